@@ -1,0 +1,36 @@
+# Shared helpers for the per-folder libraries and their tests.
+
+set(MOVANTA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# Headers compiled once and shared by every library (Qt and the standard library).
+set(MOVANTA_PCH_HEADERS
+  <QString> <QStringList> <QVariant> <QDateTime> <QByteArray> <QList> <QMap> <QHash>
+  <QObject> <QMetaObject> <QDir> <QFile> <QFileInfo>
+  <string> <vector> <memory> <functional> <stdexcept> <mutex> <optional>)
+
+# One static library per src/ folder. Arguments: NAME SOURCES... [DEPS ...]
+function(movanta_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${MOVANTA_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(MOVANTA_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM movanta_pch)
+endfunction()
+
+# One test executable per src/ folder; each gtest case becomes a ctest test
+# with its own time-out, so a hung test fails instead of stalling the run.
+function(movanta_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE movanta_test_support ${ARG_DEPS} GTest::gmock GTest::gtest)
+  target_compile_options(${name} PRIVATE ${MOVANTA_WARNINGS})
+  target_precompile_headers(${name} PRIVATE ${MOVANTA_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVANTA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Windows-1252, the character set of the shared database and of the files the
+// product line exchanges. Qt has no codec of its own for it on every build, and
+// the mapping is one small table.
+namespace plataforma::win1252 {
+
+QString decodificar(const QByteArray& bytes);
+
+// The text as Windows-1252 bytes; nothing when a character has no byte in the
+// set. `posicaoInvalida` then receives the index of the first such character.
+std::optional<QByteArray> codificar(const QString& texto, qsizetype* posicaoInvalida = nullptr);
+
+// As codificar, replacing characters outside the set by '?': for log and
+// report files, where a lost accent must not lose the line.
+QByteArray codificarComPerda(const QString& texto);
+
+}  // namespace plataforma::win1252
