@@ -1,7 +1,36 @@
+#include "core/excecao.h"
+#include "core/log_arquivo.h"
+#include "core/message_util.h"
+#include "core/screens/apresentador_qt.h"
+#include "platform/sinais_encerramento.h"
+#include "shell/banco_local.h"
+#include "shell/screens/menu_prin.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    plataforma::bloquearSinaisDeEncerramento();
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Movanta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Movanta"));
+    apresentadorQt::instalar();
+
+    TMenuPrin menu;
+    try {
+        PrepararBancoLocal();
+        menu.AbrirConexoes();
+    } catch (const std::exception& e) {
+        const auto* m = dynamic_cast<const EMovanta*>(&e);
+        const QString texto = m ? m->Message() : QString::fromUtf8(e.what());
+        GetLogArquivo()->Erro("TMenuPrin", texto);
+        TMessageUtil::MostrarErro(texto);
+        return 1;
+    }
+    plataforma::aoSinalDeEncerramento([] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+    menu.show();
+    return app.exec();
 }

@@ -144,6 +144,9 @@ QStringList TIniFile::ReadSectionValues(const QString& nome) const
 
 void TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const QString& valor)
 {
+    // Another object (or program) may have written the file since it was
+    // read: start from what is on disk so that write is not undone.
+    carregar();
     auto alvo = secoes_.end();
     for (auto it = secoes_.begin() + 1; it != secoes_.end(); ++it) {
         if (it->nome.compare(nomeSecao, Qt::CaseInsensitive) == 0) {
@@ -179,6 +182,7 @@ void TIniFile::WriteInteger(const QString& secao, const QString& chave, int valo
 
 void TIniFile::EraseSection(const QString& nome)
 {
+    carregar();
     for (std::size_t s = secoes_.size(); s-- > 1;) {
         if (secoes_[s].nome.compare(nome, Qt::CaseInsensitive) == 0)
             secoes_.erase(secoes_.begin() + static_cast<std::ptrdiff_t>(s));

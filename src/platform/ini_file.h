@@ -8,7 +8,8 @@
 // sections and keys compared without case, blanks around keys and values
 // ignored, a value wrapped in matching quotes read without them, the first
 // occurrence of a repeated key wins, entries kept in file order, text in
-// Windows-1252. A missing file reads as empty; writes go to disk at once.
+// Windows-1252. A missing file reads as empty; writes go to disk at once,
+// each applied to the file as it is on disk at that moment.
 class TIniFile {
 public:
     explicit TIniFile(QString caminho);

@@ -1,0 +1,144 @@
+#include "core/db/custom_connection.h"
+
+#include "core/db/anexo.h"
+#include "core/db/database.h"
+#include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
+#include "core/db/transacao.h"
+#include "core/alias_bde.h"
+#include "core/configuracao_instalacao.h"
+
+TCustomConnection::TCustomConnection() = default;
+
+TCustomConnection::~TCustomConnection()
+{
+    Close();
+}
+
+void TCustomConnection::Open()
+{
+    if (anexo_)
+        return;
+    anexo_ = std::make_unique<db::Anexo>(OpcoesAnexo());
+}
+
+void TCustomConnection::Close()
+{
+    // A transaction still running when the connection closes is undone, as
+    // the server would do when the attachment goes away.
+    transacao_.reset();
+    anexo_.reset();
+}
+
+QString TCustomConnection::ParamValue(const QString& nome) const
+{
+    const QString prefixo = nome + QLatin1Char('=');
+    for (const QString& entrada : Params) {
+        if (entrada.startsWith(prefixo, Qt::CaseInsensitive))
+            return entrada.mid(prefixo.size());
+    }
+    return {};
+}
+
+void TCustomConnection::SetParamValue(const QString& nome, const QString& valor)
+{
+    const QString prefixo = nome + QLatin1Char('=');
+    for (QString& entrada : Params) {
+        if (entrada.startsWith(prefixo, Qt::CaseInsensitive)) {
+            entrada = prefixo + valor;
+            return;
+        }
+    }
+    Params << prefixo + valor;
+}
+
+db::Anexo& TCustomConnection::Anexo()
+{
+    Open();
+    return *anexo_;
+}
+
+QString TCustomConnection::VersaoServidor()
+{
+    return Anexo().versaoMotor();
+}
+
+void TCustomConnection::IniciarTransacaoInterna()
+{
+    if (transacao_)
+        throw db::EDatabaseError(QStringLiteral("A conexão já está em uma transação."), 0, {});
+    transacao_ = std::make_unique<db::Transacao>(Anexo());
+}
+
+void TCustomConnection::ConfirmarTransacaoInterna()
+{
+    if (!transacao_)
+        throw db::EDatabaseError(QStringLiteral("A conexão não está em uma transação."), 0, {});
+    // When the server refuses the commit the transaction stays running.
+    transacao_->confirmar();
+    transacao_.reset();
+}
+
+void TCustomConnection::CancelarTransacaoInterna()
+{
+    if (!transacao_)
+        throw db::EDatabaseError(QStringLiteral("A conexão não está em uma transação."), 0, {});
+    std::unique_ptr<db::Transacao> t = std::move(transacao_);
+    t->cancelar();
+}
+
+// ---- TSQLConnection
+
+db::OpcoesAnexo TSQLConnection::OpcoesAnexo() const
+{
+    db::OpcoesAnexo o;
+    o.banco = ParamValue(QStringLiteral("Database"));
+    o.usuario = ParamValue(QStringLiteral("User_Name"));
+    o.senha = ParamValue(QStringLiteral("Password"));
+    o.esperaBloqueioSegundos = instalacao::TempoEsperaBloqueio();
+    return o;
+}
+
+void TSQLConnection::StartTransaction(const TTransactionDesc&)
+{
+    IniciarTransacaoInterna();
+}
+
+void TSQLConnection::Commit(const TTransactionDesc&)
+{
+    ConfirmarTransacaoInterna();
+}
+
+void TSQLConnection::Rollback(const TTransactionDesc&)
+{
+    CancelarTransacaoInterna();
+}
+
+// ---- TDatabase
+
+db::OpcoesAnexo TDatabase::OpcoesAnexo() const
+{
+    db::OpcoesAnexo o;
+    o.banco = ParamValue(QStringLiteral("SERVER NAME"));
+    if (o.banco.trimmed().isEmpty() && !AliasName.isEmpty())
+        o.banco = aliasBDE::valor(AliasName, QStringLiteral("SERVER NAME"));
+    o.usuario = ParamValue(QStringLiteral("USER NAME"));
+    o.senha = ParamValue(QStringLiteral("PASSWORD"));
+    o.esperaBloqueioSegundos = instalacao::TempoEsperaBloqueio();
+    return o;
+}
+
+void TDatabase::StartTransaction()
+{
+    IniciarTransacaoInterna();
+}
+
+void TDatabase::Commit()
+{
+    ConfirmarTransacaoInterna();
+}
+
+void TDatabase::Rollback()
+{
+    CancelarTransacaoInterna();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace db {
+class Anexo;
+class Transacao;
+struct OpcoesAnexo;
+}  // namespace db
+
+// What both kinds of connection of the program share: one attachment to the
+// database, its "NAME=value" parameters, and at most one explicit transaction.
+// Statements run without an explicit transaction commit on their own.
+class TCustomConnection {
+public:
+    virtual ~TCustomConnection();
+    TCustomConnection(const TCustomConnection&) = delete;
+    TCustomConnection& operator=(const TCustomConnection&) = delete;
+
+    virtual const char* ClassName() const = 0;
+
+    bool Connected() const { return anexo_ != nullptr; }
+    void Open();
+    void Close();
+    void SetConnected(bool ligar) { ligar ? Open() : Close(); }
+
+    // "NAME=value" entries, names compared without case.
+    QStringList Params;
+    QString ParamValue(const QString& nome) const;
+    void SetParamValue(const QString& nome, const QString& valor);
+
+    // For the data sets: the open attachment (opened on first use, as the
+    // original components did with the login prompt off) and the running
+    // explicit transaction, if any.
+    db::Anexo& Anexo();
+    db::Transacao* TransacaoAtiva() const { return transacao_.get(); }
+
+    // Engine version of the server ("3.0.11"), read from the attachment.
+    QString VersaoServidor();
+
+protected:
+    TCustomConnection();
+    virtual db::OpcoesAnexo OpcoesAnexo() const = 0;
+
+    void IniciarTransacaoInterna();
+    void ConfirmarTransacaoInterna();
+    void CancelarTransacaoInterna();
+
+    std::unique_ptr<db::Anexo> anexo_;
+    std::unique_ptr<db::Transacao> transacao_;
+};

@@ -1,0 +1,16 @@
+#include "core/db/erro_banco.h"
+
+namespace db {
+
+EDatabaseError::EDatabaseError(QString mensagem, int sqlCode, QList<qint64> gdsCodes, QString sql)
+    : EMovanta(std::move(mensagem)), sqlCode_(sqlCode), gdsCodes_(std::move(gdsCodes)), sql_(std::move(sql))
+{
+}
+
+bool EDatabaseError::EhConflitoDeBloqueio() const
+{
+    return TemGds(gds::lock_conflict) || TemGds(gds::lock_timeout) || TemGds(gds::deadlock)
+        || TemGds(gds::update_conflict);
+}
+
+}  // namespace db

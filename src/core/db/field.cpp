@@ -1,0 +1,110 @@
+#include "core/db/field.h"
+
+#include "core/datas.h"
+#include "core/db/sql_query.h"
+#include "core/excecao.h"
+#include "core/formato_br.h"
+
+TField::TField(const TSQLQuery* query, int indice, db::Coluna coluna)
+    : query_(query), indice_(indice), coluna_(std::move(coluna))
+{
+}
+
+const QVariant& TField::Value() const
+{
+    return query_->ValorAtual(indice_);
+}
+
+QString TField::AsString() const
+{
+    const QVariant& v = Value();
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return formatoBR::locale().toString(v.toDouble(), 'g', 15).remove(formatoBR::locale().groupSeparator());
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return d.time() == QTime(0, 0) ? formatoBR::data(d.date()) : formatoBR::dataHora(d);
+    }
+    case QMetaType::QDate:
+        return formatoBR::data(v.toDate());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+int TField::AsInteger() const
+{
+    return static_cast<int>(AsLargeInt());
+}
+
+qint64 TField::AsLargeInt() const
+{
+    const QVariant& v = Value();
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
+        return n;
+    }
+    if (v.typeId() == QMetaType::Double)
+        return qRound64(v.toDouble());
+    return v.toLongLong();
+}
+
+double TField::AsFloat() const
+{
+    const QVariant& v = Value();
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        const QString texto = v.toString().trimmed();
+        bool ok = false;
+        double n = texto.toDouble(&ok);
+        if (!ok) {
+            const auto br = formatoBR::lerNumero(texto);
+            if (!br)
+                throw Exception(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto));
+            n = *br;
+        }
+        return n;
+    }
+    return v.toDouble();
+}
+
+bool TField::AsBoolean() const
+{
+    const QVariant& v = Value();
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed().toUpper();
+        return t.startsWith(QLatin1Char('T')) || t.startsWith(QLatin1Char('S')) || t.startsWith(QLatin1Char('Y'))
+            || t == QLatin1String("1");
+    }
+    return v.toBool();
+}
+
+QDateTime TField::AsDateTime() const
+{
+    const QVariant& v = Value();
+    if (v.isNull())
+        return datas::dataZero();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    return v.toDateTime();
+}
+
+QByteArray TField::AsBytes() const
+{
+    const QVariant& v = Value();
+    return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toLatin1();
+}

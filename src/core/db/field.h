@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/db/comando.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+class TSQLQuery;
+
+// A column of an open query, read from its current row. Nulls read as empty
+// text, 0, False or the zero date, as the data-aware code expects.
+class TField {
+public:
+    TField(const TSQLQuery* query, int indice, db::Coluna coluna);
+
+    const QString& FieldName() const { return coluna_.nome; }
+    // Name of the column in its table, when the value comes from one.
+    const QString& Origin() const { return coluna_.campo; }
+    db::TipoCampo Tipo() const { return coluna_.tipo; }
+    int Index() const { return indice_; }
+
+    const QVariant& Value() const;
+    bool IsNull() const { return Value().isNull(); }
+    QVariant AsVariant() const { return Value(); }
+    QString AsString() const;
+    int AsInteger() const;
+    qint64 AsLargeInt() const;
+    double AsFloat() const;
+    bool AsBoolean() const;
+    QDateTime AsDateTime() const;
+    QByteArray AsBytes() const;
+
+private:
+    const TSQLQuery* query_;
+    int indice_;
+    db::Coluna coluna_;
+};

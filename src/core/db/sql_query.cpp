@@ -1,0 +1,219 @@
+#include "core/db/sql_query.h"
+
+#include "core/db/anexo.h"
+#include "core/db/comando.h"
+#include "core/db/custom_connection.h"
+#include "core/db/erro_banco.h"
+#include "core/db/parametros_nomeados.h"
+#include "core/db/transacao.h"
+#include "core/excecao.h"
+
+TSQLQuery::TSQLQuery(TCustomConnection* conexao, QObject* dono) : QObject(dono), conexao_(conexao) {}
+
+TSQLQuery::~TSQLQuery()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+void TSQLQuery::SetSQLConnection(TCustomConnection* conexao)
+{
+    // An open query keeps its rows; the new connection serves its next
+    // opening, where the statement is prepared again on it.
+    conexao_ = conexao;
+}
+
+void TSQLQuery::sincronizarParametros()
+{
+    // A query run in a loop asks for its parameters on every row: while the
+    // lines are the ones last joined, the joined text is the one kept.
+    if (sql_ == linhasParametros_
+        && (params_.Count() > 0 || !sqlParametros_.contains(QLatin1Char(':'))))
+        return;
+    const QString texto = sql_.join(QLatin1Char('\n'));
+    linhasParametros_ = sql_;
+    if (texto == sqlParametros_ && (params_.Count() > 0 || !texto.contains(QLatin1Char(':'))))
+        return;
+    sqlParametros_ = texto;
+    const QStringList nomes = db::nomesDistintos(db::converterParametros(texto).nomes);
+    TParams novos;
+    for (const QString& nome : nomes) {
+        TParam& p = novos.CreateParam(ftUnknown, nome, ptInput);
+        // A value given under the same name before the text changed is kept.
+        if (TParam* antigo = params_.FindParam(nome)) {
+            p.Value = antigo->Value;
+            p.DataType = antigo->DataType;
+        }
+    }
+    params_.Clear();
+    for (int i = 0; i < novos.Count(); ++i)
+        params_.CreateParam(novos[i].DataType, novos[i].Name, ptInput).Value = novos[i].Value;
+}
+
+TParams& TSQLQuery::Params()
+{
+    sincronizarParametros();
+    return params_;
+}
+
+void TSQLQuery::prepararComando()
+{
+    if (!conexao_)
+        throw Exception(QStringLiteral("Objeto de conexão não informado"));
+    db::Anexo& anexo = conexao_->Anexo();
+    // Called right after sincronizarParametros, which keeps the joined text.
+    const QString& texto = sqlParametros_;
+    // A reconnected connection has a new attachment: prepare again there.
+    if (comando_ && comando_->anexo() != &anexo)
+        comando_.reset();
+    if (!comando_)
+        comando_ = std::make_unique<db::Comando>(anexo, texto);
+    else
+        comando_->definirSql(texto);
+}
+
+void TSQLQuery::executar()
+{
+    sincronizarParametros();
+    prepararComando();
+    const QStringList nomes = comando_->nomesParametros();
+    for (int i = 0; i < nomes.size(); ++i)
+        comando_->definirDistinto(i, params_.ParamByName(nomes[i]).Value);
+    db::Transacao* transacao = conexao_->TransacaoAtiva();
+    if (!transacao) {
+        transacaoPropria_ = std::make_unique<db::Transacao>(conexao_->Anexo());
+        transacao = transacaoPropria_.get();
+    }
+    try {
+        comando_->executar(*transacao);
+    } catch (...) {
+        encerrarTransacaoPropria(false);
+        throw;
+    }
+}
+
+void TSQLQuery::encerrarTransacaoPropria(bool confirmar)
+{
+    if (!transacaoPropria_)
+        return;
+    std::unique_ptr<db::Transacao> t = std::move(transacaoPropria_);
+    if (confirmar)
+        t->confirmar();
+    else
+        t->cancelar();
+}
+
+void TSQLQuery::Open()
+{
+    Close();
+    executar();
+    campos_.clear();
+    for (int i = 0; i < comando_->colunas(); ++i)
+        campos_.push_back(std::make_unique<TField>(this, i, comando_->coluna(i)));
+    ativa_ = true;
+    if (comando_->ehSelect()) {
+        fimCursor_ = false;
+        eof_ = !buscarLinha();
+    } else {
+        // EXECUTE PROCEDURE: its output row is the only row.
+        if (comando_->colunas() > 0)
+            linhas_.push_back(comando_->linha());
+        encerrarTransacaoPropria(true);
+        fimCursor_ = true;
+        eof_ = linhas_.empty();
+    }
+    pos_ = 0;
+}
+
+void TSQLQuery::ExecSQL()
+{
+    Close();
+    executar();
+    if (comando_->ehSelect())
+        comando_->fechar();
+    try {
+        encerrarTransacaoPropria(true);
+    } catch (...) {
+        encerrarTransacaoPropria(false);
+        throw;
+    }
+}
+
+int TSQLQuery::RowsAffected() const
+{
+    return comando_ ? comando_->linhasAfetadas() : 0;
+}
+
+void TSQLQuery::Close()
+{
+    if (comando_)
+        comando_->fechar();
+    linhas_.clear();
+    campos_.clear();
+    pos_ = 0;
+    eof_ = true;
+    ativa_ = false;
+    fimCursor_ = true;
+    encerrarTransacaoPropria(true);
+}
+
+bool TSQLQuery::buscarLinha()
+{
+    if (fimCursor_)
+        return false;
+    if (comando_->proximo()) {
+        linhas_.push_back(comando_->linha());
+        return true;
+    }
+    fimCursor_ = true;
+    // Everything is read: a transaction of the query's own is no longer needed.
+    encerrarTransacaoPropria(true);
+    return false;
+}
+
+void TSQLQuery::First()
+{
+    pos_ = 0;
+    eof_ = linhas_.empty();
+}
+
+void TSQLQuery::Next()
+{
+    if (eof_)
+        return;
+    if (static_cast<size_t>(pos_) + 1 < linhas_.size() || buscarLinha())
+        ++pos_;
+    else
+        eof_ = true;
+}
+
+TField* TSQLQuery::FindField(const QString& nome)
+{
+    // Names of another length never match; the same spelling needs no
+    // comparison without case.
+    for (auto& c : campos_) {
+        const QString& campo = c->FieldName();
+        if (campo.size() == nome.size()
+            && (campo == nome || campo.compare(nome, Qt::CaseInsensitive) == 0))
+            return c.get();
+    }
+    return nullptr;
+}
+
+TField& TSQLQuery::FieldByName(const QString& nome)
+{
+    TField* c = FindField(nome);
+    if (!c)
+        throw Exception(QStringLiteral("Campo '%1' não encontrado.").arg(nome));
+    return *c;
+}
+
+const QVariant& TSQLQuery::ValorAtual(int indice) const
+{
+    static const QVariant nulo;
+    if (linhas_.empty() || static_cast<size_t>(pos_) >= linhas_.size())
+        return nulo;
+    return linhas_[static_cast<size_t>(pos_)][static_cast<size_t>(indice)];
+}

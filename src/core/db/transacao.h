@@ -1,0 +1,50 @@
+#pragma once
+
+#include <set>
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace db {
+
+class Anexo;
+class Comando;
+
+enum class Isolamento { LeituraConfirmada, Snapshot };
+
+// One transaction on an attachment. Read committed unless asked otherwise;
+// it waits on a locked row for the attachment's lock wait, after which the
+// wait fails with a lock time-out. Destroyed while running, it rolls back.
+// Cursors still open when it ends keep their remaining rows in memory, so a
+// caller that commits in the middle of a loop over a result goes on reading.
+class Transacao {
+public:
+    explicit Transacao(Anexo& anexo, Isolamento isolamento = Isolamento::LeituraConfirmada);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+    void confirmar();
+    void cancelar();
+    // Commits and keeps the transaction open (used by bulk loops).
+    void confirmarMantendo();
+    bool ativa() const { return tra_ != nullptr; }
+
+    Anexo& anexo() const { return *anexo_; }
+    Firebird::ITransaction* handle() const { return tra_; }
+
+    void registrarCursor(Comando* c) { cursores_.insert(c); }
+    void desregistrarCursor(Comando* c) { cursores_.erase(c); }
+    // Called by the attachment before it detaches: the work is undone.
+    void invalidar();
+
+private:
+    void soltarCursores();
+
+    Anexo* anexo_;
+    Firebird::ITransaction* tra_ = nullptr;
+    std::set<Comando*> cursores_;
+};
+
+}  // namespace db

@@ -1,0 +1,59 @@
+#include "core/screens/apresentador_qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+bool TApresentadorQt::Mostrar(TipoMensagem tipo, const QString& mensagem)
+{
+    QMessageBox::Icon icone = QMessageBox::Information;
+    QMessageBox::StandardButtons botoes = QMessageBox::Ok;
+    switch (tipo) {
+    case TipoMensagem::Alerta:
+        icone = QMessageBox::Warning;
+        break;
+    case TipoMensagem::Erro:
+        icone = QMessageBox::Critical;
+        break;
+    case TipoMensagem::Informacao:
+        icone = QMessageBox::Information;
+        break;
+    case TipoMensagem::Pergunta:
+        icone = QMessageBox::Question;
+        botoes = QMessageBox::Yes | QMessageBox::No;
+        break;
+    }
+    QMessageBox caixa(icone, QApplication::applicationDisplayName(), mensagem, botoes, QApplication::activeWindow());
+    if (tipo == TipoMensagem::Pergunta) {
+        caixa.setDefaultButton(QMessageBox::Yes);
+        caixa.setEscapeButton(QMessageBox::No);
+    }
+    const int resposta = caixa.exec();
+    return tipo != TipoMensagem::Pergunta || resposta == QMessageBox::Yes;
+}
+
+void TApresentadorQt::Focar(QWidget* controle)
+{
+    apresentadorQt::focarSePuder(controle);
+}
+
+namespace apresentadorQt {
+
+bool podeReceberFoco(const QWidget* controle)
+{
+    return controle && controle->isVisible() && controle->isEnabled() && controle->focusPolicy() != Qt::NoFocus;
+}
+
+void focarSePuder(QWidget* controle)
+{
+    if (podeReceberFoco(controle))
+        controle->setFocus(Qt::OtherFocusReason);
+}
+
+void instalar()
+{
+    static TApresentadorQt apresentador;
+    apresentadorMensagens::definir(&apresentador);
+}
+
+}  // namespace apresentadorQt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/db/sql_connection.h"
+
+class QObject;
+class TDatabase;
+
+// The screens' transaction routines over the main window's connections. The
+// identifier 1 everywhere makes nested screens and routines share one
+// transaction: a start while one runs does nothing, and the first commit or
+// rollback ends it. A commit or rollback without a transaction does nothing,
+// so failure paths may roll back unconditionally. Driver errors reach the
+// caller unchanged. For the main thread only.
+extern TTransactionDesc DescritorTransacao;
+
+void PIniciaTransacao(TSQLConnection* Conexao, int ID);
+void PConfirmaTransacao(TSQLConnection* Conexao, int ID);
+void PCancelaTransacao(TSQLConnection* Conexao, int ID);
+
+void PIniciaTransacaoBDE(TDatabase* Database);
+void PConfirmaTransacaoBDE(TDatabase* Database);
+void PCancelaTransacaoBDE(TDatabase* Database);
+
+// Points every query and stored procedure that the screen owns directly at
+// one connection; open ones keep their rows and use it from their next
+// opening.
+void PAtribuiConexao(QObject* Dono, TSQLConnection* Conexao);

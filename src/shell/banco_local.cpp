@@ -1,0 +1,52 @@
+#include "shell/banco_local.h"
+
+#include "core/alias_bde.h"
+#include "core/db/anexo.h"
+#include "core/log_arquivo.h"
+#include "platform/ini_file.h"
+#include "platform/pasta_programa.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+bool configuradaDeOutroModo()
+{
+    const bool ambiente = !qEnvironmentVariable("CAMINHOBANCOMOVANTA").trimmed().isEmpty()
+                       && !qEnvironmentVariable("USUARIOBANCOMOVANTA").trimmed().isEmpty()
+                       && !qEnvironmentVariable("SENHABANCOMOVANTA").trimmed().isEmpty();
+    if (ambiente)
+        return true;
+    for (const char* arquivo : {"Caminho.ini", "caminho.ini", "Caminho.Dir", "MovantaCheckout.ini"}) {
+        if (QFile::exists(plataforma::arquivoNaPasta(QString::fromLatin1(arquivo))))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString PrepararBancoLocal()
+{
+    if (configuradaDeOutroModo())
+        return {};
+    const QString padrao = plataforma::pastaPrograma() + QStringLiteral("dados/MOVANTA.FDB");
+    if (!aliasBDE::existe(QStringLiteral("MOVANTA"))) {
+        TIniFile(aliasBDE::arquivo()).WriteString(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME"), padrao);
+        GetLogArquivo()->Info("TMenuPrin", QStringLiteral("Instalação nova: banco de dados em ") + padrao);
+    }
+    const QString caminho = aliasBDE::valor(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME"));
+    // Only the installation's own default file is created here: a path
+    // someone configured and that is missing is an error to show, not a
+    // database to make up.
+    if (caminho == padrao && !QFile::exists(caminho)) {
+        QDir().mkpath(plataforma::pastaPrograma() + QStringLiteral("dados"));
+        db::OpcoesAnexo o;
+        o.banco = caminho;
+        o.usuario = QStringLiteral("SYSDBA");
+        db::Anexo::criarBanco(o);
+        GetLogArquivo()->Info("TMenuPrin", QStringLiteral("Banco de dados criado em ") + caminho);
+    }
+    return caminho;
+}

@@ -1,0 +1,81 @@
+#include "support/dialogos_roteirizados.h"
+
+#include "core/screens/apresentador_qt.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+DialogosRoteirizados::DialogosRoteirizados() : anterior_(apresentadorMensagens::definir(this)) {}
+
+DialogosRoteirizados::~DialogosRoteirizados()
+{
+    apresentadorMensagens::definir(anterior_);
+    if (!respostas_.isEmpty())
+        ADD_FAILURE() << respostas_.size() << " resposta(s) roteirizada(s) sem pergunta que as usasse";
+}
+
+DialogosRoteirizados& DialogosRoteirizados::responder(bool sim)
+{
+    respostas_.enqueue(sim);
+    return *this;
+}
+
+QStringList DialogosRoteirizados::textos() const
+{
+    QStringList lista;
+    for (const Mensagem& m : mensagens_)
+        lista << m.texto;
+    return lista;
+}
+
+QStringList DialogosRoteirizados::textos(TipoMensagem tipo) const
+{
+    QStringList lista;
+    for (const Mensagem& m : mensagens_) {
+        if (m.tipo == tipo)
+            lista << m.texto;
+    }
+    return lista;
+}
+
+bool DialogosRoteirizados::Mostrar(TipoMensagem tipo, const QString& mensagem)
+{
+    mensagens_.append({tipo, mensagem});
+    if (tipo != TipoMensagem::Pergunta)
+        return true;
+    if (respostas_.isEmpty()) {
+        ADD_FAILURE() << "Pergunta sem resposta roteirizada: " << mensagem.toStdString();
+        return false;
+    }
+    return respostas_.dequeue();
+}
+
+void DialogosRoteirizados::Focar(QWidget* controle)
+{
+    apresentadorQt::focarSePuder(controle);
+}
+
+const char* nomeTipoMensagem(TipoMensagem tipo)
+{
+    switch (tipo) {
+    case TipoMensagem::Alerta:
+        return "Alerta";
+    case TipoMensagem::Erro:
+        return "Erro";
+    case TipoMensagem::Informacao:
+        return "Informacao";
+    case TipoMensagem::Pergunta:
+        return "Pergunta";
+    }
+    return "?";
+}
+
+void PrintTo(TipoMensagem tipo, std::ostream* os)
+{
+    *os << nomeTipoMensagem(tipo);
+}
+
+void PrintTo(const DialogosRoteirizados::Mensagem& mensagem, std::ostream* os)
+{
+    *os << nomeTipoMensagem(mensagem.tipo) << " \"" << mensagem.texto.toStdString() << '"';
+}
