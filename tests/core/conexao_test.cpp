@@ -5,9 +5,11 @@
 #include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
 #include "core/excecao.h"
+#include "core/log_arquivo.h"
 #include "support/banco_teste.h"
 #include "support/pasta_temporaria.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +184,11 @@ TEST_F(ConexaoNoBanco, ConexaoQueNaoAbreEhRegistradaEExplicada)
             "Ocorreu um erro ao tentar comunicar com o banco de dados.\rMotivo: Banco de dados inacessível. \r")))
             << e.Message().toStdString();
     }
+    AguardarGravacaoLog();
+    QFile log(GetLogArquivo()->GetNomeArquivo());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray linhas = log.readAll();
+    EXPECT_TRUE(linhas.contains("ERRO : [TConexao                        ] Banco de dados inacess")) << linhas.constData();
     // A failed opening leaves nothing behind: the next call tries again.
     banco.pasta().escrever(QStringLiteral("Caminho.Dir"), banco.caminho());
     EXPECT_TRUE(TConexao::getInstancia()->GetConexao()->Connected());
