@@ -2,6 +2,7 @@
 #include "core/log_arquivo.h"
 #include "core/message_util.h"
 #include "core/screens/apresentador_qt.h"
+#include "dbupgrade/construtor_banco.h"
 #include "platform/sinais_encerramento.h"
 #include "shell/banco_local.h"
 #include "shell/screens/menu_prin.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Movanta"));
     apresentadorQt::instalar();
 
+    RegistrarConstrutorBancoNovo([](const QString& caminho) { ConstruirBancoNovo(caminho); });
     TMenuPrin menu;
     try {
         PrepararBancoLocal();

@@ -34,4 +34,9 @@ int TempoEsperaBloqueio()
     return segundos > 0 ? segundos : 60;
 }
 
+QString SenhaInicialAdministrador()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SenhaInicialAdministrador"));
+}
+
 }  // namespace instalacao

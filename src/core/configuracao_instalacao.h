@@ -15,6 +15,9 @@
 //                             (0..65535; there is no built-in key)
 //   TempoEsperaBloqueio       seconds a transaction waits on a locked row
 //                             before the wait becomes an error (default 60)
+//   SenhaInicialAdministrador the password the program's user ADMIN gets in a
+//                             new database (stored only as a hash; empty:
+//                             ADMIN gets no usable password)
 namespace instalacao {
 
 QString arquivo();
@@ -23,5 +26,6 @@ QString SenhaPadraoAdministrador();
 // Nothing when the setting is missing or not a number in range.
 std::optional<quint16> ChaveCredenciais();
 int TempoEsperaBloqueio();
+QString SenhaInicialAdministrador();
 
 }  // namespace instalacao

@@ -1,7 +1,7 @@
 #include "shell/banco_local.h"
 
 #include "core/alias_bde.h"
-#include "core/db/anexo.h"
+#include "core/excecao.h"
 #include "core/log_arquivo.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
@@ -10,6 +10,12 @@
 #include <QFile>
 
 namespace {
+
+TConstrutorBancoNovo& construtorRegistrado()
+{
+    static TConstrutorBancoNovo construtor;
+    return construtor;
+}
 
 bool configuradaDeOutroModo()
 {
@@ -27,6 +33,11 @@ bool configuradaDeOutroModo()
 
 }  // namespace
 
+void RegistrarConstrutorBancoNovo(TConstrutorBancoNovo construtor)
+{
+    construtorRegistrado() = std::move(construtor);
+}
+
 QString PrepararBancoLocal()
 {
     if (configuradaDeOutroModo())
@@ -41,11 +52,11 @@ QString PrepararBancoLocal()
     // someone configured and that is missing is an error to show, not a
     // database to make up.
     if (caminho == padrao && !QFile::exists(caminho)) {
+        // An empty database would only fail later, table by table.
+        if (!construtorRegistrado())
+            throw Exception(QStringLiteral("Não há como criar o banco de dados em ") + caminho);
         QDir().mkpath(plataforma::pastaPrograma() + QStringLiteral("dados"));
-        db::OpcoesAnexo o;
-        o.banco = caminho;
-        o.usuario = QStringLiteral("SYSDBA");
-        db::Anexo::criarBanco(o);
+        construtorRegistrado()(caminho);
         GetLogArquivo()->Info("TMenuPrin", QStringLiteral("Banco de dados criado em ") + caminho);
     }
     return caminho;

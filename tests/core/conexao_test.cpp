@@ -10,6 +10,7 @@
 #include "support/pasta_temporaria.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +199,11 @@ struct CasoConselho {
     const char* mensagem;
     const char* inicio;  // start of the advice
 };
+
+void PrintTo(const CasoConselho& c, std::ostream* os)
+{
+    *os << QString::fromUtf8(c.mensagem).left(40).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")).toStdString();
+}
 
 class Conselhos : public ::testing::TestWithParam<CasoConselho> {};
 

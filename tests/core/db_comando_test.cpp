@@ -7,6 +7,7 @@
 #include "core/db/transacao.h"
 #include "support/banco_teste.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace db;
@@ -16,6 +17,12 @@ struct CasoParametros {
     const char* esperado;
     QStringList nomes;
 };
+
+// Short legible names for the test list.
+void PrintTo(const CasoParametros& c, std::ostream* os)
+{
+    *os << QString::fromUtf8(c.sql).left(40).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9:?]+")), QStringLiteral("_")).toStdString();
+}
 
 class ParametrosNomeados : public ::testing::TestWithParam<CasoParametros> {};
 
@@ -51,7 +58,7 @@ protected:
     void SetUp() override
     {
         banco.executar(QStringLiteral(
-            "CREATE TABLE CLIENTE (CODCLI CHAR(8) NOT NULL PRIMARY KEY, NOME VARCHAR(40), LIMITE NUMERIC(15,2), "
+            "CREATE TABLE CLIENTE_TESTE (CODCLI CHAR(8) NOT NULL PRIMARY KEY, NOME VARCHAR(40), LIMITE NUMERIC(15,2), "
             "DESCONTO NUMERIC(9,2), QTDE INTEGER, CADASTRO DATE, OBS BLOB SUB_TYPE 1, FOTO BLOB SUB_TYPE 0)"));
         anexo = std::make_unique<Anexo>(OpcoesAnexo{banco.caminho(), QStringLiteral("SYSDBA"), {}, 1});
     }
@@ -65,7 +72,7 @@ TEST_F(ComandoNoBanco, GravaELeTodosOsTiposDoDialeto1)
     const QByteArray foto(100000, '\x7f');
     {
         Transacao t(*anexo);
-        Comando c(*anexo, QStringLiteral("INSERT INTO CLIENTE VALUES (:COD, :NOME, :LIM, :DESC, :QTDE, :CAD, :OBS, :FOTO)"));
+        Comando c(*anexo, QStringLiteral("INSERT INTO CLIENTE_TESTE VALUES (:COD, :NOME, :LIM, :DESC, :QTDE, :CAD, :OBS, :FOTO)"));
         c.definir(QStringLiteral("cod"), QStringLiteral("00000001"));
         c.definir(QStringLiteral("NOME"), QStringLiteral("José da Conceição Ñandú €"));
         c.definir(QStringLiteral("LIM"), 1234.56);
@@ -79,7 +86,7 @@ TEST_F(ComandoNoBanco, GravaELeTodosOsTiposDoDialeto1)
         t.confirmar();
     }
     Transacao t(*anexo);
-    Comando c(*anexo, QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLI = :COD"));
+    Comando c(*anexo, QStringLiteral("SELECT * FROM CLIENTE_TESTE WHERE CODCLI = :COD"));
     c.definir(QStringLiteral("COD"), QStringLiteral("00000001"));
     c.executar(t);
     ASSERT_TRUE(c.proximo());
@@ -98,13 +105,13 @@ TEST_F(ComandoNoBanco, GravaELeTodosOsTiposDoDialeto1)
 TEST_F(ComandoNoBanco, NuloEntraESaiComoNulo)
 {
     Transacao t(*anexo);
-    Comando ins(*anexo, QStringLiteral("INSERT INTO CLIENTE (CODCLI, NOME, LIMITE, CADASTRO) VALUES (:C, :N, :L, :D)"));
+    Comando ins(*anexo, QStringLiteral("INSERT INTO CLIENTE_TESTE (CODCLI, NOME, LIMITE, CADASTRO) VALUES (:C, :N, :L, :D)"));
     ins.definir(QStringLiteral("C"), QStringLiteral("1"));
     ins.definir(QStringLiteral("N"), QVariant());
     ins.definir(QStringLiteral("L"), QVariant());
     ins.definir(QStringLiteral("D"), QVariant());
     ins.executar(t);
-    Comando sel(*anexo, QStringLiteral("SELECT NOME, LIMITE, CADASTRO FROM CLIENTE"));
+    Comando sel(*anexo, QStringLiteral("SELECT NOME, LIMITE, CADASTRO FROM CLIENTE_TESTE"));
     sel.executar(t);
     ASSERT_TRUE(sel.proximo());
     for (int i = 0; i < 3; ++i)
@@ -115,7 +122,7 @@ TEST_F(ComandoNoBanco, NuloEntraESaiComoNulo)
 TEST_F(ComandoNoBanco, CaractereForaDoWin1252EhRecusadoComMensagemClara)
 {
     Transacao t(*anexo);
-    Comando c(*anexo, QStringLiteral("INSERT INTO CLIENTE (CODCLI, NOME) VALUES ('1', :NOME)"));
+    Comando c(*anexo, QStringLiteral("INSERT INTO CLIENTE_TESTE (CODCLI, NOME) VALUES ('1', :NOME)"));
     c.definir(QStringLiteral("NOME"), QStringLiteral("Loja \u4E2D"));
     try {
         c.executar(t);
@@ -129,7 +136,7 @@ TEST_F(ComandoNoBanco, CaractereForaDoWin1252EhRecusadoComMensagemClara)
 TEST_F(ComandoNoBanco, ErrosDoServidorTrazemCodigos)
 {
     Transacao t(*anexo);
-    Comando c(*anexo, QStringLiteral("INSERT INTO CLIENTE (CODCLI) VALUES (:C)"));
+    Comando c(*anexo, QStringLiteral("INSERT INTO CLIENTE_TESTE (CODCLI) VALUES (:C)"));
     c.definir(QStringLiteral("C"), QStringLiteral("1"));
     c.executar(t);
     try {
@@ -156,7 +163,7 @@ TEST_F(ComandoNoBanco, CursorAbertoSobreviveAoFimDaTransacao)
 {
     {
         Transacao t(*anexo);
-        Comando ins(*anexo, QStringLiteral("INSERT INTO CLIENTE (CODCLI, QTDE) VALUES (:C, :Q)"));
+        Comando ins(*anexo, QStringLiteral("INSERT INTO CLIENTE_TESTE (CODCLI, QTDE) VALUES (:C, :Q)"));
         for (int i = 1; i <= 50; ++i) {
             ins.definir(QStringLiteral("C"), QString::number(i));
             ins.definir(QStringLiteral("Q"), i);
@@ -165,7 +172,7 @@ TEST_F(ComandoNoBanco, CursorAbertoSobreviveAoFimDaTransacao)
         t.confirmar();
     }
     auto t = std::make_unique<Transacao>(*anexo);
-    Comando sel(*anexo, QStringLiteral("SELECT QTDE FROM CLIENTE ORDER BY QTDE"));
+    Comando sel(*anexo, QStringLiteral("SELECT QTDE FROM CLIENTE_TESTE ORDER BY QTDE"));
     sel.executar(*t);
     ASSERT_TRUE(sel.proximo());
     t->confirmar();
@@ -177,12 +184,12 @@ TEST_F(ComandoNoBanco, CursorAbertoSobreviveAoFimDaTransacao)
 
 TEST_F(ComandoNoBanco, ConflitoDeBloqueioEntreDoisAnexosViraErroComCodigo)
 {
-    banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLI, QTDE) VALUES ('1', 0)"));
+    banco.executar(QStringLiteral("INSERT INTO CLIENTE_TESTE (CODCLI, QTDE) VALUES ('1', 0)"));
     Anexo outro(OpcoesAnexo{banco.caminho(), QStringLiteral("SYSDBA"), {}, 1});
     Transacao t1(*anexo);
     Transacao t2(outro);
-    Comando u1(*anexo, QStringLiteral("UPDATE CLIENTE SET QTDE = 1 WHERE CODCLI = '1'"));
-    Comando u2(outro, QStringLiteral("UPDATE CLIENTE SET QTDE = 2 WHERE CODCLI = '1'"));
+    Comando u1(*anexo, QStringLiteral("UPDATE CLIENTE_TESTE SET QTDE = 1 WHERE CODCLI = '1'"));
+    Comando u2(outro, QStringLiteral("UPDATE CLIENTE_TESTE SET QTDE = 2 WHERE CODCLI = '1'"));
     u1.executar(t1);
     try {
         u2.executar(t2);
@@ -203,4 +210,24 @@ TEST_F(ComandoNoBanco, ComandoSobreviveAoFechamentoDoAnexo)
     // The statement outlives its attachment: it must only stop working.
     anexo.reset();
     EXPECT_FALSE(c.proximo());
+}
+
+TEST_F(ComandoNoBanco, MudancaDeEsquemaRepetidaVeOCatalogoAtual)
+{
+    // The same schema change run again after the catalogue changed must be
+    // checked against the catalogue as it is now.
+    Comando criar(*anexo, QStringLiteral("CREATE TABLE TEMP_X (A INTEGER)"));
+    Comando apagar(*anexo, QStringLiteral("DROP TABLE TEMP_X"));
+    for (int volta = 0; volta < 2; ++volta) {
+        {
+            Transacao t(*anexo);
+            criar.executar(t);
+            t.confirmar();
+        }
+        Transacao t(*anexo);
+        apagar.executar(t);
+        t.confirmar();
+    }
+    Transacao t(*anexo);
+    EXPECT_THROW(apagar.executar(t), EDatabaseError);
 }

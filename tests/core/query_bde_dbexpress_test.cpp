@@ -24,7 +24,7 @@ class Wrappers : public TesteComBanco {
 protected:
     void SetUp() override
     {
-        banco.executar(QStringLiteral("CREATE TABLE PRODUTO (CODPROD CHAR(6) NOT NULL PRIMARY KEY, "
+        banco.executar(QStringLiteral("CREATE TABLE PRODUTO_TESTE (CODPROD CHAR(6) NOT NULL PRIMARY KEY, "
                                       "DESCRICAO VARCHAR(60), PRECO NUMERIC(15,2))"));
         banco.executar(QStringLiteral(
             "CREATE PROCEDURE PROXIMO_NUMERO RETURNS (NUMERO INTEGER) AS BEGIN NUMERO = 41 + 1; SUSPEND; END"));
@@ -36,7 +36,7 @@ protected:
         bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
         bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
     }
-    int produtos() const { return banco.valor(QStringLiteral("SELECT COUNT(*) FROM PRODUTO")).toInt(); }
+    int produtos() const { return banco.valor(QStringLiteral("SELECT COUNT(*) FROM PRODUTO_TESTE")).toInt(); }
 
     std::unique_ptr<TSQLConnection> cn;
     TDatabase bde;
@@ -50,7 +50,7 @@ TEST_F(Wrappers, ConsultaRodaNosDoisTiposDeConexaoEPodeSerReutilizada)
         TQueryBdeDbExpress q(conexao);
         EXPECT_EQ(q.EhBDE(), conexao == &bde);
         q.SQL().clear();
-        q.SQL() << QStringLiteral("INSERT INTO PRODUTO VALUES (:COD, :DESCR, :PRECO)");
+        q.SQL() << QStringLiteral("INSERT INTO PRODUTO_TESTE VALUES (:COD, :DESCR, :PRECO)");
         for (int i = 1; i <= 3; ++i) {
             q.ParamByName(QStringLiteral("COD")).SetAsString(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
             q.ParamByName(QStringLiteral("DESCR")).SetAsString(QStringLiteral("Café %1").arg(i));
@@ -59,7 +59,7 @@ TEST_F(Wrappers, ConsultaRodaNosDoisTiposDeConexaoEPodeSerReutilizada)
             EXPECT_EQ(q.RowsAffected(), 1);
         }
         q.SQL().clear();
-        q.SQL() << QStringLiteral("SELECT CODPROD, DESCRICAO, PRECO FROM PRODUTO ORDER BY CODPROD");
+        q.SQL() << QStringLiteral("SELECT CODPROD, DESCRICAO, PRECO FROM PRODUTO_TESTE ORDER BY CODPROD");
         q.Open();
         q.Open();  // still open: closed first, then opened again
         double soma = 0;
@@ -74,7 +74,7 @@ TEST_F(Wrappers, ConsultaRodaNosDoisTiposDeConexaoEPodeSerReutilizada)
         EXPECT_THROW(q.FieldByName(QStringLiteral("NAO_EXISTE")), Exception);
         EXPECT_THROW(q.ParamByName(QStringLiteral("NAO_EXISTE")), Exception);
         q.Close();
-        banco.executar(QStringLiteral("DELETE FROM PRODUTO"));
+        banco.executar(QStringLiteral("DELETE FROM PRODUTO_TESTE"));
     }
 }
 
@@ -125,14 +125,14 @@ TEST_F(Wrappers, ProcedimentoComSaidasNasDuasCamadas)
     EXPECT_EQ(antigo.ParamByName(QStringLiteral("TEXTO"))->AsString(), QStringLiteral("ok"));
 
     TStoredProc injetado(cn.get());
-    injetado.StoredProcName = QStringLiteral("SOMA; DELETE FROM PRODUTO");
+    injetado.StoredProcName = QStringLiteral("SOMA; DELETE FROM PRODUTO_TESTE");
     EXPECT_THROW(injetado.ExecProc(), Exception);
 }
 
 TEST_F(Wrappers, RotinasDeTransacaoCompartilhamUmaTransacao)
 {
     TSQLQuery q(cn.get());
-    q.SQL() << QStringLiteral("INSERT INTO PRODUTO (CODPROD) VALUES (:C)");
+    q.SQL() << QStringLiteral("INSERT INTO PRODUTO_TESTE (CODPROD) VALUES (:C)");
     PCancelaTransacao(cn.get(), 1);  // nothing running: nothing happens
     PIniciaTransacao(cn.get(), 1);
     q.ParamByName(QStringLiteral("C")).SetAsString(QStringLiteral("000001"));
@@ -152,7 +152,7 @@ TEST_F(Wrappers, RotinasDeTransacaoCompartilhamUmaTransacao)
     PIniciaTransacaoBDE(&bde);
     PIniciaTransacaoBDE(&bde);
     TSQLQuery qb(&bde);
-    qb.SQL() << QStringLiteral("INSERT INTO PRODUTO (CODPROD) VALUES ('000002')");
+    qb.SQL() << QStringLiteral("INSERT INTO PRODUTO_TESTE (CODPROD) VALUES ('000002')");
     qb.ExecSQL();
     PCancelaTransacaoBDE(&bde);
     EXPECT_FALSE(bde.InTransaction());
@@ -170,7 +170,7 @@ TEST_F(Wrappers, AtribuiConexaoAosComponentesDaTela)
     EXPECT_EQ(consulta->SQLConnection(), cn.get());
     EXPECT_EQ(proc->SQLConnection(), cn.get());
     EXPECT_EQ(alheia->SQLConnection(), nullptr);
-    consulta->SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO");
+    consulta->SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO_TESTE");
     consulta->Open();
     EXPECT_EQ(consulta->Fields(0).AsInteger(), 0);
 }

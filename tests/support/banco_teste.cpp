@@ -1,9 +1,9 @@
 #include "support/banco_teste.h"
 
 #include "core/conexao.h"
-#include "core/db/anexo.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "dbupgrade/construtor_banco.h"
 #include "platform/pasta_programa.h"
 
 #include <QDir>
@@ -22,14 +22,11 @@ QString pastaModelos()
     return raiz + QLatin1Char('/');
 }
 
-// How the template database is built; one place, so the schema builder can
-// take it over without touching the tests.
+// The template is a new database as the program builds it on first start,
+// from the schema compiled into the test executable.
 void construirModelo(const QString& destino)
 {
-    db::OpcoesAnexo o;
-    o.banco = destino;
-    o.usuario = QStringLiteral("SYSDBA");
-    db::Anexo::criarBanco(o);
+    ConstruirBancoNovo(destino);
 }
 
 }  // namespace

@@ -612,6 +612,16 @@ void Comando::executar(Transacao& transacao)
     const bool temSaida = !colunas_.empty();
     stmt_->execute(st.get(), transacao.handle(), entrada_, entrada_ ? bufferEntrada_.data() : nullptr,
                    temSaida ? saida_ : nullptr, temSaida ? bufferSaida_.data() : nullptr);
+    if (tipoComando_ == isc_info_sql_stmt_ddl) {
+        // A schema change is checked against the catalogue when it is
+        // prepared: the next run of the same text must see the catalogue as
+        // it is then, so it is prepared again.
+        const bool falhou = st.temErro();
+        liberarPreparacao();
+        if (falhou)
+            st.verificar(sql_);
+        return;
+    }
     st.verificar(sql_);
     if (temSaida) {
         transacaoCursor_ = &transacao;

@@ -1,0 +1,387 @@
+#include "dbupgrade/construtor_banco.h"
+
+#include "core/configuracao_instalacao.h"
+#include "core/db/anexo.h"
+#include "core/db/comando.h"
+#include "core/db/transacao.h"
+#include "core/excecao.h"
+#include "core/hash_senha.h"
+#include "dbupgrade/dicionario_dados.h"
+#include "dbupgrade/passos_atualizacao.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QByteArray lerRecurso(const QString& nome)
+{
+    QFile f(nome);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Arquivo do esquema não encontrado: ") + nome);
+    return f.readAll();
+}
+
+// Names go into the statements as they stand, so only plain identifiers pass.
+QString identificador(const QString& nome, const QString& onde)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,30}$"));
+    if (!re.match(nome).hasMatch())
+        throw Exception(QStringLiteral("Nome inválido no dicionário de dados (%1): \"%2\"").arg(onde, nome));
+    return nome;
+}
+
+// A field list of the dictionary ("A,B" or "A, B") as checked names.
+QStringList listaCampos(const QString& campos, const QString& onde)
+{
+    QStringList nomes;
+    for (const QString& parte : campos.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        nomes << identificador(parte.trimmed(), onde);
+    if (nomes.isEmpty())
+        throw Exception(QStringLiteral("Lista de campos vazia no dicionário de dados (%1)").arg(onde));
+    return nomes;
+}
+
+QString textoSql(const QString& valor)
+{
+    QString v = valor;
+    return QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// One table of the dictionary, checked and ready to be written.
+struct Tabela {
+    QString nome;
+    QString descricao;
+    struct Campo {
+        QString nome, dominio, padrao, descricao;
+        bool obrigatorio = false;
+    };
+    QList<Campo> campos;
+    QStringList pk;
+    QStringList unq;
+    QList<QPair<QString, QStringList>> indices;
+};
+
+QList<Tabela> lerTabelas(const QByteArray& dicionario)
+{
+    const TXMLTabelasType tabelas = CarregarDicionarioDeDados(dicionario).Tabelas();
+    QList<Tabela> lista;
+    for (int i = 0; i < tabelas.Count(); ++i) {
+        const TXMLTabelaType x = tabelas.Tabela(i);
+        Tabela t;
+        t.nome = identificador(x.Nome(), QStringLiteral("tabela"));
+        t.descricao = x.Descricao();
+        const TXMLCamposType campos = x.Campos();
+        for (int c = 0; c < campos.Count(); ++c) {
+            const TXMLCampoType xc = campos.Campo(c);
+            const QString onde = QStringLiteral("tabela ") + t.nome;
+            t.campos.append({identificador(xc.Nome(), onde), identificador(xc.Dominio(), onde), xc.Valor_Defaut(),
+                             xc.Descricao(), xc.Obrigatorio() == QLatin1String("S")});
+        }
+        if (t.campos.isEmpty())
+            throw Exception(QStringLiteral("Tabela sem campos no dicionário de dados: ") + t.nome);
+        const TXMLPKType pk = x.PK();
+        QStringList partes;
+        for (int c = 0; c < pk.Count(); ++c)
+            partes << pk.Campo(c).Nome();
+        if (!partes.isEmpty())
+            t.pk = listaCampos(partes.join(QLatin1Char(',')), QStringLiteral("PK_") + t.nome);
+        // Every unique key of a table gets the one name "UNQ_" + table, as in
+        // the upgrader's pass: only the first can exist.
+        const TXMLUNQSType unqs = x.UNQS();
+        if (unqs.Count() > 0)
+            t.unq = listaCampos(unqs.UNQ(0).Campos(), QStringLiteral("UNQ_") + t.nome);
+        const TXMLIndicesType indices = x.Indices();
+        for (int c = 0; c < indices.Count(); ++c) {
+            const TXMLIndiceType ix = indices.Indice(c);
+            const QString nome = identificador(ix.Nome(), QStringLiteral("índice da tabela ") + t.nome);
+            t.indices.append({nome, listaCampos(ix.Campos(), nome)});
+        }
+        lista.append(t);
+    }
+    return lista;
+}
+
+QString criarTabelaSql(const Tabela& t)
+{
+    QStringList partes;
+    for (const Tabela::Campo& c : t.campos) {
+        QString col = c.nome + QLatin1Char(' ') + c.dominio;
+        if (!c.padrao.isEmpty())
+            col += QStringLiteral(" DEFAULT ") + textoSql(c.padrao);
+        // Key columns must be NOT NULL to carry the key.
+        if (c.obrigatorio || t.pk.contains(c.nome, Qt::CaseInsensitive))
+            col += QStringLiteral(" NOT NULL");
+        partes << col;
+    }
+    const QString nome = t.nome.toUpper();
+    if (!t.pk.isEmpty())
+        partes << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(nome, t.pk.join(QLatin1Char(',')));
+    if (!t.unq.isEmpty())
+        partes << QStringLiteral("CONSTRAINT UNQ_%1 UNIQUE (%2)").arg(nome, t.unq.join(QLatin1Char(',')));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
+}
+
+class Construtor {
+public:
+    explicit Construtor(db::Anexo& anexo) : anexo_(anexo) {}
+
+    // Each statement committed on its own: a schema change is in force only
+    // after its commit.
+    void executar(const QString& sql)
+    {
+        db::Transacao tr(anexo_);
+        db::Comando cmd(anexo_, sql);
+        cmd.executar(tr);
+        tr.confirmar();
+    }
+
+    // Several statements in one transaction.
+    void executarJuntos(const QStringList& comandos)
+    {
+        if (comandos.isEmpty())
+            return;
+        db::Transacao tr(anexo_);
+        for (const QString& sql : comandos) {
+            db::Comando cmd(anexo_, sql);
+            cmd.executar(tr);
+        }
+        tr.confirmar();
+    }
+
+    // Juntos: the file's statements do not depend on each other (the
+    // domains), so one commit does for all of them.
+    void executarArquivo(const QString& nome, const QByteArray& texto, bool juntos = false)
+    {
+        const QStringList comandos = ComandosDoArquivoSql(QString::fromUtf8(texto));
+        try {
+            if (juntos) {
+                executarJuntos(comandos);
+                return;
+            }
+            for (const QString& sql : comandos)
+                executar(sql);
+        } catch (const EMovanta& e) {
+            throw Exception(QStringLiteral("%1: %2").arg(nome, e.Message()));
+        }
+    }
+
+    void criarTabelas(const QList<Tabela>& tabelas)
+    {
+        // All tables in one transaction: each commit of schema changes costs
+        // many page writes, and a new database has nothing to lose.
+        QStringList comandos;
+        for (const Tabela& t : tabelas) {
+            comandos << criarTabelaSql(t);
+            // Descriptions as the upgrader's pass writes them, so that it
+            // finds nothing to change in a new database.
+            if (!t.descricao.isEmpty())
+                comandos << QStringLiteral("COMMENT ON TABLE %1 IS %2").arg(t.nome, textoSql(t.descricao));
+            for (const Tabela::Campo& c : t.campos) {
+                if (!c.descricao.isEmpty())
+                    comandos
+                        << QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3").arg(t.nome, c.nome, textoSql(c.descricao));
+            }
+        }
+        executarJuntos(comandos);
+        QStringList indices;
+        for (const Tabela& t : tabelas) {
+            for (const auto& ix : t.indices)
+                indices << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                               .arg(ix.first, t.nome, ix.second.join(QLatin1Char(',')));
+        }
+        executarJuntos(indices);
+    }
+
+    // True when some NOT NULL column of the table (by itself or by its
+    // domain) has no default anywhere: no row of defaults can be written.
+    bool temObrigatorioSemPadrao(const QString& tabela)
+    {
+        db::Transacao tr(anexo_);
+        db::Comando cmd(anexo_, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF "
+                                               "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                               "WHERE RF.RDB$RELATION_NAME = :TABELA "
+                                               "AND (RF.RDB$NULL_FLAG = 1 OR F.RDB$NULL_FLAG = 1) "
+                                               "AND RF.RDB$DEFAULT_SOURCE IS NULL AND F.RDB$DEFAULT_SOURCE IS "
+                                               "NULL"));
+        cmd.definir(QStringLiteral("TABELA"), tabela.toUpper());
+        cmd.executar(tr);
+        const bool tem = cmd.proximo() && cmd.valor(0).toInt() > 0;
+        tr.confirmar();
+        return tem;
+    }
+
+    // The seed rows go in one transaction.
+    void iniciarSementes() { sementes_ = std::make_unique<db::Transacao>(anexo_); }
+    void confirmarSementes()
+    {
+        sementes_->confirmar();
+        sementes_.reset();
+    }
+    void inserir(const QString& sql, const QList<QPair<QString, QVariant>>& valores)
+    {
+        db::Comando cmd(anexo_, sql);
+        for (const auto& v : valores)
+            cmd.definir(v.first, v.second);
+        cmd.executar(*sementes_);
+    }
+
+private:
+    db::Anexo& anexo_;
+    std::unique_ptr<db::Transacao> sementes_;
+};
+
+const Tabela* acharTabela(const QList<Tabela>& tabelas, const QString& nome)
+{
+    for (const Tabela& t : tabelas) {
+        if (t.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+bool temCampo(const Tabela& t, const QString& nome)
+{
+    return std::any_of(t.campos.begin(), t.campos.end(),
+                       [&](const Tabela::Campo& c) { return c.nome.compare(nome, Qt::CaseInsensitive) == 0; });
+}
+
+// A single-row parameter table: named PARA..., and every key column has a
+// default in the dictionary (a table without key has none to fill).
+bool ehTabelaDeParametros(const Tabela& t)
+{
+    if (!t.nome.startsWith(QLatin1String("PARA"), Qt::CaseInsensitive))
+        return false;
+    for (const QString& k : t.pk) {
+        for (const Tabela::Campo& c : t.campos) {
+            if (c.nome.compare(k, Qt::CaseInsensitive) == 0 && c.padrao.isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+void semear(Construtor& c, const QList<Tabela>& tabelas, const QStringList& passos)
+{
+    QStringList parametros;
+    for (const Tabela& t : tabelas) {
+        if (ehTabelaDeParametros(t) && !c.temObrigatorioSemPadrao(t.nome))
+            parametros << t.nome;
+    }
+    c.iniciarSementes();
+    for (const QString& tabela : parametros)
+        c.inserir(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabela), {});
+    if (acharTabela(tabelas, QStringLiteral("FILIAIS")))
+        c.inserir(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA) VALUES (:CODEMPRESA)"),
+                  {{QStringLiteral("CODEMPRESA"), QStringLiteral("01")}});
+    if (const Tabela* usuarios = acharTabela(tabelas, QStringLiteral("CADUSUA"))) {
+        if (temCampo(*usuarios, QStringLiteral("SENHA"))) {
+            // Only the hash is stored; with no initial password set, the
+            // empty stored form matches no password at all.
+            const QString inicial = instalacao::SenhaInicialAdministrador();
+            const QString guardada = inicial.isEmpty() ? QString(QLatin1String("")) : senha::gerarHashSenha(inicial);
+            c.inserir(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHA) VALUES (:USUARIO, :SENHA)"),
+                      {{QStringLiteral("USUARIO"), QStringLiteral("ADMIN")}, {QStringLiteral("SENHA"), guardada}});
+        } else {
+            c.inserir(QStringLiteral("INSERT INTO CADUSUA (USUARIO) VALUES (:USUARIO)"),
+                      {{QStringLiteral("USUARIO"), QStringLiteral("ADMIN")}});
+        }
+    }
+    if (acharTabela(tabelas, QStringLiteral("SCRIPTS"))) {
+        for (const QString& passo : passos)
+            c.inserir(QStringLiteral("INSERT INTO SCRIPTS (SCRIPT) VALUES (:SCRIPT)"),
+                      {{QStringLiteral("SCRIPT"), passo}});
+    }
+    c.confirmarSementes();
+}
+
+}  // namespace
+
+QStringList ComandosDoArquivoSql(const QString& texto)
+{
+    static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)\\s*(\\S+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList comandos;
+    QString terminador = QStringLiteral(";");
+    QString atual;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (QString linha : linhas) {
+        if (linha.endsWith(QLatin1Char('\r')))
+            linha.chop(1);
+        const QString limpa = linha.trimmed();
+        if (atual.isEmpty() && (limpa.isEmpty() || limpa.startsWith(QLatin1String("--"))))
+            continue;
+        if (atual.isEmpty()) {
+            const auto m = setTerm.match(limpa);
+            if (m.hasMatch() && m.captured(2) == terminador) {
+                terminador = m.captured(1);
+                continue;
+            }
+        }
+        if (limpa.endsWith(terminador)) {
+            const QString fim = linha.left(linha.lastIndexOf(terminador));
+            atual += fim;
+            if (!atual.trimmed().isEmpty())
+                comandos << atual.trimmed();
+            atual.clear();
+        } else {
+            atual += linha + QLatin1Char('\n');
+        }
+    }
+    if (!atual.trimmed().isEmpty())
+        comandos << atual.trimmed();
+    return comandos;
+}
+
+EsquemaBanco EsquemaBanco::doPrograma()
+{
+    EsquemaBanco e;
+    e.dicionario = lerRecurso(QStringLiteral(":/schema/METADATA.XML"));
+    e.dominios = lerRecurso(QStringLiteral(":/schema/dominios.sql"));
+    QStringList nomes;
+    QDirIterator it(QStringLiteral(":/schema"), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString nome = it.next();
+        if (nome != QLatin1String(":/schema/dominios.sql"))
+            nomes << nome;
+    }
+    std::sort(nomes.begin(), nomes.end());
+    for (const QString& nome : nomes)
+        e.arquivos.append({nome.mid(QStringLiteral(":/schema/").size()), lerRecurso(nome)});
+    e.passos = PassosDeAtualizacaoConhecidos();
+    return e;
+}
+
+void ConstruirBancoNovo(const QString& caminho)
+{
+    ConstruirBancoNovo(caminho, EsquemaBanco::doPrograma());
+}
+
+void ConstruirBancoNovo(const QString& caminho, const EsquemaBanco& esquema)
+{
+    // The whole dictionary is checked before anything is created.
+    const QList<Tabela> tabelas = lerTabelas(esquema.dicionario);
+
+    db::OpcoesAnexo o;
+    o.banco = caminho;
+    o.usuario = QStringLiteral("SYSDBA");
+    o.senha = instalacao::SenhaPadraoAdministrador();
+    db::Anexo::criarBanco(o);
+    try {
+        db::Anexo anexo(o);
+        Construtor c(anexo);
+        c.executarArquivo(QStringLiteral("dominios.sql"), esquema.dominios, true);
+        c.criarTabelas(tabelas);
+        for (const auto& arquivo : esquema.arquivos)
+            c.executarArquivo(arquivo.first, arquivo.second);
+        semear(c, tabelas, esquema.passos);
+    } catch (...) {
+        // A half-built database would be taken for a good one at the next start.
+        if (!db::Anexo::ehRemoto(caminho))
+            QFile::remove(caminho);
+        throw;
+    }
+}

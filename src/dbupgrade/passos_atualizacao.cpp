@@ -1,0 +1,6 @@
+#include "dbupgrade/passos_atualizacao.h"
+
+QStringList PassosDeAtualizacaoConhecidos()
+{
+    return {};
+}

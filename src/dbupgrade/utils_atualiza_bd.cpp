@@ -1,0 +1,465 @@
+#include "dbupgrade/utils_atualiza_bd.h"
+
+#include "core/db/sql_query.h"
+#include "dbupgrade/utils_atualiza_bd_internos.h"
+
+using namespace atualiza_bd;
+
+namespace {
+
+const QString kBaseLegado = QStringLiteral("ATUALIZANDO BANCO 9.03A");
+
+// A failed start, commit or rollback carries the routine's text; a database
+// failure keeps its codes (data-definition statements fail at commit, and
+// their callers tell duplicate keys and existing objects apart by the codes).
+[[noreturn]] void relancarTransacao(const QString& prefixo, const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&e))
+        throw db::EDatabaseError(prefixo + d->Message(), d->SqlCode(), d->GdsCodes(), d->Sql());
+    throw Exception(prefixo + MensagemDe(e));
+}
+
+}  // namespace
+
+TUtilsAtualizaBD::TUtilsAtualizaBD(TSQLConnection* Conexao, TEventoProgresso OnProgresso, TEventoErro OnErro,
+                                   bool IgnoraChaveEstrangeira)
+    : FQuery(nullptr),
+      FOnProgresso(std::move(OnProgresso)),
+      FOnErro(std::move(OnErro)),
+      FErroRegistrado(false),
+      FIgnoraChaveEstrangeira(IgnoraChaveEstrangeira),
+      FConexao(Conexao),
+      query_(std::make_unique<TSQLQuery>(Conexao))
+{
+    FQuery = query_.get();
+    FTransacao.TransactionID = 1;
+    FTransacao.IsolationLevel = xilREADCOMMITTED;
+}
+
+TUtilsAtualizaBD::~TUtilsAtualizaBD() = default;
+
+// ---- reporting ---------------------------------------------------------------
+
+void TUtilsAtualizaBD::PInformaProgresso(const QString& Mensagem, int Nivel)
+{
+    if (FOnProgresso)
+        FOnProgresso(Mensagem, Nivel);
+}
+
+bool TUtilsAtualizaBD::FRegistraErro(const QString& Titulo, const QString& Detalhe)
+{
+    // The rollback must not hide the failure being reported.
+    try {
+        PCancelaTransacao(1);
+    } catch (...) {
+    }
+    FErroRegistrado = true;
+    if (FOnErro)
+        FOnErro(Titulo, Detalhe);
+    return true;
+}
+
+bool TUtilsAtualizaBD::FHouveErro()
+{
+    PCancelaTransacao(1);
+    return FErroRegistrado;
+}
+
+void TUtilsAtualizaBD::PLimpaErro()
+{
+    PCancelaTransacao(1);
+    FErroRegistrado = false;
+}
+
+// ---- transactions ----------------------------------------------------------------
+
+void TUtilsAtualizaBD::PIniciaTransacao(int Id)
+{
+    try {
+        if (Id >= 0 && static_cast<quint32>(Id) == FTransacao.TransactionID && FConexao->InTransaction())
+            return;
+        FTransacao.TransactionID = 1;
+        FTransacao.IsolationLevel = xilREADCOMMITTED;
+        FConexao->StartTransaction(FTransacao);
+    } catch (const std::exception& e) {
+        relancarTransacao(QStringLiteral("Não foi possível iniciar a transação. \r"), e);
+    }
+}
+
+void TUtilsAtualizaBD::PConfirmaTransacao(int)
+{
+    try {
+        if (!FConexao->InTransaction())
+            return;
+        FTransacao.TransactionID = 1;
+        FTransacao.IsolationLevel = xilREADCOMMITTED;
+        FConexao->Commit(FTransacao);
+    } catch (const std::exception& e) {
+        relancarTransacao(QStringLiteral("Não foi possível confirmar a transação. \r"), e);
+    }
+}
+
+void TUtilsAtualizaBD::PCancelaTransacao(int)
+{
+    try {
+        if (!FConexao->InTransaction())
+            return;
+        FTransacao.TransactionID = 1;
+        FTransacao.IsolationLevel = xilREADCOMMITTED;
+        FConexao->Rollback(FTransacao);
+    } catch (const std::exception& e) {
+        relancarTransacao(QStringLiteral("Não foi possível cancelar a transação. \r"), e);
+    }
+}
+
+// ---- statements ------------------------------------------------------------------
+
+void TUtilsAtualizaBD::fbExecutaSQL(const QString& SQL, const QString& RotuloErro, bool ParamCheck)
+{
+    // Without parameter parsing the text reaches the server as it stands; the
+    // statement layer already leaves procedure and trigger bodies alone, and
+    // no value is bound here either way.
+    Q_UNUSED(ParamCheck);
+    TSQLQuery q(FConexao);
+    try {
+        q.SQL() << SQL;
+        PIniciaTransacao(1);
+        q.ExecSQL();
+        q.Close();
+        PConfirmaTransacao(1);
+    } catch (const std::exception& e) {
+        FRegistraErro(RotuloErro, kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+TSQLQuery* TUtilsAtualizaBD::prepararFQuery(const QString& Texto)
+{
+    // A fresh statement object every time: a data-definition statement kept
+    // prepared from an earlier (failed) run of the same text would execute
+    // against the metadata of that time.
+    FQuery->Close();
+    query_ = std::make_unique<TSQLQuery>(FConexao);
+    FQuery = query_.get();
+    FQuery->SQL() << Texto;
+    return FQuery;
+}
+
+void TUtilsAtualizaBD::executarFQuery(const QString& Texto)
+{
+    prepararFQuery(Texto);
+    PIniciaTransacao(1);
+    FQuery->ExecSQL();
+    FQuery->Close();
+    PConfirmaTransacao(1);
+}
+
+void TUtilsAtualizaBD::executarComParametros(const QString& Texto, const QList<QPair<QString, QVariant>>& Valores)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << Texto;
+    for (const auto& v : Valores)
+        q.ParamByName(v.first).Value = v.second;
+    PIniciaTransacao(1);
+    q.ExecSQL();
+    q.Close();
+    PConfirmaTransacao(1);
+}
+
+// ---- catalogue questions ------------------------------------------------------------
+
+bool TUtilsAtualizaBD::FVerificaExistencia(const QString& Nome, const QString& Tabela, TTipoVerificacao Tipo,
+                                           const QString& Conteudo)
+{
+    const QString nome = Nome.trimmed().toUpper();
+    const QString tabela = Tabela.trimmed().toUpper();
+    TSQLQuery q(FConexao);
+    switch (Tipo) {
+    case 0:
+        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :VERIFICACAO";
+        q.ParamByName("VERIFICACAO").SetAsString(nome);
+        break;
+    case 1:
+        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :VERIFICATABELA";
+        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
+        break;
+    case 2:
+        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS"
+                << " WHERE RDB$FIELD_NAME = :VERIFICACAMPO AND RDB$RELATION_NAME = :VERIFICATABELA";
+        q.ParamByName("VERIFICACAMPO").SetAsString(nome);
+        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
+        break;
+    case 3:
+        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$INDICES"
+                << " WHERE RDB$INDEX_NAME = :VERIFICAINDEX AND RDB$RELATION_NAME = :VERIFICATABELA";
+        q.ParamByName("VERIFICAINDEX").SetAsString(nome);
+        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
+        break;
+    case 4:
+        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$RELATION_CONSTRAINTS"
+                << " WHERE (RDB$CONSTRAINT_NAME = :VERIFICACONSTRAINT OR RDB$INDEX_NAME = :VERIFICACONSTRAINT)"
+                << "   AND RDB$RELATION_NAME = :VERIFICATABELA";
+        q.ParamByName("VERIFICACONSTRAINT").SetAsString(nome);
+        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
+        break;
+    case 5:
+        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$PROCEDURES WHERE UPPER(RDB$PROCEDURE_NAME) = :NOME";
+        q.ParamByName("NOME").SetAsString(nome);
+        break;
+    case 6:
+        // Only the user's own triggers: the engine keeps the triggers of CHECK
+        // constraints with the same flag, marked as system triggers.
+        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$TRIGGERS"
+                << " WHERE RDB$TRIGGER_NAME = :NOME AND RDB$RELATION_NAME = :TABELA AND RDB$FLAGS = 1"
+                << "   AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0";
+        q.ParamByName("NOME").SetAsString(nome);
+        q.ParamByName("TABELA").SetAsString(tabela);
+        break;
+    case 7:
+        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :VERIFICACAO";
+        q.ParamByName("VERIFICACAO").SetAsString(nome);
+        break;
+    case 8: {
+        q.SQL() << "SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS"
+                << " WHERE RDB$FIELD_NAME = :CAMPO AND RDB$RELATION_NAME = :TABELA";
+        q.ParamByName("CAMPO").SetAsString(nome);
+        q.ParamByName("TABELA").SetAsString(tabela);
+        q.Open();
+        const bool notNull = !q.Eof() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == 1;
+        q.Close();
+        return notNull;
+    }
+    case 9:
+        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$EXCEPTIONS WHERE (RDB$EXCEPTION_NAME = :NOME)";
+        if (!tabela.isEmpty())
+            q.SQL() << " OR (RDB$EXCEPTION_NAME = :SEGUNDO)";
+        q.ParamByName("NOME").SetAsString(nome);
+        if (!tabela.isEmpty())
+            q.ParamByName("SEGUNDO").SetAsString(tabela);
+        break;
+    case 10:
+        // Table and column expression as the caller wrote them; the value is bound.
+        q.SQL() << QStringLiteral(" SELECT count(*) AS existe FROM %1 WHERE %2 = :CONTEUDO")
+                       .arg(Ident(Tabela), ExpressaoCampos(Nome));
+        q.ParamByName("CONTEUDO").SetAsString(Conteudo);
+        break;
+    case 11:
+        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$RELATIONS"
+                << " WHERE RDB$RELATIONS.RDB$SYSTEM_FLAG = 0"
+                << "   AND RDB$RELATIONS.RDB$RELATION_NAME = :VERIFICATABELA"
+                << "   AND RDB$RELATIONS.RDB$DESCRIPTION = :CONTEUDO";
+        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
+        q.ParamByName("CONTEUDO").SetAsString(Conteudo);
+        break;
+    case 12:
+        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$RELATION_FIELDS"
+                << " WHERE RDB$RELATION_FIELDS.RDB$RELATION_NAME = :VERIFICATABELA"
+                << "   AND RDB$RELATION_FIELDS.RDB$FIELD_NAME = :VERIFICACAMPO"
+                << "   AND RDB$RELATION_FIELDS.RDB$DESCRIPTION = :CONTEUDO";
+        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
+        q.ParamByName("VERIFICACAMPO").SetAsString(nome);
+        q.ParamByName("CONTEUDO").SetAsString(Conteudo);
+        break;
+    default:
+        throw Exception(QStringLiteral("Tipo de verificação inválido: %1.").arg(Tipo));
+    }
+    q.Open();
+    const bool existe = !q.Eof() && q.Fields(0).AsInteger() > 0;
+    q.Close();
+    return existe;
+}
+
+void TUtilsAtualizaBD::FRetornaDominioCampo(const QString& Tabela, const QString& Campo, const QString&,
+                                            QString& Resultado)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << "SELECT RDB$FIELD_SOURCE TIPO FROM RDB$RELATION_FIELDS"
+            << " WHERE RDB$RELATION_NAME = :VERIFICATABELA AND RDB$FIELD_NAME = :VERIFICACAMPO";
+    q.ParamByName("VERIFICATABELA").SetAsString(Tabela.trimmed().toUpper());
+    q.ParamByName("VERIFICACAMPO").SetAsString(Campo.trimmed().toUpper());
+    q.Open();
+    Resultado = q.Eof() ? QString() : q.FieldByName("TIPO").AsString().trimmed().toUpper();
+    q.Close();
+}
+
+bool TUtilsAtualizaBD::FComparaCamposPK(const QString& NomeConstraint, const QString& Campos)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << "SELECT B.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS A"
+            << " INNER JOIN RDB$INDEX_SEGMENTS B ON (B.RDB$INDEX_NAME = A.RDB$INDEX_NAME)"
+            << " WHERE A.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND A.RDB$CONSTRAINT_NAME = :NOME"
+            << " ORDER BY B.RDB$FIELD_POSITION";
+    q.ParamByName("NOME").SetAsString(NomeConstraint.trimmed().toUpper());
+    q.Open();
+    QStringList atuais;
+    for (; !q.Eof(); q.Next())
+        atuais << q.Fields(0).AsString().trimmed();
+    q.Close();
+    QString a = atuais.join(QLatin1Char(',')).toUpper();
+    QString b = Campos.toUpper();
+    a.remove(QLatin1Char(' '));
+    b.remove(QLatin1Char(' '));
+    return a == b;
+}
+
+QString TUtilsAtualizaBD::FRetornaNomePK(const QString& Tabela)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << "SELECT A.RDB$CONSTRAINT_NAME NOME FROM RDB$RELATION_CONSTRAINTS A"
+            << " INNER JOIN RDB$INDEX_SEGMENTS B ON (B.RDB$INDEX_NAME = A.RDB$INDEX_NAME)"
+            << " WHERE A.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND A.RDB$RELATION_NAME = :PNOMETABELA";
+    q.ParamByName("PNOMETABELA").SetAsString(Tabela);
+    q.Open();
+    const QString nome = q.Eof() ? QString() : q.FieldByName("NOME").AsString();
+    q.Close();
+    return nome;
+}
+
+QString TUtilsAtualizaBD::FRetornaNomeUnique(const QString& Tabela)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << "SELECT C.RDB$CONSTRAINT_NAME NOME FROM RDB$RELATION_CONSTRAINTS C"
+            << " WHERE C.RDB$CONSTRAINT_TYPE = 'UNIQUE' AND C.RDB$RELATION_NAME = :PNOMETABELA";
+    q.ParamByName("PNOMETABELA").SetAsString(Tabela);
+    q.Open();
+    const QString nome = q.Eof() ? QString() : q.FieldByName("NOME").AsString();
+    q.Close();
+    return nome;
+}
+
+bool TUtilsAtualizaBD::FComparaCamposIndice(const QString& Indice, const QString& Campos)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << "SELECT RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS"
+            << " WHERE RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :INDICE"
+            << " ORDER BY RDB$INDEX_SEGMENTS.RDB$FIELD_POSITION";
+    q.ParamByName("INDICE").SetAsString(Indice);
+    q.Open();
+    QStringList atuais;
+    for (; !q.Eof(); q.Next())
+        atuais << q.Fields(0).AsString();
+    q.Close();
+    QString a = atuais.join(QLatin1Char(','));
+    QString b = Campos;
+    a.remove(QLatin1Char(' '));
+    b.remove(QLatin1Char(' '));
+    return a == b;
+}
+
+QStringList TUtilsAtualizaBD::FRetornaCamposIndice(const QString& Indice)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << "SELECT RDB$INDEX_SEGMENTS.RDB$FIELD_NAME AS NOME FROM RDB$INDEX_SEGMENTS"
+            << " WHERE RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :INDICE"
+            << " ORDER BY RDB$INDEX_SEGMENTS.RDB$FIELD_POSITION";
+    q.ParamByName("INDICE").SetAsString(Indice.trimmed().toUpper());
+    q.Open();
+    QStringList campos;
+    for (; !q.Eof(); q.Next())
+        campos << q.FieldByName("NOME").AsString().trimmed();
+    q.Close();
+    return campos;
+}
+
+bool TUtilsAtualizaBD::FListaContemTodos(const QStringList& Lista, const QStringList& Esperados)
+{
+    if (Lista.isEmpty() || Esperados.isEmpty() || Lista.join(QString()).trimmed().isEmpty()
+        || Esperados.join(QString()).trimmed().isEmpty())
+        return false;
+    for (const QString& e : Esperados)
+        if (!Lista.contains(e))
+            return false;
+    return true;
+}
+
+void TUtilsAtualizaBD::FRetornaValorCampo(const QString& Tabela, const QString& Campo, const QString& Condicao,
+                                          QString& Valor)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << QStringLiteral(" SELECT %1 from %2").arg(Ident(Campo), Ident(Tabela));
+    if (!Condicao.isEmpty())
+        q.SQL() << QStringLiteral("  WHERE ") + Condicao;
+    q.Open();
+    Valor = q.Eof() ? QString() : q.Fields(0).AsString();
+    q.Close();
+}
+
+// ---- run-once log ----------------------------------------------------------------------
+
+void TUtilsAtualizaBD::PGravaScript(const QString& NomePasso, bool Grava)
+{
+    PInformaProgresso(QString(), 0);
+    PInformaProgresso(QString(), 1);
+    if (!Grava)
+        return;
+    try {
+        executarComParametros(QStringLiteral("INSERT INTO SCRIPTS VALUES (:SCRIPT) "), {{"SCRIPT", NomePasso}});
+    } catch (const std::exception& e) {
+        try {
+            PCancelaTransacao(1);
+        } catch (...) {
+        }
+        FRegistraErro(QStringLiteral("Grava Script. REGISTRO:") + NomePasso, MensagemDe(e));
+        throw;
+    }
+}
+
+bool TUtilsAtualizaBD::FScriptPendente(const QString& NomePasso)
+{
+    TSQLQuery q(FConexao);
+    q.SQL() << "SELECT * FROM SCRIPTS WHERE SCRIPT = :PSCRIPT";
+    q.ParamByName("PSCRIPT").SetAsString(NomePasso);
+    q.Open();
+    const bool pendente = q.Eof() || q.FieldByName("SCRIPT").IsNull();
+    q.Close();
+    return pendente;
+}
+
+bool TUtilsAtualizaBD::FExisteAtualizacaoBase()
+{
+    return !FScriptPendente(kBaseLegado);
+}
+
+// ---- text functions ------------------------------------------------------------------------
+
+void TUtilsAtualizaBD::FStrZero(const QString& Texto, int Tamanho, QString& Resultado)
+{
+    QString t = Texto.trimmed();
+    if (t.size() > Tamanho)
+        t = t.right(qMax(Tamanho, 0));
+    Resultado = t.rightJustified(qMax(Tamanho, 0), QLatin1Char('0'));
+}
+
+void TUtilsAtualizaBD::FDireitaPreenchida(const QString& Texto, int Tamanho, QString& Resultado)
+{
+    const int n = qMax(Tamanho, 0);
+    Resultado = Texto.right(n).rightJustified(n, QLatin1Char(' '));
+}
+
+void TUtilsAtualizaBD::FEsquerdaPreenchida(const QString& Texto, int Tamanho, QString& Resultado)
+{
+    const int n = qMax(Tamanho, 0);
+    Resultado = Texto.left(n).trimmed().leftJustified(n, QLatin1Char(' '));
+}
+
+void TUtilsAtualizaBD::FEspacos(int N, QString& Resultado)
+{
+    Resultado = N > 0 ? QString(N, QLatin1Char(' ')) : QString();
+}
+
+bool TUtilsAtualizaBD::FContemTexto(const QString& Procurado, const QString& Texto)
+{
+    return !Procurado.isEmpty() && Texto.contains(Procurado);
+}
+
+void TUtilsAtualizaBD::FSubstituiTexto(const QString& Texto, const QString& Procurado, QString& Resultado,
+                                       bool ManterTamanho, const QString& Novo)
+{
+    Resultado = Texto;
+    if (Procurado.isEmpty())
+        return;
+    // The width-keeping mode pads or cuts each replacement to the width of
+    // the text it replaces.
+    const QString substituto = ManterTamanho ? Novo.leftJustified(Procurado.size(), QLatin1Char(' '), true) : Novo;
+    Resultado.replace(Procurado, substituto);
+}

@@ -1,0 +1,403 @@
+// Schema changes of TUtilsAtualizaBD: domains, tables, fields, NOT NULL,
+// descriptions, indexes, generators and exceptions. Each asks the catalogue
+// first and changes only what differs.
+
+#include "dbupgrade/utils_atualiza_bd.h"
+
+#include "core/db/sql_query.h"
+#include "dbupgrade/utils_atualiza_bd_internos.h"
+
+using namespace atualiza_bd;
+
+
+bool TUtilsAtualizaBD::fbAtualizaEstruturaDominio(const QString& Dominio, const QString& Definicao,
+                                                  const QString& Restricao)
+{
+    try {
+        const QString dominio = Ident(Dominio);
+        if (!FVerificaExistencia(dominio, QString(), 0)) {
+            try {
+                executarFQuery(QStringLiteral("CREATE DOMAIN ") + dominio + QStringLiteral(" AS ") + Definicao
+                               + QLatin1Char(' ') + Restricao);
+            } catch (const std::exception& e) {
+                FRegistraErro(QStringLiteral("fbAtualizaEstruturaDominio DOM:") + Dominio, kExcecao + MensagemDe(e));
+                PCancelaTransacao(1);
+                throw;
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("fbAtualizaEstruturaDominio:") + Dominio, kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+bool TUtilsAtualizaBD::fbAtualizaEstruturaTabela(const QString& Tabela, const QString& Campo, const QString& Dominio,
+                                                 const QString& Restricao)
+{
+    const QString texto = QStringLiteral("CREATE TABLE ") + Ident(Tabela) + QLatin1Char('(') + Ident(Campo)
+                          + QLatin1Char(' ') + Ident(Dominio) + QLatin1Char(' ') + Restricao + QLatin1Char(')');
+    try {
+        PIniciaTransacao(1);
+        executarFQuery(texto);
+    } catch (const std::exception& e) {
+        if (JaExiste(e)) {
+            PCancelaTransacao(1);
+        } else {
+            FRegistraErro(QStringLiteral("fbAtualizaEstruturaTabela TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo,
+                          MensagemDe(e));
+        }
+        throw;
+    }
+    return true;
+}
+
+bool TUtilsAtualizaBD::fbAtualizaEstruturaCampoPadrao(const QString& Tabela, const QString& Campo,
+                                                      const QString& Dominio, const QString& Restricao,
+                                                      const QString& ValorPadrao, const QString& DescricaoTabela,
+                                                      const QString& DescricaoCampo)
+{
+    return fbAtualizaEstruturaCampo(Tabela, Campo, Dominio, Restricao, ValorPadrao, true, DescricaoTabela,
+                                    DescricaoCampo);
+}
+
+bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString& Tabela, const QString& Campo, const QString& Dominio,
+                                                const QString& Restricao, const QString& ValorPadrao,
+                                                bool AjustaNotNull, const QString& DescricaoTabela,
+                                                const QString& DescricaoCampo)
+{
+    const QString rotulo = QStringLiteral("fbAtualizaEstruturaCampo TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo;
+    try {
+        const QString tabela = Ident(Tabela);
+        const QString campo = Ident(Campo);
+        const QString dominio = Ident(Dominio);
+        const bool querNotNull = Restricao.trimmed().toUpper() == QLatin1String("NOT NULL");
+        // Sets the field's NULL rows to the default.
+        auto preencherNulos = [&] {
+            fbAtualizaDadosParametros(QStringLiteral("A"), tabela, campo + QStringLiteral(" = :VALORPADRAO"),
+                                      campo + QStringLiteral(" IS NULL"), {{"VALORPADRAO", ValorPadrao}});
+        };
+
+        PInformaProgresso(QStringLiteral("Campo: ") + Campo + QStringLiteral(" Tabela: ") + Tabela, 1);
+
+        if (!FVerificaExistencia(QString(), tabela, 1)) {
+            fbAtualizaEstruturaTabela(tabela, campo, dominio, Restricao);
+            if (!ValorPadrao.isEmpty())
+                preencherNulos();
+            return true;
+        }
+
+        VerificaDescricaoTabela(tabela, DescricaoTabela);
+
+        if (!FVerificaExistencia(dominio, QString(), 0)) {
+            PInformaProgresso(QStringLiteral("Dominio Não Existe \"") + Dominio
+                                  + QStringLiteral("\". Atualizações serão canceladas"),
+                              1);
+            FRegistraErro(QStringLiteral("fbAtualizaEstruturaCampo"),
+                          QStringLiteral("Exceção: Dominio não existe ") + Dominio);
+            return false;
+        }
+
+        bool alterado = false;
+        bool nulosPreenchidos = false;
+        if (!FVerificaExistencia(campo, tabela, 2)) {
+            QString texto = QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ADD ") + campo + QLatin1Char(' ')
+                            + dominio;
+            if (!ValorPadrao.trimmed().isEmpty())
+                texto += QStringLiteral(" DEFAULT ") + Literal(ValorPadrao);
+            texto += QLatin1Char(' ') + Restricao;
+            try {
+                executarFQuery(texto);
+            } catch (const std::exception& e) {
+                FRegistraErro(rotulo, kExcecao + MensagemDe(e));
+                PCancelaTransacao(1);
+                throw;
+            }
+            alterado = true;
+        } else {
+            QString dominioAtual;
+            FRetornaDominioCampo(tabela, campo, dominio, dominioAtual);
+            if (dominioAtual != dominio.toUpper()) {
+                // The engine keeps the field's NOT NULL state and converts the
+                // rows; a conversion it cannot make fails here.
+                try {
+                    executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER COLUMN ") + campo
+                                   + QStringLiteral(" TYPE ") + dominio);
+                } catch (const std::exception& e) {
+                    FRegistraErro(rotulo, kExcecao + MensagemDe(e));
+                    PCancelaTransacao(1);
+                    throw;
+                }
+                alterado = true;
+            } else {
+                const bool ehNotNull = FVerificaExistencia(campo, tabela, 8);
+                if (querNotNull != ehNotNull && AjustaNotNull) {
+                    // The engine refuses NOT NULL while rows hold NULL, so the
+                    // default goes into those rows first.
+                    if (querNotNull && !ValorPadrao.isEmpty()) {
+                        preencherNulos();
+                        nulosPreenchidos = true;
+                    }
+                    fbAtualizaNotNull(tabela, campo, Restricao);
+                    alterado = true;
+                }
+            }
+        }
+
+        VerificaDescricaoCampo(campo, tabela, DescricaoCampo);
+
+        if (alterado && !ValorPadrao.isEmpty() && !nulosPreenchidos) {
+            prepararFQuery(QStringLiteral(" SELECT COUNT(*) QTD FROM ") + tabela + QStringLiteral("   WHERE ") + campo
+                           + QStringLiteral(" IS NULL"));
+            FQuery->Open();
+            const int qtd = FQuery->FieldByName("QTD").AsInteger();
+            FQuery->Close();
+            if (qtd >= 1)
+                preencherNulos();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("AtualizaEstruturaCampo:") + Tabela + QLatin1Char('|') + Campo,
+                      kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+bool TUtilsAtualizaBD::fbAtualizaNotNull(const QString& Tabela, const QString& Campo, const QString& Restricao)
+{
+    try {
+        const QString tabela = Ident(Tabela);
+        const QString campo = Ident(Campo);
+        const bool querNotNull = Restricao.trimmed().toUpper() == QLatin1String("NOT NULL");
+        try {
+            PIniciaTransacao(1);
+            executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + campo
+                           + (querNotNull ? QStringLiteral(" SET NOT NULL") : QStringLiteral(" DROP NOT NULL")));
+        } catch (const std::exception& e) {
+            FRegistraErro(QStringLiteral("fbAtualizaNotNull TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo,
+                          kExcecao + MensagemDe(e));
+            PCancelaTransacao(1);
+            throw;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("fbAtualizaNotNull:") + Tabela + QLatin1Char('|') + Campo,
+                      kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+void TUtilsAtualizaBD::VerificaDescricaoTabela(const QString& Tabela, const QString& Descricao)
+{
+    if (Descricao.isEmpty())
+        return;
+    const QString tabela = Ident(Tabela);
+    if (FVerificaExistencia(QString(), tabela, 11, Descricao))
+        return;
+    try {
+        executarFQuery(QStringLiteral("COMMENT ON TABLE ") + tabela + QStringLiteral(" IS ") + Literal(Descricao));
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("VerificaDescricaoTabela TAB:") + Tabela, kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+void TUtilsAtualizaBD::VerificaDescricaoCampo(const QString& Campo, const QString& Tabela, const QString& Descricao)
+{
+    if (Descricao.isEmpty())
+        return;
+    const QString tabela = Ident(Tabela);
+    const QString campo = Ident(Campo);
+    if (FVerificaExistencia(campo, tabela, 12, Descricao))
+        return;
+    try {
+        executarFQuery(QStringLiteral("COMMENT ON COLUMN ") + tabela + QLatin1Char('.') + campo + QStringLiteral(" IS ")
+                       + Literal(Descricao));
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("VerificaDescricaoCampo TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo,
+                      kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+bool TUtilsAtualizaBD::fbAtualizaDescricaoCampo(const QString& Campo, const QString& Tabela, const QString& Descricao)
+{
+    try {
+        const QString tabela = Ident(Tabela);
+        const QString campo = Ident(Campo);
+        PConfirmaTransacao(1);
+        PIniciaTransacao(1);
+        PInformaProgresso(QStringLiteral("Alterando Campo ") + Campo + QStringLiteral(" da tabela ") + Tabela, 1);
+        if (!FVerificaExistencia(campo, tabela, 2)) {
+            PConfirmaTransacao(1);
+            return false;
+        }
+        try {
+            executarFQuery(QStringLiteral("COMMENT ON COLUMN ") + tabela + QLatin1Char('.') + campo
+                           + QStringLiteral(" IS ") + Literal(Descricao));
+        } catch (const std::exception& e) {
+            FRegistraErro(QStringLiteral("fbAtualizaDescricaoCampo TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo,
+                          kExcecao + MensagemDe(e));
+            PCancelaTransacao(1);
+            throw;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("fbAtualizaDescricaoCampo:") + Tabela + QLatin1Char('|') + Campo,
+                      kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+void TUtilsAtualizaBD::fbExcluiCampo(const QString& Tabela, const QString& Campo)
+{
+    const QString tabela = Ident(Tabela);
+    const QString campo = Ident(Campo);
+    if (!FVerificaExistencia(campo, tabela, 2))
+        return;
+    try {
+        executarFQuery(QStringLiteral("Alter table ") + tabela + QStringLiteral(" Drop ") + campo);
+    } catch (...) {
+        PCancelaTransacao(1);
+        throw;
+    }
+}
+
+bool TUtilsAtualizaBD::fbAtualizaEstruturaIndex(const QString& Indice, const QString& Tabela, const QString& Campos,
+                                                bool Unico, bool Descendente)
+{
+    const QString continuacao = Tabela + QStringLiteral(" CAMP:") + Campos;
+    try {
+        const QString indice = Ident(Indice);
+        const QString tabela = Ident(Tabela);
+        const QString campos = ListaCampos(Campos);
+        PConfirmaTransacao(1);
+        PInformaProgresso(QStringLiteral("Alterando Indice ") + Indice + QStringLiteral(" da tabela ") + Tabela, 1);
+
+        if (!FVerificaExistencia(indice, tabela, 3)) {
+            QString tipo = QStringLiteral("CREATE INDEX ");
+            if (Unico && Descendente)
+                tipo = QStringLiteral("CREATE UNIQUE DESCENDING INDEX ");
+            else if (Unico)
+                tipo = QStringLiteral("CREATE UNIQUE INDEX ");
+            try {
+                executarFQuery(tipo + indice + QStringLiteral(" ON ") + tabela + QLatin1Char('(') + campos
+                               + QLatin1Char(')'));
+            } catch (const std::exception& e) {
+                FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex TAB:") + continuacao, kExcecao + MensagemDe(e));
+                PCancelaTransacao(1);
+                throw;
+            }
+            return true;
+        }
+        if (FComparaCamposIndice(indice.toUpper(), Campos))
+            return true;
+
+        try {
+            executarFQuery(QStringLiteral("ALTER INDEX ") + indice + QStringLiteral(" INACTIVE"));
+        } catch (const std::exception& e) {
+            FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex/ALTER INDEX TAB:") + continuacao,
+                          kExcecao + MensagemDe(e));
+            PCancelaTransacao(1);
+            throw;
+        }
+        try {
+            executarFQuery(QStringLiteral("DROP INDEX ") + indice);
+        } catch (const std::exception& e) {
+            FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex/DROP INDEX TAB:") + continuacao,
+                          kExcecao + MensagemDe(e));
+            PCancelaTransacao(1);
+            throw;
+        }
+        return fbAtualizaEstruturaIndex(Indice, Tabela, Campos, Unico, false);
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex:") + Tabela + QLatin1Char('|') + Campos,
+                      kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+void TUtilsAtualizaBD::ReCalculaIndice(const QString& Tabela)
+{
+    QStringList indices;
+    {
+        TSQLQuery q(FConexao);
+        q.SQL() << " SELECT RDB$INDEX_NAME AS NOME FROM RDB$INDICES  WHERE RDB$RELATION_NAME = :TABELA";
+        q.ParamByName("TABELA").SetAsString(Tabela);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            indices << q.FieldByName("NOME").AsString().trimmed();
+        q.Close();
+    }
+    for (const QString& indice : indices) {
+        try {
+            executarFQuery(QStringLiteral("SET STATISTICS INDEX ") + Ident(indice));
+        } catch (const std::exception& e) {
+            FRegistraErro(QStringLiteral("ReCalculaIndice TAB:") + Tabela + QStringLiteral(" Indice:") + indice,
+                          kExcecao + MensagemDe(e));
+            throw;
+        }
+    }
+}
+
+bool TUtilsAtualizaBD::fbAtualizaGenerator(const QString& Nome, qint64 Valor)
+{
+    const QString nome = Ident(Nome);
+    PConfirmaTransacao(1);
+    PInformaProgresso(QStringLiteral("Criando Generator ") + Nome, 1);
+    if (!FVerificaExistencia(nome, QString(), 7)) {
+        try {
+            executarFQuery(QStringLiteral("Create Generator ") + nome);
+        } catch (const std::exception& e) {
+            FRegistraErro(QStringLiteral("fbAtualizaGenerator GEN:") + Nome, kExcecao + MensagemDe(e));
+            throw;
+        }
+    }
+    if (Valor != 0)
+        return fbAjustaValorGenerator(Nome, Valor);
+    return true;
+}
+
+bool TUtilsAtualizaBD::fbAjustaValorGenerator(const QString& Nome, qint64 Valor)
+{
+    try {
+        const QString nome = Ident(Nome);
+        prepararFQuery(QStringLiteral("Select Gen_Id(") + nome + QStringLiteral(",0) As Valor From Rdb$DataBase"));
+        FQuery->Open();
+        const qint64 atual = FQuery->FieldByName("VALOR").AsLargeInt();
+        FQuery->Close();
+        if (atual < Valor) {
+            try {
+                executarFQuery(QStringLiteral("SET GENERATOR ") + nome + QStringLiteral(" TO ") + QString::number(Valor));
+            } catch (const std::exception& e) {
+                FRegistraErro(QStringLiteral("FbAtualizaGenerator GEN:") + Nome, kExcecao + MensagemDe(e));
+                PCancelaTransacao(1);
+                throw;
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("FbAtualizaGenerator:") + Nome, kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
+void TUtilsAtualizaBD::fbAtualizaException(const QString& Nome, const QString& Mensagem)
+{
+    try {
+        const QString nome = Ident(Nome);
+        const QString verbo = FVerificaExistencia(nome, QString(), 9) ? QStringLiteral("ALTER EXCEPTION ")
+                                                                       : QStringLiteral("CREATE EXCEPTION ");
+        try {
+            executarFQuery(verbo + nome + QLatin1Char(' ') + Literal(Mensagem));
+        } catch (const std::exception& e) {
+            FRegistraErro(QStringLiteral("fbAtualizaException EXCEPTION:") + Nome,
+                          QStringLiteral(" Exceção: ") + MensagemDe(e));
+            PCancelaTransacao(1);
+            throw;
+        }
+    } catch (const std::exception& e) {
+        FRegistraErro(QStringLiteral("fbAtualizaException:") + Nome, kExcecao + MensagemDe(e));
+        throw;
+    }
+}

@@ -1,0 +1,257 @@
+// The builder of new databases, over small dictionaries of the tests' own.
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/excecao.h"
+#include "core/hash_senha.h"
+#include "dbupgrade/construtor_banco.h"
+#include "support/pasta_temporaria.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray dicionario(const QString& tabelas)
+{
+    return (QStringLiteral("\xFEFF<?xml version=\"1.0\"?>\r\n<DicionarioDeDados "
+                           "Version=\"1.0\"><Tabelas>") +
+            tabelas + QStringLiteral("</Tabelas></DicionarioDeDados>\r\n"))
+        .toUtf8();
+}
+
+const char* const kTabelas = R"XML(
+<Tabela Nome="PARAXPTO" Descricao="ParaXpto">
+  <Campos>
+    <Campo Nome="USACOR" Dominio="VARCHAR1" Obrigatorio="S" Valor_Defaut="N" Descricao="Usa cor"/>
+    <Campo Nome="LIMITE" Dominio="NUMERICO" Obrigatorio="N" Valor_Defaut="1.5"/>
+    <Campo Nome="QTDE" Dominio="INTEIRO" Obrigatorio="N" Valor_Defaut=""/>
+    <Campo Nome="MASCARA" Dominio="VARCHAR20" Obrigatorio="N" Valor_Defaut="####0.00"/>
+    <Campo Nome="INICIO" Dominio="DATA" Obrigatorio="N" Valor_Defaut=""/>
+  </Campos>
+</Tabela>
+<Tabela Nome="PARAPORFILIAL" Descricao="ParaPorFilial">
+  <Campos><Campo Nome="CODEMPRESA" Dominio="CHAR2" Obrigatorio="S" Valor_Defaut=""/></Campos>
+  <PK><Campo Nome="CODEMPRESA"/></PK>
+</Tabela>
+<Tabela Nome="PARAEXIGENTE" Descricao="ParaExigente">
+  <Campos><Campo Nome="TIPO" Dominio="CHAR1" Obrigatorio="N" Valor_Defaut=""/></Campos>
+</Tabela>
+<Tabela Nome="FILIAIS" Descricao="Filiais">
+  <Campos><Campo Nome="CODEMPRESA" Dominio="CHAR2" Obrigatorio="S" Valor_Defaut=""/></Campos>
+  <PK><Campo Nome="CODEMPRESA"/></PK>
+</Tabela>
+<Tabela Nome="CADUSUA" Descricao="Cadusua">
+  <Campos>
+    <Campo Nome="USUARIO" Dominio="VARCHAR10" Obrigatorio="N" Valor_Defaut=""/>
+    <Campo Nome="SENHA" Dominio="VARCHAR100" Obrigatorio="N" Valor_Defaut=""/>
+  </Campos>
+  <PK><Campo Nome="USUARIO"/></PK>
+</Tabela>
+<Tabela Nome="MOVTO" Descricao="Movimento">
+  <Campos>
+    <Campo Nome="CODEMPRESA" Dominio="CHAR2" Obrigatorio="S" Valor_Defaut=""/>
+    <Campo Nome="NUMERO" Dominio="INTEIRO" Obrigatorio="S" Valor_Defaut=""/>
+    <Campo Nome="CHAVE" Dominio="VARCHAR44" Obrigatorio="N" Valor_Defaut=""/>
+    <Campo Nome="GRADE" Dominio="GRADE" Obrigatorio="N" Valor_Defaut="0000"/>
+  </Campos>
+  <UNQS><UNQ Nome="UNQ1_MOVTO" Campos="CHAVE"/></UNQS>
+  <Indices><Indice Nome="IDX_MOVTO_GRADE" Campos="GRADE, NUMERO"/></Indices>
+  <PK><Campo Nome="CODEMPRESA,NUMERO"/></PK>
+</Tabela>
+<Tabela Nome="SCRIPTS" Descricao="Scripts">
+  <Campos><Campo Nome="SCRIPT" Dominio="VARCHAR100" Obrigatorio="S" Valor_Defaut=""/></Campos>
+</Tabela>
+)XML";
+
+class ConstrutorBanco : public ::testing::Test {
+protected:
+    void construir(const QString& tabelas, const QStringList& passos = {})
+    {
+        EsquemaBanco e = EsquemaBanco::doPrograma();
+        e.dicionario = dicionario(tabelas);
+        e.arquivos.clear();
+        e.arquivos.append({QStringLiteral("10_geradores.sql"),
+                           "CREATE GENERATOR GEN_MOVTO_ID;\n"
+                           "SET TERM ^ ;\n"
+                           "CREATE TRIGGER MOVTO_BI0 FOR MOVTO ACTIVE BEFORE INSERT POSITION 0 "
+                           "AS\n"
+                           "DECLARE VARIABLE N INTEGER;\n"
+                           "BEGIN\n"
+                           "  N = GEN_ID(GEN_MOVTO_ID, 1);\n"
+                           "  IF (NEW.NUMERO IS NULL OR NEW.NUMERO = 0) THEN NEW.NUMERO = :N;\n"
+                           "END^\n"
+                           "SET TERM ; ^\n"});
+        e.passos = passos;
+        ConstruirBancoNovo(caminho, e);
+    }
+    QVariant valor(const QString& sql)
+    {
+        if (!conexao) {
+            conexao = std::make_unique<TSQLConnection>();
+            conexao->Params << QStringLiteral("Database=") + caminho << QStringLiteral("User_Name=SYSDBA");
+            conexao->Open();
+        }
+        TSQLQuery q(conexao.get());
+        q.SQL() << sql;
+        q.Open();
+        return q.Eof() ? QVariant() : q.Fields(0).Value();
+    }
+    int contar(const QString& sql) { return valor(sql).toInt(); }
+
+    PastaProgramaTemporaria pasta;
+    QString caminho = pasta.arquivo(QStringLiteral("NOVO.FDB"));
+    std::unique_ptr<TSQLConnection> conexao;
+};
+
+TEST_F(ConstrutorBanco, CriaDominiosTabelasChavesIndicesArquivosESementes)
+{
+    pasta.escrever(QStringLiteral("MovantaInstalacao.ini"),
+                   QStringLiteral("[Instalacao]\nSenhaInicialAdministrador=Inicial#2024\n"));
+    construir(QString::fromUtf8(kTabelas),
+              {QStringLiteral("ATUALIZANDO BANCO 17.07 CELULA CORRECOES"), QStringLiteral("ATUALIZA PRETORNANUMNF")});
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MON$DATABASE WHERE MON$SQL_DIALECT = 1"), 1);
+    EXPECT_EQ(valor("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE").toString(), "WIN1252");
+    // Every domain of the schema file, with the steps' clauses.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RDB$FIELDS WHERE RDB$FIELD_NAME NOT "
+                     "STARTING WITH 'RDB$' "
+                     "AND RDB$FIELD_NAME NOT STARTING WITH 'MON$' AND "
+                     "RDB$FIELD_NAME NOT STARTING WITH 'SEC$' "
+                     "AND RDB$SYSTEM_FLAG = 0"),
+              65);
+    EXPECT_EQ(contar("SELECT RDB$NULL_FLAG FROM RDB$FIELDS WHERE RDB$FIELD_NAME "
+                     "= 'CHAR1'"),
+              1);
+    EXPECT_EQ(valor("SELECT TRIM(CAST(RDB$DEFAULT_SOURCE AS VARCHAR(40))) FROM "
+                    "RDB$FIELDS "
+                    "WHERE RDB$FIELD_NAME = 'INTEIRO'")
+                  .toString(),
+              "DEFAULT 0");
+
+    // Columns with their domains, NOT NULL and defaults; one format per table.
+    EXPECT_EQ(valor("SELECT TRIM(RDB$FIELD_SOURCE) FROM RDB$RELATION_FIELDS "
+                    "WHERE RDB$RELATION_NAME = 'MOVTO' AND RDB$FIELD_NAME = 'GRADE'")
+                  .toString(),
+              "GRADE");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                     "RDB$RELATION_NAME = 'MOVTO'"),
+              4);
+    EXPECT_EQ(contar("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS F JOIN RDB$RELATIONS R "
+                     "ON R.RDB$RELATION_ID = F.RDB$RELATION_ID WHERE "
+                     "R.RDB$RELATION_NAME = 'MOVTO'"),
+              1);
+    EXPECT_EQ(contar("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
+                     "WHERE RDB$RELATION_NAME = 'PARAXPTO' AND RDB$FIELD_NAME = 'USACOR'"),
+              1);
+    // A key column is NOT NULL even when the dictionary does not say so.
+    EXPECT_EQ(contar("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
+                     "WHERE RDB$RELATION_NAME = 'CADUSUA' AND RDB$FIELD_NAME = 'USUARIO'"),
+              1);
+    EXPECT_EQ(valor("SELECT CAST(RDB$DESCRIPTION AS VARCHAR(40)) FROM "
+                    "RDB$RELATION_FIELDS "
+                    "WHERE RDB$RELATION_NAME = 'PARAXPTO' AND RDB$FIELD_NAME = 'USACOR'")
+                  .toString(),
+              "Usa cor");
+    EXPECT_EQ(valor("SELECT CAST(RDB$DESCRIPTION AS VARCHAR(40)) FROM RDB$RELATIONS "
+                    "WHERE RDB$RELATION_NAME = 'MOVTO'")
+                  .toString(),
+              "Movimento");
+
+    // Keys under the upgrader's names, and the index with its columns in order.
+    EXPECT_EQ(valor("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+                    "WHERE RDB$RELATION_NAME = 'MOVTO' AND RDB$CONSTRAINT_TYPE = "
+                    "'PRIMARY KEY'")
+                  .toString(),
+              "PK_MOVTO");
+    EXPECT_EQ(valor("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+                    "WHERE RDB$RELATION_NAME = 'MOVTO' AND RDB$CONSTRAINT_TYPE = "
+                    "'UNIQUE'")
+                  .toString(),
+              "UNQ_MOVTO");
+    EXPECT_EQ(valor("SELECT LIST(TRIM(RDB$FIELD_NAME)) FROM (SELECT "
+                    "RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS "
+                    "WHERE RDB$INDEX_NAME = 'IDX_MOVTO_GRADE' ORDER BY "
+                    "RDB$FIELD_POSITION)")
+                  .toString(),
+              "GRADE,NUMERO");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE "
+                     "RDB$RELATION_NAME = 'PARAXPTO' "
+                     "AND RDB$CONSTRAINT_TYPE <> 'NOT NULL'"),
+              0);
+
+    // The SQL files ran, procedure text and all.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                     "'MOVTO_BI0'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RDB$GENERATORS WHERE "
+                     "RDB$GENERATOR_NAME = 'GEN_MOVTO_ID'"),
+              1);
+
+    // Seeds: the single-row parameter table only, with its defaults.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PARAXPTO"), 1);
+    EXPECT_EQ(valor("SELECT USACOR FROM PARAXPTO").toString(), "N");
+    EXPECT_DOUBLE_EQ(valor("SELECT LIMITE FROM PARAXPTO").toDouble(), 1.5);
+    EXPECT_EQ(valor("SELECT MASCARA FROM PARAXPTO").toString(), "####0.00");
+    EXPECT_EQ(contar("SELECT QTDE FROM PARAXPTO"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PARAPORFILIAL"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PARAEXIGENTE"), 0);
+    EXPECT_EQ(valor("SELECT LIST(CODEMPRESA) FROM FILIAIS").toString(), "01");
+    EXPECT_EQ(valor("SELECT LIST(SCRIPT, '|') FROM (SELECT SCRIPT FROM SCRIPTS "
+                    "ORDER BY SCRIPT)")
+                  .toString(),
+              "ATUALIZA PRETORNANUMNF|ATUALIZANDO BANCO 17.07 CELULA CORRECOES");
+
+    // ADMIN's password only as a hash.
+    const QString guardada = valor("SELECT SENHA FROM CADUSUA WHERE USUARIO = 'ADMIN'").toString();
+    EXPECT_FALSE(guardada.contains(QStringLiteral("Inicial#2024")));
+    EXPECT_TRUE(senha::conferirSenha(QStringLiteral("Inicial#2024"), guardada));
+}
+
+TEST_F(ConstrutorBanco, SemSenhaInicialAdminNaoTemSenhaUtilizavel)
+{
+    construir(QString::fromUtf8(kTabelas));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADUSUA WHERE USUARIO = 'ADMIN'"), 1);
+    const QString guardada = valor("SELECT COALESCE(SENHA, '') FROM CADUSUA WHERE USUARIO = 'ADMIN'").toString();
+    EXPECT_TRUE(guardada.isEmpty());
+    EXPECT_FALSE(senha::conferirSenha(QString(), guardada));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM SCRIPTS"), 0);
+}
+
+TEST_F(ConstrutorBanco, NomeQueNaoEhIdentificadorSimplesEhRecusadoSemDeixarArquivo)
+{
+    for (const char* tabela : {
+             R"(<Tabela Nome="T; DROP TABLE X"><Campos><Campo Nome="A" Dominio="INTEIRO"/></Campos></Tabela>)",
+             R"(<Tabela Nome="T"><Campos><Campo Nome="A B" Dominio="INTEIRO"/></Campos></Tabela>)",
+             R"(<Tabela Nome="T"><Campos><Campo Nome="A" Dominio="INTEIRO DEFAULT 1"/></Campos></Tabela>)",
+             R"(<Tabela Nome="T"><Campos><Campo Nome="A" Dominio="INTEIRO"/></Campos>
+                <Indices><Indice Nome="IX" Campos="A) ; --"/></Indices></Tabela>)",
+         }) {
+        EXPECT_THROW(construir(QString::fromUtf8(tabela)), Exception) << tabela;
+        EXPECT_FALSE(QFile::exists(caminho));
+    }
+}
+
+TEST_F(ConstrutorBanco, DominioDesconhecidoFalhaERemoveOBancoIncompleto)
+{
+    EXPECT_THROW(construir(QStringLiteral("<Tabela Nome=\"T\"><Campos><Campo Nome=\"A\" "
+                                          "Dominio=\"NAOEXISTE\"/></Campos></Tabela>")),
+                 EMovanta);
+    EXPECT_FALSE(QFile::exists(caminho));
+}
+
+TEST(ArquivoSql, SeparaComandosETrocaDeTerminador)
+{
+    const QStringList c = ComandosDoArquivoSql(QStringLiteral("-- comentário\r\nCREATE DOMAIN A AS "
+                                                              "INTEGER;\r\n\r\nCREATE EXCEPTION E\r\n  'x;y';\r\n"
+                                                              "set term ^ ;\r\nCREATE PROCEDURE P AS\r\nBEGIN\r\n  "
+                                                              "EXIT;\r\nEND^\r\nSET TERM ; ^\r\n"
+                                                              "CREATE GENERATOR G;\r\n"));
+    ASSERT_EQ(c.size(), 4);
+    EXPECT_EQ(c[0], "CREATE DOMAIN A AS INTEGER");
+    EXPECT_EQ(c[1], "CREATE EXCEPTION E\n  'x;y'");
+    EXPECT_EQ(c[2], "CREATE PROCEDURE P AS\nBEGIN\n  EXIT;\nEND");
+    EXPECT_EQ(c[3], "CREATE GENERATOR G");
+}
+
+}  // namespace
