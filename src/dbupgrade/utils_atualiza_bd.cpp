@@ -168,197 +168,234 @@ void TUtilsAtualizaBD::executarComParametros(const QString& Texto, const QList<Q
 
 // ---- catalogue questions ------------------------------------------------------------
 
-bool TUtilsAtualizaBD::FVerificaExistencia(const QString& Nome, const QString& Tabela, TTipoVerificacao Tipo,
-                                           const QString& Conteudo)
+TSQLQuery& TUtilsAtualizaBD::consultar(const QString& Texto, const Valores& Parametros)
 {
-    const QString nome = Nome.trimmed().toUpper();
-    const QString tabela = Tabela.trimmed().toUpper();
-    TSQLQuery q(FConexao);
-    switch (Tipo) {
-    case 0:
-        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :VERIFICACAO";
-        q.ParamByName("VERIFICACAO").SetAsString(nome);
-        break;
-    case 1:
-        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :VERIFICATABELA";
-        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
-        break;
-    case 2:
-        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS"
-                << " WHERE RDB$FIELD_NAME = :VERIFICACAMPO AND RDB$RELATION_NAME = :VERIFICATABELA";
-        q.ParamByName("VERIFICACAMPO").SetAsString(nome);
-        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
-        break;
-    case 3:
-        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$INDICES"
-                << " WHERE RDB$INDEX_NAME = :VERIFICAINDEX AND RDB$RELATION_NAME = :VERIFICATABELA";
-        q.ParamByName("VERIFICAINDEX").SetAsString(nome);
-        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
-        break;
-    case 4:
-        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$RELATION_CONSTRAINTS"
-                << " WHERE (RDB$CONSTRAINT_NAME = :VERIFICACONSTRAINT OR RDB$INDEX_NAME = :VERIFICACONSTRAINT)"
-                << "   AND RDB$RELATION_NAME = :VERIFICATABELA";
-        q.ParamByName("VERIFICACONSTRAINT").SetAsString(nome);
-        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
-        break;
-    case 5:
-        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$PROCEDURES WHERE UPPER(RDB$PROCEDURE_NAME) = :NOME";
-        q.ParamByName("NOME").SetAsString(nome);
-        break;
-    case 6:
-        // Only the user's own triggers: the engine keeps the triggers of CHECK
-        // constraints with the same flag, marked as system triggers.
-        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$TRIGGERS"
-                << " WHERE RDB$TRIGGER_NAME = :NOME AND RDB$RELATION_NAME = :TABELA AND RDB$FLAGS = 1"
-                << "   AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0";
-        q.ParamByName("NOME").SetAsString(nome);
-        q.ParamByName("TABELA").SetAsString(tabela);
-        break;
-    case 7:
-        q.SQL() << "SELECT COUNT(*) EXISTE FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :VERIFICACAO";
-        q.ParamByName("VERIFICACAO").SetAsString(nome);
-        break;
-    case 8: {
-        q.SQL() << "SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS"
-                << " WHERE RDB$FIELD_NAME = :CAMPO AND RDB$RELATION_NAME = :TABELA";
-        q.ParamByName("CAMPO").SetAsString(nome);
-        q.ParamByName("TABELA").SetAsString(tabela);
-        q.Open();
-        const bool notNull = !q.Eof() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == 1;
-        q.Close();
-        return notNull;
+    // One prepared statement per question, kept for the object's life: an
+    // upgrade asks the same few questions for every field of the dictionary.
+    std::unique_ptr<TSQLQuery>& q = consultas_[Texto];
+    if (!q) {
+        q = std::make_unique<TSQLQuery>(FConexao);
+        q->SQL() << Texto;
     }
-    case 9:
-        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$EXCEPTIONS WHERE (RDB$EXCEPTION_NAME = :NOME)";
-        if (!tabela.isEmpty())
-            q.SQL() << " OR (RDB$EXCEPTION_NAME = :SEGUNDO)";
-        q.ParamByName("NOME").SetAsString(nome);
-        if (!tabela.isEmpty())
-            q.ParamByName("SEGUNDO").SetAsString(tabela);
-        break;
-    case 10:
-        // Table and column expression as the caller wrote them; the value is bound.
-        q.SQL() << QStringLiteral(" SELECT count(*) AS existe FROM %1 WHERE %2 = :CONTEUDO")
-                       .arg(Ident(Tabela), ExpressaoCampos(Nome));
-        q.ParamByName("CONTEUDO").SetAsString(Conteudo);
-        break;
-    case 11:
-        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$RELATIONS"
-                << " WHERE RDB$RELATIONS.RDB$SYSTEM_FLAG = 0"
-                << "   AND RDB$RELATIONS.RDB$RELATION_NAME = :VERIFICATABELA"
-                << "   AND RDB$RELATIONS.RDB$DESCRIPTION = :CONTEUDO";
-        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
-        q.ParamByName("CONTEUDO").SetAsString(Conteudo);
-        break;
-    case 12:
-        q.SQL() << "SELECT COUNT(*) AS EXISTE FROM RDB$RELATION_FIELDS"
-                << " WHERE RDB$RELATION_FIELDS.RDB$RELATION_NAME = :VERIFICATABELA"
-                << "   AND RDB$RELATION_FIELDS.RDB$FIELD_NAME = :VERIFICACAMPO"
-                << "   AND RDB$RELATION_FIELDS.RDB$DESCRIPTION = :CONTEUDO";
-        q.ParamByName("VERIFICATABELA").SetAsString(tabela);
-        q.ParamByName("VERIFICACAMPO").SetAsString(nome);
-        q.ParamByName("CONTEUDO").SetAsString(Conteudo);
-        break;
-    default:
-        throw Exception(QStringLiteral("Tipo de verificação inválido: %1.").arg(Tipo));
-    }
-    q.Open();
+    q->SetSQLConnection(FConexao);
+    for (const auto& v : Parametros)
+        q->ParamByName(v.first).Value = v.second;
+    q->Open();
+    return *q;
+}
+
+bool TUtilsAtualizaBD::existe(const QString& Texto, const Valores& Parametros)
+{
+    TSQLQuery& q = consultar(Texto, Parametros);
     const bool existe = !q.Eof() && q.Fields(0).AsInteger() > 0;
     q.Close();
     return existe;
 }
 
+QString TUtilsAtualizaBD::primeiroValor(const QString& Texto, const Valores& Parametros)
+{
+    TSQLQuery& q = consultar(Texto, Parametros);
+    const QString valor = q.Eof() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    return valor;
+}
+
+QStringList TUtilsAtualizaBD::lerColuna(const QString& Texto, const Valores& Parametros)
+{
+    TSQLQuery& q = consultar(Texto, Parametros);
+    QStringList valores;
+    for (; !q.Eof(); q.Next())
+        valores << q.Fields(0).AsString().trimmed();
+    q.Close();
+    return valores;
+}
+
+TUtilsAtualizaBD::LeituraCompartilhada::LeituraCompartilhada(TUtilsAtualizaBD& Utils) : utils_(Utils)
+{
+    Retomar();
+}
+
+void TUtilsAtualizaBD::LeituraCompartilhada::Retomar()
+{
+    if (utils_.FConexao->InTransaction())
+        return;
+    utils_.PIniciaTransacao(1);
+    iniciada_ = true;
+}
+
+TUtilsAtualizaBD::LeituraCompartilhada::~LeituraCompartilhada()
+{
+    if (!iniciada_)
+        return;
+    // Only questions can be pending here (every change is committed or
+    // undone where it runs); a failure on the way out undoes them instead.
+    try {
+        if (std::uncaught_exceptions() > 0)
+            utils_.PCancelaTransacao(1);
+        else
+            utils_.PConfirmaTransacao(1);
+    } catch (...) {
+    }
+}
+
+bool TUtilsAtualizaBD::FVerificaExistencia(const QString& Nome, const QString& Tabela, TTipoVerificacao Tipo,
+                                           const QString& Conteudo)
+{
+    const QString nome = Nome.trimmed().toUpper();
+    const QString tabela = Tabela.trimmed().toUpper();
+    switch (Tipo) {
+    case 0:
+        return existe(QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :VERIFICACAO"),
+                      {{"VERIFICACAO", nome}});
+    case 1:
+        return existe(QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS"
+                                     " WHERE RDB$RELATION_NAME = :VERIFICATABELA"),
+                      {{"VERIFICATABELA", tabela}});
+    case 2:
+        return existe(QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS"
+                                     " WHERE RDB$FIELD_NAME = :VERIFICACAMPO AND RDB$RELATION_NAME = :VERIFICATABELA"),
+                      {{"VERIFICACAMPO", nome}, {"VERIFICATABELA", tabela}});
+    case 3:
+        return existe(QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$INDICES"
+                                     " WHERE RDB$INDEX_NAME = :VERIFICAINDEX AND RDB$RELATION_NAME = :VERIFICATABELA"),
+                      {{"VERIFICAINDEX", nome}, {"VERIFICATABELA", tabela}});
+    case 4:
+        return existe(QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$RELATION_CONSTRAINTS"
+                                     " WHERE (RDB$CONSTRAINT_NAME = :VERIFICACONSTRAINT"
+                                     " OR RDB$INDEX_NAME = :VERIFICACONSTRAINT)"
+                                     " AND RDB$RELATION_NAME = :VERIFICATABELA"),
+                      {{"VERIFICACONSTRAINT", nome}, {"VERIFICATABELA", tabela}});
+    case 5:
+        return existe(QStringLiteral("SELECT COUNT(*) AS EXISTE FROM RDB$PROCEDURES"
+                                     " WHERE UPPER(RDB$PROCEDURE_NAME) = :NOME"),
+                      {{"NOME", nome}});
+    case 6:
+        // Only the user's own triggers: the engine keeps the triggers of CHECK
+        // constraints with the same flag, marked as system triggers.
+        return existe(QStringLiteral("SELECT COUNT(*) AS EXISTE FROM RDB$TRIGGERS"
+                                     " WHERE RDB$TRIGGER_NAME = :NOME AND RDB$RELATION_NAME = :TABELA"
+                                     " AND RDB$FLAGS = 1 AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+                      {{"NOME", nome}, {"TABELA", tabela}});
+    case 7:
+        return existe(QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$GENERATORS"
+                                     " WHERE RDB$GENERATOR_NAME = :VERIFICACAO"),
+                      {{"VERIFICACAO", nome}});
+    case 8: {
+        TSQLQuery& q = consultar(QStringLiteral("SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS"
+                                                " WHERE RDB$FIELD_NAME = :CAMPO AND RDB$RELATION_NAME = :TABELA"),
+                                 {{"CAMPO", nome}, {"TABELA", tabela}});
+        const bool notNull = !q.Eof() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == 1;
+        q.Close();
+        return notNull;
+    }
+    case 9:
+        if (tabela.isEmpty())
+            return existe(QStringLiteral("SELECT COUNT(*) AS EXISTE FROM RDB$EXCEPTIONS"
+                                         " WHERE (RDB$EXCEPTION_NAME = :NOME)"),
+                          {{"NOME", nome}});
+        return existe(QStringLiteral("SELECT COUNT(*) AS EXISTE FROM RDB$EXCEPTIONS"
+                                     " WHERE (RDB$EXCEPTION_NAME = :NOME) OR (RDB$EXCEPTION_NAME = :SEGUNDO)"),
+                      {{"NOME", nome}, {"SEGUNDO", tabela}});
+    case 10: {
+        // Table and column expression as the caller wrote them; the value is
+        // bound. A question about the data, asked on a statement of its own:
+        // a statement kept prepared on a user table would hold that table.
+        TSQLQuery q(FConexao);
+        q.SQL() << QStringLiteral(" SELECT count(*) AS existe FROM %1 WHERE %2 = :CONTEUDO")
+                       .arg(Ident(Tabela), ExpressaoCampos(Nome));
+        q.ParamByName("CONTEUDO").SetAsString(Conteudo);
+        q.Open();
+        const bool existe = !q.Eof() && q.Fields(0).AsInteger() > 0;
+        q.Close();
+        return existe;
+    }
+    case 11:
+        return existe(QStringLiteral("SELECT COUNT(*) AS EXISTE FROM RDB$RELATIONS"
+                                     " WHERE RDB$RELATIONS.RDB$SYSTEM_FLAG = 0"
+                                     " AND RDB$RELATIONS.RDB$RELATION_NAME = :VERIFICATABELA"
+                                     " AND RDB$RELATIONS.RDB$DESCRIPTION = :CONTEUDO"),
+                      {{"VERIFICATABELA", tabela}, {"CONTEUDO", Conteudo}});
+    case 12:
+        return existe(QStringLiteral("SELECT COUNT(*) AS EXISTE FROM RDB$RELATION_FIELDS"
+                                     " WHERE RDB$RELATION_FIELDS.RDB$RELATION_NAME = :VERIFICATABELA"
+                                     " AND RDB$RELATION_FIELDS.RDB$FIELD_NAME = :VERIFICACAMPO"
+                                     " AND RDB$RELATION_FIELDS.RDB$DESCRIPTION = :CONTEUDO"),
+                      {{"VERIFICATABELA", tabela}, {"VERIFICACAMPO", nome}, {"CONTEUDO", Conteudo}});
+    default:
+        throw Exception(QStringLiteral("Tipo de verificação inválido: %1.").arg(Tipo));
+    }
+}
+
 void TUtilsAtualizaBD::FRetornaDominioCampo(const QString& Tabela, const QString& Campo, const QString&,
                                             QString& Resultado)
 {
-    TSQLQuery q(FConexao);
-    q.SQL() << "SELECT RDB$FIELD_SOURCE TIPO FROM RDB$RELATION_FIELDS"
-            << " WHERE RDB$RELATION_NAME = :VERIFICATABELA AND RDB$FIELD_NAME = :VERIFICACAMPO";
-    q.ParamByName("VERIFICATABELA").SetAsString(Tabela.trimmed().toUpper());
-    q.ParamByName("VERIFICACAMPO").SetAsString(Campo.trimmed().toUpper());
-    q.Open();
-    Resultado = q.Eof() ? QString() : q.FieldByName("TIPO").AsString().trimmed().toUpper();
-    q.Close();
+    Resultado = primeiroValor(QStringLiteral("SELECT RDB$FIELD_SOURCE TIPO FROM RDB$RELATION_FIELDS"
+                                             " WHERE RDB$RELATION_NAME = :VERIFICATABELA"
+                                             " AND RDB$FIELD_NAME = :VERIFICACAMPO"),
+                              {{"VERIFICATABELA", Tabela.trimmed().toUpper()},
+                               {"VERIFICACAMPO", Campo.trimmed().toUpper()}})
+                    .trimmed()
+                    .toUpper();
 }
+
+namespace {
+
+// Two column lists name the same columns in the same order, blanks aside.
+bool mesmosCampos(const QStringList& Atuais, const QString& Campos, Qt::CaseSensitivity Caixa)
+{
+    QString a = Atuais.join(QLatin1Char(','));
+    QString b = Campos;
+    a.remove(QLatin1Char(' '));
+    b.remove(QLatin1Char(' '));
+    return a.compare(b, Caixa) == 0;
+}
+
+}  // namespace
 
 bool TUtilsAtualizaBD::FComparaCamposPK(const QString& NomeConstraint, const QString& Campos)
 {
-    TSQLQuery q(FConexao);
-    q.SQL() << "SELECT B.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS A"
-            << " INNER JOIN RDB$INDEX_SEGMENTS B ON (B.RDB$INDEX_NAME = A.RDB$INDEX_NAME)"
-            << " WHERE A.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND A.RDB$CONSTRAINT_NAME = :NOME"
-            << " ORDER BY B.RDB$FIELD_POSITION";
-    q.ParamByName("NOME").SetAsString(NomeConstraint.trimmed().toUpper());
-    q.Open();
-    QStringList atuais;
-    for (; !q.Eof(); q.Next())
-        atuais << q.Fields(0).AsString().trimmed();
-    q.Close();
-    QString a = atuais.join(QLatin1Char(',')).toUpper();
-    QString b = Campos.toUpper();
-    a.remove(QLatin1Char(' '));
-    b.remove(QLatin1Char(' '));
-    return a == b;
+    return mesmosCampos(lerColuna(QStringLiteral("SELECT B.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS A"
+                                                 " INNER JOIN RDB$INDEX_SEGMENTS B"
+                                                 " ON (B.RDB$INDEX_NAME = A.RDB$INDEX_NAME)"
+                                                 " WHERE A.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"
+                                                 " AND A.RDB$CONSTRAINT_NAME = :NOME"
+                                                 " ORDER BY B.RDB$FIELD_POSITION"),
+                                  {{"NOME", NomeConstraint.trimmed().toUpper()}}),
+                        Campos, Qt::CaseInsensitive);
 }
 
 QString TUtilsAtualizaBD::FRetornaNomePK(const QString& Tabela)
 {
-    TSQLQuery q(FConexao);
-    q.SQL() << "SELECT A.RDB$CONSTRAINT_NAME NOME FROM RDB$RELATION_CONSTRAINTS A"
-            << " INNER JOIN RDB$INDEX_SEGMENTS B ON (B.RDB$INDEX_NAME = A.RDB$INDEX_NAME)"
-            << " WHERE A.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND A.RDB$RELATION_NAME = :PNOMETABELA";
-    q.ParamByName("PNOMETABELA").SetAsString(Tabela);
-    q.Open();
-    const QString nome = q.Eof() ? QString() : q.FieldByName("NOME").AsString();
-    q.Close();
-    return nome;
+    return primeiroValor(QStringLiteral("SELECT A.RDB$CONSTRAINT_NAME NOME FROM RDB$RELATION_CONSTRAINTS A"
+                                        " INNER JOIN RDB$INDEX_SEGMENTS B ON (B.RDB$INDEX_NAME = A.RDB$INDEX_NAME)"
+                                        " WHERE A.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"
+                                        " AND A.RDB$RELATION_NAME = :PNOMETABELA"),
+                         {{"PNOMETABELA", Tabela}});
 }
 
 QString TUtilsAtualizaBD::FRetornaNomeUnique(const QString& Tabela)
 {
-    TSQLQuery q(FConexao);
-    q.SQL() << "SELECT C.RDB$CONSTRAINT_NAME NOME FROM RDB$RELATION_CONSTRAINTS C"
-            << " WHERE C.RDB$CONSTRAINT_TYPE = 'UNIQUE' AND C.RDB$RELATION_NAME = :PNOMETABELA";
-    q.ParamByName("PNOMETABELA").SetAsString(Tabela);
-    q.Open();
-    const QString nome = q.Eof() ? QString() : q.FieldByName("NOME").AsString();
-    q.Close();
-    return nome;
+    return primeiroValor(QStringLiteral("SELECT C.RDB$CONSTRAINT_NAME NOME FROM RDB$RELATION_CONSTRAINTS C"
+                                        " WHERE C.RDB$CONSTRAINT_TYPE = 'UNIQUE' AND C.RDB$RELATION_NAME = :PNOMETABELA"),
+                         {{"PNOMETABELA", Tabela}});
 }
 
 bool TUtilsAtualizaBD::FComparaCamposIndice(const QString& Indice, const QString& Campos)
 {
-    TSQLQuery q(FConexao);
-    q.SQL() << "SELECT RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS"
-            << " WHERE RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :INDICE"
-            << " ORDER BY RDB$INDEX_SEGMENTS.RDB$FIELD_POSITION";
-    q.ParamByName("INDICE").SetAsString(Indice);
-    q.Open();
-    QStringList atuais;
-    for (; !q.Eof(); q.Next())
-        atuais << q.Fields(0).AsString();
-    q.Close();
-    QString a = atuais.join(QLatin1Char(','));
-    QString b = Campos;
-    a.remove(QLatin1Char(' '));
-    b.remove(QLatin1Char(' '));
-    return a == b;
+    return mesmosCampos(FRetornaCamposIndice(Indice, false), Campos, Qt::CaseSensitive);
 }
 
 QStringList TUtilsAtualizaBD::FRetornaCamposIndice(const QString& Indice)
 {
-    TSQLQuery q(FConexao);
-    q.SQL() << "SELECT RDB$INDEX_SEGMENTS.RDB$FIELD_NAME AS NOME FROM RDB$INDEX_SEGMENTS"
-            << " WHERE RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :INDICE"
-            << " ORDER BY RDB$INDEX_SEGMENTS.RDB$FIELD_POSITION";
-    q.ParamByName("INDICE").SetAsString(Indice.trimmed().toUpper());
-    q.Open();
-    QStringList campos;
-    for (; !q.Eof(); q.Next())
-        campos << q.FieldByName("NOME").AsString().trimmed();
-    q.Close();
-    return campos;
+    return FRetornaCamposIndice(Indice.trimmed().toUpper(), true);
+}
+
+QStringList TUtilsAtualizaBD::FRetornaCamposIndice(const QString& Indice, bool)
+{
+    return lerColuna(QStringLiteral("SELECT RDB$INDEX_SEGMENTS.RDB$FIELD_NAME AS NOME FROM RDB$INDEX_SEGMENTS"
+                                    " WHERE RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :INDICE"
+                                    " ORDER BY RDB$INDEX_SEGMENTS.RDB$FIELD_POSITION"),
+                     {{"INDICE", Indice}});
 }
 
 bool TUtilsAtualizaBD::FListaContemTodos(const QStringList& Lista, const QStringList& Esperados)
