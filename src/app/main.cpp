@@ -23,8 +23,7 @@ int main(int argc, char** argv)
         PrepararBancoLocal();
         menu.AbrirConexoes();
     } catch (const std::exception& e) {
-        const auto* m = dynamic_cast<const EMovanta*>(&e);
-        const QString texto = m ? m->Message() : QString::fromUtf8(e.what());
+        const QString texto = MensagemDe(e);
         GetLogArquivo()->Erro("TMenuPrin", texto);
         TMessageUtil::MostrarErro(texto);
         return 1;

@@ -20,13 +20,6 @@ std::unique_ptr<TConexao>& instancia()
     return unica;
 }
 
-QString mensagemDe(const std::exception& e)
-{
-    if (const auto* m = dynamic_cast<const EMovanta*>(&e))
-        return m->Message();
-    return QString::fromUtf8(e.what());
-}
-
 QString primeiraLinha(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -116,7 +109,7 @@ TConexao::Configuracao TConexao::ResolverConfiguracao()
                           : TCriptografia().DescriptografarNumerico(senha, static_cast<int>(senha.size() / 3));
         }
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Não foi possível conectar ao banco de dados. \r") + mensagemDe(e));
+        throw Exception(QStringLiteral("Não foi possível conectar ao banco de dados. \r") + MensagemDe(e));
     }
     return c;
 }
@@ -177,7 +170,7 @@ void TConexao::IniciarTransacao(int ID, TSQLConnection* Conexao)
     try {
         alvo->StartTransaction(descritor_);
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Não foi possível iniciar a transação. \r") + mensagemDe(e));
+        throw Exception(QStringLiteral("Não foi possível iniciar a transação. \r") + MensagemDe(e));
     }
 }
 
@@ -194,7 +187,7 @@ void TConexao::encerrarTransacao(bool confirmar, TSQLConnection* Conexao)
     } catch (const std::exception& e) {
         throw Exception((confirmar ? QStringLiteral("Não foi possível confirmar a transação. \r")
                                    : QStringLiteral("Não foi possível cancelar a transação. \r"))
-                        + mensagemDe(e));
+                        + MensagemDe(e));
     }
 }
 

@@ -24,3 +24,10 @@ EMovanta::EMovanta(QString mensagem)
     : mensagem_(std::move(mensagem)), utf8_(mensagem_.toUtf8()), pilha_(capturarPilha())
 {
 }
+
+QString MensagemDe(const std::exception& e)
+{
+    if (const auto* m = dynamic_cast<const EMovanta*>(&e))
+        return m->Message();
+    return QString::fromUtf8(e.what());
+}

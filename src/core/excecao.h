@@ -24,6 +24,10 @@ private:
     QString pilha_;
 };
 
+// The text to show or log for any failure: the program's message for its
+// own exceptions, the library's text otherwise.
+QString MensagemDe(const std::exception& e);
+
 // Failures of a business rule or of a user's input, raised with the
 // program's message as it stands ("Objeto de conexão inválido").
 class Exception : public EMovanta {

@@ -97,8 +97,7 @@ QString colunaDaValidacao(const QString& mensagem)
 
 void TraduzirMensagemErroBanco(const std::exception& E, QString& Texto)
 {
-    const auto* movanta = dynamic_cast<const EMovanta*>(&E);
-    const QString mensagem = movanta ? movanta->Message() : QString::fromUtf8(E.what());
+    const QString mensagem = MensagemDe(E);
     const QString maiusculas = mensagem.toUpper();
     const auto* erroBanco = dynamic_cast<const db::EDatabaseError*>(&E);
 

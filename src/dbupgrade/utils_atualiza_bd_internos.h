@@ -56,14 +56,6 @@ inline QString Literal(const QString& valor)
     return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
-// The message of a caught failure: the engine's text for database errors.
-inline QString MensagemDe(const std::exception& e)
-{
-    if (const auto* m = dynamic_cast<const EMovanta*>(&e))
-        return m->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // "Already exists" failures of metadata statements (table, index, domain,
 // column), matched by their GDS codes; a failure that is not a database
 // error falls back to its text.
