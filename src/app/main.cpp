@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         const QString texto = MensagemDe(e);
         GetLogArquivo()->Erro("TMenuPrin", texto);
         TMessageUtil::MostrarErro(texto);
+        LiberarLogArquivo();
         return 1;
     }
     plataforma::aoSinalDeEncerramento([] {
@@ -33,5 +34,9 @@ int main(int argc, char** argv)
         QApplication::quit();
     });
     menu.show();
-    return app.exec();
+    const int resultado = app.exec();
+    // The log's closing line is written while the clock and the locale of the
+    // application still exist.
+    LiberarLogArquivo();
+    return resultado;
 }

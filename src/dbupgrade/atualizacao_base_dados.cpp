@@ -8,10 +8,14 @@
 
 namespace {
 
-QString mensagemDe(const std::exception& e)
+// The dictionary's list of a table's keys of one kind, joined with ",".
+template <typename Item>
+QString juntar(int Quantidade, Item item)
 {
-    const auto* m = dynamic_cast<const EMovanta*>(&e);
-    return m ? m->Message() : QString::fromUtf8(e.what());
+    QStringList partes;
+    for (int i = 0; i < Quantidade; ++i)
+        partes << item(i);
+    return partes.join(QLatin1Char(','));
 }
 
 // The key name the pass uses: the one the table already has, else the
@@ -81,30 +85,23 @@ void TAtualizacaoBaseDados::PAtualizaEstruturaDicionario()
             const TXMLTabelaType tabela = tabelas.Tabela(i);
             const QString T = tabela.Nome();
 
-            QStringList chave;
+            // The table's current key names are asked only for the kinds of
+            // key the dictionary gives it.
             const TXMLPKType pk = tabela.PK();
-            for (int c = 0; c < pk.Count(); ++c)
-                chave << pk.Campo(c).Nome();
-            const QString K = chave.join(QLatin1Char(','));
-            QString P;
-            if (!K.isEmpty())
-                FRetornaNomePK(T, P);
-            P = P.trimmed();
-
-            QStringList unicas;
+            const QString K = juntar(pk.Count(), [&](int c) { return pk.Campo(c).Nome(); });
             const TXMLUNQSType unqs = tabela.UNQS();
-            for (int c = 0; c < unqs.Count(); ++c)
-                unicas << unqs.UNQ(c).Campos();
-            const QString Q = unicas.join(QLatin1Char(','));
-            QString U;
-            if (!Q.isEmpty())
-                FRetornaNomeUNQ(T, U);
-            U = U.trimmed();
+            const QString Q = juntar(unqs.Count(), [&](int c) { return unqs.UNQ(c).Campos(); });
+            // The table's questions share one read transaction; each change
+            // is still committed on its own.
+            LeituraCompartilhada leitura(*this);
+            const QString P = K.isEmpty() ? QString() : FRetornaNomePK(T).trimmed();
+            const QString U = Q.isEmpty() ? QString() : FRetornaNomeUnique(T).trimmed();
 
             PInformaProgresso(QStringLiteral("Validando Estrutura: ") + T, 0);
 
             const TXMLCamposType campos = tabela.Campos();
             for (int c = 0; c < campos.Count(); ++c) {
+                leitura.Retomar();
                 const TXMLCampoType campo = campos.Campo(c);
                 const QString F = campo.Nome();
                 // A field of a key the table already has keeps its type, NULL
@@ -142,6 +139,7 @@ void TAtualizacaoBaseDados::PAtualizaEstruturaDicionario()
             }
         }
     } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("Validação Estrutura"), QStringLiteral("Falha na validação: ") + mensagemDe(e));
+        FRegistraErro(QStringLiteral("Validação Estrutura"),
+                      QStringLiteral("Falha na validação: ") + MensagemDe(e));
     }
 }

@@ -3,6 +3,8 @@
 #include "core/db/sql_query.h"
 #include "dbupgrade/utils_atualiza_bd_internos.h"
 
+#include <exception>
+
 using namespace atualiza_bd;
 
 namespace {
@@ -88,27 +90,30 @@ void TUtilsAtualizaBD::PIniciaTransacao(int Id)
 
 void TUtilsAtualizaBD::PConfirmaTransacao(int)
 {
-    try {
-        if (!FConexao->InTransaction())
-            return;
-        FTransacao.TransactionID = 1;
-        FTransacao.IsolationLevel = xilREADCOMMITTED;
-        FConexao->Commit(FTransacao);
-    } catch (const std::exception& e) {
-        relancarTransacao(QStringLiteral("Não foi possível confirmar a transação. \r"), e);
-    }
+    encerrarTransacao(true);
 }
 
 void TUtilsAtualizaBD::PCancelaTransacao(int)
 {
+    encerrarTransacao(false);
+}
+
+void TUtilsAtualizaBD::encerrarTransacao(bool Confirmar)
+{
+    leituraCompartilhada_ = false;
     try {
         if (!FConexao->InTransaction())
             return;
         FTransacao.TransactionID = 1;
         FTransacao.IsolationLevel = xilREADCOMMITTED;
-        FConexao->Rollback(FTransacao);
+        if (Confirmar)
+            FConexao->Commit(FTransacao);
+        else
+            FConexao->Rollback(FTransacao);
     } catch (const std::exception& e) {
-        relancarTransacao(QStringLiteral("Não foi possível cancelar a transação. \r"), e);
+        relancarTransacao(Confirmar ? QStringLiteral("Não foi possível confirmar a transação. \r")
+                                    : QStringLiteral("Não foi possível cancelar a transação. \r"),
+                          e);
     }
 }
 
@@ -135,12 +140,11 @@ void TUtilsAtualizaBD::fbExecutaSQL(const QString& SQL, const QString& RotuloErr
 
 TSQLQuery* TUtilsAtualizaBD::prepararFQuery(const QString& Texto)
 {
-    // A fresh statement object every time: a data-definition statement kept
-    // prepared from an earlier (failed) run of the same text would execute
-    // against the metadata of that time.
+    // The statement layer prepares a schema change again at every run, so
+    // the one statement object serves every text.
     FQuery->Close();
-    query_ = std::make_unique<TSQLQuery>(FConexao);
-    FQuery = query_.get();
+    FQuery->SetSQLConnection(FConexao);
+    FQuery->SQL().clear();
     FQuery->SQL() << Texto;
     return FQuery;
 }
@@ -152,6 +156,17 @@ void TUtilsAtualizaBD::executarFQuery(const QString& Texto)
     FQuery->ExecSQL();
     FQuery->Close();
     PConfirmaTransacao(1);
+}
+
+void TUtilsAtualizaBD::executarFQuery(const QString& Texto, const QString& Rotulo, const QString& Prefixo)
+{
+    try {
+        executarFQuery(Texto);
+    } catch (const std::exception& e) {
+        FRegistraErro(Rotulo, Prefixo + MensagemDe(e));
+        PCancelaTransacao(1);
+        throw;
+    }
 }
 
 void TUtilsAtualizaBD::executarComParametros(const QString& Texto, const QList<QPair<QString, QVariant>>& Valores)
@@ -220,15 +235,16 @@ void TUtilsAtualizaBD::LeituraCompartilhada::Retomar()
     if (utils_.FConexao->InTransaction())
         return;
     utils_.PIniciaTransacao(1);
+    utils_.leituraCompartilhada_ = true;
     iniciada_ = true;
 }
 
 TUtilsAtualizaBD::LeituraCompartilhada::~LeituraCompartilhada()
 {
-    if (!iniciada_)
+    if (!iniciada_ || !utils_.leituraCompartilhada_)
         return;
-    // Only questions can be pending here (every change is committed or
-    // undone where it runs); a failure on the way out undoes them instead.
+    // Only questions are pending (every change is committed or undone where
+    // it runs); on the way out of a failure they are undone instead.
     try {
         if (std::uncaught_exceptions() > 0)
             utils_.PCancelaTransacao(1);
@@ -236,6 +252,12 @@ TUtilsAtualizaBD::LeituraCompartilhada::~LeituraCompartilhada()
             utils_.PConfirmaTransacao(1);
     } catch (...) {
     }
+}
+
+void TUtilsAtualizaBD::encerrarLeituraCompartilhada()
+{
+    if (leituraCompartilhada_)
+        PConfirmaTransacao(1);
 }
 
 bool TUtilsAtualizaBD::FVerificaExistencia(const QString& Nome, const QString& Tabela, TTipoVerificacao Tipo,
@@ -340,6 +362,10 @@ void TUtilsAtualizaBD::FRetornaDominioCampo(const QString& Tabela, const QString
 
 namespace {
 
+const QString kCamposIndice = QStringLiteral("SELECT RDB$INDEX_SEGMENTS.RDB$FIELD_NAME AS NOME FROM RDB$INDEX_SEGMENTS"
+                                             " WHERE RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :INDICE"
+                                             " ORDER BY RDB$INDEX_SEGMENTS.RDB$FIELD_POSITION");
+
 // Two column lists name the same columns in the same order, blanks aside.
 bool mesmosCampos(const QStringList& Atuais, const QString& Campos, Qt::CaseSensitivity Caixa)
 {
@@ -382,20 +408,12 @@ QString TUtilsAtualizaBD::FRetornaNomeUnique(const QString& Tabela)
 
 bool TUtilsAtualizaBD::FComparaCamposIndice(const QString& Indice, const QString& Campos)
 {
-    return mesmosCampos(FRetornaCamposIndice(Indice, false), Campos, Qt::CaseSensitive);
+    return mesmosCampos(lerColuna(kCamposIndice, {{"INDICE", Indice}}), Campos, Qt::CaseSensitive);
 }
 
 QStringList TUtilsAtualizaBD::FRetornaCamposIndice(const QString& Indice)
 {
-    return FRetornaCamposIndice(Indice.trimmed().toUpper(), true);
-}
-
-QStringList TUtilsAtualizaBD::FRetornaCamposIndice(const QString& Indice, bool)
-{
-    return lerColuna(QStringLiteral("SELECT RDB$INDEX_SEGMENTS.RDB$FIELD_NAME AS NOME FROM RDB$INDEX_SEGMENTS"
-                                    " WHERE RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :INDICE"
-                                    " ORDER BY RDB$INDEX_SEGMENTS.RDB$FIELD_POSITION"),
-                     {{"INDICE", Indice}});
+    return lerColuna(kCamposIndice, {{"INDICE", Indice.trimmed().toUpper()}});
 }
 
 bool TUtilsAtualizaBD::FListaContemTodos(const QStringList& Lista, const QStringList& Esperados)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TSQLQuery;
@@ -327,11 +328,56 @@ protected:
     TSQLConnection* FConexao;
     TTransactionDesc FTransacao;
 
+    using Valores = QList<QPair<QString, QVariant>>;
+
+    // Questions asked while one lives share a read-committed transaction:
+    // the toolkit's own, started when none runs. A change commits it as
+    // usual; Retomar starts it again for the next questions. What it started
+    // and is still open is committed when it goes (undone on a failure), so
+    // nothing stays open behind an operation.
+    class LeituraCompartilhada {
+    public:
+        explicit LeituraCompartilhada(TUtilsAtualizaBD& Utils);
+        ~LeituraCompartilhada();
+        LeituraCompartilhada(const LeituraCompartilhada&) = delete;
+        LeituraCompartilhada& operator=(const LeituraCompartilhada&) = delete;
+        void Retomar();
+
+    private:
+        TUtilsAtualizaBD& utils_;
+        bool iniciada_ = false;
+    };
+
 private:
-    // Gives FQuery the text, on a statement object prepared anew.
+    // Commits or rolls back the running transaction, if any.
+    void encerrarTransacao(bool Confirmar);
+    // Opens the catalogue question Texto with the values bound, on the
+    // statement kept prepared for that text.
+    TSQLQuery& consultar(const QString& Texto, const Valores& Parametros);
+    // True when the question's first column (a count) is above 0.
+    bool existe(const QString& Texto, const Valores& Parametros);
+    // The first column of the first row; empty when there is no row.
+    QString primeiroValor(const QString& Texto, const Valores& Parametros);
+    // The first column of every row, trimmed.
+    QStringList lerColuna(const QString& Texto, const Valores& Parametros);
+    // Writes one row in the upgrader's transaction: Selecao tells whether it
+    // exists, then Alteracao or Insercao runs (without Selecao, Insercao is
+    // an UPDATE OR INSERT that finds the row itself); each statement takes
+    // the values of Parametros it names. A failure is reported under Rotulo
+    // and raised.
+    void gravarLinha(const QString& Rotulo, const QString& Selecao, const QString& Insercao,
+                     const QString& Alteracao, const Valores& Parametros);
+    // Commits a shared read transaction still running, before work that
+    // starts a transaction of its own on the connection.
+    void encerrarLeituraCompartilhada();
+    // Gives FQuery the text.
     TSQLQuery* prepararFQuery(const QString& Texto);
     // Runs Texto on FQuery in the upgrader's transaction and commits.
     void executarFQuery(const QString& Texto);
+    // The same; a failure is reported under Rotulo (Prefixo + the message),
+    // rolled back and raised.
+    void executarFQuery(const QString& Texto, const QString& Rotulo,
+                        const QString& Prefixo = QStringLiteral("Exceção: "));
     // Runs a statement on a query of its own with bound values, in the
     // upgrader's transaction, and commits.
     void executarComParametros(const QString& Texto, const QList<QPair<QString, QVariant>>& Valores);
@@ -343,4 +389,8 @@ private:
     void numerarNfSaidiRessarcimentoSt();
 
     std::unique_ptr<TSQLQuery> query_;
+    // The catalogue questions asked so far, by text.
+    std::map<QString, std::unique_ptr<TSQLQuery>> consultas_;
+    // The running transaction is a shared read one, holding only questions.
+    bool leituraCompartilhada_ = false;
 };

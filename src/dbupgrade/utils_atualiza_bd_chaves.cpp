@@ -139,15 +139,9 @@ void TUtilsAtualizaBD::fbExcluiConstraint(const QString& NomeConstraint, const Q
                           1);
         if (!FVerificaExistencia(nome, tabela, 4))
             return;
-        try {
-            executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" DROP CONSTRAINT ") + nome);
-        } catch (const std::exception& e) {
-            FRegistraErro(QStringLiteral("fbAtualizaEstruturaConstraint TAB:") + Tabela + QStringLiteral(" CAMP:")
-                              + NomeConstraint,
-                          kExcecao + MensagemDe(e));
-            PCancelaTransacao(1);
-            throw;
-        }
+        executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" DROP CONSTRAINT ") + nome,
+                       QStringLiteral("fbAtualizaEstruturaConstraint TAB:") + Tabela + QStringLiteral(" CAMP:")
+                       + NomeConstraint);
     } catch (const std::exception& e) {
         FRegistraErro(QStringLiteral("fbAtualizaEstruturaConstraint:") + Tabela + QLatin1Char('|') + NomeConstraint,
                       kExcecao + MensagemDe(e));
@@ -291,39 +285,43 @@ void TUtilsAtualizaBD::AtualizaTriggersOffline(const QString& Tabela, const QStr
 
         // Journal rows written under the old key order are put in the new
         // order; the key lengths tell the old rows apart.
-        const QString t = tabela.toUpper();
-        if (t == QLatin1String("ENCERRA")) {
-            fbExecutaSQL(QStringLiteral(
-                             "UPDATE MVINTEGGERAL SET MVINTEGGERAL.CHAVE0 = MVINTEGGERAL.CHAVE2, "
-                             "MVINTEGGERAL.CHAVE1 = MVINTEGGERAL.CHAVE0, MVINTEGGERAL.CHAVE2 = MVINTEGGERAL.CHAVE1 "
-                             "WHERE MVINTEGGERAL.TABELA = 'ENCERRA' AND CHAR_LENGTH(MVINTEGGERAL.CHAVE0) = 4 "
-                             "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE1) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE2) = 2"),
-                         QStringLiteral("Falha ao atualizar sequencia Encerra na MVINTEGGERAL."), true);
-        } else if (t == QLatin1String("VENDPDV")) {
-            fbExecutaSQL(QStringLiteral(
-                             "UPDATE MVINTEGGERAL SET MVINTEGGERAL.CHAVE0 = MVINTEGGERAL.CHAVE5, "
-                             "MVINTEGGERAL.CHAVE1 = MVINTEGGERAL.CHAVE0, MVINTEGGERAL.CHAVE2 = MVINTEGGERAL.CHAVE1, "
-                             "MVINTEGGERAL.CHAVE3 = MVINTEGGERAL.CHAVE2, MVINTEGGERAL.CHAVE4 = MVINTEGGERAL.CHAVE3, "
-                             "MVINTEGGERAL.CHAVE5 = MVINTEGGERAL.CHAVE4, MVINTEGGERAL.CHAVE6 = MVINTEGGERAL.CHAVE6 "
-                             "WHERE MVINTEGGERAL.TABELA = 'VENDPDV' AND CHAR_LENGTH(MVINTEGGERAL.CHAVE0) = 4 "
-                             "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE1) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE2) = 3 "
-                             "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE3) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE4) = 4 "
-                             "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE5) = 2 AND ((CHAR_LENGTH(MVINTEGGERAL.CHAVE6) = 1) "
-                             "OR (CHAR_LENGTH(MVINTEGGERAL.CHAVE6) = 2))"),
-                         QStringLiteral("Falha ao atualizar sequencia VENDPDV na MVINTEGGERAL."), true);
-        } else if (t == QLatin1String("MVGERAL")) {
-            fbExecutaSQL(QStringLiteral(
-                             "UPDATE MVINTEGGERAL SET MVINTEGGERAL.CHAVE0 = MVINTEGGERAL.CHAVE0, "
-                             "MVINTEGGERAL.CHAVE1 = MVINTEGGERAL.CHAVE4, MVINTEGGERAL.CHAVE2 = MVINTEGGERAL.CHAVE5, "
-                             "MVINTEGGERAL.CHAVE3 = MVINTEGGERAL.CHAVE7, MVINTEGGERAL.CHAVE4 = MVINTEGGERAL.CHAVE1, "
-                             "MVINTEGGERAL.CHAVE5 = MVINTEGGERAL.CHAVE2, MVINTEGGERAL.CHAVE6 = MVINTEGGERAL.CHAVE3, "
-                             "MVINTEGGERAL.CHAVE7 = MVINTEGGERAL.CHAVE6 "
-                             "WHERE MVINTEGGERAL.TABELA = 'MVGERAL' AND CHAR_LENGTH(MVINTEGGERAL.CHAVE0) = 2 "
-                             "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE1) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE2) = 4 "
-                             "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE4) = 1 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE6) = 2 "
-                             "AND ((CHAR_LENGTH(MVINTEGGERAL.CHAVE8) = 1) OR (CHAR_LENGTH(MVINTEGGERAL.CHAVE8) = 2))"),
-                         QStringLiteral("Falha ao atualizar sequencia MVGERAL na MVINTEGGERAL."), true);
-        }
+        static const struct {
+            const char* tabela;
+            const char* nome;  // as the failure names it
+            const char* sql;
+        } reordenacoes[] = {
+            {"ENCERRA", "Encerra",
+                  "UPDATE MVINTEGGERAL SET MVINTEGGERAL.CHAVE0 = MVINTEGGERAL.CHAVE2, "
+                  "MVINTEGGERAL.CHAVE1 = MVINTEGGERAL.CHAVE0, MVINTEGGERAL.CHAVE2 = MVINTEGGERAL.CHAVE1 "
+                  "WHERE MVINTEGGERAL.TABELA = 'ENCERRA' AND CHAR_LENGTH(MVINTEGGERAL.CHAVE0) = 4 "
+                  "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE1) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE2) = 2"},
+            {"VENDPDV", "VENDPDV",
+                  "UPDATE MVINTEGGERAL SET MVINTEGGERAL.CHAVE0 = MVINTEGGERAL.CHAVE5, "
+                  "MVINTEGGERAL.CHAVE1 = MVINTEGGERAL.CHAVE0, MVINTEGGERAL.CHAVE2 = MVINTEGGERAL.CHAVE1, "
+                  "MVINTEGGERAL.CHAVE3 = MVINTEGGERAL.CHAVE2, MVINTEGGERAL.CHAVE4 = MVINTEGGERAL.CHAVE3, "
+                  "MVINTEGGERAL.CHAVE5 = MVINTEGGERAL.CHAVE4, MVINTEGGERAL.CHAVE6 = MVINTEGGERAL.CHAVE6 "
+                  "WHERE MVINTEGGERAL.TABELA = 'VENDPDV' AND CHAR_LENGTH(MVINTEGGERAL.CHAVE0) = 4 "
+                  "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE1) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE2) = 3 "
+                  "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE3) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE4) = 4 "
+                  "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE5) = 2 AND ((CHAR_LENGTH(MVINTEGGERAL.CHAVE6) = 1) "
+                  "OR (CHAR_LENGTH(MVINTEGGERAL.CHAVE6) = 2))"},
+            {"MVGERAL", "MVGERAL",
+                  "UPDATE MVINTEGGERAL SET MVINTEGGERAL.CHAVE0 = MVINTEGGERAL.CHAVE0, "
+                  "MVINTEGGERAL.CHAVE1 = MVINTEGGERAL.CHAVE4, MVINTEGGERAL.CHAVE2 = MVINTEGGERAL.CHAVE5, "
+                  "MVINTEGGERAL.CHAVE3 = MVINTEGGERAL.CHAVE7, MVINTEGGERAL.CHAVE4 = MVINTEGGERAL.CHAVE1, "
+                  "MVINTEGGERAL.CHAVE5 = MVINTEGGERAL.CHAVE2, MVINTEGGERAL.CHAVE6 = MVINTEGGERAL.CHAVE3, "
+                  "MVINTEGGERAL.CHAVE7 = MVINTEGGERAL.CHAVE6 "
+                  "WHERE MVINTEGGERAL.TABELA = 'MVGERAL' AND CHAR_LENGTH(MVINTEGGERAL.CHAVE0) = 2 "
+                  "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE1) = 6 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE2) = 4 "
+                  "AND CHAR_LENGTH(MVINTEGGERAL.CHAVE4) = 1 AND CHAR_LENGTH(MVINTEGGERAL.CHAVE6) = 2 "
+                  "AND ((CHAR_LENGTH(MVINTEGGERAL.CHAVE8) = 1) OR (CHAR_LENGTH(MVINTEGGERAL.CHAVE8) = 2))"},
+        };
+        for (const auto& r : reordenacoes)
+            if (tabela.toUpper() == QLatin1String(r.tabela))
+                fbExecutaSQL(QString::fromLatin1(r.sql),
+                             QStringLiteral("Falha ao atualizar sequencia %1 na MVINTEGGERAL.")
+                                 .arg(QString::fromLatin1(r.nome)),
+                             true);
 
         PConfirmaTransacao(1);
     } catch (const std::exception& e) {
@@ -357,14 +355,8 @@ bool TUtilsAtualizaBD::fbAtualizaTrigger(const QString& Tabela, const QString& N
             texto = QStringLiteral("DROP TRIGGER ") + nome;
         }
         if (!texto.isEmpty()) {
-            try {
-                executarFQuery(texto);
-            } catch (const std::exception& e) {
-                FRegistraErro(QStringLiteral("fbAtualizaTrigger TAB:") + Tabela + QStringLiteral(" TRIGGER:") + NomeTrigger,
-                              kExcecao + MensagemDe(e));
-                PCancelaTransacao(1);
-                throw;
-            }
+            executarFQuery(texto,
+                           QStringLiteral("fbAtualizaTrigger TAB:") + Tabela + QStringLiteral(" TRIGGER:") + NomeTrigger);
         }
         return true;
     } catch (const std::exception& e) {

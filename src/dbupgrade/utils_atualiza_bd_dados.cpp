@@ -112,6 +112,9 @@ void TUtilsAtualizaBD::PTrataIntegracao(int Valor)
 
 void TUtilsAtualizaBD::PAtivaTriggers(const QString& Tabela, bool Ativa)
 {
+    // The switch runs in the business layer's transaction, which may be on
+    // this very connection.
+    encerrarLeituraCompartilhada();
     TConexao* conexao = TConexao::getInstancia();
     QStringList triggers;
     {
@@ -218,249 +221,170 @@ void TUtilsAtualizaBD::PAtualizaParaDiv(const QString& Chave, const QString& Tip
 
 // ---- web-service and schema-file rows ----------------------------------------------------
 
+void TUtilsAtualizaBD::gravarLinha(const QString& Rotulo, const QString& Selecao, const QString& Insercao,
+                                   const QString& Alteracao, const Valores& Parametros)
+{
+    // Each statement takes the values it names.
+    auto preparar = [&](TSQLQuery& q, const QString& texto) {
+        q.SQL() << texto;
+        for (const auto& v : Parametros)
+            if (q.Params().FindParam(v.first))
+                q.ParamByName(v.first).Value = v.second;
+    };
+    try {
+        PIniciaTransacao(1);
+        bool existe = false;
+        if (!Selecao.isEmpty()) {
+            TSQLQuery busca(FConexao);
+            preparar(busca, Selecao);
+            busca.Open();
+            existe = !busca.Eof();
+            busca.Close();
+        }
+        TSQLQuery grava(FConexao);
+        preparar(grava, existe ? Alteracao : Insercao);
+        grava.ExecSQL();
+        grava.Close();
+        PConfirmaTransacao(1);
+    } catch (const std::exception& e) {
+        FRegistraErro(Rotulo, kExcecao + MensagemDe(e));
+        throw;
+    }
+}
+
 void TUtilsAtualizaBD::PAlterarWebService(const QString& UF, const QString& TipoWs, const QString& TipoAmb,
                                           const QString& URL, const QString& Versao)
 {
-    const Parametros p = {{"PUFWS", UF}, {"PTIPOWS", TipoWs}, {"PTIPOAMB", TipoAmb}, {"PURLWS", URL}, {"PVERSAO", Versao}};
-    try {
-        TSQLQuery q(FConexao);
-        q.SQL() << "Select URLWS From ParaNfeWS"
-                << " Where UFWS = :PUFWS And TipoWs = :PTipoWs And TipoAMB = :PTipoAMB And VersaoXML = :PVersao";
-        for (const auto& v : p)
-            if (q.Params().FindParam(v.first))
-                q.ParamByName(v.first).Value = v.second;
-        PIniciaTransacao(1);
-        q.Open();
-        const bool existe = !q.Eof();
-        q.Close();
-        if (!existe)
-            executarComParametros(QStringLiteral("Insert Into ParaNfeWs ( UFWS, TipoWS, TipoAMB, URLWS,VersaoXML ) "
-                                                 "Values ( :PUFWS, :PTipoWS, :PTipoAMB, :PURLWS, :PVersao )"),
-                                  p);
-        else
-            executarComParametros(QStringLiteral("Update ParaNFeWs Set URLWS = :PURLWS Where UFWS = :PUFWS And "
-                                                 "TipoWS = :PTipoWS And TipoAMB = :PTipoAMB And VersaoXML = :PVersao"),
-                                  p);
-        PConfirmaTransacao(1);
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("PAlterarWebService "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("PAlterarWebService "),
+                QStringLiteral("Select URLWS From ParaNfeWS Where UFWS = :PUFWS And TipoWs = :PTipoWs"
+                               " And TipoAMB = :PTipoAMB And VersaoXML = :PVersao"),
+                QStringLiteral("Insert Into ParaNfeWs ( UFWS, TipoWS, TipoAMB, URLWS,VersaoXML ) "
+                               "Values ( :PUFWS, :PTipoWS, :PTipoAMB, :PURLWS, :PVersao )"),
+                QStringLiteral("Update ParaNFeWs Set URLWS = :PURLWS Where UFWS = :PUFWS And "
+                               "TipoWS = :PTipoWS And TipoAMB = :PTipoAMB And VersaoXML = :PVersao"),
+                {{"PUFWS", UF}, {"PTIPOWS", TipoWs}, {"PTIPOAMB", TipoAmb}, {"PURLWS", URL}, {"PVERSAO", Versao}});
 }
 
 void TUtilsAtualizaBD::PAlterarWebService(const QString& UF, const QString& TipoWs, const QString& TipoAmb,
                                           const QString& URL)
 {
-    const Parametros p = {{"PUFWS", UF}, {"PTIPOWS", TipoWs}, {"PTIPOAMB", TipoAmb}, {"PURLWS", URL}};
-    try {
-        TSQLQuery q(FConexao);
-        q.SQL() << "Select URLWS From ParaNfeWS Where UFWS = :PUFWS And TipoWs = :PTipoWs And TipoAMB = :PTipoAMB";
-        for (const auto& v : p)
-            if (q.Params().FindParam(v.first))
-                q.ParamByName(v.first).Value = v.second;
-        PIniciaTransacao(1);
-        q.Open();
-        const bool existe = !q.Eof();
-        q.Close();
-        if (!existe)
-            executarComParametros(QStringLiteral("Insert Into ParaNfeWs ( UFWS, TipoWS, TipoAMB, URLWS ) "
-                                                 "Values ( :PUFWS, :PTipoWS, :PTipoAMB, :PURLWS )"),
-                                  p);
-        else
-            executarComParametros(QStringLiteral("Update ParaNFeWs Set URLWS = :PURLWS Where UFWS = :PUFWS And "
-                                                 "TipoWS = :PTipoWS And TipoAMB = :PTipoAMB"),
-                                  p);
-        PConfirmaTransacao(1);
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("PAlterarWebService TAB: PARANFEWS "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("PAlterarWebService TAB: PARANFEWS "),
+                QStringLiteral("Select URLWS From ParaNfeWS Where UFWS = :PUFWS And TipoWs = :PTipoWs"
+                               " And TipoAMB = :PTipoAMB"),
+                QStringLiteral("Insert Into ParaNfeWs ( UFWS, TipoWS, TipoAMB, URLWS ) "
+                               "Values ( :PUFWS, :PTipoWS, :PTipoAMB, :PURLWS )"),
+                QStringLiteral("Update ParaNFeWs Set URLWS = :PURLWS Where UFWS = :PUFWS And "
+                               "TipoWS = :PTipoWS And TipoAMB = :PTipoAMB"),
+                {{"PUFWS", UF}, {"PTIPOWS", TipoWs}, {"PTIPOAMB", TipoAmb}, {"PURLWS", URL}});
 }
 
 void TUtilsAtualizaBD::PAlterarWebServiceNFCe(const QString& UF, const QString& TipoWs, const QString& TipoAmb,
                                               const QString& URL, const QString& Versao)
 {
-    const Parametros p = {{"PUFWS", UF}, {"PTIPOWS", TipoWs}, {"PTIPOAMB", TipoAmb}, {"PURLWS", URL}, {"PVERSAO", Versao}};
-    try {
-        TSQLQuery q(FConexao);
-        q.SQL() << "Select URLWS From ParaNfceWS"
-                << " Where UFWS = :PUFWS And TipoWs = :PTipoWs And TipoAMB = :PTipoAMB And VersaoXML = :PVersao";
-        for (const auto& v : p)
-            if (q.Params().FindParam(v.first))
-                q.ParamByName(v.first).Value = v.second;
-        PIniciaTransacao(1);
-        q.Open();
-        const bool existe = !q.Eof();
-        q.Close();
-        if (!existe)
-            executarComParametros(QStringLiteral("Insert Into ParaNfceWs ( UFWS, TipoWS, TipoAMB, URLWS,VersaoXML ) "
-                                                 "Values ( :PUFWS, :PTipoWS, :PTipoAMB, :PURLWS, :PVersao )"),
-                                  p);
-        else
-            executarComParametros(QStringLiteral("Update ParaNFCeWs Set URLWS = :PURLWS Where UFWS = :PUFWS And "
-                                                 "TipoWS = :PTipoWS And TipoAMB = :PTipoAMB And VersaoXML = :PVersao"),
-                                  p);
-        PConfirmaTransacao(1);
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("PAlterarWebService "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("PAlterarWebService "),
+                QStringLiteral("Select URLWS From ParaNfceWS Where UFWS = :PUFWS And TipoWs = :PTipoWs"
+                               " And TipoAMB = :PTipoAMB And VersaoXML = :PVersao"),
+                QStringLiteral("Insert Into ParaNfceWs ( UFWS, TipoWS, TipoAMB, URLWS,VersaoXML ) "
+                               "Values ( :PUFWS, :PTipoWS, :PTipoAMB, :PURLWS, :PVersao )"),
+                QStringLiteral("Update ParaNFCeWs Set URLWS = :PURLWS Where UFWS = :PUFWS And "
+                               "TipoWS = :PTipoWS And TipoAMB = :PTipoAMB And VersaoXML = :PVersao"),
+                {{"PUFWS", UF}, {"PTIPOWS", TipoWs}, {"PTIPOAMB", TipoAmb}, {"PURLWS", URL}, {"PVERSAO", Versao}});
 }
 
 void TUtilsAtualizaBD::PAlterarWebServiceNFSE(int IdPrefeitura, const QString& PortalFiscal,
                                               const QString& URLProducao, const QString& URLHomologacao)
 {
-    const Parametros p = {{"PIDPREFEITURA", IdPrefeitura},
-                          {"PID_PREFEITURA", IdPrefeitura},
-                          {"PPORTALFISCAL", PortalFiscal},
-                          {"PURLWSPRODUCAO", URLProducao},
-                          {"PURLWSHOMOLOGACAO", URLHomologacao}};
-    try {
-        TSQLQuery q(FConexao);
-        q.SQL() << "Select ID From ParaNfseWS Where ID_PREFEITURA = :PIDPREFEITURA";
-        q.ParamByName("PIDPREFEITURA").SetAsInteger(IdPrefeitura);
-        PIniciaTransacao(1);
-        q.Open();
-        const bool existe = !q.Eof();
-        q.Close();
-        Parametros usados;
-        for (const auto& v : p)
-            if (v.first != QLatin1String("PIDPREFEITURA"))
-                usados << v;
-        if (!existe)
-            executarComParametros(QStringLiteral("Insert Into ParaNfseWS ( ID_PREFEITURA, PORTALFISCAL, URLWSPRODUCAO, "
-                                                 "URLWSHOMOLOGACAO ) Values ( :PID_PREFEITURA, :PPORTALFISCAL, "
-                                                 ":PURLWSPRODUCAO, :PURLWSHOMOLOGACAO )"),
-                                  usados);
-        else
-            executarComParametros(QStringLiteral("Update ParaNFseWs Set PORTALFISCAL = :PPORTALFISCAL, URLWSPRODUCAO = "
-                                                 ":PURLWSPRODUCAO, URLWSHOMOLOGACAO = :PURLWSHOMOLOGACAO Where "
-                                                 "ID_PREFEITURA = :PID_PREFEITURA"),
-                                  usados);
-        PConfirmaTransacao(1);
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("PAlterarWebServiceNFSE "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("PAlterarWebServiceNFSE "),
+                QStringLiteral("Select ID From ParaNfseWS Where ID_PREFEITURA = :PIDPREFEITURA"),
+                QStringLiteral("Insert Into ParaNfseWS ( ID_PREFEITURA, PORTALFISCAL, URLWSPRODUCAO, "
+                               "URLWSHOMOLOGACAO ) Values ( :PID_PREFEITURA, :PPORTALFISCAL, "
+                               ":PURLWSPRODUCAO, :PURLWSHOMOLOGACAO )"),
+                QStringLiteral("Update ParaNFseWs Set PORTALFISCAL = :PPORTALFISCAL, URLWSPRODUCAO = "
+                               ":PURLWSPRODUCAO, URLWSHOMOLOGACAO = :PURLWSHOMOLOGACAO Where "
+                               "ID_PREFEITURA = :PID_PREFEITURA"),
+                {{"PIDPREFEITURA", IdPrefeitura},
+                 {"PID_PREFEITURA", IdPrefeitura},
+                 {"PPORTALFISCAL", PortalFiscal},
+                 {"PURLWSPRODUCAO", URLProducao},
+                 {"PURLWSHOMOLOGACAO", URLHomologacao}});
 }
 
 void TUtilsAtualizaBD::PAlterarWebServicePARANFSEWS(int IdPrefeitura, int TipoWebService, const QString& PortalFiscal,
                                                     const QString& PortalFiscalHomologacao, const QString& URLProducao,
                                                     const QString& URLHomologacao)
 {
-    const Parametros p = {{"ID_PREFEITURA", IdPrefeitura},
-                          {"TIPOWEBSERVICE", TipoWebService},
-                          {"PORTALFISCAL", PortalFiscal},
-                          {"PORTALFISCALHOMOLOGACAO", PortalFiscalHomologacao},
-                          {"URLWSPRODUCAO", URLProducao},
-                          {"URLWSHOMOLOGACAO", URLHomologacao}};
-    try {
-        TSQLQuery q(FConexao);
-        q.SQL() << "SELECT PARANFSEWS.ID FROM PARANFSEWS"
-                << " WHERE PARANFSEWS.ID_PREFEITURA = :IDPREFEITURA AND PARANFSEWS.TIPOWEBSERVICE = :TIPOWEBSERVICE";
-        q.ParamByName("IDPREFEITURA").SetAsInteger(IdPrefeitura);
-        q.ParamByName("TIPOWEBSERVICE").SetAsInteger(TipoWebService);
-        PIniciaTransacao(1);
-        q.Open();
-        const bool existe = !q.Eof();
-        q.Close();
-        if (!existe)
-            executarComParametros(
+    gravarLinha(QStringLiteral("PAlterarWebServicePARANFSEWS "),
+                QStringLiteral("SELECT PARANFSEWS.ID FROM PARANFSEWS WHERE PARANFSEWS.ID_PREFEITURA = :IDPREFEITURA"
+                               " AND PARANFSEWS.TIPOWEBSERVICE = :TIPOWEBSERVICE"),
                 QStringLiteral("INSERT INTO PARANFSEWS (ID_PREFEITURA, TIPOWEBSERVICE, PORTALFISCAL, "
                                "PORTALFISCALHOMOLOGACAO, URLWSPRODUCAO, URLWSHOMOLOGACAO) VALUES (:ID_PREFEITURA, "
                                ":TIPOWEBSERVICE, :PORTALFISCAL, :PORTALFISCALHOMOLOGACAO, :URLWSPRODUCAO, "
                                ":URLWSHOMOLOGACAO)"),
-                p);
-        else
-            executarComParametros(
                 QStringLiteral("UPDATE PARANFSEWS SET PORTALFISCAL = :PORTALFISCAL, PORTALFISCALHOMOLOGACAO = "
                                ":PORTALFISCALHOMOLOGACAO, URLWSPRODUCAO = :URLWSPRODUCAO, URLWSHOMOLOGACAO = "
                                ":URLWSHOMOLOGACAO WHERE ID_PREFEITURA = :ID_PREFEITURA AND TIPOWEBSERVICE = "
                                ":TIPOWEBSERVICE"),
-                p);
-        PConfirmaTransacao(1);
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("PAlterarWebServicePARANFSEWS "), kExcecao + MensagemDe(e));
-        throw;
-    }
+                {{"IDPREFEITURA", IdPrefeitura},
+                 {"ID_PREFEITURA", IdPrefeitura},
+                 {"TIPOWEBSERVICE", TipoWebService},
+                 {"PORTALFISCAL", PortalFiscal},
+                 {"PORTALFISCALHOMOLOGACAO", PortalFiscalHomologacao},
+                 {"URLWSPRODUCAO", URLProducao},
+                 {"URLWSHOMOLOGACAO", URLHomologacao}});
 }
 
 void TUtilsAtualizaBD::AlterarWebServiceCTe(const QString& UF, const QString& Ambiente, const QString& Tipo,
                                             const QString& URL, const QString& Versao)
 {
-    try {
-        executarComParametros(QStringLiteral("UPDATE OR INSERT INTO WEBSERVICESCTE( UF, AMBIENTE, TIPO, URL, VERSAO )"
-                                             "VALUES( :UF, :AMBIENTE, :TIPO, :URL, :VERSAO )"
-                                             "MATCHING( UF, AMBIENTE, TIPO, VERSAO )"),
-                              {{"UF", UF}, {"AMBIENTE", Ambiente}, {"TIPO", Tipo}, {"URL", URL}, {"VERSAO", Versao}});
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("AlterarWebServiceCTe TAB: WEBSERVICECTE "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("AlterarWebServiceCTe TAB: WEBSERVICECTE "), QString(),
+                QStringLiteral("UPDATE OR INSERT INTO WEBSERVICESCTE( UF, AMBIENTE, TIPO, URL, VERSAO )"
+                               "VALUES( :UF, :AMBIENTE, :TIPO, :URL, :VERSAO )"
+                               "MATCHING( UF, AMBIENTE, TIPO, VERSAO )"), QString(),
+                {{"UF", UF}, {"AMBIENTE", Ambiente}, {"TIPO", Tipo}, {"URL", URL}, {"VERSAO", Versao}});
 }
 
 void TUtilsAtualizaBD::AlterarWebServiceMDFe(const QString& UF, const QString& Ambiente, const QString& Tipo,
                                              const QString& URL, const QString& Versao)
 {
-    try {
-        executarComParametros(QStringLiteral("UPDATE OR INSERT INTO WEBSERVICESMDFE( UF, AMBIENTE, TIPO, URL, VERSAO )"
-                                             "VALUES( :UF, :AMBIENTE, :TIPO, :URL, :VERSAO )"
-                                             "MATCHING( UF, AMBIENTE, TIPO, VERSAO )"),
-                              {{"UF", UF}, {"AMBIENTE", Ambiente}, {"TIPO", Tipo}, {"URL", URL}, {"VERSAO", Versao}});
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("AlterarWebServiceMDFe TAB: WEBSERVICEMDFE "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("AlterarWebServiceMDFe TAB: WEBSERVICEMDFE "), QString(),
+                QStringLiteral("UPDATE OR INSERT INTO WEBSERVICESMDFE( UF, AMBIENTE, TIPO, URL, VERSAO )"
+                               "VALUES( :UF, :AMBIENTE, :TIPO, :URL, :VERSAO )"
+                               "MATCHING( UF, AMBIENTE, TIPO, VERSAO )"), QString(),
+                {{"UF", UF}, {"AMBIENTE", Ambiente}, {"TIPO", Tipo}, {"URL", URL}, {"VERSAO", Versao}});
 }
 
 void TUtilsAtualizaBD::AlteraCTeXSD(int Id, int Ordem, const QString& NomeArquivo, const QString& Versao)
 {
-    try {
-        executarComParametros(QStringLiteral("UPDATE OR INSERT INTO CTEXSD( ID, ORDEM, NOMEARQUIVO, VERSAO )"
-                                             "VALUES( :ID, :ORDEM, :NOMEARQUIVO, :VERSAO )MATCHING( ID )"),
-                              {{"ID", Id}, {"ORDEM", Ordem}, {"NOMEARQUIVO", NomeArquivo}, {"VERSAO", Versao}});
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("AlteraCTeXSD TAB: CTEXSD "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("AlteraCTeXSD TAB: CTEXSD "), QString(),
+                QStringLiteral("UPDATE OR INSERT INTO CTEXSD( ID, ORDEM, NOMEARQUIVO, VERSAO )"
+                               "VALUES( :ID, :ORDEM, :NOMEARQUIVO, :VERSAO )MATCHING( ID )"), QString(),
+                {{"ID", Id}, {"ORDEM", Ordem}, {"NOMEARQUIVO", NomeArquivo}, {"VERSAO", Versao}});
 }
 
 void TUtilsAtualizaBD::AlteraMDFeXSD(int Id, int Ordem, const QString& NomeArquivo, const QString& Versao)
 {
-    try {
-        executarComParametros(QStringLiteral("UPDATE OR INSERT INTO MDFEXSD( ID, ORDEM, NOMEARQUIVO, VERSAO )"
-                                             "VALUES( :ID, :ORDEM, :NOMEARQUIVO, :VERSAO )MATCHING( ID )"),
-                              {{"ID", Id}, {"ORDEM", Ordem}, {"NOMEARQUIVO", NomeArquivo}, {"VERSAO", Versao}});
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("AlteraCTeXSD TAB: MDFEXSD "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("AlteraCTeXSD TAB: MDFEXSD "), QString(),
+                QStringLiteral("UPDATE OR INSERT INTO MDFEXSD( ID, ORDEM, NOMEARQUIVO, VERSAO )"
+                               "VALUES( :ID, :ORDEM, :NOMEARQUIVO, :VERSAO )MATCHING( ID )"), QString(),
+                {{"ID", Id}, {"ORDEM", Ordem}, {"NOMEARQUIVO", NomeArquivo}, {"VERSAO", Versao}});
 }
 
 void TUtilsAtualizaBD::AlteraTraducaoExcecoes(int Id, const QString& Codigo, const QString& Excecao,
                                               const QString& Retorno)
 {
-    try {
-        executarComParametros(QStringLiteral("UPDATE OR INSERT INTO TRADUCAOEXCECOES( ID, CODIGO, EXCECAO, RETORNO )"
-                                             "VALUES( :ID, :CODIGO, :EXCECAO, :RETORNO )MATCHING( ID )"),
-                              {{"ID", Id}, {"CODIGO", Codigo}, {"EXCECAO", Excecao}, {"RETORNO", Retorno}});
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("AlteraTraducaoExcecoes TAB: TRADUCAOEXCECOES "), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("AlteraTraducaoExcecoes TAB: TRADUCAOEXCECOES "), QString(),
+                QStringLiteral("UPDATE OR INSERT INTO TRADUCAOEXCECOES( ID, CODIGO, EXCECAO, RETORNO )"
+                               "VALUES( :ID, :CODIGO, :EXCECAO, :RETORNO )MATCHING( ID )"), QString(),
+                {{"ID", Id}, {"CODIGO", Codigo}, {"EXCECAO", Excecao}, {"RETORNO", Retorno}});
 }
 
 void TUtilsAtualizaBD::PAtualizaVideoTreinamento(const QString& NomeForm, const QString& URL)
 {
     PInformaProgresso(QStringLiteral("Atualizando Vídeos Treinamento ") + NomeForm, 1);
-    try {
-        executarComParametros(QStringLiteral("UPDATE OR INSERT INTO VIDEOS_TREINAMENTO\r(NOME_FORM, URL_VIDEO) VALUES\r"
-                                             "(:NOME_FORM, :URL_VIDEO)\rMATCHING (NOME_FORM)"),
-                              {{"NOME_FORM", NomeForm}, {"URL_VIDEO", URL}});
-    } catch (const std::exception& e) {
-        FRegistraErro(QStringLiteral("Erro ao atualizar tabela \"VIDEOS_TREINAMENTO\""), kExcecao + MensagemDe(e));
-        throw;
-    }
+    gravarLinha(QStringLiteral("Erro ao atualizar tabela \"VIDEOS_TREINAMENTO\""), QString(),
+                QStringLiteral("UPDATE OR INSERT INTO VIDEOS_TREINAMENTO\r(NOME_FORM, URL_VIDEO) VALUES\r"
+                               "(:NOME_FORM, :URL_VIDEO)\rMATCHING (NOME_FORM)"), QString(),
+                {{"NOME_FORM", NomeForm}, {"URL_VIDEO", URL}});
 }
 
 void TUtilsAtualizaBD::PAlteraSenhaUsuario(const QString& Empresa, const QString& Usuario, const QString& Senha)

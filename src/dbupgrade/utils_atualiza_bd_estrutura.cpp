@@ -16,14 +16,9 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaDominio(const QString& Dominio, const 
     try {
         const QString dominio = Ident(Dominio);
         if (!FVerificaExistencia(dominio, QString(), 0)) {
-            try {
-                executarFQuery(QStringLiteral("CREATE DOMAIN ") + dominio + QStringLiteral(" AS ") + Definicao
-                               + QLatin1Char(' ') + Restricao);
-            } catch (const std::exception& e) {
-                FRegistraErro(QStringLiteral("fbAtualizaEstruturaDominio DOM:") + Dominio, kExcecao + MensagemDe(e));
-                PCancelaTransacao(1);
-                throw;
-            }
+            executarFQuery(QStringLiteral("CREATE DOMAIN ") + dominio + QStringLiteral(" AS ") + Definicao
+                           + QLatin1Char(' ') + Restricao,
+                           QStringLiteral("fbAtualizaEstruturaDominio DOM:") + Dominio);
         }
         return true;
     } catch (const std::exception& e) {
@@ -72,6 +67,8 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString& Tabela, const QSt
         const QString campo = Ident(Campo);
         const QString dominio = Ident(Dominio);
         const bool querNotNull = Restricao.trimmed().toUpper() == QLatin1String("NOT NULL");
+        // The field's questions share one read transaction.
+        LeituraCompartilhada leitura(*this);
         // Sets the field's NULL rows to the default.
         auto preencherNulos = [&] {
             fbAtualizaDadosParametros(QStringLiteral("A"), tabela, campo + QStringLiteral(" = :VALORPADRAO"),
@@ -106,13 +103,7 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString& Tabela, const QSt
             if (!ValorPadrao.trimmed().isEmpty())
                 texto += QStringLiteral(" DEFAULT ") + Literal(ValorPadrao);
             texto += QLatin1Char(' ') + Restricao;
-            try {
-                executarFQuery(texto);
-            } catch (const std::exception& e) {
-                FRegistraErro(rotulo, kExcecao + MensagemDe(e));
-                PCancelaTransacao(1);
-                throw;
-            }
+            executarFQuery(texto, rotulo);
             alterado = true;
         } else {
             QString dominioAtual;
@@ -120,14 +111,9 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString& Tabela, const QSt
             if (dominioAtual != dominio.toUpper()) {
                 // The engine keeps the field's NOT NULL state and converts the
                 // rows; a conversion it cannot make fails here.
-                try {
-                    executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER COLUMN ") + campo
-                                   + QStringLiteral(" TYPE ") + dominio);
-                } catch (const std::exception& e) {
-                    FRegistraErro(rotulo, kExcecao + MensagemDe(e));
-                    PCancelaTransacao(1);
-                    throw;
-                }
+                executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER COLUMN ") + campo
+                               + QStringLiteral(" TYPE ") + dominio,
+                               rotulo);
                 alterado = true;
             } else {
                 const bool ehNotNull = FVerificaExistencia(campo, tabela, 8);
@@ -169,16 +155,9 @@ bool TUtilsAtualizaBD::fbAtualizaNotNull(const QString& Tabela, const QString& C
         const QString tabela = Ident(Tabela);
         const QString campo = Ident(Campo);
         const bool querNotNull = Restricao.trimmed().toUpper() == QLatin1String("NOT NULL");
-        try {
-            PIniciaTransacao(1);
-            executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + campo
-                           + (querNotNull ? QStringLiteral(" SET NOT NULL") : QStringLiteral(" DROP NOT NULL")));
-        } catch (const std::exception& e) {
-            FRegistraErro(QStringLiteral("fbAtualizaNotNull TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo,
-                          kExcecao + MensagemDe(e));
-            PCancelaTransacao(1);
-            throw;
-        }
+        executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + campo
+                       + (querNotNull ? QStringLiteral(" SET NOT NULL") : QStringLiteral(" DROP NOT NULL")),
+                       QStringLiteral("fbAtualizaNotNull TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo);
         return true;
     } catch (const std::exception& e) {
         FRegistraErro(QStringLiteral("fbAtualizaNotNull:") + Tabela + QLatin1Char('|') + Campo,
@@ -232,15 +211,9 @@ bool TUtilsAtualizaBD::fbAtualizaDescricaoCampo(const QString& Campo, const QStr
             PConfirmaTransacao(1);
             return false;
         }
-        try {
-            executarFQuery(QStringLiteral("COMMENT ON COLUMN ") + tabela + QLatin1Char('.') + campo
-                           + QStringLiteral(" IS ") + Literal(Descricao));
-        } catch (const std::exception& e) {
-            FRegistraErro(QStringLiteral("fbAtualizaDescricaoCampo TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo,
-                          kExcecao + MensagemDe(e));
-            PCancelaTransacao(1);
-            throw;
-        }
+        executarFQuery(QStringLiteral("COMMENT ON COLUMN ") + tabela + QLatin1Char('.') + campo
+                       + QStringLiteral(" IS ") + Literal(Descricao),
+                       QStringLiteral("fbAtualizaDescricaoCampo TAB:") + Tabela + QStringLiteral(" CAMP:") + Campo);
         return true;
     } catch (const std::exception& e) {
         FRegistraErro(QStringLiteral("fbAtualizaDescricaoCampo:") + Tabela + QLatin1Char('|') + Campo,
@@ -280,35 +253,18 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaIndex(const QString& Indice, const QSt
                 tipo = QStringLiteral("CREATE UNIQUE DESCENDING INDEX ");
             else if (Unico)
                 tipo = QStringLiteral("CREATE UNIQUE INDEX ");
-            try {
-                executarFQuery(tipo + indice + QStringLiteral(" ON ") + tabela + QLatin1Char('(') + campos
-                               + QLatin1Char(')'));
-            } catch (const std::exception& e) {
-                FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex TAB:") + continuacao, kExcecao + MensagemDe(e));
-                PCancelaTransacao(1);
-                throw;
-            }
+            executarFQuery(tipo + indice + QStringLiteral(" ON ") + tabela + QLatin1Char('(') + campos
+                           + QLatin1Char(')'),
+                           QStringLiteral("fbAtualizaEstruturaIndex TAB:") + continuacao);
             return true;
         }
         if (FComparaCamposIndice(indice.toUpper(), Campos))
             return true;
 
-        try {
-            executarFQuery(QStringLiteral("ALTER INDEX ") + indice + QStringLiteral(" INACTIVE"));
-        } catch (const std::exception& e) {
-            FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex/ALTER INDEX TAB:") + continuacao,
-                          kExcecao + MensagemDe(e));
-            PCancelaTransacao(1);
-            throw;
-        }
-        try {
-            executarFQuery(QStringLiteral("DROP INDEX ") + indice);
-        } catch (const std::exception& e) {
-            FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex/DROP INDEX TAB:") + continuacao,
-                          kExcecao + MensagemDe(e));
-            PCancelaTransacao(1);
-            throw;
-        }
+        executarFQuery(QStringLiteral("ALTER INDEX ") + indice + QStringLiteral(" INACTIVE"),
+                       QStringLiteral("fbAtualizaEstruturaIndex/ALTER INDEX TAB:") + continuacao);
+        executarFQuery(QStringLiteral("DROP INDEX ") + indice,
+                       QStringLiteral("fbAtualizaEstruturaIndex/DROP INDEX TAB:") + continuacao);
         return fbAtualizaEstruturaIndex(Indice, Tabela, Campos, Unico, false);
     } catch (const std::exception& e) {
         FRegistraErro(QStringLiteral("fbAtualizaEstruturaIndex:") + Tabela + QLatin1Char('|') + Campos,
@@ -319,16 +275,9 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaIndex(const QString& Indice, const QSt
 
 void TUtilsAtualizaBD::ReCalculaIndice(const QString& Tabela)
 {
-    QStringList indices;
-    {
-        TSQLQuery q(FConexao);
-        q.SQL() << " SELECT RDB$INDEX_NAME AS NOME FROM RDB$INDICES  WHERE RDB$RELATION_NAME = :TABELA";
-        q.ParamByName("TABELA").SetAsString(Tabela);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            indices << q.FieldByName("NOME").AsString().trimmed();
-        q.Close();
-    }
+    const QStringList indices =
+        lerColuna(QStringLiteral(" SELECT RDB$INDEX_NAME AS NOME FROM RDB$INDICES  WHERE RDB$RELATION_NAME = :TABELA"),
+                  {{"TABELA", Tabela}});
     for (const QString& indice : indices) {
         try {
             executarFQuery(QStringLiteral("SET STATISTICS INDEX ") + Ident(indice));
@@ -367,13 +316,8 @@ bool TUtilsAtualizaBD::fbAjustaValorGenerator(const QString& Nome, qint64 Valor)
         const qint64 atual = FQuery->FieldByName("VALOR").AsLargeInt();
         FQuery->Close();
         if (atual < Valor) {
-            try {
-                executarFQuery(QStringLiteral("SET GENERATOR ") + nome + QStringLiteral(" TO ") + QString::number(Valor));
-            } catch (const std::exception& e) {
-                FRegistraErro(QStringLiteral("FbAtualizaGenerator GEN:") + Nome, kExcecao + MensagemDe(e));
-                PCancelaTransacao(1);
-                throw;
-            }
+            executarFQuery(QStringLiteral("SET GENERATOR ") + nome + QStringLiteral(" TO ") + QString::number(Valor),
+                           QStringLiteral("FbAtualizaGenerator GEN:") + Nome);
         }
         return true;
     } catch (const std::exception& e) {
@@ -388,14 +332,8 @@ void TUtilsAtualizaBD::fbAtualizaException(const QString& Nome, const QString& M
         const QString nome = Ident(Nome);
         const QString verbo = FVerificaExistencia(nome, QString(), 9) ? QStringLiteral("ALTER EXCEPTION ")
                                                                        : QStringLiteral("CREATE EXCEPTION ");
-        try {
-            executarFQuery(verbo + nome + QLatin1Char(' ') + Literal(Mensagem));
-        } catch (const std::exception& e) {
-            FRegistraErro(QStringLiteral("fbAtualizaException EXCEPTION:") + Nome,
-                          QStringLiteral(" Exceção: ") + MensagemDe(e));
-            PCancelaTransacao(1);
-            throw;
-        }
+        executarFQuery(verbo + nome + QLatin1Char(' ') + Literal(Mensagem),
+                       QStringLiteral("fbAtualizaException EXCEPTION:") + Nome, QStringLiteral(" Exceção: "));
     } catch (const std::exception& e) {
         FRegistraErro(QStringLiteral("fbAtualizaException:") + Nome, kExcecao + MensagemDe(e));
         throw;

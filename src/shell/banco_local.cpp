@@ -42,6 +42,7 @@ QString PrepararBancoLocal()
 {
     if (configuradaDeOutroModo())
         return {};
+    QDir().mkpath(plataforma::pastaPrograma());
     const QString padrao = plataforma::pastaPrograma() + QStringLiteral("dados/MOVANTA.FDB");
     if (!aliasBDE::existe(QStringLiteral("MOVANTA"))) {
         TIniFile(aliasBDE::arquivo()).WriteString(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME"), padrao);

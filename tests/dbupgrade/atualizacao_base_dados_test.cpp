@@ -5,6 +5,7 @@
 #include "dbupgrade/construtor_banco.h"
 #include "support/banco_teste.h"
 #include "support/pasta_temporaria.h"
+#include "utils_atualiza_bd_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -12,14 +13,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray dicionario(const QString& tabelas)
-{
-    return (QStringLiteral("\xFEFF<?xml version=\"1.0\"?>\r\n<DicionarioDeDados "
-                           "Version=\"1.0\"><Tabelas>") +
-            tabelas + QStringLiteral("</Tabelas></DicionarioDeDados>\r\n"))
-        .toUtf8();
-}
 
 const char* const kMovto = R"XML(
 <Tabela Nome="MOVTO" Descricao="Movimento">

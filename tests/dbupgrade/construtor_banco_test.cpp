@@ -5,20 +5,13 @@
 #include "core/hash_senha.h"
 #include "dbupgrade/construtor_banco.h"
 #include "support/pasta_temporaria.h"
+#include "utils_atualiza_bd_fixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-QByteArray dicionario(const QString& tabelas)
-{
-    return (QStringLiteral("\xFEFF<?xml version=\"1.0\"?>\r\n<DicionarioDeDados "
-                           "Version=\"1.0\"><Tabelas>") +
-            tabelas + QStringLiteral("</Tabelas></DicionarioDeDados>\r\n"))
-        .toUtf8();
-}
 
 const char* const kTabelas = R"XML(
 <Tabela Nome="PARAXPTO" Descricao="ParaXpto">

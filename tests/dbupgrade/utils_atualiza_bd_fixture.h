@@ -5,9 +5,20 @@
 #include "dbupgrade/utils_atualiza_bd.h"
 #include "support/banco_teste.h"
 
+#include <QByteArray>
 #include <QPair>
 #include <QStringList>
 #include <memory>
+
+// A data dictionary document holding the given <Tabela> elements, written
+// the way the program's own file is (byte order mark, CR LF).
+inline QByteArray dicionario(const QString& tabelas)
+{
+    return (QStringLiteral("\xFEFF<?xml version=\"1.0\"?>\r\n<DicionarioDeDados "
+                           "Version=\"1.0\"><Tabelas>") +
+            tabelas + QStringLiteral("</Tabelas></DicionarioDeDados>\r\n"))
+        .toUtf8();
+}
 
 // An upgrader's toolkit on the business layer's shared connection of a fresh
 // test database (as the upgrade screen hands it over), recording every
