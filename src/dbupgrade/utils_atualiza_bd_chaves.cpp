@@ -208,11 +208,20 @@ void TUtilsAtualizaBD::FTraduzErroDuplicidade(const QString& Tabela, const QStri
 
 void TUtilsAtualizaBD::PAjustaChaveIntegracao(const QString& Tabela, const QString& Campos)
 {
-    // The journal rows and integration triggers are adapted by the
-    // constraint data-access object of the core; until that object exists
-    // there is nothing here to adapt them with.
-    Q_UNUSED(Tabela);
+    // Only a table journaled for the integration (its three _INC, _ALT and
+    // _EXC triggers) has journal rows and triggers to adapt to a new key. The
+    // adaptation belongs to the core's constraint data access, which the
+    // integration journal brings; until then a key change on such a table is
+    // refused, so that the journal is never left keyed by the old columns.
     Q_UNUSED(Campos);
+    const QString tabela = Ident(Tabela).toUpper();
+    for (const char* sufixo : {"_INC", "_ALT", "_EXC"}) {
+        if (!FVerificaExistencia(tabela + QLatin1String(sufixo), tabela, 6))
+            return;
+    }
+    throw Exception(QStringLiteral("A chave da tabela %1 não pode ser alterada: o ajuste do diário de integração "
+                                   "ainda não está disponível.")
+                        .arg(tabela));
 }
 
 void TUtilsAtualizaBD::AtualizaTriggersOffline(const QString& Tabela, const QString& Campos)

@@ -503,3 +503,17 @@ TEST_F(DadosUtilsAtualizaBD, LinhasDeWebServiceEVideoUmaVez)
 }
 
 }  // namespace
+
+TEST_F(EstruturaUtilsAtualizaBD, ChaveDeTabelaJornalizadaNaoMudaSemAjusteDoDiario)
+{
+    // A table journaled for the integration keeps its key until the journal
+    // can be adapted to the new columns.
+    sql("CREATE TABLE TK_PED (CODEMPRESA TK_INTEIRO NOT NULL, CODPEDIDO TK_INTEIRO NOT NULL)");
+    sql("ALTER TABLE TK_PED ADD CONSTRAINT PK_TK_PED PRIMARY KEY (CODPEDIDO)");
+    for (const char* t : {"TK_PED_INC", "TK_PED_ALT", "TK_PED_EXC"})
+        sql(QStringLiteral("CREATE TRIGGER %1 FOR TK_PED ACTIVE AFTER INSERT POSITION 0 AS BEGIN END").arg(QLatin1String(t)));
+    EXPECT_THROW(utils->fbAtualizaEstruturaConstraint("PK", "PK_TK_PED", "CODEMPRESA,CODPEDIDO", "TK_PED", "", ""),
+                 EMovanta);
+    EXPECT_TRUE(utils->FComparaCamposPK("PK_TK_PED", "CODPEDIDO"));
+    EXPECT_TRUE(temErro("fbAtualizaEstruturaConstraint TAB:TK_PED CAMP:PK_TK_PED"));
+}
