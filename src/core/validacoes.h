@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+class TCustomConnection;
 
 // The checks that entry screens run before they accept a field or a
 // document. A check that fails tells the user (warning, OK button), puts the
@@ -77,6 +78,13 @@ struct TTituloAberto {
     double ValorDevol = 0;
     QString CodMoeda;
 };
+
+// The customer's open receivables (situations 1 open, 3 partly settled, 5 in
+// protest) in the branches from CodEmpresaInicial to CodEmpresaFinal (the
+// first and the last branch that count), read on either kind of connection.
+// The customer is the first 8 characters of the typed code.
+QList<TTituloAberto> FTitulosAbertosCliente(TCustomConnection* Conexao, const QString& CodEmpresaInicial,
+                                            const QString& CodEmpresaFinal, const QString& CodCliente);
 
 // Converts a value from a currency into the national currency "01" at a date.
 using TConverteMoeda = std::function<double(double Valor, const QString& CodMoeda, const QDate& Data)>;

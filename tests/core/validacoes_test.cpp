@@ -2,6 +2,8 @@
 
 #include "core/relogio.h"
 #include "core/rotinas_data.h"
+#include "core/db/sql_connection.h"
+#include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QMap>
@@ -351,4 +353,37 @@ TEST_F(Validacoes, VerificaCreditoCliente)
                                            u"mesmo possa ter crédito é necessário renovar o cadastro!"),
                             QStringLiteral(u"Este cliente está desativado!"),
                             QStringLiteral(u"Este cliente está bloqueado!")));
+}
+
+class TitulosAbertos : public TesteComBanco {};
+
+TEST_F(TitulosAbertos, SoOsAbertosDoClienteNasFiliaisQueContam)
+{
+    const char* linhas[] = {
+        // branch, customer, document, situation, due, value, discount, paid
+        "'01', '00000001', 'D1', '1', '2024-01-10', 100, 0, 0",    // open
+        "'02', '00000001', 'D2', '3', '2024-02-10', 200, 10, 50",  // partly settled
+        "'03', '00000001', 'D3', '5', '2024-03-10', 300, 0, 0",    // in protest
+        "'01', '00000001', 'D4', '2', '2024-01-10', 999, 0, 999",  // settled
+        "'04', '00000001', 'D5', '1', '2024-01-10', 999, 0, 0",    // branch outside the range
+        "'01', '00000002', 'D6', '1', '2024-01-10', 999, 0, 0",    // another customer
+    };
+    for (const char* l : linhas)
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, SITUACAO, "
+                                      "DT_VENCIMENTO, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, CODMOEDA) "
+                                      "VALUES (%1, 0, '01')")
+                           .arg(QString::fromLatin1(l).replace(QStringLiteral("'D"), QStringLiteral("'DP', 'D"))));
+    auto cn = banco.novaConexao();
+    // The code as typed may carry more than the customer's 8 characters.
+    const QList<TTituloAberto> titulos = FTitulosAbertosCliente(cn.get(), QStringLiteral("01"), QStringLiteral("03"),
+                                                                QStringLiteral("00000001-X"));
+    ASSERT_EQ(titulos.size(), 3);
+    bool vencido = false;
+    double saldo = 0;
+    PSaldoAbertoCliente(titulos, false, vencido, saldo, QDate(2024, 1, 1),
+                        [](double v, const QString& moeda, const QDate&) { return moeda == "01" ? v : -1e9; });
+    EXPECT_DOUBLE_EQ(saldo, 100 + (200 - 10 - 50) + 300);
+    saldo = 0;
+    PSaldoAbertoCliente(titulos, true, vencido, saldo, QDate(2024, 2, 1), [](double v, const QString&, const QDate&) { return v; });
+    EXPECT_TRUE(vencido);
 }
