@@ -23,7 +23,8 @@ public:
 
     // Shows a message of the kind and waits for the user. For a question the
     // answer is true for Yes; the other kinds answer true.
-    virtual bool Mostrar(TipoMensagem tipo, const QString& mensagem) = 0;
+    // An empty caption means the program's own.
+    virtual bool Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo) = 0;
 
     // Puts the keyboard focus on the control when it can take it right now;
     // otherwise the focus stays where it is.

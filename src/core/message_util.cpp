@@ -4,12 +4,12 @@
 
 namespace {
 
-bool mostrarPeloApresentador(TipoMensagem tipo, const QString& msg, QWidget* controle)
+bool mostrarPeloApresentador(TipoMensagem tipo, const QString& msg, QWidget* controle, const QString& titulo = {})
 {
     IApresentadorMensagens* apresentador = apresentadorMensagens::atual();
     if (!apresentador)
         return true;  // console process: nobody to ask, the caller goes on
-    const bool resposta = apresentador->Mostrar(tipo, msg);
+    const bool resposta = apresentador->Mostrar(tipo, msg, titulo);
     if (controle)
         apresentador->Focar(controle);
     return resposta;
@@ -20,6 +20,12 @@ bool mostrarPeloApresentador(TipoMensagem tipo, const QString& msg, QWidget* con
 bool TMessageUtil::MostrarAlerta(const QString& Msg, QWidget* Controle)
 {
     mostrarPeloApresentador(TipoMensagem::Alerta, Msg, Controle);
+    return true;
+}
+
+bool TMessageUtil::MostrarAlerta(const QString& Msg, QWidget* Controle, const QString& Titulo)
+{
+    mostrarPeloApresentador(TipoMensagem::Alerta, Msg, Controle, Titulo);
     return true;
 }
 

@@ -16,6 +16,8 @@ public:
 
     // Warning with an OK button; answers true.
     static bool MostrarAlerta(const QString& Msg, QWidget* Controle = nullptr);
+    // The same warning in a box with its own caption (the date checks' "Alerta").
+    static bool MostrarAlerta(const QString& Msg, QWidget* Controle, const QString& Titulo);
     // Error with an OK button; answers true.
     static bool MostrarErro(const QString& Msg, QWidget* Controle = nullptr);
     // Information with an OK button; answers true.

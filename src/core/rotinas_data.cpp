@@ -75,7 +75,7 @@ QString FCompletaData(const QString& Texto)
     const QString finalDoAno = Aparar(copiar(Aparar(texto), 9, 2));
     if (!finalDoAno.isEmpty()) {
         if (finalDoAno.size() == 1)
-            TMessageUtil::MostrarAlerta(QStringLiteral("Período inválido.\r") + texto);
+            TMessageUtil::MostrarAlerta(QStringLiteral("Período inválido.\r") + texto, nullptr, QStringLiteral("Alerta"));
         return texto;
     }
     if (Aparar(copiar(texto, 7, 2)).isEmpty())

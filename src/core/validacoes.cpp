@@ -83,10 +83,10 @@ bool FValidaData(QString& Texto, bool Habilitado, const QString& Rotulo, bool Pe
     if (vi::dataVazia(completo)) {
         if (PermiteVazio)
             return true;
-        TMessageUtil::MostrarAlerta(Rotulo + QStringLiteral(u" não pode ficar em branco."), Edit);
+        TMessageUtil::MostrarAlerta(Rotulo + QStringLiteral(u" não pode ficar em branco."), Edit, QStringLiteral("Alerta"));
         return false;
     }
-    TMessageUtil::MostrarAlerta(Rotulo + QStringLiteral(u" inválida.  "), Edit);
+    TMessageUtil::MostrarAlerta(Rotulo + QStringLiteral(u" inválida.  "), Edit, QStringLiteral("Alerta"));
     Texto = vi::mascaraDataVazia();
     return false;
 }
@@ -106,9 +106,9 @@ bool FValidaPeriodo(QString& TextoIni, QString& TextoFim, bool HabilitadoIni, bo
     // A side that is no date is reported only from its own edit.
     const auto recusarLado = [&](QString& texto, const QString& rotulo, QWidget* edit) {
         if (vi::dataVazia(texto)) {
-            TMessageUtil::MostrarAlerta(rotulo + QStringLiteral(u" não pode ficar em branco."), edit);
+            TMessageUtil::MostrarAlerta(rotulo + QStringLiteral(u" não pode ficar em branco."), edit, QStringLiteral("Alerta"));
         } else {
-            TMessageUtil::MostrarAlerta(rotulo + QStringLiteral(u" inválida."), edit);
+            TMessageUtil::MostrarAlerta(rotulo + QStringLiteral(u" inválida."), edit, QStringLiteral("Alerta"));
             texto = vi::mascaraDataVazia();
         }
         return false;
@@ -125,13 +125,13 @@ bool FValidaPeriodo(QString& TextoIni, QString& TextoFim, bool HabilitadoIni, bo
     if (Qual == QStringLiteral("Ini")) {
         TMessageUtil::MostrarAlerta(rotuloIni + QStringLiteral(u" não pode ser maior que ") + RotuloFim.toLower()
                                         + QStringLiteral("."),
-                                    EditIni);
+                                    EditIni, QStringLiteral("Alerta"));
         return false;
     }
     if (Qual == QStringLiteral("Fim")) {
         TMessageUtil::MostrarAlerta(rotuloFim + QStringLiteral(u" não pode ser menor que ") + RotuloIni.toLower()
                                         + QStringLiteral("."),
-                                    EditFim);
+                                    EditFim, QStringLiteral("Alerta"));
         return false;
     }
     return true;

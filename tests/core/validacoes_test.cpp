@@ -131,7 +131,8 @@ TEST_F(Validacoes, ValidaDataRefusesBlankAndInvalidDates)
 
     EXPECT_THAT(dialogos.textos(TipoMensagem::Alerta),
                 ElementsAre(QStringLiteral(u"Data de emissão não pode ficar em branco."),
-                            QStringLiteral(u"Data de emissão inválida.  ")));
+                            QStringLiteral(u"Data de emissão inválida.  ")));    for (const auto& m : dialogos.mensagens())
+        EXPECT_EQ(m.titulo, QStringLiteral("Alerta"));
 }
 
 TEST_F(Validacoes, ValidaPeriodoReportsFromTheEditBeingLeft)

@@ -38,9 +38,9 @@ QStringList DialogosRoteirizados::textos(TipoMensagem tipo) const
     return lista;
 }
 
-bool DialogosRoteirizados::Mostrar(TipoMensagem tipo, const QString& mensagem)
+bool DialogosRoteirizados::Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo)
 {
-    mensagens_.append({tipo, mensagem});
+    mensagens_.append({tipo, mensagem, titulo});
     if (tipo != TipoMensagem::Pergunta)
         return true;
     if (respostas_.isEmpty()) {

@@ -26,6 +26,7 @@ public:
     struct Mensagem {
         TipoMensagem tipo;
         QString texto;
+        QString titulo;  // empty: the program's caption
         bool operator==(const Mensagem&) const = default;
     };
 
@@ -43,7 +44,7 @@ public:
     QStringList textos(TipoMensagem tipo) const;
     void limpar() { mensagens_.clear(); }
 
-    bool Mostrar(TipoMensagem tipo, const QString& mensagem) override;
+    bool Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo) override;
     void Focar(QWidget* controle) override;
 
 private:

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-bool TApresentadorQt::Mostrar(TipoMensagem tipo, const QString& mensagem)
+bool TApresentadorQt::Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo)
 {
     QMessageBox::Icon icone = QMessageBox::Information;
     QMessageBox::StandardButtons botoes = QMessageBox::Ok;
@@ -23,7 +23,7 @@ bool TApresentadorQt::Mostrar(TipoMensagem tipo, const QString& mensagem)
         botoes = QMessageBox::Yes | QMessageBox::No;
         break;
     }
-    QMessageBox caixa(icone, QApplication::applicationDisplayName(), mensagem, botoes, QApplication::activeWindow());
+    QMessageBox caixa(icone, titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo, mensagem, botoes, QApplication::activeWindow());
     if (tipo == TipoMensagem::Pergunta) {
         caixa.setDefaultButton(QMessageBox::Yes);
         caixa.setEscapeButton(QMessageBox::No);

@@ -9,7 +9,7 @@ class QWidget;
 // program's name as caption.
 class TApresentadorQt : public IApresentadorMensagens {
 public:
-    bool Mostrar(TipoMensagem tipo, const QString& mensagem) override;
+    bool Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo) override;
     void Focar(QWidget* controle) override;
 };
 

@@ -79,7 +79,7 @@ TEST_F(ApresentadorQt, ShowsTheStandardBoxOfEachKind)
         CaixaVista vista;
         responderQuandoAbrir(vista, c.pressionar);
 
-        EXPECT_EQ(apresentador.Mostrar(c.tipo, QStringLiteral("Preço de venda inválido.")), c.resposta);
+        EXPECT_EQ(apresentador.Mostrar(c.tipo, QStringLiteral("Preço de venda inválido."), {}), c.resposta);
 
         ASSERT_TRUE(vista.apareceu);
         EXPECT_EQ(vista.icone, c.icone);
@@ -87,6 +87,16 @@ TEST_F(ApresentadorQt, ShowsTheStandardBoxOfEachKind)
         EXPECT_EQ(vista.titulo, QStringLiteral("Movanta"));
         EXPECT_EQ(vista.texto, QStringLiteral("Preço de venda inválido."));
     }
+}
+
+TEST_F(ApresentadorQt, DateChecksShowTheirOwnCaption)
+{
+    CaixaVista vista;
+    responderQuandoAbrir(vista, QMessageBox::Ok);
+    TMessageUtil::MostrarAlerta(QStringLiteral("Data inválida."), nullptr, QStringLiteral("Alerta"));
+    ASSERT_TRUE(vista.apareceu);
+    EXPECT_EQ(vista.titulo, QStringLiteral("Alerta"));
+    EXPECT_EQ(vista.icone, QMessageBox::Warning);
 }
 
 TEST_F(ApresentadorQt, ConfirmarThroughTheRealDialog)
