@@ -58,8 +58,9 @@ TEST_F(RotinasData, FCompletaDataAvisaAnoComDigitoSolto)
 {
     EXPECT_EQ(FCompletaData(QStringLiteral("05/03/20 4")), QStringLiteral("05/03/204"));
     EXPECT_THAT(dialogos.mensagens(),
-                ElementsAre(DialogosRoteirizados::Mensagem{
-                    TipoMensagem::Alerta, QStringLiteral("Período inválido.\r05/03/204")}));
+                ElementsAre(DialogosRoteirizados::Mensagem{TipoMensagem::Alerta,
+                                                           QStringLiteral("Período inválido.\r05/03/204"),
+                                                           QStringLiteral("Alerta")}));
 }
 
 TEST_F(RotinasData, NomesDosMeses)

@@ -78,4 +78,6 @@ void PrintTo(TipoMensagem tipo, std::ostream* os)
 void PrintTo(const DialogosRoteirizados::Mensagem& mensagem, std::ostream* os)
 {
     *os << nomeTipoMensagem(mensagem.tipo) << " \"" << mensagem.texto.toStdString() << '"';
+    if (!mensagem.titulo.isEmpty())
+        *os << " [" << mensagem.titulo.toStdString() << ']';
 }
