@@ -5,6 +5,8 @@
 #include "support/pasta_temporaria.h"
 
 #include <QRegularExpression>
+#include "support/falha.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,18 +27,6 @@ protected:
     PastaProgramaTemporaria pasta;
 };
 
-// The message of the Exception that `acao` raises; fails the test when none.
-template <typename F>
-QString falha(F acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    ADD_FAILURE() << "nenhuma exceção";
-    return {};
-}
 
 QString todosOsCaracteresWin1252()
 {

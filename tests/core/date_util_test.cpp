@@ -3,21 +3,12 @@
 #include "core/excecao.h"
 #include "core/relogio.h"
 
+#include "support/falha.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-template <typename F>
-QString falha(F acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    ADD_FAILURE() << "nenhuma exceção";
-    return {};
-}
 
 TEST(DateUtil, CompletarDataPelaReferencia)
 {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/excecao.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+// The message of the Exception that `acao` raises; fails the test when none.
+template <typename F>
+QString falha(F acao)
+{
+    try {
+        acao();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    ADD_FAILURE() << "nenhuma exceção";
+    return {};
+}
