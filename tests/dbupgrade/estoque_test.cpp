@@ -8,6 +8,7 @@
 #include <exception>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,6 +99,7 @@ protected:
 
 TEST_F(Estoque, EntradasESaidaMovemEstoqueEPrecoMedio)
 {
+    banco.executar("UPDATE PARAFAT SET ATUALIZARPC = 'S'");
     grava({.tipo = "01", .documento = "NF1", .data = "10.03.2026", .quantidade = 10.0, .custo = 5, .entrada = 5});
     grava({.tipo = "01", .documento = "NF2", .data = "11.03.2026", .quantidade = 10.0, .custo = 7, .entrada = 7});
     EXPECT_DOUBLE_EQ(comp("ESTOQUE"), 20);
@@ -154,6 +156,95 @@ TEST_F(Estoque, DevolucaoDeVendaMantemPrecoMedioConformeParametro)
         grava({.tipo = "01", .documento = "DEV1", .data = "11.03.2026", .quantidade = 10.0, .custo = 7, .entrada = 7});
         EXPECT_DOUBLE_EQ(comp("ESTOQUE"), 20) << manter;
         EXPECT_DOUBLE_EQ(comp("PRECOMEDIO"), QString(manter) == "S" ? 5 : 6) << manter;
+    }
+}
+
+// How each kind of movement prices the last movement of the grade: its own
+// cost, the average before it, and what reaches COMPPROD.
+TEST_F(Estoque, PrecoDoUltimoMovimentoPorTipo)
+{
+    struct Caso {
+        const char* nome;
+        const char* manterNaDevolucao;
+        int gravaCustoTransferencia;
+        std::vector<Mov> movimentos;  // the last one is checked
+        double custo, medio, estoque, custoCompprod;
+    };
+    const Caso casos[] = {
+        {"entrada zera o estoque negativo", "N", 0,
+         {{.tipo = "51", .documento = "S1", .quantidade = 10.0},
+          {.tipo = "01", .documento = "E1", .data = "11.03.2026", .quantidade = 10.0, .custo = 8}},
+         8, 0, 0, 8},
+        {"estoque anterior negativo mantém a média", "N", 0,
+         {{.tipo = "01", .documento = "E0", .data = "09.03.2026", .quantidade = 5.0, .custo = 4},
+          {.tipo = "51", .documento = "S1", .quantidade = 7.0},
+          {.tipo = "01", .documento = "E1", .data = "11.03.2026", .quantidade = 5.0, .custo = 8}},
+         8, 4, 3, 8},
+        {"devolução de venda mantém custo e média", "S", 0,
+         {{.tipo = "01", .documento = "E0", .data = "09.03.2026", .quantidade = 10.0, .custo = 5},
+          {.tipo = "51", .documento = "S1", .quantidade = 4.0},
+          {.tipo = "06", .documento = "D1", .data = "11.03.2026", .quantidade = 2.0, .custo = 9}},
+         5, 5, 8, 5},
+        {"devolução de venda entra na média", "N", 0,
+         {{.tipo = "01", .documento = "E0", .data = "09.03.2026", .quantidade = 10.0, .custo = 5},
+          {.tipo = "51", .documento = "S1", .quantidade = 4.0},
+          {.tipo = "06", .documento = "D1", .data = "11.03.2026", .quantidade = 2.0, .custo = 9}},
+         9, 6, 8, 5},
+        {"transferência sem custo", "N", 0,
+         {{.tipo = "01", .documento = "E0", .data = "09.03.2026", .quantidade = 10.0, .custo = 5},
+          {.tipo = "12", .documento = "T1", .data = "11.03.2026", .quantidade = 10.0, .custo = 9}},
+         0, 2.5, 20, 5},
+        {"transferência com custo", "N", 1,
+         {{.tipo = "01", .documento = "E0", .data = "09.03.2026", .quantidade = 10.0, .custo = 5},
+          {.tipo = "12", .documento = "T1", .data = "11.03.2026", .quantidade = 10.0, .custo = 9}},
+         9, 7, 20, 9},
+    };
+    banco.executar("UPDATE PARAFAT SET ATUALIZARPC = 'S'");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM MVGERAL");
+        banco.executar("DELETE FROM COMPPROD");
+        banco.executar(QStringLiteral("UPDATE PARACAD SET DEVOLUCAOMANTERPRECOCUSTOMEDIO = '%1'").arg(c.manterNaDevolucao));
+        banco.executar(QStringLiteral("UPDATE PARAFAT SET GRAVAPRECOCUSTOMOV = %1").arg(c.gravaCustoTransferencia));
+        for (const Mov& m : c.movimentos)
+            grava(m);
+        const char* ultimo = c.movimentos.back().documento;
+        EXPECT_DOUBLE_EQ(mv("PRECOCUSTO", ultimo).toDouble(), c.custo);
+        EXPECT_DOUBLE_EQ(mv("PRECOMEDIO", ultimo).toDouble(), c.medio);
+        EXPECT_DOUBLE_EQ(comp("ESTOQUE"), c.estoque);
+        EXPECT_DOUBLE_EQ(comp("PRECOMEDIO"), c.medio);
+        EXPECT_DOUBLE_EQ(comp("PRECOCUSTO"), c.custoCompprod);
+    }
+}
+
+// Without ATUALIZARPC the cost price of COMPPROD is the purchase screens'
+// business: the movements move stock and average only.
+TEST_F(Estoque, CustoDoCadastroSoComAtualizacaoLigada)
+{
+    banco.executar("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, PRECOCUSTO, PRECOMEDIO) "
+                   "VALUES ('01', '000001', '0000', 0, 3, 0)");
+    grava({.tipo = "01", .quantidade = 10.0, .custo = 5});
+    EXPECT_DOUBLE_EQ(comp("ESTOQUE"), 10);
+    EXPECT_DOUBLE_EQ(comp("PRECOMEDIO"), 5);
+    EXPECT_DOUBLE_EQ(comp("PRECOCUSTO"), 3);
+}
+
+// A reprocessing that finds no movement at all zeroes the grade, creating
+// its COMPPROD row when missing.
+TEST_F(Estoque, ReprocessamentoSemMovimentosZeraAGrade)
+{
+    for (bool existe : {true, false}) {
+        banco.executar("DELETE FROM COMPPROD");
+        if (existe)
+            banco.executar("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, PRECOCUSTO, PRECOMEDIO) "
+                           "VALUES ('01', '000001', '0000', 3, 4, 5)");
+        banco.executar("EXECUTE PROCEDURE PREPROCESSA_MVGERAL('01', '000001', '0000', '10.03.2026', 'C', '0001', "
+                       "'01', 'NF1', 1, 'A')");
+        EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM COMPPROD WHERE ESTOQUE = 0 AND PRECOCUSTO = 0 AND "
+                              "PRECOMEDIO = 0")
+                      .toInt(),
+                  1)
+            << existe;
     }
 }
 
