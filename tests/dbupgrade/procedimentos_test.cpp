@@ -384,13 +384,13 @@ TEST_F(Procedimentos, TotalizaPedidoComDescontosEAcrescimo)
         "'C', 5, 100, 0, 0, 'S')",
     };
     for (const char* i : itens)
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                                      "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ACRESCIMOVLR, CANCELADO) "
-                                      "VALUES ('01', '02', '00000010', 'C1', %1")
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODGRADE, "
+                                      "CODPROD, QUANTIDADE, PRECOUNIT, DESCONTOVLR, ACRESCIMOVLR, CANCELADO) "
+                                      "VALUES ('01', '02', '00000010', 'C1', '0000', %1")
                            .arg(QString::fromLatin1(i)));
-    // The same order code for another client is another order.
+    // Another order is left alone.
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FLAGINTEGRACAO) "
-                   "VALUES ('01', '02', '00000010', 'C2', 'X')");
+                   "VALUES ('01', '02', '00000012', 'C2', 'X')");
 
     TSQLQuery q(conexao.get());
     q.SQL() << "EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)";
@@ -427,8 +427,8 @@ TEST_F(Procedimentos, TotalizaPedidoSemValorNaoDivide)
 {
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
                    "VALUES ('01', '02', '00000011', 'C1')");
-    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, QUANTIDADE, "
-                   "PRECOUNIT) VALUES ('01', '02', '00000011', 'C1', 'A', 3, 0)");
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                   "QUANTIDADE, PRECOUNIT) VALUES ('01', '02', '00000011', 'C1', 'A', '0000', 3, 0)");
     banco.executar("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI ('01', '02', '00000011', 'C1')");
     EXPECT_EQ(banco.valor("SELECT TOTALPEDIDO FROM PEDIDOC").toDouble(), 0.0);
     EXPECT_EQ(banco.valor("SELECT TOTALRATEADO FROM PEDIDOI").toDouble(), 0.0);

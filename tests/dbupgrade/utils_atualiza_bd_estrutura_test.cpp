@@ -367,11 +367,11 @@ TEST_F(EstruturaUtilsAtualizaBD, TriggersDeIntegracaoSeguemANovaChave)
     sql("CREATE TABLE TK_MVINTEG (OPERACAO CHAR(1), TABELA VARCHAR(31), CHAVE0 VARCHAR(20), CHAVE1 VARCHAR(20), "
         "CHAVE2 VARCHAR(20))");
     sql("CREATE TABLE TK_ITEM (CODEMPRESA TK_CHAR2 NOT NULL, CODITEM TK_INTEIRO NOT NULL)");
-    // Journal procedure with the twelve arguments of the integration triggers.
-    if (!utils->FVerificaExistencia("PGRAVA_MVINTEGGERAL", "", 5))
-        sql("CREATE PROCEDURE PGRAVA_MVINTEGGERAL (OP CHAR(1), TAB VARCHAR(31), C0 VARCHAR(20), C1 VARCHAR(20), "
-            "C2 VARCHAR(20), C3 VARCHAR(20), C4 VARCHAR(20), C5 VARCHAR(20), C6 VARCHAR(20), C7 VARCHAR(20), "
-            "C8 VARCHAR(20), C9 VARCHAR(20)) AS BEGIN INSERT INTO TK_MVINTEG VALUES (:OP, :TAB, :C0, :C1, :C2); END");
+    // Journal procedure with the twelve arguments of the integration triggers,
+    // in place of the database's own one, recording into TK_MVINTEG.
+    sql("CREATE OR ALTER PROCEDURE PGRAVA_MVINTEGGERAL (OP CHAR(1), TAB VARCHAR(31), C0 VARCHAR(20), C1 VARCHAR(20), "
+        "C2 VARCHAR(20), C3 VARCHAR(20), C4 VARCHAR(20), C5 VARCHAR(20), C6 VARCHAR(20), C7 VARCHAR(20), "
+        "C8 VARCHAR(20), C9 VARCHAR(20)) AS BEGIN INSERT INTO TK_MVINTEG VALUES (:OP, :TAB, :C0, :C1, :C2); END");
     const QString vazio = QStringLiteral("BEGIN\r  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('I', 'TK_ITEM', '', '', '', "
                                          "'', '', '', '', '', '', '');\rEND");
     utils->fbAtualizaTrigger("TK_ITEM", "TK_ITEM_INC", ttAfterInsert, vazio);
@@ -447,6 +447,10 @@ TEST_F(DadosUtilsAtualizaBD, AtualizaDadosMontaCadaOperacao)
 TEST_F(DadosUtilsAtualizaBD, SemIntegGeralNaoTocaParatlm)
 {
     sql("DROP TRIGGER TK_CLI_BI0");
+    // The integration journal's procedure reads the switch: a database
+    // without the switch has no journal either.
+    if (utils->FVerificaExistencia("PGRAVA_MVINTEGGERAL", "", 5))
+        sql("DROP PROCEDURE PGRAVA_MVINTEGGERAL");
     sql("ALTER TABLE PARATLM DROP INTEGGERAL");
     ASSERT_TRUE(utils->fbAtualizaDados("I", "TK_CLI", "CODIGO", "1"));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM TK_CLI").toInt(), 1);
