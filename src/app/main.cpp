@@ -4,6 +4,7 @@
 #include "core/screens/apresentador_qt.h"
 #include "dbupgrade/construtor_banco.h"
 #include "platform/sinais_encerramento.h"
+#include "refdata/cst_cfop_dao.h"
 #include "shell/banco_local.h"
 #include "shell/screens/menu_prin.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     apresentadorQt::instalar();
 
     RegistrarConstrutorBancoNovo([](const QString& caminho) { ConstruirBancoNovo(caminho); });
+    RegistrarVinculosCSTCFOP();
     TMenuPrin menu;
     try {
         PrepararBancoLocal();

@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "support/banco_teste.h"
+#include "support/falha.h"
 
 #include <QString>
 #include <exception>
@@ -64,16 +65,6 @@ protected:
         q.ExecSQL();
     }
 
-    // The message of the failure of a call, empty when it passes.
-    template <typename F> static QString falha(F&& f)
-    {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return {};
-    }
 
     double comp(const char* coluna, const char* prod = "000001")
     {
@@ -403,12 +394,16 @@ TEST_F(Estoque, LiquidacaoDeDocumentoJaPago)
                    "('01', 'C1', 'DP', 'D1', 100, 100)");
     banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, VALORDOCTO, VALORPAGO) VALUES "
                    "('01', 'C1', 'DP', 'D2', 100, 40)");
-    const auto liquida = [&](const char* doc, const char* tipo, const char* estornado) {
-        return falha([&] {
+    // The failure of the settlement, empty when it is taken.
+    const auto liquida = [&](const char* doc, const char* tipo, const char* estornado) -> QString {
+        try {
             banco.executar(QStringLiteral("INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, "
                                           "TIPOMOV, ESTORNADO) VALUES ('01', 'DP', '%1', 'C1', '%2', %3)")
                                .arg(doc, tipo, estornado));
-        });
+        } catch (const EMovanta& e) {
+            return e.Message();
+        }
+        return {};
     };
     EXPECT_EQ(liquida("D1", "04", "'S'"), "");
     EXPECT_EQ(liquida("D1", "04", "NULL"), "") << "a reversed settlement does not count";

@@ -7,6 +7,7 @@
 #include "core/db/sql_query.h"
 #include "core/excecao.h"
 #include "support/banco_teste.h"
+#include "support/falha.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,19 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The message of the database failure that `acao` raises; fails the test when
-// none.
-template <typename F> QString falhaDoBanco(F acao)
-{
-    try {
-        acao();
-    } catch (const EMovanta& e) {
-        return e.Message();
-    }
-    ADD_FAILURE() << "nenhuma exceção";
-    return {};
-}
 
 class Materiais : public TesteComBanco {
 protected:
@@ -178,7 +166,7 @@ TEST_F(Materiais, GravacaoIncluiAlteraExclui)
     grava({.quantidade = QVariant(), .operacao = "E"});
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVGERALMAT").toInt(), 0);
 
-    const QString erro = falhaDoBanco([&] { grava({.quantidade = 1.0, .operacao = "E"}); });
+    const QString erro = falha([&] { grava({.quantidade = 1.0, .operacao = "E"}); });
     EXPECT_TRUE(erro.contains("NAO_ENCONTROU_MVGERALMAT", Qt::CaseInsensitive)) << erro.toStdString();
 }
 
@@ -470,7 +458,7 @@ TEST_F(Materiais, ConversaoDaQuantidadeParaAUnidadeDeEstoque)
         EXPECT_EQ(q.FieldByName("PSUNIDADESAIDA").AsString(), "CX") << caso;
     }
 
-    const QString erro = falhaDoBanco([&] {
+    const QString erro = falha([&] {
         TSQLQuery q(conexao.get());
         q.SQL() << "SELECT PSQUANTIDADE FROM PCONV_QUANT_UNID ('M99999', 1, 'CX', '01', 'S')";
         q.Open();

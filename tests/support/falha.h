@@ -5,13 +5,14 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-// The message of the Exception that `acao` raises; fails the test when none.
+// The message of the program's exception (a database error included) that
+// `acao` raises; fails the test when none.
 template <typename F>
 QString falha(F acao)
 {
     try {
         acao();
-    } catch (const Exception& e) {
+    } catch (const EMovanta& e) {
         return e.Message();
     }
     ADD_FAILURE() << "nenhuma exceção";

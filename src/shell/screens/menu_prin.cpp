@@ -2,7 +2,9 @@
 
 #include "core/conexao.h"
 #include "core/credenciais_bde.h"
+#include "core/db_movanta.h"
 #include "core/excecao.h"
+#include "core/valores_login.h"
 
 #include <QMdiArea>
 
@@ -16,9 +18,16 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     DbMovanta.DatabaseName = QStringLiteral("DbMovanta");
     DbMovanta.AliasName = QStringLiteral("Movanta");
     DbMovanta.LoginPrompt = false;
+    // The shared routines that write the audit journal, check stock and read
+    // quotes run on this database and sign their rows with this program.
+    dbMovanta::registrar(&DbMovanta);
+    ValoresLogin().CodigoSistema = QStringLiteral("KWF");
 }
 
-TMenuPrin::~TMenuPrin() = default;
+TMenuPrin::~TMenuPrin()
+{
+    dbMovanta::registrar(nullptr);
+}
 
 void TMenuPrin::AbrirConexoes()
 {

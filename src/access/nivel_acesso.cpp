@@ -1,0 +1,1 @@
+#include "access/nivel_acesso.h"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QEvent;
+class QLineEdit;
+class QWidget;
+
+// The screen half of the utility routines (TFuncoes holds the rest): date
+// edits, centring, the mouse wheel of grids and the default printer. Their
+// messages are warnings captioned "Alerta" through TMessageUtil.
+class TFuncoesTela {
+public:
+    TFuncoesTela() = delete;
+
+    // Completes a date edit ("  /  /    " when blank) and writes it back as
+    // dd/mm/yyyy. A blank edit passes with PermiteVazio; an invalid one is
+    // cleared. A disabled edit passes. The tab page holding the edit is shown
+    // before it takes the focus. "Período inválido." of the completion is
+    // not caught.
+    static bool ValidarData(QLineEdit* Edit, const QString& Rotulo, bool PermiteVazio, int AnoPivo);
+    // Checks a period of two date edits from the side named by Qual ("Ini"
+    // or "Fim"); with ConferirOrdem the start side also checks the order.
+    static bool ValidarPeriodo(QLineEdit* EditInicio, QLineEdit* EditFim, const QString& RotuloInicio,
+                               const QString& RotuloFim, const QString& Qual, int AnoPivo, bool ConferirOrdem);
+    // Centres a window over the main window, a control over its window.
+    static void CentralizarForm(QWidget* Form);
+    // A turn of the mouse wheel becomes the arrow key of its direction (down
+    // when turned towards the user), sent to the control with the focus;
+    // Tratada tells that the wheel itself goes no further.
+    static void TratarRodaMouse(QEvent* Evento, bool& Tratada);
+    // True when the machine has a default printer. Without one and with
+    // Exibir, the user is told what to check. Documento: 0 NF-e, 1 NFC-e,
+    // 4 NFS-e.
+    static bool VerificarImpressoraPadrao(bool Exibir, int Documento);
+};
+
+// Screens with grids install one on the application while they are open, so
+// that the wheel walks the grid's rows as the arrow keys do.
+class TTratadorRodaMouse : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Destino, QEvent* Evento) override;
+};

@@ -1,0 +1,7 @@
+#include "core/valores_login.h"
+
+TValoresLogin& ValoresLogin()
+{
+    static TValoresLogin valores;
+    return valores;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "refdata/cst_cfop.h"
+
+#include <memory>
+
+class TSQLConnection;
+
+// Reads and writes CST_CFOP on the connection given (not owned); one query
+// per call.
+class TCst_cfopDao {
+public:
+    explicit TCst_cfopDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // The link of that CST and CFOP, or nullptr when they are not linked.
+    std::unique_ptr<TCst_cfop> Busca(const QString& CST, const QString& CFOP);
+    // Writes the link; true. Raises "Ocorreu um erro ao tentar inserir os
+    // dados da TCst_cfopDao.\rMotivo: " and the reason.
+    bool Insere(const TCst_cfop& Linha);
+
+private:
+    TSQLConnection* conexao_;
+};
+
+// Registers the CST_CFOP register as the links the shared routines use
+// (core/vinculos_cst_cfop.h); called once at program start.
+void RegistrarVinculosCSTCFOP();
