@@ -3,6 +3,7 @@
 #include "core/arredondamento.h"
 #include "core/consultas_registros.h"
 #include "core/conversao_texto.h"
+#include "core/db/database.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"

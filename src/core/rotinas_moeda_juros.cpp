@@ -2,6 +2,7 @@
 
 #include "core/arredondamento.h"
 #include "core/conversao_texto.h"
+#include "core/db/database.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"

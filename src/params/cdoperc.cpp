@@ -1,0 +1,38 @@
+#include "params/cdoperc.h"
+
+#include <QVariant>
+
+namespace {
+
+// One type by its key; the code goes as a parameter, so any character it
+// holds (a quote included) is just part of the code.
+TCondicaoSQL condicaoCodigo(const QString& Codigo)
+{
+    return TCondicaoSQL(QStringLiteral("CODOPER = :CODOPER"), {{QStringLiteral("CODOPER"), Codigo}});
+}
+
+}  // namespace
+
+TCdopercDaoImpl::TCdopercDaoImpl(TSQLConnection* Conexao)
+{
+    NomeTabela = QStringLiteral("CDOPERC");
+    ClasseModelo = &TCdoperc::staticMetaObject;
+    this->Conexao = Conexao;
+}
+
+std::unique_ptr<TListaDe<TCdoperc>> TCdopercDaoImpl::Lista(const TCondicaoSQL& Where)
+{
+    return RetornarLista<TCdoperc>(Where);
+}
+
+std::unique_ptr<TCdoperc> TCdopercDaoImpl::BuscaPorCodigo(const QString& Codigo)
+{
+    return Retornar<TCdoperc>(condicaoCodigo(Codigo));
+}
+
+QString TCdopercDaoImpl::RetornaDescricao(const QString& Codigo)
+{
+    QVariant descricao;
+    RetornarCampo(condicaoCodigo(Codigo), QStringLiteral("DESCRICAO"), descricao, QString());
+    return descricao.toString();
+}

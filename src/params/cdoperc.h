@@ -1,0 +1,183 @@
+#pragma once
+
+#include "core/coluna_modelo.h"
+#include "core/condicao_sql.h"
+#include "core/generic_dao.h"
+#include "core/objeto_rtti.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class TSQLConnection;
+
+// An operation type: one CDOPERC row, keyed by the three-character CODOPER
+// that orders and invoices store. It carries the document's CFOP pairs
+// ("5102/6102" in NOP and NOP2), what the document generates (receivables,
+// payables, stock, accounting, fiscal books), which taxes apply and how
+// their bases are formed, the cash, bank and card integrations and which
+// special kind of note the document is. One property per column, in the
+// table's order, named as the column.
+//
+// Older switches are the letters "S"/"N", compared exactly ("s" is not
+// "S"); newer ones the integers 1/0. Notacomplementodifal and
+// NotaComplementoFCP are truth values over integer columns (1/0).
+//
+// A type made here starts empty, except PisCofinsIncideICMS 1 (ICMS is not
+// deducted from the PIS/COFINS base) and OrigemProcessoC111 2: the starting
+// values of a new or temporary type. A type read by the DAO takes exactly
+// its row's values, these two included (a NULL reads as 0).
+class TCdoperc {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codoper, {})
+    MOVANTA_COLUNA(QString, Nop, {})
+    MOVANTA_COLUNA(QString, Descricao, {})
+    MOVANTA_COLUNA(double, Percentual, 0)
+    MOVANTA_COLUNA(QString, Comissao, {})
+    MOVANTA_COLUNA(QString, Mapavenda, {})
+    MOVANTA_COLUNA(QString, Gerarec, {})
+    MOVANTA_COLUNA(QString, Icms, {})
+    MOVANTA_COLUNA(QString, Ipi, {})
+    MOVANTA_COLUNA(QString, Baseicm, {})
+    MOVANTA_COLUNA(QString, Atualest, {})
+    MOVANTA_COLUNA(QString, Geractb, {})
+    MOVANTA_COLUNA(QString, Geralivros, {})
+    MOVANTA_COLUNA(QString, Tpoperacao, {})
+    MOVANTA_COLUNA(QString, Gerapagar, {})
+    MOVANTA_COLUNA(QString, Baixaorc, {})
+    MOVANTA_COLUNA(QString, Devvenda, {})
+    MOVANTA_COLUNA(QString, Devcmp, {})
+    MOVANTA_COLUNA(QString, Intban, {})
+    MOVANTA_COLUNA(QString, Intcxa, {})
+    MOVANTA_COLUNA(QString, Intpredata, {})
+    MOVANTA_COLUNA(QString, Emitecheque, {})
+    MOVANTA_COLUNA(QString, Codbanco, {})
+    MOVANTA_COLUNA(QString, Codagen, {})
+    MOVANTA_COLUNA(QString, Conta, {})
+    MOVANTA_COLUNA(QString, Infcontacxa, {})
+    MOVANTA_COLUNA(QString, Entconsig, {})
+    MOVANTA_COLUNA(QString, Devconsig, {})
+    MOVANTA_COLUNA(QString, Saidconsig, {})
+    MOVANTA_COLUNA(QString, Devconsignaovend, {})
+    MOVANTA_COLUNA(QString, Geralivroipi, {})
+    MOVANTA_COLUNA(QString, Infobslivrofiscal, {})
+    MOVANTA_COLUNA(QString, Faturamentoconsignacao, {})
+    MOVANTA_COLUNA(QString, Fatmercconsig, {})
+    MOVANTA_COLUNA(QString, Gravacusto, {})
+    MOVANTA_COLUNA(QString, Ipisemprebaseicm, {})
+    MOVANTA_COLUNA(double, Percpiscofins, 0)
+    MOVANTA_COLUNA(QString, Observacao, {})
+    MOVANTA_COLUNA(QString, Ipiincidefrete, {})
+    MOVANTA_COLUNA(QString, Imprimenf, {})
+    MOVANTA_COLUNA(QString, Outrasdespesastributadas, {})
+    MOVANTA_COLUNA(QString, Freteincideicms, {})
+    MOVANTA_COLUNA(QString, Tipovinculo, {})
+    MOVANTA_COLUNA(QString, Opcaovinculo, {})
+    MOVANTA_COLUNA(QString, Codvinculo, {})
+    MOVANTA_COLUNA(QString, Somenteimportacao, {})
+    MOVANTA_COLUNA(QString, Mapacompras, {})
+    MOVANTA_COLUNA(QString, Ipibasest, {})
+    MOVANTA_COLUNA(QString, Nop2, {})
+    MOVANTA_COLUNA(QString, Ativo, {})
+    MOVANTA_COLUNA(QString, Isencaoiss, {})
+    MOVANTA_COLUNA(QString, Substribmanual, {})
+    MOVANTA_COLUNA(QString, Solicitainssretido, {})
+    MOVANTA_COLUNA(QString, Nfeajuste, {})
+    MOVANTA_COLUNA(QString, Icmsbasereduzida, {})
+    MOVANTA_COLUNA(QString, Ipinfnaodestaca, {})
+    MOVANTA_COLUNA(QString, Stnfnaodestaca, {})
+    MOVANTA_COLUNA(int, Transfentrefiliais, 0)
+    MOVANTA_COLUNA(QString, Abatefinanceirodevolucaonf, {})
+    MOVANTA_COLUNA(int, Naogerapiscofins, 0)
+    MOVANTA_COLUNA(QString, Descontoreduzbaseipi, {})
+    MOVANTA_COLUNA(QString, Stdadosadicnaodestacar, {})
+    MOVANTA_COLUNA(QString, Usaformadepagamento, {})
+    MOVANTA_COLUNA(QString, Piscofinsincidefrete, {})
+    MOVANTA_COLUNA(QString, Piscofinsincideencargos, {})
+    MOVANTA_COLUNA(QString, Piscofinsincidedescontos, {})
+    MOVANTA_COLUNA(QString, Piscofinsincideipi, {})
+    MOVANTA_COLUNA(QString, Piscofinsincideseguro, {})
+    MOVANTA_COLUNA(QString, Piscofinsincideoutrasdespesas, {})
+    MOVANTA_COLUNA(QString, Piscofinsincideimpimportacao, {})
+    MOVANTA_COLUNA(QString, Piscofinsincideicmsst, {})
+    MOVANTA_COLUNA(QString, Antecipaicmsarroz, {})
+    MOVANTA_COLUNA(QString, Simplesfat, {})
+    MOVANTA_COLUNA(QString, Devolucaovariospedidos, {})
+    MOVANTA_COLUNA(QString, Devolucaosimbolica, {})
+    MOVANTA_COLUNA(QString, Operacaoexportacao, {})
+    MOVANTA_COLUNA(QString, Gerarcreditodebitodeipi, {})
+    MOVANTA_COLUNA(QString, Outrasdespesasincideicmsst, {})
+    MOVANTA_COLUNA(QString, Freteincideicmsst, {})
+    MOVANTA_COLUNA(QString, Usarnfajusteicmsst, {})
+    MOVANTA_COLUNA(int, Nfajusteicmsst, 0)
+    MOVANTA_COLUNA(QString, Seguroincideicms, {})
+    MOVANTA_COLUNA(QString, Seguroincideicmsst, {})
+    MOVANTA_COLUNA(QString, Contranotaprodutor, {})
+    MOVANTA_COLUNA(int, Informardeducaobaseiss, 0)
+    MOVANTA_COLUNA(int, Notacomplementovalor, 0)
+    MOVANTA_COLUNA(QString, ContaAnal, {})
+    MOVANTA_COLUNA(QString, Contacontabilservico, {})
+    MOVANTA_COLUNA(int, TruncaValoresDevCompra, 0)
+    MOVANTA_COLUNA(int, NotaComplementoImportacao, 0)
+    MOVANTA_COLUNA(int, NotaFaturamentoECommerce, 0)
+    MOVANTA_COLUNA(int, Geraicmsdesonerado, 0)
+    MOVANTA_COLUNA(QString, RegistroE311DIFAL, {})
+    MOVANTA_COLUNA(QString, RegistroE311FCP, {})
+    MOVANTA_COLUNA(QString, RegistroE316, {})
+    MOVANTA_COLUNA(int, FaturamentoEntregaFutura, 0)
+    MOVANTA_COLUNA(int, NFApuracaoICMSST, 0)
+    MOVANTA_COLUNA(int, PisCofinsIncideICMS, 1)
+    MOVANTA_COLUNA(int, TransitoJulgado, 0)
+    MOVANTA_COLUNA(int, OrigemProcessoC111, 2)
+    MOVANTA_COLUNA(QString, IdentificacaoProcessoC111, {})
+    MOVANTA_COLUNA(bool, Notacomplementodifal, false)
+    MOVANTA_COLUNA(bool, NotaComplementoFCP, false)
+    MOVANTA_COLUNA(int, NotaAnulacaoFrete, 0)
+    MOVANTA_COLUNA(int, NotaCreditoICMS, 0)
+    MOVANTA_COLUNA(int, AbateOutrasDespesasDevCompra, 0)
+    MOVANTA_COLUNA(int, ApropriacaoCreditoICMS, 0)
+    MOVANTA_COLUNA(int, ClienteEmpresaNFe, 0)
+    MOVANTA_COLUNA(int, MotivoDesoneracao, 0)
+    MOVANTA_COLUNA(int, SimplesRemessa, 0)
+    MOVANTA_COLUNA(int, UtilizacaoCreditoICMS, 0)
+    MOVANTA_COLUNA(QString, ContaCxa_Padrao, {})
+    MOVANTA_COLUNA(int, EntradaDescontoAbateICMS, 0)
+    MOVANTA_COLUNA(int, EntradaDescCalcICMSItem, 0)
+    MOVANTA_COLUNA(int, EntradaNaoAproveitaICMSST, 0)
+    MOVANTA_COLUNA(int, EntradaCalculaImpostoPorValor, 0)
+    MOVANTA_COLUNA(int, EntradaDeduzirICMS, 0)
+    MOVANTA_COLUNA(int, EntradaDescBaseICMSST, 0)
+    MOVANTA_COLUNA(int, EntradaEncargosIncidemICMS, 0)
+    MOVANTA_COLUNA(int, EntradaAbateICMSDesonerado, 0)
+    MOVANTA_COLUNA(int, EntradaDesconsideraSTTotalNF, 0)
+    MOVANTA_COLUNA(int, EntradaTipoFiscal, 0)
+    MOVANTA_COLUNA(int, GeraIcmsStNaoContribuinte, 0)
+    MOVANTA_COLUNA(int, ParceiroTribDestinacaoMerc, 0)
+};
+
+// A list of operation types that does not own them: whoever fills it frees
+// the items, then the list.
+class TColCdoperc : public TListaDe<TCdoperc> {
+    Q_GADGET
+public:
+    TColCdoperc() : TListaDe<TCdoperc>(false) {}
+
+    // Appends the type and answers its index.
+    int Add(TCdoperc* Item) { return Adicionar(Item); }
+};
+
+// The operation types of CDOPERC through the generic DAO, on the connection
+// given (not owned). Failures carry the generic DAO's texts.
+class TCdopercDaoImpl : public TGenericDAO {
+public:
+    explicit TCdopercDaoImpl(TSQLConnection* Conexao);
+
+    // Every type that matches the condition, in the server's order; nullptr
+    // when none does. The list owns its types.
+    std::unique_ptr<TListaDe<TCdoperc>> Lista(const TCondicaoSQL& Where);
+    // The type of that code; nullptr when there is none.
+    std::unique_ptr<TCdoperc> BuscaPorCodigo(const QString& Codigo);
+    // DESCRICAO of the type of that code; empty when there is no such type
+    // or it has no description.
+    QString RetornaDescricao(const QString& Codigo);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/coluna_modelo.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+namespace linhaParametros {
+class TColunasOpcionais;
+}
+class TSQLConnection;
+
+// The payment forms a DAV of the branch offers (a FORMAPAGTODAV row): "S"
+// offers cash, cheque, receivable, covenant, ticket, card, finance company,
+// customer credit or deposit; CarteiraDigital 1 offers digital wallets.
+class TFormapagtodav {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codempresa, {})
+    MOVANTA_COLUNA(QString, Dinheiro, {})
+    MOVANTA_COLUNA(QString, Cheque, {})
+    MOVANTA_COLUNA(QString, Receber, {})
+    MOVANTA_COLUNA(QString, Convenio, {})
+    MOVANTA_COLUNA(QString, Ticket, {})
+    MOVANTA_COLUNA(QString, Cartao, {})
+    MOVANTA_COLUNA(QString, Financeira, {})
+    MOVANTA_COLUNA(QString, Creditos, {})
+    MOVANTA_COLUNA(QString, Depositos, {})
+    MOVANTA_COLUNA(int, CarteiraDigital, 0)
+};
+
+// Reads FORMAPAGTODAV on the connection given (not owned).
+class TFormapagtodavDaoImpl {
+public:
+    explicit TFormapagtodavDaoImpl(TSQLConnection* Conexao);
+    ~TFormapagtodavDaoImpl();
+
+    // The branch's row, or nullptr when it has none. CARTEIRADIGITAL is read
+    // only when the table has it; every other column must exist.
+    std::unique_ptr<TFormapagtodav> BuscaPorEmpresa(const QString& Codempresa);
+
+private:
+    TSQLConnection* conexao_;
+    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
+};

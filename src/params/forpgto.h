@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/coluna_modelo.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class TSQLConnection;
+
+// A payment form: one FORPGTO row, keyed by the two-character CODFORMA,
+// with the entry types and cash accounts it uses on the payables and
+// receivables sides. One property per column, in the table's order.
+class TForpgto {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codforma, {})
+    MOVANTA_COLUNA(QString, Descforma, {})
+    MOVANTA_COLUNA(QString, Origdest, {})
+    MOVANTA_COLUNA(QString, Tipolanpag, {})
+    MOVANTA_COLUNA(QString, Tipolanrec, {})
+    MOVANTA_COLUNA(QString, Contacxarec, {})
+    MOVANTA_COLUNA(QString, Contacxapag, {})
+    MOVANTA_COLUNA(int, Tipopagto, 0)
+};
+
+// Reads payment forms on the connection given (not owned); one query per
+// call, in the caller's transaction. Failures reach the caller unchanged.
+class TForpgtoDao {
+public:
+    explicit TForpgtoDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // The form of that code; nullptr when there is none.
+    std::unique_ptr<TForpgto> Busca(const QString& CodForma);
+
+private:
+    TSQLConnection* conexao_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/coluna_modelo.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class TColModelorelatoriodav;
+class TSQLConnection;
+
+// A report model offered for the DAVs of a branch (a MODELORELATORIODAV row).
+class TModelorelatoriodav {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codempresa, {})
+    MOVANTA_COLUNA(QString, Nomemodelorelatorio, {})
+};
+
+// Reads MODELORELATORIODAV on the connection given (not owned).
+class TModelorelatoriodavDaoImpl {
+public:
+    explicit TModelorelatoriodavDaoImpl(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // The branch's rows in the order the database returns them, or nullptr
+    // (not an empty list) when it has none.
+    std::unique_ptr<TColModelorelatoriodav> BuscaPorEmpresa(const QString& Codempresa);
+
+private:
+    TSQLConnection* conexao_;
+};

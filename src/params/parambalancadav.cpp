@@ -1,0 +1,18 @@
+#include "params/parambalancadav.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "params/linha_parametros.h"
+
+std::unique_ptr<TParambalancadav> TParambalancadavDao::BuscaPorEmpresa(const QString& Codempresa)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT * FROM Parambalancadav WHERE CODEMPRESA = :CODEMPRESA");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+    q.Open();
+    if (q.IsEmpty())
+        return nullptr;
+    auto modelo = std::make_unique<TParambalancadav>();
+    linhaParametros::LerModelo(q, modelo.get());
+    return modelo;
+}

@@ -1,0 +1,214 @@
+#include "params/paramdav.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes_bd.h"
+#include "params/col_modelorelatoriodav.h"
+#include "params/col_ordempesquisaproduto.h"
+#include "params/col_prazoscontraentrega.h"
+#include "params/col_usuarioalteraprecodav.h"
+#include "params/configbalanca.h"
+#include "params/formapagtodav.h"
+#include "params/formapgtoavistanodav.h"
+#include "params/parambalancadav.h"
+#include "params/pararentabilidade.h"
+#include "params/tipodoctocontasreceberdav.h"
+
+#include <QMetaEnum>
+#include <QMetaProperty>
+
+TParamdav::TParamdav() = default;
+TParamdav::~TParamdav() = default;
+
+void TParamdav::SetPararentabilidade(std::unique_ptr<TPararentabilidade> Valor)
+{
+    pararentabilidade_ = std::move(Valor);
+}
+
+void TParamdav::SetParambalancadav(std::unique_ptr<TParambalancadav> Valor)
+{
+    parambalancadav_ = std::move(Valor);
+}
+
+void TParamdav::SetFormapagtodav(std::unique_ptr<TFormapagtodav> Valor)
+{
+    formapagtodav_ = std::move(Valor);
+    const TFormapagtodav* f = formapagtodav_.get();
+    if (!f)
+        return;
+    const QString sim = QStringLiteral("S");
+    formaPagamentoDavAtiva_ = f->GetDinheiro() == sim || f->GetCheque() == sim || f->GetReceber() == sim
+                              || f->GetConvenio() == sim || f->GetTicket() == sim || f->GetCartao() == sim
+                              || f->GetFinanceira() == sim || f->GetCreditos() == sim || f->GetDepositos() == sim
+                              || f->GetCarteiraDigital() == 1;
+}
+
+void TParamdav::SetFormapgtoavistanodav(std::unique_ptr<TFormapgtoavistanodav> Valor)
+{
+    formapgtoavistanodav_ = std::move(Valor);
+}
+
+void TParamdav::SetColModelorelatoriodav(std::unique_ptr<TColModelorelatoriodav> Valor)
+{
+    colModelorelatoriodav_ = std::move(Valor);
+}
+
+void TParamdav::SetColUsuarioalteraprecodav(std::unique_ptr<TColUsuarioalteraprecodav> Valor)
+{
+    colUsuarioalteraprecodav_ = std::move(Valor);
+}
+
+void TParamdav::SetTipodoctocontasreceberdav(std::unique_ptr<TTipodoctocontasreceberdav> Valor)
+{
+    tipodoctocontasreceberdav_ = std::move(Valor);
+}
+
+void TParamdav::SetColOrdempesquisaproduto(std::unique_ptr<TColOrdempesquisaproduto> Valor)
+{
+    colOrdempesquisaproduto_ = std::move(Valor);
+}
+
+void TParamdav::SetColPrazoscontraentrega(std::unique_ptr<TColPrazoscontraentrega> Valor)
+{
+    colPrazoscontraentrega_ = std::move(Valor);
+}
+
+void TParamdav::SetConfigBalanca(std::unique_ptr<TConfigBalanca> Valor)
+{
+    configBalanca_ = std::move(Valor);
+}
+
+TParamdavDao::TParamdavDao(TSQLConnection* Conexao)
+{
+    NomeTabela = QStringLiteral("PARAMDAV");
+    ClasseModelo = &TParamdav::staticMetaObject;
+    this->Conexao = Conexao;
+}
+
+TParamdavDao::~TParamdavDao() = default;
+
+std::unique_ptr<TParamdav> TParamdavDao::BuscaPorEmpresa(const QString& Codempresa)
+{
+    auto paramdav = Retornar<TParamdav>(
+        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA"), {{QStringLiteral("CODEMPRESA"), Codempresa}}));
+    if (!paramdav)
+        return nullptr;
+    const QString empresa = paramdav->GetCodempresa();
+    paramdav->SetPararentabilidade(GetPararentabilidadeDao()->Busca({}));
+    paramdav->SetParambalancadav(GetParambalancadavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetFormapagtodav(GetFormapagtodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetFormapgtoavistanodav(GetFormapgtoavistanodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetColModelorelatoriodav(GetModelorelatoriodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetColUsuarioalteraprecodav(GetUsuarioalteraprecodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetTipodoctocontasreceberdav(GetTipodoctocontasreceberdavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetColOrdempesquisaproduto(GetOrdempesquisaprodutoDao()->BuscaPorEmpresa(empresa));
+    if (existeTabela(QStringLiteral("PRAZOSCONTRAENTREGA"), existePrazos_))
+        paramdav->SetColPrazoscontraentrega(GetPrazoscontraentregaDao()->BuscaPorEmpresa(empresa));
+    if (existeTabela(QStringLiteral("CONFIGBALANCA"), existeConfigBalanca_))
+        paramdav->SetConfigBalanca(GetConfigBalancaDao()->BuscaPorEmpresa(empresa));
+    return paramdav;
+}
+
+bool TParamdavDao::UtilizaConferenciaCega(const QString& Codempresa)
+{
+    QVariant valor;
+    RetornarCampo(
+        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA"), {{QStringLiteral("CODEMPRESA"), Codempresa}}),
+        QStringLiteral("UTILIZACONFERENCIACEGA"), valor, QString());
+    return valor.toString() == QLatin1String("S");
+}
+
+bool TParamdavDao::existeTabela(const QString& Tabela, std::optional<bool>& Resposta)
+{
+    if (!Resposta)
+        Resposta = TFuncoesBD::ExisteTabela(Conexao, Tabela);
+    return *Resposta;
+}
+
+TObjetoRtti TParamdavDao::CriarEntidade(TSQLQuery& DataSet)
+{
+    TObjetoRtti objeto = TGenericDAO::CriarEntidade(DataSet);
+    const QMetaObject* classe = objeto.Classe();
+    for (int i = 0; i < classe->propertyCount(); ++i) {
+        const QMetaProperty p = classe->property(i);
+        if (p.metaType().id() == QMetaType::QDateTime) {
+            if (!p.readOnGadget(objeto.Endereco()).toDateTime().isValid())
+                p.writeOnGadget(objeto.Endereco(), datas::dataZero());
+        } else if (p.isEnumType()) {
+            const QMetaEnum e = p.enumerator();
+            if (!e.valueToKey(p.readOnGadget(objeto.Endereco()).toInt()))
+                p.writeOnGadget(objeto.Endereco(), QVariant(e.value(0)));
+        }
+    }
+    return objeto;
+}
+
+TPararentabilidadeDao* TParamdavDao::GetPararentabilidadeDao()
+{
+    if (!pararentabilidadeDao_)
+        pararentabilidadeDao_ = std::make_unique<TPararentabilidadeDao>(Conexao);
+    return pararentabilidadeDao_.get();
+}
+
+TParambalancadavDao* TParamdavDao::GetParambalancadavDao()
+{
+    if (!parambalancadavDao_)
+        parambalancadavDao_ = std::make_unique<TParambalancadavDao>(Conexao);
+    return parambalancadavDao_.get();
+}
+
+TFormapagtodavDaoImpl* TParamdavDao::GetFormapagtodavDao()
+{
+    if (!formapagtodavDao_)
+        formapagtodavDao_ = std::make_unique<TFormapagtodavDaoImpl>(Conexao);
+    return formapagtodavDao_.get();
+}
+
+TFormapgtoavistanodavDao* TParamdavDao::GetFormapgtoavistanodavDao()
+{
+    if (!formapgtoavistanodavDao_)
+        formapgtoavistanodavDao_ = std::make_unique<TFormapgtoavistanodavDao>(Conexao);
+    return formapgtoavistanodavDao_.get();
+}
+
+TModelorelatoriodavDaoImpl* TParamdavDao::GetModelorelatoriodavDao()
+{
+    if (!modelorelatoriodavDao_)
+        modelorelatoriodavDao_ = std::make_unique<TModelorelatoriodavDaoImpl>(Conexao);
+    return modelorelatoriodavDao_.get();
+}
+
+TUsuarioalteraprecodavDaoImpl* TParamdavDao::GetUsuarioalteraprecodavDao()
+{
+    if (!usuarioalteraprecodavDao_)
+        usuarioalteraprecodavDao_ = std::make_unique<TUsuarioalteraprecodavDaoImpl>(Conexao);
+    return usuarioalteraprecodavDao_.get();
+}
+
+TTipodoctocontasreceberdavDao* TParamdavDao::GetTipodoctocontasreceberdavDao()
+{
+    if (!tipodoctocontasreceberdavDao_)
+        tipodoctocontasreceberdavDao_ = std::make_unique<TTipodoctocontasreceberdavDao>(Conexao);
+    return tipodoctocontasreceberdavDao_.get();
+}
+
+TOrdempesquisaprodutoDaoImpl* TParamdavDao::GetOrdempesquisaprodutoDao()
+{
+    if (!ordempesquisaprodutoDao_)
+        ordempesquisaprodutoDao_ = std::make_unique<TOrdempesquisaprodutoDaoImpl>(Conexao);
+    return ordempesquisaprodutoDao_.get();
+}
+
+TPrazoscontraentregaDao* TParamdavDao::GetPrazoscontraentregaDao()
+{
+    if (!prazoscontraentregaDao_)
+        prazoscontraentregaDao_ = std::make_unique<TPrazoscontraentregaDao>(Conexao);
+    return prazoscontraentregaDao_.get();
+}
+
+TConfigBalancaDAO* TParamdavDao::GetConfigBalancaDao()
+{
+    if (!configBalancaDao_)
+        configBalancaDao_ = std::make_unique<TConfigBalancaDAO>(Conexao);
+    return configBalancaDao_.get();
+}

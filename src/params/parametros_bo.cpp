@@ -1,0 +1,610 @@
+#include "params/parametros_bo.h"
+
+#include "core/conexao.h"
+#include "core/conversao_texto.h"
+#include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
+#include "core/excecao.h"
+#include "core/formato_br.h"
+#include "core/sessao_atual.h"
+#include "params/camposhabilitadosusuario.h"
+#include "params/camposobrigatorios.h"
+#include "params/paraban.h"
+#include "params/paracad.h"
+#include "params/paracmp.h"
+#include "params/paractb.h"
+#include "params/paraecom.h"
+#include "params/parafat.h"
+#include "params/parafatemp.h"
+#include "params/paramdav.h"
+#include "params/paramecf.h"
+#include "params/paramentrega.h"
+#include "params/paramfe.h"
+#include "params/paramtrocas.h"
+#include "params/paranf.h"
+#include "params/paranfce.h"
+#include "params/paranfe.h"
+#include "params/paranfse.h"
+#include "params/parapag.h"
+#include "params/parapdv.h"
+#include "params/parapesq.h"
+#include "params/pararec.h"
+#include "params/paratlm.h"
+#include "params/perfilimposto_config.h"
+
+#include <QTime>
+
+// Named inside the anonymous namespace: the library is built in unity
+// batches, where every file's anonymous namespace is one and the same.
+namespace {
+namespace fachadaParametros {
+
+std::unique_ptr<TParametrosBO>& instanciaCompartilhada()
+{
+    static std::unique_ptr<TParametrosBO> instancia;
+    return instancia;
+}
+
+// Runs a loader's read; any failure comes back as the loader's message (the
+// prefix ends in a carriage return) followed by the cause.
+template <class F>
+auto buscarComPrefixo(const QString& Prefixo, F&& Leitura) -> decltype(Leitura())
+{
+    try {
+        return Leitura();
+    } catch (const std::exception& e) {
+        throw Exception(Prefixo + MensagemDe(e));
+    }
+}
+
+// The value given to a key/value save as the text the conversions read:
+// numbers with the decimal comma, dates "dd/mm/yyyy" (with the time when it
+// is not midnight), truth values "True"/"False", nothing as empty text.
+QString textoDoValor(const QVariant& Valor)
+{
+    if (Valor.isNull())
+        return {};
+    switch (Valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return formatoBR::locale()
+            .toString(Valor.toDouble(), 'g', 15)
+            .remove(formatoBR::locale().groupSeparator());
+    case QMetaType::QDateTime: {
+        const QDateTime d = Valor.toDateTime();
+        return d.time() == QTime(0, 0) ? formatoBR::data(d.date()) : formatoBR::dataHora(d);
+    }
+    case QMetaType::QDate:
+        return formatoBR::data(Valor.toDate());
+    case QMetaType::Bool:
+        return Valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return Valor.toString();
+    }
+}
+
+// A date with an optional time of day ("15/03/2024", "15/03/2024 10:30",
+// "15/03/2024 10:30:15").
+QDateTime converterDataHora(const QString& Texto)
+{
+    const QString t = Texto.trimmed();
+    const qsizetype espaco = t.indexOf(QLatin1Char(' '));
+    const auto dia = conversaoTexto::lerData(espaco < 0 ? t : t.left(espaco));
+    QTime hora(0, 0);
+    if (dia && espaco >= 0) {
+        const QString h = t.mid(espaco + 1).trimmed();
+        hora = QTime::fromString(h, QStringLiteral("H:m:s"));
+        if (!hora.isValid())
+            hora = QTime::fromString(h, QStringLiteral("H:m"));
+    }
+    if (!dia || !hora.isValid())
+        throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(Texto));
+    return QDateTime(*dia, hora);
+}
+
+// Fills the one value column the (upper-cased) type letter names; every
+// other column keeps its empty value. Conversion errors pass unchanged.
+template <class Linha>
+void preencherValor(Linha& L, const QVariant& Valor, bool DataComHora, bool MaiusculoBlob)
+{
+    const QString tipo = L.GetTipo();
+    const QString texto = textoDoValor(Valor);
+    if (tipo == QLatin1String("S"))
+        L.SetCampoString(texto.toUpper());
+    else if (tipo == QLatin1String("C"))
+        L.SetCampoChar(texto.toUpper());
+    else if (tipo == QLatin1String("D"))
+        L.SetCampoDate(DataComHora ? converterDataHora(texto)
+                                   : QDateTime(conversaoTexto::converterData(texto), QTime(0, 0)));
+    else if (tipo == QLatin1String("F"))
+        L.SetCampoFloat(conversaoTexto::converterReal(texto));
+    else if (tipo == QLatin1String("I"))
+        L.SetCampoInteger(conversaoTexto::converterInteiro(texto));
+    else if (tipo == QLatin1String("B"))
+        L.SetCampoBlob(MaiusculoBlob ? texto.toUpper() : texto);
+}
+
+TSQLConnection* conexaoDaGravacao(TSQLConnection* Conexao)
+{
+    return Conexao ? Conexao : TConexao::getInstancia()->GetConexao();
+}
+
+// An installation table: loaded on first use and kept; a table without a row
+// keeps nothing, so the next call looks again.
+template <class M, class F>
+std::shared_ptr<const M> manterNaInstancia(std::shared_ptr<const M>& Guardado, F&& Carregar)
+{
+    if (!Guardado)
+        Guardado = Carregar();
+    return Guardado;
+}
+
+// A table per branch: the kept row answers while it is the branch's (codes
+// compared exactly); otherwise the branch's row, whatever it is, takes the
+// slot.
+template <class M, class C, class F>
+std::shared_ptr<const M> manterPorFilial(std::shared_ptr<const M>& Guardado, const QString& CodEmpresa,
+                                         C&& CodigoDe, F&& Carregar)
+{
+    if (!Guardado || CodigoDe(*Guardado) != CodEmpresa)
+        Guardado = Carregar();
+    return Guardado;
+}
+
+const QString kFalhaParacad = QStringLiteral("Falha ao buscar paracad.\r");
+const QString kFalhaParafat = QStringLiteral("Falha ao buscar parafat.\r");
+const QString kFalhaParanf = QStringLiteral("Falha ao buscar paranf.\r");
+const QString kFalhaParacmp = QStringLiteral("Falha ao buscar paracmp.\r");
+const QString kFalhaParapag = QStringLiteral("Falha ao buscar parapag.\r");
+const QString kFalhaParatlm = QStringLiteral("Falha ao buscar paratlm.\r");
+const QString kFalhaParapesq = QStringLiteral("Falha ao buscar paraPesq.\r");
+const QString kFalhaParapdv = QStringLiteral("Falha ao buscar parapdv.\r");
+const QString kFalhaParactb = QStringLiteral("Falha ao buscar ParaCtb.\r");
+const QString kFalhaPararec = QStringLiteral("Falha ao buscar pararec.\r");
+const QString kFalhaParaban = QStringLiteral("Falha ao buscar ParaBan.\r");
+const QString kFalhaParamentrega = QStringLiteral("Falha ao buscar paramentrega.\r");
+const QString kFalhaPerfilImposto = QStringLiteral("Falha ao buscar configurações do Perfil de Imposto.\r");
+const QString kFalhaParanfse = QStringLiteral("Falha ao buscar paraNfse.\r");
+const QString kFalhaParamecf = QStringLiteral("Falha ao buscar ParamECF.\r");
+const QString kFalhaParamdav = QStringLiteral("Falha ao buscar paramdav.\r");
+const QString kFalhaParanfce = QStringLiteral("Falha ao buscar ParaNFCE.\r");
+const QString kFalhaParanfe = QStringLiteral("Falha ao buscar paranfe.\r");
+const QString kFalhaParamfe = QStringLiteral("Falha ao buscar paramfe.\r");
+const QString kFalhaParafatemp = QStringLiteral("Falha ao buscar parafatemp.\r");
+const QString kFalhaParaecom = QStringLiteral("Falha ao buscar paraecom.\r");
+const QString kFalhaCamposObrigatorios = QStringLiteral("Falha ao buscar CamposObrigatorios.\r");
+
+// The branch logged now, for the tables of the logged branch; without one,
+// the session's failure with the table's prefix.
+QString filialLogada(const QString& Prefixo)
+{
+    return buscarComPrefixo(Prefixo, [] { return sessaoAtual::codigoFilial(); });
+}
+
+}  // namespace fachadaParametros
+}  // namespace
+
+TParametrosBO::TParametrosBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+TParametrosBO::~TParametrosBO() = default;
+
+TParametrosBO* TParametrosBO::getInstancia(TSQLConnection* Conexao)
+{
+    auto& instancia = fachadaParametros::instanciaCompartilhada();
+    if (!instancia)
+        instancia.reset(new TParametrosBO(Conexao));
+    instancia->conexao_ = Conexao;
+    return instancia.get();
+}
+
+std::unique_ptr<TParametrosBO> TParametrosBO::NovaInstancia(TSQLConnection* Conexao)
+{
+    return std::unique_ptr<TParametrosBO>(new TParametrosBO(Conexao));
+}
+
+void TParametrosBO::destruirInstancia()
+{
+    fachadaParametros::instanciaCompartilhada().reset();
+}
+
+TSQLConnection* TParametrosBO::Conexao() const
+{
+    return conexao_ ? conexao_ : TConexao::getInstancia()->GetConexao();
+}
+
+// --- Key/value rows ---------------------------------------------------------
+
+std::shared_ptr<const TParaDiv> TParametrosBO::RetornaParaDiv(const QString& Chave)
+{
+    paraDiv_.reset();
+    paraDiv_ = BuscaParaDiv(Chave);
+    return paraDiv_;
+}
+
+std::unique_ptr<TParaDiv> TParametrosBO::BuscaParaDiv(const QString& Chave)
+{
+    return fachadaParametros::buscarComPrefixo(QStringLiteral("Falha ao buscar ParaDiv.\r"),
+                            [&] { return TParaDivDao(Conexao()).Busca(Chave); });
+}
+
+TLinhaParaDivEmp TParametrosBO::RetornaParaDivEmp(const QString& CodEmpresa, const QString& Chave)
+{
+    return BuscaParaDivEmp(CodEmpresa, Chave);
+}
+
+TLinhaParaDivEmp TParametrosBO::BuscaParaDivEmp(const QString& CodEmpresa, const QString& Chave)
+{
+    return fachadaParametros::buscarComPrefixo(QStringLiteral("Falha ao buscar ParaDivEmp.\r"),
+                            [&] { return TParaDivEmpDao(Conexao()).Busca(CodEmpresa, Chave); });
+}
+
+void TParametrosBO::GravaParaDiv(const QString& Chave, const QString& Tipo, const QVariant& Valor,
+                                 TSQLConnection* Conexao)
+{
+    TSQLConnection* conexao = fachadaParametros::conexaoDaGravacao(Conexao);
+    TParaDiv linha;
+    linha.SetId_Descricao(Chave.toUpper());
+    linha.SetTipo(Tipo.toUpper());
+    fachadaParametros::preencherValor(linha, Valor, true, true);
+    TParaDivDao(conexao).Grava(linha);
+}
+
+void TParametrosBO::GravaParaDivEmp(const QString& CodEmpresa, const QString& Chave, const QString& Tipo,
+                                    const QVariant& Valor, const QString& Legenda, int UtilizaPainelRegras,
+                                    TSQLConnection* Conexao, bool MaiusculoBlob)
+{
+    TSQLConnection* conexao = fachadaParametros::conexaoDaGravacao(Conexao);
+    TParaDivEmp linha;
+    linha.SetId_CodEmpresa(CodEmpresa.toUpper());
+    linha.SetId_Descricao(Chave.toUpper());
+    linha.SetTipo(Tipo.toUpper());
+    linha.SetLegenda(Legenda);
+    linha.SetUtiliza_Painel_Regras(UtilizaPainelRegras);
+    fachadaParametros::preencherValor(linha, Valor, false, MaiusculoBlob);
+    TParaDivEmpDao(conexao).Grava(linha);
+}
+
+// --- Installation tables ----------------------------------------------------
+
+std::shared_ptr<const TParacad> TParametrosBO::RetornaParacad()
+{
+    return fachadaParametros::manterNaInstancia(paracad_, [this] { return BuscaParacad(); });
+}
+
+std::shared_ptr<const TParafat> TParametrosBO::RetornaParafat()
+{
+    return fachadaParametros::manterNaInstancia(parafat_, [this] { return BuscaParafat(); });
+}
+
+std::shared_ptr<const TParanf> TParametrosBO::RetornaParanf()
+{
+    return fachadaParametros::manterNaInstancia(paranf_, [this] { return BuscaParanf(); });
+}
+
+std::shared_ptr<const TParacmp> TParametrosBO::RetornaParacmp()
+{
+    return fachadaParametros::manterNaInstancia(paracmp_, [this] { return BuscaParacmp(); });
+}
+
+std::shared_ptr<const TParapag> TParametrosBO::RetornaParapag()
+{
+    return fachadaParametros::manterNaInstancia(parapag_, [this] { return BuscaParapag(); });
+}
+
+std::shared_ptr<const TParatlm> TParametrosBO::RetornaParatlm()
+{
+    return fachadaParametros::manterNaInstancia(paratlm_, [this] { return BuscaParatlm(); });
+}
+
+std::shared_ptr<const TParapesq> TParametrosBO::RetornaParapesq()
+{
+    return fachadaParametros::manterNaInstancia(parapesq_, [this] { return BuscaParapesq(); });
+}
+
+std::shared_ptr<const TParapdv> TParametrosBO::RetornaParapdv()
+{
+    return fachadaParametros::manterNaInstancia(parapdv_, [this] { return BuscaParapdv(); });
+}
+
+std::shared_ptr<const TParactb> TParametrosBO::RetornaParactb()
+{
+    return fachadaParametros::manterNaInstancia(paractb_, [this] { return BuscaParactb(); });
+}
+
+std::shared_ptr<const TPararec> TParametrosBO::RetornaPararec()
+{
+    return fachadaParametros::manterNaInstancia(pararec_, [this] { return BuscaPararec(); });
+}
+
+std::shared_ptr<const TParabanco> TParametrosBO::RetornaParabanco()
+{
+    return fachadaParametros::manterNaInstancia(parabanco_, [this] { return BuscaParabanco(); });
+}
+
+std::shared_ptr<const TParamentrega> TParametrosBO::RetornaParamentrega()
+{
+    return fachadaParametros::manterNaInstancia(paramentrega_, [this] { return BuscaParamentrega(); });
+}
+
+std::shared_ptr<const TParamtrocas> TParametrosBO::RetornaParamtrocas()
+{
+    return fachadaParametros::manterNaInstancia(paramtrocas_, [this] { return TParamtrocasDao(Conexao()).Busca(); });
+}
+
+std::shared_ptr<const TPerfilimposto_config> TParametrosBO::RetornaPerfilImpostoConfig()
+{
+    return fachadaParametros::manterNaInstancia(perfilImpostoConfig_, [this] { return BuscaPerfilImpostoConfig(); });
+}
+
+std::unique_ptr<TParacad> TParametrosBO::BuscaParacad()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParacad,
+                                               [this] { return TParacadDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParafat> TParametrosBO::BuscaParafat()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParafat,
+                                               [this] { return TParafatDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParanf> TParametrosBO::BuscaParanf()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParanf,
+                                               [this] { return TParanfDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParacmp> TParametrosBO::BuscaParacmp()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParacmp,
+                                               [this] { return TParacmpDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParapag> TParametrosBO::BuscaParapag()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParapag,
+                                               [this] { return TParapagDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParatlm> TParametrosBO::BuscaParatlm()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParatlm,
+                                               [this] { return TParatlmDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParapesq> TParametrosBO::BuscaParapesq()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParapesq,
+                                               [this] { return TParapesqDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParapdv> TParametrosBO::BuscaParapdv()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParapdv,
+                                               [this] { return TParapdvDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParactb> TParametrosBO::BuscaParactb()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParactb,
+                                               [this] { return TParactbDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TPararec> TParametrosBO::BuscaPararec()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaPararec,
+                                               [this] { return TPararecDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParabanco> TParametrosBO::BuscaParabanco()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaban,
+                                               [this] { return TParabanDAO(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParamentrega> TParametrosBO::BuscaParamentrega()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamentrega,
+                                               [this] { return TParamentregaDAO(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TPerfilimposto_config> TParametrosBO::BuscaPerfilImpostoConfig()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaPerfilImposto, [this] {
+        auto config = TPerfilimposto_configDAO(Conexao()).Busca();
+        return config ? std::move(config) : std::make_unique<TPerfilimposto_config>();
+    });
+}
+
+// --- Tables of the logged branch ----------------------------------------------
+
+std::shared_ptr<const TParanfse> TParametrosBO::RetornaParanfse()
+{
+    return fachadaParametros::manterPorFilial(
+        paranfse_, fachadaParametros::filialLogada(fachadaParametros::kFalhaParanfse),
+        [](const TParanfse& M) { return M.GetCodempresa(); }, [this] { return BuscaParanfse(); });
+}
+
+std::shared_ptr<const TParamecf> TParametrosBO::RetornaParamecf()
+{
+    return fachadaParametros::manterPorFilial(
+        paramecf_, fachadaParametros::filialLogada(fachadaParametros::kFalhaParamecf),
+        [](const TParamecf& M) { return M.GetCodempresa(); }, [this] { return BuscaParamecf(); });
+}
+
+std::unique_ptr<TParanfse> TParametrosBO::BuscaParanfse()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParanfse,
+                            [this] { return TParanfseDao(Conexao()).Busca(sessaoAtual::codigoFilial()); });
+}
+
+std::unique_ptr<TParamecf> TParametrosBO::BuscaParamecf()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamecf,
+                            [this] { return TParamecfDao(Conexao()).Busca(sessaoAtual::codigoFilial()); });
+}
+
+// --- Tables per branch given ----------------------------------------------------
+
+std::shared_ptr<const TParamdav> TParametrosBO::RetornaParamdav(const QString& CodEmpresa)
+{
+    return fachadaParametros::manterPorFilial(
+        paramdav_, CodEmpresa, [](const TParamdav& M) { return M.GetCodempresa(); },
+        [&] { return BuscaParamdav(CodEmpresa); });
+}
+
+std::shared_ptr<const TParanfce> TParametrosBO::RetornaParanfce(const QString& CodEmpresa)
+{
+    return fachadaParametros::manterPorFilial(
+        paranfce_, CodEmpresa, [](const TParanfce& M) { return M.GetCodempresa(); },
+        [&] { return BuscaParanfce(CodEmpresa); });
+}
+
+std::shared_ptr<const TParanfe> TParametrosBO::RetornaParanfe(const QString& CodEmpresa)
+{
+    return fachadaParametros::manterPorFilial(
+        paranfe_, CodEmpresa, [](const TParanfe& M) { return M.GetCodempresa(); },
+        [&] { return BuscaParanfe(CodEmpresa); });
+}
+
+std::shared_ptr<const TParamfe> TParametrosBO::RetornaParamfe(const QString& CodEmpresa)
+{
+    return fachadaParametros::manterPorFilial(
+        paramfe_, CodEmpresa, [](const TParamfe& M) { return M.GetCodempresa(); },
+        [&] { return BuscaParamfe(CodEmpresa); });
+}
+
+std::shared_ptr<const TParafatemp> TParametrosBO::RetornaParafatemp(const QString& CodEmpresa)
+{
+    return fachadaParametros::manterPorFilial(
+        parafatemp_, CodEmpresa, [](const TParafatemp& M) { return M.GetCodempresa(); },
+        [&] { return BuscaParafatemp(CodEmpresa); });
+}
+
+std::shared_ptr<const TParaecom> TParametrosBO::RetornaParaecom(const QString& CodEmpresa)
+{
+    return fachadaParametros::manterPorFilial(
+        paraecom_, CodEmpresa, [](const TParaecom& M) { return M.GetCodempresaecom(); },
+        [&] { return BuscaParaecom(CodEmpresa); });
+}
+
+std::unique_ptr<TParamdav> TParametrosBO::BuscaParamdav(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamdav,
+                                               [&] { return TParamdavDao(Conexao()).BuscaPorEmpresa(CodEmpresa); });
+}
+
+std::unique_ptr<TParanfce> TParametrosBO::BuscaParanfce(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParanfce,
+                                               [&] { return TParanfceDao(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParanfe> TParametrosBO::BuscaParanfe(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParanfe,
+                                               [&] { return TParanfeDao(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParamfe> TParametrosBO::BuscaParamfe(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamfe,
+                                               [&] { return TParamfeDao(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParafatemp> TParametrosBO::BuscaParafatemp(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParafatemp,
+                                               [&] { return TParafatempDAO(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParaecom> TParametrosBO::BuscaParaecom(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaecom,
+                                               [&] { return TParaecomDAO(Conexao()).Busca(CodEmpresa); });
+}
+
+// --- Savers ---------------------------------------------------------------------
+
+void TParametrosBO::GravaParacad(const TParacad& Paracad)
+{
+    TParacadDao dao(Conexao());
+    if (dao.Busca())
+        dao.Atualizar(Paracad);
+    else
+        dao.Inserir(Paracad);
+    paracad_ = BuscaParacad();
+}
+
+void TParametrosBO::GravaParapdv(const TParapdv& Parapdv)
+{
+    TParapdvDao dao(Conexao());
+    if (dao.Busca())
+        dao.Atualiza(Parapdv);
+    else
+        dao.Insere(Parapdv);
+    parapdv_ = BuscaParapdv();
+}
+
+void TParametrosBO::GravaParafatemp(const TParafatemp& Parafatemp)
+{
+    TParafatempDAO dao(Conexao());
+    const auto atual = dao.Busca(Parafatemp.GetCodempresa());
+    if (atual && !atual->GetCodempresa().isEmpty())
+        dao.Atualizar(Parafatemp);
+    else
+        dao.Inserir(Parafatemp);
+    parafatemp_ = BuscaParafatemp(Parafatemp.GetCodempresa());
+}
+
+void TParametrosBO::GravaPerfilImpostoConfig(const TPerfilimposto_config& Config)
+{
+    TPerfilimposto_configDAO dao(Conexao());
+    if (dao.Busca())
+        dao.Atualizar(Config);
+    else
+        dao.Inserir(Config);
+    // The configuration screen edits and saves the kept configuration; the
+    // kept one is read-only here, so it becomes a copy of what was saved.
+    perfilImpostoConfig_ = std::make_shared<const TPerfilimposto_config>(Config);
+}
+
+// --- Screen field rules -------------------------------------------------------------
+
+std::unique_ptr<TCamposobrigatorios> TParametrosBO::RetornaCamposObrigatorios(const QString& Rotina,
+                                                                              const QString& Campo)
+{
+    return BuscaCamposObrigatorios(Rotina, Campo);
+}
+
+std::unique_ptr<TCamposobrigatorios> TParametrosBO::BuscaCamposObrigatorios(const QString& Rotina,
+                                                                            const QString& Campo)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaCamposObrigatorios,
+                            [&] { return TCamposobrigatoriosDAO(Conexao()).Busca(Rotina, Campo); });
+}
+
+bool TParametrosBO::VerificaCampoHabilitadoUsuario(int IdCampo, const QString& Usuario)
+{
+    if (IdCampo < 1)
+        return false;
+    if (Usuario.trimmed().isEmpty())
+        return false;
+    try {
+        TCamposhabilitadosusuarioDao dao(Conexao());
+        const auto habilitados = dao.Lista(TCondicaoSQL(
+            QStringLiteral("Where Id_CadastroCamposRotina = :ID_CADASTROCAMPOSROTINA And Permitido = 1 "),
+            {{QStringLiteral("ID_CADASTROCAMPOSROTINA"), IdCampo}}));
+        // A field that no user has enabled is open to everybody.
+        if (!habilitados || habilitados->Count() == 0)
+            return true;
+        return dao.UsuarioPermitido(IdCampo, Usuario);
+    } catch (const db::EDatabaseError& e) {
+        throw db::EDatabaseError(e.Message() + QLatin1Char('\r') + QString::fromLatin1(e.ClassName()), e.SqlCode(),
+                                 e.GdsCodes(), e.Sql());
+    } catch (const EMovanta& e) {
+        throw Exception(e.Message() + QLatin1Char('\r') + QString::fromLatin1(e.ClassName()));
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + QStringLiteral("\rException"));
+    }
+}

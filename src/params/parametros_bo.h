@@ -1,0 +1,234 @@
+#pragma once
+
+#include "params/paradiv.h"
+#include "params/paradivemp.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class TCamposobrigatorios;
+class TParabanco;
+class TParacad;
+class TParacmp;
+class TParactb;
+class TParaecom;
+class TParafat;
+class TParafatemp;
+class TParamdav;
+class TParamecf;
+class TParamentrega;
+class TParamfe;
+class TParamtrocas;
+class TParanf;
+class TParanfce;
+class TParanfe;
+class TParanfse;
+class TParapag;
+class TParapdv;
+class TParapesq;
+class TPararec;
+class TParatlm;
+class TPerfilimposto_config;
+class TSQLConnection;
+
+// The one door through which business objects and screens read and write
+// the system's settings: the parameter tables, each read by its own DAO into
+// its own model, and the key/value rows of PARADIV (installation) and
+// PARADIVEMP (branch).
+//
+// Parameter tables are read once per instance and kept: an installation
+// table on first use (an empty table is not kept, so it is looked up again at
+// every call until it has a row); a table given per branch for the branch
+// last asked for (another branch reloads the slot); a table of the logged
+// branch for that branch, reloaded when the logged branch changes, so a
+// branch switch never leaves the previous branch's settings in use. Screens
+// that need fresh settings destroy the shared instance.
+//
+// What the getters hand out stays valid for as long as the caller holds it,
+// whatever the instance does afterwards (a reload, a new branch, its own
+// destruction): the kept models are shared, read-only objects. A loader
+// (Busca...) hands out a new model of the caller's own and keeps nothing.
+//
+// Key/value rows are read fresh at every call. Loader failures are raised as
+// "Falha ao buscar <tabela>.\r" followed by the cause.
+//
+// Main thread only.
+class TParametrosBO {
+public:
+    // The shared instance, created on the first call. Every call binds it to
+    // the connection given, or, when none is given, to the business layer's
+    // shared connection (resolved at each use, so it follows that
+    // connection when it is reopened).
+    static TParametrosBO* getInstancia(TSQLConnection* Conexao = nullptr);
+    static TParametrosBO* get(TSQLConnection* Conexao = nullptr) { return getInstancia(Conexao); }
+    // A separate instance of the caller's, with caches of its own.
+    static std::unique_ptr<TParametrosBO> NovaInstancia(TSQLConnection* Conexao = nullptr);
+    // Frees the shared instance; the next getInstancia starts with empty
+    // caches. Models handed out before stay valid.
+    static void destruirInstancia();
+    static void DestroyInstancia() { destruirInstancia(); }
+
+    TParametrosBO(const TParametrosBO&) = delete;
+    TParametrosBO& operator=(const TParametrosBO&) = delete;
+    ~TParametrosBO();
+
+    // The connection the loaders of this instance use.
+    TSQLConnection* Conexao() const;
+
+    // --- Key/value rows -------------------------------------------------
+
+    // The PARADIV row of the key (keys are upper-case words; the key goes to
+    // the database as given). Never null: a key without a row reads with
+    // empty type and values. The instance keeps the row of its last call.
+    std::shared_ptr<const TParaDiv> RetornaParaDiv(const QString& Chave);
+    // The same read into a new row of the caller's.
+    std::unique_ptr<TParaDiv> BuscaParaDiv(const QString& Chave);
+    // The PARADIVEMP row of the branch and key, or none; values read through
+    // the answer are empty when there is no row.
+    TLinhaParaDivEmp RetornaParaDivEmp(const QString& CodEmpresa, const QString& Chave);
+    TLinhaParaDivEmp BuscaParaDivEmp(const QString& CodEmpresa, const QString& Chave);
+
+    // Writes the PARADIV row of the key (upper-cased) with the type letter
+    // (upper-cased) and the value, taken as its text, in the one column the
+    // letter names: "S" and "C" upper-cased, "D" a date and time, "F" a
+    // floating-point number (decimal comma), "I" an integer, "B" upper-cased
+    // blob text; another letter writes the row with every value empty. A
+    // text that is no date or number raises its conversion error and writes
+    // nothing. Runs on the connection given, else on the business layer's
+    // shared connection (not the instance's).
+    void GravaParaDiv(const QString& Chave, const QString& Tipo, const QVariant& Valor,
+                      TSQLConnection* Conexao = nullptr);
+    // The same for the PARADIVEMP row of the branch (upper-cased) and key,
+    // with the rules-panel caption and flag written from Legenda and
+    // UtilizaPainelRegras (so a save with the defaults clears them). A "D"
+    // value is a date without time; a "B" value is upper-cased only when
+    // MaiusculoBlob.
+    void GravaParaDivEmp(const QString& CodEmpresa, const QString& Chave, const QString& Tipo,
+                         const QVariant& Valor, const QString& Legenda = {}, int UtilizaPainelRegras = 0,
+                         TSQLConnection* Conexao = nullptr, bool MaiusculoBlob = true);
+
+    // --- Installation tables: read once per instance ---------------------
+    // nullptr while the table has no row (looked up again at the next call).
+
+    std::shared_ptr<const TParacad> RetornaParacad();
+    std::shared_ptr<const TParafat> RetornaParafat();
+    std::shared_ptr<const TParanf> RetornaParanf();
+    std::shared_ptr<const TParacmp> RetornaParacmp();
+    std::shared_ptr<const TParapag> RetornaParapag();
+    std::shared_ptr<const TParatlm> RetornaParatlm();
+    std::shared_ptr<const TParapesq> RetornaParapesq();
+    std::shared_ptr<const TParapdv> RetornaParapdv();
+    std::shared_ptr<const TParactb> RetornaParactb();
+    std::shared_ptr<const TPararec> RetornaPararec();
+    std::shared_ptr<const TParabanco> RetornaParabanco();
+    std::shared_ptr<const TParamentrega> RetornaParamentrega();
+    // The exchange settings; a failure of the read passes unchanged.
+    std::shared_ptr<const TParamtrocas> RetornaParamtrocas();
+    // Never nullptr: a table without a row gives all four switches off.
+    std::shared_ptr<const TPerfilimposto_config> RetornaPerfilImpostoConfig();
+
+    // --- Tables of the logged branch ---------------------------------------
+    // The row of the branch logged now: kept while that branch stays logged,
+    // read again after a branch switch; nullptr when the branch has no row.
+    // Without a logged branch the session's failure is raised with the
+    // table's prefix.
+
+    std::shared_ptr<const TParanfse> RetornaParanfse();
+    std::shared_ptr<const TParamecf> RetornaParamecf();
+
+    // --- Tables per branch given -------------------------------------------
+    // The kept row when it is the branch asked for (codes compared exactly),
+    // else the branch's row read and kept in its place.
+
+    // nullptr when the branch has no row.
+    std::shared_ptr<const TParamdav> RetornaParamdav(const QString& CodEmpresa);
+    std::shared_ptr<const TParanfce> RetornaParanfce(const QString& CodEmpresa);
+    std::shared_ptr<const TParamfe> RetornaParamfe(const QString& CodEmpresa);
+    // Never nullptr: a branch without a row reads as a model with the start
+    // values (empty branch code), which is looked up again at the next call.
+    std::shared_ptr<const TParanfe> RetornaParanfe(const QString& CodEmpresa);
+    std::shared_ptr<const TParafatemp> RetornaParafatemp(const QString& CodEmpresa);
+    std::shared_ptr<const TParaecom> RetornaParaecom(const QString& CodEmpresa);
+
+    // --- Loaders: a new model of the caller's, nothing kept -----------------
+
+    std::unique_ptr<TParacad> BuscaParacad();
+    std::unique_ptr<TParafat> BuscaParafat();
+    std::unique_ptr<TParanf> BuscaParanf();
+    std::unique_ptr<TParacmp> BuscaParacmp();
+    std::unique_ptr<TParapag> BuscaParapag();
+    std::unique_ptr<TParatlm> BuscaParatlm();
+    std::unique_ptr<TParapesq> BuscaParapesq();
+    std::unique_ptr<TParapdv> BuscaParapdv();
+    std::unique_ptr<TParactb> BuscaParactb();
+    std::unique_ptr<TPararec> BuscaPararec();
+    std::unique_ptr<TParabanco> BuscaParabanco();
+    std::unique_ptr<TParamentrega> BuscaParamentrega();
+    std::unique_ptr<TPerfilimposto_config> BuscaPerfilImpostoConfig();
+    // The row of the branch logged now.
+    std::unique_ptr<TParanfse> BuscaParanfse();
+    std::unique_ptr<TParamecf> BuscaParamecf();
+    std::unique_ptr<TParamdav> BuscaParamdav(const QString& CodEmpresa);
+    std::unique_ptr<TParanfce> BuscaParanfce(const QString& CodEmpresa);
+    std::unique_ptr<TParanfe> BuscaParanfe(const QString& CodEmpresa);
+    std::unique_ptr<TParamfe> BuscaParamfe(const QString& CodEmpresa);
+    std::unique_ptr<TParafatemp> BuscaParafatemp(const QString& CodEmpresa);
+    std::unique_ptr<TParaecom> BuscaParaecom(const QString& CodEmpresa);
+
+    // --- Savers ------------------------------------------------------------
+    // Update the table's row when there is one, else insert it. The DAOs'
+    // failures pass unchanged.
+
+    // Then the kept PARACAD is read again.
+    void GravaParacad(const TParacad& Paracad);
+    // Then the kept PARAPDV is read again.
+    void GravaParapdv(const TParapdv& Parapdv);
+    // The row of the model's branch; then that branch's row is read again and
+    // kept.
+    void GravaParafatemp(const TParafatemp& Parafatemp);
+    // Then the kept configuration is the one saved.
+    void GravaPerfilImpostoConfig(const TPerfilimposto_config& Config);
+
+    // --- Screen field rules --------------------------------------------------
+
+    // The required-field rule of a screen's field, read at every call; never
+    // nullptr (empty values when there is no rule).
+    std::unique_ptr<TCamposobrigatorios> RetornaCamposObrigatorios(const QString& Rotina, const QString& Campo);
+    std::unique_ptr<TCamposobrigatorios> BuscaCamposObrigatorios(const QString& Rotina, const QString& Campo);
+    // Whether the user may use a field that can be enabled per user: never
+    // for an identifier below 1 or a blank user; always when no user has the
+    // field enabled; otherwise only when this user has. A failure is raised
+    // again with its class name after a carriage return.
+    bool VerificaCampoHabilitadoUsuario(int IdCampo, const QString& Usuario);
+
+private:
+    explicit TParametrosBO(TSQLConnection* Conexao);
+
+    TSQLConnection* conexao_ = nullptr;  // nullptr: the business layer's shared connection
+
+    std::shared_ptr<const TParaDiv> paraDiv_;  // the row of the last RetornaParaDiv
+
+    std::shared_ptr<const TParacad> paracad_;
+    std::shared_ptr<const TParafat> parafat_;
+    std::shared_ptr<const TParanf> paranf_;
+    std::shared_ptr<const TParacmp> paracmp_;
+    std::shared_ptr<const TParapag> parapag_;
+    std::shared_ptr<const TParatlm> paratlm_;
+    std::shared_ptr<const TParapesq> parapesq_;
+    std::shared_ptr<const TParapdv> parapdv_;
+    std::shared_ptr<const TParactb> paractb_;
+    std::shared_ptr<const TPararec> pararec_;
+    std::shared_ptr<const TParabanco> parabanco_;
+    std::shared_ptr<const TParamentrega> paramentrega_;
+    std::shared_ptr<const TParamtrocas> paramtrocas_;
+    std::shared_ptr<const TPerfilimposto_config> perfilImpostoConfig_;
+    std::shared_ptr<const TParanfse> paranfse_;
+    std::shared_ptr<const TParamecf> paramecf_;
+    std::shared_ptr<const TParamdav> paramdav_;
+    std::shared_ptr<const TParanfce> paranfce_;
+    std::shared_ptr<const TParanfe> paranfe_;
+    std::shared_ptr<const TParamfe> paramfe_;
+    std::shared_ptr<const TParafatemp> parafatemp_;
+    std::shared_ptr<const TParaecom> paraecom_;
+};

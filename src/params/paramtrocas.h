@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/coluna_modelo.h"
+#include "params/linha_parametros.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class TSQLConnection;
+
+// The installation's settings of the exchange of goods: the single
+// PARAMTROCAS row (the operation types of the return invoice, the search
+// for origin documents, when stock moves, the permissions and what happens
+// at the end of an exchange). One property per column; PermiteReimpressao
+// and CONSIDERAACRESCIMO are integer columns that count as true only when
+// they hold 1. The three Usuarios... lists are an older form of the exchange
+// permissions: user names, each followed by a backslash.
+//
+// CONSIDERAACRESCIMO starts true; every other property starts empty or 0,
+// also Geracreditofinaltroca, whose column default is 1: a database without
+// that column gives no credit at the end of an exchange.
+class TParamtrocas {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codoperdoctoident, {})
+    MOVANTA_COLUNA(QString, Codoperdoctonaoident, {})
+    MOVANTA_COLUNA(int, QtdePadraoDiasConsulta, 0)
+    MOVANTA_COLUNA(int, QtdePadraoDocumentos, 0)
+    MOVANTA_COLUNA(int, Movimentacaodeestoque, 0)
+    MOVANTA_COLUNA(int, Emitecomprovantedetroca, 0)
+    MOVANTA_COLUNA(int, Permiteitemsemdoctoorigem, 0)
+    MOVANTA_COLUNA(QString, UsuariosPermissaoSemDocOrig, {})
+    MOVANTA_COLUNA(int, Trocaitemprecopromocional, 0)
+    MOVANTA_COLUNA(QString, UsuariosPermissaoPrecoPromo, {})
+    MOVANTA_COLUNA(int, Alteracreditoitem, 0)
+    MOVANTA_COLUNA(QString, UsuariosPermissaoAltCredItem, {})
+    MOVANTA_COLUNA(bool, PermiteReimpressao, false)
+    MOVANTA_COLUNA(int, VisualizaPedidosFaturados, 0)
+    MOVANTA_COLUNA(bool, CONSIDERAACRESCIMO, true)
+    MOVANTA_COLUNA(int, Geracreditofinaltroca, 0)
+    MOVANTA_COLUNA(int, Alteradatadatroca, 0)
+    MOVANTA_COLUNA(QString, MascaraQuant, {})
+    MOVANTA_COLUNA(QString, MascaraValor, {})
+    MOVANTA_COLUNA(int, InformarVendedor, 0)
+    MOVANTA_COLUNA(int, ABATERFINANCEIRO, 0)
+    MOVANTA_COLUNA(QString, ABATERFINANCEIROCONTACXDEV, {})
+    MOVANTA_COLUNA(QString, ABATERFINANCEIROCONTACXEXC, {})
+
+public:
+    // Readers of the first fourteen settings that take the loader's answer
+    // as it comes: with PARAMTROCAS empty (a null model) they give empty
+    // text, 0 or false. The remaining settings need a model.
+    static QString GetCodoperdoctoident(const TParamtrocas* P) { return P ? P->GetCodoperdoctoident() : QString(); }
+    static QString GetCodoperdoctonaoident(const TParamtrocas* P)
+    {
+        return P ? P->GetCodoperdoctonaoident() : QString();
+    }
+    static int GetQtdePadraoDiasConsulta(const TParamtrocas* P) { return P ? P->GetQtdePadraoDiasConsulta() : 0; }
+    static int GetQtdePadraoDocumentos(const TParamtrocas* P) { return P ? P->GetQtdePadraoDocumentos() : 0; }
+    static int GetMovimentacaodeestoque(const TParamtrocas* P) { return P ? P->GetMovimentacaodeestoque() : 0; }
+    static int GetEmitecomprovantedetroca(const TParamtrocas* P) { return P ? P->GetEmitecomprovantedetroca() : 0; }
+    static int GetPermiteitemsemdoctoorigem(const TParamtrocas* P)
+    {
+        return P ? P->GetPermiteitemsemdoctoorigem() : 0;
+    }
+    static QString GetUsuariosPermissaoSemDocOrig(const TParamtrocas* P)
+    {
+        return P ? P->GetUsuariosPermissaoSemDocOrig() : QString();
+    }
+    static int GetTrocaitemprecopromocional(const TParamtrocas* P)
+    {
+        return P ? P->GetTrocaitemprecopromocional() : 0;
+    }
+    static QString GetUsuariosPermissaoPrecoPromo(const TParamtrocas* P)
+    {
+        return P ? P->GetUsuariosPermissaoPrecoPromo() : QString();
+    }
+    static int GetAlteracreditoitem(const TParamtrocas* P) { return P ? P->GetAlteracreditoitem() : 0; }
+    static QString GetUsuariosPermissaoAltCredItem(const TParamtrocas* P)
+    {
+        return P ? P->GetUsuariosPermissaoAltCredItem() : QString();
+    }
+    static bool GetPermiteReimpressao(const TParamtrocas* P) { return P ? P->GetPermiteReimpressao() : false; }
+    static int GetVisualizaPedidosFaturados(const TParamtrocas* P)
+    {
+        return P ? P->GetVisualizaPedidosFaturados() : 0;
+    }
+};
+
+// PARAMTROCAS on the connection given (not owned). Each call runs its own
+// query in whatever transaction the caller holds on the connection.
+class TParamtrocasDao {
+public:
+    explicit TParamtrocasDao(TSQLConnection* Conexao);
+
+    // The first row as a new model of the caller's, or nullptr when the table
+    // is empty. VISUALIZAPEDIDOSFATURADOS, GERACREDITOFINALTROCA,
+    // ALTERADATADATROCA and the three ABATERFINANCEIRO... columns are read
+    // only where the database has them; elsewhere the model keeps its
+    // starting value. Database failures raise unchanged.
+    std::unique_ptr<TParamtrocas> Busca();
+    // Writes every setting but MascaraQuant, MascaraValor and
+    // InformarVendedor (the exchange settings screen's own) into every row;
+    // true also when the table is empty and nothing was written. Raises "Ocorreu um erro ao
+    // tentar atualizar os dados da TParamtrocasDao.\rMotivo: " and the cause.
+    bool Grava(const TParamtrocas& Paramtrocas);
+
+private:
+    TSQLConnection* conexao_;
+    linhaParametros::TColunasOpcionais opcionais_;  // the newer columns
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/coluna_modelo.h"
+#include "core/datas.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+namespace linhaParametros {
+class TColunasOpcionais;
+}
+class TSQLConnection;
+
+// One branch's NF-e settings (a PARANFE row): versions handed to the signer
+// program, folders, environment and state, the contingency switch, the tax
+// regime, DANFE options, the invoice synchronisation and the invoice panel.
+// "S"/"N" switches are upper-case letters compared by the consumers; a bool
+// is true exactly when its integer column holds 1. A branch that does not
+// issue NF-e has no row.
+class TParanfe {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codempresa, {})
+    MOVANTA_COLUNA(QString, Versaolayout, {})
+    MOVANTA_COLUNA(QString, Versaoapl, {})
+    MOVANTA_COLUNA(QString, Diretorioxsd, {})
+    MOVANTA_COLUNA(QString, Diretorioxml, {})
+    MOVANTA_COLUNA(QString, Portalfiscal, {})
+    MOVANTA_COLUNA(QString, Tipoambiente, {})
+    MOVANTA_COLUNA(QString, Ufws, {})
+    MOVANTA_COLUNA(QString, Versaocabecxml, {})
+    MOVANTA_COLUNA(QString, Versaodadoscabecxml, {})
+    MOVANTA_COLUNA(QString, Versaocancxml, {})
+    MOVANTA_COLUNA(QString, Arquivologotipo, {})
+    MOVANTA_COLUNA(QString, Versaoenvilotexml, {})
+    MOVANTA_COLUNA(QString, Versaoproclotexml, {})
+    MOVANTA_COLUNA(QString, Versaoconssitxml, {})
+    MOVANTA_COLUNA(QString, Versaoinutxml, {})
+    MOVANTA_COLUNA(QString, Impdanfedireto, {})
+    MOVANTA_COLUNA(QString, Enviopdf, {})
+    MOVANTA_COLUNA(QString, Imphorasaida, {})
+    MOVANTA_COLUNA(QString, Descpadraoespecie, {})
+    MOVANTA_COLUNA(QString, Descpadraomarca, {})
+    MOVANTA_COLUNA(QString, Impdescprodgradecompl, {})
+    MOVANTA_COLUNA(QString, Exibirsenhacertificado, {})
+    MOVANTA_COLUNA(QString, Consultarnfe, {})
+    MOVANTA_COLUNA(QString, Danfepaisagem, {})
+    MOVANTA_COLUNA(QString, Versaoprocdistxml, {})
+    MOVANTA_COLUNA(QString, Impreferencia, {})
+    MOVANTA_COLUNA(QString, Contingencia, {})
+    MOVANTA_COLUNA(QString, Versaocontigxml, {})
+    MOVANTA_COLUNA(QString, Gerarvencpdv, {})
+    MOVANTA_COLUNA(QString, Nfservformcont, {})
+    MOVANTA_COLUNA(QString, Codregtribut, {})
+    MOVANTA_COLUNA(QString, Permcredito, {})
+    MOVANTA_COLUNA(double, Aliqcredito, 0)
+    MOVANTA_COLUNA(QString, Tributissqn, {})
+    MOVANTA_COLUNA(QString, URLWSQVDDERARODEVIZ, {})
+    MOVANTA_COLUNA(QString, URLCONSQVDDERARODEVIZ, {})
+    MOVANTA_COLUNA(QString, Certificadoa3, {})
+    MOVANTA_COLUNA(QString, SINCRONIZANFEQVD, {})
+    MOVANTA_COLUNA(QString, Ordenaritenspor, {})
+    MOVANTA_COLUNA(QString, Caminhoconsultanfe, {})
+    MOVANTA_COLUNA(QString, Impcstcomocsosndanfe, {})
+    MOVANTA_COLUNA(QString, Campolivre1, {})
+    MOVANTA_COLUNA(QString, Campolivre2, {})
+    MOVANTA_COLUNA(QString, Impdavdanfe, {})
+    MOVANTA_COLUNA(QString, Imppeddadosadic, {})
+    MOVANTA_COLUNA(QString, Buscardavws, {})
+    MOVANTA_COLUNA(QString, Exportarcupomfiscalws, {})
+    MOVANTA_COLUNA(int, Nrodiasalertacert, 0)
+    MOVANTA_COLUNA(QDateTime, Datalertacert, datas::dataZero())
+    MOVANTA_COLUNA(QString, Log, {})
+    MOVANTA_COLUNA(QString, Usarreffabricante, {})
+    MOVANTA_COLUNA(QString, Logotipo, {})
+    MOVANTA_COLUNA(QString, Gerarvencecf, {})
+    MOVANTA_COLUNA(QString, Usarpedidocompra, {})
+    MOVANTA_COLUNA(QString, Impdescontoitem, {})
+    MOVANTA_COLUNA(QString, Usarrefgrade, {})
+    MOVANTA_COLUNA(QString, Impdecimaisipi, {})
+    MOVANTA_COLUNA(QString, Atualizouxsd, {})
+    MOVANTA_COLUNA(QString, Impvendedordanfe, {})
+    MOVANTA_COLUNA(QString, Imprimevencimentosdanfe, {})
+    MOVANTA_COLUNA(QString, Imdesccodanp, {})
+    MOVANTA_COLUNA(QString, Imreffabricante, {})
+    MOVANTA_COLUNA(QString, Termoagrotoxico, {})
+    MOVANTA_COLUNA(QString, Importaobsdopdv, {})
+    MOVANTA_COLUNA(int, Mostrarcodclientedanfe, 0)
+    MOVANTA_COLUNA(int, Usaenviosincrono, 0)
+    MOVANTA_COLUNA(bool, IMPRIMEPLACAKM, false)
+    MOVANTA_COLUNA(int, Usarrefunidade, 0)
+    MOVANTA_COLUNA(int, ImprimeTotalItemPaisagemDesc, 0)
+    MOVANTA_COLUNA(int, Imprime_Endereco_Entrega, 0)
+    MOVANTA_COLUNA(int, Pnl_Nf_Permite_Pre_Entrada, 0)
+    MOVANTA_COLUNA(int, Pnl_Nf_Atualizacao_Automatica, 0)
+    MOVANTA_COLUNA(QString, Pnl_Nf_Tipodoc, {})
+    MOVANTA_COLUNA(QString, Pnl_Nf_Contacxa, {})
+    MOVANTA_COLUNA(QDateTime, Pnl_Nf_Ultima_Consulta, datas::dataZero())
+    MOVANTA_COLUNA(int, Pnl_Nf_Consumo_Indevido, 0)
+    MOVANTA_COLUNA(int, Pnl_Nf_Oculta_NFs_Canceladas, 0)
+    MOVANTA_COLUNA(QString, Pnl_Nf_UltNSU_ConsumoIndevido, {})
+    MOVANTA_COLUNA(QString, Pnl_Nf_CodOper_Estadual, {})
+    MOVANTA_COLUNA(QString, Pnl_Nf_CodOper_InterEstadual, {})
+    MOVANTA_COLUNA(int, Pnl_Nf_Oculta_NFs_Transporte, 0)
+    MOVANTA_COLUNA(QString, Pnl_Nf_UltNSU_DisponivelSefaz, {})
+    MOVANTA_COLUNA(int, Pnl_Nf_Oculta_NFs_DesconhOper, 0)
+};
+
+// Reads PARANFE on the connection given (not owned) and switches its
+// contingency flag. Runs in the connection's running transaction, if any.
+class TParanfeDao {
+public:
+    explicit TParanfeDao(TSQLConnection* Conexao);
+    ~TParanfeDao();
+
+    // The branch's settings, owned by the caller; never nullptr: a branch
+    // without a row gives a model with its start values (empty Codempresa),
+    // so that a consumer reading a switch through it never meets a missing
+    // model. The invoice-panel and the two newer print columns are read only
+    // when the table has them; every other column must exist.
+    std::unique_ptr<TParanfe> Busca(const QString& Codempresa);
+    // Sets the branch's CONTINGENCIA to "S" (Ligada) or "N"; true when a row
+    // changed. Raises "Ocorreu um erro ao tentar atualizar os dados da
+    // Contingencia." with the reason.
+    bool AtualizaContingencia(const QString& Codempresa, bool Ligada);
+
+private:
+    TSQLConnection* conexao_;
+    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/coluna_modelo.h"
+#include "core/condicao_sql.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class TColPrazoscontraentrega;
+class TSQLConnection;
+
+// A payment term that the branch's pre-sales may use for payment on
+// delivery (a PRAZOSCONTRAENTREGA row).
+class TPrazoscontraentrega {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codempresa, {})
+    MOVANTA_COLUNA(QString, Codprazo, {})
+};
+
+// Reads PRAZOSCONTRAENTREGA on the connection given (not owned).
+class TPrazoscontraentregaDao {
+public:
+    explicit TPrazoscontraentregaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // The branch's terms ordered by branch and term, or nullptr when it has
+    // none; a code that is blank after trimming gives nullptr without a query.
+    std::unique_ptr<TColPrazoscontraentrega> BuscaPorEmpresa(const QString& Codempresa);
+    // The rows of "SELECT * FROM Prazoscontraentrega" with Filtro, when not
+    // blank, as a further line (a WHERE and an ORDER BY); nullptr when no
+    // row matches.
+    std::unique_ptr<TColPrazoscontraentrega> Lista(const TCondicaoSQL& Filtro);
+
+private:
+    TSQLConnection* conexao_;
+};

@@ -1,0 +1,1 @@
+#include "params/tipos_parametros_dav.h"
