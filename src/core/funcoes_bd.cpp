@@ -1,4 +1,5 @@
 #include "core/funcoes_bd.h"
+#include "core/campo_util.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -141,11 +142,7 @@ int TFuncoesBD::ValorGenerator(TSQLConnection* Conexao, const QString& Nome, boo
 
 bool TFuncoesBD::ExisteCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Campo)
 {
-    return contarNoCatalogo(Conexao,
-                  QStringLiteral(" Select Count(*) As Total              From Rdb$Relation_Fields           "
-                                 "Where Rdb$Relation_Name = :Tabela     And Rdb$Field_Name    = :Campo  "),
-                  {{QStringLiteral("Tabela"), Tabela.toUpper()}, {QStringLiteral("Campo"), Campo.toUpper()}})
-           > 0;
+    return TCampoUtil::ExisteCampo(Conexao, Tabela, Campo);
 }
 
 bool TFuncoesBD::ExisteTabela(TSQLConnection* Conexao, const QString& Tabela)
