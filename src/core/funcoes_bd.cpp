@@ -1,6 +1,6 @@
 #include "core/funcoes_bd.h"
-#include "core/campo_util.h"
 
+#include "core/campo_util.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
