@@ -39,4 +39,9 @@ QString SenhaInicialAdministrador()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SenhaInicialAdministrador"));
 }
 
+QString PrefixoMotorRecusado()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("PrefixoMotorRecusado")).trimmed();
+}
+
 }  // namespace instalacao

@@ -18,6 +18,8 @@
 //   SenhaInicialAdministrador the password the program's user ADMIN gets in a
 //                             new database (stored only as a hash; empty:
 //                             ADMIN gets no usable password)
+//   PrefixoMotorRecusado      the start of a server engine version the login
+//                             refuses (for example "3."); empty: none refused
 namespace instalacao {
 
 QString arquivo();
@@ -27,5 +29,6 @@ QString SenhaPadraoAdministrador();
 std::optional<quint16> ChaveCredenciais();
 int TempoEsperaBloqueio();
 QString SenhaInicialAdministrador();
+QString PrefixoMotorRecusado();
 
 }  // namespace instalacao

@@ -1,1 +1,5 @@
 #include "refdata/filiais.h"
+
+TFiliais::TFiliais() : cidade_(std::make_unique<TCidades>()), uf_(std::make_unique<TEstados>()) {}
+
+TFiliais::~TFiliais() = default;

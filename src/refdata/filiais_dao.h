@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/condicao_sql.h"
 #include "refdata/filiais.h"
 
 #include <memory>
@@ -16,10 +17,17 @@ public:
 
     // The branch of that code, or nullptr.
     std::unique_ptr<TFiliais> Busca(const QString& CodEmpresa);
-    // The current row of an open query as a branch; nullptr when it is empty.
+    // Every branch matching the condition (none: all), in the order given
+    // (an ORDER BY text of the program's own; empty: by code); nullptr when
+    // no branch qualifies.
+    std::unique_ptr<TColFiliais> Lista(const TCondicaoSQL& Filtro = {}, const QString& Ordem = {});
+    // The current row of an open query as a branch, with its city and state
+    // looked up on this DAO's connection; nullptr when the query is empty.
     std::unique_ptr<TFiliais> MapeiaFilial(TSQLQuery& Query);
     // The branch's CNPJ; empty when the branch does not exist.
     void RetornaCnpj(const QString& CodEmpresa, QString& Cnpj);
+    // The branch's state code; empty when the branch does not exist.
+    void RetornaEstado(const QString& CodEmpresa, QString& Estado);
 
 private:
     TSQLConnection* conexao_;

@@ -1,0 +1,160 @@
+#include "access/checagens_inicio.h"
+
+#include "core/configuracao_instalacao.h"
+#include "core/db/anexo.h"
+#include "core/db/cliente_fb.h"
+#include "core/db/custom_connection.h"
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
+#include "core/message_util.h"
+#include "params/paradiv.h"
+#include "params/parametros_bo.h"
+
+namespace checagensInicio {
+
+namespace {
+
+const QString kSuporte = QStringLiteral("\rSolicitamos que entre em contato com o suporte para adequação do sistema.");
+
+QString primeiroValor(TCustomConnection* Conexao, const QString& sql, const QString& campo)
+{
+    TSQLQuery query(Conexao);
+    query.SQL() << sql;
+    query.Open();
+    const QString valor = query.IsEmpty() ? QString() : query.FieldByName(campo).AsString();
+    query.Close();
+    return valor;
+}
+
+void avisoFirebirdLocal()
+{
+    TMessageUtil::MostrarAlerta(
+        QStringLiteral("O Firebird instalado neste computador, é incompatível com a versão do banco de dados!") + kSuporte);
+}
+
+void avisoFirebirdServidor()
+{
+    TMessageUtil::MostrarAlerta(
+        QStringLiteral("O Firebird instalado no servidor, é incompatível com a versão do banco de dados!") + kSuporte);
+}
+
+}  // namespace
+
+QString FVersaoMotor(TCustomConnection* Conexao)
+{
+    return primeiroValor(Conexao,
+                         QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') as VERSION from rdb$database"),
+                         QStringLiteral("VERSION"));
+}
+
+QString FVersaoODS(TCustomConnection* Conexao)
+{
+    return primeiroValor(Conexao,
+                         QStringLiteral("select MON$ODS_MAJOR || \".\" || MON$ODS_MINOR as VERSAO from MON$DATABASE"),
+                         QStringLiteral("VERSAO"));
+}
+
+QString FVersaoFirebirdLocal(TCustomConnection* Conexao)
+{
+    if (db::Anexo::ehRemoto(Conexao->ParamValue(QStringLiteral("Database"))))
+        return db::cliente::versaoBiblioteca();
+    return Conexao->VersaoServidor();
+}
+
+VersoesFirebird LerVersoes(TCustomConnection* Conexao)
+{
+    VersoesFirebird v;
+    v.Motor = FVersaoMotor(Conexao);
+    v.Ods = FVersaoODS(Conexao);
+    v.Local = FVersaoFirebirdLocal(Conexao);
+    return v;
+}
+
+bool FVersoesCompativeis(const VersoesFirebird& Versoes, const QString& PrefixoMotorRecusado)
+{
+    const QString motor = Versoes.Motor.left(3);
+    const QString local = Versoes.Local.left(3);
+
+    if (motor != local) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("O Firebird instalado neste computador, é incompatível com o Firebird instalado no servidor!") +
+            kSuporte);
+        return false;
+    }
+    if (Versoes.Ods == QLatin1String("11.2") && local == QLatin1String("2.1")) {
+        avisoFirebirdLocal();
+        return false;
+    }
+    if (Versoes.Ods == QLatin1String("11.2") && motor == QLatin1String("2.1")) {
+        avisoFirebirdServidor();
+        return false;
+    }
+    // An older structure opened by a 2.5 engine is accepted after one warning.
+    if (Versoes.Ods == QLatin1String("11.1") && local == QLatin1String("2.5"))
+        avisoFirebirdLocal();
+    else if (Versoes.Ods == QLatin1String("11.1") && motor == QLatin1String("2.5"))
+        avisoFirebirdServidor();
+
+    if (!PrefixoMotorRecusado.isEmpty() && Versoes.Motor.startsWith(PrefixoMotorRecusado)) {
+        TMessageUtil::MostrarErro(QStringLiteral("A versão instalada do Firebird é incompatível com o sistema.\r"
+                                                 "Entre em contato com o Suporte Técnico."));
+        return false;
+    }
+    return true;
+}
+
+bool FChecaVersoesFirebird(TCustomConnection* CnMovanta)
+{
+    return FVersoesCompativeis(LerVersoes(CnMovanta), instalacao::PrefixoMotorRecusado());
+}
+
+void PMontaSqlTrigger_MvGeral_Desativos(TSQLQuery* Trigger_MvGeral_Desativos)
+{
+    QStringList& sql = Trigger_MvGeral_Desativos->SQL();
+    sql.clear();
+    sql << QStringLiteral("select    count(T.RDB$TRIGGER_NAME) as QuantTrigDesat")
+        << QStringLiteral("from      RDB$TRIGGERS T")
+        << QStringLiteral("where     (T.RDB$TRIGGER_NAME IN ('MVGERAL_AD0','MVGERAL_AI0','MVGERAL_AU0','MVGERAL_BI0'))")
+        << QStringLiteral("and       (T.RDB$TRIGGER_INACTIVE = 1)");
+}
+
+bool FTrigger_MvGeral_Desativos(TSQLQuery* Trigger_MvGeral_Desativos)
+{
+    Trigger_MvGeral_Desativos->Close();
+    Trigger_MvGeral_Desativos->Open();
+    const bool desativados = Trigger_MvGeral_Desativos->IsEmpty() ||
+                             Trigger_MvGeral_Desativos->FieldByName(QStringLiteral("QuantTrigDesat")).AsInteger() >= 1;
+    // The answer is read; the query keeps no transaction of its own open.
+    Trigger_MvGeral_Desativos->Close();
+    return desativados;
+}
+
+bool FChecaTriggersMvGeral(TSQLQuery* Trigger_MvGeral_Desativos)
+{
+    if (!FTrigger_MvGeral_Desativos(Trigger_MvGeral_Desativos))
+        return true;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Atenção!!! Os triggers da MvGeral estão desativados ou não foram criados.\r"
+                       "O sistema só poderá ser utilizado quando esses triggers estiverem criados e ativados. "
+                       "Chamar suporte!"));
+    return false;
+}
+
+bool FPermiteLoginDuranteAtualizacao(const QString& Usuario)
+{
+    TParametrosBO* parametros = TParametrosBO::getInstancia();
+    if (parametros->RetornaParaDiv(QStringLiteral("ATUALIZANDO_BD"))->GetCampoInteger() != 1)
+        return true;
+    if (Usuario == QLatin1String("ADMIN")) {
+        parametros->GravaParaDiv(QStringLiteral("ATUALIZANDO_BD"), QStringLiteral("I"), 0, parametros->Conexao());
+        return true;
+    }
+    const QString maquina = parametros->RetornaParaDiv(QStringLiteral("MAQUINA_ATLZ_BD"))->GetCampoString();
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Existe um processo de atualização de base de dados em andamento sendo realizado pela máquina \"") +
+        maquina + QStringLiteral("\".\rPor segurança, o acesso ao sistema não é permitido durante o processo.\r"
+                                 "Aguarde um momento e tente novamente."));
+    return false;
+}
+
+}  // namespace checagensInicio

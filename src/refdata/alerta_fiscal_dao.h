@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/condicao_sql.h"
+#include "refdata/alerta_fiscal.h"
+
+#include <memory>
+
+class TSQLConnection;
+
+// The fiscal alert tables, on the connection given (not owned). Reads give
+// nullptr when their table does not exist yet. Writes raise "Ocorreu um erro
+// ao tentar inserir (atualizar, apagar) os dados da <DAO>.\rMotivo: " and the
+// reason.
+
+class TConfiguraalertafiscalDAO {
+public:
+    explicit TConfiguraalertafiscalDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    // Inserts the row and takes the identifier the database gave it.
+    bool Insere(TConfiguraalertafiscal& Configuracao);
+    bool Altera(const TConfiguraalertafiscal& Configuracao);
+    // The first row matching the condition (empty: any).
+    std::unique_ptr<TConfiguraalertafiscal> Busca(const TCondicaoSQL& Filtro);
+
+private:
+    TSQLConnection* conexao_;
+};
+
+class TUsuarioalertafiscalDAO {
+public:
+    explicit TUsuarioalertafiscalDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    // The rows matching the condition (empty: all), in query order.
+    std::unique_ptr<TColUsuarioalertafiscal> Lista(const TCondicaoSQL& Filtro);
+    bool Insere(const TUsuarioalertafiscal& Usuario);
+    bool InsereLista(const TColUsuarioalertafiscal& Usuarios);
+    bool ExcluiPorConfiguracao(int IdConfiguracao);
+
+private:
+    TSQLConnection* conexao_;
+};
+
+class TLogalertafiscalDAO {
+public:
+    explicit TLogalertafiscalDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    // The first row matching the condition (empty: any).
+    std::unique_ptr<TLogalertafiscal> Busca(const TCondicaoSQL& Filtro);
+
+private:
+    TSQLConnection* conexao_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "refdata/cidades.h"
+
+#include <memory>
+
+class TSQLConnection;
+
+// Reads CIDADES on the connection given (not owned); one query per call.
+// Absence gives nullptr; database errors reach the caller unchanged.
+class TCidadesDao {
+public:
+    explicit TCidadesDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // The city of that code, or nullptr. The IRRF rates are read only when
+    // the table has those columns.
+    std::unique_ptr<TCidades> Busca(const QString& Codcidade);
+    // The cities of a state (only those with an IBGE code when asked), or
+    // nullptr when there are none.
+    std::unique_ptr<TColCidades> ListaPorEstado(const QString& Estado, bool SomenteComCodMunicipio);
+    // All cities by state, name and code, or nullptr when there are none.
+    // Raises the failure's text followed by "\r" and its class name.
+    std::unique_ptr<TColCidades> ListaTodas();
+
+private:
+    TSQLConnection* conexao_;
+};

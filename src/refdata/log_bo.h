@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/condicao_sql.h"
+
+#include <QString>
+
+// Leaves traces in the audit journal on the shared connection, inside the
+// caller's transaction when one is open there.
+class TLogBO {
+public:
+    static TLogBO* getInstancia();
+    static TLogBO* get() { return getInstancia(); }
+
+    TLogBO(const TLogBO&) = delete;
+    TLogBO& operator=(const TLogBO&) = delete;
+
+    // Writes one row for the logged user: the table name upper-cased, the
+    // key, the remark and the words of the action (0 "Inclusão" to 14
+    // "Conferência Cega"; any other number leaves the action empty), the
+    // server's date-time and the workstation's time. Raises "Falha ao
+    // registrar Log da movimentação.\r" and the reason; nothing is written
+    // then.
+    bool RegistraLog(const QString& Tabela, const QString& Chave, const QString& Observacao, int Acao);
+    // True when some row matches the condition; an empty condition is false.
+    // Raises "Falha ao verificar existência de Log.\r" and the reason.
+    bool ExisteLog(const TCondicaoSQL& Filtro);
+
+    // The words written for an action number.
+    static QString DescricaoAcao(int Acao);
+
+private:
+    TLogBO() = default;
+};
