@@ -2,17 +2,37 @@
 
 #include "access/cadusua.h"
 
+#include <QStringList>
 #include <memory>
 
 class TSQLConnection;
 
-// Reads CADUSUA on the connection given (not owned); one query per call.
+// Reads CADUSUA, and writes one right for many users, on the connection
+// given (not owned); one query per call. Objects and lists returned belong
+// to the caller.
 class TCadusuaDao {
 public:
     explicit TCadusuaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
+    // Every user (ADMIN only with IncluirAdmin, only the active ones with
+    // SomenteAtivos), ordered by Ordem (USUARIO when empty: a column list of
+    // the program's own); nullptr when no row qualifies.
+    std::unique_ptr<TColCadusua> ListaUsuarios(const QString& Ordem, bool IncluirAdmin, bool SomenteAtivos);
     // The user of that name, or nullptr when there is none.
     std::unique_ptr<TCadusua> BuscaUsuario(const QString& Usuario);
+    // Every active user holding only Usuario and the property named Coluna
+    // (any case). A name that is no property of TCadusua raises before any
+    // SQL is built.
+    std::unique_ptr<TColCadusua> ListaPermissao(const QString& Coluna);
+    // Writes the property named Coluna of every user of the list into its
+    // column: a flag as 1 or 0, a number as its absolute value, a text as it
+    // stands. Answers true.
+    bool GravaPermissao(const QString& Coluna, const TColCadusua& Usuarios);
+    // True while no user has PERMISSAOLISTACLIENTES = 1; otherwise true only
+    // for a user whose column is not 0.
+    bool PermiteListaClientes(const QString& Usuario);
+    // Names of the active users of no branch or of that branch.
+    QStringList ListaUsuariosAtivosFilial(const QString& CodEmpresa);
 
 private:
     TSQLConnection* conexao_;

@@ -13,6 +13,13 @@ struct TValoresLogin {
     bool ContasPorFilial = false;
     QString MascaraContabil;  // chart-of-accounts mask, up to 30 characters
     QString CodigoSistema;    // the running program's system code ("KWF"), set by the main window
+    QString Versao;           // the program's version text, set by the main window
+    QString Empresa;          // the installation's company name (EMPRESA), read when the login screen is created
+    QString CodCliente;       // the installation's client code with the maker; blank when none is configured
+    QString NomeFilial;       // name and state of the logged branch
+    QString EstadoFilial;
+    QString HubUrl;           // address and token of the usage-record service (PARADIV)
+    QString HubToken;
 };
 
 // The process-wide values. Single-threaded use: the login and the screens run

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/excecao.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class TSQLConnection;
+
+// A menu item as the access walk sees it; the main window adapts its menu
+// to this. Name is the item's component name (the option key of ACESSOS
+// once upper-cased), Hint lists the forms the item opens separated by ";",
+// separators have the caption "-".
+class IItemMenuAcesso {
+public:
+    virtual ~IItemMenuAcesso() = default;
+    virtual QString Name() const = 0;
+    virtual QString Caption() const = 0;
+    virtual QString Hint() const = 0;
+    virtual int Count() const = 0;
+    virtual IItemMenuAcesso* Items(int Indice) = 0;
+    virtual void SetEnabled(bool Valor) = 0;
+};
+
+// A fault of the menu's definition found by the access walk (an item name
+// longer than 8 characters, an item without the hint naming its forms). The
+// login shows its text in a box titled "Informação" with the error icon and
+// ends the program.
+class EMenuInvalido : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EMenuInvalido"; }
+};
+
+// The user's level on every menu item, computed at login: enables the items
+// the user may open and records the level of every form an item names in the
+// access table (TabelaAcessos) and in the session (TSessao). Works on the
+// connection given (not owned) for the typed user, branch and system code.
+//
+// Levels: "3" everywhere for the users MESTRE and ADMIN, a user whose
+// CADUSUA.ALFA is the total-access marker and a user whose ACESSOMODULO type
+// is 1; otherwise the first character of NIVELACESS of the user's ACESSOS row
+// of the item (upper-cased name), the option "DAV" standing in for an item
+// "PREVENDA" without a row of its own; blank without a row. Blank and "0"
+// leave the item disabled.
+class TNiveisAcessoMenu {
+public:
+    TNiveisAcessoMenu(TSQLConnection* Conexao, const QString& Usuario, const QString& CodEmpresa,
+                      const QString& Sistema);
+
+    // The total-access marker that the user register writes into CADUSUA.ALFA.
+    static inline const char* const MarcadorAcessoTotal = "48296";
+
+    // Reads the rights of the system ("select * from Acessos where SistemaC =
+    // :PSistema") into memory; the walk looks the options up there. Called
+    // again at every activation of the login screen.
+    void CarregaAcessos();
+
+    // The ACESSOMODULO type of the user for the system; 0 without a row.
+    int FTipoAcessoModulo();
+    // True when the branch uses the checkout program (FILIAIS.UTILIZAMOVANTACHECKOUT = 1).
+    bool FFilialUsaCheckout();
+    // True for the users who get "3" everywhere (see above): the login then
+    // does not show "Configurando Níveis de Acessos...".
+    bool FAcessoTotal();
+    // The level of a leaf item by its name.
+    QString NivelItem(const QString& NomeItem);
+
+    // Clears the session's levels and walks the menu from its root; the root
+    // is enabled when any item below it was. The access table is not emptied
+    // here: the login empties it at the start of every attempt. Raises
+    // EMenuInvalido for a faulty menu item that has a level.
+    void PCarregaOpcoes(IItemMenuAcesso* Raiz);
+    // One level of the walk; true when an item below Pai was enabled.
+    bool PHabilitaMenu(IItemMenuAcesso* Pai);
+
+    // Run after each enabled item (the login animates its caption and lets
+    // the screen paint) and after each level of the walk (the main window's
+    // toolbar buttons follow their menu items). Optional.
+    std::function<void()> AoHabilitarItem;
+    std::function<void()> AoTerminarNivel;
+
+private:
+    void registraForms(const QString& Hint, const QString& Nivel);
+    bool acessoTotal();
+
+    TSQLConnection* conexao_;
+    QString usuario_;
+    QString codEmpresa_;
+    QString sistema_;
+    QHash<QString, QString> acessos_;  // OPCAOMENU -> NIVELACESS of the user
+    bool acessosCarregados_ = false;
+    int acessoTotal_ = -1;  // -1 not yet asked during the walk
+};

@@ -1,0 +1,207 @@
+#include "access/niveis_acesso_menu.h"
+
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "core/tabela_acessos.h"
+#include "support/banco_teste.h"
+#include "support/falha.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+namespace {
+
+// A menu item of the test's own menu tree.
+class Item : public IItemMenuAcesso {
+public:
+    Item(QString nome, QString caption, QString hint)
+        : nome_(std::move(nome)), caption_(std::move(caption)), hint_(std::move(hint))
+    {
+    }
+    Item* add(const QString& nome, const QString& caption, const QString& hint = {})
+    {
+        filhos_.push_back(std::make_unique<Item>(nome, caption, hint));
+        return filhos_.back().get();
+    }
+    QString Name() const override { return nome_; }
+    QString Caption() const override { return caption_; }
+    QString Hint() const override { return hint_; }
+    int Count() const override { return static_cast<int>(filhos_.size()); }
+    IItemMenuAcesso* Items(int i) override { return filhos_[static_cast<size_t>(i)].get(); }
+    void SetEnabled(bool v) override { habilitado = v; }
+
+    bool habilitado = true;
+
+private:
+    QString nome_, caption_, hint_;
+    std::vector<std::unique_ptr<Item>> filhos_;
+};
+
+class NiveisDoMenu : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TSessao::destruirInstancia();
+        TabelaAcessos().Limpar();
+        conexao = banco.novaConexao();
+        cadastros = raiz.add(QStringLiteral("Cadastr"), QStringLiteral("&Cadastros"));
+        clientes = cadastros->add(QStringLiteral("CadClie"), QStringLiteral("&Clientes"), QStringLiteral("FCadClie"));
+        separador = cadastros->add(QStringLiteral("N1"), QStringLiteral("-"));
+        produtos = cadastros->add(QStringLiteral("CadProd"), QStringLiteral("&Produtos"),
+                                  QStringLiteral("FCadProd;FCadPrecos"));
+        operadores = cadastros->add(QStringLiteral("CadOper"), QStringLiteral("&Operadores"), QStringLiteral("FCadOper"));
+        vendas = raiz.add(QStringLiteral("Vendas"), QStringLiteral("&Vendas"));
+        prevenda = vendas->add(QStringLiteral("PreVenda"), QStringLiteral("&Pré-venda"), QStringLiteral("FPreVenda"));
+        utilitarios = raiz.add(QStringLiteral("Utilit"), QStringLiteral("&Utilitários"));
+        sair = utilitarios->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Sair"));
+    }
+    void TearDown() override
+    {
+        TSessao::destruirInstancia();
+        TabelaAcessos().Limpar();
+    }
+
+    void acesso(const char* usuario, const char* opcao, const char* nivel)
+    {
+        banco.executar(QStringLiteral("INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) "
+                                      "VALUES ('%1', 'KWF', '%2', '%3')")
+                           .arg(QLatin1String(usuario), QLatin1String(opcao), QLatin1String(nivel)));
+    }
+
+    std::unique_ptr<TNiveisAcessoMenu> niveis(const char* usuario)
+    {
+        auto n = std::make_unique<TNiveisAcessoMenu>(conexao.get(), QString::fromLatin1(usuario), QStringLiteral("01"),
+                                                     QStringLiteral("KWF"));
+        n->CarregaAcessos();
+        return n;
+    }
+
+    QStringList tabela() const
+    {
+        QStringList r;
+        for (const auto& l : TabelaAcessos().Linhas())
+            r << l.Form + QLatin1Char('=') + l.Nivel;
+        return r;
+    }
+    QStringList sessao() const
+    {
+        QStringList r;
+        for (const TNivelAcesso* n : TSessao::getInstancia()->RetornaNiveisAcesso()->Itens())
+            r << n->GetNomeForm() + QLatin1Char('=') + QString::number(n->GetNivel());
+        return r;
+    }
+
+    std::unique_ptr<TSQLConnection> conexao;
+    Item raiz{QStringLiteral("MainMenu1"), QString(), QString()};
+    Item *cadastros, *clientes, *separador, *produtos, *operadores, *vendas, *prevenda, *utilitarios, *sair;
+};
+
+TEST_F(NiveisDoMenu, AcessoTotalDaNivelTresEmTudo)
+{
+    banco.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, ALFA) VALUES ('ALFA', '48296')"));
+    banco.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO) VALUES ('MODULO')"));
+    banco.executar(QStringLiteral("INSERT INTO ACESSOMODULO (SISTEMAC, USUARIO, TIPOACESSO) VALUES ('KWF', 'MODULO', 1)"));
+    for (const char* u : {"ADMIN", "MESTRE", "ALFA", "MODULO"}) {
+        TabelaAcessos().Limpar();
+        auto n = niveis(u);
+        EXPECT_TRUE(n->FAcessoTotal()) << u;
+        n->PCarregaOpcoes(&raiz);
+        EXPECT_TRUE(raiz.habilitado && clientes->habilitado && produtos->habilitado && prevenda->habilitado &&
+                    operadores->habilitado && sair->habilitado)
+            << u;
+        EXPECT_FALSE(separador->habilitado);
+        EXPECT_THAT(tabela(), ElementsAre("FCADCLIE=3", "FCADPROD=3", "FCADPRECOS=3", "FCADOPER=3", "FPREVENDA=3"))
+            << u;
+    }
+}
+
+TEST_F(NiveisDoMenu, UsuarioSemAcessosSoTemOSair)
+{
+    banco.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO) VALUES ('JOAO')"));
+    banco.executar(QStringLiteral("INSERT INTO ACESSOMODULO (SISTEMAC, USUARIO, TIPOACESSO) VALUES ('KWF', 'JOAO', 2)"));
+    acesso("OUTRO", "CADCLIE", "3");
+    auto n = niveis("JOAO");
+    EXPECT_FALSE(n->FAcessoTotal());
+    n->PCarregaOpcoes(&raiz);
+    EXPECT_FALSE(cadastros->habilitado || clientes->habilitado || vendas->habilitado || utilitarios->habilitado);
+    EXPECT_TRUE(sair->habilitado);
+    EXPECT_TRUE(tabela().isEmpty());
+}
+
+TEST_F(NiveisDoMenu, NiveisPorOpcaoDoUsuario)
+{
+    acesso("JOAO", "CADCLIE", "2");
+    acesso("JOAO", "CADPROD", "0");
+    acesso("JOAO", "DAV", "1");  // stands in for PREVENDA
+    acesso("JOAO", "CADOPER", "3");
+    acesso("MARIA", "CADPROD", "3");
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET UTILIZAMOVANTACHECKOUT = 1 WHERE CODEMPRESA = '01'"));
+    int niveisTerminados = 0;
+    auto n = niveis("JOAO");
+    n->AoTerminarNivel = [&] { ++niveisTerminados; };
+    n->PCarregaOpcoes(&raiz);
+
+    EXPECT_TRUE(clientes->habilitado);
+    EXPECT_FALSE(produtos->habilitado);  // level 0 records nothing
+    EXPECT_TRUE(prevenda->habilitado);
+    EXPECT_TRUE(operadores->habilitado);
+    EXPECT_TRUE(cadastros->habilitado && vendas->habilitado && raiz.habilitado);
+    EXPECT_FALSE(utilitarios->habilitado);
+    EXPECT_EQ(niveisTerminados, 4);  // the root and its three menus
+    // The branch uses the checkout program: the operators' item governs its register.
+    EXPECT_THAT(tabela(), ElementsAre("FCADCLIE=2", "FRMCADASTROOPERADORES=3", "FPREVENDA=1"));
+    EXPECT_THAT(sessao(), ElementsAre("FCADCLIE=2", "FRMCADASTROOPERADORES=3", "FPREVENDA=1"));
+
+    acesso("JOAO", "PREVENDA", "3");
+    TabelaAcessos().Limpar();
+    n = niveis("JOAO");
+    n->PCarregaOpcoes(&raiz);
+    EXPECT_THAT(tabela(), ElementsAre("FCADCLIE=2", "FRMCADASTROOPERADORES=3", "FPREVENDA=3"));
+}
+
+TEST_F(NiveisDoMenu, FormRepetidoEntreItens)
+{
+    // Two items naming the same forms: the last name of a hint is recorded
+    // once (first level met), a name before ";" again (the session keeps the
+    // latest level).
+    auto* extra = cadastros->add(QStringLiteral("CadPre2"), QStringLiteral("Preços"), QStringLiteral("FCadProd;FCadPrecos"));
+    acesso("JOAO", "CADPROD", "2");
+    acesso("JOAO", "CADPRE2", "3");
+    niveis("JOAO")->PCarregaOpcoes(&raiz);
+    EXPECT_TRUE(extra->habilitado);
+    EXPECT_THAT(tabela(), ElementsAre("FCADPROD=2", "FCADPRECOS=2", "FCADPROD=3"));
+    EXPECT_THAT(sessao(), UnorderedElementsAre("FCADPRECOS=2", "FCADPROD=3"));
+    QString nivel;
+    FNivelAcessoForm(QStringLiteral("FCadProd"), nivel);
+    EXPECT_EQ(nivel, QStringLiteral("2"));
+}
+
+TEST_F(NiveisDoMenu, ErrosDeDefinicaoDoMenu)
+{
+    acesso("JOAO", "CADCLIE", "1");
+    acesso("JOAO", "CADASTRO", "1");
+    // A name of more than 8 characters cannot have a row of its own: a user
+    // with every right reaches it.
+    auto* longo = vendas->add(QStringLiteral("CadastroX"), QStringLiteral("Longo"), QStringLiteral("FLongo"));
+    EXPECT_EQ(falha([&] { niveis("ADMIN")->PCarregaOpcoes(&raiz); }),
+              QStringLiteral("O item de menu CADASTROX: Longo possui mais de 8 caracteres.\r"
+                             "Altere esse item para iniciar o sistema."));
+    EXPECT_FALSE(longo->habilitado);
+
+    Item outro{QStringLiteral("Menu2"), QString(), QString()};
+    outro.add(QStringLiteral("Cadastro"), QStringLiteral("Sem hint"));
+    EXPECT_EQ(falha([&] { niveis("JOAO")->PCarregaOpcoes(&outro); }),
+              QStringLiteral("O item de menu CADASTRO: Sem hint Está sem o hint definido.\r"
+                             " Preencha o campo hint com o nome do form."));
+    // Without a level the faults are not looked at.
+    Item semNivel{QStringLiteral("Menu3"), QString(), QString()};
+    semNivel.add(QStringLiteral("SemRegra1"), QStringLiteral("Sem hint"));
+    EXPECT_FALSE(niveis("JOAO")->PHabilitaMenu(&semNivel));
+}
+
+}  // namespace
