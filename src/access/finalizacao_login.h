@@ -39,4 +39,8 @@ public:
 
     // Writes the bank logos beside the executable when they are missing.
     static void PExtraiLogosBancos();
+
+private:
+    TSQLConnection* conexao_;
+    IJanelaPrincipal* janela_;
 };

@@ -3,7 +3,13 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes_bd.h"
 #include "core/tabela_acessos.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -13,6 +19,93 @@ QString chaveAcesso(const QString& Usuario, const QString& Opcao)
 }
 
 const QLatin1String HintSair("Sair");
+
+// Where every item of the main menu stood in the design, taken once per run
+// by the first menu order; the sub-items of an item come before the item.
+struct PosicaoItemMenu {
+    IItemMenuAcesso* Item;
+    IItemMenuAcesso* Pai;
+    int Posicao;
+};
+struct OrdemProjetoMenu {
+    IItemMenuAcesso* Raiz = nullptr;
+    std::vector<PosicaoItemMenu> Itens;
+};
+OrdemProjetoMenu& ordemProjeto()
+{
+    static OrdemProjetoMenu ordem;
+    return ordem;
+}
+
+TNiveisAcessoMenu::ConfiguradorMeuMenu& configuradorMeuMenu()
+{
+    static TNiveisAcessoMenu::ConfiguradorMeuMenu funcao;
+    return funcao;
+}
+
+bool ehMeuMenu(IItemMenuAcesso* Pai, int Indice, IItemMenuAcesso* Raiz)
+{
+    return Pai == Raiz && Indice == 0 &&
+           Pai->Items(Indice)->Caption() == QLatin1String(TNiveisAcessoMenu::CaptionMeuMenu);
+}
+
+void gravaOrdemMenu(IItemMenuAcesso* Pai, IItemMenuAcesso* Raiz, std::vector<PosicaoItemMenu>& Itens)
+{
+    for (int i = 0; i < Pai->Count(); ++i) {
+        IItemMenuAcesso* item = Pai->Items(i);
+        if (ehMeuMenu(Pai, i, Raiz))
+            continue;  // rebuilt at every login: not part of the design
+        gravaOrdemMenu(item, Raiz, Itens);
+        Itens.push_back({item, Pai, i});
+    }
+}
+
+int indiceNoMenu(IItemMenuAcesso* Pai, IItemMenuAcesso* Item)
+{
+    for (int i = 0; i < Pai->Count(); ++i)
+        if (Pai->Items(i) == Item)
+            return i;
+    return -1;
+}
+
+// Puts the children of Pai in the order given (all of them, by identity).
+void aplicaOrdemMenu(IItemMenuAcesso* Pai, const std::vector<IItemMenuAcesso*>& Ordem)
+{
+    for (int destino = 0; destino < static_cast<int>(Ordem.size()); ++destino) {
+        const int atual = indiceNoMenu(Pai, Ordem[static_cast<size_t>(destino)]);
+        if (atual >= 0 && atual != destino)
+            Pai->MoverItem(atual, destino);
+    }
+}
+
+void ordenaMenuPorCaption(IItemMenuAcesso* Pai, const QCollator& Colador)
+{
+    std::vector<IItemMenuAcesso*> filhos;
+    for (int i = 0; i < Pai->Count(); ++i)
+        filhos.push_back(Pai->Items(i));
+    for (IItemMenuAcesso* f : filhos)
+        if (f->Count() > 0)
+            ordenaMenuPorCaption(f, Colador);
+    std::stable_sort(filhos.begin(), filhos.end(), [&](IItemMenuAcesso* a, IItemMenuAcesso* b) {
+        return Colador.compare(a->Caption().remove(QLatin1Char('&')), b->Caption().remove(QLatin1Char('&'))) < 0;
+    });
+    aplicaOrdemMenu(Pai, filhos);
+}
+
+void coletaOpcoesMenu(IItemMenuAcesso* Pai, std::vector<IItemMenuAcesso*>& Folhas)
+{
+    for (int i = 0; i < Pai->Count(); ++i) {
+        IItemMenuAcesso* item = Pai->Items(i);
+        const QString caption = item->Caption();
+        if (caption == QLatin1String("-") || caption == QLatin1String("Meu Menu") ||
+            caption == QLatin1String(TNiveisAcessoMenu::CaptionMeuMenu) || !item->Visible())
+            continue;
+        if (item->Count() == 0)
+            Folhas.push_back(item);
+        else
+            coletaOpcoesMenu(item, Folhas);
+    }
+}
 
 }  // namespace
 
@@ -167,4 +260,105 @@ bool TNiveisAcessoMenu::PHabilitaMenu(IItemMenuAcesso* Pai)
     if (AoTerminarNivel)
         AoTerminarNivel();
     return habilitou;
+}
+
+void TNiveisAcessoMenu::EsquecerOrdemMenu()
+{
+    ordemProjeto() = OrdemProjetoMenu();
+}
+
+void TNiveisAcessoMenu::POrdenaMenu(IItemMenuAcesso* Raiz)
+{
+    if (!Raiz)
+        return;
+    OrdemProjetoMenu& ordem = ordemProjeto();
+    if (ordem.Raiz != Raiz) {
+        ordem = OrdemProjetoMenu();
+        ordem.Raiz = Raiz;
+        gravaOrdemMenu(Raiz, Raiz, ordem.Itens);
+    }
+    if (!TFuncoesBD::ExisteCampo(conexao_, QStringLiteral("CADUSUA"), QStringLiteral("ORDENAMENU")))
+        return;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select OrdenaMenu From CadUsua Where Usuario = :Usuario");
+    q.ParamByName(QStringLiteral("Usuario")).SetAsString(usuario_);
+    q.Open();
+    const QString ordena = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ORDENAMENU")).AsString();
+    if (ordena == QLatin1String("S")) {
+        QCollator colador{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+        colador.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<IItemMenuAcesso*> topo;
+        for (int i = 0; i < Raiz->Count(); ++i)
+            topo.push_back(Raiz->Items(i));
+        for (int i = 0; i < Raiz->Count(); ++i) {
+            // The own menu keeps "Configuração" and its separator first and
+            // lists its options by caption already.
+            if (!ehMeuMenu(Raiz, i, Raiz) && Raiz->Items(i)->Count() > 0)
+                ordenaMenuPorCaption(Raiz->Items(i), colador);
+        }
+        aplicaOrdemMenu(Raiz, topo);
+    } else {
+        for (const PosicaoItemMenu& p : ordem.Itens) {
+            const int atual = indiceNoMenu(p.Pai, p.Item);
+            if (atual < 0)
+                continue;
+            const int destino = std::min(p.Posicao, p.Pai->Count() - 1);
+            if (atual != destino)
+                p.Pai->MoverItem(atual, destino);
+        }
+    }
+}
+
+void TNiveisAcessoMenu::definirConfiguradorMeuMenu(ConfiguradorMeuMenu Funcao)
+{
+    configuradorMeuMenu() = std::move(Funcao);
+}
+
+void TNiveisAcessoMenu::PMontaMeuMenu(IItemMenuAcesso* Raiz)
+{
+    if (!Raiz || Raiz->Count() == 0)
+        return;
+    if (Raiz->Items(0)->Caption() == QLatin1String(CaptionMeuMenu)) {
+        OrdemProjetoMenu& ordem = ordemProjeto();
+        IItemMenuAcesso* velho = Raiz->Items(0);
+        // Nothing of the design order may point into the freed items.
+        std::erase_if(ordem.Itens, [&](const PosicaoItemMenu& p) { return p.Item == velho || p.Pai == velho; });
+        Raiz->RemoverItem(0);
+    }
+    IItemMenuAcesso* meuMenu = Raiz->InserirItem(0, QString::fromLatin1(CaptionMeuMenu), QStringLiteral("MeuMeu"), {});
+    if (!meuMenu)
+        return;
+    meuMenu->SetEnabled(true);
+    TSQLConnection* conexao = conexao_;
+    const QString usuario = usuario_;
+    const QString sistema = sistema_;
+    IItemMenuAcesso* configuracao = meuMenu->InserirItem(
+        0, QStringLiteral("Configuração"), QStringLiteral("Configuracao"), [conexao, usuario, Raiz, sistema] {
+            if (configuradorMeuMenu())
+                configuradorMeuMenu()(conexao, usuario, Raiz, sistema);
+        });
+    if (configuracao)
+        configuracao->SetEnabled(true);
+    meuMenu->InserirItem(1, QStringLiteral("-"), QStringLiteral("-"), {});
+
+    std::vector<IItemMenuAcesso*> folhas;
+    coletaOpcoesMenu(Raiz, folhas);
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT * FROM MEUMENU WHERE USUARIO = :USUARIO AND SISTEMAC = :SISTEMAC")
+            << QStringLiteral("ORDER BY EXTENSO");
+    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario_.left(10).toUpper());
+    q.ParamByName(QStringLiteral("SISTEMAC")).SetAsString(sistema_.left(10).toUpper());
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString opcao = q.FieldByName(QStringLiteral("OPCAOMENU")).AsString().trimmed().toUpper();
+        const QString extenso = q.FieldByName(QStringLiteral("EXTENSO")).AsString();
+        for (IItemMenuAcesso* folha : folhas) {
+            if (folha->Name().toUpper() != opcao)
+                continue;
+            IItemMenuAcesso* copia =
+                meuMenu->InserirItem(meuMenu->Count(), extenso, folha->Hint(), [folha] { folha->Clicar(); });
+            if (copia)
+                copia->SetEnabled(folha->Enabled());
+        }
+    }
 }

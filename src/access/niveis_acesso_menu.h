@@ -21,6 +21,32 @@ public:
     virtual int Count() const = 0;
     virtual IItemMenuAcesso* Items(int Indice) = 0;
     virtual void SetEnabled(bool Valor) = 0;
+
+    // What the menu order and the user's own menu need besides. Items(i)
+    // must hand out the same object for the same item as long as the item
+    // lives, since the design order is remembered by these objects.
+
+    virtual bool Enabled() const { return true; }
+    // False for an item hidden by the main window (the own menu skips it and
+    // everything under it).
+    virtual bool Visible() const { return true; }
+    // Runs the item's click handler, as a click on it would.
+    virtual void Clicar() {}
+    // Moves the child at De to position Para among its siblings (the others
+    // keep their relative order).
+    virtual void MoverItem(int De, int Para) { (void)De; (void)Para; }
+    // Creates a child at Posicao (clamped to 0..Count()) with the caption,
+    // hint and click handler given (empty: none) and returns it, owned by
+    // the menu; a child added to it later makes it a submenu. A caption "-"
+    // makes a separator. Null when the menu cannot take new items.
+    virtual IItemMenuAcesso* InserirItem(int Posicao, const QString& Caption, const QString& Hint,
+                                         std::function<void()> AoClicar)
+    {
+        (void)Posicao; (void)Caption; (void)Hint; (void)AoClicar;
+        return nullptr;
+    }
+    // Removes and frees the child at Indice with everything under it.
+    virtual void RemoverItem(int Indice) { (void)Indice; }
 };
 
 // A fault of the menu's definition found by the access walk (an item name
@@ -74,6 +100,30 @@ public:
     void PCarregaOpcoes(IItemMenuAcesso* Raiz);
     // One level of the walk; true when an item below Pai was enabled.
     bool PHabilitaMenu(IItemMenuAcesso* Pai);
+
+    // The user's menu order (CADUSUA.ORDENAMENU, when the column exists):
+    // "S" sorts every level under the top by caption ("&" ignored, letter
+    // case ignored, Brazilian ordering), the top level keeping its order;
+    // any other value puts every item back where the design had it. The
+    // design order is taken from the first menu this runs on and kept for
+    // the rest of the run; the top-level own menu is not part of it.
+    void POrdenaMenu(IItemMenuAcesso* Raiz);
+    // Forgets the design order taken by POrdenaMenu (a new main menu).
+    static void EsquecerOrdemMenu();
+
+    // Rebuilds the top-level own menu "M&eu Menu": "Configuração", a
+    // separator, then one copy of each option the user chose for the system
+    // (MEUMENU, by caption), carrying the option's hint, click and enabled
+    // state. Nothing happens for a menu without items.
+    void PMontaMeuMenu(IItemMenuAcesso* Raiz);
+    static inline const char* const CaptionMeuMenu = "M&eu Menu";
+
+    // What "Configuração" of the own menu runs: the own-menu screen for the
+    // connection, user, main menu and system code. Registered by the
+    // screen at start-up; without one the item does nothing.
+    using ConfiguradorMeuMenu = std::function<void(TSQLConnection* Conexao, const QString& Usuario,
+                                                   IItemMenuAcesso* Raiz, const QString& Sistema)>;
+    static void definirConfiguradorMeuMenu(ConfiguradorMeuMenu Funcao);
 
     // Run after each enabled item (the login animates its caption and lets
     // the screen paint) and after each level of the walk (the main window's

@@ -1,6 +1,8 @@
 #include "access/sessao.h"
 
 #include "access/cadusua_dao.h"
+#include "access/filial_bo.h"
+#include "core/db/sql_query.h"
 #include "core/conexao.h"
 #include "core/conversao_texto.h"
 #include "core/datas.h"
@@ -10,9 +12,52 @@
 #include "core/valores_login.h"
 #include "refdata/filiais_dao.h"
 
+#include <array>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 TSessao* instancia = nullptr;
-}
+
+struct DadosSistema {
+    const char* codigo;
+    const char* nome;
+};
+
+// One row per value of TSistema, in value order. KXQ is read as KXG and
+// never written back.
+const std::array<DadosSistema, 29> tabelaSistemas{{
+    {"KWA", "Atendimento"},
+    {"KXA", "Administração"},
+    {"KXB", "Balcão"},
+    {"KXC", "Contábil"},
+    {"KXD", "Distribuição"},
+    {"KWE", "Estoque"},
+    {"KWB", "Bancos"},
+    {"KWC", "Compras"},
+    {"KXF", "Folha"},
+    {"KXG", "Gestão"},
+    {"KXH", "Hotel"},
+    {"KX2", "Edição 2"},
+    {"KXJ", "Jurídico"},
+    {"KXK", "Kit"},
+    {"ECF", "Frente de caixa"},
+    {"KWD", "Documentos"},
+    {"KXL", "Livros fiscais"},
+    {"KWF", "Trevalon"},
+    {"KWN", "Notas"},
+    {"KWK", "Checkout"},
+    {"", ""},
+    {"KXM", "Manufatura"},
+    {"", ""},
+    {"KXP", "Patrimônio"},
+    {"NFC", "NFC-e"},
+    {"CTE", "CT-e"},
+    {"KXE", ""},
+    {"KXN", "Nota de serviço"},
+    {"KWH", "Web"},
+}};
+}  // namespace
 
 TSessao* TSessao::getInstancia()
 {
@@ -40,13 +85,129 @@ void TSessao::DefineFilial(const QString& CodEmpresa)
 {
     filial_.reset();
     ValoresLogin().FilialLogada.clear();
+    DefineDadosFilial(QString(), QString());
     try {
         filial_ = TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(CodEmpresa);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Falha ao definir a filial logada.\r") + MensagemDe(e));
     }
-    if (filial_)
+    if (filial_) {
         ValoresLogin().FilialLogada = filial_->GetCodempresa();
+        DefineDadosFilial(filial_->GetNomeempresa(), filial_->GetEstado());
+    }
+}
+
+void TSessao::DefineDadosFilial(const QString& NomeFilial, const QString& EstadoFilial)
+{
+    ValoresLogin().NomeFilial = NomeFilial;
+    ValoresLogin().EstadoFilial = EstadoFilial;
+}
+
+void TSessao::DefineColecaoFiliais()
+{
+    filiais_.reset();
+    try {
+        filiais_ = TFilialBO::getInstancia()->ListaFiliais();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao definir a coleção de filial.\r") + MensagemDe(e));
+    }
+}
+
+QString TSessao::RetornaDescricaoSessao()
+{
+    try {
+        if (!filial_)
+            return QString();
+        return empresa_ + QLatin1Char('/') + filial_->GetCodempresa() + QLatin1Char('-') + filial_->GetNomeempresa();
+    } catch (...) {
+        return QString();
+    }
+}
+
+void TSessao::DefineEmpresa(const QString& Empresa)
+{
+    empresa_ = Empresa;
+    ValoresLogin().Empresa = Empresa;
+}
+
+void TSessao::DefineSistema(const QString& Codigo)
+{
+    sistema_ = TSistema::Nenhum;
+    if (Codigo == QLatin1String("KXQ")) {
+        sistema_ = TSistema::KXG;
+    } else {
+        for (size_t i = 0; i < tabelaSistemas.size(); ++i) {
+            if (i != static_cast<size_t>(TSistema::Nenhum) && i != static_cast<size_t>(TSistema::KWJ) &&
+                Codigo == QLatin1String(tabelaSistemas[i].codigo)) {
+                sistema_ = static_cast<TSistema>(i);
+                break;
+            }
+        }
+        if (Codigo == QLatin1String("KWJ"))
+            sistema_ = TSistema::KWJ;
+    }
+    ValoresLogin().CodigoSistema = RetornaCodigoSistema();
+}
+
+QString TSessao::RetornaCodigoSistema() const
+{
+    const auto i = static_cast<size_t>(sistema_);
+    if (i >= tabelaSistemas.size())
+        return QString();
+    return QString::fromLatin1(tabelaSistemas[i].codigo);
+}
+
+QString TSessao::RetornaNomeSistema() const
+{
+    const auto i = static_cast<size_t>(sistema_);
+    if (i >= tabelaSistemas.size())
+        return QString();
+    return QString::fromUtf8(tabelaSistemas[i].nome);
+}
+
+void TSessao::DefineVersao(const QString& Versao)
+{
+    versao_ = Versao;
+    ValoresLogin().Versao = Versao;
+}
+
+void TSessao::DefineCodigoCliente(const QString& Codigo)
+{
+    codigoCliente_ = Codigo;
+    ValoresLogin().CodCliente = Codigo;
+}
+
+QString TSessao::RetornaIdSessao()
+{
+    if (idSessao_.trimmed().isEmpty())
+        idSessao_ = TFuncoes::GerarTextoAleatorio(30, 0);
+    return idSessao_;
+}
+
+QString TSessao::RetornaSerialHD()
+{
+    if (serialHD_.isEmpty())
+        serialHD_ = TFuncoes::RetornarSerialHD();
+    return serialHD_;
+}
+
+QString TSessao::RetornaUsuarioWindows()
+{
+    if (const passwd* pw = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QDateTime TSessao::RetornaDataHoraServidor()
+{
+    try {
+        TSQLQuery q(TConexao::getInstancia()->GetConexao());
+        q.SQL() << QStringLiteral("SELECT CURRENT_TIMESTAMP DATASERVIDOR FROM RDB$DATABASE");
+        q.Open();
+        return q.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime();
+    } catch (...) {
+        throw Exception(QStringLiteral("Falha ao buscar data/hora do servidor."));
+    }
 }
 
 TFiliais* TSessao::RetornaFilial()
@@ -86,6 +247,11 @@ QDateTime TSessao::RetornaDataMovimento()
     if (datas::ehDataZero(dataMovimento_))
         DefineDataMovimento(QDateTime(relogio::hoje(), QTime(0, 0)));
     return dataMovimento_;
+}
+
+int TSessao::RetornaAnoMovimento() const
+{
+    return (dataMovimento_.isValid() ? dataMovimento_ : datas::dataZero()).date().year();
 }
 
 void TSessao::DefineContabilidade(bool ContasPorFilial, const QString& MascaraContabil)

@@ -44,4 +44,81 @@ QString PrefixoMotorRecusado()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("PrefixoMotorRecusado")).trimmed();
 }
 
+QString ServidorAtualizador()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ServidorAtualizador")).trimmed();
+}
+
+quint16 PortaAtualizador()
+{
+    const int porta = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("PortaAtualizador"), 5555);
+    return porta > 0 && porta <= 0xFFFF ? static_cast<quint16>(porta) : quint16(5555);
+}
+
+int TempoEsperaAtualizador()
+{
+    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaAtualizador"), 30);
+    return segundos > 0 ? segundos : 30;
+}
+
+int TempoEsperaAtualizacao()
+{
+    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaAtualizacao"), 900);
+    return segundos > 0 ? segundos : 900;
+}
+
+QString CodigoCliente()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("CodigoCliente")).trimmed();
+}
+
+QString EnderecoRequisitosTecnicos()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRequisitosTecnicos")).trimmed();
+}
+
+QString SinalIntegracao()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SinalIntegracao")).trimmed();
+}
+
+QString EnderecoUniversidade()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoUniversidade")).trimmed();
+}
+
+QString ProgramaCalculadora()
+{
+    return TIniFile(arquivo())
+        .ReadString(kSecao, QStringLiteral("ProgramaCalculadora"), QStringLiteral("gnome-calculator"))
+        .trimmed();
+}
+
+bool InstalacaoInterna()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("InstalacaoInterna")).trimmed().toUpper() ==
+           QLatin1String("S");
+}
+
+QString EnderecoRegistrosUso()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRegistrosUso")).trimmed();
+}
+
+QString EnderecoServicoVersoes()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoVersoes")).trimmed();
+}
+
+QString EnderecoIntegrador()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoIntegrador")).trimmed();
+}
+
+int TempoEsperaServicos()
+{
+    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaServicos"), 30);
+    return segundos > 0 ? segundos : 30;
+}
+
 }  // namespace instalacao

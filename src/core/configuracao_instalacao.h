@@ -20,6 +20,42 @@
 //                             ADMIN gets no usable password)
 //   PrefixoMotorRecusado      the start of a server engine version the login
 //                             refuses (for example "3."); empty: none refused
+//   EnderecoRegistrosUso      base address of the maker's usage-record service
+//                             (a record is posted each time a screen opens);
+//                             empty: no usage records are sent
+//   EnderecoServicoVersoes    address of the maker's version service, where the
+//                             version and database-identity reports are posted
+//                             after a login; empty: no reports are sent
+//   EnderecoIntegrador        address of the integrator file service used when
+//                             the caller gives none; empty: the service is off
+//   TempoEsperaServicos       seconds a request to any of these services may
+//                             take before it is given up (default 30)
+//   SinalIntegracao           the file that the product line's integration
+//                             program keeps while it runs: a pid file (its
+//                             process must be alive) or a plain lock file;
+//                             relative names are in the program folder;
+//                             empty: the integration program is never running
+//   EnderecoUniversidade      the address of the maker's training site
+//   ServidorAtualizador       host of the product line's update server; empty:
+//                             the machine named in VERSOESCAB.NOMESERVIDOR
+//   PortaAtualizador          its TCP port (default 5555)
+//   TempoEsperaAtualizador    seconds the update client waits for each answer
+//                             of the server while checking (default 30)
+//   TempoEsperaAtualizacao    seconds of silence of the server, while it runs
+//                             an update, after which the client gives up
+//                             (default 900)
+//   CodigoCliente             the installation's client code with the maker
+//                             (blank by default: steps that need it do nothing)
+//   EnderecoRequisitosTecnicos  the address of the technical requirements
+//                             document the login screen opens when the
+//                             database names none (empty: nothing opens)
+//   InstalacaoInterna         "S" on the maker's own installation, which sends
+//                             no database-identity report (default off)
+//   ProgramaCalculadora       the desktop calculator the main window's
+//                             calculator button starts (a program name looked
+//                             up on the PATH, or a full path; started without
+//                             a shell and without arguments; default
+//                             "gnome-calculator")
 namespace instalacao {
 
 QString arquivo();
@@ -30,5 +66,20 @@ std::optional<quint16> ChaveCredenciais();
 int TempoEsperaBloqueio();
 QString SenhaInicialAdministrador();
 QString PrefixoMotorRecusado();
+
+QString EnderecoRegistrosUso();
+QString EnderecoServicoVersoes();
+QString EnderecoIntegrador();
+int TempoEsperaServicos();
+QString SinalIntegracao();
+QString EnderecoUniversidade();
+QString ServidorAtualizador();
+quint16 PortaAtualizador();
+int TempoEsperaAtualizador();
+int TempoEsperaAtualizacao();
+QString CodigoCliente();
+QString EnderecoRequisitosTecnicos();
+bool InstalacaoInterna();
+QString ProgramaCalculadora();
 
 }  // namespace instalacao

@@ -280,8 +280,10 @@ void semear(Construtor& c, const QList<Tabela>& tabelas, const QStringList& pass
     if (const Tabela* usuarios = acharTabela(tabelas, QStringLiteral("CADUSUA"))) {
         if (temCampo(*usuarios, QStringLiteral("SENHA"))) {
             // Only the hash is stored; with no initial password set, the
-            // empty stored form matches no password at all.
-            const QString inicial = instalacao::SenhaInicialAdministrador();
+            // empty stored form matches no password at all. The login's
+            // password field takes 8 characters in upper case, so the
+            // setting is read the same way.
+            const QString inicial = instalacao::SenhaInicialAdministrador().trimmed().toUpper().left(8);
             const QString guardada = inicial.isEmpty() ? QString(QLatin1String("")) : senha::gerarHashSenha(inicial);
             c.inserir(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHA) VALUES (:USUARIO, :SENHA)"),
                       {{QStringLiteral("USUARIO"), QStringLiteral("ADMIN")}, {QStringLiteral("SENHA"), guardada}});

@@ -1,5 +1,7 @@
 #include "access/niveis_acesso_menu.h"
 
+#include "access/item_menu_teste.h"
+
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/tabela_acessos.h"
@@ -8,6 +10,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,31 +20,7 @@ using ::testing::UnorderedElementsAre;
 
 namespace {
 
-// A menu item of the test's own menu tree.
-class Item : public IItemMenuAcesso {
-public:
-    Item(QString nome, QString caption, QString hint)
-        : nome_(std::move(nome)), caption_(std::move(caption)), hint_(std::move(hint))
-    {
-    }
-    Item* add(const QString& nome, const QString& caption, const QString& hint = {})
-    {
-        filhos_.push_back(std::make_unique<Item>(nome, caption, hint));
-        return filhos_.back().get();
-    }
-    QString Name() const override { return nome_; }
-    QString Caption() const override { return caption_; }
-    QString Hint() const override { return hint_; }
-    int Count() const override { return static_cast<int>(filhos_.size()); }
-    IItemMenuAcesso* Items(int i) override { return filhos_[static_cast<size_t>(i)].get(); }
-    void SetEnabled(bool v) override { habilitado = v; }
-
-    bool habilitado = true;
-
-private:
-    QString nome_, caption_, hint_;
-    std::vector<std::unique_ptr<Item>> filhos_;
-};
+using Item = ItemMenuTeste;
 
 class NiveisDoMenu : public TesteComBanco {
 protected:
@@ -64,6 +44,8 @@ protected:
     {
         TSessao::destruirInstancia();
         TabelaAcessos().Limpar();
+        TNiveisAcessoMenu::EsquecerOrdemMenu();
+        TNiveisAcessoMenu::definirConfiguradorMeuMenu({});
     }
 
     void acesso(const char* usuario, const char* opcao, const char* nivel)
@@ -202,6 +184,68 @@ TEST_F(NiveisDoMenu, ErrosDeDefinicaoDoMenu)
     Item semNivel{QStringLiteral("Menu3"), QString(), QString()};
     semNivel.add(QStringLiteral("SemRegra1"), QStringLiteral("Sem hint"));
     EXPECT_FALSE(niveis("JOAO")->PHabilitaMenu(&semNivel));
+}
+
+TEST_F(NiveisDoMenu, OrdemDosMenusOrdenaERestaura)
+{
+    banco.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, ORDENAMENU) VALUES ('JOAO', 'S')"));
+    auto* relatorios = raiz.add(QStringLiteral("Relat"), QStringLiteral("&Relatórios"));
+    relatorios->add(QStringLiteral("RelVend"), QStringLiteral("&vendas"), QStringLiteral("FRelVend"));
+    relatorios->add(QStringLiteral("RelAbc"), QStringLiteral("Curva &ABC"), QStringLiteral("FRelAbc"));
+    relatorios->add(QStringLiteral("RelEst"), QStringLiteral("Éstoque"), QStringLiteral("FRelEst"));
+    const QString projeto = raiz.arvore();
+    EXPECT_EQ(projeto, QStringLiteral("&Cadastros[&Clientes,-,&Produtos,&Operadores],&Vendas[&Pré-venda],"
+                                      "&Utilitários[&Sair],&Relatórios[&vendas,Curva &ABC,Éstoque]"));
+
+    auto n = niveis("JOAO");
+    n->POrdenaMenu(&raiz);
+    // Sub-menus by caption without "&" and letter case; the top level as designed.
+    EXPECT_EQ(raiz.arvore(), QStringLiteral("&Cadastros[-,&Clientes,&Operadores,&Produtos],&Vendas[&Pré-venda],"
+                                            "&Utilitários[&Sair],&Relatórios[Curva &ABC,Éstoque,&vendas]"));
+
+    banco.executar(QStringLiteral("UPDATE CADUSUA SET ORDENAMENU = 'N' WHERE USUARIO = 'JOAO'"));
+    niveis("JOAO")->POrdenaMenu(&raiz);
+    EXPECT_EQ(raiz.arvore(), projeto);
+}
+
+TEST_F(NiveisDoMenu, MeuMenuComAsOpcoesDoUsuario)
+{
+    banco.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, ORDENAMENU) VALUES ('JOAO', 'N')"));
+    banco.executar(QStringLiteral("INSERT INTO MEUMENU (USUARIO, SISTEMAC, OPCAOMENU, EXTENSO) VALUES "
+                                  "('JOAO', 'KWF', 'PREVENDA', 'Pré-venda')"));
+    banco.executar(QStringLiteral("INSERT INTO MEUMENU (USUARIO, SISTEMAC, OPCAOMENU, EXTENSO) VALUES "
+                                  "('JOAO', 'KWF', 'CADCLIE', 'Clientes')"));
+    banco.executar(QStringLiteral("INSERT INTO MEUMENU (USUARIO, SISTEMAC, OPCAOMENU, EXTENSO) VALUES "
+                                  "('JOAO', 'KXA', 'CADPROD', 'Produtos')"));
+    acesso("JOAO", "CADCLIE", "2");
+    int clientesAbertos = 0;
+    clientes->aoClicar = [&] { ++clientesAbertos; };
+    QString configurado;
+    TNiveisAcessoMenu::definirConfiguradorMeuMenu(
+        [&](TSQLConnection*, const QString& u, IItemMenuAcesso* r, const QString& s) {
+            configurado = u + QLatin1Char('|') + s + (r == &raiz ? QStringLiteral("|raiz") : QString());
+        });
+
+    auto n = niveis("JOAO");
+    n->PCarregaOpcoes(&raiz);
+    n->PMontaMeuMenu(&raiz);
+    n->POrdenaMenu(&raiz);
+    // Rebuilt, not stacked, at the next login.
+    n->PMontaMeuMenu(&raiz);
+    n->POrdenaMenu(&raiz);
+    EXPECT_EQ(raiz.arvore(), QStringLiteral("M&eu Menu[Configuração,-,Clientes,Pré-venda],&Cadastros[&Clientes,-,"
+                                            "&Produtos,&Operadores],&Vendas[&Pré-venda],&Utilitários[&Sair]"));
+    auto* meuMenu = static_cast<Item*>(raiz.Items(0));
+    EXPECT_EQ(meuMenu->Hint(), QStringLiteral("MeuMeu"));
+    auto* copiaClientes = static_cast<Item*>(meuMenu->Items(2));
+    auto* copiaPrevenda = static_cast<Item*>(meuMenu->Items(3));
+    EXPECT_EQ(copiaClientes->Hint(), QStringLiteral("FCadClie"));
+    EXPECT_TRUE(copiaClientes->habilitado);
+    EXPECT_FALSE(copiaPrevenda->habilitado);  // the option is not granted
+    copiaClientes->Clicar();
+    EXPECT_EQ(clientesAbertos, 1);
+    meuMenu->Items(0)->Clicar();
+    EXPECT_EQ(configurado, QStringLiteral("JOAO|KWF|raiz"));
 }
 
 }  // namespace

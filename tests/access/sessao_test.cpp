@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -141,6 +143,72 @@ TEST_F(Sessao, MaquinaEDataDeMovimento)
     const QString nome = sessao->RetornaNomeComputador();
     EXPECT_FALSE(nome.isEmpty());
     EXPECT_EQ(sessaoAtual::nomeComputador(), nome);
+}
+
+TEST_F(Sessao, SistemaPorCodigo)
+{
+    TSessao* sessao = TSessao::getInstancia();
+    EXPECT_EQ(sessao->RetornaSistema(), TSistema::KWA);
+    struct Caso {
+        const char* codigo;
+        int valor;
+        const char* volta;
+        bool temNome;
+    };
+    for (const Caso& c : {Caso{"KWF", 17, "KWF", true}, Caso{"kwf", 20, "", false}, Caso{"KXQ", 9, "KXG", true},
+                          Caso{"KWJ", 22, "", false}, Caso{"KXE", 26, "KXE", false}, Caso{"KWH", 28, "KWH", true},
+                          Caso{"", 20, "", false}}) {
+        sessao->DefineSistema(QString::fromLatin1(c.codigo));
+        EXPECT_EQ(static_cast<int>(sessao->RetornaSistema()), c.valor) << c.codigo;
+        EXPECT_EQ(sessao->RetornaCodigoSistema(), QLatin1String(c.volta)) << c.codigo;
+        EXPECT_EQ(ValoresLogin().CodigoSistema, QLatin1String(c.volta)) << c.codigo;
+        EXPECT_EQ(!sessao->RetornaNomeSistema().isEmpty(), c.temNome) << c.codigo;
+    }
+    sessao->DefineSistema(QStringLiteral("KWF"));
+    EXPECT_EQ(sessao->RetornaNomeSistema(), QStringLiteral("Trevalon"));
+}
+
+TEST_F(Sessao, DadosDaInstalacaoNosValoresDasRotinas)
+{
+    TSessao* sessao = TSessao::getInstancia();
+    EXPECT_TRUE(sessao->RetornaDescricaoSessao().isEmpty());
+    EXPECT_EQ(sessao->Filiais(), nullptr);
+    sessao->DefineEmpresa(QStringLiteral("COMERCIAL SILVA"));
+    sessao->DefineVersao(QStringLiteral("3.2.1"));
+    sessao->DefineCodigoCliente(QStringLiteral("1234"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'SC' WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'LOJA NORTE')"));
+    sessao->DefineFilial(QStringLiteral("01"));
+    sessao->DefineColecaoFiliais();
+
+    EXPECT_EQ(sessao->RetornaDescricaoSessao(), QStringLiteral("COMERCIAL SILVA/01-LOJA CENTRO"));
+    ASSERT_NE(sessao->Filiais(), nullptr);
+    ASSERT_EQ(sessao->Filiais()->Count(), 2);
+    EXPECT_EQ(sessao->Filiais()->GetItem(1)->GetNomeempresa(), QStringLiteral("LOJA NORTE"));
+    EXPECT_EQ(sessao->Versao(), QStringLiteral("3.2.1"));
+    const TValoresLogin& v = ValoresLogin();
+    EXPECT_EQ(v.Empresa, QStringLiteral("COMERCIAL SILVA"));
+    EXPECT_EQ(v.Versao, QStringLiteral("3.2.1"));
+    EXPECT_EQ(v.CodCliente, QStringLiteral("1234"));
+    EXPECT_EQ(v.NomeFilial, QStringLiteral("LOJA CENTRO"));
+    EXPECT_EQ(v.EstadoFilial, QStringLiteral("SC"));
+
+    // A branch switch moves both.
+    sessao->DefineFilial(QStringLiteral("02"));
+    EXPECT_EQ(v.NomeFilial, QStringLiteral("LOJA NORTE"));
+    EXPECT_TRUE(v.EstadoFilial.isEmpty());
+    EXPECT_EQ(sessao->RetornaDescricaoSessao(), QStringLiteral("COMERCIAL SILVA/02-LOJA NORTE"));
+}
+
+TEST_F(Sessao, IdentificadorDaSessaoEDataDoServidor)
+{
+    TSessao* sessao = TSessao::getInstancia();
+    const QString id = sessao->RetornaIdSessao();
+    EXPECT_EQ(id.size(), 30);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-Za-z]{30}$")).match(id).hasMatch()) << id.toStdString();
+    EXPECT_EQ(sessao->RetornaIdSessao(), id);
+    EXPECT_EQ(sessao->RetornaAnoMovimento(), 1899);
+    EXPECT_TRUE(TSessao::RetornaDataHoraServidor().isValid());
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ protected:
 TEST_F(ConstrutorBanco, CriaDominiosTabelasChavesIndicesArquivosESementes)
 {
     pasta.escrever(QStringLiteral("MovantaInstalacao.ini"),
-                   QStringLiteral("[Instalacao]\nSenhaInicialAdministrador=Inicial#2024\n"));
+                   QStringLiteral("[Instalacao]\nSenhaInicialAdministrador=Ini#2024\n"));
     construir(QString::fromUtf8(kTabelas),
               {QStringLiteral("ATUALIZANDO BANCO 17.07 CELULA CORRECOES"), QStringLiteral("ATUALIZA PRETORNANUMNF")});
 
@@ -197,8 +197,10 @@ TEST_F(ConstrutorBanco, CriaDominiosTabelasChavesIndicesArquivosESementes)
 
     // ADMIN's password only as a hash.
     const QString guardada = valor("SELECT SENHA FROM CADUSUA WHERE USUARIO = 'ADMIN'").toString();
-    EXPECT_FALSE(guardada.contains(QStringLiteral("Inicial#2024")));
-    EXPECT_TRUE(senha::conferirSenha(QStringLiteral("Inicial#2024"), guardada));
+    EXPECT_FALSE(guardada.contains(QStringLiteral("INI#2024"), Qt::CaseInsensitive));
+    // The login's password field is upper case: the initial password is
+    // stored as the user will type it there.
+    EXPECT_TRUE(senha::conferirSenha(QStringLiteral("INI#2024"), guardada));
 }
 
 TEST_F(ConstrutorBanco, SemSenhaInicialAdminNaoTemSenhaUtilizavel)

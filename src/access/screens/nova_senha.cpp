@@ -5,6 +5,7 @@
 #include "core/excecao.h"
 #include "core/hash_senha.h"
 #include "core/message_util.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/transacoes.h"
 
 #include <QFormLayout>
@@ -30,14 +31,7 @@ public:
         setObjectName(nome);
         setMaxLength(8);
         setEchoMode(QLineEdit::Password);
-        connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-            const QString maiusculas = t.toUpper();
-            if (maiusculas != t) {
-                const int cursor = cursorPosition();
-                setText(maiusculas.left(maxLength()));
-                setCursorPosition(cursor);
-            }
-        });
+        TFuncoesTela::ManterMaiusculas(this);
     }
 };
 

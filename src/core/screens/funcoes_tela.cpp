@@ -197,3 +197,15 @@ bool TTratadorRodaMouse::eventFilter(QObject* Destino, QEvent* Evento)
     TFuncoesTela::TratarRodaMouse(Evento, tratada);
     return tratada || QObject::eventFilter(Destino, Evento);
 }
+
+void TFuncoesTela::ManterMaiusculas(QLineEdit* Edit)
+{
+    QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString& Texto) {
+        const QString maiusculas = Texto.toUpper();
+        if (maiusculas != Texto) {
+            const int cursor = Edit->cursorPosition();
+            Edit->setText(maiusculas.left(Edit->maxLength()));
+            Edit->setCursorPosition(cursor);
+        }
+    });
+}

@@ -24,6 +24,9 @@ public:
     // or "Fim"); with ConferirOrdem the start side also checks the order.
     static bool ValidarPeriodo(QLineEdit* EditInicio, QLineEdit* EditFim, const QString& RotuloInicio,
                                const QString& RotuloFim, const QString& Qual, int AnoPivo, bool ConferirOrdem);
+    // Keeps what is typed into the edit in upper case, within its maximum
+    // length (user names and passwords).
+    static void ManterMaiusculas(QLineEdit* Edit);
     // Centres a window over the main window, a control over its window.
     static void CentralizarForm(QWidget* Form);
     // A turn of the mouse wheel becomes the arrow key of its direction (down

@@ -1,0 +1,953 @@
+#include "access/screens/tela_senha.h"
+
+#include "access/checagens_inicio.h"
+#include "access/empresa.h"
+#include "access/finalizacao_login.h"
+#include "access/janela_principal.h"
+#include "access/niveis_acesso_menu.h"
+#include "access/screens/nova_senha.h"
+#include "access/sessao.h"
+#include "access/tempo_ocioso.h"
+#include "core/apresentador_mensagens.h"
+#include "core/configuracao_instalacao.h"
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/excecao.h"
+#include "core/funcoes.h"
+#include "core/funcoes_bd.h"
+#include "core/hash_senha.h"
+#include "core/message_util.h"
+#include "core/modo_offline.h"
+#include "core/preenchimento.h"
+#include "core/relogio.h"
+#include "core/rotinas_data.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
+#include "core/servicos_desktop.h"
+#include "core/tabela_acessos.h"
+#include "core/thread_data_analytics_rest.h"
+#include "core/transacoes.h"
+#include "core/valores_login.h"
+#include "params/paradiv.h"
+
+#include <QGuiApplication>
+#include "params/parametros_bo.h"
+#include "refdata/config_alerta_fiscal_controller.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kDataVazia = QStringLiteral("  /  /    ");
+const QString kTituloInformacao = QStringLiteral("Informação! ");
+
+const QString kUsuarioEmBranco = QStringLiteral("O usuário não pode ficar em branco!");
+const QString kUsuarioInvalidoCampo = QStringLiteral("Usuário inválido.");
+const QString kUsuarioInvalido = QStringLiteral("Usuário inválido!");
+const QString kSenhaInvalida = QStringLiteral("Senha inválida!");
+const QString kUsuarioDesativado = QStringLiteral("Usuário desativado!");
+const QString kSemCampoAtivo =
+    QStringLiteral("Atualize a base de dados!\rO campo ativo do cadastro de usuários não foi criado!");
+const QString kSemPermissao = QStringLiteral("Você não tem permissão para usar o sistema!");
+const QString kFilialEmBranco = QStringLiteral("Filial não pode ficar em branco.");
+const QString kFilialInvalida = QStringLiteral("Código de filial inválido.");
+const QString kDataEmBranco = QStringLiteral("Data de movimento não pode ficar em branco!");
+const QString kDataInvalida = QStringLiteral("Data de movimento inválida!");
+const QString kDataMaiorServidor = QStringLiteral("Data de movimento não pode ser maior que a data do servidor.");
+
+constexpr int kFalhasPermitidas = 5;
+
+// User and password fields keep what is typed in upper case.
+class EditMaiusculo : public QLineEdit {
+public:
+    EditMaiusculo(const QString& nome, int tamanho, QWidget* pai) : QLineEdit(pai)
+    {
+        setObjectName(nome);
+        setMaxLength(tamanho);
+        TFuncoesTela::ManterMaiusculas(this);
+    }
+};
+
+// A label that answers a click (the technical requirements link).
+class RotuloClicavel : public QLabel {
+public:
+    RotuloClicavel(const QString& texto, QWidget* pai, std::function<void()> aoClicar)
+        : QLabel(texto, pai), aoClicar_(std::move(aoClicar))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QLabel::mousePressEvent(e);
+        if (aoClicar_)
+            aoClicar_();
+    }
+
+private:
+    std::function<void()> aoClicar_;
+};
+
+QPushButton* botao(const QString& nome, const QString& texto, QWidget* pai)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* rotulo(const QString& nome, const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+bool ehEnter(int tecla)
+{
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// The user's CADUSUA row as the login reads it; a column the database does
+// not have yet is remembered as missing.
+struct TTelaSenha::LinhaUsuario {
+    QString Usuario;
+    QString Senha;
+    QString Ativo;
+    QString PodeMexerData;
+    QString CodEmpresa;
+    bool TemAtivo = false;
+    bool TemPodeMexerData = false;
+};
+
+TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      conexao_(Conexao),
+      janela_(Janela),
+      finalizacao_(std::make_unique<TFinalizacaoLogin>(Conexao, Janela))
+{
+    setObjectName(QStringLiteral("TelaSenha"));
+    setWindowTitle(QStringLiteral("Senha Inicial"));
+
+    Usuario = new EditMaiusculo(QStringLiteral("Usuario"), 10, this);
+    Senha = new EditMaiusculo(QStringLiteral("Senha"), 8, this);
+    Senha->setEchoMode(QLineEdit::Password);
+    DataMov = new QLineEdit(this);
+    DataMov->setObjectName(QStringLiteral("DataMov"));
+    DataMov->setInputMask(QStringLiteral("99/99/9999"));
+    DataMov->setEnabled(false);
+    CodEmpresa = new QLineEdit(this);
+    CodEmpresa->setObjectName(QStringLiteral("CodEmpresa"));
+    CodEmpresa->setMaxLength(2);
+    CodEmpresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), CodEmpresa));
+    MostraEmpresa = new QComboBox(this);
+    MostraEmpresa->setObjectName(QStringLiteral("MostraEmpresa"));
+    MostraEmpresa->setEnabled(false);
+    BtOk = botao(QStringLiteral("BtOk"), QStringLiteral("&Ok"), this);
+    BtCancelar = botao(QStringLiteral("BtCancelar"), QStringLiteral("&Sair"), this);
+    BtCancelar->setToolTip(QStringLiteral("Sair"));
+    BtReativarLeitor = botao(QStringLiteral("BtReativarLeitor"), QStringLiteral("F2 - Reativar Leitor"), this);
+    Image1 = botao(QStringLiteral("Image1"), QString(), this);
+    Image1->setFlat(true);
+    Image1->setFocusPolicy(Qt::NoFocus);
+    Image1->setMinimumSize(64, 64);
+    LbEmpresa = rotulo(QStringLiteral("LbEmpresa"), QString(), this);
+    LbAguardaLeitor = rotulo(QStringLiteral("LbAguardaLeitor"), QStringLiteral("Aguarde..."), this);
+    LbUsuario = rotulo(QStringLiteral("LbUsuario"), QStringLiteral("Usuário"), this);
+    LbSenha = rotulo(QStringLiteral("LbSenha"), QStringLiteral("Senha"), this);
+    LbData = rotulo(QStringLiteral("LbData"), QStringLiteral("Data"), this);
+    LbFilial = rotulo(QStringLiteral("LbFilial"), QStringLiteral("Filial"), this);
+    lblinformacoes = new RotuloClicavel(QStringLiteral("Requisitos Técnicos"), this, [this] { lblinformacoesClick(); });
+    lblinformacoes->setObjectName(QStringLiteral("lblinformacoes"));
+
+    auto* campos = new QGridLayout;
+    campos->addWidget(LbUsuario, 0, 0);
+    campos->addWidget(Usuario, 0, 1, 1, 2);
+    campos->addWidget(LbSenha, 1, 0);
+    campos->addWidget(Senha, 1, 1, 1, 2);
+    campos->addWidget(LbData, 2, 0);
+    campos->addWidget(DataMov, 2, 1, 1, 2);
+    campos->addWidget(LbFilial, 3, 0);
+    campos->addWidget(CodEmpresa, 3, 1);
+    campos->addWidget(MostraEmpresa, 3, 2);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BtReativarLeitor);
+    botoes->addStretch();
+    botoes->addWidget(BtOk);
+    botoes->addWidget(BtCancelar);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(Image1);
+    topo->addWidget(LbEmpresa, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(topo);
+    layout->addLayout(campos);
+    layout->addWidget(LbAguardaLeitor);
+    layout->addLayout(botoes);
+    layout->addWidget(lblinformacoes);
+
+    setTabOrder(Usuario, Senha);
+    setTabOrder(Senha, DataMov);
+    setTabOrder(DataMov, CodEmpresa);
+    setTabOrder(CodEmpresa, MostraEmpresa);
+    setTabOrder(MostraEmpresa, BtOk);
+    setTabOrder(BtOk, BtCancelar);
+    setTabOrder(BtCancelar, BtReativarLeitor);
+
+    // Entry controls and buttons stay hidden until the deferred start shows them.
+    for (QWidget* w : std::initializer_list<QWidget*>{Usuario, Senha, DataMov, CodEmpresa, MostraEmpresa, BtOk,
+                                                     BtCancelar, BtReativarLeitor, LbEmpresa, LbAguardaLeitor,
+                                                     LbUsuario, LbSenha, LbData, LbFilial})
+        w->setVisible(false);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{Usuario, Senha, DataMov, CodEmpresa, MostraEmpresa, BtOk,
+                                                     BtCancelar, BtReativarLeitor})
+        w->installEventFilter(this);
+    MostraEmpresa->view()->installEventFilter(this);
+
+    connect(BtOk, &QPushButton::clicked, this, &TTelaSenha::BtOkClick);
+    connect(BtCancelar, &QPushButton::clicked, this, &TTelaSenha::PEncerraSistema);
+    connect(Image1, &QPushButton::clicked, this, &TTelaSenha::Image1Click);
+    connect(CodEmpresa, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        const QSignalBlocker bloqueio(MostraEmpresa);
+        MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(texto));
+    });
+    connect(MostraEmpresa, &QComboBox::activated, this, [this](int indice) {
+        CodEmpresa->setText(MostraEmpresa->itemData(indice).toString());
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(150);
+    connect(Timer1, &QTimer::timeout, this, &TTelaSenha::Timer1Timer);
+
+    TempoOcioso1 = new TTempoOcioso(this);
+    TempoOcioso1->setObjectName(QStringLiteral("TempoOcioso1"));
+    TempoOcioso1->SetActive(false);
+    TempoOcioso1->SetTempoOcioso(0);
+    TempoOcioso1->SetOnOcioso([this](QObject*) { TempoOcioso1Ocioso(); });
+
+    Trigger_MvGeral_Desativos = new TSQLQuery(nullptr, this);
+    Trigger_MvGeral_Desativos->setObjectName(QStringLiteral("Trigger_MvGeral_Desativos"));
+
+    FormCreate();
+}
+
+TTelaSenha::~TTelaSenha() = default;
+
+void TTelaSenha::FormCreate()
+{
+    modoOcioso_ = false;
+    PAtribuiConexao(this, conexao_);
+
+    // The installation's company name.
+    const QString empresa = TEmpresa(conexao_).Empresa;
+    TSessao::getInstancia()->DefineEmpresa(empresa);
+    LbEmpresa->setText(empresa);
+
+    falhas_ = 0;
+    logins_ = 0;
+
+    // HoraServ: the server date, read once; later defaults reuse it.
+    {
+        TSQLQuery horaServ(conexao_);
+        horaServ.SQL() << QStringLiteral("SELECT CAST('TODAY' AS DATE )DATASERVIDOR FROM EMPRESA");
+        horaServ.Open();
+        if (!horaServ.IsEmpty())
+            dataServidor_ = horaServ.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime().date().toString(kFormatoData);
+    }
+    DataMov->setText(dataServidor_);
+
+    AbreFiliais();
+
+    PAplicaComboFiliais();
+    checagensInicio::PMontaSqlTrigger_MvGeral_Desativos(Trigger_MvGeral_Desativos);
+    PAplicaFilialLocal();
+
+    lblinformacoes->setToolTip(instalacao::EnderecoRequisitosTecnicos());
+
+    TFinalizacaoLogin::PExtraiLogosBancos();
+}
+
+void TTelaSenha::AbreFiliais()
+{
+    const QSignalBlocker bloqueio(MostraEmpresa);
+    MostraEmpresa->clear();
+    TSQLQuery filiais(conexao_);
+    filiais.SQL() << QStringLiteral("Select * From Filiais where FilialAtiva = 'S' order by CodEmpresa");
+    filiais.Open();
+    for (filiais.First(); !filiais.Eof(); filiais.Next())
+        MostraEmpresa->addItem(filiais.FieldByName(QStringLiteral("NOMEEMPRESA")).AsString(),
+                               filiais.FieldByName(QStringLiteral("CODEMPRESA")).AsString());
+    MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(CodEmpresa->text()));
+}
+
+bool TTelaSenha::FilialAtiva(const QString& Codigo) const
+{
+    return !Codigo.isEmpty() && MostraEmpresa->findData(Codigo) >= 0;
+}
+
+bool TTelaSenha::AbrirComboFiliais(bool& Existe) const
+{
+    TSQLQuery paracad(conexao_);
+    paracad.SQL() << QStringLiteral("Select * from ParaCad");
+    paracad.Open();
+    TField* campo = paracad.FindField(QStringLiteral("ABRIRCOMBOFILIAIS"));
+    Existe = campo != nullptr;
+    return campo && !paracad.IsEmpty() && campo->AsString() == QLatin1String("S");
+}
+
+void TTelaSenha::PAplicaComboFiliais()
+{
+    bool existe = false;
+    const bool abrirCombo = AbrirComboFiliais(existe);
+    if (!existe)
+        return;
+    if (abrirCombo)
+        MostraEmpresa->setEnabled(true);
+    else
+        PAplicaFilialLocal();
+}
+
+void TTelaSenha::showEvent(QShowEvent* Evento)
+{
+    QDialog::showEvent(Evento);
+    FormShow();
+    FormActivate();
+}
+
+void TTelaSenha::FormShow()
+{
+    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
+    setWindowTitle(QStringLiteral("Senha Inicial"));
+    // No fingerprint reader works here yet: its button stays hidden.
+    BtReativarLeitor->setVisible(false);
+    Timer1->start();
+}
+
+void TTelaSenha::Timer1Timer()
+{
+    Timer1->stop();
+    AbreFiliais();
+    if (MostraEmpresa->count() == 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LbFilial, CodEmpresa, MostraEmpresa}) {
+            w->setEnabled(false);
+            w->setVisible(false);
+        }
+        CodEmpresa->setText(QStringLiteral("00"));
+    } else if (!modoOcioso_) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LbFilial, CodEmpresa, MostraEmpresa}) {
+            w->setEnabled(true);
+            w->setVisible(true);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{LbEmpresa, LbData, DataMov, LbUsuario, Usuario, LbSenha, Senha,
+                                                     BtOk, BtCancelar})
+        w->setVisible(true);
+    PAplicaFilialLocal();
+    if (Usuario->isEnabled())
+        Usuario->setFocus();
+}
+
+void TTelaSenha::FormActivate()
+{
+    if (servicosDesktop::encerramentoPedido())
+        return;
+    if (!checagensInicio::FChecaTriggersMvGeral(Trigger_MvGeral_Desativos)) {
+        PEncerraSistema();
+        return;
+    }
+    if (!modoOcioso_)
+        PHabilitaControles();
+}
+
+void TTelaSenha::PHabilitaControles()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Usuario, Senha, CodEmpresa, BtOk, BtCancelar, BtReativarLeitor})
+        w->setEnabled(true);
+    bool existe = false;
+    MostraEmpresa->setEnabled(AbrirComboFiliais(existe) || !existe);
+    Usuario->clear();
+    Senha->clear();
+}
+
+bool TTelaSenha::ListaAberta() const
+{
+    return MostraEmpresa->view()->isVisible();
+}
+
+void TTelaSenha::keyPressEvent(QKeyEvent* Evento)
+{
+    if (Evento->key() == Qt::Key_Escape) {
+        PEncerraSistema();
+        return;
+    }
+    QDialog::keyPressEvent(Evento);
+}
+
+void TTelaSenha::closeEvent(QCloseEvent* Evento)
+{
+    // Alt+F4 ends the program.
+    if (ultimaTecla_ == Qt::Key_F4) {
+        PEncerraSistema();
+        Evento->accept();
+        return;
+    }
+    QDialog::closeEvent(Evento);
+}
+
+bool TTelaSenha::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() == QEvent::KeyRelease) {
+        ultimaTecla_ = 0;
+        return QDialog::eventFilter(Objeto, Evento);
+    }
+    if (Evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(Objeto, Evento);
+
+    auto* tecla = static_cast<QKeyEvent*>(Evento);
+    ultimaTecla_ = tecla->key();
+    const bool naLista = Objeto == MostraEmpresa->view();
+    if (ehEnter(tecla->key()) && !naLista) {
+        TrataEnter(Objeto);
+        return true;
+    }
+    if (tecla->key() == Qt::Key_Escape) {
+        if (naLista || ListaAberta()) {
+            MostraEmpresa->hidePopup();
+            CodEmpresa->clear();
+            CodEmpresa->setFocus();
+        } else {
+            PEncerraSistema();
+        }
+        return true;
+    }
+    if (tecla->key() == Qt::Key_Up && !naLista && !ListaAberta()) {
+        focusPreviousChild();
+        return true;
+    }
+    return QDialog::eventFilter(Objeto, Evento);
+}
+
+bool TTelaSenha::TrataEnter(QObject* Objeto)
+{
+    if (Objeto == Usuario) {
+        if (!UsuarioExit2())
+            return false;
+    } else if (Objeto == DataMov) {
+        if (!DataMovExit2())
+            return false;
+    } else if (Objeto == CodEmpresa) {
+        // Leaving a blank code towards the branch list opens the list.
+        if (CodEmpresa->text().trimmed().isEmpty() && MostraEmpresa->isEnabled() && MostraEmpresa->isVisible()) {
+            MostraEmpresa->setFocus();
+            if (MostraEmpresa->count() > 0 && MostraEmpresa->currentIndex() < 0)
+                MostraEmpresa->setCurrentIndex(0);
+            MostraEmpresa->showPopup();
+            return true;
+        }
+        if (!CodEmpresaExit2())
+            return false;
+    } else if (Objeto == MostraEmpresa) {
+        if (MostraEmpresa->currentIndex() >= 0 && CodEmpresa->text().trimmed().isEmpty())
+            CodEmpresa->setText(MostraEmpresa->currentData().toString());
+        if (!CodEmpresaExit2())
+            return false;
+    }
+    focusNextChild();
+    return true;
+}
+
+bool TTelaSenha::LeUsuario(const QString& Nome)
+{
+    cadUsua_.reset();
+    TSQLQuery cadUsua(conexao_);
+    cadUsua.SQL() << QStringLiteral("Select * from CadUsua") << QStringLiteral("Where Usuario = :PUsuario");
+    cadUsua.ParamByName(QStringLiteral("PUsuario")).SetAsString(Nome);
+    cadUsua.Open();
+    if (cadUsua.IsEmpty())
+        return false;
+    auto linha = std::make_unique<LinhaUsuario>();
+    linha->Usuario = cadUsua.FieldByName(QStringLiteral("USUARIO")).AsString();
+    linha->Senha = cadUsua.FieldByName(QStringLiteral("SENHA")).AsString();
+    linha->CodEmpresa = cadUsua.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
+    if (TField* ativo = cadUsua.FindField(QStringLiteral("ATIVO"))) {
+        linha->TemAtivo = true;
+        linha->Ativo = ativo->AsString();
+    }
+    if (TField* pode = cadUsua.FindField(QStringLiteral("PODEMEXERDATA"))) {
+        linha->TemPodeMexerData = true;
+        linha->PodeMexerData = pode->AsString();
+    }
+    cadUsua_ = std::move(linha);
+    return true;
+}
+
+bool TTelaSenha::SenhaConfere(const QString& Digitada) const
+{
+    if (!cadUsua_)
+        return false;
+    const QString aparada = Digitada.trimmed();
+    if (senha::conferirSenha(aparada, cadUsua_->Senha))
+        return true;
+    return aparada != Digitada && senha::conferirSenha(Digitada, cadUsua_->Senha);
+}
+
+bool TTelaSenha::EhSuperUsuario(const QString& Nome) const
+{
+    return Nome == QLatin1String("ADMIN") || Nome == QLatin1String("MESTRE");
+}
+
+bool TTelaSenha::UsuarioExit2()
+{
+    if (!Usuario->isEnabled())
+        return true;
+    if (Usuario->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(kUsuarioEmBranco, Usuario);
+        return false;
+    }
+    if (!LeUsuario(Usuario->text())) {
+        TMessageUtil::MostrarAlerta(kUsuarioInvalidoCampo, Usuario);
+        return false;
+    }
+    podeMexerData_.clear();
+    if (cadUsua_->TemPodeMexerData) {
+        podeMexerData_ = cadUsua_->PodeMexerData;
+        if (!cadUsua_->CodEmpresa.trimmed().isEmpty()) {
+            CodEmpresa->setText(cadUsua_->CodEmpresa);
+            CodEmpresa->setEnabled(false);
+            MostraEmpresa->setEnabled(false);
+        } else {
+            CodEmpresa->setEnabled(true);
+            PAplicaComboFiliais();
+        }
+    }
+    PDefineDataMovimento();
+    DataMov->setEnabled(EhSuperUsuario(Usuario->text()) || (cadUsua_->TemPodeMexerData && podeMexerData_ == "S"));
+    PAplicaFilialLocal();
+    return true;
+}
+
+bool TTelaSenha::CodEmpresaExit2()
+{
+    if (!CodEmpresa->isEnabled() || !CodEmpresa->isVisible())
+        return true;
+    const QString digitado = CodEmpresa->text().trimmed();
+    if (!digitado.isEmpty()) {
+        const QString codigo = FStrZero(digitado, 2);
+        CodEmpresa->setText(codigo);
+        if (!FilialAtiva(codigo)) {
+            TMessageUtil::MostrarAlerta(kFilialInvalida);
+            CodEmpresa->clear();
+            CodEmpresa->setFocus();
+            return false;
+        }
+        return true;
+    }
+    if (MostraEmpresa->count() > 0 && !MostraEmpresa->hasFocus()) {
+        TMessageUtil::MostrarAlerta(kFilialEmBranco);
+        CodEmpresa->clear();
+        CodEmpresa->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TTelaSenha::DataMovExit2()
+{
+    if (!DataMov->isEnabled())
+        return true;
+    const QString texto = DataMov->displayText();
+    if (texto == kDataVazia || texto.trimmed() == QLatin1String("/  /")) {
+        TMessageUtil::MostrarAlerta(kDataEmBranco, DataMov);
+        return false;
+    }
+    const QDate data = QDate::fromString(FCompletaData(texto), kFormatoData);
+    if (!data.isValid()) {
+        DataMov->clear();
+        TMessageUtil::MostrarAlerta(kDataInvalida, DataMov);
+        return false;
+    }
+    DataMov->setText(data.toString(kFormatoData));
+
+    TSQLQuery paracad(conexao_);
+    paracad.SQL() << QStringLiteral("Select * from ParaCad");
+    paracad.Open();
+    TField* bloqueia = paracad.FindField(QStringLiteral("BLOQLOGINDATASUPSERV"));
+    if (bloqueia && !paracad.IsEmpty() && bloqueia->AsString() == QLatin1String("S")) {
+        const QString servidor = TFuncoes::RetornarDataServidor(conexao_);
+        const QDate dataServidor = QDate::fromString(servidor, kFormatoData);
+        if (dataServidor.isValid() && data > dataServidor) {
+            TMessageUtil::MostrarAlerta(kDataMaiorServidor);
+            DataMov->setText(servidor);
+            DataMov->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TTelaSenha::PAplicaFilialLocal()
+{
+    if (!TFuncoesBD::ExisteCampo(conexao_, QStringLiteral("PARACAD"), QStringLiteral("ACESSOFILIALLOCAL")))
+        return;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT PARACAD.ACESSOFILIALLOCAL, PARACAD.FILIALLOCAL FROM PARACAD ");
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const QString filialLocal = q.FieldByName(QStringLiteral("FILIALLOCAL")).AsString();
+    if (q.FieldByName(QStringLiteral("ACESSOFILIALLOCAL")).AsInteger() == 1 && !filialLocal.trimmed().isEmpty()) {
+        CodEmpresa->setText(filialLocal);
+        MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(filialLocal));
+        CodEmpresa->setEnabled(false);
+        MostraEmpresa->setEnabled(false);
+    }
+}
+
+void TTelaSenha::PDefineDataMovimento()
+{
+    if (!EhSuperUsuario(Usuario->text()) && podeMexerData_ != QLatin1String("S"))
+        DataMov->setText(dataServidor_);
+    dataMovimento_ = DataMov->displayText();
+}
+
+void TTelaSenha::Bipe()
+{
+    QApplication::beep();
+}
+
+void TTelaSenha::CaixaInformacao(const QString& Texto)
+{
+    if (IApresentadorMensagens* apresentador = apresentadorMensagens::atual())
+        apresentador->Mostrar(TipoMensagem::Informacao, Texto, kTituloInformacao);
+}
+
+bool TTelaSenha::PContaFalhaLogin()
+{
+    ++falhas_;
+    if (falhas_ < kFalhasPermitidas)
+        return true;
+    Bipe();
+    TMessageUtil::MostrarAlerta(kSemPermissao);
+    PEncerraSistema();
+    return false;
+}
+
+void TTelaSenha::PEncerraSistema()
+{
+    if (isVisible())
+        done(QDialog::Rejected);
+    if (janela_)
+        janela_->EncerrarSistema();
+    servicosDesktop::encerrarPrograma(0);
+}
+
+void TTelaSenha::BtOkClick()
+{
+    try {
+        if (!checagensInicio::FChecaVersoesFirebird(conexao_)) {
+            PEncerraSistema();
+            return;
+        }
+        BtOk->setEnabled(false);
+        try {
+            PEfetuaLogin();
+        } catch (...) {
+            BtOk->setEnabled(true);
+            throw;
+        }
+        BtOk->setEnabled(true);
+        PAplicaFilialLocal();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+    if (servicosDesktop::encerramentoPedido())
+        return;
+    finalizacao_->IniciarRelatorios();
+}
+
+bool TTelaSenha::PEfetuaLogin()
+{
+    if (!UsuarioExit2() || !DataMovExit2() || !CodEmpresaExit2())
+        return false;
+
+    if (janela_)
+        janela_->HabilitarTrocaUsuario(true);
+    TabelaAcessos().Limpar();
+
+    // A disabled user field (idle re-login) keeps the logged user: his row
+    // is read again so the password is checked against what is stored now.
+    if (!Usuario->isEnabled())
+        LeUsuario(Usuario->text());
+
+    if (!cadUsua_) {
+        if (!PContaFalhaLogin())
+            return false;
+        Bipe();
+        TMessageUtil::MostrarAlerta(kUsuarioInvalido);
+        Usuario->clear();
+        Senha->clear();
+        Usuario->setFocus();
+        return false;
+    }
+
+    if (!SenhaConfere(Senha->text())) {
+        if (!PContaFalhaLogin())
+            return false;
+        Bipe();
+        TMessageUtil::MostrarAlerta(kSenhaInvalida);
+        Senha->clear();
+        Senha->setFocus();
+        return false;
+    }
+
+    if (cadUsua_->TemAtivo) {
+        if (cadUsua_->Ativo == QLatin1String("N")) {
+            if (!PContaFalhaLogin())
+                return false;
+            Bipe();
+            CaixaInformacao(kUsuarioDesativado);
+            Usuario->clear();
+            Senha->clear();
+            Usuario->setFocus();
+            return false;
+        }
+    } else {
+        CaixaInformacao(kSemCampoAtivo);
+    }
+
+    Usuario->setText(Usuario->text().trimmed());
+    usuarioLogin_ = Usuario->text();
+
+    if (CodEmpresa->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(kFilialEmBranco);
+        CodEmpresa->setFocus();
+        return false;
+    }
+    codEmpresaLogin_ = CodEmpresa->text();
+    if (!FilialAtiva(codEmpresaLogin_)) {
+        TMessageUtil::MostrarInformacao(kFilialInvalida);
+        CodEmpresa->clear();
+        CodEmpresa->setFocus();
+        return false;
+    }
+
+    if (!checagensInicio::FPermiteLoginDuranteAtualizacao(usuarioLogin_)) {
+        PEncerraSistema();
+        return false;
+    }
+
+    PDefineDataMovimento();
+
+    PBlocoProtegido(true);
+
+    modoOffline::definir(false);
+    PAplicaFilialLocal();
+    POrdenaMenu();
+    ++logins_;
+
+    finalizacao_->PosLogin();
+    return true;
+}
+
+bool TTelaSenha::LeitorIdentificou(const QString& NomeUsuario, const QString& SenhaUsuario)
+{
+    Usuario->setText(NomeUsuario);
+    Senha->setText(SenhaUsuario);
+    return PEfetuaLogin();
+}
+
+void TTelaSenha::PBlocoProtegido(bool AtivarJanela)
+{
+    // The controls stay disabled while the access levels are worked out; the
+    // next activation enables them again (an idle re-login keeps them so).
+    for (QWidget* w : std::initializer_list<QWidget*>{Usuario, Senha, DataMov, CodEmpresa, MostraEmpresa, BtOk,
+                                                     BtCancelar, BtReativarLeitor})
+        w->setEnabled(false);
+    try {
+        // The session first takes the branch, date and user of this login:
+        // the completion reads them from the login values it fills.
+        TSessao* sessao = TSessao::getInstancia();
+        sessao->DefineFilial(codEmpresaLogin_);
+        QDateTime data(QDate::fromString(dataMovimento_, kFormatoData), QTime(0, 0));
+        if (!data.date().isValid())
+            data = QDateTime(relogio::hoje(), QTime(0, 0));
+        sessao->DefineDataMovimento(data);
+        sessao->DefineUsuario(usuarioLogin_);
+
+        PAplicaLoginConcluido(finalizacao_->PFinalizaLogin(instalacao::CodigoCliente()));
+        PPreencheSessao();
+
+        TParametrosBO* parametros = TParametrosBO::getInstancia();
+        ValoresLogin().HubUrl = parametros->RetornaParaDiv(QStringLiteral("QVDHUBAPIDATAANALYTICS_URL"))->GetCampoString();
+        ValoresLogin().HubToken =
+            parametros->RetornaParaDiv(QStringLiteral("QVDHUBAPIDATAANALYTICS_TOKEN"))->GetCampoString();
+
+        if (AtivarJanela && janela_)
+            janela_->AoAtivarAposLogin();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Foram identificados problemas ao iniciar o sistema.\rProblema: ") +
+                                    MensagemDe(e) + QStringLiteral("\r") +
+                                    QStringLiteral("Atualizar a base de dados pode solucionar o problema."));
+    }
+}
+
+void TTelaSenha::PPreencheSessao()
+{
+    TSessao* sessao = TSessao::getInstancia();
+    sessao->DefineColecaoFiliais();
+    sessao->DefineEmpresa(LbEmpresa->text());
+    sessao->DefineSistema(ValoresLogin().CodigoSistema);
+    sessao->DefineVersao(ValoresLogin().Versao);
+    TConfigAlertaFiscalController::getInstancia()->VerificaAlertaFiscal(CodEmpresa->text().trimmed());
+    sessao->DefineCodigoCliente(instalacao::CodigoCliente());
+}
+
+void TTelaSenha::PAplicaLoginConcluido(int MinutosOcioso)
+{
+    TempoOcioso1->SetActive(false);
+    if (MinutosOcioso >= 1) {
+        TempoOcioso1->SetTempoOcioso(static_cast<quint32>(MinutosOcioso) * 60000u);
+        TempoOcioso1->SetActive(true);
+    }
+    logadoUmaVez_ = true;
+    modoOcioso_ = false;
+    if (isVisible())
+        done(QDialog::Accepted);
+    else
+        setResult(QDialog::Accepted);
+}
+
+void TTelaSenha::POrdenaMenu()
+{
+    IItemMenuAcesso* raiz = janela_ ? janela_->MenuRaiz() : nullptr;
+    if (!raiz)
+        return;
+    TNiveisAcessoMenu(conexao_, usuarioLogin_, codEmpresaLogin_, ValoresLogin().CodigoSistema).POrdenaMenu(raiz);
+}
+
+void TTelaSenha::TempoOcioso1Ocioso()
+{
+    if (isVisible())
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Senha, BtOk, BtReativarLeitor, BtCancelar})
+        w->setEnabled(true);
+    Senha->clear();
+    modoOcioso_ = true;
+    TempoOcioso1->SetActive(false);
+    // With the program in front the screen is only prepared for the
+    // re-login, not shown; the idle timer stays off until the next login.
+    const bool ativa = AplicacaoAtiva ? AplicacaoAtiva()
+                                      : QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (!ativa)
+        dialogoModal::executar(*this);
+}
+
+void TTelaSenha::Image1Click()
+{
+    if (!UsuarioExit2())
+        return;
+    if (Usuario->text() == QLatin1String("ADMIN")) {
+        Usuario->setFocus();
+        return;
+    }
+    if (!cadUsua_ || !senha::conferirSenha(Senha->text(), cadUsua_->Senha)) {
+        TMessageUtil::MostrarAlerta(kSenhaInvalida, Senha);
+        return;
+    }
+    TFNovaSenha novaSenha(this, Usuario, Senha, conexao_);
+    dialogoModal::executar(novaSenha);
+}
+
+void TTelaSenha::lblinformacoesClick()
+{
+    try {
+        QString endereco =
+            TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("LINKINFORMACOESMOVANTA"))->GetCampoString().trimmed();
+        if (endereco.isEmpty())
+            endereco = instalacao::EnderecoRequisitosTecnicos();
+        if (!endereco.isEmpty())
+            servicosDesktop::abrirUrl(endereco);
+    } catch (const std::exception&) {
+        // Opening the document is a courtesy; a failure changes nothing.
+    }
+}
+
+bool TTelaSenha::PLoginAutomatico(const QString& NomeUsuario, const QString& SenhaUsuario, const QString& Filial,
+                                  const QString& DataMovimento)
+{
+    auto telaDeLogin = [this] { return dialogoModal::executar(*this) == QDialog::Accepted; };
+
+    if (!checagensInicio::FChecaTriggersMvGeral(Trigger_MvGeral_Desativos)) {
+        PEncerraSistema();
+        return false;
+    }
+
+    LeUsuario(NomeUsuario);
+    if (janela_)
+        janela_->HabilitarTrocaUsuario(true);
+    TabelaAcessos().Limpar();
+
+    if (!cadUsua_) {
+        Bipe();
+        TMessageUtil::MostrarAlerta(kUsuarioInvalido);
+        return telaDeLogin();
+    }
+    if (!SenhaConfere(SenhaUsuario)) {
+        Bipe();
+        TMessageUtil::MostrarAlerta(kSenhaInvalida);
+        return telaDeLogin();
+    }
+    if (cadUsua_->TemAtivo) {
+        if (cadUsua_->Ativo == QLatin1String("N")) {
+            Bipe();
+            CaixaInformacao(kUsuarioDesativado);
+            return telaDeLogin();
+        }
+    } else {
+        CaixaInformacao(kSemCampoAtivo);
+    }
+
+    usuarioLogin_ = NomeUsuario;
+    codEmpresaLogin_ = Filial;
+    Usuario->setText(NomeUsuario);
+    CodEmpresa->setText(Filial);
+    podeMexerData_ = cadUsua_->TemPodeMexerData ? cadUsua_->PodeMexerData : QString();
+
+    if (Filial.trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(kFilialEmBranco);
+        return telaDeLogin();
+    }
+    if (!FilialAtiva(Filial)) {
+        TMessageUtil::MostrarInformacao(kFilialInvalida);
+        return telaDeLogin();
+    }
+
+    DataMov->setText(DataMovimento);
+    PDefineDataMovimento();
+
+    PBlocoProtegido(false);
+
+    modoOffline::definir(false);
+    PAplicaFilialLocal();
+    POrdenaMenu();
+    ++logins_;
+    return true;
+}

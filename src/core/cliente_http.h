@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+// The one way the program talks HTTP to outside services (the maker's REST
+// and SOAP services): one request, sent and answered before the call returns,
+// never longer than the given wait. A call made on the application's main
+// thread is carried out on a helper thread, so no event of the screens runs
+// while it waits.
+
+// An HTTP proxy to go through; user and password only when it asks for a login.
+struct TProxyHttp {
+    QString Servidor;
+    quint16 Porta = 0;
+    QString Usuario;
+    QString Senha;  // never logged
+};
+
+struct TRequisicaoHttp {
+    QByteArray Metodo = "GET";
+    QString Url;
+    QList<QPair<QByteArray, QByteArray>> Cabecalhos;
+    QByteArray Corpo;
+    std::optional<TProxyHttp> Proxy;  // none: straight to the service, whatever the machine's settings
+};
+
+struct TRespostaHttp {
+    // The HTTP status; 0 when no answer came (no server, refused, timed out,
+    // invalid address).
+    int Status = 0;
+    QByteArray TipoConteudo;  // the Content-Type of the answer
+    QByteArray Corpo;
+    QString Erro;  // why no answer came (empty when one did)
+};
+
+namespace clienteHttp {
+
+// Sends the request and waits at most TempoEsperaMs for the whole answer.
+// Never raises.
+TRespostaHttp enviar(const TRequisicaoHttp& Requisicao, int TempoEsperaMs);
+
+// The wait of one request to the maker's services: setting
+// TempoEsperaServicos of the installation, in milliseconds.
+int tempoEsperaServicos();
+
+}  // namespace clienteHttp

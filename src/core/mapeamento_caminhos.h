@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Paths that the shared database holds as the Windows installations wrote
+// them ("C:\Movanta\Versoes", "\\servidor\versoes") turned into paths of this
+// machine. The installation lists its mappings in "MovantaInstalacao.ini",
+// section [Caminhos], one per line: a Windows folder as the key and the local
+// folder as the value, for example
+//
+//   [Caminhos]
+//   \\servidor\versoes=/mnt/versoes
+//   C:\Movanta=/opt/movanta
+//
+// Keys match without letter case and only whole folder names; the longest
+// key that matches wins. The rest of the path follows with its backslashes
+// turned into slashes. A path no key matches keeps its text, with slashes for
+// backslashes.
+namespace caminhos {
+
+QString mapearCaminho(const QString& Caminho);
+
+}  // namespace caminhos

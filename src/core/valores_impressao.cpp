@@ -1,0 +1,7 @@
+#include "core/valores_impressao.h"
+
+TValoresImpressao& ValoresImpressao()
+{
+    static TValoresImpressao valores;
+    return valores;
+}

@@ -1,0 +1,173 @@
+#include "support/servidor_http_falso.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+
+namespace {
+
+QByteArray frase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 407: return "Proxy Authentication Required";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+}  // namespace
+
+ServidorHttpFalso::ServidorHttpFalso()
+{
+    thread_ = std::thread([this] { servir(); });
+    std::unique_lock<std::mutex> l(trava_);
+    sinal_.wait(l, [this] { return pronto_; });
+}
+
+ServidorHttpFalso::~ServidorHttpFalso()
+{
+    {
+        std::lock_guard<std::mutex> l(trava_);
+        parar_ = true;
+    }
+    thread_.join();
+}
+
+QString ServidorHttpFalso::endereco() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(porta_);
+}
+
+void ServidorHttpFalso::responder(const Resposta& r)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    fila_.push_back(r);
+}
+
+void ServidorHttpFalso::responder(int status, const QByteArray& corpo, const QByteArray& tipo)
+{
+    Resposta r;
+    r.status = status;
+    r.corpo = corpo;
+    if (!corpo.isEmpty())
+        r.cabecalhos.append({QByteArray("Content-Type"), tipo});
+    responder(r);
+}
+
+void ServidorHttpFalso::definirPadrao(const Resposta& r)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    padrao_ = r;
+}
+
+QList<ServidorHttpFalso::Requisicao> ServidorHttpFalso::requisicoes() const
+{
+    std::lock_guard<std::mutex> l(trava_);
+    return recebidas_;
+}
+
+bool ServidorHttpFalso::aguardarRequisicoes(int n, int ms) const
+{
+    std::unique_lock<std::mutex> l(trava_);
+    return sinal_.wait_for(l, std::chrono::milliseconds(ms), [&] { return recebidas_.size() >= n; });
+}
+
+ServidorHttpFalso::Resposta ServidorHttpFalso::proximaResposta()
+{
+    std::lock_guard<std::mutex> l(trava_);
+    if (fila_.empty())
+        return padrao_;
+    Resposta r = fila_.front();
+    fila_.pop_front();
+    return r;
+}
+
+void ServidorHttpFalso::servir()
+{
+    QTcpServer servidor;
+    servidor.listen(QHostAddress::LocalHost, 0);
+    {
+        std::lock_guard<std::mutex> l(trava_);
+        porta_ = servidor.serverPort();
+        pronto_ = true;
+    }
+    sinal_.notify_all();
+
+    const auto parado = [this] {
+        std::lock_guard<std::mutex> l(trava_);
+        return parar_;
+    };
+
+    while (!parado()) {
+        if (!servidor.waitForNewConnection(50))
+            continue;
+        std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
+        if (!s)
+            continue;
+
+        // The request: headers, then as many body bytes as Content-Length says.
+        QByteArray dados;
+        Requisicao req;
+        qsizetype fimCabecalho = -1;
+        qsizetype tamanho = 0;
+        QElapsedTimer relogio;
+        relogio.start();
+        bool completa = false;
+        while (!parado() && relogio.elapsed() < 10000 && s->state() == QAbstractSocket::ConnectedState) {
+            if (s->bytesAvailable() == 0)
+                s->waitForReadyRead(50);
+            dados += s->readAll();
+            if (fimCabecalho < 0 && (fimCabecalho = dados.indexOf("\r\n\r\n")) >= 0) {
+                const QList<QByteArray> linhas = dados.left(fimCabecalho).split('\n');
+                const QList<QByteArray> partes = linhas.value(0).trimmed().split(' ');
+                req.metodo = partes.value(0);
+                req.alvo = partes.value(1);
+                for (qsizetype i = 1; i < linhas.size(); ++i) {
+                    const qsizetype p = linhas[i].indexOf(':');
+                    if (p > 0)
+                        req.cabecalhos.insert(linhas[i].left(p).trimmed().toLower(), linhas[i].mid(p + 1).trimmed());
+                }
+                tamanho = req.cabecalhos.value("content-length").toLongLong();
+            }
+            if (fimCabecalho >= 0 && dados.size() >= fimCabecalho + 4 + tamanho) {
+                req.corpo = dados.mid(fimCabecalho + 4, tamanho);
+                completa = true;
+                break;
+            }
+        }
+        if (!completa)
+            continue;
+        {
+            std::lock_guard<std::mutex> l(trava_);
+            recebidas_.append(req);
+        }
+        sinal_.notify_all();
+
+        const Resposta r = proximaResposta();
+        if (r.semResposta) {
+            while (!parado() && s->state() == QAbstractSocket::ConnectedState) {
+                s->waitForReadyRead(50);
+                s->readAll();
+            }
+            continue;
+        }
+        QByteArray saida = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + frase(r.status) + "\r\n";
+        for (const auto& [nome, valor] : r.cabecalhos)
+            saida += nome + ": " + valor + "\r\n";
+        saida += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\nConnection: close\r\n\r\n" + r.corpo;
+        s->write(saida);
+        s->flush();
+        while (s->bytesToWrite() > 0 && s->waitForBytesWritten(1000)) {
+        }
+        s->disconnectFromHost();
+        if (s->state() != QAbstractSocket::UnconnectedState)
+            s->waitForDisconnected(500);
+    }
+}
