@@ -8,6 +8,7 @@
 #include "dbupgrade/construtor_banco.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
+#include "printing/screens/lista_cadastro.h"
 #include "printing/screens/pf_preview.h"
 #include "printing/screens/tela_imp.h"
 #include "refdata/cst_cfop_dao.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     PIniciaRotinas();
     RegistrarRelatoriosFabricante();
     TPFPreview::RegistrarPFPreview();
+    listaCadastro::registrar();
     try {
         PrepararBancoLocal();
         // A newer executable waiting in the versions folder takes this
