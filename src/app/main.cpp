@@ -21,6 +21,20 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace {
+
+// A start-up that cannot go on: logged, shown, and the program ends.
+int falhaNaPartida(const std::exception& e)
+{
+    const QString texto = MensagemDe(e);
+    GetLogArquivo()->Erro("TMenuPrin", texto);
+    TMessageUtil::MostrarErro(texto);
+    LiberarLogArquivo();
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     plataforma::bloquearSinaisDeEncerramento();
@@ -44,11 +58,7 @@ int main(int argc, char** argv)
             return 0;
         }
     } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        GetLogArquivo()->Erro("TMenuPrin", texto);
-        TMessageUtil::MostrarErro(texto);
-        LiberarLogArquivo();
-        return 1;
+        return falhaNaPartida(e);
     }
     TMenuPrin menu;
     dialogosImpressao::definirJanelaFilhaAtiva([&menu]() -> QWidget* {
@@ -86,11 +96,7 @@ int main(int argc, char** argv)
             return 1;
         }
     } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        GetLogArquivo()->Erro("TMenuPrin", texto);
-        TMessageUtil::MostrarErro(texto);
-        LiberarLogArquivo();
-        return 1;
+        return falhaNaPartida(e);
     }
     plataforma::aoSinalDeEncerramento([] {
         QApplication::closeAllWindows();

@@ -644,72 +644,53 @@ bool TPFPreview::modoRelatorio() const { return dados_.FastReport && Win; }
 
 bool TPFPreview::relatorioVazio() const { return dados_.RelatorioVazio || Texto().trimmed().isEmpty(); }
 
-void TPFPreview::PdfBClick()
+void TPFPreview::exportar(const QString& Extensao, const QString& Filtro, bool NomeSugerido,
+                          const std::function<bool(const QString& Arquivo)>& Gravar)
 {
     if (relatorioVazio())
         return;
     dialogoArquivo::PedidoSalvar pedido;
     pedido.PastaInicial = plataforma::pastaPrograma();
-    pedido.NomeArquivo = nomeExportacao(QStringLiteral(".pdf"));
-    pedido.Filtro = QStringLiteral("Arquivo PDF|*.pdf");
-    pedido.ExtensaoPadrao = QStringLiteral(".pdf");
+    if (NomeSugerido)
+        pedido.NomeArquivo = nomeExportacao(Extensao);
+    pedido.Filtro = Filtro;
+    pedido.ExtensaoPadrao = Extensao;
     const QString nome = dialogoArquivo::salvar(pedido, this);
-    if (nome.isEmpty())
-        return;
-    if (!impressaoPaginada::gerarPdf(nome, Texto(), opcoesPaginas()))
+    if (!nome.isEmpty() && !Gravar(nome))
         TMessageUtil::MostrarErro(QStringLiteral("Não foi possível gravar o arquivo ") + nome);
+}
+
+void TPFPreview::PdfBClick()
+{
+    exportar(QStringLiteral(".pdf"), QStringLiteral("Arquivo PDF|*.pdf"), true, [this](const QString& nome) {
+        return impressaoPaginada::gerarPdf(nome, Texto(), opcoesPaginas());
+    });
 }
 
 void TPFPreview::WordBClick()
 {
-    if (relatorioVazio())
-        return;
-    dialogoArquivo::PedidoSalvar pedido;
-    pedido.PastaInicial = plataforma::pastaPrograma();
-    pedido.NomeArquivo = nomeExportacao(QStringLiteral(".rtf"));
-    pedido.Filtro = QStringLiteral("Arquivo RTF|*.rtf");
-    pedido.ExtensaoPadrao = QStringLiteral(".rtf");
-    const QString nome = dialogoArquivo::salvar(pedido, this);
-    if (nome.isEmpty())
-        return;
-    if (!exportacaoRtf::gravar(nome, Texto(), opcoesPaginas()))
-        TMessageUtil::MostrarErro(QStringLiteral("Não foi possível gravar o arquivo ") + nome);
+    exportar(QStringLiteral(".rtf"), QStringLiteral("Arquivo RTF|*.rtf"), true, [this](const QString& nome) {
+        return exportacaoRtf::gravar(nome, Texto(), opcoesPaginas());
+    });
 }
 
 void TPFPreview::ExportaImagem(const char* Formato)
 {
-    if (relatorioVazio())
-        return;
     const QString extensao = qstrcmp(Formato, "BMP") == 0 ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-    dialogoArquivo::PedidoSalvar pedido;
-    pedido.PastaInicial = plataforma::pastaPrograma();
-    pedido.NomeArquivo = nomeExportacao(extensao);
-    pedido.Filtro = QStringLiteral("Arquivo %1|*%2").arg(QLatin1String(Formato), extensao);
-    pedido.ExtensaoPadrao = extensao;
-    const QString nome = dialogoArquivo::salvar(pedido, this);
-    if (nome.isEmpty())
-        return;
-    if (impressaoPaginada::gerarImagens(nome, Formato, Texto(), opcoesPaginas()).isEmpty())
-        TMessageUtil::MostrarErro(QStringLiteral("Não foi possível gravar o arquivo ") + nome);
+    exportar(extensao, QStringLiteral("Arquivo %1|*%2").arg(QLatin1String(Formato), extensao), true,
+             [this, Formato](const QString& nome) {
+                 return !impressaoPaginada::gerarImagens(nome, Formato, Texto(), opcoesPaginas()).isEmpty();
+             });
 }
 
 void TPFPreview::ExportaArquivoTexto()
 {
-    if (relatorioVazio())
-        return;
-    dialogoArquivo::PedidoSalvar pedido;
-    pedido.PastaInicial = plataforma::pastaPrograma();
-    pedido.Filtro = QStringLiteral("Documentos de Texto (*.txt)|*.txt");
-    pedido.ExtensaoPadrao = QStringLiteral(".txt");
-    const QString nome = dialogoArquivo::salvar(pedido, this);
-    if (nome.isEmpty())
-        return;
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        TMessageUtil::MostrarErro(arquivo.errorString());
-        return;
-    }
-    arquivo.write(plataforma::win1252::codificarComPerda(Texto()));
+    exportar(QStringLiteral(".txt"), QStringLiteral("Documentos de Texto (*.txt)|*.txt"), false,
+             [this](const QString& nome) {
+                 QFile arquivo(nome);
+                 return arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                        && arquivo.write(plataforma::win1252::codificarComPerda(Texto())) >= 0;
+             });
 }
 
 void TPFPreview::speTamFonteChange(int Tamanho)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "printing/impressao_paginada.h"
 #include "printing/janela_preview.h"
 
@@ -105,6 +107,10 @@ protected:
     void resizeEvent(QResizeEvent* Evento) override;
 
 private:
+    // The save dialog of an export (in the program folder; NomeSugerido: a
+    // date-and-time name), then Gravar; a failed write is shown.
+    void exportar(const QString& Extensao, const QString& Filtro, bool NomeSugerido,
+                  const std::function<bool(const QString& Arquivo)>& Gravar);
     void atualizaStatusPagina();
     void preparaPaginas();
     void copiaZoom();

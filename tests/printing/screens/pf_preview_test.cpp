@@ -8,6 +8,7 @@
 #include "printing/print_fast.h"
 #include "printing/screens/dialogos_impressao.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/filho_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,9 +78,7 @@ protected:
     template <class T>
     T* w(const char* nome)
     {
-        auto* r = tela->findChild<T*>(QLatin1String(nome));
-        EXPECT_NE(r, nullptr) << nome;
-        return r;
+        return filhoWidget<T>(tela.get(), nome);
     }
     void clicar(const char* nome) { QTest::mouseClick(w<QToolButton>(nome), Qt::LeftButton); }
     // An entry of the report view's export menu.

@@ -6,6 +6,7 @@
 #include "printing/configuracao_teste_comum.h"
 #include "printing/screens/dialogos_impressao.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/filho_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,9 +60,7 @@ protected:
     template <class T>
     T* w(const char* nome)
     {
-        auto* r = tela()->findChild<T*>(QLatin1String(nome));
-        EXPECT_NE(r, nullptr) << nome;
-        return r;
+        return filhoWidget<T>(tela(), nome);
     }
     void clicar(const char* nome) { QTest::mouseClick(w<QPushButton>(nome), Qt::LeftButton); }
     QLineEdit* caixa(const char* nome) { return w<QLineEdit>(nome); }
