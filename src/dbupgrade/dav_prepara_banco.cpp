@@ -104,6 +104,21 @@ const QString kQuebra = QStringLiteral("\r");
     throw Exception(mensagem + kQuebra + MensagemDe(causa));
 }
 
+// Whether the catalogue row "<Onde> = Nome" exists; a failure raises Erro,
+// the name and the reason.
+bool existeNoCatalogo(TSQLConnection* conexao, const QString& onde, const QString& nome, const QString& erro)
+{
+    try {
+        TSQLQuery q(conexao);
+        q.SQL() << QStringLiteral("SELECT COUNT(*) FROM ") + onde + QStringLiteral(" = :NOME");
+        q.ParamByName("NOME").SetAsString(nome.trimmed().toUpper());
+        q.Open();
+        return q.Fields(0).AsInteger() > 0;
+    } catch (const std::exception& e) {
+        relancar(erro + nome + QLatin1Char('.'), e);
+    }
+}
+
 QString naoAtualizou(const QString& tabela)
 {
     return QStringLiteral("Não foi possível atualizar a tabela %1.").arg(tabela);
@@ -644,17 +659,8 @@ void TDAVPreparaBanco::CriarTriggersReservaLote()
 
 bool TDAVPreparaBanco::ExisteIndice(const QString& Nome)
 {
-    try {
-        TSQLQuery q(FConexao);
-        q.SQL() << "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NOME";
-        q.ParamByName("NOME").SetAsString(Nome.trimmed().toUpper());
-        q.Open();
-        const bool existe = q.Fields(0).AsInteger() > 0;
-        q.Close();
-        return existe;
-    } catch (const std::exception& e) {
-        relancar(QStringLiteral("Erro ao pesquisar existência do índice ") + Nome + QLatin1Char('.'), e);
-    }
+    return existeNoCatalogo(FConexao, QStringLiteral("RDB$INDICES WHERE RDB$INDEX_NAME"), Nome,
+                            QStringLiteral("Erro ao pesquisar existência do índice "));
 }
 
 bool TDAVPreparaBanco::ExisteGenerator(const QString& Nome)
@@ -664,17 +670,8 @@ bool TDAVPreparaBanco::ExisteGenerator(const QString& Nome)
 
 bool TDAVPreparaBanco::ExisteConstraint(const QString& Nome)
 {
-    try {
-        TSQLQuery q(FConexao);
-        q.SQL() << "SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = :NOME";
-        q.ParamByName("NOME").SetAsString(Nome.trimmed().toUpper());
-        q.Open();
-        const bool existe = q.Fields(0).AsInteger() > 0;
-        q.Close();
-        return existe;
-    } catch (const std::exception& e) {
-        relancar(QStringLiteral("Erro ao pesquisar existência da PK ") + Nome + QLatin1Char('.'), e);
-    }
+    return existeNoCatalogo(FConexao, QStringLiteral("RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME"), Nome,
+                            QStringLiteral("Erro ao pesquisar existência da PK "));
 }
 
 bool TDAVPreparaBanco::ExisteCampo(const QString& Tabela, const QString& Campo)
