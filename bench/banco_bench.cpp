@@ -11,10 +11,10 @@
 // conversions every caller needs; what the ratio shows is the wrapper's own
 // cost.
 
+#include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/anexo.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
-#include "core/query_bde_dbexpress.h"
 #include "platform/win1252.h"
 
 #include <QTemporaryDir>

@@ -9,10 +9,10 @@
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target dao_bench
 //   build-bench-release/bench/dao_bench
-#include "core/condicao_sql.h"
+#include "core/db/condicao_sql.h"
+#include "core/db/generic_dao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/generic_dao.h"
 #include "dbupgrade/construtor_banco.h"
 
 #include <QCoreApplication>

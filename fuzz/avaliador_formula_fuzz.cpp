@@ -9,7 +9,7 @@
 //   mkdir -p build-fuzz/corpus
 //   build-fuzz/avaliador_formula_fuzz -max_total_time=300 -timeout=5 \
 //       -dict=fuzz/avaliador_formula.dict build-fuzz/corpus fuzz/semente
-#include "core/avaliador_formula.h"
+#include "core/texto/avaliador_formula.h"
 #include "platform/win1252.h"
 
 #include <cstdint>

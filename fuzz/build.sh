@@ -11,9 +11,9 @@ CXX="${CXX_FUZZ:-clang++}"
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$raiz/src" $(pkg-config --cflags Qt6Core) \
   "$raiz/fuzz/avaliador_formula_fuzz.cpp" \
-  "$raiz/src/core/avaliador_formula.cpp" \
-  "$raiz/src/core/excecao.cpp" \
-  "$raiz/src/core/formato_br.cpp" \
+  "$raiz/src/core/texto/avaliador_formula.cpp" \
+  "$raiz/src/core/funcoes/excecao.cpp" \
+  "$raiz/src/core/texto/formato_br.cpp" \
   "$raiz/src/platform/win1252.cpp" \
   $(pkg-config --libs Qt6Core) \
   -o "$saida/avaliador_formula_fuzz"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/objeto_rtti.h"
+#include "core/db/coluna_modelo.h"
+#include "core/db/objeto_rtti.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -10,7 +10,7 @@
 // A user of the program (one CADUSUA row, keyed by USUARIO). One property per
 // column, in the table's order; a property's column is its own name (without
 // case) except where ColunaDaPropriedade says otherwise. Senha holds only the
-// salted one-way hash of the password (core/hash_senha.h).
+// salted one-way hash of the password (core/seguranca/hash_senha.h).
 class TCadusua {
     Q_GADGET
     MOVANTA_COLUNA(QString, Usuario, {})

@@ -1,12 +1,12 @@
 #include "access/checagens_inicio.h"
 
-#include "core/configuracao_instalacao.h"
 #include "core/db/anexo.h"
 #include "core/db/cliente_fb.h"
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
-#include "core/message_util.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/interface/message_util.h"
 #include "params/paradiv.h"
 #include "params/parametros_bo.h"
 

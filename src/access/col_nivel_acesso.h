@@ -1,7 +1,7 @@
 #pragma once
 
 #include "access/nivel_acesso.h"
-#include "core/objeto_rtti.h"
+#include "core/db/objeto_rtti.h"
 
 // The logged user's levels, one entry per screen key; the list owns them.
 class TColNivelAcesso : public TListaDe<TNivelAcesso> {

@@ -1,9 +1,9 @@
 #include "access/empresa.h"
 
+#include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
-#include "core/db_movanta.h"
 
 TEmpresa::TEmpresa(TCustomConnection* Banco)
     : banco_(Banco ? Banco : dbMovanta::atual())

@@ -1,7 +1,7 @@
 #include "access/filial_bo.h"
 
-#include "core/conexao.h"
-#include "core/excecao.h"
+#include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
 #include "refdata/filiais_dao.h"
 
 TFilialBO* TFilialBO::getInstancia()

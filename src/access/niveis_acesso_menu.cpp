@@ -3,8 +3,8 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/funcoes_bd.h"
-#include "core/tabela_acessos.h"
+#include "core/esquema/funcoes_bd.h"
+#include "core/sessao/tabela_acessos.h"
 
 #include <QCollator>
 #include <QLocale>

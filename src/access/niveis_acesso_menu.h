@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "access/parametros_menu.h"
 
-#include "core/criptografia.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
+#include "core/seguranca/criptografia.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,14 +2,14 @@
 
 #include "access/cadusua_dao.h"
 #include "access/filial_bo.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/datas.h"
+#include "core/datas/relogio.h"
 #include "core/db/sql_query.h"
-#include "core/conexao.h"
-#include "core/conversao_texto.h"
-#include "core/datas.h"
-#include "core/excecao.h"
-#include "core/funcoes.h"
-#include "core/relogio.h"
-#include "core/valores_login.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/conversao_texto.h"
 #include "refdata/filiais_dao.h"
 
 #include <array>

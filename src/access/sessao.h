@@ -2,7 +2,7 @@
 
 #include "access/cadusua.h"
 #include "access/col_nivel_acesso.h"
-#include "core/sessao_atual.h"
+#include "core/sessao/sessao_atual.h"
 #include "refdata/filiais.h"
 
 #include <QDateTime>

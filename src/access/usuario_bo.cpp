@@ -2,8 +2,8 @@
 
 #include "access/aberturacaixa_dao.h"
 #include "access/cadusua_dao.h"
-#include "core/conexao.h"
-#include "core/excecao.h"
+#include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dbupgrade/atualizacao_base_dados.h"
 
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "dbupgrade/dicionario_dados.h"
 #include "platform/pasta_programa.h"
 

@@ -1,11 +1,11 @@
 #include "dbupgrade/construtor_banco.h"
 
-#include "core/configuracao_instalacao.h"
 #include "core/db/anexo.h"
 #include "core/db/comando.h"
 #include "core/db/transacao.h"
-#include "core/excecao.h"
-#include "core/hash_senha.h"
+#include "core/funcoes/excecao.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/seguranca/hash_senha.h"
 #include "dbupgrade/dicionario_dados.h"
 #include "dbupgrade/passos_atualizacao.h"
 

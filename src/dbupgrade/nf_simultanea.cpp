@@ -1,7 +1,7 @@
 #include "dbupgrade/nf_simultanea.h"
 
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "dbupgrade/construtor_banco.h"
 #include "dbupgrade/utils_atualiza_bd.h"
 #include "dbupgrade/utils_atualiza_bd_internos.h"

@@ -1,8 +1,8 @@
 #include "dbupgrade/reconstrucao_chave_pedidos.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "dbupgrade/construtor_banco.h"
 #include "dbupgrade/utils_atualiza_bd_internos.h"
 

@@ -4,9 +4,9 @@
 
 #include "dbupgrade/utils_atualiza_bd.h"
 
-#include "core/conexao.h"
-#include "core/configuracao_instalacao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "dbupgrade/utils_atualiza_bd_internos.h"
 #include "platform/ini_file.h"
 

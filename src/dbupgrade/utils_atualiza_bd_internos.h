@@ -5,7 +5,7 @@
 // where the engine takes no parameter, and the text of a caught failure.
 
 #include "core/db/erro_banco.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "params/camposhabilitadosusuario.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/objeto_rtti.h"
+#include "core/funcoes/excecao.h"
 #include "params/linha_parametros.h"
 
 std::unique_ptr<TColCamposhabilitadosusuario> TCamposhabilitadosusuarioDao::Lista(const TCondicaoSQL& Where)

@@ -1,8 +1,8 @@
 #include "params/camposobrigatorios.h"
 
+#include "core/db/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/objeto_rtti.h"
 #include "params/linha_parametros.h"
 
 std::unique_ptr<TCamposobrigatorios> TCamposobrigatoriosDAO::Busca(const QString& Rotina, const QString& Campo)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/condicao_sql.h"
-#include "core/generic_dao.h"
-#include "core/objeto_rtti.h"
+#include "core/db/coluna_modelo.h"
+#include "core/db/condicao_sql.h"
+#include "core/db/generic_dao.h"
+#include "core/db/objeto_rtti.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objeto_rtti.h"
+#include "core/db/objeto_rtti.h"
 #include "params/ordempesquisaproduto.h"
 
 // A branch's product search order, in the order read; the list owns its steps.

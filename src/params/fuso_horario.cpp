@@ -1,7 +1,7 @@
 #include "params/fuso_horario.h"
 
-#include "core/excecao.h"
-#include "core/rotinas_maquina.h"
+#include "core/funcoes/excecao.h"
+#include "core/instalacao/rotinas_maquina.h"
 #include "params/parametros_bo.h"
 
 #include <cstdlib>

@@ -1,13 +1,13 @@
 #include "params/linha_parametros.h"
 
-#include "core/campo_util.h"
-#include "core/condicao_sql.h"
-#include "core/datas.h"
+#include "core/datas/datas.h"
+#include "core/db/condicao_sql.h"
 #include "core/db/field.h"
+#include "core/db/objeto_rtti.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/objeto_rtti.h"
+#include "core/esquema/campo_util.h"
+#include "core/funcoes/excecao.h"
 
 #include <QDateTime>
 

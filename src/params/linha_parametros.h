@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objeto_rtti.h"
+#include "core/db/objeto_rtti.h"
 
 #include <QHash>
 #include <QList>
@@ -17,7 +17,7 @@ struct TCondicaoSQL;
 
 // The parameter tables' DAOs read and write a row through the properties of
 // its model: one Q_PROPERTY per column, declared in the table's order (see
-// core/coluna_modelo.h). These are the steps they share.
+// core/db/coluna_modelo.h). These are the steps they share.
 namespace linhaParametros {
 
 // The model class's own properties, in declaration order.

@@ -1,8 +1,8 @@
 #include "params/paraban.h"
 
+#include "core/db/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/objeto_rtti.h"
 #include "params/linha_parametros.h"
 
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
+#include "core/db/coluna_modelo.h"
 #include "params/linha_parametros.h"
 
 #include <QMetaType>

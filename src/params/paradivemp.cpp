@@ -1,9 +1,9 @@
 #include "params/paradivemp.h"
 
-#include "core/campo_util.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/esquema/campo_util.h"
+#include "core/funcoes/excecao.h"
 
 const TParaDivEmp& TParaDivEmp::Vazia()
 {

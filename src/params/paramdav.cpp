@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/funcoes_bd.h"
+#include "core/esquema/funcoes_bd.h"
 #include "params/col_modelorelatoriodav.h"
 #include "params/col_ordempesquisaproduto.h"
 #include "params/col_prazoscontraentrega.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/datas.h"
-#include "core/generic_dao.h"
+#include "core/datas/datas.h"
+#include "core/db/coluna_modelo.h"
+#include "core/db/generic_dao.h"
 #include "params/tipos_parametros_dav.h"
 
 #include <QDateTime>

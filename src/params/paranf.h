@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/condicao_sql.h"
-#include "core/datas.h"
-#include "core/generic_dao.h"
+#include "core/datas/datas.h"
+#include "core/db/coluna_modelo.h"
+#include "core/db/condicao_sql.h"
+#include "core/db/generic_dao.h"
 
 #include <QDateTime>
 #include <QMetaType>

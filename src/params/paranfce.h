@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/datas.h"
+#include "core/datas/datas.h"
+#include "core/db/coluna_modelo.h"
 
 #include <QDateTime>
 #include <QMetaType>

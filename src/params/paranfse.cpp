@@ -3,7 +3,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "params/linha_parametros.h"
 
 #include <typeinfo>

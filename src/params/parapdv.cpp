@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "params/linha_parametros.h"
 
 #include <QMetaProperty>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/generic_dao.h"
+#include "core/db/coluna_modelo.h"
+#include "core/db/generic_dao.h"
 
 #include <QMetaType>
 #include <QString>

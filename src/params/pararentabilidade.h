@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/condicao_sql.h"
+#include "core/db/coluna_modelo.h"
+#include "core/db/condicao_sql.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/coluna_modelo.h"
-#include "core/condicao_sql.h"
-#include "core/generic_dao.h"
+#include "core/db/coluna_modelo.h"
+#include "core/db/condicao_sql.h"
+#include "core/db/generic_dao.h"
 
 #include <QMetaType>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "params/prazoscontraentrega.h"
 
-#include "core/condicao_sql.h"
+#include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "params/col_prazoscontraentrega.h"

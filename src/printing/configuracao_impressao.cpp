@@ -2,8 +2,8 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/info_maquina.h"
-#include "core/valores_login.h"
+#include "core/instalacao/info_maquina.h"
+#include "core/sessao/valores_login.h"
 
 namespace configImpressao {
 

@@ -55,7 +55,7 @@ QString SistemaAtual();
 QString NomeComputador();
 
 // The stored key of an option (with the branch prefix when the installation
-// asks for it) is FOpcaoMenuImpressao of core/configura_impressao.h.
+// asks for it) is FOpcaoMenuImpressao of rotinas/configura_impressao.h.
 
 // The printer models of the dialog's list: caption and the IMPRESSORA code
 // (empty for the Windows default printer), in the list's order.

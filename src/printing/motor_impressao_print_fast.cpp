@@ -1,6 +1,6 @@
 #include "printing/motor_impressao_print_fast.h"
 
-#include "core/rotinas_texto.h"
+#include "core/texto/rotinas_texto.h"
 #include "printing/codigos_impressora.h"
 #include "printing/print_fast.h"
 

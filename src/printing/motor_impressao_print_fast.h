@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/motor_impressao_texto.h"
+#include "core/interface/motor_impressao_texto.h"
 
 class TPrintFast;
 

@@ -1,9 +1,9 @@
 #include "printing/print_fast.h"
 
-#include "core/apresentador_mensagens.h"
-#include "core/message_util.h"
-#include "core/relogio.h"
-#include "core/valores_impressao.h"
+#include "core/datas/relogio.h"
+#include "core/interface/apresentador_mensagens.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_impressao.h"
 #include "platform/pasta_programa.h"
 #include "printing/destino_saida.h"
 #include "printing/file_page.h"

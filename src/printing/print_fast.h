@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/excecao.h"
-#include "core/rotinas_texto.h"  // TFontStyles of Windows printing and the preview
+#include "core/funcoes/excecao.h"
+#include "core/texto/rotinas_texto.h"  // TFontStyles of Windows printing and the preview
 #include "printing/codigos_impressora.h"
 
 #include <QFlags>

@@ -2,8 +2,8 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/funcoes_bd.h"
+#include "core/esquema/funcoes_bd.h"
+#include "core/funcoes/excecao.h"
 
 namespace {
 

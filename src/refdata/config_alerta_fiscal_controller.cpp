@@ -1,12 +1,12 @@
 #include "refdata/config_alerta_fiscal_controller.h"
 
-#include "core/conexao.h"
-#include "core/conversao_texto.h"
-#include "core/excecao.h"
-#include "core/message_util.h"
-#include "core/relogio.h"
-#include "core/rotinas_data.h"
-#include "core/sessao_atual.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/relogio.h"
+#include "core/datas/rotinas_data.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/conversao_texto.h"
 #include "refdata/alerta_fiscal_dao.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/vinculos_cst_cfop.h"
+#include "core/funcoes/excecao.h"
+#include "core/negocio/vinculos_cst_cfop.h"
 
 std::unique_ptr<TCst_cfop> TCst_cfopDao::Busca(const QString& CST, const QString& CFOP)
 {

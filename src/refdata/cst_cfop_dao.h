@@ -23,5 +23,5 @@ private:
 };
 
 // Registers the CST_CFOP register as the links the shared routines use
-// (core/vinculos_cst_cfop.h); called once at program start.
+// (core/negocio/vinculos_cst_cfop.h); called once at program start.
 void RegistrarVinculosCSTCFOP();

@@ -1,12 +1,12 @@
 #include "refdata/log_bo.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/relogio.h"
-#include "core/sessao_atual.h"
-#include "core/valores_login.h"
+#include "core/funcoes/excecao.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
 #include "refdata/movlog_dao.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/condicao_sql.h"
+#include "core/db/condicao_sql.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "refdata/periodo_lan_cxa_bo.h"
 
-#include "core/conexao.h"
-#include "core/conversao_texto.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/funcoes.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/texto/conversao_texto.h"
 #include "refdata/pericxa_dao.h"
 
 #include <typeinfo>

@@ -1,11 +1,11 @@
 #include "shell/atualizacao_agendada.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/relogio.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/funcoes.h"
-#include "core/message_util.h"
-#include "core/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
 #include "params/paracad.h"
 #include "params/parametros_bo.h"
 

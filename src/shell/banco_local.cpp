@@ -1,8 +1,8 @@
 #include "shell/banco_local.h"
 
-#include "core/alias_bde.h"
-#include "core/excecao.h"
-#include "core/log_arquivo.h"
+#include "core/conexao/alias_bde.h"
+#include "core/funcoes/excecao.h"
+#include "core/log/log_arquivo.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
 

@@ -1,12 +1,12 @@
 #include "shell/troca_executavel.h"
 
-#include "core/conexao.h"
-#include "core/datas.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/datas.h"
+#include "core/datas/relogio.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/mapeamento_caminhos.h"
-#include "core/message_util.h"
-#include "core/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/instalacao/mapeamento_caminhos.h"
+#include "core/interface/message_util.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
 

@@ -1,7 +1,7 @@
 #include "access/checagens_inicio.h"
 #include "access/empresa.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "params/parametros_bo.h"

@@ -4,7 +4,7 @@
 
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
-#include "core/tabela_acessos.h"
+#include "core/sessao/tabela_acessos.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

@@ -1,6 +1,6 @@
 #include "access/parametros_menu.h"
 
-#include "core/criptografia.h"
+#include "core/seguranca/criptografia.h"
 #include "support/falha.h"
 #include "support/pasta_temporaria.h"
 

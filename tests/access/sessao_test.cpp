@@ -1,9 +1,9 @@
 #include "access/sessao.h"
 
-#include "core/excecao.h"
-#include "core/relogio.h"
-#include "core/sessao_atual.h"
-#include "core/valores_login.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

@@ -1,7 +1,7 @@
 #include "access/cadusua_dao.h"
 #include "access/usuario_bo.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

@@ -2,8 +2,8 @@
 // rights from the session and the links kept by the reference registers.
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
-#include "core/funcoes.h"
-#include "core/vinculos_cst_cfop.h"
+#include "core/funcoes/funcoes.h"
+#include "core/negocio/vinculos_cst_cfop.h"
 #include "refdata/cst_cfop_dao.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"

@@ -1,8 +1,8 @@
 // The builder of new databases, over small dictionaries of the tests' own.
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/hash_senha.h"
+#include "core/funcoes/excecao.h"
+#include "core/seguranca/hash_senha.h"
 #include "dbupgrade/construtor_banco.h"
 #include "support/pasta_temporaria.h"
 #include "utils_atualiza_bd_fixture.h"

@@ -1,6 +1,6 @@
 // The DAV preparation against real databases: a new database, one that lacks
 // part of what the preparation makes, and failures part-way.
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "dbupgrade/dav_prepara_banco.h"

@@ -5,7 +5,7 @@
 // journal writer, run against a real database.
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

@@ -2,7 +2,7 @@
 // reservations of the print-shop orders' items, the header's service status,
 // the reports and status trace of the items, the order totals, the numbering
 // of the items, the daily cash balance, and the rebuild of the order keys.
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "dbupgrade/reconstrucao_chave_pedidos.h"

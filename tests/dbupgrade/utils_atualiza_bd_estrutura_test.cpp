@@ -4,7 +4,7 @@
 
 #include "utils_atualiza_bd_fixture.h"
 
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
 #include "dbupgrade/utils_atualiza_bd.h"
 #include "support/banco_teste.h"

@@ -1,8 +1,8 @@
 #include "params/fuso_horario.h"
 
-#include "core/excecao.h"
-#include "core/relogio.h"
-#include "core/rotinas_maquina.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/instalacao/rotinas_maquina.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 

@@ -5,11 +5,11 @@
 // columns only when the database has them; a missing branch, blank codes,
 // flags that switch on only at 1, the contingency switch and the city-hall
 // identifier.
-#include "core/conexao.h"
-#include "core/datas.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "params/col_modelorelatoriodav.h"
 #include "params/col_ordempesquisaproduto.h"
 #include "params/col_prazoscontraentrega.h"

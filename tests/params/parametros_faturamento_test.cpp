@@ -2,10 +2,10 @@
 // parameter tables over a real database: every column read into its own
 // property and written back from it, the defaults of a new database, the
 // newer columns that an older database lacks, and the per-branch rows.
-#include "core/datas.h"
+#include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "params/paraecom.h"
 #include "params/parafat.h"
 #include "params/parafatemp.h"

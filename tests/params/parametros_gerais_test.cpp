@@ -1,11 +1,11 @@
 // The installation's single-row parameter tables PARACAD, PARACMP, PARAPAG,
 // PARAPESQ and PARANF: loading each row into its model, the columns that
 // older databases lack, and writing PARACAD and PARANF back.
-#include "core/conexao.h"
-#include "core/datas.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "params/paracad.h"
 #include "params/paracmp.h"
 #include "params/paranf.h"

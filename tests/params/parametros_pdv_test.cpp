@@ -2,11 +2,11 @@
 // PARAMFE (per branch) and PARAMTROCAS (installation). Loading each row into
 // its model, the columns that older databases lack, the writes that PARAPDV
 // and PARAMTROCAS have, and PARAMECF's branch rows.
-#include "core/conexao.h"
-#include "core/datas.h"
+#include "core/conexao/conexao.h"
+#include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "params/paramecf.h"
 #include "params/paramfe.h"
 #include "params/paramtrocas.h"

@@ -1,9 +1,9 @@
-#include "core/configura_impressao.h"
+#include "rotinas/configura_impressao.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/valores_impressao.h"
-#include "core/valores_login.h"
+#include "core/sessao/valores_impressao.h"
+#include "core/sessao/valores_login.h"
 #include "platform/ini_file.h"
 #include "printing/codigos_impressora.h"
 #include "printing/motor_impressao_print_fast.h"

@@ -1,6 +1,6 @@
 #include "printing/configuracao_teste_comum.h"
 
-#include "core/configura_impressao.h"
+#include "rotinas/configura_impressao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/conexao.h"
-#include "core/valores_impressao.h"
-#include "core/info_maquina.h"
-#include "core/valores_login.h"
+#include "core/conexao/conexao.h"
+#include "core/instalacao/info_maquina.h"
+#include "core/sessao/valores_impressao.h"
+#include "core/sessao/valores_login.h"
 #include "printing/configuracao_impressao.h"
 #include "support/banco_teste.h"
 

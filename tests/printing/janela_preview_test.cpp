@@ -1,6 +1,6 @@
 #include "motor_teste.h"
 
-#include "core/valores_impressao.h"
+#include "core/sessao/valores_impressao.h"
 #include "printing/janela_preview.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "motor_teste.h"
 
-#include "printing/file_page.h"
 #include "platform/win1252.h"
+#include "printing/file_page.h"
 
 #include <gmock/gmock.h>
 

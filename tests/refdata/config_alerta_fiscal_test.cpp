@@ -1,7 +1,7 @@
 #include "refdata/config_alerta_fiscal_controller.h"
 
-#include "core/relogio.h"
-#include "core/sessao_atual.h"
+#include "core/datas/relogio.h"
+#include "core/sessao/sessao_atual.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/falha.h"

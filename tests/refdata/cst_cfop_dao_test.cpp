@@ -1,8 +1,8 @@
 #include "refdata/cst_cfop_dao.h"
 
 #include "core/db/sql_connection.h"
-#include "core/excecao.h"
-#include "core/vinculos_cst_cfop.h"
+#include "core/funcoes/excecao.h"
+#include "core/negocio/vinculos_cst_cfop.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

@@ -2,7 +2,7 @@
 #include "refdata/estados_dao.h"
 
 #include "core/db/sql_connection.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "refdata/log_bo.h"
 #include "refdata/movlog_dao.h"
 
-#include "core/relogio.h"
-#include "core/sessao_atual.h"
-#include "core/valores_login.h"
+#include "core/datas/relogio.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 

@@ -1,5 +1,5 @@
-#include "refdata/periodo_lan_cxa_bo.h"
 #include "refdata/pericxa.h"
+#include "refdata/periodo_lan_cxa_bo.h"
 
 #include "support/banco_teste.h"
 #include "support/falha.h"

@@ -1,4 +1,4 @@
-#include "core/relogio.h"
+#include "core/datas/relogio.h"
 #include "params/parametros_bo.h"
 #include "shell/atualizacao_agendada.h"
 #include "support/banco_teste.h"

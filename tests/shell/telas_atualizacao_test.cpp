@@ -1,5 +1,5 @@
-#include "core/relogio.h"
-#include "core/valores_login.h"
+#include "core/datas/relogio.h"
+#include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "shell/cliente_atualizacao.h"
 #include "shell/screens/agendar_atualizacao.h"

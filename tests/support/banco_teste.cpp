@@ -1,6 +1,6 @@
 #include "support/banco_teste.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "dbupgrade/construtor_banco.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/apresentador_mensagens.h"
+#include "core/interface/apresentador_mensagens.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,12 +1,12 @@
 #include "access/screens/nova_senha.h"
 
+#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/hash_senha.h"
-#include "core/message_util.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/transacoes.h"
+#include "core/seguranca/hash_senha.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

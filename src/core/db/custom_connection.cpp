@@ -1,12 +1,12 @@
 #include "core/db/custom_connection.h"
 
+#include "core/conexao/alias_bde.h"
 #include "core/db/anexo.h"
 #include "core/db/database.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/transacao.h"
-#include "core/alias_bde.h"
-#include "core/configuracao_instalacao.h"
+#include "core/instalacao/configuracao_instalacao.h"
 
 TCustomConnection::TCustomConnection() = default;
 

@@ -1,9 +1,9 @@
 #include "core/db/field.h"
 
-#include "core/datas.h"
+#include "core/datas/datas.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/formato_br.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/formato_br.h"
 
 TField::TField(const TSQLQuery* query, int indice, db::Coluna coluna)
     : query_(query), indice_(indice), coluna_(std::move(coluna))

@@ -1,8 +1,8 @@
 #include "core/db/params.h"
 
-#include "core/datas.h"
-#include "core/excecao.h"
-#include "core/formato_br.h"
+#include "core/datas/datas.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/formato_br.h"
 
 QString TParam::AsString() const
 {

@@ -6,7 +6,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/parametros_nomeados.h"
 #include "core/db/transacao.h"
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 
 TSQLQuery::TSQLQuery(TCustomConnection* conexao, QObject* dono) : QObject(dono), conexao_(conexao) {}
 

@@ -1,6 +1,6 @@
 #include "core/db/texto_sql.h"
 
-#include "core/excecao.h"
+#include "core/funcoes/excecao.h"
 
 namespace db {
 

@@ -1,8 +1,8 @@
 #include "core/screens/dlg_memo.h"
 
-#include "core/message_util.h"
+#include "core/interface/message_util.h"
+#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/thread_data_analytics_rest.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "core/screens/frm_basico.h"
 
-#include "core/conexao.h"
-#include "core/thread_data_analytics_rest.h"
-#include "core/transacoes.h"
+#include "core/conexao/conexao.h"
+#include "core/conexao/transacoes.h"
+#include "core/rede/thread_data_analytics_rest.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

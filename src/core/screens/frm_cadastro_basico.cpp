@@ -1,11 +1,11 @@
 #include "core/screens/frm_cadastro_basico.h"
 
-#include "core/db_movanta.h"
-#include "core/excecao.h"
-#include "core/message_util.h"
+#include "core/conexao/db_movanta.h"
+#include "core/conexao/transacoes.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/nivel_acesso_form.h"
-#include "core/transacoes.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

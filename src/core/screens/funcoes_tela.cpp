@@ -1,9 +1,9 @@
 #include "core/screens/funcoes_tela.h"
 
-#include "core/conversao_texto.h"
-#include "core/formato_br.h"
-#include "core/funcoes.h"
-#include "core/message_util.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/texto/conversao_texto.h"
+#include "core/texto/formato_br.h"
 
 #include <QApplication>
 #include <QKeyEvent>

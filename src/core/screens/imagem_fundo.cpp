@@ -1,11 +1,11 @@
 #include "core/screens/imagem_fundo.h"
 
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/funcoes_bd.h"
-#include "core/message_util.h"
+#include "core/esquema/funcoes_bd.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
 #include "core/screens/dialogo_arquivo.h"
-#include "core/valores_login.h"
+#include "core/sessao/valores_login.h"
 
 #include <QAction>
 #include <QBuffer>

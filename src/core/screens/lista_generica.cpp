@@ -1,11 +1,11 @@
 #include "core/screens/lista_generica.h"
 
-#include "core/funcoes.h"
-#include "core/message_util.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/thread_data_analytics_rest.h"
 #include "platform/win1252.h"
 
 #include <QAbstractTableModel>

@@ -1,6 +1,6 @@
 #include "core/screens/nivel_acesso_form.h"
 
-#include "core/tabela_acessos.h"
+#include "core/sessao/tabela_acessos.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "core/screens/normaliza_espacos_edits.h"
 
-#include "core/rotinas_texto.h"
+#include "core/texto/rotinas_texto.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "core/screens/num_edit.h"
 
-#include "core/formato_br.h"
+#include "core/texto/formato_br.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,14 +1,14 @@
 #include "core/screens/rotinas_tela.h"
 
-#include "core/client_data_set.h"
 #include "core/db/field.h"
-#include "core/excecao.h"
-#include "core/modelo_client_data_set.h"
 #include "core/db/sql_query.h"
-#include "core/message_util.h"
-#include "core/preenchimento.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/client_data_set.h"
+#include "core/interface/message_util.h"
+#include "core/interface/modelo_client_data_set.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/texto/preenchimento.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

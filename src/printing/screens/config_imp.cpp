@@ -1,14 +1,14 @@
 #include "printing/screens/config_imp.h"
 
 #include "core/db/sql_connection.h"
-#include "core/configura_impressao.h"
-#include "core/excecao.h"
-#include "core/message_util.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/num_edit.h"
-#include "core/thread_data_analytics_rest.h"
-#include "core/valores_impressao.h"
+#include "core/sessao/valores_impressao.h"
 #include "printing/configuracao_impressao.h"
 #include "printing/screens/dialogos_impressao.h"
+#include "rotinas/configura_impressao.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "printing/screens/lista_cadastro.h"
 
-#include "core/configura_impressao.h"
 #include "core/db/sql_query.h"
 #include "core/screens/frm_cadastro_basico.h"
-#include "core/valores_login.h"
-#include "core/valores_sistema.h"
+#include "core/sessao/valores_login.h"
+#include "core/sessao/valores_sistema.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
+#include "rotinas/configura_impressao.h"
 
 namespace listaCadastro {
 

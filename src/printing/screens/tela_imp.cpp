@@ -1,16 +1,16 @@
 #include "printing/screens/tela_imp.h"
 
-#include "core/conexao.h"
-#include "core/configura_impressao.h"
-#include "core/message_util.h"
+#include "core/conexao/conexao.h"
+#include "core/interface/message_util.h"
+#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/thread_data_analytics_rest.h"
-#include "core/valores_impressao.h"
+#include "core/sessao/valores_impressao.h"
 #include "printing/configuracao_impressao.h"
 #include "printing/print_fast.h"
 #include "printing/screens/config_imp.h"
 #include "printing/screens/dialogos_impressao.h"
+#include "rotinas/configura_impressao.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "shell/screens/agendar_atualizacao.h"
 
-#include "core/excecao.h"
-#include "core/message_util.h"
-#include "core/valores_login.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
 #include "shell/atualizacao_agendada.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "shell/screens/atl_cliente.h"
 
-#include "core/excecao.h"
-#include "core/message_util.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
 #include "shell/cliente_atualizacao.h"
 #include "shell/screens/agendar_atualizacao.h"
 

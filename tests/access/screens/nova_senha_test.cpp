@@ -1,9 +1,9 @@
 #include "access/screens/nova_senha.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/hash_senha.h"
+#include "core/seguranca/hash_senha.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 

@@ -1,11 +1,11 @@
 #include "core/screens/frm_cadastro_basico.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
-#include "core/excecao.h"
-#include "core/tabela_acessos.h"
-#include "core/valores_login.h"
+#include "core/funcoes/excecao.h"
+#include "core/sessao/tabela_acessos.h"
+#include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 

@@ -1,7 +1,7 @@
 #include "core/screens/funcoes_tela.h"
 
-#include "core/excecao.h"
-#include "core/relogio.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/falha.h"
 

@@ -1,9 +1,9 @@
 #include "core/screens/imagem_fundo.h"
 
-#include "core/conexao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
 #include "core/screens/dialogo_arquivo.h"
-#include "core/valores_login.h"
+#include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 

@@ -1,7 +1,7 @@
 #include "core/screens/nivel_acesso_form.h"
 
-#include "core/tabela_acessos.h"
-#include "core/valores_login.h"
+#include "core/sessao/tabela_acessos.h"
+#include "core/sessao/valores_login.h"
 
 #include <QDialog>
 #include <QMainWindow>

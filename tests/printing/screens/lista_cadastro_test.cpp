@@ -2,8 +2,8 @@
 
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_cadastro_basico.h"
-#include "core/valores_login.h"
-#include "core/valores_sistema.h"
+#include "core/sessao/valores_login.h"
+#include "core/sessao/valores_sistema.h"
 #include "platform/ini_file.h"
 #include "printing/configuracao_teste_comum.h"
 #include "printing/print_fast.h"

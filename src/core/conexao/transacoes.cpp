@@ -1,0 +1,66 @@
+#include "core/conexao/transacoes.h"
+
+#include "core/db/database.h"
+#include "core/db/sql_query.h"
+#include "core/db/stored_proc.h"
+
+#include <QObject>
+
+TTransactionDesc DescritorTransacao{};
+
+void PIniciaTransacao(TSQLConnection* Conexao, int ID)
+{
+    if (ID >= 0 && static_cast<quint32>(ID) == DescritorTransacao.TransactionID && Conexao->InTransaction())
+        return;
+    DescritorTransacao.TransactionID = static_cast<quint32>(ID);
+    DescritorTransacao.IsolationLevel = xilREADCOMMITTED;
+    Conexao->StartTransaction(DescritorTransacao);
+}
+
+void PConfirmaTransacao(TSQLConnection* Conexao, int ID)
+{
+    if (!Conexao->InTransaction())
+        return;
+    DescritorTransacao.TransactionID = static_cast<quint32>(ID);
+    DescritorTransacao.IsolationLevel = xilREADCOMMITTED;
+    Conexao->Commit(DescritorTransacao);
+}
+
+void PCancelaTransacao(TSQLConnection* Conexao, int ID)
+{
+    if (!Conexao->InTransaction())
+        return;
+    DescritorTransacao.TransactionID = static_cast<quint32>(ID);
+    DescritorTransacao.IsolationLevel = xilREADCOMMITTED;
+    Conexao->Rollback(DescritorTransacao);
+}
+
+void PIniciaTransacaoBDE(TDatabase* Database)
+{
+    if (!Database->InTransaction())
+        Database->StartTransaction();
+}
+
+void PConfirmaTransacaoBDE(TDatabase* Database)
+{
+    if (Database->InTransaction())
+        Database->Commit();
+}
+
+void PCancelaTransacaoBDE(TDatabase* Database)
+{
+    if (Database->InTransaction())
+        Database->Rollback();
+}
+
+void PAtribuiConexao(QObject* Dono, TSQLConnection* Conexao)
+{
+    if (!Dono)
+        return;
+    for (QObject* filho : Dono->children()) {
+        if (auto* q = qobject_cast<TSQLQuery*>(filho))
+            q->SetSQLConnection(Conexao);
+        else if (auto* p = qobject_cast<TStoredProc*>(filho))
+            p->SetSQLConnection(Conexao);
+    }
+}

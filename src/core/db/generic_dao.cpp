@@ -1,0 +1,449 @@
+#include "core/db/generic_dao.h"
+
+#include "core/datas/datas.h"
+#include "core/db/erro_banco.h"
+#include "core/db/objeto_rtti.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+
+#include <QDateTime>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <vector>
+
+namespace {
+
+const QString kRecuoDao = QStringLiteral("       ");  // seven blanks before each name
+
+// A statement text with a varying WHERE makes a statement of its own; past
+// this many the kept statements are let go and prepared anew on use.
+constexpr size_t kMaximoConsultasDao = 32;
+
+const QVariant* valorDaCondicao(const TCondicaoSQL* Where, const QString& Nome)
+{
+    if (!Where)
+        return nullptr;
+    for (const auto& par : Where->Parametros) {
+        if (par.first.compare(Nome, Qt::CaseInsensitive) == 0)
+            return &par.second;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct TGenericDAO::Comando {
+    std::unique_ptr<TSQLQuery> query;
+    const QMetaObject* classe = nullptr;
+    std::vector<QMetaProperty> propriedades;  // one per parameter; invalid: none of that name
+};
+
+TGenericDAO::TGenericDAO() = default;
+TGenericDAO::~TGenericDAO() = default;
+
+template <class F>
+auto TGenericDAO::executar(const QString& Prefixo, F&& Operacao) -> decltype(Operacao())
+{
+    if (NomeTabela.isEmpty())
+        throw Exception(QStringLiteral("Entidade não definida."));
+    try {
+        return Operacao();
+    } catch (const db::EDatabaseError& e) {
+        // Callers above retry or translate by the codes, so they go along.
+        throw db::EDatabaseError(Prefixo + NomeTabela + QStringLiteral(". ") + e.Message(), e.SqlCode(),
+                                 e.GdsCodes(), e.Sql());
+    } catch (const std::exception& e) {
+        throw Exception(Prefixo + NomeTabela + QStringLiteral(". ") + MensagemDe(e));
+    }
+}
+
+QStringList TGenericDAO::propriedades()
+{
+    if (propriedades_.isEmpty() && ClasseModelo) {
+        // Built from an empty instance of the model class, as rows are.
+        TObjetoRtti modelo = objetoRtti::criarVazio(ClasseModelo);
+        propriedades_ = TFuncoes::ListarPropriedades(modelo);
+        objetoRtti::liberar(modelo);
+    }
+    return propriedades_;
+}
+
+QString TGenericDAO::MontarColunasValores()
+{
+    if (colunasValores_.isEmpty()) {
+        const QStringList nomes = propriedades();
+        QString t = QStringLiteral("(");
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            t += QLatin1Char('\n') + kRecuoDao + nomes[i] + (i + 1 < nomes.size() ? QStringLiteral(",") : QString());
+        t += QStringLiteral("\n)\nVALUES(");
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            t += QLatin1Char('\n') + kRecuoDao + QLatin1Char(':') + nomes[i]
+                 + (i + 1 < nomes.size() ? QStringLiteral(",") : QString());
+        t += QStringLiteral("\n)");
+        colunasValores_ = t;
+    }
+    return colunasValores_;
+}
+
+QString TGenericDAO::MontarSQLInsert()
+{
+    return QStringLiteral("INSERT INTO ") + NomeTabela + MontarColunasValores();
+}
+
+QString TGenericDAO::MontarSQLUpdate()
+{
+    if (update_.isEmpty()) {
+        const QStringList nomes = propriedades();
+        QString t = QStringLiteral("UPDATE ") + NomeTabela + QStringLiteral(" SET");
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            t += QLatin1Char('\n') + kRecuoDao + nomes[i] + QStringLiteral(" = :") + nomes[i]
+                 + (i + 1 < nomes.size() ? QStringLiteral(",") : QString());
+        update_ = t;
+    }
+    return update_;
+}
+
+QString TGenericDAO::MontarSQLUpdateOrInsert(const QString& Matching)
+{
+    // The key columns are the program's own names; each must be a plain
+    // identifier, so the list can never carry SQL.
+    QStringList chaves;
+    for (const QString& nome : Matching.split(QLatin1Char(',')))
+        chaves << db::nomeSql(nome.trimmed());
+    return QStringLiteral("UPDATE OR INSERT INTO ") + NomeTabela + MontarColunasValores()
+           + QStringLiteral("\nMATCHING(") + chaves.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString TGenericDAO::textoCompleto(QString Base, const TCondicaoSQL& Where, const QString& Returning) const
+{
+    if (!Where.Texto.isEmpty()) {
+        // A text that begins with the word WHERE goes as it is; any other
+        // gets it in front, also one whose subquery or column name (NOWHERE)
+        // holds the word, which would otherwise reach the server without it.
+        static const QRegularExpression comeca(QStringLiteral("^\\s*WHERE\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        if (comeca.match(Where.Texto).hasMatch())
+            Base += QLatin1Char('\n') + Where.Texto;
+        else
+            Base += QStringLiteral("\n WHERE ") + Where.Texto;
+    }
+    if (!Returning.isEmpty())
+        Base += QStringLiteral("\nRETURNING ") + db::nomeSql(Returning);
+    return Base;
+}
+
+TSQLQuery& TGenericDAO::consulta(const QString& Texto)
+{
+    auto it = consultas_.find(Texto);
+    if (it != consultas_.end() && it->second->query->SQLConnection() == Conexao) {
+        comandoAtual_ = it->second.get();
+        return *comandoAtual_->query;
+    }
+    if (consultas_.size() >= kMaximoConsultasDao)
+        consultas_.clear();
+    auto c = std::make_unique<Comando>();
+    c->query = std::make_unique<TSQLQuery>(Conexao);
+    c->query->SQL() << Texto;
+    comandoAtual_ = c.get();
+    consultas_[Texto] = std::move(c);
+    return *comandoAtual_->query;
+}
+
+void TGenericDAO::descartar(const QString& Texto)
+{
+    // A statement that failed is prepared again at its next use.
+    comandoAtual_ = nullptr;
+    consultas_.erase(Texto);
+}
+
+void TGenericDAO::verificarClasse(const QMetaObject* Classe) const
+{
+    if (Classe != ClasseModelo)
+        throw Exception(QStringLiteral("A classe %1 não é o modelo da tabela.")
+                            .arg(QString::fromLatin1(Classe ? Classe->className() : "nil")));
+}
+
+void TGenericDAO::vincularValor(TParam& p, const QVariant& V)
+{
+    const auto igual = [](const QString& a, QLatin1String b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    // The two text blobs that the server takes only as blobs.
+    if ((igual(NomeTabela, QLatin1String("PEDIDOC")) && igual(p.Name, QLatin1String("OBSERVACAO")))
+        || (igual(NomeTabela, QLatin1String("CONFIGCARTEIRADIGITAL"))
+            && igual(p.Name, QLatin1String("IMAGEMQRCODEPIX")))) {
+        p.SetAsMemo(V.toString());
+        return;
+    }
+    switch (V.typeId()) {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: {
+        // Date and time apart: comparing or building date-times of the local
+        // zone asks the zone rules every time, on every row written.
+        const QDateTime d = V.typeId() == QMetaType::QDate ? V.toDate().startOfDay() : V.toDateTime();
+        static const QDate diaZero = datas::dataZero().date();
+        const QDate dia = d.date();
+        const QTime hora = d.time();
+        if (!dia.isValid() || (dia == diaZero && hora == QTime(0, 0))) {
+            // The zero date is "no date".
+            p.Clear();
+            p.DataType = ftDateTime;
+        } else if (hora.msec() != 0) {
+            // To the second, as the text "dd.mm.yyyy hh:mm:ss" carries it.
+            p.SetAsDateTime(QDateTime(dia, QTime(hora.hour(), hora.minute(), hora.second())));
+        } else {
+            p.SetAsDateTime(d);
+        }
+        return;
+    }
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        // Sent whole: a value beyond 32 bits is stored or refused by the
+        // server, never cut short.
+        p.SetAsLargeInt(V.toLongLong());
+        return;
+    case QMetaType::Bool:
+        p.SetAsInteger(V.toBool() ? 1 : 0);
+        return;
+    case QMetaType::QString:
+        p.SetAsString(V.toString());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        p.SetAsFloat(V.toDouble());
+        return;
+    case QMetaType::Int:
+        p.SetAsInteger(V.toInt());
+        return;
+    default:
+        // An enumeration that the model's meta-object does not list as one
+        // (declared without its namespace) still goes by its ordinal.
+        if (V.metaType().flags().testFlag(QMetaType::IsEnumeration)) {
+            p.SetAsInteger(V.toInt());
+            return;
+        }
+        p.Value = V;
+        p.DataType = ftUnknown;
+        return;
+    }
+}
+
+void TGenericDAO::PreencherParametros(TSQLQuery& Query, const TObjetoRtti& Entidade)
+{
+    TParams& params = Query.Params();
+    // A kept statement finds each parameter's property once per class, not
+    // once per row written.
+    Comando* c = comandoAtual_ && comandoAtual_->query.get() == &Query ? comandoAtual_ : nullptr;
+    if (c && (c->classe != Entidade.Classe() || c->propriedades.size() != static_cast<size_t>(params.Count()))) {
+        c->classe = Entidade.Classe();
+        c->propriedades.assign(static_cast<size_t>(params.Count()), QMetaProperty());
+        for (int i = 0; i < params.Count(); ++i) {
+            const int indice = objetoRtti::indicePropriedade(c->classe, params[i].Name);
+            if (indice >= 0)
+                c->propriedades[static_cast<size_t>(i)] = c->classe->property(indice);
+        }
+    }
+    QVariant v;
+    for (int i = 0; i < params.Count(); ++i) {
+        if (valorDaCondicao(condicaoAtual_, params[i].Name))
+            continue;
+        const QMetaProperty* p = c ? &c->propriedades[static_cast<size_t>(i)] : nullptr;
+        if (p && p->isValid() && !Entidade.Nulo()) {
+            // Read as TFuncoes::LerPropriedade reads it.
+            v = p->readOnGadget(Entidade.Endereco());
+            if (p->isEnumType()) {
+                const QMetaEnum e = p->enumerator();
+                v = e.isFlag() ? QVariant(QString::fromLatin1(e.valueToKeys(v.toInt()))) : QVariant(v.toInt());
+            }
+        } else {
+            // Raises when the entity has no property of the parameter's name.
+            TFuncoes::LerPropriedade(Entidade, params[i].Name, v);
+        }
+        vincularValor(params[i], v);
+    }
+}
+
+void TGenericDAO::vincularCondicao(TSQLQuery& Query, const TCondicaoSQL* Where, bool ComEntidade)
+{
+    if (Where) {
+        for (const auto& par : Where->Parametros)
+            Query.ParamByName(par.first).Value = par.second;
+    }
+    if (ComEntidade)
+        return;
+    // A read has no entity: every parameter must come with the condition (a
+    // kept statement still holds the values of its last run).
+    TParams& params = Query.Params();
+    for (int i = 0; i < params.Count(); ++i) {
+        if (!valorDaCondicao(Where, params[i].Name))
+            throw Exception(QStringLiteral("Nenhum valor informado para o parâmetro %1.").arg(params[i].Name));
+    }
+}
+
+void TGenericDAO::escrever(const QString& Texto, const TObjetoRtti& Entidade, const TCondicaoSQL* Where,
+                           const QString& Returning)
+{
+    if (Entidade.Nulo())
+        throw Exception(QStringLiteral("Entidade nula."));
+    TSQLQuery& q = consulta(Texto);
+    try {
+        condicaoAtual_ = Where;
+        PreencherParametros(q, Entidade);
+        condicaoAtual_ = nullptr;
+        vincularCondicao(q, Where, true);
+        if (Returning.isEmpty()) {
+            q.ExecSQL();
+        } else {
+            q.Open();
+            if (TField* f = q.FindField(Returning); f && !f->IsNull())
+                TFuncoes::AtribuirPropriedade(Entidade, Returning, f->Value());
+        }
+        q.Close();
+    } catch (...) {
+        condicaoAtual_ = nullptr;
+        descartar(Texto);
+        throw;
+    }
+}
+
+bool TGenericDAO::Inserir(const TObjetoRtti& Entidade, const QString& Returning)
+{
+    return executar(QStringLiteral("Não foi possível inserir o registro da tabela "), [&] {
+        escrever(textoCompleto(MontarSQLInsert(), {}, Returning), Entidade, nullptr, Returning);
+        return true;
+    });
+}
+
+bool TGenericDAO::Atualizar(const TObjetoRtti& Entidade, const TCondicaoSQL& Where)
+{
+    return executar(QStringLiteral("Não foi possível atualizar o registro na tabela "), [&] {
+        escrever(textoCompleto(MontarSQLUpdate(), Where), Entidade, &Where, {});
+        return true;
+    });
+}
+
+bool TGenericDAO::AtualizarOuInserir(const TObjetoRtti& Entidade, const QString& Matching, const QString& Returning)
+{
+    return executar(QStringLiteral("Não foi possível inserir o registro da tabela "), [&] {
+        escrever(textoCompleto(MontarSQLUpdateOrInsert(Matching), {}, Returning), Entidade, nullptr, Returning);
+        return true;
+    });
+}
+
+bool TGenericDAO::Excluir(const TCondicaoSQL& Where)
+{
+    return executar(QStringLiteral("Não foi possível excluir o registro da tabela "), [&] {
+        const QString texto = textoCompleto(QStringLiteral("DELETE FROM ") + NomeTabela, Where);
+        TSQLQuery& q = consulta(texto);
+        try {
+            vincularCondicao(q, &Where, false);
+            q.ExecSQL();
+            q.Close();
+        } catch (...) {
+            descartar(texto);
+            throw;
+        }
+        return true;
+    });
+}
+
+TObjetoRtti TGenericDAO::CriarEntidade(TSQLQuery& DataSet)
+{
+    TObjetoRtti objeto = objetoRtti::criarVazio(ClasseModelo);
+    try {
+        for (int i = 0; i < DataSet.FieldCount(); ++i) {
+            const TField& campo = DataSet.Fields(i);
+            if (!campo.IsNull())
+                TFuncoes::AtribuirPropriedade(objeto, campo.FieldName(), campo.Value());
+        }
+    } catch (...) {
+        objetoRtti::liberar(objeto);
+        throw;
+    }
+    return objeto;
+}
+
+TObjetoRtti TGenericDAO::RetornarObjeto(const TCondicaoSQL& Where, const QMetaObject* Classe)
+{
+    return executar(QStringLiteral("Não foi possível retornar o registro da tabela "), [&] {
+        verificarClasse(Classe);
+        const QString texto = textoCompleto(QStringLiteral("SELECT *       \n  FROM ") + NomeTabela, Where);
+        TSQLQuery& q = consulta(texto);
+        TObjetoRtti objeto;
+        try {
+            vincularCondicao(q, &Where, false);
+            q.Open();
+            if (!q.IsEmpty())
+                objeto = CriarEntidade(q);
+            q.Close();
+        } catch (...) {
+            objetoRtti::liberar(objeto);
+            descartar(texto);
+            throw;
+        }
+        return objeto;
+    });
+}
+
+bool TGenericDAO::RetornarLinhas(const TCondicaoSQL& Where, const QMetaObject* Classe, TListaModelos& Lista)
+{
+    return executar(QStringLiteral("Não foi possível retornar os registros da tabela "), [&] {
+        verificarClasse(Classe);
+        const QString texto = textoCompleto(QStringLiteral("SELECT *       \n  FROM ") + NomeTabela, Where);
+        TSQLQuery& q = consulta(texto);
+        try {
+            vincularCondicao(q, &Where, false);
+            q.Open();
+            while (!q.Eof()) {
+                Lista.AdicionarRtti(CriarEntidade(q).Endereco());
+                q.Next();
+            }
+            q.Close();
+        } catch (...) {
+            descartar(texto);
+            throw;
+        }
+        return Lista.Count() > 0;
+    });
+}
+
+void TGenericDAO::RetornarCampo(const TCondicaoSQL& Where, const QString& Campo, QVariant& Valor,
+                                const QVariant& Padrao)
+{
+    executar(QStringLiteral("Não foi possível retornar o registro da tabela "), [&] {
+        Valor = Padrao;
+        const QString texto =
+            textoCompleto(QStringLiteral("SELECT FIRST 1 ") + Campo + QStringLiteral("\n  FROM ") + NomeTabela, Where);
+        TSQLQuery& q = consulta(texto);
+        try {
+            vincularCondicao(q, &Where, false);
+            q.Open();
+            if (!q.IsEmpty()) {
+                QString nome = Campo;
+                const qsizetype as = Campo.toUpper().indexOf(QLatin1String(" AS "));
+                if (as >= 0)
+                    nome = Campo.mid(as + 4).trimmed();
+                if (nome == QLatin1String("*")) {
+                    Valor = true;
+                } else {
+                    const TField& campo = q.FieldByName(nome);
+                    if (!campo.IsNull())
+                        Valor = campo.Value();
+                }
+            }
+            q.Close();
+        } catch (...) {
+            descartar(texto);
+            throw;
+        }
+    });
+}
+
+bool TGenericDAO::Existe(const TCondicaoSQL& Where)
+{
+    QVariant valor;
+    RetornarCampo(Where, QStringLiteral("*"), valor, false);
+    return valor.toBool();
+}

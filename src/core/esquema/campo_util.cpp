@@ -1,0 +1,148 @@
+#include "core/esquema/campo_util.h"
+
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
+#include "core/funcoes/excecao.h"
+
+namespace {
+
+bool campoNumerico(int Tipo)
+{
+    return Tipo == 1 || Tipo == 2;
+}
+
+// Padrao as it goes into DDL, where a value cannot be a parameter: an SQL
+// string for text and dates, a number for the numeric types.
+QString literalPadraoCampo(const QString& Padrao, int Tipo)
+{
+    if (!campoNumerico(Tipo))
+        return db::literalSql(Padrao);
+    bool ok = false;
+    const double n = Padrao.trimmed().toDouble(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("Valor padrão inválido para coluna numérica: %1").arg(Padrao));
+    return QString::number(n, 'g', 17);
+}
+
+// One statement in the connection's shared transaction. A failure rolls
+// back only a transaction begun here; one the caller runs is the caller's.
+void executarAlteracaoCampo(TSQLConnection* Conexao, const QString& Sql, const QVariant& Valor = {})
+{
+    const bool jaAtiva = Conexao && Conexao->InTransaction();
+    PIniciaTransacao(Conexao, 1);
+    try {
+        TSQLQuery q(Conexao);
+        q.SQL() << Sql;
+        if (Valor.isValid())
+            q.ParamByName(QStringLiteral("PADRAO")).Value = Valor;
+        q.ExecSQL();
+        PConfirmaTransacao(Conexao, 1);
+    } catch (...) {
+        if (!jaAtiva)
+            PCancelaTransacao(Conexao, 1);
+        throw;
+    }
+}
+
+// Step shared by adding and changing: NULLs of the column take Padrao.
+void preencherNulosCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Campo, const QString& Padrao,
+                    int Tipo)
+{
+    QVariant valor = Padrao;
+    if (campoNumerico(Tipo))
+        valor = Padrao.trimmed().toDouble();
+    executarAlteracaoCampo(Conexao,
+                        QStringLiteral("UPDATE %1 SET %2 = :PADRAO Where %2 is null").arg(Tabela, Campo), valor);
+}
+
+}  // namespace
+
+QString TTipoDominio::NomeTipo(int Tipo, int Tamanho)
+{
+    switch (Tipo) {
+    case 0:
+        return QStringLiteral("varchar(%1)").arg(Tamanho);
+    case 1:
+        return QStringLiteral("integer");
+    case 2:
+        return QStringLiteral("double precision");
+    case 3:
+        return QStringLiteral("date");
+    case 4:
+        return QStringLiteral("blob");
+    case 5:
+        return QStringLiteral("char(%1)").arg(Tamanho);
+    default:
+        return {};
+    }
+}
+
+bool TCampoUtil::ExisteCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Campo)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("select count(*) qtd from rdb$relation_fields where rdb$field_name = :CAMPO "
+                              "and rdb$relation_name = :TABELA");
+    q.ParamByName(QStringLiteral("CAMPO")).SetAsString(Campo.toUpper());
+    q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela.toUpper());
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+}
+
+void TCampoUtil::AdicionarCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Padrao,
+                                bool AceitaNulo, int Tamanho, int Tipo, const QString& Campo)
+{
+    const QString tabela = db::nomeSql(Tabela);
+    const QString campo = db::nomeSql(Campo);
+    QString padrao;
+    if (!Padrao.isEmpty() && Tipo != 4)
+        padrao = QStringLiteral(" default %1 ").arg(literalPadraoCampo(Padrao, Tipo));
+    const QString nulo = AceitaNulo ? QString() : QStringLiteral("not null");
+    executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ADD %2 %3 %4 %5")
+                                     .arg(tabela, campo, TTipoDominio::NomeTipo(Tipo, Tamanho), padrao, nulo));
+    if (!Padrao.isEmpty())
+        preencherNulosCampo(Conexao, tabela, campo, Padrao, Tipo);
+}
+
+void TCampoUtil::AlterarCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Padrao,
+                              bool AceitaNulo, int Tamanho, int Tipo, const QString& Campo)
+{
+    const QString tabela = db::nomeSql(Tabela);
+    const QString campo = db::nomeSql(Campo);
+    if (campoNumerico(Tipo) && !Padrao.isEmpty())
+        literalPadraoCampo(Padrao, Tipo);  // refuses a default that is no number before anything changes
+
+    // The catalogue keeps names in upper case.
+    int flag = 0;
+    {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral(" SELECT RDB$NULL_FLAG               FROM RDB$RELATION_FIELDS        "
+                                  "WHERE (RDB$FIELD_NAME = :CAMPO)        AND (RDB$RELATION_NAME = :TABELA) ");
+        q.ParamByName(QStringLiteral("CAMPO")).SetAsString(Campo.toUpper());
+        q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela.toUpper());
+        q.Open();
+        if (!q.IsEmpty())
+            flag = q.Fields(0).AsInteger();
+    }
+
+    // Firebird 3 changes nullability by DDL only. A column that must refuse
+    // NULLs gets NOT NULL after its NULLs have taken the default, since the
+    // server refuses NOT NULL while a NULL is left.
+    if (AceitaNulo && flag != 0)
+        executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ALTER %2 DROP NOT NULL").arg(tabela, campo));
+    executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE %3")
+                                     .arg(tabela, campo, TTipoDominio::NomeTipo(Tipo, Tamanho)));
+    if (!Padrao.isEmpty())
+        preencherNulosCampo(Conexao, tabela, campo, Padrao, Tipo);
+    if (!AceitaNulo && flag != 1)
+        executarAlteracaoCampo(Conexao, QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL").arg(tabela, campo));
+}
+
+std::unique_ptr<TSQLQuery> TCampoUtil::CriarQuery(TSQLConnection* Conexao, const QString& SQL)
+{
+    auto q = std::make_unique<TSQLQuery>(Conexao);
+    if (!SQL.isEmpty())
+        q->SQL() << SQL;
+    return q;
+}

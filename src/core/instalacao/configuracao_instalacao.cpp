@@ -1,0 +1,124 @@
+#include "core/instalacao/configuracao_instalacao.h"
+
+#include "platform/ini_file.h"
+#include "platform/pasta_programa.h"
+
+namespace instalacao {
+
+namespace {
+const QString kSecao = QStringLiteral("Instalacao");
+}
+
+QString arquivo()
+{
+    return plataforma::arquivoNaPasta(QStringLiteral("MovantaInstalacao.ini"));
+}
+
+QString SenhaPadraoAdministrador()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SenhaPadraoAdministrador"));
+}
+
+std::optional<quint16> ChaveCredenciais()
+{
+    bool ok = false;
+    const int chave = TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveCredenciais")).toInt(&ok);
+    if (!ok || chave < 0 || chave > 0xFFFF)
+        return std::nullopt;
+    return static_cast<quint16>(chave);
+}
+
+int TempoEsperaBloqueio()
+{
+    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaBloqueio"), 60);
+    return segundos > 0 ? segundos : 60;
+}
+
+QString SenhaInicialAdministrador()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SenhaInicialAdministrador"));
+}
+
+QString PrefixoMotorRecusado()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("PrefixoMotorRecusado")).trimmed();
+}
+
+QString ServidorAtualizador()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ServidorAtualizador")).trimmed();
+}
+
+quint16 PortaAtualizador()
+{
+    const int porta = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("PortaAtualizador"), 5555);
+    return porta > 0 && porta <= 0xFFFF ? static_cast<quint16>(porta) : quint16(5555);
+}
+
+int TempoEsperaAtualizador()
+{
+    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaAtualizador"), 30);
+    return segundos > 0 ? segundos : 30;
+}
+
+int TempoEsperaAtualizacao()
+{
+    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaAtualizacao"), 900);
+    return segundos > 0 ? segundos : 900;
+}
+
+QString CodigoCliente()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("CodigoCliente")).trimmed();
+}
+
+QString EnderecoRequisitosTecnicos()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRequisitosTecnicos")).trimmed();
+}
+
+QString SinalIntegracao()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SinalIntegracao")).trimmed();
+}
+
+QString EnderecoUniversidade()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoUniversidade")).trimmed();
+}
+
+QString ProgramaCalculadora()
+{
+    return TIniFile(arquivo())
+        .ReadString(kSecao, QStringLiteral("ProgramaCalculadora"), QStringLiteral("gnome-calculator"))
+        .trimmed();
+}
+
+bool InstalacaoInterna()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("InstalacaoInterna")).trimmed().toUpper() ==
+           QLatin1String("S");
+}
+
+QString EnderecoRegistrosUso()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRegistrosUso")).trimmed();
+}
+
+QString EnderecoServicoVersoes()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoVersoes")).trimmed();
+}
+
+QString EnderecoIntegrador()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoIntegrador")).trimmed();
+}
+
+int TempoEsperaServicos()
+{
+    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaServicos"), 30);
+    return segundos > 0 ? segundos : 30;
+}
+
+}  // namespace instalacao

@@ -1,0 +1,61 @@
+#include "core/instalacao/mapeamento_caminhos.h"
+
+#include "core/instalacao/configuracao_instalacao.h"
+#include "platform/ini_file.h"
+
+namespace caminhos {
+
+namespace {
+
+QString comBarras(QString caminho)
+{
+    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return caminho;
+}
+
+QString semBarraFinal(QString caminho)
+{
+    while (caminho.size() > 1 && caminho.endsWith(QLatin1Char('/')))
+        caminho.chop(1);
+    return caminho;
+}
+
+}  // namespace
+
+QString mapearCaminho(const QString& Caminho)
+{
+    const QString caminho = comBarras(Caminho.trimmed());
+    if (caminho.isEmpty())
+        return caminho;
+
+    QString melhorOrigem;
+    QString melhorDestino;
+    const QStringList entradas = TIniFile(instalacao::arquivo()).ReadSectionValues(QStringLiteral("Caminhos"));
+    for (const QString& entrada : entradas) {
+        const qsizetype igual = entrada.indexOf(QLatin1Char('='));
+        if (igual <= 0)
+            continue;
+        const QString origem = semBarraFinal(comBarras(entrada.left(igual).trimmed()));
+        const QString destino = entrada.mid(igual + 1).trimmed();
+        if (origem.isEmpty() || destino.isEmpty() || origem.size() <= melhorOrigem.size())
+            continue;
+        if (!caminho.startsWith(origem, Qt::CaseInsensitive))
+            continue;
+        // Only whole folder names: "C:/Movanta" does not map "C:/Movanta2".
+        if (caminho.size() > origem.size() && caminho.at(origem.size()) != QLatin1Char('/')
+            && !origem.endsWith(QLatin1Char('/')))
+            continue;
+        melhorOrigem = origem;
+        melhorDestino = destino;
+    }
+    if (melhorOrigem.isEmpty())
+        return caminho;
+    QString resto = caminho.mid(melhorOrigem.size());
+    if (resto.startsWith(QLatin1Char('/')))
+        resto.remove(0, 1);
+    if (resto.isEmpty())
+        return melhorDestino;
+    return semBarraFinal(melhorDestino) + QLatin1Char('/') + resto;
+}
+
+}  // namespace caminhos

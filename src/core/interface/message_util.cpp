@@ -1,0 +1,52 @@
+#include "core/interface/message_util.h"
+
+#include "core/interface/apresentador_mensagens.h"
+
+namespace {
+
+bool mostrarPeloApresentador(TipoMensagem tipo, const QString& msg, QWidget* controle, const QString& titulo = {})
+{
+    IApresentadorMensagens* apresentador = apresentadorMensagens::atual();
+    if (!apresentador)
+        return true;  // console process: nobody to ask, the caller goes on
+    const bool resposta = apresentador->Mostrar(tipo, msg, titulo);
+    if (controle)
+        apresentador->Focar(controle);
+    return resposta;
+}
+
+}  // namespace
+
+bool TMessageUtil::MostrarAlerta(const QString& Msg, QWidget* Controle)
+{
+    mostrarPeloApresentador(TipoMensagem::Alerta, Msg, Controle);
+    return true;
+}
+
+bool TMessageUtil::MostrarAlerta(const QString& Msg, QWidget* Controle, const QString& Titulo)
+{
+    mostrarPeloApresentador(TipoMensagem::Alerta, Msg, Controle, Titulo);
+    return true;
+}
+
+bool TMessageUtil::MostrarErro(const QString& Msg, QWidget* Controle)
+{
+    mostrarPeloApresentador(TipoMensagem::Erro, Msg, Controle);
+    return true;
+}
+
+bool TMessageUtil::MostrarInformacao(const QString& Msg, QWidget* Controle)
+{
+    mostrarPeloApresentador(TipoMensagem::Informacao, Msg, Controle);
+    return true;
+}
+
+bool TMessageUtil::Confirmar(const QString& Msg, QWidget* Controle)
+{
+    return mostrarPeloApresentador(TipoMensagem::Pergunta, Msg, Controle);
+}
+
+bool TMessageUtil::Perguntar(const QString& Msg)
+{
+    return mostrarPeloApresentador(TipoMensagem::Pergunta, Msg, nullptr);
+}

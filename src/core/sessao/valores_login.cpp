@@ -1,0 +1,7 @@
+#include "core/sessao/valores_login.h"
+
+TValoresLogin& ValoresLogin()
+{
+    static TValoresLogin valores;
+    return valores;
+}

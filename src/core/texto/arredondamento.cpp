@@ -1,0 +1,67 @@
+#include "core/texto/arredondamento.h"
+
+#include "core/texto/decimal_exato.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+double lerDecimalC(const QByteArray& texto)
+{
+    return std::strtod(texto.constData(), nullptr);
+}
+
+// Valor as the 15-significant-digit decimal text and back: 100.49999999999999
+// (1.005 x 100) comes back as 100.5.
+double semRuidoBinario(double valor)
+{
+    const decimalExato::Significativos s = decimalExato::significativos(valor, 15);
+    if (s.digitos.isEmpty())
+        return 0.0;
+    QByteArray texto = "0." + s.digitos + 'e' + QByteArray::number(s.expoente);
+    if (s.negativo)
+        texto.prepend('-');
+    return lerDecimalC(texto);
+}
+
+}  // namespace
+
+double FArredonda(int Casas, double Valor)
+{
+    if (!std::isfinite(Valor))
+        return Valor;
+    const double fator = std::pow(10.0, Casas);
+    const double x = semRuidoBinario(Valor * fator);
+    double inteiro = std::trunc(x);
+    const double fracao = x - inteiro;
+    if (fracao >= 0.5)
+        inteiro += 1;
+    else if (fracao <= -0.5)
+        inteiro -= 1;
+    return inteiro / fator + 0.0;
+}
+
+double FArredondaFormato(int Casas, double Valor)
+{
+    if (!std::isfinite(Valor))
+        return Valor;
+    const decimalExato::Fixo f = decimalExato::fixo(Valor, Casas);
+    QByteArray texto = f.inteiro;
+    if (!f.fracao.isEmpty())
+        texto += '.' + f.fracao;
+    if (f.negativo)
+        texto.prepend('-');
+    return lerDecimalC(texto) + 0.0;
+}
+
+double FTruncaDecimais(int Casas, double Valor)
+{
+    QByteArray texto;
+    if (!std::isfinite(Valor) || !decimalExato::geral15(Valor, texto))
+        return Valor;
+    const qsizetype ponto = texto.indexOf('.');
+    if (ponto >= 0)
+        texto.truncate(ponto + 1 + qMax(Casas, 0));
+    return lerDecimalC(texto) + 0.0;
+}

@@ -1,0 +1,119 @@
+#include "core/texto/decimal_exato.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace decimalExato {
+
+namespace {
+
+// Adds one to the last digit of a run of decimal digits; answers true when
+// the carry runs out of the front ("999" becomes "000").
+bool somarUmDigito(QByteArray& digitos)
+{
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        if (digitos[i] == '9') {
+            digitos[i] = '0';
+        } else {
+            digitos[i] = char(digitos[i] + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool soZeros(const QByteArray& digitos)
+{
+    for (char c : digitos)
+        if (c != '0')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool Fixo::zero() const
+{
+    return soZeros(inteiro) && soZeros(fracao);
+}
+
+Fixo fixo(double valor, int casas)
+{
+    Fixo r;
+    if (casas < 0)
+        casas = 0;
+    if (!std::isfinite(valor)) {
+        r.inteiro = "0";
+        r.fracao = QByteArray(casas, '0');
+        return r;
+    }
+    // glibc writes the exact binary value; 1074 fraction digits hold any double.
+    const double absoluto = std::fabs(valor);
+    std::vector<char> buf(1500);
+    const int n = std::snprintf(buf.data(), buf.size(), "%.1100f", absoluto);
+    const QByteArray texto(buf.data(), n);
+    const qsizetype ponto = texto.indexOf('.');
+    r.inteiro = texto.left(ponto);
+    const QByteArray resto = texto.mid(ponto + 1);
+    r.fracao = resto.left(casas);
+    // The first dropped digit decides: 5 or more is a half or more of the
+    // exact value, so the magnitude goes up.
+    if (resto.size() > casas && resto[casas] >= '5') {
+        if (somarUmDigito(r.fracao) && somarUmDigito(r.inteiro))
+            r.inteiro.prepend('1');
+    }
+    r.negativo = valor < 0 && !r.zero();
+    return r;
+}
+
+Significativos significativos(double valor, int digitos)
+{
+    Significativos r;
+    if (!std::isfinite(valor) || valor == 0)
+        return r;
+    std::vector<char> buf(900);
+    const int n = std::snprintf(buf.data(), buf.size(), "%.800e", std::fabs(valor));
+    const QByteArray texto(buf.data(), n);  // d.ddd...e+XX
+    const qsizetype e = texto.indexOf('e');
+    QByteArray todos = texto.left(1) + texto.mid(2, e - 2);
+    int expoente = texto.mid(e + 1).toInt() + 1;
+    r.digitos = todos.left(digitos);
+    if (todos.size() > digitos && todos[digitos] >= '5') {
+        if (somarUmDigito(r.digitos)) {
+            r.digitos.prepend('1');
+            r.digitos.chop(1);
+            ++expoente;
+        }
+    }
+    while (r.digitos.endsWith('0'))
+        r.digitos.chop(1);
+    r.negativo = valor < 0;
+    r.expoente = expoente;
+    return r;
+}
+
+bool geral15(double valor, QByteArray& texto)
+{
+    const Significativos s = significativos(valor, 15);
+    if (s.digitos.isEmpty()) {
+        texto = "0";
+        return true;
+    }
+    if (s.expoente > 15 || s.expoente < -4)
+        return false;
+    QByteArray t;
+    if (s.expoente <= 0) {
+        t = "0." + QByteArray(-s.expoente, '0') + s.digitos;
+    } else if (s.digitos.size() <= s.expoente) {
+        t = s.digitos + QByteArray(s.expoente - s.digitos.size(), '0');
+    } else {
+        t = s.digitos.left(s.expoente) + '.' + s.digitos.mid(s.expoente);
+    }
+    if (s.negativo)
+        t.prepend('-');
+    texto = t;
+    return true;
+}
+
+}  // namespace decimalExato

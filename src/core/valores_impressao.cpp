@@ -1,7 +1,0 @@
-#include "core/valores_impressao.h"
-
-TValoresImpressao& ValoresImpressao()
-{
-    static TValoresImpressao valores;
-    return valores;
-}

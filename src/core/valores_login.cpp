@@ -1,7 +1,0 @@
-#include "core/valores_login.h"
-
-TValoresLogin& ValoresLogin()
-{
-    static TValoresLogin valores;
-    return valores;
-}

@@ -1,0 +1,447 @@
+#include "rotinas/rotinas_moeda_juros.h"
+
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/conversao_texto.h"
+
+#include <QMap>
+#include <QPair>
+#include <cmath>
+
+namespace {
+
+const QString kMoedaNacionalCodigo = QStringLiteral("01");
+
+QDateTime dataDoTextoMoeda(const QString& Data)
+{
+    return conversaoTexto::converterData(Data).startOfDay();
+}
+
+QString dataOuMovimentoMoeda(const QString& Data)
+{
+    return Data.isEmpty() ? ValoresLogin().DataMovimento : Data;
+}
+
+// Whole days from `de` to `ate`, the fraction cut off.
+int diasEntreDatas(const QDateTime& de, const QDateTime& ate)
+{
+    return static_cast<int>(std::trunc(static_cast<double>(de.msecsTo(ate)) / 86400000.0));
+}
+
+// Day `dia` of the month, lowered until the month has it.
+QDate diaDoMesVencimento(int ano, int mes, int dia)
+{
+    if (dia < 1)
+        throw EConvertError(QStringLiteral("Dia de vencimento inválido: %1.").arg(dia));
+    while (!QDate::isValid(ano, mes, dia))
+        --dia;
+    return QDate(ano, mes, dia);
+}
+
+// One conversion between the national currency and a foreign one.
+double converterComNacional(const QString& estrangeira, bool paraNacional, const QString& Data, double Valor)
+{
+    const double cotacao = FCotacaoMoeda(estrangeira, Data);
+    QString multDiv;
+    PRetornaMultDiv(estrangeira, multDiv);
+    const bool multiplica = multDiv == QLatin1String("M");
+    return (multiplica == paraNacional) ? Valor * cotacao : Valor / cotacao;
+}
+
+}  // namespace
+
+double FConverteMoeda(const QString& MoedaOrigem, const QString& MoedaDestino, const QString& Data, double Valor)
+{
+    if (MoedaOrigem == MoedaDestino || MoedaOrigem.isEmpty() || MoedaDestino.isEmpty())
+        return Valor;
+    const QString data = dataOuMovimentoMoeda(Data);
+    if (MoedaOrigem != kMoedaNacionalCodigo && MoedaDestino != kMoedaNacionalCodigo)
+        return FConverteMoeda(kMoedaNacionalCodigo, MoedaDestino, data, FConverteMoeda(MoedaOrigem, kMoedaNacionalCodigo, data, Valor));
+    if (MoedaDestino == kMoedaNacionalCodigo)
+        return converterComNacional(MoedaOrigem, true, data, Valor);
+    return converterComNacional(MoedaDestino, false, data, Valor);
+}
+
+double FConverteValorMoeda(const QString& MoedaOrigem, const QString& MoedaDestino, const QString& Data, double Valor)
+{
+    return FConverteMoeda(MoedaOrigem, MoedaDestino, Data, Valor);
+}
+
+double FConverteMoedaValor(const QString& MoedaOrigem, const QString& MoedaDestino, const QString& Data, double Valor)
+{
+    return FConverteMoeda(MoedaOrigem, MoedaDestino, Data, Valor);
+}
+
+double FConverteValorItem(const QString& MoedaOrigem, const QString& MoedaDestino, const QString& Data, double Valor,
+                          double Cotacao)
+{
+    Q_UNUSED(Cotacao);
+    return FConverteMoeda(MoedaOrigem, MoedaDestino, Data, Valor);
+}
+
+double FCotacaoMoeda(const QString& CodMoeda, const QString& Data)
+{
+    const QDateTime data = dataDoTextoMoeda(Data);
+    TSQLQuery q(dbMovanta::atual());
+    q.SQL() << QStringLiteral("Select ValorCotacao From VlMoeda Where CodMoeda = :PCodMoeda")
+            << QStringLiteral("And DataCotacao = (Select Max(DataCotacao) From VlMoeda VM2")
+            << QStringLiteral("Where VM2.CodMoeda = VlMoeda.CodMoeda And VM2.DataCotacao <= :PData)");
+    q.ParamByName(QStringLiteral("PCodMoeda")).SetAsString(CodMoeda);
+    q.ParamByName(QStringLiteral("PData")).SetAsDateTime(data);
+    q.Open();
+    const double cotacao = q.Eof() ? 0.0 : q.FieldByName(QStringLiteral("ValorCotacao")).AsFloat();
+    q.Close();
+    return FArredonda(4, cotacao) == 0 ? 1.0 : cotacao;
+}
+
+void PRetornaMultDiv(const QString& CodMoeda, QString& MultDiv)
+{
+    TSQLQuery q(dbMovanta::atual());
+    q.SQL() << QStringLiteral("Select MultDiv From IdenMoe Where CodMoeda = :PCodMoeda");
+    q.ParamByName(QStringLiteral("PCodMoeda")).SetAsString(CodMoeda);
+    q.Open();
+    MultDiv = q.Eof() ? QString() : q.FieldByName(QStringLiteral("MultDiv")).AsString();
+    q.Close();
+}
+
+double FTotalOrdemCompra(TSQLConnection* Conexao, const QString& NumeroOC)
+{
+    TSQLQuery itens(Conexao);
+    itens.SQL() << QStringLiteral("SELECT CODEMPRESA, DT_ENTREGA, QUANTIDADE, PRECOUNIT, DESCONTO, ALIQIPI, COTACAO, "
+                                  "CODMOEDA FROM OCITENS WHERE (NUMEROOC = :PNUMEROOC) ORDER BY CODEMPRESA, DT_ENTREGA");
+    itens.ParamByName(QStringLiteral("PNUMEROOC")).SetAsString(NumeroOC);
+    itens.Open();
+    if (itens.Eof())
+        return 0;
+
+    // The running total of each branch and delivery date, rounded after
+    // every item.
+    QMap<QPair<QString, QString>, double> grupos;
+    for (; !itens.Eof(); itens.Next()) {
+        const QPair<QString, QString> grupo(itens.FieldByName(QStringLiteral("CODEMPRESA")).AsString().left(2),
+                                            itens.FieldByName(QStringLiteral("DT_ENTREGA")).AsString().left(10));
+        const double quantidade = itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        const double preco = FConverteValorItem(kMoedaNacionalCodigo, itens.FieldByName(QStringLiteral("CODMOEDA")).AsString(),
+                                                ValoresLogin().DataMovimento,
+                                                itens.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat(),
+                                                itens.FieldByName(QStringLiteral("COTACAO")).AsFloat());
+        const double liquido = quantidade * preco - quantidade * itens.FieldByName(QStringLiteral("DESCONTO")).AsFloat();
+        const double item = (itens.FieldByName(QStringLiteral("ALIQIPI")).AsFloat() / 100 + 1) * liquido;
+        grupos[grupo] = FArredonda(2, grupos.value(grupo) + item);
+    }
+    itens.Close();
+
+    TSQLQuery cabecalho(Conexao);
+    cabecalho.SQL() << QStringLiteral("SELECT OCCABEC.ENCARGOS, OCCABEC.DESCONTOVLR, OCCABEC.ICMSUBSTIT, OCCABEC.VlRFRETE, "
+                                      "OCCABEC.CIFFOB FROM OCCABEC WHERE OCCABEC.NUMEROOC = :PNUMEROOC");
+    cabecalho.ParamByName(QStringLiteral("PNUMEROOC")).SetAsString(NumeroOC);
+    cabecalho.Open();
+    double total = 0;
+    for (double g : std::as_const(grupos))
+        total += g;
+    if (cabecalho.FieldByName(QStringLiteral("CIFFOB")).AsString() == QLatin1String("F"))
+        total += cabecalho.FieldByName(QStringLiteral("VLRFRETE")).AsFloat();
+    total += cabecalho.FieldByName(QStringLiteral("ENCARGOS")).AsFloat();
+    total += cabecalho.FieldByName(QStringLiteral("ICMSUBSTIT")).AsFloat();
+    total -= cabecalho.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+    cabecalho.Close();
+    return total;
+}
+
+bool FAbreDocuRecDbx(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
+                     const QString& CodDocto, const QString& Dt_Emissao, const QString& NossoNumero,
+                     const QString& NumDocOrig)
+{
+    const QVariant emissao = Dt_Emissao.isEmpty() ? QVariant() : QVariant(dataDoTextoMoeda(Dt_Emissao));
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << QStringLiteral(" Select DocuRec.* ") << QStringLiteral(" From DocuRec ");
+    QList<QPair<QString, QVariant>> valores;
+    auto condicao = [&](const QString& texto, const QString& nome, const QVariant& valor) {
+        Query.SQL() << (valores.isEmpty() ? QStringLiteral("Where ") : QStringLiteral("And ")) + texto;
+        valores.append({nome, valor});
+    };
+    if (!CodEmpresa.isEmpty())
+        condicao(QStringLiteral("(DocuRec.CodEmpresa = :PCodEmpresa)"), QStringLiteral("PCodEmpresa"), CodEmpresa);
+    if (!CodCliente.isEmpty())
+        condicao(QStringLiteral("(DocuRec.CodCliente = :PCodCliente)"), QStringLiteral("PCodCliente"), CodCliente);
+    if (!TipoDocto.isEmpty())
+        condicao(QStringLiteral("(DocuRec.TipoDocto = :PTipoDocto)"), QStringLiteral("PTipoDocto"), TipoDocto);
+    if (!CodDocto.isEmpty())
+        condicao(QStringLiteral("(DocuRec.CodDocto = :PCodDocto)"), QStringLiteral("PCodDocto"), CodDocto);
+    if (!NossoNumero.isEmpty())
+        condicao(QStringLiteral("(DocuRec.NossoNumero = :PNossoNumero)"), QStringLiteral("PNossoNumero"), NossoNumero);
+    if (!Dt_Emissao.isEmpty())
+        condicao(QStringLiteral("(DocuRec.DT_Emissao = :PDT_Movimento)"), QStringLiteral("PDT_Movimento"), emissao);
+    if (!NumDocOrig.isEmpty())
+        condicao(QStringLiteral("(DocuRec.NumDocOrig = :PNumDocOrig)"), QStringLiteral("PNumDocOrig"), NumDocOrig);
+    for (const auto& [nome, valor] : valores)
+        Query.ParamByName(nome).Value = valor;
+    Query.Open();
+    return !Query.IsEmpty();
+}
+
+bool FAbreMoviRecDbx(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
+                     const QString& CodDocto, const QString& TipoMov, const QString& Dt_Movimento,
+                     const QString& NumOrd)
+{
+    const QVariant movimento = Dt_Movimento.isEmpty() ? QVariant() : QVariant(dataDoTextoMoeda(Dt_Movimento));
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << QStringLiteral(" Select MoviRec.* ") << QStringLiteral(" From MoviRec ");
+    QList<QPair<QString, QVariant>> valores;
+    auto linha = [&](const QString& texto, const QString& nome, const QVariant& valor) {
+        Query.SQL() << texto;
+        valores.append({nome, valor});
+    };
+    if (!CodEmpresa.isEmpty())
+        linha(QStringLiteral("Where (MoviRec.CodEmpresa = :PCodEmpresa)"), QStringLiteral("PCodEmpresa"), CodEmpresa);
+    if (!CodCliente.isEmpty())
+        linha(QStringLiteral("And (MoviRec.CodCliente = :PCodCliente)"), QStringLiteral("PCodCliente"), CodCliente);
+    if (!TipoDocto.isEmpty())
+        linha(QStringLiteral("And (MoviRec.TipoDocto = :PTipoDocto)"), QStringLiteral("PTipoDocto"), TipoDocto);
+    if (!CodDocto.isEmpty())
+        linha(QStringLiteral("And (MoviRec.CodDocto = :PCodDocto)"), QStringLiteral("PCodDocto"), CodDocto);
+    if (!TipoMov.isEmpty())
+        linha(QStringLiteral("And (MoviRec.TipoMov = :PTipoMov)"), QStringLiteral("PTipoMov"), TipoMov);
+    if (!Dt_Movimento.isEmpty())
+        linha(QStringLiteral("And (MoviRec.Dt_Movimento = :PDt_Movimento)"), QStringLiteral("PDt_Movimento"), movimento);
+    if (!NumOrd.isEmpty())
+        linha(QStringLiteral("And (MoviRec.NumOrd = :PNumOrd)"), QStringLiteral("PNumOrd"), NumOrd);
+    for (const auto& [nome, valor] : valores)
+        Query.ParamByName(nome).Value = valor;
+    Query.Open();
+    return !Query.IsEmpty();
+}
+
+int FProximoNossoNumero()
+{
+    TSQLQuery q(dbMovanta::atual());
+    q.SQL() << QStringLiteral("Select Gen_ID (G_NossoNumero,1) NossoNumero From RDB$DATABASE");
+    q.Open();
+    const int numero = q.FieldByName(QStringLiteral("NossoNumero")).AsInteger();
+    q.Close();
+    return numero;
+}
+
+QDateTime FVencimentoDiaFixo(int Dia, int Dias, const QString& Data)
+{
+    const QDate base = conversaoTexto::converterData(dataOuMovimentoMoeda(Data)).addDays(Dias);
+    if (base.day() < Dia)
+        return diaDoMesVencimento(base.year(), base.month(), Dia).startOfDay();
+    const QDate proximo = QDate(base.year(), base.month(), 1).addMonths(1);
+    return diaDoMesVencimento(proximo.year(), proximo.month(), Dia).startOfDay();
+}
+
+QDateTime FProximoDiaUtil(TSQLConnection* Conexao, const QDateTime& Data)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FERIADOS.DATA FROM FERIADOS WHERE FERIADOS.DATA = :pDATA");
+    for (QDateTime dia = Data;; dia = dia.addDays(1)) {
+        const int semana = dia.date().dayOfWeek();
+        if (semana == Qt::Saturday || semana == Qt::Sunday)
+            continue;
+        q.ParamByName(QStringLiteral("pDATA")).SetAsString(dia.date().toString(QStringLiteral("dd/MM")));
+        q.Open();
+        const bool feriado = !q.Eof();
+        q.Close();
+        if (!feriado)
+            return dia;
+    }
+}
+
+RegParamJuros& ParametrosJuros()
+{
+    static RegParamJuros parametros;
+    return parametros;
+}
+
+void PCarregaParametrosJuros(TSQLConnection* Conexao, RegParamJuros& Parametros)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT PARAREC.TipoDiasJuros, PARAREC.TaxaJuros, PARAREC.CarenciaJuros, "
+                              "PARAREC.JurosVmDolar, PARAREC.TipoJuros, PARAREC.UsarDtMov, PARAREC.SugereJuros FROM PARAREC");
+    q.Open();
+    Parametros = RegParamJuros();
+    if (!q.Eof()) {
+        Parametros.TipoDiasJuros = q.FieldByName(QStringLiteral("TipoDiasJuros")).AsString();
+        Parametros.TaxaJuros = q.FieldByName(QStringLiteral("TaxaJuros")).AsFloat();
+        Parametros.CarenciaJuros = q.FieldByName(QStringLiteral("CarenciaJuros")).AsInteger();
+        Parametros.JurosVmDolar = q.FieldByName(QStringLiteral("JurosVmDolar")).AsFloat();
+        Parametros.TipoJuros = q.FieldByName(QStringLiteral("TipoJuros")).AsString();
+        Parametros.UsarDtMov = q.FieldByName(QStringLiteral("UsarDtMov")).AsString();
+        Parametros.SugereJuros = q.FieldByName(QStringLiteral("SugereJuros")).AsString();
+    }
+    q.Close();
+}
+
+void PCalculaJuros(const QString& Situacao, const QString& CodEmpresa, const QString& TipoDocto,
+                   const QDateTime& Vencimento, const QDateTime& Pagamento, double Valor, const QString& CodDocto,
+                   const QString& CodCliente, TSQLConnection* Conexao, RegJuros& Resultado)
+{
+    Resultado = RegJuros();
+    const RegParamJuros& p = ParametrosJuros();
+    if (p.TaxaJuros == 0 && p.JurosVmDolar == 0)
+        return;
+
+    QDateTime limite = FProximoDiaUtil(Conexao, Vencimento);
+    limite = FProximoDiaUtil(Conexao, limite.addDays(static_cast<qint64>(std::trunc(p.CarenciaJuros))));
+
+    int dias = 0;
+    if (Situacao == QLatin1String("3") && p.TipoDiasJuros == QLatin1String("1")) {
+        if (Pagamento < limite)
+            return;
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("Select MoviRec.Dt_Movimento From MoviRec")
+                << QStringLiteral("Where (MoviRec.CodEmpresa = :PCodEmpresa) And (MoviRec.TipoDocto = :PTipoDocto)")
+                << QStringLiteral("And (MoviRec.CodDocto = :PCodDocto) And (MoviRec.CodCliente = :PCodCliente)")
+                << QStringLiteral("And (MoviRec.TipoMov = \"05\") And (MoviRec.Estornado <> \"S\")")
+                << QStringLiteral("Order By MoviRec.Dt_Movimento desc");
+        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(TipoDocto);
+        q.ParamByName(QStringLiteral("PCodDocto")).SetAsString(CodDocto);
+        q.ParamByName(QStringLiteral("PCodCliente")).SetAsString(CodCliente);
+        q.Open();
+        QDateTime ultimo;
+        if (!q.Eof() && !q.FieldByName(QStringLiteral("Dt_Movimento")).IsNull())
+            ultimo = q.FieldByName(QStringLiteral("Dt_Movimento")).AsDateTime();
+        q.Close();
+        if (ultimo.isValid() && ultimo < limite)
+            ultimo = limite;
+        if (ultimo.isValid() && ultimo < Pagamento)
+            dias = diasEntreDatas(ultimo, Pagamento);
+    } else if (limite < Pagamento) {
+        // Counted from the due date itself: the grace only decides whether
+        // interest applies.
+        dias = diasEntreDatas(Vencimento, Pagamento);
+    }
+
+    if (p.TipoJuros == QLatin1String("C"))
+        Resultado.Juros = (std::pow(std::pow(1 + p.TaxaJuros / 100, 1.0 / 30), dias) - 1) * Valor;
+    else
+        Resultado.Juros = p.TaxaJuros / 30 / 100 * Valor * dias;
+    if (dias > 0)
+        Resultado.Multa = p.JurosVmDolar / 100 * Valor;
+    Resultado.Dias = dias;
+}
+
+bool FConciliacaoCartao(TSQLConnection* Conexao, const QString& CodEmpresa, bool Atualizar, const QString& Valor)
+{
+    if (Atualizar) {
+        try {
+            TSQLQuery q(Conexao);
+            q.SQL() << QStringLiteral("UPDATE paramEcf SET USACONCILIACAOCARTAO = :pValor WHERE codEmpresa = :pCodEmpresa");
+            q.ParamByName(QStringLiteral("pValor")).SetAsString(Valor);
+            q.ParamByName(QStringLiteral("pCodEmpresa")).SetAsString(CodEmpresa);
+            q.ExecSQL();
+            return q.RowsAffected() > 0;
+        } catch (const std::exception& e) {
+            throw Exception(QStringLiteral("Erro ao atualizar parâmetro de conciliação de cartões. ") + MensagemDe(e));
+        }
+    }
+    try {
+        TSQLQuery q(Conexao);
+        if (CodEmpresa.trimmed().isEmpty()) {
+            q.SQL() << QStringLiteral("SELECT * FROM paramEcf");
+        } else {
+            q.SQL() << QStringLiteral("SELECT * FROM paramEcf WHERE codEmpresa = :pCodEmpresa");
+            q.ParamByName(QStringLiteral("pCodEmpresa")).SetAsString(CodEmpresa);
+        }
+        q.Open();
+        const TField* campo = q.FindField(QStringLiteral("USACONCILIACAOCARTAO"));
+        const bool usa = campo && !q.Eof() && campo->AsString() == QLatin1String("S");
+        q.Close();
+        return usa;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao verificar parâmetro de conciliação de cartões. ") + MensagemDe(e));
+    }
+}
+
+bool FTipoCartao(TSQLConnection* Conexao, const QString& Codigo, int Tipo)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT tipo FROM cartcon WHERE codigo = :pCodigo");
+    q.ParamByName(QStringLiteral("pCodigo")).SetAsString(Codigo);
+    q.Open();
+    const bool igual = !q.Eof() && q.FieldByName(QStringLiteral("tipo")).AsInteger() == Tipo;
+    q.Close();
+    return igual;
+}
+
+void PCodigoCarteira(const QString& CodBanco, const QString& Layout, int TipoCarteira, QString& Codigo)
+{
+    struct Banco {
+        const char* codigo;
+        const char* layout;  // nullptr: any layout
+        QList<const char*> tipos;
+    };
+    static const QList<Banco> bancos = {
+        {"0001", nullptr, {"1", "2", "3", "4", "7"}},
+        {"0033", nullptr, {"1", "3", "4", "5", "6"}},
+        {"0756", "240", {"1", "1", "3"}},
+        {"0756", "400", {"01", "02", "03"}},
+        {"0021", nullptr, {"1", "3", "4", "5", "6", "7"}},
+        {"0399", nullptr, {"01", "08", "09", "98"}},
+        {"0389", nullptr, {"1", "2", "3", "5", "6", "8"}},
+        {"0004", nullptr, {"1", "2", "4", "5"}},
+        {"0104", nullptr, {"1", "2", "3", "4"}},
+        {"0422", nullptr, {"1", "2"}},
+    };
+    for (const Banco& b : bancos) {
+        if (CodBanco != QLatin1String(b.codigo) || (b.layout && Layout != QLatin1String(b.layout)))
+            continue;
+        if (TipoCarteira >= 0 && TipoCarteira < b.tipos.size())
+            Codigo = QString::fromLatin1(b.tipos[TipoCarteira]);
+        return;
+    }
+}
+
+void FMensagemPeriodoCaixa(QString& Msg)
+{
+    Msg = QStringLiteral("O movimento atual não pode ser gerado porque sua data está fora do período de lançamento de "
+                         "caixa configurado.  \rUtilize a rotina de \"Cadastro de parâmetros do caixa\" caso a "
+                         "configuração esteja no modo automático ou a rotina \r\"Movimento – Período de lançamentos do "
+                         "caixa\" caso a configuração esteja no modo manual.");
+}
+
+void PMostraMensagemPeriodoCaixa(const QString& Prefixo)
+{
+    QString msg;
+    FMensagemPeriodoCaixa(msg);
+    if (!Prefixo.trimmed().isEmpty())
+        msg = Prefixo + QLatin1Char('\r') + msg;
+    TMessageUtil::MostrarInformacao(msg);
+}
+
+bool FLocalizaRegistro(TSQLQuery& Query, const std::function<bool(TSQLQuery&)>& Condicao)
+{
+    if (!Query.Active() || Query.IsEmpty())
+        return false;
+    const int linha = Query.RecNo();
+    for (Query.First(); !Query.Eof(); Query.Next())
+        if (Condicao(Query))
+            return true;
+    Query.First();
+    for (int i = 1; i < linha && !Query.Eof(); ++i)
+        Query.Next();
+    return false;
+}
+
+bool FSaldoInicializado(TSQLQuery& SaldosT, const QString& Data)
+{
+    const QString filial = ValoresLogin().FilialLogada;
+    const bool achou = FLocalizaRegistro(SaldosT, [&filial](TSQLQuery& q) {
+        return q.FieldByName(QStringLiteral("CODEMPRESA")).AsString() == filial
+            && q.FieldByName(QStringLiteral("SALDOINICIAL")).AsString() == QLatin1String("S");
+    });
+    if (!achou)
+        return false;
+    return dataDoTextoMoeda(Data) > SaldosT.FieldByName(QStringLiteral("DATASALDO")).AsDateTime();
+}

@@ -1,0 +1,65 @@
+// One query run many times: the prepared statement, the parameter list and
+// the input message are kept between runs, and must follow every change of
+// text, of value kind and of value size.
+#include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "support/banco_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QueryReutilizada : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        banco.executar(QStringLiteral(
+            "CREATE TABLE ITEM (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), COPIA VARCHAR(10), "
+            "VALOR NUMERIC(15,2))"));
+        cn = banco.novaConexao();
+    }
+    std::unique_ptr<TSQLConnection> cn;
+};
+
+}  // namespace
+
+TEST_F(QueryReutilizada, ValoresDeOutroTipoOuTamanhoENovoTextoEntreExecucoes)
+{
+    TSQLQuery q(cn.get());
+    // NOME feeds two markers.
+    q.SQL() << QStringLiteral("INSERT INTO ITEM (COD, NOME, COPIA, VALOR)")
+            << QStringLiteral("VALUES (:COD, :NOME, :NOME, :VALOR)");
+    auto gravar = [&](const QVariant& cod, const QVariant& nome, const QVariant& valor) {
+        q.ParamByName(QStringLiteral("cod")).Value = cod;
+        q.ParamByName(QStringLiteral("NOME")).Value = nome;
+        q.ParamByName(QStringLiteral("Valor")).Value = valor;
+        q.ExecSQL();
+        return q.RowsAffected();
+    };
+    EXPECT_EQ(gravar(1, QStringLiteral("abc"), 1.5), 1);
+    EXPECT_EQ(gravar(2, QVariant(), 2), 1);                      // null text, integer into NUMERIC
+    EXPECT_THROW(gravar(3, QStringLiteral("longo demais"), 3.0), db::EDatabaseError);  // wider than the column
+    EXPECT_EQ(gravar(4, QStringLiteral("ok"), QVariant()), 1);   // back to the column's size
+    EXPECT_EQ(gravar(QStringLiteral("5"), QStringLiteral("é"), 5.25), 1);  // text into INTEGER
+
+    // The line is changed in place: the parameters follow the new text.
+    q.SQL()[0] = QStringLiteral("SELECT COD, NOME, COPIA, VALOR FROM ITEM");
+    q.SQL()[1] = QStringLiteral("WHERE COD >= :DESDE ORDER BY COD");
+    EXPECT_THROW(q.ParamByName(QStringLiteral("COD")), Exception);
+    q.ParamByName(QStringLiteral("desde")).SetAsInteger(1);
+    q.Open();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        linhas << QStringLiteral("%1|%2|%3|%4|%5")
+                      .arg(q.FieldByName(QStringLiteral("cod")).AsInteger())
+                      .arg(q.FieldByName(QStringLiteral("NOME")).AsString(),
+                           q.FieldByName(QStringLiteral("Copia")).AsString())
+                      .arg(q.FieldByName(QStringLiteral("VALOR")).AsFloat())
+                      .arg(q.FieldByName(QStringLiteral("NOME")).IsNull() ? QStringLiteral("nulo") : QString());
+    }
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("1|abc|abc|1.5|"), QStringLiteral("2|||2|nulo"),
+                                   QStringLiteral("4|ok|ok|0|"), QStringLiteral("5|é|é|5.25|")}));
+    EXPECT_EQ(q.FindField(QStringLiteral("CODIGO")), nullptr);
+}
