@@ -5,6 +5,7 @@
 #include "core/db/database.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/db/transacao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 
@@ -28,6 +29,7 @@ void TCustomConnection::Close()
     // the server would do when the attachment goes away.
     transacao_.reset();
     anexo_.reset();
+    colunas_.clear();
 }
 
 QString TCustomConnection::ParamValue(const QString& nome) const
@@ -61,6 +63,24 @@ db::Anexo& TCustomConnection::Anexo()
 QString TCustomConnection::VersaoServidor()
 {
     return Anexo().versaoMotor();
+}
+
+const QSet<QString>& TCustomConnection::ColunasDaTabela(const QString& Tabela)
+{
+    const QString tabela = Tabela.trimmed().toUpper();
+    auto it = colunas_.constFind(tabela);
+    if (it != colunas_.cend())
+        return *it;
+    QSet<QString> nomes;
+    TSQLQuery q(this);
+    q.SQL() << QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS "
+                              "WHERE RDB$RELATION_NAME = :TABELA");
+    q.ParamByName(QStringLiteral("TABELA")).SetAsString(tabela);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        nomes.insert(q.Fields(0).AsString());
+    q.Close();
+    return *colunas_.insert(tabela, nomes);
 }
 
 void TCustomConnection::IniciarTransacaoInterna()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -40,6 +42,14 @@ public:
     // Engine version of the server ("3.0.11"), read from the attachment.
     QString VersaoServidor();
 
+    // The columns the table has in this database, in upper case; empty for a
+    // table it lacks. Asked of the catalogue once per table while the
+    // connection stays open, so a DAO that writes a table's newer columns
+    // only where they exist asks once, not on every write.
+    const QSet<QString>& ColunasDaTabela(const QString& Tabela);
+    // Forgets what ColunasDaTabela learnt, after a change of structure.
+    void EsquecerColunas() { colunas_.clear(); }
+
 protected:
     TCustomConnection();
     virtual db::OpcoesAnexo OpcoesAnexo() const = 0;
@@ -50,4 +60,7 @@ protected:
 
     std::unique_ptr<db::Anexo> anexo_;
     std::unique_ptr<db::Transacao> transacao_;
+
+private:
+    QHash<QString, QSet<QString>> colunas_;
 };

@@ -15,9 +15,10 @@ const QVariant& TField::Value() const
     return query_->ValorAtual(indice_);
 }
 
-QString TField::AsString() const
+namespace db {
+
+QString comoTexto(const QVariant& v)
 {
-    const QVariant& v = Value();
     if (v.isNull())
         return {};
     switch (v.typeId()) {
@@ -38,14 +39,8 @@ QString TField::AsString() const
     }
 }
 
-int TField::AsInteger() const
+qint64 comoInteiro(const QVariant& v)
 {
-    return static_cast<int>(AsLargeInt());
-}
-
-qint64 TField::AsLargeInt() const
-{
-    const QVariant& v = Value();
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::QString) {
@@ -60,9 +55,8 @@ qint64 TField::AsLargeInt() const
     return v.toLongLong();
 }
 
-double TField::AsFloat() const
+double comoReal(const QVariant& v)
 {
-    const QVariant& v = Value();
     if (v.isNull())
         return 0.0;
     if (v.typeId() == QMetaType::QString) {
@@ -80,9 +74,8 @@ double TField::AsFloat() const
     return v.toDouble();
 }
 
-bool TField::AsBoolean() const
+bool comoLogico(const QVariant& v)
 {
-    const QVariant& v = Value();
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {
@@ -93,9 +86,8 @@ bool TField::AsBoolean() const
     return v.toBool();
 }
 
-QDateTime TField::AsDateTime() const
+QDateTime comoDataHora(const QVariant& v)
 {
-    const QVariant& v = Value();
     if (v.isNull())
         return datas::dataZero();
     if (v.typeId() == QMetaType::QDate)
@@ -103,8 +95,44 @@ QDateTime TField::AsDateTime() const
     return v.toDateTime();
 }
 
+QByteArray comoBytes(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toLatin1();
+}
+
+}  // namespace db
+
+QString TField::AsString() const
+{
+    return db::comoTexto(Value());
+}
+
+int TField::AsInteger() const
+{
+    return static_cast<int>(AsLargeInt());
+}
+
+qint64 TField::AsLargeInt() const
+{
+    return db::comoInteiro(Value());
+}
+
+double TField::AsFloat() const
+{
+    return db::comoReal(Value());
+}
+
+bool TField::AsBoolean() const
+{
+    return db::comoLogico(Value());
+}
+
+QDateTime TField::AsDateTime() const
+{
+    return db::comoDataHora(Value());
+}
+
 QByteArray TField::AsBytes() const
 {
-    const QVariant& v = Value();
-    return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toLatin1();
+    return db::comoBytes(Value());
 }

@@ -8,6 +8,20 @@
 
 class TSQLQuery;
 
+namespace db {
+
+// A query value as the program reads it: nulls as empty text, 0, False or
+// the zero date; texts holding numbers read as numbers (with the Brazilian
+// decimal comma too); numbers and dates as the text a field shows.
+QString comoTexto(const QVariant& v);
+qint64 comoInteiro(const QVariant& v);
+double comoReal(const QVariant& v);
+bool comoLogico(const QVariant& v);
+QDateTime comoDataHora(const QVariant& v);
+QByteArray comoBytes(const QVariant& v);
+
+}  // namespace db
+
 // A column of an open query, read from its current row. Nulls read as empty
 // text, 0, False or the zero date, as the data-aware code expects.
 class TField {

@@ -1,16 +1,14 @@
 #include "core/db/generic_dao.h"
 
-#include "core/datas/datas.h"
 #include "core/db/erro_banco.h"
+#include "core/db/mapeamento.h"
 #include "core/db/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/funcoes.h"
 
 #include <QDateTime>
-#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <vector>
@@ -38,8 +36,12 @@ const QVariant* valorDaCondicao(const TCondicaoSQL* Where, const QString& Nome)
 
 struct TGenericDAO::Comando {
     std::unique_ptr<TSQLQuery> query;
-    const QMetaObject* classe = nullptr;
-    std::vector<QMetaProperty> propriedades;  // one per parameter; invalid: none of that name
+    // Which parameter takes which column of the model, worked out at the
+    // statement's first write.
+    std::unique_ptr<db::TVinculadorModelo> vinculador;
+    const QMetaObject* classe = nullptr;  // of the entities the binder was made for
+    // Which result column feeds which property, while the query is open.
+    std::unique_ptr<db::TLeitorModelo> leitor;
 };
 
 TGenericDAO::TGenericDAO() = default;
@@ -64,10 +66,12 @@ auto TGenericDAO::executar(const QString& Prefixo, F&& Operacao) -> decltype(Ope
 QStringList TGenericDAO::propriedades()
 {
     if (propriedades_.isEmpty() && ClasseModelo) {
-        // Built from an empty instance of the model class, as rows are.
-        TObjetoRtti modelo = objetoRtti::criarVazio(ClasseModelo);
-        propriedades_ = TFuncoes::ListarPropriedades(modelo);
-        objetoRtti::liberar(modelo);
+        // The columns the model writes, by name as the Part lists a model's
+        // properties (alphabetical, without case).
+        for (const db::ColunaModelo* c : db::TMapeamento::De(*ClasseModelo).Gravaveis(Conexao, NomeTabela))
+            propriedades_ << c->nome;
+        std::stable_sort(propriedades_.begin(), propriedades_.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     }
     return propriedades_;
 }
@@ -167,101 +171,26 @@ void TGenericDAO::verificarClasse(const QMetaObject* Classe) const
                             .arg(QString::fromLatin1(Classe ? Classe->className() : "nil")));
 }
 
-void TGenericDAO::vincularValor(TParam& p, const QVariant& V)
-{
-    const auto igual = [](const QString& a, QLatin1String b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
-    // The two text blobs that the server takes only as blobs.
-    if ((igual(NomeTabela, QLatin1String("PEDIDOC")) && igual(p.Name, QLatin1String("OBSERVACAO")))
-        || (igual(NomeTabela, QLatin1String("CONFIGCARTEIRADIGITAL"))
-            && igual(p.Name, QLatin1String("IMAGEMQRCODEPIX")))) {
-        p.SetAsMemo(V.toString());
-        return;
-    }
-    switch (V.typeId()) {
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: {
-        // Date and time apart: comparing or building date-times of the local
-        // zone asks the zone rules every time, on every row written.
-        const QDateTime d = V.typeId() == QMetaType::QDate ? V.toDate().startOfDay() : V.toDateTime();
-        static const QDate diaZero = datas::dataZero().date();
-        const QDate dia = d.date();
-        const QTime hora = d.time();
-        if (!dia.isValid() || (dia == diaZero && hora == QTime(0, 0))) {
-            // The zero date is "no date".
-            p.Clear();
-            p.DataType = ftDateTime;
-        } else if (hora.msec() != 0) {
-            // To the second, as the text "dd.mm.yyyy hh:mm:ss" carries it.
-            p.SetAsDateTime(QDateTime(dia, QTime(hora.hour(), hora.minute(), hora.second())));
-        } else {
-            p.SetAsDateTime(d);
-        }
-        return;
-    }
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        // Sent whole: a value beyond 32 bits is stored or refused by the
-        // server, never cut short.
-        p.SetAsLargeInt(V.toLongLong());
-        return;
-    case QMetaType::Bool:
-        p.SetAsInteger(V.toBool() ? 1 : 0);
-        return;
-    case QMetaType::QString:
-        p.SetAsString(V.toString());
-        return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        p.SetAsFloat(V.toDouble());
-        return;
-    case QMetaType::Int:
-        p.SetAsInteger(V.toInt());
-        return;
-    default:
-        // An enumeration that the model's meta-object does not list as one
-        // (declared without its namespace) still goes by its ordinal.
-        if (V.metaType().flags().testFlag(QMetaType::IsEnumeration)) {
-            p.SetAsInteger(V.toInt());
-            return;
-        }
-        p.Value = V;
-        p.DataType = ftUnknown;
-        return;
-    }
-}
-
 void TGenericDAO::PreencherParametros(TSQLQuery& Query, const TObjetoRtti& Entidade)
 {
     TParams& params = Query.Params();
-    // A kept statement finds each parameter's property once per class, not
-    // once per row written.
     Comando* c = comandoAtual_ && comandoAtual_->query.get() == &Query ? comandoAtual_ : nullptr;
-    if (c && (c->classe != Entidade.Classe() || c->propriedades.size() != static_cast<size_t>(params.Count()))) {
-        c->classe = Entidade.Classe();
-        c->propriedades.assign(static_cast<size_t>(params.Count()), QMetaProperty());
-        for (int i = 0; i < params.Count(); ++i) {
-            const int indice = objetoRtti::indicePropriedade(c->classe, params[i].Name);
-            if (indice >= 0)
-                c->propriedades[static_cast<size_t>(i)] = c->classe->property(indice);
-        }
-    }
-    QVariant v;
+    std::unique_ptr<db::TVinculadorModelo> proprio;
+    const db::TMapeamento& mapa = db::TMapeamento::De(*Entidade.Classe());
+    if (!c || !c->vinculador || c->classe != Entidade.Classe())
+        proprio = std::make_unique<db::TVinculadorModelo>(mapa, params);
+    const db::TVinculadorModelo& vinculador = proprio ? *proprio : *c->vinculador;
+    vinculador.Vincular(Entidade.Endereco());
     for (int i = 0; i < params.Count(); ++i) {
-        if (valorDaCondicao(condicaoAtual_, params[i].Name))
-            continue;
-        const QMetaProperty* p = c ? &c->propriedades[static_cast<size_t>(i)] : nullptr;
-        if (p && p->isValid() && !Entidade.Nulo()) {
-            // Read as TFuncoes::LerPropriedade reads it.
-            v = p->readOnGadget(Entidade.Endereco());
-            if (p->isEnumType()) {
-                const QMetaEnum e = p->enumerator();
-                v = e.isFlag() ? QVariant(QString::fromLatin1(e.valueToKeys(v.toInt()))) : QVariant(v.toInt());
-            }
-        } else {
-            // Raises when the entity has no property of the parameter's name.
-            TFuncoes::LerPropriedade(Entidade, params[i].Name, v);
-        }
-        vincularValor(params[i], v);
+        // A parameter that is no column of the model must come with the
+        // condition.
+        if (!vinculador.Vinculado(i) && !valorDaCondicao(condicaoAtual_, params[i].Name))
+            throw Exception(QStringLiteral("A propriedade %1 não existe em %2.")
+                                .arg(params[i].Name, QString::fromLatin1(Entidade.Classe()->className())));
+    }
+    if (c && proprio) {
+        c->vinculador = std::move(proprio);
+        c->classe = Entidade.Classe();
     }
 }
 
@@ -287,6 +216,8 @@ void TGenericDAO::escrever(const QString& Texto, const TObjetoRtti& Entidade, co
 {
     if (Entidade.Nulo())
         throw Exception(QStringLiteral("Entidade nula."));
+    if (!Entidade.Classe())
+        throw Exception(QStringLiteral("A entidade não tem propriedades publicadas."));
     TSQLQuery& q = consulta(Texto);
     try {
         condicaoAtual_ = Where;
@@ -297,8 +228,9 @@ void TGenericDAO::escrever(const QString& Texto, const TObjetoRtti& Entidade, co
             q.ExecSQL();
         } else {
             q.Open();
-            if (TField* f = q.FindField(Returning); f && !f->IsNull())
-                TFuncoes::AtribuirPropriedade(Entidade, Returning, f->Value());
+            const db::ColunaModelo* coluna = db::TMapeamento::De(*Entidade.Classe()).Coluna(Returning);
+            if (TField* f = q.FindField(Returning); f && !f->IsNull() && coluna)
+                db::TMapeamento::Ler(*coluna, Entidade.Endereco(), f->Value());
         }
         q.Close();
     } catch (...) {
@@ -353,16 +285,34 @@ TObjetoRtti TGenericDAO::CriarEntidade(TSQLQuery& DataSet)
 {
     TObjetoRtti objeto = objetoRtti::criarVazio(ClasseModelo);
     try {
-        for (int i = 0; i < DataSet.FieldCount(); ++i) {
-            const TField& campo = DataSet.Fields(i);
-            if (!campo.IsNull())
-                TFuncoes::AtribuirPropriedade(objeto, campo.FieldName(), campo.Value());
+        Comando* c = comandoAtual_ && comandoAtual_->query.get() == &DataSet ? comandoAtual_ : nullptr;
+        if (c && c->leitor) {
+            c->leitor->Ler(objeto.Endereco());
+        } else {
+            // Every column of the row that is a column of the model; a model
+            // column the result lacks keeps its empty value.
+            db::TLeitorModelo(db::TMapeamento::De(*ClasseModelo), DataSet, db::ColunaAusente::Ignorar)
+                .Ler(objeto.Endereco());
         }
     } catch (...) {
         objetoRtti::liberar(objeto);
         throw;
     }
     return objeto;
+}
+
+void TGenericDAO::prepararLeitor(TSQLQuery& Query)
+{
+    if (comandoAtual_ && comandoAtual_->query.get() == &Query)
+        comandoAtual_->leitor = std::make_unique<db::TLeitorModelo>(db::TMapeamento::De(*ClasseModelo), Query,
+                                                                    db::ColunaAusente::Ignorar);
+}
+
+void TGenericDAO::encerrarLeitura(TSQLQuery& Query)
+{
+    if (comandoAtual_ && comandoAtual_->query.get() == &Query)
+        comandoAtual_->leitor.reset();
+    Query.Close();
 }
 
 TObjetoRtti TGenericDAO::RetornarObjeto(const TCondicaoSQL& Where, const QMetaObject* Classe)
@@ -375,9 +325,11 @@ TObjetoRtti TGenericDAO::RetornarObjeto(const TCondicaoSQL& Where, const QMetaOb
         try {
             vincularCondicao(q, &Where, false);
             q.Open();
-            if (!q.IsEmpty())
+            if (!q.IsEmpty()) {
+                prepararLeitor(q);
                 objeto = CriarEntidade(q);
-            q.Close();
+            }
+            encerrarLeitura(q);
         } catch (...) {
             objetoRtti::liberar(objeto);
             descartar(texto);
@@ -396,11 +348,13 @@ bool TGenericDAO::RetornarLinhas(const TCondicaoSQL& Where, const QMetaObject* C
         try {
             vincularCondicao(q, &Where, false);
             q.Open();
+            if (!q.IsEmpty())
+                prepararLeitor(q);
             while (!q.Eof()) {
                 Lista.AdicionarRtti(CriarEntidade(q).Endereco());
                 q.Next();
             }
-            q.Close();
+            encerrarLeitura(q);
         } catch (...) {
             descartar(texto);
             throw;

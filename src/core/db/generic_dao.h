@@ -17,9 +17,12 @@ class TSQLQuery;
 // the table (NomeTabela), the connection (Conexao, not owned) and the model
 // class (ClasseModelo, a Q_GADGET whose properties are the table's columns);
 // the DAO then writes and reads model objects without SQL of the table's
-// own: every property is a column of the same name (compared without case),
-// statement parameters are bound from the properties of the same name, and
-// result rows become new model objects.
+// own. Columns are declared by the model and converted by the row mapper
+// (core/db/mapeamento.h): every written column is in the statements (newer
+// ones only where the table has them), statement parameters are bound from
+// the columns of the same name (compared without case), and result rows
+// become new model objects, every result column that is a column of the
+// model read into it.
 //
 // Conditions are TCondicaoSQL: a WHERE text with named parameters and their
 // values. A parameter of a write that the condition gives no value takes the
@@ -106,7 +109,8 @@ private:
     void escrever(const QString& Texto, const TObjetoRtti& Entidade, const TCondicaoSQL* Where,
                   const QString& Returning);
     void vincularCondicao(TSQLQuery& Query, const TCondicaoSQL* Where, bool ComEntidade);
-    void vincularValor(TParam& Parametro, const QVariant& Valor);
+    void prepararLeitor(TSQLQuery& Query);
+    void encerrarLeitura(TSQLQuery& Query);
     QString textoCompleto(QString Base, const TCondicaoSQL& Where, const QString& Returning = {}) const;
     void verificarClasse(const QMetaObject* Classe) const;
 

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/mapeamento.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class TCustomConnection;
+class TSQLConnection;
+class TSQLQuery;
+
+namespace db {
+
+// The base of a table's DAO: a DAO declares its table, its key columns and
+// its model class once, and reads and writes rows through the row mapper
+// (core/db/mapeamento.h); what is left in the DAO are the Part's operation
+// names and the few queries that are its own.
+//
+// Writes name every writable column of the model (newer columns only where
+// the table has them). A condition is SQL text with named parameters and
+// their values (never values pasted into the text); a parameter of a write
+// that the condition gives no value takes the model's column of that name.
+// Orders are column lists of the program's own. The DAO runs in whatever
+// transaction the connection has and never starts, commits or rolls back
+// one; database errors reach the caller unchanged, with their codes. The
+// statements of one DAO object are prepared once and kept while it lives.
+class TDaoTabela {
+public:
+    virtual ~TDaoTabela();
+    TDaoTabela(const TDaoTabela&) = delete;
+    TDaoTabela& operator=(const TDaoTabela&) = delete;
+
+    TCustomConnection* Conexao() const { return conexao_; }
+    const QString& Tabela() const { return tabela_; }
+
+protected:
+    TDaoTabela(TCustomConnection* Conexao, QString Tabela, QStringList Chave, const QMetaObject& Classe);
+
+    const TMapeamento& Mapeamento() const { return *mapeamento_; }
+    const QStringList& Chave() const { return chave_; }
+
+    // The rows of SELECT * FROM the table with the condition (none: every
+    // row) in that order (empty: the server's), handed to the callback as
+    // they are read until it answers false.
+    void Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
+                    const std::function<bool(const TLeitorModelo&)>& Linha);
+    // A query of the DAO's own, kept for the DAO's life; its parameters are
+    // the condition's values.
+    TSQLQuery& Consulta(const QString& Texto, const TCondicaoSQL& Valores = {});
+
+    // INSERT of the model's writable columns; with Retorno (a column), the
+    // value the server gives back is read into the model.
+    void InserirModelo(void* Modelo, const QString& Retorno = {});
+    // UPDATE of the writable columns where the condition holds; an empty
+    // condition updates the model's own row by its key. The rows changed.
+    int AtualizarModelo(const void* Modelo, const TCondicaoSQL& Onde = {});
+    // UPDATE OR INSERT of the writable columns, matching the key.
+    void GravarModelo(const void* Modelo);
+    // DELETE where the condition holds; an empty condition deletes the
+    // model's own row by its key. The rows deleted.
+    int ExcluirModelo(const void* Modelo, const TCondicaoSQL& Onde = {});
+
+private:
+    struct Comando;
+    Comando& comando(const QString& Texto);
+    void escrever(Comando& c, const void* Modelo, const TCondicaoSQL& Onde);
+    TCondicaoSQL condicaoDaChave() const;
+    QString listaColunas(const std::vector<const ColunaModelo*>& Colunas, const QString& Prefixo) const;
+
+    TCustomConnection* conexao_;
+    QString tabela_;
+    QStringList chave_;
+    const TMapeamento* mapeamento_;
+    std::unordered_map<QString, std::unique_ptr<Comando>> comandos_;
+};
+
+// A table's DAO whose rows are models of class M.
+template <class M>
+class TDaoModelo : public TDaoTabela {
+protected:
+    TDaoModelo(TCustomConnection* Conexao, QString Tabela, QStringList Chave = {})
+        : TDaoTabela(Conexao, std::move(Tabela), std::move(Chave), M::staticMetaObject)
+    {
+    }
+
+    // The first row that matches, or nullptr.
+    std::unique_ptr<M> Primeiro(const TCondicaoSQL& Onde = {}, const QString& Ordem = {})
+    {
+        std::unique_ptr<M> m;
+        Selecionar(Onde, Ordem, [&](const TLeitorModelo& l) {
+            m.reset(l.template Novo<M>());
+            return false;
+        });
+        return m;
+    }
+    // Every row that matches, in that order, appended to a list of models
+    // (a class with Adicionar(M*) that takes ownership); the rows read.
+    template <class L>
+    int Acrescentar(L& Lista, const TCondicaoSQL& Onde = {}, const QString& Ordem = {})
+    {
+        int n = 0;
+        Selecionar(Onde, Ordem, [&](const TLeitorModelo& l) {
+            Lista.Adicionar(l.template Novo<M>());
+            ++n;
+            return true;
+        });
+        return n;
+    }
+    // The current row of a query of the DAO's own as a new model.
+    std::unique_ptr<M> Ler(TSQLQuery& Query, ColunaAusente Ausente = ColunaAusente::Erro)
+    {
+        return std::unique_ptr<M>(TLeitorModelo(Mapeamento(), Query, Ausente).template Novo<M>());
+    }
+};
+
+}  // namespace db
