@@ -1,6 +1,7 @@
 #include "shell/banco_local.h"
 
 #include "core/conexao/alias_bde.h"
+#include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log_arquivo.h"
 #include "platform/ini_file.h"
@@ -17,20 +18,6 @@ TConstrutorBancoNovo& construtorRegistrado()
     return construtor;
 }
 
-bool configuradaDeOutroModo()
-{
-    const bool ambiente = !qEnvironmentVariable("CAMINHOBANCOMOVANTA").trimmed().isEmpty()
-                       && !qEnvironmentVariable("USUARIOBANCOMOVANTA").trimmed().isEmpty()
-                       && !qEnvironmentVariable("SENHABANCOMOVANTA").trimmed().isEmpty();
-    if (ambiente)
-        return true;
-    for (const char* arquivo : {"Caminho.ini", "caminho.ini", "Caminho.Dir", "MovantaCheckout.ini"}) {
-        if (QFile::exists(plataforma::arquivoNaPasta(QString::fromLatin1(arquivo))))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void RegistrarConstrutorBancoNovo(TConstrutorBancoNovo construtor)
@@ -40,7 +27,9 @@ void RegistrarConstrutorBancoNovo(TConstrutorBancoNovo construtor)
 
 QString PrepararBancoLocal()
 {
-    if (configuradaDeOutroModo())
+    // Only an installation whose database path would come from the alias
+    // gets one here.
+    if (TConexao::OrigemDoCaminho() != TConexao::Origem::Alias)
         return {};
     QDir().mkpath(plataforma::pastaPrograma());
     const QString padrao = plataforma::pastaPrograma() + QStringLiteral("dados/MOVANTA.FDB");
@@ -48,7 +37,7 @@ QString PrepararBancoLocal()
         TIniFile(aliasBDE::arquivo()).WriteString(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME"), padrao);
         GetLogArquivo()->Info("TMenuPrin", QStringLiteral("Instalação nova: banco de dados em ") + padrao);
     }
-    const QString caminho = aliasBDE::valor(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME"));
+    const QString caminho = TConexao::ResolverConfiguracao().caminho;
     // Only the installation's own default file is created here: a path
     // someone configured and that is missing is an error to show, not a
     // database to make up.

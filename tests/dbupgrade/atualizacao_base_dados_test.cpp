@@ -4,6 +4,7 @@
 #include "dbupgrade/atualizacao_base_dados.h"
 #include "dbupgrade/construtor_banco.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 #include "support/pasta_temporaria.h"
 #include "utils_atualiza_bd_fixture.h"
 
@@ -94,28 +95,9 @@ struct Passe {
     TAtualizacaoBaseDados upgrader;
 };
 
-std::unique_ptr<TSQLConnection> conectar(const QString& caminho)
-{
-    auto c = std::make_unique<TSQLConnection>();
-    c->Params << QStringLiteral("Database=") + caminho << QStringLiteral("User_Name=SYSDBA");
-    c->Open();
-    return c;
-}
-
-QVariant valor(TSQLConnection* c, const QString& sql)
-{
-    TSQLQuery q(c);
-    q.SQL() << sql;
-    q.Open();
-    return q.Eof() ? QVariant() : q.Fields(0).Value();
-}
-
-void executar(TSQLConnection* c, const QString& sql)
-{
-    TSQLQuery q(c);
-    q.SQL() << sql;
-    q.ExecSQL();
-}
+using consultaTeste::conectar;
+using consultaTeste::executar;
+using consultaTeste::valor;
 
 class PasseDicionario : public TesteComBanco {};
 

@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/seguranca/hash_senha.h"
 #include "dbupgrade/construtor_banco.h"
+#include "support/consultas_teste.h"
 #include "support/pasta_temporaria.h"
 #include "utils_atualiza_bd_fixture.h"
 
@@ -57,7 +58,7 @@ const char* const kTabelas = R"XML(
 </Tabela>
 )XML";
 
-class ConstrutorBanco : public ::testing::Test {
+class ConstrutorBanco : public ::testing::Test, protected ConsultasNaConexao {
 protected:
     void construir(const QString& tabelas, const QStringList& passos = {})
     {
@@ -78,17 +79,12 @@ protected:
         e.passos = passos;
         ConstruirBancoNovo(caminho, e);
     }
-    QVariant valor(const QString& sql)
+    // The new database, opened on first use.
+    TCustomConnection* conexaoDasConsultas() override
     {
-        if (!conexao) {
-            conexao = std::make_unique<TSQLConnection>();
-            conexao->Params << QStringLiteral("Database=") + caminho << QStringLiteral("User_Name=SYSDBA");
-            conexao->Open();
-        }
-        TSQLQuery q(conexao.get());
-        q.SQL() << sql;
-        q.Open();
-        return q.Eof() ? QVariant() : q.Fields(0).Value();
+        if (!conexao)
+            conexao = consultaTeste::conectar(caminho);
+        return conexao.get();
     }
     int contar(const QString& sql) { return valor(sql).toInt(); }
 

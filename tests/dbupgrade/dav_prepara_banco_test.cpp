@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "dbupgrade/dav_prepara_banco.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 #include "support/falha.h"
 
 #include <QStringList>
@@ -17,7 +18,7 @@ namespace {
 const QStringList kTriggersLoteDeOutraVersao = {QStringLiteral("RESERVALOTE_AI0"),
                                                 QStringLiteral("REMOVERESERVA_AD0")};
 
-class DavPreparaBanco : public TesteComBanco {
+class DavPreparaBanco : public TesteComBanco, protected ConsultasNaConexao {
 protected:
     void SetUp() override
     {
@@ -62,34 +63,7 @@ protected:
         sql(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)").arg(tabela, nome, campos));
     }
 
-    void sql(const QString& texto)
-    {
-        TSQLQuery q(conexao);
-        q.SQL() << texto;
-        q.ExecSQL();
-    }
-
-    QVariant valor(const QString& texto)
-    {
-        TSQLQuery q(conexao);
-        q.SQL() << texto;
-        q.Open();
-        const QVariant v = q.Eof() ? QVariant() : q.Fields(0).Value();
-        q.Close();
-        return v;
-    }
-
-    QStringList coluna(const QString& texto)
-    {
-        TSQLQuery q(conexao);
-        q.SQL() << texto;
-        q.Open();
-        QStringList r;
-        for (; !q.Eof(); q.Next())
-            r << q.Fields(0).AsString().trimmed();
-        q.Close();
-        return r;
-    }
+    TCustomConnection* conexaoDasConsultas() override { return conexao; }
 
     // The name and the columns, in key order, of the table's primary key.
     QString chavePrimaria(const QString& tabela)

@@ -5,6 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace {
 // in first with 10, B (ID 2) later with 5. Two entries that must never be
 // touched sit beside them: another lot code of the same product (ID 3) and
 // the same lot code in branch "02" (ID 4).
-class Lotes : public TesteComBanco {
+class Lotes : public TesteComBanco, protected ConsultasNaConexao {
 protected:
     static constexpr int A = 1;
     static constexpr int B = 2;
@@ -31,28 +32,16 @@ protected:
         entrada(4, "02", "L1", "01.02.2026", 10);
     }
 
-    void exec(const QString& sql)
-    {
-        TSQLQuery q(conexao.get());
-        q.SQL() << sql;
-        q.ExecSQL();
-    }
-    QVariant valor(const QString& sql)
-    {
-        TSQLQuery q(conexao.get());
-        q.SQL() << sql;
-        q.Open();
-        return q.Eof() ? QVariant() : q.Fields(0).Value();
-    }
+    TCustomConnection* conexaoDasConsultas() override { return conexao.get(); }
 
     void entrada(int id, const char* empresa, const char* lote, const char* data, double quantidade)
     {
-        exec(QStringLiteral("INSERT INTO LOTES (ID, CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
-                            "DT_ENTRADA, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) "
-                            "VALUES (%1, '%2', '01', '000001', 'NF%1', '000001', '%3', '%4', %5, 0, 0)")
-                 .arg(id)
-                 .arg(empresa, lote, data)
-                 .arg(quantidade));
+        sql(QStringLiteral("INSERT INTO LOTES (ID, CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                           "DT_ENTRADA, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) "
+                           "VALUES (%1, '%2', '01', '000001', 'NF%1', '000001', '%3', '%4', %5, 0, 0)")
+                .arg(id)
+                .arg(empresa, lote, data)
+                .arg(quantidade));
     }
     // Puts the consumed and reserved quantities of an entry as a case needs
     // them (LOTES has no trigger of its own that would react).
@@ -61,15 +50,15 @@ protected:
         auto numero = [](const QVariant& v) {
             return v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble());
         };
-        exec(QStringLiteral("UPDATE LOTES SET QTDEBAIXADA = %1, QTDERESERVADA = %2 WHERE ID = %3")
-                 .arg(numero(baixada), numero(reservada))
-                 .arg(id));
+        sql(QStringLiteral("UPDATE LOTES SET QTDEBAIXADA = %1, QTDERESERVADA = %2 WHERE ID = %3")
+                .arg(numero(baixada), numero(reservada))
+                .arg(id));
     }
     void usaDav(const char* empresa = "01")
     {
-        exec(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
-                            "VALUES ('%1', 'UTILIZADAV', 'I', 1)")
-                 .arg(empresa));
+        sql(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                           "VALUES ('%1', 'UTILIZADAV', 'I', 1)")
+                .arg(empresa));
     }
 
     // One lot movement of lot "L1", product "000001", document "PED1".
@@ -83,19 +72,19 @@ protected:
     };
     void insere(const Mov& m)
     {
-        exec(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, "
-                            "ID_LOTE, QUANTIDADE, QUANTRESERVADA) VALUES ('%1', '%2', 'PED1', '000001', 'L1', %3, %4, "
-                            "%5, %6)")
-                 .arg(m.empresa, m.tipo)
-                 .arg(m.item)
-                 .arg(m.idLote)
-                 .arg(m.quantidade)
-                 .arg(m.reservada));
+        sql(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, "
+                           "ID_LOTE, QUANTIDADE, QUANTRESERVADA) VALUES ('%1', '%2', 'PED1', '000001', 'L1', %3, %4, "
+                           "%5, %6)")
+                .arg(m.empresa, m.tipo)
+                .arg(m.item)
+                .arg(m.idLote)
+                .arg(m.quantidade)
+                .arg(m.reservada));
     }
-    void exclui(int item = 1) { exec(QStringLiteral("DELETE FROM LOTEMOVBAIXA WHERE ID_ITEM = %1").arg(item)); }
+    void exclui(int item = 1) { sql(QStringLiteral("DELETE FROM LOTEMOVBAIXA WHERE ID_ITEM = %1").arg(item)); }
     void altera(const QString& atribuicoes, int item = 1)
     {
-        exec(QStringLiteral("UPDATE LOTEMOVBAIXA SET %1 WHERE ID_ITEM = %2").arg(atribuicoes).arg(item));
+        sql(QStringLiteral("UPDATE LOTEMOVBAIXA SET %1 WHERE ID_ITEM = %2").arg(atribuicoes).arg(item));
     }
 
     double baixada(int id)
@@ -148,8 +137,8 @@ TEST_F(Lotes, SaidaConsomeAsEntradasMaisAntigasPrimeiro)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec("DELETE FROM PARADIVEMP");
-        exec("DELETE FROM LOTEMOVBAIXA");
+        sql("DELETE FROM PARADIVEMP");
+        sql("DELETE FROM LOTEMOVBAIXA");
         saldo(A, c.antesA);
         saldo(B, c.antesB);
         if (c.dav)
@@ -167,14 +156,14 @@ TEST_F(Lotes, SaidaConsomeAsEntradasMaisAntigasPrimeiro)
 // quantity does not stop the consumption.
 TEST_F(Lotes, EntradasDoMesmoDocumentoSaoConsumidasUmaAUma)
 {
-    exec("DELETE FROM LOTES WHERE ID IN (1, 2)");
+    sql("DELETE FROM LOTES WHERE ID IN (1, 2)");
     for (int id : {A, B})
-        exec(QStringLiteral("INSERT INTO LOTES (ID, CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
-                            "DT_ENTRADA, QUANTIDADE, QTDEBAIXADA) VALUES (%1, '01', '01', NULL, 'NF9', '000001', "
-                            "'L1', '%2', %3, NULL)")
-                 .arg(id)
-                 .arg(id == A ? "01.03.2026" : "05.03.2026")
-                 .arg(id == A ? 10 : 5));
+        sql(QStringLiteral("INSERT INTO LOTES (ID, CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                           "DT_ENTRADA, QUANTIDADE, QTDEBAIXADA) VALUES (%1, '01', '01', NULL, 'NF9', '000001', "
+                           "'L1', '%2', %3, NULL)")
+                .arg(id)
+                .arg(id == A ? "01.03.2026" : "05.03.2026")
+                .arg(id == A ? 10 : 5));
     insere({.tipo = "51", .quantidade = 12});
     EXPECT_DOUBLE_EQ(baixada(A), 10);
     EXPECT_DOUBLE_EQ(baixada(B), 2);
@@ -203,8 +192,8 @@ TEST_F(Lotes, ExclusaoDevolveAsEntradasMaisNovasPrimeiro)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec("DELETE FROM PARADIVEMP");
-        exec("DELETE FROM LOTEMOVBAIXA");
+        sql("DELETE FROM PARADIVEMP");
+        sql("DELETE FROM LOTEMOVBAIXA");
         if (c.dav)
             usaDav();
         insere(c.mov);
@@ -273,8 +262,8 @@ TEST_F(Lotes, AlteracaoForaDoDavNaoMexeNosLotes)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec("DELETE FROM PARADIVEMP");
-        exec("DELETE FROM LOTEMOVBAIXA");
+        sql("DELETE FROM PARADIVEMP");
+        sql("DELETE FROM LOTEMOVBAIXA");
         saldo(A, 0);
         saldo(B, 0);
         if (c.dav)
@@ -313,8 +302,8 @@ TEST_F(Lotes, ReservaOcupaQuantidadeLivreEExclusaoALibera)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec("DELETE FROM PARADIVEMP");
-        exec("DELETE FROM LOTEMOVBAIXA");
+        sql("DELETE FROM PARADIVEMP");
+        sql("DELETE FROM LOTEMOVBAIXA");
         saldo(A, c.baixadaA, c.reservadaA);
         saldo(B, c.baixadaB, c.reservadaB);
         if (c.dav)
@@ -331,7 +320,7 @@ TEST_F(Lotes, ReservaOcupaQuantidadeLivreEExclusaoALibera)
     }
 
     // Releasing 5 from two entries holding 4 each: the oldest is emptied first.
-    exec("DELETE FROM PARADIVEMP");
+    sql("DELETE FROM PARADIVEMP");
     saldo(A, 0, 0);
     saldo(B, 0, 0);
     insere({.reservada = 5, .item = 7});
@@ -371,23 +360,23 @@ TEST_F(Lotes, NotaDeEntradaAcertaQuantidadeEntregueDaOrdemDeCompra)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec("DELETE FROM NFENTRC");
-        exec("DELETE FROM NFENTRI");
-        exec("DELETE FROM OCITENS");
-        exec(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, NUMEROOC) VALUES ('01', 'NF1', "
-                            "'F1', %1)")
-                 .arg(c.numeroOc ? QStringLiteral("'%1'").arg(c.numeroOc) : QStringLiteral("NULL")));
-        exec("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, QTDUNIDSAIDA) "
-             "VALUES ('01', 'NF1', 'F1', 'P1', '0000', 1, 12)");
-        exec("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, TIPOITEM, QUANTENTREGUE) "
-             "VALUES ('OC1', '01', 'P1', '0000', 'A', 10)");
+        sql("DELETE FROM NFENTRC");
+        sql("DELETE FROM NFENTRI");
+        sql("DELETE FROM OCITENS");
+        sql(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, NUMEROOC) VALUES ('01', 'NF1', "
+                           "'F1', %1)")
+                .arg(c.numeroOc ? QStringLiteral("'%1'").arg(c.numeroOc) : QStringLiteral("NULL")));
+        sql("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, QTDUNIDSAIDA) "
+            "VALUES ('01', 'NF1', 'F1', 'P1', '0000', 1, 12)");
+        sql("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, TIPOITEM, QUANTENTREGUE) "
+            "VALUES ('OC1', '01', 'P1', '0000', 'A', 10)");
         // Items of another grade and of another branch are not touched.
-        exec("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, TIPOITEM, QUANTENTREGUE) "
-             "VALUES ('OC1', '01', 'P1', '0001', 'A', 10)");
-        exec("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, TIPOITEM, QUANTENTREGUE) "
-             "VALUES ('OC1', '02', 'P1', '0000', 'A', 10)");
-        for (const QString& sql : c.acao.split(QStringLiteral("; ")))
-            exec(sql);
+        sql("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, TIPOITEM, QUANTENTREGUE) "
+            "VALUES ('OC1', '01', 'P1', '0001', 'A', 10)");
+        sql("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, TIPOITEM, QUANTENTREGUE) "
+            "VALUES ('OC1', '02', 'P1', '0000', 'A', 10)");
+        for (const QString& comando : c.acao.split(QStringLiteral("; ")))
+            sql(comando);
         EXPECT_DOUBLE_EQ(
             valor("SELECT QUANTENTREGUE FROM OCITENS WHERE CODEMPRESA = '01' AND CODGRADE = '0000'").toDouble(),
             c.entregue);
@@ -398,12 +387,12 @@ TEST_F(Lotes, NotaDeEntradaAcertaQuantidadeEntregueDaOrdemDeCompra)
     }
 
     // A null delivered quantity and a null item quantity count as 0.
-    exec("DELETE FROM NFENTRI");
-    exec("UPDATE NFENTRC SET NUMEROOC = 'OC1'");
-    exec("UPDATE OCITENS SET QUANTENTREGUE = NULL");
-    exec("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, QTDUNIDSAIDA) "
-         "VALUES ('01', 'NF1', 'F1', 'P1', '0000', 1, NULL)");
-    exec("UPDATE NFENTRI SET QTDUNIDSAIDA = 3");
+    sql("DELETE FROM NFENTRI");
+    sql("UPDATE NFENTRC SET NUMEROOC = 'OC1'");
+    sql("UPDATE OCITENS SET QUANTENTREGUE = NULL");
+    sql("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, QTDUNIDSAIDA) "
+        "VALUES ('01', 'NF1', 'F1', 'P1', '0000', 1, NULL)");
+    sql("UPDATE NFENTRI SET QTDUNIDSAIDA = 3");
     EXPECT_DOUBLE_EQ(
         valor("SELECT QUANTENTREGUE FROM OCITENS WHERE CODEMPRESA = '01' AND CODGRADE = '0000'").toDouble(), 3);
 }
@@ -412,13 +401,13 @@ TEST_F(Lotes, NotaDeEntradaAcertaQuantidadeEntregueDaOrdemDeCompra)
 
 TEST_F(Lotes, ExclusaoDaReservaExcluiSeusItens)
 {
-    exec("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (1, '01')");
-    exec("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (2, '01')");
-    exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) VALUES (1, 'P1', '0000', 1, 2)");
-    exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) VALUES (1, 'P2', '0000', 2, 3)");
-    exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) VALUES (2, 'P1', '0000', 1, 4)");
+    sql("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (1, '01')");
+    sql("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA) VALUES (2, '01')");
+    sql("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) VALUES (1, 'P1', '0000', 1, 2)");
+    sql("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) VALUES (1, 'P2', '0000', 2, 3)");
+    sql("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) VALUES (2, 'P1', '0000', 1, 4)");
 
-    exec("DELETE FROM RESERVASC WHERE CODRESERVA = 1");
+    sql("DELETE FROM RESERVASC WHERE CODRESERVA = 1");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVASI WHERE CODRESERVA = 1").toInt(), 0);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVASI WHERE CODRESERVA = 2").toInt(), 1);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVASC").toInt(), 1);

@@ -7,6 +7,7 @@
 #include "core/db/sql_query.h"
 #include "dbupgrade/reconstrucao_chave_pedidos.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 
 #include <QMap>
 #include <QStringList>
@@ -16,7 +17,7 @@
 
 namespace {
 
-class Pedidos : public TesteComBanco {
+class Pedidos : public TesteComBanco, protected ConsultasNaConexao {
 protected:
     void SetUp() override
     {
@@ -30,31 +31,7 @@ protected:
                     .arg(QLatin1String(p)));
     }
 
-    void sql(const QString& texto)
-    {
-        TSQLQuery q(conexao.get());
-        q.SQL() << texto;
-        q.ExecSQL();
-    }
-
-    QVariant valor(const QString& texto)
-    {
-        TSQLQuery q(conexao.get());
-        q.SQL() << texto;
-        q.Open();
-        return q.Eof() ? QVariant() : q.Fields(0).Value();
-    }
-
-    QStringList coluna(const QString& texto)
-    {
-        TSQLQuery q(conexao.get());
-        q.SQL() << texto;
-        q.Open();
-        QStringList r;
-        for (; !q.Eof(); q.Next())
-            r << q.Fields(0).AsString().trimmed();
-        return r;
-    }
+    TCustomConnection* conexaoDasConsultas() override { return conexao.get(); }
 
     // An order of branch "01", type "02", customer C1; origem is SQL ("'VQ'", "NULL").
     void pedido(const QString& codigo, const QString& origem = QStringLiteral("'VQ'"))

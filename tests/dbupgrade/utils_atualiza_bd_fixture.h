@@ -4,6 +4,7 @@
 #include "core/db/sql_query.h"
 #include "dbupgrade/utils_atualiza_bd.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 
 #include <QByteArray>
 #include <QPair>
@@ -23,7 +24,7 @@ inline QByteArray dicionario(const QString& tabelas)
 // An upgrader's toolkit on the business layer's shared connection of a fresh
 // test database (as the upgrade screen hands it over), recording every
 // progress line and error row.
-class UtilsAtualizaBDTeste : public TesteComBanco {
+class UtilsAtualizaBDTeste : public TesteComBanco, protected ConsultasNaConexao {
 protected:
     void SetUp() override { criar(false); }
     void TearDown() override
@@ -42,32 +43,8 @@ protected:
             [this](const QString& t, const QString& d) { erros << qMakePair(t, d); }, ignoraChaveEstrangeira);
     }
 
-    // Runs a statement on the shared connection (committed on its own).
-    void sql(const QString& texto)
-    {
-        TSQLQuery q(conexao);
-        q.SQL() << texto;
-        q.ExecSQL();
-    }
-
-    QVariant valor(const QString& texto)
-    {
-        TSQLQuery q(conexao);
-        q.SQL() << texto;
-        q.Open();
-        return q.Eof() ? QVariant() : q.Fields(0).Value();
-    }
-
-    QStringList coluna(const QString& texto)
-    {
-        TSQLQuery q(conexao);
-        q.SQL() << texto;
-        q.Open();
-        QStringList r;
-        for (; !q.Eof(); q.Next())
-            r << q.Fields(0).AsString().trimmed();
-        return r;
-    }
+    // Statements run on the shared connection (committed on their own).
+    TCustomConnection* conexaoDasConsultas() override { return conexao; }
 
     bool existeTabela(const QString& tabela)
     {

@@ -12,6 +12,7 @@
 #include "params/parapag.h"
 #include "params/parapesq.h"
 #include "support/banco_teste.h"
+#include "support/falha.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -184,19 +185,6 @@ void conferirModelo(const Modelo& m, const QVariantMap& esperados, const QString
     ASSERT_TRUE(m.objeto) << tabela.toStdString();
     for (auto it = esperados.cbegin(); it != esperados.cend(); ++it)
         EXPECT_EQ(m.ler(it.key()), it.value()) << (tabela + QLatin1Char('.') + it.key()).toStdString();
-}
-
-// The message of the program's failure that `acao` raises, database errors
-// included; fails the test when none.
-QString mensagemDaFalha(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const EMovanta& e) {
-        return e.Message();
-    }
-    ADD_FAILURE() << "nenhuma exceção";
-    return {};
 }
 
 class ParametrosGerais : public TesteComBanco {
@@ -431,10 +419,10 @@ TEST_F(ParametrosGerais, ParacadSemAsColunasNovasCarregaOsValoresIniciaisMasNaoG
 
     // The writes name every column, so they fail there.
     const auto& paracad = *static_cast<TParacad*>(m.objeto.get());
-    EXPECT_TRUE(mensagemDaFalha([&] { dao.Atualizar(paracad); })
+    EXPECT_TRUE(falha([&] { dao.Atualizar(paracad); })
                     .startsWith(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da TParacadDao.\r"
                                                "Motivo: ")));
-    EXPECT_TRUE(mensagemDaFalha([&] { dao.Inserir(paracad); })
+    EXPECT_TRUE(falha([&] { dao.Inserir(paracad); })
                     .startsWith(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TParacadDao.\r"
                                                "Motivo: ")));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PARACAD")).toInt(), 1);
@@ -454,7 +442,7 @@ TEST_F(ParametrosGerais, SemUmaColunaObrigatoriaALeituraFalha)
     for (const auto& c : casos)
         banco.executar(QStringLiteral("ALTER TABLE %1 DROP %2").arg(QLatin1String(c.tabela), QLatin1String(c.coluna)));
     for (const auto& c : casos)
-        EXPECT_FALSE(mensagemDaFalha([&] { carregar(QString::fromLatin1(c.tabela)); }).isEmpty()) << c.tabela;
+        EXPECT_FALSE(falha([&] { carregar(QString::fromLatin1(c.tabela)); }).isEmpty()) << c.tabela;
 }
 
 TEST_F(ParametrosGerais, ParanfSemUmaColunaCarregaMasNaoAtualiza)
@@ -466,7 +454,7 @@ TEST_F(ParametrosGerais, ParanfSemUmaColunaCarregaMasNaoAtualiza)
     ASSERT_TRUE(paranf);
     EXPECT_EQ(paranf->GetPadraoEmail(), QStringLiteral("MODELO1"));
     EXPECT_EQ(paranf->GetEnvXML_EmailDestinatarios(), QString());
-    EXPECT_TRUE(mensagemDaFalha([&] { dao.Atualizar(*paranf); })
+    EXPECT_TRUE(falha([&] { dao.Atualizar(*paranf); })
                     .startsWith(QStringLiteral("Não foi possível atualizar o registro na tabela PARANF. ")));
 }
 

@@ -8,7 +8,7 @@
 #include "printing/codigos_impressora.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
-#include "support/banco_teste.h"
+#include "support/configuracao_impressao_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/pasta_temporaria.h"
 
@@ -18,25 +18,12 @@
 
 namespace {
 
-class ConfiguraImpressaoMotor : public TesteComBanco {
+class ConfiguraImpressaoMotor : public TesteConfigImpressao {
 protected:
     void SetUp() override
     {
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        ValoresImpressao() = TValoresImpressao();
-        conexao = banco.novaConexao();
-        relatorP = std::make_unique<TSQLQuery>(conexao.get());
-        relatorP->SQL() << QStringLiteral("Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu "
-                                          "and ConfigLocal = :ConfigLocal");
-        rlPadrao = std::make_unique<TSQLQuery>(conexao.get());
-        rlPadrao->SQL() << QStringLiteral("Select * From RlPadrao");
-    }
-    void TearDown() override
-    {
-        relatorP.reset();
-        rlPadrao.reset();
-        ValoresLogin() = TValoresLogin();
-        ValoresImpressao() = TValoresImpressao();
+        TesteConfigImpressao::SetUp();
+        abrirConsultasDeConfiguracao();
     }
 
     static QByteArray ler(const QString& caminho)
@@ -47,9 +34,6 @@ protected:
 
     PastaProgramaTemporaria pasta;
     DialogosRoteirizados dialogos;
-    std::unique_ptr<TSQLConnection> conexao;
-    std::unique_ptr<TSQLQuery> relatorP;
-    std::unique_ptr<TSQLQuery> rlPadrao;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "printing/configuracao_teste_comum.h"
+#include "printing/configuracao_impressao.h"
+#include "support/configuracao_impressao_teste.h"
 
 #include "rotinas/configura_impressao.h"
 

@@ -3,11 +3,10 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/instalacao/info_maquina.h"
 #include "core/interface/motor_impressao_texto.h"
 #include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
-#include "support/banco_teste.h"
+#include "support/configuracao_impressao_teste.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QObject>
@@ -18,11 +17,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-class MaquinaCaixa2 : public TInfoMaquina {
-public:
-    QString NomeComputador() override { return QStringLiteral("CAIXA2"); }
-};
 
 // An engine that records what the set-up did to it. Style codes read
 // "<name>+" (on) and "<name>-" (off).
@@ -88,28 +82,13 @@ public:
 
 const QStringList kDesligados{"C175-", "C20-", "E12-", "N-", "X-", "XL-"};
 
-class ConfiguraImpressao : public TesteComBanco {
+class ConfiguraImpressao : public TesteConfigImpressao {
 protected:
     void SetUp() override
     {
-        TInfoMaquina::substituir(&maquina);
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        ValoresLogin().FilialLogada = QStringLiteral("03");
-        ValoresImpressao() = TValoresImpressao();
-        conexao = banco.novaConexao();
-        relatorP = std::make_unique<TSQLQuery>(conexao.get());
-        relatorP->SQL() << QStringLiteral("Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu "
-                                          "and ConfigLocal = :ConfigLocal");
-        rlPadrao = std::make_unique<TSQLQuery>(conexao.get());
-        rlPadrao->SQL() << QStringLiteral("Select * From RlPadrao");
-    }
-    void TearDown() override
-    {
-        relatorP.reset();
-        rlPadrao.reset();
-        TInfoMaquina::substituir(nullptr);
-        ValoresLogin() = TValoresLogin();
-        ValoresImpressao() = TValoresImpressao();
+        TesteConfigImpressao::SetUp();
+        maquina.nome = QStringLiteral("CAIXA2");
+        abrirConsultasDeConfiguracao();
     }
 
     void relatorio(const QString& opcao, const QString& local, int tamanho, int cabecalho, int rodape,
@@ -124,7 +103,8 @@ protected:
                            .arg(rodape)
                            .arg(valores));
     }
-    void padrao(const QString& sistema, const QString& opcao, int tamanho, const QString& compressao)
+    // A RLPADRAO row for the Bematech on LPT9.
+    void padraoBematech(const QString& sistema, const QString& opcao, int tamanho, const QString& compressao)
     {
         banco.executar(QStringLiteral("INSERT INTO RLPADRAO (SISTEMA, OPCAOMENU, TAMANHOFORM, LINHASCABECALHO, "
                                       "LINHASRODAPE, PORTA, IMPRESSORA, COMPRESSAO, NEGRITO, EXPANDIDO, XL_P) VALUES "
@@ -144,10 +124,6 @@ protected:
         return FConfiguraImpressao(motor, opcao, relatorP.get(), rlPadrao.get(), valor, rel);
     }
 
-    MaquinaCaixa2 maquina;
-    std::unique_ptr<TSQLConnection> conexao;
-    std::unique_ptr<TSQLQuery> relatorP;
-    std::unique_ptr<TSQLQuery> rlPadrao;
     MotorGravador motor;
     DialogosRoteirizados dialogos;
 };
@@ -194,8 +170,8 @@ TEST_F(ConfiguraImpressao, CorteDe64LinhasSoEmModoTexto)
 
 TEST_F(ConfiguraImpressao, SemRelatorPUsaOPadraoDoSistemaOuOPrimeiro)
 {
-    padrao("XYZ", "OUTRA", 40, "pElite12");
-    padrao("KWF", "FLISTA", 70, "pCompr175");
+    padraoBematech("XYZ", "OUTRA", 40, "pElite12");
+    padraoBematech("KWF", "FLISTA", 70, "pCompr175");
     motor.paisagem = true;  // left as the engine had it
     ASSERT_TRUE(configurar("FLISTA"));
     EXPECT_EQ(motor.linhas, 64);
@@ -215,7 +191,7 @@ TEST_F(ConfiguraImpressao, OpcaoDeDezCaracteresEPorFilial)
 {
     porFilial("S");
     relatorio("03FCADPROD", "*DEFAULT*", 30, 0, 0);
-    padrao("KWF", "FCADPROD", 50, "");
+    padraoBematech("KWF", "FCADPROD", 50, "");
     ASSERT_TRUE(configurar("FCADPRODXX"));
     EXPECT_EQ(motor.linhas, 30);
     EXPECT_THAT(motor.configuracao, ElementsAre("KWF", "03FCADPROD", "*DEFAULT*"));
@@ -224,9 +200,9 @@ TEST_F(ConfiguraImpressao, OpcaoDeDezCaracteresEPorFilial)
     ASSERT_TRUE(configurar("FCADPRODXX"));
     EXPECT_EQ(motor.linhas, 48);  // RLPADRAO by the option without the branch
 
-    EXPECT_EQ(FOpcaoMenuImpressao(conexao.get(), QStringLiteral("FX")), QStringLiteral("03FX"));
+    EXPECT_EQ(FOpcaoMenuImpressao(conexaoConsultas.get(), QStringLiteral("FX")), QStringLiteral("03FX"));
     porFilial("N");
-    EXPECT_EQ(FOpcaoMenuImpressao(conexao.get(), QStringLiteral("FX")), QStringLiteral("FX"));
+    EXPECT_EQ(FOpcaoMenuImpressao(conexaoConsultas.get(), QStringLiteral("FX")), QStringLiteral("FX"));
 }
 
 TEST_F(ConfiguraImpressao, ConfiguracaoTemporariaUsadaUmaVez)

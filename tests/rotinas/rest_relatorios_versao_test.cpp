@@ -1,7 +1,6 @@
 // The reports to the maker's version service after a login: what each call
 // carries, once per run, off without an address, and PARALOGIN's proxy.
 #include "core/conexao/conexao.h"
-#include "core/instalacao/info_maquina.h"
 #include "core/log/log_arquivo.h"
 #include "core/rede/relatorios_fabricante.h"
 #include "core/rede/tarefas_segundo_plano.h"
@@ -10,6 +9,7 @@
 #include "rotinas/transmite_id_banco.h"
 #include "rotinas/transmite_versao_cliente.h"
 #include "support/banco_teste.h"
+#include "support/maquina_teste.h"
 #include "support/servidor_http_falso.h"
 
 #include <QTcpServer>
@@ -17,12 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class MaquinaDeTeste : public TInfoMaquina {
-public:
-    QString NomeComputador() override { return nome; }
-    QString nome = QStringLiteral("caixa01");
-};
 
 // The texts of the call's parameters by their element names.
 QMap<QString, QString> parametrosDaChamada(const QByteArray& envelope, QString& metodo)
@@ -53,7 +47,6 @@ class RelatoriosVersao : public TesteComBanco {
 protected:
     void SetUp() override
     {
-        TInfoMaquina::substituir(&maquina);
         configurar(servidor.endereco() + QStringLiteral("/ws/IwebVersoesClientes"));
         banco.executar(QStringLiteral("INSERT INTO PARALOGIN (WSQVDVERSAOCLIENTE, UTILIZAPROXY, PROXY, PORTAPROXY, "
                                       "AUTENTICACAOPROXY) VALUES ('', 'N', '127.0.0.1', '1', 'N')"));
@@ -61,7 +54,6 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(segundoPlano::aguardar(5000));
-        TInfoMaquina::substituir(nullptr);
         TTransmiteVersaoCliente::destruirInstancia();
         TTransmiteIdBanco::destruirInstancia();
         relatoriosFabricante::definirRelatorioIdBanco({});
@@ -77,7 +69,7 @@ protected:
     }
     TSQLConnection* conexao() { return TConexao::getInstancia()->GetConexao(); }
 
-    MaquinaDeTeste maquina;
+    MaquinaDeTeste maquina{QStringLiteral("caixa01")};
     ServidorHttpFalso servidor;
 };
 

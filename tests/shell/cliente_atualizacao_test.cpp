@@ -1,6 +1,5 @@
 #include "core/conexao/conexao.h"
 #include "core/datas/relogio.h"
-#include "core/instalacao/info_maquina.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/sessao/valores_login.h"
 #include "platform/ini_file.h"
@@ -8,6 +7,7 @@
 #include "shell/cliente_atualizacao.h"
 #include "shell/troca_executavel.h"
 #include "support/banco_teste.h"
+#include "support/maquina_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/servidor_tcp_falso.h"
 
@@ -23,11 +23,6 @@ namespace {
 
 using Passo = ServidorTcpFalso;
 
-class MaquinaDeTeste : public TInfoMaquina {
-public:
-    QString NomeComputador() override { return QStringLiteral("ESTACAO01"); }
-};
-
 const QDateTime kAgora(QDate(2026, 12, 17), QTime(10, 0));
 
 class ClienteAtualizacao : public TesteComBanco {
@@ -35,7 +30,6 @@ protected:
     void SetUp() override
     {
         relogio::fixar(kAgora);
-        TInfoMaquina::substituir(&maquina);
         servicosDesktop::definirEncerrador([this](int codigo) { encerramentos.append(codigo); });
         trocaExecutavel::definirIniciador([this](const QString& p) {
             iniciados.append(p);
@@ -66,7 +60,6 @@ protected:
         cliente.reset();
         servicosDesktop::definirEncerrador({});
         trocaExecutavel::definirIniciador({});
-        TInfoMaquina::substituir(nullptr);
         relogio::fixar({});
         ValoresLogin() = TValoresLogin{};
     }
@@ -84,7 +77,7 @@ protected:
         return servidor.recebido().contains(texto);
     }
 
-    MaquinaDeTeste maquina;
+    MaquinaDeTeste maquina{QStringLiteral("ESTACAO01")};
     ServidorTcpFalso servidor;
     DialogosRoteirizados dialogos;
     std::unique_ptr<TClienteAtualizacao> cliente;

@@ -2,9 +2,9 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "dbupgrade/construtor_banco.h"
 #include "platform/pasta_programa.h"
+#include "support/consultas_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,25 +79,15 @@ BancoDeTeste::~BancoDeTeste()
 
 std::unique_ptr<TSQLConnection> BancoDeTeste::novaConexao() const
 {
-    auto c = std::make_unique<TSQLConnection>();
-    c->Params << QStringLiteral("Database=") + caminho_ << QStringLiteral("User_Name=SYSDBA");
-    c->Open();
-    return c;
+    return consultaTeste::conectar(caminho_);
 }
 
 void BancoDeTeste::executar(const QString& sql) const
 {
-    auto c = novaConexao();
-    TSQLQuery q(c.get());
-    q.SQL() << sql;
-    q.ExecSQL();
+    consultaTeste::executar(novaConexao().get(), sql);
 }
 
 QVariant BancoDeTeste::valor(const QString& sql) const
 {
-    auto c = novaConexao();
-    TSQLQuery q(c.get());
-    q.SQL() << sql;
-    q.Open();
-    return q.Eof() ? QVariant() : q.Fields(0).Value();
+    return consultaTeste::valor(novaConexao().get(), sql);
 }

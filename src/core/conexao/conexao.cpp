@@ -20,6 +20,23 @@ std::unique_ptr<TConexao>& instancia()
     return unica;
 }
 
+const QString kUsuarioPadrao = QStringLiteral("SYSDBA");
+
+QString arquivoCaminhoIni()
+{
+    return plataforma::arquivoNaPasta({QStringLiteral("Caminho.ini"), QStringLiteral("caminho.ini")});
+}
+
+QString arquivoCaminhoDir()
+{
+    return plataforma::arquivoNaPasta(QStringLiteral("Caminho.Dir"));
+}
+
+QString arquivoCheckout()
+{
+    return plataforma::arquivoNaPasta(QStringLiteral("MovantaCheckout.ini"));
+}
+
 QString primeiraLinha(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -29,6 +46,51 @@ QString primeiraLinha(const QString& arquivo)
     while (linha.endsWith('\n') || linha.endsWith('\r'))
         linha.chop(1);
     return plataforma::win1252::decodificar(linha);
+}
+
+// The three variables, only when none is blank.
+bool lerAmbiente(TConexao::Configuracao& c)
+{
+    const QString caminho = qEnvironmentVariable("CAMINHOBANCOMOVANTA").trimmed();
+    const QString usuario = qEnvironmentVariable("USUARIOBANCOMOVANTA").trimmed();
+    const QString senha = qEnvironmentVariable("SENHABANCOMOVANTA").trimmed();
+    if (caminho.isEmpty() || usuario.isEmpty() || senha.isEmpty())
+        return false;
+    c = {caminho, usuario, senha};
+    return true;
+}
+
+// A section of "Caminho.ini" as stored.
+TConexao::Configuracao secaoCaminhoIni(const TIniFile& ini, const QString& secao)
+{
+    return {ini.ReadString(secao, QStringLiteral("Caminho")), ini.ReadString(secao, QStringLiteral("Usuario")),
+            ini.ReadString(secao, QStringLiteral("Senha"))};
+}
+
+bool vazia(const TConexao::Configuracao& c)
+{
+    return c.caminho.isEmpty() && c.usuario.isEmpty() && c.senha.isEmpty();
+}
+
+// The login of "Caminho.ini" is kept scrambled; a blank one stays blank.
+void desembaralharLogin(TConexao::Configuracao& c)
+{
+    TCriptografia cripto;
+    if (!c.usuario.trimmed().isEmpty())
+        c.usuario = cripto.Descriptografar(c.usuario);
+    if (!c.senha.trimmed().isEmpty())
+        c.senha = cripto.Descriptografar(c.senha);
+}
+
+// The alias's first entry: the text after its first "=".
+QString caminhoDoAlias()
+{
+    const QStringList parametros = aliasBDE::parametros(QStringLiteral("MOVANTA"));
+    if (parametros.isEmpty())
+        throw Exception(QStringLiteral("O alias MOVANTA não tem parâmetros."));
+    const QString entrada = parametros.first();
+    const qsizetype igual = entrada.indexOf(QLatin1Char('='));
+    return (igual < 0 ? entrada : entrada.mid(igual + 1)).left(255);
 }
 
 }  // namespace
@@ -46,71 +108,79 @@ void TConexao::destruirInstancia()
     instancia().reset();
 }
 
+TConexao::Origem TConexao::OrigemDoCaminho()
+{
+    if (QFile::exists(arquivoCheckout()))
+        return Origem::Checkout;
+    if (QFile::exists(arquivoCaminhoIni()))
+        return Origem::CaminhoIni;
+    if (QFile::exists(arquivoCaminhoDir()))
+        return Origem::CaminhoDir;
+    Configuracao ambiente;
+    return lerAmbiente(ambiente) ? Origem::Ambiente : Origem::Alias;
+}
+
 TConexao::Configuracao TConexao::ResolverConfiguracao()
 {
     Configuracao c;
     try {
-        const QString usuarioPadrao = QStringLiteral("SYSDBA");
         const QString senhaPadrao = instalacao::SenhaPadraoAdministrador();
+        lerAmbiente(c);
 
-        const QString envCaminho = qEnvironmentVariable("CAMINHOBANCOMOVANTA").trimmed();
-        const QString envUsuario = qEnvironmentVariable("USUARIOBANCOMOVANTA").trimmed();
-        const QString envSenha = qEnvironmentVariable("SENHABANCOMOVANTA").trimmed();
-        if (!envCaminho.isEmpty() && !envUsuario.isEmpty() && !envSenha.isEmpty())
-            c = {envCaminho, envUsuario, envSenha};
-
-        const QString caminhoIni = plataforma::arquivoNaPasta({QStringLiteral("Caminho.ini"), QStringLiteral("caminho.ini")});
-        const QString caminhoDir = plataforma::arquivoNaPasta(QStringLiteral("Caminho.Dir"));
+        const QString caminhoIni = arquivoCaminhoIni();
+        const QString caminhoDir = arquivoCaminhoDir();
         if (QFile::exists(caminhoIni)) {
-            TIniFile ini(caminhoIni);
-            auto ler = [&](const QString& secao) {
-                c.caminho = ini.ReadString(secao, QStringLiteral("Caminho"));
-                c.usuario = ini.ReadString(secao, QStringLiteral("Usuario"));
-                c.senha = ini.ReadString(secao, QStringLiteral("Senha"));
-            };
-            ler(QStringLiteral("DATABASENF"));
-            if (c.caminho.isEmpty() && c.usuario.isEmpty() && c.senha.isEmpty())
-                ler(QStringLiteral("DATABASEESTOQUE"));
-            TCriptografia cripto;
-            if (!c.usuario.trimmed().isEmpty())
-                c.usuario = cripto.Descriptografar(c.usuario);
-            if (!c.senha.trimmed().isEmpty())
-                c.senha = cripto.Descriptografar(c.senha);
+            const TIniFile ini(caminhoIni);
+            c = secaoCaminhoIni(ini, QStringLiteral("DATABASENF"));
+            if (vazia(c))
+                c = secaoCaminhoIni(ini, QStringLiteral("DATABASEESTOQUE"));
+            desembaralharLogin(c);
         } else if (QFile::exists(caminhoDir)) {
-            c = {primeiraLinha(caminhoDir), usuarioPadrao, senhaPadrao};
-        } else if (c.caminho.isEmpty() && c.usuario.isEmpty() && c.senha.isEmpty()) {
-            const QStringList parametros = aliasBDE::parametros(QStringLiteral("MOVANTA"));
-            if (parametros.isEmpty())
-                throw Exception(QStringLiteral("O alias MOVANTA não tem parâmetros."));
-            const QString entrada = parametros.first();
-            const qsizetype igual = entrada.indexOf(QLatin1Char('='));
-            c = {(igual < 0 ? entrada : entrada.mid(igual + 1)).left(255), usuarioPadrao, senhaPadrao};
+            c = {primeiraLinha(caminhoDir), kUsuarioPadrao, senhaPadrao};
+        } else if (vazia(c)) {
+            c = {caminhoDoAlias(), kUsuarioPadrao, senhaPadrao};
         }
 
         const QString movantaIni = plataforma::arquivoNaPasta(QStringLiteral("Movanta.ini"));
         if (QFile::exists(movantaIni)) {
-            TIniFile ini(movantaIni);
+            const TIniFile ini(movantaIni);
             const QString usuario = ini.ReadString(QStringLiteral("Conexao"), QStringLiteral("Usuario"));
             const QString senha = ini.ReadString(QStringLiteral("Conexao"), QStringLiteral("Senha"));
             TCriptografia cripto;
-            c.usuario = usuario.trimmed().isEmpty() ? usuarioPadrao : cripto.Descriptografar(usuario);
+            c.usuario = usuario.trimmed().isEmpty() ? kUsuarioPadrao : cripto.Descriptografar(usuario);
             c.senha = senha.trimmed().isEmpty() ? senhaPadrao : cripto.Descriptografar(senha);
         }
 
-        const QString checkoutIni = plataforma::arquivoNaPasta(QStringLiteral("MovantaCheckout.ini"));
+        const QString checkoutIni = arquivoCheckout();
         if (QFile::exists(checkoutIni)) {
-            TIniFile ini(checkoutIni);
+            const TIniFile ini(checkoutIni);
             c.caminho = ini.ReadString(QStringLiteral("CONEXAO"), QStringLiteral("Caminho"));
             const QString usuario = ini.ReadString(QStringLiteral("CONEXAO"), QStringLiteral("Usuario"));
             const QString senha = ini.ReadString(QStringLiteral("CONEXAO"), QStringLiteral("Senha"));
-            c.usuario = usuario.trimmed().isEmpty() ? usuarioPadrao : usuario;
+            c.usuario = usuario.trimmed().isEmpty() ? kUsuarioPadrao : usuario;
             c.senha = senha.trimmed().isEmpty()
                           ? senhaPadrao
                           : TCriptografia().DescriptografarNumerico(senha, static_cast<int>(senha.size() / 3));
         }
+        c.origem = OrigemDoCaminho();
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível conectar ao banco de dados. \r") + MensagemDe(e));
     }
+    return c;
+}
+
+bool TConexao::TemCaminhoIni()
+{
+    return QFile::exists(arquivoCaminhoIni());
+}
+
+TConexao::Configuracao TConexao::BancoAdicional(const QString& Secao)
+{
+    if (!TemCaminhoIni())
+        return {};
+    Configuracao c = secaoCaminhoIni(TIniFile(arquivoCaminhoIni()), Secao);
+    desembaralharLogin(c);
+    c.origem = Origem::CaminhoIni;
     return c;
 }
 
@@ -132,9 +202,8 @@ std::unique_ptr<TSQLConnection> TConexao::abrir(const Configuracao& c)
     conexao->ConnectionName = QStringLiteral("FBConnection");
     conexao->LoginPrompt = false;
     conexao->KeepConnection = true;
-    conexao->Params << QStringLiteral("Database=") + c.caminho << QStringLiteral("User_Name=") + c.usuario
-                    << QStringLiteral("Password=") + c.senha << QStringLiteral("ServerCharSet=WIN1252")
-                    << QStringLiteral("WaitOnLocks=True");
+    conexao->DefinirBanco(c.caminho, c.usuario, c.senha);
+    conexao->Params << QStringLiteral("ServerCharSet=WIN1252") << QStringLiteral("WaitOnLocks=True");
     try {
         conexao->Open();
     } catch (const std::exception& e) {

@@ -12,7 +12,9 @@
 // committed, no nesting: later starts join, the first commit or rollback ends
 // it for everybody).
 //
-// Where the database is comes from, in this order, each replacing the
+// Where the database is, is resolved here and nowhere else: every connection
+// of the program (the main window's DbMovanta and CnMovanta included) opens
+// on this one answer. It comes from, in this order, each replacing the
 // earlier: the environment ("CAMINHOBANCOMOVANTA", "USUARIOBANCOMOVANTA",
 // "SENHABANCOMOVANTA", only when all three are set), "Caminho.ini",
 // "Caminho.Dir", the alias "MOVANTA" (AliasBDE.ini), "Movanta.ini" and
@@ -25,15 +27,33 @@ public:
     // process, and between tests).
     static void destruirInstancia();
 
+    // The source the database path of a resolution came from: the last one
+    // that gave it.
+    enum class Origem { Ambiente, CaminhoIni, CaminhoDir, Alias, Checkout };
+
     // The resolved settings of one resolution.
     struct Configuracao {
         QString caminho;
         QString usuario;
         QString senha;
+        Origem origem = Origem::Alias;
     };
     // Resolves the settings without touching the singleton's fields: what a
     // thread creating a private connection uses.
     static Configuracao ResolverConfiguracao();
+    // The source the path will come from, known from the environment and
+    // which files exist alone: nothing is read, so it answers before the
+    // alias exists.
+    static Origem OrigemDoCaminho();
+
+    // "Caminho.ini" also names the installation's further databases, one
+    // section each ("DATABASEPAGAR" the payables database,
+    // "DATABASEINTEGRAOC" the purchase-order integration database), with
+    // the keys CAMINHO, USUARIO and SENHA, the login kept scrambled.
+    static bool TemCaminhoIni();
+    // A section's path, user and password (the login unscrambled when not
+    // blank); all empty without the file or the section.
+    static Configuracao BancoAdicional(const QString& Secao);
 
     TSQLConnection* GetConexao();
     // A new, open connection that belongs to the caller.

@@ -1,6 +1,7 @@
 #include "core/conexao/credenciais_bde.h"
 
 #include "core/conexao/alias_bde.h"
+#include "core/conexao/conexao.h"
 #include "core/db/database.h"
 #include "core/db/sql_connection.h"
 #include "core/seguranca/criptografia.h"
@@ -21,14 +22,13 @@ void PAplicaCredenciaisBDE(TDatabase* Database)
 
 void PCopiaParametrosBDE(TSQLConnection* Conexao, TDatabase* Database)
 {
+    // A database given no server yet is on the installation's database, as
+    // the connection settings resolve it: no path is made up here.
     QString servidor = Database->ParamValue(QStringLiteral("SERVER NAME"));
     if (servidor.trimmed().isEmpty())
-        servidor = aliasBDE::valor(QStringLiteral("Movanta"), QStringLiteral("SERVER NAME"));
-    if (servidor.trimmed().isEmpty())
-        servidor = PPastaAliasBDE(QStringLiteral("Movanta"), 13) + QStringLiteral("Movanta.gdb");
-    Conexao->SetParamValue(QStringLiteral("DataBase"), servidor);
-    Conexao->SetParamValue(QStringLiteral("User_Name"), Database->ParamValue(QStringLiteral("USER NAME")));
-    Conexao->SetParamValue(QStringLiteral("Password"), Database->ParamValue(QStringLiteral("PASSWORD")));
+        servidor = TConexao::ResolverConfiguracao().caminho;
+    Conexao->DefinirBanco(servidor, Database->ParamValue(QStringLiteral("USER NAME")),
+                          Database->ParamValue(QStringLiteral("PASSWORD")));
 }
 
 void PPastaAliasBDE(const QString& Alias, int Inicio, QString& Pasta)

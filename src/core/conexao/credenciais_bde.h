@@ -5,8 +5,10 @@
 class TDatabase;
 class TSQLConnection;
 
-// Keeps the older screens' database component and the newer connections on
-// the same database with the same login when the program starts.
+// The older screens' helpers between their database component and a newer
+// connection. Where the database is comes from the connection settings
+// (TConexao), which the main window's start-up applies to every connection;
+// a component given no server is taken to be on that same database.
 void PAplicaCredenciaisBDE(TDatabase* Database);
 void PCopiaParametrosBDE(TSQLConnection* Conexao, TDatabase* Database);
 void PPastaAliasBDE(const QString& Alias, int Inicio, QString& Pasta);

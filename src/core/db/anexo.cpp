@@ -13,9 +13,10 @@ namespace db {
 
 namespace {
 
-Firebird::IXpbBuilder* montarDpb(Status& st, const OpcoesAnexo& o, bool criar, int tamanhoPagina)
+Posse<Firebird::IXpbBuilder> montarDpb(Status& st, const OpcoesAnexo& o, bool criar, int tamanhoPagina)
 {
-    Firebird::IXpbBuilder* dpb = cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+    Posse<Firebird::IXpbBuilder> dpb(
+        cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::DPB, nullptr, 0));
     st.verificar();
     const QByteArray usuario = plataforma::win1252::codificarComPerda(o.usuario);
     const QByteArray senha = plataforma::win1252::codificarComPerda(o.senha);
@@ -36,6 +37,22 @@ Firebird::IXpbBuilder* montarDpb(Status& st, const OpcoesAnexo& o, bool criar, i
     return dpb;
 }
 
+// Attaches to the database, or creates it, with the options' parameter block.
+Posse<Firebird::IAttachment> conectar(const OpcoesAnexo& o, bool criar, int tamanhoPagina)
+{
+    Status st;
+    const Posse<Firebird::IXpbBuilder> dpb = montarDpb(st, o, criar, tamanhoPagina);
+    const QByteArray caminho = plataforma::win1252::codificarComPerda(o.banco);
+    const unsigned tamanho = dpb->getBufferLength(st.get());
+    const unsigned char* bloco = dpb->getBuffer(st.get());
+    st.verificar();
+    Firebird::IProvider* p = cliente::provider();
+    Posse<Firebird::IAttachment> att(criar ? p->createDatabase(st.get(), caminho.constData(), tamanho, bloco)
+                                           : p->attachDatabase(st.get(), caminho.constData(), tamanho, bloco));
+    st.verificar();
+    return att;
+}
+
 }  // namespace
 
 bool Anexo::ehRemoto(const QString& banco)
@@ -48,18 +65,8 @@ bool Anexo::ehRemoto(const QString& banco)
     return doisPontos > 1;
 }
 
-Anexo::Anexo(OpcoesAnexo opcoes) : opcoes_(std::move(opcoes))
+Anexo::Anexo(OpcoesAnexo opcoes) : opcoes_(std::move(opcoes)), att_(conectar(opcoes_, false, 0))
 {
-    Status st;
-    Firebird::IXpbBuilder* dpb = montarDpb(st, opcoes_, false, 0);
-    const QByteArray caminho = plataforma::win1252::codificarComPerda(opcoes_.banco);
-    att_ = cliente::provider()->attachDatabase(st.get(), caminho.constData(), dpb->getBufferLength(st.get()),
-                                               dpb->getBuffer(st.get()));
-    dpb->dispose();
-    if (st.temErro()) {
-        att_ = nullptr;
-        st.verificar();
-    }
 }
 
 Anexo::~Anexo()
@@ -70,48 +77,40 @@ Anexo::~Anexo()
     const std::set<Transacao*> transacoes = transacoes_;
     for (Transacao* t : transacoes)
         t->invalidar();
-    if (att_) {
-        Status st;
-        att_->detach(st.get());
-        if (st.temErro())
-            att_->release();
-    }
+    att_.trocar();
 }
 
 void Anexo::criarBanco(const OpcoesAnexo& opcoes, int tamanhoPagina)
 {
+    Posse<Firebird::IAttachment> att = conectar(opcoes, true, tamanhoPagina);
     Status st;
-    Firebird::IXpbBuilder* dpb = montarDpb(st, opcoes, true, tamanhoPagina);
-    const QByteArray caminho = plataforma::win1252::codificarComPerda(opcoes.banco);
-    Firebird::IAttachment* att = cliente::provider()->createDatabase(
-        st.get(), caminho.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
-    dpb->dispose();
-    st.verificar();
     att->detach(st.get());
     st.verificar();
+    att.largar();
 }
 
 QString Anexo::versaoMotor()
 {
     Status st;
-    Firebird::ITransaction* tra = att_->startTransaction(st.get(), 0, nullptr);
+    Posse<Firebird::ITransaction> tra(att_->startTransaction(st.get(), 0, nullptr));
     st.verificar();
     QString versao;
     const char* sql = "SELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM RDB$DATABASE";
-    Firebird::IResultSet* rs = att_->openCursor(st.get(), tra, 0, sql, 1, nullptr, nullptr, nullptr, nullptr, 0);
+    Posse<Firebird::IResultSet> rs(
+        att_->openCursor(st.get(), tra.get(), 0, sql, 1, nullptr, nullptr, nullptr, nullptr, 0));
     if (!st.temErro()) {
-        Firebird::IMessageMetadata* meta = rs->getMetadata(st.get());
-        std::vector<unsigned char> buffer(meta->getMessageLength(st.get()));
-        if (rs->fetchNext(st.get(), buffer.data()) == Firebird::IStatus::RESULT_OK) {
-            const unsigned off = meta->getOffset(st.get(), 0);
-            const auto len = *reinterpret_cast<const quint16*>(buffer.data() + off);
-            versao = QString::fromLatin1(reinterpret_cast<const char*>(buffer.data() + off + 2), len);
+        const Posse<Firebird::IMessageMetadata> meta(rs->getMetadata(st.get()));
+        if (!st.temErro()) {
+            std::vector<unsigned char> buffer(meta->getMessageLength(st.get()));
+            if (rs->fetchNext(st.get(), buffer.data()) == Firebird::IStatus::RESULT_OK) {
+                const unsigned off = meta->getOffset(st.get(), 0);
+                const auto len = *reinterpret_cast<const quint16*>(buffer.data() + off);
+                versao = QString::fromLatin1(reinterpret_cast<const char*>(buffer.data() + off + 2), len);
+            }
         }
-        meta->release();
-        rs->close(st.get());
     }
-    st.limpar();
-    tra->commit(st.get());
+    // The version is only read: the cursor and the transaction end with
+    // their owners.
     return versao;
 }
 

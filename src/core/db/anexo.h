@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/db/posse.h"
+
 #include <QString>
 #include <set>
-
-namespace Firebird {
-class IAttachment;
-}
 
 namespace db {
 
@@ -35,7 +33,7 @@ public:
     // "inet://..."); a drive letter ("C:\...") is not a host.
     static bool ehRemoto(const QString& banco);
 
-    Firebird::IAttachment* handle() const { return att_; }
+    Firebird::IAttachment* handle() const { return att_.get(); }
     const OpcoesAnexo& opcoes() const { return opcoes_; }
     // Engine version of the server the attachment is on ("3.0.11").
     QString versaoMotor();
@@ -47,7 +45,7 @@ public:
 
 private:
     OpcoesAnexo opcoes_;
-    Firebird::IAttachment* att_ = nullptr;
+    Posse<Firebird::IAttachment> att_;
     std::set<Comando*> comandos_;
     std::set<Transacao*> transacoes_;
 };

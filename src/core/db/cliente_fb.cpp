@@ -58,16 +58,72 @@ QString versaoBiblioteca()
 
 }  // namespace cliente
 
+namespace {
+
+// Ends an object with the call that ends it on the server; that call releases
+// it on success, and on failure it is released here.
+template <class I, class Fim>
+void encerrarNoServidor(I* p, Fim fim) noexcept
+{
+    Status st;
+    fim(p, st.get());
+    if (st.temErro())
+        p->release();
+}
+
+}  // namespace
+
+void encerrar(Firebird::IAttachment* p) noexcept
+{
+    encerrarNoServidor(p, [](auto* a, auto* st) { a->detach(st); });
+}
+
+void encerrar(Firebird::ITransaction* p) noexcept
+{
+    encerrarNoServidor(p, [](auto* t, auto* st) { t->rollback(st); });
+}
+
+void encerrar(Firebird::IStatement* p) noexcept
+{
+    encerrarNoServidor(p, [](auto* s, auto* st) { s->free(st); });
+}
+
+void encerrar(Firebird::IResultSet* p) noexcept
+{
+    encerrarNoServidor(p, [](auto* r, auto* st) { r->close(st); });
+}
+
+void encerrar(Firebird::IBlob* p) noexcept
+{
+    encerrarNoServidor(p, [](auto* b, auto* st) { b->cancel(st); });
+}
+
+void encerrar(Firebird::IMessageMetadata* p) noexcept
+{
+    p->release();
+}
+
+void encerrar(Firebird::IMetadataBuilder* p) noexcept
+{
+    p->release();
+}
+
+void encerrar(Firebird::IXpbBuilder* p) noexcept
+{
+    p->dispose();
+}
+
+void encerrar(Firebird::IStatus* p) noexcept
+{
+    p->dispose();
+}
+
 Status::Status()
-    : status_(cliente::master()->getStatus()), wrapper_(std::make_unique<Firebird::CheckStatusWrapper>(status_))
+    : status_(cliente::master()->getStatus()), wrapper_(std::make_unique<Firebird::CheckStatusWrapper>(status_.get()))
 {
 }
 
-Status::~Status()
-{
-    wrapper_.reset();
-    status_->dispose();
-}
+Status::~Status() = default;
 
 void Status::verificar(const QString& sql)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/posse.h"
+
 #include <QString>
 #include <memory>
 
@@ -7,7 +9,6 @@ namespace Firebird {
 class IMaster;
 class IUtil;
 class IProvider;
-class IStatus;
 class CheckStatusWrapper;
 }  // namespace Firebird
 
@@ -47,7 +48,7 @@ public:
     void limpar();
 
 private:
-    Firebird::IStatus* status_;
+    Posse<Firebird::IStatus> status_;
     std::unique_ptr<Firebird::CheckStatusWrapper> wrapper_;
 };
 

@@ -124,25 +124,21 @@ QByteArray lerBlob(Anexo& anexo, Transacao& tra, const ISC_QUAD& id)
 {
     Status st;
     ISC_QUAD quad = id;
-    Firebird::IBlob* blob = anexo.handle()->openBlob(st.get(), tra.handle(), &quad, 0, nullptr);
+    Posse<Firebird::IBlob> blob(anexo.handle()->openBlob(st.get(), tra.handle(), &quad, 0, nullptr));
     st.verificar();
     QByteArray dados;
     char pedaco[32768];
     for (;;) {
         unsigned lidos = 0;
         const int r = blob->getSegment(st.get(), sizeof(pedaco), pedaco, &lidos);
-        if (r == Firebird::IStatus::RESULT_OK || r == Firebird::IStatus::RESULT_SEGMENT) {
-            dados.append(pedaco, lidos);
-            continue;
-        }
-        break;
+        if (r != Firebird::IStatus::RESULT_OK && r != Firebird::IStatus::RESULT_SEGMENT)
+            break;
+        dados.append(pedaco, lidos);
     }
-    if (st.temErro()) {
-        blob->release();
-        st.verificar();
-    }
+    st.verificar();
     blob->close(st.get());
     st.verificar();
+    blob.largar();
     return dados;
 }
 
@@ -150,18 +146,16 @@ ISC_QUAD gravarBlob(Anexo& anexo, Transacao& tra, const QByteArray& dados)
 {
     Status st;
     ISC_QUAD quad;
-    Firebird::IBlob* blob = anexo.handle()->createBlob(st.get(), tra.handle(), &quad, 0, nullptr);
+    Posse<Firebird::IBlob> blob(anexo.handle()->createBlob(st.get(), tra.handle(), &quad, 0, nullptr));
     st.verificar();
     for (qsizetype pos = 0; pos < dados.size(); pos += 32768) {
         const auto n = static_cast<unsigned>(std::min<qsizetype>(32768, dados.size() - pos));
         blob->putSegment(st.get(), n, dados.constData() + pos);
-        if (st.temErro()) {
-            blob->release();
-            st.verificar();
-        }
+        st.verificar();
     }
     blob->close(st.get());
     st.verificar();
+    blob.largar();
     return quad;
 }
 
@@ -256,22 +250,10 @@ bool Comando::ehSelect() const
 
 void Comando::liberarPreparacao()
 {
-    auto soltar = [](auto*& p) {
-        if (p) {
-            p->release();
-            p = nullptr;
-        }
-    };
-    soltar(entrada_);
-    soltar(entradaDescrita_);
-    soltar(saida_);
-    if (stmt_) {
-        Status st;
-        stmt_->free(st.get());
-        if (st.temErro())
-            stmt_->release();
-        stmt_ = nullptr;
-    }
+    entrada_.trocar();
+    entradaDescrita_.trocar();
+    saida_.trocar();
+    stmt_.trocar();
     assinaturaEntrada_.clear();
     descritos_.clear();
     posicoesEntrada_.clear();
@@ -284,10 +266,10 @@ void Comando::liberarPreparacao()
 void Comando::invalidar()
 {
     pendentes_.clear();
-    if (rs_) {
-        rs_->release();
-        rs_ = nullptr;
-    }
+    // The attachment is going away and takes the cursor with it: the cursor
+    // is only let go here, not closed on the server.
+    if (rs_)
+        rs_.largar()->release();
     if (transacaoCursor_) {
         transacaoCursor_->desregistrarCursor(this);
         transacaoCursor_ = nullptr;
@@ -300,23 +282,28 @@ void Comando::preparar(Transacao& transacao)
 {
     if (!anexo_)
         throw EDatabaseError(QStringLiteral("A conexão do comando foi fechada."), 0, {}, sql_);
+    // Whatever a failed preparation left behind goes before a new one.
+    liberarPreparacao();
     const SqlPosicional convertido = converterParametros(sql_);
     const QByteArray texto = plataforma::win1252::codificarComPerda(convertido.sql);
     Status st;
-    stmt_ = anexo_->handle()->prepare(st.get(), transacao.handle(), static_cast<unsigned>(texto.size()),
-                                      texto.constData(), 1, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    if (st.temErro()) {
-        stmt_ = nullptr;
-        st.verificar(sql_);
-    }
-    tipoComando_ = stmt_->getType(st.get());
-    entradaDescrita_ = stmt_->getInputMetadata(st.get());
-    saida_ = stmt_->getOutputMetadata(st.get());
+    stmt_.trocar(anexo_->handle()->prepare(st.get(), transacao.handle(), static_cast<unsigned>(texto.size()),
+                                           texto.constData(), 1, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     st.verificar(sql_);
+    tipoComando_ = stmt_->getType(st.get());
+    entradaDescrita_.trocar(stmt_->getInputMetadata(st.get()));
+    saida_.trocar(stmt_->getOutputMetadata(st.get()));
+    st.verificar(sql_);
+    descreverEntrada(st);
+    descreverSaida(st);
+    preparado_ = true;
+}
 
-    const unsigned nEntrada = entradaDescrita_->getCount(st.get());
-    descritos_.resize(nEntrada);
-    for (unsigned i = 0; i < nEntrada; ++i) {
+void Comando::descreverEntrada(Status& st)
+{
+    const unsigned n = entradaDescrita_->getCount(st.get());
+    descritos_.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
         Envio& d = descritos_[i];
         d.tipo = tipoBase(entradaDescrita_->getType(st.get(), i));
         d.tamanho = entradaDescrita_->getLength(st.get(), i);
@@ -325,7 +312,10 @@ void Comando::preparar(Transacao& transacao)
         d.charset = entradaDescrita_->getCharSet(st.get(), i);
     }
     st.verificar(sql_);
+}
 
+void Comando::descreverSaida(Status& st)
+{
     const unsigned n = saida_->getCount(st.get());
     bufferSaida_.assign(saida_->getMessageLength(st.get()), 0);
     colunas_.resize(n);
@@ -349,7 +339,6 @@ void Comando::preparar(Transacao& transacao)
     linha_.assign(n, QVariant());
     for (unsigned i = 0; i < n; ++i)
         linha_[i] = QVariant(metaTipo(colunas_[i].tipo));
-    preparado_ = true;
 }
 
 int Comando::indiceColuna(const QString& nome) const
@@ -365,143 +354,154 @@ void Comando::montarEntrada(Transacao& transacao)
                              0, {}, sql_);
     if (n == 0)
         return;
-
-    // What each value is sent as: the server converts to the column's type,
-    // so a text sent to a numeric parameter fails there with its own message.
-    std::vector<Envio>& envios = envios_;
-    std::vector<unsigned>& assinatura = assinatura_;
-    envios.resize(n);
-    assinatura.clear();
-    assinatura.reserve(n * 3);
+    envios_.resize(n);
+    assinatura_.clear();
+    assinatura_.reserve(n * 3);
     for (unsigned i = 0; i < n; ++i) {
-        const Envio& d = descritos_[i];
-        const unsigned descrito = d.tipo;
-        const unsigned charsetDescrito = d.charset;
-        const unsigned tamanhoDescrito = d.tamanho;
-        const QVariant& v = valores_[i];
-        Envio& e = envios[i];
-        e.tipo = d.tipo;
-        e.tamanho = d.tamanho;
-        e.escala = d.escala;
-        e.subtipo = d.subtipo;
-        e.charset = d.charset;
-        e.bytes = QByteArray();
-        if (v.isNull())
-            goto assinar;
-        switch (v.typeId()) {
-        case QMetaType::QString:
-        case QMetaType::QChar: {
-            const QString texto = v.toString();
-            if (descrito == SQL_BLOB) {
-                e.bytes = plataforma::win1252::codificarComPerda(texto);
-                break;
-            }
-            qsizetype invalido = 0;
-            std::optional<QByteArray> bytes;
-            if (charsetDescrito == kCharsetUtf8 || charsetDescrito == kCharsetUnicodeFss)
-                bytes = texto.toUtf8();
-            else
-                bytes = plataforma::win1252::codificar(texto, &invalido);
-            if (!bytes) {
-                throw EDatabaseError(
-                    QStringLiteral("O texto do parâmetro '%1' tem o caractere '%2', que o banco de dados (WIN1252) "
-                                   "não aceita.")
-                        .arg(nomesMarcadores_[i].isEmpty() ? QString::number(i + 1) : nomesMarcadores_[i],
-                             texto.mid(invalido, 1)),
-                    0, {}, sql_);
-            }
-            e.bytes = std::move(*bytes);
-            e.tipo = SQL_VARYING;
-            e.escala = 0;
-            e.subtipo = 0;
-            if (!ehTextoSql(descrito))
-                e.charset = kCharsetNone;
-            // Within the column's size the message shape stays the same for
-            // every value, so the built message is reused.
-            const unsigned tam = static_cast<unsigned>(e.bytes.size());
-            e.tamanho = (ehTextoSql(descrito) && tam <= tamanhoDescrito) ? tamanhoDescrito : std::max(tam, 1u);
-            break;
-        }
-        case QMetaType::Bool:
-            if (descrito == SQL_BOOLEAN) {
-                e.tamanho = 1;
-            } else {
-                e.tipo = SQL_INT64, e.tamanho = 8, e.escala = 0, e.charset = 0;
-            }
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            e.tipo = SQL_INT64, e.tamanho = 8, e.escala = 0, e.subtipo = 0, e.charset = 0;
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            e.tipo = SQL_DOUBLE, e.tamanho = 8, e.escala = 0, e.subtipo = 0, e.charset = 0;
-            break;
-        case QMetaType::QDateTime:
-        case QMetaType::QDate:
-            if (descrito == SQL_TYPE_DATE && v.typeId() == QMetaType::QDate)
-                e.tipo = SQL_TYPE_DATE, e.tamanho = 4;
-            else
-                e.tipo = SQL_TIMESTAMP, e.tamanho = 8;
-            e.escala = 0, e.subtipo = 0, e.charset = 0;
-            break;
-        case QMetaType::QTime:
-            e.tipo = SQL_TYPE_TIME, e.tamanho = 4, e.escala = 0, e.subtipo = 0, e.charset = 0;
-            break;
-        case QMetaType::QByteArray:
-            e.bytes = v.toByteArray();
-            if (descrito != SQL_BLOB) {
-                e.tipo = SQL_VARYING, e.escala = 0, e.subtipo = 0;
-                e.charset = kCharsetOctets;
-                e.tamanho = std::max<unsigned>(static_cast<unsigned>(e.bytes.size()), 1u);
-            }
-            break;
-        default:
-            throw EDatabaseError(QStringLiteral("Tipo de valor não suportado no parâmetro %1 (%2).")
-                                     .arg(i + 1)
-                                     .arg(QString::fromLatin1(v.typeName())),
-                                 0, {}, sql_);
-        }
-    assinar:
-        assinatura.push_back(e.tipo);
-        assinatura.push_back(e.tamanho);
-        assinatura.push_back(static_cast<unsigned>(e.escala) ^ (e.charset << 16) ^ (unsigned(e.subtipo) << 24));
+        Envio& e = envios_[i];
+        escolherEnvio(i, e);
+        assinatura_.push_back(e.tipo);
+        assinatura_.push_back(e.tamanho);
+        assinatura_.push_back(static_cast<unsigned>(e.escala) ^ (e.charset << 16) ^ (unsigned(e.subtipo) << 24));
     }
+    if (!entrada_ || assinatura_ != assinaturaEntrada_)
+        montarMensagemEntrada();
+    escreverEntrada(transacao);
+}
 
-    if (!entrada_ || assinatura != assinaturaEntrada_) {
-        Status st;
-        Firebird::IMetadataBuilder* b = entradaDescrita_->getBuilder(st.get());
-        st.verificar(sql_);
-        for (unsigned i = 0; i < n; ++i) {
-            const Envio& e = envios[i];
-            b->setType(st.get(), i, e.tipo | 1u);
-            b->setLength(st.get(), i, e.tamanho);
-            b->setScale(st.get(), i, e.escala);
-            b->setSubType(st.get(), i, e.subtipo);
-            b->setCharSet(st.get(), i, e.charset);
+// What value i is sent as: the server converts to the column's type, so a
+// text sent to a numeric parameter fails there with its own message. A null
+// value keeps the described type.
+void Comando::escolherEnvio(unsigned i, Envio& e) const
+{
+    const Envio& d = descritos_[i];
+    const QVariant& v = valores_[i];
+    e.tipo = d.tipo;
+    e.tamanho = d.tamanho;
+    e.escala = d.escala;
+    e.subtipo = d.subtipo;
+    e.charset = d.charset;
+    e.bytes = QByteArray();
+    if (v.isNull())
+        return;
+    // A value of its own kind, sent without scale, subtype or character set.
+    auto como = [&e](unsigned tipo, unsigned tamanho) {
+        e.tipo = tipo, e.tamanho = tamanho, e.escala = 0, e.subtipo = 0, e.charset = 0;
+    };
+    switch (v.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QChar: {
+        const QString texto = v.toString();
+        if (d.tipo == SQL_BLOB) {
+            e.bytes = plataforma::win1252::codificarComPerda(texto);
+            return;
         }
-        Firebird::IMessageMetadata* novo = b->getMetadata(st.get());
-        b->release();
-        st.verificar(sql_);
-        if (entrada_)
-            entrada_->release();
-        entrada_ = novo;
-        assinaturaEntrada_.swap(assinatura);
-        bufferEntrada_.assign(entrada_->getMessageLength(st.get()), 0);
-        posicoesEntrada_.resize(n);
-        for (unsigned i = 0; i < n; ++i)
-            posicoesEntrada_[i] = {entrada_->getOffset(st.get(), i), entrada_->getNullOffset(st.get(), i)};
-        st.verificar(sql_);
+        qsizetype invalido = 0;
+        std::optional<QByteArray> bytes;
+        if (d.charset == kCharsetUtf8 || d.charset == kCharsetUnicodeFss)
+            bytes = texto.toUtf8();
+        else
+            bytes = plataforma::win1252::codificar(texto, &invalido);
+        if (!bytes) {
+            throw EDatabaseError(
+                QStringLiteral("O texto do parâmetro '%1' tem o caractere '%2', que o banco de dados (WIN1252) "
+                               "não aceita.")
+                    .arg(nomesMarcadores_[i].isEmpty() ? QString::number(i + 1) : nomesMarcadores_[i],
+                         texto.mid(invalido, 1)),
+                0, {}, sql_);
+        }
+        e.bytes = std::move(*bytes);
+        e.tipo = SQL_VARYING;
+        e.escala = 0;
+        e.subtipo = 0;
+        if (!ehTextoSql(d.tipo))
+            e.charset = kCharsetNone;
+        // Within the column's size the message shape stays the same for
+        // every value, so the built message is reused.
+        const unsigned tam = static_cast<unsigned>(e.bytes.size());
+        e.tamanho = (ehTextoSql(d.tipo) && tam <= d.tamanho) ? d.tamanho : std::max(tam, 1u);
+        return;
     }
+    case QMetaType::Bool:
+        if (d.tipo == SQL_BOOLEAN) {
+            e.tamanho = 1;
+        } else {
+            e.tipo = SQL_INT64, e.tamanho = 8, e.escala = 0, e.charset = 0;
+        }
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        como(SQL_INT64, 8);
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        como(SQL_DOUBLE, 8);
+        return;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        if (d.tipo == SQL_TYPE_DATE && v.typeId() == QMetaType::QDate)
+            como(SQL_TYPE_DATE, 4);
+        else
+            como(SQL_TIMESTAMP, 8);
+        return;
+    case QMetaType::QTime:
+        como(SQL_TYPE_TIME, 4);
+        return;
+    case QMetaType::QByteArray:
+        e.bytes = v.toByteArray();
+        if (d.tipo != SQL_BLOB) {
+            e.tipo = SQL_VARYING, e.escala = 0, e.subtipo = 0;
+            e.charset = kCharsetOctets;
+            e.tamanho = std::max<unsigned>(static_cast<unsigned>(e.bytes.size()), 1u);
+        }
+        return;
+    default:
+        throw EDatabaseError(QStringLiteral("Tipo de valor não suportado no parâmetro %1 (%2).")
+                                 .arg(i + 1)
+                                 .arg(QString::fromLatin1(v.typeName())),
+                             0, {}, sql_);
+    }
+}
 
+// The message the values are sent in, of the shape envios_ gives, and where
+// each value and its null flag go in it.
+void Comando::montarMensagemEntrada()
+{
+    const unsigned n = static_cast<unsigned>(envios_.size());
+    Status st;
+    const Posse<Firebird::IMetadataBuilder> b(entradaDescrita_->getBuilder(st.get()));
+    st.verificar(sql_);
+    for (unsigned i = 0; i < n; ++i) {
+        const Envio& e = envios_[i];
+        b->setType(st.get(), i, e.tipo | 1u);
+        b->setLength(st.get(), i, e.tamanho);
+        b->setScale(st.get(), i, e.escala);
+        b->setSubType(st.get(), i, e.subtipo);
+        b->setCharSet(st.get(), i, e.charset);
+    }
+    Posse<Firebird::IMessageMetadata> novo(b->getMetadata(st.get()));
+    st.verificar(sql_);
+    const unsigned tamanho = novo->getMessageLength(st.get());
+    std::vector<std::pair<unsigned, unsigned>> posicoes(n);
+    for (unsigned i = 0; i < n; ++i)
+        posicoes[i] = {novo->getOffset(st.get(), i), novo->getNullOffset(st.get(), i)};
+    st.verificar(sql_);
+    entrada_ = std::move(novo);
+    assinaturaEntrada_.swap(assinatura_);
+    bufferEntrada_.assign(tamanho, 0);
+    posicoesEntrada_.swap(posicoes);
+}
+
+void Comando::escreverEntrada(Transacao& transacao)
+{
     unsigned char* buf = bufferEntrada_.data();
-    for (unsigned i = 0; i < n; ++i) {
-        const Envio& e = envios[i];
+    for (size_t i = 0; i < envios_.size(); ++i) {
+        const Envio& e = envios_[i];
         const QVariant& v = valores_[i];
         auto* nulo = reinterpret_cast<short*>(buf + posicoesEntrada_[i].second);
         unsigned char* dado = buf + posicoesEntrada_[i].first;
@@ -576,8 +576,9 @@ void Comando::fecharCursorServidor()
         Status& st = estado();
         rs_->close(st.get());
         if (st.temErro())
-            rs_->release();
-        rs_ = nullptr;
+            rs_.largar()->release();
+        else
+            rs_.largar();
     }
     if (transacaoCursor_) {
         transacaoCursor_->desregistrarCursor(this);
@@ -600,18 +601,16 @@ void Comando::executar(Transacao& transacao)
     afetadas_ = -1;
     Status& st = estado();
     if (ehSelect()) {
-        rs_ = stmt_->openCursor(st.get(), transacao.handle(), entrada_, bufferEntrada_.data(), saida_, 0);
-        if (st.temErro()) {
-            rs_ = nullptr;
-            st.verificar(sql_);
-        }
+        rs_.trocar(stmt_->openCursor(st.get(), transacao.handle(), entrada_.get(), bufferEntrada_.data(),
+                                     saida_.get(), 0));
+        st.verificar(sql_);
         transacaoCursor_ = &transacao;
         transacao.registrarCursor(this);
         return;
     }
     const bool temSaida = !colunas_.empty();
-    stmt_->execute(st.get(), transacao.handle(), entrada_, entrada_ ? bufferEntrada_.data() : nullptr,
-                   temSaida ? saida_ : nullptr, temSaida ? bufferSaida_.data() : nullptr);
+    stmt_->execute(st.get(), transacao.handle(), entrada_.get(), entrada_ ? bufferEntrada_.data() : nullptr,
+                   temSaida ? saida_.get() : nullptr, temSaida ? bufferSaida_.data() : nullptr);
     if (tipoComando_ == isc_info_sql_stmt_ddl) {
         // A schema change is checked against the catalogue when it is
         // prepared: the next run of the same text must see the catalogue as

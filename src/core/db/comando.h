@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/posse.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -7,12 +9,6 @@
 #include <deque>
 #include <memory>
 #include <vector>
-
-namespace Firebird {
-class IStatement;
-class IResultSet;
-class IMessageMetadata;
-}  // namespace Firebird
 
 namespace db {
 
@@ -82,7 +78,7 @@ public:
     // Next row of the cursor; false at the end, when the cursor is closed.
     bool proximo();
     void fechar();
-    bool cursorAberto() const { return rs_ != nullptr || !pendentes_.empty(); }
+    bool cursorAberto() const { return rs_ || !pendentes_.empty(); }
     bool ehSelect() const;
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int linhasAfetadas();
@@ -102,15 +98,6 @@ public:
     void invalidar();
 
 private:
-    void preparar(Transacao& transacao);
-    void liberarPreparacao();
-    void montarEntrada(Transacao& transacao);
-    void lerLinha(const unsigned char* buffer, std::vector<QVariant>& destino);
-    void fecharCursorServidor();
-    // The status of the calls made on every run, kept for the command's life
-    // and cleared before each use.
-    Status& estado();
-
     // An input parameter as the server described it, or as it is sent.
     struct Envio {
         unsigned tipo;
@@ -121,6 +108,23 @@ private:
         QByteArray bytes;
     };
 
+    void preparar(Transacao& transacao);
+    void descreverEntrada(Status& st);
+    void descreverSaida(Status& st);
+    void liberarPreparacao();
+    // The values of a run go to the server in three steps: what each value
+    // is sent as, the message of that shape (built again only when the shape
+    // changes) and the values written into it.
+    void montarEntrada(Transacao& transacao);
+    void escolherEnvio(unsigned i, Envio& e) const;
+    void montarMensagemEntrada();
+    void escreverEntrada(Transacao& transacao);
+    void lerLinha(const unsigned char* buffer, std::vector<QVariant>& destino);
+    void fecharCursorServidor();
+    // The status of the calls made on every run, kept for the command's life
+    // and cleared before each use.
+    Status& estado();
+
     Anexo* anexo_;
     QString sql_;
     bool preparado_ = false;
@@ -129,13 +133,13 @@ private:
     std::vector<int> distintoDoMarcador_;  // index in nomesDistintos_ of each marker, -1 for "?"
     std::vector<QVariant> valores_;        // one per marker
 
-    Firebird::IStatement* stmt_ = nullptr;
-    Firebird::IResultSet* rs_ = nullptr;
+    Posse<Firebird::IStatement> stmt_;
+    Posse<Firebird::IResultSet> rs_;
     Transacao* transacaoCursor_ = nullptr;  // where the open cursor and its blobs live
     unsigned tipoComando_ = 0;
 
-    Firebird::IMessageMetadata* entradaDescrita_ = nullptr;
-    Firebird::IMessageMetadata* entrada_ = nullptr;  // as sent, built from the values' kinds
+    Posse<Firebird::IMessageMetadata> entradaDescrita_;
+    Posse<Firebird::IMessageMetadata> entrada_;  // as sent, built from the values' kinds
     std::vector<unsigned> assinaturaEntrada_;
     std::vector<unsigned char> bufferEntrada_;
     // Read once per preparation and once per message shape, not on every run.
@@ -145,7 +149,7 @@ private:
     std::vector<unsigned> assinatura_;                          // scratch of montarEntrada
     std::unique_ptr<Status> estado_;
 
-    Firebird::IMessageMetadata* saida_ = nullptr;
+    Posse<Firebird::IMessageMetadata> saida_;
     std::vector<unsigned char> bufferSaida_;
     std::vector<Coluna> colunas_;
     QHash<QString, int> indicePorNome_;

@@ -1,6 +1,5 @@
 #include "core/db/custom_connection.h"
 
-#include "core/conexao/alias_bde.h"
 #include "core/db/anexo.h"
 #include "core/db/database.h"
 #include "core/db/erro_banco.h"
@@ -20,7 +19,15 @@ void TCustomConnection::Open()
 {
     if (anexo_)
         return;
-    anexo_ = std::make_unique<db::Anexo>(OpcoesAnexo());
+    const NomesParametros nomes = Nomes();
+    db::OpcoesAnexo o;
+    o.banco = ParamValue(QString::fromLatin1(nomes.banco));
+    o.usuario = ParamValue(QString::fromLatin1(nomes.usuario));
+    o.senha = ParamValue(QString::fromLatin1(nomes.senha));
+    o.esperaBloqueioSegundos = instalacao::TempoEsperaBloqueio();
+    if (o.banco.trimmed().isEmpty())
+        throw db::EDatabaseError(QStringLiteral("A conexão %1 não tem banco de dados configurado.").arg(Nome()), 0, {});
+    anexo_ = std::make_unique<db::Anexo>(o);
 }
 
 void TCustomConnection::Close()
@@ -52,6 +59,14 @@ void TCustomConnection::SetParamValue(const QString& nome, const QString& valor)
         }
     }
     Params << prefixo + valor;
+}
+
+void TCustomConnection::DefinirBanco(const QString& Caminho, const QString& Usuario, const QString& Senha)
+{
+    const NomesParametros nomes = Nomes();
+    SetParamValue(QString::fromLatin1(nomes.banco), Caminho);
+    SetParamValue(QString::fromLatin1(nomes.usuario), Usuario);
+    SetParamValue(QString::fromLatin1(nomes.senha), Senha);
 }
 
 db::Anexo& TCustomConnection::Anexo()
@@ -109,14 +124,14 @@ void TCustomConnection::CancelarTransacaoInterna()
 
 // ---- TSQLConnection
 
-db::OpcoesAnexo TSQLConnection::OpcoesAnexo() const
+QString TSQLConnection::Nome() const
 {
-    db::OpcoesAnexo o;
-    o.banco = ParamValue(QStringLiteral("Database"));
-    o.usuario = ParamValue(QStringLiteral("User_Name"));
-    o.senha = ParamValue(QStringLiteral("Password"));
-    o.esperaBloqueioSegundos = instalacao::TempoEsperaBloqueio();
-    return o;
+    return ConnectionName.isEmpty() ? QString::fromLatin1(ClassName()) : ConnectionName;
+}
+
+TCustomConnection::NomesParametros TSQLConnection::Nomes() const
+{
+    return {"DataBase", "User_Name", "Password"};
 }
 
 void TSQLConnection::StartTransaction(const TTransactionDesc&)
@@ -136,16 +151,14 @@ void TSQLConnection::Rollback(const TTransactionDesc&)
 
 // ---- TDatabase
 
-db::OpcoesAnexo TDatabase::OpcoesAnexo() const
+QString TDatabase::Nome() const
 {
-    db::OpcoesAnexo o;
-    o.banco = ParamValue(QStringLiteral("SERVER NAME"));
-    if (o.banco.trimmed().isEmpty() && !AliasName.isEmpty())
-        o.banco = aliasBDE::valor(AliasName, QStringLiteral("SERVER NAME"));
-    o.usuario = ParamValue(QStringLiteral("USER NAME"));
-    o.senha = ParamValue(QStringLiteral("PASSWORD"));
-    o.esperaBloqueioSegundos = instalacao::TempoEsperaBloqueio();
-    return o;
+    return DatabaseName.isEmpty() ? QString::fromLatin1(ClassName()) : DatabaseName;
+}
+
+TCustomConnection::NomesParametros TDatabase::Nomes() const
+{
+    return {"SERVER NAME", "USER NAME", "PASSWORD"};
 }
 
 void TDatabase::StartTransaction()

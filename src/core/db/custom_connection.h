@@ -9,7 +9,6 @@
 namespace db {
 class Anexo;
 class Transacao;
-struct OpcoesAnexo;
 }  // namespace db
 
 // What both kinds of connection of the program share: one attachment to the
@@ -22,6 +21,9 @@ public:
     TCustomConnection& operator=(const TCustomConnection&) = delete;
 
     virtual const char* ClassName() const = 0;
+    // The name the connection is known by in messages ("DbMovanta",
+    // "CnMovanta"); its class name when it has none.
+    virtual QString Nome() const = 0;
 
     bool Connected() const { return anexo_ != nullptr; }
     void Open();
@@ -32,6 +34,10 @@ public:
     QStringList Params;
     QString ParamValue(const QString& nome) const;
     void SetParamValue(const QString& nome, const QString& valor);
+    // The database, user and password the connection opens with, in the
+    // parameters of its kind. A connection without a database is refused
+    // when opened, naming it: none takes another's database in its place.
+    void DefinirBanco(const QString& Caminho, const QString& Usuario, const QString& Senha);
 
     // For the data sets: the open attachment (opened on first use, as the
     // original components did with the login prompt off) and the running
@@ -52,7 +58,15 @@ public:
 
 protected:
     TCustomConnection();
-    virtual db::OpcoesAnexo OpcoesAnexo() const = 0;
+
+    // The names of the parameters that hold the database, the user and the
+    // password.
+    struct NomesParametros {
+        const char* banco;
+        const char* usuario;
+        const char* senha;
+    };
+    virtual NomesParametros Nomes() const = 0;
 
     void IniciarTransacaoInterna();
     void ConfirmarTransacaoInterna();

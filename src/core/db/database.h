@@ -3,12 +3,13 @@
 #include "core/db/custom_connection.h"
 
 // The older screens' database component ("DbMovanta"): an alias name and the
-// parameters "SERVER NAME", "USER NAME" and "PASSWORD"; a blank server name
-// is taken from the alias (see alias_bde.h).
+// parameters "SERVER NAME", "USER NAME" and "PASSWORD", which the main window
+// sets from the connection settings (TConexao) when the program starts.
 class TDatabase : public TCustomConnection {
 public:
     TDatabase() = default;
     const char* ClassName() const override { return "TDatabase"; }
+    QString Nome() const override;
 
     QString DatabaseName;
     QString AliasName;
@@ -20,5 +21,5 @@ public:
     bool InTransaction() const { return TransacaoAtiva() != nullptr; }
 
 protected:
-    db::OpcoesAnexo OpcoesAnexo() const override;
+    NomesParametros Nomes() const override;
 };

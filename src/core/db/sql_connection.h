@@ -22,6 +22,7 @@ class TSQLConnection : public TCustomConnection {
 public:
     TSQLConnection() = default;
     const char* ClassName() const override { return "TSQLConnection"; }
+    QString Nome() const override;
 
     QString DriverName;
     QString ConnectionName;
@@ -41,5 +42,5 @@ public:
     int TransactionsOpen() const { return InTransaction() ? 1 : 0; }
 
 protected:
-    db::OpcoesAnexo OpcoesAnexo() const override;
+    NomesParametros Nomes() const override;
 };

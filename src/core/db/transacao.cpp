@@ -12,7 +12,8 @@ namespace db {
 Transacao::Transacao(Anexo& anexo, Isolamento isolamento) : anexo_(&anexo)
 {
     Status st;
-    Firebird::IXpbBuilder* tpb = cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::TPB, nullptr, 0);
+    const Posse<Firebird::IXpbBuilder> tpb(
+        cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::TPB, nullptr, 0));
     st.verificar();
     tpb->insertTag(st.get(), isc_tpb_write);
     if (isolamento == Isolamento::LeituraConfirmada) {
@@ -23,12 +24,8 @@ Transacao::Transacao(Anexo& anexo, Isolamento isolamento) : anexo_(&anexo)
     }
     tpb->insertTag(st.get(), isc_tpb_wait);
     tpb->insertInt(st.get(), isc_tpb_lock_timeout, std::max(1, anexo.opcoes().esperaBloqueioSegundos));
-    tra_ = anexo.handle()->startTransaction(st.get(), tpb->getBufferLength(st.get()), tpb->getBuffer(st.get()));
-    tpb->dispose();
-    if (st.temErro()) {
-        tra_ = nullptr;
-        st.verificar();
-    }
+    tra_.trocar(anexo.handle()->startTransaction(st.get(), tpb->getBufferLength(st.get()), tpb->getBuffer(st.get())));
+    st.verificar();
     anexo_->registrar(this);
 }
 
@@ -67,8 +64,9 @@ void Transacao::confirmar()
     soltarCursores();
     Status st;
     tra_->commit(st.get());
+    // Refused, the transaction goes on running.
     st.verificar();
-    tra_ = nullptr;
+    tra_.largar();
 }
 
 void Transacao::cancelar()
@@ -80,11 +78,10 @@ void Transacao::cancelar()
     tra_->rollback(st.get());
     if (st.temErro()) {
         // A rollback the server refuses still ends the transaction here.
-        tra_->release();
-        tra_ = nullptr;
+        tra_.largar()->release();
         st.verificar();
     }
-    tra_ = nullptr;
+    tra_.largar();
 }
 
 void Transacao::confirmarMantendo()

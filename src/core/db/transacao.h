@@ -1,10 +1,8 @@
 #pragma once
 
-#include <set>
+#include "core/db/posse.h"
 
-namespace Firebird {
-class ITransaction;
-}
+#include <set>
 
 namespace db {
 
@@ -29,10 +27,10 @@ public:
     void cancelar();
     // Commits and keeps the transaction open (used by bulk loops).
     void confirmarMantendo();
-    bool ativa() const { return tra_ != nullptr; }
+    bool ativa() const { return static_cast<bool>(tra_); }
 
     Anexo& anexo() const { return *anexo_; }
-    Firebird::ITransaction* handle() const { return tra_; }
+    Firebird::ITransaction* handle() const { return tra_.get(); }
 
     void registrarCursor(Comando* c) { cursores_.insert(c); }
     void desregistrarCursor(Comando* c) { cursores_.erase(c); }
@@ -43,7 +41,7 @@ private:
     void soltarCursores();
 
     Anexo* anexo_;
-    Firebird::ITransaction* tra_ = nullptr;
+    Posse<Firebird::ITransaction> tra_;
     std::set<Comando*> cursores_;
 };
 

@@ -7,8 +7,6 @@
 #include "access/screens/tela_senha.h"
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
-#include "core/conexao/conexoes_caminho_ini.h"
-#include "core/conexao/credenciais_bde.h"
 #include "core/conexao/db_movanta.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
@@ -26,7 +24,6 @@
 #include "params/paradiv.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
-#include "platform/win1252.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 #include "shell/atualizacao_agendada.h"
@@ -108,6 +105,9 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     DbMovanta.DatabaseName = QStringLiteral("DbMovanta");
     DbMovanta.AliasName = QStringLiteral("Movanta");
     DbMovanta.LoginPrompt = false;
+    CnMovanta.ConnectionName = QStringLiteral("CnMovanta");
+    CnMovantaLocal.ConnectionName = QStringLiteral("CnMovantaLocal");
+    cnConexaoOC.ConnectionName = QStringLiteral("cnConexaoOC");
     // The shared routines that write the audit journal, check stock and read
     // quotes run on this database and sign their rows with this program.
     dbMovanta::registrar(&DbMovanta);
@@ -138,44 +138,29 @@ bool TMenuPrin::AbrirConexoes()
 {
     CnMovanta.SetParamValue(QStringLiteral("DataBase"), QString());
     CnMovantaLocal.SetParamValue(QStringLiteral("DataBase"), QString());
-    PAplicaCredenciaisBDE(&DbMovanta);
-    // The server path of this workstation, when it has one; a wrong one falls
-    // back to the alias's folder.
-    const QString caminhoDir = plataforma::arquivoNaPasta(QStringLiteral("Caminho.Dir"));
-    if (QFile::exists(caminhoDir)) {
-        try {
-            QFile arquivo(caminhoDir);
-            if (!arquivo.open(QIODevice::ReadOnly))
-                throw Exception(arquivo.errorString());
-            QByteArray linha = arquivo.readLine();
-            while (linha.endsWith('\n') || linha.endsWith('\r'))
-                linha.chop(1);
-            DbMovanta.Close();
-            DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), plataforma::win1252::decodificar(linha));
-            DbMovanta.Open();
-        } catch (const std::exception&) {
-            DbMovanta.Close();
-            try {
-                DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), PPastaAliasBDE(QStringLiteral("Movanta"), 13)
-                                                                           + QStringLiteral("Movanta.gdb"));
-                DbMovanta.Open();
-            } catch (const std::exception&) {
-                // told below, when the connection is tried once more
-            }
+    TConexao::Configuracao banco;
+    try {
+        DbMovanta.Close();
+        banco = TConexao::ResolverConfiguracao();
+        DbMovanta.DefinirBanco(banco.caminho, banco.usuario, banco.senha);
+        DbMovanta.Open();
+    } catch (const std::exception& e) {
+        // The server path of this workstation's "Caminho.Dir" is wrong: no
+        // other database is tried in its place, so the older and the newer
+        // screens never work on two different databases.
+        if (banco.origem == TConexao::Origem::CaminhoDir)
             TMessageUtil::MostrarErro(QStringLiteral(
                 "Você passou o caminho errado para o BDE, e será restaurdado a configuração anterior"));
-        }
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar conectar ao banco de dados:\r")
+                                    + TraduzirMensagemErroBanco(e));
+        return false;
     }
-    if (!DbMovanta.Connected()) {
-        try {
-            DbMovanta.Open();
-        } catch (const std::exception& e) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar conectar ao banco de dados:\r")
-                                        + TraduzirMensagemErroBanco(e));
-            return false;
-        }
+    try {
+        configurarDbExpress(banco);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r") + MensagemDe(e));
     }
-    PConfiguraDbExpress();
     // The window's own checks and every screen run on CnMovanta: without it
     // (the user has just been told why) the program cannot go on.
     return CnMovanta.Connected();
@@ -184,37 +169,40 @@ bool TMenuPrin::AbrirConexoes()
 void TMenuPrin::PConfiguraDbExpress()
 {
     try {
-        const QString ini = caminhoIni::arquivo();
-        if (!ini.isEmpty()) {
-            CnMovanta.Close();
-            caminhoIni::aplicar(&CnMovanta, caminhoIni::ler(ini, QStringLiteral("DATABASEESTOQUE")));
-            CnMovanta.Open();
-            // The payables database only when the installation has one.
-            const caminhoIni::Banco pagar = caminhoIni::ler(ini, QStringLiteral("DATABASEPAGAR"));
-            CnMovantaLocal.Close();
-            if (!pagar.Caminho.trimmed().isEmpty()) {
-                caminhoIni::aplicar(&CnMovantaLocal, pagar);
-                CnMovantaLocal.Open();
-            }
-            const caminhoIni::Banco oc = caminhoIni::ler(ini, QStringLiteral("DATABASEINTEGRAOC"));
-            IntegraOC = !oc.Caminho.trimmed().isEmpty();
-            cnConexaoOC.Close();
-            if (IntegraOC) {
-                caminhoIni::aplicar(&cnConexaoOC, oc);
-                cnConexaoOC.Open();
-            }
-        } else {
-            IntegraOC = false;
-            cnConexaoOC.Close();
-            PCopiaParametrosBDE(&CnMovanta, &DbMovanta);
-            PCopiaParametrosBDE(&CnMovantaLocal, &DbMovanta);
-            CnMovanta.Open();
-            CnMovantaLocal.Open();
-        }
+        configurarDbExpress(TConexao::ResolverConfiguracao());
     } catch (const std::exception& e) {
         TMessageUtil::MostrarInformacao(
             QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r") + MensagemDe(e));
     }
+}
+
+void TMenuPrin::configurarDbExpress(const TConexao::Configuracao& Banco)
+{
+    auto abrir = [](TSQLConnection& Conexao, const TConexao::Configuracao& Dados) {
+        Conexao.DefinirBanco(Dados.caminho, Dados.usuario, Dados.senha);
+        Conexao.Open();
+    };
+    CnMovanta.Close();
+    abrir(CnMovanta, Banco);
+    // A further database the installation does not name is left closed and
+    // without a database, so nothing reopens it later on another one.
+    for (TSQLConnection* outra : {&CnMovantaLocal, &cnConexaoOC}) {
+        outra->Close();
+        outra->DefinirBanco({}, {}, {});
+    }
+    if (!TConexao::TemCaminhoIni()) {
+        IntegraOC = false;
+        abrir(CnMovantaLocal, Banco);
+        return;
+    }
+    // The payables database only when the installation has one.
+    const TConexao::Configuracao pagar = TConexao::BancoAdicional(QStringLiteral("DATABASEPAGAR"));
+    if (!pagar.caminho.trimmed().isEmpty())
+        abrir(CnMovantaLocal, pagar);
+    const TConexao::Configuracao oc = TConexao::BancoAdicional(QStringLiteral("DATABASEINTEGRAOC"));
+    IntegraOC = !oc.caminho.trimmed().isEmpty();
+    if (IntegraOC)
+        abrir(cnConexaoOC, oc);
 }
 
 // ---------------------------------------------------------------- creation

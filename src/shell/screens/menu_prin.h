@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/janela_principal.h"
+#include "core/conexao/conexao.h"
 #include "core/db/database.h"
 #include "core/db/sql_connection.h"
 
@@ -35,14 +36,15 @@ public:
     explicit TMenuPrin(QWidget* parent = nullptr);
     ~TMenuPrin() override;
 
-    // Opens DbMovanta with the installation's login (on the server path of
-    // "Caminho.Dir" when the program folder has one), then the other
-    // connections (PConfiguraDbExpress). False when the program must end;
-    // the user has been told why.
+    // Opens DbMovanta, then the other connections (PConfiguraDbExpress),
+    // all on the one answer of the connection settings (TConexao) to where
+    // the database is. False when the program must end; the user has been
+    // told why.
     bool AbrirConexoes();
-    // Sets up and opens CnMovanta, CnMovantaLocal and cnConexaoOC: from
-    // "caminho.ini" when the program folder has one, else on DbMovanta's
-    // database. Failures are shown and leave the rest as it is.
+    // Sets up and opens CnMovanta (on the database the connection settings
+    // resolve), CnMovantaLocal and cnConexaoOC (the further databases that
+    // "caminho.ini" names; without that file the payables connection is on
+    // the main database). Failures are shown and leave the rest as it is.
     void PConfiguraDbExpress();
     // The rest of the window's creation, once the connections are open: the
     // access table, the integration check, the branch popup, the
@@ -147,6 +149,7 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    void configurarDbExpress(const TConexao::Configuracao& Banco);
     void criarMenu();
     void criarBarras();
     void montarPopEmpresa();

@@ -6,6 +6,7 @@
 #include "core/seguranca/hash_senha.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/tela_ativa.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,9 +36,7 @@ protected:
         senhaLogin = new QLineEdit(&login);
         login.show();
         tela = std::make_unique<TFNovaSenha>(&login, usuario, senhaLogin, TConexao::getInstancia()->GetConexao());
-        tela->show();
-        QApplication::setActiveWindow(tela.get());
-        QApplication::processEvents();
+        mostrarAtiva(*tela);
     }
     void TearDown() override { tela.reset(); }
 

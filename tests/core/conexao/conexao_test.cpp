@@ -1,7 +1,9 @@
 // The business layer's connection: where the database is, the shared
 // transaction and the advice for database failures.
 #include "core/conexao/conexao.h"
+#include "core/db/database.h"
 #include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log_arquivo.h"
@@ -117,6 +119,58 @@ TEST_F(Configuracoes, FalhaAoResolverTemOTextoDoPrograma)
     }
     pasta.escrever(QStringLiteral("MovantaCheckout.ini"), QStringLiteral("[CONEXAO]\nSenha=12a456\n"));
     EXPECT_THROW(TConexao::ResolverConfiguracao(), Exception);
+}
+
+TEST_F(Configuracoes, OrigemDoCaminhoEhAUltimaFonteQueODa)
+{
+    using O = TConexao::Origem;
+    EXPECT_EQ(TConexao::OrigemDoCaminho(), O::Alias);  // answered before the alias exists
+    ambiente("/env/a.fdb", "ENVUSER", "envsenha");
+    EXPECT_EQ(TConexao::OrigemDoCaminho(), O::Ambiente);
+    pasta.escrever(QStringLiteral("Caminho.Dir"), QStringLiteral("/dados/dir.fdb\n"));
+    EXPECT_EQ(TConexao::OrigemDoCaminho(), O::CaminhoDir);
+    EXPECT_EQ(TConexao::ResolverConfiguracao().origem, O::CaminhoDir);
+    pasta.escrever(QStringLiteral("caminho.ini"), QStringLiteral("[DATABASENF]\nCaminho=srv:/nf.fdb\n"));
+    EXPECT_EQ(TConexao::OrigemDoCaminho(), O::CaminhoIni);
+    pasta.escrever(QStringLiteral("MovantaCheckout.ini"), QStringLiteral("[CONEXAO]\nCaminho=/pdv.fdb\n"));
+    EXPECT_EQ(TConexao::OrigemDoCaminho(), O::Checkout);
+}
+
+TEST_F(Configuracoes, BancosAdicionaisDoCaminhoIniComOLoginDesembaralhado)
+{
+    EXPECT_FALSE(TConexao::TemCaminhoIni());
+    EXPECT_TRUE(TConexao::BancoAdicional(QStringLiteral("DATABASEPAGAR")).caminho.isEmpty());
+    pasta.escrever(QStringLiteral("caminho.ini"),
+                   QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=srv:/estoque.fdb\n"
+                                  "[DATABASEPAGAR]\nCAMINHO=srv:/pagar.fdb\nUSUARIO=%1\nSENHA=%2\n")
+                       .arg(cripto(QStringLiteral("PAGAR")), cripto(QStringLiteral("segredo"))));
+    EXPECT_TRUE(TConexao::TemCaminhoIni());
+    esperar(TConexao::BancoAdicional(QStringLiteral("DATABASEPAGAR")), "srv:/pagar.fdb", "PAGAR", "segredo");
+    esperar(TConexao::BancoAdicional(QStringLiteral("DATABASEINTEGRAOC")), "", "", "");
+}
+
+TEST_F(Configuracoes, ConexaoSemBancoEhRecusadaDizendoQual)
+{
+    // The alias names a database, but a connection given none does not take
+    // it in silence.
+    pasta.escrever(QStringLiteral("AliasBDE.ini"), QStringLiteral("[MOVANTA]\nSERVER NAME=/dados/MOVANTA.FDB\n"));
+    TDatabase bde;
+    bde.DatabaseName = QStringLiteral("DbMovanta");
+    bde.AliasName = QStringLiteral("MOVANTA");
+    TSQLConnection local;
+    local.ConnectionName = QStringLiteral("CnMovantaLocal");
+    local.DefinirBanco(QStringLiteral("  "), QStringLiteral("SYSDBA"), {});
+    const std::pair<TCustomConnection*, QString> casos[] = {{&bde, QStringLiteral("DbMovanta")},
+                                                              {&local, QStringLiteral("CnMovantaLocal")}};
+    for (const auto& [conexao, nome] : casos) {
+        try {
+            conexao->Open();
+            FAIL() << nome.toStdString();
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("A conexão %1 não tem banco de dados configurado.").arg(nome));
+        }
+        EXPECT_FALSE(conexao->Connected());
+    }
 }
 
 class ConexaoNoBanco : public TesteComBanco {

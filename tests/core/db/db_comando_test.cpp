@@ -231,3 +231,54 @@ TEST_F(ComandoNoBanco, MudancaDeEsquemaRepetidaVeOCatalogoAtual)
     Transacao t(*anexo);
     EXPECT_THROW(apagar.executar(t), EDatabaseError);
 }
+
+TEST_F(ComandoNoBanco, FalhasEmCadaEtapaNaoDeixamNadaAbertoNoAnexo)
+{
+    // Statements the server still holds for this attachment, counted in a
+    // transaction of its own so the count is taken afresh.
+    auto comandosNoServidor = [this] {
+        Transacao t(*anexo);
+        Comando c(*anexo, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS "
+                                         "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+        c.executar(t);
+        EXPECT_TRUE(c.proximo());
+        return c.valor(0).toInt();
+    };
+    struct Falha {
+        const char* sql;
+        QVariant valor;  // for :V, when the text has it
+    };
+    const Falha falhas[] = {
+        {"SELECT NADA FROM TABELA_QUE_NAO_EXISTE", {}},                        // refused when prepared
+        {"INSERT INTO CLIENTE_TESTE (CODCLI, NOME) VALUES (NULL, :V)", "x"},  // refused when run
+        {"INSERT INTO CLIENTE_TESTE (CODCLI, NOME) VALUES ('1', :V)", QStringLiteral("\u4E2D")},  // by the client
+        {"SELECT 1 / (QTDE - QTDE) FROM CLIENTE_TESTE", {}},                   // refused when fetched
+        {"INSERT INTO CLIENTE_TESTE (CODCLI, OBS) VALUES (:V, 'a')", QStringLiteral("123456789")},  // too long
+    };
+    banco.executar(QStringLiteral("INSERT INTO CLIENTE_TESTE (CODCLI, QTDE) VALUES ('0', 1)"));
+    const int antes = comandosNoServidor();
+    for (int volta = 0; volta < 20; ++volta) {
+        Transacao t(*anexo);
+        for (const Falha& f : falhas) {
+            Comando c(*anexo, QString::fromUtf8(f.sql));
+            if (c.temParametro(QStringLiteral("V")))
+                c.definir(QStringLiteral("V"), f.valor);
+            EXPECT_THROW(
+                {
+                    c.executar(t);
+                    while (c.proximo()) {
+                    }
+                },
+                EDatabaseError)
+                << f.sql;
+        }
+    }
+    EXPECT_EQ(comandosNoServidor(), antes);
+
+    // The attachment goes on working.
+    Transacao t(*anexo);
+    Comando ins(*anexo, QStringLiteral("INSERT INTO CLIENTE_TESTE (CODCLI) VALUES ('2')"));
+    ins.executar(t);
+    EXPECT_EQ(ins.linhasAfetadas(), 1);
+    t.confirmar();
+}

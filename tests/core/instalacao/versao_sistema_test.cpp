@@ -3,37 +3,26 @@
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
 #include "core/datas/relogio.h"
-#include "core/instalacao/info_maquina.h"
 #include "core/instalacao/versao_sistema_dao.h"
 #include "core/instalacao/versao_sistema_model.h"
 #include "core/instalacao/versao_sistema_model_controller.h"
 #include "support/banco_teste.h"
+#include "support/maquina_teste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MaquinaDeTeste : public TInfoMaquina {
-public:
-    QString SerieHD() override { return serieHD; }
-    QString SerieVolume() override { return serieVolume; }
-    QString NomeComputador() override { return nome; }
-
-    QString serieHD = QStringLiteral("WD-123456");
-    QString serieVolume = QStringLiteral("1A2B3C4D");
-    QString nome = QStringLiteral("CAIXA01");
-};
-
 class VersaoSistema : public TesteComBanco {
 protected:
     void SetUp() override
     {
-        TInfoMaquina::substituir(&maquina);
+        maquina.serieHD = QStringLiteral("WD-123456");
+        maquina.serieVolume = QStringLiteral("1A2B3C4D");
         relogio::fixar(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
     }
     void TearDown() override
     {
-        TInfoMaquina::substituir(nullptr);
         relogio::fixar(QDateTime());
         TVersaoSistemaModelController::destruirInstancia();
     }
@@ -47,7 +36,7 @@ protected:
     }
     int linhas() const { return banco.valor(QStringLiteral("SELECT COUNT(*) FROM VERSAO_SISTEMA")).toInt(); }
 
-    MaquinaDeTeste maquina;
+    MaquinaDeTeste maquina{QStringLiteral("CAIXA01")};
 };
 
 }  // namespace

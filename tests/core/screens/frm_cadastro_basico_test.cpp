@@ -8,6 +8,7 @@
 #include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/tela_ativa.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,9 +168,7 @@ protected:
     TFrmGrupoTeste* abrir()
     {
         tela = new TFrmGrupoTeste;
-        tela->show();
-        QApplication::setActiveWindow(tela);
-        QApplication::processEvents();
+        mostrarAtiva(*tela);
         return tela;
     }
     void tecla(Qt::Key Tecla)

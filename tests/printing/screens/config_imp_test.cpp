@@ -1,11 +1,11 @@
 #include "printing/screens/config_imp.h"
 
 #include "core/screens/num_edit.h"
-
-#include "printing/configuracao_teste_comum.h"
 #include "printing/screens/dialogos_impressao.h"
+#include "support/configuracao_impressao_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/filho_widget.h"
+#include "support/tela_ativa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,9 +35,7 @@ protected:
     void abrir(const QString& opcao = QStringLiteral("FCdCli"))
     {
         tela = std::make_unique<TConfigImp>(conexao(), opcao);
-        tela->show();
-        QApplication::setActiveWindow(tela.get());
-        QApplication::processEvents();
+        mostrarAtiva(*tela);
     }
     template <class T>
     T* w(const char* nome)

@@ -5,9 +5,9 @@
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "platform/ini_file.h"
-#include "printing/configuracao_teste_comum.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
+#include "support/configuracao_impressao_teste.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,12 +3,13 @@
 #include "core/datas/relogio.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
-#include "printing/configuracao_teste_comum.h"
 #include "printing/impressao_paginada.h"
 #include "printing/print_fast.h"
 #include "printing/screens/dialogos_impressao.h"
+#include "support/configuracao_impressao_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/filho_widget.h"
+#include "support/tela_ativa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,9 +72,7 @@ protected:
         d.FastReport = fastReport;
         d.Paisagem = paisagem;
         tela->Prepara(d);
-        tela->show();
-        QApplication::setActiveWindow(tela.get());
-        QApplication::processEvents();
+        mostrarAtiva(*tela);
     }
     template <class T>
     T* w(const char* nome)

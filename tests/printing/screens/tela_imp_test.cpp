@@ -3,10 +3,11 @@
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
-#include "printing/configuracao_teste_comum.h"
 #include "printing/screens/dialogos_impressao.h"
+#include "support/configuracao_impressao_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/filho_widget.h"
+#include "support/tela_ativa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,9 +49,7 @@ protected:
     QString executar(const std::function<void()>& Acao)
     {
         dialogoModal::definirExecutor([&](QDialog& d) {
-            d.show();
-            QApplication::setActiveWindow(&d);
-            QApplication::processEvents();
+            mostrarAtiva(d);
             Acao();
             return d.result();
         });

@@ -2,6 +2,7 @@
 
 #include "access/niveis_acesso_menu.h"
 #include "access/sessao.h"
+#include "core/conexao/conexao.h"
 #include "core/conexao/credenciais_bde.h"
 #include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
@@ -26,6 +27,7 @@
 #include <QDialog>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -464,6 +466,36 @@ TEST_F(MenuPrin, CaminhoDirDaEstacao)
               QStringLiteral("Você passou o caminho errado para o BDE, e será restaurdado a configuração anterior"));
     EXPECT_EQ(dialogos.mensagens().at(1).tipo, TipoMensagem::Alerta);
     EXPECT_TRUE(dialogos.textos().at(1).startsWith(QStringLiteral("Ocorreu um erro ao tentar conectar ao banco de dados:\r")));
+}
+
+TEST_F(MenuPrin, TodasAsConexoesAbremNoBancoQueAsConfiguracoesResolvem)
+{
+    // "Caminho.ini" decides, as it does for the business layer: the
+    // workstation's "Caminho.Dir" (pointing elsewhere) opens nothing.
+    banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                           QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\nChaveCredenciais=4321\n"));
+    banco.pasta().escrever(QStringLiteral("Caminho.ini"),
+                           QStringLiteral("[DATABASENF]\nCaminho=%1\nUsuario=%2\n")
+                               .arg(banco.caminho(), FCriptografa(QStringLiteral("SYSDBA"), 10)));
+    banco.pasta().escrever(QStringLiteral("Caminho.Dir"), banco.pasta().arquivo(QStringLiteral("outro.fdb")));
+    ASSERT_TRUE(janela->AbrirConexoes());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_TRUE(janela->DbMovanta.Connected());
+    EXPECT_EQ(janela->DbMovanta.ParamValue(QStringLiteral("SERVER NAME")), banco.caminho());
+    EXPECT_EQ(janela->CnMovanta.ParamValue(QStringLiteral("DataBase")), banco.caminho());
+    EXPECT_EQ(TConexao::getInstancia()->GetCaminhoBanco(), banco.caminho());
+    EXPECT_FALSE(janela->CnMovantaLocal.Connected());  // no payables database named
+
+    // Nothing says where the database is: the start-up says why and ends.
+    QFile::remove(banco.pasta().arquivo(QStringLiteral("Caminho.ini")));
+    QFile::remove(banco.pasta().arquivo(QStringLiteral("Caminho.Dir")));
+    EXPECT_FALSE(janela->AbrirConexoes());
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Alerta);
+    EXPECT_TRUE(dialogos.textos().at(0).startsWith(
+        QStringLiteral("Ocorreu um erro ao tentar conectar ao banco de dados:\rNão foi possível conectar ao banco")))
+        << dialogos.textos().at(0).toStdString();
+    EXPECT_FALSE(janela->DbMovanta.Connected());
 }
 
 TEST_F(MenuPrin, BotoesDoPainelEBuscaDoMenu)

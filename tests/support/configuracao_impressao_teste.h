@@ -1,39 +1,49 @@
 #pragma once
 
 #include "core/conexao/conexao.h"
-#include "core/instalacao/info_maquina.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
-#include "printing/configuracao_impressao.h"
 #include "support/banco_teste.h"
+#include "support/maquina_teste.h"
 
 #include <QString>
+#include <memory>
 
 // A workstation named ESTACAO1 running the program "KWF" on branch 03, with
-// the print dialogs' shared values as a fresh run has them.
-class MaquinaDeTeste : public TInfoMaquina {
-public:
-    QString NomeComputador() override { return Nome; }
-    QString Nome = QStringLiteral("ESTACAO1");
-};
-
+// the print dialogs' shared values as a fresh run has them, and the stored
+// print set-ups of the text reports (RELATORP, RLPADRAO).
 class TesteConfigImpressao : public TesteComBanco {
 protected:
     void SetUp() override
     {
-        TInfoMaquina::substituir(&maquina);
         ValoresLogin().CodigoSistema = QStringLiteral("KWF");
         ValoresLogin().FilialLogada = QStringLiteral("03");
         ValoresImpressao() = TValoresImpressao{};
     }
     void TearDown() override
     {
-        TInfoMaquina::substituir(nullptr);
+        relatorP.reset();
+        rlPadrao.reset();
         ValoresImpressao() = TValoresImpressao{};
         ValoresLogin() = TValoresLogin{};
     }
 
     TSQLConnection* conexao() { return TConexao::getInstancia()->GetConexao(); }
+
+    // The main window's two queries a report's set-up is read through: the
+    // RELATORP row of a system, option and workstation, and RLPADRAO; on a
+    // connection of their own.
+    void abrirConsultasDeConfiguracao()
+    {
+        conexaoConsultas = banco.novaConexao();
+        relatorP = std::make_unique<TSQLQuery>(conexaoConsultas.get());
+        relatorP->SQL() << QStringLiteral("Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu "
+                                          "and ConfigLocal = :ConfigLocal");
+        rlPadrao = std::make_unique<TSQLQuery>(conexaoConsultas.get());
+        rlPadrao->SQL() << QStringLiteral("Select * From RlPadrao");
+    }
 
     // A RELATORP row with the dialog's columns.
     void linha(const QString& opcao, const QString& local, int tamanho, const QString& porta = QString(),
@@ -70,4 +80,7 @@ protected:
     }
 
     MaquinaDeTeste maquina;
+    std::unique_ptr<TSQLConnection> conexaoConsultas;
+    std::unique_ptr<TSQLQuery> relatorP;
+    std::unique_ptr<TSQLQuery> rlPadrao;
 };

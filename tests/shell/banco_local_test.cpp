@@ -1,0 +1,48 @@
+// First start of an installation: the local database is made only where the
+// connection settings would take the path from the alias.
+#include "shell/banco_local.h"
+
+#include "platform/ini_file.h"
+#include "support/pasta_temporaria.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BancoLocal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* v : {"CAMINHOBANCOMOVANTA", "USUARIOBANCOMOVANTA", "SENHABANCOMOVANTA"})
+            qunsetenv(v);
+        RegistrarConstrutorBancoNovo([this](const QString& caminho) { construidos << caminho; });
+    }
+    void TearDown() override { RegistrarConstrutorBancoNovo({}); }
+
+    PastaProgramaTemporaria pasta;
+    QStringList construidos;
+};
+
+}  // namespace
+
+TEST_F(BancoLocal, InstalacaoNovaGanhaOAliasEOBancoPadrao)
+{
+    const QString padrao = pasta.arquivo(QStringLiteral("dados/MOVANTA.FDB"));
+    EXPECT_EQ(PrepararBancoLocal(), padrao);
+    EXPECT_EQ(TIniFile(pasta.arquivo(QStringLiteral("AliasBDE.ini")))
+                  .ReadString(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME")),
+              padrao);
+    EXPECT_EQ(construidos, QStringList{padrao});
+}
+
+TEST_F(BancoLocal, OutraFonteOuOutroCaminhoNaoCriamNada)
+{
+    // An alias someone pointed elsewhere: that path is not made up.
+    pasta.escrever(QStringLiteral("AliasBDE.ini"), QStringLiteral("[MOVANTA]\nSERVER NAME=srv:/dados/MOVANTA.FDB\n"));
+    EXPECT_EQ(PrepararBancoLocal(), QStringLiteral("srv:/dados/MOVANTA.FDB"));
+    // The path comes from another source: the alias is not even read.
+    pasta.escrever(QStringLiteral("Caminho.Dir"), QStringLiteral("/dados/dir.fdb\n"));
+    EXPECT_EQ(PrepararBancoLocal(), QString());
+    EXPECT_TRUE(construidos.isEmpty());
+}
