@@ -128,20 +128,6 @@ TEST_F(FiliaisDao, ListaPorCodigoComFiltroEOrdem)
     EXPECT_EQ(dao.Lista(), nullptr);
 }
 
-// Reads of CIDADES made through the attachment so far, as its monitoring
-// records them.
-int leiturasDeCidades(TSQLConnection* Conexao)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral(
-        "SELECT COALESCE(SUM(R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS), 0) AS LIDAS "
-        "FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
-        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
-        "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME = 'CIDADES'");
-    q.Open();
-    return q.FieldByName(QStringLiteral("LIDAS")).AsInteger();
-}
-
 TEST_F(FiliaisDao, ListaTrazCidadeEEstadoDeCadaFilialLendoCadaCodigoUmaVez)
 {
     cidadeEEstado();
@@ -159,10 +145,10 @@ TEST_F(FiliaisDao, ListaTrazCidadeEEstadoDeCadaFilialLendoCadaCodigoUmaVez)
         banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, ESTADO, CODCIDADE) VALUES ('%1', '%2', '%3')")
                            .arg(QLatin1String(f.codigo), QLatin1String(f.uf), QLatin1String(f.cidade)));
 
-    const int antes = leiturasDeCidades(conexao.get());
+    const int antes = leiturasDaTabela(conexao.get(), QStringLiteral("CIDADES"));
     auto lista = TFiliaisDao(conexao.get()).Lista();
     // Two cities and one unknown code: each looked up once, not once per branch.
-    EXPECT_LE(leiturasDeCidades(conexao.get()) - antes, 2);
+    EXPECT_LE(leiturasDaTabela(conexao.get(), QStringLiteral("CIDADES")) - antes, 2);
 
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->Count(), 6);
