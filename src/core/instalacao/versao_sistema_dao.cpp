@@ -2,6 +2,8 @@
 
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
+#include "core/db/mapeamento.h"
+#include "core/db/sql_query.h"
 #include "core/instalacao/versao_sistema_model.h"
 
 namespace {
@@ -11,8 +13,7 @@ bool versaoEmBranco(const QString& Texto)
     return Texto.trimmed().isEmpty();
 }
 
-// The workstation's row by its three identifying columns; without values
-// the condition takes them from the row written.
+// The workstation's row by its three identifying columns.
 const QString kLinhaDaEstacao =
     QStringLiteral("MAQUINA = :MAQUINA AND SERIEHD = :SERIEHD AND SISTEMA = :SISTEMA");
 
@@ -26,6 +27,16 @@ TVersaoSistemaModel linhaVersao(const QString& SerieHD, const QString& Maquina, 
     linha.Versao = Versao;
     linha.Data = Data;
     return linha;
+}
+
+// Runs a write of the register's own (the row's identifier is the
+// database's, never written) with the row's columns bound.
+void escreverVersao(TSQLConnection* Conexao, const QString& Texto, const TVersaoSistemaModel& Linha)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Texto;
+    db::TVinculadorModelo(db::TMapeamento::De(TVersaoSistemaModel::staticMetaObject), q.Params()).Vincular(&Linha);
+    q.ExecSQL();
 }
 
 }  // namespace
@@ -79,8 +90,11 @@ bool TVersaoSistemaDao::InserirVersao(const QString& SerieHD, const QString& Maq
     if (versaoEmBranco(SerieHD) || versaoEmBranco(Maquina) || versaoEmBranco(Versao) || datas::ehDataZero(Data))
         return false;
     try {
-        const TVersaoSistemaModel linha = linhaVersao(SerieHD, Maquina, Sistema, Versao, Data);
-        return Inserir(&linha);
+        escreverVersao(Conexao,
+                       QStringLiteral("INSERT INTO VERSAO_SISTEMA (SERIEHD, MAQUINA, SISTEMA, VERSAO, DATA) "
+                                      "VALUES (:SERIEHD, :MAQUINA, :SISTEMA, :VERSAO, :DATA)"),
+                       linhaVersao(SerieHD, Maquina, Sistema, Versao, Data));
+        return true;
     } catch (const std::exception&) {
         return false;
     }
@@ -92,8 +106,9 @@ void TVersaoSistemaDao::AtualizarVersao(const QString& SerieHD, const QString& M
     if (versaoEmBranco(Maquina) || versaoEmBranco(Versao) || versaoEmBranco(SerieHD) || datas::ehDataZero(Data))
         return;
     try {
-        const TVersaoSistemaModel linha = linhaVersao(SerieHD, Maquina, Sistema, Versao, Data);
-        Atualizar(&linha, TCondicaoSQL(kLinhaDaEstacao));
+        escreverVersao(Conexao,
+                       QStringLiteral("UPDATE VERSAO_SISTEMA SET VERSAO = :VERSAO, DATA = :DATA WHERE ") + kLinhaDaEstacao,
+                       linhaVersao(SerieHD, Maquina, Sistema, Versao, Data));
     } catch (const std::exception&) {
     }
 }

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "core/db/coluna_modelo.h"
-
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
 // One row of VERSAO_SISTEMA: the versions of one program that ran on one
 // workstation on the row's day. A row is identified by Maquina, SerieHD and
-// Sistema together. Id is given by the database, never written.
+// Sistema together.
 class TVersaoSistemaModel {
     Q_GADGET
     Q_PROPERTY(int Id MEMBER Id)
-    MOVANTA_FATOS(Id, "leitura")
     Q_PROPERTY(QString SerieHD MEMBER SerieHD)
     Q_PROPERTY(QString Maquina MEMBER Maquina)
     Q_PROPERTY(QString Sistema MEMBER Sistema)
