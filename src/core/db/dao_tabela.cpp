@@ -56,15 +56,20 @@ void TDaoTabela::LiberarConsultas()
     comandos_.clear();
 }
 
-void TDaoTabela::Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
-                            const std::function<bool(const TLeitorModelo&)>& Linha)
+TSQLQuery& TDaoTabela::Selecao(const TCondicaoSQL& Onde, const QString& Ordem)
 {
     QString texto = QStringLiteral("SELECT * FROM ") + tabela_;
     if (!Onde.Texto.trimmed().isEmpty())
         texto += QStringLiteral(" WHERE ") + Onde.Texto;
     if (!Ordem.trimmed().isEmpty())
         texto += QStringLiteral(" ORDER BY ") + Ordem;
-    Percorrer(Consulta(texto, Onde), ColunaAusente::Erro, Linha);
+    return Consulta(texto, Onde);
+}
+
+void TDaoTabela::Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
+                            const std::function<bool(const TLeitorModelo&)>& Linha)
+{
+    Percorrer(Selecao(Onde, Ordem), ColunaAusente::Erro, Linha);
 }
 
 void TDaoTabela::Percorrer(TSQLQuery& Query, ColunaAusente Ausente,

@@ -44,9 +44,11 @@ protected:
     const TMapeamento& Mapeamento() const { return *mapeamento_; }
     const QStringList& Chave() const { return chave_; }
 
-    // The rows of SELECT * FROM the table with the condition (none: every
-    // row) in that order (empty: the server's), handed to the callback as
-    // they are read until it answers false.
+    // SELECT * FROM the table with the condition (none: every row) in that
+    // order (empty: the server's), its values set, not yet open.
+    TSQLQuery& Selecao(const TCondicaoSQL& Onde, const QString& Ordem);
+    // The rows of that selection handed to the callback as they are read
+    // until it answers false.
     void Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
                     const std::function<bool(const TLeitorModelo&)>& Linha);
     // A query of the DAO's own, kept for the DAO's life; its parameters are
@@ -111,13 +113,7 @@ protected:
     template <class L>
     int Acrescentar(L& Lista, const TCondicaoSQL& Onde = {}, const QString& Ordem = {})
     {
-        int n = 0;
-        Selecionar(Onde, Ordem, [&](const TLeitorModelo& l) {
-            Lista.Adicionar(l.template Novo<M>());
-            ++n;
-            return true;
-        });
-        return n;
+        return Acrescentar(Lista, Selecao(Onde, Ordem));
     }
     // Every row of a query of the DAO's own (see Percorrer), appended to a
     // list of models; the rows read.
