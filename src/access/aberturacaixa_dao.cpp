@@ -1,6 +1,5 @@
 #include "access/aberturacaixa_dao.h"
 
-#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 
@@ -20,28 +19,33 @@ QDateTime diaAbertura(const QDateTime& Data)
 
 }  // namespace
 
+TAberturacaixaDao::TAberturacaixaDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("ABERTURACAIXA"), {QStringLiteral("ID")})
+{
+}
+
 bool TAberturacaixaDao::ExisteCaixaAberto(const QString& CodEmpresa, const QString& Usuario, int AberturaECF,
                                           const QDateTime& Data, int IdCaixa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(" SELECT  COUNT(*) as QUANTIDADE       FROM ABERTURACAIXA                "
-                              "WHERE USUARIO     = :USUARIO         AND CODEMPRESA  = :CODEMPRESA      "
-                              "AND ABERTURAECF = :ABERTURAECF     AND HORA_FH IS NULL            ");
-    const bool comData = Data.isValid() && !Data.isNull();
-    if (comData)
-        q.SQL() << QStringLiteral(" AND DT_ABERTURA = :DT_ABERTURA ");
-    if (IdCaixa > 0)
-        q.SQL() << QStringLiteral(" AND IDCAIXA = :IDCAIXA ");
-    if (comData)
-        q.ParamByName(QStringLiteral("DT_ABERTURA")).SetAsDateTime(diaAbertura(Data));
-    if (IdCaixa > 0)
-        q.ParamByName(QStringLiteral("IDCAIXA")).SetAsInteger(IdCaixa);
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("ABERTURAECF")).SetAsInteger(AberturaECF);
+    QString texto = QStringLiteral("SELECT COUNT(*) AS QUANTIDADE FROM ABERTURACAIXA WHERE USUARIO = :USUARIO "
+                                   "AND CODEMPRESA = :CODEMPRESA AND ABERTURAECF = :ABERTURAECF AND HORA_FH IS NULL");
+    TCondicaoSQL valores({}, {{QStringLiteral("USUARIO"), Usuario},
+                              {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                              {QStringLiteral("ABERTURAECF"), AberturaECF}});
+    if (Data.isValid() && !Data.isNull()) {
+        texto += QStringLiteral(" AND DT_ABERTURA = :DT_ABERTURA");
+        valores.Parametros.append({QStringLiteral("DT_ABERTURA"), diaAbertura(Data)});
+    }
+    if (IdCaixa > 0) {
+        texto += QStringLiteral(" AND IDCAIXA = :IDCAIXA");
+        valores.Parametros.append({QStringLiteral("IDCAIXA"), IdCaixa});
+    }
+    TSQLQuery& q = Consulta(texto, valores);
     q.Open();
     try {
-        return q.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger() > 0;
+        const bool existe = q.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger() > 0;
+        q.Close();
+        return existe;
     } catch (const std::exception& e) {
         falhaConsultaAbertura(e);
     }
@@ -52,20 +56,15 @@ QString TAberturacaixaDao::RetornaTurno(const QString& CodEmpresa, const QString
 {
     CodTurno.clear();
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT *  FROM ABERTURACAIXA ")
-                << QStringLiteral("WHERE ABERTURACAIXA.USUARIO     = :USUARIO ")
-                << QStringLiteral("AND ABERTURACAIXA.CODEMPRESA  = :CODEMPRESA ")
-                << QStringLiteral("AND ABERTURACAIXA.DT_ABERTURA = :DT_ABERTURA ")
-                << QStringLiteral("AND ABERTURACAIXA.ABERTURAECF = :ABERTURAECF ")
-                << QStringLiteral("AND DT_FECHA IS NULL ");
-        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("DT_ABERTURA")).SetAsDateTime(diaAbertura(Data));
-        q.ParamByName(QStringLiteral("ABERTURAECF")).SetAsInteger(AberturaECF);
-        q.Open();
-        if (!q.IsEmpty())
-            CodTurno = q.FieldByName(QStringLiteral("CODTURNO")).AsString();
+        auto aberta = Primeiro(TCondicaoSQL(QStringLiteral("USUARIO = :USUARIO AND CODEMPRESA = :CODEMPRESA "
+                                                           "AND DT_ABERTURA = :DT_ABERTURA "
+                                                           "AND ABERTURAECF = :ABERTURAECF AND DT_FECHA IS NULL"),
+                                            {{QStringLiteral("USUARIO"), Usuario},
+                                             {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                             {QStringLiteral("DT_ABERTURA"), diaAbertura(Data)},
+                                             {QStringLiteral("ABERTURAECF"), AberturaECF}}));
+        if (aberta)
+            CodTurno = aberta->GetCodturno();
     } catch (const std::exception& e) {
         falhaConsultaAbertura(e);
     }
@@ -77,37 +76,12 @@ std::unique_ptr<TAberturacaixa> TAberturacaixaDao::BuscaUltimaAbertura(const QSt
                                                                        const QString& Usuario)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 ABERTURACAIXA.* FROM ABERTURACAIXA ")
-                << QStringLiteral("WHERE ABERTURACAIXA.USUARIO = :USUARIO AND ")
-                << QStringLiteral("      ABERTURACAIXA.CODEMPRESA = :CODEMPRESA AND ")
-                << QStringLiteral("      ABERTURACAIXA.CODTURNO = :CODTURNO ")
-                << QStringLiteral("ORDER BY ID DESC ");
-        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario);
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("CODTURNO")).SetAsString(CodTurno);
-        q.Open();
-        if (q.IsEmpty())
-            return nullptr;
-        auto a = std::make_unique<TAberturacaixa>();
-        auto texto = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
-        auto inteiro = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsInteger(); };
-        auto data = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsDateTime(); };
-        a->SetId(inteiro("ID"));
-        a->SetUsuario(texto("USUARIO"));
-        a->SetDt_abertura(data("DT_ABERTURA"));
-        a->SetHora_ab(texto("HORA_AB"));
-        a->SetDt_fecha(data("DT_FECHA"));
-        a->SetHora_fh(texto("HORA_FH"));
-        a->SetValorlib(q.FieldByName(QStringLiteral("VALORLIB")).AsFloat());
-        a->SetQliberou(texto("QLIBEROU"));
-        a->SetChavereceber(texto("CHAVERECEBER"));
-        a->SetCodempresa(texto("CODEMPRESA"));
-        a->SetCodturno(texto("CODTURNO"));
-        a->SetIdcaixa(inteiro("IDCAIXA"));
-        a->SetAberturaecf(inteiro("ABERTURAECF"));
-        a->SetIdFechamentoCaixa(inteiro("IDFECHAMENTOCAIXA"));
-        return a;
+        return Primeiro(TCondicaoSQL(QStringLiteral("USUARIO = :USUARIO AND CODEMPRESA = :CODEMPRESA "
+                                                    "AND CODTURNO = :CODTURNO"),
+                                     {{QStringLiteral("USUARIO"), Usuario},
+                                      {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                      {QStringLiteral("CODTURNO"), CodTurno}}),
+                        QStringLiteral("ID DESC"));
     } catch (const std::exception& e) {
         falhaConsultaAbertura(e);
     }

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "access/aberturacaixa.h"
+#include "core/db/dao_tabela.h"
 
 #include <QDateTime>
 #include <QString>
 #include <memory>
 
-class TSQLConnection;
+class TCustomConnection;
 
-// The questions the program asks about cash openings; read only. Each call
-// runs a query of its own on the connection given to the constructor (not
-// owned). Failures are raised as "Ocorreu um erro ao tentar consulta os
+// The questions the program asks about cash openings; read only, on the
+// connection given to the constructor (not owned). Failures are raised as "Ocorreu um erro ao tentar consulta os
 // dados da TAberturacaixaDao.\rMotivo: " and the reason.
-class TAberturacaixaDao {
+class TAberturacaixaDao : public db::TDaoModelo<TAberturacaixa> {
 public:
-    explicit TAberturacaixaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TAberturacaixaDao(TCustomConnection* Conexao);
 
     // True when the user has at least one open cash (no closing time) in the
     // branch with that fiscal-printer flag (1 fiscal printer, 0 not), opened
@@ -30,7 +30,4 @@ public:
     // and shift; nullptr when none. The caller owns it.
     std::unique_ptr<TAberturacaixa> BuscaUltimaAbertura(const QString& CodEmpresa, const QString& CodTurno,
                                                         const QString& Usuario);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "access/cadusua.h"
+#include "core/db/dao_tabela.h"
 
 #include <QStringList>
 #include <memory>
 
-class TSQLConnection;
+class TCustomConnection;
 
 // Reads CADUSUA, and writes one right for many users, on the connection
-// given (not owned); one query per call. Objects and lists returned belong
-// to the caller.
-class TCadusuaDao {
+// given (not owned). Objects and lists returned belong to the caller; the
+// login name is trimmed when a user is loaded.
+class TCadusuaDao : public db::TDaoModelo<TCadusua> {
 public:
-    explicit TCadusuaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TCadusuaDao(TCustomConnection* Conexao);
 
     // Every user (ADMIN only with IncluirAdmin, only the active ones with
     // SomenteAtivos), ordered by Ordem (USUARIO when empty: a column list of
@@ -33,7 +34,10 @@ public:
     bool PermiteListaClientes(const QString& Usuario);
     // Names of the active users of no branch or of that branch.
     QStringList ListaUsuariosAtivosFilial(const QString& CodEmpresa);
+    // Whether CADUSUA has the column (any case) on this connection; asked of
+    // the catalogue once per connection.
+    bool TemColuna(const QString& Coluna);
 
 private:
-    TSQLConnection* conexao_;
+    const db::ColunaModelo& colunaDaPropriedade(const QString& Nome) const;
 };

@@ -2,7 +2,7 @@
 
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
-#include "core/db/field.h"
+#include "core/db/mapeamento.h"
 #include "core/db/sql_query.h"
 
 TEmpresa::TEmpresa(TCustomConnection* Banco)
@@ -16,7 +16,9 @@ void TEmpresa::Carrega()
     TSQLQuery query(banco_);
     query.SQL() << QStringLiteral("SELECT * From EMPRESA");
     query.Open();
-    TField& campo = query.FieldByName(QStringLiteral("EMPRESA"));
-    Empresa = query.IsEmpty() ? QString() : campo.AsString();
+    const db::TLeitorModelo leitor(db::TMapeamento::De(staticMetaObject), query);
+    Empresa.clear();
+    if (!query.IsEmpty())
+        leitor.Ler(this);
     query.Close();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/db/coluna_modelo.h"
+
+#include <QMetaType>
 #include <QString>
 
 class TCustomConnection;
@@ -9,6 +12,10 @@ class TCustomConnection;
 // session show. Read once when created; the main window keeps the object for
 // the run.
 class TEmpresa {
+    Q_GADGET
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+    MOVANTA_FATOS(Empresa, "coluna=EMPRESA")
+
 public:
     // Reads the row through the database given (not owned); nullptr: the
     // main window's registered database ("DbMovanta").

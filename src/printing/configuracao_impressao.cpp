@@ -1,6 +1,5 @@
 #include "printing/configuracao_impressao.h"
 
-#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/instalacao/info_maquina.h"
 #include "core/sessao/valores_login.h"
@@ -70,64 +69,45 @@ const QList<ItemLista>& Compressoes()
 
 namespace {
 
-QString texto(TSQLQuery& q, const char* coluna)
+TCondicaoSQL chaveRelatorP(const QString& Sistema, const QString& OpcaoMenu, const QString& ConfigLocal)
 {
-    TField* f = q.FindField(QLatin1String(coluna));
-    return f ? f->AsString() : QString();
-}
-
-int inteiro(TSQLQuery& q, const char* coluna)
-{
-    TField* f = q.FindField(QLatin1String(coluna));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-TLinhaRelatorP lerLinha(TSQLQuery& q)
-{
-    TLinhaRelatorP l;
-    l.Sistema = texto(q, "SISTEMA");
-    l.OpcaoMenu = texto(q, "OPCAOMENU");
-    l.ConfigLocal = texto(q, "CONFIGLOCAL");
-    l.TamanhoForm = inteiro(q, "TAMANHOFORM");
-    l.LinhasCabecalho = inteiro(q, "LINHASCABECALHO");
-    l.LinhasRodape = inteiro(q, "LINHASRODAPE");
-    l.Porta = texto(q, "PORTA");
-    l.Compressao = texto(q, "COMPRESSAO");
-    l.Negrito = texto(q, "NEGRITO");
-    l.Expandido = texto(q, "EXPANDIDO");
-    l.XL_P = texto(q, "XL_P");
-    l.Impressora = texto(q, "IMPRESSORA");
-    l.EstiloWindows = texto(q, "ESTILOWINDOWS");
-    l.Paisagem = texto(q, "PAISAGEM");
-    l.TamFonteWin = inteiro(q, "TAMFONTEWIN");
-    l.Zoom = inteiro(q, "ZOOM");
-    l.NomeFonte = texto(q, "NOMEFONTE");
-    l.EstiloFonte = texto(q, "ESTILOFONTE");
-    return l;
-}
-
-void chave(TSQLQuery& q, const QString& Sistema, const QString& OpcaoMenu, const QString& ConfigLocal)
-{
-    q.ParamByName(QStringLiteral("SISTEMA")).SetAsString(Sistema);
-    q.ParamByName(QStringLiteral("OPCAOMENU")).SetAsString(OpcaoMenu);
-    q.ParamByName(QStringLiteral("CONFIGLOCAL")).SetAsString(ConfigLocal);
+    return TCondicaoSQL(
+        QStringLiteral("SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU AND CONFIGLOCAL = :CONFIGLOCAL"),
+        {{QStringLiteral("SISTEMA"), Sistema}, {QStringLiteral("OPCAOMENU"), OpcaoMenu},
+         {QStringLiteral("CONFIGLOCAL"), ConfigLocal}});
 }
 
 }  // namespace
 
+TConfiguracaoImpressaoDao::TConfiguracaoImpressaoDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("RELATORP"),
+                 {QStringLiteral("SISTEMA"), QStringLiteral("OPCAOMENU"), QStringLiteral("CONFIGLOCAL")})
+{
+}
+
+std::optional<TLinhaRelatorP> TConfiguracaoImpressaoDao::primeira(TSQLQuery& Query)
+{
+    std::optional<TLinhaRelatorP> r;
+    Percorrer(Query, db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& l) {
+        r.emplace();
+        l.Ler(&*r);
+        return false;
+    });
+    return r;
+}
+
+void TConfiguracaoImpressaoDao::escrever(const QString& Texto, const TLinhaRelatorP& Linha)
+{
+    TSQLQuery& q = Consulta(Texto);
+    db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Linha);
+    q.ExecSQL();
+}
+
 std::optional<TLinhaRelatorP> TConfiguracaoImpressaoDao::Busca(const QString& Sistema, const QString& OpcaoMenu,
                                                                const QString& ConfigLocal)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM RELATORP WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
-                              "AND CONFIGLOCAL = :CONFIGLOCAL");
-    chave(q, Sistema, OpcaoMenu, ConfigLocal);
-    q.Open();
-    std::optional<TLinhaRelatorP> r;
-    if (!q.IsEmpty())
-        r = lerLinha(q);
-    q.Close();
-    return r;
+    const TCondicaoSQL chave = chaveRelatorP(Sistema, OpcaoMenu, ConfigLocal);
+    return primeira(Consulta(QStringLiteral("SELECT * FROM RELATORP WHERE ") + chave.Texto, chave));
 }
 
 std::optional<TLinhaRelatorP> TConfiguracaoImpressaoDao::BuscaLocalOuDefault(const QString& Sistema,
@@ -141,81 +121,49 @@ std::optional<TLinhaRelatorP> TConfiguracaoImpressaoDao::BuscaLocalOuDefault(con
 
 std::optional<TLinhaRelatorP> TConfiguracaoImpressaoDao::BuscaPadrao(const QString& Sistema, const QString& OpcaoMenu)
 {
-    std::optional<TLinhaRelatorP> r;
-    {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT * FROM RLPADRAO WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU");
-        q.ParamByName(QStringLiteral("SISTEMA")).SetAsString(Sistema);
-        q.ParamByName(QStringLiteral("OPCAOMENU")).SetAsString(OpcaoMenu);
-        q.Open();
-        if (!q.IsEmpty())
-            r = lerLinha(q);
-        q.Close();
-    }
-    if (!r) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 * FROM RLPADRAO");
-        q.Open();
-        if (!q.IsEmpty())
-            r = lerLinha(q);
-        q.Close();
-    }
-    return r;
+    if (auto r = primeira(Consulta(QStringLiteral("SELECT * FROM RLPADRAO WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU"),
+                                   TCondicaoSQL({}, {{QStringLiteral("SISTEMA"), Sistema},
+                                                     {QStringLiteral("OPCAOMENU"), OpcaoMenu}}))))
+        return r;
+    return primeira(Consulta(QStringLiteral("SELECT FIRST 1 * FROM RLPADRAO")));
 }
 
-void TConfiguracaoImpressaoDao::Grava(const TLinhaRelatorP& l)
+void TConfiguracaoImpressaoDao::Grava(const TLinhaRelatorP& Linha)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "UPDATE OR INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, NUMERORELATORIO, TAMANHOFORM, "
-        "LINHASCABECALHO, LINHASRODAPE, PORTA, COMPRESSAO, NEGRITO, EXPANDIDO, XL_P, IMPRESSORA, "
-        "ESTILOWINDOWS, PAISAGEM) VALUES (:SISTEMA, :OPCAOMENU, :CONFIGLOCAL, 0, :TAMANHOFORM, "
-        ":LINHASCABECALHO, :LINHASRODAPE, :PORTA, :COMPRESSAO, :NEGRITO, :EXPANDIDO, :XL_P, :IMPRESSORA, "
-        ":ESTILOWINDOWS, :PAISAGEM) MATCHING (SISTEMA, OPCAOMENU, CONFIGLOCAL)");
-    chave(q, l.Sistema, l.OpcaoMenu, l.ConfigLocal);
-    q.ParamByName(QStringLiteral("TAMANHOFORM")).SetAsInteger(l.TamanhoForm);
-    q.ParamByName(QStringLiteral("LINHASCABECALHO")).SetAsInteger(l.LinhasCabecalho);
-    q.ParamByName(QStringLiteral("LINHASRODAPE")).SetAsInteger(l.LinhasRodape);
-    q.ParamByName(QStringLiteral("PORTA")).SetAsString(l.Porta);
-    q.ParamByName(QStringLiteral("COMPRESSAO")).SetAsString(l.Compressao);
-    q.ParamByName(QStringLiteral("NEGRITO")).SetAsString(l.Negrito);
-    q.ParamByName(QStringLiteral("EXPANDIDO")).SetAsString(l.Expandido);
-    q.ParamByName(QStringLiteral("XL_P")).SetAsString(l.XL_P);
-    q.ParamByName(QStringLiteral("IMPRESSORA")).SetAsString(l.Impressora);
-    q.ParamByName(QStringLiteral("ESTILOWINDOWS")).SetAsString(l.EstiloWindows);
-    q.ParamByName(QStringLiteral("PAISAGEM")).SetAsString(l.Paisagem);
-    q.ExecSQL();
+    escrever(QStringLiteral(
+                 "UPDATE OR INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, NUMERORELATORIO, TAMANHOFORM, "
+                 "LINHASCABECALHO, LINHASRODAPE, PORTA, COMPRESSAO, NEGRITO, EXPANDIDO, XL_P, IMPRESSORA, "
+                 "ESTILOWINDOWS, PAISAGEM) VALUES (:SISTEMA, :OPCAOMENU, :CONFIGLOCAL, 0, :TAMANHOFORM, "
+                 ":LINHASCABECALHO, :LINHASRODAPE, :PORTA, :COMPRESSAO, :NEGRITO, :EXPANDIDO, :XL_P, :IMPRESSORA, "
+                 ":ESTILOWINDOWS, :PAISAGEM) MATCHING (SISTEMA, OPCAOMENU, CONFIGLOCAL)"),
+             Linha);
 }
 
 void TConfiguracaoImpressaoDao::Apaga(const QString& Sistema, const QString& OpcaoMenu, const QString& ConfigLocal)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("DELETE FROM RELATORP WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
-                              "AND CONFIGLOCAL = :CONFIGLOCAL");
-    chave(q, Sistema, OpcaoMenu, ConfigLocal);
-    q.ExecSQL();
+    ExcluirModelo(nullptr, chaveRelatorP(Sistema, OpcaoMenu, ConfigLocal));
 }
 
 void TConfiguracaoImpressaoDao::GravaFonteZoom(const QString& Sistema, const QString& OpcaoMenu,
                                                const QString& ConfigLocal, int Zoom, int TamFonte,
                                                const QString& EstiloFonte, const QString& NomeFonte)
 {
-    const bool existe = Busca(Sistema, OpcaoMenu, ConfigLocal).has_value();
-    TSQLQuery q(conexao_);
-    if (existe)
-        q.SQL() << QStringLiteral(
-            "UPDATE RELATORP SET TAMFONTEWIN = :TAMFONTEWIN, ZOOM = :ZOOM, NOMEFONTE = :NOMEFONTE, "
-            "ESTILOFONTE = :ESTILOFONTE WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
-            "AND CONFIGLOCAL = :CONFIGLOCAL");
+    TLinhaRelatorP linha;
+    linha.Sistema = Sistema;
+    linha.OpcaoMenu = OpcaoMenu;
+    linha.ConfigLocal = ConfigLocal;
+    linha.Zoom = Zoom;
+    linha.TamFonteWin = TamFonte;
+    linha.EstiloFonte = EstiloFonte;
+    linha.NomeFonte = NomeFonte;
+    if (Busca(Sistema, OpcaoMenu, ConfigLocal))
+        escrever(QStringLiteral("UPDATE RELATORP SET TAMFONTEWIN = :TAMFONTEWIN, ZOOM = :ZOOM, NOMEFONTE = :NOMEFONTE, "
+                                "ESTILOFONTE = :ESTILOFONTE WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
+                                "AND CONFIGLOCAL = :CONFIGLOCAL"),
+                 linha);
     else
-        q.SQL() << QStringLiteral(
-            "INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, NUMERORELATORIO, TAMFONTEWIN, ZOOM, "
-            "NOMEFONTE, ESTILOFONTE) VALUES (:SISTEMA, :OPCAOMENU, :CONFIGLOCAL, 0, :TAMFONTEWIN, :ZOOM, "
-            ":NOMEFONTE, :ESTILOFONTE)");
-    chave(q, Sistema, OpcaoMenu, ConfigLocal);
-    q.ParamByName(QStringLiteral("TAMFONTEWIN")).SetAsInteger(TamFonte);
-    q.ParamByName(QStringLiteral("ZOOM")).SetAsInteger(Zoom);
-    q.ParamByName(QStringLiteral("NOMEFONTE")).SetAsString(NomeFonte);
-    q.ParamByName(QStringLiteral("ESTILOFONTE")).SetAsString(EstiloFonte);
-    q.ExecSQL();
+        escrever(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, NUMERORELATORIO, TAMFONTEWIN, "
+                                "ZOOM, NOMEFONTE, ESTILOFONTE) VALUES (:SISTEMA, :OPCAOMENU, :CONFIGLOCAL, 0, "
+                                ":TAMFONTEWIN, :ZOOM, :NOMEFONTE, :ESTILOFONTE)"),
+                 linha);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/db/dao_tabela.h"
+
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class TSQLConnection;
+class TCustomConnection;
 
 // The print configuration of the text reports: one RELATORP row per system
 // code, option key and workstation (the computer's name, or "*DEFAULT*" for
@@ -15,6 +18,27 @@ class TSQLConnection;
 // One row of RELATORP (an RLPADRAO row fills only the columns it has).
 // Yes/no columns hold "V"/"F"; their readers also take "S".
 struct TLinhaRelatorP {
+    Q_GADGET
+    Q_PROPERTY(QString Sistema MEMBER Sistema)
+    Q_PROPERTY(QString OpcaoMenu MEMBER OpcaoMenu)
+    Q_PROPERTY(QString ConfigLocal MEMBER ConfigLocal)
+    Q_PROPERTY(int TamanhoForm MEMBER TamanhoForm)
+    Q_PROPERTY(int LinhasCabecalho MEMBER LinhasCabecalho)
+    Q_PROPERTY(int LinhasRodape MEMBER LinhasRodape)
+    Q_PROPERTY(QString Porta MEMBER Porta)
+    Q_PROPERTY(QString Compressao MEMBER Compressao)
+    Q_PROPERTY(QString Negrito MEMBER Negrito)
+    Q_PROPERTY(QString Expandido MEMBER Expandido)
+    Q_PROPERTY(QString XL_P MEMBER XL_P)
+    Q_PROPERTY(QString Impressora MEMBER Impressora)
+    Q_PROPERTY(QString EstiloWindows MEMBER EstiloWindows)
+    Q_PROPERTY(QString Paisagem MEMBER Paisagem)
+    Q_PROPERTY(int TamFonteWin MEMBER TamFonteWin)
+    Q_PROPERTY(int Zoom MEMBER Zoom)
+    Q_PROPERTY(QString NomeFonte MEMBER NomeFonte)
+    Q_PROPERTY(QString EstiloFonte MEMBER EstiloFonte)
+
+public:
     QString Sistema;
     QString OpcaoMenu;
     QString ConfigLocal;
@@ -73,10 +97,11 @@ const QList<ItemLista>& Compressoes();
 }  // namespace configImpressao
 
 // RELATORP and RLPADRAO on a connection of the caller's. Statements run in
-// the connection's transaction when one is active.
-class TConfiguracaoImpressaoDao {
+// the connection's transaction when one is active. A read fills the columns
+// the row has and leaves the others empty.
+class TConfiguracaoImpressaoDao : public db::TDaoModelo<TLinhaRelatorP> {
 public:
-    explicit TConfiguracaoImpressaoDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TConfiguracaoImpressaoDao(TCustomConnection* Conexao);
 
     // The row of Sistema, OpcaoMenu (the stored key) and ConfigLocal.
     std::optional<TLinhaRelatorP> Busca(const QString& Sistema, const QString& OpcaoMenu,
@@ -100,5 +125,6 @@ public:
                         int TamFonte, const QString& EstiloFonte, const QString& NomeFonte);
 
 private:
-    TSQLConnection* conexao_;
+    std::optional<TLinhaRelatorP> primeira(TSQLQuery& Query);
+    void escrever(const QString& Texto, const TLinhaRelatorP& Linha);
 };

@@ -1,42 +1,36 @@
 #pragma once
 
+#include "core/db/coluna_modelo.h"
+#include "core/db/objeto_rtti.h"
+
+#include <QMetaType>
 #include <QString>
 #include <memory>
-#include <vector>
 
-// One CIDADES row: a city by its five-digit code, with its IBGE code.
+// One CIDADES row: a city by its five-digit code, with its IBGE code. The
+// IRRF rates came with a later upgrade of the table. The texts' columns are
+// named as the table spells them, so a failure names them so.
 class TCidades {
+    Q_GADGET
+    MOVANTA_COLUNA_F(QString, Codcidade, {}, "coluna=CODCIDADE")
+    MOVANTA_COLUNA_F(QString, Cidade, {}, "coluna=CIDADE")
+    MOVANTA_COLUNA_F(QString, Estado, {}, "coluna=ESTADO")
+    MOVANTA_COLUNA_F(QString, Codmunicipio, {}, "coluna=CODMUNICIPIO")
+    MOVANTA_COLUNA_F(QString, Codsiafi, {}, "coluna=CODSIAFI")
+    Q_PROPERTY(double AliqIRRF MEMBER AliqIRRF)
+    MOVANTA_FATOS(AliqIRRF, "nova")
+    Q_PROPERTY(double AliqIRRFProd MEMBER AliqIRRFProd)
+    MOVANTA_FATOS(AliqIRRFProd, "nova")
 public:
-    const QString& GetCodcidade() const { return codcidade_; }
-    void SetCodcidade(const QString& Valor) { codcidade_ = Valor; }
-    const QString& GetCidade() const { return cidade_; }
-    void SetCidade(const QString& Valor) { cidade_ = Valor; }
-    const QString& GetEstado() const { return estado_; }
-    void SetEstado(const QString& Valor) { estado_ = Valor; }
-    const QString& GetCodmunicipio() const { return codmunicipio_; }
-    void SetCodmunicipio(const QString& Valor) { codmunicipio_ = Valor; }
-    const QString& GetCodsiafi() const { return codsiafi_; }
-    void SetCodsiafi(const QString& Valor) { codsiafi_ = Valor; }
-
     // IRRF withholding rates (percent) on services and on products.
     double AliqIRRF = 0;
     double AliqIRRFProd = 0;
-
-private:
-    QString codcidade_;
-    QString cidade_;
-    QString estado_;
-    QString codmunicipio_;
-    QString codsiafi_;
 };
 
 // The cities a lookup returned; the list owns them.
-class TColCidades {
+class TColCidades : public TListaDe<TCidades> {
+    Q_GADGET
 public:
-    TCidades* GetItem(int Indice) const { return itens_.at(static_cast<size_t>(Indice)).get(); }
-    void Adiciona(std::unique_ptr<TCidades> Item) { itens_.push_back(std::move(Item)); }
-    int Count() const { return static_cast<int>(itens_.size()); }
-
-private:
-    std::vector<std::unique_ptr<TCidades>> itens_;
+    TColCidades() : TListaDe<TCidades>(true) {}
+    void Adiciona(std::unique_ptr<TCidades> Item) { Adicionar(Item.release()); }
 };

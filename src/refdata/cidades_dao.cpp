@@ -8,34 +8,6 @@
 
 namespace {
 
-void mapeiaTextosCidade(TSQLQuery& q, TCidades& c)
-{
-    c.SetCodcidade(q.FieldByName(QStringLiteral("CODCIDADE")).AsString());
-    c.SetCidade(q.FieldByName(QStringLiteral("CIDADE")).AsString());
-    c.SetEstado(q.FieldByName(QStringLiteral("ESTADO")).AsString());
-    c.SetCodmunicipio(q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString());
-    c.SetCodsiafi(q.FieldByName(QStringLiteral("CODSIAFI")).AsString());
-}
-
-std::unique_ptr<TCidades> mapeiaCidade(TSQLQuery& q)
-{
-    auto c = std::make_unique<TCidades>();
-    mapeiaTextosCidade(q, *c);
-    c->AliqIRRF = q.FieldByName(QStringLiteral("AliqIRRF")).AsFloat();
-    c->AliqIRRFProd = q.FieldByName(QStringLiteral("AliqIRRFProd")).AsFloat();
-    return c;
-}
-
-std::unique_ptr<TColCidades> mapeiaCidades(TSQLQuery& q)
-{
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColCidades>();
-    for (q.First(); !q.Eof(); q.Next())
-        lista->Adiciona(mapeiaCidade(q));
-    return lista;
-}
-
 QString nomeClasseCidades(const std::exception& e)
 {
     if (const auto* m = dynamic_cast<const EMovanta*>(&e))
@@ -45,41 +17,40 @@ QString nomeClasseCidades(const std::exception& e)
 
 }  // namespace
 
+TCidadesDao::TCidadesDao(TCustomConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("CIDADES"), {QStringLiteral("CODCIDADE")})
+{
+}
+
 std::unique_ptr<TCidades> TCidadesDao::Busca(const QString& Codcidade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select * From Cidades") << QStringLiteral("Where CODCIDADE = :CODCIDADE");
-    q.ParamByName(QStringLiteral("CODCIDADE")).SetAsString(Codcidade);
-    q.Open();
-    if (q.IsEmpty())
+    auto cidade =
+        Primeiro(TCondicaoSQL(QStringLiteral("CODCIDADE = :CODCIDADE"), {{QStringLiteral("CODCIDADE"), Codcidade}}));
+    LiberarConsultas();
+    return cidade;
+}
+
+std::unique_ptr<TColCidades> TCidadesDao::lista(TSQLQuery& Query)
+{
+    auto cidades = std::make_unique<TColCidades>();
+    const int lidas = Acrescentar(*cidades, Query, db::ColunaAusente::ExigirTodas);
+    LiberarConsultas();
+    if (lidas == 0)
         return nullptr;
-    auto c = std::make_unique<TCidades>();
-    mapeiaTextosCidade(q, *c);
-    if (TField* f = q.FindField(QStringLiteral("AliqIRRF")))
-        c->AliqIRRF = f->AsFloat();
-    if (TField* f = q.FindField(QStringLiteral("AliqIRRFProd")))
-        c->AliqIRRFProd = f->AsFloat();
-    return c;
+    return cidades;
 }
 
 std::unique_ptr<TColCidades> TCidadesDao::ListaPorEstado(const QString& Estado, bool SomenteComCodMunicipio)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select * From Cidades") << QStringLiteral("Where ESTADO = :ESTADO");
+    QString texto = QStringLiteral("Select * From Cidades Where ESTADO = :ESTADO");
     if (SomenteComCodMunicipio)
-        q.SQL() << QStringLiteral("AND COALESCE(CODMUNICIPIO, '') <> ''");
-    q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
-    q.Open();
-    return mapeiaCidades(q);
+        texto += QStringLiteral(" AND COALESCE(CODMUNICIPIO, '') <> ''");
+    return lista(Consulta(texto, TCondicaoSQL({}, {{QStringLiteral("ESTADO"), Estado}})));
 }
 
 std::unique_ptr<TColCidades> TCidadesDao::ListaTodas()
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Select * From Cidades Order By 3,2,1");
-        q.Open();
-        return mapeiaCidades(q);
+        return lista(Consulta(QStringLiteral("Select * From Cidades Order By 3,2,1")));
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e) + QStringLiteral("\r") + nomeClasseCidades(e));
     }

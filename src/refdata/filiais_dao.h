@@ -1,19 +1,23 @@
 #pragma once
 
 #include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
 #include "refdata/filiais.h"
 
 #include <memory>
 
-class TSQLConnection;
+class TCustomConnection;
 class TSQLQuery;
 
-// Reads FILIAIS on the connection given (not owned); one query per call.
-// Absence is never an error: a branch that does not exist gives nothing.
-// Database errors reach the caller unchanged.
-class TFiliaisDao {
+// Reads FILIAIS on the connection given (not owned). Absence is never an
+// error: a branch that does not exist gives nothing. Database errors reach
+// the caller unchanged. A branch comes with its city and state, read on the
+// same connection; a read of several branches looks each city and state
+// code up once, not once per branch.
+class TFiliaisDao : public db::TDaoModelo<TFiliais> {
 public:
-    explicit TFiliaisDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TFiliaisDao(TCustomConnection* Conexao);
+    ~TFiliaisDao() override;
 
     // The branch of that code, or nullptr.
     std::unique_ptr<TFiliais> Busca(const QString& CodEmpresa);
@@ -30,5 +34,7 @@ public:
     void RetornaEstado(const QString& CodEmpresa, QString& Estado);
 
 private:
-    TSQLConnection* conexao_;
+    class Referencias;
+    std::unique_ptr<TFiliais> mapear(const db::TLeitorModelo& Leitor, Referencias& Ref);
+    QString coluna(const QString& Coluna, const QString& CodEmpresa);
 };

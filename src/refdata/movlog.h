@@ -1,35 +1,21 @@
 #pragma once
 
+#include "core/db/coluna_modelo.h"
+
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
-// One row of the audit journal MOVLOG.
+// One row of the audit journal MOVLOG. The zero date is written as such.
 class TMovlog {
-public:
-    const QString& GetNometab() const { return nometab_; }
-    void SetNometab(const QString& Valor) { nometab_ = Valor; }
-    const QString& GetChave() const { return chave_; }
-    void SetChave(const QString& Valor) { chave_ = Valor; }
-    const QString& GetAcao() const { return acao_; }
-    void SetAcao(const QString& Valor) { acao_ = Valor; }
-    const QString& GetUsuario() const { return usuario_; }
-    void SetUsuario(const QString& Valor) { usuario_ = Valor; }
-    const QDateTime& GetData() const { return data_; }
-    void SetData(const QDateTime& Valor) { data_ = Valor; }
-    const QString& GetHora() const { return hora_; }
-    void SetHora(const QString& Valor) { hora_ = Valor; }
-    const QString& GetSistema() const { return sistema_; }
-    void SetSistema(const QString& Valor) { sistema_ = Valor; }
-    const QString& GetObservacao() const { return observacao_; }
-    void SetObservacao(const QString& Valor) { observacao_ = Valor; }
-
-private:
-    QString nometab_;
-    QString chave_;
-    QString acao_;
-    QString usuario_;
-    QDateTime data_;
-    QString hora_;
-    QString sistema_;
-    QString observacao_;
+    Q_GADGET
+    MOVANTA_TABELA("zero=data")
+    MOVANTA_COLUNA(QString, Nometab, {})
+    MOVANTA_COLUNA(QString, Chave, {})
+    MOVANTA_COLUNA(QString, Acao, {})
+    MOVANTA_COLUNA(QString, Usuario, {})
+    MOVANTA_COLUNA(QDateTime, Data, {})
+    MOVANTA_COLUNA(QString, Hora, {})
+    MOVANTA_COLUNA(QString, Sistema, {})
+    MOVANTA_COLUNA(QString, Observacao, {})
 };

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "core/db/coluna_modelo.h"
+
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 // One PERICXA row: the dates a branch's cash postings may carry, both ends
-// included.
+// included. The dates are days; the zero date is written as such.
 class TPericxa {
-public:
-    const QString& GetCodempresa() const { return codempresa_; }
-    void SetCodempresa(const QString& Valor) { codempresa_ = Valor; }
-    const QDateTime& GetDataini() const { return dataini_; }
-    void SetDataini(const QDateTime& Valor) { dataini_ = Valor; }
-    const QDateTime& GetDatafim() const { return datafim_; }
-    void SetDatafim(const QDateTime& Valor) { datafim_ = Valor; }
-
-private:
-    QString codempresa_;
-    QDateTime dataini_;
-    QDateTime datafim_;
+    Q_GADGET
+    MOVANTA_TABELA("zero=data,dia")
+    MOVANTA_COLUNA(QString, Codempresa, {})
+    MOVANTA_COLUNA(QDateTime, Dataini, {})
+    MOVANTA_COLUNA(QDateTime, Datafim, {})
 };

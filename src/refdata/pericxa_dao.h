@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/db/dao_tabela.h"
 #include "refdata/pericxa.h"
 
 #include <memory>
 
-class TSQLConnection;
+class TCustomConnection;
 
 // Reads and writes PERICXA on the connection given (not owned).
-class TPericxaDao {
+class TPericxaDao : public db::TDaoModelo<TPericxa> {
 public:
-    explicit TPericxaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TPericxaDao(TCustomConnection* Conexao);
 
     // The branch's window, or nullptr.
     std::unique_ptr<TPericxa> Busca(const QString& CodEmpresa);
@@ -17,7 +18,4 @@ public:
     // TPericxaDao.\rMotivo: " and the reason.
     bool Insere(const TPericxa& Periodo);
     bool Altera(const TPericxa& Periodo);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -128,6 +128,53 @@ TEST_F(FiliaisDao, ListaPorCodigoComFiltroEOrdem)
     EXPECT_EQ(dao.Lista(), nullptr);
 }
 
+TEST_F(FiliaisDao, ListaTrazCidadeEEstadoDeCadaFilialLendoCadaCodigoUmaVez)
+{
+    cidadeEEstado();
+    banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('MG', 12, 12)"));
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                                  "VALUES ('00002', 'BELO HORIZONTE', 'MG', '3106200')"));
+    struct Filial {
+        const char* codigo;
+        const char* uf;
+        const char* cidade;
+    };
+    const Filial filiais[] = {{"02", "MG", "00002"}, {"03", "SP", "00001"}, {"04", "MG", "00002"},
+                              {"05", "MG", "00002"}, {"06", "RJ", "00009"}};
+    for (const Filial& f : filiais)
+        banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, ESTADO, CODCIDADE) VALUES ('%1', '%2', '%3')")
+                           .arg(QLatin1String(f.codigo), QLatin1String(f.uf), QLatin1String(f.cidade)));
+
+    const int antes = leiturasDaTabela(conexao.get(), QStringLiteral("CIDADES"));
+    auto lista = TFiliaisDao(conexao.get()).Lista();
+    // Two cities and one unknown code: each looked up once, not once per branch.
+    EXPECT_LE(leiturasDaTabela(conexao.get(), QStringLiteral("CIDADES")) - antes, 2);
+
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->Count(), 6);
+    struct Esperado {
+        const char* cidade;
+        const char* municipio;
+        double aliquota;
+    };
+    const Esperado esperados[] = {{"SAO PAULO", "3550308", 18}, {"BELO HORIZONTE", "3106200", 12},
+                                  {"SAO PAULO", "3550308", 18}, {"BELO HORIZONTE", "3106200", 12},
+                                  {"BELO HORIZONTE", "3106200", 12}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(lista->GetItem(i)->GetCodempresa().toStdString());
+        ASSERT_NE(lista->GetItem(i)->GetCidade(), nullptr);
+        ASSERT_NE(lista->GetItem(i)->GetUF(), nullptr);
+        EXPECT_EQ(lista->GetItem(i)->GetCidade()->GetCidade(), QLatin1String(esperados[i].cidade));
+        EXPECT_EQ(lista->GetItem(i)->GetCidade()->GetCodmunicipio(), QLatin1String(esperados[i].municipio));
+        EXPECT_DOUBLE_EQ(lista->GetItem(i)->GetUF()->GetAliqicm(), esperados[i].aliquota);
+        EXPECT_EQ(lista->GetItem(i)->GetUF()->GetEstado(), lista->GetItem(i)->GetEstado());
+    }
+    // Each branch owns its own objects.
+    EXPECT_NE(lista->GetItem(1)->GetCidade(), lista->GetItem(3)->GetCidade());
+    EXPECT_EQ(lista->GetItem(5)->GetCidade(), nullptr);
+    EXPECT_EQ(lista->GetItem(5)->GetUF(), nullptr);
+}
+
 TEST_F(FiliaisDao, CnpjEEstadoDaFilialOuVazio)
 {
     TFiliaisDao dao(conexao.get());

@@ -91,3 +91,16 @@ QVariant BancoDeTeste::valor(const QString& sql) const
 {
     return consultaTeste::valor(novaConexao().get(), sql);
 }
+
+int leiturasDaTabela(TSQLConnection* Conexao, const QString& Tabela)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral(
+        "SELECT COALESCE(SUM(R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS), 0) "
+        "FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
+        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+        "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME = :TABELA");
+    q.ParamByName(QStringLiteral("TABELA")).SetAsString(Tabela.toUpper());
+    q.Open();
+    return q.Fields(0).AsInteger();
+}

@@ -38,6 +38,10 @@ private:
     QByteArray envAnterior_[3];
 };
 
+// Rows of the table read through the connection's attachment so far, as the
+// server's monitoring counts them: a check that a read is not repeated.
+int leiturasDaTabela(TSQLConnection* Conexao, const QString& Tabela);
+
 // Base of tests that need a database.
 class TesteComBanco : public ::testing::Test {
 protected:

@@ -1,9 +1,10 @@
 #include "access/screens/tela_senha.h"
 
+#include "access/cadusua.h"
 #include "access/checagens_inicio.h"
-#include "access/empresa.h"
 #include "access/finalizacao_login.h"
 #include "access/janela_principal.h"
+#include "access/login_bo.h"
 #include "access/niveis_acesso_menu.h"
 #include "access/screens/nova_senha.h"
 #include "access/sessao.h"
@@ -11,12 +12,7 @@
 #include "core/conexao/transacoes.h"
 #include "core/datas/relogio.h"
 #include "core/datas/rotinas_data.h"
-#include "core/db/field.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "core/esquema/funcoes_bd.h"
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/funcoes.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/apresentador_mensagens.h"
 #include "core/interface/message_util.h"
@@ -24,15 +20,10 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/seguranca/hash_senha.h"
 #include "core/sessao/modo_offline.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
-#include "params/paradiv.h"
-
-#include <QGuiApplication>
-#include "params/parametros_bo.h"
 #include "refdata/config_alerta_fiscal_controller.h"
 
 #include <QAbstractItemView>
@@ -40,6 +31,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,22 +117,11 @@ bool ehEnter(int tecla)
 
 }  // namespace
 
-// The user's CADUSUA row as the login reads it; a column the database does
-// not have yet is remembered as missing.
-struct TTelaSenha::LinhaUsuario {
-    QString Usuario;
-    QString Senha;
-    QString Ativo;
-    QString PodeMexerData;
-    QString CodEmpresa;
-    bool TemAtivo = false;
-    bool TemPodeMexerData = false;
-};
-
 TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       conexao_(Conexao),
       janela_(Janela),
+      login_(std::make_unique<TLoginBO>(Conexao)),
       finalizacao_(std::make_unique<TFinalizacaoLogin>(Conexao, Janela))
 {
     setObjectName(QStringLiteral("TelaSenha"));
@@ -243,9 +224,6 @@ TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidge
     TempoOcioso1->SetTempoOcioso(0);
     TempoOcioso1->SetOnOcioso([this](QObject*) { TempoOcioso1Ocioso(); });
 
-    Trigger_MvGeral_Desativos = new TSQLQuery(nullptr, this);
-    Trigger_MvGeral_Desativos->setObjectName(QStringLiteral("Trigger_MvGeral_Desativos"));
-
     FormCreate();
 }
 
@@ -257,7 +235,7 @@ void TTelaSenha::FormCreate()
     PAtribuiConexao(this, conexao_);
 
     // The installation's company name.
-    const QString empresa = TEmpresa(conexao_).Empresa;
+    const QString empresa = login_->NomeEmpresa();
     TSessao::getInstancia()->DefineEmpresa(empresa);
     LbEmpresa->setText(empresa);
 
@@ -265,19 +243,13 @@ void TTelaSenha::FormCreate()
     logins_ = 0;
 
     // HoraServ: the server date, read once; later defaults reuse it.
-    {
-        TSQLQuery horaServ(conexao_);
-        horaServ.SQL() << QStringLiteral("SELECT CAST('TODAY' AS DATE )DATASERVIDOR FROM EMPRESA");
-        horaServ.Open();
-        if (!horaServ.IsEmpty())
-            dataServidor_ = horaServ.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime().date().toString(kFormatoData);
-    }
+    dataServidor_ = login_->DataServidorInicial();
     DataMov->setText(dataServidor_);
 
     AbreFiliais();
 
     PAplicaComboFiliais();
-    checagensInicio::PMontaSqlTrigger_MvGeral_Desativos(Trigger_MvGeral_Desativos);
+    login_->MontaConsultaTriggers();
     PAplicaFilialLocal();
 
     lblinformacoes->setToolTip(instalacao::EnderecoRequisitosTecnicos());
@@ -289,12 +261,8 @@ void TTelaSenha::AbreFiliais()
 {
     const QSignalBlocker bloqueio(MostraEmpresa);
     MostraEmpresa->clear();
-    TSQLQuery filiais(conexao_);
-    filiais.SQL() << QStringLiteral("Select * From Filiais where FilialAtiva = 'S' order by CodEmpresa");
-    filiais.Open();
-    for (filiais.First(); !filiais.Eof(); filiais.Next())
-        MostraEmpresa->addItem(filiais.FieldByName(QStringLiteral("NOMEEMPRESA")).AsString(),
-                               filiais.FieldByName(QStringLiteral("CODEMPRESA")).AsString());
+    for (const auto& [codigo, nome] : login_->FiliaisAtivas())
+        MostraEmpresa->addItem(nome, codigo);
     MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(CodEmpresa->text()));
 }
 
@@ -303,23 +271,11 @@ bool TTelaSenha::FilialAtiva(const QString& Codigo) const
     return !Codigo.isEmpty() && MostraEmpresa->findData(Codigo) >= 0;
 }
 
-bool TTelaSenha::AbrirComboFiliais(bool& Existe) const
-{
-    TSQLQuery paracad(conexao_);
-    paracad.SQL() << QStringLiteral("Select * from ParaCad");
-    paracad.Open();
-    TField* campo = paracad.FindField(QStringLiteral("ABRIRCOMBOFILIAIS"));
-    Existe = campo != nullptr;
-    return campo && !paracad.IsEmpty() && campo->AsString() == QLatin1String("S");
-}
-
 void TTelaSenha::PAplicaComboFiliais()
 {
-    bool existe = false;
-    const bool abrirCombo = AbrirComboFiliais(existe);
-    if (!existe)
+    if (!login_->TemComboFiliais())
         return;
-    if (abrirCombo)
+    if (login_->AbreComboFiliais())
         MostraEmpresa->setEnabled(true);
     else
         PAplicaFilialLocal();
@@ -334,6 +290,10 @@ void TTelaSenha::showEvent(QShowEvent* Evento)
 
 void TTelaSenha::FormShow()
 {
+    // The screen closes only on a successful login: a show after one begins
+    // the next login, which reads the settings again.
+    if (logins_ > 0)
+        login_->NovoLogin();
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
     setWindowTitle(QStringLiteral("Senha Inicial"));
     // No fingerprint reader works here yet: its button stays hidden.
@@ -369,7 +329,7 @@ void TTelaSenha::FormActivate()
 {
     if (servicosDesktop::encerramentoPedido())
         return;
-    if (!checagensInicio::FChecaTriggersMvGeral(Trigger_MvGeral_Desativos)) {
+    if (!login_->TriggersMvGeralAtivos()) {
         PEncerraSistema();
         return;
     }
@@ -381,8 +341,7 @@ void TTelaSenha::PHabilitaControles()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Usuario, Senha, CodEmpresa, BtOk, BtCancelar, BtReativarLeitor})
         w->setEnabled(true);
-    bool existe = false;
-    MostraEmpresa->setEnabled(AbrirComboFiliais(existe) || !existe);
+    MostraEmpresa->setEnabled(!login_->TemComboFiliais() || login_->AbreComboFiliais());
     Usuario->clear();
     Senha->clear();
 }
@@ -474,41 +433,6 @@ bool TTelaSenha::TrataEnter(QObject* Objeto)
     return true;
 }
 
-bool TTelaSenha::LeUsuario(const QString& Nome)
-{
-    cadUsua_.reset();
-    TSQLQuery cadUsua(conexao_);
-    cadUsua.SQL() << QStringLiteral("Select * from CadUsua") << QStringLiteral("Where Usuario = :PUsuario");
-    cadUsua.ParamByName(QStringLiteral("PUsuario")).SetAsString(Nome);
-    cadUsua.Open();
-    if (cadUsua.IsEmpty())
-        return false;
-    auto linha = std::make_unique<LinhaUsuario>();
-    linha->Usuario = cadUsua.FieldByName(QStringLiteral("USUARIO")).AsString();
-    linha->Senha = cadUsua.FieldByName(QStringLiteral("SENHA")).AsString();
-    linha->CodEmpresa = cadUsua.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
-    if (TField* ativo = cadUsua.FindField(QStringLiteral("ATIVO"))) {
-        linha->TemAtivo = true;
-        linha->Ativo = ativo->AsString();
-    }
-    if (TField* pode = cadUsua.FindField(QStringLiteral("PODEMEXERDATA"))) {
-        linha->TemPodeMexerData = true;
-        linha->PodeMexerData = pode->AsString();
-    }
-    cadUsua_ = std::move(linha);
-    return true;
-}
-
-bool TTelaSenha::SenhaConfere(const QString& Digitada) const
-{
-    if (!cadUsua_)
-        return false;
-    const QString aparada = Digitada.trimmed();
-    if (senha::conferirSenha(aparada, cadUsua_->Senha))
-        return true;
-    return aparada != Digitada && senha::conferirSenha(Digitada, cadUsua_->Senha);
-}
-
 bool TTelaSenha::EhSuperUsuario(const QString& Nome) const
 {
     return Nome == QLatin1String("ADMIN") || Nome == QLatin1String("MESTRE");
@@ -522,15 +446,16 @@ bool TTelaSenha::UsuarioExit2()
         TMessageUtil::MostrarAlerta(kUsuarioEmBranco, Usuario);
         return false;
     }
-    if (!LeUsuario(Usuario->text())) {
+    if (!login_->LeUsuario(Usuario->text())) {
         TMessageUtil::MostrarAlerta(kUsuarioInvalidoCampo, Usuario);
         return false;
     }
     podeMexerData_.clear();
-    if (cadUsua_->TemPodeMexerData) {
-        podeMexerData_ = cadUsua_->PodeMexerData;
-        if (!cadUsua_->CodEmpresa.trimmed().isEmpty()) {
-            CodEmpresa->setText(cadUsua_->CodEmpresa);
+    if (login_->TemColunaPodeMexerData()) {
+        const TCadusua* usuario = login_->Usuario();
+        podeMexerData_ = usuario->GetPodemexerdata();
+        if (!usuario->GetCodempresa().trimmed().isEmpty()) {
+            CodEmpresa->setText(usuario->GetCodempresa());
             CodEmpresa->setEnabled(false);
             MostraEmpresa->setEnabled(false);
         } else {
@@ -539,7 +464,7 @@ bool TTelaSenha::UsuarioExit2()
         }
     }
     PDefineDataMovimento();
-    DataMov->setEnabled(EhSuperUsuario(Usuario->text()) || (cadUsua_->TemPodeMexerData && podeMexerData_ == "S"));
+    DataMov->setEnabled(EhSuperUsuario(Usuario->text()) || podeMexerData_ == QLatin1String("S"));
     PAplicaFilialLocal();
     return true;
 }
@@ -586,12 +511,8 @@ bool TTelaSenha::DataMovExit2()
     }
     DataMov->setText(data.toString(kFormatoData));
 
-    TSQLQuery paracad(conexao_);
-    paracad.SQL() << QStringLiteral("Select * from ParaCad");
-    paracad.Open();
-    TField* bloqueia = paracad.FindField(QStringLiteral("BLOQLOGINDATASUPSERV"));
-    if (bloqueia && !paracad.IsEmpty() && bloqueia->AsString() == QLatin1String("S")) {
-        const QString servidor = TFuncoes::RetornarDataServidor(conexao_);
+    if (login_->BloqueiaDataAposServidor()) {
+        const QString servidor = login_->DataServidorAgora();
         const QDate dataServidor = QDate::fromString(servidor, kFormatoData);
         if (dataServidor.isValid() && data > dataServidor) {
             TMessageUtil::MostrarAlerta(kDataMaiorServidor);
@@ -605,20 +526,13 @@ bool TTelaSenha::DataMovExit2()
 
 void TTelaSenha::PAplicaFilialLocal()
 {
-    if (!TFuncoesBD::ExisteCampo(conexao_, QStringLiteral("PARACAD"), QStringLiteral("ACESSOFILIALLOCAL")))
+    const QString filialLocal = login_->FilialLocal();
+    if (filialLocal.isEmpty())
         return;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT PARACAD.ACESSOFILIALLOCAL, PARACAD.FILIALLOCAL FROM PARACAD ");
-    q.Open();
-    if (q.IsEmpty())
-        return;
-    const QString filialLocal = q.FieldByName(QStringLiteral("FILIALLOCAL")).AsString();
-    if (q.FieldByName(QStringLiteral("ACESSOFILIALLOCAL")).AsInteger() == 1 && !filialLocal.trimmed().isEmpty()) {
-        CodEmpresa->setText(filialLocal);
-        MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(filialLocal));
-        CodEmpresa->setEnabled(false);
-        MostraEmpresa->setEnabled(false);
-    }
+    CodEmpresa->setText(filialLocal);
+    MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(filialLocal));
+    CodEmpresa->setEnabled(false);
+    MostraEmpresa->setEnabled(false);
 }
 
 void TTelaSenha::PDefineDataMovimento()
@@ -695,43 +609,10 @@ bool TTelaSenha::PEfetuaLogin()
     // A disabled user field (idle re-login) keeps the logged user: his row
     // is read again so the password is checked against what is stored now.
     if (!Usuario->isEnabled())
-        LeUsuario(Usuario->text());
+        login_->LeUsuario(Usuario->text());
 
-    if (!cadUsua_) {
-        if (!PContaFalhaLogin())
-            return false;
-        Bipe();
-        TMessageUtil::MostrarAlerta(kUsuarioInvalido);
-        Usuario->clear();
-        Senha->clear();
-        Usuario->setFocus();
+    if (!CredenciaisAceitas(Senha->text(), true))
         return false;
-    }
-
-    if (!SenhaConfere(Senha->text())) {
-        if (!PContaFalhaLogin())
-            return false;
-        Bipe();
-        TMessageUtil::MostrarAlerta(kSenhaInvalida);
-        Senha->clear();
-        Senha->setFocus();
-        return false;
-    }
-
-    if (cadUsua_->TemAtivo) {
-        if (cadUsua_->Ativo == QLatin1String("N")) {
-            if (!PContaFalhaLogin())
-                return false;
-            Bipe();
-            CaixaInformacao(kUsuarioDesativado);
-            Usuario->clear();
-            Senha->clear();
-            Usuario->setFocus();
-            return false;
-        }
-    } else {
-        CaixaInformacao(kSemCampoAtivo);
-    }
 
     Usuario->setText(Usuario->text().trimmed());
     usuarioLogin_ = Usuario->text();
@@ -767,6 +648,43 @@ bool TTelaSenha::PEfetuaLogin()
     return true;
 }
 
+bool TTelaSenha::CredenciaisAceitas(const QString& SenhaDigitada, bool Interativa)
+{
+    const TResultadoCredenciais resultado = login_->ConfereCredenciais(SenhaDigitada);
+    if (resultado == TResultadoCredenciais::Aceitas) {
+        if (!login_->TemColunaAtivo())
+            CaixaInformacao(kSemCampoAtivo);
+        return true;
+    }
+    if (Interativa && !PContaFalhaLogin())
+        return false;
+    Bipe();
+    switch (resultado) {
+    case TResultadoCredenciais::UsuarioInvalido:
+        TMessageUtil::MostrarAlerta(kUsuarioInvalido);
+        break;
+    case TResultadoCredenciais::SenhaInvalida:
+        TMessageUtil::MostrarAlerta(kSenhaInvalida);
+        break;
+    case TResultadoCredenciais::UsuarioDesativado:
+        CaixaInformacao(kUsuarioDesativado);
+        break;
+    case TResultadoCredenciais::Aceitas:
+        break;
+    }
+    if (!Interativa)
+        return false;
+    if (resultado == TResultadoCredenciais::SenhaInvalida) {
+        Senha->clear();
+        Senha->setFocus();
+    } else {
+        Usuario->clear();
+        Senha->clear();
+        Usuario->setFocus();
+    }
+    return false;
+}
+
 bool TTelaSenha::LeitorIdentificou(const QString& NomeUsuario, const QString& SenhaUsuario)
 {
     Usuario->setText(NomeUsuario);
@@ -795,10 +713,7 @@ void TTelaSenha::PBlocoProtegido(bool AtivarJanela)
         PAplicaLoginConcluido(finalizacao_->PFinalizaLogin(instalacao::CodigoCliente()));
         PPreencheSessao();
 
-        TParametrosBO* parametros = TParametrosBO::getInstancia();
-        ValoresLogin().HubUrl = parametros->RetornaParaDiv(QStringLiteral("QVDHUBAPIDATAANALYTICS_URL"))->GetCampoString();
-        ValoresLogin().HubToken =
-            parametros->RetornaParaDiv(QStringLiteral("QVDHUBAPIDATAANALYTICS_TOKEN"))->GetCampoString();
+        login_->CarregaServicoDeUso();
 
         if (AtivarJanela && janela_)
             janela_->AoAtivarAposLogin();
@@ -868,7 +783,8 @@ void TTelaSenha::Image1Click()
         Usuario->setFocus();
         return;
     }
-    if (!cadUsua_ || !senha::conferirSenha(Senha->text(), cadUsua_->Senha)) {
+    // Here the password must be the stored one as typed.
+    if (!login_->SenhaConfere(Senha->text(), false)) {
         TMessageUtil::MostrarAlerta(kSenhaInvalida, Senha);
         return;
     }
@@ -879,10 +795,7 @@ void TTelaSenha::Image1Click()
 void TTelaSenha::lblinformacoesClick()
 {
     try {
-        QString endereco =
-            TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("LINKINFORMACOESMOVANTA"))->GetCampoString().trimmed();
-        if (endereco.isEmpty())
-            endereco = instalacao::EnderecoRequisitosTecnicos();
+        const QString endereco = login_->EnderecoRequisitosTecnicos();
         if (!endereco.isEmpty())
             servicosDesktop::abrirUrl(endereco);
     } catch (const std::exception&) {
@@ -895,41 +808,24 @@ bool TTelaSenha::PLoginAutomatico(const QString& NomeUsuario, const QString& Sen
 {
     auto telaDeLogin = [this] { return dialogoModal::executar(*this) == QDialog::Accepted; };
 
-    if (!checagensInicio::FChecaTriggersMvGeral(Trigger_MvGeral_Desativos)) {
+    if (!login_->TriggersMvGeralAtivos()) {
         PEncerraSistema();
         return false;
     }
 
-    LeUsuario(NomeUsuario);
+    login_->LeUsuario(NomeUsuario);
     if (janela_)
         janela_->HabilitarTrocaUsuario(true);
     TabelaAcessos().Limpar();
 
-    if (!cadUsua_) {
-        Bipe();
-        TMessageUtil::MostrarAlerta(kUsuarioInvalido);
+    if (!CredenciaisAceitas(SenhaUsuario, false))
         return telaDeLogin();
-    }
-    if (!SenhaConfere(SenhaUsuario)) {
-        Bipe();
-        TMessageUtil::MostrarAlerta(kSenhaInvalida);
-        return telaDeLogin();
-    }
-    if (cadUsua_->TemAtivo) {
-        if (cadUsua_->Ativo == QLatin1String("N")) {
-            Bipe();
-            CaixaInformacao(kUsuarioDesativado);
-            return telaDeLogin();
-        }
-    } else {
-        CaixaInformacao(kSemCampoAtivo);
-    }
 
     usuarioLogin_ = NomeUsuario;
     codEmpresaLogin_ = Filial;
     Usuario->setText(NomeUsuario);
     CodEmpresa->setText(Filial);
-    podeMexerData_ = cadUsua_->TemPodeMexerData ? cadUsua_->PodeMexerData : QString();
+    podeMexerData_ = login_->TemColunaPodeMexerData() ? login_->Usuario()->GetPodemexerdata() : QString();
 
     if (Filial.trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(kFilialEmBranco);

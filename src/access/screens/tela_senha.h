@@ -13,8 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class TFinalizacaoLogin;
+class TLoginBO;
 class TSQLConnection;
-class TSQLQuery;
 class TTempoOcioso;
 
 // "Senha Inicial": the road by which every user enters the program. The main
@@ -23,7 +23,9 @@ class TTempoOcioso;
 // types the password to go on. A login takes a user, a password, a movement
 // date and a branch; OK runs the database checks, the login routine and the
 // completion, fills the session and hands over to the main window. The fifth
-// wrong password or deactivated user of the run ends the program.
+// wrong password or deactivated user of the run ends the program. What the
+// screen reads and checks is the login business object's (access/login_bo.h);
+// the screen keeps its widgets and the order of its events.
 class TTelaSenha : public QDialog {
     Q_OBJECT
 public:
@@ -81,8 +83,6 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-    struct LinhaUsuario;
-
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -90,12 +90,14 @@ private:
     void PHabilitaControles();
     void AbreFiliais();
     bool FilialAtiva(const QString& CodEmpresa) const;
-    bool AbrirComboFiliais(bool& Existe) const;
     // PARACAD.AbrirComboFiliais "S" enables the branch list; another value
     // applies the branch lock; without the column nothing happens.
     void PAplicaComboFiliais();
-    bool LeUsuario(const QString& Usuario);
-    bool SenhaConfere(const QString& Digitada) const;
+    // The credential checks of both roads into the program on the user read
+    // last; a refusal beeps and shows its message. The typed road
+    // (Interativa) counts the failure first (the fifth ends the program) and
+    // clears and focuses the fields.
+    bool CredenciaisAceitas(const QString& SenhaDigitada, bool Interativa);
     bool EhSuperUsuario(const QString& Usuario) const;
     bool ListaAberta() const;
     bool TrataEnter(QObject* Objeto);
@@ -111,6 +113,7 @@ private:
 
     TSQLConnection* conexao_;
     IJanelaPrincipal* janela_;
+    std::unique_ptr<TLoginBO> login_;
     std::unique_ptr<TFinalizacaoLogin> finalizacao_;
 
     QLineEdit* Usuario;
@@ -131,9 +134,7 @@ private:
     QLabel* lblinformacoes;
     QTimer* Timer1;
     TTempoOcioso* TempoOcioso1;
-    TSQLQuery* Trigger_MvGeral_Desativos;
 
-    std::unique_ptr<LinhaUsuario> cadUsua_;
     QString dataServidor_;      // HoraServ: the server date when the screen was created
     QString usuarioLogin_;      // the user and branch the routine accepted
     QString codEmpresaLogin_;

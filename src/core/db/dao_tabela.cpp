@@ -51,24 +51,40 @@ TSQLQuery& TDaoTabela::Consulta(const QString& Texto, const TCondicaoSQL& Valore
     return q;
 }
 
-void TDaoTabela::Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
-                            const std::function<bool(const TLeitorModelo&)>& Linha)
+void TDaoTabela::LiberarConsultas()
+{
+    comandos_.clear();
+}
+
+TSQLQuery& TDaoTabela::Selecao(const TCondicaoSQL& Onde, const QString& Ordem)
 {
     QString texto = QStringLiteral("SELECT * FROM ") + tabela_;
     if (!Onde.Texto.trimmed().isEmpty())
         texto += QStringLiteral(" WHERE ") + Onde.Texto;
     if (!Ordem.trimmed().isEmpty())
         texto += QStringLiteral(" ORDER BY ") + Ordem;
-    TSQLQuery& q = Consulta(texto, Onde);
-    q.Open();
-    if (!q.IsEmpty()) {
-        const TLeitorModelo leitor(*mapeamento_, q);
-        for (; !q.Eof(); q.Next()) {
+    return Consulta(texto, Onde);
+}
+
+void TDaoTabela::Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
+                            const std::function<bool(const TLeitorModelo&)>& Linha)
+{
+    Percorrer(Selecao(Onde, Ordem), ColunaAusente::Erro, Linha);
+}
+
+void TDaoTabela::Percorrer(TSQLQuery& Query, ColunaAusente Ausente,
+                           const std::function<bool(const TLeitorModelo&)>& Linha)
+{
+    if (!Query.Active())
+        Query.Open();
+    if (!Query.IsEmpty()) {
+        const TLeitorModelo leitor(*mapeamento_, Query, Ausente);
+        for (; !Query.Eof(); Query.Next()) {
             if (!Linha(leitor))
                 break;
         }
     }
-    q.Close();
+    Query.Close();
 }
 
 QString TDaoTabela::listaColunas(const std::vector<const ColunaModelo*>& Colunas, const QString& Prefixo) const

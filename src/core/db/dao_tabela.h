@@ -44,14 +44,24 @@ protected:
     const TMapeamento& Mapeamento() const { return *mapeamento_; }
     const QStringList& Chave() const { return chave_; }
 
-    // The rows of SELECT * FROM the table with the condition (none: every
-    // row) in that order (empty: the server's), handed to the callback as
-    // they are read until it answers false.
+    // SELECT * FROM the table with the condition (none: every row) in that
+    // order (empty: the server's), its values set, not yet open.
+    TSQLQuery& Selecao(const TCondicaoSQL& Onde, const QString& Ordem);
+    // The rows of that selection handed to the callback as they are read
+    // until it answers false.
     void Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
                     const std::function<bool(const TLeitorModelo&)>& Linha);
     // A query of the DAO's own, kept for the DAO's life; its parameters are
     // the condition's values.
     TSQLQuery& Consulta(const QString& Texto, const TCondicaoSQL& Valores = {});
+    // Lets go of the statements kept so far: the next call prepares anew,
+    // against the table's structure as it is then (for a DAO that runs one
+    // query per call).
+    void LiberarConsultas();
+    // Opens a query of the DAO's own and hands its rows to the callback
+    // until it answers false, the columns located once; then closes it. An
+    // empty result asks nothing of its columns.
+    void Percorrer(TSQLQuery& Query, ColunaAusente Ausente, const std::function<bool(const TLeitorModelo&)>& Linha);
 
     // INSERT of the model's writable columns; with Retorno (a column), the
     // value the server gives back is read into the model.
@@ -103,8 +113,15 @@ protected:
     template <class L>
     int Acrescentar(L& Lista, const TCondicaoSQL& Onde = {}, const QString& Ordem = {})
     {
+        return Acrescentar(Lista, Selecao(Onde, Ordem));
+    }
+    // Every row of a query of the DAO's own (see Percorrer), appended to a
+    // list of models; the rows read.
+    template <class L>
+    int Acrescentar(L& Lista, TSQLQuery& Query, ColunaAusente Ausente = ColunaAusente::Erro)
+    {
         int n = 0;
-        Selecionar(Onde, Ordem, [&](const TLeitorModelo& l) {
+        Percorrer(Query, Ausente, [&](const TLeitorModelo& l) {
             Lista.Adicionar(l.template Novo<M>());
             ++n;
             return true;

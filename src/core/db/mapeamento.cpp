@@ -333,7 +333,7 @@ TLeitorModelo::TLeitorModelo(const TMapeamento& Mapeamento, TSQLQuery& Query, Co
         TField* f = Query.FindField(c.nome);
         if (f)
             campos_.emplace_back(&c, f->Index());
-        else if (Ausente == ColunaAusente::Erro && !c.nova)
+        else if (Ausente == ColunaAusente::ExigirTodas || (Ausente == ColunaAusente::Erro && !c.nova))
             Query.FieldByName(c.nome);  // raises the query's own "not found"
     }
 }

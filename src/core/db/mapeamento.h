@@ -82,8 +82,9 @@ private:
 
 // What to do with a declared column the query's result lacks.
 enum class ColunaAusente {
-    Erro,     // raise the query's "Campo 'X' não encontrado." (newer columns excepted)
-    Ignorar,  // keep the model's value
+    Erro,         // raise the query's "Campo 'X' não encontrado." (newer columns excepted)
+    ExigirTodas,  // the same, newer columns included (reads that need every column)
+    Ignorar,      // keep the model's value
 };
 
 // Reads the rows of an open query into models: which result column feeds

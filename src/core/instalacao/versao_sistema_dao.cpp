@@ -2,6 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
+#include "core/db/mapeamento.h"
 #include "core/db/sql_query.h"
 #include "core/instalacao/versao_sistema_model.h"
 
@@ -12,29 +13,30 @@ bool versaoEmBranco(const QString& Texto)
     return Texto.trimmed().isEmpty();
 }
 
-// The one column of the workstation's row; null when there is none.
-QVariant lerColunaVersao(const QString& Coluna, const QString& Maquina, const QString& SerieHD, const QString& Sistema)
+// The workstation's row by its three identifying columns.
+const QString kLinhaDaEstacao =
+    QStringLiteral("MAQUINA = :MAQUINA AND SERIEHD = :SERIEHD AND SISTEMA = :SISTEMA");
+
+TVersaoSistemaModel linhaVersao(const QString& SerieHD, const QString& Maquina, const QString& Sistema,
+                                const QString& Versao, const QDateTime& Data)
 {
-    TSQLQuery q(TConexao::getInstancia()->GetConexao());
-    q.SQL() << QStringLiteral("SELECT VERSAO_SISTEMA.%1").arg(Coluna)
-            << QStringLiteral("  FROM VERSAO_SISTEMA")
-            << QStringLiteral(" WHERE MAQUINA = :MAQUINA AND SERIEHD = :SERIEHD AND SISTEMA = :SISTEMA");
-    q.ParamByName(QStringLiteral("MAQUINA")).SetAsString(Maquina);
-    q.ParamByName(QStringLiteral("SERIEHD")).SetAsString(SerieHD);
-    q.ParamByName(QStringLiteral("SISTEMA")).SetAsString(Sistema);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    TVersaoSistemaModel linha;
+    linha.SerieHD = SerieHD;
+    linha.Maquina = Maquina;
+    linha.Sistema = Sistema;
+    linha.Versao = Versao;
+    linha.Data = Data;
+    return linha;
 }
 
-// The workstation's row as both writes bind it.
-void vincularLinhaVersao(TSQLQuery& q, const QString& SerieHD, const QString& Maquina, const QString& Sistema,
-                         const QString& Versao, const QDateTime& Data)
+// Runs a write of the register's own (the row's identifier is the
+// database's, never written) with the row's columns bound.
+void escreverVersao(TSQLConnection* Conexao, const QString& Texto, const TVersaoSistemaModel& Linha)
 {
-    q.ParamByName(QStringLiteral("PSERIEHD")).SetAsString(SerieHD);
-    q.ParamByName(QStringLiteral("PMAQUINA")).SetAsString(Maquina);
-    q.ParamByName(QStringLiteral("PSISTEMA")).SetAsString(Sistema);
-    q.ParamByName(QStringLiteral("PVERSAO")).SetAsString(Versao);
-    q.ParamByName(QStringLiteral("PDATA")).SetAsDateTime(Data);
+    TSQLQuery q(Conexao);
+    q.SQL() << Texto;
+    db::TVinculadorModelo(db::TMapeamento::De(TVersaoSistemaModel::staticMetaObject), q.Params()).Vincular(&Linha);
+    q.ExecSQL();
 }
 
 }  // namespace
@@ -46,9 +48,16 @@ TVersaoSistemaDao::TVersaoSistemaDao()
     try {
         Conexao = TConexao::getInstancia()->GetConexao();
     } catch (const std::exception&) {
-        // The statements below find the connection themselves and answer
-        // "nothing" while the database cannot be reached.
+        // Without the database every operation answers "nothing".
     }
+}
+
+std::unique_ptr<TVersaoSistemaModel> TVersaoSistemaDao::linhaDaEstacao(const QString& Maquina, const QString& SerieHD,
+                                                                       const QString& Sistema)
+{
+    return Retornar<TVersaoSistemaModel>(TCondicaoSQL(kLinhaDaEstacao, {{QStringLiteral("MAQUINA"), Maquina},
+                                                                        {QStringLiteral("SERIEHD"), SerieHD},
+                                                                        {QStringLiteral("SISTEMA"), Sistema}}));
 }
 
 QDateTime TVersaoSistemaDao::RetornarData(const QString& Maquina, const QString& SerieHD, const QString& Sistema)
@@ -56,8 +65,8 @@ QDateTime TVersaoSistemaDao::RetornarData(const QString& Maquina, const QString&
     if (versaoEmBranco(Maquina) || versaoEmBranco(SerieHD))
         return datas::dataZero();
     try {
-        const QVariant v = lerColunaVersao(QStringLiteral("DATA"), Maquina, SerieHD, Sistema);
-        return v.isNull() ? datas::dataZero() : v.toDateTime();
+        const auto linha = linhaDaEstacao(Maquina, SerieHD, Sistema);
+        return linha ? linha->Data : datas::dataZero();
     } catch (const std::exception&) {
         return datas::dataZero();
     }
@@ -68,7 +77,8 @@ QString TVersaoSistemaDao::RetornarVersao(const QString& Maquina, const QString&
     if (versaoEmBranco(Maquina) || versaoEmBranco(SerieHD))
         return {};
     try {
-        return lerColunaVersao(QStringLiteral("VERSAO"), Maquina, SerieHD, Sistema).toString();
+        const auto linha = linhaDaEstacao(Maquina, SerieHD, Sistema);
+        return linha ? linha->Versao : QString();
     } catch (const std::exception&) {
         return {};
     }
@@ -80,12 +90,10 @@ bool TVersaoSistemaDao::InserirVersao(const QString& SerieHD, const QString& Maq
     if (versaoEmBranco(SerieHD) || versaoEmBranco(Maquina) || versaoEmBranco(Versao) || datas::ehDataZero(Data))
         return false;
     try {
-        TSQLQuery q(TConexao::getInstancia()->GetConexao());
-        q.SQL() << QStringLiteral("INSERT INTO VERSAO_SISTEMA                            ")
-                << QStringLiteral("(SERIEHD,MAQUINA,SISTEMA,VERSAO,DATA)                 ")
-                << QStringLiteral("VALUES (:pSERIEHD,:PMAQUINA,:pSISTEMA,:PVERSAO,:PDATA)");
-        vincularLinhaVersao(q, SerieHD, Maquina, Sistema, Versao, Data);
-        q.ExecSQL();
+        escreverVersao(Conexao,
+                       QStringLiteral("INSERT INTO VERSAO_SISTEMA (SERIEHD, MAQUINA, SISTEMA, VERSAO, DATA) "
+                                      "VALUES (:SERIEHD, :MAQUINA, :SISTEMA, :VERSAO, :DATA)"),
+                       linhaVersao(SerieHD, Maquina, Sistema, Versao, Data));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -98,12 +106,9 @@ void TVersaoSistemaDao::AtualizarVersao(const QString& SerieHD, const QString& M
     if (versaoEmBranco(Maquina) || versaoEmBranco(Versao) || versaoEmBranco(SerieHD) || datas::ehDataZero(Data))
         return;
     try {
-        TSQLQuery q(TConexao::getInstancia()->GetConexao());
-        q.SQL() << QStringLiteral("UPDATE VERSAO_SISTEMA")
-                << QStringLiteral("   SET VERSAO = :PVERSAO, DATA = :PDATA")
-                << QStringLiteral(" WHERE MAQUINA = :PMAQUINA AND SERIEHD = :PSERIEHD AND SISTEMA = :PSISTEMA");
-        vincularLinhaVersao(q, SerieHD, Maquina, Sistema, Versao, Data);
-        q.ExecSQL();
+        escreverVersao(Conexao,
+                       QStringLiteral("UPDATE VERSAO_SISTEMA SET VERSAO = :VERSAO, DATA = :DATA WHERE ") + kLinhaDaEstacao,
+                       linhaVersao(SerieHD, Maquina, Sistema, Versao, Data));
     } catch (const std::exception&) {
     }
 }

@@ -4,9 +4,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
+
+class TVersaoSistemaModel;
 
 // The version register's table VERSAO_SISTEMA, always on the business
-// layer's shared connection. No operation raises: a database failure gives
+// layer's shared connection, read and written as rows of
+// TVersaoSistemaModel. No operation raises: a database failure gives
 // the "nothing" answer, so the register never stops a login.
 class TVersaoSistemaDao : public TGenericDAO {
 public:
@@ -26,4 +30,8 @@ public:
     // SerieHD is blank or Data is the zero date.
     void AtualizarVersao(const QString& SerieHD, const QString& Maquina, const QString& Sistema,
                          const QString& Versao, const QDateTime& Data);
+
+private:
+    std::unique_ptr<TVersaoSistemaModel> linhaDaEstacao(const QString& Maquina, const QString& SerieHD,
+                                                        const QString& Sistema);
 };

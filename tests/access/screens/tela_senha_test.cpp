@@ -359,6 +359,22 @@ TEST_F(TelaSenha, FilialLocalTravaAsDuasCaixas)
     EXPECT_EQ(TSessao::getInstancia()->RetornaFilial()->GetCodempresa(), QStringLiteral("02"));
 }
 
+TEST_F(TelaSenha, ConfiguracoesDaInstalacaoLidasUmaVezPorLogin)
+{
+    banco.executar(QStringLiteral("UPDATE PARACAD SET ACESSOFILIALLOCAL = 1, FILIALLOCAL = '02'"));
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+    const int antes = leiturasDaTabela(conexao, QStringLiteral("PARACAD"));
+    // Creation, show, the user's field and a refused password all apply the
+    // branch lock; its setting is read once.
+    abrir();
+    digitarEnter("Usuario", QStringLiteral("JOAO"));
+    entrar(QStringLiteral("JOAO"), QStringLiteral("ERRADA"));
+    EXPECT_EQ(leiturasDaTabela(conexao, QStringLiteral("PARACAD")) - antes, 1);
+    EXPECT_EQ(campo("CodEmpresa")->text(), QStringLiteral("02"));
+    EXPECT_FALSE(campo("CodEmpresa")->isEnabled());
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Senha inválida!"));
+}
+
 TEST_F(TelaSenha, SemFilialAtivaNinguemEntra)
 {
     banco.executar(QStringLiteral("UPDATE FILIAIS SET FILIALATIVA = 'N'"));

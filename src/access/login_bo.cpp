@@ -1,0 +1,163 @@
+#include "access/login_bo.h"
+
+#include "access/cadusua.h"
+#include "access/cadusua_dao.h"
+#include "access/checagens_inicio.h"
+#include "access/empresa.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/seguranca/hash_senha.h"
+#include "core/sessao/valores_login.h"
+#include "params/paracad.h"
+#include "params/paradiv.h"
+#include "params/parametros_bo.h"
+#include "refdata/filiais_dao.h"
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+QString textoParaDiv(const QString& Chave)
+{
+    return TParametrosBO::getInstancia()->RetornaParaDiv(Chave)->GetCampoString();
+}
+
+}  // namespace
+
+TLoginBO::TLoginBO(TSQLConnection* Conexao)
+    : conexao_(Conexao),
+      parametros_(TParametrosBO::NovaInstancia(Conexao)),
+      triggers_(std::make_unique<TSQLQuery>(Conexao))
+{
+}
+
+TLoginBO::~TLoginBO() = default;
+
+QString TLoginBO::NomeEmpresa() const
+{
+    return TEmpresa(conexao_).Empresa;
+}
+
+QString TLoginBO::DataServidorInicial() const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CAST('TODAY' AS DATE )DATASERVIDOR FROM EMPRESA");
+    q.Open();
+    return q.IsEmpty() ? QString()
+                       : q.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime().date().toString(kFormatoData);
+}
+
+QString TLoginBO::DataServidorAgora() const
+{
+    return TFuncoes::RetornarDataServidor(conexao_);
+}
+
+QList<QPair<QString, QString>> TLoginBO::FiliaisAtivas() const
+{
+    QList<QPair<QString, QString>> filiais;
+    if (auto lista = TFiliaisDao(conexao_).Lista(TCondicaoSQL(QStringLiteral("FILIALATIVA = 'S'")),
+                                                QStringLiteral("CODEMPRESA"))) {
+        for (const TFiliais* f : lista->Itens())
+            filiais.append({f->GetCodempresa(), f->GetNomeempresa()});
+    }
+    return filiais;
+}
+
+QString TLoginBO::EnderecoRequisitosTecnicos() const
+{
+    const QString endereco = textoParaDiv(QStringLiteral("LINKINFORMACOESMOVANTA")).trimmed();
+    return endereco.isEmpty() ? instalacao::EnderecoRequisitosTecnicos() : endereco;
+}
+
+void TLoginBO::CarregaServicoDeUso() const
+{
+    ValoresLogin().HubUrl = textoParaDiv(QStringLiteral("QVDHUBAPIDATAANALYTICS_URL"));
+    ValoresLogin().HubToken = textoParaDiv(QStringLiteral("QVDHUBAPIDATAANALYTICS_TOKEN"));
+}
+
+void TLoginBO::MontaConsultaTriggers()
+{
+    checagensInicio::PMontaSqlTrigger_MvGeral_Desativos(triggers_.get());
+}
+
+bool TLoginBO::TriggersMvGeralAtivos()
+{
+    return checagensInicio::FChecaTriggersMvGeral(triggers_.get());
+}
+
+void TLoginBO::NovoLogin()
+{
+    paracad_.reset();
+}
+
+const TParacad* TLoginBO::paracad()
+{
+    if (!paracad_)
+        paracad_ = std::shared_ptr<const TParacad>(parametros_->BuscaParacad());
+    return paracad_->get();
+}
+
+bool TLoginBO::TemComboFiliais()
+{
+    return conexao_->ColunasDaTabela(QStringLiteral("PARACAD")).contains(QStringLiteral("ABRIRCOMBOFILIAIS"));
+}
+
+bool TLoginBO::AbreComboFiliais()
+{
+    const TParacad* p = paracad();
+    return p && p->GetAbrircombofiliais() == QLatin1String("S");
+}
+
+QString TLoginBO::FilialLocal()
+{
+    const TParacad* p = paracad();
+    if (!p || p->GetAcessofiliallocal() != 1 || p->GetFiliallocal().trimmed().isEmpty())
+        return {};
+    return p->GetFiliallocal();
+}
+
+bool TLoginBO::BloqueiaDataAposServidor()
+{
+    paracad_.reset();
+    const TParacad* p = paracad();
+    return p && p->GetBloqLoginDataSupServ() == QLatin1String("S");
+}
+
+bool TLoginBO::LeUsuario(const QString& Nome)
+{
+    usuario_ = TCadusuaDao(conexao_).BuscaUsuario(Nome);
+    return usuario_ != nullptr;
+}
+
+bool TLoginBO::TemColunaAtivo() const
+{
+    return TCadusuaDao(conexao_).TemColuna(QStringLiteral("ATIVO"));
+}
+
+bool TLoginBO::TemColunaPodeMexerData() const
+{
+    return TCadusuaDao(conexao_).TemColuna(QStringLiteral("PODEMEXERDATA"));
+}
+
+bool TLoginBO::SenhaConfere(const QString& Digitada, bool AceitaAparada) const
+{
+    if (!usuario_)
+        return false;
+    const QString aparada = Digitada.trimmed();
+    if (AceitaAparada && senha::conferirSenha(aparada, usuario_->GetSenha()))
+        return true;
+    return (!AceitaAparada || aparada != Digitada) && senha::conferirSenha(Digitada, usuario_->GetSenha());
+}
+
+TResultadoCredenciais TLoginBO::ConfereCredenciais(const QString& Senha) const
+{
+    if (!usuario_)
+        return TResultadoCredenciais::UsuarioInvalido;
+    if (!SenhaConfere(Senha))
+        return TResultadoCredenciais::SenhaInvalida;
+    if (usuario_->GetAtivo() == QLatin1String("N"))
+        return TResultadoCredenciais::UsuarioDesativado;
+    return TResultadoCredenciais::Aceitas;
+}
