@@ -23,14 +23,19 @@ endfunction()
 
 # One test executable per src/ folder; each gtest case becomes a ctest test
 # with its own time-out, so a hung test fails instead of stalling the run.
+# LABEL names a group that CI runs and times on its own (ctest -L).
 function(movanta_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE movanta_test_support ${ARG_DEPS} GTest::gmock GTest::gtest)
   target_compile_options(${name} PRIVATE ${MOVANTA_WARNINGS})
   target_precompile_headers(${name} PRIVATE ${MOVANTA_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  set(etiqueta)
+  if(ARG_LABEL)
+    set(etiqueta LABELS ${ARG_LABEL})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120
+    PROPERTIES TIMEOUT 120 ${etiqueta}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVANTA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()

@@ -56,7 +56,9 @@ QString FVersaoODS(TCustomConnection* Conexao)
 
 QString FVersaoFirebirdLocal(TCustomConnection* Conexao)
 {
-    if (db::Anexo::ehRemoto(Conexao->ParamValue(QStringLiteral("Database"))))
+    // The path the attachment was opened with: the older screens' connection
+    // names its database in another parameter (or through its alias).
+    if (db::Anexo::ehRemoto(Conexao->Anexo().opcoes().banco))
         return db::cliente::versaoBiblioteca();
     return Conexao->VersaoServidor();
 }

@@ -17,9 +17,7 @@ const char* const kVariaveis[3] = {"CAMINHOBANCOMOVANTA", "USUARIOBANCOMOVANTA",
 
 QString pastaModelos()
 {
-    const QString raiz = qEnvironmentVariable("MOVANTA_TEST_TMP", QDir::tempPath() + QStringLiteral("/movanta-tests"));
-    QDir().mkpath(raiz);
-    return raiz + QLatin1Char('/');
+    return raizTemporariaTestes() + QLatin1Char('/');
 }
 
 // The template is a new database as the program builds it on first start,

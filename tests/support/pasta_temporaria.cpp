@@ -5,17 +5,15 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-QString raizTemporaria()
+QString raizTemporariaTestes()
 {
     const QString raiz = qEnvironmentVariable("MOVANTA_TEST_TMP", QDir::tempPath() + QStringLiteral("/movanta-tests"));
     QDir().mkpath(raiz);
     return raiz;
 }
-}  // namespace
 
 PastaProgramaTemporaria::PastaProgramaTemporaria()
-    : dir_(raizTemporaria() + QStringLiteral("/pasta-XXXXXX")),
+    : dir_(raizTemporariaTestes() + QStringLiteral("/pasta-XXXXXX")),
       homeAnterior_(qgetenv("MOVANTA_HOME")),
       tinhaHome_(qEnvironmentVariableIsSet("MOVANTA_HOME"))
 {

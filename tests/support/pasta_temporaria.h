@@ -3,6 +3,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The folder the tests keep their files under: MOVANTA_TEST_TMP, or a folder
+// of the system's temporary folder; created when missing. No '/' at the end.
+QString raizTemporariaTestes();
+
 // A program folder of its own for one test: MOVANTA_HOME points at it while
 // the object lives, so logs and INI files of the test land there.
 class PastaProgramaTemporaria {

@@ -214,6 +214,21 @@ AS
   DECLARE VARIABLE VDEVVENDA VARCHAR(1);
   DECLARE VARIABLE VLINHAS INTEGER;
 BEGIN
+  -- Workstations moving the same grade take turns here: the chain of
+  -- movements is read and COMPPROD written while the grade's COMPPROD row is
+  -- held (the product's row before the grade has one), so a movement that
+  -- another transaction had not committed when the chain was read cannot be
+  -- left out of the stock written. A wait that runs out is a lock conflict,
+  -- which the stock writers try again.
+  VLINHAS = 0;
+  FOR SELECT ESTOQUE FROM COMPPROD
+       WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA
+        WITH LOCK INTO :AESTOQUE DO
+    VLINHAS = VLINHAS + 1;
+  IF (VLINHAS = 0) THEN
+    FOR SELECT CODPROD FROM PRODUTO WHERE CODPROD = :PCODPROD WITH LOCK INTO :VCODPROD DO
+      VLINHAS = 0;
+
   VMANTERPM = NULL;
   SELECT FIRST 1 DEVOLUCAOMANTERPRECOCUSTOMEDIO FROM PARACAD INTO :VMANTERPM;
   VMANTERPM = COALESCE(VMANTERPM, 'N');

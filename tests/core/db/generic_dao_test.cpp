@@ -9,6 +9,7 @@
 #include "core/instalacao/versao_sistema_model.h"
 #include "core/negocio/auditoria.h"
 #include "core/negocio/tipo_documento_pedido.h"
+#include "support/auditoria_dao_teste.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 
@@ -71,16 +72,6 @@ public:
     {
         NomeTabela = QStringLiteral("VERSAO_SISTEMA");
         ClasseModelo = &TVersaoSistemaModel::staticMetaObject;
-    }
-};
-
-class TAuditoriaDaoTeste : public TGenericDAO {
-public:
-    explicit TAuditoriaDaoTeste(TSQLConnection* c)
-    {
-        NomeTabela = QStringLiteral("AUDITORIA");
-        Conexao = c;
-        ClasseModelo = &TAuditoria::staticMetaObject;
     }
 };
 
