@@ -172,10 +172,14 @@ protected:
             return conectar(caminho);
         auto bde = std::make_unique<TDatabase>();
         bde->AliasName = QStringLiteral("MOVANTA");
-        if (c.alias)
+        if (c.alias) {
+            // The older screens' database takes the path the settings resolve
+            // to, here the alias of AliasBDE.ini, as the main window gives it.
             pasta.escrever(QStringLiteral("AliasBDE.ini"), QStringLiteral("[MOVANTA]\nSERVER NAME=%1\n").arg(caminho));
-        else
+            bde->SetParamValue(QStringLiteral("SERVER NAME"), TConexao::ResolverConfiguracao().caminho);
+        } else {
             bde->SetParamValue(QStringLiteral("SERVER NAME"), caminho);
+        }
         bde->SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
         bde->SetParamValue(QStringLiteral("PASSWORD"), servidor().senhaSysdba());
         bde->Open();

@@ -2,6 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "dbupgrade/construtor_banco.h"
 #include "platform/pasta_programa.h"
 #include "support/consultas_teste.h"
