@@ -1,6 +1,5 @@
 #include "params/parametros_bo.h"
 
-#include "core/conexao/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -43,6 +42,12 @@ std::unique_ptr<TParametrosBO>& instanciaCompartilhada()
 {
     static std::unique_ptr<TParametrosBO> instancia;
     return instancia;
+}
+
+TParametrosBO::TFonteConexao& conexaoPrograma()
+{
+    static TParametrosBO::TFonteConexao fonte;
+    return fonte;
 }
 
 // Runs a loader's read; any failure comes back as the loader's message (the
@@ -124,11 +129,6 @@ void preencherValor(Linha& L, const QVariant& Valor, bool DataComHora, bool Maiu
         L.SetCampoBlob(MaiusculoBlob ? texto.toUpper() : texto);
 }
 
-TSQLConnection* conexaoDaGravacao(TSQLConnection* Conexao)
-{
-    return Conexao ? Conexao : TConexao::getInstancia()->GetConexao();
-}
-
 // An installation table: loaded on first use and kept; a table without a row
 // keeps nothing, so the next call looks again.
 template <class M, class F>
@@ -186,6 +186,11 @@ QString filialLogada(const QString& Prefixo)
 
 TParametrosBO::TParametrosBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
+void TParametrosBO::DefinirConexaoPrograma(TFonteConexao Fonte)
+{
+    fachadaParametros::conexaoPrograma() = std::move(Fonte);
+}
+
 TParametrosBO::~TParametrosBO() = default;
 
 TParametrosBO* TParametrosBO::getInstancia(TSQLConnection* Conexao)
@@ -209,7 +214,13 @@ void TParametrosBO::destruirInstancia()
 
 TSQLConnection* TParametrosBO::Conexao() const
 {
-    return conexao_ ? conexao_ : TConexao::getInstancia()->GetConexao();
+    if (conexao_)
+        return conexao_;
+    const TFonteConexao& fonte = fachadaParametros::conexaoPrograma();
+    TSQLConnection* conexao = fonte ? fonte() : nullptr;
+    if (!conexao)
+        throw Exception(QStringLiteral("Conexão dos parâmetros não definida."));
+    return conexao;
 }
 
 // --- Key/value rows ---------------------------------------------------------
@@ -241,7 +252,7 @@ TLinhaParaDivEmp TParametrosBO::BuscaParaDivEmp(const QString& CodEmpresa, const
 void TParametrosBO::GravaParaDiv(const QString& Chave, const QString& Tipo, const QVariant& Valor,
                                  TSQLConnection* Conexao)
 {
-    TSQLConnection* conexao = fachadaParametros::conexaoDaGravacao(Conexao);
+    TSQLConnection* conexao = Conexao ? Conexao : this->Conexao();
     TParaDiv linha;
     linha.SetId_Descricao(Chave.toUpper());
     linha.SetTipo(Tipo.toUpper());
@@ -253,7 +264,7 @@ void TParametrosBO::GravaParaDivEmp(const QString& CodEmpresa, const QString& Ch
                                     const QVariant& Valor, const QString& Legenda, int UtilizaPainelRegras,
                                     TSQLConnection* Conexao, bool MaiusculoBlob)
 {
-    TSQLConnection* conexao = fachadaParametros::conexaoDaGravacao(Conexao);
+    TSQLConnection* conexao = Conexao ? Conexao : this->Conexao();
     TParaDivEmp linha;
     linha.SetId_CodEmpresa(CodEmpresa.toUpper());
     linha.SetId_Descricao(Chave.toUpper());

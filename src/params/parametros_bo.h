@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class TCamposobrigatorios;
@@ -56,13 +57,20 @@ class TSQLConnection;
 // Main thread only.
 class TParametrosBO {
 public:
+    // Where the program's connection for its parameters is found: the
+    // program registers it once (the main window, its main connection), and
+    // the facade asks at each use, so it follows a connection that is
+    // reopened. An empty function takes the registration back.
+    using TFonteConexao = std::function<TSQLConnection*()>;
+    static void DefinirConexaoPrograma(TFonteConexao Fonte);
+
     // The shared instance, created on the first call. Every call binds it to
-    // the connection given, or, when none is given, to the business layer's
-    // shared connection (resolved at each use, so it follows that
-    // connection when it is reopened).
+    // the connection given, or, when none is given, to the program's
+    // registered connection.
     static TParametrosBO* getInstancia(TSQLConnection* Conexao = nullptr);
     static TParametrosBO* get(TSQLConnection* Conexao = nullptr) { return getInstancia(Conexao); }
-    // A separate instance of the caller's, with caches of its own.
+    // A separate instance of the caller's, with caches of its own, on the
+    // connection given (none: the program's registered connection).
     static std::unique_ptr<TParametrosBO> NovaInstancia(TSQLConnection* Conexao = nullptr);
     // Frees the shared instance; the next getInstancia starts with empty
     // caches. Models handed out before stay valid.
@@ -73,7 +81,10 @@ public:
     TParametrosBO& operator=(const TParametrosBO&) = delete;
     ~TParametrosBO();
 
-    // The connection the loaders of this instance use.
+    // The connection the loaders of this instance use: the one it is bound
+    // to, else the program's registered one. Raises "Conexão dos parâmetros
+    // não definida." when there is neither; there is no other connection to
+    // fall back on.
     TSQLConnection* Conexao() const;
 
     // --- Key/value rows -------------------------------------------------
@@ -95,8 +106,7 @@ public:
     // floating-point number (decimal comma), "I" an integer, "B" upper-cased
     // blob text; another letter writes the row with every value empty. A
     // text that is no date or number raises its conversion error and writes
-    // nothing. Runs on the connection given, else on the business layer's
-    // shared connection (not the instance's).
+    // nothing. Runs on the connection given, else on the instance's.
     void GravaParaDiv(const QString& Chave, const QString& Tipo, const QVariant& Valor,
                       TSQLConnection* Conexao = nullptr);
     // The same for the PARADIVEMP row of the branch (upper-cased) and key,
@@ -205,7 +215,7 @@ public:
 private:
     explicit TParametrosBO(TSQLConnection* Conexao);
 
-    TSQLConnection* conexao_ = nullptr;  // nullptr: the business layer's shared connection
+    TSQLConnection* conexao_ = nullptr;  // nullptr: the program's registered connection
 
     std::shared_ptr<const TParaDiv> paraDiv_;  // the row of the last RetornaParaDiv
 

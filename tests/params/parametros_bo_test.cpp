@@ -14,6 +14,7 @@
 #include "params/paranfse.h"
 #include "params/perfilimposto_config.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/falha.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ const QDateTime kDataZero(QDate(1899, 12, 30), QTime(0, 0));
 
 class ParametrosBO : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override { conexao = banco.novaConexao(); }
     void TearDown() override { TParametrosBO::destruirInstancia(); }
 
@@ -405,6 +408,23 @@ TEST_F(ParametrosBO, InstanciaSeguePelaConexaoDoUltimoChamador)
 
     TParametrosBO::DestroyInstancia();
     EXPECT_NE(TParametrosBO::getInstancia(), nullptr);
+}
+
+// Without a connection of its own and none registered by the program, the
+// facade says so instead of reading on some other connection.
+TEST_F(ParametrosBO, SemConexaoDefinidaAFachadaDizQual)
+{
+    TParametrosBO::DefinirConexaoPrograma({});
+    const QString semConexao = QStringLiteral("Conexão dos parâmetros não definida.");
+    EXPECT_EQ(falha([] { TParametrosBO::getInstancia()->Conexao(); }), semConexao);
+    EXPECT_EQ(falha([] { TParametrosBO::getInstancia()->RetornaParacad(); }),
+              QStringLiteral("Falha ao buscar paracad.\r") + semConexao);
+    EXPECT_EQ(falha([] { TParametrosBO::NovaInstancia()->GravaParaDiv(QStringLiteral("X"), QStringLiteral("I"), 1); }),
+              semConexao);
+
+    // A caller's own connection needs no registration.
+    TParametrosBO::getInstancia(conexao.get())->GravaParaDiv(QStringLiteral("X"), QStringLiteral("I"), 1);
+    EXPECT_EQ(TParametrosBO::NovaInstancia(conexao.get())->BuscaParaDiv(QStringLiteral("X"))->GetCampoInteger(), 1);
 }
 
 // The row a caller got stays valid and unchanged after the facade reads

@@ -10,6 +10,7 @@
 #include "rotinas/transmite_id_banco.h"
 #include "rotinas/transmite_versao_cliente.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/servidor_http_falso.h"
 
 #include <QTcpServer>
@@ -51,6 +52,8 @@ QMap<QString, QString> parametrosDaChamada(const QByteArray& envelope, QString& 
 
 class RelatoriosVersao : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         TInfoMaquina::substituir(&maquina);

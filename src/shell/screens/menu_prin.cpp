@@ -111,6 +111,9 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     // The shared routines that write the audit journal, check stock and read
     // quotes run on this database and sign their rows with this program.
     dbMovanta::registrar(&DbMovanta);
+    // The login, this window and the routines they call read the parameters
+    // on the main connection, the one every screen of the program is given.
+    TParametrosBO::DefinirConexaoPrograma([this] { return &CnMovanta; });
     ValoresLogin().CodigoSistema = QStringLiteral("KWF");
     criarMenu();
     criarBarras();
@@ -127,6 +130,8 @@ TMenuPrin::~TMenuPrin()
     raiz_.reset();
     Empresa.reset();
     dbMovanta::registrar(nullptr);
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::DefinirConexaoPrograma({});
 }
 
 void TMenuPrin::DefinirAtualizador(FuncaoAtualizador Funcao)
