@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 
 TCamposobrigatoriosDAO::TCamposobrigatoriosDAO(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("CAMPOSOBRIGATORIOS"))
+    : TDaoParametros(Conexao, QStringLiteral("CAMPOSOBRIGATORIOS"))
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -23,7 +23,7 @@ class TCamposobrigatorios {
 
 // Reads CAMPOSOBRIGATORIOS on the connection given (not owned), in the
 // caller's transaction. Failures reach the caller unchanged.
-class TCamposobrigatoriosDAO : public db::TDaoModelo<TCamposobrigatorios> {
+class TCamposobrigatoriosDAO : public TDaoParametros<TCamposobrigatorios> {
 public:
     explicit TCamposobrigatoriosDAO(TSQLConnection* Conexao);
 

@@ -1,5 +1,6 @@
 #include "params/dao_parametros.h"
 
+#include "core/db/custom_connection.h"
 #include "core/db/erro_banco.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
@@ -40,6 +41,16 @@ void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::ex
     if (const auto* erro = dynamic_cast<const db::EDatabaseError*>(&Causa))
         throw db::EDatabaseError(texto + erro->Message(), erro->SqlCode(), erro->GdsCodes(), erro->Sql());
     throw Exception(texto + MensagemDe(Causa));
+}
+
+bool ExisteTabela(TCustomConnection* Conexao, const QString& Tabela)
+{
+    return !Conexao->ColunasDaTabela(Tabela).isEmpty();
+}
+
+bool TemColuna(TCustomConnection* Conexao, const QString& Tabela, const QString& Coluna)
+{
+    return Conexao->ColunasDaTabela(Tabela).contains(Coluna.toUpper());
 }
 
 TCondicaoSQL DaFilial(const QString& Codempresa)

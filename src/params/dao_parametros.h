@@ -27,6 +27,11 @@ TCondicaoSQL DaFilial(const QString& Codempresa);
 // table, ". " and the cause; a database error keeps its codes.
 [[noreturn]] void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::exception& Causa);
 
+// Whether the database has the table, or the table's column (the catalogue
+// asked once per connection).
+bool ExisteTabela(TCustomConnection* Conexao, const QString& Tabela);
+bool TemColuna(TCustomConnection* Conexao, const QString& Tabela, const QString& Coluna);
+
 // INSERT into the table of every writable column of the mapping, the newer
 // ones included.
 QString TextoInsercao(const db::TMapeamento& Mapeamento, const QString& Tabela);
@@ -52,6 +57,12 @@ int Executar(TSQLQuery& Query, const db::TMapeamento& Mapeamento, const void* Mo
 // the write instead of keeping part of what the screen changed.
 template <class M>
 class TDaoParametros : public db::TDaoModelo<M> {
+public:
+    // What the database has of the table: installations upgraded from older
+    // versions lack some parameter tables and columns.
+    bool ExisteTabela() { return parametros::ExisteTabela(this->Conexao(), this->Tabela()); }
+    bool TemColuna(const QString& Coluna) { return parametros::TemColuna(this->Conexao(), this->Tabela(), Coluna); }
+
 protected:
     TDaoParametros(TCustomConnection* Conexao, QString Tabela, QStringList Chave = {})
         : db::TDaoModelo<M>(Conexao, std::move(Tabela), std::move(Chave))

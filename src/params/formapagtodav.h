@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -28,7 +28,7 @@ class TFormapagtodav {
 };
 
 // Reads FORMAPAGTODAV on the connection given (not owned).
-class TFormapagtodavDaoImpl : public db::TDaoModelo<TFormapagtodav> {
+class TFormapagtodavDaoImpl : public TDaoParametros<TFormapagtodav> {
 public:
     explicit TFormapagtodavDaoImpl(TSQLConnection* Conexao);
 

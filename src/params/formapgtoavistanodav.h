@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -26,7 +26,7 @@ class TFormapgtoavistanodav {
 };
 
 // Reads FORMAPGTOAVISTANODAV on the connection given (not owned).
-class TFormapgtoavistanodavDao : public db::TDaoModelo<TFormapgtoavistanodav> {
+class TFormapgtoavistanodavDao : public TDaoParametros<TFormapgtoavistanodav> {
 public:
     explicit TFormapgtoavistanodavDao(TSQLConnection* Conexao);
 

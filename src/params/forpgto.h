@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -26,7 +26,7 @@ class TForpgto {
 
 // Reads payment forms on the connection given (not owned), in the caller's
 // transaction. Failures reach the caller unchanged.
-class TForpgtoDao : public db::TDaoModelo<TForpgto> {
+class TForpgtoDao : public TDaoParametros<TForpgto> {
 public:
     explicit TForpgtoDao(TSQLConnection* Conexao);
 

@@ -4,7 +4,7 @@
 #include "params/col_modelorelatoriodav.h"
 
 TModelorelatoriodavDaoImpl::TModelorelatoriodavDaoImpl(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("MODELORELATORIODAV"))
+    : TDaoParametros(Conexao, QStringLiteral("MODELORELATORIODAV"))
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -18,7 +18,7 @@ class TModelorelatoriodav {
 };
 
 // Reads MODELORELATORIODAV on the connection given (not owned).
-class TModelorelatoriodavDaoImpl : public db::TDaoModelo<TModelorelatoriodav> {
+class TModelorelatoriodavDaoImpl : public TDaoParametros<TModelorelatoriodav> {
 public:
     explicit TModelorelatoriodavDaoImpl(TSQLConnection* Conexao);
 

@@ -7,7 +7,7 @@
 #include <exception>
 
 TOrdempesquisaprodutoDaoImpl::TOrdempesquisaprodutoDaoImpl(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("ORDEMPESQUISAPRODUTO"))
+    : TDaoParametros(Conexao, QStringLiteral("ORDEMPESQUISAPRODUTO"))
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -23,7 +23,7 @@ class TOrdempesquisaproduto {
 };
 
 // Reads ORDEMPESQUISAPRODUTO on the connection given (not owned).
-class TOrdempesquisaprodutoDaoImpl : public db::TDaoModelo<TOrdempesquisaproduto> {
+class TOrdempesquisaprodutoDaoImpl : public TDaoParametros<TOrdempesquisaproduto> {
 public:
     explicit TOrdempesquisaprodutoDaoImpl(TSQLConnection* Conexao);
 

@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 
-TParabanDAO::TParabanDAO(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARABAN")) {}
+TParabanDAO::TParabanDAO(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARABAN")) {}
 
 std::unique_ptr<TParabanco> TParabanDAO::Busca()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -76,7 +76,7 @@ class TParabanco {
 // Reads PARABAN on the connection given (not owned), in the caller's
 // transaction. Failures, a missing column among them, reach the caller
 // unchanged.
-class TParabanDAO : public db::TDaoModelo<TParabanco> {
+class TParabanDAO : public TDaoParametros<TParabanco> {
 public:
     explicit TParabanDAO(TSQLConnection* Conexao);
 

@@ -35,11 +35,6 @@ bool TParacadDao::Atualizar(const TParacad& Paracad)
     }
 }
 
-bool TParacadDao::TemColuna(const QString& Coluna)
-{
-    return Conexao()->ColunasDaTabela(Tabela()).contains(Coluna.toUpper());
-}
-
 bool TParacadDao::NaoChecaIntegracao()
 {
     if (!TemColuna(QStringLiteral("NAOCHECAINTEG")))

@@ -195,9 +195,6 @@ public:
     // tentar atualizar os dados da TParacadDao.", a carriage return,
     // "Motivo: " and the cause. A database error keeps its codes.
     bool Atualizar(const TParacad& Paracad);
-    // Whether the table has the column (the catalogue asked once per
-    // connection).
-    bool TemColuna(const QString& Coluna);
     // NAOCHECAINTEG of the first row is "S": the integration program need
     // not be running. False where the table lacks the column or has no row.
     bool NaoChecaIntegracao();

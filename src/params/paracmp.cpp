@@ -2,14 +2,9 @@
 
 #include "core/db/sql_connection.h"
 
-TParacmpDao::TParacmpDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARACMP")) {}
+TParacmpDao::TParacmpDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARACMP")) {}
 
 std::unique_ptr<TParacmp> TParacmpDao::Busca()
 {
     return Primeiro();
-}
-
-bool TParacmpDao::TemColuna(const QString& Coluna)
-{
-    return Conexao()->ColunasDaTabela(Tabela()).contains(Coluna.toUpper());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -91,7 +91,7 @@ class TParacmp {
 
 // Loads the PARACMP row on the connection given (not owned), in whatever
 // transaction the caller holds on it. Nothing here writes the table.
-class TParacmpDao : public db::TDaoModelo<TParacmp> {
+class TParacmpDao : public TDaoParametros<TParacmp> {
 public:
     explicit TParacmpDao(TSQLConnection* Conexao);
 
@@ -99,7 +99,4 @@ public:
     // required: a missing one, like any database error, passes to the
     // caller unchanged.
     std::unique_ptr<TParacmp> Busca();
-    // Whether the table has the column (the catalogue asked once per
-    // connection).
-    bool TemColuna(const QString& Coluna);
 };

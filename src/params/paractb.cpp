@@ -2,14 +2,9 @@
 
 #include "core/db/sql_connection.h"
 
-TParactbDao::TParactbDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARACTB")) {}
+TParactbDao::TParactbDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARACTB")) {}
 
 std::unique_ptr<TParactb> TParactbDao::Busca()
 {
     return Primeiro();
-}
-
-bool TParactbDao::ExisteTabela()
-{
-    return !Conexao()->ColunasDaTabela(Tabela()).isEmpty();
 }

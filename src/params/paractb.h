@@ -2,7 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -56,13 +56,10 @@ class TParactb {
 // Reads PARACTB on the connection given (not owned), in the caller's
 // transaction. Failures, a missing column among them (the two above
 // excepted), reach the caller unchanged.
-class TParactbDao : public db::TDaoModelo<TParactb> {
+class TParactbDao : public TDaoParametros<TParactb> {
 public:
     explicit TParactbDao(TSQLConnection* Conexao);
 
     // The first row as a new model; nullptr when the table is empty.
     std::unique_ptr<TParactb> Busca();
-    // Whether the database has the table (the catalogue asked once per
-    // connection).
-    bool ExisteTabela();
 };

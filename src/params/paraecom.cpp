@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 
-TParaecomDAO::TParaecomDAO(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARAECOM")) {}
+TParaecomDAO::TParaecomDAO(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAECOM")) {}
 
 std::unique_ptr<TParaecom> TParaecomDAO::Busca(const QString& Codempresa)
 {

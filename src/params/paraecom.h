@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -58,7 +58,7 @@ class TParaecom {
 
 // Reads a branch's PARAECOM row on the connection given (not owned), in
 // whatever transaction the caller holds there.
-class TParaecomDAO : public db::TDaoModelo<TParaecom> {
+class TParaecomDAO : public TDaoParametros<TParaecom> {
 public:
     explicit TParaecomDAO(TSQLConnection* Conexao);
 

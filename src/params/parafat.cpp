@@ -28,8 +28,3 @@ bool TParafatDao::Grava(const TParafat& Parafat)
         parametros::FalhaDeGravacao(QStringLiteral("atualizar"), QStringLiteral("TParafatDao"), e);
     }
 }
-
-bool TParafatDao::TemColuna(const QString& Coluna)
-{
-    return Conexao()->ColunasDaTabela(Tabela()).contains(Coluna.toUpper());
-}

@@ -322,7 +322,4 @@ public:
     // um erro ao tentar atualizar os dados da TParafatDao.\rMotivo: " and
     // the reason when the statement fails.
     bool Grava(const TParafat& Parafat);
-    // Whether the table has the column (the catalogue asked once per
-    // connection).
-    bool TemColuna(const QString& Coluna);
 };

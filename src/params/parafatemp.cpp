@@ -10,7 +10,7 @@ const QString kDaoParafatemp = QStringLiteral("TParafatempDAO");
 }  // namespace
 
 TParafatempDAO::TParafatempDAO(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("PARAFATEMP"), {QStringLiteral("CODEMPRESA")})
+    : TDaoParametros(Conexao, QStringLiteral("PARAFATEMP"), {QStringLiteral("CODEMPRESA")})
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -38,7 +38,7 @@ class TParafatemp {
 
 // Reads, inserts and updates PARAFATEMP rows on the connection given (not
 // owned), in whatever transaction the caller holds there.
-class TParafatempDAO : public db::TDaoModelo<TParafatemp> {
+class TParafatempDAO : public TDaoParametros<TParafatemp> {
 public:
     explicit TParafatempDAO(TSQLConnection* Conexao);
 

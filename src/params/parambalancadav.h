@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -28,7 +28,7 @@ class TParambalancadav {
 };
 
 // Reads PARAMBALANCADAV on the connection given (not owned).
-class TParambalancadavDao : public db::TDaoModelo<TParambalancadav> {
+class TParambalancadavDao : public TDaoParametros<TParambalancadav> {
 public:
     explicit TParambalancadavDao(TSQLConnection* Conexao);
 

@@ -102,9 +102,9 @@ std::unique_ptr<TParamdav> TParamdavDao::BuscaPorEmpresa(const QString& Codempre
     paramdav->SetColUsuarioalteraprecodav(GetUsuarioalteraprecodavDao()->BuscaPorEmpresa(empresa));
     paramdav->SetTipodoctocontasreceberdav(GetTipodoctocontasreceberdavDao()->BuscaPorEmpresa(empresa));
     paramdav->SetColOrdempesquisaproduto(GetOrdempesquisaprodutoDao()->BuscaPorEmpresa(empresa));
-    if (existeTabela(QStringLiteral("PRAZOSCONTRAENTREGA")))
+    if (parametros::ExisteTabela(Conexao(), QStringLiteral("PRAZOSCONTRAENTREGA")))
         paramdav->SetColPrazoscontraentrega(GetPrazoscontraentregaDao()->BuscaPorEmpresa(empresa));
-    if (existeTabela(QStringLiteral("CONFIGBALANCA")))
+    if (parametros::ExisteTabela(Conexao(), QStringLiteral("CONFIGBALANCA")))
         paramdav->SetConfigBalanca(GetConfigBalancaDao()->BuscaPorEmpresa(empresa));
     return paramdav;
 }
@@ -122,11 +122,6 @@ bool TParamdavDao::UtilizaConferenciaCega(const QString& Codempresa)
     } catch (const std::exception& e) {
         parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
     }
-}
-
-bool TParamdavDao::existeTabela(const QString& Nome)
-{
-    return !Conexao()->ColunasDaTabela(Nome).isEmpty();
 }
 
 TPararentabilidadeDao* TParamdavDao::GetPararentabilidadeDao()

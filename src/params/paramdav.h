@@ -299,8 +299,6 @@ public:
     TConfigBalancaDAO* GetConfigBalancaDao();
 
 private:
-    bool existeTabela(const QString& Nome);
-
     TSQLConnection* conexao_;  // of the dependent DAOs
 
     std::unique_ptr<TPararentabilidadeDao> pararentabilidadeDao_;

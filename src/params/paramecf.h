@@ -2,7 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -212,7 +212,7 @@ public:
 
 // PARAMECF on the connection given (not owned). Each call runs its own query
 // in whatever transaction the caller holds on the connection.
-class TParamecfDao : public db::TDaoModelo<TParamecf> {
+class TParamecfDao : public TDaoParametros<TParamecf> {
 public:
     explicit TParamecfDao(TSQLConnection* Conexao);
 

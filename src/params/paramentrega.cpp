@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 
-TParamentregaDAO::TParamentregaDAO(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARAMENTREGA")) {}
+TParamentregaDAO::TParamentregaDAO(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAMENTREGA")) {}
 
 std::unique_ptr<TParamentrega> TParamentregaDAO::Busca()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -91,7 +91,7 @@ class TParamentrega {
 
 // Reads the PARAMENTREGA row on the connection given (not owned), in
 // whatever transaction the caller holds there.
-class TParamentregaDAO : public db::TDaoModelo<TParamentrega> {
+class TParamentregaDAO : public TDaoParametros<TParamentrega> {
 public:
     explicit TParamentregaDAO(TSQLConnection* Conexao);
 

@@ -8,13 +8,16 @@
 #include "core/texto/formato_br.h"
 #include "params/camposhabilitadosusuario.h"
 #include "params/camposobrigatorios.h"
+#include "params/cdoperc.h"
 #include "params/paraban.h"
 #include "params/paracad.h"
 #include "params/paracmp.h"
 #include "params/paractb.h"
+#include "params/paracxa.h"
 #include "params/paraecom.h"
 #include "params/parafat.h"
 #include "params/parafatemp.h"
+#include "params/paralogin.h"
 #include "params/paramdav.h"
 #include "params/paramecf.h"
 #include "params/paramentrega.h"
@@ -26,9 +29,11 @@
 #include "params/paranfse.h"
 #include "params/parapag.h"
 #include "params/parapdv.h"
+#include "params/paraped.h"
 #include "params/parapesq.h"
 #include "params/pararec.h"
 #include "params/paratlm.h"
+#include "params/paraweb.h"
 #include "params/perfilimposto_config.h"
 
 #include <QTime>
@@ -173,6 +178,10 @@ const QString kFalhaParamfe = QStringLiteral("Falha ao buscar paramfe.\r");
 const QString kFalhaParafatemp = QStringLiteral("Falha ao buscar parafatemp.\r");
 const QString kFalhaParaecom = QStringLiteral("Falha ao buscar paraecom.\r");
 const QString kFalhaCamposObrigatorios = QStringLiteral("Falha ao buscar CamposObrigatorios.\r");
+const QString kFalhaParaped = QStringLiteral("Falha ao buscar ParaPed.\r");
+const QString kFalhaParacxa = QStringLiteral("Falha ao buscar ParaCxa.\r");
+const QString kFalhaParaweb = QStringLiteral("Falha ao buscar ParaWeb.\r");
+const QString kFalhaParalogin = QStringLiteral("Falha ao buscar ParaLogin.\r");
 
 // The branch logged now, for the tables of the logged branch; without one,
 // the session's failure with the table's prefix.
@@ -533,6 +542,107 @@ std::unique_ptr<TParaecom> TParametrosBO::BuscaParaecom(const QString& CodEmpres
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaecom,
                                                [&] { return TParaecomDAO(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParaped> TParametrosBO::BuscaParaped()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaped,
+                                               [this] { return TParapedDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParacxa> TParametrosBO::BuscaParacxa()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParacxa,
+                                               [this] { return TParacxaDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParaweb> TParametrosBO::BuscaParaweb()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaweb,
+                                               [this] { return TParawebDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParalogin> TParametrosBO::BuscaParalogin()
+{
+    auto paralogin = fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParalogin,
+                                                         [this] { return TParaloginDao(Conexao()).Busca(); });
+    if (!paralogin)
+        throw Exception(QStringLiteral("Parâmetros de login não encontrados (PARALOGIN)."));
+    return paralogin;
+}
+
+// --- Single settings ------------------------------------------------------------
+
+bool TParametrosBO::RetornaAtualizouXSDNFe(const QString& CodEmpresa)
+{
+    return TParanfeDao(Conexao()).AtualizouXSD(CodEmpresa);
+}
+
+bool TParametrosBO::RetornaAtualizouXSDNFCe(const QString& CodEmpresa)
+{
+    return TParanfceDao(Conexao()).AtualizouXSD(CodEmpresa);
+}
+
+void TParametrosBO::GravaAtualizouXSDNFCe(const QString& CodEmpresa)
+{
+    TParanfceDao(Conexao()).MarcaAtualizouXSD(CodEmpresa);
+}
+
+bool TParametrosBO::RetornaConciliacaoCartao(const QString& CodEmpresa)
+{
+    return TParamecfDao(Conexao()).UsaConciliacaoCartao(CodEmpresa);
+}
+
+bool TParametrosBO::GravaConciliacaoCartao(const QString& CodEmpresa, const QString& Valor)
+{
+    return TParamecfDao(Conexao()).GravaConciliacaoCartao(CodEmpresa, Valor);
+}
+
+bool TParametrosBO::RetornaNaoChecaIntegracao()
+{
+    return TParacadDao(Conexao()).NaoChecaIntegracao();
+}
+
+std::optional<QString> TParametrosBO::RetornaNopCdoperc(const QString& CodOper)
+{
+    return TCdopercDaoImpl(Conexao()).RetornaNopNotaFiscal(CodOper);
+}
+
+// --- What the database has --------------------------------------------------------
+
+bool TParametrosBO::ExisteParactb()
+{
+    return TParactbDao(Conexao()).ExisteTabela();
+}
+
+bool TParametrosBO::ExisteParaweb()
+{
+    return TParawebDao(Conexao()).ExisteTabela();
+}
+
+bool TParametrosBO::ExisteParanfe()
+{
+    return TParanfeDao(Conexao()).TemColuna(QStringLiteral("CODEMPRESA"));
+}
+
+bool TParametrosBO::ParacadTemColuna(const QString& Coluna)
+{
+    return TParacadDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParacmpTemColuna(const QString& Coluna)
+{
+    return TParacmpDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParafatTemColuna(const QString& Coluna)
+{
+    return TParafatDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParapedTemColuna(const QString& Coluna)
+{
+    return TParapedDao(Conexao()).TemColuna(Coluna);
 }
 
 // --- Savers ---------------------------------------------------------------------

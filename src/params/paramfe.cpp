@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "params/dao_parametros.h"
 
-TParamfeDao::TParamfeDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARAMFE")) {}
+TParamfeDao::TParamfeDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAMFE")) {}
 
 std::unique_ptr<TParamfe> TParamfeDao::Busca(const QString& Codempresa)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -29,7 +29,7 @@ class TParamfe {
 
 // PARAMFE on the connection given (not owned). Each call runs its own query
 // in whatever transaction the caller holds on the connection.
-class TParamfeDao : public db::TDaoModelo<TParamfe> {
+class TParamfeDao : public TDaoParametros<TParamfe> {
 public:
     explicit TParamfeDao(TSQLConnection* Conexao);
 

@@ -4,7 +4,7 @@
 #include "core/db/sql_query.h"
 #include "params/dao_parametros.h"
 
-TParanfceDao::TParanfceDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARANFCE")) {}
+TParanfceDao::TParanfceDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARANFCE")) {}
 
 std::unique_ptr<TParanfce> TParanfceDao::Busca(const QString& Codempresa)
 {

@@ -2,7 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -79,7 +79,7 @@ class TParanfce {
 };
 
 // Reads PARANFCE on the connection given (not owned).
-class TParanfceDao : public db::TDaoModelo<TParanfce> {
+class TParanfceDao : public TDaoParametros<TParanfce> {
 public:
     explicit TParanfceDao(TSQLConnection* Conexao);
 

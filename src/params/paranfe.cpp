@@ -14,7 +14,7 @@ const QString kFalhaContingencia =
 
 }  // namespace
 
-TParanfeDao::TParanfeDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARANFE")) {}
+TParanfeDao::TParanfeDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARANFE")) {}
 
 std::unique_ptr<TParanfe> TParanfeDao::Busca(const QString& Codempresa)
 {
@@ -49,9 +49,4 @@ bool TParanfeDao::AtualizouXSD(const QString& Codempresa)
     const bool atualizou = !q.IsEmpty() && q.Fields(0).AsString().trimmed() == QLatin1String("S");
     q.Close();
     return atualizou;
-}
-
-bool TParanfeDao::ExisteTabela()
-{
-    return !Conexao()->ColunasDaTabela(Tabela()).isEmpty();
 }

@@ -2,7 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -107,7 +107,7 @@ class TParanfe {
 
 // Reads PARANFE on the connection given (not owned) and switches its
 // contingency flag. Runs in the connection's running transaction, if any.
-class TParanfeDao : public db::TDaoModelo<TParanfe> {
+class TParanfeDao : public TDaoParametros<TParanfe> {
 public:
     explicit TParanfeDao(TSQLConnection* Conexao);
 
@@ -124,7 +124,4 @@ public:
     // Whether the branch's NF-e schema files were written (ATUALIZOUXSD
     // "S"); false for a branch without a row.
     bool AtualizouXSD(const QString& Codempresa);
-    // Whether the database has the table (the catalogue asked once per
-    // connection).
-    bool ExisteTabela();
 };

@@ -8,7 +8,7 @@
 
 #include <typeinfo>
 
-TParanfseDao::TParanfseDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARANFSE")) {}
+TParanfseDao::TParanfseDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARANFSE")) {}
 
 std::unique_ptr<TParanfse> TParanfseDao::Busca(const QString& Codempresa)
 {

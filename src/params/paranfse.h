@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -65,7 +65,7 @@ class TParanfse {
 };
 
 // Reads PARANFSE on the connection given (not owned).
-class TParanfseDao : public db::TDaoModelo<TParanfse> {
+class TParanfseDao : public TDaoParametros<TParanfse> {
 public:
     explicit TParanfseDao(TSQLConnection* Conexao);
 

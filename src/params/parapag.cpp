@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 
-TParapagDao::TParapagDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARAPAG")) {}
+TParapagDao::TParapagDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAPAG")) {}
 
 std::unique_ptr<TParapag> TParapagDao::Busca()
 {

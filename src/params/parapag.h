@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -54,7 +54,7 @@ class TParapag {
 
 // Loads the PARAPAG row on the connection given (not owned), in whatever
 // transaction the caller holds on it. Nothing here writes the table.
-class TParapagDao : public db::TDaoModelo<TParapag> {
+class TParapagDao : public TDaoParametros<TParapag> {
 public:
     explicit TParapagDao(TSQLConnection* Conexao);
 

@@ -2,7 +2,7 @@
 
 #include "core/db/sql_connection.h"
 
-TParapesqDao::TParapesqDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARAPESQ")) {}
+TParapesqDao::TParapesqDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAPESQ")) {}
 
 std::unique_ptr<TParapesq> TParapesqDao::Busca()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -56,7 +56,7 @@ class TParapesq {
 
 // Loads the PARAPESQ row on the connection given (not owned), in whatever
 // transaction the caller holds on it. Nothing here writes the table.
-class TParapesqDao : public db::TDaoModelo<TParapesq> {
+class TParapesqDao : public TDaoParametros<TParapesq> {
 public:
     explicit TParapesqDao(TSQLConnection* Conexao);
 

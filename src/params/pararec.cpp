@@ -30,7 +30,7 @@ void TPararec::SetOpantopercartao(TCdoperc* Valor)
     trocar(opantopercartao_, Valor);
 }
 
-TPararecDao::TPararecDao(TSQLConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PARAREC")), conexao_(Conexao)
+TPararecDao::TPararecDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAREC")), conexao_(Conexao)
 {
 }
 

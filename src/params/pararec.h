@@ -2,8 +2,8 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
 #include "params/cdoperc.h"
+#include "params/dao_parametros.h"
 #include "params/forpgto.h"
 
 #include <QDateTime>
@@ -159,7 +159,7 @@ private:
 
 // Reads PARAREC on the connection given (not owned), in the caller's
 // transaction. Failures reach the caller unchanged.
-class TPararecDao : public db::TDaoModelo<TPararec> {
+class TPararecDao : public TDaoParametros<TPararec> {
 public:
     explicit TPararecDao(TSQLConnection* Conexao);
 

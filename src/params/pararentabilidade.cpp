@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 
 TPararentabilidadeDao::TPararentabilidadeDao(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("PARARENTABILIDADE"))
+    : TDaoParametros(Conexao, QStringLiteral("PARARENTABILIDADE"))
 {
 }
 

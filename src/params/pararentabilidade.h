@@ -2,7 +2,7 @@
 
 #include "core/db/coluna_modelo.h"
 #include "core/db/condicao_sql.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -29,7 +29,7 @@ class TPararentabilidade {
 };
 
 // Reads PARARENTABILIDADE on the connection given (not owned).
-class TPararentabilidadeDao : public db::TDaoModelo<TPararentabilidade> {
+class TPararentabilidadeDao : public TDaoParametros<TPararentabilidade> {
 public:
     explicit TPararentabilidadeDao(TSQLConnection* Conexao);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -21,7 +21,7 @@ class TTipodoctocontasreceberdav {
 };
 
 // Reads TIPODOCTOCONTASRECEBERDAV on the connection given (not owned).
-class TTipodoctocontasreceberdavDao : public db::TDaoModelo<TTipodoctocontasreceberdav> {
+class TTipodoctocontasreceberdavDao : public TDaoParametros<TTipodoctocontasreceberdav> {
 public:
     explicit TTipodoctocontasreceberdavDao(TSQLConnection* Conexao);
 

@@ -4,7 +4,7 @@
 #include "params/col_usuarioalteraprecodav.h"
 
 TUsuarioalteraprecodavDaoImpl::TUsuarioalteraprecodavDaoImpl(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("USUARIOALTERAPRECODAV"))
+    : TDaoParametros(Conexao, QStringLiteral("USUARIOALTERAPRECODAV"))
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/dao_tabela.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -19,7 +19,7 @@ class TUsuarioalteraprecodav {
 };
 
 // Reads USUARIOALTERAPRECODAV on the connection given (not owned).
-class TUsuarioalteraprecodavDaoImpl : public db::TDaoModelo<TUsuarioalteraprecodav> {
+class TUsuarioalteraprecodavDaoImpl : public TDaoParametros<TUsuarioalteraprecodav> {
 public:
     explicit TUsuarioalteraprecodavDaoImpl(TSQLConnection* Conexao);
 

@@ -9,6 +9,7 @@
 #include "params/paradiv.h"
 #include "params/paradivemp.h"
 #include "params/parafatemp.h"
+#include "params/paralogin.h"
 #include "params/paramtrocas.h"
 #include "params/paranfe.h"
 #include "params/paranfse.h"
@@ -628,6 +629,37 @@ TEST_F(ParametrosBO, CampoHabilitadoPorUsuario)
     EXPECT_FALSE(bo->VerificaCampoHabilitadoUsuario(5, QStringLiteral("JOAO")));
     EXPECT_FALSE(bo->VerificaCampoHabilitadoUsuario(5, QStringLiteral("PEDRO")));
     EXPECT_TRUE(bo->VerificaCampoHabilitadoUsuario(6, QStringLiteral("PEDRO")));
+}
+
+// The marks that a branch's fiscal schema files were written: absent for a
+// branch without a row, each read as its own table stores it.
+TEST_F(ParametrosBO, MarcasDosArquivosFiscaisDaFilial)
+{
+    TParametrosBO* bo = TParametrosBO::getInstancia(conexao.get());
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFe(QStringLiteral("01")));
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFCe(QStringLiteral("01")));
+
+    banco.executar(QStringLiteral("INSERT INTO PARANFE (CODEMPRESA, ATUALIZOUXSD) VALUES ('01', 'N')"));
+    banco.executar(QStringLiteral("INSERT INTO PARANFE (CODEMPRESA, ATUALIZOUXSD) VALUES ('02', 'S')"));
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFe(QStringLiteral("01")));
+    EXPECT_TRUE(bo->RetornaAtualizouXSDNFe(QStringLiteral("02")));
+
+    banco.executar(QStringLiteral("INSERT INTO PARANFCE (CODEMPRESA, ATUALIZOUXSD) VALUES ('01', 0)"));
+    banco.executar(QStringLiteral("INSERT INTO PARANFCE (CODEMPRESA, ATUALIZOUXSD) VALUES ('02', 0)"));
+    bo->GravaAtualizouXSDNFCe(QStringLiteral("01"));
+    EXPECT_TRUE(bo->RetornaAtualizouXSDNFCe(QStringLiteral("01")));
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFCe(QStringLiteral("02")));
+}
+
+// The reports to the maker cannot go without the login parameters: their
+// absence is said in so many words.
+TEST_F(ParametrosBO, SemParametrosDeLoginAFachadaRecusa)
+{
+    banco.executar(QStringLiteral("DELETE FROM PARALOGIN"));
+    TParametrosBO* bo = TParametrosBO::getInstancia(conexao.get());
+    EXPECT_EQ(falha([&] { bo->BuscaParalogin(); }), QStringLiteral("Parâmetros de login não encontrados (PARALOGIN)."));
+    banco.executar(QStringLiteral("INSERT INTO PARALOGIN (UTILIZAPROXY, PROXY) VALUES ('S', 'proxy.local')"));
+    EXPECT_EQ(bo->BuscaParalogin()->GetProxy(), QStringLiteral("proxy.local"));
 }
 
 TEST_F(ParametrosBO, FalhasDosLeitoresDasTabelas)
