@@ -73,7 +73,8 @@ QString TextoAtualizacao(const db::TMapeamento& Mapeamento, const QString& Tabel
     QStringList atribuicoes;
     for (const QString& c : colunasGravaveis(Mapeamento))
         atribuicoes << c + QStringLiteral(" = :") + c;
-    QString texto = QStringLiteral("UPDATE ") + Tabela + QStringLiteral(" SET ") + atribuicoes.join(QStringLiteral(", "));
+    QString texto =
+        QStringLiteral("UPDATE ") + Tabela + QStringLiteral(" SET ") + atribuicoes.join(QStringLiteral(", "));
     if (!Onde.trimmed().isEmpty())
         texto += QStringLiteral(" WHERE ") + Onde;
     return texto;

@@ -10,7 +10,8 @@
 class TSQLQuery;
 
 // What the parameter tables' DAOs share beyond the row mapper: the writes
-// that name every column of the model, and the failure text of a write.
+// that name every column of the model, the reads of queries of their own,
+// what the database has of a table, and the failure texts.
 namespace parametros {
 
 // Raises "Ocorreu um erro ao tentar <Acao> os dados da <Dao>.\rMotivo: "

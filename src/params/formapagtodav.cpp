@@ -3,7 +3,10 @@
 #include "core/db/sql_connection.h"
 #include "params/dao_parametros.h"
 
-TFormapagtodavDaoImpl::TFormapagtodavDaoImpl(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("FORMAPAGTODAV")) {}
+TFormapagtodavDaoImpl::TFormapagtodavDaoImpl(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("FORMAPAGTODAV"))
+{
+}
 
 std::unique_ptr<TFormapagtodav> TFormapagtodavDaoImpl::BuscaPorEmpresa(const QString& Codempresa)
 {

@@ -16,9 +16,9 @@ TParaDivEmpDao::TParaDivEmpDao(TSQLConnection* Conexao)
 
 TLinhaParaDivEmp TParaDivEmpDao::Busca(const QString& CodEmpresa, const QString& Chave)
 {
-    auto linha = Primeiro(TCondicaoSQL(QStringLiteral("ID_CODEMPRESA = :ID_CODEMPRESA And ID_DESCRICAO = :ID_DESCRICAO"),
-                                       {{QStringLiteral("ID_CODEMPRESA"), CodEmpresa},
-                                        {QStringLiteral("ID_DESCRICAO"), Chave}}));
+    auto linha = Primeiro(
+        TCondicaoSQL(QStringLiteral("ID_CODEMPRESA = :ID_CODEMPRESA And ID_DESCRICAO = :ID_DESCRICAO"),
+                     {{QStringLiteral("ID_CODEMPRESA"), CodEmpresa}, {QStringLiteral("ID_DESCRICAO"), Chave}}));
     if (!linha)
         return {};
     return TLinhaParaDivEmp(std::shared_ptr<TParaDivEmp>(std::move(linha)));

@@ -3,7 +3,10 @@
 #include "core/db/sql_connection.h"
 #include "params/dao_parametros.h"
 
-TParambalancadavDao::TParambalancadavDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAMBALANCADAV")) {}
+TParambalancadavDao::TParambalancadavDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("PARAMBALANCADAV"))
+{
+}
 
 std::unique_ptr<TParambalancadav> TParambalancadavDao::BuscaPorEmpresa(const QString& Codempresa)
 {

@@ -30,7 +30,8 @@ void TPararec::SetOpantopercartao(TCdoperc* Valor)
     trocar(opantopercartao_, Valor);
 }
 
-TPararecDao::TPararecDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAREC")), conexao_(Conexao)
+TPararecDao::TPararecDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("PARAREC")), conexao_(Conexao)
 {
 }
 

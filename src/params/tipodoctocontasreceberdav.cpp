@@ -3,7 +3,10 @@
 #include "core/db/sql_connection.h"
 #include "params/dao_parametros.h"
 
-TTipodoctocontasreceberdavDao::TTipodoctocontasreceberdavDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("TIPODOCTOCONTASRECEBERDAV")) {}
+TTipodoctocontasreceberdavDao::TTipodoctocontasreceberdavDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("TIPODOCTOCONTASRECEBERDAV"))
+{
+}
 
 std::unique_ptr<TTipodoctocontasreceberdav> TTipodoctocontasreceberdavDao::BuscaPorEmpresa(const QString& Codempresa)
 {

@@ -34,7 +34,8 @@ bool TPeriodoLanCxaBO::PeriodoAutomatico()
 {
     try {
         // On the connection the period is written through.
-        const auto paracxa = TParametrosBO::NovaInstancia(TConexao::getInstancia()->GetConexao())->BuscaParacxa();
+        const auto paracxa =
+            TParametrosBO::NovaInstancia(TConexao::getInstancia()->GetConexao())->BuscaParacxa();
         return paracxa && paracxa->GetPerlancaut().trimmed() == QStringLiteral("S");
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível buscar a inf. de\rPeriodo de Lancamento de CXA Automático.\r")

@@ -484,7 +484,8 @@ void TMenuPrin::ExecutaItem(const QString& NomeItem)
         return;
     case TAcaoMenu::InformativoVersao:
         try {
-            const auto linha = TParametrosBO::getInstancia(Conexao())->RetornaParaDiv(QStringLiteral("LINKINFORMATIVOVERSAO"));
+            const auto linha =
+                TParametrosBO::getInstancia(Conexao())->RetornaParaDiv(QStringLiteral("LINKINFORMATIVOVERSAO"));
             servicosDesktop::abrirUrl(linha ? linha->GetCampoString() : QString());
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(
