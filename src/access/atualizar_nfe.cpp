@@ -1,7 +1,6 @@
 #include "access/atualizar_nfe.h"
 
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
+#include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
 
 #include <QDir>
@@ -38,14 +37,8 @@ void TAtualizarNFe::gravaRecursos(const QString& Modelo)
 bool TAtualizarNFe::AtualizarXSDNFe(bool SomenteSeNecessario)
 {
     gravados_ = 0;
-    if (SomenteSeNecessario) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT ATUALIZOUXSD FROM PARANFE WHERE CODEMPRESA = :CODEMPRESA");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(codEmpresa_);
-        q.Open();
-        if (!q.IsEmpty() && q.FieldByName(QStringLiteral("ATUALIZOUXSD")).AsString().trimmed() == QLatin1String("S"))
-            return false;
-    }
+    if (SomenteSeNecessario && TParametrosBO::NovaInstancia(conexao_)->RetornaAtualizouXSDNFe(codEmpresa_))
+        return false;
     gravaRecursos(QStringLiteral("nfe"));
     return true;
 }
@@ -53,18 +46,10 @@ bool TAtualizarNFe::AtualizarXSDNFe(bool SomenteSeNecessario)
 bool TAtualizarNFe::AtualizarXSDNFCe(bool SomenteSeNecessario)
 {
     gravados_ = 0;
-    if (SomenteSeNecessario) {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT ATUALIZOUXSD FROM PARANFCE WHERE CODEMPRESA = :CODEMPRESA");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(codEmpresa_);
-        q.Open();
-        if (!q.IsEmpty() && q.FieldByName(QStringLiteral("ATUALIZOUXSD")).AsInteger() == 1)
-            return false;
-    }
+    const auto parametros = TParametrosBO::NovaInstancia(conexao_);
+    if (SomenteSeNecessario && parametros->RetornaAtualizouXSDNFCe(codEmpresa_))
+        return false;
     gravaRecursos(QStringLiteral("nfce"));
-    TSQLQuery u(conexao_);
-    u.SQL() << QStringLiteral("UPDATE PARANFCE SET ATUALIZOUXSD = 1 WHERE CODEMPRESA = :CODEMPRESA");
-    u.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(codEmpresa_);
-    u.ExecSQL();
+    parametros->GravaAtualizouXSDNFCe(codEmpresa_);
     return true;
 }

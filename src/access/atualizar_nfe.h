@@ -15,12 +15,13 @@ public:
     // Neither argument is owned.
     TAtualizarNFe(TSQLConnection* Conexao, const QString& CodEmpresa);
 
-    // NF-e: refreshes the files when PARANFE.ATUALIZOUXSD of the branch is not
-    // "S" (SomenteSeNecessario false: always). True when it refreshed.
+    // NF-e: refreshes the files unless the branch's NF-e parameters say they
+    // were written (SomenteSeNecessario false: always). True when it
+    // refreshed.
     bool AtualizarXSDNFe(bool SomenteSeNecessario);
-    // NFC-e: refreshes the files when PARANFCE.ATUALIZOUXSD of the branch is
-    // not 1 (SomenteSeNecessario false: always), then sets it to 1. True when
-    // it refreshed.
+    // NFC-e: refreshes the files unless the branch's NFC-e parameters say
+    // they were written (SomenteSeNecessario false: always), then records
+    // that they were. True when it refreshed.
     bool AtualizarXSDNFCe(bool SomenteSeNecessario);
 
     // Number of files written by the last refresh.

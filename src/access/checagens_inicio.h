@@ -50,7 +50,8 @@ bool FTrigger_MvGeral_Desativos(TSQLQuery* Trigger_MvGeral_Desativos);
 // shows why and answers false (the program must end).
 bool FChecaTriggersMvGeral(TSQLQuery* Trigger_MvGeral_Desativos);
 
-// Upgrade of the database by another machine (PARADIV "ATUALIZANDO_BD" = 1):
+// Upgrade of the database by another machine (the key/value setting
+// "ATUALIZANDO_BD" is 1):
 // every user but ADMIN is told which machine runs it and refused (false);
 // for ADMIN the mark is cleared and the login goes on. Reads and writes
 // through the parameters facade on its connection.

@@ -22,6 +22,8 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/md5.h"
+#include "params/paractb.h"
+#include "params/paracxa.h"
 #include "params/paradiv.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
@@ -79,12 +81,12 @@ int contaPeriodosCaixa(TSQLConnection* Conexao, const QString& CodEmpresa)
     return q.FieldByName(QStringLiteral("TOTAL")).AsInteger();
 }
 
-void PAvisoCodigoBeneficio()
+void PAvisoCodigoBeneficio(TSQLConnection* Conexao)
 {
     const QString estado = ValoresLogin().EstadoFilial.trimmed();
     if (estado.isEmpty())
         return;
-    const QString estados = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("UF_OBRIGA_CBENEF"))
+    const QString estados = TParametrosBO::getInstancia(Conexao)->RetornaParaDiv(QStringLiteral("UF_OBRIGA_CBENEF"))
                                 ->GetCampoString();
     if (!estados.contains(estado))
         return;
@@ -169,18 +171,13 @@ int TFinalizacaoLogin::PFinalizaLogin(const QString& CodCliente)
     // when each branch keeps its own chart of accounts.
     bool contasPorFilial = false;
     QString mascara = valores.MascaraContabil;
-    if (TFuncoesBD::ExisteTabela(conexao, QStringLiteral("PARACTB"))) {
-        TSQLQuery q(conexao);
-        q.SQL() << QStringLiteral("Select * From ParaCtb");
-        q.Open();
-        const bool temMascara = q.FindField(QStringLiteral("MASCARACTB")) != nullptr;
-        if (temMascara)
-            mascara = q.FieldByName(QStringLiteral("MASCARACTB")).AsString();
-        if (q.FindField(QStringLiteral("CONTASPORFILIAL")) &&
-            q.FieldByName(QStringLiteral("CONTASPORFILIAL")).AsString() == QLatin1String("S")) {
+    TParametrosBO* parametros = TParametrosBO::getInstancia(conexao);
+    if (parametros->ExisteParactb()) {
+        const auto paractb = parametros->BuscaParactb();
+        mascara = paractb ? paractb->GetMascaractb() : QString();
+        if (paractb && paractb->GetContasporfilial() == QLatin1String("S")) {
             contasPorFilial = true;
-            if (temMascara)
-                mascara = filial ? filial->GetMascaractb() : QString();
+            mascara = filial ? filial->GetMascaractb() : QString();
         }
     }
     sessao->DefineContabilidade(contasPorFilial, mascara.left(30));
@@ -232,14 +229,13 @@ void TFinalizacaoLogin::PAtualizaPeriodoCaixa()
     const QString codEmpresa = ValoresLogin().FilialLogada;
     int diasAnteriores = 0;
     int diasPosteriores = 0;
+    TParametrosBO* parametros = TParametrosBO::getInstancia(conexao);
     try {
-        TSQLQuery q(conexao);
-        q.SQL() << QStringLiteral("Select PerLancAut, DiasAnteriores, DiasPosteriores  From   ParaCxa");
-        q.Open();
-        if (q.IsEmpty() || q.FieldByName(QStringLiteral("PERLANCAUT")).AsString() != QLatin1String("S"))
+        const auto paracxa = parametros->BuscaParacxa();
+        if (!paracxa || paracxa->GetPerlancaut() != QLatin1String("S"))
             return;
-        diasAnteriores = q.FieldByName(QStringLiteral("DIASANTERIORES")).AsInteger();
-        diasPosteriores = q.FieldByName(QStringLiteral("DIASPOSTERIORES")).AsInteger();
+        diasAnteriores = paracxa->GetDiasanteriores();
+        diasPosteriores = paracxa->GetDiasposteriores();
     } catch (const std::exception&) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Atenção!!! Executar a atualização da base de dados."));
         return;
@@ -276,7 +272,7 @@ void TFinalizacaoLogin::PAtualizaPeriodoCaixa()
         TPeriodoLanCxaBO::getInstancia()->AtualizaPeriodo(codEmpresa, dataMovimentoLogin().toString(formatoDataPeriodo),
                                                           temPeriodo ? QStringLiteral("A") : QStringLiteral("I"),
                                                           diasAnteriores, diasPosteriores);
-        if (TFuncoesBD::ExisteCampo(conexao, QStringLiteral("PARACAD"), QStringLiteral("TIPODOCTOSF"))) {
+        if (parametros->ParacadTemColuna(QStringLiteral("TIPODOCTOSF"))) {
             QStringList filiais;
             {
                 TSQLQuery q(conexao);
@@ -321,7 +317,7 @@ void TFinalizacaoLogin::PosLogin()
         atualizar.AtualizarXSDNFCe(true);
     }
 
-    PAvisoCodigoBeneficio();
+    PAvisoCodigoBeneficio(conexao);
 }
 
 void TFinalizacaoLogin::IniciarRelatorios()

@@ -1,40 +1,34 @@
 #include "params/camposhabilitadosusuario.h"
 
 #include "core/db/erro_banco.h"
-#include "core/db/objeto_rtti.h"
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "params/linha_parametros.h"
+
+TCamposhabilitadosusuarioDao::TCamposhabilitadosusuarioDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("CAMPOSHABILITADOSUSUARIO"))
+{
+}
 
 std::unique_ptr<TColCamposhabilitadosusuario> TCamposhabilitadosusuarioDao::Lista(const TCondicaoSQL& Where)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(" Select * From Camposhabilitadosusuario ");
-    linhaParametros::AcrescentarCondicao(q, Where);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
     auto lista = std::make_unique<TColCamposhabilitadosusuario>();
-    while (!q.Eof()) {
-        auto linha = std::make_unique<TCamposhabilitadosusuario>();
-        linhaParametros::LerModelo(q, linha.get());
-        lista->Add(linha.release());
-        q.Next();
-    }
-    q.Close();
+    if (AcrescentarConsulta(*lista, QStringLiteral("Select * From Camposhabilitadosusuario ") + Where.Texto, Where)
+        == 0)
+        return nullptr;
     return lista;
 }
 
 bool TCamposhabilitadosusuarioDao::UsuarioPermitido(int IdCadastroCamposRotina, const QString& Usuario)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral(" Select Coalesce(Cph.Permitido,0) Permitido From Camposhabilitadosusuario Cph ")
-                << QStringLiteral(" Where Cph.Id_CadastroCamposRotina = :ID_CADASTROCAMPOSROTINA ")
-                << QStringLiteral("   And Cph.Usuario = :USUARIO ");
-        q.ParamByName(QStringLiteral("ID_CADASTROCAMPOSROTINA")).SetAsInteger(IdCadastroCamposRotina);
-        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario.toUpper());
+        TSQLQuery& q = Consulta(
+            QStringLiteral(" Select Coalesce(Cph.Permitido,0) Permitido From Camposhabilitadosusuario Cph "
+                           " Where Cph.Id_CadastroCamposRotina = :ID_CADASTROCAMPOSROTINA "
+                           "   And Cph.Usuario = :USUARIO "),
+            TCondicaoSQL({}, {{QStringLiteral("ID_CADASTROCAMPOSROTINA"), IdCadastroCamposRotina},
+                              {QStringLiteral("USUARIO"), Usuario.toUpper()}}));
         q.Open();
         const bool permitido = !q.IsEmpty() && q.FieldByName(QStringLiteral("PERMITIDO")).AsInteger() == 1;
         q.Close();

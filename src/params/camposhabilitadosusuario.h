@@ -3,6 +3,7 @@
 #include "core/db/coluna_modelo.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/objeto_rtti.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -33,21 +34,18 @@ public:
 
 // Reads CAMPOSHABILITADOSUSUARIO on the connection given (not owned), in the
 // caller's transaction.
-class TCamposhabilitadosusuarioDao {
+class TCamposhabilitadosusuarioDao : public TDaoParametros<TCamposhabilitadosusuario> {
 public:
-    explicit TCamposhabilitadosusuarioDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TCamposhabilitadosusuarioDao(TSQLConnection* Conexao);
 
     // The rows the condition selects, in the server's order; nullptr when
-    // none. The condition's text follows the table on a line of its own and
-    // brings its own WHERE ("Where Id_CadastroCamposRotina = :ID"); a blank
-    // one lists the whole table. Failures reach the caller unchanged.
+    // none. The condition's text follows the table and brings its own WHERE
+    // ("Where Id_CadastroCamposRotina = :ID"); a blank one lists the whole
+    // table. Failures reach the caller unchanged.
     std::unique_ptr<TColCamposhabilitadosusuario> Lista(const TCondicaoSQL& Where);
     // True exactly when the user's row (the name compared in upper case) of
     // that field holds Permitido 1; a NULL Permitido counts as 0. A failure
     // is raised again as what it was, its text followed by a carriage return
     // and the failure's class name.
     bool UsuarioPermitido(int IdCadastroCamposRotina, const QString& Usuario);
-
-private:
-    TSQLConnection* conexao_;
 };

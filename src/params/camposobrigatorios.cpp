@@ -1,24 +1,15 @@
 #include "params/camposobrigatorios.h"
 
-#include "core/db/objeto_rtti.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "params/linha_parametros.h"
+
+TCamposobrigatoriosDAO::TCamposobrigatoriosDAO(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("CAMPOSOBRIGATORIOS"))
+{
+}
 
 std::unique_ptr<TCamposobrigatorios> TCamposobrigatoriosDAO::Busca(const QString& Rotina, const QString& Campo)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CAMPOSOBRIGATORIOS.ID, CAMPOSOBRIGATORIOS.ROTINA, CAMPOSOBRIGATORIOS.CAMPO, "
-                              "CAMPOSOBRIGATORIOS.OBRIGATORIO")
-            << QStringLiteral("FROM CAMPOSOBRIGATORIOS")
-            << QStringLiteral("WHERE CAMPOSOBRIGATORIOS.ROTINA = :ROTINA")
-            << QStringLiteral("AND CAMPOSOBRIGATORIOS.CAMPO = :CAMPO");
-    q.ParamByName(QStringLiteral("ROTINA")).SetAsString(Rotina);
-    q.ParamByName(QStringLiteral("CAMPO")).SetAsString(Campo);
-    q.Open();
-    auto campo = std::make_unique<TCamposobrigatorios>();
-    if (!q.IsEmpty())
-        linhaParametros::LerModelo(q, campo.get());
-    q.Close();
-    return campo;
+    auto campo = Primeiro(TCondicaoSQL(QStringLiteral("ROTINA = :ROTINA AND CAMPO = :CAMPO"),
+                                       {{QStringLiteral("ROTINA"), Rotina}, {QStringLiteral("CAMPO"), Campo}}));
+    return campo ? std::move(campo) : std::make_unique<TCamposobrigatorios>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -22,14 +23,11 @@ class TCamposobrigatorios {
 
 // Reads CAMPOSOBRIGATORIOS on the connection given (not owned), in the
 // caller's transaction. Failures reach the caller unchanged.
-class TCamposobrigatoriosDAO {
+class TCamposobrigatoriosDAO : public TDaoParametros<TCamposobrigatorios> {
 public:
-    explicit TCamposobrigatoriosDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TCamposobrigatoriosDAO(TSQLConnection* Conexao);
 
     // The row of that routine and field (both as given); never nullptr: an
     // empty model when there is no row.
     std::unique_ptr<TCamposobrigatorios> Busca(const QString& Rotina, const QString& Campo);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -36,3 +36,14 @@ QString TCdopercDaoImpl::RetornaDescricao(const QString& Codigo)
     RetornarCampo(condicaoCodigo(Codigo), QStringLiteral("DESCRICAO"), descricao, QString());
     return descricao.toString();
 }
+
+std::optional<QString> TCdopercDaoImpl::RetornaNopNotaFiscal(const QString& Codigo)
+{
+    QVariant nop;
+    RetornarCampo(TCondicaoSQL(QStringLiteral("CODOPER = :CODOPER AND TPOPERACAO IN ('1', '2', '3', '4')"),
+                               {{QStringLiteral("CODOPER"), Codigo}}),
+                  QStringLiteral("COALESCE(NOP, '') AS NOP"), nop, QVariant());
+    if (nop.isNull())
+        return std::nullopt;
+    return nop.toString();
+}

@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TSQLConnection;
 
@@ -180,4 +181,7 @@ public:
     // DESCRICAO of the type of that code; empty when there is no such type
     // or it has no description.
     QString RetornaDescricao(const QString& Codigo);
+    // NOP of the type of that code when it is an invoice type (TPOPERACAO 1
+    // to 4), empty for a NULL one; none when there is no such type.
+    std::optional<QString> RetornaNopNotaFiscal(const QString& Codigo);
 };

@@ -12,7 +12,8 @@ class TSQLConnection;
 
 // The serial settings of a branch's checkout scale (a CONFIGBALANCA row).
 // MARCA, PARIDADE and CONTROLEFLUXO hold the member names of their
-// enumerations as text.
+// enumerations as text, read without regard to case; a name of no member
+// reads as the first member.
 class TConfigBalanca {
     Q_GADGET
     MOVANTA_COLUNA(QString, CodEmpresa, {})
@@ -37,9 +38,4 @@ public:
     // The branch's row, or nullptr when it has none; a code that is blank
     // after trimming gives nullptr without a query.
     std::unique_ptr<TConfigBalanca> BuscaPorEmpresa(const QString& Codempresa);
-
-protected:
-    // The generic fill, with the member names of the enumerations compared
-    // without regard to case; a name of no member leaves the first member.
-    TObjetoRtti CriarEntidade(TSQLQuery& DataSet) override;
 };

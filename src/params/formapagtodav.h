@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
 #include <memory>
 
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 class TSQLConnection;
 
 // The payment forms a DAV of the branch offers (a FORMAPAGTODAV row): "S"
@@ -26,20 +24,15 @@ class TFormapagtodav {
     MOVANTA_COLUNA(QString, Financeira, {})
     MOVANTA_COLUNA(QString, Creditos, {})
     MOVANTA_COLUNA(QString, Depositos, {})
-    MOVANTA_COLUNA(int, CarteiraDigital, 0)
+    MOVANTA_COLUNA_F(int, CarteiraDigital, 0, "nova")
 };
 
 // Reads FORMAPAGTODAV on the connection given (not owned).
-class TFormapagtodavDaoImpl {
+class TFormapagtodavDaoImpl : public TDaoParametros<TFormapagtodav> {
 public:
     explicit TFormapagtodavDaoImpl(TSQLConnection* Conexao);
-    ~TFormapagtodavDaoImpl();
 
     // The branch's row, or nullptr when it has none. CARTEIRADIGITAL is read
     // only when the table has it; every other column must exist.
     std::unique_ptr<TFormapagtodav> BuscaPorEmpresa(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
 };

@@ -1,18 +1,14 @@
 #include "params/formapgtoavistanodav.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "params/linha_parametros.h"
+#include "params/dao_parametros.h"
+
+TFormapgtoavistanodavDao::TFormapgtoavistanodavDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("FORMAPGTOAVISTANODAV"))
+{
+}
 
 std::unique_ptr<TFormapgtoavistanodav> TFormapgtoavistanodavDao::BuscaPorEmpresa(const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM Formapgtoavistanodav WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto modelo = std::make_unique<TFormapgtoavistanodav>();
-    linhaParametros::LerModelo(q, modelo.get());
-    return modelo;
+    return Primeiro(parametros::DaFilial(Codempresa));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -25,13 +26,10 @@ class TFormapgtoavistanodav {
 };
 
 // Reads FORMAPGTOAVISTANODAV on the connection given (not owned).
-class TFormapgtoavistanodavDao {
+class TFormapgtoavistanodavDao : public TDaoParametros<TFormapgtoavistanodav> {
 public:
-    explicit TFormapgtoavistanodavDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TFormapgtoavistanodavDao(TSQLConnection* Conexao);
 
     // The branch's first row, or nullptr when it has none.
     std::unique_ptr<TFormapgtoavistanodav> BuscaPorEmpresa(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
 };

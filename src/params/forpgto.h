@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -23,15 +24,12 @@ class TForpgto {
     MOVANTA_COLUNA(int, Tipopagto, 0)
 };
 
-// Reads payment forms on the connection given (not owned); one query per
-// call, in the caller's transaction. Failures reach the caller unchanged.
-class TForpgtoDao {
+// Reads payment forms on the connection given (not owned), in the caller's
+// transaction. Failures reach the caller unchanged.
+class TForpgtoDao : public TDaoParametros<TForpgto> {
 public:
-    explicit TForpgtoDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TForpgtoDao(TSQLConnection* Conexao);
 
     // The form of that code; nullptr when there is none.
     std::unique_ptr<TForpgto> Busca(const QString& CodForma);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -17,14 +18,11 @@ class TModelorelatoriodav {
 };
 
 // Reads MODELORELATORIODAV on the connection given (not owned).
-class TModelorelatoriodavDaoImpl {
+class TModelorelatoriodavDaoImpl : public TDaoParametros<TModelorelatoriodav> {
 public:
-    explicit TModelorelatoriodavDaoImpl(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TModelorelatoriodavDaoImpl(TSQLConnection* Conexao);
 
     // The branch's rows in the order the database returns them, or nullptr
     // (not an empty list) when it has none.
     std::unique_ptr<TColModelorelatoriodav> BuscaPorEmpresa(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -22,15 +23,12 @@ class TOrdempesquisaproduto {
 };
 
 // Reads ORDEMPESQUISAPRODUTO on the connection given (not owned).
-class TOrdempesquisaprodutoDaoImpl {
+class TOrdempesquisaprodutoDaoImpl : public TDaoParametros<TOrdempesquisaproduto> {
 public:
-    explicit TOrdempesquisaprodutoDaoImpl(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TOrdempesquisaprodutoDaoImpl(TSQLConnection* Conexao);
 
     // The branch's steps in ORDEMPESQ order, or nullptr when it has none.
     // Any failure also gives nullptr: the product lookup then runs without a
     // search order of the branch.
     std::unique_ptr<TColOrdempesquisaproduto> BuscaPorEmpresa(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
 };

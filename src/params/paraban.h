@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -75,13 +76,10 @@ class TParabanco {
 // Reads PARABAN on the connection given (not owned), in the caller's
 // transaction. Failures, a missing column among them, reach the caller
 // unchanged.
-class TParabanDAO {
+class TParabanDAO : public TDaoParametros<TParabanco> {
 public:
-    explicit TParabanDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParabanDAO(TSQLConnection* Conexao);
 
     // The first row as a new model; nullptr when the table is empty.
     std::unique_ptr<TParabanco> Busca();
-
-private:
-    TSQLConnection* conexao_;
 };

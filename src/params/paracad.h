@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "params/linha_parametros.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -15,7 +15,7 @@ class TSQLConnection;
 // options, label layouts, e-commerce and feature switches). One property per
 // column, in the table's order; each column is the property's name in upper
 // case except BloqueiaAlteracaoCNPJCPFCliente (BLOQALTCNPJCPFCLIENTE). The
-// table has six more columns that this model does not carry.
+// table has seven more columns that this model does not carry.
 //
 // The three truth values are stored as 1 or 0: ExibePrecoCustoUltimasEntradas
 // and BloqueiaAlteracaoCNPJCPFCliente in integer columns,
@@ -24,6 +24,7 @@ class TSQLConnection;
 // when the column is missing from an older database.
 class TParacad {
     Q_GADGET
+    MOVANTA_TABELA("zero=data,dia")
     MOVANTA_COLUNA(QString, Bloqclidebito, {})
     MOVANTA_COLUNA(QString, Campolivreforn1, {})
     MOVANTA_COLUNA(QString, Campolivreforn2, {})
@@ -40,7 +41,7 @@ class TParacad {
     MOVANTA_COLUNA(QString, Campolivreprod4, {})
     MOVANTA_COLUNA(QString, Usarcepcorreios, {})
     MOVANTA_COLUNA(QString, Usarlog, {})
-    MOVANTA_COLUNA(bool, AuditoriaCancelamento, false)
+    MOVANTA_COLUNA_F(bool, AuditoriaCancelamento, false, "nova")
     MOVANTA_COLUNA(QString, Usarrelacaofor, {})
     MOVANTA_COLUNA(QString, Numidenttef, {})
     MOVANTA_COLUNA(QString, Logotipo, {})
@@ -144,7 +145,7 @@ class TParacad {
     MOVANTA_COLUNA(QString, Requerautentsmtp, {})
     MOVANTA_COLUNA(QString, Usuarioautentsmtp, {})
     MOVANTA_COLUNA(QString, Senhaautentsmtp, {})
-    MOVANTA_COLUNA(QString, Assinaturasmtp, {})
+    MOVANTA_COLUNA_F(QString, Assinaturasmtp, {}, "blob")
     MOVANTA_COLUNA(QString, Filiallocal, {})
     MOVANTA_COLUNA(QString, Senhalibecf, {})
     MOVANTA_COLUNA(QString, Imprimeetiquetavolume, {})
@@ -161,29 +162,29 @@ class TParacad {
     MOVANTA_COLUNA(int, Precoecommerce, 0)
     MOVANTA_COLUNA(int, Localizaprodutoporempresa, 0)
     MOVANTA_COLUNA(int, UsaConversaoPrecoEtq, 0)
-    MOVANTA_COLUNA(int, ICMSPFForaUFProdSTEnt, 0)
-    MOVANTA_COLUNA(bool, ExibePrecoCustoUltimasEntradas, false)
-    MOVANTA_COLUNA(int, ClienteUtilizaEnderecoUnico, 0)
-    MOVANTA_COLUNA(bool, BloqueiaAlteracaoCNPJCPFCliente, false)
-    MOVANTA_COLUNA(int, UsaIntegracaoComCatalogoDigital, 0)
-    MOVANTA_COLUNA(int, BuscaCEPBrasilApi, 1)
-    MOVANTA_COLUNA(QString, BloqLoginDataSupServ, {})
-    MOVANTA_COLUNA(int, AtualizaMVGeralInventa, 0)
+    MOVANTA_COLUNA_F(int, ICMSPFForaUFProdSTEnt, 0, "nova")
+    MOVANTA_COLUNA_F(bool, ExibePrecoCustoUltimasEntradas, false, "nova")
+    MOVANTA_COLUNA_F(int, ClienteUtilizaEnderecoUnico, 0, "nova")
+    MOVANTA_COLUNA_F(bool, BloqueiaAlteracaoCNPJCPFCliente, false, "nova,coluna=BLOQALTCNPJCPFCLIENTE")
+    MOVANTA_COLUNA_F(int, UsaIntegracaoComCatalogoDigital, 0, "nova")
+    MOVANTA_COLUNA_F(int, BuscaCEPBrasilApi, 1, "nova")
+    MOVANTA_COLUNA_F(QString, BloqLoginDataSupServ, {}, "nova")
+    MOVANTA_COLUNA_F(int, AtualizaMVGeralInventa, 0, "nova")
 };
 
-// Loads and writes the PARACAD row on the connection given (not owned). Each
-// call runs its own statement in whatever transaction the caller holds on
-// the connection; nothing here starts, commits or rolls back one.
-class TParacadDao {
+// Loads and writes the PARACAD row on the connection given (not owned), in
+// whatever transaction the caller holds on the connection; nothing here
+// starts, commits or rolls back one.
+class TParacadDao : public TDaoParametros<TParacad> {
 public:
     explicit TParacadDao(TSQLConnection* Conexao);
 
     // The first row the server returns, or nullptr when the table is empty.
     // The nine columns added by later versions of the table
     // (AuditoriaCancelamento and the last eight, from ICMSPFForaUFProdSTEnt
-    // on) are read only where the table has them; the property keeps its starting value otherwise.
-    // Every other column is required: a missing one, like any database
-    // error, passes to the caller unchanged.
+    // on) are read only where the table has them; the property keeps its
+    // starting value otherwise. Every other column is required: a missing
+    // one, like any database error, passes to the caller unchanged.
     std::unique_ptr<TParacad> Busca();
     // Inserts a row with every column; true when a row was inserted. A
     // failure is raised as "Ocorreu um erro ao tentar inserir os dados da
@@ -194,10 +195,7 @@ public:
     // tentar atualizar os dados da TParacadDao.", a carriage return,
     // "Motivo: " and the cause. A database error keeps its codes.
     bool Atualizar(const TParacad& Paracad);
-
-private:
-    TSQLConnection* conexao_;
-    // Which of the later columns the table has, asked of the catalogue once
-    // per DAO.
-    linhaParametros::TColunasOpcionais colunasOpcionais_;
+    // NAOCHECAINTEG of the first row is "S": the integration program need
+    // not be running. False where the table lacks the column or has no row.
+    bool NaoChecaIntegracao();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -90,15 +91,12 @@ class TParacmp {
 
 // Loads the PARACMP row on the connection given (not owned), in whatever
 // transaction the caller holds on it. Nothing here writes the table.
-class TParacmpDao {
+class TParacmpDao : public TDaoParametros<TParacmp> {
 public:
-    explicit TParacmpDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParacmpDao(TSQLConnection* Conexao);
 
     // The first row, or nullptr when the table is empty. Every column is
     // required: a missing one, like any database error, passes to the
     // caller unchanged.
     std::unique_ptr<TParacmp> Busca();
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -16,7 +17,9 @@ class TSQLConnection;
 // accounts, the accounts per payment kind of the checkout sales (Conf_ecf_),
 // the export and integration options). One property per column, in the
 // table's order, named as the column. A new model is empty: texts empty,
-// numbers 0, dates the zero date.
+// numbers 0, dates the zero date. The login reads the mask and the
+// accounts-per-branch switch also from a table that lacks those columns
+// (empty then).
 class TParactb {
     Q_GADGET
     MOVANTA_COLUNA(QString, Masccontanal, {})
@@ -28,8 +31,8 @@ class TParactb {
     MOVANTA_COLUNA(QString, Contapadrao, {})
     MOVANTA_COLUNA(QString, Lancpendente, {})
     MOVANTA_COLUNA(int, Contadebitofrete, 0)
-    MOVANTA_COLUNA(QString, Mascaractb, {})
-    MOVANTA_COLUNA(QString, Contasporfilial, {})
+    MOVANTA_COLUNA_F(QString, Mascaractb, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Contasporfilial, {}, "nova")
     MOVANTA_COLUNA(QString, Cred_deb_iguais, {})
     MOVANTA_COLUNA(QString, Ctresapudeb1, {})
     MOVANTA_COLUNA(QString, Ctresapucred1, {})
@@ -51,15 +54,12 @@ class TParactb {
 };
 
 // Reads PARACTB on the connection given (not owned), in the caller's
-// transaction. Failures, a missing column among them, reach the caller
-// unchanged.
-class TParactbDao {
+// transaction. Failures, a missing column among them (the two above
+// excepted), reach the caller unchanged.
+class TParactbDao : public TDaoParametros<TParactb> {
 public:
-    explicit TParactbDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParactbDao(TSQLConnection* Conexao);
 
     // The first row as a new model; nullptr when the table is empty.
     std::unique_ptr<TParactb> Busca();
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -13,20 +14,23 @@ class TSQLConnection;
 // One PARADIVEMP row: a setting of one branch, keyed by the branch code and
 // the setting's key, with the type letter and value columns of PARADIV, the
 // caption of the setting in the branch's rules panel and whether the panel
-// shows it. The key is kept as given (no case folding, unlike TParaDiv).
+// shows it. The key is kept as given (no case folding, unlike TParaDiv). A
+// branch setting keeps only the day of a date, and "no date" is stored as
+// the zero date.
 class TParaDivEmp {
     Q_GADGET
+    MOVANTA_TABELA("zero=data,dia")
     MOVANTA_COLUNA(QString, Id_CodEmpresa, {})
     MOVANTA_COLUNA(QString, Id_Descricao, {})
     MOVANTA_COLUNA(QString, Tipo, {})
     MOVANTA_COLUNA(QString, CampoString, {})
     MOVANTA_COLUNA(QString, CampoChar, {})
-    MOVANTA_COLUNA(QString, CampoBlob, {})
+    MOVANTA_COLUNA_F(QString, CampoBlob, {}, "blob")
     MOVANTA_COLUNA(QDateTime, CampoDate, datas::dataZero())
     MOVANTA_COLUNA(int, CampoInteger, 0)
     MOVANTA_COLUNA(double, CampoFloat, 0.0)
-    MOVANTA_COLUNA(QString, Legenda, {})
-    MOVANTA_COLUNA(int, Utiliza_Painel_Regras, 0)
+    MOVANTA_COLUNA_F(QString, Legenda, {}, "nova")
+    MOVANTA_COLUNA_F(int, Utiliza_Painel_Regras, 0, "nova")
 
 public:
     // The row with every value empty: what a branch without the key reads as.
@@ -53,11 +57,11 @@ private:
     std::shared_ptr<TParaDivEmp> linha_;
 };
 
-// PARADIVEMP on the connection given (not owned). Each call runs its own
-// query in whatever transaction the caller holds on the connection.
-class TParaDivEmpDao {
+// PARADIVEMP on the connection given (not owned), in whatever transaction
+// the caller holds on the connection.
+class TParaDivEmpDao : public TDaoParametros<TParaDivEmp> {
 public:
-    explicit TParaDivEmpDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParaDivEmpDao(TSQLConnection* Conexao);
 
     // The row of the branch and key, both passed to the database as given;
     // none when there is no such row. LEGENDA and UTILIZA_PAINEL_REGRAS came
@@ -69,7 +73,4 @@ public:
     // tentar inserir ou atualizar os dados da TParaDivEmpDao.\rMotivo: " and
     // the cause.
     bool Grava(const TParaDivEmp& ParaDivEmp);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
 #include <memory>
 
 class TSQLConnection;
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 
 // A branch's settings of the integration with an online shop: one PARAECOM
 // row, found by CODEMPRESAECOM (the table has no key). Maintained by the
@@ -45,27 +43,24 @@ class TParaecom {
     MOVANTA_COLUNA(QString, Codprazo, {})
     MOVANTA_COLUNA(QString, Codtvenda, {})
     MOVANTA_COLUNA(QString, Diretorioimagens, {})
-    MOVANTA_COLUNA(QString, Usuario, {})
-    MOVANTA_COLUNA(int, Quantidademinimaestoque, 0)
-    MOVANTA_COLUNA(QString, Dimensaoum, {})
-    MOVANTA_COLUNA(QString, Dimensaodois, {})
-    MOVANTA_COLUNA(int, Vendeprodutosemestoquepromocao, 0)
-    MOVANTA_COLUNA(int, Tipointegracao, 0)
-    MOVANTA_COLUNA(QString, Verificasku, {})
-    MOVANTA_COLUNA(QString, Camposku, {})
-    MOVANTA_COLUNA(int, Enviadows, 0)
-    MOVANTA_COLUNA(QString, CodCarteira, {})
-    MOVANTA_COLUNA(QString, ContaCaixa, {})
+    MOVANTA_COLUNA_F(QString, Usuario, {}, "nova")
+    MOVANTA_COLUNA_F(int, Quantidademinimaestoque, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Dimensaoum, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Dimensaodois, {}, "nova")
+    MOVANTA_COLUNA_F(int, Vendeprodutosemestoquepromocao, 0, "nova")
+    MOVANTA_COLUNA_F(int, Tipointegracao, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Verificasku, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Camposku, {}, "nova")
+    MOVANTA_COLUNA_F(int, Enviadows, 0, "nova")
+    MOVANTA_COLUNA_F(QString, CodCarteira, {}, "nova")
+    MOVANTA_COLUNA_F(QString, ContaCaixa, {}, "nova")
 };
 
 // Reads a branch's PARAECOM row on the connection given (not owned), in
-// whatever transaction the caller holds there. One query per call.
-class TParaecomDAO {
+// whatever transaction the caller holds there.
+class TParaecomDAO : public TDaoParametros<TParaecom> {
 public:
     explicit TParaecomDAO(TSQLConnection* Conexao);
-    ~TParaecomDAO();
-    TParaecomDAO(const TParaecomDAO&) = delete;
-    TParaecomDAO& operator=(const TParaecomDAO&) = delete;
 
     // The first row of the branch as a new object (the caller owns it); a
     // branch without a row gets a new empty object (empty Codempresaecom),
@@ -73,8 +68,4 @@ public:
     // has them; a missing older column fails the load with the data set's
     // error.
     std::unique_ptr<TParaecom> Busca(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 #include "params/tipo_comissao_escalonada.h"
 
 #include <QDateTime>
@@ -10,9 +11,6 @@
 #include <memory>
 
 class TSQLConnection;
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 
 // The installation's billing, order, PDV, product-register and stock
 // parameters: the one row of PARAFAT (no branch key). One property per
@@ -29,8 +27,11 @@ class TColunasOpcionais;
 // A new object holds empty texts, 0, the zero date and tceNaoUtiliza, except
 // the four UtilizarDescAtc... switches, which start at 1: that is what a
 // database without those columns answers.
+// Ctacxapadrao is never read nor written (kept empty); the product register
+// writes USARMVACADPRODREDUCAOBASE itself, so it is only read here.
 class TParafat {
     Q_GADGET
+    MOVANTA_TABELA("zero=data,dia")
     MOVANTA_COLUNA(QString, Numerarpedauto, {})
     MOVANTA_COLUNA(QString, Regiao00, {})
     MOVANTA_COLUNA(QString, Regiao01, {})
@@ -209,8 +210,8 @@ class TParafat {
     MOVANTA_COLUNA(QString, Acertogerallimitado, {})
     MOVANTA_COLUNA(int, Diasbloqreclocal, 0)
     MOVANTA_COLUNA(QString, Emitenfcpfcnpjinvalido, {})
-    MOVANTA_COLUNA(QString, Observacaonf, {})
-    MOVANTA_COLUNA(QString, Dadosadicnf, {})
+    MOVANTA_COLUNA_F(QString, Observacaonf, {}, "blob")
+    MOVANTA_COLUNA_F(QString, Dadosadicnf, {}, "blob")
     MOVANTA_COLUNA(QString, Usaimpressaonfnova, {})
     MOVANTA_COLUNA(QString, Imprimecreditofat, {})
     MOVANTA_COLUNA(QString, Aceitacustozero, {})
@@ -249,15 +250,15 @@ class TParafat {
     MOVANTA_COLUNA(int, Comissaovisivel, 0)
     MOVANTA_COLUNA(QString, Infcodbarrasvend, {})
     MOVANTA_COLUNA(QString, Exibe_ref_prod, {})
-    MOVANTA_COLUNA(QString, Exibe_ref_fabric, {})
+    MOVANTA_COLUNA_F(QString, Exibe_ref_fabric, {}, "nova")
     MOVANTA_COLUNA(QString, Controleacougue, {})
     MOVANTA_COLUNA(QString, Usarpreviewfastreport, {})
     MOVANTA_COLUNA(QString, Vendeagrotoxicos, {})
     MOVANTA_COLUNA(QString, Receitacalculaadicional, {})
     MOVANTA_COLUNA(QString, Naopermitelotevaldiferente, {})
     MOVANTA_COLUNA(QString, Agruparboletos, {})
-    MOVANTA_COLUNA(QString, Formulapc, {})
-    MOVANTA_COLUNA(QString, Usarmvacadprodreducaobase, {})
+    MOVANTA_COLUNA_F(QString, Formulapc, {}, "blob")
+    MOVANTA_COLUNA_F(QString, Usarmvacadprodreducaobase, {}, "nova,leitura")
     MOVANTA_COLUNA(int, Bloquearprecomenorqueavista, 0)
     MOVANTA_COLUNA(int, Pedesenhamenorqueavistaquando, 0)
     MOVANTA_COLUNA(int, Bloquearprecoliqmenorqueavista, 0)
@@ -274,43 +275,41 @@ class TParafat {
     MOVANTA_COLUNA(int, CalculaPrecoMarkup, 0)
     MOVANTA_COLUNA(int, DiasBloqueioCancelamento, 0)
     MOVANTA_COLUNA(int, UsaParamPorFilial, 0)
-    MOVANTA_COLUNA(QString, Ctacxapadrao, {})
+    MOVANTA_COLUNA_F(QString, Ctacxapadrao, {}, "fora")
     MOVANTA_COLUNA(int, UltrapassarDescontoMaximoGrupo, 0)
     MOVANTA_COLUNA(QString, Solsenhacxfechado, {})
     MOVANTA_COLUNA(int, CALCULALUCROALTERARSUGESTAO, 0)
-    MOVANTA_COLUNA(QString, PrecoCustoLucroReal, {})
-    MOVANTA_COLUNA(QString, PrecoCustoLucroPresumido, {})
-    MOVANTA_COLUNA(int, UsaNfeLote, 0)
-    MOVANTA_COLUNA(int, ConsideraQtdReservadaInv, 0)
-    MOVANTA_COLUNA(int, IncluiFatorConversaoUm, 0)
-    MOVANTA_COLUNA(tiposComissao::TTipoComissaoEscalonada, Tipo_Comissao_Escalonada, tceNaoUtiliza)
-    MOVANTA_COLUNA(int, MudarChat, 0)
-    MOVANTA_COLUNA(QString, LinkChatQVD1, {})
-    MOVANTA_COLUNA(QString, LinkChatQVD2, {})
-    MOVANTA_COLUNA(QString, CodOperPadrao, {})
-    MOVANTA_COLUNA(int, ValidaSTSaidaGravacaoProduto, 0)
-    MOVANTA_COLUNA(int, OrdemExibicaoGrade, 0)
-    MOVANTA_COLUNA(int, AnpGeraOrigCombCodArq, 0)
-    MOVANTA_COLUNA(int, UtilizarDescAtcOrcamento, 1)
-    MOVANTA_COLUNA(int, UtilizarDescAtcPrevenda, 1)
-    MOVANTA_COLUNA(int, UtilizarDescAtcNFe, 1)
-    MOVANTA_COLUNA(int, UtilizarDescAtcNFCe, 1)
+    MOVANTA_COLUNA_F(QString, PrecoCustoLucroReal, {}, "blob")
+    MOVANTA_COLUNA_F(QString, PrecoCustoLucroPresumido, {}, "blob")
+    MOVANTA_COLUNA_F(int, UsaNfeLote, 0, "nova")
+    MOVANTA_COLUNA_F(int, ConsideraQtdReservadaInv, 0, "nova")
+    MOVANTA_COLUNA_F(int, IncluiFatorConversaoUm, 0, "nova")
+    MOVANTA_COLUNA_F(tiposComissao::TTipoComissaoEscalonada, Tipo_Comissao_Escalonada, tceNaoUtiliza, "nova")
+    MOVANTA_COLUNA_F(int, MudarChat, 0, "nova")
+    MOVANTA_COLUNA_F(QString, LinkChatQVD1, {}, "nova")
+    MOVANTA_COLUNA_F(QString, LinkChatQVD2, {}, "nova")
+    MOVANTA_COLUNA_F(QString, CodOperPadrao, {}, "nova")
+    MOVANTA_COLUNA_F(int, ValidaSTSaidaGravacaoProduto, 0, "nova")
+    MOVANTA_COLUNA_F(int, OrdemExibicaoGrade, 0, "nova")
+    MOVANTA_COLUNA_F(int, AnpGeraOrigCombCodArq, 0, "nova,coluna=ANPGERAORIGCOMBCOLCODARQ")
+    MOVANTA_COLUNA_F(int, UtilizarDescAtcOrcamento, 1, "nova,coluna=UTILIZAR_DESC_ATC_ORCAMENTO")
+    MOVANTA_COLUNA_F(int, UtilizarDescAtcPrevenda, 1, "nova,coluna=UTILIZAR_DESC_ATC_PREVENDA")
+    MOVANTA_COLUNA_F(int, UtilizarDescAtcNFe, 1, "nova,coluna=UTILIZAR_DESC_ATC_NFE")
+    MOVANTA_COLUNA_F(int, UtilizarDescAtcNFCe, 1, "nova,coluna=UTILIZAR_DESC_ATC_NFCE")
 };
 
 // Reads the PARAFAT row into a new TParafat and writes a TParafat back over
 // it, on the connection given (not owned), in whatever transaction the
 // caller holds there. One query per call.
-class TParafatDao {
+class TParafatDao : public TDaoParametros<TParafat> {
 public:
     explicit TParafatDao(TSQLConnection* Conexao);
-    ~TParafatDao();
-    TParafatDao(const TParafatDao&) = delete;
-    TParafatDao& operator=(const TParafatDao&) = delete;
 
     // "Select * From Parafat ": every column, no condition.
     static QString SqlBusca();
-    // The UPDATE of every column that Busca reads, without WHERE: it rewrites
-    // every row of the table, which holds one.
+    // The UPDATE of every column that Busca reads (the read-only one
+    // excepted), without WHERE: it rewrites every row of the table, which
+    // holds one.
     static QString SqlGrava();
 
     // A new object from the first row (the caller owns it), or nullptr when
@@ -323,8 +322,4 @@ public:
     // um erro ao tentar atualizar os dados da TParafatDao.\rMotivo: " and
     // the reason when the statement fails.
     bool Grava(const TParafat& Parafat);
-
-private:
-    TSQLConnection* conexao_;
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -36,11 +37,10 @@ class TParafatemp {
 };
 
 // Reads, inserts and updates PARAFATEMP rows on the connection given (not
-// owned), in whatever transaction the caller holds there. One query per
-// call.
-class TParafatempDAO {
+// owned), in whatever transaction the caller holds there.
+class TParafatempDAO : public TDaoParametros<TParafatemp> {
 public:
-    explicit TParafatempDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParafatempDAO(TSQLConnection* Conexao);
 
     // The branch's row as a new object (the caller owns it); for a branch
     // without a row, a new object with the initial values. Never nullptr.
@@ -52,7 +52,4 @@ public:
     // changed); true when that row was found. Raises "Ocorreu um erro ao
     // tentar atualizar os dados da TParafatempDAO.\rMotivo: " and the reason.
     bool Atualizar(const TParafatemp& Parafatemp);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,18 +1,14 @@
 #include "params/parambalancadav.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "params/linha_parametros.h"
+#include "params/dao_parametros.h"
+
+TParambalancadavDao::TParambalancadavDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("PARAMBALANCADAV"))
+{
+}
 
 std::unique_ptr<TParambalancadav> TParambalancadavDao::BuscaPorEmpresa(const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM Parambalancadav WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto modelo = std::make_unique<TParambalancadav>();
-    linhaParametros::LerModelo(q, modelo.get());
-    return modelo;
+    return Primeiro(parametros::DaFilial(Codempresa));
 }

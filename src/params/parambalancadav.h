@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -27,13 +28,10 @@ class TParambalancadav {
 };
 
 // Reads PARAMBALANCADAV on the connection given (not owned).
-class TParambalancadavDao {
+class TParambalancadavDao : public TDaoParametros<TParambalancadav> {
 public:
-    explicit TParambalancadavDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParambalancadavDao(TSQLConnection* Conexao);
 
     // The branch's first row, or nullptr when it has none.
     std::unique_ptr<TParambalancadav> BuscaPorEmpresa(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,8 +1,8 @@
 #include "params/paramdav.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/esquema/funcoes_bd.h"
 #include "params/col_modelorelatoriodav.h"
 #include "params/col_ordempesquisaproduto.h"
 #include "params/col_prazoscontraentrega.h"
@@ -13,9 +13,6 @@
 #include "params/parambalancadav.h"
 #include "params/pararentabilidade.h"
 #include "params/tipodoctocontasreceberdav.h"
-
-#include <QMetaEnum>
-#include <QMetaProperty>
 
 TParamdav::TParamdav() = default;
 TParamdav::~TParamdav() = default;
@@ -79,18 +76,21 @@ void TParamdav::SetConfigBalanca(std::unique_ptr<TConfigBalanca> Valor)
 }
 
 TParamdavDao::TParamdavDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("PARAMDAV")), conexao_(Conexao)
 {
-    NomeTabela = QStringLiteral("PARAMDAV");
-    ClasseModelo = &TParamdav::staticMetaObject;
-    this->Conexao = Conexao;
 }
 
 TParamdavDao::~TParamdavDao() = default;
 
 std::unique_ptr<TParamdav> TParamdavDao::BuscaPorEmpresa(const QString& Codempresa)
 {
-    auto paramdav = Retornar<TParamdav>(
-        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA"), {{QStringLiteral("CODEMPRESA"), Codempresa}}));
+    std::unique_ptr<TParamdav> paramdav;
+    try {
+        paramdav = PrimeiroDe(QStringLiteral("SELECT * FROM PARAMDAV WHERE CODEMPRESA = :CODEMPRESA"),
+                              parametros::DaFilial(Codempresa), db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
+    }
     if (!paramdav)
         return nullptr;
     const QString empresa = paramdav->GetCodempresa();
@@ -102,113 +102,94 @@ std::unique_ptr<TParamdav> TParamdavDao::BuscaPorEmpresa(const QString& Codempre
     paramdav->SetColUsuarioalteraprecodav(GetUsuarioalteraprecodavDao()->BuscaPorEmpresa(empresa));
     paramdav->SetTipodoctocontasreceberdav(GetTipodoctocontasreceberdavDao()->BuscaPorEmpresa(empresa));
     paramdav->SetColOrdempesquisaproduto(GetOrdempesquisaprodutoDao()->BuscaPorEmpresa(empresa));
-    if (existeTabela(QStringLiteral("PRAZOSCONTRAENTREGA"), existePrazos_))
+    if (parametros::ExisteTabela(Conexao(), QStringLiteral("PRAZOSCONTRAENTREGA")))
         paramdav->SetColPrazoscontraentrega(GetPrazoscontraentregaDao()->BuscaPorEmpresa(empresa));
-    if (existeTabela(QStringLiteral("CONFIGBALANCA"), existeConfigBalanca_))
+    if (parametros::ExisteTabela(Conexao(), QStringLiteral("CONFIGBALANCA")))
         paramdav->SetConfigBalanca(GetConfigBalancaDao()->BuscaPorEmpresa(empresa));
     return paramdav;
 }
 
 bool TParamdavDao::UtilizaConferenciaCega(const QString& Codempresa)
 {
-    QVariant valor;
-    RetornarCampo(
-        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA"), {{QStringLiteral("CODEMPRESA"), Codempresa}}),
-        QStringLiteral("UTILIZACONFERENCIACEGA"), valor, QString());
-    return valor.toString() == QLatin1String("S");
-}
-
-bool TParamdavDao::existeTabela(const QString& Tabela, std::optional<bool>& Resposta)
-{
-    if (!Resposta)
-        Resposta = TFuncoesBD::ExisteTabela(Conexao, Tabela);
-    return *Resposta;
-}
-
-TObjetoRtti TParamdavDao::CriarEntidade(TSQLQuery& DataSet)
-{
-    TObjetoRtti objeto = TGenericDAO::CriarEntidade(DataSet);
-    const QMetaObject* classe = objeto.Classe();
-    for (int i = 0; i < classe->propertyCount(); ++i) {
-        const QMetaProperty p = classe->property(i);
-        if (p.metaType().id() == QMetaType::QDateTime) {
-            if (!p.readOnGadget(objeto.Endereco()).toDateTime().isValid())
-                p.writeOnGadget(objeto.Endereco(), datas::dataZero());
-        } else if (p.isEnumType()) {
-            const QMetaEnum e = p.enumerator();
-            if (!e.valueToKey(p.readOnGadget(objeto.Endereco()).toInt()))
-                p.writeOnGadget(objeto.Endereco(), QVariant(e.value(0)));
-        }
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 UTILIZACONFERENCIACEGA FROM PARAMDAV "
+                                               "WHERE CODEMPRESA = :CODEMPRESA"),
+                                parametros::DaFilial(Codempresa));
+        q.Open();
+        const bool utiliza = !q.IsEmpty() && q.Fields(0).AsString() == QLatin1String("S");
+        q.Close();
+        return utiliza;
+    } catch (const std::exception& e) {
+        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
     }
-    return objeto;
 }
 
 TPararentabilidadeDao* TParamdavDao::GetPararentabilidadeDao()
 {
     if (!pararentabilidadeDao_)
-        pararentabilidadeDao_ = std::make_unique<TPararentabilidadeDao>(Conexao);
+        pararentabilidadeDao_ = std::make_unique<TPararentabilidadeDao>(conexao_);
     return pararentabilidadeDao_.get();
 }
 
 TParambalancadavDao* TParamdavDao::GetParambalancadavDao()
 {
     if (!parambalancadavDao_)
-        parambalancadavDao_ = std::make_unique<TParambalancadavDao>(Conexao);
+        parambalancadavDao_ = std::make_unique<TParambalancadavDao>(conexao_);
     return parambalancadavDao_.get();
 }
 
 TFormapagtodavDaoImpl* TParamdavDao::GetFormapagtodavDao()
 {
     if (!formapagtodavDao_)
-        formapagtodavDao_ = std::make_unique<TFormapagtodavDaoImpl>(Conexao);
+        formapagtodavDao_ = std::make_unique<TFormapagtodavDaoImpl>(conexao_);
     return formapagtodavDao_.get();
 }
 
 TFormapgtoavistanodavDao* TParamdavDao::GetFormapgtoavistanodavDao()
 {
     if (!formapgtoavistanodavDao_)
-        formapgtoavistanodavDao_ = std::make_unique<TFormapgtoavistanodavDao>(Conexao);
+        formapgtoavistanodavDao_ = std::make_unique<TFormapgtoavistanodavDao>(conexao_);
     return formapgtoavistanodavDao_.get();
 }
 
 TModelorelatoriodavDaoImpl* TParamdavDao::GetModelorelatoriodavDao()
 {
     if (!modelorelatoriodavDao_)
-        modelorelatoriodavDao_ = std::make_unique<TModelorelatoriodavDaoImpl>(Conexao);
+        modelorelatoriodavDao_ = std::make_unique<TModelorelatoriodavDaoImpl>(conexao_);
     return modelorelatoriodavDao_.get();
 }
 
 TUsuarioalteraprecodavDaoImpl* TParamdavDao::GetUsuarioalteraprecodavDao()
 {
     if (!usuarioalteraprecodavDao_)
-        usuarioalteraprecodavDao_ = std::make_unique<TUsuarioalteraprecodavDaoImpl>(Conexao);
+        usuarioalteraprecodavDao_ = std::make_unique<TUsuarioalteraprecodavDaoImpl>(conexao_);
     return usuarioalteraprecodavDao_.get();
 }
 
 TTipodoctocontasreceberdavDao* TParamdavDao::GetTipodoctocontasreceberdavDao()
 {
     if (!tipodoctocontasreceberdavDao_)
-        tipodoctocontasreceberdavDao_ = std::make_unique<TTipodoctocontasreceberdavDao>(Conexao);
+        tipodoctocontasreceberdavDao_ = std::make_unique<TTipodoctocontasreceberdavDao>(conexao_);
     return tipodoctocontasreceberdavDao_.get();
 }
 
 TOrdempesquisaprodutoDaoImpl* TParamdavDao::GetOrdempesquisaprodutoDao()
 {
     if (!ordempesquisaprodutoDao_)
-        ordempesquisaprodutoDao_ = std::make_unique<TOrdempesquisaprodutoDaoImpl>(Conexao);
+        ordempesquisaprodutoDao_ = std::make_unique<TOrdempesquisaprodutoDaoImpl>(conexao_);
     return ordempesquisaprodutoDao_.get();
 }
 
 TPrazoscontraentregaDao* TParamdavDao::GetPrazoscontraentregaDao()
 {
     if (!prazoscontraentregaDao_)
-        prazoscontraentregaDao_ = std::make_unique<TPrazoscontraentregaDao>(Conexao);
+        prazoscontraentregaDao_ = std::make_unique<TPrazoscontraentregaDao>(conexao_);
     return prazoscontraentregaDao_.get();
 }
 
 TConfigBalancaDAO* TParamdavDao::GetConfigBalancaDao()
 {
     if (!configBalancaDao_)
-        configBalancaDao_ = std::make_unique<TConfigBalancaDAO>(Conexao);
+        configBalancaDao_ = std::make_unique<TConfigBalancaDAO>(conexao_);
     return configBalancaDao_.get();
 }

@@ -2,14 +2,13 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/generic_dao.h"
+#include "params/dao_parametros.h"
 #include "params/tipos_parametros_dav.h"
 
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <memory>
-#include <optional>
 
 class TColModelorelatoriodav;
 class TColOrdempesquisaproduto;
@@ -185,12 +184,12 @@ class TParamdav {
     MOVANTA_COLUNA(int, DescAcresIncidemNoFrete, 0)
     MOVANTA_COLUNA(int, MostrarTelaDeEntregasAoFaturar, 0)
     MOVANTA_COLUNA(int, AcaoAoExcluirPreVenda, 0)
-    MOVANTA_COLUNA(QString, DestacaProdSemEstoque, {})
+    MOVANTA_COLUNA_F(QString, DestacaProdSemEstoque, {}, "nova")
     MOVANTA_COLUNA(int, AcaoEstornoPagDigital, 0)
     MOVANTA_COLUNA(int, ImprimeComprovanteCartDigital, 0)
     MOVANTA_COLUNA(int, NumeroViasCartDigital, 0)
     MOVANTA_COLUNA(int, VisualizaPrecoPesqProd, 0)
-    MOVANTA_COLUNA(QDateTime, DataUltimaLibDoctosExpirados, datas::dataZero())
+    MOVANTA_COLUNA_F(QDateTime, DataUltimaLibDoctosExpirados, datas::dataZero(), "nova")
     MOVANTA_COLUNA(int, LiberandoDoctosExpirados, 0)
     MOVANTA_COLUNA(int, TipoVerificacaoTransportadora, 0)
     MOVANTA_COLUNA(int, ControlaAutorizacaoSaida, 0)
@@ -207,7 +206,7 @@ class TParamdav {
     MOVANTA_COLUNA(int, ConfirmaAlteraTipoVenda, 0)
     MOVANTA_COLUNA(int, ConsideraFobRentabilidade, 0)
     MOVANTA_COLUNA(int, ImprimeDuplicata, 0)
-    MOVANTA_COLUNA(QString, ImpressaoDocAutorizado, {})
+    MOVANTA_COLUNA_F(QString, ImpressaoDocAutorizado, {}, "nova")
     MOVANTA_COLUNA(int, HabilitaPopUp, 0)
     MOVANTA_COLUNA(int, ControlaVendedorVenda, 0)
     MOVANTA_COLUNA(int, UsaCreditoCliente, 0)
@@ -266,22 +265,23 @@ private:
     bool formaPagamentoDavAtiva_ = false;
 };
 
-// PARAMDAV through the generic DAO, on the connection given (not owned),
-// with the DAOs of the dependent tables on the same connection, each made at
-// its first use and kept while this DAO lives. The DAO may serve any number
-// of branches.
-class TParamdavDao : public TGenericDAO {
+// PARAMDAV on the connection given (not owned), with the DAOs of the
+// dependent tables on the same connection, each made at its first use and
+// kept while this DAO lives. The DAO may serve any number of branches.
+class TParamdavDao : public TDaoParametros<TParamdav> {
 public:
     explicit TParamdavDao(TSQLConnection* Conexao);
     ~TParamdavDao() override;
 
     // The branch's settings with their dependent objects, owned by the
     // caller; nullptr when the branch has no PARAMDAV row (then no dependent
-    // table is read). The profitability settings are the installation's
+    // table is read). A column the table lacks keeps the model's starting
+    // value. The profitability settings are the installation's
     // first row; the cash-on-delivery terms and the checkout scale are read
     // only when the database has their tables. A failure of any read but the
     // product search order's (which leaves that list missing) reaches the
-    // caller, and nothing is returned.
+    // caller, and nothing is returned; PARAMDAV's own as "Não foi possível
+    // retornar o registro da tabela PARAMDAV. " and the cause.
     std::unique_ptr<TParamdav> BuscaPorEmpresa(const QString& Codempresa);
     // Whether the branch's blind check of goods is on: its
     // UTILIZACONFERENCIACEGA is "S". False without a row or with NULL.
@@ -298,14 +298,8 @@ public:
     TPrazoscontraentregaDao* GetPrazoscontraentregaDao();
     TConfigBalancaDAO* GetConfigBalancaDao();
 
-protected:
-    // The generic fill, keeping the model free of values it cannot hold: a
-    // NULL date is the zero date, and an enumeration column holding no
-    // ordinal of its type leaves the first member, as a NULL one does.
-    TObjetoRtti CriarEntidade(TSQLQuery& DataSet) override;
-
 private:
-    bool existeTabela(const QString& Tabela, std::optional<bool>& Resposta);
+    TSQLConnection* conexao_;  // of the dependent DAOs
 
     std::unique_ptr<TPararentabilidadeDao> pararentabilidadeDao_;
     std::unique_ptr<TParambalancadavDao> parambalancadavDao_;
@@ -317,7 +311,4 @@ private:
     std::unique_ptr<TOrdempesquisaprodutoDaoImpl> ordempesquisaprodutoDao_;
     std::unique_ptr<TPrazoscontraentregaDao> prazoscontraentregaDao_;
     std::unique_ptr<TConfigBalancaDAO> configBalancaDao_;
-    // Whether the optional tables exist, asked of the catalogue once.
-    std::optional<bool> existePrazos_;
-    std::optional<bool> existeConfigBalanca_;
 };

@@ -3,87 +3,64 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "params/dao_parametros.h"
 
 namespace {
 
-// The columns that later versions added to PARAMECF: a database upgraded
-// from an older version may still lack them.
-QStringList colunasNovasParamecf()
-{
-    return {
-        QStringLiteral("TIPOCONCILIADOR"),
-        QStringLiteral("Numcredenciamento"),
-        QStringLiteral("Tipoambrz"),
-        QStringLiteral("DescontoISSQN"),
-        QStringLiteral("UsaNotaFiscalGoiana"),
-        QStringLiteral("UsaFechamentoCaixaporEcf"),
-        QStringLiteral("Utilizapafecf"),
-        QStringLiteral("MemoriaFiscalEmArquivo"),
-        QStringLiteral("IncluiItensImportacaoPedidos"),
-        QStringLiteral("RecuperaDadosCupons"),
-        QStringLiteral("FormaPagtoLiquidacao"),
-        QStringLiteral("UsaFundoCaixaOperador"),
-        QStringLiteral("DESCONSIDERARECEBERLIQUIDADO"),
-        QStringLiteral("InformaCreditoDisponivel"),
-        QStringLiteral("UsaIdentificadorCheckout"),
-        QStringLiteral("SolicitaEmailCliente"),
-        QStringLiteral("LinhasEntreComprovantesTEF"),
-        QStringLiteral("IMPRESSAOECONOMICATEF"),
-        QStringLiteral("TROCANSUCTFAUTTAR"),
-        QStringLiteral("SINCNFCECONTINGENCIAJAVA"),
-        QStringLiteral("Mensagem"),
-        QStringLiteral("LinkMensagem"),
-    };
-}
+const QString kDaoParamecf = QStringLiteral("TParamecfDao");
+
 
 }  // namespace
 
-TParamecfDao::TParamecfDao(TSQLConnection* Conexao)
-    : conexao_(Conexao), opcionais_(Conexao, QStringLiteral("PARAMECF"), colunasNovasParamecf())
-{
-}
+TParamecfDao::TParamecfDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAMECF")) {}
 
 std::unique_ptr<TParamecf> TParamecfDao::Busca(const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select * From Paramecf Where CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-
-    auto modelo = std::make_unique<TParamecf>();
-    linhaParametros::LerModelo(q, modelo.get(), opcionais_.Ausentes());
-    // An installation without the PAF switch does not use it.
-    if (!opcionais_.Existe(QStringLiteral("UTILIZAPAFECF")))
-        modelo->SetUtilizapafecf(QStringLiteral("N"));
-    return modelo;
+    return Primeiro(parametros::DaFilial(Codempresa));
 }
 
 bool TParamecfDao::Insere(const QString& Codempresa)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA) VALUES (:CODEMPRESA)");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+        TSQLQuery& q = Consulta(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA) VALUES (:CODEMPRESA)"),
+                                parametros::DaFilial(Codempresa));
         q.ExecSQL();
         return q.RowsAffected() > 0;
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Ocorreu um erro ao tentar gerar os dados da TParamecfDao.\rMotivo: ")
-                        + MensagemDe(e));
+        parametros::FalhaDeGravacao(QStringLiteral("gerar"), kDaoParamecf, e);
     }
 }
 
 bool TParamecfDao::Exclui(const QString& Codempresa)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Delete From Paramecf WHERE CODEMPRESA = :CODEMPRESA");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-        q.ExecSQL();
-        return q.RowsAffected() > 0;
+        return ExcluirModelo(nullptr, parametros::DaFilial(Codempresa)) > 0;
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TParamecfDao.\rMotivo: ")
-                        + MensagemDe(e));
+        parametros::FalhaDeGravacao(QStringLiteral("apagar"), kDaoParamecf, e);
     }
+}
+
+bool TParamecfDao::UsaConciliacaoCartao(const QString& Codempresa)
+{
+    if (!Conexao()->ColunasDaTabela(Tabela()).contains(QStringLiteral("USACONCILIACAOCARTAO")))
+        return false;
+    TSQLQuery& q = Codempresa.trimmed().isEmpty()
+                       ? Consulta(QStringLiteral("SELECT USACONCILIACAOCARTAO FROM PARAMECF"))
+                       : Consulta(QStringLiteral("SELECT USACONCILIACAOCARTAO FROM PARAMECF WHERE CODEMPRESA = "
+                                                 ":CODEMPRESA"),
+                                  parametros::DaFilial(Codempresa));
+    q.Open();
+    const bool usa = !q.IsEmpty() && q.Fields(0).AsString() == QLatin1String("S");
+    q.Close();
+    return usa;
+}
+
+bool TParamecfDao::GravaConciliacaoCartao(const QString& Codempresa, const QString& Valor)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("UPDATE PARAMECF SET USACONCILIACAOCARTAO = :VALOR "
+                                           "WHERE CODEMPRESA = :CODEMPRESA"),
+                            TCondicaoSQL({}, {{QStringLiteral("VALOR"), Valor},
+                                              {QStringLiteral("CODEMPRESA"), Codempresa}}));
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
 }

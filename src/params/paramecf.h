@@ -2,7 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "params/linha_parametros.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -25,8 +25,8 @@ class TSQLConnection;
 // checkout program. "S"/"N" switches are kept as stored. The Boolean
 // properties are integer columns that count as true only when they hold 1.
 // TIPOCONCILIADOR is held in one byte, as the checkout keeps it.
-// RecuperaDadosCupons starts true and InformaCreditoDisponivel 1: what a
-// database without those newer columns means.
+// RecuperaDadosCupons starts true, InformaCreditoDisponivel 1 and
+// Utilizapafecf "N": what a database without those newer columns means.
 //
 // Senhacdl, Senhaproxyws, Senhaproxywsjava and Senhaproxywspedido are the
 // credentials of outside services: carried as stored, never shown or
@@ -178,28 +178,28 @@ class TParamecf {
     MOVANTA_COLUNA(QString, Usaconciliacaocartao, {})
     MOVANTA_COLUNA(QString, Validasaldoliquidacoes, {})
     MOVANTA_COLUNA(QString, Usaplataformafiscal, {})
-    MOVANTA_COLUNA(QString, Utilizapafecf, {})
-    MOVANTA_COLUNA(int, Tipoambrz, 0)
-    MOVANTA_COLUNA(QString, Numcredenciamento, {})
-    MOVANTA_COLUNA(int, DescontoISSQN, 0)
-    MOVANTA_COLUNA(QString, UsaNotaFiscalGoiana, {})
-    MOVANTA_COLUNA(int, UsaFechamentoCaixaporEcf, 0)
-    MOVANTA_COLUNA(int, MemoriaFiscalEmArquivo, 0)
-    MOVANTA_COLUNA(int, IncluiItensImportacaoPedidos, 0)
-    MOVANTA_COLUNA(bool, RecuperaDadosCupons, true)
-    MOVANTA_COLUNA(QString, FormaPagtoLiquidacao, {})
-    MOVANTA_COLUNA(bool, UsaFundoCaixaOperador, false)
-    MOVANTA_COLUNA(int, InformaCreditoDisponivel, 1)
-    MOVANTA_COLUNA(bool, UsaIdentificadorCheckout, false)
-    MOVANTA_COLUNA(int, SolicitaEmailCliente, 0)
-    MOVANTA_COLUNA(int, LinhasEntreComprovantesTEF, 0)
-    MOVANTA_COLUNA(int, IMPRESSAOECONOMICATEF, 0)
-    MOVANTA_COLUNA(bool, DESCONSIDERARECEBERLIQUIDADO, false)
-    MOVANTA_COLUNA(quint8, TIPOCONCILIADOR, 0)
-    MOVANTA_COLUNA(int, TROCANSUCTFAUTTAR, 0)
-    MOVANTA_COLUNA(bool, SINCNFCECONTINGENCIAJAVA, false)
-    MOVANTA_COLUNA(QString, Mensagem, {})
-    MOVANTA_COLUNA(QString, LinkMensagem, {})
+    MOVANTA_COLUNA_F(QString, Utilizapafecf, QStringLiteral("N"), "nova")
+    MOVANTA_COLUNA_F(int, Tipoambrz, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Numcredenciamento, {}, "nova")
+    MOVANTA_COLUNA_F(int, DescontoISSQN, 0, "nova")
+    MOVANTA_COLUNA_F(QString, UsaNotaFiscalGoiana, {}, "nova")
+    MOVANTA_COLUNA_F(int, UsaFechamentoCaixaporEcf, 0, "nova")
+    MOVANTA_COLUNA_F(int, MemoriaFiscalEmArquivo, 0, "nova")
+    MOVANTA_COLUNA_F(int, IncluiItensImportacaoPedidos, 0, "nova")
+    MOVANTA_COLUNA_F(bool, RecuperaDadosCupons, true, "nova")
+    MOVANTA_COLUNA_F(QString, FormaPagtoLiquidacao, {}, "nova")
+    MOVANTA_COLUNA_F(bool, UsaFundoCaixaOperador, false, "nova")
+    MOVANTA_COLUNA_F(int, InformaCreditoDisponivel, 1, "nova")
+    MOVANTA_COLUNA_F(bool, UsaIdentificadorCheckout, false, "nova")
+    MOVANTA_COLUNA_F(int, SolicitaEmailCliente, 0, "nova")
+    MOVANTA_COLUNA_F(int, LinhasEntreComprovantesTEF, 0, "nova")
+    MOVANTA_COLUNA_F(int, IMPRESSAOECONOMICATEF, 0, "nova")
+    MOVANTA_COLUNA_F(bool, DESCONSIDERARECEBERLIQUIDADO, false, "nova")
+    MOVANTA_COLUNA_F(quint8, TIPOCONCILIADOR, 0, "nova")
+    MOVANTA_COLUNA_F(int, TROCANSUCTFAUTTAR, 0, "nova")
+    MOVANTA_COLUNA_F(bool, SINCNFCECONTINGENCIAJAVA, false, "nova")
+    MOVANTA_COLUNA_F(QString, Mensagem, {}, "nova")
+    MOVANTA_COLUNA_F(QString, LinkMensagem, {}, "nova")
 
 public:
     // UTILIZAPAFECF of a branch that may have no row: "N" when the loader
@@ -212,7 +212,7 @@ public:
 
 // PARAMECF on the connection given (not owned). Each call runs its own query
 // in whatever transaction the caller holds on the connection.
-class TParamecfDao {
+class TParamecfDao : public TDaoParametros<TParamecf> {
 public:
     explicit TParamecfDao(TSQLConnection* Conexao);
 
@@ -232,8 +232,10 @@ public:
     // um erro ao tentar apagar os dados da TParamecfDao.\rMotivo: " and the
     // cause.
     bool Exclui(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
-    linhaParametros::TColunasOpcionais opcionais_;  // the newer columns
+    // USACONCILIACAOCARTAO of the branch's row (a blank code: of the first
+    // row) is "S"; false without a row or where the table lacks the column.
+    bool UsaConciliacaoCartao(const QString& Codempresa);
+    // Stores the card-reconciliation switch of the branch; true when a row
+    // changed. Database failures pass unchanged.
+    bool GravaConciliacaoCartao(const QString& Codempresa, const QString& Valor);
 };

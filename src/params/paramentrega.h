@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
 #include <memory>
 
 class TSQLConnection;
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 
 // The installation's delivery and expedition settings: the one row of
 // PARAMENTREGA (no key). One property per column, in the table's order, each
@@ -85,20 +83,17 @@ class TParamentrega {
     MOVANTA_COLUNA(int, Modelorelatorioexpinterna, 0)
     MOVANTA_COLUNA(int, ABATEITEMDETROCA, 0)
     MOVANTA_COLUNA(int, REGRAQTDINFORMADAMENORTROCADA, 0)
-    MOVANTA_COLUNA(int, OCULTARITENSENTREGUESEXPEDICAO, 0)
-    MOVANTA_COLUNA(int, Visualizaprecosreldistribuicao, 0)
-    MOVANTA_COLUNA(int, Exibeprevendasemfinanceiro, 0)
-    MOVANTA_COLUNA(int, ENTREGASAPENASCOMDOCFISCAL, 0)
+    MOVANTA_COLUNA_F(int, OCULTARITENSENTREGUESEXPEDICAO, 0, "nova")
+    MOVANTA_COLUNA_F(int, Visualizaprecosreldistribuicao, 0, "nova")
+    MOVANTA_COLUNA_F(int, Exibeprevendasemfinanceiro, 0, "nova")
+    MOVANTA_COLUNA_F(int, ENTREGASAPENASCOMDOCFISCAL, 0, "nova")
 };
 
 // Reads the PARAMENTREGA row on the connection given (not owned), in
-// whatever transaction the caller holds there. One query per call.
-class TParamentregaDAO {
+// whatever transaction the caller holds there.
+class TParamentregaDAO : public TDaoParametros<TParamentrega> {
 public:
     explicit TParamentregaDAO(TSQLConnection* Conexao);
-    ~TParamentregaDAO();
-    TParamentregaDAO(const TParamentregaDAO&) = delete;
-    TParamentregaDAO& operator=(const TParamentregaDAO&) = delete;
 
     // A new object from the first row (the caller owns it), or nullptr when
     // the table is empty. OCULTARITENSENTREGUESEXPEDICAO,
@@ -106,8 +101,4 @@ public:
     // ENTREGASAPENASCOMDOCFISCAL are read only when the database has them;
     // a missing older column fails the load with the data set's error.
     std::unique_ptr<TParamentrega> Busca();
-
-private:
-    TSQLConnection* conexao_;
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
 };

@@ -1,6 +1,5 @@
 #include "params/parametros_bo.h"
 
-#include "core/conexao/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -9,13 +8,16 @@
 #include "core/texto/formato_br.h"
 #include "params/camposhabilitadosusuario.h"
 #include "params/camposobrigatorios.h"
+#include "params/cdoperc.h"
 #include "params/paraban.h"
 #include "params/paracad.h"
 #include "params/paracmp.h"
 #include "params/paractb.h"
+#include "params/paracxa.h"
 #include "params/paraecom.h"
 #include "params/parafat.h"
 #include "params/parafatemp.h"
+#include "params/paralogin.h"
 #include "params/paramdav.h"
 #include "params/paramecf.h"
 #include "params/paramentrega.h"
@@ -27,9 +29,11 @@
 #include "params/paranfse.h"
 #include "params/parapag.h"
 #include "params/parapdv.h"
+#include "params/paraped.h"
 #include "params/parapesq.h"
 #include "params/pararec.h"
 #include "params/paratlm.h"
+#include "params/paraweb.h"
 #include "params/perfilimposto_config.h"
 
 #include <QTime>
@@ -43,6 +47,12 @@ std::unique_ptr<TParametrosBO>& instanciaCompartilhada()
 {
     static std::unique_ptr<TParametrosBO> instancia;
     return instancia;
+}
+
+TParametrosBO::TFonteConexao& conexaoPrograma()
+{
+    static TParametrosBO::TFonteConexao fonte;
+    return fonte;
 }
 
 // Runs a loader's read; any failure comes back as the loader's message (the
@@ -124,11 +134,6 @@ void preencherValor(Linha& L, const QVariant& Valor, bool DataComHora, bool Maiu
         L.SetCampoBlob(MaiusculoBlob ? texto.toUpper() : texto);
 }
 
-TSQLConnection* conexaoDaGravacao(TSQLConnection* Conexao)
-{
-    return Conexao ? Conexao : TConexao::getInstancia()->GetConexao();
-}
-
 // An installation table: loaded on first use and kept; a table without a row
 // keeps nothing, so the next call looks again.
 template <class M, class F>
@@ -173,6 +178,10 @@ const QString kFalhaParamfe = QStringLiteral("Falha ao buscar paramfe.\r");
 const QString kFalhaParafatemp = QStringLiteral("Falha ao buscar parafatemp.\r");
 const QString kFalhaParaecom = QStringLiteral("Falha ao buscar paraecom.\r");
 const QString kFalhaCamposObrigatorios = QStringLiteral("Falha ao buscar CamposObrigatorios.\r");
+const QString kFalhaParaped = QStringLiteral("Falha ao buscar ParaPed.\r");
+const QString kFalhaParacxa = QStringLiteral("Falha ao buscar ParaCxa.\r");
+const QString kFalhaParaweb = QStringLiteral("Falha ao buscar ParaWeb.\r");
+const QString kFalhaParalogin = QStringLiteral("Falha ao buscar ParaLogin.\r");
 
 // The branch logged now, for the tables of the logged branch; without one,
 // the session's failure with the table's prefix.
@@ -185,6 +194,11 @@ QString filialLogada(const QString& Prefixo)
 }  // namespace
 
 TParametrosBO::TParametrosBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+void TParametrosBO::DefinirConexaoPrograma(TFonteConexao Fonte)
+{
+    fachadaParametros::conexaoPrograma() = std::move(Fonte);
+}
 
 TParametrosBO::~TParametrosBO() = default;
 
@@ -209,7 +223,13 @@ void TParametrosBO::destruirInstancia()
 
 TSQLConnection* TParametrosBO::Conexao() const
 {
-    return conexao_ ? conexao_ : TConexao::getInstancia()->GetConexao();
+    if (conexao_)
+        return conexao_;
+    const TFonteConexao& fonte = fachadaParametros::conexaoPrograma();
+    TSQLConnection* conexao = fonte ? fonte() : nullptr;
+    if (!conexao)
+        throw Exception(QStringLiteral("Conexão dos parâmetros não definida."));
+    return conexao;
 }
 
 // --- Key/value rows ---------------------------------------------------------
@@ -241,7 +261,7 @@ TLinhaParaDivEmp TParametrosBO::BuscaParaDivEmp(const QString& CodEmpresa, const
 void TParametrosBO::GravaParaDiv(const QString& Chave, const QString& Tipo, const QVariant& Valor,
                                  TSQLConnection* Conexao)
 {
-    TSQLConnection* conexao = fachadaParametros::conexaoDaGravacao(Conexao);
+    TSQLConnection* conexao = Conexao ? Conexao : this->Conexao();
     TParaDiv linha;
     linha.SetId_Descricao(Chave.toUpper());
     linha.SetTipo(Tipo.toUpper());
@@ -253,7 +273,7 @@ void TParametrosBO::GravaParaDivEmp(const QString& CodEmpresa, const QString& Ch
                                     const QVariant& Valor, const QString& Legenda, int UtilizaPainelRegras,
                                     TSQLConnection* Conexao, bool MaiusculoBlob)
 {
-    TSQLConnection* conexao = fachadaParametros::conexaoDaGravacao(Conexao);
+    TSQLConnection* conexao = Conexao ? Conexao : this->Conexao();
     TParaDivEmp linha;
     linha.SetId_CodEmpresa(CodEmpresa.toUpper());
     linha.SetId_Descricao(Chave.toUpper());
@@ -522,6 +542,107 @@ std::unique_ptr<TParaecom> TParametrosBO::BuscaParaecom(const QString& CodEmpres
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaecom,
                                                [&] { return TParaecomDAO(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParaped> TParametrosBO::BuscaParaped()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaped,
+                                               [this] { return TParapedDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParacxa> TParametrosBO::BuscaParacxa()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParacxa,
+                                               [this] { return TParacxaDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParaweb> TParametrosBO::BuscaParaweb()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaweb,
+                                               [this] { return TParawebDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParalogin> TParametrosBO::BuscaParalogin()
+{
+    auto paralogin = fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParalogin,
+                                                         [this] { return TParaloginDao(Conexao()).Busca(); });
+    if (!paralogin)
+        throw Exception(QStringLiteral("Parâmetros de login não encontrados (PARALOGIN)."));
+    return paralogin;
+}
+
+// --- Single settings ------------------------------------------------------------
+
+bool TParametrosBO::RetornaAtualizouXSDNFe(const QString& CodEmpresa)
+{
+    return TParanfeDao(Conexao()).AtualizouXSD(CodEmpresa);
+}
+
+bool TParametrosBO::RetornaAtualizouXSDNFCe(const QString& CodEmpresa)
+{
+    return TParanfceDao(Conexao()).AtualizouXSD(CodEmpresa);
+}
+
+void TParametrosBO::GravaAtualizouXSDNFCe(const QString& CodEmpresa)
+{
+    TParanfceDao(Conexao()).MarcaAtualizouXSD(CodEmpresa);
+}
+
+bool TParametrosBO::RetornaConciliacaoCartao(const QString& CodEmpresa)
+{
+    return TParamecfDao(Conexao()).UsaConciliacaoCartao(CodEmpresa);
+}
+
+bool TParametrosBO::GravaConciliacaoCartao(const QString& CodEmpresa, const QString& Valor)
+{
+    return TParamecfDao(Conexao()).GravaConciliacaoCartao(CodEmpresa, Valor);
+}
+
+bool TParametrosBO::RetornaNaoChecaIntegracao()
+{
+    return TParacadDao(Conexao()).NaoChecaIntegracao();
+}
+
+std::optional<QString> TParametrosBO::RetornaNopCdoperc(const QString& CodOper)
+{
+    return TCdopercDaoImpl(Conexao()).RetornaNopNotaFiscal(CodOper);
+}
+
+// --- What the database has --------------------------------------------------------
+
+bool TParametrosBO::ExisteParactb()
+{
+    return TParactbDao(Conexao()).ExisteTabela();
+}
+
+bool TParametrosBO::ExisteParaweb()
+{
+    return TParawebDao(Conexao()).ExisteTabela();
+}
+
+bool TParametrosBO::ExisteParanfe()
+{
+    return TParanfeDao(Conexao()).TemColuna(QStringLiteral("CODEMPRESA"));
+}
+
+bool TParametrosBO::ParacadTemColuna(const QString& Coluna)
+{
+    return TParacadDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParacmpTemColuna(const QString& Coluna)
+{
+    return TParacmpDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParafatTemColuna(const QString& Coluna)
+{
+    return TParafatDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParapedTemColuna(const QString& Coluna)
+{
+    return TParapedDao(Conexao()).TemColuna(Coluna);
 }
 
 // --- Savers ---------------------------------------------------------------------

@@ -5,16 +5,20 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TCamposobrigatorios;
 class TParabanco;
 class TParacad;
 class TParacmp;
 class TParactb;
+class TParacxa;
 class TParaecom;
 class TParafat;
 class TParafatemp;
+class TParalogin;
 class TParamdav;
 class TParamecf;
 class TParamentrega;
@@ -26,16 +30,22 @@ class TParanfe;
 class TParanfse;
 class TParapag;
 class TParapdv;
+class TParaped;
 class TParapesq;
 class TPararec;
 class TParatlm;
+class TParaweb;
 class TPerfilimposto_config;
 class TSQLConnection;
 
 // The one door through which business objects and screens read and write
 // the system's settings: the parameter tables, each read by its own DAO into
 // its own model, and the key/value rows of PARADIV (installation) and
-// PARADIVEMP (branch).
+// PARADIVEMP (branch). No other folder runs SQL of its own on them.
+//
+// An instance reads and writes on the connection it is bound to, else on the
+// one the program registered for its parameters; with neither it refuses,
+// and it never falls back on another connection.
 //
 // Parameter tables are read once per instance and kept: an installation
 // table on first use (an empty table is not kept, so it is looked up again at
@@ -56,13 +66,20 @@ class TSQLConnection;
 // Main thread only.
 class TParametrosBO {
 public:
+    // Where the program's connection for its parameters is found: the
+    // program registers it once (the main window, its main connection), and
+    // the facade asks at each use, so it follows a connection that is
+    // reopened. An empty function takes the registration back.
+    using TFonteConexao = std::function<TSQLConnection*()>;
+    static void DefinirConexaoPrograma(TFonteConexao Fonte);
+
     // The shared instance, created on the first call. Every call binds it to
-    // the connection given, or, when none is given, to the business layer's
-    // shared connection (resolved at each use, so it follows that
-    // connection when it is reopened).
+    // the connection given, or, when none is given, to the program's
+    // registered connection.
     static TParametrosBO* getInstancia(TSQLConnection* Conexao = nullptr);
     static TParametrosBO* get(TSQLConnection* Conexao = nullptr) { return getInstancia(Conexao); }
-    // A separate instance of the caller's, with caches of its own.
+    // A separate instance of the caller's, with caches of its own, on the
+    // connection given (none: the program's registered connection).
     static std::unique_ptr<TParametrosBO> NovaInstancia(TSQLConnection* Conexao = nullptr);
     // Frees the shared instance; the next getInstancia starts with empty
     // caches. Models handed out before stay valid.
@@ -73,7 +90,10 @@ public:
     TParametrosBO& operator=(const TParametrosBO&) = delete;
     ~TParametrosBO();
 
-    // The connection the loaders of this instance use.
+    // The connection the loaders of this instance use: the one it is bound
+    // to, else the program's registered one. Raises "Conexão dos parâmetros
+    // não definida." when there is neither; there is no other connection to
+    // fall back on.
     TSQLConnection* Conexao() const;
 
     // --- Key/value rows -------------------------------------------------
@@ -95,8 +115,7 @@ public:
     // floating-point number (decimal comma), "I" an integer, "B" upper-cased
     // blob text; another letter writes the row with every value empty. A
     // text that is no date or number raises its conversion error and writes
-    // nothing. Runs on the connection given, else on the business layer's
-    // shared connection (not the instance's).
+    // nothing. Runs on the connection given, else on the instance's.
     void GravaParaDiv(const QString& Chave, const QString& Tipo, const QVariant& Valor,
                       TSQLConnection* Conexao = nullptr);
     // The same for the PARADIVEMP row of the branch (upper-cased) and key,
@@ -175,6 +194,47 @@ public:
     std::unique_ptr<TParamfe> BuscaParamfe(const QString& CodEmpresa);
     std::unique_ptr<TParafatemp> BuscaParafatemp(const QString& CodEmpresa);
     std::unique_ptr<TParaecom> BuscaParaecom(const QString& CodEmpresa);
+    // nullptr when the table has no row.
+    std::unique_ptr<TParaped> BuscaParaped();
+    std::unique_ptr<TParacxa> BuscaParacxa();
+    // nullptr when the table has no row; raises when the database has no
+    // such table (see ExisteParaweb).
+    std::unique_ptr<TParaweb> BuscaParaweb();
+    // Raises "Parâmetros de login não encontrados (PARALOGIN)." when the
+    // table has no row: the reports to the maker cannot go without it.
+    std::unique_ptr<TParalogin> BuscaParalogin();
+
+    // --- Single settings, read at every call --------------------------------
+    // Database failures pass unchanged.
+
+    // The branch's NF-e schema files were written (PARANFE.ATUALIZOUXSD "S").
+    bool RetornaAtualizouXSDNFe(const QString& CodEmpresa);
+    // The branch's NFC-e schema files were written (PARANFCE.ATUALIZOUXSD 1).
+    bool RetornaAtualizouXSDNFCe(const QString& CodEmpresa);
+    void GravaAtualizouXSDNFCe(const QString& CodEmpresa);
+    // The card reconciliation of the branch's checkout (a blank code: of the
+    // first checkout row) is on; false where the database lacks the switch.
+    bool RetornaConciliacaoCartao(const QString& CodEmpresa);
+    // Stores the switch; true when the branch has a checkout row.
+    bool GravaConciliacaoCartao(const QString& CodEmpresa, const QString& Valor);
+    // The integration program need not be running (NAOCHECAINTEG "S");
+    // false where the database lacks the switch.
+    bool RetornaNaoChecaIntegracao();
+    // The nature of operation (NOP) of the operation type of that code when
+    // it is an invoice type (TPOPERACAO 1 to 4), empty text for a NULL one;
+    // none when there is no such type.
+    std::optional<QString> RetornaNopCdoperc(const QString& CodOper);
+
+    // --- What the database has (the catalogue asked once per connection) ---
+
+    bool ExisteParactb();
+    bool ExisteParaweb();
+    // The NF-e parameters table with its branch column.
+    bool ExisteParanfe();
+    bool ParacadTemColuna(const QString& Coluna);
+    bool ParacmpTemColuna(const QString& Coluna);
+    bool ParafatTemColuna(const QString& Coluna);
+    bool ParapedTemColuna(const QString& Coluna);
 
     // --- Savers ------------------------------------------------------------
     // Update the table's row when there is one, else insert it. The DAOs'
@@ -205,7 +265,7 @@ public:
 private:
     explicit TParametrosBO(TSQLConnection* Conexao);
 
-    TSQLConnection* conexao_ = nullptr;  // nullptr: the business layer's shared connection
+    TSQLConnection* conexao_ = nullptr;  // nullptr: the program's registered connection
 
     std::shared_ptr<const TParaDiv> paraDiv_;  // the row of the last RetornaParaDiv
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -28,15 +29,12 @@ class TParamfe {
 
 // PARAMFE on the connection given (not owned). Each call runs its own query
 // in whatever transaction the caller holds on the connection.
-class TParamfeDao {
+class TParamfeDao : public TDaoParametros<TParamfe> {
 public:
-    explicit TParamfeDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParamfeDao(TSQLConnection* Conexao);
 
     // The branch's equipment as a new model of the caller's, or nullptr when
     // the branch has none. A branch with several pieces of equipment gives
     // the first row the server returns. Database failures raise unchanged.
     std::unique_ptr<TParamfe> Busca(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "params/linha_parametros.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -19,7 +19,9 @@ class TSQLConnection;
 //
 // CONSIDERAACRESCIMO starts true; every other property starts empty or 0,
 // also Geracreditofinaltroca, whose column default is 1: a database without
-// that column gives no credit at the end of an exchange.
+// that column gives no credit at the end of an exchange. MascaraQuant,
+// MascaraValor and InformarVendedor belong to the exchange settings screen,
+// which writes them itself.
 class TParamtrocas {
     Q_GADGET
     MOVANTA_COLUNA(QString, Codoperdoctoident, {})
@@ -35,16 +37,16 @@ class TParamtrocas {
     MOVANTA_COLUNA(int, Alteracreditoitem, 0)
     MOVANTA_COLUNA(QString, UsuariosPermissaoAltCredItem, {})
     MOVANTA_COLUNA(bool, PermiteReimpressao, false)
-    MOVANTA_COLUNA(int, VisualizaPedidosFaturados, 0)
+    MOVANTA_COLUNA_F(int, VisualizaPedidosFaturados, 0, "nova")
     MOVANTA_COLUNA(bool, CONSIDERAACRESCIMO, true)
-    MOVANTA_COLUNA(int, Geracreditofinaltroca, 0)
-    MOVANTA_COLUNA(int, Alteradatadatroca, 0)
-    MOVANTA_COLUNA(QString, MascaraQuant, {})
-    MOVANTA_COLUNA(QString, MascaraValor, {})
-    MOVANTA_COLUNA(int, InformarVendedor, 0)
-    MOVANTA_COLUNA(int, ABATERFINANCEIRO, 0)
-    MOVANTA_COLUNA(QString, ABATERFINANCEIROCONTACXDEV, {})
-    MOVANTA_COLUNA(QString, ABATERFINANCEIROCONTACXEXC, {})
+    MOVANTA_COLUNA_F(int, Geracreditofinaltroca, 0, "nova")
+    MOVANTA_COLUNA_F(int, Alteradatadatroca, 0, "nova")
+    MOVANTA_COLUNA_F(QString, MascaraQuant, {}, "leitura")
+    MOVANTA_COLUNA_F(QString, MascaraValor, {}, "leitura")
+    MOVANTA_COLUNA_F(int, InformarVendedor, 0, "leitura")
+    MOVANTA_COLUNA_F(int, ABATERFINANCEIRO, 0, "nova")
+    MOVANTA_COLUNA_F(QString, ABATERFINANCEIROCONTACXDEV, {}, "nova")
+    MOVANTA_COLUNA_F(QString, ABATERFINANCEIROCONTACXEXC, {}, "nova")
 
 public:
     // Readers of the first fourteen settings that take the loader's answer
@@ -89,7 +91,7 @@ public:
 
 // PARAMTROCAS on the connection given (not owned). Each call runs its own
 // query in whatever transaction the caller holds on the connection.
-class TParamtrocasDao {
+class TParamtrocasDao : public TDaoParametros<TParamtrocas> {
 public:
     explicit TParamtrocasDao(TSQLConnection* Conexao);
 
@@ -100,12 +102,8 @@ public:
     // starting value. Database failures raise unchanged.
     std::unique_ptr<TParamtrocas> Busca();
     // Writes every setting but MascaraQuant, MascaraValor and
-    // InformarVendedor (the exchange settings screen's own) into every row;
-    // true also when the table is empty and nothing was written. Raises "Ocorreu um erro ao
-    // tentar atualizar os dados da TParamtrocasDao.\rMotivo: " and the cause.
+    // InformarVendedor into every row; true also when the table is empty and
+    // nothing was written. Raises "Ocorreu um erro ao tentar atualizar os
+    // dados da TParamtrocasDao.\rMotivo: " and the cause.
     bool Grava(const TParamtrocas& Paramtrocas);
-
-private:
-    TSQLConnection* conexao_;
-    linhaParametros::TColunasOpcionais opcionais_;  // the newer columns
 };

@@ -1,28 +1,33 @@
 #include "params/paranf.h"
 
-TParanfDao::TParanfDao(TSQLConnection* Conexao)
-{
-    NomeTabela = QStringLiteral("PARANF");
-    this->Conexao = Conexao;
-    ClasseModelo = &TParanf::staticMetaObject;
-}
+#include "core/db/sql_connection.h"
+
+namespace {
+
+const QString kTabelaParanf = QStringLiteral("PARANF");
+
+}  // namespace
+
+TParanfDao::TParanfDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, kTabelaParanf) {}
 
 std::unique_ptr<TParanf> TParanfDao::Busca(const TCondicaoSQL& Where)
 {
-    return Retornar<TParanf>(Where);
+    try {
+        QString texto = QStringLiteral("SELECT * FROM PARANF");
+        if (!Where.Texto.trimmed().isEmpty())
+            texto += QStringLiteral(" WHERE ") + Where.Texto;
+        return PrimeiroDe(texto, Where, db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), kTabelaParanf, e);
+    }
 }
 
 bool TParanfDao::Atualizar(const TParanf& Paranf, const TCondicaoSQL& Where)
 {
-    return TGenericDAO::Atualizar(TObjetoRtti(&Paranf), Where);
-}
-
-TObjetoRtti TParanfDao::CriarEntidade(TSQLQuery& DataSet)
-{
-    TObjetoRtti objeto = TGenericDAO::CriarEntidade(DataSet);
-    // A NULL date reads as "no date", the zero date, as in a new model.
-    auto* paranf = static_cast<TParanf*>(objeto.Endereco());
-    if (paranf && !paranf->GetDataAlertaIBPT().isValid())
-        paranf->SetDataAlertaIBPT(datas::dataZero());
-    return objeto;
+    try {
+        AtualizarCompleto(Paranf, Where);
+    } catch (const std::exception& e) {
+        parametros::FalhaNaTabela(QStringLiteral("Não foi possível atualizar o registro na tabela "), kTabelaParanf, e);
+    }
+    return true;
 }

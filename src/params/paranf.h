@@ -3,7 +3,7 @@
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
 #include "core/db/condicao_sql.h"
-#include "core/db/generic_dao.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -18,7 +18,8 @@ class TSQLConnection;
 // invoicing, the periodic e-mailing of invoice XML files). One property per
 // column, named as the column and in the table's order; the three truth
 // values are stored as 1 or 0 in integer columns. DataAlertaIBPT holds the
-// zero date when the column is NULL. The table's EXIBETELADEMEDIDA is not
+// zero date when the column is NULL, and "no date" is written as NULL, not
+// as the zero date the other parameter tables store. The table's EXIBETELADEMEDIDA is not
 // carried, so the DAO neither reads nor writes it.
 class TParanf {
     Q_GADGET
@@ -91,7 +92,7 @@ class TParanf {
     MOVANTA_COLUNA(int, PermiteEntradaProdBloq, 0)
     MOVANTA_COLUNA(bool, QuebraLinhaDadosAdicionais, false)
     MOVANTA_COLUNA(bool, AlertaIBPT, false)
-    MOVANTA_COLUNA(QDateTime, DataAlertaIBPT, datas::dataZero())
+    MOVANTA_COLUNA_F(QDateTime, DataAlertaIBPT, datas::dataZero(), "zero=nulo")
     MOVANTA_COLUNA(int, AbaterQuantidadeTrocaNfVarPed, 0)
     MOVANTA_COLUNA(int, ExibirItensNfVarPed, 0)
     MOVANTA_COLUNA(int, UsaVLRLiqItemTrocaNFVarPed, 0)
@@ -109,24 +110,20 @@ class TParanf {
     MOVANTA_COLUNA(QString, EnvXML_EmailDestinatarios, {})
 };
 
-// PARANF through the generic DAO, on the connection given (not owned), in
-// whatever transaction the caller holds on it. The callers pass an empty
-// condition to both operations: the single row is read, and written back
-// whole.
-class TParanfDao : public TGenericDAO {
+// PARANF on the connection given (not owned), in whatever transaction the
+// caller holds on it. The callers pass an empty condition to both
+// operations: the single row is read, and written back whole.
+class TParanfDao : public TDaoParametros<TParanf> {
 public:
     explicit TParanfDao(TSQLConnection* Conexao);
 
     // The first row that matches, or nullptr. A column missing from the
-    // table leaves its property empty. Raises "Não foi possível retornar o
-    // registro da tabela PARANF. " and the cause.
+    // table keeps the model's starting value. Raises "Não foi possível
+    // retornar o registro da tabela PARANF. " and the cause.
     std::unique_ptr<TParanf> Busca(const TCondicaoSQL& Where = {});
     // Writes every property into the rows that match, every row for an empty
     // condition; a zero DataAlertaIBPT is written as NULL. True once the
     // statement has run. Raises "Não foi possível atualizar o registro na
     // tabela PARANF. " and the cause (also when the table lacks a column).
     bool Atualizar(const TParanf& Paranf, const TCondicaoSQL& Where = {});
-
-protected:
-    TObjetoRtti CriarEntidade(TSQLQuery& DataSet) override;
 };

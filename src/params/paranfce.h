@@ -2,15 +2,13 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <memory>
 
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 class TSQLConnection;
 
 // One branch's NFC-e settings (a PARANFCE row). The consumer invoices are
@@ -60,39 +58,39 @@ class TParanfce {
     MOVANTA_COLUNA(QDateTime, Flagmonitor, datas::dataZero())
     MOVANTA_COLUNA(QString, Mensageminteressecontribuinte, {})
     MOVANTA_COLUNA(QString, Solicitarcpfcnpjiniciovenda, {})
-    MOVANTA_COLUNA(int, GERARGRUPOCOMBUSTIVEL, 0)
-    MOVANTA_COLUNA(QString, EnderecoAPI, {})
+    MOVANTA_COLUNA_F(int, GERARGRUPOCOMBUSTIVEL, 0, "nova")
+    MOVANTA_COLUNA_F(QString, EnderecoAPI, {}, "nova")
     MOVANTA_COLUNA(int, TIMEOUTTRANSMISSAO, 0)
     MOVANTA_COLUNA(QDateTime, VERSION_CONTINGENCIA, datas::dataZero())
     MOVANTA_COLUNA(QDateTime, CONSUMO_INDEVIDO, datas::dataZero())
-    MOVANTA_COLUNA(int, PERMITECONTINGENCIA, 1)
+    MOVANTA_COLUNA_F(int, PERMITECONTINGENCIA, 1, "nova")
     MOVANTA_COLUNA(bool, AGRUPARITENSREPETIDOS, true)
-    MOVANTA_COLUNA(bool, EXIBEDESCONTOITENS, true)
-    MOVANTA_COLUNA(bool, USAENDENTREGAVENDADOMICILIO, false)
-    MOVANTA_COLUNA(int, ACEITAPAGAMENTOPIX, 0)
-    MOVANTA_COLUNA(QString, TIPOLANCBANCARIO, {})
-    MOVANTA_COLUNA(int, IMPRIMECOMPROVANTECARTDIGITAL, 0)
-    MOVANTA_COLUNA(int, NUMEROVIASCARTDIGITAL, 0)
-    MOVANTA_COLUNA(int, INFORMA_PRECO_MANUAL_CHECKOUT, 0)
-    MOVANTA_COLUNA(QString, CODOPER_PAGTO_ELETRONICO, {})
-    MOVANTA_COLUNA(QString, CODAJUSTE_PAGTO_ELETRONICO, {})
-    MOVANTA_COLUNA(QString, CODPROD_PAGTO_ELETRONICO, {})
-    MOVANTA_COLUNA(int, CODBARRVENDINC, 0)
+    MOVANTA_COLUNA_F(bool, EXIBEDESCONTOITENS, true, "nova")
+    MOVANTA_COLUNA_F(bool, USAENDENTREGAVENDADOMICILIO, false, "nova")
+    MOVANTA_COLUNA_F(int, ACEITAPAGAMENTOPIX, 0, "nova")
+    MOVANTA_COLUNA_F(QString, TIPOLANCBANCARIO, {}, "nova")
+    MOVANTA_COLUNA_F(int, IMPRIMECOMPROVANTECARTDIGITAL, 0, "nova")
+    MOVANTA_COLUNA_F(int, NUMEROVIASCARTDIGITAL, 0, "nova")
+    MOVANTA_COLUNA_F(int, INFORMA_PRECO_MANUAL_CHECKOUT, 0, "nova")
+    MOVANTA_COLUNA_F(QString, CODOPER_PAGTO_ELETRONICO, {}, "nova")
+    MOVANTA_COLUNA_F(QString, CODAJUSTE_PAGTO_ELETRONICO, {}, "nova")
+    MOVANTA_COLUNA_F(QString, CODPROD_PAGTO_ELETRONICO, {}, "nova")
+    MOVANTA_COLUNA_F(int, CODBARRVENDINC, 0, "nova")
 };
 
 // Reads PARANFCE on the connection given (not owned).
-class TParanfceDao {
+class TParanfceDao : public TDaoParametros<TParanfce> {
 public:
     explicit TParanfceDao(TSQLConnection* Conexao);
-    ~TParanfceDao();
 
     // The branch's settings, owned by the caller, or nullptr when it has no
     // row. The newer columns are read only when the table has them, except
     // AGRUPARITENSREPETIDOS, TIMEOUTTRANSMISSAO, VERSION_CONTINGENCIA and
     // CONSUMO_INDEVIDO, which must exist like the older ones.
     std::unique_ptr<TParanfce> Busca(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
+    // Whether the branch's NFC-e schema files were written (ATUALIZOUXSD 1);
+    // false for a branch without a row.
+    bool AtualizouXSD(const QString& Codempresa);
+    // Records that the branch's NFC-e schema files were written.
+    void MarcaAtualizouXSD(const QString& Codempresa);
 };

@@ -2,15 +2,13 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <memory>
 
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 class TSQLConnection;
 
 // One branch's NF-e settings (a PARANFE row): versions handed to the signer
@@ -90,29 +88,28 @@ class TParanfe {
     MOVANTA_COLUNA(int, Usaenviosincrono, 0)
     MOVANTA_COLUNA(bool, IMPRIMEPLACAKM, false)
     MOVANTA_COLUNA(int, Usarrefunidade, 0)
-    MOVANTA_COLUNA(int, ImprimeTotalItemPaisagemDesc, 0)
-    MOVANTA_COLUNA(int, Imprime_Endereco_Entrega, 0)
-    MOVANTA_COLUNA(int, Pnl_Nf_Permite_Pre_Entrada, 0)
-    MOVANTA_COLUNA(int, Pnl_Nf_Atualizacao_Automatica, 0)
-    MOVANTA_COLUNA(QString, Pnl_Nf_Tipodoc, {})
-    MOVANTA_COLUNA(QString, Pnl_Nf_Contacxa, {})
-    MOVANTA_COLUNA(QDateTime, Pnl_Nf_Ultima_Consulta, datas::dataZero())
-    MOVANTA_COLUNA(int, Pnl_Nf_Consumo_Indevido, 0)
-    MOVANTA_COLUNA(int, Pnl_Nf_Oculta_NFs_Canceladas, 0)
-    MOVANTA_COLUNA(QString, Pnl_Nf_UltNSU_ConsumoIndevido, {})
-    MOVANTA_COLUNA(QString, Pnl_Nf_CodOper_Estadual, {})
-    MOVANTA_COLUNA(QString, Pnl_Nf_CodOper_InterEstadual, {})
-    MOVANTA_COLUNA(int, Pnl_Nf_Oculta_NFs_Transporte, 0)
-    MOVANTA_COLUNA(QString, Pnl_Nf_UltNSU_DisponivelSefaz, {})
-    MOVANTA_COLUNA(int, Pnl_Nf_Oculta_NFs_DesconhOper, 0)
+    MOVANTA_COLUNA_F(int, ImprimeTotalItemPaisagemDesc, 0, "nova")
+    MOVANTA_COLUNA_F(int, Imprime_Endereco_Entrega, 0, "nova")
+    MOVANTA_COLUNA_F(int, Pnl_Nf_Permite_Pre_Entrada, 0, "nova")
+    MOVANTA_COLUNA_F(int, Pnl_Nf_Atualizacao_Automatica, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Pnl_Nf_Tipodoc, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Pnl_Nf_Contacxa, {}, "nova")
+    MOVANTA_COLUNA_F(QDateTime, Pnl_Nf_Ultima_Consulta, datas::dataZero(), "nova")
+    MOVANTA_COLUNA_F(int, Pnl_Nf_Consumo_Indevido, 0, "nova")
+    MOVANTA_COLUNA_F(int, Pnl_Nf_Oculta_NFs_Canceladas, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Pnl_Nf_UltNSU_ConsumoIndevido, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Pnl_Nf_CodOper_Estadual, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Pnl_Nf_CodOper_InterEstadual, {}, "nova")
+    MOVANTA_COLUNA_F(int, Pnl_Nf_Oculta_NFs_Transporte, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Pnl_Nf_UltNSU_DisponivelSefaz, {}, "nova")
+    MOVANTA_COLUNA_F(int, Pnl_Nf_Oculta_NFs_DesconhOper, 0, "nova")
 };
 
 // Reads PARANFE on the connection given (not owned) and switches its
 // contingency flag. Runs in the connection's running transaction, if any.
-class TParanfeDao {
+class TParanfeDao : public TDaoParametros<TParanfe> {
 public:
     explicit TParanfeDao(TSQLConnection* Conexao);
-    ~TParanfeDao();
 
     // The branch's settings, owned by the caller; never nullptr: a branch
     // without a row gives a model with its start values (empty Codempresa),
@@ -124,8 +121,7 @@ public:
     // changed. Raises "Ocorreu um erro ao tentar atualizar os dados da
     // Contingencia." with the reason.
     bool AtualizaContingencia(const QString& Codempresa, bool Ligada);
-
-private:
-    TSQLConnection* conexao_;
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
+    // Whether the branch's NF-e schema files were written (ATUALIZOUXSD
+    // "S"); false for a branch without a row.
+    bool AtualizouXSD(const QString& Codempresa);
 };

@@ -4,34 +4,15 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "params/linha_parametros.h"
+#include "params/dao_parametros.h"
 
 #include <typeinfo>
 
-TParanfseDao::TParanfseDao(TSQLConnection* Conexao)
-    : conexao_(Conexao),
-      opcionais_(std::make_unique<linhaParametros::TColunasOpcionais>(
-          Conexao, QStringLiteral("PARANFSE"),
-          QStringList{QStringLiteral("TIMEOUT"), QStringLiteral("USAARREDONDAMENTOABNT"),
-                      QStringLiteral("USAMODOASSINCRONO"), QStringLiteral("ENVIACODIGOCNAE"),
-                      QStringLiteral("ALIQISSPREFEITURA"), QStringLiteral("USUARIOPREFEITURA"),
-                      QStringLiteral("SENHAPREFEITURA")}))
-{
-}
-
-TParanfseDao::~TParanfseDao() = default;
+TParanfseDao::TParanfseDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARANFSE")) {}
 
 std::unique_ptr<TParanfse> TParanfseDao::Busca(const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select * From Paranfse Where CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto paranfse = std::make_unique<TParanfse>();
-    linhaParametros::LerModelo(q, paranfse.get(), opcionais_->Ausentes());
-    return paranfse;
+    return Primeiro(parametros::DaFilial(Codempresa));
 }
 
 int TParanfseDao::RetornaIdPrefeitura(const QString& Codempresa)
@@ -39,11 +20,13 @@ int TParanfseDao::RetornaIdPrefeitura(const QString& Codempresa)
     if (Codempresa.trimmed().isEmpty())
         return 0;
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT PARANFSE.PREFEITURA FROM PARANFSE WHERE PARANFSE.CODEMPRESA = :CODEMPRESA");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
+        TSQLQuery& q = Consulta(
+            QStringLiteral("SELECT PARANFSE.PREFEITURA FROM PARANFSE WHERE PARANFSE.CODEMPRESA = :CODEMPRESA"),
+            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa}}));
         q.Open();
-        return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("PREFEITURA")).AsInteger();
+        const int prefeitura = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("PREFEITURA")).AsInteger();
+        q.Close();
+        return prefeitura;
     } catch (const db::EDatabaseError& e) {
         // The database's codes go along for callers that react to them.
         throw db::EDatabaseError(QStringLiteral("Houve um erro ao consultar o ID da prefeitura \r") + e.Message()

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
 #include <memory>
 
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 class TSQLConnection;
 
 // One branch's NFS-e settings (a PARANFSE row): the city hall (PREFEITURA,
@@ -55,22 +53,21 @@ class TParanfse {
     MOVANTA_COLUNA(double, Aliqcreditoisssn, 0)
     MOVANTA_COLUNA(double, Aliqcreditoissce, 0)
     MOVANTA_COLUNA(double, Aliqcreditoissmeepp, 0)
-    MOVANTA_COLUNA(int, TIMEOUT, 0)
+    MOVANTA_COLUNA_F(int, TIMEOUT, 0, "nova")
     MOVANTA_COLUNA(int, Codigotributacaomunicipio, 0)
     MOVANTA_COLUNA(int, ENVIARPAGAMENTOCARTAO, 0)
-    MOVANTA_COLUNA(bool, USAARREDONDAMENTOABNT, false)
-    MOVANTA_COLUNA(QString, USAMODOASSINCRONO, {})
-    MOVANTA_COLUNA(QString, ENVIACODIGOCNAE, QStringLiteral("S"))
-    MOVANTA_COLUNA(int, ALIQISSPREFEITURA, 0)
-    MOVANTA_COLUNA(QString, USUARIOPREFEITURA, {})
-    MOVANTA_COLUNA(QString, SENHAPREFEITURA, {})
+    MOVANTA_COLUNA_F(bool, USAARREDONDAMENTOABNT, false, "nova")
+    MOVANTA_COLUNA_F(QString, USAMODOASSINCRONO, {}, "nova")
+    MOVANTA_COLUNA_F(QString, ENVIACODIGOCNAE, QStringLiteral("S"), "nova")
+    MOVANTA_COLUNA_F(int, ALIQISSPREFEITURA, 0, "nova")
+    MOVANTA_COLUNA_F(QString, USUARIOPREFEITURA, {}, "nova")
+    MOVANTA_COLUNA_F(QString, SENHAPREFEITURA, {}, "nova")
 };
 
 // Reads PARANFSE on the connection given (not owned).
-class TParanfseDao {
+class TParanfseDao : public TDaoParametros<TParanfse> {
 public:
     explicit TParanfseDao(TSQLConnection* Conexao);
-    ~TParanfseDao();
 
     // The branch's settings, owned by the caller, or nullptr when it has no
     // row. The seven newer columns from TIMEOUT on (ENVIARPAGAMENTOCARTAO
@@ -81,8 +78,4 @@ public:
     // query), a branch without a row or a NULL. Raises "Houve um erro ao
     // consultar o ID da prefeitura " with the reason and its class.
     int RetornaIdPrefeitura(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
 };

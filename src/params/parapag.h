@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -44,7 +45,7 @@ class TParapag {
     MOVANTA_COLUNA(QString, Manterobservacaodocto, {})
     MOVANTA_COLUNA(QString, Imprimirobsrecibo, {})
     MOVANTA_COLUNA(QString, Permiteliqdatainfemissao, {})
-    MOVANTA_COLUNA(QString, Parcpagariguais, {})
+    MOVANTA_COLUNA_F(QString, Parcpagariguais, {}, "coluna=PERMITEPARCELASPAGARDATASIGUAIS")
     MOVANTA_COLUNA(QString, Informarhistoricoentdoc, {})
     MOVANTA_COLUNA(QString, Ent_doc_varias_filiais, {})
     MOVANTA_COLUNA(double, Txinadimplencia, 0)
@@ -53,15 +54,12 @@ class TParapag {
 
 // Loads the PARAPAG row on the connection given (not owned), in whatever
 // transaction the caller holds on it. Nothing here writes the table.
-class TParapagDao {
+class TParapagDao : public TDaoParametros<TParapag> {
 public:
-    explicit TParapagDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParapagDao(TSQLConnection* Conexao);
 
     // The first row, or nullptr when the table is empty. No column is
     // optional: a missing one, like any database error, passes to the caller
     // unchanged.
     std::unique_ptr<TParapag> Busca();
-
-private:
-    TSQLConnection* conexao_;
 };

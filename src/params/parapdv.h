@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
-#include "core/db/generic_dao.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -119,16 +119,15 @@ class TParapdv {
     MOVANTA_COLUNA(QString, Gerenciasomatorio, {})
     MOVANTA_COLUNA(QString, Exibetelademedida, {})
     MOVANTA_COLUNA(int, Impconveniocomtotalliquido, 0)
-    MOVANTA_COLUNA(QString, CamposPesquisa, {})
+    MOVANTA_COLUNA_F(QString, CamposPesquisa, {}, "blob")
     MOVANTA_COLUNA(QString, Mensagem, {})
     MOVANTA_COLUNA(QString, LinkMensagem, {})
 };
 
-// PARAPDV on the connection given (not owned), through statements of its
-// own that name the model's columns. Each call runs its own query in
-// whatever transaction the caller holds on the connection; with none the
-// statement commits on its own.
-class TParapdvDao : public TGenericDAO {
+// PARAPDV on the connection given (not owned), through statements that name
+// every column of the model, in whatever transaction the caller holds on
+// the connection; with none the statement commits on its own.
+class TParapdvDao : public TDaoParametros<TParapdv> {
 public:
     explicit TParapdvDao(TSQLConnection* Conexao);
 
@@ -144,7 +143,4 @@ public:
     // "Ocorreu um erro ao tentar atualizar os dados da TParapdvDao.\rMotivo: "
     // and the cause.
     bool Atualiza(const TParapdv& Parapdv);
-
-private:
-    void gravar(const QString& Sql, const TParapdv& Parapdv);
 };

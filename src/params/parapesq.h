@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -55,15 +56,12 @@ class TParapesq {
 
 // Loads the PARAPESQ row on the connection given (not owned), in whatever
 // transaction the caller holds on it. Nothing here writes the table.
-class TParapesqDao {
+class TParapesqDao : public TDaoParametros<TParapesq> {
 public:
-    explicit TParapesqDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TParapesqDao(TSQLConnection* Conexao);
 
     // The first row, or nullptr when the table is empty. Every column is
     // required: a missing one, like any database error, passes to the
     // caller unchanged.
     std::unique_ptr<TParapesq> Busca();
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,9 +1,8 @@
 #include "params/pararec.h"
 
-#include "core/db/objeto_rtti.h"
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "params/linha_parametros.h"
 
 namespace {
 
@@ -31,19 +30,21 @@ void TPararec::SetOpantopercartao(TCdoperc* Valor)
     trocar(opantopercartao_, Valor);
 }
 
+TPararecDao::TPararecDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("PARAREC")), conexao_(Conexao)
+{
+}
+
 std::unique_ptr<TPararec> TPararecDao::Busca()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM PARAREC");
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT * FROM PARAREC"));
     q.Open();
-    if (q.IsEmpty())
+    if (q.IsEmpty()) {
+        q.Close();
         return nullptr;
-    auto pararec = std::make_unique<TPararec>();
+    }
+    auto pararec = Ler(q);
     // The card-operation columns are codes, held as the objects they name.
-    QSet<QString> naoLidas = opcionais_.Ausentes();
-    naoLidas << QStringLiteral("OPLIQOPERCARTAO") << QStringLiteral("FORPGTOOPERCARTAO")
-             << QStringLiteral("OPANTOPERCARTAO");
-    linhaParametros::LerModelo(q, pararec.get(), naoLidas);
     const QString opLiquidacao = q.FieldByName(QStringLiteral("OPLIQOPERCARTAO")).AsString();
     const QString formaPagamento = q.FieldByName(QStringLiteral("FORPGTOOPERCARTAO")).AsString();
     const QString opAntecipacao = q.FieldByName(QStringLiteral("OPANTOPERCARTAO")).AsString().trimmed();

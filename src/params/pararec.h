@@ -3,8 +3,8 @@
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
 #include "params/cdoperc.h"
+#include "params/dao_parametros.h"
 #include "params/forpgto.h"
-#include "params/linha_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -132,8 +132,8 @@ class TPararec {
     MOVANTA_COLUNA(int, UsarDtCredLiq, 0)
     MOVANTA_COLUNA(int, LIQBANCOLANCAVULSO, 1)
     MOVANTA_COLUNA(int, AbreviaNumerosObservacao, 0)
-    MOVANTA_COLUNA(QString, URLWSBOLETOCREDISIS, {})
-    MOVANTA_COLUNA(QString, Emailalterarcontratocm, {})
+    MOVANTA_COLUNA_F(QString, URLWSBOLETOCREDISIS, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Emailalterarcontratocm, {}, "nova")
 
 public:
     TPararec() = default;
@@ -159,25 +159,18 @@ private:
 
 // Reads PARAREC on the connection given (not owned), in the caller's
 // transaction. Failures reach the caller unchanged.
-class TPararecDao {
+class TPararecDao : public TDaoParametros<TPararec> {
 public:
-    explicit TPararecDao(TSQLConnection* Conexao)
-        : conexao_(Conexao),
-          opcionais_(Conexao, QStringLiteral("PARAREC"),
-                     {QStringLiteral("URLWSBOLETOCREDISIS"), QStringLiteral("EMAILALTERARCONTRATOCM")})
-    {
-    }
+    explicit TPararecDao(TSQLConnection* Conexao);
 
     // The first row as a new model, with its card-operation types and
     // payment form looked up on the same connection; nullptr when the table
     // is empty. Every carried column must exist, except URLWSBOLETOCREDISIS
-    // and EMAILALTERARCONTRATOCM, which are read only where the table has
+    // (which the upgrade adds) and EMAILALTERARCONTRATOCM (added only where
+    // the installation asks for it), which are read only where the table has
     // them (empty text otherwise).
     std::unique_ptr<TPararec> Busca();
 
 private:
-    TSQLConnection* conexao_;
-    // Columns that older databases lack: the upgrade adds URLWSBOLETOCREDISIS,
-    // and EMAILALTERARCONTRATOCM only where the installation asks for it.
-    linhaParametros::TColunasOpcionais opcionais_;
+    TSQLConnection* conexao_;  // of the operation-type and payment-form lookups
 };

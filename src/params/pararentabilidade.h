@@ -2,6 +2,7 @@
 
 #include "core/db/coluna_modelo.h"
 #include "core/db/condicao_sql.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -28,15 +29,12 @@ class TPararentabilidade {
 };
 
 // Reads PARARENTABILIDADE on the connection given (not owned).
-class TPararentabilidadeDao {
+class TPararentabilidadeDao : public TDaoParametros<TPararentabilidade> {
 public:
-    explicit TPararentabilidadeDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TPararentabilidadeDao(TSQLConnection* Conexao);
 
     // The first row that matches, or nullptr when none does. The table is
-    // read with "WHERE 1=1" and Filtro, when not blank, as a further line: a
-    // caller's condition begins with AND. All nine columns must exist.
+    // read with "WHERE 1=1" and Filtro, when not blank, after it: a caller's
+    // condition begins with AND. All nine columns must exist.
     std::unique_ptr<TPararentabilidade> Busca(const TCondicaoSQL& Filtro);
-
-private:
-    TSQLConnection* conexao_;
 };

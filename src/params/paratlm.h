@@ -2,7 +2,7 @@
 
 #include "core/datas/datas.h"
 #include "core/db/coluna_modelo.h"
-#include "core/db/generic_dao.h"
+#include "params/dao_parametros.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -10,9 +10,6 @@
 #include <memory>
 
 class TSQLConnection;
-namespace linhaParametros {
-class TColunasOpcionais;
-}
 
 // The installation's sales-entry parameters: the one row of PARATLM (no key),
 // shared by every branch and every program on the database. One property per
@@ -26,6 +23,7 @@ class TColunasOpcionais;
 // without the column answers.
 class TParatlm {
     Q_GADGET
+    MOVANTA_TABELA("zero=data,dia")
     MOVANTA_COLUNA(QString, Mascpreco, {})
     MOVANTA_COLUNA(QString, Mascquant, {})
     MOVANTA_COLUNA(int, Exibecampolivre1, 0)
@@ -43,7 +41,7 @@ class TParatlm {
     MOVANTA_COLUNA(QString, Bloqcancforadata, {})
     MOVANTA_COLUNA(QString, Codoperdentroestado, {})
     MOVANTA_COLUNA(QString, Codoperforaestado, {})
-    MOVANTA_COLUNA(QString, Usuariosf11, {})
+    MOVANTA_COLUNA_F(QString, Usuariosf11, {}, "blob")
     MOVANTA_COLUNA(QString, Filtroimportaorc, {})
     MOVANTA_COLUNA(QString, Solicitausuarioorcamento, {})
     MOVANTA_COLUNA(QString, Caminhologocabeorc, {})
@@ -68,14 +66,14 @@ class TParatlm {
     MOVANTA_COLUNA(QString, Acaonfsemestoque, {})
     MOVANTA_COLUNA(QString, Infobstelaprin, {})
     MOVANTA_COLUNA(int, Decimaisqtdedignf, 0)
-    MOVANTA_COLUNA(QString, Usuariosf12, {})
+    MOVANTA_COLUNA_F(QString, Usuariosf12, {}, "blob")
     MOVANTA_COLUNA(QString, Pedesenhasaidapdv, {})
     MOVANTA_COLUNA(QString, Fatorconversaounid, {})
     MOVANTA_COLUNA(QString, Pedesenhareimpressaopdv, {})
     MOVANTA_COLUNA(QString, Usafichacadastral, {})
-    MOVANTA_COLUNA(QString, Usuariosfaturanf, {})
+    MOVANTA_COLUNA_F(QString, Usuariosfaturanf, {}, "blob")
     MOVANTA_COLUNA(QString, Descnegativo, {})
-    MOVANTA_COLUNA(QString, Gravavenda, {})
+    MOVANTA_COLUNA_F(QString, Gravavenda, {}, "blob")
     MOVANTA_COLUNA(QString, Datanascimentoobrigatorio, {})
     MOVANTA_COLUNA(QString, Mudarcomissaonf, {})
     MOVANTA_COLUNA(double, Validadecadastro, 0)
@@ -122,7 +120,7 @@ class TParatlm {
     MOVANTA_COLUNA(int, Diasconfirmatransf, 0)
     MOVANTA_COLUNA(int, Diasrecebetransf, 0)
     MOVANTA_COLUNA(QString, Calcsubstcusto, {})
-    MOVANTA_COLUNA(QString, Grupoetqprodpdv, {})
+    MOVANTA_COLUNA_F(QString, Grupoetqprodpdv, {}, "blob")
     MOVANTA_COLUNA(QString, Usargeneratornumnf, {})
     MOVANTA_COLUNA(QString, Prodspiscofinsdadosadicnf, {})
     MOVANTA_COLUNA(QString, Pedevendedoraberturaorc, {})
@@ -196,7 +194,7 @@ class TParatlm {
     MOVANTA_COLUNA(QString, Multdivbonus, {})
     MOVANTA_COLUNA(double, Fatorbonus, 0)
     MOVANTA_COLUNA(QString, Mantercreditobonus, {})
-    MOVANTA_COLUNA(QString, Gruposbonus, {})
+    MOVANTA_COLUNA_F(QString, Gruposbonus, {}, "blob")
     MOVANTA_COLUNA(QString, Clienteav, {})
     MOVANTA_COLUNA(int, Precotab_tipovenda, 0)
     MOVANTA_COLUNA(int, Contestoquelocal, 0)
@@ -216,24 +214,22 @@ class TParatlm {
     MOVANTA_COLUNA(int, BloqTipoVendaClienteOrc, 0)
     MOVANTA_COLUNA(QString, BloqueiaCepNaoCadastrado, {})
     MOVANTA_COLUNA(double, Aliquotainss, 0)
-    MOVANTA_COLUNA(int, MultiplasLocalizacoesProduto, 0)
-    MOVANTA_COLUNA(int, ExibirMsgParaWindowsAntigo, 1)
-    MOVANTA_COLUNA(int, UsarCreditoTodasFiliaisFornece, 0)
-    MOVANTA_COLUNA(int, Concatenar_Produto_Grade, 0)
-    MOVANTA_COLUNA(QDateTime, Data_Concatenar_Produto_Grade, datas::dataZero())
-    MOVANTA_COLUNA(int, Utiliza_Quantidade_Adicional, 0)
-    MOVANTA_COLUNA(double, AliqIRRFProd, 0)
-    MOVANTA_COLUNA(int, ManterFiltrosNaTela, 0)
+    MOVANTA_COLUNA_F(int, MultiplasLocalizacoesProduto, 0, "nova")
+    MOVANTA_COLUNA_F(int, ExibirMsgParaWindowsAntigo, 1, "nova")
+    MOVANTA_COLUNA_F(int, UsarCreditoTodasFiliaisFornece, 0, "nova")
+    MOVANTA_COLUNA_F(int, Concatenar_Produto_Grade, 0, "nova")
+    MOVANTA_COLUNA_F(QDateTime, Data_Concatenar_Produto_Grade, datas::dataZero(), "nova")
+    MOVANTA_COLUNA_F(int, Utiliza_Quantidade_Adicional, 0, "nova")
+    MOVANTA_COLUNA_F(double, AliqIRRFProd, 0, "nova")
+    MOVANTA_COLUNA_F(int, ManterFiltrosNaTela, 0, "nova")
 };
 
 // Reads the PARATLM row into a new TParatlm and writes a TParatlm back over
 // it, on the connection given (not owned), in whatever transaction the
-// caller holds there. One query per call; the generic statements of the base
-// are not used.
-class TParatlmDao : public TGenericDAO {
+// caller holds there.
+class TParatlmDao : public TDaoParametros<TParatlm> {
 public:
     explicit TParatlmDao(TSQLConnection* Conexao);
-    ~TParatlmDao() override;
 
     // A new object from the first row (the caller owns it), or nullptr when
     // the table is empty. The eight newest columns (ExibirMsgParaWindowsAntigo
@@ -245,7 +241,4 @@ public:
     // Raises "Ocorreu um erro ao tentar atualizar os dados da
     // TParatlmDao.\rMotivo: " and the reason when the statement fails.
     bool Grava(const TParatlm& Paratlm);
-
-private:
-    std::unique_ptr<linhaParametros::TColunasOpcionais> opcionais_;
 };

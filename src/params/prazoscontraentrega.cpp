@@ -1,10 +1,12 @@
 #include "params/prazoscontraentrega.h"
 
-#include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "params/col_prazoscontraentrega.h"
-#include "params/linha_parametros.h"
+
+TPrazoscontraentregaDao::TPrazoscontraentregaDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("PRAZOSCONTRAENTREGA"))
+{
+}
 
 std::unique_ptr<TColPrazoscontraentrega> TPrazoscontraentregaDao::BuscaPorEmpresa(const QString& Codempresa)
 {
@@ -16,17 +18,8 @@ std::unique_ptr<TColPrazoscontraentrega> TPrazoscontraentregaDao::BuscaPorEmpres
 
 std::unique_ptr<TColPrazoscontraentrega> TPrazoscontraentregaDao::Lista(const TCondicaoSQL& Filtro)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM Prazoscontraentrega");
-    linhaParametros::AcrescentarCondicao(q, Filtro);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
     auto lista = std::make_unique<TColPrazoscontraentrega>();
-    for (; !q.Eof(); q.Next()) {
-        auto item = std::make_unique<TPrazoscontraentrega>();
-        linhaParametros::LerModelo(q, item.get());
-        lista->Add(item.release());
-    }
+    if (AcrescentarConsulta(*lista, QStringLiteral("SELECT * FROM Prazoscontraentrega ") + Filtro.Texto, Filtro) == 0)
+        return nullptr;
     return lista;
 }

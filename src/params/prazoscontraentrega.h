@@ -2,6 +2,7 @@
 
 #include "core/db/coluna_modelo.h"
 #include "core/db/condicao_sql.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -19,18 +20,15 @@ class TPrazoscontraentrega {
 };
 
 // Reads PRAZOSCONTRAENTREGA on the connection given (not owned).
-class TPrazoscontraentregaDao {
+class TPrazoscontraentregaDao : public TDaoParametros<TPrazoscontraentrega> {
 public:
-    explicit TPrazoscontraentregaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TPrazoscontraentregaDao(TSQLConnection* Conexao);
 
     // The branch's terms ordered by branch and term, or nullptr when it has
     // none; a code that is blank after trimming gives nullptr without a query.
     std::unique_ptr<TColPrazoscontraentrega> BuscaPorEmpresa(const QString& Codempresa);
     // The rows of "SELECT * FROM Prazoscontraentrega" with Filtro, when not
-    // blank, as a further line (a WHERE and an ORDER BY); nullptr when no
-    // row matches.
+    // blank, after it (a WHERE and an ORDER BY); nullptr when no row
+    // matches.
     std::unique_ptr<TColPrazoscontraentrega> Lista(const TCondicaoSQL& Filtro);
-
-private:
-    TSQLConnection* conexao_;
 };

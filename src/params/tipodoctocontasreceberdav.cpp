@@ -1,19 +1,14 @@
 #include "params/tipodoctocontasreceberdav.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "params/linha_parametros.h"
+#include "params/dao_parametros.h"
 
-std::unique_ptr<TTipodoctocontasreceberdav>
-TTipodoctocontasreceberdavDao::BuscaPorEmpresa(const QString& Codempresa)
+TTipodoctocontasreceberdavDao::TTipodoctocontasreceberdavDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("TIPODOCTOCONTASRECEBERDAV"))
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM Tipodoctocontasreceberdav WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto modelo = std::make_unique<TTipodoctocontasreceberdav>();
-    linhaParametros::LerModelo(q, modelo.get());
-    return modelo;
+}
+
+std::unique_ptr<TTipodoctocontasreceberdav> TTipodoctocontasreceberdavDao::BuscaPorEmpresa(const QString& Codempresa)
+{
+    return Primeiro(parametros::DaFilial(Codempresa));
 }

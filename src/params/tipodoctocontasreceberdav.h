@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -20,13 +21,10 @@ class TTipodoctocontasreceberdav {
 };
 
 // Reads TIPODOCTOCONTASRECEBERDAV on the connection given (not owned).
-class TTipodoctocontasreceberdavDao {
+class TTipodoctocontasreceberdavDao : public TDaoParametros<TTipodoctocontasreceberdav> {
 public:
-    explicit TTipodoctocontasreceberdavDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TTipodoctocontasreceberdavDao(TSQLConnection* Conexao);
 
     // The branch's first row, or nullptr when it has none.
     std::unique_ptr<TTipodoctocontasreceberdav> BuscaPorEmpresa(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -1,24 +1,20 @@
 #include "params/usuarioalteraprecodav.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "params/col_usuarioalteraprecodav.h"
-#include "params/linha_parametros.h"
+
+TUsuarioalteraprecodavDaoImpl::TUsuarioalteraprecodavDaoImpl(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("USUARIOALTERAPRECODAV"))
+{
+}
 
 std::unique_ptr<TColUsuarioalteraprecodav> TUsuarioalteraprecodavDaoImpl::BuscaPorEmpresa(const QString& Codempresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT * FROM Usuarioalteraprecodav WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
     auto lista = std::make_unique<TColUsuarioalteraprecodav>();
-    for (; !q.Eof(); q.Next()) {
-        auto item = std::make_unique<TUsuarioalteraprecodav>();
-        linhaParametros::LerModelo(q, item.get());
-        lista->Add(item.release());
-    }
+    if (Acrescentar(*lista, TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA"),
+                                         {{QStringLiteral("CODEMPRESA"), Codempresa}}))
+        == 0)
+        return nullptr;
     return lista;
 }
 

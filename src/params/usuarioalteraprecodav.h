@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
 
 #include <QMetaType>
 #include <QString>
@@ -18,14 +19,11 @@ class TUsuarioalteraprecodav {
 };
 
 // Reads USUARIOALTERAPRECODAV on the connection given (not owned).
-class TUsuarioalteraprecodavDaoImpl {
+class TUsuarioalteraprecodavDaoImpl : public TDaoParametros<TUsuarioalteraprecodav> {
 public:
-    explicit TUsuarioalteraprecodavDaoImpl(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TUsuarioalteraprecodavDaoImpl(TSQLConnection* Conexao);
 
     // The branch's rows in the order the database returns them, or nullptr
     // (not an empty list) when it has none.
     std::unique_ptr<TColUsuarioalteraprecodav> BuscaPorEmpresa(const QString& Codempresa);
-
-private:
-    TSQLConnection* conexao_;
 };

@@ -2,10 +2,11 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/texto/conversao_texto.h"
+#include "params/paracxa.h"
+#include "params/parametros_bo.h"
 #include "refdata/pericxa_dao.h"
 
 #include <typeinfo>
@@ -32,12 +33,10 @@ TPeriodoLanCxaBO* TPeriodoLanCxaBO::getInstancia()
 bool TPeriodoLanCxaBO::PeriodoAutomatico()
 {
     try {
-        TSQLQuery q(TConexao::getInstancia()->GetConexao());
-        q.SQL() << QStringLiteral("SELECT PERLANCAUT FROM PARACXA");
-        q.Open();
-        if (q.IsEmpty())
-            return false;
-        return q.FieldByName(QStringLiteral("PERLANCAUT")).AsString().trimmed() == QStringLiteral("S");
+        // On the connection the period is written through.
+        const auto paracxa =
+            TParametrosBO::NovaInstancia(TConexao::getInstancia()->GetConexao())->BuscaParacxa();
+        return paracxa && paracxa->GetPerlancaut().trimmed() == QStringLiteral("S");
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível buscar a inf. de\rPeriodo de Lancamento de CXA Automático.\r")
                         + MensagemDe(e) + QStringLiteral("\r") + classeDaFalha(e));

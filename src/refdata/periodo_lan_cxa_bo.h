@@ -13,7 +13,7 @@ public:
     TPeriodoLanCxaBO& operator=(const TPeriodoLanCxaBO&) = delete;
 
     // True when the cash parameters ask for a window recomputed at every
-    // login (PARACXA.PERLANCAUT "S"); false without a PARACXA row.
+    // login (their Perlancaut "S"); false when there are none.
     bool PeriodoAutomatico();
     // Fills the row (when given) with the branch and both "dd/mm/yyyy" dates.
     void PreenchePericxa(const QString& CodEmpresa, const QString& DataIni, TPericxa* Periodo, const QString& DataFim);

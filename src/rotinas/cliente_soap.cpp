@@ -1,9 +1,8 @@
 #include "rotinas/cliente_soap.h"
 
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "core/funcoes/excecao.h"
 #include "core/seguranca/criptografia.h"
+#include "params/paralogin.h"
+#include "params/parametros_bo.h"
 
 #include <QXmlStreamWriter>
 
@@ -23,18 +22,14 @@ bool sim(const QString& Flag)
 
 TProxyParaLogin lerParaLogin(TSQLConnection* Conexao)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT * FROM PARALOGIN");
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Parâmetros de login não encontrados (PARALOGIN)."));
+    const auto paralogin = TParametrosBO::NovaInstancia(Conexao)->BuscaParalogin();
     TProxyParaLogin p;
-    p.UtilizaProxy = sim(q.FieldByName(QStringLiteral("UTILIZAPROXY")).AsString());
-    p.Proxy = q.FieldByName(QStringLiteral("PROXY")).AsString().trimmed();
-    p.PortaProxy = q.FieldByName(QStringLiteral("PORTAPROXY")).AsString().trimmed();
-    p.AutenticacaoProxy = sim(q.FieldByName(QStringLiteral("AUTENTICACAOPROXY")).AsString());
-    p.UsuarioProxy = q.FieldByName(QStringLiteral("USUARIOPROXY")).AsString().trimmed();
-    p.SenhaProxy = q.FieldByName(QStringLiteral("SENHAPROXY")).AsString().trimmed();
+    p.UtilizaProxy = sim(paralogin->GetUtilizaproxy());
+    p.Proxy = paralogin->GetProxy().trimmed();
+    p.PortaProxy = paralogin->GetPortaproxy().trimmed();
+    p.AutenticacaoProxy = sim(paralogin->GetAutenticacaoproxy());
+    p.UsuarioProxy = paralogin->GetUsuarioproxy().trimmed();
+    p.SenhaProxy = paralogin->GetSenhaproxy().trimmed();
     return p;
 }
 

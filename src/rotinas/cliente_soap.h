@@ -10,11 +10,12 @@
 class TSQLConnection;
 
 // What the reports to the maker's version service share: the proxy settings
-// of PARALOGIN, the SOAP envelope of a call in the service's RPC style, and
+// of the login parameters, the SOAP envelope of a call in the service's RPC style, and
 // the post itself.
 namespace clienteSoap {
 
-// PARALOGIN's proxy columns, copied before a report leaves the main thread.
+// The login parameters' proxy columns, copied before a report leaves the main
+// thread.
 struct TProxyParaLogin {
     bool UtilizaProxy = false;       // UTILIZAPROXY "S"
     QString Proxy;                   // PROXY
@@ -24,8 +25,8 @@ struct TProxyParaLogin {
     QString SenhaProxy;              // SENHAPROXY as stored (scrambled); never logged
 };
 
-// Reads "SELECT * FROM PARALOGIN". Raises "Parâmetros de login não
-// encontrados (PARALOGIN)." when the table has no row.
+// Reads the login parameters through the parameters facade on the
+// connection given; raises the facade's failure when there are none.
 TProxyParaLogin lerParaLogin(TSQLConnection* Conexao);
 
 // The proxy to go through: none unless UTILIZAPROXY is "S"; with a login

@@ -8,6 +8,10 @@
 #include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
+#include "params/paracad.h"
+#include "params/parafat.h"
+#include "params/parametros_bo.h"
+#include "rotinas/parametros_da_conexao.h"
 
 #include <QHash>
 #include <memory>
@@ -173,11 +177,8 @@ void localizarPadrao(TSQLQuery* RlPadrao, const QString& OpcaoMenu)
 
 QString FOpcaoMenuImpressao(TCustomConnection* Conexao, const QString& OpcaoMenu)
 {
-    TSQLQuery query(Conexao);
-    query.SQL() << QStringLiteral("Select ConfigImpressoraPorFilial From ParaCad");
-    query.Open();
-    const bool porFilial = !query.IsEmpty() && query.Fields(0).AsString() == QLatin1String("S");
-    query.Close();
+    const auto paracad = ParametrosDaConexao(Conexao)->BuscaParacad();
+    const bool porFilial = paracad && paracad->GetConfigimpressoraporfilial() == QLatin1String("S");
     return porFilial ? ValoresLogin().FilialLogada + OpcaoMenu : OpcaoMenu;
 }
 
@@ -198,21 +199,11 @@ void PParametrosRelatorP(const QString& Sistema, const QString& OpcaoMenu, const
 
 bool FUsarPreviewFastReport(QObject* DataSet)
 {
-    TSQLQuery* dono = comoQuery(DataSet);
-    TSQLQuery coluna(dono->SQLConnection());
-    coluna.SQL() << QStringLiteral("Select 1 From RDB$RELATION_FIELDS Where RDB$RELATION_NAME = 'PARAFAT' "
-                                   "and RDB$FIELD_NAME = 'USARPREVIEWFASTREPORT'");
-    coluna.Open();
-    const bool existe = !coluna.IsEmpty();
-    coluna.Close();
-    if (!existe)
+    const auto parametros = ParametrosDaConexao(comoQuery(DataSet)->SQLConnection());
+    if (!parametros->ParafatTemColuna(QStringLiteral("USARPREVIEWFASTREPORT")))
         return false;
-    TSQLQuery valor(dono->SQLConnection());
-    valor.SQL() << QStringLiteral("Select ParaFat.UsarPreviewFastReport From ParaFat");
-    valor.Open();
-    const bool usar = !valor.IsEmpty() && valor.Fields(0).AsString() == QLatin1String("S");
-    valor.Close();
-    return usar;
+    const auto parafat = parametros->BuscaParafat();
+    return parafat && parafat->GetUsarpreviewfastreport() == QLatin1String("S");
 }
 
 void PDesligaEstilosImpressora(IMotorImpressaoTexto& PrintFast)

@@ -23,7 +23,9 @@ bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& 
                                 TSQLQuery* RlPadrao);
 
 // The key of the menu option in RELATORP: the logged branch followed by the
-// option when PARACAD.ConfigImpressoraPorFilial is "S", else the option.
+// option when the printers are configured per branch (the general
+// parameters' Configimpressoraporfilial "S"), else the option. Read through
+// the parameters facade on that connection.
 QString FOpcaoMenuImpressao(TCustomConnection* Conexao, const QString& OpcaoMenu);
 
 // The named parameter of the print-configuration data set; raises
@@ -34,8 +36,9 @@ TParam& FParametroRelatorP(const QString& Nome, QObject* DataSet);
 void PParametrosRelatorP(const QString& Sistema, const QString& OpcaoMenu, const QString& ConfigLocal,
                          QObject* DataSet);
 
-// True when PARAFAT has the column USARPREVIEWFASTREPORT and it holds "S";
-// asked on the data set's own connection.
+// True when the billing parameters have the preview switch
+// (USARPREVIEWFASTREPORT) and it holds "S"; asked through the parameters
+// facade on the data set's own connection.
 bool FUsarPreviewFastReport(QObject* DataSet);
 
 // Sends the six style-off codes: condensed 17.5, condensed 20, elite 12,

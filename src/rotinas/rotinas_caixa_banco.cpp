@@ -1,6 +1,5 @@
 #include "rotinas/rotinas_caixa_banco.h"
 
-#include "core/conexao/conexao.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -8,6 +7,8 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_texto.h"
+#include "params/paracad.h"
+#include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
 #include "rotinas/rotinas_moeda_juros.h"
 
@@ -27,16 +28,12 @@ bool localizarSaldoEmpresa(TSQLQuery& SaldosT, const QString& CodEmpresa)
     });
 }
 
-// PARACAD.UsarLog, read as the parameters business object does: on the
-// business layer's shared connection.
+// The audit switch, read as the parameters facade answers it to the
+// program.
 bool usarLogCaixa()
 {
-    TSQLQuery q(TConexao::getInstancia()->GetConexao());
-    q.SQL() << QStringLiteral("Select UsarLog from ParaCad");
-    q.Open();
-    const bool usa = !q.Eof() && q.FieldByName(QStringLiteral("UsarLog")).AsString() == QLatin1String("S");
-    q.Close();
-    return usa;
+    const auto paracad = TParametrosBO::getInstancia()->BuscaParacad();
+    return paracad && paracad->GetUsarlog() == QLatin1String("S");
 }
 
 void auditarMovimen(const QString& CodEmpresa, const QString& NumOrd, const QString& NumDocOrig,

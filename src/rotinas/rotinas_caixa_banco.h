@@ -16,7 +16,8 @@ class TSQLQuery;
 // whose cash balance was never started (it has no SALDOST row; SaldosT is the
 // caller's open query of SALDOST); the caller goes on as if the movement had
 // been written. Each cash row leaves an audit row in MOVLOG ("MoviMen", "I",
-// the history as remark) when PARACAD.UsarLog is "S".
+// the history as remark) when the audit switch of the general parameters
+// (Usarlog) is "S".
 
 // The older screens' cash writer (MoviMen is the database of their MOVIMEN
 // data set): the empty mask becomes the movement date, and a date that is

@@ -11,6 +11,9 @@
 #include "core/texto/conversao_texto.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
+#include "params/paracad.h"
+#include "params/parametros_bo.h"
+#include "rotinas/parametros_da_conexao.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -145,16 +148,9 @@ void PGravaMovLog(const QString& NomeTab, const QString& Chave, const QString& A
 void PGravaMovLogDbx(const QString& NomeTab, const QString& Chave, const QString& Acao, TSQLQuery& Query,
                      const QString& Observacao)
 {
-    {
-        TSQLQuery parametro(Query.SQLConnection());
-        parametro.SQL() << QStringLiteral("Select UsarLog from ParaCad ");
-        parametro.Open();
-        const bool usarLog = !parametro.Eof()
-            && parametro.FieldByName(QStringLiteral("UsarLog")).AsString() == QLatin1String("S");
-        parametro.Close();
-        if (!usarLog)
-            return;
-    }
+    const auto paracad = ParametrosDaConexao(Query.SQLConnection())->BuscaParacad();
+    if (!paracad || paracad->GetUsarlog() != QLatin1String("S"))
+        return;
     Query.Close();
     Query.SQL().clear();
     Query.SQL() << kInsertMovLog;

@@ -19,7 +19,8 @@ class TSQLQuery;
 //   split over 250-character text columns.
 //
 // Each screen decides whether logging or integration is on; only
-// PGravaMovLogDbx looks at the audit switch (PARACAD.UsarLog) itself.
+// PGravaMovLogDbx looks at the audit switch (the general parameters' Usarlog)
+// itself.
 // Database errors of the writes reach the caller unchanged, except in
 // PGravaMovLogDataSet.
 
@@ -33,9 +34,9 @@ QString FAcaoMovLog(const QString& Acao, bool DbExpress);
 // An audit row through a statement of its own on the main database
 // (DbMovanta): DATA is the server's timestamp, HORA the workstation's time.
 void PGravaMovLog(const QString& NomeTab, const QString& Chave, const QString& Acao, const QString& Observacao);
-// Only when PARACAD.UsarLog is "S" (read on the query's connection): the
-// query's statement is replaced by the insert and run; DATA is today's date.
-// Otherwise the query is left as it was.
+// Only when the audit switch is "S" (read through the parameters facade on
+// the query's connection): the query's statement is replaced by the insert
+// and run; DATA is today's date. Otherwise the query is left as it was.
 void PGravaMovLogDbx(const QString& NomeTab, const QString& Chave, const QString& Acao, TSQLQuery& Query,
                      const QString& Observacao);
 // The row of the caller's MOVLOG data set, kept on its database: a failure

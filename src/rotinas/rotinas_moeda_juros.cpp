@@ -10,6 +10,8 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
+#include "params/parametros_bo.h"
+#include "params/pararec.h"
 
 #include <QMap>
 #include <QPair>
@@ -265,21 +267,18 @@ RegParamJuros& ParametrosJuros()
 
 void PCarregaParametrosJuros(TSQLConnection* Conexao, RegParamJuros& Parametros)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PARAREC.TipoDiasJuros, PARAREC.TaxaJuros, PARAREC.CarenciaJuros, "
-                              "PARAREC.JurosVmDolar, PARAREC.TipoJuros, PARAREC.UsarDtMov, PARAREC.SugereJuros FROM PARAREC");
-    q.Open();
+    const auto pararec = TParametrosBO::NovaInstancia(Conexao)->BuscaPararec();
     Parametros = RegParamJuros();
-    if (!q.Eof()) {
-        Parametros.TipoDiasJuros = q.FieldByName(QStringLiteral("TipoDiasJuros")).AsString();
-        Parametros.TaxaJuros = q.FieldByName(QStringLiteral("TaxaJuros")).AsFloat();
-        Parametros.CarenciaJuros = q.FieldByName(QStringLiteral("CarenciaJuros")).AsInteger();
-        Parametros.JurosVmDolar = q.FieldByName(QStringLiteral("JurosVmDolar")).AsFloat();
-        Parametros.TipoJuros = q.FieldByName(QStringLiteral("TipoJuros")).AsString();
-        Parametros.UsarDtMov = q.FieldByName(QStringLiteral("UsarDtMov")).AsString();
-        Parametros.SugereJuros = q.FieldByName(QStringLiteral("SugereJuros")).AsString();
-    }
-    q.Close();
+    if (!pararec)
+        return;
+    Parametros.TipoDiasJuros = pararec->GetTipodiasjuros();
+    Parametros.TaxaJuros = pararec->GetTaxajuros();
+    // The grace is counted in whole days.
+    Parametros.CarenciaJuros = static_cast<double>(qRound64(pararec->GetCarenciajuros()));
+    Parametros.JurosVmDolar = pararec->GetJurosvmdolar();
+    Parametros.TipoJuros = pararec->GetTipojuros();
+    Parametros.UsarDtMov = pararec->GetUsardtmov();
+    Parametros.SugereJuros = pararec->GetSugerejuros();
 }
 
 void PCalculaJuros(const QString& Situacao, const QString& CodEmpresa, const QString& TipoDocto,
@@ -334,31 +333,16 @@ void PCalculaJuros(const QString& Situacao, const QString& CodEmpresa, const QSt
 
 bool FConciliacaoCartao(TSQLConnection* Conexao, const QString& CodEmpresa, bool Atualizar, const QString& Valor)
 {
+    const auto parametros = TParametrosBO::NovaInstancia(Conexao);
     if (Atualizar) {
         try {
-            TSQLQuery q(Conexao);
-            q.SQL() << QStringLiteral("UPDATE paramEcf SET USACONCILIACAOCARTAO = :pValor WHERE codEmpresa = :pCodEmpresa");
-            q.ParamByName(QStringLiteral("pValor")).SetAsString(Valor);
-            q.ParamByName(QStringLiteral("pCodEmpresa")).SetAsString(CodEmpresa);
-            q.ExecSQL();
-            return q.RowsAffected() > 0;
+            return parametros->GravaConciliacaoCartao(CodEmpresa, Valor);
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Erro ao atualizar parâmetro de conciliação de cartões. ") + MensagemDe(e));
         }
     }
     try {
-        TSQLQuery q(Conexao);
-        if (CodEmpresa.trimmed().isEmpty()) {
-            q.SQL() << QStringLiteral("SELECT * FROM paramEcf");
-        } else {
-            q.SQL() << QStringLiteral("SELECT * FROM paramEcf WHERE codEmpresa = :pCodEmpresa");
-            q.ParamByName(QStringLiteral("pCodEmpresa")).SetAsString(CodEmpresa);
-        }
-        q.Open();
-        const TField* campo = q.FindField(QStringLiteral("USACONCILIACAOCARTAO"));
-        const bool usa = campo && !q.Eof() && campo->AsString() == QLatin1String("S");
-        q.Close();
-        return usa;
+        return parametros->RetornaConciliacaoCartao(CodEmpresa);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao verificar parâmetro de conciliação de cartões. ") + MensagemDe(e));
     }

@@ -60,7 +60,7 @@ QDateTime FVencimentoDiaFixo(int Dia, int Dias, const QString& Data);
 // holiday of FERIADOS (kept as "dd/mm", so every holiday recurs each year).
 QDateTime FProximoDiaUtil(TSQLConnection* Conexao, const QDateTime& Data);
 
-// The interest parameters of the receivables (PARAREC).
+// The interest parameters of the receivables, from the parameters facade.
 struct RegParamJuros {
     QString TipoDiasJuros;  // "1": a partly settled bill counts from its last payment
     double TaxaJuros = 0;   // monthly interest rate, percent
@@ -79,7 +79,8 @@ struct RegJuros {
 // The library's one set of interest parameters: the screens that compute
 // interest load it and PCalculaJuros reads it.
 RegParamJuros& ParametrosJuros();
-// Loads the first row of PARAREC (zeros and empty texts when it has none).
+// Loads the receivables parameters through the facade on the connection
+// given (zeros and empty texts when there are none).
 void PCarregaParametrosJuros(TSQLConnection* Conexao, RegParamJuros& Parametros);
 // The interest and fine of a receivable due on Vencimento and paid on
 // Pagamento. Nothing is charged up to the grace limit (the next business day
@@ -91,7 +92,8 @@ void PCalculaJuros(const QString& Situacao, const QString& CodEmpresa, const QSt
                    const QDateTime& Vencimento, const QDateTime& Pagamento, double Valor, const QString& CodDocto,
                    const QString& CodCliente, TSQLConnection* Conexao, RegJuros& Resultado);
 
-// PARAMECF.USACONCILIACAOCARTAO: with Atualizar, stores Valor for the branch
+// The checkout's card-reconciliation switch, through the parameters facade
+// on the connection given: with Atualizar, stores Valor for the branch
 // (True when a row changed); otherwise True when the branch's (or, without a
 // branch, the first) row holds "S". A database without the column answers
 // False. Failures raise "Erro ao atualizar parâmetro de conciliação de

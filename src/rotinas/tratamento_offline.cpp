@@ -1,37 +1,22 @@
 #include "rotinas/tratamento_offline.h"
 
+#include "core/db/mapeamento.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/esquema/funcoes_bd.h"
 #include "core/sessao/modo_offline.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-const QString kTabela = QStringLiteral("PARAWEB");
-
-// Only the program's own column names ever reach the statement text.
-bool nomeDeColuna(const QString& Campo)
-{
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
-    return identificador.match(Campo).hasMatch();
-}
-
-}  // namespace
+#include "params/parametros_bo.h"
+#include "params/paraweb.h"
 
 TTratamentoOffline::TTratamentoOffline(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
 bool TTratamentoOffline::UtilizaOffline()
 {
-    if (TFuncoesBD::ExisteCampo(conexao_, kTabela, QStringLiteral("UTILIZAINTEGWEBSERVICE"))
-        && LerParametroWeb(conexao_, QStringLiteral("UTILIZAINTEGWEBSERVICE")))
-        return false;
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Select ClienteServidor    From ParaWeb          ");
-        q.Open();
-        return true;
+        const auto parametros = TParametrosBO::NovaInstancia(conexao_);
+        if (!parametros->ExisteParaweb())
+            return false;
+        const auto paraweb = parametros->BuscaParaweb();
+        return !paraweb || paraweb->GetUtilizaintegwebservice() != QLatin1String("S");
     } catch (const std::exception&) {
         return false;
     }
@@ -39,22 +24,22 @@ bool TTratamentoOffline::UtilizaOffline()
 
 bool TTratamentoOffline::EhServidor()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select ClienteServidor    From ParaWeb          ");
-    q.Open();
-    return !q.IsEmpty() && q.FieldByName(QStringLiteral("CLIENTESERVIDOR")).AsString() == QLatin1String("SERVIDOR");
+    const auto paraweb = TParametrosBO::NovaInstancia(conexao_)->BuscaParaweb();
+    return paraweb && paraweb->GetClienteservidor() == QLatin1String("SERVIDOR");
 }
 
 bool TTratamentoOffline::LerParametroWeb(TSQLConnection* Conexao, const QString& Campo)
 {
-    if (!nomeDeColuna(Campo))
+    // Only a column of the integration parameters is ever looked at.
+    const db::ColunaModelo* coluna = db::TMapeamento::De(TParaweb::staticMetaObject).Coluna(Campo);
+    if (!coluna)
         return false;
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("                      SELECT                 ") + Campo + QStringLiteral("  ")
-                       + QStringLiteral("FROM PARAWEB          ");
-        q.Open();
-        return !q.IsEmpty() && q.Fields(0).AsString() == QLatin1String("S");
+        const auto parametros = TParametrosBO::NovaInstancia(Conexao);
+        if (!parametros->ExisteParaweb())
+            return false;
+        const auto paraweb = parametros->BuscaParaweb();
+        return paraweb && coluna->propriedade.readOnGadget(paraweb.get()).toString() == QLatin1String("S");
     } catch (const std::exception&) {
         return false;
     }
@@ -73,12 +58,11 @@ bool TTratamentoOffline::MaquinaIntegrada(const QString& Codigo)
 
 bool TTratamentoOffline::CadastroFiliaisCentralizado()
 {
-    if (!TFuncoesBD::ExisteCampo(conexao_, kTabela, QStringLiteral("CADASTROFILIAISCENTRALIZADOR")))
+    const auto parametros = TParametrosBO::NovaInstancia(conexao_);
+    if (!parametros->ExisteParaweb())
         return false;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CADASTROFILIAISCENTRALIZADOR   FROM PARAWEB                      ");
-    q.Open();
-    return !q.IsEmpty() && q.Fields(0).AsInteger() == 1;
+    const auto paraweb = parametros->BuscaParaweb();
+    return paraweb && paraweb->GetCadastrofiliaiscentralizador() == 1;
 }
 
 bool TTratamentoOffline::GetModoOffline()

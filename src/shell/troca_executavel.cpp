@@ -66,7 +66,11 @@ QDateTime gravacao(const QString& arquivo)
 
 bool retornoPermitido()
 {
-    const QDateTime liberacao = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("DATADOWNGRADE"))->GetCampoDate();
+    // The program has no main window yet: its parameters are read on the
+    // connection the start-up checks use.
+    const QDateTime liberacao = TParametrosBO::NovaInstancia(TConexao::getInstancia()->GetConexao())
+                                    ->BuscaParaDiv(QStringLiteral("DATADOWNGRADE"))
+                                    ->GetCampoDate();
     if (!liberacao.isValid() || datas::ehDataZero(liberacao))
         return false;
     return qAbs(liberacao.date().daysTo(relogio::hoje())) <= 2;

@@ -6,6 +6,7 @@
 #include "core/db/sql_query.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/falha.h"
 
@@ -64,6 +65,8 @@ TEST(ChecagensVersoes, TabelaDeCasos)
 
 class ChecagensInicio : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void TearDown() override { TParametrosBO::destruirInstancia(); }
     TSQLConnection* conexao() { return TConexao::getInstancia()->GetConexao(); }
 };

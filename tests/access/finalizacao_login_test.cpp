@@ -17,6 +17,7 @@
 #include "core/texto/md5.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,8 @@ public:
 
 class FinalizacaoLogin : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         TSessao::destruirInstancia();

@@ -5,6 +5,7 @@
 #include "core/instalacao/rotinas_maquina.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace {
 
 class FusoHorario : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void TearDown() override
     {
         DefinirFusoHorarioMaquina(QTimeZone());

@@ -9,11 +9,13 @@
 #include "params/paradiv.h"
 #include "params/paradivemp.h"
 #include "params/parafatemp.h"
+#include "params/paralogin.h"
 #include "params/paramtrocas.h"
 #include "params/paranfe.h"
 #include "params/paranfse.h"
 #include "params/perfilimposto_config.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/falha.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@ const QDateTime kDataZero(QDate(1899, 12, 30), QTime(0, 0));
 
 class ParametrosBO : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override { conexao = banco.novaConexao(); }
     void TearDown() override { TParametrosBO::destruirInstancia(); }
 
@@ -407,6 +411,23 @@ TEST_F(ParametrosBO, InstanciaSeguePelaConexaoDoUltimoChamador)
     EXPECT_NE(TParametrosBO::getInstancia(), nullptr);
 }
 
+// Without a connection of its own and none registered by the program, the
+// facade says so instead of reading on some other connection.
+TEST_F(ParametrosBO, SemConexaoDefinidaAFachadaDizQual)
+{
+    TParametrosBO::DefinirConexaoPrograma({});
+    const QString semConexao = QStringLiteral("Conexão dos parâmetros não definida.");
+    EXPECT_EQ(falha([] { TParametrosBO::getInstancia()->Conexao(); }), semConexao);
+    EXPECT_EQ(falha([] { TParametrosBO::getInstancia()->RetornaParacad(); }),
+              QStringLiteral("Falha ao buscar paracad.\r") + semConexao);
+    EXPECT_EQ(falha([] { TParametrosBO::NovaInstancia()->GravaParaDiv(QStringLiteral("X"), QStringLiteral("I"), 1); }),
+              semConexao);
+
+    // A caller's own connection needs no registration.
+    TParametrosBO::getInstancia(conexao.get())->GravaParaDiv(QStringLiteral("X"), QStringLiteral("I"), 1);
+    EXPECT_EQ(TParametrosBO::NovaInstancia(conexao.get())->BuscaParaDiv(QStringLiteral("X"))->GetCampoInteger(), 1);
+}
+
 // The row a caller got stays valid and unchanged after the facade reads
 // another key and after the shared instance is destroyed.
 TEST_F(ParametrosBO, LinhaDoChamadorSobreviveARecarga)
@@ -608,6 +629,37 @@ TEST_F(ParametrosBO, CampoHabilitadoPorUsuario)
     EXPECT_FALSE(bo->VerificaCampoHabilitadoUsuario(5, QStringLiteral("JOAO")));
     EXPECT_FALSE(bo->VerificaCampoHabilitadoUsuario(5, QStringLiteral("PEDRO")));
     EXPECT_TRUE(bo->VerificaCampoHabilitadoUsuario(6, QStringLiteral("PEDRO")));
+}
+
+// The marks that a branch's fiscal schema files were written: absent for a
+// branch without a row, each read as its own table stores it.
+TEST_F(ParametrosBO, MarcasDosArquivosFiscaisDaFilial)
+{
+    TParametrosBO* bo = TParametrosBO::getInstancia(conexao.get());
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFe(QStringLiteral("01")));
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFCe(QStringLiteral("01")));
+
+    banco.executar(QStringLiteral("INSERT INTO PARANFE (CODEMPRESA, ATUALIZOUXSD) VALUES ('01', 'N')"));
+    banco.executar(QStringLiteral("INSERT INTO PARANFE (CODEMPRESA, ATUALIZOUXSD) VALUES ('02', 'S')"));
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFe(QStringLiteral("01")));
+    EXPECT_TRUE(bo->RetornaAtualizouXSDNFe(QStringLiteral("02")));
+
+    banco.executar(QStringLiteral("INSERT INTO PARANFCE (CODEMPRESA, ATUALIZOUXSD) VALUES ('01', 0)"));
+    banco.executar(QStringLiteral("INSERT INTO PARANFCE (CODEMPRESA, ATUALIZOUXSD) VALUES ('02', 0)"));
+    bo->GravaAtualizouXSDNFCe(QStringLiteral("01"));
+    EXPECT_TRUE(bo->RetornaAtualizouXSDNFCe(QStringLiteral("01")));
+    EXPECT_FALSE(bo->RetornaAtualizouXSDNFCe(QStringLiteral("02")));
+}
+
+// The reports to the maker cannot go without the login parameters: their
+// absence is said in so many words.
+TEST_F(ParametrosBO, SemParametrosDeLoginAFachadaRecusa)
+{
+    banco.executar(QStringLiteral("DELETE FROM PARALOGIN"));
+    TParametrosBO* bo = TParametrosBO::getInstancia(conexao.get());
+    EXPECT_EQ(falha([&] { bo->BuscaParalogin(); }), QStringLiteral("Parâmetros de login não encontrados (PARALOGIN)."));
+    banco.executar(QStringLiteral("INSERT INTO PARALOGIN (UTILIZAPROXY, PROXY) VALUES ('S', 'proxy.local')"));
+    EXPECT_EQ(bo->BuscaParalogin()->GetProxy(), QStringLiteral("proxy.local"));
 }
 
 TEST_F(ParametrosBO, FalhasDosLeitoresDasTabelas)

@@ -9,6 +9,7 @@
 #include "rotinas/transmite_id_banco.h"
 #include "rotinas/transmite_versao_cliente.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/maquina_teste.h"
 #include "support/servidor_http_falso.h"
 
@@ -45,6 +46,8 @@ QMap<QString, QString> parametrosDaChamada(const QByteArray& envelope, QString& 
 
 class RelatoriosVersao : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         configurar(servidor.endereco() + QStringLiteral("/ws/IwebVersoesClientes"));

@@ -5,6 +5,7 @@
 #include "core/texto/conversao_texto.h"
 #include "rotinas/rotinas_caixa_banco.h"
 #include "support/banco_dbmovanta.h"
+#include "support/conexao_parametros.h"
 #include "support/falha.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,8 @@ namespace {
 
 class CaixaBanco : public TesteComDbMovanta {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         TesteComDbMovanta::SetUp();

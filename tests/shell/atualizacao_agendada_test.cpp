@@ -2,6 +2,7 @@
 #include "params/parametros_bo.h"
 #include "shell/atualizacao_agendada.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,8 @@ const QString kAviso = QStringLiteral(
 
 class AtualizacaoAgendada : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         relogio::fixar(kAgora);

@@ -5,6 +5,7 @@
 #include "shell/screens/agendar_atualizacao.h"
 #include "shell/screens/atl_cliente.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/servidor_tcp_falso.h"
 
@@ -23,6 +24,8 @@ const QDateTime kAgora(QDate(2026, 12, 17), QTime(9, 40));
 
 class TelasAtualizacao : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         relogio::fixar(kAgora);

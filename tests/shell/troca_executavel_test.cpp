@@ -2,6 +2,7 @@
 #include "params/parametros_bo.h"
 #include "shell/troca_executavel.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ void definirGravacao(const QString& caminho, const QDateTime& momento)
 
 class TrocaExecutavel : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         relogio::fixar(kAgora);

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 
-class QObject;
 class TSQLConnection;
 
 // One range of GS1 company prefixes (the first three digits of a GTIN).
@@ -157,16 +156,6 @@ public:
     // The first day from Data on that is neither Saturday, Sunday nor a
     // holiday of FERIADOS (which recur every year).
     static QDate RetornarProximoDiaUtil(TSQLConnection* Conexao, const QDate& Data);
-    // True when the logged branch has its NF-e environment set in PARANFE.
-    static bool UtilizaNFe(TSQLConnection* Conexao);
-    // True when the branch's PARANFE row has the tax portal and the XML
-    // distribution version.
-    static bool ParametrosNFeInformados(TSQLConnection* Conexao, const QString& CodEmpresa);
-    // Looks for NF-e issued in contingency and not yet transmitted: 0
-    // nothing to do, 1 the user chose to open the transmission, 2 the
-    // transmission must be opened. Form's caption gets the notice.
-    static int VerificarNFeContingencia(TSQLConnection* Conexao, QObject* Form);
-    static int ValidarNFeContingenciaPendente(TSQLConnection* Conexao, const QString& CodEmpresa, QObject* Form);
     // Links the CST to each CFOP of a list such as "5102, 5405, 6102, 6405";
     // true when the last link was written.
     static bool VincularCSTCFOP(TSQLConnection* Conexao, const QString& CST, const QString& CFOPs);

@@ -1,6 +1,5 @@
 // TFuncoes: small database services (access levels, server date, business
-// days, NF-e use and contingency, CST-to-CFOP links).
-#include "core/datas/relogio.h"
+// days, CST-to-CFOP links).
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -69,99 +68,6 @@ QDate TFuncoes::RetornarProximoDiaUtil(TSQLConnection* Conexao, const QDate& Dat
     }
     throw Exception(QStringLiteral("Não há dia útil no cadastro de feriados a partir de %1.")
                         .arg(Data.toString(QStringLiteral("dd/MM/yyyy"))));
-}
-
-bool TFuncoes::UtilizaNFe(TSQLConnection* Conexao)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PARANFE'");
-    q.Open();
-    if (q.FieldByName(QStringLiteral("EXISTE")).AsInteger() <= 0)
-        return false;
-    q.Close();
-    q.SQL().clear();
-    q.SQL() << QStringLiteral("SELECT COUNT(*) EXISTE FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = :VERIFICACAMPO ")
-            << QStringLiteral("AND RDB$RELATION_NAME = :VERIFICATABELA ");
-    q.ParamByName(QStringLiteral("VERIFICACAMPO")).SetAsString(QStringLiteral("CODEMPRESA"));
-    q.ParamByName(QStringLiteral("VERIFICATABELA")).SetAsString(QStringLiteral("PARANFE"));
-    q.Open();
-    if (q.FieldByName(QStringLiteral("EXISTE")).AsInteger() <= 0)
-        return false;
-    q.Close();
-    q.SQL().clear();
-    q.SQL() << QStringLiteral("Select TipoAmbiente From ParaNFE Where CodEmpresa = :CodEmpresa");
-    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(sessaoAtual::codigoFilial());
-    q.Open();
-    return !q.IsEmpty() && !q.FieldByName(QStringLiteral("TipoAmbiente")).AsString().isEmpty();
-}
-
-bool TFuncoes::ParametrosNFeInformados(TSQLConnection* Conexao, const QString& CodEmpresa)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT PortalFiscal, VersaoProcDistXml FROM ParaNFE WHERE CodEmpresa = :CodEmpresa");
-    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    return !q.IsEmpty() && !q.FieldByName(QStringLiteral("PortalFiscal")).AsString().isEmpty()
-           && !q.FieldByName(QStringLiteral("VersaoProcDistXml")).AsString().isEmpty();
-}
-
-int TFuncoes::VerificarNFeContingencia(TSQLConnection* Conexao, QObject* Form)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select first 1 ComplNFE.NumNF, NfSaidC.Dt_Emissao From ComplNFE, NfSaidC Where "
-                              "ComplNFE.Status = \"T\" And ComplNFE.CodEmpresa = NfSaidC.CodEmpresa And "
-                              "ComplNFE.NumNF      = NfSaidC.NumNF Order By DT_EMISSAO ASC");
-    q.Open();
-    if (q.IsEmpty())
-        return 0;
-    const QDateTime emissao = q.FieldByName(QStringLiteral("Dt_Emissao")).AsDateTime();
-    q.Close();
-    const QDateTime hoje(relogio::hoje(), QTime(0, 0));
-    if (emissao >= hoje)
-        return 0;
-
-    if (Form) {
-        const QString titulo = Form->property("windowTitle").toString().trimmed();
-        Form->setProperty("windowTitle", titulo + QStringLiteral(" - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"));
-    }
-
-    const qint64 diasInteiros = emissao.secsTo(hoje) / 86400;
-    if (diasInteiros > 2) {
-        q.SQL().clear();
-        q.SQL() << QStringLiteral("SELECT CAMPOINTEGER                                FROM PARADIV                "
-                                  "                    WHERE ID_DESCRICAO = \"TRANSMISSAONFECONTIGENCIA\"");
-        q.Open();
-        if (q.IsEmpty())
-            return 0;
-        if (q.FieldByName(QStringLiteral("CAMPOINTEGER")).AsInteger() != 0)
-            return TMessageUtil::Confirmar(QStringLiteral(
-                       "Existe NF-e em contingência que não foi transmitida há mais de 3 dias.\r\n"
-                       "Deseja abrir a rotina de transmissão de NF-e em contingência para realizar a transmissão?"))
-                       ? 1
-                       : 0;
-        TMessageUtil::MostrarAlerta(QStringLiteral(
-            "Existe NF-e em contingência que não foi transmitida há mais de 3 dias.\r\n"
-            "A rotina de transmissão de NF-e em contingência será aberta para realizar a transmissão."));
-        return 2;
-    }
-    return TMessageUtil::Confirmar(QStringLiteral(
-               "Existe NF-e em contingência que não foi transmitida.\r\n"
-               "Deseja abrir a rotina de transmissão de NF-e em contingência para realizar a transmissão?"))
-               ? 1
-               : 0;
-}
-
-int TFuncoes::ValidarNFeContingenciaPendente(TSQLConnection* Conexao, const QString& CodEmpresa, QObject* Form)
-{
-    if (!UtilizaNFe(Conexao))
-        return 0;
-    if (!ParametrosNFeInformados(Conexao, CodEmpresa)) {
-        TMessageUtil::MostrarAlerta(QStringLiteral(
-            "Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou versão de distribuição do "
-            "XML.\rFavor entrar em contato com a QVD Informática."));
-        return 0;
-    }
-    return VerificarNFeContingencia(Conexao, Form);
 }
 
 bool TFuncoes::VincularCSTCFOP(TSQLConnection* Conexao, const QString& CST, const QString& CFOPs)

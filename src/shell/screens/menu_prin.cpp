@@ -21,7 +21,10 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
+#include "params/paracad.h"
 #include "params/paradiv.h"
+#include "params/parafat.h"
+#include "params/paraped.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
 #include "refdata/filiais.h"
@@ -60,27 +63,6 @@ TMenuPrin::FuncaoAtualizador& funcaoAtualizador()
 
 const QString kRotinaNaoImplementada = QStringLiteral("Rotina não implementada!");
 
-// The value of a column of the current row, trimmed; empty without a row or
-// without the column.
-QString campo(TSQLQuery& Q, const QString& Nome)
-{
-    if (Q.IsEmpty())
-        return {};
-    TField* f = Q.FindField(Nome);
-    return f ? f->AsString().trimmed() : QString();
-}
-
-bool existeColuna(TSQLConnection* Conexao, const QString& Tabela, const QString& Coluna)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("select count(*) as EXISTE from RDB$RELATION_FIELDS "
-                              "where RDB$RELATION_NAME = :PTABELA and RDB$FIELD_NAME = :PCAMPO");
-    q.ParamByName(QStringLiteral("PTABELA")).SetAsString(Tabela.toUpper());
-    q.ParamByName(QStringLiteral("PCAMPO")).SetAsString(Coluna.toUpper());
-    q.Open();
-    return q.FieldByName(QStringLiteral("EXISTE")).AsInteger() > 0;
-}
-
 // The form names the close refuses with, and the reason shown for each.
 QString motivoRecusaFechamento(const QString& NomeForm)
 {
@@ -111,6 +93,9 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     // The shared routines that write the audit journal, check stock and read
     // quotes run on this database and sign their rows with this program.
     dbMovanta::registrar(&DbMovanta);
+    // The login, this window and the routines they call read the parameters
+    // on the main connection, the one every screen of the program is given.
+    TParametrosBO::DefinirConexaoPrograma([this] { return &CnMovanta; });
     ValoresLogin().CodigoSistema = QStringLiteral("KWF");
     criarMenu();
     criarBarras();
@@ -127,6 +112,8 @@ TMenuPrin::~TMenuPrin()
     raiz_.reset();
     Empresa.reset();
     dbMovanta::registrar(nullptr);
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::DefinirConexaoPrograma({});
 }
 
 void TMenuPrin::DefinirAtualizador(FuncaoAtualizador Funcao)
@@ -339,18 +326,15 @@ bool TMenuPrin::FormCreate()
     TSessao::getInstancia()->DefineEmpresa(Empresa->Empresa);
     PCriaTabelaAcessos(cn);
 
+    TParametrosBO* parametros = TParametrosBO::getInstancia(cn);
+    const auto paraCad = parametros->BuscaParacad();
+    const QString usarInteg = paraCad ? paraCad->GetUsarinteg().trimmed() : QString();
+
     // The integration program must be running while integration is on.
     {
-        TSQLQuery paraCad(cn);
-        paraCad.SQL() << QStringLiteral("Select * From ParaCad");
-        paraCad.Open();
-        TSQLQuery paraFat(cn);
-        paraFat.SQL() << QStringLiteral("Select * From ParaFat");
-        paraFat.Open();
-        const bool naoChecar = paraCad.FindField(QStringLiteral("NAOCHECAINTEG"))
-                               && campo(paraCad, QStringLiteral("NAOCHECAINTEG")) == QLatin1String("S");
-        if (campo(paraCad, QStringLiteral("USARINTEG")) == QLatin1String("S")
-            && campo(paraFat, QStringLiteral("CONTROLESERIE")) == QLatin1String("S") && !naoChecar
+        const auto paraFat = parametros->BuscaParafat();
+        const bool controleSerie = paraFat && paraFat->GetControleserie().trimmed() == QLatin1String("S");
+        if (usarInteg == QLatin1String("S") && controleSerie && !parametros->RetornaNaoChecaIntegracao()
             && !integracaoEmExecucao()) {
             TMessageUtil::MostrarInformacao(
                 QStringLiteral("Atenção!\rO sistema de integração automática não está sendo executado.\r"
@@ -372,29 +356,22 @@ bool TMenuPrin::FormCreate()
     Tag = 0;
     sistema.OrdemSistema = QStringLiteral("1");
     ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-    {
-        TSQLQuery paraCad(cn);
-        paraCad.SQL() << QStringLiteral("Select * From ParaCad");
-        paraCad.Open();
-        TField* anoBase = paraCad.IsEmpty() ? nullptr : paraCad.FindField(QStringLiteral("ANOBASE"));
-        sistema.AnoBaseSistema = anoBase ? anoBase->AsInteger() : 0;
-        sistema.UsaIntegracao = campo(paraCad, QStringLiteral("USARINTEG")) == QLatin1String("S");
-    }
+    sistema.AnoBaseSistema = paraCad ? paraCad->GetAnobase() : 0;
+    sistema.UsaIntegracao = usarInteg == QLatin1String("S");
     {
         // Decimal places of quantities and values, in databases that have
         // the columns.
-        TSQLQuery paraPed(cn);
-        paraPed.SQL() << QStringLiteral("Select  * from ParaPed");
-        paraPed.Open();
-        auto casas = [&paraPed](const QString& Coluna, int& Casas, QString& Mascara) {
-            TField* f = paraPed.FindField(Coluna);
-            if (!f)
+        const auto paraPed = parametros->BuscaParaped();
+        auto casas = [&](const QString& Coluna, int Valor, int& Casas, QString& Mascara) {
+            if (!parametros->ParapedTemColuna(Coluna))
                 return;
-            Casas = paraPed.IsEmpty() ? 0 : f->AsInteger();
+            Casas = Valor;
             Mascara = MascaraCasasDecimais(Casas);
         };
-        casas(QStringLiteral("CASASDECIMAISQUANT"), sistema.CasasDecimaisQuantidade, sistema.MascaraQuantidade);
-        casas(QStringLiteral("CASASDECIMAISVALOR"), sistema.CasasDecimaisValor, sistema.MascaraValor);
+        casas(QStringLiteral("CASASDECIMAISQUANT"), paraPed ? paraPed->GetCasasdecimaisquant() : 0,
+              sistema.CasasDecimaisQuantidade, sistema.MascaraQuantidade);
+        casas(QStringLiteral("CASASDECIMAISVALOR"), paraPed ? paraPed->GetCasasdecimaisvalor() : 0,
+              sistema.CasasDecimaisValor, sistema.MascaraValor);
     }
     UsuarioTrocado = false;
     try {
@@ -495,7 +472,8 @@ void TMenuPrin::ExecutaItem(const QString& NomeItem)
         return;
     case TAcaoMenu::InformativoVersao:
         try {
-            const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("LINKINFORMATIVOVERSAO"));
+            const auto linha =
+                TParametrosBO::getInstancia(Conexao())->RetornaParaDiv(QStringLiteral("LINKINFORMATIVOVERSAO"));
             servicosDesktop::abrirUrl(linha ? linha->GetCampoString() : QString());
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(
@@ -535,19 +513,17 @@ bool TMenuPrin::verificaItem(const TItemMenu& Item)
 
 bool TMenuPrin::verificaLancamento()
 {
-    TSQLQuery paraPed(Conexao());
-    paraPed.SQL() << QStringLiteral("Select  * from ParaPed");
-    paraPed.Open();
-    if (campo(paraPed, QStringLiteral("CODOPERLANC")).isEmpty()) {
+    const auto paraPed = TParametrosBO::getInstancia(Conexao())->BuscaParaped();
+    if (!paraPed || paraPed->GetCodoperlanc().trimmed().isEmpty()) {
         TMessageUtil::MostrarErro(QStringLiteral("Tipo de operação de Lançamento não foi definido!"));
         return false;
     }
-    if (campo(paraPed, QStringLiteral("FRETECONTCX")).isEmpty()
-        && campo(paraPed, QStringLiteral("FINANCEIRODIFFRETE")) == QLatin1String("S")) {
+    if (paraPed->GetFretecontcx().trimmed().isEmpty()
+        && paraPed->GetFinanceirodiffrete().trimmed() == QLatin1String("S")) {
         TMessageUtil::MostrarErro(QStringLiteral("Conta Caixa de Frete não foi definida!"));
         return false;
     }
-    if (campo(paraPed, QStringLiteral("MERCCONTCX")).isEmpty()) {
+    if (paraPed->GetMerccontcx().trimmed().isEmpty()) {
         TMessageUtil::MostrarErro(QStringLiteral("Conta Caixa de Mercadoria não foi definida!"));
         return false;
     }
@@ -556,10 +532,8 @@ bool TMenuPrin::verificaLancamento()
 
 bool TMenuPrin::verificaSaidaPedido()
 {
-    TSQLQuery paraPed(Conexao());
-    paraPed.SQL() << QStringLiteral("Select  * from ParaPed");
-    paraPed.Open();
-    if (campo(paraPed, QStringLiteral("CODOPERSAI")).isEmpty()) {
+    const auto paraPed = TParametrosBO::getInstancia(Conexao())->BuscaParaped();
+    if (!paraPed || paraPed->GetCodopersai().trimmed().isEmpty()) {
         TMessageUtil::MostrarErro(QStringLiteral("Tipo de operação de saída não foi definido!"));
         return false;
     }
@@ -568,11 +542,10 @@ bool TMenuPrin::verificaSaidaPedido()
 
 bool TMenuPrin::verificaEmissaoNF()
 {
-    TSQLQuery paraPed(Conexao());
-    paraPed.SQL() << QStringLiteral("Select  * from ParaPed");
-    paraPed.Open();
-    const QString dentro = campo(paraPed, QStringLiteral("CODOPERNFDENTRO"));
-    const QString fora = campo(paraPed, QStringLiteral("CODOPERNFFORA"));
+    TParametrosBO* parametros = TParametrosBO::getInstancia(Conexao());
+    const auto paraPed = parametros->BuscaParaped();
+    const QString dentro = paraPed ? paraPed->GetCodopernfdentro().trimmed() : QString();
+    const QString fora = paraPed ? paraPed->GetCodopernffora().trimmed() : QString();
     if (dentro.isEmpty()) {
         TMessageUtil::MostrarErro(
             QStringLiteral("Tipo de operação de emissão de NF para dentro do estado não foi definido!"));
@@ -585,14 +558,9 @@ bool TMenuPrin::verificaEmissaoNF()
     }
     ValoresMenu().CodOperNFDentro = dentro.left(3);
     ValoresMenu().CodOperNFFora = fora.left(3);
-    auto semNatureza = [this](const QString& Codigo) {
-        TSQLQuery cdOperc(Conexao());
-        cdOperc.SQL() << QStringLiteral(
-            "select NOP from CdOperc where CODOPER = :PCODOPER "
-            "and (TpOperacao = '1' Or TpOperacao = '2' Or TpOperacao = '3' Or TpOperacao = '4')");
-        cdOperc.ParamByName(QStringLiteral("PCODOPER")).SetAsString(Codigo);
-        cdOperc.Open();
-        return !cdOperc.IsEmpty() && campo(cdOperc, QStringLiteral("NOP")).isEmpty();
+    auto semNatureza = [parametros](const QString& Codigo) {
+        const std::optional<QString> nop = parametros->RetornaNopCdoperc(Codigo);
+        return nop && nop->trimmed().isEmpty();
     };
     if (semNatureza(ValoresMenu().CodOperNFDentro)) {
         TMessageUtil::MostrarErro(QStringLiteral(
@@ -753,7 +721,7 @@ void TMenuPrin::AoAtivarAposLogin()
     }
     PHabilitaMenuImagem();
     try {
-        if (!existeColuna(Conexao(), QStringLiteral("PARACMP"), QStringLiteral("INTERVALOALERTA")))
+        if (!TParametrosBO::getInstancia(Conexao())->ParacmpTemColuna(QStringLiteral("INTERVALOALERTA")))
             TMessageUtil::MostrarInformacao(
                 QStringLiteral("Favor atualizar a base de dados para a criação dos novos campos."));
     } catch (const std::exception& e) {

@@ -18,6 +18,7 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QApplication>
@@ -69,6 +70,8 @@ public:
 
 class TelaSenha : public TesteComBanco {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
+
     void SetUp() override
     {
         configurar(QString());

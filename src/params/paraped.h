@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class TSQLConnection;
+
+// The order-entry parameters the main window checks: the single PARAPED row
+// (decimal places of quantities and values, the operation types and cash
+// accounts that the entries, the order exits and the invoices of several
+// orders need). PARAPED is shared by several programs of the product line,
+// each with columns of its own, so every column is read only where the
+// table has it (empty text or 0 elsewhere).
+class TParaped {
+    Q_GADGET
+    MOVANTA_COLUNA_F(int, Casasdecimaisquant, 0, "nova")
+    MOVANTA_COLUNA_F(int, Casasdecimaisvalor, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Codoperlanc, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Fretecontcx, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Financeirodiffrete, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Merccontcx, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Codopersai, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Codopernfdentro, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Codopernffora, {}, "nova")
+};
+
+// Reads PARAPED on the connection given (not owned), in the caller's
+// transaction. Failures reach the caller unchanged.
+class TParapedDao : public TDaoParametros<TParaped> {
+public:
+    explicit TParapedDao(TSQLConnection* Conexao);
+
+    // The first row as a new model; nullptr when the table is empty.
+    std::unique_ptr<TParaped> Busca();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+class TSQLConnection;
+
+// The questions about the NF-e that the billing screens ask before they
+// open: whether the branch issues NF-e, whether its NF-e parameters are
+// complete, and whether an NF-e issued in contingency still waits to be
+// transmitted. The parameters are read through the parameters facade on the
+// connection given.
+class TFuncoesNFe {
+public:
+    // True when the NF-e parameters table is there and the logged branch has
+    // its NF-e environment set.
+    static bool UtilizaNFe(TSQLConnection* Conexao);
+    // True when the branch's NF-e parameters have the tax portal and the XML
+    // distribution version.
+    static bool ParametrosNFeInformados(TSQLConnection* Conexao, const QString& CodEmpresa);
+    // Looks for NF-e issued in contingency and not yet transmitted: 0
+    // nothing to do, 1 the user chose to open the transmission, 2 the
+    // transmission must be opened. Form's caption gets the notice.
+    static int VerificarNFeContingencia(TSQLConnection* Conexao, QObject* Form);
+    static int ValidarNFeContingenciaPendente(TSQLConnection* Conexao, const QString& CodEmpresa, QObject* Form);
+};

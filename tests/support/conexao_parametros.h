@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/conexao/conexao.h"
+#include "params/parametros_bo.h"
+
+// The program's connection for its parameters, as the main window registers
+// its own: here the business layer's shared connection to the test's
+// database. Registered while the object lives; the shared facade goes with
+// it.
+class ConexaoDosParametros {
+public:
+    ConexaoDosParametros()
+    {
+        TParametrosBO::DefinirConexaoPrograma([] { return TConexao::getInstancia()->GetConexao(); });
+    }
+    ~ConexaoDosParametros()
+    {
+        TParametrosBO::destruirInstancia();
+        TParametrosBO::DefinirConexaoPrograma({});
+    }
+    ConexaoDosParametros(const ConexaoDosParametros&) = delete;
+    ConexaoDosParametros& operator=(const ConexaoDosParametros&) = delete;
+};
