@@ -101,7 +101,7 @@ const TParacad* TLoginBO::paracad()
 
 bool TLoginBO::TemComboFiliais()
 {
-    return conexao_->ColunasDaTabela(QStringLiteral("PARACAD")).contains(QStringLiteral("ABRIRCOMBOFILIAIS"));
+    return parametros_->ParacadTemColuna(QStringLiteral("ABRIRCOMBOFILIAIS"));
 }
 
 bool TLoginBO::AbreComboFiliais()
