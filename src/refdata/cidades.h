@@ -8,15 +8,14 @@
 #include <memory>
 
 // One CIDADES row: a city by its five-digit code, with its IBGE code. The
-// IRRF rates came with a later upgrade of the table. The texts' columns are
-// named as the table spells them, so a failure names them so.
+// IRRF rates came with a later upgrade of the table.
 class TCidades {
     Q_GADGET
-    MOVANTA_COLUNA_F(QString, Codcidade, {}, "coluna=CODCIDADE")
-    MOVANTA_COLUNA_F(QString, Cidade, {}, "coluna=CIDADE")
-    MOVANTA_COLUNA_F(QString, Estado, {}, "coluna=ESTADO")
-    MOVANTA_COLUNA_F(QString, Codmunicipio, {}, "coluna=CODMUNICIPIO")
-    MOVANTA_COLUNA_F(QString, Codsiafi, {}, "coluna=CODSIAFI")
+    MOVANTA_COLUNA(QString, Codcidade, {})
+    MOVANTA_COLUNA(QString, Cidade, {})
+    MOVANTA_COLUNA(QString, Estado, {})
+    MOVANTA_COLUNA(QString, Codmunicipio, {})
+    MOVANTA_COLUNA(QString, Codsiafi, {})
     Q_PROPERTY(double AliqIRRF MEMBER AliqIRRF)
     MOVANTA_FATOS(AliqIRRF, "nova")
     Q_PROPERTY(double AliqIRRFProd MEMBER AliqIRRFProd)

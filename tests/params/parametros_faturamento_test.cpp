@@ -547,8 +547,7 @@ TEST_F(ParametrosFaturamento, ColunaAntigaAusenteFalhaALeitura)
         SCOPED_TRACE(c.tabela);
         banco.executar(QStringLiteral("ALTER TABLE %1 DROP %2").arg(QLatin1String(c.tabela), QLatin1String(c.coluna)));
         auto outra = banco.novaConexao();
-        EXPECT_TRUE(
-            mensagemDeFalha([&] { c.ler(outra.get()); }).contains(QLatin1String(c.coluna), Qt::CaseInsensitive));
+        EXPECT_TRUE(mensagemDeFalha([&] { c.ler(outra.get()); }).contains(QLatin1String(c.coluna)));
     }
 }
 

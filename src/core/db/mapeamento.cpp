@@ -334,7 +334,7 @@ TLeitorModelo::TLeitorModelo(const TMapeamento& Mapeamento, TSQLQuery& Query, Co
         if (f)
             campos_.emplace_back(&c, f->Index());
         else if (Ausente == ColunaAusente::ExigirTodas || (Ausente == ColunaAusente::Erro && !c.nova))
-            Query.FieldByName(c.nome);  // raises the query's own "not found"
+            Query.FieldByName(c.nomeMaiusculo);  // raises the query's own "not found", named as the catalogue names it
     }
 }
 

@@ -179,7 +179,7 @@ TEST_F(Mapeamento, LeitorExigeAsColunasQueNaoSaoNovas)
     TSQLQuery q(cn.get());
     q.SQL() << QStringLiteral("SELECT ID, CODCLIENTE FROM NOTA_TESTE");
     q.Open();
-    EXPECT_EQ(falha([&] { db::TLeitorModelo(mapa, q); }), QStringLiteral("Campo 'Texto' não encontrado."));
+    EXPECT_EQ(falha([&] { db::TLeitorModelo(mapa, q); }), QStringLiteral("Campo 'TEXTO' não encontrado."));
     TNotaTeste n;
     n.SetTexto(QStringLiteral("fica"));
     db::TLeitorModelo(mapa, q, db::ColunaAusente::Ignorar).Ler(&n);
