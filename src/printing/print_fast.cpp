@@ -39,6 +39,9 @@ struct Estado {
     std::unique_ptr<QFile> saida;
     bool saidaTemporaria = false;  // the output is the temporary file
     bool spoolCups = false;        // ... which goes to a CUPS queue at the end
+    // A device file gets each piece and code as it is sent (a printer acts
+    // on a code at once); a file or a spool only needs the whole report.
+    bool descargaPorPeca = false;
     TDestinoSaida destino;
     std::unique_ptr<TFilePage> arquivoPaginas;
     bool paginasCriadas = false;   // the page file was created by this report
@@ -207,6 +210,7 @@ bool TPrintFast::IniciaImpressao()
     e.motor = this;
     e.spoolCups = false;
     e.saidaTemporaria = false;
+    e.descargaPorPeca = false;
 
     e.portaSaida = PrinterPort;
     if (e.portaSaida.isEmpty())
@@ -264,6 +268,7 @@ bool TPrintFast::IniciaImpressao()
                 alvo = e.destino.alvo;
                 if (e.destino.tipo == TDestinoSaida::Arquivo)
                     modo |= QIODevice::Truncate;
+                e.descargaPorPeca = e.destino.tipo == TDestinoSaida::Dispositivo;
             }
         }
         e.saida = std::make_unique<QFile>(alvo);
@@ -312,7 +317,7 @@ void TPrintFast::escreverDispositivo(const QByteArray& Bytes, bool Flush)
     Estado& e = estado();
     if (!e.saida)
         return;
-    if (e.saida->write(Bytes) != Bytes.size() || (Flush && !e.saida->flush()))
+    if (e.saida->write(Bytes) != Bytes.size() || (Flush && e.descargaPorPeca && !e.saida->flush()))
         throw EInOutError(QStringLiteral("Erro de gravação na impressora: ") + e.saida->errorString());
 }
 

@@ -173,6 +173,8 @@ public:
     static QTimer* TimerReimpressao();
 
 private:
+    // Flush: the bytes are a piece or code a device must see at once (only a
+    // device target is flushed for it).
     void escreverDispositivo(const QByteArray& Bytes, bool Flush);
     void adicionarColetado(const QString& Linha);
     void imprimirLinhaCabecalho(const QString& Esquerda, const QString& Titulo, const QString& Direita);
