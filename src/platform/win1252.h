@@ -18,5 +18,10 @@ std::optional<QByteArray> codificar(const QString& texto, qsizetype* posicaoInva
 // As codificar, replacing characters outside the set by '?': for log and
 // report files, where a lost accent must not lose the line.
 QByteArray codificarComPerda(const QString& texto);
+// The same bytes appended to `destino` (for writers that reuse one buffer).
+void acrescentarComPerda(QByteArray& destino, QStringView texto);
+
+// The byte of one character, -1 when the set has none.
+int byteDe(QChar c);
 
 }  // namespace plataforma::win1252
