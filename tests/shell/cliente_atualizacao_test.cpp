@@ -355,11 +355,11 @@ TEST_F(ClienteAtualizacao, RespostaSemFimAlemDoLimiteContaComoServidorQueNaoResp
 // with its length, not with the square of it.
 TEST_F(ClienteAtualizacao, RespostaLongaEmMuitosPedacosEhLidaDeUmaVez)
 {
-    const QByteArray pedaco(1000, ' ');
+    const QByteArray pedaco(250, ' ');
     QElapsedTimer t;
     t.start();
     cliente->TratarRecebido("[PROGRESSO]:");
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 4000; ++i)
         cliente->TratarRecebido(pedaco);
     cliente->TratarRecebido("7|");
     EXPECT_LT(t.elapsed(), 1000);
