@@ -69,14 +69,11 @@ QByteArray codificarComPerda(const QString& texto)
 
 void acrescentarComPerda(QByteArray& destino, QStringView texto)
 {
-    const qsizetype inicio = destino.size();
-    destino.resize(inicio + texto.size());
-    char* saida = destino.data() + inicio;
-    for (QChar c : texto) {
+    acrescentarPorCaractere(destino, texto, [](QChar c) {
         const char16_t u = c.unicode();
         const int b = u < 0x80 ? u : byteDoCaractere(u);
-        *saida++ = static_cast<char>(b < 0 ? '?' : b);
-    }
+        return static_cast<char>(b < 0 ? '?' : b);
+    });
 }
 
 }  // namespace plataforma::win1252

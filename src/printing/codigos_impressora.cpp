@@ -183,24 +183,17 @@ QByteArray bytesDispositivo(const QString& TextoDispositivo)
 
 void acrescentarDispositivo(QByteArray& Destino, QStringView TextoDispositivo)
 {
-    const qsizetype inicio = Destino.size();
-    Destino.resize(inicio + TextoDispositivo.size());
-    char* saida = Destino.data() + inicio;
-    for (QChar c : TextoDispositivo)
-        *saida++ = byteDispositivo(c);
+    plataforma::win1252::acrescentarPorCaractere(Destino, TextoDispositivo, byteDispositivo);
 }
 
 void acrescentarConvertido(QByteArray& Destino, QStringView Texto, const QList<QPair<QChar, QChar>>& Tabela)
 {
     thread_local MapaDispositivo mapa;
     const char* bytes = mapa.para(Tabela);
-    const qsizetype inicio = Destino.size();
-    Destino.resize(inicio + Texto.size());
-    char* saida = Destino.data() + inicio;
-    for (QChar c : Texto) {
+    plataforma::win1252::acrescentarPorCaractere(Destino, Texto, [&](QChar c) {
         const char16_t u = c.unicode();
-        *saida++ = u < 256 ? bytes[u] : byteDispositivo(convertido(c, Tabela));
-    }
+        return u < 256 ? bytes[u] : byteDispositivo(convertido(c, Tabela));
+    });
 }
 
 }  // namespace codigosImpressora
