@@ -29,6 +29,10 @@ public:
 };
 
 const QDateTime kAgora(QDate(2026, 12, 17), QTime(10, 0));
+const QString kOferta = QStringLiteral("Existem novas versões disponiveis, atualizar agora?");
+const QString kSemResposta = QStringLiteral("O servidor de versões não respondeu no tempo de espera.");
+const QString kEncerrado =
+    QStringLiteral("O sistema será encerrado. Em caso de dúvida sobre o erro, contate o Suporte Técnico.");
 
 class ClienteAtualizacao : public TesteComBanco {
 protected:
@@ -251,11 +255,7 @@ TEST_F(ClienteAtualizacao, ServidorQueSomeDuranteAAtualizacaoEncerraNoTempoDeEsp
     EXPECT_TRUE(cliente->ExecutarVerificacao());
 
     EXPECT_TRUE(cliente->ErroAtualizacao);
-    EXPECT_THAT(dialogos.textos(),
-                ElementsAre(QStringLiteral("Existem novas versões disponiveis, atualizar agora?"),
-                            QStringLiteral("O servidor de versões não respondeu no tempo de espera."),
-                            QStringLiteral("O sistema será encerrado. Em caso de dúvida sobre o erro, contate o "
-                                           "Suporte Técnico.")));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(kOferta, kSemResposta, kEncerrado));
     EXPECT_THAT(encerramentos, ElementsAre(0));
     EXPECT_THAT(iniciados, IsEmpty());
 }
@@ -342,11 +342,7 @@ TEST_F(ClienteAtualizacao, RespostaSemFimAlemDoLimiteContaComoServidorQueNaoResp
         EXPECT_TRUE(atualizando.ExecutarVerificacao());
         EXPECT_LT(t.elapsed(), 5000);
         EXPECT_TRUE(atualizando.ErroAtualizacao);
-        EXPECT_THAT(dialogos.textos(),
-                    ElementsAre(QStringLiteral("Existem novas versões disponiveis, atualizar agora?"),
-                                QStringLiteral("O servidor de versões não respondeu no tempo de espera."),
-                                QStringLiteral("O sistema será encerrado. Em caso de dúvida sobre o erro, contate o "
-                                               "Suporte Técnico.")));
+        EXPECT_THAT(dialogos.textos(), ElementsAre(kOferta, kSemResposta, kEncerrado));
         EXPECT_THAT(encerramentos, ElementsAre(0));
     }
 }
