@@ -21,6 +21,20 @@ function(movanta_library name)
   target_precompile_headers(${name} REUSE_FROM movanta_pch)
 endfunction()
 
+# Qt's test library defines the build and source folders of every target
+# that links it (for QFINDTESTDATA, which our GoogleTest cases never use).
+# Those absolute paths would make each test object and precompiled header of
+# a clone in another folder miss the compiler cache, so they are left out.
+if(TARGET Qt6::Test)
+  get_target_property(_movanta_qt_test_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER _movanta_qt_test_defs EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_movanta_qt_test_defs}")
+endif()
+
+# The tests' temporary folder (template databases, program folders) lives in
+# the build and is removed once the tests of a run are done.
+set(MOVANTA_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
+
 # One test executable per src/ folder; each gtest case becomes a ctest test
 # with its own time-out, so a hung test fails instead of stalling the run.
 # LABEL names a group that CI runs and times on its own (ctest -L).
@@ -34,8 +48,16 @@ function(movanta_tests name)
   if(ARG_LABEL)
     set(etiqueta LABELS ${ARG_LABEL})
   endif()
+  if(NOT TEST movanta_test_tmp_cleanup)
+    add_test(NAME movanta_test_tmp_cleanup COMMAND ${CMAKE_COMMAND} -E rm -rf ${MOVANTA_TEST_TMP})
+    set_tests_properties(movanta_test_tmp_cleanup PROPERTIES FIXTURES_CLEANUP movanta_test_tmp)
+  endif()
+  # The discovered tests' properties travel as one flat list, so a value
+  # holding ";" would be cut in two: each variable gets a property of its own.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120 ${etiqueta}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVANTA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "MOVANTA_TEST_TMP=set:${MOVANTA_TEST_TMP}"
+               FIXTURES_REQUIRED movanta_test_tmp)
 endfunction()

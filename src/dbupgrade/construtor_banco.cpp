@@ -1,6 +1,7 @@
 #include "dbupgrade/construtor_banco.h"
 
 #include "core/db/anexo.h"
+#include "core/db/cliente_fb.h"
 #include "core/db/comando.h"
 #include "core/db/transacao.h"
 #include "core/funcoes/excecao.h"
@@ -8,12 +9,19 @@
 #include "core/seguranca/hash_senha.h"
 #include "dbupgrade/dicionario_dados.h"
 #include "dbupgrade/passos_atualizacao.h"
+#include "platform/win1252.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <fcntl.h>
+#include <firebird/Interface.h>
+#include <ibase.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -300,6 +308,54 @@ void semear(Construtor& c, const QList<Tabela>& tabelas, const QStringList& pass
     c.confirmarSementes();
 }
 
+// Forced writes of a database are switched by an attachment that asks for
+// them (only SYSDBA or the owner may); it changes nothing else.
+void definirEscritaForcada(const db::OpcoesAnexo& o, bool ligada)
+{
+    db::Status st;
+    Firebird::IXpbBuilder* dpb = db::cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+    st.verificar();
+    const QByteArray usuario = plataforma::win1252::codificarComPerda(o.usuario);
+    const QByteArray senha = plataforma::win1252::codificarComPerda(o.senha);
+    dpb->insertString(st.get(), isc_dpb_user_name, usuario.constData());
+    if (!senha.isEmpty())
+        dpb->insertString(st.get(), isc_dpb_password, senha.constData());
+    if (!db::Anexo::ehRemoto(o.banco))
+        dpb->insertString(st.get(), isc_dpb_config, "Providers=Engine12");
+    dpb->insertInt(st.get(), isc_dpb_force_write, ligada ? 1 : 0);
+    if (st.temErro()) {
+        dpb->dispose();
+        st.verificar();
+    }
+    const QByteArray caminho = plataforma::win1252::codificarComPerda(o.banco);
+    Firebird::IAttachment* att = db::cliente::provider()->attachDatabase(
+        st.get(), caminho.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
+    dpb->dispose();
+    st.verificar();
+    att->detach(st.get());
+    if (st.temErro()) {
+        att->release();
+        st.verificar();
+    }
+}
+
+// The finished file goes to disk before it takes its final name, and the
+// rename goes to disk with its folder.
+void colocarNoLugar(const QString& construido, const QString& destino)
+{
+    const auto gravarNoDisco = [](const QString& caminho) {
+        const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool ok = ::fsync(fd) == 0;
+        ::close(fd);
+        return ok;
+    };
+    if (!gravarNoDisco(construido) || !QFile::rename(construido, destino))
+        throw Exception(QStringLiteral("Não foi possível gravar o banco de dados novo em %1.").arg(destino));
+    gravarNoDisco(QFileInfo(destino).absolutePath());
+}
+
 }  // namespace
 
 QStringList ComandosDoArquivoSql(const QString& texto)
@@ -367,23 +423,43 @@ void ConstruirBancoNovo(const QString& caminho, const EsquemaBanco& esquema)
     // The whole dictionary is checked before anything is created.
     const QList<Tabela> tabelas = lerTabelas(esquema.dicionario);
 
+    // A local database is built under a name of its own beside its final
+    // one and renamed into place only when complete: a build cut short (an
+    // error, a crash) leaves nothing the next start would take for a good
+    // database. A server's file cannot be renamed from here: it is built in
+    // place.
+    const bool remoto = db::Anexo::ehRemoto(caminho);
+    if (!remoto && QFileInfo::exists(caminho))
+        throw Exception(QStringLiteral("Já existe um arquivo em %1: o banco de dados novo não foi criado.").arg(caminho));
     db::OpcoesAnexo o;
-    o.banco = caminho;
+    o.banco = remoto ? caminho
+                     : caminho + QStringLiteral(".novo-%1").arg(QCoreApplication::applicationPid());
     o.usuario = QStringLiteral("SYSDBA");
     o.senha = instalacao::SenhaPadraoAdministrador();
+    if (!remoto)
+        QFile::remove(o.banco);  // left by a process of the same number that died
     db::Anexo::criarBanco(o);
     try {
-        db::Anexo anexo(o);
-        Construtor c(anexo);
-        c.executarArquivo(QStringLiteral("dominios.sql"), esquema.dominios, true);
-        c.criarTabelas(tabelas);
-        for (const auto& arquivo : esquema.arquivos)
-            c.executarArquivo(arquivo.first, arquivo.second);
-        semear(c, tabelas, esquema.passos);
+        // Every page of a new database would otherwise be written
+        // synchronously; nothing is lost if the build is cut short, so the
+        // writes wait until the end, when the database is made durable and
+        // forced writes are switched on for its life.
+        definirEscritaForcada(o, false);
+        {
+            db::Anexo anexo(o);
+            Construtor c(anexo);
+            c.executarArquivo(QStringLiteral("dominios.sql"), esquema.dominios, true);
+            c.criarTabelas(tabelas);
+            for (const auto& arquivo : esquema.arquivos)
+                c.executarArquivo(arquivo.first, arquivo.second);
+            semear(c, tabelas, esquema.passos);
+        }
+        definirEscritaForcada(o, true);
+        if (!remoto)
+            colocarNoLugar(o.banco, caminho);
     } catch (...) {
-        // A half-built database would be taken for a good one at the next start.
-        if (!db::Anexo::ehRemoto(caminho))
-            QFile::remove(caminho);
+        if (!remoto)
+            QFile::remove(o.banco);
         throw;
     }
 }

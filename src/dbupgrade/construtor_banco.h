@@ -29,7 +29,10 @@ struct EsquemaBanco {
 // default; branch "01" in FILIAIS; user ADMIN in CADUSUA with the hash of the
 // installation's "SenhaInicialAdministrador" (no usable password when that is
 // empty). A name in the dictionary that is not a plain identifier is refused.
-// On failure a local file that was created is removed and the error raised.
+// A local database is built with forced writes off under a name of its own
+// beside `caminho` and renamed to it, with forced writes on, only when
+// complete; an existing file at `caminho` is refused. On failure the file
+// being built is removed and the error raised.
 void ConstruirBancoNovo(const QString& caminho);
 void ConstruirBancoNovo(const QString& caminho, const EsquemaBanco& esquema);
 

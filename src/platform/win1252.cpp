@@ -14,7 +14,7 @@ constexpr char16_t kFaixa80[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-int byteDe(char16_t c)
+inline int byteDoCaractere(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
@@ -26,6 +26,11 @@ int byteDe(char16_t c)
 }
 
 }  // namespace
+
+int byteDe(QChar c)
+{
+    return byteDoCaractere(c.unicode());
+}
 
 QString decodificar(const QByteArray& bytes)
 {
@@ -41,26 +46,34 @@ QString decodificar(const QByteArray& bytes)
 std::optional<QByteArray> codificar(const QString& texto, qsizetype* posicaoInvalida)
 {
     QByteArray bytes(texto.size(), Qt::Uninitialized);
+    const QChar* origem = texto.constData();
+    char* destino = bytes.data();
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        const int b = byteDe(texto[i].unicode());
+        const int b = byteDoCaractere(origem[i].unicode());
         if (b < 0) {
             if (posicaoInvalida)
                 *posicaoInvalida = i;
             return std::nullopt;
         }
-        bytes[i] = static_cast<char>(b);
+        destino[i] = static_cast<char>(b);
     }
     return bytes;
 }
 
 QByteArray codificarComPerda(const QString& texto)
 {
-    QByteArray bytes(texto.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const int b = byteDe(texto[i].unicode());
-        bytes[i] = static_cast<char>(b < 0 ? '?' : b);
-    }
+    QByteArray bytes;
+    acrescentarComPerda(bytes, texto);
     return bytes;
+}
+
+void acrescentarComPerda(QByteArray& destino, QStringView texto)
+{
+    acrescentarPorCaractere(destino, texto, [](QChar c) {
+        const char16_t u = c.unicode();
+        const int b = u < 0x80 ? u : byteDoCaractere(u);
+        return static_cast<char>(b < 0 ? '?' : b);
+    });
 }
 
 }  // namespace plataforma::win1252

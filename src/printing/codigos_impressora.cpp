@@ -122,36 +122,78 @@ QList<QPair<QChar, QChar>> tabelaCaracteres()
     return tabela;
 }
 
+namespace {
+
+QChar convertido(QChar c, const QList<QPair<QChar, QChar>>& tabela)
+{
+    if (c.unicode() < 0x80)
+        return c;
+    for (const auto& par : tabela) {
+        if (par.first == c)
+            return par.second;
+    }
+    return c;
+}
+
+char byteDispositivo(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u <= 0xFF)
+        return static_cast<char>(u);
+    const int b = plataforma::win1252::byteDe(c);
+    return b < 0 ? '?' : static_cast<char>(b);
+}
+
+// The device byte of every character up to U+00FF after a table's
+// conversion. The table is held, so a table edited since no longer shares
+// its data with it and is mapped anew.
+struct MapaDispositivo {
+    QList<QPair<QChar, QChar>> tabela;
+    char bytes[256];
+    bool pronto = false;
+
+    const char* para(const QList<QPair<QChar, QChar>>& t)
+    {
+        if (!pronto || t.constData() != tabela.constData() || t.size() != tabela.size()) {
+            pronto = true;
+            tabela = t;
+            for (int c = 0; c < 256; ++c)
+                bytes[c] = byteDispositivo(convertido(QChar(c), tabela));
+        }
+        return bytes;
+    }
+};
+
+}  // namespace
+
 QString converter(const QString& Texto, const QList<QPair<QChar, QChar>>& Tabela)
 {
     QString resultado = Texto;
-    for (QChar& c : resultado) {
-        if (c.unicode() < 0x80)
-            continue;
-        for (const auto& par : Tabela) {
-            if (par.first == c) {
-                c = par.second;
-                break;
-            }
-        }
-    }
+    for (QChar& c : resultado)
+        c = convertido(c, Tabela);
     return resultado;
 }
 
 QByteArray bytesDispositivo(const QString& TextoDispositivo)
 {
     QByteArray bytes;
-    bytes.reserve(TextoDispositivo.size());
-    for (QChar c : TextoDispositivo) {
-        const char16_t u = c.unicode();
-        if (u <= 0xFF) {
-            bytes.append(static_cast<char>(u));
-            continue;
-        }
-        const auto cp = plataforma::win1252::codificar(QString(c));
-        bytes.append(cp ? cp->at(0) : '?');
-    }
+    acrescentarDispositivo(bytes, TextoDispositivo);
     return bytes;
+}
+
+void acrescentarDispositivo(QByteArray& Destino, QStringView TextoDispositivo)
+{
+    plataforma::win1252::acrescentarPorCaractere(Destino, TextoDispositivo, byteDispositivo);
+}
+
+void acrescentarConvertido(QByteArray& Destino, QStringView Texto, const QList<QPair<QChar, QChar>>& Tabela)
+{
+    thread_local MapaDispositivo mapa;
+    const char* bytes = mapa.para(Tabela);
+    plataforma::win1252::acrescentarPorCaractere(Destino, Texto, [&](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 256 ? bytes[u] : byteDispositivo(convertido(c, Tabela));
+    });
 }
 
 }  // namespace codigosImpressora

@@ -67,5 +67,11 @@ QString converter(const QString& Texto, const QList<QPair<QChar, QChar>>& Tabela
 // Device bytes of a device text: characters up to U+00FF are their byte,
 // others their Windows-1252 byte, '?' when they have none.
 QByteArray bytesDispositivo(const QString& TextoDispositivo);
+// The same bytes appended to Destino.
+void acrescentarDispositivo(QByteArray& Destino, QStringView TextoDispositivo);
+// The device bytes of a text converted through the table, appended to
+// Destino: bytesDispositivo(converter(Texto, Tabela)) without the copies, for
+// the engine's every piece.
+void acrescentarConvertido(QByteArray& Destino, QStringView Texto, const QList<QPair<QChar, QChar>>& Tabela);
 
 }  // namespace codigosImpressora

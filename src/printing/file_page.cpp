@@ -3,11 +3,12 @@
 #include "platform/pasta_programa.h"
 #include "platform/win1252.h"
 
+#include <charconv>
+
 namespace {
 
 const QString kFim = QStringLiteral("[Pag%1 FIM]");
 const QString kInicio = QStringLiteral("[Pag%1 INICIO]");
-const QString kLinha = QStringLiteral("[Pag%1,Lin%2]=");
 
 // printf-style key with one or two integers ("%d").
 QString formatar(const QString& formato, int a, int b, bool comLinha)
@@ -54,6 +55,7 @@ void TFilePage::DefineIndisponivel(bool Flag)
 
 bool TFilePage::CriaArquivo()
 {
+    entregar(true);
     indisponivel_ = false;
     arquivo_.reset();
     if (QFile::exists(nome_))
@@ -72,6 +74,7 @@ bool TFilePage::CriaArquivo()
 
 bool TFilePage::AbreLeitura()
 {
+    entregar(true);
     indisponivel_ = false;
     arquivo_ = std::make_unique<QFile>(nome_);
     escrita_ = false;
@@ -89,9 +92,43 @@ void TFilePage::escrever(const QString& linha)
 {
     if (!arquivo_ || !escrita_)
         return;
-    QByteArray bytes = plataforma::win1252::codificarComPerda(linha);
-    bytes.append("\r\n");
-    arquivo_->write(bytes);
+    plataforma::win1252::acrescentarComPerda(pendente_, linha);
+    pendente_.append("\r\n");
+    entregar(false);
+}
+
+// Written for every line of a report, so put together without intermediate
+// texts.
+void TFilePage::escreverLinha(int pagina, int linha, const QString& texto)
+{
+    if (!arquivo_ || !escrita_)
+        return;
+    char chave[48];
+    char* fim = chave;
+    const auto acrescentar = [&fim](const char* texto) {
+        while (*texto)
+            *fim++ = *texto++;
+    };
+    acrescentar("[Pag");
+    fim = std::to_chars(fim, chave + sizeof chave, pagina).ptr;
+    acrescentar(",Lin");
+    fim = std::to_chars(fim, chave + sizeof chave, linha).ptr;
+    acrescentar("]=");
+    pendente_.append(chave, fim - chave);
+    plataforma::win1252::acrescentarComPerda(pendente_, texto);
+    pendente_.append('\r');
+    pendente_.append('\n');
+    entregar(false);
+}
+
+// Lines go to the file in blocks; Tudo: whatever is gathered.
+void TFilePage::entregar(bool tudo)
+{
+    if (pendente_.isEmpty() || (!tudo && pendente_.size() < kBloco))
+        return;
+    if (arquivo_ && arquivo_->isOpen() && escrita_)
+        arquivo_->write(pendente_);
+    pendente_.resize(0);
 }
 
 void TFilePage::GravaLinha(int Pagina, int Linha, const QString& Texto)
@@ -106,7 +143,7 @@ void TFilePage::GravaLinha(int Pagina, int Linha, const QString& Texto)
         escrever(kFim.arg(ultimaPagina_));
     if (Linha == 1)
         escrever(kInicio.arg(Pagina));
-    escrever(kLinha.arg(Pagina).arg(Linha) + Texto);
+    escreverLinha(Pagina, Linha, Texto);
     ultimaPagina_ = Pagina;
     ultimaLinha_ = Linha;
 }
@@ -127,6 +164,7 @@ void TFilePage::Fecha()
         return;
     if (escrita_) {
         GravaFimPagina();
+        entregar(true);
         arquivo_->flush();
     }
     arquivo_->close();
@@ -134,6 +172,7 @@ void TFilePage::Fecha()
 
 void TFilePage::ApagaArquivo()
 {
+    pendente_.resize(0);
     if (arquivo_ && arquivo_->isOpen())
         arquivo_->close();
     arquivo_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -54,6 +55,8 @@ private:
     bool lerLinha(QString& linha);  // false at the end of the file
     void rebobinar();
     void escrever(const QString& linha);
+    void escreverLinha(int pagina, int linha, const QString& texto);
+    void entregar(bool tudo);
 
     QString nome_;
     bool indisponivel_ = false;
@@ -61,4 +64,7 @@ private:
     int ultimaLinha_ = 0;
     std::unique_ptr<QFile> arquivo_;
     bool escrita_ = false;
+    // Lines written but not yet handed to the file, in blocks of kBloco.
+    static constexpr qsizetype kBloco = 64 * 1024;
+    QByteArray pendente_;
 };

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -27,7 +28,6 @@ const QString kSemLeituraPaginas = QStringLiteral(
 const QString kPastaInvalida = QStringLiteral(
     "Atenção!!! O sistema está tentando criar os arquivos utilizados pela impressora em um Diretório Inválido !"
     "\rVerifique se a pasta \"/Gelmarin/Tmp/\" existe em sua unidade local.");
-const QByteArray kFimLinha("\r\n");
 
 // The state of the report in progress, one for the whole program.
 struct Estado {
@@ -39,6 +39,9 @@ struct Estado {
     std::unique_ptr<QFile> saida;
     bool saidaTemporaria = false;  // the output is the temporary file
     bool spoolCups = false;        // ... which goes to a CUPS queue at the end
+    // A device file gets each piece and code as it is sent (a printer acts
+    // on a code at once); a file or a spool only needs the whole report.
+    bool descargaPorPeca = false;
     TDestinoSaida destino;
     std::unique_ptr<TFilePage> arquivoPaginas;
     bool paginasCriadas = false;   // the page file was created by this report
@@ -52,7 +55,12 @@ struct Estado {
     QStringList textoJanela;
     QPointer<QTimer> timer;
     TPrintFast* motor = nullptr;
+    // Device bytes not yet handed to the output: a device gets them after
+    // every piece, a file or spool in blocks of kBlocoSaida.
+    QByteArray pendente;
 };
+
+constexpr qsizetype kBlocoSaida = 64 * 1024;
 
 Estado& estado()
 {
@@ -68,13 +76,15 @@ bool fecharSaida(QString* erro = nullptr)
     bool ok = true;
     if (e.saida) {
         if (e.saida->isOpen()) {
-            ok = e.saida->flush();
+            ok = e.saida->write(e.pendente) == e.pendente.size();
+            ok = e.saida->flush() && ok;
             if (!ok && erro)
                 *erro = e.saida->errorString();
             e.saida->close();
         }
         e.saida.reset();
     }
+    e.pendente.resize(0);
     return ok;
 }
 
@@ -207,6 +217,7 @@ bool TPrintFast::IniciaImpressao()
     e.motor = this;
     e.spoolCups = false;
     e.saidaTemporaria = false;
+    e.descargaPorPeca = false;
 
     e.portaSaida = PrinterPort;
     if (e.portaSaida.isEmpty())
@@ -264,6 +275,7 @@ bool TPrintFast::IniciaImpressao()
                 alvo = e.destino.alvo;
                 if (e.destino.tipo == TDestinoSaida::Arquivo)
                     modo |= QIODevice::Truncate;
+                e.descargaPorPeca = e.destino.tipo == TDestinoSaida::Dispositivo;
             }
         }
         e.saida = std::make_unique<QFile>(alvo);
@@ -312,58 +324,86 @@ void TPrintFast::escreverDispositivo(const QByteArray& Bytes, bool Flush)
     Estado& e = estado();
     if (!e.saida)
         return;
-    if (e.saida->write(Bytes) != Bytes.size() || (Flush && !e.saida->flush()))
+    e.pendente += Bytes;
+    entregarPendente(Flush);
+}
+
+void TPrintFast::entregarPendente(bool Peca)
+{
+    Estado& e = estado();
+    if (!e.descargaPorPeca && e.pendente.size() < kBlocoSaida)
+        return;
+    const bool ok = e.saida->write(e.pendente) == e.pendente.size();
+    e.pendente.resize(0);
+    if (!ok || (Peca && e.descargaPorPeca && !e.saida->flush()))
         throw EInOutError(QStringLiteral("Erro de gravação na impressora: ") + e.saida->errorString());
 }
 
+// A blank line is kept as one blank.
 void TPrintFast::adicionarColetado(const QString& Linha)
 {
     Estado& e = estado();
+    const bool conteudo = ForcarGuardarConteudo || UtilizarFastReport;
+    if (!e.coletaJanela && !conteudo)
+        return;
+    const bool branca = std::all_of(Linha.cbegin(), Linha.cend(), [](QChar c) { return c.isSpace(); });
+    const QString linha = branca ? QStringLiteral(" ") : Linha;
     if (e.coletaJanela) {
-        e.textoJanela.append(Linha);
+        e.textoJanela.append(linha);
         if (e.janela)
-            e.janela->AdicionaTexto(Linha);
+            e.janela->AdicionaTexto(linha);
     }
-    if (ForcarGuardarConteudo || UtilizarFastReport)
-        Conteudo.append(Linha);
+    if (conteudo)
+        Conteudo.append(linha);
 }
 
+// Runs for every piece of every report: the device bytes are put together in
+// one reused buffer, without intermediate texts.
 void TPrintFast::ImprimeTexto(const QString& Codigo, const QString& Texto, int Coluna, bool NovaLinha)
 {
     Estado& e = estado();
     if (!guarda_)
         ChamaAntesNovaPagina();
-    QString convertido;
-    ConverteCaracteres(Texto, convertido);
     if (PageHeader && LineNumber == 0)
         ImprimeCabecalho();
 
-    const QString preenchimento = espacos(Coluna - e.colunaAtual);
-    QString dispositivo = preenchimento + convertido;
-    if (!Codigo.isEmpty() && !windows_->PrintForWindows)
-        dispositivo.prepend(Codigo);
-    e.linhaAtual += preenchimento + Texto;
+    const int preenchimento = qMax(0, Coluna - e.colunaAtual);
+    const bool comCodigo = !Codigo.isEmpty() && !windows_->PrintForWindows;
+    e.linhaAtual.resize(e.linhaAtual.size() + preenchimento, QLatin1Char(' '));
+    e.linhaAtual += Texto;
 
     const bool imprime = ImprimePagina(PageNumber);
+    if (imprime && !GerarRelatorioMemoria && e.saida) {
+        QByteArray& bytes = e.pendente;
+        if (comCodigo)
+            codigosImpressora::acrescentarDispositivo(bytes, Codigo);
+        if (preenchimento > 0) {
+            const qsizetype fim = bytes.size();
+            bytes.resize(fim + preenchimento);
+            std::memset(bytes.data() + fim, ' ', static_cast<size_t>(preenchimento));
+        }
+        codigosImpressora::acrescentarConvertido(bytes, Texto, TabelaCaracteres);
+        if (NovaLinha) {
+            bytes.append('\r');
+            bytes.append('\n');
+        }
+        entregarPendente(!NovaLinha);
+    }
     if (NovaLinha) {
         if (imprime) {
-            if (!GerarRelatorioMemoria) {
-                escreverDispositivo(codigosImpressora::bytesDispositivo(dispositivo) + kFimLinha, false);
+            if (!GerarRelatorioMemoria)
                 e.arquivoPaginas->GravaLinha(PageNumber, LineNumber, e.linhaAtual);
-            }
-            adicionarColetado(e.linhaAtual.trimmed().isEmpty() ? QStringLiteral(" ") : e.linhaAtual);
+            adicionarColetado(e.linhaAtual);
         }
         ++LineNumber;
-        e.linhaAtual.clear();
+        e.linhaAtual.resize(0);  // keeps its room for the next line
         e.colunaAtual = 0;
         pCol_ = 0;
         if (PageHeader)
             ImprimeCabecalho();
     } else {
-        if (imprime && !GerarRelatorioMemoria)
-            escreverDispositivo(codigosImpressora::bytesDispositivo(dispositivo), true);
         e.colunaAtual = Coluna + static_cast<int>(Texto.size());
-        pCol_ = static_cast<quint8>(dispositivo.size() & 0xFF);
+        pCol_ = static_cast<quint8>(((comCodigo ? Codigo.size() : 0) + preenchimento + Texto.size()) & 0xFF);
     }
 }
 

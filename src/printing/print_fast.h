@@ -173,7 +173,12 @@ public:
     static QTimer* TimerReimpressao();
 
 private:
+    // Flush: the bytes are a piece or code a device must see at once (only a
+    // device target is flushed for it).
     void escreverDispositivo(const QByteArray& Bytes, bool Flush);
+    // Hands the gathered device bytes to the output when their time has come
+    // (Peca: they end with a piece or code rather than a line).
+    void entregarPendente(bool Peca);
     void adicionarColetado(const QString& Linha);
     void imprimirLinhaCabecalho(const QString& Esquerda, const QString& Titulo, const QString& Direita);
     void imprimirColunas(const QString& Lista);

@@ -21,7 +21,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -155,6 +154,7 @@ bool TClienteAtualizacao::FConectaServidor()
     Conectado = false;
     ErroConexao = false;
     socket_->abort();
+    respostas_.Reiniciar();
     socket_->connectToHost(host_, porta_);
     esperar([this] { return Conectado || ErroConexao; }, TempoConexao);
     if (Conectado)
@@ -172,8 +172,12 @@ int TClienteAtualizacao::FStatusServidor()
     statusRecebido_ = false;
     if (!enviar(QStringLiteral("[STATUS]")))
         throw Exception(kFalhaConexao);
-    if (!esperar([this] { return statusRecebido_ || socket_->state() != QAbstractSocket::ConnectedState; },
-                 TempoResposta)
+    if (!esperar(
+            [this] {
+                return statusRecebido_ || respostas_.Recusado()
+                       || socket_->state() != QAbstractSocket::ConnectedState;
+            },
+            TempoResposta)
         || !statusRecebido_)
         throw Exception(QStringLiteral("O servidor de versões não respondeu."));
     return StatusServidor;
@@ -336,13 +340,13 @@ void TClienteAtualizacao::PAtualizarAgora()
     QElapsedTimer desdeFechamento;
     desdeFechamento.start();
     while (Aguardando) {
-        if (QDateTime::currentMSecsSinceEpoch() - ultimaResposta_ >= TempoAtualizacao) {
+        if (respostas_.Recusado() || QDateTime::currentMSecsSinceEpoch() - ultimaResposta_ >= TempoAtualizacao) {
             Aguardando = false;
             ErroAtualizacao = true;
             TMessageUtil::MostrarAlerta(QStringLiteral("O servidor de versões não respondeu no tempo de espera."));
             break;
         }
-        esperar([this] { return !Aguardando; }, 50);
+        esperar([this] { return !Aguardando || respostas_.Recusado(); }, 50);
         if (Aguardando && desdeFechamento.elapsed() >= 1000) {
             PConexoesBanco(false);
             desdeFechamento.restart();
@@ -383,31 +387,21 @@ void TClienteAtualizacao::aoDesconectar()
 
 void TClienteAtualizacao::TratarRecebido(const QByteArray& Dados)
 {
-    buffer_ += Dados;
     ultimaResposta_ = QDateTime::currentMSecsSinceEpoch();
-    static const QRegularExpression unidade(QStringLiteral("\\[([^\\]]*)\\]([^|]*)\\|"));
-    const QString texto = plataforma::win1252::decodificar(buffer_);
-    qsizetype consumido = 0;
-    auto it = unidade.globalMatch(texto);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        consumido = m.capturedEnd();
-        const QString tag = m.captured(1);
-        QString resto = m.captured(2);
-        const qsizetype doisPontos = resto.indexOf(QLatin1Char(':'));
-        const QString valorTexto = doisPontos < 0 ? QString() : resto.mid(doisPontos + 1).trimmed();
+    respostas_.Acrescentar(Dados);
+    TRespostaAtualizacao resposta;
+    while (respostas_.Proxima(resposta)) {
         int valor = 0;
-        if (!valorTexto.isEmpty()) {
+        if (!resposta.Valor.isEmpty()) {
             bool ok = false;
-            valor = valorTexto.toInt(&ok);
+            valor = resposta.Valor.toInt(&ok);
             if (!ok) {
-                TMessageUtil::MostrarErro(QStringLiteral("'%1' não é um valor inteiro válido.").arg(valorTexto));
+                TMessageUtil::MostrarErro(QStringLiteral("'%1' não é um valor inteiro válido.").arg(resposta.Valor));
                 continue;
             }
         }
-        tratarUnidade(tag, valor);
+        tratarUnidade(resposta.Tag, valor);
     }
-    buffer_.remove(0, consumido);
 }
 
 void TClienteAtualizacao::tratarUnidade(const QString& Tag, int Valor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/respostas_atualizacao.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -39,7 +41,9 @@ public:
     void PReiniciaSistema();
 
     // One piece of the server's stream: every complete "[TAG]:n|" unit in it
-    // is handled in order; an incomplete tail waits for the next piece.
+    // is handled in order; an incomplete tail waits for the next piece. An
+    // answer that grows past the reader's bound without its "|" is refused
+    // and counts as a server that did not answer.
     void TratarRecebido(const QByteArray& Dados);
 
     // The hooks the main window fills: its own connections (closed with
@@ -84,7 +88,7 @@ private:
     QTcpSocket* socket_;
     QString host_;
     quint16 porta_;
-    QByteArray buffer_;
+    TLeitorRespostasAtualizacao respostas_;
     bool statusRecebido_ = false;
     qint64 ultimaResposta_ = 0;
 };

@@ -5,8 +5,10 @@
 #include "core/datas/relogio.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/instalacao/mapeamento_caminhos.h"
 #include "core/interface/message_util.h"
+#include "core/log/log_arquivo.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
 
@@ -122,14 +124,24 @@ QString BuscaCaminhoVersoes()
         TMessageUtil::MostrarErro(QStringLiteral("Erro ao buscar caminho de novas versões: ") + MensagemDe(e));
         return {};
     }
-    return caminhos::mapearCaminho(resultado);
+    return resultado;
 }
 
 bool FAtualizaExecutavel(const QString& Executavel)
 {
-    const QString pastaVersoes = BuscaCaminhoVersoes();
-    if (pastaVersoes.isEmpty())
+    const QString pastaGravada = BuscaCaminhoVersoes();
+    if (pastaGravada.isEmpty())
         return false;
+    // The folder comes from the shared database: this installation runs what
+    // it holds only when its own settings name the folder.
+    const QString pastaVersoes = caminhos::caminhoMapeado(pastaGravada);
+    if (pastaVersoes.isEmpty()) {
+        GetLogArquivo()->Alerta("TTrocaExecutavel",
+                                QStringLiteral("A pasta de versões %1 não está mapeada na seção [Caminhos] de %2: "
+                                               "a nova versão do sistema não foi procurada.")
+                                    .arg(pastaGravada, QFileInfo(instalacao::arquivo()).fileName()));
+        return false;
+    }
 
     const QFileInfo executavel(Executavel);
     const QString pastaAntigas = executavel.absolutePath() + QStringLiteral("/VERSOES_OLD");

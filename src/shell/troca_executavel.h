@@ -9,13 +9,15 @@
 // "OLD-" plus its name, the copy takes its place and is started, and this
 // process ends before any window exists.
 
-// The versions folder of VERSOESCAB, mapped to a path of this machine; empty
-// when the table or its columns are missing, the folder is not marked valid,
-// or the read failed (the failure is shown as an error).
+// The versions folder of VERSOESCAB as stored; empty when the table or its
+// columns are missing, the folder is not marked valid, or the read failed
+// (the failure is shown as an error).
 QString BuscaCaminhoVersoes();
 
 // Swaps the executable at Executavel (the running program's path, taken
-// before anything is renamed) for the candidate of the versions folder. True
+// before anything is renamed) for the candidate of the versions folder. Only
+// a folder that the installation maps in [Caminhos] is looked into; another
+// is reported in the log and skipped. True
 // when the candidate is in place; a rename or copy that fails is reported,
 // the running file is put back, and the answer is False.
 bool FAtualizaExecutavel(const QString& Executavel);

@@ -8,7 +8,9 @@
 #include "support/pasta_temporaria.h"
 #include "utils_atualiza_bd_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -60,7 +62,8 @@ const char* const kTabelas = R"XML(
 
 class ConstrutorBanco : public ::testing::Test, protected ConsultasNaConexao {
 protected:
-    void construir(const QString& tabelas, const QStringList& passos = {})
+    void construir(const QString& tabelas, const QStringList& passos = {},
+                   const QList<QPair<QString, QByteArray>>& outrosArquivos = {})
     {
         EsquemaBanco e = EsquemaBanco::doPrograma();
         e.dicionario = dicionario(tabelas);
@@ -76,6 +79,7 @@ protected:
                            "  IF (NEW.NUMERO IS NULL OR NEW.NUMERO = 0) THEN NEW.NUMERO = :N;\n"
                            "END^\n"
                            "SET TERM ; ^\n"});
+        e.arquivos += outrosArquivos;
         e.passos = passos;
         ConstruirBancoNovo(caminho, e);
     }
@@ -87,6 +91,11 @@ protected:
         return conexao.get();
     }
     int contar(const QString& sql) { return valor(sql).toInt(); }
+    // Files of the folder that bear the database's name.
+    QStringList arquivosDoBanco() const
+    {
+        return QDir(pasta.caminho()).entryList({QStringLiteral("NOVO.FDB*")}, QDir::Files | QDir::Hidden);
+    }
 
     PastaProgramaTemporaria pasta;
     QString caminho = pasta.arquivo(QStringLiteral("NOVO.FDB"));
@@ -228,7 +237,33 @@ TEST_F(ConstrutorBanco, DominioDesconhecidoFalhaERemoveOBancoIncompleto)
     EXPECT_THROW(construir(QStringLiteral("<Tabela Nome=\"T\"><Campos><Campo Nome=\"A\" "
                                           "Dominio=\"NAOEXISTE\"/></Campos></Tabela>")),
                  EMovanta);
-    EXPECT_FALSE(QFile::exists(caminho));
+    EXPECT_TRUE(arquivosDoBanco().isEmpty());
+}
+
+// The pages of a new database are not written one by one to the disk, and
+// the database has its name only once it is whole: the build runs under
+// another name with forced writes off, which are on when it is done.
+TEST_F(ConstrutorBanco, ConstroiSobOutroNomeSemEscritaForcadaQueFicaLigadaNoFim)
+{
+    construir(QString::fromUtf8(kTabelas), {},
+              {{QStringLiteral("90_durante.sql"),
+                "CREATE TABLE DURANTE (ESCRITAFORCADA INTEGER, NOME VARCHAR(250));\n"
+                "INSERT INTO DURANTE SELECT MON$FORCED_WRITES, MON$DATABASE_NAME FROM MON$DATABASE;\n"}});
+
+    EXPECT_EQ(contar("SELECT ESCRITAFORCADA FROM DURANTE"), 0);
+    EXPECT_NE(QFileInfo(valor("SELECT TRIM(NOME) FROM DURANTE").toString()).fileName(), QStringLiteral("NOVO.FDB"));
+    EXPECT_EQ(contar("SELECT MON$FORCED_WRITES FROM MON$DATABASE"), 1);
+    EXPECT_EQ(arquivosDoBanco(), QStringList{QStringLiteral("NOVO.FDB")});
+}
+
+TEST_F(ConstrutorBanco, ArquivoExistenteNoLugarEhRecusadoEFicaComoEstava)
+{
+    pasta.escrever(QStringLiteral("NOVO.FDB"), QStringLiteral("outro arquivo"));
+    EXPECT_THROW(construir(QString::fromUtf8(kTabelas)), Exception);
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "outro arquivo");
+    EXPECT_EQ(arquivosDoBanco(), QStringList{QStringLiteral("NOVO.FDB")});
 }
 
 TEST(ArquivoSql, SeparaComandosETrocaDeTerminador)

@@ -257,6 +257,28 @@ TEST_F(MotorTexto, SaltaLinhasAvancaOuQuebraAPagina)
     EXPECT_EQ(motor.Conteudo.size(), 4 + 57 + 2);
 }
 
+// A printer acts on each code as it comes, so a device gets every piece at
+// once; a plain file only needs the whole report and is written in blocks.
+TEST_F(MotorTexto, PecaChegaNaHoraSoAoDispositivo)
+{
+    for (const char* tipo : {"dispositivo", "arquivo"}) {
+        SCOPED_TRACE(tipo);
+        const QString alvo = pasta.arquivo(QStringLiteral("%1.prn").arg(QLatin1String(tipo)));
+        QFile(alvo).open(QIODevice::WriteOnly);
+        mapear(QStringLiteral("LPT1"), QLatin1String(tipo) + QLatin1Char(':') + alvo);
+        TPrintFast motor;
+        motor.PrinterPort = QStringLiteral("LPT1");
+        motor.PageHeader = false;
+        ASSERT_TRUE(motor.IniciaImpressao());
+        motor.ImprimeTexto(LigaNegrito, QStringLiteral("abc"), 0, false);
+        motor.EnviaCodigo(DesligaNegrito);
+        const bool dispositivo = QLatin1String(tipo) == QLatin1String("dispositivo");
+        EXPECT_EQ(ler(alvo), dispositivo ? QByteArray("\x1B" "Eabc\x1B" "F") : QByteArray());
+        motor.FinalizaImpressao();
+        EXPECT_EQ(ler(alvo), QByteArray("\x1B" "Eabc\x1B" "F"));
+    }
+}
+
 TEST_F(MotorTexto, ErroDeGravacaoChegaAoChamador)
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))

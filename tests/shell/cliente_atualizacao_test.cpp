@@ -24,6 +24,10 @@ namespace {
 using Passo = ServidorTcpFalso;
 
 const QDateTime kAgora(QDate(2026, 12, 17), QTime(10, 0));
+const QString kOferta = QStringLiteral("Existem novas versões disponiveis, atualizar agora?");
+const QString kSemResposta = QStringLiteral("O servidor de versões não respondeu no tempo de espera.");
+const QString kEncerrado =
+    QStringLiteral("O sistema será encerrado. Em caso de dúvida sobre o erro, contate o Suporte Técnico.");
 
 class ClienteAtualizacao : public TesteComBanco {
 protected:
@@ -244,11 +248,7 @@ TEST_F(ClienteAtualizacao, ServidorQueSomeDuranteAAtualizacaoEncerraNoTempoDeEsp
     EXPECT_TRUE(cliente->ExecutarVerificacao());
 
     EXPECT_TRUE(cliente->ErroAtualizacao);
-    EXPECT_THAT(dialogos.textos(),
-                ElementsAre(QStringLiteral("Existem novas versões disponiveis, atualizar agora?"),
-                            QStringLiteral("O servidor de versões não respondeu no tempo de espera."),
-                            QStringLiteral("O sistema será encerrado. Em caso de dúvida sobre o erro, contate o "
-                                           "Suporte Técnico.")));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(kOferta, kSemResposta, kEncerrado));
     EXPECT_THAT(encerramentos, ElementsAre(0));
     EXPECT_THAT(iniciados, IsEmpty());
 }
@@ -300,6 +300,59 @@ TEST_F(ClienteAtualizacao, RespostasQueChegamJuntasOuPartidasSaoTodasTratadas)
     cliente->TratarRecebido("[STATUS]:x|");
     EXPECT_EQ(cliente->StatusServidor, 0);
     EXPECT_EQ(dialogos.mensagens().size(), 1);
+}
+
+// A server that streams an answer with no end must not hold the program:
+// past the reader's bound the answer counts as no answer, long before the
+// wait runs out.
+TEST_F(ClienteAtualizacao, RespostaSemFimAlemDoLimiteContaComoServidorQueNaoRespondeu)
+{
+    const QString semFim = QStringLiteral("[STATUS]:") + QString(2 * 1024 * 1024, QLatin1Char('1'));
+    {
+        SCOPED_TRACE("pedido de situação");
+        servidor.aoReceber(QStringLiteral("[STATUS]"), {Passo::enviar(semFim)});
+        cliente->TempoResposta = 10000;
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(cliente->ExecutarVerificacao());
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_EQ(cliente->StatusServidor, -1);
+        EXPECT_THAT(dialogos.textos(), IsEmpty());
+    }
+    {
+        SCOPED_TRACE("durante a atualização");
+        ServidorTcpFalso outro;
+        outro.aoReceber(QStringLiteral("[STATUS]"), {Passo::enviar(QStringLiteral("[STATUS]:0|"))});
+        outro.aoReceber(QStringLiteral("[ATUALIZAR]"), {Passo::enviar(semFim, 20)});
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nPortaAtualizador=%1\n").arg(outro.porta()));
+        TClienteAtualizacao atualizando;
+        atualizando.TempoAtualizacao = 10000;
+        atualizando.PausaReconexao = 0;
+        dialogos.responder(true);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(atualizando.ExecutarVerificacao());
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_TRUE(atualizando.ErroAtualizacao);
+        EXPECT_THAT(dialogos.textos(), ElementsAre(kOferta, kSemResposta, kEncerrado));
+        EXPECT_THAT(encerramentos, ElementsAre(0));
+    }
+}
+
+// An answer that arrives in many small pieces is read in time that grows
+// with its length, not with the square of it.
+TEST_F(ClienteAtualizacao, RespostaLongaEmMuitosPedacosEhLidaDeUmaVez)
+{
+    const QByteArray pedaco(250, ' ');
+    QElapsedTimer t;
+    t.start();
+    cliente->TratarRecebido("[PROGRESSO]:");
+    for (int i = 0; i < 4000; ++i)
+        cliente->TratarRecebido(pedaco);
+    cliente->TratarRecebido("7|");
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_THAT(progressos, ElementsAre(7));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/datas/relogio.h"
+#include "core/log/log_arquivo.h"
 #include "params/parametros_bo.h"
 #include "shell/troca_executavel.h"
 #include "support/banco_teste.h"
@@ -17,6 +18,9 @@ using ::testing::StartsWith;
 namespace {
 
 const QDateTime kAgora(QDate(2026, 12, 17), QTime(10, 0));
+// The versions folder as the Windows installations store it; the
+// installation maps it to a local folder.
+const QString kPastaGravada = QStringLiteral("\\\\SERVIDOR\\Versoes");
 
 void escreverArquivo(const QString& caminho, const QByteArray& conteudo)
 {
@@ -53,10 +57,14 @@ protected:
         escreverArquivo(candidato, "versao nova");
         // A share often drops the right to run: the installed copy keeps it.
         QFile::setPermissions(candidato, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-        pastaVersoes(versoes.path(), QStringLiteral("1"));
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Caminhos]\n\\\\servidor\\versoes=") + versoes.path() + QStringLiteral("\n"));
+        pastaVersoes(kPastaGravada, QStringLiteral("1"));
+        LiberarLogArquivo();
     }
     void TearDown() override
     {
+        LiberarLogArquivo();
         relogio::fixar({});
         TParametrosBO::destruirInstancia();
     }
@@ -134,15 +142,31 @@ TEST_F(TrocaExecutavel, CandidatoMaisAntigoSoDentroDeDoisDiasDaLiberacao)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
-TEST_F(TrocaExecutavel, PastaGravadaComoCaminhoWindowsPassaPeloMapeamentoDaInstalacao)
+TEST_F(TrocaExecutavel, PastaForaDoMapeamentoDaInstalacaoEhAvisadaNoLogENaoTroca)
 {
-    banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
-                           QStringLiteral("[Caminhos]\n\\\\servidor\\versoes=") + versoes.path() + QStringLiteral("\n"));
-    pastaVersoes(QStringLiteral("\\\\SERVIDOR\\Versoes"), QStringLiteral("1"));
     tempos(kAgora.addDays(-1), kAgora.addDays(-2));
-    EXPECT_EQ(BuscaCaminhoVersoes(), versoes.path());
-    EXPECT_TRUE(FAtualizaExecutavel(exe));
-    EXPECT_EQ(ler(exe), "versao nova");
+    // A newer candidate beside the mapped folder.
+    QTemporaryDir vizinha;
+    escreverArquivo(vizinha.filePath(QStringLiteral("Movanta")), "versao de fora");
+    definirGravacao(vizinha.filePath(QStringLiteral("Movanta")), kAgora);
+    const QString fora[] = {
+        versoes.path(),                               // a local folder no key names
+        QStringLiteral("\\\\OUTRO\\Versoes"),       // another share
+        kPastaGravada + QStringLiteral("\\..\\") + QFileInfo(vizinha.path()).fileName(),  // out of the mapped one
+    };
+    for (const QString& pasta : fora) {
+        SCOPED_TRACE(pasta.toStdString());
+        pastaVersoes(pasta, QStringLiteral("1"));
+        EXPECT_EQ(BuscaCaminhoVersoes(), pasta);
+        EXPECT_FALSE(FAtualizaExecutavel(exe));
+        EXPECT_EQ(ler(exe), "versao atual");
+        EXPECT_FALSE(QFile::exists(copia));
+    }
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    AguardarGravacaoLog();
+    const QString log = QString::fromUtf8(ler(GetLogArquivo()->GetNomeArquivo()));
+    for (const QString& pasta : fora)
+        EXPECT_TRUE(log.contains(QStringLiteral("A pasta de versões %1 não está mapeada").arg(pasta)));
 }
 
 TEST_F(TrocaExecutavel, SemPastaValidaNadaAconteceNemAparece)

@@ -21,13 +21,6 @@ QString pastaModelos()
     return raizTemporariaTestes() + QLatin1Char('/');
 }
 
-// The template is a new database as the program builds it on first start,
-// from the schema compiled into the test executable.
-void construirModelo(const QString& destino)
-{
-    ConstruirBancoNovo(destino);
-}
-
 }  // namespace
 
 QString BancoDeTeste::modelo()
@@ -44,12 +37,11 @@ QString BancoDeTeste::modelo()
     QLockFile trava(caminho + QStringLiteral(".lock"));
     trava.setStaleLockTime(120000);
     trava.lock();
-    if (!QFile::exists(caminho)) {
-        const QString temporario = caminho + QStringLiteral(".novo");
-        QFile::remove(temporario);
-        construirModelo(temporario);
-        QFile::rename(temporario, caminho);
-    }
+    // The template is a new database as the program builds it on first
+    // start, from the schema compiled into the test executable; the builder
+    // gives it its name only when it is complete.
+    if (!QFile::exists(caminho))
+        ConstruirBancoNovo(caminho);
     return caminho;
 }
 

@@ -3,6 +3,9 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "platform/ini_file.h"
 
+#include <QPair>
+#include <optional>
+
 namespace caminhos {
 
 namespace {
@@ -20,14 +23,10 @@ QString semBarraFinal(QString caminho)
     return caminho;
 }
 
-}  // namespace
-
-QString mapearCaminho(const QString& Caminho)
+// The longest key of [Caminhos] that covers the path, as its local folder and
+// the rest of the path after it; nothing when no key does.
+std::optional<QPair<QString, QString>> mapeamento(const QString& caminho)
 {
-    const QString caminho = comBarras(Caminho.trimmed());
-    if (caminho.isEmpty())
-        return caminho;
-
     QString melhorOrigem;
     QString melhorDestino;
     const QStringList entradas = TIniFile(instalacao::arquivo()).ReadSectionValues(QStringLiteral("Caminhos"));
@@ -49,13 +48,36 @@ QString mapearCaminho(const QString& Caminho)
         melhorDestino = destino;
     }
     if (melhorOrigem.isEmpty())
-        return caminho;
+        return std::nullopt;
     QString resto = caminho.mid(melhorOrigem.size());
     if (resto.startsWith(QLatin1Char('/')))
         resto.remove(0, 1);
-    if (resto.isEmpty())
-        return melhorDestino;
-    return semBarraFinal(melhorDestino) + QLatin1Char('/') + resto;
+    return QPair<QString, QString>(melhorDestino, resto);
+}
+
+QString juntar(const QString& destino, const QString& resto)
+{
+    return resto.isEmpty() ? destino : semBarraFinal(destino) + QLatin1Char('/') + resto;
+}
+
+}  // namespace
+
+QString mapearCaminho(const QString& Caminho)
+{
+    const QString caminho = comBarras(Caminho.trimmed());
+    if (caminho.isEmpty())
+        return caminho;
+    const auto m = mapeamento(caminho);
+    return m ? juntar(m->first, m->second) : caminho;
+}
+
+QString caminhoMapeado(const QString& Caminho)
+{
+    const QString caminho = comBarras(Caminho.trimmed());
+    const auto m = caminho.isEmpty() ? std::nullopt : mapeamento(caminho);
+    if (!m || m->second.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return {};
+    return juntar(m->first, m->second);
 }
 
 }  // namespace caminhos

@@ -20,4 +20,9 @@ namespace caminhos {
 
 QString mapearCaminho(const QString& Caminho);
 
+// The local path of a path that a key of [Caminhos] covers; empty when no
+// key matches or the rest of the path climbs out of the mapped folder
+// (".."). For folders whose files the program runs or installs.
+QString caminhoMapeado(const QString& Caminho);
+
 }  // namespace caminhos

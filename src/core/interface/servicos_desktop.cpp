@@ -1,5 +1,7 @@
 #include "core/interface/servicos_desktop.h"
 
+#include "core/log/log_arquivo.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QUrl>
@@ -30,11 +32,21 @@ bool encerramentoPedido()
 
 bool abrirUrl(const QString& Endereco)
 {
+    const QString texto = Endereco.trimmed();
+    if (texto.isEmpty())
+        return false;
+    // Addresses come from the shared database and the settings: only web
+    // pages and mail open, never a local file or a program of another scheme.
+    const QUrl url = QUrl::fromUserInput(texto);
+    const QString esquema = url.scheme();
+    if (!url.isValid()
+        || (esquema != QLatin1String("http") && esquema != QLatin1String("https") && esquema != QLatin1String("mailto"))) {
+        GetLogArquivo()->Alerta("TServicosDesktop", QStringLiteral("Endereço não aberto (só http, https e mailto): ")
+                                                        + url.toDisplayString(QUrl::RemoveUserInfo));
+        return false;
+    }
     if (abridorAtual)
         return abridorAtual(Endereco);
-    const QUrl url = QUrl::fromUserInput(Endereco.trimmed());
-    if (!url.isValid())
-        return false;
     // xdg-open receives the address as one argument; no shell reads it.
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
 }

@@ -17,8 +17,10 @@ using AbridorUrl = std::function<bool(const QString& Endereco)>;
 void encerrarPrograma(int Codigo = 0);
 bool encerramentoPedido();
 
-// Opens an address (http, https, mailto, file) with the desktop's handler,
-// without a shell. True when the handler was started.
+// Opens a web or mail address (http, https, mailto; text without a scheme
+// reads as http) with the desktop's handler, without a shell. Any other
+// address (a file, another scheme) is refused with a line in the log. True
+// when the handler was started.
 bool abrirUrl(const QString& Endereco);
 
 // Installs a handler; an empty function restores the default.

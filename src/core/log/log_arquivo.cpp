@@ -2,7 +2,6 @@
 
 #include "core/datas/relogio.h"
 #include "platform/pasta_programa.h"
-#include "platform/win1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,7 +211,7 @@ QByteArray FormatarLinhaLog(const QString& nivel, const RemetenteLog& remetente,
     const QString thread = QStringLiteral("%1").arg(static_cast<quint32>(gettid()), 8, 16, QLatin1Char('0')).toUpper();
     const QString quem = remetente.nome().isEmpty() ? QStringLiteral("*") : remetente.nome().leftJustified(32, QLatin1Char(' '));
     const QString linha = QStringLiteral("%1 %2 %3 : [%4] %5\r\n").arg(momento, thread, nivel, quem, msg);
-    return plataforma::win1252::codificarComPerda(linha);
+    return linha.toUtf8();
 }
 
 bool AnexarAoLog(const QString& arquivo, const QByteArray& linhas)

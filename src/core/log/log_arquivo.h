@@ -15,7 +15,8 @@
 //
 // where XXXXXXXX is the Linux thread id (gettid) of the thread that asked for
 // the line, in eight upper-case hex digits, and the sender is the class name
-// padded to 32 characters ("*" when there is none). Files are Windows-1252.
+// padded to 32 characters ("*" when there is none). Files are UTF-8, as the
+// tools people read them with on this platform expect.
 
 // Who writes a log line. Any of these may be passed where a log asks for a
 // sender:
@@ -130,7 +131,7 @@ QString PastaLog();
 void AguardarGravacaoLog();
 
 // Shared by both logs: one formatted line (time and thread taken now, in the
-// calling thread) as Windows-1252 bytes ending in "\r\n" ...
+// calling thread) as UTF-8 bytes ending in "\r\n" ...
 QByteArray FormatarLinhaLog(const QString& nivel, const RemetenteLog& remetente, const QString& msg);
 // ... and its append to a file: up to 16 attempts to open it, 1 to 16 ms
 // apart, never while the archiver works on the log folder. False when the

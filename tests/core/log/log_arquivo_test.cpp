@@ -2,7 +2,6 @@
 
 #include "core/datas/relogio.h"
 #include "platform/pasta_programa.h"
-#include "platform/win1252.h"
 #include "support/pasta_temporaria.h"
 
 #include <QCoreApplication>
@@ -39,7 +38,7 @@ QByteArray bytesDe(const QString& arquivo)
 // The lines of a log file, without their CRLF.
 QStringList linhasDe(const QString& arquivo)
 {
-    QStringList linhas = plataforma::win1252::decodificar(bytesDe(arquivo)).split(QStringLiteral("\r\n"));
+    QStringList linhas = QString::fromUtf8(bytesDe(arquivo)).split(QStringLiteral("\r\n"));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     return linhas;
@@ -115,8 +114,8 @@ TEST_F(LogArquivoTest, LinhaTrazDataThreadNivelRemetenteEMensagem)
                             linha("AVISO", "*", "primeira"),
                             QStringLiteral("segunda"),
                             linha("INFO", QStringLiteral("TLogArquivo").leftJustified(32), "**** Log finalizado ****")));
-    // Accents are stored as Windows-1252 bytes.
-    EXPECT_TRUE(bytesDe(pastaLog() + QStringLiteral("LogTeste.txt")).contains("conex\xe3o"));
+    // Accents are stored as UTF-8, which this platform's tools read.
+    EXPECT_TRUE(bytesDe(pastaLog() + QStringLiteral("LogTeste.txt")).contains("conex\xc3\xa3o"));
 }
 
 TEST_F(LogArquivoTest, LogCompartilhadoEDatadoComONomeDoPrograma)

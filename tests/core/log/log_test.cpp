@@ -3,7 +3,6 @@
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "platform/pasta_programa.h"
-#include "platform/win1252.h"
 #include "support/pasta_temporaria.h"
 
 #include <QFile>
@@ -20,7 +19,7 @@ QStringList linhasDe(const QString& arquivo)
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QStringList linhas = plataforma::win1252::decodificar(f.readAll()).split(QStringLiteral("\r\n"));
+    QStringList linhas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     return linhas;
