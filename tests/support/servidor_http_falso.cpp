@@ -106,7 +106,9 @@ void ServidorHttpFalso::servir()
     };
 
     while (!parado()) {
-        if (!servidor.waitForNewConnection(50))
+        // Connections that arrived together wait in the pending list: the
+        // listening socket has nothing new to say about them.
+        if (!servidor.hasPendingConnections() && !servidor.waitForNewConnection(50))
             continue;
         std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
         if (!s)
