@@ -1,11 +1,17 @@
 // Text report throughput: a 10,000-line report written through the report
 // engine to a port mapped to a plain file (with its page file), next to the
-// same device bytes written with plain buffered file output, and the ratio.
+// same report written by hand with plain buffered file output: the same
+// pieces at the same columns, converted to the printer's code page, CR LF,
+// and the same page-file lines. The texts of both come ready, so neither
+// side pays for making up the test data. The ratio is the target (at most
+// 2x); the engine is also set against a bare copy of its own output bytes,
+// which measures the disk alone.
 //
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target relatorio_bench
 //   build-bench-release/bench/relatorio_bench
 #include "platform/ini_file.h"
+#include "platform/win1252.h"
 #include "printing/codigos_impressora.h"
 #include "printing/print_fast.h"
 
@@ -36,6 +42,13 @@ int main(int argc, char** argv)
         .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"), QStringLiteral("arquivo:") + saida);
 
     QElapsedTimer relogio;
+    QStringList numeros;
+    QStringList descricoes;
+    for (int i = 0; i < kLinhas; ++i) {
+        numeros << QString::number(i);
+        descricoes << descricao(i);
+    }
+    const QString valor = QStringLiteral("1.234,56");
 
     // Through the engine: header on every page, three pieces per line, accents
     // converted, page file kept.
@@ -48,15 +61,55 @@ int main(int argc, char** argv)
     if (!motor.IniciaImpressao())
         return 1;
     for (int i = 0; i < kLinhas; ++i) {
-        motor.ImprimeTexto(QString(), QString::number(i), 0, false);
-        motor.ImprimeTexto(QString(), descricao(i), 8, false);
-        motor.ImprimeTexto(QString(), QStringLiteral("1.234,56"), 70, true);
+        motor.ImprimeTexto(QString(), numeros[i], 0, false);
+        motor.ImprimeTexto(QString(), descricoes[i], 8, false);
+        motor.ImprimeTexto(QString(), valor, 70, true);
     }
     motor.FinalizaImpressao();
     const qint64 nsMotor = relogio.nsecsElapsed();
 
-    // Plain buffered output of the same bytes (prepared outside the timing,
-    // lines split as the engine wrote them).
+    // The same report by hand: each line's pieces padded to their columns,
+    // converted and written with buffered output, and its page-file line.
+    const auto tabela = codigosImpressora::tabelaCaracteres();
+    relogio.restart();
+    {
+        QFile dispositivo(pasta.filePath(QStringLiteral("manual.prn")));
+        QFile paginas(pasta.filePath(QStringLiteral("manual.txt")));
+        if (!dispositivo.open(QIODevice::WriteOnly) || !paginas.open(QIODevice::WriteOnly))
+            return 1;
+        QString linha;
+        QByteArray bytes;
+        QByteArray pagina;
+        char chave[48];
+        for (int i = 0; i < kLinhas; ++i) {
+            linha.clear();
+            linha += numeros[i];
+            linha.resize(8, QLatin1Char(' '));
+            linha += descricoes[i];
+            linha.resize(70, QLatin1Char(' '));
+            linha += valor;
+            codigosImpressora::acrescentarConvertido(bytes, linha, tabela);
+            bytes += "\r\n";
+            const int n = std::snprintf(chave, sizeof chave, "[Pag%d,Lin%d]=", i / 60 + 1, i % 60 + 1);
+            pagina.append(chave, n);
+            plataforma::win1252::acrescentarComPerda(pagina, linha);
+            pagina += "\r\n";
+            if (bytes.size() >= 65536) {
+                dispositivo.write(bytes);
+                bytes.clear();
+            }
+            if (pagina.size() >= 65536) {
+                paginas.write(pagina);
+                pagina.clear();
+            }
+        }
+        dispositivo.write(bytes);
+        paginas.write(pagina);
+    }
+    const qint64 nsManual = relogio.nsecsElapsed();
+
+    // A bare copy of the engine's own device bytes (prepared outside the
+    // timing, lines split as the engine wrote them).
     QFile feito(saida);
     if (!feito.open(QIODevice::ReadOnly))
         return 1;
@@ -76,12 +129,15 @@ int main(int argc, char** argv)
     }
     const qint64 nsSimples = relogio.nsecsElapsed();
 
-    const double porSegMotor = kLinhas / (nsMotor / 1e9);
-    const double porSegSimples = kLinhas / (nsSimples / 1e9);
-    std::printf("report engine: %d lines in %.1f ms, %.0f lines/s (%lld device lines)\n", kLinhas, nsMotor / 1e6,
-                porSegMotor, static_cast<long long>(linhas.size() - 1));
-    std::printf("plain output:  %d lines in %.1f ms, %.0f lines/s\n", kLinhas, nsSimples / 1e6, porSegSimples);
-    std::printf("ratio: the engine takes %.1fx the time of plain output\n",
+    const auto porSeg = [](qint64 ns) { return kLinhas / (ns / 1e9); };
+    std::printf("report engine:      %d lines in %.1f ms, %.0f lines/s (%lld device lines)\n", kLinhas,
+                nsMotor / 1e6, porSeg(nsMotor), static_cast<long long>(linhas.size() - 1));
+    std::printf("plain, by hand:     %d lines in %.1f ms, %.0f lines/s\n", kLinhas, nsManual / 1e6,
+                porSeg(nsManual));
+    std::printf("bare byte copy:     %d lines in %.1f ms, %.0f lines/s\n", kLinhas, nsSimples / 1e6,
+                porSeg(nsSimples));
+    std::printf("ratio: the engine takes %.1fx the time of the plain report (target at most 2x); %.1fx a bare copy\n",
+                static_cast<double>(nsMotor) / static_cast<double>(nsManual),
                 static_cast<double>(nsMotor) / static_cast<double>(nsSimples));
     return 0;
 }
