@@ -1,7 +1,11 @@
 #include "core/db/cliente_fb.h"
 
 #include "core/db/erro_banco.h"
+#include "platform/pasta_programa.h"
 #include "platform/win1252.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -10,9 +14,32 @@ namespace db {
 
 namespace cliente {
 
+namespace {
+
+// The embedded engine keeps its lock files in one folder per machine, by
+// default a folder of the system's temporary folder that belongs to whoever
+// ran the engine first; another user's first start would then be refused
+// there. Each installation keeps them in its own program folder instead, set
+// before the engine reads its configuration. A folder the environment
+// already names (a server's client settings, an administrator's choice)
+// stays.
+void definirPastaDeBloqueios()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QString pasta = plataforma::pastaPrograma() + QStringLiteral("firebird");
+    QDir().mkpath(pasta);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(pasta));
+}
+
+}  // namespace
+
 Firebird::IMaster* master()
 {
-    static Firebird::IMaster* m = Firebird::fb_get_master_interface();
+    static Firebird::IMaster* m = [] {
+        definirPastaDeBloqueios();
+        return Firebird::fb_get_master_interface();
+    }();
     return m;
 }
 

@@ -455,8 +455,17 @@ TEST_F(MenuPrin, CaminhoDirDaEstacao)
     EXPECT_TRUE(janela->DbMovanta.Connected());
     EXPECT_TRUE(janela->CnMovanta.Connected());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+    // Every connection logs in as the installation's user, never as the
+    // operating-system account running the program (which owns no object).
+    for (TCustomConnection* c : std::initializer_list<TCustomConnection*>{&janela->DbMovanta, &janela->CnMovanta,
+                                                                          &janela->CnMovantaLocal}) {
+        TSQLQuery q(c);
+        q.SQL() << QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE");
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString().trimmed(), QStringLiteral("SYSDBA"));
+    }
 
-    // a wrong path: the alias's folder is tried, then the program ends
+    // a wrong path: no other database is tried, and the start-up ends
     janela->DbMovanta.Close();
     banco.pasta().escrever(QStringLiteral("Caminho.Dir"), banco.pasta().arquivo(QStringLiteral("errado.fdb")));
     EXPECT_FALSE(janela->AbrirConexoes());
