@@ -146,6 +146,27 @@ void TCustomConnection::CancelarTransacaoInterna()
     t->cancelar();
 }
 
+void TCustomConnection::ExecutarEmTransacao(const std::function<void()>& Trabalho)
+{
+    if (transacao_) {
+        Trabalho();
+        return;
+    }
+    IniciarTransacaoInterna();
+    try {
+        Trabalho();
+        ConfirmarTransacaoInterna();
+    } catch (...) {
+        // The failure that is being raised says more than a failed rollback.
+        try {
+            if (transacao_)
+                CancelarTransacaoInterna();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 // ---- TSQLConnection
 
 QString TSQLConnection::Nome() const

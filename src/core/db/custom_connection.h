@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -54,6 +55,12 @@ public:
     // every commit is refused with an error saying so, and the run ends when
     // the last holder rolls back, undoing them.
     void JuntarTransacao();
+
+    // Runs Trabalho in one transaction: the running one, left to its owner,
+    // or else one of its own, committed when Trabalho returns and rolled
+    // back when it raises, so that its statements are kept or undone
+    // together.
+    void ExecutarEmTransacao(const std::function<void()>& Trabalho);
 
     // Engine version of the server ("3.0.11"), read from the attachment.
     QString VersaoServidor();
