@@ -232,8 +232,10 @@ TSQLConnection* TConexao::GetConexao()
 void TConexao::IniciarTransacao(int ID, TSQLConnection* Conexao)
 {
     TSQLConnection* alvo = Conexao ? Conexao : GetConexao();
-    if (static_cast<quint32>(ID) == descritor_.TransactionID && alvo->InTransaction())
+    if (static_cast<quint32>(ID) == descritor_.TransactionID && alvo->InTransaction()) {
+        alvo->JuntarTransacao();
         return;
+    }
     descritor_.TransactionID = 1;
     descritor_.IsolationLevel = xilREADCOMMITTED;
     try {

@@ -10,8 +10,10 @@ TTransactionDesc DescritorTransacao{};
 
 void PIniciaTransacao(TSQLConnection* Conexao, int ID)
 {
-    if (ID >= 0 && static_cast<quint32>(ID) == DescritorTransacao.TransactionID && Conexao->InTransaction())
+    if (ID >= 0 && static_cast<quint32>(ID) == DescritorTransacao.TransactionID && Conexao->InTransaction()) {
+        Conexao->JuntarTransacao();
         return;
+    }
     DescritorTransacao.TransactionID = static_cast<quint32>(ID);
     DescritorTransacao.IsolationLevel = xilREADCOMMITTED;
     Conexao->StartTransaction(DescritorTransacao);

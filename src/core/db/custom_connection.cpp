@@ -35,6 +35,8 @@ void TCustomConnection::Close()
     // A transaction still running when the connection closes is undone, as
     // the server would do when the attachment goes away.
     transacao_.reset();
+    niveis_ = 0;
+    cancelada_ = false;
     anexo_.reset();
     colunas_.clear();
 }
@@ -103,15 +105,31 @@ void TCustomConnection::IniciarTransacaoInterna()
     if (transacao_)
         throw db::EDatabaseError(QStringLiteral("A conexão já está em uma transação."), 0, {});
     transacao_ = std::make_unique<db::Transacao>(Anexo());
+    niveis_ = 1;
+    cancelada_ = false;
+}
+
+void TCustomConnection::JuntarTransacao()
+{
+    if (!transacao_)
+        throw db::EDatabaseError(QStringLiteral("A conexão não está em uma transação."), 0, {});
+    ++niveis_;
 }
 
 void TCustomConnection::ConfirmarTransacaoInterna()
 {
     if (!transacao_)
         throw db::EDatabaseError(QStringLiteral("A conexão não está em uma transação."), 0, {});
+    // Committing what followed a rollback would keep part of the run. The
+    // refusal leaves the run as it is: the caller's failure path rolls back.
+    if (cancelada_)
+        throw db::EDatabaseError(QStringLiteral("A transação foi cancelada por uma rotina interna desta operação; "
+                                                "as alterações não foram gravadas."),
+                                 0, {});
     // When the server refuses the commit the transaction stays running.
     transacao_->confirmar();
     transacao_.reset();
+    niveis_ = 0;
 }
 
 void TCustomConnection::CancelarTransacaoInterna()
@@ -119,7 +137,34 @@ void TCustomConnection::CancelarTransacaoInterna()
     if (!transacao_)
         throw db::EDatabaseError(QStringLiteral("A conexão não está em uma transação."), 0, {});
     std::unique_ptr<db::Transacao> t = std::move(transacao_);
+    niveis_ = niveis_ > 1 ? niveis_ - 1 : 0;
+    cancelada_ = niveis_ > 0;
+    // Holders are left: what they still run is caught in a transaction of
+    // its own, opened first so that a failing rollback leaves them framed.
+    if (cancelada_)
+        transacao_ = std::make_unique<db::Transacao>(Anexo());
     t->cancelar();
+}
+
+void TCustomConnection::ExecutarEmTransacao(const std::function<void()>& Trabalho)
+{
+    if (transacao_) {
+        Trabalho();
+        return;
+    }
+    IniciarTransacaoInterna();
+    try {
+        Trabalho();
+        ConfirmarTransacaoInterna();
+    } catch (...) {
+        // The failure that is being raised says more than a failed rollback.
+        try {
+            if (transacao_)
+                CancelarTransacaoInterna();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 // ---- TSQLConnection

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -45,6 +46,22 @@ public:
     db::Anexo& Anexo();
     db::Transacao* TransacaoAtiva() const { return transacao_.get(); }
 
+    // The transaction that nested routines share. The routine that starts it
+    // holds it; one that finds it running joins it (JuntarTransacao) instead
+    // of starting another, and the first commit ends it for all of them.
+    // When a routine rolls it back while routines that joined it or started
+    // it still hold it, the run is cancelled: its later statements go into a
+    // transaction that is never committed (none of them commits on its own),
+    // every commit is refused with an error saying so, and the run ends when
+    // the last holder rolls back, undoing them.
+    void JuntarTransacao();
+
+    // Runs Trabalho in one transaction: the running one, left to its owner,
+    // or else one of its own, committed when Trabalho returns and rolled
+    // back when it raises, so that its statements are kept or undone
+    // together.
+    void ExecutarEmTransacao(const std::function<void()>& Trabalho);
+
     // Engine version of the server ("3.0.11"), read from the attachment.
     QString VersaoServidor();
 
@@ -77,4 +94,6 @@ protected:
 
 private:
     QHash<QString, QSet<QString>> colunas_;
+    int niveis_ = 0;  // holders of the running transaction
+    bool cancelada_ = false;
 };

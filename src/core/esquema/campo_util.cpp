@@ -26,11 +26,22 @@ QString literalPadraoCampo(const QString& Padrao, int Tipo)
     return QString::number(n, 'g', 17);
 }
 
-// One statement in the connection's shared transaction. A failure rolls
-// back only a transaction begun here; one the caller runs is the caller's.
+// A change of structure takes effect only when committed: the statement
+// after it (the NULLs filled with the default, a further change of the same
+// column) cannot see it before. So every statement commits on its own, and
+// none is run while the caller's transaction is open, which would otherwise
+// be committed half-way for it.
+void recusarDentroDeTransacao(TSQLConnection* Conexao, const QString& Tabela)
+{
+    if (Conexao && Conexao->InTransaction())
+        throw Exception(
+            QStringLiteral("A estrutura da tabela %1 não pode ser alterada dentro de uma transação em andamento.")
+                .arg(Tabela));
+}
+
+// One statement in a transaction of its own, started and committed around it.
 void executarAlteracaoCampo(TSQLConnection* Conexao, const QString& Sql, const QVariant& Valor = {})
 {
-    const bool jaAtiva = Conexao && Conexao->InTransaction();
     PIniciaTransacao(Conexao, 1);
     try {
         TSQLQuery q(Conexao);
@@ -40,8 +51,7 @@ void executarAlteracaoCampo(TSQLConnection* Conexao, const QString& Sql, const Q
         q.ExecSQL();
         PConfirmaTransacao(Conexao, 1);
     } catch (...) {
-        if (!jaAtiva)
-            PCancelaTransacao(Conexao, 1);
+        PCancelaTransacao(Conexao, 1);
         throw;
     }
 }
@@ -95,6 +105,7 @@ void TCampoUtil::AdicionarCampo(TSQLConnection* Conexao, const QString& Tabela, 
 {
     const QString tabela = db::nomeSql(Tabela);
     const QString campo = db::nomeSql(Campo);
+    recusarDentroDeTransacao(Conexao, tabela);
     QString padrao;
     if (!Padrao.isEmpty() && Tipo != 4)
         padrao = QStringLiteral(" default %1 ").arg(literalPadraoCampo(Padrao, Tipo));
@@ -110,6 +121,7 @@ void TCampoUtil::AlterarCampo(TSQLConnection* Conexao, const QString& Tabela, co
 {
     const QString tabela = db::nomeSql(Tabela);
     const QString campo = db::nomeSql(Campo);
+    recusarDentroDeTransacao(Conexao, tabela);
     if (campoNumerico(Tipo) && !Padrao.isEmpty())
         literalPadraoCampo(Padrao, Tipo);  // refuses a default that is no number before anything changes
 

@@ -15,9 +15,11 @@ public:
     static QString NomeTipo(int Tipo, int Tamanho);
 };
 
-// Adds and changes columns of a table. Each change runs in the screens'
-// shared transaction of the connection (identifier 1), started and
-// committed around it.
+// Adds and changes columns of a table. Each statement runs in a transaction
+// of its own (identifier 1), started and committed around it, since a change
+// of structure is seen only once committed; while the connection is in a
+// transaction the change is refused before anything is done, and that
+// transaction is left to its owner.
 class TCampoUtil {
 public:
     TCampoUtil() = delete;

@@ -4,6 +4,7 @@
 #include "core/conexao/db_movanta.h"
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/datas/relogio.h"
+#include "core/db/custom_connection.h"
 #include "core/db/database.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
@@ -160,8 +161,17 @@ bool gravarMvGeral(bool bde, TStoredProc& Proc, const QString& CodEmpresa, const
         log->Debug(nullptr, QStringLiteral("Executando gravação na MVGeral. Produto:") + CodProd
                                 + QStringLiteral(", grade: ") + CodGrade + QStringLiteral(", documento: ") + Documento);
     try {
-        PExecutaComRetentativaDeadlock([&Proc] { Proc.ExecProc(); }, bde);
-        PAtualizaEspelhoEstoque(Proc.SQLConnection(), CodProd, CodGrade, CodEmpresa);
+        const auto gravar = [&] {
+            PExecutaComRetentativaDeadlock([&Proc] { Proc.ExecProc(); }, bde);
+            PAtualizaEspelhoEstoque(Proc.SQLConnection(), CodProd, CodGrade, CodEmpresa);
+        };
+        // Outside a transaction of the caller the movement and its mirror are
+        // committed together or not at all: a movement kept while the message
+        // below tells the user to enter it again would be entered twice.
+        if (TCustomConnection* conexao = Proc.SQLConnection())
+            conexao->ExecutarEmTransacao(gravar);
+        else
+            gravar();
     } catch (const std::exception& e) {
         // A type that is no number lets the conversion error reach the caller.
         const bool faturamento = conversaoTexto::converterInteiro(QStringLiteral("0") + TipoMov) >= 50;

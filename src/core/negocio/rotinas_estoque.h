@@ -11,10 +11,11 @@ class TStoredProc;
 // The client side of the stock movement procedures. Stock never moves by
 // plain INSERT or UPDATE: every change of MVGERAL goes through PGRAVA_MVGERAL,
 // which keeps the running stock, cost and average price of the product
-// (COMPPROD) in step. None of these routines starts, commits or rolls back a
-// transaction: they run in whatever transaction the caller holds on the
-// procedure's connection, and the caller decides what to undo when they
-// answer False or raise.
+// (COMPPROD) in step. They run in whatever transaction the caller holds on
+// the procedure's connection, never committing or rolling it back, and the
+// caller decides what to undo when they answer False or raise. Only a stock
+// writer called outside any transaction commits: the movement and its mirror
+// together, in one transaction of its own.
 
 // One movement through PGRAVA_MVGERAL (Proc is bound to it, on either kind
 // of connection). Operacao "I" includes, "A" alters, "E" excludes;
@@ -23,7 +24,8 @@ class TStoredProc;
 // is asked whether to go on. After a successful write the product's stock
 // mirror is refreshed. True when the movement was written; a failure is shown
 // to the user (with the advice for a billing movement, TipoMov 50 or more, or
-// for an item) and answers False. The older screens' writer also logs its
+// for an item) and answers False, and then nothing of the call was
+// committed. The older screens' writer also logs its
 // steps in the debug log.
 bool FGrava_MvGeral(TStoredProc& Proc, const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
                     const QString& Dt_Movimento, const QString& TipoAgente, const QString& CodigoAgente,

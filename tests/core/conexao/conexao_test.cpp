@@ -9,6 +9,7 @@
 #include "core/log/log_arquivo.h"
 #include "core/seguranca/criptografia.h"
 #include "support/banco_teste.h"
+#include "support/falha.h"
 #include "support/pasta_temporaria.h"
 
 #include <QFile>
@@ -215,6 +216,24 @@ TEST_F(ConexaoNoBanco, CancelamentoDescartaDeVerdade)
     EXPECT_EQ(pedidos(), 0);
     inserir(3);  // without a transaction a statement commits on its own
     EXPECT_EQ(pedidos(), 1);
+}
+
+TEST_F(ConexaoNoBanco, ConfirmacaoDepoisDeCancelamentoInternoFalhaSemGravarNada)
+{
+    TConexao* con = TConexao::getInstancia();
+    con->IniciarTransacao();
+    inserir(1);
+    con->IniciarTransacao();  // a nested routine joins
+    inserir(2);
+    con->CancelarTransacao();  // and rolls back
+    inserir(3);
+    EXPECT_EQ(pedidos(), 0);
+    EXPECT_EQ(falha([&] { con->ConfirmarTransacao(); }),
+              QStringLiteral("Não foi possível confirmar a transação. \rA transação foi cancelada por uma rotina "
+                             "interna desta operação; as alterações não foram gravadas."));
+    con->CancelarTransacao();
+    EXPECT_FALSE(con->GetConexao()->InTransaction());
+    EXPECT_EQ(pedidos(), 0);
 }
 
 TEST_F(ConexaoNoBanco, ConexaoPrivadaEhIndependente)

@@ -13,6 +13,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/seguranca/criptografia.h"
 #include "support/banco_teste.h"
+#include "support/falha.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,47 @@ TEST_F(Wrappers, RotinasDeTransacaoCompartilhamUmaTransacao)
     qb.ExecSQL();
     PCancelaTransacaoBDE(&bde);
     EXPECT_FALSE(bde.InTransaction());
+    EXPECT_EQ(produtos(), 1);
+}
+
+TEST_F(Wrappers, CancelamentoInternoNaoDeixaAOperacaoDeForaConfirmarPelaMetade)
+{
+    const QString cancelada =
+        QStringLiteral("A transação foi cancelada por uma rotina interna desta operação; as alterações não foram gravadas.");
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("INSERT INTO PRODUTO_TESTE (CODPROD) VALUES (:C)");
+    const auto inserir = [&](const char* codigo) {
+        q.ParamByName(QStringLiteral("C")).SetAsString(QString::fromLatin1(codigo));
+        q.ExecSQL();
+    };
+
+    PIniciaTransacao(cn.get(), 1);  // the screen
+    inserir("000001");
+    PIniciaTransacao(cn.get(), 1);  // a routine it calls joins
+    inserir("000002");
+    PCancelaTransacao(cn.get(), 1);  // the routine fails and rolls back
+    // The screen goes on: its statements stay framed, none commits on its own.
+    EXPECT_TRUE(cn->InTransaction());
+    inserir("000003");
+    EXPECT_EQ(produtos(), 0);
+
+    // A further routine joining the cancelled run cannot confirm it either;
+    // its own failure path leaves the screen still framed.
+    PIniciaTransacao(cn.get(), 1);
+    EXPECT_EQ(falha([&] { PConfirmaTransacao(cn.get(), 1); }), cancelada);
+    PCancelaTransacao(cn.get(), 1);
+    EXPECT_TRUE(cn->InTransaction());
+
+    // The screen's confirmation fails visibly; its rollback ends the run.
+    EXPECT_EQ(falha([&] { PConfirmaTransacao(cn.get(), 1); }), cancelada);
+    PCancelaTransacao(cn.get(), 1);
+    EXPECT_FALSE(cn->InTransaction());
+    EXPECT_EQ(produtos(), 0);
+
+    // The next run is an ordinary one.
+    PIniciaTransacao(cn.get(), 1);
+    inserir("000004");
+    PConfirmaTransacao(cn.get(), 1);
     EXPECT_EQ(produtos(), 1);
 }
 

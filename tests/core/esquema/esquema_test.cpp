@@ -2,6 +2,7 @@
 // columns, generators, the statements built from a table's columns and the
 // branch's pre-sale codes.
 #include "core/conexao/conexao.h"
+#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/esquema/campo_util.h"
@@ -210,6 +211,32 @@ TEST_F(Esquema, ColunaAdicionadaComPadraoPreencheAsLinhasEAlteradaDeTipoENulidad
     EXPECT_EQ(TTipoDominio::NomeTipo(5, 2), QStringLiteral("char(2)"));
     EXPECT_EQ(TTipoDominio::NomeTipo(2, 0), QStringLiteral("double precision"));
     EXPECT_FALSE(cn->InTransaction());
+}
+
+TEST_F(Esquema, ColunaNaoEhMexidaDentroDaTransacaoDoChamador)
+{
+    // Each change of structure is committed before the next can see it, so
+    // none is made while the caller's transaction runs: that transaction is
+    // neither committed nor undone.
+    PIniciaTransacao(cn.get(), 1);
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("INSERT INTO ITENS_TESTE (CODIGO, ITEM) VALUES (1, 3)");
+    q.ExecSQL();
+    const QString recusa = QStringLiteral(
+        "A estrutura da tabela ITENS_TESTE não pode ser alterada dentro de uma transação em andamento.");
+    EXPECT_EQ(falha([&] {
+        TCampoUtil::AdicionarCampo(cn.get(), QStringLiteral("ITENS_TESTE"), QStringLiteral("0"), false, 0, 1,
+                                   QStringLiteral("ESTOQUE"));
+    }), recusa);
+    EXPECT_EQ(falha([&] {
+        TCampoUtil::AlterarCampo(cn.get(), QStringLiteral("ITENS_TESTE"), QString(), true, 80, 0,
+                                 QStringLiteral("DESCRICAO"));
+    }), recusa);
+    EXPECT_TRUE(cn->InTransaction());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM ITENS_TESTE")).toInt(), 2);
+    PCancelaTransacao(cn.get(), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM ITENS_TESTE")).toInt(), 2);
+    EXPECT_FALSE(TCampoUtil::ExisteCampo(cn.get(), QStringLiteral("ITENS_TESTE"), QStringLiteral("ESTOQUE")));
 }
 
 TEST_F(Esquema, GeneratorCriadoExcluidoENuncaMovidoParaTras)

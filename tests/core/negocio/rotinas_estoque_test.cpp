@@ -98,6 +98,51 @@ TEST_F(EscritorEstoque, EscritorDasTelasNovasGravaNaSuaConexao)
     EXPECT_EQ(mv("PRECOVENDA", "PED1").toDouble(), 9);
 }
 
+// The mirror of the stock cannot be stored while this trigger is there.
+void travarEspelho(const BancoDeTeste& banco)
+{
+    banco.executar("CREATE EXCEPTION E_TESTE_ESPELHO 'Espelho recusado'");
+    banco.executar("CREATE TRIGGER TESTE_ESPELHO FOR COMPPROD BEFORE UPDATE AS BEGIN "
+                   "IF (NEW.ESPELHOESTOQUE IS DISTINCT FROM OLD.ESPELHOESTOQUE) THEN EXCEPTION E_TESTE_ESPELHO; END");
+}
+
+TEST_F(EscritorEstoque, FalhaDoEspelhoSemTransacaoDoChamadorNaoDeixaOMovimento)
+{
+    // Without a transaction of the caller the movement and its mirror are
+    // kept or undone together, so following the advice enters it once.
+    travarEspelho(banco);
+    EXPECT_FALSE(grava("I", "01", "NF1", 10));
+    const QStringList textos = dialogos.textos(TipoMensagem::Informacao);
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_THAT(textos[0].toStdString(), HasSubstr("Erro ao inserir o MD5 da relação das mercadorias em estoque.\r"));
+    EXPECT_TRUE(textos[0].endsWith("\rExclua o produto e inclua novamente!"));
+    EXPECT_FALSE(bde.InTransaction());
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVGERAL").toInt(), 0);
+    EXPECT_DOUBLE_EQ(estoque(), 0);
+
+    banco.executar("DROP TRIGGER TESTE_ESPELHO");
+    ASSERT_TRUE(grava("I", "01", "NF1", 10));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVGERAL").toInt(), 1);
+    EXPECT_DOUBLE_EQ(estoque(), 10);
+}
+
+TEST_F(EscritorEstoque, TransacaoDoChamadorFicaComOChamador)
+{
+    // Written or not, nothing is committed or undone for the caller.
+    bde.StartTransaction();
+    ASSERT_TRUE(grava("I", "01", "NF1", 10));
+    EXPECT_TRUE(bde.InTransaction());
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVGERAL").toInt(), 0);
+    bde.Rollback();
+
+    travarEspelho(banco);
+    bde.StartTransaction();
+    EXPECT_FALSE(grava("I", "01", "NF2", 5));
+    EXPECT_TRUE(bde.InTransaction());
+    bde.Commit();  // the caller's choice: it keeps the movement its transaction holds
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVGERAL").toInt(), 1);
+}
+
 TEST_F(EscritorEstoque, OperacaoOuDataInvalidaNaoChegaAoProcedimento)
 {
     EXPECT_FALSE(grava("X", "01", "NF1", 1));
