@@ -242,8 +242,10 @@ void TTelaSenha::FormCreate()
     falhas_ = 0;
     logins_ = 0;
 
-    // HoraServ: the server date, read once; later defaults reuse it.
-    dataServidor_ = login_->DataServidorInicial();
+    // HoraServ: the server date, read once; later defaults reuse it. It is
+    // asked of the server alone: a new database has no EMPRESA row yet, and
+    // even ADMIN would then have to type the date.
+    dataServidor_ = login_->DataServidorAgora();
     DataMov->setText(dataServidor_);
 
     AbreFiliais();

@@ -433,6 +433,20 @@ TEST_F(TelaSenha, DataDeMovimento)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Data de movimento não pode ser maior que a data do servidor."));
 }
 
+TEST_F(TelaSenha, BancoNovoSemEmpresaTrazADataDoServidorEAdminEntraSemDigitarData)
+{
+    // A database the program has just created has no EMPRESA row.
+    banco.executar(QStringLiteral("DELETE FROM EMPRESA"));
+    banco.executar(QStringLiteral("UPDATE CADUSUA SET SENHA = '%1' WHERE USUARIO = 'ADMIN'")
+                       .arg(senha::gerarHashSenha(QStringLiteral("ADM"))));
+    abrir();
+    EXPECT_EQ(campo("DataMov")->text(), dataServidor());
+    entrar(QStringLiteral("ADMIN"), QStringLiteral("ADM"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(tela->result(), QDialog::Accepted);
+    EXPECT_EQ(ValoresLogin().DataMovimento, dataServidor());
+}
+
 TEST_F(TelaSenha, AtualizacaoEmAndamentoSoAdminEntraELimpaAMarca)
 {
     banco.executar(QStringLiteral("UPDATE CADUSUA SET SENHA = '%1' WHERE USUARIO = 'ADMIN'")
