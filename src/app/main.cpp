@@ -1,3 +1,4 @@
+#include "access/checagens_inicio.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     try {
         PrepararBancoLocal();
+        checagensInicio::AbrirBancoNaPartida();
         // A newer executable waiting in the versions folder takes this
         // one's place and is started; this run ends here.
         if (TrocarExecutavelNaPartida()) {
