@@ -9,6 +9,7 @@
 #include "core/seguranca/hash_senha.h"
 #include "dbupgrade/dicionario_dados.h"
 #include "dbupgrade/passos_atualizacao.h"
+#include "platform/sinais_encerramento.h"
 #include "platform/win1252.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,17 @@ QString criarTabelaSql(const Tabela& t)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
 }
 
+// A build takes seconds and holds the main thread: a request of the system
+// to end the program is answered between statements, and the half-built file
+// goes with the failure.
+void pararSeEncerramentoPedido()
+{
+    if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
+        throw Exception(QStringLiteral("Criação do banco de dados interrompida: encerramento pedido pelo sistema "
+                                       "(sinal %1).")
+                            .arg(sinal));
+}
+
 class Construtor {
 public:
     explicit Construtor(db::Anexo& anexo) : anexo_(anexo) {}
@@ -141,6 +153,7 @@ public:
     // after its commit.
     void executar(const QString& sql)
     {
+        pararSeEncerramentoPedido();
         db::Transacao tr(anexo_);
         db::Comando cmd(anexo_, sql);
         cmd.executar(tr);
@@ -154,6 +167,7 @@ public:
             return;
         db::Transacao tr(anexo_);
         for (const QString& sql : comandos) {
+            pararSeEncerramentoPedido();
             db::Comando cmd(anexo_, sql);
             cmd.executar(tr);
         }
@@ -231,6 +245,7 @@ public:
     }
     void inserir(const QString& sql, const QList<QPair<QString, QVariant>>& valores)
     {
+        pararSeEncerramentoPedido();
         db::Comando cmd(anexo_, sql);
         for (const auto& v : valores)
             cmd.definir(v.first, v.second);
