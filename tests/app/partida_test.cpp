@@ -61,6 +61,28 @@ protected:
 
 }  // namespace
 
+TEST_F(Partida, PrimeiraPartidaGuardaASenhaInicialDoAdminSoNoBanco)
+{
+    pasta.escrever(QStringLiteral("MovantaInstalacao.ini"),
+                   QStringLiteral("; configuração da loja\n[Instalacao]\nTempoEsperaBloqueio=5\n"
+                                  "SenhaInicialAdministrador=Ini#2024\nCodigoCliente=77\n"));
+    iniciar();
+    ASSERT_TRUE(aguardarNoLog(QStringLiteral("Banco de dados criado em")));
+    pedirEncerramento();
+    ASSERT_TRUE(programa.waitForFinished(10000));
+
+    // The settings keep everything else as it was written.
+    QFile ini(pasta.arquivo(QStringLiteral("MovantaInstalacao.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(),
+              QByteArray("; configura\xE7\xE3o da loja\r\n[Instalacao]\r\nTempoEsperaBloqueio=5\r\nCodigoCliente=77\r\n"));
+    // ADMIN logs in with that password (the login's field is upper case).
+    const auto conexao = consultaTeste::conectar(pasta.arquivo(QStringLiteral("dados/MOVANTA.FDB")));
+    TLoginBO login(conexao.get());
+    ASSERT_TRUE(login.LeUsuario(QStringLiteral("ADMIN")));
+    EXPECT_EQ(login.ConfereCredenciais(QStringLiteral("INI#2024")), TResultadoCredenciais::Aceitas);
+}
+
 TEST_F(Partida, PedidoDeEncerramentoDuranteACriacaoDoBancoParaSemDeixarBancoPelaMetade)
 {
     iniciar();
