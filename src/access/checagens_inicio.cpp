@@ -1,10 +1,13 @@
 #include "access/checagens_inicio.h"
 
+#include "core/conexao/conexao.h"
 #include "core/db/anexo.h"
 #include "core/db/cliente_fb.h"
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "params/paradiv.h"
@@ -39,6 +42,23 @@ void avisoFirebirdServidor()
 }
 
 }  // namespace
+
+void AbrirBancoNaPartida()
+{
+    const TConexao::Configuracao c = TConexao::ResolverConfiguracao();
+    try {
+        TSQLConnection banco;
+        banco.DefinirBanco(c.caminho, c.usuario, c.senha);
+        banco.Open();
+        banco.Close();
+    } catch (const std::exception& e) {
+        const QString motor = MensagemDe(e);
+        const QString conselho = TraduzirMensagemErroBanco(e);
+        throw Exception(QStringLiteral("Não foi possível abrir o banco de dados %1.\r").arg(c.caminho)
+                        + (conselho == motor ? motor
+                                             : conselho + QStringLiteral("\rMensagem do banco de dados: ") + motor));
+    }
+}
 
 QString FVersaoMotor(TCustomConnection* Conexao)
 {

@@ -16,6 +16,13 @@ class TSQLQuery;
 // queries pass unchanged to the caller.
 namespace checagensInicio {
 
+// The first thing the start-up does with the database: the one the
+// connection settings name is opened once and closed. When it cannot be
+// opened, raises an error that names the database and carries the advice for
+// the engine's message followed by the engine's own text (the advice alone
+// hides the cause); a message that has no advice is given as it stands.
+void AbrirBancoNaPartida();
+
 // The three versions the engine checks compare.
 struct VersoesFirebird {
     QString Motor;  // engine of the server ("3.0.11")

@@ -162,8 +162,10 @@ int TFinalizacaoLogin::PFinalizaLogin(const QString& CodCliente)
     // Access levels of every menu item.
     TNiveisAcessoMenu niveis(conexao, usuario, codEmpresa, valores.CodigoSistema);
     IItemMenuAcesso* raiz = janela ? janela->MenuRaiz() : nullptr;
-    if (raiz)
-        niveis.PCarregaOpcoes(raiz);
+    if (raiz) {
+        niveis.AoMudarTitulo = AoMudarTitulo;
+        niveis.PCarregaOpcoes(raiz, !niveis.FAcessoTotal());
+    }
 
     std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao).Busca(codEmpresa);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class IJanelaPrincipal;
 class TSQLConnection;
@@ -39,6 +40,10 @@ public:
 
     // Writes the bank logos beside the executable when they are missing.
     static void PExtraiLogosBancos();
+
+    // The login screen's caption, where the access levels show their
+    // progress for users without full access. Optional.
+    std::function<void(const QString& Titulo)> AoMudarTitulo;
 
 private:
     TSQLConnection* conexao_;

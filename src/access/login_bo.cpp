@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
 QString textoParaDiv(const QString& Chave)
 {
     return TParametrosBO::getInstancia()->RetornaParaDiv(Chave)->GetCampoString();
@@ -38,15 +36,6 @@ TLoginBO::~TLoginBO() = default;
 QString TLoginBO::NomeEmpresa() const
 {
     return TEmpresa(conexao_).Empresa;
-}
-
-QString TLoginBO::DataServidorInicial() const
-{
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CAST('TODAY' AS DATE )DATASERVIDOR FROM EMPRESA");
-    q.Open();
-    return q.IsEmpty() ? QString()
-                       : q.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime().date().toString(kFormatoData);
 }
 
 QString TLoginBO::DataServidorAgora() const

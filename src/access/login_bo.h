@@ -41,9 +41,6 @@ public:
 
     // The registered company name (EMPRESA.EMPRESA).
     QString NomeEmpresa() const;
-    // The server's date as "dd/mm/yyyy", read from EMPRESA; empty while
-    // EMPRESA has no row.
-    QString DataServidorInicial() const;
     // The server's date now, as "dd/mm/yyyy".
     QString DataServidorAgora() const;
     // The active branches, code and name, by code.

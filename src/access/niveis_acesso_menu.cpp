@@ -4,9 +4,11 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/esquema/funcoes_bd.h"
+#include "core/interface/message_util.h"
 #include "core/sessao/tabela_acessos.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <vector>
@@ -19,6 +21,15 @@ QString chaveAcesso(const QString& Usuario, const QString& Opcao)
 }
 
 const QLatin1String HintSair("Sair");
+const QString kTituloNiveis = QStringLiteral("Configurando Níveis de Acessos");
+const QString kTituloMenuInvalido = QStringLiteral("Informação");
+
+// A fault of the menu's definition: the user is told, then the walk stops.
+[[noreturn]] void menuInvalido(const QString& Texto)
+{
+    TMessageUtil::MostrarErro(Texto, nullptr, kTituloMenuInvalido);
+    throw EMenuInvalido(Texto);
+}
 
 // Where every item of the main menu stood in the design, taken once per run
 // by the first menu order; the sub-items of an item come before the item.
@@ -213,8 +224,28 @@ void TNiveisAcessoMenu::registraForms(const QString& Hint, const QString& Nivel)
     }
 }
 
-void TNiveisAcessoMenu::PCarregaOpcoes(IItemMenuAcesso* Raiz)
+void TNiveisAcessoMenu::mudaTitulo(const QString& Titulo)
 {
+    titulo_ = Titulo;
+    if (!AoMudarTitulo)
+        return;
+    AoMudarTitulo(titulo_);
+    QCoreApplication::processEvents();
+}
+
+void TNiveisAcessoMenu::PAnimaTitulo()
+{
+    if (titulo_.isEmpty())
+        return;
+    const qsizetype pontos = (titulo_.size() - kTituloNiveis.size() + 1) % 4;
+    mudaTitulo(kTituloNiveis + QString(pontos, QLatin1Char('.')));
+}
+
+void TNiveisAcessoMenu::PCarregaOpcoes(IItemMenuAcesso* Raiz, bool MostraTitulo)
+{
+    titulo_.clear();
+    if (MostraTitulo)
+        mudaTitulo(kTituloNiveis + QStringLiteral("..."));
     TSessao::getInstancia()->LimpaNiveisAcesso();
     acessoTotal_ = -1;
     if (PHabilitaMenu(Raiz))
@@ -233,20 +264,19 @@ bool TNiveisAcessoMenu::PHabilitaMenu(IItemMenuAcesso* Pai)
             if (!nivel.trimmed().isEmpty() && nivel != QLatin1String("0")) {
                 const QString nome = item->Name().toUpper();
                 if (nome.size() > 8)
-                    throw EMenuInvalido(QStringLiteral("O item de menu ") + nome + QStringLiteral(": ") +
-                                        item->Caption() + QStringLiteral(" possui mais de 8 caracteres.") +
-                                        QStringLiteral("\rAltere esse item para iniciar o sistema."));
+                    menuInvalido(QStringLiteral("O item de menu ") + nome + QStringLiteral(": ") + item->Caption() +
+                                 QStringLiteral(" possui mais de 8 caracteres.") +
+                                 QStringLiteral("\rAltere esse item para iniciar o sistema."));
                 if (!hint.trimmed().isEmpty()) {
                     registraForms(hint, nivel);
                     item->SetEnabled(true);
                     Pai->SetEnabled(true);
-                    if (AoHabilitarItem)
-                        AoHabilitarItem();
+                    PAnimaTitulo();
                     habilitou = true;
                 } else if (item->Caption() != QLatin1String("-")) {
-                    throw EMenuInvalido(QStringLiteral("O item de menu ") + nome + QStringLiteral(": ") +
-                                        item->Caption() + QStringLiteral(" Está sem o hint definido.") +
-                                        QStringLiteral("\r Preencha o campo hint com o nome do form."));
+                    menuInvalido(QStringLiteral("O item de menu ") + nome + QStringLiteral(": ") + item->Caption() +
+                                 QStringLiteral(" Está sem o hint definido.") +
+                                 QStringLiteral("\r Preencha o campo hint com o nome do form."));
                 }
             }
         } else if (PHabilitaMenu(item)) {

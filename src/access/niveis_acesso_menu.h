@@ -51,8 +51,9 @@ public:
 
 // A fault of the menu's definition found by the access walk (an item name
 // longer than 8 characters, an item without the hint naming its forms). The
-// login shows its text in a box titled "Informação" with the error icon and
-// ends the program.
+// walk shows its text in a box titled "Informação" with the error icon and
+// aborts with this exception; the login then ends the program without a
+// word more (the user has been told why).
 class EMenuInvalido : public Exception {
 public:
     using Exception::Exception;
@@ -95,11 +96,18 @@ public:
 
     // Clears the session's levels and walks the menu from its root; the root
     // is enabled when any item below it was. The access table is not emptied
-    // here: the login empties it at the start of every attempt. Raises
-    // EMenuInvalido for a faulty menu item that has a level.
-    void PCarregaOpcoes(IItemMenuAcesso* Raiz);
+    // here: the login empties it at the start of every attempt. With
+    // MostraTitulo (the login asks for it for every user but those of
+    // FAcessoTotal) the screen's caption says "Configurando Níveis de
+    // Acessos..." and its dots move while the walk runs (AoMudarTitulo).
+    // Raises EMenuInvalido, after its message, for a faulty menu item that
+    // has a level.
+    void PCarregaOpcoes(IItemMenuAcesso* Raiz, bool MostraTitulo = false);
     // One level of the walk; true when an item below Pai was enabled.
     bool PHabilitaMenu(IItemMenuAcesso* Pai);
+    // Moves the dots after "Configurando Níveis de Acessos" one step (none,
+    // ".", "..", "...", none again); nothing while no caption is shown.
+    void PAnimaTitulo();
 
     // The user's menu order (CADUSUA.ORDENAMENU, when the column exists):
     // "S" sorts every level under the top by caption ("&" ignored, letter
@@ -125,10 +133,11 @@ public:
                                                    IItemMenuAcesso* Raiz, const QString& Sistema)>;
     static void definirConfiguradorMeuMenu(ConfiguradorMeuMenu Funcao);
 
-    // Run after each enabled item (the login animates its caption and lets
-    // the screen paint) and after each level of the walk (the main window's
-    // toolbar buttons follow their menu items). Optional.
-    std::function<void()> AoHabilitarItem;
+    // Gives the login screen the caption the walk shows; pending events are
+    // processed after each change, so the screen paints it. Optional.
+    std::function<void(const QString& Titulo)> AoMudarTitulo;
+    // Run after each level of the walk (the main window's toolbar buttons
+    // follow their menu items). Optional.
     std::function<void()> AoTerminarNivel;
 
 private:
@@ -139,7 +148,10 @@ private:
     QString usuario_;
     QString codEmpresa_;
     QString sistema_;
+    void mudaTitulo(const QString& Titulo);
+
     QHash<QString, QString> acessos_;  // OPCAOMENU -> NIVELACESS of the user
+    QString titulo_;                   // the caption shown; empty: none
     bool acessosCarregados_ = false;
     int acessoTotal_ = -1;  // -1 not yet asked during the walk
 };

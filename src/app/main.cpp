@@ -1,3 +1,4 @@
+#include "access/checagens_inicio.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
@@ -33,6 +34,24 @@ int falhaNaPartida(const std::exception& e)
     return 1;
 }
 
+// The system asked the program to end before its main window was up: the
+// start-up stops where it stands, as an ordinary end of the program.
+int encerradoNaPartida(int sinal)
+{
+    GetLogArquivo()->Info("TMenuPrin",
+                          QStringLiteral("Encerramento pedido pelo sistema (sinal %1) durante a partida.").arg(sinal));
+    LiberarLogArquivo();
+    return 0;
+}
+
+// A failure while the start-up was being ended is the stop, not a fault.
+int falhaOuEncerramento(const std::exception& e)
+{
+    if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
+        return encerradoNaPartida(sinal);
+    return falhaNaPartida(e);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -42,6 +61,18 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Movanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Movanta"));
     apresentadorQt::instalar();
+    // Until the main window is up, a request to end closes whatever box or
+    // dialog the start-up waits on and leaves every event loop; the start-up
+    // then stops at its next step. Afterwards the windows are closed as the
+    // user would close them.
+    bool partidaConcluida = false;
+    plataforma::aoSinalDeEncerramento([&partidaConcluida] {
+        QApplication::closeAllWindows();
+        if (partidaConcluida)
+            QApplication::quit();
+        else
+            QCoreApplication::exit(0);
+    });
 
     RegistrarConstrutorBancoNovo([](const QString& caminho) { ConstruirBancoNovo(caminho); });
     RegistrarVinculosCSTCFOP();
@@ -51,6 +82,7 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     try {
         PrepararBancoLocal();
+        checagensInicio::AbrirBancoNaPartida();
         // A newer executable waiting in the versions folder takes this
         // one's place and is started; this run ends here.
         if (TrocarExecutavelNaPartida()) {
@@ -58,8 +90,10 @@ int main(int argc, char** argv)
             return 0;
         }
     } catch (const std::exception& e) {
-        return falhaNaPartida(e);
+        return falhaOuEncerramento(e);
     }
+    if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
+        return encerradoNaPartida(sinal);
     TMenuPrin menu;
     dialogosImpressao::definirJanelaFilhaAtiva([&menu]() -> QWidget* {
         QMdiSubWindow* sub = menu.AreaMdi()->activeSubWindow();
@@ -85,23 +119,26 @@ int main(int argc, char** argv)
             [&menu] { menu.PDesativaTimers(); });
     });
     try {
-        if (!menu.AbrirConexoes()) {
+        const bool aberto = menu.AbrirConexoes();
+        if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
+            return encerradoNaPartida(sinal);
+        if (!aberto) {
             LiberarLogArquivo();
             return 1;
         }
         TTelaImp::CriarTelaImp(&menu.CnMovanta);
         TFrmBasico::DefinirConexaoPrincipal(&menu.CnMovanta);
-        if (!menu.FormCreate()) {
+        const bool criado = menu.FormCreate();
+        if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
+            return encerradoNaPartida(sinal);
+        if (!criado) {
             LiberarLogArquivo();
             return 1;
         }
     } catch (const std::exception& e) {
-        return falhaNaPartida(e);
+        return falhaOuEncerramento(e);
     }
-    plataforma::aoSinalDeEncerramento([] {
-        QApplication::closeAllWindows();
-        QApplication::quit();
-    });
+    partidaConcluida = true;
     menu.show();
     const int resultado = app.exec();
     // The log's closing line is written while the clock and the locale of the

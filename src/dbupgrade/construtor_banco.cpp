@@ -6,9 +6,11 @@
 #include "core/db/transacao.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
+#include "core/log/log_arquivo.h"
 #include "core/seguranca/hash_senha.h"
 #include "dbupgrade/dicionario_dados.h"
 #include "dbupgrade/passos_atualizacao.h"
+#include "platform/sinais_encerramento.h"
 #include "platform/win1252.h"
 
 #include <QCoreApplication>
@@ -133,6 +135,17 @@ QString criarTabelaSql(const Tabela& t)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
 }
 
+// A build takes seconds and holds the main thread: a request of the system
+// to end the program is answered between statements, and the half-built file
+// goes with the failure.
+void pararSeEncerramentoPedido()
+{
+    if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
+        throw Exception(QStringLiteral("Criação do banco de dados interrompida: encerramento pedido pelo sistema "
+                                       "(sinal %1).")
+                            .arg(sinal));
+}
+
 class Construtor {
 public:
     explicit Construtor(db::Anexo& anexo) : anexo_(anexo) {}
@@ -141,6 +154,7 @@ public:
     // after its commit.
     void executar(const QString& sql)
     {
+        pararSeEncerramentoPedido();
         db::Transacao tr(anexo_);
         db::Comando cmd(anexo_, sql);
         cmd.executar(tr);
@@ -154,6 +168,7 @@ public:
             return;
         db::Transacao tr(anexo_);
         for (const QString& sql : comandos) {
+            pararSeEncerramentoPedido();
             db::Comando cmd(anexo_, sql);
             cmd.executar(tr);
         }
@@ -231,6 +246,7 @@ public:
     }
     void inserir(const QString& sql, const QList<QPair<QString, QVariant>>& valores)
     {
+        pararSeEncerramentoPedido();
         db::Comando cmd(anexo_, sql);
         for (const auto& v : valores)
             cmd.definir(v.first, v.second);
@@ -272,8 +288,10 @@ bool ehTabelaDeParametros(const Tabela& t)
     return true;
 }
 
-void semear(Construtor& c, const QList<Tabela>& tabelas, const QStringList& passos)
+// True when ADMIN got the hash of the installation's initial password.
+bool semear(Construtor& c, const QList<Tabela>& tabelas, const QStringList& passos)
 {
+    bool senhaGuardada = false;
     QStringList parametros;
     for (const Tabela& t : tabelas) {
         if (ehTabelaDeParametros(t) && !c.temObrigatorioSemPadrao(t.nome))
@@ -293,6 +311,7 @@ void semear(Construtor& c, const QList<Tabela>& tabelas, const QStringList& pass
             // setting is read the same way.
             const QString inicial = instalacao::SenhaInicialAdministrador().trimmed().toUpper().left(8);
             const QString guardada = inicial.isEmpty() ? QString(QLatin1String("")) : senha::gerarHashSenha(inicial);
+            senhaGuardada = !inicial.isEmpty();
             c.inserir(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHA) VALUES (:USUARIO, :SENHA)"),
                       {{QStringLiteral("USUARIO"), QStringLiteral("ADMIN")}, {QStringLiteral("SENHA"), guardada}});
         } else {
@@ -306,6 +325,7 @@ void semear(Construtor& c, const QList<Tabela>& tabelas, const QStringList& pass
                       {{QStringLiteral("SCRIPT"), passo}});
     }
     c.confirmarSementes();
+    return senhaGuardada;
 }
 
 // Forced writes of a database are switched by an attachment that asks for
@@ -439,6 +459,7 @@ void ConstruirBancoNovo(const QString& caminho, const EsquemaBanco& esquema)
     if (!remoto)
         QFile::remove(o.banco);  // left by a process of the same number that died
     db::Anexo::criarBanco(o);
+    bool senhaGuardada = false;
     try {
         // Every page of a new database would otherwise be written
         // synchronously; nothing is lost if the build is cut short, so the
@@ -452,7 +473,7 @@ void ConstruirBancoNovo(const QString& caminho, const EsquemaBanco& esquema)
             c.criarTabelas(tabelas);
             for (const auto& arquivo : esquema.arquivos)
                 c.executarArquivo(arquivo.first, arquivo.second);
-            semear(c, tabelas, esquema.passos);
+            senhaGuardada = semear(c, tabelas, esquema.passos);
         }
         definirEscritaForcada(o, true);
         if (!remoto)
@@ -462,4 +483,12 @@ void ConstruirBancoNovo(const QString& caminho, const EsquemaBanco& esquema)
             QFile::remove(o.banco);
         throw;
     }
+    // The database holds the hash now: the password itself does not stay in
+    // the clear in the settings, whoever put it there.
+    if (senhaGuardada && !instalacao::RetirarSenhaInicialAdministrador())
+        GetLogArquivo()->Erro("ConstruirBancoNovo",
+                              QStringLiteral("Não foi possível retirar a senha inicial do administrador de %1: o "
+                                             "arquivo não pôde ser gravado. Retire a entrada "
+                                             "SenhaInicialAdministrador à mão.")
+                                  .arg(instalacao::arquivo()));
 }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 TIniFile::TIniFile(QString caminho) : caminho_(std::move(caminho))
 {
@@ -45,7 +46,7 @@ void TIniFile::carregar()
     }
 }
 
-void TIniFile::salvar() const
+bool TIniFile::salvar() const
 {
     QString texto;
     for (std::size_t s = 0; s < secoes_.size(); ++s) {
@@ -55,10 +56,10 @@ void TIniFile::salvar() const
             texto += e.linha + QStringLiteral("\r\n");
     }
     QSaveFile arquivo(caminho_);
-    if (arquivo.open(QIODevice::WriteOnly)) {
-        arquivo.write(plataforma::win1252::codificarComPerda(texto));
-        arquivo.commit();
-    }
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return false;
+    arquivo.write(plataforma::win1252::codificarComPerda(texto));
+    return arquivo.commit();
 }
 
 const TIniFile::Secao* TIniFile::secao(const QString& nome) const
@@ -142,7 +143,7 @@ QStringList TIniFile::ReadSectionValues(const QString& nome) const
     return valores;
 }
 
-void TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const QString& valor)
+bool TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const QString& valor)
 {
     // Another object (or program) may have written the file since it was
     // read: start from what is on disk so that write is not undone.
@@ -163,8 +164,7 @@ void TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const
         if (!e.chave.isEmpty() && e.chave.compare(chave, Qt::CaseInsensitive) == 0) {
             e.valor = valor;
             e.linha = linha;
-            salvar();
-            return;
+            return salvar();
         }
     }
     // New keys go after the last entry, before trailing blank lines.
@@ -172,12 +172,29 @@ void TIniFile::WriteString(const QString& nomeSecao, const QString& chave, const
     while (pos != alvo->entradas.begin() && (pos - 1)->linha.trimmed().isEmpty())
         --pos;
     alvo->entradas.insert(pos, Entrada{chave, valor, linha});
-    salvar();
+    return salvar();
 }
 
-void TIniFile::WriteInteger(const QString& secao, const QString& chave, int valor)
+bool TIniFile::WriteInteger(const QString& secao, const QString& chave, int valor)
 {
-    WriteString(secao, chave, QString::number(valor));
+    return WriteString(secao, chave, QString::number(valor));
+}
+
+bool TIniFile::DeleteKey(const QString& nomeSecao, const QString& chave)
+{
+    carregar();
+    bool achou = false;
+    for (std::size_t s = 1; s < secoes_.size(); ++s) {
+        if (secoes_[s].nome.compare(nomeSecao, Qt::CaseInsensitive) != 0)
+            continue;
+        auto& entradas = secoes_[s].entradas;
+        const auto fim = std::remove_if(entradas.begin(), entradas.end(), [&](const Entrada& e) {
+            return !e.chave.isEmpty() && e.chave.compare(chave.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        achou = achou || fim != entradas.end();
+        entradas.erase(fim, entradas.end());
+    }
+    return !achou || salvar();
 }
 
 void TIniFile::EraseSection(const QString& nome)

@@ -26,10 +26,15 @@ public:
     // "name=value" entries of a section, in file order, as stored.
     QStringList ReadSectionValues(const QString& secao) const;
 
-    // Creates the file, the section or the key when missing.
-    void WriteString(const QString& secao, const QString& chave, const QString& valor);
-    void WriteInteger(const QString& secao, const QString& chave, int valor);
+    // Creates the file, the section or the key when missing. False when the
+    // file could not be written.
+    bool WriteString(const QString& secao, const QString& chave, const QString& valor);
+    bool WriteInteger(const QString& secao, const QString& chave, int valor);
     void EraseSection(const QString& secao);
+    // Takes the key out of every section of that name, leaving every other
+    // line as it was; a file without the key is not written. False when the
+    // file could not be written.
+    bool DeleteKey(const QString& secao, const QString& chave);
 
 private:
     struct Entrada {
@@ -43,7 +48,7 @@ private:
     };
 
     void carregar();
-    void salvar() const;
+    bool salvar() const;
     const Secao* secao(const QString& nome) const;
     const Entrada* entrada(const QString& secao, const QString& chave) const;
 

@@ -1,6 +1,7 @@
 #include "platform/sinais_encerramento.h"
 
 #include <QSocketNotifier>
+#include <atomic>
 #include <csignal>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@ namespace plataforma {
 namespace {
 
 int canal[2] = {-1, -1};
+std::atomic<int> recebido{0};
 
 sigset_t sinaisDeEncerramento()
 {
@@ -35,6 +37,8 @@ void bloquearSinaisDeEncerramento()
         for (;;) {
             int sinal = 0;
             if (sigwait(&conjunto, &sinal) == 0) {
+                int nenhum = 0;
+                recebido.compare_exchange_strong(nenhum, sinal);
                 const char c = static_cast<char>(sinal);
                 [[maybe_unused]] const auto n = ::write(canal[0], &c, 1);
             }
@@ -52,6 +56,11 @@ void aoSinalDeEncerramento(std::function<void()> aoReceber)
         [[maybe_unused]] const auto n = ::read(canal[1], &c, 1);
         acao();
     });
+}
+
+int sinalDeEncerramentoRecebido()
+{
+    return recebido.load();
 }
 
 }  // namespace plataforma

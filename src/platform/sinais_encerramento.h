@@ -19,4 +19,9 @@ void bloquearSinaisDeEncerramento();
 // when one of the signals arrives.
 void aoSinalDeEncerramento(std::function<void()> aoReceber);
 
+// The first of the signals that arrived, 0 while none has. Work that holds
+// the main thread for long (a database being built) asks it between steps
+// and stops, since the event loop cannot hand the signal over meanwhile.
+int sinalDeEncerramentoRecebido();
+
 }  // namespace plataforma

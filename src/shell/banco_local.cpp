@@ -34,7 +34,13 @@ QString PrepararBancoLocal()
     QDir().mkpath(plataforma::pastaPrograma());
     const QString padrao = plataforma::pastaPrograma() + QStringLiteral("dados/MOVANTA.FDB");
     if (!aliasBDE::existe(QStringLiteral("MOVANTA"))) {
-        TIniFile(aliasBDE::arquivo()).WriteString(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME"), padrao);
+        // A program folder the user cannot write is the usual cause: it is
+        // named, instead of the missing alias being reported later.
+        if (!TIniFile(aliasBDE::arquivo())
+                 .WriteString(QStringLiteral("MOVANTA"), QStringLiteral("SERVER NAME"), padrao))
+            throw Exception(QStringLiteral("Não foi possível gravar o alias MOVANTA em %1.\rVerifique se a pasta do "
+                                           "programa %2 permite gravação.")
+                                .arg(aliasBDE::arquivo(), QDir::cleanPath(plataforma::pastaPrograma())));
         GetLogArquivo()->Info("TMenuPrin", QStringLiteral("Instalação nova: banco de dados em ") + padrao);
     }
     const QString caminho = TConexao::ResolverConfiguracao().caminho;

@@ -100,8 +100,10 @@ void avisarFalha(const QString& motivo)
 QString BuscaCaminhoVersoes()
 {
     QString resultado;
+    // A database that cannot be opened is the connection's failure, reported
+    // as such to the start-up, not a failure to find the versions folder.
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
     try {
-        TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
         if (contar(conexao, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$FLAGS = 1 "
                                            "AND RDB$RELATION_NAME = \"VERSOESCAB\""))
             == 0)

@@ -10,8 +10,9 @@
 // process ends before any window exists.
 
 // The versions folder of VERSOESCAB as stored; empty when the table or its
-// columns are missing, the folder is not marked valid, or the read failed
-// (the failure is shown as an error).
+// columns are missing, the folder is not marked valid, or a query failed
+// (the failure is shown as an error). A connection that cannot be opened
+// raises its own error to the caller.
 QString BuscaCaminhoVersoes();
 
 // Swaps the executable at Executavel (the running program's path, taken

@@ -10,6 +10,8 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/falha.h"
 
+#include <QFile>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,49 @@ TEST_F(ChecagensInicio, AtualizacaoDaBaseEmAndamento)
     EXPECT_THAT(dialogos.mensagens(), IsEmpty());
     EXPECT_EQ(flag(), 0);
     EXPECT_TRUE(checagensInicio::FPermiteLoginDuranteAtualizacao(QStringLiteral("JOAO")));
+}
+
+TEST_F(ChecagensInicio, BancoQueNaoAbreNaPartidaDizOCaminhoOConselhoEOTextoDoMotor)
+{
+    EXPECT_NO_THROW(checagensInicio::AbrirBancoNaPartida());
+
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> preparar;
+        QString conselho;  // empty: the engine's text is all there is to say
+        const char* textoDoMotor;
+    };
+    const QList<Caso> casos = {
+        {"danificado", [](const QString& c) { BancoDeTeste::copiaDanificada(c); },
+         QStringLiteral("O arquivo Banco de Dados está inacessível no momento.\rAcione o suporte para validar a causa "
+                        "e realizar a possível correção."),
+         "database file appears corrupt"},
+        {"inexistente", [](const QString&) {},
+         QStringLiteral("Banco de dados inacessível. \rA situação pode ocorrer por alguma mudança no endereço do seu "
+                        "banco de dados, sendo assim será necessário efetuar a correção. Acione o suporte para validar "
+                        "a causa e realizar a possível correção."),
+         "I/O error during \"open\" operation"},
+        {"não é um banco de dados", [](const QString& c) {
+             QFile f(c);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(64 * 1024, 'x'));
+         }, {},
+         "is not a valid database"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString caminho = banco.pasta().arquivo(QStringLiteral("OUTRO.FDB"));
+        QFile::remove(caminho);
+        caso.preparar(caminho);
+        banco.pasta().escrever(QStringLiteral("Caminho.Dir"), caminho + QStringLiteral("\n"));
+        const QString texto = falha([] { checagensInicio::AbrirBancoNaPartida(); });
+        const QString inicio = QStringLiteral("Não foi possível abrir o banco de dados %1.\r").arg(caminho);
+        EXPECT_TRUE(texto.startsWith(caso.conselho.isEmpty()
+                                         ? inicio
+                                         : inicio + caso.conselho + QStringLiteral("\rMensagem do banco de dados: ")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QLatin1String(caso.textoDoMotor))) << texto.toStdString();
+    }
 }
 
 TEST_F(ChecagensInicio, RegistroDaInstalacao)

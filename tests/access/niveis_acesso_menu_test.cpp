@@ -6,6 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/sessao/tabela_acessos.h"
 #include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
 #include "support/falha.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
+using M = DialogosRoteirizados::Mensagem;
 
 namespace {
 
@@ -163,27 +165,56 @@ TEST_F(NiveisDoMenu, FormRepetidoEntreItens)
     EXPECT_EQ(nivel, QStringLiteral("2"));
 }
 
-TEST_F(NiveisDoMenu, ErrosDeDefinicaoDoMenu)
+TEST_F(NiveisDoMenu, ErrosDeDefinicaoDoMenuSaoMostradosEParamAVarredura)
 {
     acesso("JOAO", "CADCLIE", "1");
     acesso("JOAO", "CADASTRO", "1");
+    const QString longoDemais = QStringLiteral("O item de menu CADASTROX: Longo possui mais de 8 caracteres.\r"
+                                               "Altere esse item para iniciar o sistema.");
+    const QString semHint = QStringLiteral("O item de menu CADASTRO: Sem hint Está sem o hint definido.\r"
+                                           " Preencha o campo hint com o nome do form.");
+    DialogosRoteirizados dialogos;
     // A name of more than 8 characters cannot have a row of its own: a user
-    // with every right reaches it.
+    // with every right reaches it. The items after it are not walked.
     auto* longo = vendas->add(QStringLiteral("CadastroX"), QStringLiteral("Longo"), QStringLiteral("FLongo"));
-    EXPECT_EQ(falha([&] { niveis("ADMIN")->PCarregaOpcoes(&raiz); }),
-              QStringLiteral("O item de menu CADASTROX: Longo possui mais de 8 caracteres.\r"
-                             "Altere esse item para iniciar o sistema."));
+    vendas->add(QStringLiteral("Depois"), QStringLiteral("Depois"), QStringLiteral("FDepois"));
+    EXPECT_EQ(falha([&] { niveis("ADMIN")->PCarregaOpcoes(&raiz); }), longoDemais);
     EXPECT_FALSE(longo->habilitado);
+    EXPECT_THAT(tabela(), ElementsAre("FCADCLIE=3", "FCADPROD=3", "FCADPRECOS=3", "FCADOPER=3", "FPREVENDA=3"));
 
     Item outro{QStringLiteral("Menu2"), QString(), QString()};
     outro.add(QStringLiteral("Cadastro"), QStringLiteral("Sem hint"));
-    EXPECT_EQ(falha([&] { niveis("JOAO")->PCarregaOpcoes(&outro); }),
-              QStringLiteral("O item de menu CADASTRO: Sem hint Está sem o hint definido.\r"
-                             " Preencha o campo hint com o nome do form."));
+    EXPECT_EQ(falha([&] { niveis("JOAO")->PCarregaOpcoes(&outro); }), semHint);
+    EXPECT_THAT(dialogos.mensagens(), ElementsAre(M{TipoMensagem::Erro, longoDemais, QStringLiteral("Informação")},
+                                                  M{TipoMensagem::Erro, semHint, QStringLiteral("Informação")}));
+
     // Without a level the faults are not looked at.
     Item semNivel{QStringLiteral("Menu3"), QString(), QString()};
     semNivel.add(QStringLiteral("SemRegra1"), QStringLiteral("Sem hint"));
     EXPECT_FALSE(niveis("JOAO")->PHabilitaMenu(&semNivel));
+    EXPECT_EQ(dialogos.mensagens().size(), 2);
+}
+
+TEST_F(NiveisDoMenu, TituloDaTelaAcompanhaAsOpcoesHabilitadas)
+{
+    acesso("JOAO", "CADCLIE", "2");
+    acesso("JOAO", "CADPROD", "1");
+    acesso("JOAO", "DAV", "1");
+    acesso("JOAO", "CADOPER", "3");
+    QStringList titulos;
+    auto n = niveis("JOAO");
+    n->AoMudarTitulo = [&](const QString& t) { titulos << t; };
+    n->PCarregaOpcoes(&raiz, true);
+    // Shown with three dots, then one step for each of the four items enabled.
+    EXPECT_THAT(titulos, ElementsAre("Configurando Níveis de Acessos...", "Configurando Níveis de Acessos",
+                                     "Configurando Níveis de Acessos.", "Configurando Níveis de Acessos..",
+                                     "Configurando Níveis de Acessos..."));
+
+    // Not asked for: the caption is left alone.
+    titulos.clear();
+    n->PCarregaOpcoes(&raiz, false);
+    EXPECT_TRUE(clientes->habilitado);
+    EXPECT_TRUE(titulos.isEmpty());
 }
 
 TEST_F(NiveisDoMenu, OrdemDosMenusOrdenaERestaura)

@@ -2,7 +2,9 @@
 
 #include "support/pasta_temporaria.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,4 +161,33 @@ TEST_F(IniFile, TwoReadersOfOneFileDoNotUndoEachOthersWrites)
     const TIniFile depois(caminho());
     EXPECT_EQ(depois.ReadString(QStringLiteral("Conexao"), QStringLiteral("Usuario")), QStringLiteral("B"));
     EXPECT_EQ(depois.ReadString(QStringLiteral("Conexao"), QStringLiteral("Senha")), QStringLiteral("S"));
+}
+
+TEST_F(IniFile, DeleteKeyTakesOnlyThatKeyOutAndLeavesTheRestAsItWas)
+{
+    // Written by hand: an accented comment, the key in a repeated section
+    // too (it would show once the first entry was gone), another section's
+    // key of the same name.
+    {
+        QFile f(caminho());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("; instala\xE7\xE3o da loja\r\n[Instalacao]\r\nChave=1\r\nSegredo=abc\r\n; fim\r\n"
+                "[Outra]\r\nSegredo=fica\r\n[instalacao]\r\nsegredo = xyz\r\n");
+    }
+    EXPECT_TRUE(TIniFile(caminho()).DeleteKey(QStringLiteral("INSTALACAO"), QStringLiteral("Segredo")));
+    EXPECT_EQ(conteudo(caminho()), QByteArray("; instala\xE7\xE3o da loja\r\n[Instalacao]\r\nChave=1\r\n; fim\r\n"
+                                              "[Outra]\r\nSegredo=fica\r\n[instalacao]\r\n"));
+
+    // Nothing to take out: the file is not written (nor created).
+    const QString outro = pasta.arquivo(QStringLiteral("Outro.ini"));
+    EXPECT_TRUE(TIniFile(outro).DeleteKey(QStringLiteral("Instalacao"), QStringLiteral("Segredo")));
+    EXPECT_FALSE(QFile::exists(outro));
+}
+
+TEST_F(IniFile, AWriteThatCannotReachTheDiskIsAnswered)
+{
+    // A folder stands where the file should be.
+    ASSERT_TRUE(QDir().mkpath(caminho()));
+    EXPECT_FALSE(TIniFile(caminho()).WriteString(QStringLiteral("Conexao"), QStringLiteral("Usuario"), QStringLiteral("A")));
+    EXPECT_TRUE(QFileInfo(caminho()).isDir());
 }

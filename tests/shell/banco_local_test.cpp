@@ -3,8 +3,10 @@
 #include "shell/banco_local.h"
 
 #include "platform/ini_file.h"
+#include "support/falha.h"
 #include "support/pasta_temporaria.h"
 
+#include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -44,5 +46,16 @@ TEST_F(BancoLocal, OutraFonteOuOutroCaminhoNaoCriamNada)
     // The path comes from another source: the alias is not even read.
     pasta.escrever(QStringLiteral("Caminho.Dir"), QStringLiteral("/dados/dir.fdb\n"));
     EXPECT_EQ(PrepararBancoLocal(), QString());
+    EXPECT_TRUE(construidos.isEmpty());
+}
+
+TEST_F(BancoLocal, PastaQueNaoAceitaOAliasEhNomeadaNaFalha)
+{
+    // Something the program cannot replace stands where the alias goes.
+    ASSERT_TRUE(QDir().mkpath(pasta.arquivo(QStringLiteral("AliasBDE.ini"))));
+    EXPECT_EQ(falha([] { PrepararBancoLocal(); }),
+              QStringLiteral("Não foi possível gravar o alias MOVANTA em %1.\rVerifique se a pasta do programa %2 "
+                             "permite gravação.")
+                  .arg(pasta.arquivo(QStringLiteral("AliasBDE.ini")), QDir::cleanPath(pasta.caminho())));
     EXPECT_TRUE(construidos.isEmpty());
 }

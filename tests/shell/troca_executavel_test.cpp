@@ -1,3 +1,4 @@
+#include "core/conexao/conexao.h"
 #include "core/datas/relogio.h"
 #include "core/log/log_arquivo.h"
 #include "params/parametros_bo.h"
@@ -5,6 +6,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/falha.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,6 +258,16 @@ TEST_F(TrocaExecutavel, ErroDeBancoEhMostradoEAPartidaSegueNormal)
     EXPECT_FALSE(FAtualizaExecutavel(exe));
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_THAT(dialogos.textos()[0].toStdString(), StartsWith("Erro ao buscar caminho de novas versões: "));
+}
+
+TEST_F(TrocaExecutavel, BancoQueNaoAbreEhAFalhaDaConexaoNaoDaBuscaDeVersoes)
+{
+    banco.pasta().escrever(QStringLiteral("Caminho.Dir"), banco.pasta().arquivo(QStringLiteral("NADA.FDB")) + "\n");
+    TConexao::destruirInstancia();
+    EXPECT_THAT(falha([&] { FAtualizaExecutavel(exe); }).toStdString(),
+                StartsWith("Ocorreu um erro ao tentar comunicar com o banco de dados.\r"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(ler(exe), "versao atual");
 }
 
 }  // namespace

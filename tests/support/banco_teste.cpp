@@ -45,6 +45,20 @@ QString BancoDeTeste::modelo()
     return caminho;
 }
 
+void BancoDeTeste::copiaDanificada(const QString& destino)
+{
+    QFile modeloBanco(modelo());
+    QFile copia(destino);
+    if (!modeloBanco.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("não foi possível copiar o banco modelo");
+    QByteArray bytes = modeloBanco.readAll();
+    // The header page stays (the file is still taken for a database); the
+    // system pages after it are gone.
+    constexpr qsizetype pagina = 8192;
+    bytes.replace(3 * pagina, 300 * pagina, QByteArray(300 * pagina, '\0'));
+    copia.write(bytes);
+}
+
 BancoDeTeste::BancoDeTeste()
 {
     for (int i = 0; i < 3; ++i) {

@@ -31,6 +31,9 @@ public:
 
     // Path of the template the copies come from (built when missing).
     static QString modelo();
+    // Writes at `destino` a copy of the template whose pages after the
+    // header are zeroed: a database the engine finds damaged when it opens it.
+    static void copiaDanificada(const QString& destino);
 
 private:
     PastaProgramaTemporaria pasta_;

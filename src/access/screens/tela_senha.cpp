@@ -14,7 +14,6 @@
 #include "core/datas/rotinas_data.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "core/interface/apresentador_mensagens.h"
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
@@ -124,6 +123,7 @@ TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidge
       login_(std::make_unique<TLoginBO>(Conexao)),
       finalizacao_(std::make_unique<TFinalizacaoLogin>(Conexao, Janela))
 {
+    finalizacao_->AoMudarTitulo = [this](const QString& Titulo) { setWindowTitle(Titulo); };
     setObjectName(QStringLiteral("TelaSenha"));
     setWindowTitle(QStringLiteral("Senha Inicial"));
 
@@ -242,8 +242,10 @@ void TTelaSenha::FormCreate()
     falhas_ = 0;
     logins_ = 0;
 
-    // HoraServ: the server date, read once; later defaults reuse it.
-    dataServidor_ = login_->DataServidorInicial();
+    // HoraServ: the server date, read once; later defaults reuse it. It is
+    // asked of the server alone: a new database has no EMPRESA row yet, and
+    // even ADMIN would then have to type the date.
+    dataServidor_ = login_->DataServidorAgora();
     DataMov->setText(dataServidor_);
 
     AbreFiliais();
@@ -549,8 +551,7 @@ void TTelaSenha::Bipe()
 
 void TTelaSenha::CaixaInformacao(const QString& Texto)
 {
-    if (IApresentadorMensagens* apresentador = apresentadorMensagens::atual())
-        apresentador->Mostrar(TipoMensagem::Informacao, Texto, kTituloInformacao);
+    TMessageUtil::MostrarInformacao(Texto, nullptr, kTituloInformacao);
 }
 
 bool TTelaSenha::PContaFalhaLogin()
@@ -638,6 +639,8 @@ bool TTelaSenha::PEfetuaLogin()
     PDefineDataMovimento();
 
     PBlocoProtegido(true);
+    if (servicosDesktop::encerramentoPedido())
+        return false;
 
     modoOffline::definir(false);
     PAplicaFilialLocal();
@@ -717,6 +720,10 @@ void TTelaSenha::PBlocoProtegido(bool AtivarJanela)
 
         if (AtivarJanela && janela_)
             janela_->AoAtivarAposLogin();
+    } catch (const EMenuInvalido&) {
+        // The menu's definition is at fault: the walk has told the user and
+        // the program cannot be used as it stands.
+        PEncerraSistema();
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Foram identificados problemas ao iniciar o sistema.\rProblema: ") +
                                     MensagemDe(e) + QStringLiteral("\r") +
@@ -840,6 +847,8 @@ bool TTelaSenha::PLoginAutomatico(const QString& NomeUsuario, const QString& Sen
     PDefineDataMovimento();
 
     PBlocoProtegido(false);
+    if (servicosDesktop::encerramentoPedido())
+        return false;
 
     modoOffline::definir(false);
     PAplicaFilialLocal();

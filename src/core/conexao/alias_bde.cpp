@@ -29,4 +29,16 @@ QString valor(const QString& alias, const QString& nome)
     return TIniFile(arquivo()).ReadString(alias, nome);
 }
 
+QString caminhoDoBanco(const QString& alias)
+{
+    TIniFile ini(arquivo());
+    if (!ini.SectionExists(alias))
+        throw Exception(QStringLiteral("Alias '%1' não encontrado em %2.").arg(alias, arquivo()));
+    const QString caminho = ini.ReadString(alias, QStringLiteral("SERVER NAME")).trimmed();
+    if (caminho.isEmpty())
+        throw Exception(QStringLiteral("O alias '%1' de %2 não indica o banco de dados: falta a entrada SERVER NAME.")
+                            .arg(alias, arquivo()));
+    return caminho;
+}
+
 }  // namespace aliasBDE

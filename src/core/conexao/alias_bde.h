@@ -21,5 +21,9 @@ bool existe(const QString& alias);
 QStringList parametros(const QString& alias);
 // The value of one entry ("SERVER NAME"); empty when missing.
 QString valor(const QString& alias, const QString& nome);
+// The database the alias names: its "SERVER NAME", wherever the entry stands
+// in the section. Raises when the alias is not configured or names no
+// database.
+QString caminhoDoBanco(const QString& alias);
 
 }  // namespace aliasBDE

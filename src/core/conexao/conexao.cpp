@@ -82,15 +82,9 @@ void desembaralharLogin(TConexao::Configuracao& c)
         c.senha = cripto.Descriptografar(c.senha);
 }
 
-// The alias's first entry: the text after its first "=".
 QString caminhoDoAlias()
 {
-    const QStringList parametros = aliasBDE::parametros(QStringLiteral("MOVANTA"));
-    if (parametros.isEmpty())
-        throw Exception(QStringLiteral("O alias MOVANTA não tem parâmetros."));
-    const QString entrada = parametros.first();
-    const qsizetype igual = entrada.indexOf(QLatin1Char('='));
-    return (igual < 0 ? entrada : entrada.mid(igual + 1)).left(255);
+    return aliasBDE::caminhoDoBanco(QStringLiteral("MOVANTA")).left(255);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ QString SenhaInicialAdministrador()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SenhaInicialAdministrador"));
 }
 
+bool RetirarSenhaInicialAdministrador()
+{
+    return TIniFile(arquivo()).DeleteKey(kSecao, QStringLiteral("SenhaInicialAdministrador"));
+}
+
 QString PrefixoMotorRecusado()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("PrefixoMotorRecusado")).trimmed();

@@ -65,6 +65,10 @@ QString SenhaPadraoAdministrador();
 std::optional<quint16> ChaveCredenciais();
 int TempoEsperaBloqueio();
 QString SenhaInicialAdministrador();
+// Takes "SenhaInicialAdministrador" out of the settings file once a database
+// holds its hash, leaving the rest of the file as it was. False when the file
+// could not be written.
+bool RetirarSenhaInicialAdministrador();
 QString PrefixoMotorRecusado();
 
 QString EnderecoRegistrosUso();

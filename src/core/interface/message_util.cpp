@@ -35,9 +35,21 @@ bool TMessageUtil::MostrarErro(const QString& Msg, QWidget* Controle)
     return true;
 }
 
+bool TMessageUtil::MostrarErro(const QString& Msg, QWidget* Controle, const QString& Titulo)
+{
+    mostrarPeloApresentador(TipoMensagem::Erro, Msg, Controle, Titulo);
+    return true;
+}
+
 bool TMessageUtil::MostrarInformacao(const QString& Msg, QWidget* Controle)
 {
     mostrarPeloApresentador(TipoMensagem::Informacao, Msg, Controle);
+    return true;
+}
+
+bool TMessageUtil::MostrarInformacao(const QString& Msg, QWidget* Controle, const QString& Titulo)
+{
+    mostrarPeloApresentador(TipoMensagem::Informacao, Msg, Controle, Titulo);
     return true;
 }
 

@@ -20,8 +20,12 @@ public:
     static bool MostrarAlerta(const QString& Msg, QWidget* Controle, const QString& Titulo);
     // Error with an OK button; answers true.
     static bool MostrarErro(const QString& Msg, QWidget* Controle = nullptr);
+    // The same error in a box with its own caption (the menu's "Informação").
+    static bool MostrarErro(const QString& Msg, QWidget* Controle, const QString& Titulo);
     // Information with an OK button; answers true.
     static bool MostrarInformacao(const QString& Msg, QWidget* Controle = nullptr);
+    // The same information in a box with its own caption (the login's "Informação! ").
+    static bool MostrarInformacao(const QString& Msg, QWidget* Controle, const QString& Titulo);
     // The question of Perguntar; the focus moves whatever the answer.
     static bool Confirmar(const QString& Msg, QWidget* Controle = nullptr);
     // Question with Yes and No buttons; true when answered Yes.

@@ -433,6 +433,59 @@ TEST_F(TelaSenha, DataDeMovimento)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Data de movimento não pode ser maior que a data do servidor."));
 }
 
+TEST_F(TelaSenha, BancoNovoSemEmpresaTrazADataDoServidorEAdminEntraSemDigitarData)
+{
+    // A database the program has just created has no EMPRESA row.
+    banco.executar(QStringLiteral("DELETE FROM EMPRESA"));
+    banco.executar(QStringLiteral("UPDATE CADUSUA SET SENHA = '%1' WHERE USUARIO = 'ADMIN'")
+                       .arg(senha::gerarHashSenha(QStringLiteral("ADM"))));
+    abrir();
+    EXPECT_EQ(campo("DataMov")->text(), dataServidor());
+    entrar(QStringLiteral("ADMIN"), QStringLiteral("ADM"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(tela->result(), QDialog::Accepted);
+    EXPECT_EQ(ValoresLogin().DataMovimento, dataServidor());
+}
+
+TEST_F(TelaSenha, NiveisDeAcessoAparecemNoTituloSoParaQuemNaoTemAcessoTotal)
+{
+    banco.executar(QStringLiteral("UPDATE CADUSUA SET SENHA = '%1' WHERE USUARIO = 'ADMIN'")
+                       .arg(senha::gerarHashSenha(QStringLiteral("ADM"))));
+    abrir();
+    entrar(QStringLiteral("JOAO"), QStringLiteral("SENHA1"));
+    ASSERT_EQ(tela->result(), QDialog::Accepted);
+    // One option enabled: the three dots went one step, to none.
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Configurando Níveis de Acessos"));
+
+    tela->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return campo("Usuario")->isVisible() && campo("Usuario")->isEnabled(); }, 3000));
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Senha Inicial"));
+    entrar(QStringLiteral("ADMIN"), QStringLiteral("ADM"));
+    ASSERT_EQ(tela->Logins(), 2);
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Senha Inicial"));
+}
+
+TEST_F(TelaSenha, MenuMalDefinidoEncerraOProgramaComSeuProprioAviso)
+{
+    janela.raiz.add(QStringLiteral("Relat"), QStringLiteral("&Relatórios"))
+        ->add(QStringLiteral("RelVend"), QStringLiteral("Vendas"));
+    banco.executar(QStringLiteral("INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) "
+                                  "VALUES ('JOAO', 'KWF', 'RELVEND', '1')"));
+    abrir();
+    entrar(QStringLiteral("JOAO"), QStringLiteral("SENHA1"));
+    EXPECT_THAT(dialogos.mensagens(),
+                ElementsAre(M{TipoMensagem::Erro,
+                              QStringLiteral("O item de menu RELVEND: Vendas Está sem o hint definido.\r"
+                                             " Preencha o campo hint com o nome do form."),
+                              QStringLiteral("Informação")}));
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_EQ(janela.encerramentos, 1);
+    // Nothing of the login after the walk ran.
+    EXPECT_EQ(janela.ativacoes, 0);
+    EXPECT_EQ(tela->Logins(), 0);
+    EXPECT_FALSE(tela->isVisible());
+}
+
 TEST_F(TelaSenha, AtualizacaoEmAndamentoSoAdminEntraELimpaAMarca)
 {
     banco.executar(QStringLiteral("UPDATE CADUSUA SET SENHA = '%1' WHERE USUARIO = 'ADMIN'")

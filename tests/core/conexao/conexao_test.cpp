@@ -109,6 +109,27 @@ TEST_F(Configuracoes, AliasPegaOTextoDepoisDoPrimeiroIgual)
     esperar(TConexao::ResolverConfiguracao(), "host:C:\\dados\\MOVANTA.GDB", "SYSDBA", "padrao");
 }
 
+TEST_F(Configuracoes, AliasSemServerNameNaoTemBancoEmVezDeUsarOutraEntrada)
+{
+    // Entries written by hand in any order: the path is SERVER NAME's.
+    pasta.escrever(QStringLiteral("AliasBDE.ini"),
+                   QStringLiteral("[MOVANTA]\nUSER NAME=SYSDBA\nSERVER NAME=host:/dados/MOVANTA.FDB\n"));
+    esperar(TConexao::ResolverConfiguracao(), "host:/dados/MOVANTA.FDB", "SYSDBA", "padrao");
+
+    for (const char* secao : {"[MOVANTA]\nUSER NAME=SYSDBA\n", "[MOVANTA]\nSERVER NAME= \nUSER NAME=SYSDBA\n"}) {
+        SCOPED_TRACE(secao);
+        pasta.escrever(QStringLiteral("AliasBDE.ini"), QString::fromLatin1(secao));
+        try {
+            TConexao::ResolverConfiguracao();
+            ADD_FAILURE() << "o alias sem banco de dados foi aceito";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível conectar ao banco de dados. \rO alias 'MOVANTA' de "
+                                                  "%1 não indica o banco de dados: falta a entrada SERVER NAME.")
+                                       .arg(pasta.arquivo(QStringLiteral("AliasBDE.ini"))));
+        }
+    }
+}
+
 TEST_F(Configuracoes, FalhaAoResolverTemOTextoDoPrograma)
 {
     // No file at all and no alias.
