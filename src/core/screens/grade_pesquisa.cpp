@@ -32,6 +32,14 @@ public:
             return grade_->TextoCelula(indice.row(), indice.column());
         if (papel == Qt::TextAlignmentRole)
             return QVariant::fromValue(grade_->colunas_.at(indice.column()).Alinhamento);
+        const auto& cor = papel == Qt::BackgroundRole ? grade_->CorFundo
+                          : papel == Qt::ForegroundRole ? grade_->CorFonte
+                                                        : std::function<QColor(int)>();
+        if (cor) {
+            const QColor c = cor(indice.row());
+            if (c.isValid())
+                return c;
+        }
         return {};
     }
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override

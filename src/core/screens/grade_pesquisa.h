@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -48,6 +50,11 @@ public:
     QString TextoCelula(int Linha, int Coluna) const;
     // The title a column shows.
     QString TituloColuna(int Coluna) const;
+
+    // Colours of a row (0-based, in the data set's order) that a screen
+    // gives its rows; an invalid colour leaves the grid's own.
+    std::function<QColor(int Linha)> CorFundo;
+    std::function<QColor(int Linha)> CorFonte;
 
 private:
     class Modelo;

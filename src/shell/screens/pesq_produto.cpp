@@ -23,6 +23,7 @@
 #include "shell/pesquisa/composicao_pesquisa_produto.h"
 #include "shell/pesquisa/conf_pesquisa_bo.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/screens/frm_local_produto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -207,6 +208,9 @@ void TFPesqProduto::criarTela()
         b->setAutoDefault(false);
         botoes->addWidget(b);
     };
+    botao(btLocalizacoes_, "btLocalizacoes", QStringLiteral("Visualizar localizações"));
+    btLocalizacoes_->hide();
+    connect(btLocalizacoes_, &QPushButton::clicked, this, &TFPesqProduto::visualizarLocalizacoes);
     botao(btVoltar_, "btVoltar", QStringLiteral("Voltar"));
     botao(btSimilares_, "btSimilares", QStringLiteral("Similares"));
     botao(btLimpar_, "btLimpar", QStringLiteral("Limpar"));
@@ -234,7 +238,12 @@ void TFPesqProduto::criarTela()
             lblValorEstoque_->setText(QString::number(ultimoEstoque_, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
         for (QLabel* l : {lblEstoque_, lblValorEstoque_, lblGrade_, lblValorGrade_})
             l->setVisible(naGrade);
+        if (naGrade) {
+            const auto paratlm = parametrosPesquisa()->RetornaParatlm();
+            btLocalizacoes_->setVisible(paratlm && paratlm->GetMultiplasLocalizacoesProduto() == 1);
+        }
     });
+    grid_->CorFundo = [this](int Linha) { return corLinha(Linha); };
     // Choosing Nome or Referência from the keyboard (an accelerator or the
     // side arrows) starts a new search.
     for (int i : {0, 1})
@@ -485,6 +494,34 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
         titulosPreco();
 }
 
+QColor TFPesqProduto::corLinha(int Linha)
+{
+    auto valor = [&](const char* Campo) {
+        TCampoMemoria* c = cdsProduto_->FindField(QLatin1String(Campo));
+        return c ? cdsProduto_->ValorNaLinha(Linha, c->Index()).toString() : QString();
+    };
+    if (valor("ATIVO") == QLatin1String("N") || valor("PRODBLOQUEADO") == QLatin1String("S"))
+        return QColor(0xD3, 0xD3, 0xD3);
+    const bool promocional = valor("PR") == QLatin1String("1");
+    if (FTemSimilar(valor("CODPROD")))
+        return promocional ? QColor(0xAE, 0xFF, 0xFF) : QColor(Qt::yellow);
+    return promocional ? QColor(0xB8, 0xEA, 0xCC) : QColor();
+}
+
+void TFPesqProduto::visualizarLocalizacoes()
+{
+    const QString codigo = campoAtual(QStringLiteral("CODPROD"));
+    try {
+        TFrmLocalProduto::Exibe(ValoresLogin().FilialLogada, codigo);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+    for (cdsProduto_->First(); !cdsProduto_->Eof(); cdsProduto_->Next())
+        if (campoAtual(QStringLiteral("CODPROD")) == codigo)
+            break;
+    grid_->setFocus();
+}
+
 void TFPesqProduto::PAtualizaDetalhes()
 {
     if (!resultadoAberto() || cdsProduto_->IsEmpty())
@@ -574,6 +611,7 @@ void TFPesqProduto::Limpar()
         rgEstoque_->SetItemIndex(0);
         edtPesquisa_->clear();
         edtPesquisa_->setFocus();
+        btLocalizacoes_->hide();
     }
     gridAplicacoes_->hide();
 }

@@ -90,6 +90,8 @@ private:
     bool resultadoAberto() const;
     bool FVendeSomenteCodBarra() const;
     void limparFoto();
+    void visualizarLocalizacoes();
+    QColor corLinha(int Linha);
 
     std::unique_ptr<TDadosPesquisaProduto> dados_;
     TClientDataSet* cdsProduto_;
@@ -109,6 +111,7 @@ private:
     QLabel* lblGrade_;
     QLabel* lblValorGrade_;
     QLabel* lblLegendaBloqueado_;
+    QPushButton* btLocalizacoes_;
     QPushButton* btVoltar_;
     QPushButton* btSimilares_;
     QPushButton* btLimpar_;
