@@ -210,6 +210,26 @@ TEST_F(ComposicaoPesquisaProduto, PromocaoEPrecosDaFilial)
     EXPECT_EQ(valor.value(QStringLiteral("PR")).toString(), QStringLiteral(" "));
 }
 
+TEST_F(ComposicaoPesquisaProduto, CsosnDoPerfilDeImpostoDoEstadoDaFilial)
+{
+    banco.executar(QStringLiteral("INSERT INTO CSOSN_PROD (CODPROD, CODCSOSN, PADRAO) VALUES ('000001', '0102', 1)"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'SP' WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_ITENS (ID_PERFILIMPOSTO, CODPROD) VALUES (7, '000001')"));
+    banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (7, '01')"));
+    banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID_PERFILIMPOSTO, UF, CSOSN) VALUES (7, 'RJ', '0500')"));
+    TOpcoesPesquisaProduto o = opcoes();
+    o.Texto = QStringLiteral("PARAFUSO S");
+    o.Campos = QStringLiteral("CSOSN#");
+    executar(o);
+    EXPECT_EQ(valor.value(QStringLiteral("CSOSN")).toString(), QStringLiteral("0102"));
+    o.ConsiderarCSOSNPerfil = true;
+    executar(o);
+    EXPECT_EQ(valor.value(QStringLiteral("CSOSN")).toString(), QStringLiteral("0102")) << "no profile row for SP";
+    banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID_PERFILIMPOSTO, UF, CSOSN) VALUES (7, 'SP', '0900')"));
+    executar(o);
+    EXPECT_EQ(valor.value(QStringLiteral("CSOSN")).toString(), QStringLiteral("0900"));
+}
+
 TEST(TrocaCamposPrecoFilial, SoOsPrecosDaFilialMudamDeTabela)
 {
     EXPECT_EQ(FTrocaCamposPrecoFilial(QStringLiteral("Produto.Preco, PRODUTO.PRECO2, Produto.PrecoCusto, Produto.LucroSubstrib, produto.datainipromo")),
