@@ -1,5 +1,6 @@
 #include "core/interface/client_data_set.h"
 
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 
 #include <QDateTime>
@@ -46,6 +47,13 @@ TCampoMemoria& TClientDataSet::AddField(const QString& Nome)
     for (QVariantList& l : linhas_)
         l.append(QVariant());
     return *campos_.back();
+}
+
+void TClientDataSet::ClearFields()
+{
+    if (Active())
+        throw Exception(QStringLiteral("Operação não permitida com o conjunto de dados aberto."));
+    campos_.clear();
 }
 
 void TClientDataSet::CreateDataSet()
@@ -354,4 +362,24 @@ void TClientDataSet::avisarCursor()
 {
     if (!ControlsDisabled())
         emit cursorMovido(IsEmpty() ? -1 : pos_);
+}
+
+void PCopiaQueryDataSet(TSQLQuery& Query, TClientDataSet& DataSet)
+{
+    if (!Query.Active())
+        Query.Open();
+    DataSet.Close();
+    DataSet.ClearFields();
+    for (int i = 0; i < Query.FieldCount(); ++i)
+        DataSet.AddField(Query.Fields(i).FieldName()).DataType = Query.Fields(i).Tipo();
+    DataSet.CreateDataSet();
+    DataSet.DisableControls();
+    for (Query.First(); !Query.Eof(); Query.Next()) {
+        QVariantList valores;
+        for (int i = 0; i < Query.FieldCount(); ++i)
+            valores << Query.Fields(i).Value();
+        DataSet.AppendRecord(valores);
+    }
+    DataSet.First();
+    DataSet.EnableControls();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/comando.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class TClientDataSet;
+class TSQLQuery;
 
 // A column of an in-memory data set, read from and written to its current
 // row.
@@ -28,6 +31,9 @@ public:
     // The number pattern the field is shown with ("##0.00").
     QString EditMask;
     TratadorTexto OnGetText;
+    // The kind of value the field holds, when it was copied from a query
+    // (Desconhecido otherwise): grids format numbers and dates by it.
+    db::TipoCampo DataType = db::TipoCampo::Desconhecido;
 
     QVariant Value() const;
     // Only while the data set is editing or inserting a row.
@@ -60,6 +66,8 @@ public:
 
     // Fields are declared before the data set is created.
     TCampoMemoria& AddField(const QString& Nome);
+    // Forgets every field; only while the data set is closed.
+    void ClearFields();
     // Opens the data set empty.
     void CreateDataSet();
     void Close();
@@ -152,3 +160,9 @@ private:
     int controlesSuspensos_ = 0;
     int linhaLeitura_ = -1;              // the row fields read while a grid draws
 };
+
+// Makes the data set an in-memory copy of the open query: closed, its fields
+// replaced by the query's columns (named and typed as they are), every row
+// of the query appended, and the cursor on the first row. The query is read
+// to its end.
+void PCopiaQueryDataSet(TSQLQuery& Query, TClientDataSet& DataSet);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TSQLConnection;
+
+// The search configuration's rules shared by the search dialogs and the
+// configuration dialog: which key a product search uses, the location
+// column's name as the stock settings want it, the row of a key and the
+// columns a key offers.
+namespace confPesquisa {
+
+// The product search's keys: "COMBOPRODUTO", "COMBOPRODUTOPDV" and
+// "CONSULTAPRODUTO"; any other becomes "COMBOPRODUTO".
+QString NormalizaChaveProduto(const QString& Tabela);
+
+// The list with its location column named as the stock settings say:
+// LOCALIZACAO becomes LOCAL while stock is kept per local (ContEstoqueLocal
+// above 0), LOCAL becomes LOCALIZACAO otherwise; only whole names change.
+QStringList FCorrigeCamposLocal(const QStringList& Campos, int ContEstoqueLocal);
+
+// Corrects the key's stored list (above) and writes it back when it
+// changed, in a transaction of its own on the connection. A failure is
+// rolled back and raised as "Erro ao atualizar os campos da tabela " + key
+// + "!\r" + the reason.
+void PAjustaCampoLocal(TSQLConnection* Conexao, const QString& Tabela, int ContEstoqueLocal);
+
+// A key without a row gets one (TABELA only), committed at once.
+void PGarantirLinha(TSQLConnection* Conexao, const QString& Tabela);
+
+// The columns a key offers, in query order: the product catalogue's names
+// for a key holding PRODUTO (the location named as ContEstoqueLocal says),
+// the customer's columns and CIDADE for CLIENTE and COMBOCLIENTE, the
+// supplier search's names for COMBOFORNECE, else the columns of the table
+// named by the key without "COMBO".
+QStringList FCamposOferecidos(TSQLConnection* Conexao, const QString& Tabela, int ContEstoqueLocal);
+
+}  // namespace confPesquisa

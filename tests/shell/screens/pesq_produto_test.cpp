@@ -1,0 +1,238 @@
+#include "core/db/sql_connection.h"
+#include "core/interface/client_data_set.h"
+#include "core/interface/colunas_pesquisa.h"
+#include "core/screens/grade_pesquisa.h"
+#include "core/screens/radio_group.h"
+#include "core/sessao/valores_login.h"
+#include "platform/ini_file.h"
+#include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/screens/pesq_produto.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/tela_ativa.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class PesqProduto : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        const char* produtos[] = {
+            "'000001', 'PARAFUSO SEXTAVADO', 'REF-1', 'UN', 10, 'S'",
+            "'000002', 'PARAFUSO ALLEN', 'REF-2', 'CX', 20, 'S'",
+            "'000003', 'PORCA', 'REF-3', 'UN', 30, 'S'",
+            "'000004', 'PARAFUSO VELHO', 'REF-4', 'UN', 40, 'N'",
+        };
+        for (const char* p : produtos)
+            banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, UNIDADESAIDA, PRECO, ATIVO) VALUES (%1)")
+                               .arg(QLatin1String(p)));
+        banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000002', '01', '0000', 3.5)"));
+        banco.executar(QStringLiteral("INSERT INTO CADSIMILAR (CODPROD, CODPROD2) VALUES ('000001', '000003')"));
+        banco.executar(QStringLiteral("INSERT INTO CONFPESQUISA (TABELA, CAMPOS, DECIMAIS) VALUES ('COMBOPRODUTO', 'CODPROD#DESCRICAO#PRECO#', 2)"));
+        cn = banco.novaConexao();
+        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        ValoresLogin().FilialLogada = QStringLiteral("01");
+        ValoresLogin().DataMovimento = QStringLiteral("10/05/2024");
+        ResultadoPesqProduto() = {};
+        TabelaPesquisa().clear();
+    }
+    void TearDown() override
+    {
+        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        ValoresLogin() = TValoresLogin{};
+        ResultadoPesqProduto() = {};
+        TabelaPesquisa().clear();
+    }
+
+    TFPesqProduto* abrir()
+    {
+        auto* f = new TFPesqProduto;
+        mostrarAtiva(*f);
+        form = f;
+        return f;
+    }
+    template <class T>
+    T* w(const char* nome)
+    {
+        auto* r = form->findChild<T*>(QLatin1String(nome));
+        EXPECT_TRUE(r) << nome;
+        return r;
+    }
+    void digitarEBuscar(const QString& texto)
+    {
+        auto* edt = w<QLineEdit>("edtPesquisa");
+        edt->setFocus();
+        edt->clear();
+        QTest::keyClicks(edt, texto);
+        QTest::keyClick(edt, Qt::Key_Return);
+    }
+    QStringList codigos()
+    {
+        QStringList r;
+        TClientDataSet* ds = form->Resultado();
+        for (int i = 0; ds->Active() && i < ds->RecordCount(); ++i)
+            r << ds->ValorNaLinha(i, ds->FieldByName(QStringLiteral("CODPROD")).Index()).toString();
+        return r;
+    }
+
+    ConexaoDosParametros conexaoDosParametros;
+    DialogosRoteirizados dialogos;
+    std::unique_ptr<TSQLConnection> cn;
+    QPointer<TFPesqProduto> form;
+};
+
+TEST_F(PesqProduto, DigitarBuscarEEnterNaGradeDevolveOProduto)
+{
+    abrir();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Pesquisa de Produtos"));
+    digitarEBuscar(QStringLiteral("paraf"));
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("PARAF"));
+    EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000001"), QStringLiteral("000002"))) << "inactive products are left out";
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    EXPECT_EQ(form->focusWidget(), grade);
+    EXPECT_EQ(grade->TituloColuna(0), QStringLiteral("PROD"));
+    EXPECT_EQ(grade->TextoCelula(0, 2), QStringLiteral("10,00"));
+
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_EQ(w<QLabel>("lblValorEstoque")->text(), QStringLiteral("3,50"));
+    QTest::keyClick(grade, Qt::Key_Return);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    const auto& r = ResultadoPesqProduto();
+    EXPECT_EQ(r.CodProdPesq, QStringLiteral("000002"));
+    EXPECT_EQ(r.DescProdPesq, QStringLiteral("PARAFUSO ALLEN"));
+    EXPECT_EQ(r.UnidadeProdPesq, QStringLiteral("CX"));
+    EXPECT_EQ(r.ReferenciaProdPesq, QStringLiteral("REF-2"));
+    EXPECT_DOUBLE_EQ(r.PrecoProdPesq, 20);
+    EXPECT_EQ(r.TextoPesqProd, QStringLiteral("PARAF"));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(PesqProduto, EscNaoDevolveNadaEGuardaOTexto)
+{
+    abrir();
+    digitarEBuscar(QStringLiteral("porca"));
+    EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000003")));
+    QTest::keyClick(w<TGradePesquisa>("DbGridPesquisaProd"), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_TRUE(ResultadoPesqProduto().CodProdPesq.isEmpty());
+    EXPECT_EQ(ResultadoPesqProduto().TextoPesqProd, QStringLiteral("PORCA"));
+
+    // The next opening starts with the kept text; Sair returns nothing
+    // either.
+    abrir();
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("PORCA"));
+    QTest::keyClick(w<QLineEdit>("edtPesquisa"), Qt::Key_Return);
+    QTest::mouseClick(w<QPushButton>("btSair"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ResultadoPesqProduto().CodProdPesq.isEmpty());
+}
+
+TEST_F(PesqProduto, FiltrosENadaEncontrado)
+{
+    abrir();
+    // "Contendo" finds the word anywhere in the description; a typed
+    // wildcard is taken as it stands.
+    w<TRadioGroup>("rgProcurar")->Botao(3)->click();
+    digitarEBuscar(QStringLiteral("ALLEN"));
+    EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000002")));
+    digitarEBuscar(QStringLiteral("%"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não existem produtos cadastrados com estas iniciais.")));
+    EXPECT_FALSE(form->Resultado()->Active()) << "an empty search clears the dialog";
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QString());
+    EXPECT_EQ(form->focusWidget(), w<QLineEdit>("edtPesquisa"));
+
+    // Only products with positive stock: an empty text lists everything the
+    // filters allow.
+    w<TRadioGroup>("rgProcurar")->Botao(0)->click();
+    w<TRadioGroup>("rgEstoque")->Botao(1)->click();
+    digitarEBuscar(QString());
+    EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000002")));
+
+    // Finalizar returns the current row.
+    QTest::mouseClick(w<QPushButton>("btFinalizar"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ResultadoPesqProduto().CodProdPesq, QStringLiteral("000002"));
+    const TIniFile ini(banco.pasta().arquivo(QStringLiteral("Quenvar.ini")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("FPesqProduto"), QStringLiteral("ProcurarProdutoPor")), QStringLiteral("N"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("FPesqProduto"), QStringLiteral("Estoque")), QStringLiteral("1"));
+}
+
+TEST_F(PesqProduto, NcmNaoEGravadoEAEscolhaAnteriorVolta)
+{
+    abrir();
+    w<TRadioGroup>("rgProcurar")->Botao(5)->click();
+    form->Sair();
+    QApplication::processEvents();
+    abrir();
+    EXPECT_EQ(w<TRadioGroup>("rgProcurar")->ItemIndex(), 5);
+    w<TRadioGroup>("rgProcurar")->Botao(8)->click();
+    form->Sair();
+    QApplication::processEvents();
+    abrir();
+    EXPECT_EQ(w<TRadioGroup>("rgProcurar")->ItemIndex(), 5);
+    form->Sair();
+}
+
+TEST_F(PesqProduto, SimilaresEVoltar)
+{
+    abrir();
+    digitarEBuscar(QStringLiteral("PARAFUSO S"));
+    auto* similares = w<QPushButton>("btSimilares");
+    EXPECT_FALSE(similares->isHidden());
+    similares->click();
+    EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000003")));
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("Similares do produto 000001 PARAFUSO SEXTAVADO"));
+    EXPECT_FALSE(w<QLineEdit>("edtPesquisa")->isEnabled());
+    w<QPushButton>("btVoltar")->click();
+    EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000001")));
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("PARAFUSO S"));
+    form->Sair();
+}
+
+// The product catalogue's services, as the catalogue would register them.
+class ServicosFalsos : public IServicosProdutoPesquisa {
+public:
+    std::optional<QString> PesquisaProduto(TSQLConnection*, const QString& Texto) override
+    {
+        pedidos << Texto;
+        if (Texto == QLatin1String("7890000000017"))
+            return QStringLiteral("000003");
+        return std::nullopt;
+    }
+    QImage FotoProduto(TSQLConnection*, const QString&) override { return {}; }
+    QStringList pedidos;
+};
+
+TEST_F(PesqProduto, VendaSoPorCodigoDeBarras)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET VENDERSOMENTECODBARRA = 'S'"));
+    ServicosFalsos servicos;
+    servicosProdutoPesquisa::registrar(&servicos);
+    abrir();
+    auto* procurar = w<TRadioGroup>("rgProcurar");
+    EXPECT_EQ(procurar->ItemIndex(), 1);
+    EXPECT_FALSE(procurar->Botao(0)->isEnabled());
+    EXPECT_TRUE(procurar->Botao(8)->isEnabled());
+    digitarEBuscar(QStringLiteral("7890000000017"));
+    EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000003")));
+    digitarEBuscar(QStringLiteral("999"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não existem produtos cadastrados com estas iniciais.")));
+    form->Sair();
+    servicosProdutoPesquisa::registrar(nullptr);
+}
+
+}  // namespace
