@@ -146,3 +146,13 @@ bool TTabulacaoDao::MudarPosicao(int De, int Para)
     q.ExecSQL();
     return q.RowsAffected() > 0;
 }
+
+void TTabulacaoDao::DesmarcarApos(int Posicao)
+{
+    const TCondicaoSQL onde = escopo(QStringLiteral("POSICAO > :POS_APOS AND (FIXO IS NULL OR FIXO <> 'S')"),
+                                     {{QStringLiteral("POS_APOS"), Posicao}});
+    TSQLQuery& q = Consulta(QStringLiteral("UPDATE ") + Tabela()
+                                + QStringLiteral(" SET SELECIONADO_IMPRESSO = 'N' WHERE ") + onde.Texto,
+                            onde);
+    q.ExecSQL();
+}

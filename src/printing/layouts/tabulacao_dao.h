@@ -46,6 +46,9 @@ public:
     void Excluir(int ChaveAtual);
     // Moves the row at one position to another; false when none was there.
     bool MudarPosicao(int De, int Para);
+    // Every row after that position that is not fixed becomes a field not
+    // printed.
+    void DesmarcarApos(int Posicao);
 
 private:
     TCondicaoSQL escopo(QString Texto = {}, QList<QPair<QString, QVariant>> Valores = {}) const;
