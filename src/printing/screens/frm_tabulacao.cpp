@@ -461,11 +461,9 @@ void TFrmTabulacao::SpinButton1DownClick()
 
 void TFrmTabulacao::BtGerarTabClick()
 {
-    if (editor_->Impressos().isEmpty()) {
-        PGeraTabulacao();
-        return;
-    }
     PGeraTabulacao();
+    if (editor_->Impressos().isEmpty())
+        return;
     PgGrade->setCurrentIndex(0);
     PageControl1->setCurrentIndex(kAbaTabulacao);
 }
@@ -553,6 +551,8 @@ void TFrmTabulacao::PageControl1Change()
     }
 }
 
+// The whole accept is one transaction: a failure half-way leaves the layout
+// as it was, never with positions exchanged part-way.
 void TFrmTabulacao::BtAceitaClick()
 {
     bool gravou = false;

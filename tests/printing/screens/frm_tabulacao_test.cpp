@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gmock/gmock.h>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using ::testing::ElementsAre;
@@ -41,11 +42,14 @@ public:
         FormCreate();
     }
     TNumEdit* QtdItens;
+    bool falharFixos = false;
 
 protected:
     void LeConfiguracoes() override { QtdItens->SetValue(Editor().ValorFixo(QStringLiteral("Qtd. De Itens"))); }
     void GravaCamposFixos() override
     {
+        if (falharFixos)
+            throw std::runtime_error("lock conflict on no wait transaction");
         Editor().GravarCampoFixo(QStringLiteral("Qtd. De Itens"), false, static_cast<int>(QtdItens->Value()));
     }
     QStringList CamposMemoria() const override
@@ -294,6 +298,29 @@ TEST_F(FrmTabulacao, AceitaGravaAGradeTrocaPosicoesEDesmarcaOsDemais)
     dialogos.limpar();
     clicar("BtAceita");
     EXPECT_EQ(posicoes(), "1:Total Item:S, 2:Numero Nota Fiscal:S, 3:Valor 1:S, 4:Data do Movimento:N, 5:Extenso 1:N, 6:Qtd. De Itens:N");
+}
+
+TEST_F(FrmTabulacao, FalhaNoAceiteMostraOErroENaoDeixaNadaPelaMetade)
+{
+    leiautePadrao();
+    abrir();
+    const std::string antes = posicoes();
+    impressos()->setCurrentRow(2);
+    clicar("SpinButton1Up");
+    clicar("BtGerarTab");
+    grade("Linha", 1)->SetValue(9);
+    tela->falharFixos = true;
+    clicar("BtAceita");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("lock conflict on no wait transaction"));
+    EXPECT_EQ(dialogos.mensagens().first().tipo, TipoMensagem::Erro);
+    EXPECT_EQ(posicoes(), antes);
+    EXPECT_EQ(valor("SELECT LINHA FROM TABULANF WHERE NOME = 'Numero Nota Fiscal'").toInt(), 2);
+    // accepting again does the whole work
+    tela->falharFixos = false;
+    dialogos.limpar();
+    clicar("BtAceita");
+    EXPECT_EQ(posicoes(), "1:Numero Nota Fiscal:S, 2:Total Item:S, 3:Data do Movimento:S, 4:Valor 1:N, "
+                          "5:Extenso 1:N, 6:Qtd. De Itens:N");
 }
 
 TEST_F(FrmTabulacao, CampoSemDonoDaPosicaoTomaONumeroLivre)
