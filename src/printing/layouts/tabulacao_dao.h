@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "printing/layouts/linha_tabulacao.h"
+#include "printing/layouts/tabelas_tabulacao.h"
+
+#include <QList>
+#include <optional>
+
+class TCustomConnection;
+
+// The rows of one print-layout table on a connection of the caller's (the
+// main window's DbMovanta for the editors). On TABULANFEMP the DAO works on
+// the rows of one branch and invoice series only, and writes them with that
+// branch and series. The key of a row is its POSICAO, or its CODIGO in
+// TABULASERVICO. Statements run in the connection's transaction when one is
+// active; database errors reach the caller unchanged.
+class TTabulacaoDao : public db::TDaoModelo<TLinhaTabulacao> {
+public:
+    TTabulacaoDao(TCustomConnection* Conexao, TTabelaTabulacao Tabela, QString CodEmpresa = {},
+                  QString Serie = {});
+
+    TTabelaTabulacao TipoTabela() const { return tipo_; }
+    const TDescricaoTabulacao& Descricao() const { return DescricaoTabulacao(tipo_); }
+
+    // Whether the database has the table.
+    bool Existe();
+
+    // Every row in print order (POSICAO; CODIGO between equal positions).
+    QList<TLinhaTabulacao> Linhas();
+    // Every row in name order, as the register lists them.
+    QList<TLinhaTabulacao> LinhasPorNome();
+    // The row of that name (compared exactly); of several, the first in
+    // print order.
+    std::optional<TLinhaTabulacao> PorNome(const QString& Nome);
+    // The highest POSICAO (CODIGO); 0 in an empty table.
+    int MaiorPosicao();
+    int MaiorCodigo();
+
+    // The key of a row: its CODIGO in TABULASERVICO, else its POSICAO.
+    int Chave(const TLinhaTabulacao& Linha) const;
+
+    void Inserir(const TLinhaTabulacao& Linha);
+    // Writes the row whose key was ChaveAtual (the row's key may change).
+    void Atualizar(const TLinhaTabulacao& Linha, int ChaveAtual);
+    void Excluir(int ChaveAtual);
+    // Moves the row at one position to another; false when none was there.
+    bool MudarPosicao(int De, int Para);
+    // Every row after that position that is not fixed becomes a field not
+    // printed.
+    void DesmarcarApos(int Posicao);
+
+private:
+    TCondicaoSQL escopo(QString Texto = {}, QList<QPair<QString, QVariant>> Valores = {}) const;
+    QString colunaChave() const;
+
+    TTabelaTabulacao tipo_;
+    QString codEmpresa_;
+    QString serie_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/consultas_teste.h"
+
+#include <QString>
+
+class TCustomConnection;
+
+// A row of a print-layout table as a test lays it out: a printed memory
+// field unless told otherwise.
+struct CampoTabulacao {
+    int posicao = 0;
+    QString nome = {};
+    QString impresso = QStringLiteral("S");
+    QString fixo = QStringLiteral("N");
+    QString produto = QStringLiteral("N");
+    int linha = 0;
+    int coluna = 0;
+    int tamanho = 0;
+    int decimais = 0;
+    QString tipo = QStringLiteral("M");
+    int codigo = 0;        // TABULASERVICO's key
+    QString empresa = {};  // TABULANFEMP's branch and series
+    QString serie = {};
+};
+
+// Writes the row into the table through the connection.
+inline void inserirCampo(TCustomConnection* Conexao, const QString& Tabela, const CampoTabulacao& c)
+{
+    QString colunas = QStringLiteral("POSICAO, NOME, SELECIONADO_IMPRESSO, FIXO, DADOPRODUTO, LINHA, COLUNA, "
+                                     "TAMANHO, DECIMAIS, TIPO");
+    QString valores = QStringLiteral("%1, '%2', '%3', '%4', '%5', %6, %7, %8, %9, '%10'")
+                          .arg(c.posicao)
+                          .arg(c.nome, c.impresso, c.fixo, c.produto)
+                          .arg(c.linha)
+                          .arg(c.coluna)
+                          .arg(c.tamanho)
+                          .arg(c.decimais)
+                          .arg(c.tipo);
+    if (Tabela == QLatin1String("TABULASERVICO")) {
+        colunas += QStringLiteral(", CODIGO");
+        valores += QStringLiteral(", %1").arg(c.codigo);
+    }
+    if (Tabela == QLatin1String("TABULANFEMP")) {
+        colunas += QStringLiteral(", CODEMPRESA, SERIE");
+        valores += QStringLiteral(", '%1', '%2'").arg(c.empresa, c.serie);
+    }
+    consultaTeste::executar(Conexao, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Tabela, colunas, valores));
+}
