@@ -73,7 +73,7 @@ TEST_F(GradePesquisa, ColunasMascarasDatasETitulosLivres)
 TEST_F(GradePesquisa, ConfiguracaoIlegivelDeixaAGradeComoEstava)
 {
     TGradePesquisa grade;
-    grade.DefinirColunas({TColunaGrade{QStringLiteral("X")}});
+    grade.DefinirColunas({TColunaGrade{QStringLiteral("X"), QStringLiteral("X")}});
     banco.executar(QStringLiteral("DROP TABLE CONFPESQUISA"));
     PMontaColunasPesquisa(cn.get(), &grade);
     EXPECT_EQ(grade.QuantidadeColunas(), 1);
