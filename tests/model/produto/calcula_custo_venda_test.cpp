@@ -6,6 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "model/produto/configuracao_calculo_manual_dao.h"
 #include "model/produto/preco_custo_venda_calculado_dao.h"
+#include "model/produto/configuracao_exemplo.h"
 #include "support/banco_teste.h"
 
 #include <QMetaProperty>
@@ -13,30 +14,12 @@
 
 namespace {
 
-// Branch 01 logged; settings that take every component from the last
-// calculation or the defaults, with the defaults of the worked example:
-// purchase price 100, ICMS included 18 %, IPI 10 %, freight 5 %, margin
-// 30 %, ICMS to be paid 18 %, commission 5 %.
+// Branch 01 logged; the settings of the worked example.
 class CalculoCustoVenda : public TesteComBanco {
 protected:
     void SetUp() override
     {
         TSessao::get()->DefineFilial(QStringLiteral("01"));
-        configuracao.SetPRECOCOMPRANFPARAM(1);
-        for (const char* c : {"REDICMSCOMPRA", "ICMSINCLUSO", "DIFERENCAICMS", "SUBSTRIBUTARIA", "IPI", "FRETE",
-                              "SEGURO", "DESPESASACESSORIAS", "OUTRASDESPESAS", "MARKUP", "REDICMSVENDA",
-                              "ICMSRECOLHER", "CUSTOVARIAVEL", "CUSTOFIXO", "BONUS", "COMISSAO"}) {
-            const QByteArray nome = QByteArray(c) + "NFPARAM";
-            const QMetaObject& classe = TConfiguracaoCalculoManual::staticMetaObject;
-            classe.property(classe.indexOfProperty(nome.constData())).writeOnGadget(&configuracao, 1);
-        }
-        configuracao.SetPRECOCOMPRAVLRDEFAULT(100);
-        configuracao.SetICMSINCLUSOVLRDEFAULT(18);
-        configuracao.SetIPIVLRDEFAULT(10);
-        configuracao.SetFRETEVLRDEFAULT(5);
-        configuracao.SetMARKUPVLRDEFAULT(30);
-        configuracao.SetICMSRECOLHERVLRDEFAULT(18);
-        configuracao.SetCOMISSAOVLRDEFAULT(5);
     }
     void TearDown() override
     {
@@ -107,7 +90,7 @@ protected:
         EXPECT_DOUBLE_EQ(r.GetPERCLUCROOPERACIONAL(), 12.1171);
     }
 
-    TConfiguracaoCalculoManual configuracao;
+    TConfiguracaoCalculoManual configuracao = configuracaoDoExemplo();
 };
 
 TEST_F(CalculoCustoVenda, ExemploPelosValoresPadrao)

@@ -5,6 +5,7 @@
 #include "core/screens/num_edit.h"
 #include "model/produto/calcula_custo_venda_bo.h"
 #include "model/produto/configuracao_calculo_manual_dao.h"
+#include "model/produto/configuracao_exemplo.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 
@@ -27,29 +28,14 @@ const char* const kSemNotaNemAlteracao =
     "preço;\rNão foi localizado nota de entrada para o produto, por isso não será possível definir \ro preço "
     "de compra para calcular o custo.";
 
-// Branch 01 and user ADMIN logged; settings that take everything from the
-// defaults of a purchase price of 100, ICMS included 18 %, IPI 10 %, freight
-// 5 %, margin 30 %, ICMS to be paid 18 % and commission 5 %, every component
-// open to change.
+// Branch 01 and user ADMIN logged; the settings of the worked example, every
+// component open to change.
 class TelaCalculoCustoVenda : public TesteComBanco {
 protected:
     void SetUp() override
     {
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
-        const QMetaObject& classe = TConfiguracaoCalculoManual::staticMetaObject;
-        for (int i = 0; i < classe.propertyCount(); ++i) {
-            const QByteArray nome = classe.property(i).name();
-            if (nome.endsWith("NFPARAM") || nome.startsWith("ALTERA"))
-                classe.property(i).writeOnGadget(&configuracao, 1);
-        }
-        configuracao.SetPRECOCOMPRAVLRDEFAULT(100);
-        configuracao.SetICMSINCLUSOVLRDEFAULT(18);
-        configuracao.SetIPIVLRDEFAULT(10);
-        configuracao.SetFRETEVLRDEFAULT(5);
-        configuracao.SetMARKUPVLRDEFAULT(30);
-        configuracao.SetICMSRECOLHERVLRDEFAULT(18);
-        configuracao.SetCOMISSAOVLRDEFAULT(5);
         servicos.AutorizarSupervisor = [this] {
             ++autorizacoes;
             return false;
@@ -91,7 +77,7 @@ protected:
         t.SaiEdit(e);
     }
 
-    TConfiguracaoCalculoManual configuracao;
+    TConfiguracaoCalculoManual configuracao = configuracaoDoExemplo(true);
     TServicosCalculoCustoVenda servicos;
     int autorizacoes = 0;
     DialogosRoteirizados dialogos;
