@@ -8,6 +8,7 @@
 #include "core/screens/num_edit.h"
 #include "model/produto/calcula_custo_venda_bo.h"
 #include "model/produto/configuracao_calculo_manual_dao.h"
+#include "model/produto/screens/botao_tela.h"
 
 #include <QCheckBox>
 #include <cmath>
@@ -185,15 +186,9 @@ TfrmCalculaCustoVenda::TfrmCalculaCustoVenda(TServicosCalculoCustoVenda Servicos
     chkAtualizaPrecoVenda->setObjectName(QStringLiteral("chkAtualizaPrecoVenda"));
     for (QCheckBox* c : {chkGravaDadosCalculo, chkAtualizPrecoCusto, chkAtualizaPrecoVenda})
         c->setChecked(true);
-    auto botao = [this](const char* Nome, const QString& Texto) {
-        auto* b = new QPushButton(Texto, this);
-        b->setObjectName(QLatin1String(Nome));
-        b->setAutoDefault(false);
-        return b;
-    };
-    btnOk = botao("btnOk", QStringLiteral("&Confirmar"));
-    btnLimpar = botao("btnLimpar", QStringLiteral("&Limpar"));
-    btnSair = botao("btnSair", QStringLiteral("&Sair"));
+    btnOk = BotaoTela(this, "btnOk", QStringLiteral("&Confirmar"));
+    btnLimpar = BotaoTela(this, "btnLimpar", QStringLiteral("&Limpar"));
+    btnSair = BotaoTela(this, "btnSair", QStringLiteral("&Sair"));
 
     auto* cabecalho = new QHBoxLayout;
     cabecalho->addWidget(edtCodProduto);

@@ -5,6 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/configuracao_calculo_manual_dao.h"
+#include "model/produto/screens/botao_tela.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -129,15 +130,9 @@ TfrmConfigCalculoManual::TfrmConfigCalculoManual(QWidget* Pai) : TFrmBasico(Pai)
         }
     }
 
-    auto botao = [this](const char* Nome, const QString& Texto) {
-        auto* b = new QPushButton(Texto, this);
-        b->setObjectName(QLatin1String(Nome));
-        b->setAutoDefault(false);
-        return b;
-    };
-    btnOk = botao("btnOk", QStringLiteral("&Ok"));
-    btnLimpar = botao("btnLimpar", QStringLiteral("&Limpar"));
-    btnSair = botao("btnSair", QStringLiteral("&Sair"));
+    btnOk = BotaoTela(this, "btnOk", QStringLiteral("&Ok"));
+    btnLimpar = BotaoTela(this, "btnLimpar", QStringLiteral("&Limpar"));
+    btnSair = BotaoTela(this, "btnSair", QStringLiteral("&Sair"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     for (QPushButton* b : {btnOk, btnLimpar, btnSair})

@@ -6,6 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/prodimg_dao.h"
+#include "model/produto/screens/botao_tela.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -21,14 +22,6 @@
 namespace {
 
 const int kLadoImagem = 300;
-
-QPushButton* botao(QWidget* Pai, const char* Nome, const QString& Texto)
-{
-    auto* b = new QPushButton(Texto, Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A stored picture in the bitmap form or, failing that, as a JPEG file.
 bool decodificar(const QByteArray& Foto, QImage& Imagem)
@@ -57,15 +50,15 @@ TFProdFot::TFProdFot(ICadastroProdutoFoto* Cadastro, QWidget* Pai) : TFrmBasico(
     Imagem->setFixedSize(kLadoImagem, kLadoImagem);
     Imagem->setAlignment(Qt::AlignCenter);
 
-    BtSelecImg = botao(this, "BtSelecImg", QStringLiteral("Carregar"));
-    BtRemover = botao(this, "BtRemover", QStringLiteral("Remover"));
-    BtGravar = botao(this, "BtGravar", QStringLiteral("Gravar"));
-    BtCancelar = botao(this, "BtCancelar", QStringLiteral("Cancelar"));
-    BtSair = botao(this, "BtSair", QStringLiteral("Sair"));
+    BtSelecImg = BotaoTela(this, "BtSelecImg", QStringLiteral("Carregar"));
+    BtRemover = BotaoTela(this, "BtRemover", QStringLiteral("Remover"));
+    BtGravar = BotaoTela(this, "BtGravar", QStringLiteral("Gravar"));
+    BtCancelar = BotaoTela(this, "BtCancelar", QStringLiteral("Cancelar"));
+    BtSair = BotaoTela(this, "BtSair", QStringLiteral("Sair"));
     BtGravar->setEnabled(false);
     BtCancelar->setEnabled(false);
     PnImagemPadrao = new QGroupBox(QStringLiteral("Imagem Padrão"), this);
-    BtFigPadrao = botao(PnImagemPadrao, "BtFigPadrao", QStringLiteral("Imagem Padrão"));
+    BtFigPadrao = BotaoTela(PnImagemPadrao, "BtFigPadrao", QStringLiteral("Imagem Padrão"));
     BtFigPadrao->setToolTip(QStringLiteral("Seleciona uma Imagem padrão para os produtos sem imagens"));
 
     auto* cabecalho = new QHBoxLayout;
