@@ -6,6 +6,7 @@
 #include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/imagens_teste.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -16,32 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray imagem(const QColor& cor, const char* formato)
-{
-    QImage img(16, 16, QImage::Format_RGB32);
-    img.fill(cor);
-    QByteArray dados;
-    QBuffer buffer(&dados);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, formato);
-    return dados;
-}
-
-// The colour shown, roughly (JPEG moves the exact values).
-QString cor(const QLabel& l)
-{
-    if (l.pixmap().isNull())
-        return QStringLiteral("nada");
-    const QColor c = l.pixmap().toImage().pixelColor(8, 8);
-    if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-        return QStringLiteral("vermelho");
-    if (c.green() > 200 && c.red() < 60 && c.blue() < 60)
-        return QStringLiteral("verde");
-    if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
-        return QStringLiteral("azul");
-    return c.name();
-}
 
 class ImagemFundo : public TesteComBanco {
 protected:
@@ -91,47 +66,47 @@ protected:
 
 TEST_F(ImagemFundo, SemImagemPropriaMostraADeTodosEApagarNaoRemoveNada)
 {
-    gravarLinha(QStringLiteral("ALL"), QString(), imagem(Qt::red, "JPEG"));
+    gravarLinha(QStringLiteral("ALL"), QString(), imagemDeTeste(Qt::red, "JPEG"));
     PCarregaImagemFundo(conexao(), &tela);
-    EXPECT_EQ(cor(tela), QStringLiteral("vermelho"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("vermelho"));
     EXPECT_TRUE(ImagemFundoCarregada);
     PApagaImagemFundo(conexao(), &tela);
     EXPECT_EQ(linhas(), 1);
-    EXPECT_EQ(cor(tela), QStringLiteral("nada"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("nada"));
     EXPECT_FALSE(ImagemFundoCarregada);
     EXPECT_TRUE(dialogos.mensagens().isEmpty());
 }
 
 TEST_F(ImagemFundo, PorFilialMostraApagaESubstituiAImagemDaFilialLogada)
 {
-    gravarLinha(QStringLiteral("JOAO"), QStringLiteral("01"), imagem(Qt::red, "JPEG"));
-    gravarLinha(QStringLiteral("JOAO"), QStringLiteral("02"), imagem(Qt::green, "JPEG"));
+    gravarLinha(QStringLiteral("JOAO"), QStringLiteral("01"), imagemDeTeste(Qt::red, "JPEG"));
+    gravarLinha(QStringLiteral("JOAO"), QStringLiteral("02"), imagemDeTeste(Qt::green, "JPEG"));
     PCarregaImagemFundo(conexao(), &tela);
-    EXPECT_EQ(cor(tela), QStringLiteral("verde"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("verde"));
 
     const QString bmp = pasta.filePath(QStringLiteral("fundo.bmp"));
     QFile f(bmp);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(imagem(Qt::blue, "BMP"));
+    f.write(imagemDeTeste(Qt::blue, "BMP"));
     f.close();
     escolher(bmp);
     PGravaImagemFundo(conexao(), &tela);
-    EXPECT_EQ(cor(tela), QStringLiteral("azul"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("azul"));
     EXPECT_EQ(linhas(), 2);
     EXPECT_TRUE(guardada(QStringLiteral("JOAO"), QStringLiteral("02")).startsWith("\xFF\xD8"));  // a JPEG
-    EXPECT_EQ(cor(tela), QStringLiteral("azul"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("azul"));
 
     PApagaImagemFundo(conexao(), &tela);
     EXPECT_EQ(linhas(), 1);
     EXPECT_FALSE(guardada(QStringLiteral("JOAO"), QStringLiteral("01")).isEmpty());
     PCarregaImagemFundo(conexao(), &tela);  // no row of branch 02: the user's other picture
-    EXPECT_EQ(cor(tela), QStringLiteral("vermelho"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("vermelho"));
     EXPECT_TRUE(dialogos.mensagens().isEmpty());
 }
 
 TEST_F(ImagemFundo, JpegGuardaOsBytesDoArquivoENovaLinhaDaFilial)
 {
-    const QByteArray jpeg = imagem(Qt::green, "JPEG");
+    const QByteArray jpeg = imagemDeTeste(Qt::green, "JPEG");
     const QString arquivo = pasta.filePath(QStringLiteral("fundo.jpg"));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -159,9 +134,9 @@ TEST_F(ImagemFundo, JpegGuardaOsBytesDoArquivoENovaLinhaDaFilial)
 
 TEST_F(ImagemFundo, BitmapAntigoEMostradoComAviso)
 {
-    gravarLinha(QStringLiteral("JOAO"), QStringLiteral("02"), imagem(Qt::blue, "BMP"));
+    gravarLinha(QStringLiteral("JOAO"), QStringLiteral("02"), imagemDeTeste(Qt::blue, "BMP"));
     PCarregaImagemFundo(conexao(), &tela);
-    EXPECT_EQ(cor(tela), QStringLiteral("azul"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("azul"));
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Informacao);
     EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Você está usando um plano de fundo com formato antigo.")));
@@ -173,7 +148,7 @@ TEST_F(ImagemFundo, SemAColunaDaFilial)
     const QString arquivo = pasta.filePath(QStringLiteral("fundo.jpg"));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(imagem(Qt::red, "JPEG"));
+    f.write(imagemDeTeste(Qt::red, "JPEG"));
     f.close();
     escolher(arquivo);
     PGravaImagemFundo(conexao(), &tela);
@@ -181,7 +156,7 @@ TEST_F(ImagemFundo, SemAColunaDaFilial)
     EXPECT_EQ(linhas(), 1);
     tela.clear();
     PCarregaImagemFundo(conexao(), &tela);
-    EXPECT_EQ(cor(tela), QStringLiteral("vermelho"));
+    EXPECT_EQ(corExibida(tela), QStringLiteral("vermelho"));
     PApagaImagemFundo(conexao(), &tela);
     EXPECT_EQ(linhas(), 0);
     EXPECT_TRUE(dialogos.mensagens().isEmpty());

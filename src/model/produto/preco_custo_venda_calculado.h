@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/db/coluna_modelo.h"
+
+#include <QDateTime>
+#include <QString>
+
+// One confirmed cost and sale price calculation of a product in a branch
+// (PRECOCUSTOVENDACALCULADO): the purchase price and what burdens it give
+// the cost, a margin over the cost gives the sale price, and what the sale
+// carries gives the operating cost and profit. Each component is a
+// percentage (PERC...) and a value in reais (VLR...). The ID is given by the
+// database when the row is inserted with 0. A new object has empty texts,
+// no dates and zeros.
+class TPrecoCustoVendaCalculado {
+    Q_GADGET
+    MOVANTA_COLUNA(int, ID, 0)
+    MOVANTA_COLUNA(QString, CODPROD, {})
+    MOVANTA_COLUNA(QString, CODEMPRESA, {})
+    MOVANTA_COLUNA(int, USOUDADOSULTIMANF, 0)
+    MOVANTA_COLUNA(QString, CODEMPRESANF, {})
+    MOVANTA_COLUNA(QString, NUMERONF, {})
+    MOVANTA_COLUNA_F(QDateTime, DATAENTRADANF, {}, "dia")
+    MOVANTA_COLUNA(QString, CODFORNECEDORNF, {})
+    MOVANTA_COLUNA(int, USOUDADOSULTIMOCALCULO, 0)
+    MOVANTA_COLUNA(int, USOUDADOSDEFAULT, 0)
+    MOVANTA_COLUNA(double, PRECOCOMPRA, 0)
+    MOVANTA_COLUNA(double, PERCREDBASEICMSCOMPRA, 0)
+    MOVANTA_COLUNA(double, VLRBASEICMSCOMPRA, 0)
+    MOVANTA_COLUNA(double, PERCICMSINCLUIDOPRECO, 0)
+    MOVANTA_COLUNA(double, VLRICMSINCLUIDOPRECO, 0)
+    MOVANTA_COLUNA(double, PERCDIFERENCAICMS, 0)
+    MOVANTA_COLUNA(double, VLRDIFERENCAICMS, 0)
+    MOVANTA_COLUNA(double, PERCSUBSTTRIBUTARIA, 0)
+    MOVANTA_COLUNA(double, VLRSUBSTTRIBUTARIA, 0)
+    MOVANTA_COLUNA(double, PERCIPI, 0)
+    MOVANTA_COLUNA(double, VLRIPI, 0)
+    MOVANTA_COLUNA(double, PERCFRETE, 0)
+    MOVANTA_COLUNA(double, VLRFRETE, 0)
+    MOVANTA_COLUNA(double, PERCSEGURO, 0)
+    MOVANTA_COLUNA(double, VLRSEGURO, 0)
+    MOVANTA_COLUNA(double, PERCDESPESASACESSORIAS, 0)
+    MOVANTA_COLUNA(double, VLRDESPESASACESSORIAS, 0)
+    MOVANTA_COLUNA(double, PERCOUTRASDESPESAS, 0)
+    MOVANTA_COLUNA(double, VLROUTRASDESPESAS, 0)
+    MOVANTA_COLUNA(double, PRECOCUSTO, 0)
+    MOVANTA_COLUNA(double, PERCMARKUP, 0)
+    MOVANTA_COLUNA(double, PRECOVENDA, 0)
+    MOVANTA_COLUNA(double, PERCREDBASEICMSVENDA, 0)
+    MOVANTA_COLUNA(double, VLRBASEICMSVENDA, 0)
+    MOVANTA_COLUNA(double, PERCICMSRECOLHER, 0)
+    MOVANTA_COLUNA(double, VLRICMSRECOLHER, 0)
+    MOVANTA_COLUNA(double, PERCCUSTOVARIAVEL, 0)
+    MOVANTA_COLUNA(double, VLRCUSTOVARIAVEL, 0)
+    MOVANTA_COLUNA(double, PERCCUSTOFIXO, 0)
+    MOVANTA_COLUNA(double, VLRCUSTOFIXO, 0)
+    MOVANTA_COLUNA(double, PERCBONUS, 0)
+    MOVANTA_COLUNA(double, VLRBONUS, 0)
+    MOVANTA_COLUNA(double, PERCCOMISSAO, 0)
+    MOVANTA_COLUNA(double, VLRCOMISSAO, 0)
+    MOVANTA_COLUNA(double, PRECOCUSTOOPERACIONAL, 0)
+    MOVANTA_COLUNA(double, PERCLUCROOPERACIONAL, 0)
+    MOVANTA_COLUNA(double, VLRLUCROOPERACIONAL, 0)
+    MOVANTA_COLUNA(int, GRAVOUDADOSCALCULADOS, 0)
+    MOVANTA_COLUNA(int, ATUALIZOUPRECOCUSTO, 0)
+    MOVANTA_COLUNA(int, ATUALIZOUPRECOVENDA, 0)
+    MOVANTA_COLUNA(QString, USUARIO, {})
+    MOVANTA_COLUNA(QDateTime, DATAREGISTRO, {})
+    MOVANTA_COLUNA(QString, HORAREGISTRO, {})
+};

@@ -1,0 +1,60 @@
+#include "model/produto/prodimg_dao.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+
+const QString TProdimgDao::CodigoImagemPadrao = QStringLiteral("ZZZZZZ");
+
+namespace {
+
+TCondicaoSQL doProduto(const QString& CodProd)
+{
+    return TCondicaoSQL(QStringLiteral("CODPROD = :PCodProd"), {{QStringLiteral("PCodProd"), CodProd}});
+}
+
+}  // namespace
+
+TProdimgDao::TProdimgDao(TSQLConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("PRODIMG"), {QStringLiteral("CODPROD")})
+{
+}
+
+std::optional<QByteArray> TProdimgDao::RetornaFoto(const QString& CodProd)
+{
+    const auto linha = Primeiro(doProduto(CodProd));
+    if (!linha)
+        return std::nullopt;
+    return linha->GetFoto();
+}
+
+void TProdimgDao::GravaFoto(const QString& CodProd, const QByteArray& Foto)
+{
+    Conexao()->ExecutarEmTransacao([&] {
+        TProdimg linha;
+        linha.SetCodprod(CodProd);
+        ExcluirModelo(&linha);
+        if (!Foto.isEmpty()) {
+            linha.SetFoto(Foto);
+            InserirModelo(&linha);
+        }
+    });
+}
+
+void TProdimgDao::ExcluiFoto(const QString& CodProd)
+{
+    TProdimg linha;
+    linha.SetCodprod(CodProd);
+    ExcluirModelo(&linha);
+}
+
+std::optional<QString> TProdimgDao::DescricaoProduto(const QString& CodProd)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCodProd"),
+                            doProduto(CodProd));
+    q.Open();
+    std::optional<QString> descricao;
+    if (!q.IsEmpty())
+        descricao = q.Fields(0).AsString();
+    q.Close();
+    return descricao;
+}

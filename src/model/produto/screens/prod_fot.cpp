@@ -1,0 +1,277 @@
+#include "model/produto/screens/prod_fot.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/screens/dialogo_arquivo.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/texto/preenchimento.h"
+#include "model/produto/prodimg_dao.h"
+#include "model/produto/screens/botao_tela.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kLadoImagem = 300;
+
+// A stored picture in the bitmap form or, failing that, as a JPEG file.
+bool decodificar(const QByteArray& Foto, QImage& Imagem)
+{
+    return Imagem.loadFromData(Foto, "BMP") || Imagem.loadFromData(Foto, "JPEG");
+}
+
+}  // namespace
+
+TFProdFot::TFProdFot(ICadastroProdutoFoto* Cadastro, QWidget* Pai) : TFrmBasico(Pai), cadastro_(Cadastro)
+{
+    setObjectName(QStringLiteral("FProdFot"));
+    setWindowTitle(QStringLiteral("Inclusão de Imagens de Produtos"));
+    // The register reads the picture after the dialog closes, and frees it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* rotuloCodigo = new QLabel(QStringLiteral("Código do Produto:"), this);
+    CodProd = new QLineEdit(this);
+    CodProd->setObjectName(QStringLiteral("CodProd"));
+    CodProd->setMaxLength(6);
+    CodProd->setEnabled(false);
+    DescProd = new QLabel(this);
+    DescProd->setObjectName(QStringLiteral("DescProd"));
+    Imagem = new QLabel(this);
+    Imagem->setObjectName(QStringLiteral("Imagem"));
+    Imagem->setFixedSize(kLadoImagem, kLadoImagem);
+    Imagem->setAlignment(Qt::AlignCenter);
+
+    BtSelecImg = BotaoTela(this, "BtSelecImg", QStringLiteral("Carregar"));
+    BtRemover = BotaoTela(this, "BtRemover", QStringLiteral("Remover"));
+    BtGravar = BotaoTela(this, "BtGravar", QStringLiteral("Gravar"));
+    BtCancelar = BotaoTela(this, "BtCancelar", QStringLiteral("Cancelar"));
+    BtSair = BotaoTela(this, "BtSair", QStringLiteral("Sair"));
+    BtGravar->setEnabled(false);
+    BtCancelar->setEnabled(false);
+    PnImagemPadrao = new QGroupBox(QStringLiteral("Imagem Padrão"), this);
+    BtFigPadrao = BotaoTela(PnImagemPadrao, "BtFigPadrao", QStringLiteral("Imagem Padrão"));
+    BtFigPadrao->setToolTip(QStringLiteral("Seleciona uma Imagem padrão para os produtos sem imagens"));
+
+    auto* cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(rotuloCodigo);
+    cabecalho->addWidget(CodProd);
+    cabecalho->addWidget(DescProd, 1);
+    auto* padrao = new QVBoxLayout(PnImagemPadrao);
+    padrao->addWidget(BtFigPadrao);
+    auto* botoes = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(BtSelecImg), static_cast<QWidget*>(BtRemover),
+                       static_cast<QWidget*>(BtGravar), static_cast<QWidget*>(BtCancelar),
+                       static_cast<QWidget*>(BtSair), static_cast<QWidget*>(PnImagemPadrao)})
+        botoes->addWidget(w);
+    botoes->addStretch();
+    auto* corpo = new QHBoxLayout;
+    corpo->addWidget(Imagem, 1, Qt::AlignCenter);
+    corpo->addLayout(botoes);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(cabecalho);
+    layout->addLayout(corpo);
+
+    connect(CodProd, &QLineEdit::textChanged, this, [this] { CodProdChange(); });
+    connect(BtSelecImg, &QPushButton::clicked, this, [this] { BtSelecImgClick(); });
+    connect(BtRemover, &QPushButton::clicked, this, [this] { BtRemoverClick(); });
+    connect(BtGravar, &QPushButton::clicked, this, [this] { BtGravarClick(); });
+    connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
+    connect(BtSair, &QPushButton::clicked, this, [this] { Fechar(); });
+    connect(BtFigPadrao, &QPushButton::clicked, this, [this] { BtFigPadraoClick(); });
+}
+
+TSQLConnection* TFProdFot::conexao() const
+{
+    return ConexaoPrincipal();
+}
+
+bool TFProdFot::somenteConsulta() const
+{
+    const QString modo = cadastro_->ModoCadastro();
+    return modo == QLatin1String("C") || modo == QLatin1String("P");
+}
+
+QByteArray TFProdFot::Executa(const QByteArray& Imagem)
+{
+    gravado_ = false;
+    recebida_ = Imagem;
+    exibir(Imagem);
+    if (cadastro_->ModoCadastro() != QLatin1String("I")) {
+        CodProd->setText(cadastro_->CodigoProduto());
+        try {
+            CarregaProduto();
+        } catch (const std::exception&) {
+            // Opening shows what it can.
+        }
+    }
+    dialogoModal::executar(*this);
+    return gravado_ ? foto_ : Imagem;
+}
+
+void TFProdFot::exibir(const QByteArray& Foto)
+{
+    foto_ = Foto;
+    QImage imagem;
+    if (Foto.isEmpty() || !decodificar(Foto, imagem)) {
+        Imagem->clear();
+        return;
+    }
+    Imagem->setPixmap(QPixmap::fromImage(imagem).scaled(kLadoImagem, kLadoImagem, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
+}
+
+void TFProdFot::exibirArmazenada(const QByteArray& Foto)
+{
+    QImage imagem;
+    if (!decodificar(Foto, imagem)) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("Não foi possível carregar a imagem!"));
+        return;
+    }
+    exibir(Foto);
+}
+
+void TFProdFot::CodProdChange()
+{
+    exibir({});
+    BtSelecImg->setEnabled(!CodProd->isEnabled());
+}
+
+void TFProdFot::CarregaProduto()
+{
+    if (somenteConsulta()) {
+        BtSelecImg->setEnabled(false);
+        BtFigPadrao->setEnabled(false);
+        BtRemover->setEnabled(false);
+    }
+    exibir({});
+    const QString codigo = FStrZero(CodProd->text(), 6);
+    CodProd->setText(codigo);
+    TProdimgDao dao(conexao());
+    const auto descricao = dao.DescricaoProduto(codigo);
+    if (!descricao && codigo != TProdimgDao::CodigoImagemPadrao) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("Código não encontrado na tabela de produtos!"));
+        // A picture of no product is not kept.
+        dao.ExcluiFoto(codigo);
+        CodProd->setFocus();
+        return;
+    }
+    CodProd->setEnabled(false);
+    DescProd->setText(descricao.value_or(QString()));
+    if (const auto foto = dao.RetornaFoto(codigo); foto && !foto->isEmpty())
+        exibirArmazenada(*foto);
+    if (somenteConsulta())
+        BtSelecImg->setEnabled(false);
+    BtRemover->setEnabled(!foto_.isEmpty() && !somenteConsulta());
+}
+
+bool TFProdFot::TeclaEnter(int& Tecla)
+{
+    if (focusWidget() == CodProd) {
+        try {
+            CarregaProduto();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(MensagemDe(e));
+        }
+        Tecla = 0;
+        return true;
+    }
+    return TFrmBasico::TeclaEnter(Tecla);
+}
+
+void TFProdFot::BtSelecImgClick()
+{
+    dialogoArquivo::PedidoAbrir pedido;
+    pedido.Filtro = QStringLiteral("All (*.jpg;*.bmp)|*.jpg;*.bmp|Jpeg|*.jpg|Bmp|*.bmp");
+    const QString arquivo = dialogoArquivo::abrir(pedido, this);
+    if (arquivo.isEmpty())
+        return;
+    const QString extensao = arquivo.right(3);
+    if (extensao != QLatin1String("jpg") && extensao != QLatin1String("JPG") && extensao != QLatin1String("bmp")
+        && extensao != QLatin1String("BMP")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O arquivo selecionado não é uma imagem do tipo jpg ou bmp."));
+        return;
+    }
+    // The picture keeps the file's own form: the bytes are stored as read.
+    QFile f(arquivo);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    QImage imagem;
+    if (bytes.isEmpty() || !decodificar(bytes, imagem)) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("Não foi possível carregar a imagem!"));
+        return;
+    }
+    exibir(bytes);
+    BtGravar->setEnabled(true);
+    BtCancelar->setEnabled(true);
+    BtRemover->setEnabled(true);
+    gravado_ = false;
+}
+
+void TFProdFot::BtRemoverClick()
+{
+    exibir({});
+    BtCancelar->setEnabled(true);
+    BtGravar->setEnabled(true);
+    BtRemover->setEnabled(false);
+}
+
+void TFProdFot::BtGravarClick()
+{
+    const QString codigo = CodProd->text().trimmed();
+    if (!codigo.isEmpty()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Cursor {
+            ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
+        } cursor;
+        try {
+            TProdimgDao(conexao()).GravaFoto(codigo, foto_);
+        } catch (const std::exception& e) {
+            // The stored picture stays as it was; the user is told, and the
+            // dialog does not hand its picture on as stored.
+            TMessageUtil::MostrarErro(QStringLiteral("Não foi possível gravar a imagem!\r") + MensagemDe(e));
+            return;
+        }
+    }
+    gravado_ = true;
+    BtCancelar->setEnabled(false);
+    BtGravar->setEnabled(false);
+}
+
+void TFProdFot::BtCancelarClick()
+{
+    BtCancelar->setEnabled(false);
+    BtGravar->setEnabled(false);
+    if (CodProd->text().trimmed().isEmpty()) {
+        // A product being included has no stored picture: back to the
+        // register's own.
+        exibir(recebida_);
+        BtRemover->setEnabled(!foto_.isEmpty());
+        return;
+    }
+    try {
+        CarregaProduto();
+    } catch (const std::exception&) {
+        // Nothing more to show.
+    }
+}
+
+void TFProdFot::BtFigPadraoClick()
+{
+    try {
+        CodProd->setText(TProdimgDao::CodigoImagemPadrao);
+        CarregaProduto();
+        DescProd->setText(QStringLiteral("Imagem Padrão"));
+    } catch (const std::exception&) {
+        // Nothing more to show.
+    }
+}
