@@ -1,0 +1,1 @@
+#include "model/produto/cod_prod_anp.h"
