@@ -115,8 +115,9 @@ TEST_F(ProdutoDao, RetornaProdutoPorTudoQueSeDigita)
         auto p = dao.RetornaProduto(QString::fromUtf8(c.codigo), QStringLiteral("01"), false, c.somenteCodigo, c.resumido,
                                     c.semBuscaPorCodigo, c.semGenerico);
         EXPECT_EQ(TProduto::CodprodDe(p.get()), QString::fromLatin1(c.esperado));
-        if (p)
+        if (p) {
             EXPECT_EQ(p->GetCodGradePesquisa(), QString::fromLatin1(c.grade));
+        }
     }
 }
 
