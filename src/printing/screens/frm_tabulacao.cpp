@@ -369,6 +369,7 @@ void TFrmTabulacao::FormCreate()
     });
     PageControl1->setCurrentIndex(kAbaCampos);
     HabilitaOpcao();
+    FormActivate();
 }
 
 QString TFrmTabulacao::NivelAcesso()
@@ -555,21 +556,84 @@ void TFrmTabulacao::PageControl1Change()
 // as it was, never with positions exchanged part-way.
 void TFrmTabulacao::BtAceitaClick()
 {
+    if (const QString limite = editor_->LimiteExcedido(); !limite.isEmpty()) {
+        TMessageUtil::MostrarAlerta(limite);
+        return;
+    }
     bool gravou = false;
     protegido([&] {
-        const QList<TLinhaGradeTabulacao> grade = Grade();
-        editor_->Conexao()->ExecutarEmTransacao([&] {
-            editor_->GravarPosicoes(grade);
-            GravaCamposFixos();
-            editor_->EncerrarAceite();
-        });
+        AceitaGrade();
         gravou = true;
     });
-    if (!gravou)
-        return;
+    if (gravou)
+        ConcluiAceite();
+}
+
+void TFrmTabulacao::AceitaGrade()
+{
+    const QList<TLinhaGradeTabulacao> grade = Grade();
+    editor_->Conexao()->ExecutarEmTransacao([&] { GravaGrade(grade); });
+}
+
+void TFrmTabulacao::GravaGrade(const QList<TLinhaGradeTabulacao>& Linhas)
+{
+    editor_->GravarPosicoes(Linhas);
+    GravaCamposFixos();
+    editor_->EncerrarAceite();
+}
+
+void TFrmTabulacao::ConcluiAceite()
+{
+    editor_->MarcarSincronia(true);
     mostraTabulacao();
     PgGrade->setCurrentIndex(0);
     TMessageUtil::MostrarInformacao(Perfil().Textos.Gravado);
+}
+
+QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo)
+{
+    auto* grupo = criar<QGroupBox>(AreaConfiguracoes, "GbOrdemImpressao");
+    grupo->setTitle(Titulo);
+    auto* h = new QHBoxLayout(grupo);
+    CkCodigo = criar<QCheckBox>(grupo, "CkCodigo");
+    CkCodigo->setText(QStringLiteral("Codigo"));
+    CkAlfa = criar<QCheckBox>(grupo, "CkAlfa");
+    CkAlfa->setText(QStringLiteral("Alfabética"));
+    h->addWidget(CkCodigo);
+    h->addWidget(CkAlfa);
+    connect(CkCodigo, &QCheckBox::clicked, this, [this] { CkCodigoClick(); });
+    connect(CkAlfa, &QCheckBox::clicked, this, [this] { CkAlfaClick(); });
+    LayoutConfiguracoes->addWidget(grupo);
+    return grupo;
+}
+
+void TFrmTabulacao::CkCodigoClick()
+{
+    if (CkCodigo->isChecked())
+        CkAlfa->setChecked(false);
+}
+
+void TFrmTabulacao::CkAlfaClick()
+{
+    if (CkAlfa->isChecked())
+        CkCodigo->setChecked(false);
+}
+
+void TFrmTabulacao::FormActivate()
+{
+    if (!CkCodigo)
+        return;
+    protegido([this] {
+        const int ordem = editor_->ValorFixo(tabulacao::OrdemImpressao);
+        CkCodigo->setChecked(ordem == 1);
+        CkAlfa->setChecked(ordem == 2);
+    });
+}
+
+void TFrmTabulacao::GravaOrdemImpressao()
+{
+    if (CkCodigo)
+        editor_->GravarOrdemImpressao(CkCodigo->isChecked() ? 1 : (CkAlfa->isChecked() ? 2 : 0));
 }
 
 // ----------------------------------------------------- Cadastro de Campos
