@@ -48,21 +48,6 @@ QPushButton* botao(QWidget* Pai, const char* Nome, const QString& Caption, const
     return b;
 }
 
-TNumEdit* numero(QWidget* Pai, const QString& Nome, int Digitos)
-{
-    auto* n = new TNumEdit(Pai);
-    n->setObjectName(Nome);
-    n->SetDecimals(0);
-    n->setMaxLength(Digitos);
-    n->SetValue(0);
-    return n;
-}
-
-int inteiro(const TNumEdit* Entrada)
-{
-    return static_cast<int>(Entrada->Value());
-}
-
 void textoMaiusculo(QLineEdit* Entrada)
 {
     QObject::connect(Entrada, &QLineEdit::textEdited, Entrada, [Entrada](const QString& Texto) {
@@ -76,6 +61,28 @@ void textoMaiusculo(QLineEdit* Entrada)
 }
 
 }  // namespace
+
+TNumEdit* TFrmTabulacao::CriaNumero(QWidget* Pai, const QString& Nome, int Digitos)
+{
+    auto* n = new TNumEdit(Pai);
+    n->setObjectName(Nome);
+    n->SetDecimals(0);
+    n->setMaxLength(Digitos);
+    n->SetValue(0);
+    return n;
+}
+
+int TFrmTabulacao::Inteiro(const TNumEdit* Entrada)
+{
+    return static_cast<int>(Entrada->Value());
+}
+
+QCheckBox* TFrmTabulacao::CriaCaixa(QWidget* Pai, const QString& Nome, const QString& Caption)
+{
+    auto* c = new QCheckBox(Caption, Pai);
+    c->setObjectName(Nome);
+    return c;
+}
 
 TFrmTabulacao::TFrmTabulacao(std::unique_ptr<TEditorTabulacao> Editor, QWidget* Pai)
     : TFrmChildBasico(Pai), editor_(std::move(Editor))
@@ -189,10 +196,10 @@ void TFrmTabulacao::montaTabulacao()
             auto* nome = new QLabel(pagina);
             nome->setObjectName(QStringLiteral("GNome%1").arg(i));
             GNome << nome;
-            GLinha << numero(pagina, QStringLiteral("GLinha%1").arg(i), 2);
-            GColuna << numero(pagina, QStringLiteral("GColuna%1").arg(i), 3);
-            GTamanho << numero(pagina, QStringLiteral("GTamanho%1").arg(i), 3);
-            GDecimais << numero(pagina, QStringLiteral("GDecimais%1").arg(i), 1);
+            GLinha << CriaNumero(pagina, QStringLiteral("GLinha%1").arg(i), 2);
+            GColuna << CriaNumero(pagina, QStringLiteral("GColuna%1").arg(i), 3);
+            GTamanho << CriaNumero(pagina, QStringLiteral("GTamanho%1").arg(i), 3);
+            GDecimais << CriaNumero(pagina, QStringLiteral("GDecimais%1").arg(i), 1);
             g->addWidget(nome, r + 1, 0);
             g->addWidget(GLinha.last(), r + 1, 1);
             g->addWidget(GColuna.last(), r + 1, 2);
@@ -238,10 +245,10 @@ void TFrmTabulacao::montaCadastro()
     Rotulo->setMaxLength(160);
     CheckTamanho = criar<QCheckBox>(TabCad, "CheckTamanho");
     CheckTamanho->setText(QStringLiteral("Importa Tamanho"));
-    Tamanho = numero(TabCad, QStringLiteral("Tamanho"), 3);
+    Tamanho = CriaNumero(TabCad, QStringLiteral("Tamanho"), 3);
     CheckDecimais = criar<QCheckBox>(TabCad, "CheckDecimais");
     CheckDecimais->setText(QStringLiteral("Tem Casas Decimais"));
-    Decimais = numero(TabCad, QStringLiteral("Decimais"), 1);
+    Decimais = CriaNumero(TabCad, QStringLiteral("Decimais"), 1);
     Tipo = criar<QGroupBox>(TabCad, "Tipo");
     Tipo->setTitle(QStringLiteral("Tipo"));
     auto* tipos = new QHBoxLayout(Tipo);
@@ -519,10 +526,10 @@ QList<TLinhaGradeTabulacao> TFrmTabulacao::Grade() const
     for (int i = 0; i < n; ++i) {
         TLinhaGradeTabulacao g;
         g.Nome = GNome[i]->text();
-        g.Linha = inteiro(GLinha[i]);
-        g.Coluna = inteiro(GColuna[i]);
-        g.Tamanho = inteiro(GTamanho[i]);
-        g.Decimais = inteiro(GDecimais[i]);
+        g.Linha = Inteiro(GLinha[i]);
+        g.Coluna = Inteiro(GColuna[i]);
+        g.Tamanho = Inteiro(GTamanho[i]);
+        g.Decimais = Inteiro(GDecimais[i]);
         linhas.append(g);
     }
     return linhas;
@@ -901,8 +908,8 @@ TLinhaTabulacao TFrmTabulacao::Entradas() const
     TLinhaTabulacao l;
     l.SetNome(Nome->text());
     l.SetRotulo(Rotulo->text());
-    l.SetTamanho(CheckTamanho->isChecked() ? inteiro(Tamanho) : 0);
-    l.SetDecimais(CheckDecimais->isChecked() ? inteiro(Decimais) : 0);
+    l.SetTamanho(CheckTamanho->isChecked() ? Inteiro(Tamanho) : 0);
+    l.SetDecimais(CheckDecimais->isChecked() ? Inteiro(Decimais) : 0);
     l.SetTipo(TipoArquivo->isChecked() ? QStringLiteral("A") : QStringLiteral("M"));
     l.SetTabela(Tabela->text().trimmed().toUpper());
     l.SetCampo(Campo->text().trimmed().toUpper());

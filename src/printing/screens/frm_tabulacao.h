@@ -170,6 +170,12 @@ protected:
     QGroupBox* CriaOrdemImpressao(const QString& Titulo);
     void GravaOrdemImpressao();
 
+    // The members' settings: a numeric entry without decimals of at most
+    // Digitos digits, its value, and a check box.
+    static TNumEdit* CriaNumero(QWidget* Pai, const QString& Nome, int Digitos);
+    static int Inteiro(const TNumEdit* Entrada);
+    static QCheckBox* CriaCaixa(QWidget* Pai, const QString& Nome, const QString& Caption);
+
     // The register's entries as a row.
     TLinhaTabulacao Entradas() const;
     // Runs an action; a failure is shown as the database's message.

@@ -18,16 +18,6 @@ namespace {
 const QString kQuantidadeItens = QStringLiteral("QuantidadeItens");
 const QString kLinhaInicialItens = QStringLiteral("LinhaInicialItens");
 
-TNumEdit* entrada(QWidget* Pai, const char* Nome, int Digitos)
-{
-    auto* n = new TNumEdit(Pai);
-    n->setObjectName(QLatin1String(Nome));
-    n->SetDecimals(0);
-    n->setMaxLength(Digitos);
-    n->SetValue(0);
-    return n;
-}
-
 }  // namespace
 
 TFTabServ::TFTabServ(TCustomConnection* Banco, QWidget* Pai)
@@ -35,8 +25,8 @@ TFTabServ::TFTabServ(TCustomConnection* Banco, QWidget* Pai)
 {
     setObjectName(QStringLiteral("FTabServ"));
     auto* form = new QFormLayout;
-    EdQuantidadeItens = entrada(AreaConfiguracoes, "EdQuantidadeItens", 3);
-    EdLinhaInicialItens = entrada(AreaConfiguracoes, "EdLinhaInicialItens", 3);
+    EdQuantidadeItens = CriaNumero(AreaConfiguracoes, QStringLiteral("EdQuantidadeItens"), 3);
+    EdLinhaInicialItens = CriaNumero(AreaConfiguracoes, QStringLiteral("EdLinhaInicialItens"), 3);
     form->addRow(QStringLiteral("Quantidade de itens"), EdQuantidadeItens);
     form->addRow(QStringLiteral("Linha inicial dos itens"), EdLinhaInicialItens);
     LayoutConfiguracoes->addLayout(form);
