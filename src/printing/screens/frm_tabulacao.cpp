@@ -969,6 +969,11 @@ void TFrmTabulacao::NomeChange()
         NomePego = false;
     if (Perfil().NomeMaiusculo && Nome->isEnabled())
         Rotulo->setText(Nome->text());
+    if (Perfil().CampoLivreMemoria && Nome->isEnabled() && TLinhaTabulacao::EhCampoLivre(Nome->text())
+        && !TipoMemoria->isChecked()) {
+        TipoMemoria->setChecked(true);
+        TipoClick();
+    }
 }
 
 bool TFrmTabulacao::NomeExit2(bool DoNome)

@@ -17,14 +17,11 @@
 
 namespace {
 
-const QString kQtdItens = QStringLiteral("Qtd. De Itens");
 const QString kLinhasEntreNF = QStringLiteral("Linhas Entre NF");
 const QString kQtdLinhasAdic = QStringLiteral("Qtd. Linhas Adic.");
 const QString kQtdColunasAdic = QStringLiteral("Qtd. Colunas Adic.");
 const QString kLinhaPeso = QStringLiteral("Linha Peso/Adic.");
 const QString kFormContinuo = QStringLiteral("Formulario Continuo");
-const QString kValorUnitDesc = QStringLiteral("Valor Unitario Desc");
-const QString kTotalItemDesc = QStringLiteral("Total Item Desc");
 const QString kAgrupaGrades = QStringLiteral("Agrupa Grades");
 const QString kSubtotalICMS = QStringLiteral("SubTotalizar ICMS");
 const QString kNotaUnica = QStringLiteral("Gera Nota Unica");
@@ -43,7 +40,7 @@ TFTabNF::TFTabNF(TCustomConnection* Banco, QWidget* Pai)
     EdQtdLinhasAdic = CriaNumero(area, QStringLiteral("EdQtdLinhasAdic"), 3);
     EdQtdColunasAdic = CriaNumero(area, QStringLiteral("EdQtdColunasAdic"), 3);
     EdLinhaPeso = CriaNumero(area, QStringLiteral("EdLinhaPeso"), 3);
-    numeros->addRow(kQtdItens, EdQtdItens);
+    numeros->addRow(tabulacao::QtdItens, EdQtdItens);
     numeros->addRow(QStringLiteral("Linhas Entre NF"), EdLinhasEntreNF);
     numeros->addRow(QStringLiteral("Qtd. Linhas Adic."), EdQtdLinhasAdic);
     numeros->addRow(QStringLiteral("Qtd. Colunas Adic."), EdQtdColunasAdic);
@@ -100,9 +97,9 @@ int TFTabNF::FLeColunaCampoFixo(const QString& Nome)
 
 void TFTabNF::ChecaCamposFixos()
 {
-    Editor().CriarCampoFixo(kQtdItens, {});
+    Editor().CriarCampoFixo(tabulacao::QtdItens, {});
     for (const QString& nome : {kLinhasEntreNF, kQtdLinhasAdic, kQtdColunasAdic, kLinhaPeso, kFormContinuo,
-                                tabulacao::OrdemImpressao, kValorUnitDesc, kTotalItemDesc})
+                                tabulacao::OrdemImpressao, tabulacao::ValorUnitarioDesc, tabulacao::TotalItemDesc})
         Editor().CriarCampoFixo(nome, TLinhaTabulacao::SN(false));
 }
 
@@ -137,7 +134,7 @@ void TFTabNF::CriaCamposFixos()
 
 void TFTabNF::LeConfiguracoes()
 {
-    EdQtdItens->SetValue(Editor().ValorFixo(kQtdItens));
+    EdQtdItens->SetValue(Editor().ValorFixo(tabulacao::QtdItens));
     EdLinhasEntreNF->SetValue(Editor().ValorFixo(kLinhasEntreNF));
     EdQtdLinhasAdic->SetValue(Editor().ValorFixo(kQtdLinhasAdic));
     EdQtdColunasAdic->SetValue(Editor().ValorFixo(kQtdColunasAdic));
@@ -155,8 +152,8 @@ void TFTabNF::LeConfiguracoesLigadas()
     EdColunaSubtotal->setEnabled(CbSubtotalICMS->isChecked());
     ckNotaUnica->setChecked(FLeCampoBooleanoFixo(kNotaUnica));
     ckNotaUnicaClick();
-    CkValorUnitDesc->setChecked(FLeCampoBooleanoFixo(kValorUnitDesc));
-    CkTotalItemDesc->setChecked(FLeCampoBooleanoFixo(kTotalItemDesc));
+    CkValorUnitDesc->setChecked(FLeCampoBooleanoFixo(tabulacao::ValorUnitarioDesc));
+    CkTotalItemDesc->setChecked(FLeCampoBooleanoFixo(tabulacao::TotalItemDesc));
 }
 
 void TFTabNF::ckNotaUnicaClick()
@@ -178,15 +175,15 @@ void TFTabNF::GravaCamposFixos()
 {
     GravaOrdemImpressao();
     const QString nao = TLinhaTabulacao::SN(false);
-    PGravaCampoFixo(kQtdItens, nao, 0, Inteiro(EdQtdItens));
+    PGravaCampoFixo(tabulacao::QtdItens, nao, 0, Inteiro(EdQtdItens));
     PGravaCampoFixo(kLinhasEntreNF, nao, 0, Inteiro(EdLinhasEntreNF));
     PGravaCampoFixo(kQtdLinhasAdic, nao, 0, Inteiro(EdQtdLinhasAdic));
     PGravaCampoFixo(kQtdColunasAdic, nao, 0, Inteiro(EdQtdColunasAdic));
     PGravaCampoFixo(kLinhaPeso, nao, 0, Inteiro(EdLinhaPeso));
     const auto sn = [](const QCheckBox* c) { return TLinhaTabulacao::SN(c->isChecked()); };
     PGravaCampoFixo(kFormContinuo, sn(CkFormContinuo), 0, 0);
-    PGravaCampoFixo(kValorUnitDesc, sn(CkValorUnitDesc), 0, 0);
-    PGravaCampoFixo(kTotalItemDesc, sn(CkTotalItemDesc), 0, 0);
+    PGravaCampoFixo(tabulacao::ValorUnitarioDesc, sn(CkValorUnitDesc), 0, 0);
+    PGravaCampoFixo(tabulacao::TotalItemDesc, sn(CkTotalItemDesc), 0, 0);
     PGravaCampoFixo(kAgrupaGrades, sn(CkAgrupaGrades), 0, 0);
     PGravaCampoFixo(kSubtotalICMS, sn(CbSubtotalICMS), Inteiro(EdColunaSubtotal), 0);
     PGravaCampoFixo(kNotaUnica, sn(ckNotaUnica), 0, 0);
