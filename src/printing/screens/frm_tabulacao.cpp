@@ -321,6 +321,7 @@ void TFrmTabulacao::montaCadastro()
     BtProximo = botao(TabCad, "BtProximo", QStringLiteral(">>"), QStringLiteral("Próximo"));
     for (QPushButton* b : {BtInc, BtAlt, BtExc, BtPesq, BtOk, BtCancel, BtAnterior, BtProximo})
         botoes->addWidget(b);
+    LayoutBotoesCadastro = botoes;
     v->addLayout(botoes);
 
     GridCampos = criar<QTableView>(TabCad, "GridCampos");
@@ -1193,6 +1194,8 @@ bool TFrmTabulacao::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
     CampoMostrado = false;
+    if (EscAntes())
+        return true;
     if (MostraCamposMemoria->isVisible()) {
         Nome->clear();
         MostraCamposMemoriaExit();
@@ -1207,8 +1210,6 @@ bool TFrmTabulacao::TeclaEsc(int& Tecla)
         BtCancelClick();
         return true;
     }
-    if (EscAntes())
-        return true;
     if (PageControl1->currentIndex() == kAbaTabulacao && !Perfil().EscTabulacaoFecha)
         return true;
     Fechar();

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -248,6 +249,7 @@ protected:
     QPushButton* BtAnterior;
     QPushButton* BtProximo;
     QTableView* GridCampos;
+    QHBoxLayout* LayoutBotoesCadastro;
     QStandardItemModel* modeloGrid_;
 
 private:
