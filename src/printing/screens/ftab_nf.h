@@ -1,13 +1,13 @@
 #pragma once
 
 #include "printing/screens/frm_tabulacao.h"
+#include "printing/screens/ftab_serv.h"
 
 #include <QPointer>
 
 class QCheckBox;
 class QPushButton;
 class TCustomConnection;
-class TFTabServ;
 class TNumEdit;
 
 // The layout of invoices printed on pre-printed forms (TABULANF), the
