@@ -165,19 +165,27 @@ QString TEditorTabulacao::GerarTabulacao(QList<TLinhaGradeTabulacao>& Grade)
     return {};
 }
 
+std::optional<TLinhaTabulacao> TEditorTabulacao::linhaImpressa(int Indice, const QList<TLinhaGradeTabulacao>& Grade)
+{
+    std::optional<TLinhaTabulacao> linha = dao_.PorNome(impressos_[Indice]);
+    if (!linha)
+        return linha;
+    const TLinhaGradeTabulacao g = Indice < Grade.size() ? Grade[Indice] : TLinhaGradeTabulacao{};
+    linha->SetLinha(g.Linha);
+    linha->SetColuna(g.Coluna);
+    linha->SetTamanho(g.Tamanho);
+    linha->SetDecimais(g.Decimais);
+    linha->SetSelecionado_Impresso(TLinhaTabulacao::SN(true));
+    return linha;
+}
+
 void TEditorTabulacao::GravarPosicoes(const QList<TLinhaGradeTabulacao>& Grade)
 {
     for (int i = 0; i < impressos_.size(); ++i) {
         const int n = i + 1;
-        std::optional<TLinhaTabulacao> linha = dao_.PorNome(impressos_[i]);
+        std::optional<TLinhaTabulacao> linha = linhaImpressa(i, Grade);
         if (!linha)
             continue;
-        const TLinhaGradeTabulacao g = i < Grade.size() ? Grade[i] : TLinhaGradeTabulacao{};
-        linha->SetLinha(g.Linha);
-        linha->SetColuna(g.Coluna);
-        linha->SetTamanho(g.Tamanho);
-        linha->SetDecimais(g.Decimais);
-        linha->SetSelecionado_Impresso(TLinhaTabulacao::SN(true));
         const int p = linha->GetPosicao();
         dao_.Atualizar(*linha, p);
         if (p == n)
@@ -202,15 +210,9 @@ void TEditorTabulacao::RenumerarPosicoes(const QList<TLinhaGradeTabulacao>& Grad
 {
     dao_.DesmarcarTodos(99);
     for (int i = 0; i < impressos_.size(); ++i) {
-        std::optional<TLinhaTabulacao> linha = dao_.PorNome(impressos_[i]);
+        std::optional<TLinhaTabulacao> linha = linhaImpressa(i, Grade);
         if (!linha)
             continue;
-        const TLinhaGradeTabulacao g = i < Grade.size() ? Grade[i] : TLinhaGradeTabulacao{};
-        linha->SetLinha(g.Linha);
-        linha->SetColuna(g.Coluna);
-        linha->SetTamanho(g.Tamanho);
-        linha->SetDecimais(g.Decimais);
-        linha->SetSelecionado_Impresso(TLinhaTabulacao::SN(true));
         linha->SetPosicao(i + 1);
         dao_.Atualizar(*linha, dao_.Chave(*linha));
     }

@@ -149,6 +149,9 @@ public:
     void DefinirOpcaoExtra(TLinhaTabulacao& Linha, bool Valor) const;
 
 private:
+    // The row of the printed field at Indice with its grid line, marked
+    // printed; none when the field has no row.
+    std::optional<TLinhaTabulacao> linhaImpressa(int Indice, const QList<TLinhaGradeTabulacao>& Grade);
     // The row of that name, or a new fixed row after every row (with the
     // next CODIGO where the table is keyed by it).
     std::pair<TLinhaTabulacao, bool> linhaFixa(const QString& Nome);

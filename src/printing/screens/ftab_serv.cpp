@@ -75,8 +75,8 @@ void TFTabServ::LeConfiguracoes()
 void TFTabServ::GravaGrade(const QList<TLinhaGradeTabulacao>& Linhas)
 {
     Editor().RenumerarPosicoes(Linhas);
-    PSetCampoFixoNumerico(kQuantidadeItens, static_cast<int>(EdQuantidadeItens->Value()));
-    PSetCampoFixoNumerico(kLinhaInicialItens, static_cast<int>(EdLinhaInicialItens->Value()));
+    PSetCampoFixoNumerico(kQuantidadeItens, Inteiro(EdQuantidadeItens));
+    PSetCampoFixoNumerico(kLinhaInicialItens, Inteiro(EdLinhaInicialItens));
 }
 
 // A saved field waits outside the printed layout until the next accept;
