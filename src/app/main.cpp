@@ -16,6 +16,7 @@
 #include "shell/banco_local.h"
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
+#include "shell/screens/telas_tabulacao.h"
 #include "shell/troca_executavel.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     RegistrarRelatoriosFabricante();
     TPFPreview::RegistrarPFPreview();
     listaCadastro::registrar();
+    RegistrarTelasTabulacao();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

@@ -1,5 +1,7 @@
 #include "params/cdoperc.h"
 
+#include "core/db/sql_query.h"
+
 #include <QVariant>
 
 namespace {
@@ -46,4 +48,11 @@ std::optional<QString> TCdopercDaoImpl::RetornaNopNotaFiscal(const QString& Codi
     if (nop.isNull())
         return std::nullopt;
     return nop.toString();
+}
+
+void TCdopercDaoImpl::DesabilitaIcmsBaseReduzida()
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = 'N'");
+    q.ExecSQL();
 }

@@ -1,6 +1,7 @@
 #include "params/parafat.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 
 TParafatDao::TParafatDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAFAT")) {}
 
@@ -27,4 +28,9 @@ bool TParafatDao::Grava(const TParafat& Parafat)
     } catch (const std::exception& e) {
         parametros::FalhaDeGravacao(QStringLiteral("atualizar"), QStringLiteral("TParafatDao"), e);
     }
+}
+
+void TParafatDao::DesabilitaIcmsBaseReduzida()
+{
+    Consulta(QStringLiteral("UPDATE PARAFAT SET ICMSBASEREDUZIDA = 'N'")).ExecSQL();
 }

@@ -322,4 +322,6 @@ public:
     // um erro ao tentar atualizar os dados da TParafatDao.\rMotivo: " and
     // the reason when the statement fails.
     bool Grava(const TParafat& Parafat);
+    // ICMSBASEREDUZIDA "N" in the row, the other columns left as they are.
+    void DesabilitaIcmsBaseReduzida();
 };

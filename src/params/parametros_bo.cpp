@@ -608,6 +608,21 @@ std::optional<QString> TParametrosBO::RetornaNopCdoperc(const QString& CodOper)
     return TCdopercDaoImpl(Conexao()).RetornaNopNotaFiscal(CodOper);
 }
 
+bool TParametrosBO::ExisteOperacaoBaseReduzida()
+{
+    return TCdopercDaoImpl(Conexao()).Existe(TCondicaoSQL(QStringLiteral("ICMSBASEREDUZIDA = 'S'")));
+}
+
+void TParametrosBO::DesabilitaIcmsBaseReduzida()
+{
+    TSQLConnection* conexao = Conexao();
+    conexao->ExecutarEmTransacao([conexao] {
+        TParafatDao(conexao).DesabilitaIcmsBaseReduzida();
+        TCdopercDaoImpl(conexao).DesabilitaIcmsBaseReduzida();
+    });
+    parafat_.reset();
+}
+
 // --- What the database has --------------------------------------------------------
 
 bool TParametrosBO::ExisteParactb()
@@ -623,6 +638,11 @@ bool TParametrosBO::ExisteParaweb()
 bool TParametrosBO::ExisteParanfe()
 {
     return TParanfeDao(Conexao()).TemColuna(QStringLiteral("CODEMPRESA"));
+}
+
+bool TParametrosBO::ExisteParanfse()
+{
+    return TParanfseDao(Conexao()).TemColuna(QStringLiteral("CODEMPRESA"));
 }
 
 bool TParametrosBO::ParacadTemColuna(const QString& Coluna)

@@ -224,6 +224,13 @@ public:
     // it is an invoice type (TPOPERACAO 1 to 4), empty text for a NULL one;
     // none when there is no such type.
     std::optional<QString> RetornaNopCdoperc(const QString& CodOper);
+    // Some operation type gives the discount of the reduced ICMS base
+    // (CDOPERC.ICMSBASEREDUZIDA "S").
+    bool ExisteOperacaoBaseReduzida();
+    // Turns the discount of the reduced ICMS base off in the billing
+    // parameters and in every operation type, in one transaction; the kept
+    // PARAFAT is read again at its next use. Failures pass unchanged.
+    void DesabilitaIcmsBaseReduzida();
 
     // --- What the database has (the catalogue asked once per connection) ---
 
@@ -231,6 +238,8 @@ public:
     bool ExisteParaweb();
     // The NF-e parameters table with its branch column.
     bool ExisteParanfe();
+    // The NFS-e parameters table with its branch column.
+    bool ExisteParanfse();
     bool ParacadTemColuna(const QString& Coluna);
     bool ParacmpTemColuna(const QString& Coluna);
     bool ParafatTemColuna(const QString& Coluna);

@@ -7,6 +7,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "params/paranfe.h"
+#include "params/paranfse.h"
 #include "params/parametros_bo.h"
 
 #include <QDateTime>
@@ -20,6 +21,15 @@ bool TFuncoesNFe::UtilizaNFe(TSQLConnection* Conexao)
         return false;
     const QString filial = sessaoAtual::codigoFilial();
     return !parametros->BuscaParanfe(filial)->GetTipoambiente().isEmpty();
+}
+
+bool TFuncoesNFe::UtilizaNFSe(TSQLConnection* Conexao)
+{
+    const auto parametros = TParametrosBO::NovaInstancia(Conexao);
+    if (!parametros->ExisteParanfse())
+        return false;
+    const auto paranfse = parametros->BuscaParanfse();
+    return paranfse && !paranfse->GetTipoambiente().isEmpty();
 }
 
 bool TFuncoesNFe::ParametrosNFeInformados(TSQLConnection* Conexao, const QString& CodEmpresa)

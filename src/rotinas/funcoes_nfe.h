@@ -15,6 +15,9 @@ public:
     // True when the NF-e parameters table is there and the logged branch has
     // its NF-e environment set.
     static bool UtilizaNFe(TSQLConnection* Conexao);
+    // The same for the NFS-e: its parameters table is there and the logged
+    // branch has its NFS-e environment set.
+    static bool UtilizaNFSe(TSQLConnection* Conexao);
     // True when the branch's NF-e parameters have the tax portal and the XML
     // distribution version.
     static bool ParametrosNFeInformados(TSQLConnection* Conexao, const QString& CodEmpresa);

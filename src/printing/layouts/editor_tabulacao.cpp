@@ -136,10 +136,19 @@ QString TEditorTabulacao::Descer(int& Indice)
 
 // ------------------------------------------------------------------- grid
 
+QString TEditorTabulacao::LimiteExcedido() const
+{
+    if (impressos_.size() <= MaximoCampos)
+        return {};
+    return TPerfilEditorTabulacao::NotaFiscal().Textos.Limite;
+}
+
 QString TEditorTabulacao::GerarTabulacao(QList<TLinhaGradeTabulacao>& Grade)
 {
     if (impressos_.isEmpty())
         return perfil_.Textos.GerarSemCampos;
+    if (const QString limite = LimiteExcedido(); !limite.isEmpty())
+        return limite;
     Grade.clear();
     for (const QString& nome : impressos_) {
         TLinhaGradeTabulacao g;
@@ -156,19 +165,27 @@ QString TEditorTabulacao::GerarTabulacao(QList<TLinhaGradeTabulacao>& Grade)
     return {};
 }
 
+std::optional<TLinhaTabulacao> TEditorTabulacao::linhaImpressa(int Indice, const QList<TLinhaGradeTabulacao>& Grade)
+{
+    std::optional<TLinhaTabulacao> linha = dao_.PorNome(impressos_[Indice]);
+    if (!linha)
+        return linha;
+    const TLinhaGradeTabulacao g = Indice < Grade.size() ? Grade[Indice] : TLinhaGradeTabulacao{};
+    linha->SetLinha(g.Linha);
+    linha->SetColuna(g.Coluna);
+    linha->SetTamanho(g.Tamanho);
+    linha->SetDecimais(g.Decimais);
+    linha->SetSelecionado_Impresso(TLinhaTabulacao::SN(true));
+    return linha;
+}
+
 void TEditorTabulacao::GravarPosicoes(const QList<TLinhaGradeTabulacao>& Grade)
 {
     for (int i = 0; i < impressos_.size(); ++i) {
         const int n = i + 1;
-        std::optional<TLinhaTabulacao> linha = dao_.PorNome(impressos_[i]);
+        std::optional<TLinhaTabulacao> linha = linhaImpressa(i, Grade);
         if (!linha)
             continue;
-        const TLinhaGradeTabulacao g = i < Grade.size() ? Grade[i] : TLinhaGradeTabulacao{};
-        linha->SetLinha(g.Linha);
-        linha->SetColuna(g.Coluna);
-        linha->SetTamanho(g.Tamanho);
-        linha->SetDecimais(g.Decimais);
-        linha->SetSelecionado_Impresso(TLinhaTabulacao::SN(true));
         const int p = linha->GetPosicao();
         dao_.Atualizar(*linha, p);
         if (p == n)
@@ -186,6 +203,18 @@ void TEditorTabulacao::GravarPosicoes(const QList<TLinhaGradeTabulacao>& Grade)
         }
         dao_.MudarPosicao(deuLugar == p ? espaco : p, n);
         dao_.MudarPosicao(espaco, p);
+    }
+}
+
+void TEditorTabulacao::RenumerarPosicoes(const QList<TLinhaGradeTabulacao>& Grade)
+{
+    dao_.DesmarcarTodos(99);
+    for (int i = 0; i < impressos_.size(); ++i) {
+        std::optional<TLinhaTabulacao> linha = linhaImpressa(i, Grade);
+        if (!linha)
+            continue;
+        linha->SetPosicao(i + 1);
+        dao_.Atualizar(*linha, dao_.Chave(*linha));
     }
 }
 
@@ -215,26 +244,76 @@ bool TEditorTabulacao::LigadoFixo(const QString& Nome)
     return l && l->Impresso();
 }
 
+std::pair<TLinhaTabulacao, bool> TEditorTabulacao::linhaFixa(const QString& Nome)
+{
+    if (std::optional<TLinhaTabulacao> linha = dao_.PorNome(Nome))
+        return {*linha, false};
+    TLinhaTabulacao nova;
+    nova.SetNome(Nome);
+    nova.SetPosicao(dao_.MaiorPosicao() + 1);
+    if (dao_.Descricao().ChaveCodigo)
+        nova.SetCodigo(dao_.MaiorCodigo() + 1);
+    return {nova, true};
+}
+
+void TEditorTabulacao::gravar(const TLinhaTabulacao& Linha, bool Nova)
+{
+    if (Nova)
+        dao_.Inserir(Linha);
+    else
+        dao_.Atualizar(Linha, dao_.Chave(Linha));
+}
+
+void TEditorTabulacao::gravarFixo(const QString& Nome, const std::function<void(TLinhaTabulacao&)>& Valores)
+{
+    auto [linha, nova] = linhaFixa(Nome);
+    linha.SetTipo(QStringLiteral("M"));
+    linha.SetFixo(TLinhaTabulacao::SN(true));
+    Valores(linha);
+    gravar(linha, nova);
+}
+
 void TEditorTabulacao::GravarCampoFixo(const QString& Nome, bool Ligado, int Valor, std::optional<int> Coluna)
 {
-    std::optional<TLinhaTabulacao> linha = dao_.PorNome(Nome);
-    const bool nova = !linha;
-    if (nova) {
-        linha.emplace();
-        linha->SetNome(Nome);
-        linha->SetPosicao(dao_.MaiorPosicao() + 1);
-    }
-    linha->SetTamanho(Valor);
-    linha->SetSelecionado_Impresso(TLinhaTabulacao::SN(Ligado));
-    linha->SetTipo(QStringLiteral("M"));
-    linha->SetFixo(TLinhaTabulacao::SN(true));
-    linha->SetDadoProduto(TLinhaTabulacao::SN(false));
-    if (Coluna)
-        linha->SetColuna(*Coluna);
-    if (nova)
-        dao_.Inserir(*linha);
-    else
-        dao_.Atualizar(*linha, dao_.Chave(*linha));
+    gravarFixo(Nome, [&](TLinhaTabulacao& l) {
+        l.SetTamanho(Valor);
+        l.SetSelecionado_Impresso(TLinhaTabulacao::SN(Ligado));
+        l.SetDadoProduto(TLinhaTabulacao::SN(false));
+        if (Coluna)
+            l.SetColuna(*Coluna);
+    });
+}
+
+void TEditorTabulacao::GravarValorFixo(const QString& Nome, int Tamanho)
+{
+    gravarFixo(Nome, [&](TLinhaTabulacao& l) { l.SetTamanho(Tamanho); });
+}
+
+void TEditorTabulacao::GravarLigadoFixo(const QString& Nome, bool Ligado)
+{
+    gravarFixo(Nome, [&](TLinhaTabulacao& l) { l.SetSelecionado_Impresso(TLinhaTabulacao::SN(Ligado)); });
+}
+
+void TEditorTabulacao::GravarFixoServico(const QString& Nome, int Valor)
+{
+    gravarFixo(Nome, [&](TLinhaTabulacao& l) {
+        l.SetTamanho(Valor);
+        l.SetSelecionado_Impresso(TLinhaTabulacao::SN(false));
+        l.SetDadoProduto(TLinhaTabulacao::SN(false));
+        l.SetPosicao(999);
+    });
+}
+
+void TEditorTabulacao::CriarCampoFixo(const QString& Nome, const QString& Marca)
+{
+    auto [linha, nova] = linhaFixa(Nome);
+    if (!nova)
+        return;
+    linha.SetSelecionado_Impresso(Marca);
+    linha.SetTipo(QStringLiteral("M"));
+    linha.SetFixo(TLinhaTabulacao::SN(true));
+    linha.SetDadoProduto(TLinhaTabulacao::SN(false));
+    gravar(linha, true);
 }
 
 void TEditorTabulacao::GravarOrdemImpressao(int Valor)
@@ -329,6 +408,33 @@ bool TEditorTabulacao::AlterarCampo(const QString& NomeAlterado, const TLinhaTab
         return false;
     CopiarEntradas(Entradas, *linha);
     dao_.Atualizar(*linha, dao_.Chave(*linha));
+    return true;
+}
+
+bool TEditorTabulacao::GravarCampoServico(const TLinhaTabulacao& Entradas, std::optional<int> Codigo,
+                                          bool ComAsteriscos)
+{
+    std::optional<TLinhaTabulacao> linha;
+    if (Codigo) {
+        linha = dao_.PorCodigo(*Codigo);
+        if (!linha)
+            return false;
+    } else {
+        linha.emplace();
+        linha->SetCodigo(dao_.MaiorCodigo() + 1);
+    }
+    const QString asteriscos = linha->GetAsteriscosSeNaoUltPagina();
+    CopiarEntradas(Entradas, *linha);
+    if (!ComAsteriscos)
+        linha->SetAsteriscosSeNaoUltPagina(asteriscos);
+    linha->SetRotulo(Entradas.GetRotulo().trimmed());
+    linha->SetPosicao(999);
+    linha->SetLinha(0);
+    linha->SetColuna(0);
+    linha->SetSelecionado_Impresso(TLinhaTabulacao::SN(false));
+    linha->SetFixo(TLinhaTabulacao::SN(false));
+    gravar(*linha, !Codigo);
+    emSincronia_ = false;
     return true;
 }
 

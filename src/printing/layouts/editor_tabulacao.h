@@ -8,7 +8,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class TCustomConnection;
 
@@ -77,14 +79,24 @@ public:
 
     // ---- the grid
     // One grid line per printed field, from its row; a message when nothing
-    // is printed.
+    // is printed, or more fields than the grid has lines (the editors
+    // without a limit on the printed list refuse them here, before a field
+    // past the grid could be written without its place).
     QString GerarTabulacao(QList<TLinhaGradeTabulacao>& Grade);
+    // The message when the printed list has more fields than the grid has
+    // lines; empty otherwise.
+    QString LimiteExcedido() const;
     // Accept, first part: each printed field takes its grid line, is marked
     // printed and takes POSICAO n (n from 1, in list order).
     void GravarPosicoes(const QList<TLinhaGradeTabulacao>& Grade);
     // Accept, last part: every field after the last printed one is not
     // printed; the lists are in step.
     void EncerrarAceite();
+    // The service lines' accept, which renumbers instead of exchanging:
+    // every row (fixed ones included) is first not printed at POSICAO 99,
+    // then each printed field takes its grid line, is printed and takes
+    // POSICAO n.
+    void RenumerarPosicoes(const QList<TLinhaGradeTabulacao>& Grade);
 
     // ---- fixed rows
     std::optional<TLinhaTabulacao> LinhaFixa(const QString& Nome) { return dao_.PorNome(Nome); }
@@ -100,6 +112,16 @@ public:
     // alphabetical, 0 the printer's; the row is created not printed when
     // missing.
     void GravarOrdemImpressao(int Valor);
+    // A fixed row appended, when missing, with that yes/no mark, not a
+    // product field; an existing row is left alone.
+    void CriarCampoFixo(const QString& Nome, const QString& Marca);
+    // Fixed rows that carry one value: TAMANHO, or SELECIONADO_IMPRESSO "S"
+    // or "N"; found by name and updated, or appended after every row.
+    void GravarValorFixo(const QString& Nome, int Tamanho);
+    void GravarLigadoFixo(const QString& Nome, bool Ligado);
+    // A numeric fixed row of the service lines: TAMANHO the value, not
+    // printed, at POSICAO 999.
+    void GravarFixoServico(const QString& Nome, int Valor);
 
     // ---- the field register
     // The fields (no fixed rows) in name order.
@@ -112,6 +134,12 @@ public:
     bool AlterarCampo(const QString& NomeAlterado, const TLinhaTabulacao& Entradas);
     // Deletes the field of that name; false when there is none.
     bool ExcluirCampo(const QString& Nome);
+    // The service lines' register: the field of that CODIGO (none: a new
+    // one, CODIGO the highest plus 1) takes the entries, leaves the printed
+    // layout (POSICAO 999, not printed, LINHA and COLUNA 0) and is no fixed
+    // row; the asterisk mark is written only with ComAsteriscos. False when
+    // the field of that CODIGO is gone.
+    bool GravarCampoServico(const TLinhaTabulacao& Entradas, std::optional<int> Codigo, bool ComAsteriscos);
     // The register's entries of De (name, caption, width, decimals, kind, the
     // four data-set entries, product data and the editor's extra option)
     // into Para.
@@ -121,6 +149,14 @@ public:
     void DefinirOpcaoExtra(TLinhaTabulacao& Linha, bool Valor) const;
 
 private:
+    // The row of the printed field at Indice with its grid line, marked
+    // printed; none when the field has no row.
+    std::optional<TLinhaTabulacao> linhaImpressa(int Indice, const QList<TLinhaGradeTabulacao>& Grade);
+    // The row of that name, or a new fixed row after every row (with the
+    // next CODIGO where the table is keyed by it).
+    std::pair<TLinhaTabulacao, bool> linhaFixa(const QString& Nome);
+    void gravar(const TLinhaTabulacao& Linha, bool Nova);
+    void gravarFixo(const QString& Nome, const std::function<void(TLinhaTabulacao&)>& Valores);
     void lerProdutos(const QList<TLinhaTabulacao>& Linhas);
     void inserirNaoImpresso(const QString& Nome);
     bool cheio() const;

@@ -62,6 +62,7 @@ TPerfilEditorTabulacao saidas()
     p.Tabela = TTabelaTabulacao::Pedido;
     p.BlocoProduto = true;
     p.SeletorMemoria = true;
+    p.CampoLivreMemoria = true;
     p.OpcaoExtra = TOpcaoExtraTabulacao::UltimaPagina;
     p.CaptionOpcaoExtra = QStringLiteral("Imprimir só na última página");
     p.EscTabulacaoFecha = false;
@@ -95,6 +96,7 @@ TPerfilEditorTabulacao ordemCompra()
     p.BlocoProduto = true;
     p.SelecionaPrimeiro = true;
     p.NomeMaiusculo = true;
+    p.CampoLivreMemoria = true;
     p.HintPesquisar = QStringLiteral("Pesquisar Pedido");
     auto& t = p.Textos;
     t.IncluirVazia = QStringLiteral("Favor selecionar um item para poder incluir na nota fiscal.s");

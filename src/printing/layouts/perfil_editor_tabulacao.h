@@ -44,6 +44,7 @@ struct TPerfilEditorTabulacao {
     bool DuploClique = false;       // a double-click on a list moves the entry
     bool SelecionaPrimeiro = false; // a move with nothing selected selects the first entry
     bool NomeMaiusculo = false;     // names upper case, the caption following the name
+    bool CampoLivreMemoria = false; // a name typed as "CAMPOLIVRE..." selects "Memória"
     TOpcaoExtraTabulacao OpcaoExtra = TOpcaoExtraTabulacao::Nenhuma;
     QString CaptionOpcaoExtra;
     bool EscTabulacaoFecha = true;  // Esc on the "Tabulação" tab closes the screen

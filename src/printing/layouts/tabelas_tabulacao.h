@@ -35,5 +35,10 @@ inline const QString UltimaPagina = QStringLiteral("DADOULTIMAPAGINA");
 // The fixed row of the print order of the items (1 by code, 2 alphabetical,
 // 0 the printer's own) that the invoice and exit layouts keep.
 inline const QString OrdemImpressao = QStringLiteral("Ordem de Impressão");
+// Fixed rows the invoice and exit layouts share: item lines per form, and
+// the unit price and item total printed without discount.
+inline const QString QtdItens = QStringLiteral("Qtd. De Itens");
+inline const QString ValorUnitarioDesc = QStringLiteral("Valor Unitario Desc");
+inline const QString TotalItemDesc = QStringLiteral("Total Item Desc");
 
 }  // namespace tabulacao

@@ -81,6 +81,13 @@ std::optional<TLinhaTabulacao> TTabulacaoDao::PorNome(const QString& Nome)
     return linha;
 }
 
+std::optional<TLinhaTabulacao> TTabulacaoDao::PorCodigo(int Codigo)
+{
+    if (auto linha = Primeiro(escopo(QStringLiteral("CODIGO = :CODIGO"), {{QStringLiteral("CODIGO"), Codigo}})))
+        return *linha;
+    return std::nullopt;
+}
+
 int TTabulacaoDao::MaiorPosicao()
 {
     const TCondicaoSQL onde = escopo();
@@ -155,4 +162,14 @@ void TTabulacaoDao::DesmarcarApos(int Posicao)
                                 + QStringLiteral(" SET SELECIONADO_IMPRESSO = 'N' WHERE ") + onde.Texto,
                             onde);
     q.ExecSQL();
+}
+
+void TTabulacaoDao::DesmarcarTodos(int Posicao)
+{
+    TCondicaoSQL onde = escopo();
+    onde.Parametros << qMakePair(QStringLiteral("POS_TODOS"), QVariant(Posicao));
+    QString texto = QStringLiteral("UPDATE ") + Tabela() + QStringLiteral(" SET SELECIONADO_IMPRESSO = 'N', POSICAO = :POS_TODOS");
+    if (!onde.Texto.isEmpty())
+        texto += QStringLiteral(" WHERE ") + onde.Texto;
+    Consulta(texto, onde).ExecSQL();
 }

@@ -33,6 +33,8 @@ public:
     // The row of that name (compared exactly); of several, the first in
     // print order.
     std::optional<TLinhaTabulacao> PorNome(const QString& Nome);
+    // The row of that CODIGO (TABULASERVICO).
+    std::optional<TLinhaTabulacao> PorCodigo(int Codigo);
     // The highest POSICAO (CODIGO); 0 in an empty table.
     int MaiorPosicao();
     int MaiorCodigo();
@@ -49,6 +51,8 @@ public:
     // Every row after that position that is not fixed becomes a field not
     // printed.
     void DesmarcarApos(int Posicao);
+    // Every row becomes a field not printed at that position.
+    void DesmarcarTodos(int Posicao);
 
 private:
     TCondicaoSQL escopo(QString Texto = {}, QList<QPair<QString, QVariant>> Valores = {}) const;

@@ -48,21 +48,6 @@ QPushButton* botao(QWidget* Pai, const char* Nome, const QString& Caption, const
     return b;
 }
 
-TNumEdit* numero(QWidget* Pai, const QString& Nome, int Digitos)
-{
-    auto* n = new TNumEdit(Pai);
-    n->setObjectName(Nome);
-    n->SetDecimals(0);
-    n->setMaxLength(Digitos);
-    n->SetValue(0);
-    return n;
-}
-
-int inteiro(const TNumEdit* Entrada)
-{
-    return static_cast<int>(Entrada->Value());
-}
-
 void textoMaiusculo(QLineEdit* Entrada)
 {
     QObject::connect(Entrada, &QLineEdit::textEdited, Entrada, [Entrada](const QString& Texto) {
@@ -76,6 +61,28 @@ void textoMaiusculo(QLineEdit* Entrada)
 }
 
 }  // namespace
+
+TNumEdit* TFrmTabulacao::CriaNumero(QWidget* Pai, const QString& Nome, int Digitos)
+{
+    auto* n = new TNumEdit(Pai);
+    n->setObjectName(Nome);
+    n->SetDecimals(0);
+    n->setMaxLength(Digitos);
+    n->SetValue(0);
+    return n;
+}
+
+int TFrmTabulacao::Inteiro(const TNumEdit* Entrada)
+{
+    return static_cast<int>(Entrada->Value());
+}
+
+QCheckBox* TFrmTabulacao::CriaCaixa(QWidget* Pai, const QString& Nome, const QString& Caption)
+{
+    auto* c = new QCheckBox(Caption, Pai);
+    c->setObjectName(Nome);
+    return c;
+}
 
 TFrmTabulacao::TFrmTabulacao(std::unique_ptr<TEditorTabulacao> Editor, QWidget* Pai)
     : TFrmChildBasico(Pai), editor_(std::move(Editor))
@@ -189,10 +196,10 @@ void TFrmTabulacao::montaTabulacao()
             auto* nome = new QLabel(pagina);
             nome->setObjectName(QStringLiteral("GNome%1").arg(i));
             GNome << nome;
-            GLinha << numero(pagina, QStringLiteral("GLinha%1").arg(i), 2);
-            GColuna << numero(pagina, QStringLiteral("GColuna%1").arg(i), 3);
-            GTamanho << numero(pagina, QStringLiteral("GTamanho%1").arg(i), 3);
-            GDecimais << numero(pagina, QStringLiteral("GDecimais%1").arg(i), 1);
+            GLinha << CriaNumero(pagina, QStringLiteral("GLinha%1").arg(i), 2);
+            GColuna << CriaNumero(pagina, QStringLiteral("GColuna%1").arg(i), 3);
+            GTamanho << CriaNumero(pagina, QStringLiteral("GTamanho%1").arg(i), 3);
+            GDecimais << CriaNumero(pagina, QStringLiteral("GDecimais%1").arg(i), 1);
             g->addWidget(nome, r + 1, 0);
             g->addWidget(GLinha.last(), r + 1, 1);
             g->addWidget(GColuna.last(), r + 1, 2);
@@ -238,10 +245,10 @@ void TFrmTabulacao::montaCadastro()
     Rotulo->setMaxLength(160);
     CheckTamanho = criar<QCheckBox>(TabCad, "CheckTamanho");
     CheckTamanho->setText(QStringLiteral("Importa Tamanho"));
-    Tamanho = numero(TabCad, QStringLiteral("Tamanho"), 3);
+    Tamanho = CriaNumero(TabCad, QStringLiteral("Tamanho"), 3);
     CheckDecimais = criar<QCheckBox>(TabCad, "CheckDecimais");
     CheckDecimais->setText(QStringLiteral("Tem Casas Decimais"));
-    Decimais = numero(TabCad, QStringLiteral("Decimais"), 1);
+    Decimais = CriaNumero(TabCad, QStringLiteral("Decimais"), 1);
     Tipo = criar<QGroupBox>(TabCad, "Tipo");
     Tipo->setTitle(QStringLiteral("Tipo"));
     auto* tipos = new QHBoxLayout(Tipo);
@@ -314,6 +321,7 @@ void TFrmTabulacao::montaCadastro()
     BtProximo = botao(TabCad, "BtProximo", QStringLiteral(">>"), QStringLiteral("Próximo"));
     for (QPushButton* b : {BtInc, BtAlt, BtExc, BtPesq, BtOk, BtCancel, BtAnterior, BtProximo})
         botoes->addWidget(b);
+    LayoutBotoesCadastro = botoes;
     v->addLayout(botoes);
 
     GridCampos = criar<QTableView>(TabCad, "GridCampos");
@@ -369,6 +377,7 @@ void TFrmTabulacao::FormCreate()
     });
     PageControl1->setCurrentIndex(kAbaCampos);
     HabilitaOpcao();
+    FormActivate();
 }
 
 QString TFrmTabulacao::NivelAcesso()
@@ -518,10 +527,10 @@ QList<TLinhaGradeTabulacao> TFrmTabulacao::Grade() const
     for (int i = 0; i < n; ++i) {
         TLinhaGradeTabulacao g;
         g.Nome = GNome[i]->text();
-        g.Linha = inteiro(GLinha[i]);
-        g.Coluna = inteiro(GColuna[i]);
-        g.Tamanho = inteiro(GTamanho[i]);
-        g.Decimais = inteiro(GDecimais[i]);
+        g.Linha = Inteiro(GLinha[i]);
+        g.Coluna = Inteiro(GColuna[i]);
+        g.Tamanho = Inteiro(GTamanho[i]);
+        g.Decimais = Inteiro(GDecimais[i]);
         linhas.append(g);
     }
     return linhas;
@@ -555,21 +564,84 @@ void TFrmTabulacao::PageControl1Change()
 // as it was, never with positions exchanged part-way.
 void TFrmTabulacao::BtAceitaClick()
 {
+    if (const QString limite = editor_->LimiteExcedido(); !limite.isEmpty()) {
+        TMessageUtil::MostrarAlerta(limite);
+        return;
+    }
     bool gravou = false;
     protegido([&] {
-        const QList<TLinhaGradeTabulacao> grade = Grade();
-        editor_->Conexao()->ExecutarEmTransacao([&] {
-            editor_->GravarPosicoes(grade);
-            GravaCamposFixos();
-            editor_->EncerrarAceite();
-        });
+        AceitaGrade();
         gravou = true;
     });
-    if (!gravou)
-        return;
+    if (gravou)
+        ConcluiAceite();
+}
+
+void TFrmTabulacao::AceitaGrade()
+{
+    const QList<TLinhaGradeTabulacao> grade = Grade();
+    editor_->Conexao()->ExecutarEmTransacao([&] { GravaGrade(grade); });
+}
+
+void TFrmTabulacao::GravaGrade(const QList<TLinhaGradeTabulacao>& Linhas)
+{
+    editor_->GravarPosicoes(Linhas);
+    GravaCamposFixos();
+    editor_->EncerrarAceite();
+}
+
+void TFrmTabulacao::ConcluiAceite()
+{
+    editor_->MarcarSincronia(true);
     mostraTabulacao();
     PgGrade->setCurrentIndex(0);
     TMessageUtil::MostrarInformacao(Perfil().Textos.Gravado);
+}
+
+QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo)
+{
+    auto* grupo = criar<QGroupBox>(AreaConfiguracoes, "GbOrdemImpressao");
+    grupo->setTitle(Titulo);
+    auto* h = new QHBoxLayout(grupo);
+    CkCodigo = criar<QCheckBox>(grupo, "CkCodigo");
+    CkCodigo->setText(QStringLiteral("Codigo"));
+    CkAlfa = criar<QCheckBox>(grupo, "CkAlfa");
+    CkAlfa->setText(QStringLiteral("Alfabética"));
+    h->addWidget(CkCodigo);
+    h->addWidget(CkAlfa);
+    connect(CkCodigo, &QCheckBox::clicked, this, [this] { CkCodigoClick(); });
+    connect(CkAlfa, &QCheckBox::clicked, this, [this] { CkAlfaClick(); });
+    LayoutConfiguracoes->addWidget(grupo);
+    return grupo;
+}
+
+void TFrmTabulacao::CkCodigoClick()
+{
+    if (CkCodigo->isChecked())
+        CkAlfa->setChecked(false);
+}
+
+void TFrmTabulacao::CkAlfaClick()
+{
+    if (CkAlfa->isChecked())
+        CkCodigo->setChecked(false);
+}
+
+void TFrmTabulacao::FormActivate()
+{
+    if (!CkCodigo)
+        return;
+    protegido([this] {
+        const int ordem = editor_->ValorFixo(tabulacao::OrdemImpressao);
+        CkCodigo->setChecked(ordem == 1);
+        CkAlfa->setChecked(ordem == 2);
+    });
+}
+
+void TFrmTabulacao::GravaOrdemImpressao()
+{
+    if (CkCodigo)
+        editor_->GravarOrdemImpressao(CkCodigo->isChecked() ? 1 : (CkAlfa->isChecked() ? 2 : 0));
 }
 
 // ----------------------------------------------------- Cadastro de Campos
@@ -837,8 +909,8 @@ TLinhaTabulacao TFrmTabulacao::Entradas() const
     TLinhaTabulacao l;
     l.SetNome(Nome->text());
     l.SetRotulo(Rotulo->text());
-    l.SetTamanho(CheckTamanho->isChecked() ? inteiro(Tamanho) : 0);
-    l.SetDecimais(CheckDecimais->isChecked() ? inteiro(Decimais) : 0);
+    l.SetTamanho(CheckTamanho->isChecked() ? Inteiro(Tamanho) : 0);
+    l.SetDecimais(CheckDecimais->isChecked() ? Inteiro(Decimais) : 0);
     l.SetTipo(TipoArquivo->isChecked() ? QStringLiteral("A") : QStringLiteral("M"));
     l.SetTabela(Tabela->text().trimmed().toUpper());
     l.SetCampo(Campo->text().trimmed().toUpper());
@@ -898,6 +970,11 @@ void TFrmTabulacao::NomeChange()
         NomePego = false;
     if (Perfil().NomeMaiusculo && Nome->isEnabled())
         Rotulo->setText(Nome->text());
+    if (Perfil().CampoLivreMemoria && Nome->isEnabled() && TLinhaTabulacao::EhCampoLivre(Nome->text())
+        && !TipoMemoria->isChecked()) {
+        TipoMemoria->setChecked(true);
+        TipoClick();
+    }
 }
 
 bool TFrmTabulacao::NomeExit2(bool DoNome)
@@ -1117,6 +1194,8 @@ bool TFrmTabulacao::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
     CampoMostrado = false;
+    if (EscAntes())
+        return true;
     if (MostraCamposMemoria->isVisible()) {
         Nome->clear();
         MostraCamposMemoriaExit();
@@ -1131,8 +1210,6 @@ bool TFrmTabulacao::TeclaEsc(int& Tecla)
         BtCancelClick();
         return true;
     }
-    if (EscAntes())
-        return true;
     if (PageControl1->currentIndex() == kAbaTabulacao && !Perfil().EscTabulacaoFecha)
         return true;
     Fechar();

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -76,6 +77,12 @@ public:
     void PGeraTabulacao();
     void PageControl1Change();
     virtual void BtAceitaClick();
+    // The print order of the items, on the invoice and exit editors: the
+    // two boxes exclude each other.
+    void CkCodigoClick();
+    void CkAlfaClick();
+    // Ticks the print order the layout keeps.
+    void FormActivate();
     // The grid's lines for the printed fields, as typed.
     QList<TLinhaGradeTabulacao> Grade() const;
 
@@ -94,8 +101,8 @@ public:
     void HabilitaOpcao();
     void PTestaPermissao();
     virtual void PMostraDados();
-    void PCamposEnabled();
-    void PCamposNaoEnabled();
+    virtual void PCamposEnabled();
+    virtual void PCamposNaoEnabled();
     void PCamposLimpa();
     void PExclui();
     void NomeEnter();
@@ -151,6 +158,25 @@ protected:
     // was used.
     virtual bool EscAntes() { return false; }
 
+    // The accept in its parts: AceitaGrade writes the grid and the fixed
+    // rows in one transaction (GravaGrade inside it: the positions
+    // exchanged, the member's fixed rows, the fields after the printed ones
+    // not printed) and raises a failure; ConcluiAceite shows the first page
+    // and the member's message.
+    void AceitaGrade();
+    virtual void GravaGrade(const QList<TLinhaGradeTabulacao>& Linhas);
+    void ConcluiAceite();
+    // The group of the print order ("Codigo", "Alfabética") on the
+    // "Tabulação" tab, for the members that keep it; written with the grid.
+    QGroupBox* CriaOrdemImpressao(const QString& Titulo);
+    void GravaOrdemImpressao();
+
+    // The members' settings: a numeric entry without decimals of at most
+    // Digitos digits, its value, and a check box.
+    static TNumEdit* CriaNumero(QWidget* Pai, const QString& Nome, int Digitos);
+    static int Inteiro(const TNumEdit* Entrada);
+    static QCheckBox* CriaCaixa(QWidget* Pai, const QString& Nome, const QString& Caption);
+
     // The register's entries as a row.
     TLinhaTabulacao Entradas() const;
     // Runs an action; a failure is shown as the database's message.
@@ -194,6 +220,8 @@ protected:
     QWidget* AreaConfiguracoes;
     QVBoxLayout* LayoutConfiguracoes;
     QPushButton* BtAceita;
+    QCheckBox* CkCodigo = nullptr;
+    QCheckBox* CkAlfa = nullptr;
 
     QLineEdit* Nome;
     QListWidget* MostraCamposMemoria;
@@ -221,6 +249,7 @@ protected:
     QPushButton* BtAnterior;
     QPushButton* BtProximo;
     QTableView* GridCampos;
+    QHBoxLayout* LayoutBotoesCadastro;
     QStandardItemModel* modeloGrid_;
 
 private:

@@ -1,10 +1,7 @@
 #include "printing/screens/frm_tabulacao.h"
 
 #include "core/screens/num_edit.h"
-#include "support/banco_dbmovanta.h"
-#include "support/filho_widget.h"
-#include "support/tabulacao_teste.h"
-#include "support/tela_ativa.h"
+#include "support/tela_tabulacao_teste.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,26 +56,11 @@ protected:
     }
 };
 
-QStringList itens(const QListWidget* Lista)
-{
-    QStringList r;
-    for (int i = 0; i < Lista->count(); ++i)
-        r << Lista->item(i)->text();
-    return r;
-}
-
-class FrmTabulacao : public TesteComDbMovanta, public ConsultasNaConexao {
+class FrmTabulacao : public TesteTelaTabulacao {
 protected:
-    void TearDown() override
-    {
-        delete tela.data();
-        TesteComDbMovanta::TearDown();
-    }
-    TCustomConnection* conexaoDasConsultas() override { return &bde; }
-
     void campo(const CampoTabulacao& c, const QString& tabela = QStringLiteral("TABULANF"))
     {
-        inserirCampo(&bde, tabela, c);
+        TesteTelaTabulacao::campo(c, tabela);
     }
     // The invoice layout of the tests: three fields printed, two not, and a
     // fixed row after them.
@@ -93,22 +75,11 @@ protected:
     }
     void abrir(const TPerfilEditorTabulacao& perfil = TPerfilEditorTabulacao::NotaFiscal())
     {
-        tela = new TFTabTeste(&bde, perfil);
-        mostrarAtiva(*tela);
+        mostrar(new TFTabTeste(&bde, perfil));
     }
-    template <class T>
-    T* w(const char* nome)
-    {
-        return filhoWidget<T>(tela.data(), nome);
-    }
-    void clicar(const char* nome) { QTest::mouseClick(w<QAbstractButton>(nome), Qt::LeftButton); }
-    void aba(int i) { w<QTabWidget>("PageControl1")->setCurrentIndex(i); }
+    TFTabTeste* teste() { return static_cast<TFTabTeste*>(tela.data()); }
     QListWidget* impressos() { return w<QListWidget>("LbImpressos"); }
     QListWidget* naoImpressos() { return w<QListWidget>("LbNaoImpressos"); }
-    TNumEdit* grade(const char* coluna, int linha)
-    {
-        return filhoWidget<TNumEdit>(tela.data(), QStringLiteral("G%1%2").arg(QLatin1String(coluna)).arg(linha).toLatin1());
-    }
     // A key pressed where the focus is put first.
     void tecla(QWidget* alvo, Qt::Key k)
     {
@@ -121,16 +92,7 @@ protected:
         QWidget* foco = tela->focusWidget();
         QTest::keyClick(foco ? foco : static_cast<QWidget*>(tela.data()), k);
     }
-    // The table in print order, "POSICAO:NOME:SELECIONADO_IMPRESSO" a row.
-    std::string posicoes()
-    {
-        return coluna(QStringLiteral("SELECT POSICAO || ':' || NOME || ':' || COALESCE(SELECIONADO_IMPRESSO, '') "
-                                     "FROM TABULANF ORDER BY POSICAO"))
-            .join(QStringLiteral(", "))
-            .toStdString();
-    }
-
-    QPointer<TFTabTeste> tela;
+    std::string posicoes() { return TesteTelaTabulacao::posicoes(QStringLiteral("TABULANF")); }
 };
 
 TEST_F(FrmTabulacao, AbreComAsListasEAGradeDaTabela)
@@ -146,7 +108,7 @@ TEST_F(FrmTabulacao, AbreComAsListasEAGradeDaTabela)
     EXPECT_EQ(grade("Coluna", 3)->Value(), 60);
     EXPECT_EQ(grade("Decimais", 3)->Value(), 2);
     EXPECT_FALSE(w<QLabel>("GNome4")->isVisibleTo(tela.data()));
-    EXPECT_EQ(tela->QtdItens->Value(), 20);
+    EXPECT_EQ(teste()->QtdItens->Value(), 20);
     EXPECT_TRUE(dialogos.textos().isEmpty());
 
     aba(1);
@@ -279,7 +241,7 @@ TEST_F(FrmTabulacao, AceitaGravaAGradeTrocaPosicoesEDesmarcaOsDemais)
     grade("Coluna", 1)->SetValue(61);
     grade("Tamanho", 3)->SetValue(15);
     grade("Decimais", 3)->SetValue(2);
-    tela->QtdItens->SetValue(25);
+    teste()->QtdItens->SetValue(25);
 
     clicar("BtAceita");
 
@@ -309,14 +271,14 @@ TEST_F(FrmTabulacao, FalhaNoAceiteMostraOErroENaoDeixaNadaPelaMetade)
     clicar("SpinButton1Up");
     clicar("BtGerarTab");
     grade("Linha", 1)->SetValue(9);
-    tela->falharFixos = true;
+    teste()->falharFixos = true;
     clicar("BtAceita");
     EXPECT_THAT(dialogos.textos(), ElementsAre("lock conflict on no wait transaction"));
     EXPECT_EQ(dialogos.mensagens().first().tipo, TipoMensagem::Erro);
     EXPECT_EQ(posicoes(), antes);
     EXPECT_EQ(valor("SELECT LINHA FROM TABULANF WHERE NOME = 'Numero Nota Fiscal'").toInt(), 2);
     // accepting again does the whole work
-    tela->falharFixos = false;
+    teste()->falharFixos = false;
     dialogos.limpar();
     clicar("BtAceita");
     EXPECT_EQ(posicoes(), "1:Numero Nota Fiscal:S, 2:Total Item:S, 3:Data do Movimento:S, 4:Valor 1:N, "

@@ -17,6 +17,10 @@
 #include "core/sessao/valores_sistema.h"
 #include "params/parametros_bo.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/telas_tabulacao.h"
+#include "printing/screens/ftab_nf.h"
+#include "printing/screens/ftab_oc.h"
+#include "printing/screens/ftab_saidas.h"
 #include "shell/valores_menu.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
@@ -219,6 +223,34 @@ TEST_F(MenuPrin, SegundoCliqueAtivaAMesmaJanela)
     janela->ExecutaItem(QStringLiteral("Clientes"));
     EXPECT_EQ(criadas, 3);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+TEST_F(MenuPrin, MenuAbreOsEditoresDeTabulacao)
+{
+    RegistrarTelasTabulacao();
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    janela->ExecutaItem(QStringLiteral("TabNf"));
+    janela->ExecutaItem(QStringLiteral("TabSaida"));
+    janela->ExecutaItem(QStringLiteral("TabOc"));
+    ASSERT_EQ(filhas().size(), 3);
+    auto* nf = qobject_cast<TFTabNF*>(janela->TelaAberta(QStringLiteral("TabNf")));
+    ASSERT_NE(nf, nullptr);
+    EXPECT_EQ(nf->windowTitle(), QStringLiteral("Tabulação de Nota Fiscal"));
+    EXPECT_NE(qobject_cast<TFTabSaidas*>(janela->TelaAberta(QStringLiteral("TabSaida"))), nullptr);
+    EXPECT_NE(qobject_cast<TFTabOc*>(janela->TelaAberta(QStringLiteral("TabOc"))), nullptr);
+    // the invoice editor ran on the main window's database: its fixed rows are there
+    EXPECT_EQ(banco.valor(QStringLiteral("select count(*) from TABULANF")).toInt(), 9);
+
+    // once each; closed, the next click creates it again
+    janela->ExecutaItem(QStringLiteral("TabOc"));
+    EXPECT_EQ(filhas().size(), 3);
+    QPointer<QWidget> oc = janela->TelaAberta(QStringLiteral("TabOc"));
+    qobject_cast<QMdiSubWindow*>(oc->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(oc);
+    janela->ExecutaItem(QStringLiteral("TabOc"));
+    EXPECT_EQ(filhas().size(), 3);
+    EXPECT_NE(janela->TelaAberta(QStringLiteral("TabOc")), nullptr);
 }
 
 TEST_F(MenuPrin, TelaAindaNaoDisponivelPassaPelasVerificacoes)
