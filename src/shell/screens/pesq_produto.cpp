@@ -23,8 +23,10 @@
 #include "shell/pesquisa/composicao_pesquisa_produto.h"
 #include "shell/pesquisa/conf_pesquisa_bo.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/screens/conf_pesq.h"
 #include "shell/screens/frm_local_produto.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -177,6 +179,11 @@ void TFPesqProduto::criarTela()
     grid_->setFont(QFont(QStringLiteral("Monospace")));
     grid_->DefinirDataSet(cdsProduto_);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { Finalizar(); });
+    auto* configurar = new QAction(QStringLiteral("Configurar Pesquisa"), grid_);
+    configurar->setObjectName(QStringLiteral("ConfigurarPesquisa"));
+    connect(configurar, &QAction::triggered, this, &TFPesqProduto::ConfigurarPesquisa);
+    grid_->addAction(configurar);
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     gridAplicacoes_ = new QListWidget(this);
     gridAplicacoes_->setObjectName(QStringLiteral("gridAplicacoes"));
     gridAplicacoes_->hide();
@@ -342,6 +349,26 @@ void TFPesqProduto::montarColunas()
     } catch (const std::exception&) {
         decimais_ = 0;
     }
+}
+
+void TFPesqProduto::ConfigurarPesquisa()
+{
+    const QString usuario = ValoresLogin().UsuarioLogado;
+    if (usuario != QLatin1String("MESTRE") && usuario != QLatin1String("ADMIN")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa."));
+        return;
+    }
+    TabelaPesquisa() = confPesquisa::NormalizaChaveProduto(TabelaPesquisa());
+    tabela_ = TabelaPesquisa();
+    try {
+        TFConfPesq::Exibe();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+    cdsProduto_->Close();
+    montarColunas();
+    if (edtPesquisa_->isEnabled())
+        edtPesquisa_->setFocus();
 }
 
 void TFPesqProduto::titulosPreco()

@@ -69,6 +69,9 @@ public:
     TClientDataSet* Resultado() const { return cdsProduto_; }
     // Whether the current product has similar products (cached per code).
     bool FTemSimilar(const QString& CodProd);
+    // The grid's pop-up entry: the search configuration dialog, for the
+    // administrators only; the grid is rebuilt from what it stored.
+    void ConfigurarPesquisa();
 
 protected:
     bool TeclaEnter(int& Tecla) override;

@@ -4,16 +4,20 @@
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
+#include "core/screens/dialogo_modal.h"
 #include "platform/ini_file.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/screens/conf_pesq.h"
 #include "shell/screens/pesq_produto.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tela_ativa.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        dialogoModal::definirExecutor({});
         TFrmBasico::DefinirConexaoPrincipal(nullptr);
         ValoresLogin() = TValoresLogin{};
         ResultadoPesqProduto() = {};
@@ -200,6 +205,52 @@ TEST_F(PesqProduto, SimilaresEVoltar)
     w<QPushButton>("btVoltar")->click();
     EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000001")));
     EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("PARAFUSO S"));
+    form->Sair();
+}
+
+TEST_F(PesqProduto, ConfigurarPesquisaSoParaOsAdministradores)
+{
+    QStringList abertos;
+    dialogoModal::definirExecutor([&](QDialog& d) {
+        auto* conf = qobject_cast<TFConfPesq*>(&d);
+        if (conf) {
+            abertos << conf->findChild<QLabel*>(QStringLiteral("lblTabela"))->text();
+            // The administrator adds the reference after the price.
+            auto* tabela = conf->findChild<QListWidget*>(QStringLiteral("lbCamposTabela"));
+            const auto referencia = tabela->findItems(QStringLiteral("REFERENCIA"), Qt::MatchExactly);
+            if (!referencia.isEmpty())
+                conf->PIncluiCampo(tabela->row(referencia.first()));
+            conf->Ok();
+        }
+        d.close();
+        return int(QDialog::Accepted);
+    });
+    ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
+    abrir();
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    auto* configurar = grade->findChild<QAction*>(QStringLiteral("ConfigurarPesquisa"));
+    ASSERT_TRUE(configurar);
+    EXPECT_TRUE(grade->actions().contains(configurar));
+    EXPECT_EQ(configurar->text(), QStringLiteral("Configurar Pesquisa"));
+    configurar->trigger();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa.")));
+    EXPECT_THAT(abertos, ::testing::IsEmpty());
+
+    ValoresLogin().UsuarioLogado = QStringLiteral("MESTRE");
+    digitarEBuscar(QStringLiteral("PORCA"));
+    TabelaPesquisa() = QStringLiteral("CLIENTE");
+    configurar->trigger();
+    EXPECT_THAT(abertos, ElementsAre(QStringLiteral("COMBOPRODUTO"))) << "the product search configures its own key";
+    EXPECT_FALSE(form->Resultado()->Active()) << "the result is closed, its columns changed";
+    EXPECT_EQ(grade->IndiceColuna(QStringLiteral("REFERENCIA")), 3);
+    EXPECT_EQ(form->focusWidget(), w<QLineEdit>("edtPesquisa"));
+    digitarEBuscar(QStringLiteral("PORCA"));
+    EXPECT_EQ(grade->TextoCelula(0, 3), QStringLiteral("REF-3"));
+
+    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+    configurar->trigger();
+    EXPECT_EQ(abertos.size(), 2);
+    EXPECT_EQ(dialogos.textos().size(), 1);
     form->Sair();
 }
 
