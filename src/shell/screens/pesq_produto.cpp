@@ -10,6 +10,7 @@
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "params/paracad.h"
 #include "params/parafat.h"
@@ -23,6 +24,7 @@
 #include "shell/pesquisa/composicao_pesquisa_produto.h"
 #include "shell/pesquisa/conf_pesquisa_bo.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/pesquisa/estoques_pesquisa_produto.h"
 #include "shell/screens/conf_pesq.h"
 #include "shell/screens/frm_local_produto.h"
 
@@ -31,12 +33,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 TResultadoPesqProduto& ResultadoPesqProduto()
@@ -60,6 +65,37 @@ QString arquivoConfiguracao()
 TParametrosBO* parametrosPesquisa()
 {
     return TParametrosBO::getInstancia(TFrmBasico::ConexaoPrincipal());
+}
+
+// Stock as the labels show it.
+QString textoEstoque(double Estoque)
+{
+    return formatoBR::numero(Estoque, 2, false);
+}
+
+QTableWidget* novaLista(QWidget* Pai, const char* Nome, const QStringList& Titulos)
+{
+    auto* t = new QTableWidget(0, static_cast<int>(Titulos.size()), Pai);
+    t->setObjectName(QLatin1String(Nome));
+    t->setHorizontalHeaderLabels(Titulos);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->hide();
+    return t;
+}
+
+void preencherLista(QTableWidget* Lista, const QList<QStringList>& Linhas)
+{
+    Lista->setRowCount(0);
+    Lista->setRowCount(static_cast<int>(Linhas.size()));
+    for (int l = 0; l < Linhas.size(); ++l)
+        for (int c = 0; c < Linhas.at(l).size() && c < Lista->columnCount(); ++c)
+            Lista->setItem(l, c, new QTableWidgetItem(Linhas.at(l).at(c)));
+}
+
+QString textoData(const QDateTime& Data)
+{
+    return Data.isValid() ? formatoBR::data(Data.date()) : QString();
 }
 
 int lerTresEstados(const QString& Valor)
@@ -191,6 +227,34 @@ void TFPesqProduto::criarTela()
     meio->addWidget(gridAplicacoes_);
     principal->addLayout(meio, 1);
 
+    pnlInferior_ = new QWidget(this);
+    pnlInferior_->setObjectName(QStringLiteral("pnlInferior"));
+    auto* inferior = new QHBoxLayout(pnlInferior_);
+    inferior->setContentsMargins(0, 0, 0, 0);
+    grdEstoqueFiliais_ = novaLista(pnlInferior_, "grdEstoqueFiliais",
+                                   {QStringLiteral("Filial"), QStringLiteral("Empresa"), QStringLiteral("Estoque"),
+                                    QStringLiteral("Grade"), QStringLiteral("Produto")});
+    grdLotes_ = novaLista(pnlInferior_, "grdLotes",
+                          {QStringLiteral("Filial"), QStringLiteral("Lote"), QStringLiteral("Fabricação"),
+                           QStringLiteral("Validade"), QStringLiteral("Quantidade"), QStringLiteral("Reservada"),
+                           QStringLiteral("Disponível")});
+    inferior->addWidget(grdEstoqueFiliais_);
+    inferior->addWidget(grdLotes_, 1);
+    grdEstoqueFiliais_->hide();
+    grdLotes_->hide();
+    pnlInferior_->setMaximumHeight(140);
+    pnlInferior_->hide();
+    principal->addWidget(pnlInferior_);
+
+    // The purchased quantities float over the grid's right edge.
+    pnlQtdComprada_ = new QGroupBox(QStringLiteral(" Quantidades compradas"), this);
+    pnlQtdComprada_->setObjectName(QStringLiteral("pnlQtdComprada"));
+    grdQtdComprada_ = novaLista(pnlQtdComprada_, "grdQtdComprada",
+                                {QStringLiteral("Núm. OC"), QStringLiteral("Data Entrega"), QStringLiteral("Quantidade")});
+    (new QVBoxLayout(pnlQtdComprada_))->addWidget(grdQtdComprada_);
+    pnlQtdComprada_->resize(300, 130);
+    pnlQtdComprada_->hide();
+
     auto* botoes = new QHBoxLayout;
     lblEstoque_ = new QLabel(QStringLiteral("Estoque:"), this);
     lblValorEstoque_ = new QLabel(this);
@@ -202,6 +266,10 @@ void TFPesqProduto::criarTela()
         l->hide();
         botoes->addWidget(l);
     }
+    lblEstoqueSegundaFilial_ = new QLabel(this);
+    lblEstoqueSegundaFilial_->setObjectName(QStringLiteral("lblEstoqueSegundaFilial"));
+    lblEstoqueSegundaFilial_->hide();
+    botoes->addWidget(lblEstoqueSegundaFilial_);
     auto* legenda = new QGroupBox(QStringLiteral(" Legenda "), this);
     auto* legendaLayout = new QHBoxLayout(legenda);
     for (const auto& t : {QStringLiteral("Promocional"), QStringLiteral("Similar"), QStringLiteral("Similar/Promocional")})
@@ -242,7 +310,7 @@ void TFPesqProduto::criarTela()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
         const bool naGrade = novo == grid_;
         if (naGrade)
-            lblValorEstoque_->setText(QString::number(ultimoEstoque_, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+            lblValorEstoque_->setText(textoEstoque(ultimoEstoque_));
         for (QLabel* l : {lblEstoque_, lblValorEstoque_, lblGrade_, lblValorGrade_})
             l->setVisible(naGrade);
         if (naGrade) {
@@ -273,6 +341,7 @@ void TFPesqProduto::lerConfiguracao()
     rgBloqueados_->SetItemIndex(lerTresEstados(ini.ReadString(kSecao, QStringLiteral("ProdutosBloqueados"), QStringLiteral("2"))));
     rgAtivos_->SetItemIndex(lerTresEstados(ini.ReadString(kSecao, QStringLiteral("ProdutosAtivos"), QStringLiteral("2"))));
     resize(ini.ReadInteger(kSecao, QStringLiteral("Width"), 930), ini.ReadInteger(kSecao, QStringLiteral("Height"), 476));
+    mostraSegundaFilial_ = ini.ReadString(kSecao, QStringLiteral("EstoqueSegundaFilial"), QStringLiteral("N")) == QLatin1String("S");
 }
 
 void TFPesqProduto::salvarConfiguracao()
@@ -317,6 +386,13 @@ void TFPesqProduto::ativar()
             rgProcurar_->Botao(i)->setEnabled(false);
         rgProcurar_->SetItemIndex(1);
     }
+    const auto parafat = parametrosPesquisa()->RetornaParafat();
+    const bool estoqueFiliais = FEstoqueTodasFiliais();
+    const bool lotes = parafat && parafat->GetControlelote() == QLatin1String("S");
+    grdEstoqueFiliais_->setVisible(estoqueFiliais);
+    grdLotes_->setVisible(lotes);
+    pnlInferior_->setVisible(estoqueFiliais || lotes);
+    lblEstoqueSegundaFilial_->setVisible(mostraSegundaFilial_);
     const bool filtros = MostraInativos && MostraFiltrosInativos;
     rgBloqueados_->setVisible(filtros);
     rgAtivos_->setVisible(filtros);
@@ -326,6 +402,7 @@ void TFPesqProduto::ativar()
 void TFPesqProduto::montarColunas()
 {
     PMontaColunasPesquisaDbx(ConexaoPrincipal(), grid_);
+    temColunaQtdComprada_.reset();
     const TIniFile ini(arquivoConfiguracao());
     for (int i = 0; i < grid_->QuantidadeColunas(); ++i)
         grid_->Coluna(i).Largura = ini.ReadInteger(QStringLiteral("DbGridPesquisaProd"), QStringLiteral("DbPesqProdCol%1").arg(i), 80);
@@ -555,7 +632,12 @@ void TFPesqProduto::PAtualizaDetalhes()
         return;
     const QString codigo = campoAtual(QStringLiteral("CODPROD"));
     ultimoEstoque_ = dados_->EstoqueFilial(ValoresLogin().FilialLogada, codigo);
-    lblValorEstoque_->setText(QString::number(ultimoEstoque_, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    lblValorEstoque_->setText(textoEstoque(ultimoEstoque_));
+    if (mostraSegundaFilial_) {
+        const auto segunda = estoquesPesquisaProduto::atual()->EstoqueSegundaFilial(ConexaoPrincipal(),
+                                                                                    ValoresLogin().FilialLogada, codigo);
+        lblEstoqueSegundaFilial_->setText(segunda ? textoEstoque(*segunda) : QString());
+    }
     QString rotulo = QStringLiteral("0000 - Grade Padrão");
     if (cdsProduto_->FindField(QStringLiteral("CODGRADE")))
         rotulo = dados_->RotuloGrade(codigo, campoAtual(QStringLiteral("CODGRADE")));
@@ -568,6 +650,65 @@ void TFPesqProduto::PAtualizaDetalhes()
             imgFoto_->setPixmap(QPixmap::fromImage(foto).scaled(imgFoto_->size(), Qt::KeepAspectRatio));
     }
     PCompoeGridAplic(codigo);
+    PMostraQtdComprada(codigo);
+    if (FEstoqueTodasFiliais())
+        PCarregaEstoqueFiliais(codigo, rotulo.left(4));
+    if (!grdLotes_->isHidden())
+        PCarregaLotes(codigo);
+}
+
+bool TFPesqProduto::FEstoqueTodasFiliais() const
+{
+    const auto parapdv = parametrosPesquisa()->RetornaParapdv();
+    const auto parapesq = parametrosPesquisa()->RetornaParapesq();
+    return (parapdv && parapdv->GetEstoquetodasfiliais() == QLatin1String("S"))
+           || (parapesq && parapesq->GetEstoquefiliais() == QLatin1String("S"));
+}
+
+void TFPesqProduto::PMostraQtdComprada(const QString& CodProd)
+{
+    pnlQtdComprada_->hide();
+    if (!temColunaQtdComprada_)
+        temColunaQtdComprada_ = grid_->IndiceColuna(QStringLiteral("QUANTIDADECOMPRADA")) >= 0;
+    if (!*temColunaQtdComprada_)
+        return;
+    const auto compras =
+        estoquesPesquisaProduto::atual()->QuantidadesCompradas(ConexaoPrincipal(), ValoresLogin().FilialLogada, CodProd);
+    if (compras.isEmpty())
+        return;
+    QList<QStringList> linhas;
+    for (const auto& c : compras)
+        linhas << QStringList{c.NumeroOC, textoData(c.DtEntrega), formatoBR::numero(c.Quantidade, 2)};
+    preencherLista(grdQtdComprada_, linhas);
+    const QRect g = grid_->geometry();
+    pnlQtdComprada_->move(g.left() + g.width() - pnlQtdComprada_->width() - 16, g.top() + grid_->horizontalHeader()->height());
+    pnlQtdComprada_->show();
+    pnlQtdComprada_->raise();
+}
+
+void TFPesqProduto::PCarregaEstoqueFiliais(const QString& CodProd, const QString& CodGrade)
+{
+    QList<QStringList> linhas;
+    for (const auto& e : estoquesPesquisaProduto::atual()->EstoqueFiliais(ConexaoPrincipal(), CodProd, CodGrade))
+        linhas << QStringList{e.CodEmpresa, e.NomeEmpresa, formatoBR::numero(e.Estoque, 2), e.CodGrade, e.CodProd};
+    preencherLista(grdEstoqueFiliais_, linhas);
+}
+
+void TFPesqProduto::PCarregaLotes(const QString& CodProd)
+{
+    const auto parapesq = parametrosPesquisa()->RetornaParapesq();
+    const bool todas = parapesq && parapesq->GetEstoquefiliais() == QLatin1String("S");
+    QList<QStringList> linhas;
+    for (const auto& l :
+         estoquesPesquisaProduto::atual()->Lotes(ConexaoPrincipal(), todas ? QString() : ValoresLogin().FilialLogada, CodProd))
+        linhas << QStringList{l.CodEmpresa,
+                              l.CodLote,
+                              textoData(l.DtFabricacao),
+                              textoData(l.DtValidade),
+                              formatoBR::numero(l.Quantidade, 2),
+                              formatoBR::numero(l.QtdeReservada, 2),
+                              formatoBR::numero(l.Disponivel, 2)};
+    preencherLista(grdLotes_, linhas);
 }
 
 void TFPesqProduto::PCompoeGridAplic(const QString& CodProd)
@@ -640,6 +781,11 @@ void TFPesqProduto::Limpar()
         edtPesquisa_->setFocus();
         btLocalizacoes_->hide();
     }
+    // Nothing of the product that was listed stays beside the empty grid.
+    grdEstoqueFiliais_->setRowCount(0);
+    grdLotes_->setRowCount(0);
+    pnlQtdComprada_->hide();
+    lblEstoqueSegundaFilial_->clear();
     gridAplicacoes_->hide();
 }
 

@@ -7,11 +7,14 @@
 #include <memory>
 #include <optional>
 
+class IEstoquesPesquisaProduto;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
 class TClientDataSet;
 class TDadosPesquisaProduto;
 class TGradePesquisa;
@@ -88,6 +91,10 @@ private:
     void PAtualizaDetalhes();
     void PChecaBtProdSim();
     void PCompoeGridAplic(const QString& CodProd);
+    void PMostraQtdComprada(const QString& CodProd);
+    void PCarregaEstoqueFiliais(const QString& CodProd, const QString& CodGrade);
+    void PCarregaLotes(const QString& CodProd);
+    bool FEstoqueTodasFiliais() const;
     void salvarConfiguracao();
     QString campoAtual(const QString& Campo) const;
     bool resultadoAberto() const;
@@ -120,6 +127,12 @@ private:
     QPushButton* btLimpar_;
     QPushButton* btFinalizar_;
     QPushButton* btSair_;
+    QWidget* pnlInferior_;
+    QTableWidget* grdEstoqueFiliais_;
+    QTableWidget* grdLotes_;
+    QGroupBox* pnlQtdComprada_;
+    QTableWidget* grdQtdComprada_;
+    QLabel* lblEstoqueSegundaFilial_;
 
     QString tabela_;
     int decimais_ = 0;
@@ -128,6 +141,12 @@ private:
     QString codigoAntesSimilares_;
     QHash<QString, QString> temSimilar_;
     double ultimoEstoque_ = 0;
+    // Whether the grid shows the purchased quantity, asked once per column
+    // layout.
+    std::optional<bool> temColunaQtdComprada_;
+    // The stock of a second branch beside the logged one's: an option of
+    // the installation's settings file, off unless asked for.
+    bool mostraSegundaFilial_ = false;
     bool ativado_ = false;
     bool pesquisou_ = false;
 };

@@ -7,6 +7,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "platform/ini_file.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/pesquisa/estoques_pesquisa_produto.h"
 #include "shell/screens/conf_pesq.h"
 #include "shell/screens/pesq_produto.h"
 #include "support/banco_teste.h"
@@ -20,7 +21,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -251,6 +254,130 @@ TEST_F(PesqProduto, ConfigurarPesquisaSoParaOsAdministradores)
     configurar->trigger();
     EXPECT_EQ(abertos.size(), 2);
     EXPECT_EQ(dialogos.textos().size(), 1);
+    form->Sair();
+}
+
+// The stock and purchasing subsystems' answers, as they would register them.
+class EstoquesFalsos : public IEstoquesPesquisaProduto {
+public:
+    QList<TEstoqueFilialPesquisa> EstoqueFiliais(TSQLConnection*, const QString& CodProd, const QString& CodGrade) override
+    {
+        pedidos << QStringLiteral("filiais ") + CodProd + QLatin1Char(' ') + CodGrade;
+        if (CodProd != QLatin1String("000001"))
+            return {};
+        return {{QStringLiteral("00"), QStringLiteral("MATRIZ"), 1234.5, CodGrade, CodProd},
+                {QStringLiteral("01"), QStringLiteral("LOJA CENTRO"), -2, CodGrade, CodProd}};
+    }
+    QList<TLotePesquisa> Lotes(TSQLConnection*, const QString& CodEmpresa, const QString& CodProd) override
+    {
+        pedidos << QStringLiteral("lotes [") + CodEmpresa + QStringLiteral("] ") + CodProd;
+        if (CodProd != QLatin1String("000001"))
+            return {};
+        return {{QStringLiteral("01"), QStringLiteral("L-A"), QDateTime(QDate(2024, 1, 10), QTime(0, 0)),
+                 QDateTime(QDate(2025, 1, 10), QTime(0, 0)), 11, 1, 10}};
+    }
+    QList<TQtdCompradaPesquisa> QuantidadesCompradas(TSQLConnection*, const QString& CodEmpresa, const QString& CodProd) override
+    {
+        pedidos << QStringLiteral("compras ") + CodEmpresa + QLatin1Char(' ') + CodProd;
+        if (CodProd != QLatin1String("000001"))
+            return {};
+        return {{QStringLiteral("000010"), QDateTime(QDate(2024, 6, 1), QTime(0, 0)), 8}};
+    }
+    std::optional<double> EstoqueSegundaFilial(TSQLConnection*, const QString& FilialLogada, const QString& CodProd) override
+    {
+        pedidos << QStringLiteral("segunda ") + FilialLogada + QLatin1Char(' ') + CodProd;
+        return CodProd == QLatin1String("000001") ? std::optional<double>(4) : std::nullopt;
+    }
+    QStringList pedidos;
+};
+
+QStringList linhaDaLista(QTableWidget* Lista, int Linha)
+{
+    QStringList r;
+    for (int c = 0; c < Lista->columnCount(); ++c)
+        r << (Lista->item(Linha, c) ? Lista->item(Linha, c)->text() : QString());
+    return r;
+}
+
+TEST_F(PesqProduto, EstoqueDasFiliaisLotesComprasESegundaFilial)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPESQ SET ESTOQUEFILIAIS = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'S'"));
+    banco.executar(QStringLiteral("UPDATE CONFPESQUISA SET CAMPOS = 'CODPROD#DESCRICAO#QUANTIDADECOMPRADA#'"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Quenvar.ini")))
+        .WriteString(QStringLiteral("FPesqProduto"), QStringLiteral("EstoqueSegundaFilial"), QStringLiteral("S"));
+    EstoquesFalsos estoques;
+    estoquesPesquisaProduto::registrar(&estoques);
+    abrir();
+    auto* filiais = w<QTableWidget>("grdEstoqueFiliais");
+    auto* lotes = w<QTableWidget>("grdLotes");
+    auto* compras = w<QTableWidget>("grdQtdComprada");
+    EXPECT_TRUE(w<QWidget>("pnlInferior")->isVisible());
+    EXPECT_TRUE(filiais->isVisible());
+    EXPECT_TRUE(lotes->isVisible());
+    EXPECT_FALSE(w<QGroupBox>("pnlQtdComprada")->isVisible());
+
+    digitarEBuscar(QStringLiteral("PARAF"));
+    EXPECT_THAT(estoques.pedidos,
+                ::testing::IsSupersetOf({QStringLiteral("segunda 01 000001"), QStringLiteral("compras 01 000001"),
+                                         QStringLiteral("filiais 000001 0000"), QStringLiteral("lotes [] 000001")}))
+        << "with the stock of every branch shown, the lots of every branch are listed";
+    ASSERT_EQ(filiais->rowCount(), 2);
+    EXPECT_EQ(linhaDaLista(filiais, 0), (QStringList{QStringLiteral("00"), QStringLiteral("MATRIZ"), QStringLiteral("1.234,50"),
+                                                     QStringLiteral("0000"), QStringLiteral("000001")}));
+    EXPECT_EQ(linhaDaLista(filiais, 1)[2], QStringLiteral("-2,00"));
+    ASSERT_EQ(lotes->rowCount(), 1);
+    EXPECT_EQ(linhaDaLista(lotes, 0),
+              (QStringList{QStringLiteral("01"), QStringLiteral("L-A"), QStringLiteral("10/01/2024"), QStringLiteral("10/01/2025"),
+                           QStringLiteral("11,00"), QStringLiteral("1,00"), QStringLiteral("10,00")}));
+    auto* painelCompras = w<QGroupBox>("pnlQtdComprada");
+    EXPECT_TRUE(painelCompras->isVisible());
+    ASSERT_EQ(compras->rowCount(), 1);
+    EXPECT_EQ(linhaDaLista(compras, 0), (QStringList{QStringLiteral("000010"), QStringLiteral("01/06/2024"), QStringLiteral("8,00")}));
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    EXPECT_EQ(painelCompras->geometry().right() + 1, grade->geometry().right() + 1 - 16) << "at the grid's right edge";
+    EXPECT_EQ(w<QLabel>("lblEstoqueSegundaFilial")->text(), QStringLiteral("4,00"));
+
+    // A product with nothing on order hides the panel; its lists are empty.
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_FALSE(painelCompras->isVisible());
+    EXPECT_EQ(filiais->rowCount(), 0);
+    EXPECT_EQ(lotes->rowCount(), 0);
+    EXPECT_EQ(w<QLabel>("lblEstoqueSegundaFilial")->text(), QString());
+
+    QTest::keyClick(grade, Qt::Key_Up);
+    EXPECT_EQ(filiais->rowCount(), 2);
+    w<QPushButton>("btLimpar")->click();
+    EXPECT_EQ(filiais->rowCount(), 0);
+    EXPECT_EQ(lotes->rowCount(), 0);
+    EXPECT_FALSE(painelCompras->isVisible());
+    form->Sair();
+    estoquesPesquisaProduto::registrar(nullptr);
+}
+
+TEST_F(PesqProduto, LotesDaFilialSemEstoqueDasFiliaisNemCompras)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'S'"));
+    EstoquesFalsos estoques;
+    estoquesPesquisaProduto::registrar(&estoques);
+    abrir();
+    EXPECT_TRUE(w<QWidget>("pnlInferior")->isVisible());
+    EXPECT_FALSE(w<QTableWidget>("grdEstoqueFiliais")->isVisible());
+    EXPECT_TRUE(w<QTableWidget>("grdLotes")->isVisible());
+    EXPECT_FALSE(w<QLabel>("lblEstoqueSegundaFilial")->isVisible()) << "the second branch is off unless asked for";
+    digitarEBuscar(QStringLiteral("PARAFUSO S"));
+    estoques.pedidos.removeDuplicates();
+    EXPECT_THAT(estoques.pedidos, ElementsAre(QStringLiteral("lotes [01] 000001")))
+        << "no purchased-quantity column: no purchase orders read";
+    EXPECT_EQ(w<QTableWidget>("grdLotes")->rowCount(), 1);
+    form->Sair();
+    estoquesPesquisaProduto::registrar(nullptr);
+
+    // Neither lots nor the stock of every branch: no bottom panel.
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'N'"));
+    QApplication::processEvents();
+    abrir();
+    EXPECT_FALSE(w<QWidget>("pnlInferior")->isVisible());
     form->Sair();
 }
 
