@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,8 +42,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 TResultadoPesqProduto& ResultadoPesqProduto()
 {
@@ -323,8 +326,10 @@ void TFPesqProduto::criarTela()
     // side arrows) starts a new search.
     for (int i : {0, 1})
         connect(rgProcurar_->Botao(i), &QRadioButton::toggled, this, [this](bool marcado) {
+            // After the key's own work, so the search field keeps the
+            // focus that Limpar gives it.
             if (marcado && UltimaTecla != 0 && UltimaTecla != VK_UP && UltimaTecla != 40)
-                Limpar();
+                QMetaObject::invokeMethod(this, &TFPesqProduto::Limpar, Qt::QueuedConnection);
         });
 }
 
@@ -581,6 +586,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
     pesquisou_ = true;
     PDecimaisColunasGrid(grid_, decimais_);
     PLarguraColunasData(grid_);
+    PAcertaCampoBlob(grid_);
     QApplication::restoreOverrideCursor();
 
     if (cdsProduto_->IsEmpty()) {
@@ -719,6 +725,78 @@ void TFPesqProduto::PCompoeGridAplic(const QString& CodProd)
     gridAplicacoes_->setVisible(!aplicacoes.isEmpty());
 }
 
+void TFPesqProduto::PAcertaCampoBlob(TGradePesquisa* Grid)
+{
+    TClientDataSet* ds = Grid->DataSet();
+    if (!ds)
+        return;
+    for (int i = 0; i < Grid->QuantidadeColunas(); ++i) {
+        TCampoMemoria* campo = ds->FindField(Grid->Coluna(i).Campo);
+        if (!campo || Grid->Coluna(i).Campo.isEmpty() || campo->DataType != db::TipoCampo::Memo)
+            continue;
+        Grid->Coluna(i).Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+        if (Grid->TituloColuna(i) == QLatin1String("OBSERVACAO"))
+            campo->OnGetText = &TFPesqProduto::PAcertaBlobGetText;
+    }
+    Grid->AtualizarColunas();
+}
+
+void TFPesqProduto::PAcertaBlobGetText(TCampoMemoria& Sender, QString& Text, bool)
+{
+    Text.clear();
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    QStringList linhas = Sender.AsString().split(quebra);
+    // A final line break closes the last line; it opens no other.
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    for (const QString& linha : linhas)
+        Text += linha.trimmed() + QLatin1Char(' ');
+}
+
+bool TFPesqProduto::gradeDeDados(const QWidget* Controle) const
+{
+    for (const QWidget* w = Controle; w && w != this; w = w->parentWidget())
+        if (w == grid_ || w == gridAplicacoes_ || w == grdEstoqueFiliais_ || w == grdLotes_ || w == grdQtdComprada_)
+            return true;
+    return false;
+}
+
+bool TFPesqProduto::PTrataRodaMouse(QObject* Objeto, QWheelEvent* Evento)
+{
+    QWidget* foco = focusWidget();
+    if (gradeDeDados(foco)) {
+        // Each notch is one row, as the arrow keys move it.
+        rodaAcumulada_ += Evento->angleDelta().y();
+        while (std::abs(rodaAcumulada_) >= 120) {
+            const bool paraBaixo = rodaAcumulada_ < 0;
+            rodaAcumulada_ += paraBaixo ? 120 : -120;
+            const int tecla = paraBaixo ? Qt::Key_Down : Qt::Key_Up;
+            QKeyEvent pressionada(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(foco, &pressionada);
+            QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(foco, &solta);
+        }
+        return true;
+    }
+    // A grid without the focus does not scroll under the wheel.
+    return gradeDeDados(static_cast<QWidget*>(Objeto));
+}
+
+bool TFPesqProduto::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() == QEvent::Wheel && Objeto->isWidgetType() && isAncestorOf(static_cast<QWidget*>(Objeto)))
+        return PTrataRodaMouse(Objeto, static_cast<QWheelEvent*>(Evento));
+    if (Objeto == edtCodAplic_ && Evento->type() == QEvent::KeyPress) {
+        // The application code takes digits only (Backspace included).
+        const QString texto = static_cast<QKeyEvent*>(Evento)->text();
+        if (texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit()) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return TFrmBasico::eventFilter(Objeto, Evento);
+}
+
 bool TFPesqProduto::FTemSimilar(const QString& CodProd)
 {
     if (!temSimilar_.contains(CodProd))
@@ -822,10 +900,21 @@ bool TFPesqProduto::TeclaEnter(int& Tecla)
         grid_->setFocus();
         return true;
     }
-    if (foco == edtCodAplic_ && !edtCodAplic_->text().trimmed().isEmpty()) {
+    if (foco == edtCodAplic_) {
+        Tecla = 0;
+        if (edtCodAplic_->text().trimmed().isEmpty()) {
+            // No code typed: the clerk picks the application from the list.
+            cbAplicacao_->setFocus();
+            cbAplicacao_->setCurrentIndex(0);
+            cbAplicacao_->showPopup();
+            return true;
+        }
         const int i = cbAplicacao_->findData(FStrZero(edtCodAplic_->text(), 6));
         if (i >= 0)
             cbAplicacao_->setCurrentIndex(i);
+        edtCodAplic_->setText(cbAplicacao_->currentData().toString());
+        FocaProximo(true);
+        return true;
     }
     if (foco && rgEstoque_->isAncestorOf(foco)) {
         Tecla = 0;

@@ -9,12 +9,14 @@
 
 class IEstoquesPesquisaProduto;
 class QComboBox;
+class TCampoMemoria;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QWheelEvent;
 class TClientDataSet;
 class TDadosPesquisaProduto;
 class TGradePesquisa;
@@ -72,6 +74,11 @@ public:
     TClientDataSet* Resultado() const { return cdsProduto_; }
     // Whether the current product has similar products (cached per code).
     bool FTemSimilar(const QString& CodProd);
+    // Memo columns of the grid left-aligned, the remark shown on one line.
+    void PAcertaCampoBlob(TGradePesquisa* Grid);
+    // The remark as the grid shows it: each of its lines trimmed and
+    // followed by one blank.
+    static void PAcertaBlobGetText(TCampoMemoria& Sender, QString& Text, bool DisplayText);
     // The grid's pop-up entry: the search configuration dialog, for the
     // administrators only; the grid is rebuilt from what it stored.
     void ConfigurarPesquisa();
@@ -80,6 +87,7 @@ protected:
     bool TeclaEnter(int& Tecla) override;
     bool TeclaEsc(int& Tecla) override;
     void showEvent(QShowEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
 
 private:
@@ -102,6 +110,8 @@ private:
     void limparFoto();
     void visualizarLocalizacoes();
     QColor corLinha(int Linha);
+    bool gradeDeDados(const QWidget* Controle) const;
+    bool PTrataRodaMouse(QObject* Objeto, QWheelEvent* Evento);
 
     std::unique_ptr<TDadosPesquisaProduto> dados_;
     TClientDataSet* cdsProduto_;
@@ -147,6 +157,8 @@ private:
     // The stock of a second branch beside the logged one's: an option of
     // the installation's settings file, off unless asked for.
     bool mostraSegundaFilial_ = false;
+    // Wheel movement not yet worth a whole notch (fine-grained wheels).
+    int rodaAcumulada_ = 0;
     bool ativado_ = false;
     bool pesquisou_ = false;
 };

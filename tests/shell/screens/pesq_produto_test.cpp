@@ -21,7 +21,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -254,6 +258,120 @@ TEST_F(PesqProduto, ConfigurarPesquisaSoParaOsAdministradores)
     configurar->trigger();
     EXPECT_EQ(abertos.size(), 2);
     EXPECT_EQ(dialogos.textos().size(), 1);
+    form->Sair();
+}
+
+TEST_F(PesqProduto, CodigoDaAplicacaoSoDigitosEListaQuandoEmBranco)
+{
+    banco.executar(QStringLiteral("INSERT INTO APLICACOES (CODAPLIC, APLICACAO) VALUES ('000001', 'MOTOR')"));
+    banco.executar(QStringLiteral("INSERT INTO APLICACOES (CODAPLIC, APLICACAO) VALUES ('000002', 'FREIO')"));
+    abrir();
+    auto* codigo = w<QLineEdit>("edtCodAplic");
+    auto* lista = w<QComboBox>("cbAplicacao");
+    EXPECT_EQ(codigo->text(), QStringLiteral("000000"));
+    codigo->setFocus();
+    codigo->clear();
+    QTest::keyClicks(codigo, QStringLiteral("a1-b 2"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("12"));
+    QTest::keyClick(codigo, Qt::Key_Backspace);
+    QTest::keyClick(codigo, Qt::Key_Backspace);
+    QTest::keyClicks(codigo, QStringLiteral("2"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("FREIO"));
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_EQ(codigo->text(), QStringLiteral("000002")) << "the code becomes the list's";
+    EXPECT_EQ(form->focusWidget(), lista);
+
+    // A blank code drops the list down on its first entry.
+    codigo->setFocus();
+    codigo->clear();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), lista);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    EXPECT_TRUE(lista->view()->isVisible());
+    lista->hidePopup();
+    form->Sair();
+}
+
+TEST_F(PesqProduto, RodaDoMouseMoveUmaLinhaPorPassoSoNaGradeComFoco)
+{
+    abrir();
+    digitarEBuscar(QString());
+    ASSERT_EQ(codigos().size(), 3);
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    auto rodar = [&](int Passo) {
+        const QPointF ponto(10, 10);
+        QWheelEvent roda(ponto, grade->viewport()->mapToGlobal(ponto), QPoint(), QPoint(0, Passo), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(grade->viewport(), &roda);
+    };
+    auto linha = [&] { return form->Resultado()->RecNo(); };
+    EXPECT_EQ(form->focusWidget(), grade);
+    rodar(-120);
+    EXPECT_EQ(linha(), 2) << "towards the user: one row down";
+    EXPECT_EQ(w<QLabel>("lblValorEstoque")->text(), QStringLiteral("3,50")) << "the row's details follow";
+    rodar(120);
+    EXPECT_EQ(linha(), 1);
+    rodar(-240);
+    EXPECT_EQ(linha(), 3);
+    rodar(60);
+    EXPECT_EQ(linha(), 3) << "half a notch moves nothing yet";
+    rodar(60);
+    EXPECT_EQ(linha(), 2);
+
+    w<QLineEdit>("edtPesquisa")->setFocus();
+    rodar(-120);
+    EXPECT_EQ(linha(), 2) << "the wheel does nothing to a grid without the focus";
+    EXPECT_EQ(grade->verticalScrollBar()->value(), 0);
+    form->Sair();
+}
+
+TEST_F(PesqProduto, ObservacaoNumaLinha)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET OBSERVACAO = 'LINHA 1  ' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
+                                  "'  LINHA 2' || ASCII_CHAR(10) WHERE CODPROD = '000003'"));
+    banco.executar(QStringLiteral("UPDATE CONFPESQUISA SET CAMPOS = 'CODPROD#DESCRICAO#OBSERVACAO#'"));
+    abrir();
+    digitarEBuscar(QStringLiteral("PORCA"));
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    const int coluna = grade->IndiceColuna(QStringLiteral("OBSERVACAO"));
+    ASSERT_GE(coluna, 0);
+    EXPECT_EQ(grade->TextoCelula(0, coluna), QStringLiteral("LINHA 1 LINHA 2 "));
+    EXPECT_EQ(grade->Coluna(coluna).Alinhamento, Qt::AlignLeft | Qt::AlignVCenter);
+    form->Sair();
+}
+
+TEST_F(PesqProduto, NomeOuReferenciaPeloTecladoLimpaAPesquisa)
+{
+    abrir();
+    auto* procurar = w<TRadioGroup>("rgProcurar");
+    auto aberto = [&] { return form->Resultado()->Active(); };
+
+    // Left from Descrição 3 (beside Referência) chooses Referência: a new
+    // search begins.
+    digitarEBuscar(QStringLiteral("PARAF"));
+    ASSERT_TRUE(aberto());
+    procurar->Botao(6)->setChecked(true);
+    procurar->Botao(6)->setFocus();
+    QTest::keyClick(procurar->Botao(6), Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(procurar->ItemIndex(), 1);
+    EXPECT_FALSE(aberto());
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QString());
+    EXPECT_EQ(form->focusWidget(), w<QLineEdit>("edtPesquisa"));
+
+    // Down onto Referência keeps the result, and so does the mouse on Nome.
+    procurar->Botao(0)->setChecked(true);
+    digitarEBuscar(QStringLiteral("PARAF"));
+    procurar->Botao(0)->setFocus();
+    QTest::keyClick(procurar->Botao(0), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(procurar->ItemIndex(), 1);
+    EXPECT_TRUE(aberto());
+    QTest::mouseClick(procurar->Botao(0), Qt::LeftButton, {}, QPoint(6, procurar->Botao(0)->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(procurar->ItemIndex(), 0);
+    EXPECT_TRUE(aberto());
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("PARAF"));
     form->Sair();
 }
 
