@@ -1,42 +1,14 @@
 #pragma once
 
-#include <QDateTime>
+#include "shell/pesquisa/estoque_filial_pesquisa.h"
+#include "shell/pesquisa/lote_pesquisa.h"
+#include "shell/pesquisa/qtd_comprada_pesquisa.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
 
 class TSQLConnection;
-
-// The stock of one branch for the product and grade.
-struct TEstoqueFilialPesquisa {
-    QString CodEmpresa;
-    QString NomeEmpresa;
-    double Estoque = 0;
-    QString CodGrade;
-    QString CodProd;
-    bool operator==(const TEstoqueFilialPesquisa&) const = default;
-};
-
-// One open lot of the product in a branch: what entered and is not written
-// off yet, what documents reserved of it and what is left to sell.
-struct TLotePesquisa {
-    QString CodEmpresa;
-    QString CodLote;
-    QDateTime DtFabricacao;
-    QDateTime DtValidade;
-    double Quantidade = 0;
-    double QtdeReservada = 0;
-    double Disponivel = 0;
-    bool operator==(const TLotePesquisa&) const = default;
-};
-
-// What is still to be delivered of the product on one open purchase order.
-struct TQtdCompradaPesquisa {
-    QString NumeroOC;
-    QDateTime DtEntrega;
-    double Quantidade = 0;
-    bool operator==(const TQtdCompradaPesquisa&) const = default;
-};
 
 // What the product search shows of the stock, lots and purchase orders
 // beside the current row. Those belong to the stock and purchasing

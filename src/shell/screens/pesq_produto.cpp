@@ -1,6 +1,7 @@
 #include "shell/screens/pesq_produto.h"
 
 #include "core/db/sql_connection.h"
+#include "core/datas/datas.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
@@ -98,7 +99,7 @@ void preencherLista(QTableWidget* Lista, const QList<QStringList>& Linhas)
 
 QString textoData(const QDateTime& Data)
 {
-    return Data.isValid() ? formatoBR::data(Data.date()) : QString();
+    return Data.isValid() && !datas::ehDataZero(Data) ? formatoBR::data(Data.date()) : QString();
 }
 
 int lerTresEstados(const QString& Valor)
@@ -684,7 +685,7 @@ void TFPesqProduto::PMostraQtdComprada(const QString& CodProd)
         return;
     QList<QStringList> linhas;
     for (const auto& c : compras)
-        linhas << QStringList{c.NumeroOC, textoData(c.DtEntrega), formatoBR::numero(c.Quantidade, 2)};
+        linhas << QStringList{c.GetNumerooc(), textoData(c.GetDtEntrega()), formatoBR::numero(c.GetQuantidade(), 2)};
     preencherLista(grdQtdComprada_, linhas);
     const QRect g = grid_->geometry();
     pnlQtdComprada_->move(g.left() + g.width() - pnlQtdComprada_->width() - 16, g.top() + grid_->horizontalHeader()->height());
@@ -696,7 +697,8 @@ void TFPesqProduto::PCarregaEstoqueFiliais(const QString& CodProd, const QString
 {
     QList<QStringList> linhas;
     for (const auto& e : estoquesPesquisaProduto::atual()->EstoqueFiliais(ConexaoPrincipal(), CodProd, CodGrade))
-        linhas << QStringList{e.CodEmpresa, e.NomeEmpresa, formatoBR::numero(e.Estoque, 2), e.CodGrade, e.CodProd};
+        linhas << QStringList{e.GetCodempresa(), e.GetNomeempresa(), formatoBR::numero(e.GetEstoque(), 2), e.GetCodgrade(),
+                              e.GetCodprod()};
     preencherLista(grdEstoqueFiliais_, linhas);
 }
 
@@ -707,13 +709,13 @@ void TFPesqProduto::PCarregaLotes(const QString& CodProd)
     QList<QStringList> linhas;
     for (const auto& l :
          estoquesPesquisaProduto::atual()->Lotes(ConexaoPrincipal(), todas ? QString() : ValoresLogin().FilialLogada, CodProd))
-        linhas << QStringList{l.CodEmpresa,
-                              l.CodLote,
-                              textoData(l.DtFabricacao),
-                              textoData(l.DtValidade),
-                              formatoBR::numero(l.Quantidade, 2),
-                              formatoBR::numero(l.QtdeReservada, 2),
-                              formatoBR::numero(l.Disponivel, 2)};
+        linhas << QStringList{l.GetCodempresa(),
+                              l.GetCodlote(),
+                              textoData(l.GetDtFabricacao()),
+                              textoData(l.GetDtValidade()),
+                              formatoBR::numero(l.GetQuantidade(), 2),
+                              formatoBR::numero(l.GetQtdereservada(), 2),
+                              formatoBR::numero(l.GetDisponivel(), 2)};
     preencherLista(grdLotes_, linhas);
 }
 

@@ -9,6 +9,32 @@ using ::testing::IsEmpty;
 
 namespace {
 
+QString texto(const TEstoqueFilialPesquisa& e)
+{
+    return QStringList{e.GetCodempresa(), e.GetNomeempresa(), QString::number(e.GetEstoque()), e.GetCodgrade(), e.GetCodprod()}
+        .join(QLatin1Char('|'));
+}
+QString texto(const TLotePesquisa& l)
+{
+    return QStringList{l.GetCodempresa(), l.GetCodlote(), l.GetDtFabricacao().date().toString(Qt::ISODate),
+                       l.GetDtValidade().date().toString(Qt::ISODate), QString::number(l.GetQuantidade()),
+                       QString::number(l.GetQtdereservada()), QString::number(l.GetDisponivel())}
+        .join(QLatin1Char('|'));
+}
+QString texto(const TQtdCompradaPesquisa& c)
+{
+    return QStringList{c.GetNumerooc(), c.GetDtEntrega().date().toString(Qt::ISODate), QString::number(c.GetQuantidade())}
+        .join(QLatin1Char('|'));
+}
+template <class M>
+QStringList textos(const QList<M>& Linhas)
+{
+    QStringList r;
+    for (const M& l : Linhas)
+        r << texto(l);
+    return r;
+}
+
 class EstoquesPesquisaProduto : public TesteComBanco {
 protected:
     void SetUp() override
@@ -26,11 +52,8 @@ protected:
 
 TEST_F(EstoquesPesquisaProduto, EstoqueDasFiliaisAtivasNaGrade)
 {
-    EXPECT_THAT(estoques.EstoqueFiliais(cn.get(), QStringLiteral("000001"), QStringLiteral("0000")),
-                ElementsAre(TEstoqueFilialPesquisa{QStringLiteral("00"), QStringLiteral("MATRIZ"), 4, QStringLiteral("0000"),
-                                                   QStringLiteral("000001")},
-                            TEstoqueFilialPesquisa{QStringLiteral("01"), QStringLiteral("LOJA CENTRO"), 2.5,
-                                                   QStringLiteral("0000"), QStringLiteral("000001")}));
+    EXPECT_THAT(textos(estoques.EstoqueFiliais(cn.get(), QStringLiteral("000001"), QStringLiteral("0000"))),
+                ElementsAre(QStringLiteral("00|MATRIZ|4|0000|000001"), QStringLiteral("01|LOJA CENTRO|2.5|0000|000001")));
     EXPECT_THAT(estoques.EstoqueFiliais(cn.get(), QStringLiteral("000009"), QStringLiteral("0000")), IsEmpty());
 
     // The second branch: the head office for a shop, the first shop for the
@@ -55,16 +78,13 @@ TEST_F(EstoquesPesquisaProduto, LotesAbertosDaFilialOuDeTodas)
         banco.executar(QStringLiteral("INSERT INTO LOTES (ID, CODEMPRESA, CODLOTE, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA, "
                                       "DT_FABRICACAO, DT_VALIDADE, CODPROD) VALUES (%1, '000001')")
                            .arg(QLatin1String(l)));
-    const QDateTime fab(QDate(2024, 1, 10), QTime(0, 0));
-    const QDateTime val(QDate(2025, 1, 10), QTime(0, 0));
-    const auto daFilial = estoques.Lotes(cn.get(), QStringLiteral("01"), QStringLiteral("000001"));
-    ASSERT_EQ(daFilial.size(), 2);
-    EXPECT_EQ(daFilial[0], (TLotePesquisa{QStringLiteral("01"), QStringLiteral("L-A"), fab, val, 11, 1, 10}));
-    EXPECT_EQ(daFilial[1].CodLote, QStringLiteral("L-C"));
+    EXPECT_THAT(textos(estoques.Lotes(cn.get(), QStringLiteral("01"), QStringLiteral("000001"))),
+                ElementsAre(QStringLiteral("01|L-A|2024-01-10|2025-01-10|11|1|10"),
+                            QStringLiteral("01|L-C|2024-03-01|2025-03-01|6|0|6")));
 
     QStringList todas;
     for (const auto& l : estoques.Lotes(cn.get(), QString(), QStringLiteral("000001")))
-        todas << l.CodEmpresa + QLatin1Char(' ') + l.CodLote;
+        todas << l.GetCodempresa() + QLatin1Char(' ') + l.GetCodlote();
     EXPECT_THAT(todas, ElementsAre(QStringLiteral("02 L-0"), QStringLiteral("01 L-A"), QStringLiteral("01 L-C")));
 }
 
@@ -87,9 +107,8 @@ TEST_F(EstoquesPesquisaProduto, QuantidadesAEntregarDosPedidosDeCompraAbertos)
         banco.executar(QStringLiteral("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, QUANTIDADE, QUANTENTREGUE, DT_ENTREGA) "
                                       "VALUES (%1)")
                            .arg(QLatin1String(i)));
-    EXPECT_THAT(estoques.QuantidadesCompradas(cn.get(), QStringLiteral("01"), QStringLiteral("000001")),
-                ElementsAre(TQtdCompradaPesquisa{QStringLiteral("000010"), QDateTime(QDate(2024, 6, 1), QTime(0, 0)), 8},
-                            TQtdCompradaPesquisa{QStringLiteral("000013"), QDateTime(QDate(2024, 8, 15), QTime(0, 0)), 1}));
+    EXPECT_THAT(textos(estoques.QuantidadesCompradas(cn.get(), QStringLiteral("01"), QStringLiteral("000001"))),
+                ElementsAre(QStringLiteral("000010|2024-06-01|8"), QStringLiteral("000013|2024-08-15|1")));
 }
 
 }  // namespace

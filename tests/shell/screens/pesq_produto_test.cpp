@@ -1,3 +1,4 @@
+#include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/colunas_pesquisa.h"
@@ -383,23 +384,42 @@ public:
         pedidos << QStringLiteral("filiais ") + CodProd + QLatin1Char(' ') + CodGrade;
         if (CodProd != QLatin1String("000001"))
             return {};
-        return {{QStringLiteral("00"), QStringLiteral("MATRIZ"), 1234.5, CodGrade, CodProd},
-                {QStringLiteral("01"), QStringLiteral("LOJA CENTRO"), -2, CodGrade, CodProd}};
+        auto filial = [&](const char* Codigo, const char* Nome, double Estoque) {
+            TEstoqueFilialPesquisa e;
+            e.SetCodempresa(QLatin1String(Codigo));
+            e.SetNomeempresa(QLatin1String(Nome));
+            e.SetEstoque(Estoque);
+            e.SetCodgrade(CodGrade);
+            e.SetCodprod(CodProd);
+            return e;
+        };
+        return {filial("00", "MATRIZ", 1234.5), filial("01", "LOJA CENTRO", -2)};
     }
     QList<TLotePesquisa> Lotes(TSQLConnection*, const QString& CodEmpresa, const QString& CodProd) override
     {
         pedidos << QStringLiteral("lotes [") + CodEmpresa + QStringLiteral("] ") + CodProd;
         if (CodProd != QLatin1String("000001"))
             return {};
-        return {{QStringLiteral("01"), QStringLiteral("L-A"), QDateTime(QDate(2024, 1, 10), QTime(0, 0)),
-                 QDateTime(QDate(2025, 1, 10), QTime(0, 0)), 11, 1, 10}};
+        TLotePesquisa l;
+        l.SetCodempresa(QStringLiteral("01"));
+        l.SetCodlote(QStringLiteral("L-A"));
+        l.SetDtFabricacao(QDateTime(QDate(2024, 1, 10), QTime(0, 0)));
+        l.SetDtValidade(datas::dataZero());
+        l.SetQuantidade(11);
+        l.SetQtdereservada(1);
+        l.SetDisponivel(10);
+        return {l};
     }
     QList<TQtdCompradaPesquisa> QuantidadesCompradas(TSQLConnection*, const QString& CodEmpresa, const QString& CodProd) override
     {
         pedidos << QStringLiteral("compras ") + CodEmpresa + QLatin1Char(' ') + CodProd;
         if (CodProd != QLatin1String("000001"))
             return {};
-        return {{QStringLiteral("000010"), QDateTime(QDate(2024, 6, 1), QTime(0, 0)), 8}};
+        TQtdCompradaPesquisa c;
+        c.SetNumerooc(QStringLiteral("000010"));
+        c.SetDtEntrega(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+        c.SetQuantidade(8);
+        return {c};
     }
     std::optional<double> EstoqueSegundaFilial(TSQLConnection*, const QString& FilialLogada, const QString& CodProd) override
     {
@@ -446,7 +466,7 @@ TEST_F(PesqProduto, EstoqueDasFiliaisLotesComprasESegundaFilial)
     EXPECT_EQ(linhaDaLista(filiais, 1)[2], QStringLiteral("-2,00"));
     ASSERT_EQ(lotes->rowCount(), 1);
     EXPECT_EQ(linhaDaLista(lotes, 0),
-              (QStringList{QStringLiteral("01"), QStringLiteral("L-A"), QStringLiteral("10/01/2024"), QStringLiteral("10/01/2025"),
+              (QStringList{QStringLiteral("01"), QStringLiteral("L-A"), QStringLiteral("10/01/2024"), QString(),
                            QStringLiteral("11,00"), QStringLiteral("1,00"), QStringLiteral("10,00")}));
     auto* painelCompras = w<QGroupBox>("pnlQtdComprada");
     EXPECT_TRUE(painelCompras->isVisible());
