@@ -111,6 +111,10 @@ QStringList FCamposOferecidos(TSQLConnection* Conexao, const QString& Tabela, in
     }
     if (t == QLatin1String("CLIENTE") || t == QLatin1String("COMBOCLIENTE"))
         return colunasOrdenadas(Conexao, QStringLiteral("CLIENTE")) << QStringLiteral("CIDADE");
+    if (t.contains(QLatin1String("MATERIAIS")))
+        return colunasOrdenadas(Conexao, QStringLiteral("MATERIAIS"))
+               << QStringLiteral("ESTOQUE") << QStringLiteral("PRECOCUSTO") << QStringLiteral("QUANTBLOQUEADA")
+               << QStringLiteral("PRECOMEDIO") << QStringLiteral("DESCGRUPO");
     if (t.contains(QLatin1String("COMBOFORNECE")))
         return QStringLiteral("NOME NOMEFANTASIA BAIRRO CEP CAMPOLIVRE1 CAMPOLIVRE2 CGCCPF CIDADE DESCTIPO CONTACX CONTATO "
                               "CTCTBRED ENDERECO ESTADO FAX FONE INSCEST PESSOA_FJ HOMEPAGE EMAIL ATIVO CODCLIENTE CELULAR")

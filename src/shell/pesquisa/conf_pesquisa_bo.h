@@ -32,8 +32,10 @@ void PGarantirLinha(TSQLConnection* Conexao, const QString& Tabela);
 // The columns a key offers, in query order: the product catalogue's names
 // for a key holding PRODUTO (the location named as ContEstoqueLocal says),
 // the customer's columns and CIDADE for CLIENTE and COMBOCLIENTE, the
-// supplier search's names for COMBOFORNECE, else the columns of the table
-// named by the key without "COMBO".
+// material's columns with the branch's stock and cost columns and the
+// group's description (DESCGRUPO) for a key holding MATERIAIS, the supplier
+// search's names for COMBOFORNECE, else the columns of the table named by
+// the key without "COMBO".
 QStringList FCamposOferecidos(TSQLConnection* Conexao, const QString& Tabela, int ContEstoqueLocal);
 
 }  // namespace confPesquisa

@@ -1,6 +1,7 @@
 #include "shell/screens/pesq_produto.h"
 
 #include "core/db/sql_connection.h"
+#include "core/datas/datas.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
@@ -10,6 +11,7 @@
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "params/paracad.h"
 #include "params/parafat.h"
@@ -23,19 +25,28 @@
 #include "shell/pesquisa/composicao_pesquisa_produto.h"
 #include "shell/pesquisa/conf_pesquisa_bo.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/pesquisa/estoques_pesquisa_produto.h"
+#include "shell/screens/conf_pesq.h"
 #include "shell/screens/frm_local_produto.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 TResultadoPesqProduto& ResultadoPesqProduto()
 {
@@ -58,6 +69,37 @@ QString arquivoConfiguracao()
 TParametrosBO* parametrosPesquisa()
 {
     return TParametrosBO::getInstancia(TFrmBasico::ConexaoPrincipal());
+}
+
+// Stock as the labels show it.
+QString textoEstoque(double Estoque)
+{
+    return formatoBR::numero(Estoque, 2, false);
+}
+
+QTableWidget* novaLista(QWidget* Pai, const char* Nome, const QStringList& Titulos)
+{
+    auto* t = new QTableWidget(0, static_cast<int>(Titulos.size()), Pai);
+    t->setObjectName(QLatin1String(Nome));
+    t->setHorizontalHeaderLabels(Titulos);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->hide();
+    return t;
+}
+
+void preencherLista(QTableWidget* Lista, const QList<QStringList>& Linhas)
+{
+    Lista->setRowCount(0);
+    Lista->setRowCount(static_cast<int>(Linhas.size()));
+    for (int l = 0; l < Linhas.size(); ++l)
+        for (int c = 0; c < Linhas.at(l).size() && c < Lista->columnCount(); ++c)
+            Lista->setItem(l, c, new QTableWidgetItem(Linhas.at(l).at(c)));
+}
+
+QString textoData(const QDateTime& Data)
+{
+    return Data.isValid() && !datas::ehDataZero(Data) ? formatoBR::data(Data.date()) : QString();
 }
 
 int lerTresEstados(const QString& Valor)
@@ -177,12 +219,45 @@ void TFPesqProduto::criarTela()
     grid_->setFont(QFont(QStringLiteral("Monospace")));
     grid_->DefinirDataSet(cdsProduto_);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { Finalizar(); });
+    auto* configurar = new QAction(QStringLiteral("Configurar Pesquisa"), grid_);
+    configurar->setObjectName(QStringLiteral("ConfigurarPesquisa"));
+    connect(configurar, &QAction::triggered, this, &TFPesqProduto::ConfigurarPesquisa);
+    grid_->addAction(configurar);
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     gridAplicacoes_ = new QListWidget(this);
     gridAplicacoes_->setObjectName(QStringLiteral("gridAplicacoes"));
     gridAplicacoes_->hide();
     meio->addWidget(grid_, 1);
     meio->addWidget(gridAplicacoes_);
     principal->addLayout(meio, 1);
+
+    pnlInferior_ = new QWidget(this);
+    pnlInferior_->setObjectName(QStringLiteral("pnlInferior"));
+    auto* inferior = new QHBoxLayout(pnlInferior_);
+    inferior->setContentsMargins(0, 0, 0, 0);
+    grdEstoqueFiliais_ = novaLista(pnlInferior_, "grdEstoqueFiliais",
+                                   {QStringLiteral("Filial"), QStringLiteral("Empresa"), QStringLiteral("Estoque"),
+                                    QStringLiteral("Grade"), QStringLiteral("Produto")});
+    grdLotes_ = novaLista(pnlInferior_, "grdLotes",
+                          {QStringLiteral("Filial"), QStringLiteral("Lote"), QStringLiteral("Fabricação"),
+                           QStringLiteral("Validade"), QStringLiteral("Quantidade"), QStringLiteral("Reservada"),
+                           QStringLiteral("Disponível")});
+    inferior->addWidget(grdEstoqueFiliais_);
+    inferior->addWidget(grdLotes_, 1);
+    grdEstoqueFiliais_->hide();
+    grdLotes_->hide();
+    pnlInferior_->setMaximumHeight(140);
+    pnlInferior_->hide();
+    principal->addWidget(pnlInferior_);
+
+    // The purchased quantities float over the grid's right edge.
+    pnlQtdComprada_ = new QGroupBox(QStringLiteral(" Quantidades compradas"), this);
+    pnlQtdComprada_->setObjectName(QStringLiteral("pnlQtdComprada"));
+    grdQtdComprada_ = novaLista(pnlQtdComprada_, "grdQtdComprada",
+                                {QStringLiteral("Núm. OC"), QStringLiteral("Data Entrega"), QStringLiteral("Quantidade")});
+    (new QVBoxLayout(pnlQtdComprada_))->addWidget(grdQtdComprada_);
+    pnlQtdComprada_->resize(300, 130);
+    pnlQtdComprada_->hide();
 
     auto* botoes = new QHBoxLayout;
     lblEstoque_ = new QLabel(QStringLiteral("Estoque:"), this);
@@ -195,6 +270,10 @@ void TFPesqProduto::criarTela()
         l->hide();
         botoes->addWidget(l);
     }
+    lblEstoqueSegundaFilial_ = new QLabel(this);
+    lblEstoqueSegundaFilial_->setObjectName(QStringLiteral("lblEstoqueSegundaFilial"));
+    lblEstoqueSegundaFilial_->hide();
+    botoes->addWidget(lblEstoqueSegundaFilial_);
     auto* legenda = new QGroupBox(QStringLiteral(" Legenda "), this);
     auto* legendaLayout = new QHBoxLayout(legenda);
     for (const auto& t : {QStringLiteral("Promocional"), QStringLiteral("Similar"), QStringLiteral("Similar/Promocional")})
@@ -235,7 +314,7 @@ void TFPesqProduto::criarTela()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
         const bool naGrade = novo == grid_;
         if (naGrade)
-            lblValorEstoque_->setText(QString::number(ultimoEstoque_, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+            lblValorEstoque_->setText(textoEstoque(ultimoEstoque_));
         for (QLabel* l : {lblEstoque_, lblValorEstoque_, lblGrade_, lblValorGrade_})
             l->setVisible(naGrade);
         if (naGrade) {
@@ -248,8 +327,10 @@ void TFPesqProduto::criarTela()
     // side arrows) starts a new search.
     for (int i : {0, 1})
         connect(rgProcurar_->Botao(i), &QRadioButton::toggled, this, [this](bool marcado) {
+            // After the key's own work, so the search field keeps the
+            // focus that Limpar gives it.
             if (marcado && UltimaTecla != 0 && UltimaTecla != VK_UP && UltimaTecla != 40)
-                Limpar();
+                QMetaObject::invokeMethod(this, &TFPesqProduto::Limpar, Qt::QueuedConnection);
         });
 }
 
@@ -266,6 +347,7 @@ void TFPesqProduto::lerConfiguracao()
     rgBloqueados_->SetItemIndex(lerTresEstados(ini.ReadString(kSecao, QStringLiteral("ProdutosBloqueados"), QStringLiteral("2"))));
     rgAtivos_->SetItemIndex(lerTresEstados(ini.ReadString(kSecao, QStringLiteral("ProdutosAtivos"), QStringLiteral("2"))));
     resize(ini.ReadInteger(kSecao, QStringLiteral("Width"), 930), ini.ReadInteger(kSecao, QStringLiteral("Height"), 476));
+    mostraSegundaFilial_ = ini.ReadString(kSecao, QStringLiteral("EstoqueSegundaFilial"), QStringLiteral("N")) == QLatin1String("S");
 }
 
 void TFPesqProduto::salvarConfiguracao()
@@ -310,6 +392,13 @@ void TFPesqProduto::ativar()
             rgProcurar_->Botao(i)->setEnabled(false);
         rgProcurar_->SetItemIndex(1);
     }
+    const auto parafat = parametrosPesquisa()->RetornaParafat();
+    const bool estoqueFiliais = FEstoqueTodasFiliais();
+    const bool lotes = parafat && parafat->GetControlelote() == QLatin1String("S");
+    grdEstoqueFiliais_->setVisible(estoqueFiliais);
+    grdLotes_->setVisible(lotes);
+    pnlInferior_->setVisible(estoqueFiliais || lotes);
+    lblEstoqueSegundaFilial_->setVisible(mostraSegundaFilial_);
     const bool filtros = MostraInativos && MostraFiltrosInativos;
     rgBloqueados_->setVisible(filtros);
     rgAtivos_->setVisible(filtros);
@@ -319,6 +408,7 @@ void TFPesqProduto::ativar()
 void TFPesqProduto::montarColunas()
 {
     PMontaColunasPesquisaDbx(ConexaoPrincipal(), grid_);
+    temColunaQtdComprada_.reset();
     const TIniFile ini(arquivoConfiguracao());
     for (int i = 0; i < grid_->QuantidadeColunas(); ++i)
         grid_->Coluna(i).Largura = ini.ReadInteger(QStringLiteral("DbGridPesquisaProd"), QStringLiteral("DbPesqProdCol%1").arg(i), 80);
@@ -342,6 +432,26 @@ void TFPesqProduto::montarColunas()
     } catch (const std::exception&) {
         decimais_ = 0;
     }
+}
+
+void TFPesqProduto::ConfigurarPesquisa()
+{
+    const QString usuario = ValoresLogin().UsuarioLogado;
+    if (usuario != QLatin1String("MESTRE") && usuario != QLatin1String("ADMIN")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa."));
+        return;
+    }
+    TabelaPesquisa() = confPesquisa::NormalizaChaveProduto(TabelaPesquisa());
+    tabela_ = TabelaPesquisa();
+    try {
+        TFConfPesq::Exibe();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+    cdsProduto_->Close();
+    montarColunas();
+    if (edtPesquisa_->isEnabled())
+        edtPesquisa_->setFocus();
 }
 
 void TFPesqProduto::titulosPreco()
@@ -477,6 +587,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
     pesquisou_ = true;
     PDecimaisColunasGrid(grid_, decimais_);
     PLarguraColunasData(grid_);
+    PAcertaCampoBlob(grid_);
     QApplication::restoreOverrideCursor();
 
     if (cdsProduto_->IsEmpty()) {
@@ -528,7 +639,12 @@ void TFPesqProduto::PAtualizaDetalhes()
         return;
     const QString codigo = campoAtual(QStringLiteral("CODPROD"));
     ultimoEstoque_ = dados_->EstoqueFilial(ValoresLogin().FilialLogada, codigo);
-    lblValorEstoque_->setText(QString::number(ultimoEstoque_, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    lblValorEstoque_->setText(textoEstoque(ultimoEstoque_));
+    if (mostraSegundaFilial_) {
+        const auto segunda = estoquesPesquisaProduto::atual()->EstoqueSegundaFilial(ConexaoPrincipal(),
+                                                                                    ValoresLogin().FilialLogada, codigo);
+        lblEstoqueSegundaFilial_->setText(segunda ? textoEstoque(*segunda) : QString());
+    }
     QString rotulo = QStringLiteral("0000 - Grade Padrão");
     if (cdsProduto_->FindField(QStringLiteral("CODGRADE")))
         rotulo = dados_->RotuloGrade(codigo, campoAtual(QStringLiteral("CODGRADE")));
@@ -541,6 +657,66 @@ void TFPesqProduto::PAtualizaDetalhes()
             imgFoto_->setPixmap(QPixmap::fromImage(foto).scaled(imgFoto_->size(), Qt::KeepAspectRatio));
     }
     PCompoeGridAplic(codigo);
+    PMostraQtdComprada(codigo);
+    if (FEstoqueTodasFiliais())
+        PCarregaEstoqueFiliais(codigo, rotulo.left(4));
+    if (!grdLotes_->isHidden())
+        PCarregaLotes(codigo);
+}
+
+bool TFPesqProduto::FEstoqueTodasFiliais() const
+{
+    const auto parapdv = parametrosPesquisa()->RetornaParapdv();
+    const auto parapesq = parametrosPesquisa()->RetornaParapesq();
+    return (parapdv && parapdv->GetEstoquetodasfiliais() == QLatin1String("S"))
+           || (parapesq && parapesq->GetEstoquefiliais() == QLatin1String("S"));
+}
+
+void TFPesqProduto::PMostraQtdComprada(const QString& CodProd)
+{
+    pnlQtdComprada_->hide();
+    if (!temColunaQtdComprada_)
+        temColunaQtdComprada_ = grid_->IndiceColuna(QStringLiteral("QUANTIDADECOMPRADA")) >= 0;
+    if (!*temColunaQtdComprada_)
+        return;
+    const auto compras =
+        estoquesPesquisaProduto::atual()->QuantidadesCompradas(ConexaoPrincipal(), ValoresLogin().FilialLogada, CodProd);
+    if (compras.isEmpty())
+        return;
+    QList<QStringList> linhas;
+    for (const auto& c : compras)
+        linhas << QStringList{c.GetNumerooc(), textoData(c.GetDtEntrega()), formatoBR::numero(c.GetQuantidade(), 2)};
+    preencherLista(grdQtdComprada_, linhas);
+    const QRect g = grid_->geometry();
+    pnlQtdComprada_->move(g.left() + g.width() - pnlQtdComprada_->width() - 16, g.top() + grid_->horizontalHeader()->height());
+    pnlQtdComprada_->show();
+    pnlQtdComprada_->raise();
+}
+
+void TFPesqProduto::PCarregaEstoqueFiliais(const QString& CodProd, const QString& CodGrade)
+{
+    QList<QStringList> linhas;
+    for (const auto& e : estoquesPesquisaProduto::atual()->EstoqueFiliais(ConexaoPrincipal(), CodProd, CodGrade))
+        linhas << QStringList{e.GetCodempresa(), e.GetNomeempresa(), formatoBR::numero(e.GetEstoque(), 2), e.GetCodgrade(),
+                              e.GetCodprod()};
+    preencherLista(grdEstoqueFiliais_, linhas);
+}
+
+void TFPesqProduto::PCarregaLotes(const QString& CodProd)
+{
+    const auto parapesq = parametrosPesquisa()->RetornaParapesq();
+    const bool todas = parapesq && parapesq->GetEstoquefiliais() == QLatin1String("S");
+    QList<QStringList> linhas;
+    for (const auto& l :
+         estoquesPesquisaProduto::atual()->Lotes(ConexaoPrincipal(), todas ? QString() : ValoresLogin().FilialLogada, CodProd))
+        linhas << QStringList{l.GetCodempresa(),
+                              l.GetCodlote(),
+                              textoData(l.GetDtFabricacao()),
+                              textoData(l.GetDtValidade()),
+                              formatoBR::numero(l.GetQuantidade(), 2),
+                              formatoBR::numero(l.GetQtdereservada(), 2),
+                              formatoBR::numero(l.GetDisponivel(), 2)};
+    preencherLista(grdLotes_, linhas);
 }
 
 void TFPesqProduto::PCompoeGridAplic(const QString& CodProd)
@@ -549,6 +725,78 @@ void TFPesqProduto::PCompoeGridAplic(const QString& CodProd)
     gridAplicacoes_->clear();
     gridAplicacoes_->addItems(aplicacoes);
     gridAplicacoes_->setVisible(!aplicacoes.isEmpty());
+}
+
+void TFPesqProduto::PAcertaCampoBlob(TGradePesquisa* Grid)
+{
+    TClientDataSet* ds = Grid->DataSet();
+    if (!ds)
+        return;
+    for (int i = 0; i < Grid->QuantidadeColunas(); ++i) {
+        TCampoMemoria* campo = ds->FindField(Grid->Coluna(i).Campo);
+        if (!campo || Grid->Coluna(i).Campo.isEmpty() || campo->DataType != db::TipoCampo::Memo)
+            continue;
+        Grid->Coluna(i).Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+        if (Grid->TituloColuna(i) == QLatin1String("OBSERVACAO"))
+            campo->OnGetText = &TFPesqProduto::PAcertaBlobGetText;
+    }
+    Grid->AtualizarColunas();
+}
+
+void TFPesqProduto::PAcertaBlobGetText(TCampoMemoria& Sender, QString& Text, bool)
+{
+    Text.clear();
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    QStringList linhas = Sender.AsString().split(quebra);
+    // A final line break closes the last line; it opens no other.
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    for (const QString& linha : linhas)
+        Text += linha.trimmed() + QLatin1Char(' ');
+}
+
+bool TFPesqProduto::gradeDeDados(const QWidget* Controle) const
+{
+    for (const QWidget* w = Controle; w && w != this; w = w->parentWidget())
+        if (w == grid_ || w == gridAplicacoes_ || w == grdEstoqueFiliais_ || w == grdLotes_ || w == grdQtdComprada_)
+            return true;
+    return false;
+}
+
+bool TFPesqProduto::PTrataRodaMouse(QObject* Objeto, QWheelEvent* Evento)
+{
+    QWidget* foco = focusWidget();
+    if (gradeDeDados(foco)) {
+        // Each notch is one row, as the arrow keys move it.
+        rodaAcumulada_ += Evento->angleDelta().y();
+        while (std::abs(rodaAcumulada_) >= 120) {
+            const bool paraBaixo = rodaAcumulada_ < 0;
+            rodaAcumulada_ += paraBaixo ? 120 : -120;
+            const int tecla = paraBaixo ? Qt::Key_Down : Qt::Key_Up;
+            QKeyEvent pressionada(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(foco, &pressionada);
+            QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(foco, &solta);
+        }
+        return true;
+    }
+    // A grid without the focus does not scroll under the wheel.
+    return gradeDeDados(static_cast<QWidget*>(Objeto));
+}
+
+bool TFPesqProduto::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() == QEvent::Wheel && Objeto->isWidgetType() && isAncestorOf(static_cast<QWidget*>(Objeto)))
+        return PTrataRodaMouse(Objeto, static_cast<QWheelEvent*>(Evento));
+    if (Objeto == edtCodAplic_ && Evento->type() == QEvent::KeyPress) {
+        // The application code takes digits only (Backspace included).
+        const QString texto = static_cast<QKeyEvent*>(Evento)->text();
+        if (texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit()) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return TFrmBasico::eventFilter(Objeto, Evento);
 }
 
 bool TFPesqProduto::FTemSimilar(const QString& CodProd)
@@ -613,6 +861,11 @@ void TFPesqProduto::Limpar()
         edtPesquisa_->setFocus();
         btLocalizacoes_->hide();
     }
+    // Nothing of the product that was listed stays beside the empty grid.
+    grdEstoqueFiliais_->setRowCount(0);
+    grdLotes_->setRowCount(0);
+    pnlQtdComprada_->hide();
+    lblEstoqueSegundaFilial_->clear();
     gridAplicacoes_->hide();
 }
 
@@ -649,10 +902,21 @@ bool TFPesqProduto::TeclaEnter(int& Tecla)
         grid_->setFocus();
         return true;
     }
-    if (foco == edtCodAplic_ && !edtCodAplic_->text().trimmed().isEmpty()) {
+    if (foco == edtCodAplic_) {
+        Tecla = 0;
+        if (edtCodAplic_->text().trimmed().isEmpty()) {
+            // No code typed: the clerk picks the application from the list.
+            cbAplicacao_->setFocus();
+            cbAplicacao_->setCurrentIndex(0);
+            cbAplicacao_->showPopup();
+            return true;
+        }
         const int i = cbAplicacao_->findData(FStrZero(edtCodAplic_->text(), 6));
         if (i >= 0)
             cbAplicacao_->setCurrentIndex(i);
+        edtCodAplic_->setText(cbAplicacao_->currentData().toString());
+        FocaProximo(true);
+        return true;
     }
     if (foco && rgEstoque_->isAncestorOf(foco)) {
         Tecla = 0;

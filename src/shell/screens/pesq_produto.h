@@ -7,11 +7,16 @@
 #include <memory>
 #include <optional>
 
+class IEstoquesPesquisaProduto;
 class QComboBox;
+class TCampoMemoria;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
+class QWheelEvent;
 class TClientDataSet;
 class TDadosPesquisaProduto;
 class TGradePesquisa;
@@ -69,11 +74,20 @@ public:
     TClientDataSet* Resultado() const { return cdsProduto_; }
     // Whether the current product has similar products (cached per code).
     bool FTemSimilar(const QString& CodProd);
+    // Memo columns of the grid left-aligned, the remark shown on one line.
+    void PAcertaCampoBlob(TGradePesquisa* Grid);
+    // The remark as the grid shows it: each of its lines trimmed and
+    // followed by one blank.
+    static void PAcertaBlobGetText(TCampoMemoria& Sender, QString& Text, bool DisplayText);
+    // The grid's pop-up entry: the search configuration dialog, for the
+    // administrators only; the grid is rebuilt from what it stored.
+    void ConfigurarPesquisa();
 
 protected:
     bool TeclaEnter(int& Tecla) override;
     bool TeclaEsc(int& Tecla) override;
     void showEvent(QShowEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
 
 private:
@@ -85,6 +99,10 @@ private:
     void PAtualizaDetalhes();
     void PChecaBtProdSim();
     void PCompoeGridAplic(const QString& CodProd);
+    void PMostraQtdComprada(const QString& CodProd);
+    void PCarregaEstoqueFiliais(const QString& CodProd, const QString& CodGrade);
+    void PCarregaLotes(const QString& CodProd);
+    bool FEstoqueTodasFiliais() const;
     void salvarConfiguracao();
     QString campoAtual(const QString& Campo) const;
     bool resultadoAberto() const;
@@ -92,6 +110,8 @@ private:
     void limparFoto();
     void visualizarLocalizacoes();
     QColor corLinha(int Linha);
+    bool gradeDeDados(const QWidget* Controle) const;
+    bool PTrataRodaMouse(QObject* Objeto, QWheelEvent* Evento);
 
     std::unique_ptr<TDadosPesquisaProduto> dados_;
     TClientDataSet* cdsProduto_;
@@ -117,6 +137,12 @@ private:
     QPushButton* btLimpar_;
     QPushButton* btFinalizar_;
     QPushButton* btSair_;
+    QWidget* pnlInferior_;
+    QTableWidget* grdEstoqueFiliais_;
+    QTableWidget* grdLotes_;
+    QGroupBox* pnlQtdComprada_;
+    QTableWidget* grdQtdComprada_;
+    QLabel* lblEstoqueSegundaFilial_;
 
     QString tabela_;
     int decimais_ = 0;
@@ -125,6 +151,14 @@ private:
     QString codigoAntesSimilares_;
     QHash<QString, QString> temSimilar_;
     double ultimoEstoque_ = 0;
+    // Whether the grid shows the purchased quantity, asked once per column
+    // layout.
+    std::optional<bool> temColunaQtdComprada_;
+    // The stock of a second branch beside the logged one's: an option of
+    // the installation's settings file, off unless asked for.
+    bool mostraSegundaFilial_ = false;
+    // Wheel movement not yet worth a whole notch (fine-grained wheels).
+    int rodaAcumulada_ = 0;
     bool ativado_ = false;
     bool pesquisou_ = false;
 };

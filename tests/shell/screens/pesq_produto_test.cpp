@@ -1,22 +1,34 @@
+#include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/colunas_pesquisa.h"
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
+#include "core/screens/dialogo_modal.h"
 #include "platform/ini_file.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
+#include "shell/pesquisa/estoques_pesquisa_produto.h"
+#include "shell/screens/conf_pesq.h"
 #include "shell/screens/pesq_produto.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tela_ativa.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -49,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        dialogoModal::definirExecutor({});
         TFrmBasico::DefinirConexaoPrincipal(nullptr);
         ValoresLogin() = TValoresLogin{};
         ResultadoPesqProduto() = {};
@@ -200,6 +213,309 @@ TEST_F(PesqProduto, SimilaresEVoltar)
     w<QPushButton>("btVoltar")->click();
     EXPECT_THAT(codigos(), ElementsAre(QStringLiteral("000001")));
     EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("PARAFUSO S"));
+    form->Sair();
+}
+
+TEST_F(PesqProduto, ConfigurarPesquisaSoParaOsAdministradores)
+{
+    QStringList abertos;
+    dialogoModal::definirExecutor([&](QDialog& d) {
+        auto* conf = qobject_cast<TFConfPesq*>(&d);
+        if (conf) {
+            abertos << conf->findChild<QLabel*>(QStringLiteral("lblTabela"))->text();
+            // The administrator adds the reference after the price.
+            auto* tabela = conf->findChild<QListWidget*>(QStringLiteral("lbCamposTabela"));
+            const auto referencia = tabela->findItems(QStringLiteral("REFERENCIA"), Qt::MatchExactly);
+            if (!referencia.isEmpty())
+                conf->PIncluiCampo(tabela->row(referencia.first()));
+            conf->Ok();
+        }
+        d.close();
+        return int(QDialog::Accepted);
+    });
+    ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
+    abrir();
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    auto* configurar = grade->findChild<QAction*>(QStringLiteral("ConfigurarPesquisa"));
+    ASSERT_TRUE(configurar);
+    EXPECT_TRUE(grade->actions().contains(configurar));
+    EXPECT_EQ(configurar->text(), QStringLiteral("Configurar Pesquisa"));
+    configurar->trigger();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa.")));
+    EXPECT_THAT(abertos, ::testing::IsEmpty());
+
+    ValoresLogin().UsuarioLogado = QStringLiteral("MESTRE");
+    digitarEBuscar(QStringLiteral("PORCA"));
+    TabelaPesquisa() = QStringLiteral("CLIENTE");
+    configurar->trigger();
+    EXPECT_THAT(abertos, ElementsAre(QStringLiteral("COMBOPRODUTO"))) << "the product search configures its own key";
+    EXPECT_FALSE(form->Resultado()->Active()) << "the result is closed, its columns changed";
+    EXPECT_EQ(grade->IndiceColuna(QStringLiteral("REFERENCIA")), 3);
+    EXPECT_EQ(form->focusWidget(), w<QLineEdit>("edtPesquisa"));
+    digitarEBuscar(QStringLiteral("PORCA"));
+    EXPECT_EQ(grade->TextoCelula(0, 3), QStringLiteral("REF-3"));
+
+    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+    configurar->trigger();
+    EXPECT_EQ(abertos.size(), 2);
+    EXPECT_EQ(dialogos.textos().size(), 1);
+    form->Sair();
+}
+
+TEST_F(PesqProduto, CodigoDaAplicacaoSoDigitosEListaQuandoEmBranco)
+{
+    banco.executar(QStringLiteral("INSERT INTO APLICACOES (CODAPLIC, APLICACAO) VALUES ('000001', 'MOTOR')"));
+    banco.executar(QStringLiteral("INSERT INTO APLICACOES (CODAPLIC, APLICACAO) VALUES ('000002', 'FREIO')"));
+    abrir();
+    auto* codigo = w<QLineEdit>("edtCodAplic");
+    auto* lista = w<QComboBox>("cbAplicacao");
+    EXPECT_EQ(codigo->text(), QStringLiteral("000000"));
+    codigo->setFocus();
+    codigo->clear();
+    QTest::keyClicks(codigo, QStringLiteral("a1-b 2"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("12"));
+    QTest::keyClick(codigo, Qt::Key_Backspace);
+    QTest::keyClick(codigo, Qt::Key_Backspace);
+    QTest::keyClicks(codigo, QStringLiteral("2"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("FREIO"));
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_EQ(codigo->text(), QStringLiteral("000002")) << "the code becomes the list's";
+    EXPECT_EQ(form->focusWidget(), lista);
+
+    // A blank code drops the list down on its first entry.
+    codigo->setFocus();
+    codigo->clear();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), lista);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    EXPECT_TRUE(lista->view()->isVisible());
+    lista->hidePopup();
+    form->Sair();
+}
+
+TEST_F(PesqProduto, RodaDoMouseMoveUmaLinhaPorPassoSoNaGradeComFoco)
+{
+    abrir();
+    digitarEBuscar(QString());
+    ASSERT_EQ(codigos().size(), 3);
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    auto rodar = [&](int Passo) {
+        const QPointF ponto(10, 10);
+        QWheelEvent roda(ponto, grade->viewport()->mapToGlobal(ponto), QPoint(), QPoint(0, Passo), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(grade->viewport(), &roda);
+    };
+    auto linha = [&] { return form->Resultado()->RecNo(); };
+    EXPECT_EQ(form->focusWidget(), grade);
+    rodar(-120);
+    EXPECT_EQ(linha(), 2) << "towards the user: one row down";
+    EXPECT_EQ(w<QLabel>("lblValorEstoque")->text(), QStringLiteral("3,50")) << "the row's details follow";
+    rodar(120);
+    EXPECT_EQ(linha(), 1);
+    rodar(-240);
+    EXPECT_EQ(linha(), 3);
+    rodar(60);
+    EXPECT_EQ(linha(), 3) << "half a notch moves nothing yet";
+    rodar(60);
+    EXPECT_EQ(linha(), 2);
+
+    w<QLineEdit>("edtPesquisa")->setFocus();
+    rodar(-120);
+    EXPECT_EQ(linha(), 2) << "the wheel does nothing to a grid without the focus";
+    EXPECT_EQ(grade->verticalScrollBar()->value(), 0);
+    form->Sair();
+}
+
+TEST_F(PesqProduto, ObservacaoNumaLinha)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET OBSERVACAO = 'LINHA 1  ' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
+                                  "'  LINHA 2' || ASCII_CHAR(10) WHERE CODPROD = '000003'"));
+    banco.executar(QStringLiteral("UPDATE CONFPESQUISA SET CAMPOS = 'CODPROD#DESCRICAO#OBSERVACAO#'"));
+    abrir();
+    digitarEBuscar(QStringLiteral("PORCA"));
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    const int coluna = grade->IndiceColuna(QStringLiteral("OBSERVACAO"));
+    ASSERT_GE(coluna, 0);
+    EXPECT_EQ(grade->TextoCelula(0, coluna), QStringLiteral("LINHA 1 LINHA 2 "));
+    EXPECT_EQ(grade->Coluna(coluna).Alinhamento, Qt::AlignLeft | Qt::AlignVCenter);
+    form->Sair();
+}
+
+TEST_F(PesqProduto, NomeOuReferenciaPeloTecladoLimpaAPesquisa)
+{
+    abrir();
+    auto* procurar = w<TRadioGroup>("rgProcurar");
+    auto aberto = [&] { return form->Resultado()->Active(); };
+
+    // Left from Descrição 3 (beside Referência) chooses Referência: a new
+    // search begins.
+    digitarEBuscar(QStringLiteral("PARAF"));
+    ASSERT_TRUE(aberto());
+    procurar->Botao(6)->setChecked(true);
+    procurar->Botao(6)->setFocus();
+    QTest::keyClick(procurar->Botao(6), Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(procurar->ItemIndex(), 1);
+    EXPECT_FALSE(aberto());
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QString());
+    EXPECT_EQ(form->focusWidget(), w<QLineEdit>("edtPesquisa"));
+
+    // Down onto Referência keeps the result, and so does the mouse on Nome.
+    procurar->Botao(0)->setChecked(true);
+    digitarEBuscar(QStringLiteral("PARAF"));
+    procurar->Botao(0)->setFocus();
+    QTest::keyClick(procurar->Botao(0), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(procurar->ItemIndex(), 1);
+    EXPECT_TRUE(aberto());
+    QTest::mouseClick(procurar->Botao(0), Qt::LeftButton, {}, QPoint(6, procurar->Botao(0)->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(procurar->ItemIndex(), 0);
+    EXPECT_TRUE(aberto());
+    EXPECT_EQ(w<QLineEdit>("edtPesquisa")->text(), QStringLiteral("PARAF"));
+    form->Sair();
+}
+
+// The stock and purchasing subsystems' answers, as they would register them.
+class EstoquesFalsos : public IEstoquesPesquisaProduto {
+public:
+    QList<TEstoqueFilialPesquisa> EstoqueFiliais(TSQLConnection*, const QString& CodProd, const QString& CodGrade) override
+    {
+        pedidos << QStringLiteral("filiais ") + CodProd + QLatin1Char(' ') + CodGrade;
+        if (CodProd != QLatin1String("000001"))
+            return {};
+        auto filial = [&](const char* Codigo, const char* Nome, double Estoque) {
+            TEstoqueFilialPesquisa e;
+            e.SetCodempresa(QLatin1String(Codigo));
+            e.SetNomeempresa(QLatin1String(Nome));
+            e.SetEstoque(Estoque);
+            e.SetCodgrade(CodGrade);
+            e.SetCodprod(CodProd);
+            return e;
+        };
+        return {filial("00", "MATRIZ", 1234.5), filial("01", "LOJA CENTRO", -2)};
+    }
+    QList<TLotePesquisa> Lotes(TSQLConnection*, const QString& CodEmpresa, const QString& CodProd) override
+    {
+        pedidos << QStringLiteral("lotes [") + CodEmpresa + QStringLiteral("] ") + CodProd;
+        if (CodProd != QLatin1String("000001"))
+            return {};
+        TLotePesquisa l;
+        l.SetCodempresa(QStringLiteral("01"));
+        l.SetCodlote(QStringLiteral("L-A"));
+        l.SetDtFabricacao(QDateTime(QDate(2024, 1, 10), QTime(0, 0)));
+        l.SetDtValidade(datas::dataZero());
+        l.SetQuantidade(11);
+        l.SetQtdereservada(1);
+        l.SetDisponivel(10);
+        return {l};
+    }
+    QList<TQtdCompradaPesquisa> QuantidadesCompradas(TSQLConnection*, const QString& CodEmpresa, const QString& CodProd) override
+    {
+        pedidos << QStringLiteral("compras ") + CodEmpresa + QLatin1Char(' ') + CodProd;
+        if (CodProd != QLatin1String("000001"))
+            return {};
+        TQtdCompradaPesquisa c;
+        c.SetNumerooc(QStringLiteral("000010"));
+        c.SetDtEntrega(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+        c.SetQuantidade(8);
+        return {c};
+    }
+    std::optional<double> EstoqueSegundaFilial(TSQLConnection*, const QString& FilialLogada, const QString& CodProd) override
+    {
+        pedidos << QStringLiteral("segunda ") + FilialLogada + QLatin1Char(' ') + CodProd;
+        return CodProd == QLatin1String("000001") ? std::optional<double>(4) : std::nullopt;
+    }
+    QStringList pedidos;
+};
+
+QStringList linhaDaLista(QTableWidget* Lista, int Linha)
+{
+    QStringList r;
+    for (int c = 0; c < Lista->columnCount(); ++c)
+        r << (Lista->item(Linha, c) ? Lista->item(Linha, c)->text() : QString());
+    return r;
+}
+
+TEST_F(PesqProduto, EstoqueDasFiliaisLotesComprasESegundaFilial)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPESQ SET ESTOQUEFILIAIS = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'S'"));
+    banco.executar(QStringLiteral("UPDATE CONFPESQUISA SET CAMPOS = 'CODPROD#DESCRICAO#QUANTIDADECOMPRADA#'"));
+    TIniFile(banco.pasta().arquivo(QStringLiteral("Quenvar.ini")))
+        .WriteString(QStringLiteral("FPesqProduto"), QStringLiteral("EstoqueSegundaFilial"), QStringLiteral("S"));
+    EstoquesFalsos estoques;
+    estoquesPesquisaProduto::registrar(&estoques);
+    abrir();
+    auto* filiais = w<QTableWidget>("grdEstoqueFiliais");
+    auto* lotes = w<QTableWidget>("grdLotes");
+    auto* compras = w<QTableWidget>("grdQtdComprada");
+    EXPECT_TRUE(w<QWidget>("pnlInferior")->isVisible());
+    EXPECT_TRUE(filiais->isVisible());
+    EXPECT_TRUE(lotes->isVisible());
+    EXPECT_FALSE(w<QGroupBox>("pnlQtdComprada")->isVisible());
+
+    digitarEBuscar(QStringLiteral("PARAF"));
+    EXPECT_THAT(estoques.pedidos,
+                ::testing::IsSupersetOf({QStringLiteral("segunda 01 000001"), QStringLiteral("compras 01 000001"),
+                                         QStringLiteral("filiais 000001 0000"), QStringLiteral("lotes [] 000001")}))
+        << "with the stock of every branch shown, the lots of every branch are listed";
+    ASSERT_EQ(filiais->rowCount(), 2);
+    EXPECT_EQ(linhaDaLista(filiais, 0), (QStringList{QStringLiteral("00"), QStringLiteral("MATRIZ"), QStringLiteral("1.234,50"),
+                                                     QStringLiteral("0000"), QStringLiteral("000001")}));
+    EXPECT_EQ(linhaDaLista(filiais, 1)[2], QStringLiteral("-2,00"));
+    ASSERT_EQ(lotes->rowCount(), 1);
+    EXPECT_EQ(linhaDaLista(lotes, 0),
+              (QStringList{QStringLiteral("01"), QStringLiteral("L-A"), QStringLiteral("10/01/2024"), QString(),
+                           QStringLiteral("11,00"), QStringLiteral("1,00"), QStringLiteral("10,00")}));
+    auto* painelCompras = w<QGroupBox>("pnlQtdComprada");
+    EXPECT_TRUE(painelCompras->isVisible());
+    ASSERT_EQ(compras->rowCount(), 1);
+    EXPECT_EQ(linhaDaLista(compras, 0), (QStringList{QStringLiteral("000010"), QStringLiteral("01/06/2024"), QStringLiteral("8,00")}));
+    auto* grade = w<TGradePesquisa>("DbGridPesquisaProd");
+    EXPECT_EQ(painelCompras->geometry().right() + 1, grade->geometry().right() + 1 - 16) << "at the grid's right edge";
+    EXPECT_EQ(w<QLabel>("lblEstoqueSegundaFilial")->text(), QStringLiteral("4,00"));
+
+    // A product with nothing on order hides the panel; its lists are empty.
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_FALSE(painelCompras->isVisible());
+    EXPECT_EQ(filiais->rowCount(), 0);
+    EXPECT_EQ(lotes->rowCount(), 0);
+    EXPECT_EQ(w<QLabel>("lblEstoqueSegundaFilial")->text(), QString());
+
+    QTest::keyClick(grade, Qt::Key_Up);
+    EXPECT_EQ(filiais->rowCount(), 2);
+    w<QPushButton>("btLimpar")->click();
+    EXPECT_EQ(filiais->rowCount(), 0);
+    EXPECT_EQ(lotes->rowCount(), 0);
+    EXPECT_FALSE(painelCompras->isVisible());
+    form->Sair();
+    estoquesPesquisaProduto::registrar(nullptr);
+}
+
+TEST_F(PesqProduto, LotesDaFilialSemEstoqueDasFiliaisNemCompras)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'S'"));
+    EstoquesFalsos estoques;
+    estoquesPesquisaProduto::registrar(&estoques);
+    abrir();
+    EXPECT_TRUE(w<QWidget>("pnlInferior")->isVisible());
+    EXPECT_FALSE(w<QTableWidget>("grdEstoqueFiliais")->isVisible());
+    EXPECT_TRUE(w<QTableWidget>("grdLotes")->isVisible());
+    EXPECT_FALSE(w<QLabel>("lblEstoqueSegundaFilial")->isVisible()) << "the second branch is off unless asked for";
+    digitarEBuscar(QStringLiteral("PARAFUSO S"));
+    estoques.pedidos.removeDuplicates();
+    EXPECT_THAT(estoques.pedidos, ElementsAre(QStringLiteral("lotes [01] 000001")))
+        << "no purchased-quantity column: no purchase orders read";
+    EXPECT_EQ(w<QTableWidget>("grdLotes")->rowCount(), 1);
+    form->Sair();
+    estoquesPesquisaProduto::registrar(nullptr);
+
+    // Neither lots nor the stock of every branch: no bottom panel.
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'N'"));
+    QApplication::processEvents();
+    abrir();
+    EXPECT_FALSE(w<QWidget>("pnlInferior")->isVisible());
     form->Sair();
 }
 
