@@ -67,6 +67,51 @@ bool TCompprodDaoImpl::Atualizar(const TCompprod& Compprod)
     }
 }
 
+std::unique_ptr<TCompprod> TCompprodDaoImpl::RetornaPrimeiroCompprod(const QString& CodProd,
+                                                                     const QString& CodEmpresa)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"),
+                                 {{QStringLiteral("CODPROD"), CodProd}, {QStringLiteral("CODEMPRESA"), CodEmpresa}}),
+                    QStringLiteral("CODGRADE"));
+}
+
+QStringList TCompprodDaoImpl::RetornaFiliaisDoProduto(const QString& CodProd)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT DISTINCT CODEMPRESA FROM COMPPROD WHERE CODPROD = :CODPROD "
+                                           "ORDER BY CODEMPRESA"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODPROD"), CodProd}}));
+    QStringList filiais;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        filiais << q.Fields(0).AsString();
+    q.Close();
+    return filiais;
+}
+
+bool TCompprodDaoImpl::AtualizarCustoCalculado(const TCompprod& Compprod)
+{
+    static const QStringList colunas{
+        QStringLiteral("DATACUSTOCALC"), QStringLiteral("PRECOCUSTO"),     QStringLiteral("PRECONF"),
+        QStringLiteral("DESCONTOPERC"),  QStringLiteral("DESCONTOVLR"),    QStringLiteral("ALIQIPI"),
+        QStringLiteral("OUTRASDESPESAS"), QStringLiteral("OUTRASDESPESASPERC"), QStringLiteral("FRETEPERC"),
+        QStringLiteral("FRETEVLR"),      QStringLiteral("ICMSFRETEPERC"),  QStringLiteral("FINANCEIRO"),
+        QStringLiteral("CONDICOES"),     QStringLiteral("DIFICMS")};
+    try {
+        exigirFinitos(Mapeamento(), Compprod);
+        QStringList atribuicoes;
+        for (const QString& c : colunas)
+            atribuicoes << c + QStringLiteral(" = :") + c;
+        TSQLQuery& q = Consulta(QStringLiteral("UPDATE COMPPROD SET ") + atribuicoes.join(QStringLiteral(", "))
+                                + QStringLiteral(" WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"
+                                                 " AND CODGRADE = :CODGRADE"));
+        db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Compprod);
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        Falhar(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da %1.\rMotivo: ").arg(kDao), e);
+    }
+}
+
 bool TCompprodDaoImpl::AtualizarPrecoCusto(const QString& CodProd, const QString& CodGrade,
                                            const QString& CodEmpresa, double PrecoCusto)
 {
