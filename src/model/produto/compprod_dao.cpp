@@ -1,17 +1,16 @@
 #include "model/produto/compprod_dao.h"
 
 #include "core/datas/relogio.h"
-#include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "model/produto/falha_produto.h"
 #include "model/produto/prodgrade_dao.h"
 #include "params/paracad.h"
 #include "params/parametros_bo.h"
 
 #include <cmath>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -20,25 +19,8 @@ namespace {
 const QString kDao = QStringLiteral("TCompprodDaoImpl");
 const QString kSemGrade = QStringLiteral("0000");
 
-// Raises the failure with the text in front of it; a database error goes on
-// as one, with its codes, for callers that react to them.
-[[noreturn]] void falha(const QString& Texto, const std::exception& Causa)
-{
-    if (const auto* erro = dynamic_cast<const db::EDatabaseError*>(&Causa))
-        throw db::EDatabaseError(Texto + erro->Message(), erro->SqlCode(), erro->GdsCodes(), erro->Sql());
-    throw Exception(Texto + MensagemDe(Causa));
-}
-
-// The same, with the cause's class name after its text.
-[[noreturn]] void falhaComClasse(const QString& Texto, const std::exception& Causa)
-{
-    const auto* nossa = dynamic_cast<const EMovanta*>(&Causa);
-    const QString classe = QString::fromLatin1(nossa ? nossa->ClassName() : typeid(Causa).name());
-    const QString sufixo = QLatin1Char('\r') + classe;
-    if (const auto* erro = dynamic_cast<const db::EDatabaseError*>(&Causa))
-        throw db::EDatabaseError(Texto + erro->Message() + sufixo, erro->SqlCode(), erro->GdsCodes(), erro->Sql());
-    throw Exception(Texto + MensagemDe(Causa) + sufixo);
-}
+using produto::Falhar;
+using produto::FalharComClasse;
 
 // A quantity or cost that is no number (a division by zero upstream) is
 // never stored.
@@ -81,7 +63,52 @@ bool TCompprodDaoImpl::Atualizar(const TCompprod& Compprod)
         exigirFinitos(Mapeamento(), Compprod);
         return AtualizarModelo(&Compprod) > 0;
     } catch (const std::exception& e) {
-        falha(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da %1.\rMotivo: ").arg(kDao), e);
+        Falhar(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da %1.\rMotivo: ").arg(kDao), e);
+    }
+}
+
+std::unique_ptr<TCompprod> TCompprodDaoImpl::RetornaPrimeiroCompprod(const QString& CodProd,
+                                                                     const QString& CodEmpresa)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"),
+                                 {{QStringLiteral("CODPROD"), CodProd}, {QStringLiteral("CODEMPRESA"), CodEmpresa}}),
+                    QStringLiteral("CODGRADE"));
+}
+
+QStringList TCompprodDaoImpl::RetornaFiliaisDoProduto(const QString& CodProd)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT DISTINCT CODEMPRESA FROM COMPPROD WHERE CODPROD = :CODPROD "
+                                           "ORDER BY CODEMPRESA"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODPROD"), CodProd}}));
+    QStringList filiais;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        filiais << q.Fields(0).AsString();
+    q.Close();
+    return filiais;
+}
+
+bool TCompprodDaoImpl::AtualizarCustoCalculado(const TCompprod& Compprod)
+{
+    static const QStringList colunas{
+        QStringLiteral("DATACUSTOCALC"), QStringLiteral("PRECOCUSTO"),     QStringLiteral("PRECONF"),
+        QStringLiteral("DESCONTOPERC"),  QStringLiteral("DESCONTOVLR"),    QStringLiteral("ALIQIPI"),
+        QStringLiteral("OUTRASDESPESAS"), QStringLiteral("OUTRASDESPESASPERC"), QStringLiteral("FRETEPERC"),
+        QStringLiteral("FRETEVLR"),      QStringLiteral("ICMSFRETEPERC"),  QStringLiteral("FINANCEIRO"),
+        QStringLiteral("CONDICOES"),     QStringLiteral("DIFICMS")};
+    try {
+        exigirFinitos(Mapeamento(), Compprod);
+        QStringList atribuicoes;
+        for (const QString& c : colunas)
+            atribuicoes << c + QStringLiteral(" = :") + c;
+        TSQLQuery& q = Consulta(QStringLiteral("UPDATE COMPPROD SET ") + atribuicoes.join(QStringLiteral(", "))
+                                + QStringLiteral(" WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"
+                                                 " AND CODGRADE = :CODGRADE"));
+        db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Compprod);
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        Falhar(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da %1.\rMotivo: ").arg(kDao), e);
     }
 }
 
@@ -104,7 +131,7 @@ bool TCompprodDaoImpl::AtualizarPrecoCusto(const QString& CodProd, const QString
         q.ExecSQL();
         return q.RowsAffected() > 0;
     } catch (const std::exception& e) {
-        falha(QStringLiteral("Ocorreu um erro ao tentar atualizar o preco de custo na %1.\rMotivo: ").arg(kDao), e);
+        Falhar(QStringLiteral("Ocorreu um erro ao tentar atualizar o preco de custo na %1.\rMotivo: ").arg(kDao), e);
     }
 }
 
@@ -139,7 +166,7 @@ bool TCompprodDaoImpl::AtualizarPrecosCusto(const QString& CodProd, const QStrin
     try {
         return gravarPrecosCusto(CodProd, CodEmpresa, PrecoCusto, PorProdutoBaixa) > 0;
     } catch (const std::exception& e) {
-        falhaComClasse(QStringLiteral("Houve um erro ao atualizar os preços de custo.\r"), e);
+        FalharComClasse(QStringLiteral("Houve um erro ao atualizar os preços de custo.\r"), e);
     }
 }
 
@@ -193,7 +220,7 @@ bool TCompprodDaoImpl::RecalcularCustoBase(const QString& CodProd, const QString
                 resultado = gravarPrecosCusto(c.produto, c.empresa, c.valor, false) > 0;
         });
     } catch (const std::exception& e) {
-        falhaComClasse(QStringLiteral("Houve um erro ao atualizar os preços de custo.\r"), e);
+        FalharComClasse(QStringLiteral("Houve um erro ao atualizar os preços de custo.\r"), e);
     }
     return resultado;
 }
@@ -220,7 +247,7 @@ std::unique_ptr<TColCompprod> TCompprodDaoImpl::RetornaCompprodsFilial(const QSt
         }
         return linhas;
     } catch (const std::exception& e) {
-        falha(QStringLiteral("Erro ao buscar coleção de compprod.\r"), e);
+        Falhar(QStringLiteral("Erro ao buscar coleção de compprod.\r"), e);
     }
 }
 
@@ -238,7 +265,7 @@ std::unique_ptr<TColCompprod> TCompprodDaoImpl::RetornaEstoquesPorFilial(const Q
             return nullptr;
         return lista;
     } catch (const std::exception& e) {
-        falha(QStringLiteral("Erro ao buscar coleção de compprod.\r"), e);
+        Falhar(QStringLiteral("Erro ao buscar coleção de compprod.\r"), e);
     }
 }
 
@@ -253,7 +280,7 @@ bool TCompprodDaoImpl::MarcarInternoIntegracao(const QString& CodProd, const QSt
             .ExecSQL();
         return true;
     } catch (const std::exception& e) {
-        falhaComClasse(
+        FalharComClasse(
             QStringLiteral("Houve um erro ao atualizar o produto como interno para Integração Tributária.\r"), e);
     }
 }

@@ -4,6 +4,7 @@
 #include "model/produto/compprod.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TSQLConnection;
@@ -30,6 +31,18 @@ public:
     // and grade; true when the row exists. Raises "Ocorreu um erro ao tentar
     // atualizar os dados da TCompprodDaoImpl.\rMotivo: " and the cause.
     bool Atualizar(const TCompprod& Compprod);
+    // The product's row in the branch of the lowest grade code ("0000" for
+    // a product without grade), or nullptr.
+    std::unique_ptr<TCompprod> RetornaPrimeiroCompprod(const QString& CodProd, const QString& CodEmpresa);
+    // The branches where the product has rows, in code order.
+    QStringList RetornaFiliaisDoProduto(const QString& CodProd);
+    // Writes the cost calculation of the row keyed by the object's product,
+    // branch and grade: the day of the calculation, the cost and the
+    // invoice figures it came from (price, discounts, IPI, other expenses,
+    // freight, ICMS on freight, financial charge, conditions, ICMS
+    // difference); nothing else of the row. True when the row exists.
+    // Raises as Atualizar.
+    bool AtualizarCustoCalculado(const TCompprod& Compprod);
     // Sets the cost, as given, on the product's rows, only those of the
     // grade and branch when given; true when a row changed. Raises
     // "Ocorreu um erro ao tentar atualizar o preco de custo na

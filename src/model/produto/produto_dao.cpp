@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "model/produto/falha_produto.h"
 #include "model/impostos/clasfisc.h"
 #include "model/impostos/clasfisc_dao.h"
 #include "model/produto/precofilial_dao.h"
@@ -52,11 +53,14 @@ bool ehSim(const QString& Marca)
     return Marca == QLatin1String("S");
 }
 
-// The columns of the short form, from one product into another.
-void copiarResumo(const TProduto& De, TProduto& Para)
+// The columns of the short form, from one product into another; a list
+// leaves the product type out.
+void copiarResumo(const TProduto& De, TProduto& Para, bool ComTipoProduto = true)
 {
     const QMetaObject& mo = TProduto::staticMetaObject;
     for (const QString& n : ColunasResumidas) {
+        if (!ComTipoProduto && n == QLatin1String("CODTIPOPRODUTO"))
+            continue;
         for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
             const QMetaProperty p = mo.property(i);
             if (QString::fromLatin1(p.name()).compare(n, Qt::CaseInsensitive) == 0) {
@@ -308,7 +312,7 @@ std::unique_ptr<TProduto> TProdutoDaoImpl::RetornaProduto(const QString& Codigo,
     return produto;
 }
 
-void TProdutoDaoImpl::anexar(TProduto& Produto, const Busca& b)
+void TProdutoDaoImpl::anexar(TProduto& Produto, const Busca& b, bool DaLista)
 {
     const QString codprod = Produto.GetCodprod();
     if (!b.codempresa.isEmpty()) {
@@ -321,22 +325,217 @@ void TProdutoDaoImpl::anexar(TProduto& Produto, const Busca& b)
             detalheDao_ = std::make_unique<TProdutodetalheDao>(connection_);
         Produto.SetProdutodetalhe(detalheDao_->RetornaProdutodetalhe(codprod));
     }
-    if (!produnidDao_)
-        produnidDao_ = std::make_unique<TProdunidDao>(connection_);
-    // Units kept without branch may hold an empty or a NULL branch.
-    Produto.SetProdunids(produnidDao_->RetornaProdunids(
-        TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
-                     {{QStringLiteral("CODPROD"), codprod},
-                      {QStringLiteral("CODEMPRESA"), b.precoPorFilial ? b.codempresa : QString()}})));
+    if (!DaLista) {
+        if (!produnidDao_)
+            produnidDao_ = std::make_unique<TProdunidDao>(connection_);
+        // Units kept without branch may hold an empty or a NULL branch.
+        Produto.SetProdunids(produnidDao_->RetornaProdunids(
+            TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
+                         {{QStringLiteral("CODPROD"), codprod},
+                          {QStringLiteral("CODEMPRESA"), b.precoPorFilial ? b.codempresa : QString()}})));
+    }
     if (!precosEspeciaisDao_)
         precosEspeciaisDao_ = std::make_unique<TPrecosespeciaisDao>(connection_);
     const QDateTime dia(TSessao::getInstancia()->RetornaDataMovimento().date(), QTime(0, 0));
     Produto.SetPrecosEspeciais(precosEspeciaisDao_->RetornaPrecosespeciais(
         TCondicaoSQL(QStringLiteral(" Where Codprod      = :CODPROD\r   And Datainicial <= :DIA\r   And Datafinal   >= :DIA\r"),
                      {{QStringLiteral("CODPROD"), codprod}, {QStringLiteral("DIA"), dia}})));
-    if (!Produto.GetCodclasfis().isEmpty()) {
+    if (!DaLista && !Produto.GetCodclasfis().isEmpty()) {
         if (!clasfiscDao_)
             clasfiscDao_ = std::make_unique<TClasfiscDao>(connection_);
         Produto.SetClasfisc(clasfiscDao_->RetornarClasfisc(Produto.GetCodclasfis()));
+    }
+}
+
+std::unique_ptr<TColProduto> TProdutoDaoImpl::RetornaProdutos(const TCondicaoSQL& Where, const QString& Codempresa,
+                                                              bool CarregaDetalhe, bool Resumido)
+{
+    Busca b;
+    b.codempresa = Codempresa;
+    b.carregaDetalhe = CarregaDetalhe;
+    if (const auto parafat = TParametrosBO::getInstancia()->RetornaParafat())
+        b.precoPorFilial = ehSim(parafat->GetPrecoporfilial());
+    QString sql = QStringLiteral(" Select Produto.*, csosn_prod.codcsosn as csosn, NULL as CodGradePesquisa"
+                                 " from PRODUTO left join CSOSN_PROD on csosn_prod.codprod = produto.codprod"
+                                 " and csosn_prod.padrao = 1");
+    if (!Where.Texto.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + Where.Texto;
+    TSQLQuery q(connection_);
+    q.SQL() << sql;
+    for (const auto& [nome, valor] : Where.Parametros)
+        q.ParamByName(nome).Value = valor;
+    q.Open();
+    if (q.IsEmpty())
+        return nullptr;
+    auto lista = std::make_unique<TColProduto>();
+    const db::TLeitorModelo leitor(Mapeamento(), q);
+    for (; !q.Eof(); q.Next()) {
+        auto produto = std::make_unique<TProduto>();
+        if (Resumido) {
+            TProduto lido;
+            leitor.Ler(&lido);
+            copiarResumo(lido, *produto, false);
+        } else {
+            leitor.Ler(produto.get());
+        }
+        produto->SetCsosn(q.FieldByName(QStringLiteral("CSOSN")).AsString());
+        produto->AtualizarTipoEstoque();
+        if (!Resumido)
+            anexar(*produto, b, true);
+        lista->Add(produto.release());
+    }
+    return lista;
+}
+
+bool TProdutoDaoImpl::AtualizaProduto(const TProduto& Produto)
+{
+    try {
+        QStringList atribuicoes;
+        for (const db::ColunaModelo* c : Mapeamento().Gravaveis(connection_, Tabela())) {
+            if (c->nomeMaiusculo != QLatin1String("CODPROD"))
+                atribuicoes << c->nomeMaiusculo + QStringLiteral(" = :") + c->nomeMaiusculo;
+        }
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral("UPDATE Produto SET ") + atribuicoes.join(QStringLiteral(", "))
+                       + QStringLiteral(" Where CODPROD = :CODPROD ");
+        db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Produto);
+        // The row's version keeps its milliseconds.
+        const QDateTime versao = Produto.GetVersion();
+        if (versao.isValid() && versao.time().msec() != 0)
+            q.ParamByName(QStringLiteral("VERSION")).SetAsDateTime(versao);
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        produto::Falhar(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados do produto %1. Motivo: ")
+                            .arg(Produto.GetCodprod()),
+                        e);
+    }
+}
+
+uint8_t TProdutoDaoImpl::RetornaTipoEstoque(const TProduto& Produto)
+{
+    return TProduto::CalcularTipoEstoque(Produto.GetControleserie(), Produto.GetControlelote(), Produto.GetGrade());
+}
+
+uint8_t TProdutoDaoImpl::RetornaTipoEstoquePorCodigo(const QString& Codprod)
+{
+    try {
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral(" SELECT CONTROLESERIE, CONTROLELOTE, GRADE FROM PRODUTO    WHERE PRODUTO.CODPROD = :CODPROD");
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        if (q.IsEmpty())
+            return TProduto::EstoqueSimples;
+        return TProduto::CalcularTipoEstoque(q.FieldByName(QStringLiteral("CONTROLESERIE")).AsString(),
+                                             q.FieldByName(QStringLiteral("CONTROLELOTE")).AsString(),
+                                             q.FieldByName(QStringLiteral("GRADE")).AsInteger());
+    } catch (const std::exception& e) {
+        produto::Falhar(QStringLiteral("Ocorreu um erro ao buscar tipo do estoque: Motivo: "), e);
+    }
+}
+
+void TProdutoDaoImpl::RetornaDescricao(const QString& Codprod, QString& Descricao)
+{
+    Descricao.clear();
+    try {
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral(" Select Produto.Descricao From Produto Where CodProd = :CODPROD");
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        if (!q.IsEmpty())
+            Descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    } catch (const std::exception& e) {
+        produto::FalharComClasse({}, e);
+    }
+}
+
+int TProdutoDaoImpl::RetornaMaiorCodigo()
+{
+    TSQLQuery q(connection_);
+    q.SQL() << QStringLiteral(" SELECT MAX(CODPROD) FROM PRODUTO   WHERE CODPROD NOT LIKE 'P%'       AND CODPROD NOT LIKE 'S%'   ");
+    q.Open();
+    const QString maior = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    if (maior.isEmpty())
+        return 0;
+    bool ok = false;
+    const int valor = maior.trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(maior));
+    return valor;
+}
+
+void TProdutoDaoImpl::RetornaProximoCodigo(QString& Codigo)
+{
+    Codigo = QStringLiteral("000001");
+    try {
+        // The first all-digit code whose successor is free, in code order.
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral("SELECT FIRST 1 CAST(P.CODPROD AS INTEGER) + 1 AS PROXIMO FROM PRODUTO P"
+                                  " WHERE P.CODPROD SIMILAR TO '[0-9]+' AND NOT EXISTS (SELECT 1 FROM PRODUTO S"
+                                  " WHERE S.CODPROD SIMILAR TO '[0-9]+'"
+                                  " AND CAST(S.CODPROD AS INTEGER) = CAST(P.CODPROD AS INTEGER) + 1)"
+                                  " ORDER BY P.CODPROD");
+        q.Open();
+        if (!q.IsEmpty())
+            Codigo = TFuncoes::PreencherZerosEsquerda(q.FieldByName(QStringLiteral("PROXIMO")).AsString(), 6);
+    } catch (const std::exception& e) {
+        produto::Falhar(
+            QStringLiteral("Ocorreu um erro ao tentar buscar o próximo código de produto disponível. Motivo: "), e);
+    }
+}
+
+bool TProdutoDaoImpl::VerificaProdutoBaixa(const QString& Codprod, const QString& Tipo)
+{
+    try {
+        const QString tipo = Tipo.trimmed();
+        TSQLQuery q(connection_);
+        if (tipo == QLatin1String("Filho"))
+            q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE CODPRODBAIXA = :CODPROD");
+        else if (tipo == QLatin1String("Pai"))
+            q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE CODPROD = :CODPROD"
+                                      " AND COALESCE(CODPRODBAIXA, '') <> ''");
+        else
+            throw Exception(QStringLiteral("SQL não informado."));
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        return q.Fields(0).AsInteger() > 0;
+    } catch (const std::exception& e) {
+        produto::FalharComClasse({}, e);
+    }
+}
+
+bool TProdutoDaoImpl::MarcaEmUso(int IdMarca)
+{
+    if (IdMarca == 0)
+        return false;
+    try {
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE ID_MARCA = :IDMARCA");
+        q.ParamByName(QStringLiteral("IDMARCA")).SetAsInteger(IdMarca);
+        q.Open();
+        return q.Fields(0).AsInteger() > 0;
+    } catch (const std::exception& e) {
+        produto::FalharComClasse(
+            QStringLiteral("Houve um erro ao verificar se a marca está sendo usada em algum produto.\r"), e);
+    }
+}
+
+double TProdutoDaoImpl::RetornaPrecoColuna(const QString& Codprod, const QString& Coluna)
+{
+    if (Codprod.trimmed().isEmpty() || Coluna.trimmed().isEmpty())
+        return 0;
+    try {
+        // The column is the caller's: only a column of the table.
+        const QString coluna = Coluna.trimmed().toUpper();
+        if (!connection_->ColunasDaTabela(Tabela()).contains(coluna))
+            throw Exception(QStringLiteral("Campo %1 inexistente na tabela PRODUTO.").arg(Coluna));
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral(" SELECT ") + coluna + QStringLiteral(" FROM PRODUTO ")
+                << QStringLiteral("  WHERE CODPROD = :CODPROD");
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    } catch (const std::exception& e) {
+        produto::Falhar(QStringLiteral("Falha consultar preço da multipla unidade do produto."), e);
     }
 }

@@ -4,6 +4,7 @@
 #include "model/produto/produto.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class TClasfiscDao;
@@ -28,6 +29,11 @@ class TSQLConnection;
 //
 // The search's column names come from the branch's settings and are checked
 // against the table; every value is bound.
+//
+// The other operations run one statement each: lists by a condition, the
+// whole row written back, the stock kind, the description, the highest and
+// the next free code (generic "P" and "S" codes are outside the numbering),
+// the write-off relations, whether a brand is in use and one price column.
 class TProdutoDaoImpl : public db::TDaoModelo<TProduto> {
 public:
     explicit TProdutoDaoImpl(TSQLConnection* Connection);
@@ -37,6 +43,42 @@ public:
                                              bool CarregaDetalhe = false, bool SomenteCodigo = false,
                                              bool Resumido = false, bool SemBuscaPorCodigo = false,
                                              bool SemProdutoGenerico = false);
+
+    // The products of the condition (internal callers only: SQL text with
+    // named parameters and their values; empty: every product), each with
+    // its default CSOSN, in the server's order; nullptr when none. The full
+    // form reads every column as stored (no conversion defaults) and adds
+    // the branch's prices (Codempresa given), the detail (CarregaDetalhe)
+    // and the special prices of the movement date; the short form reads the
+    // short columns only. Database errors reach the caller unchanged.
+    std::unique_ptr<TColProduto> RetornaProdutos(const TCondicaoSQL& Where, const QString& Codempresa,
+                                                 bool CarregaDetalhe, bool Resumido);
+    // Writes every column of the product's row; false when no row has its
+    // code. Raises "Ocorreu um erro ao tentar atualizar os dados do produto
+    // <code>. Motivo: " and the cause.
+    bool AtualizaProduto(const TProduto& Produto);
+    uint8_t RetornaTipoEstoque(const TProduto& Produto);
+    // From the stored control columns; 2 for a missing product. Raises
+    // "Ocorreu um erro ao buscar tipo do estoque: Motivo: " and the cause.
+    uint8_t RetornaTipoEstoquePorCodigo(const QString& Codprod);
+    // Empty when the product does not exist. A failure goes on with its
+    // class name after a carriage return.
+    void RetornaDescricao(const QString& Codprod, QString& Descricao);
+    // The greatest code outside the generic ones, as a number; 0 when none.
+    int RetornaMaiorCodigo();
+    // The number after the first all-digit code whose successor is free,
+    // six digits; "000001" without all-digit codes. Raises "Ocorreu um erro
+    // ao tentar buscar o próximo código de produto disponível. Motivo: "
+    // and the cause.
+    void RetornaProximoCodigo(QString& Codigo);
+    // "Filho": another product writes its stock off from this one; "Pai":
+    // this one writes its stock off from another. Any other kind fails.
+    bool VerificaProdutoBaixa(const QString& Codprod, const QString& Tipo);
+    // Whether a product names the brand; false for 0 without reading.
+    bool MarcaEmUso(int IdMarca);
+    // The product's value of a price column (a column of the table); 0 for
+    // a blank argument or a missing product.
+    double RetornaPrecoColuna(const QString& Codprod, const QString& Coluna);
 
 private:
     struct Busca;
@@ -59,7 +101,9 @@ private:
     std::unique_ptr<TProduto> tentarCampo(const Busca& b, const QString& Campo, bool ComoCodigo);
     QString filtroDaFilial(const Busca& b) const;
     QString colunasCompletas();
-    void anexar(TProduto& Produto, const Busca& b);
+    // The rows a full lookup attaches; a list leaves the units and the
+    // classification out.
+    void anexar(TProduto& Produto, const Busca& b, bool DaLista = false);
 
     TSQLConnection* connection_;
     std::unique_ptr<TPrecofilialDaoImpl> precofilialDao_;

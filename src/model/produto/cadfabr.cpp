@@ -1,0 +1,1 @@
+#include "model/produto/cadfabr.h"
