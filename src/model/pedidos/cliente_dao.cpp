@@ -10,7 +10,7 @@
 
 namespace {
 
-TCondicaoSQL doCliente(const QString& Codcliente)
+TCondicaoSQL doClienteCompclie(const QString& Codcliente)
 {
     return TCondicaoSQL(QStringLiteral("CODCLIENTE = :CODCLIENTE"), {{QStringLiteral("CODCLIENTE"), Codcliente}});
 }
@@ -24,7 +24,7 @@ TCompclieDao::TCompclieDao(TCustomConnection* Conexao)
 
 std::unique_ptr<TCompclie> TCompclieDao::RetornaCompclie(const QString& Codcliente)
 {
-    std::unique_ptr<TCompclie> compclie = Primeiro(doCliente(Codcliente));
+    std::unique_ptr<TCompclie> compclie = Primeiro(doClienteCompclie(Codcliente));
     if (compclie && Conexao()->ColunasDaTabela(Tabela()).contains(QStringLiteral("CODCIDADENFE")))
         compclie->Cidadenfe = TCidadesDao(Conexao()).Busca(compclie->GetCodcidadenfe());
     return compclie;
@@ -70,7 +70,7 @@ TEstadosDao& TClienteDao::estados()
 
 std::unique_ptr<TCliente> TClienteDao::RetornaCliente(const QString& Codcliente)
 {
-    std::unique_ptr<TCliente> cliente = Primeiro(doCliente(Codcliente));
+    std::unique_ptr<TCliente> cliente = Primeiro(doClienteCompclie(Codcliente));
     if (cliente)
         CarregaRelacionados(*cliente);
     return cliente;
@@ -108,7 +108,7 @@ bool TClienteDao::PossuiCreditos(const QString& Codcliente)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 CREDITOS.DOCUMENTO FROM CREDITOS "
                                            "WHERE CREDITOS.CODCLIENTE = :CODCLIENTE"),
-                            doCliente(Codcliente));
+                            doClienteCompclie(Codcliente));
     q.Open();
     const bool existe = !q.IsEmpty();
     q.Close();
