@@ -3,6 +3,7 @@
 #include "core/db/coluna_modelo.h"
 #include "core/db/mapeamento.h"
 #include "core/db/objeto_rtti.h"
+#include "core/negocio/tipo_documento_pedido.h"
 #include "model/pedidos/tipos_pedido.h"
 
 #include <QDateTime>
@@ -123,7 +124,7 @@ class TPedidoc {
     MOVANTA_COLUNA(int, Status_Pre_Venda2, 0)
     MOVANTA_COLUNA(int, Senha_Vendedor_Informada, 0)
     MOVANTA_COLUNA(int, Lancamento_Saida_DavPv, 0)
-    MOVANTA_COLUNA(pedidos::TTipoDocumentoPedido, TipoDocumentoPedido, pedidos::tdNenhum)
+    MOVANTA_COLUNA(tiposPedido::TTipoDocumentoPedido, TipoDocumentoPedido, tiposPedido::tdNenhum)
     MOVANTA_COLUNA(int, DestinoPedido, 0)
     MOVANTA_COLUNA(QString, Prioridadeentrega, {})
     MOVANTA_COLUNA(QString, Versao, {})
@@ -264,7 +265,7 @@ struct TPedidoImportador {
     QString Tipopedido;
     QString Codpedido;
     QString Codcliente;
-    int TipoDocumentoPedido = pedidos::tdNenhum;
+    int TipoDocumentoPedido = tiposPedido::tdNenhum;
 };
 
 // Who holds an order open.

@@ -78,7 +78,7 @@ TEST_F(Pedidoc, IdaEVoltaPelaTabela)
     p.SetTipopedido(QStringLiteral("55"));
     p.SetCodpedido(QStringLiteral("00000123"));
     p.SetId_davpv(QStringLiteral("1"));
-    p.SetTipoDocumentoPedido(pedidos::tdNFCe);
+    p.SetTipoDocumentoPedido(tiposPedido::tdNFCe);
     p.SetTipoDesconto(pedidos::dPercentual);
     p.SetDatapedido(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
     p.SetDescontoperc(2.5);
@@ -99,7 +99,7 @@ TEST_F(Pedidoc, IdaEVoltaPelaTabela)
     EXPECT_EQ(lido->GetCodempresa(), QStringLiteral("01"));
     EXPECT_EQ(lido->GetCodvendedor(), QStringLiteral("0003"));
     EXPECT_EQ(lido->GetCodtvenda(), QStringLiteral("0001"));
-    EXPECT_EQ(lido->GetTipoDocumentoPedido(), pedidos::tdNFCe);
+    EXPECT_EQ(lido->GetTipoDocumentoPedido(), tiposPedido::tdNFCe);
     EXPECT_EQ(lido->GetTipoDesconto(), pedidos::dPercentual);
     EXPECT_EQ(lido->GetDatapedido(), p.GetDatapedido());
     EXPECT_EQ(lido->GetDatafatura(), datas::dataZero());
