@@ -326,7 +326,7 @@ void TMapeamento::Vincular(const ColunaModelo& c, const void* Modelo, TParam& p)
 }
 
 TLeitorModelo::TLeitorModelo(const TMapeamento& Mapeamento, TSQLQuery& Query, ColunaAusente Ausente)
-    : query_(&Query)
+    : mapeamento_(&Mapeamento), query_(&Query)
 {
     campos_.reserve(Mapeamento.Colunas().size());
     for (const ColunaModelo& c : Mapeamento.Colunas()) {
@@ -336,6 +336,12 @@ TLeitorModelo::TLeitorModelo(const TMapeamento& Mapeamento, TSQLQuery& Query, Co
         else if (Ausente == ColunaAusente::ExigirTodas || (Ausente == ColunaAusente::Erro && !c.nova))
             Query.FieldByName(c.nomeMaiusculo);  // raises the query's own "not found", named as the catalogue names it
     }
+}
+
+void TMapeamento::Limpar(void* Modelo) const
+{
+    for (const ColunaModelo& c : colunas_)
+        Ler(c, Modelo, QVariant());
 }
 
 void TLeitorModelo::Ler(void* Modelo) const

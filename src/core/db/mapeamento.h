@@ -4,6 +4,7 @@
 #include <QMetaProperty>
 #include <QString>
 #include <QVariant>
+#include <type_traits>
 #include <vector>
 
 class TCustomConnection;
@@ -35,6 +36,15 @@ class TSQLQuery;
 //   QByteArray a binary blob
 // Properties holding objects (pointers, lists) are no columns.
 namespace db {
+
+// The tag of the constructor of a model that rows build "without its
+// constructor": a class that declares `explicit M(db::SemConstrutor)` gets,
+// for each row read, an object made through that constructor (which creates
+// none of the linked objects the ordinary constructor does) with every
+// column cleared as a NULL column reads (texts empty, numbers 0, flags
+// false, dates the zero date, enumerations their first value) before the
+// row's columns are set; the ordinary constructor's defaults play no part.
+struct SemConstrutor {};
 
 enum class TipoColunaModelo { Texto, Inteiro, Inteiro64, Real, Logico, Enumeracao, DataHora, Data, Bytes };
 
@@ -68,6 +78,9 @@ public:
     // the newer ones only where the table has them on that connection.
     std::vector<const ColunaModelo*> Gravaveis(TCustomConnection* Conexao, const QString& Tabela) const;
 
+    // Every column of the model cleared as a NULL column reads.
+    void Limpar(void* Modelo) const;
+
     // One column's value from a query's value, into the model.
     static void Ler(const ColunaModelo& Coluna, void* Modelo, const QVariant& Valor);
     // One column's value from the model, into a statement parameter.
@@ -97,12 +110,20 @@ public:
     // The query's current row into the model.
     void Ler(void* Modelo) const;
     // A new model of the current row (the class's default values where the
-    // result has no column); the caller owns it.
+    // result has no column; for a class read without its constructor, see
+    // SemConstrutor, the cleared values); the caller owns it.
     template <class M>
     M* Novo() const
     {
-        auto* m = new M();
+        M* m;
+        if constexpr (std::is_constructible_v<M, SemConstrutor>) {
+            m = new M(SemConstrutor{});
+        } else {
+            m = new M();
+        }
         try {
+            if constexpr (std::is_constructible_v<M, SemConstrutor>)
+                mapeamento_->Limpar(m);
             Ler(m);
         } catch (...) {
             delete m;
@@ -112,6 +133,7 @@ public:
     }
 
 private:
+    const TMapeamento* mapeamento_;
     TSQLQuery* query_;
     std::vector<std::pair<const ColunaModelo*, int>> campos_;  // column and its result position
 };

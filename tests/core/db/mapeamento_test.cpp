@@ -38,6 +38,29 @@ class TNotaComFatoErrado {
     MOVANTA_COLUNA_F(int, Id, 0, "novo")
 };
 
+// A note whose rows are built without its constructor: its defaults and the
+// object it lends are a new note's only.
+class TNotaCrua {
+    Q_GADGET
+    MOVANTA_COLUNA(int, Id, 0)
+    MOVANTA_COLUNA_F(QString, Cliente, QStringLiteral("CONSUMIDOR"), "coluna=CODCLIENTE")
+    MOVANTA_COLUNA(int, Lida, 1)
+    MOVANTA_COLUNA(QDateTime, Lancamento, QDateTime(QDate(2024, 1, 1), QTime(0, 0)))
+public:
+    TNotaCrua() : Anexo(std::make_shared<int>(7)) {}
+    explicit TNotaCrua(db::SemConstrutor) {}
+    std::shared_ptr<int> Anexo;
+};
+
+class TNotasCruasDao : public db::TDaoModelo<TNotaCrua> {
+public:
+    explicit TNotasCruasDao(TSQLConnection* c) : TDaoModelo(c, QStringLiteral("NOTA_TESTE"), {QStringLiteral("ID")}) {}
+    std::unique_ptr<TNotaCrua> Busca(int Id)
+    {
+        return Primeiro(TCondicaoSQL(QStringLiteral("ID = :ID"), {{QStringLiteral("ID"), Id}}));
+    }
+};
+
 class TNotasDao : public db::TDaoModelo<TNotaTeste> {
 public:
     explicit TNotasDao(TSQLConnection* c) : TDaoModelo(c, QStringLiteral("NOTA_TESTE"), {QStringLiteral("ID")}) {}
@@ -171,6 +194,24 @@ TEST_F(Mapeamento, DaoDeDeclaracaoLeAlteraGravaEExclui)
     EXPECT_FALSE(dao.Busca(50));
     EXPECT_EQ(dao.ExcluiDoCliente(QStringLiteral("A")), 2);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM NOTA_TESTE")).toInt(), 1);
+}
+
+TEST_F(Mapeamento, ModeloLidoSemConstrutorTemSoOQueALinhaDa)
+{
+    banco.executar(QStringLiteral("INSERT INTO NOTA_TESTE (ID, CODCLIENTE) VALUES (1, NULL)"));
+    TNotasCruasDao dao(cn.get());
+    const auto lida = dao.Busca(1);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->GetId(), 1);
+    EXPECT_EQ(lida->GetCliente(), QString());  // NULL: empty, not the new note's default
+    EXPECT_EQ(lida->GetLida(), 0);
+    EXPECT_EQ(lida->GetLancamento(), datas::dataZero());
+    EXPECT_FALSE(lida->Anexo);
+
+    const TNotaCrua nova;
+    EXPECT_EQ(nova.GetCliente(), QStringLiteral("CONSUMIDOR"));
+    EXPECT_EQ(nova.GetLida(), 1);
+    EXPECT_TRUE(nova.Anexo);
 }
 
 TEST_F(Mapeamento, LeitorExigeAsColunasQueNaoSaoNovas)

@@ -1,0 +1,14 @@
+#include "model/pedidos/falha_dao.h"
+
+#include "core/funcoes/excecao.h"
+
+namespace pedidos {
+
+void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa)
+{
+    throw Exception(QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: ")
+                        .arg(QLatin1String(Acao), QLatin1String(Dao))
+                    + MensagemDe(Causa));
+}
+
+}  // namespace pedidos

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace pedidos {
+
+// What a DAO of the orders raises when a write fails: "Ocorreu um erro ao
+// tentar <Acao> os dados da <Dao>." + carriage return + "Motivo: " + the
+// cause's text. Acao is "inserir", "atualizar" or "apagar".
+[[noreturn]] void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa);
+
+}  // namespace pedidos

@@ -1,0 +1,1 @@
+#include "model/pedidos/pedidoi_veiculo.h"
