@@ -155,8 +155,11 @@ QString TProdutoDaoImpl::SqlPorCodigoBarrasGrade()
 
 QString TProdutoDaoImpl::SqlPorCodigoBarrasUnidade(bool DaFilial)
 {
+    // Only rows with a unit can match the unit's barcode, so the join is an
+    // inner one: the server then starts from the barcode's index instead of
+    // reading every product.
     return QStringLiteral("Select PRODUNID.CODBARRA, PRODUTO.*, NULL AS CODGRADEPESQUISA From Produto "
-                          "Left Join Produnid On (Produnid.CodProd = Produto.CodProd)  Where ") +
+                          "Inner Join Produnid On (Produnid.CodProd = Produto.CodProd)  Where ") +
            (DaFilial ? QStringLiteral("PRODUNID.CODBARRA = %1 And PRODUNID.CODEMPRESA = :CodEmpr")
                      : QStringLiteral("CodBarra = %1"))
                .arg(Valor);

@@ -1,0 +1,161 @@
+// The product lookup over a catalogue of 100,000 products with 300,000
+// grades and 100,000 unit barcodes: the median time of one RetornaProduto
+// by product code, by a unit's barcode and by a grade's barcode, each with
+// the branch's rows attached as the order screens ask for them.
+//
+//   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench-release --target produto_bench
+//   build-bench-release/bench/produto_bench
+#include "access/sessao.h"
+#include "core/conexao/conexao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "dbupgrade/construtor_banco.h"
+#include "model/produto/produto.h"
+#include "model/produto/produto_dao.h"
+#include "params/parametros_bo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kProdutos = 100000;
+constexpr int kGradesPorProduto = 3;
+constexpr int kChamadas = 1000;
+
+QString codigo(int i)
+{
+    return QString::number(i).rightJustified(6, QLatin1Char('0'));
+}
+QString barrasDaUnidade(int i)
+{
+    return QStringLiteral("789%1").arg(i, 10, 10, QLatin1Char('0'));
+}
+QString barrasDaGrade(int i, int g)
+{
+    return QStringLiteral("GR%1%2").arg(i, 8, 10, QLatin1Char('0')).arg(g);
+}
+
+void executar(TSQLConnection& cn, const QString& sql)
+{
+    TSQLQuery q(&cn);
+    q.SQL() << sql;
+    q.ExecSQL();
+}
+
+// Every row in one transaction through one prepared statement per table.
+void gerarCatalogo(TSQLConnection& cn)
+{
+    TSQLQuery produto(&cn);
+    produto.SQL() << QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO, GRADE, UNIDADESAIDA, CODCLASFIS) "
+        "VALUES (:COD, :DESCR, :REF, :PRECO, 1, 'UN', '0001')");
+    TSQLQuery grade(&cn);
+    grade.SQL() << QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, CODBARRA) VALUES (:COD, :GRADE, 'S', :BARRA)");
+    TSQLQuery unidade(&cn);
+    unidade.SQL() << QStringLiteral(
+        "INSERT INTO PRODUNID (CODPROD, UNIDADE, CODEMPRESA, CODBARRA, FATORCONVERSAO, MULTDIVIDE) "
+        "VALUES (:COD, 'CX', '', :BARRA, 12, 'M')");
+    cn.StartTransaction({});
+    for (int i = 1; i <= kProdutos; ++i) {
+        const QString cod = codigo(i);
+        produto.ParamByName(QStringLiteral("COD")).SetAsString(cod);
+        produto.ParamByName(QStringLiteral("DESCR")).SetAsString(QStringLiteral("PRODUTO %1").arg(i));
+        produto.ParamByName(QStringLiteral("REF")).SetAsString(QStringLiteral("REF%1").arg(i));
+        produto.ParamByName(QStringLiteral("PRECO")).SetAsFloat(1 + i % 100);
+        produto.ExecSQL();
+        for (int g = 1; g <= kGradesPorProduto; ++g) {
+            grade.ParamByName(QStringLiteral("COD")).SetAsString(cod);
+            grade.ParamByName(QStringLiteral("GRADE")).SetAsString(QStringLiteral("01%1").arg(g, 2, 10, QLatin1Char('0')));
+            grade.ParamByName(QStringLiteral("BARRA")).SetAsString(barrasDaGrade(i, g));
+            grade.ExecSQL();
+        }
+        unidade.ParamByName(QStringLiteral("COD")).SetAsString(cod);
+        unidade.ParamByName(QStringLiteral("BARRA")).SetAsString(barrasDaUnidade(i));
+        unidade.ExecSQL();
+    }
+    cn.Commit({});
+    executar(cn, QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('0001', '09012100')"));
+    // The selectivity of the indexes as a restored database has it.
+    TSQLQuery indices(&cn);
+    indices.SQL() << QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES "
+                                    "WHERE RDB$RELATION_NAME IN ('PRODUTO', 'PRODGRADE', 'PRODUNID')");
+    QStringList nomes;
+    for (indices.Open(); !indices.Eof(); indices.Next())
+        nomes << indices.Fields(0).AsString();
+    indices.Close();
+    for (const QString& nome : nomes)
+        executar(cn, QStringLiteral("SET STATISTICS INDEX ") + nome);
+}
+
+// Median milliseconds of one call, over calls with random products; checks
+// that each call finds the product it was given.
+double mediana(const std::function<QString(int)>& Procurado, const std::function<std::unique_ptr<TProduto>(const QString&)>& Busca)
+{
+    std::vector<double> tempos;
+    tempos.reserve(kChamadas);
+    QElapsedTimer relogio;
+    for (int n = 0; n < kChamadas; ++n) {
+        const int i = 1 + static_cast<int>(QRandomGenerator::global()->bounded(kProdutos));
+        const QString valor = Procurado(i);
+        relogio.start();
+        const auto p = Busca(valor);
+        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+        if (TProduto::CodprodDe(p.get()) != codigo(i)) {
+            std::fprintf(stderr, "'%s' não achou o produto %s\n", qPrintable(valor), qPrintable(codigo(i)));
+            std::exit(1);
+        }
+    }
+    std::nth_element(tempos.begin(), tempos.begin() + kChamadas / 2, tempos.end());
+    return tempos[kChamadas / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("PRODUTO.FDB"));
+    ConstruirBancoNovo(caminho);
+    // The business layer's own connection, the session and the parameters
+    // open on the same database.
+    qputenv("CAMINHOBANCOMOVANTA", caminho.toLocal8Bit());
+    qputenv("USUARIOBANCOMOVANTA", "SYSDBA");
+    qputenv("SENHABANCOMOVANTA", "masterkey");
+    qputenv("MOVANTA_HOME", pasta.path().toLocal8Bit());
+    TParametrosBO::DefinirConexaoPrograma([] { return TConexao::getInstancia()->GetConexao(); });
+
+    TSQLConnection cn;
+    cn.Params << QStringLiteral("Database=") + caminho << QStringLiteral("User_Name=SYSDBA");
+    cn.Open();
+    QElapsedTimer relogio;
+    relogio.start();
+    gerarCatalogo(cn);
+    std::printf("catálogo: %d produtos, %d grades, %d unidades em %.1f s\n", kProdutos, kProdutos * kGradesPorProduto,
+                kProdutos, relogio.nsecsElapsed() / 1e9);
+    std::fflush(stdout);
+
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    TProdutoDaoImpl dao(&cn);
+    const auto busca = [&](const QString& v) { return dao.RetornaProduto(v, QStringLiteral("01"), true); };
+    std::printf("RetornaProduto, mediana de %d chamadas:\n", kChamadas);
+    std::printf("  pelo código:                    %8.3f ms\n", mediana(codigo, busca));
+    std::fflush(stdout);
+    std::printf("  pelo código de barras da unidade: %6.3f ms\n", mediana(barrasDaUnidade, busca));
+    std::fflush(stdout);
+    std::printf("  pelo código de barras da grade: %8.3f ms\n", mediana([](int i) { return barrasDaGrade(i, 2); }, busca));
+
+    TSessao::destruirInstancia();
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::DefinirConexaoPrograma({});
+    TConexao::destruirInstancia();
+    return 0;
+}
