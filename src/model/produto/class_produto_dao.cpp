@@ -290,9 +290,11 @@ bool TClassProdutoDAO::pesquisaCodBarraGrade(Busca& b, const QString& Texto)
     const QString texto = Texto.toUpper();
     if (texto.trimmed().isEmpty())
         return false;
+    // Product codes are digits or upper-case letters: only the grade code
+    // needs upper-casing, the form the index of product and grade codes has.
     const QString condicao =
         QStringLiteral("(Upper(ProdGrade.CodBarra) = %1 "
-                       "Or Upper(Cast(ProdGrade.CodProd || ProdGrade.CodGrade As Varchar(20))) = %1)")
+                       "Or Cast((ProdGrade.CodProd || Upper(ProdGrade.CodGrade)) As Varchar(50)) = %1)")
             .arg(kTexto);
     const QString sql =
         QStringLiteral("Select ProdGrade.CodProd, ProdGrade.CodGrade, Produto.Descricao As DescricaoProduto, "
@@ -341,8 +343,10 @@ bool TClassProdutoDAO::pesquisaCodBarraUnidade(Busca& b, const QString& Texto)
     const bool porFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
     TSQLQuery& q = abrir(b,
                          QStringLiteral("Select ") + kColunasProduto +
+                             // Only products with a unit can match: the server starts from
+                             // the barcode's index.
                              QStringLiteral(", Produnid.CodBarra From Produto "
-                                            "Left Join Produnid On (Produnid.CodProd = Produto.CodProd) "
+                                            "Inner Join Produnid On (Produnid.CodProd = Produto.CodProd) "
                                             "Where Upper(Produnid.CodBarra) = ") +
                              kTexto +
                              (porFilial ? QStringLiteral(" And Produnid.CodEmpresa = :CODEMPRESA")
