@@ -5,32 +5,22 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/fornece_dao.h"
+#include "model/produto/screens/linha_frame.h"
 #include "model/produto/screens/pesquisa_fornecedor.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 TFreFornecedor::TFreFornecedor(QWidget* Pai) : QWidget(Pai)
 {
     setObjectName(QStringLiteral("FreFornecedor"));
     resize(547, 21);
-    lbFornec = new QLabel(QStringLiteral("Fornecedor:"), this);
-    lbFornec->setObjectName(QStringLiteral("lbFornec"));
-    edCodFornec = new QLineEdit(this);
-    edCodFornec->setObjectName(QStringLiteral("edCodFornec"));
-    edCodFornec->setMaxLength(14);
-    edMostraFornec = new QLineEdit(this);
-    edMostraFornec->setObjectName(QStringLiteral("edMostraFornec"));
-    edMostraFornec->setEnabled(false);
-    edMostraFornec->setProperty("Tag", 99);
-    auto* linha = new QHBoxLayout(this);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->addWidget(lbFornec);
-    linha->addWidget(edCodFornec, 1);
-    linha->addWidget(edMostraFornec, 4);
+    const TLinhaFrame linha =
+        MontarLinhaFrame(this, "lbFornec", QStringLiteral("Fornecedor:"), "edCodFornec", 14, "edMostraFornec");
+    lbFornec = linha.Rotulo;
+    edCodFornec = linha.Codigo;
+    edMostraFornec = linha.Descricao;
     edCodFornec->installEventFilter(this);
     connect(edCodFornec, &QLineEdit::textChanged, this, [this] { edCodFornecChange(); });
 }
@@ -40,14 +30,7 @@ void TFreFornecedor::Configura(TCustomConnection* Conexao, QAbstractButton* Bota
 {
     SetConexao(Conexao);
     validaDesativado_ = obrigatorio_ = Valida;
-    botaoFoco_ = BotaoFoco;
-    if (!botaoFoco_) {
-        auto* proprio = new QPushButton(this);
-        proprio->setObjectName(QStringLiteral("BotaoFoco"));
-        proprio->setFixedSize(0, 0);
-        proprio->setFocusPolicy(Qt::NoFocus);
-        botaoFoco_ = proprio;
-    }
+    botaoFoco_ = BotaoFocoDoFrame(this, BotaoFoco);
     permiteMaximizar_ = PermiteMaximizar;
     key_ = Key;
 }

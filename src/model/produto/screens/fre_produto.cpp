@@ -7,6 +7,7 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/class_produto_dao.h"
+#include "model/produto/screens/linha_frame.h"
 #include "model/produto/screens/pesq_referencia.h"
 #include "params/parametros_bo.h"
 #include "params/parapesq.h"
@@ -14,11 +15,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 
 using classproduto::TClassProdutoBase;
 using classproduto::TClassProdutoDAO;
@@ -27,20 +26,10 @@ TFreProduto::TFreProduto(QWidget* Pai) : QWidget(Pai)
 {
     setObjectName(QStringLiteral("FreProduto"));
     resize(546, 22);
-    lbProd = new QLabel(QStringLiteral("Produto:"), this);
-    lbProd->setObjectName(QStringLiteral("lbProd"));
-    edCodProd = new QLineEdit(this);
-    edCodProd->setObjectName(QStringLiteral("edCodProd"));
-    edCodProd->setMaxLength(20);
-    edMostraProd = new QLineEdit(this);
-    edMostraProd->setObjectName(QStringLiteral("edMostraProd"));
-    edMostraProd->setEnabled(false);
-    edMostraProd->setProperty("Tag", 99);
-    auto* linha = new QHBoxLayout(this);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->addWidget(lbProd);
-    linha->addWidget(edCodProd, 1);
-    linha->addWidget(edMostraProd, 4);
+    const TLinhaFrame linha = MontarLinhaFrame(this, "lbProd", QStringLiteral("Produto:"), "edCodProd", 20, "edMostraProd");
+    lbProd = linha.Rotulo;
+    edCodProd = linha.Codigo;
+    edMostraProd = linha.Descricao;
     edCodProd->installEventFilter(this);
     connect(edCodProd, &QLineEdit::textChanged, this, [this] { edCodProdChange(); });
 }
@@ -50,14 +39,7 @@ void TFreProduto::Configura(TCustomConnection* Conexao, QAbstractButton* BotaoFo
 {
     SetConexao(Conexao);
     validaDesativado_ = validaBloqueado_ = obrigatorio_ = Valida;
-    botaoFoco_ = BotaoFoco;
-    if (!botaoFoco_) {
-        auto* proprio = new QPushButton(this);
-        proprio->setObjectName(QStringLiteral("BotaoFoco"));
-        proprio->setFixedSize(0, 0);
-        proprio->setFocusPolicy(Qt::NoFocus);
-        botaoFoco_ = proprio;
-    }
+    botaoFoco_ = BotaoFocoDoFrame(this, BotaoFoco);
     semEmpresa_ = SemEmpresa;
     key_ = Key;
 }
