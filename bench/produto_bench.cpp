@@ -1,7 +1,12 @@
 // The product lookup over a catalogue of 100,000 products with 300,000
 // grades and 100,000 unit barcodes: the median time of one RetornaProduto
 // by product code, by a unit's barcode and by a grade's barcode, each with
-// the branch's rows attached as the order screens ask for them.
+// the branch's rows attached as the order screens ask for them; and the
+// median time of one PesquisaProduto (the light lookup of the pickers) by
+// the beginning of a description, by product code and by a grade's barcode.
+// No search key, code or barcode is a description, so a description's
+// beginning runs every statement of that lookup and finds nothing: its
+// longest path.
 //
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target produto_bench
@@ -11,6 +16,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "dbupgrade/construtor_banco.h"
+#include "model/produto/class_produto_dao.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
 #include "params/parametros_bo.h"
@@ -96,8 +102,10 @@ void gerarCatalogo(TSQLConnection& cn)
 }
 
 // Median milliseconds of one call, over calls with random products; checks
-// that each call finds the product it was given.
-double mediana(const std::function<QString(int)>& Procurado, const std::function<std::unique_ptr<TProduto>(const QString&)>& Busca)
+// that each call finds what it should (Esperado: the product's code, or
+// nothing).
+double medianaDe(const std::function<QString(int)>& Procurado, const std::function<QString(const QString&)>& Busca,
+                 const std::function<QString(int)>& Esperado)
 {
     std::vector<double> tempos;
     tempos.reserve(kChamadas);
@@ -106,15 +114,21 @@ double mediana(const std::function<QString(int)>& Procurado, const std::function
         const int i = 1 + static_cast<int>(QRandomGenerator::global()->bounded(kProdutos));
         const QString valor = Procurado(i);
         relogio.start();
-        const auto p = Busca(valor);
+        const QString achado = Busca(valor);
         tempos.push_back(relogio.nsecsElapsed() / 1e6);
-        if (TProduto::CodprodDe(p.get()) != codigo(i)) {
-            std::fprintf(stderr, "'%s' não achou o produto %s\n", qPrintable(valor), qPrintable(codigo(i)));
+        if (achado != Esperado(i)) {
+            std::fprintf(stderr, "'%s' achou '%s' em vez de '%s'\n", qPrintable(valor), qPrintable(achado),
+                         qPrintable(Esperado(i)));
             std::exit(1);
         }
     }
     std::nth_element(tempos.begin(), tempos.begin() + kChamadas / 2, tempos.end());
     return tempos[kChamadas / 2];
+}
+
+double mediana(const std::function<QString(int)>& Procurado, const std::function<std::unique_ptr<TProduto>(const QString&)>& Busca)
+{
+    return medianaDe(Procurado, [&](const QString& v) { return TProduto::CodprodDe(Busca(v).get()); }, codigo);
 }
 
 }  // namespace
@@ -152,6 +166,26 @@ int main(int argc, char** argv)
     std::printf("  pelo código de barras da unidade: %6.3f ms\n", mediana(barrasDaUnidade, busca));
     std::fflush(stdout);
     std::printf("  pelo código de barras da grade: %8.3f ms\n", mediana([](int i) { return barrasDaGrade(i, 2); }, busca));
+    std::fflush(stdout);
+
+    executar(cn, QStringLiteral("UPDATE PARAPESQ SET CHAVE1 = 'Código Produto', CHAVE2 = 'Referência', "
+                                "CHAVE3 = 'Referência Fabricante'"));
+    // The light lookup names a common grade by the grade register.
+    for (int g = 1; g <= kGradesPorProduto; ++g)
+        executar(cn, QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('01%1', 'GRADE %1')")
+                         .arg(g, 2, 10, QLatin1Char('0')));
+    const auto pesquisa = [&](const QString& v) {
+        return classproduto::TClassProdutoDAO::PesquisaProduto(&cn, v, false, false)->GetCodprod();
+    };
+    std::printf("PesquisaProduto, mediana de %d chamadas:\n", kChamadas);
+    std::printf("  pelo início da descrição:       %8.3f ms\n",
+                medianaDe([](int i) { return QStringLiteral("PRODUTO %1").arg(QString::number(i).left(3)); }, pesquisa,
+                          [](int) { return QString(); }));
+    std::fflush(stdout);
+    std::printf("  pelo código:                    %8.3f ms\n", medianaDe(codigo, pesquisa, codigo));
+    std::fflush(stdout);
+    std::printf("  pelo código de barras da grade: %8.3f ms\n",
+                medianaDe([](int i) { return barrasDaGrade(i, 2); }, pesquisa, codigo));
 
     TSessao::destruirInstancia();
     TParametrosBO::destruirInstancia();

@@ -1,0 +1,7 @@
+-- The pickers' product lookup compares a typed code, reference,
+-- manufacturer's reference or unit barcode in any case: without these, each
+-- such lookup would read the whole product or unit table.
+CREATE INDEX PRODUTO_IDX_CODPROD_MAIUSC ON PRODUTO COMPUTED BY (UPPER(CODPROD));
+CREATE INDEX PRODUTO_IDX_REFERENCIA_MAIUSC ON PRODUTO COMPUTED BY (UPPER(REFERENCIA));
+CREATE INDEX PRODUTO_IDX_REFFABRIC_MAIUSC ON PRODUTO COMPUTED BY (UPPER(REFFABRICANTE));
+CREATE INDEX PRODUNID_IDX_BARRA_MAIUSC ON PRODUNID COMPUTED BY (UPPER(CODBARRA));
