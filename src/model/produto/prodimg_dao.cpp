@@ -2,17 +2,10 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "model/produto/condicao_produto.h"
 
 const QString TProdimgDao::CodigoImagemPadrao = QStringLiteral("ZZZZZZ");
 
-namespace {
-
-TCondicaoSQL doProduto(const QString& CodProd)
-{
-    return TCondicaoSQL(QStringLiteral("CODPROD = :PCodProd"), {{QStringLiteral("PCodProd"), CodProd}});
-}
-
-}  // namespace
 
 TProdimgDao::TProdimgDao(TSQLConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("PRODIMG"), {QStringLiteral("CODPROD")})
@@ -21,7 +14,7 @@ TProdimgDao::TProdimgDao(TSQLConnection* Conexao)
 
 std::optional<QByteArray> TProdimgDao::RetornaFoto(const QString& CodProd)
 {
-    const auto linha = Primeiro(doProduto(CodProd));
+    const auto linha = Primeiro(CondicaoDoProduto(CodProd));
     if (!linha)
         return std::nullopt;
     return linha->GetFoto();
@@ -50,7 +43,7 @@ void TProdimgDao::ExcluiFoto(const QString& CodProd)
 std::optional<QString> TProdimgDao::DescricaoProduto(const QString& CodProd)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCodProd"),
-                            doProduto(CodProd));
+                            CondicaoDoProduto(CodProd));
     q.Open();
     std::optional<QString> descricao;
     if (!q.IsEmpty())

@@ -1,4 +1,5 @@
 #include "model/produto/produtodetalhe_dao.h"
+#include "model/produto/condicao_produto.h"
 
 TProdutodetalheDao::TProdutodetalheDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("PRODUTODETALHE"), {QStringLiteral("CODPROD")})
@@ -7,5 +8,5 @@ TProdutodetalheDao::TProdutodetalheDao(TCustomConnection* Conexao)
 
 std::unique_ptr<TProdutodetalhe> TProdutodetalheDao::RetornaProdutodetalhe(const QString& CodProd)
 {
-    return Primeiro(TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD"), {{QStringLiteral("CODPROD"), CodProd}}));
+    return Primeiro(CondicaoDoProduto(CodProd));
 }

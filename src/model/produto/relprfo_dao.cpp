@@ -2,15 +2,8 @@
 
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
+#include "model/produto/condicao_produto.h"
 
-namespace {
-
-TCondicaoSQL doProduto(const QString& Codprod)
-{
-    return TCondicaoSQL(QStringLiteral("CodProd = :PCodProd"), {{QStringLiteral("PCodProd"), Codprod}});
-}
-
-}  // namespace
 
 TRelprfoDao::TRelprfoDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("RELPRFO"),
@@ -23,7 +16,7 @@ std::optional<TRelprfoDao::Produto> TRelprfoDao::RetornaProduto(const QString& C
 {
     TSQLQuery& q = Consulta(QStringLiteral("Select Descricao, Ativo, ProdBloqueado, PrincipalFornec, Grade "
                                            "From Produto Where CodProd = :PCodProd"),
-                            doProduto(Codprod));
+                            CondicaoDoProduto(Codprod));
     q.Open();
     std::optional<Produto> p;
     if (!q.IsEmpty())
@@ -35,7 +28,7 @@ std::optional<TRelprfoDao::Produto> TRelprfoDao::RetornaProduto(const QString& C
 
 bool TRelprfoDao::ExisteRelacao(const QString& Codprod)
 {
-    return static_cast<bool>(Primeiro(doProduto(Codprod)));
+    return static_cast<bool>(Primeiro(CondicaoDoProduto(Codprod)));
 }
 
 QList<TRelprfoDao::Linha> TRelprfoDao::RetornaRelacoes(const QString& Codprod)
@@ -47,7 +40,7 @@ QList<TRelprfoDao::Linha> TRelprfoDao::RetornaRelacoes(const QString& Codprod)
                                            "Left Join Fornece On (Fornece.CodFornec = RelPrFo.CodFornec) "
                                            "Left Join Grade On (Grade.CodGrade = RelPrFo.CodGrade) "
                                            "Where RelPrFo.CodProd = :PCodProd"),
-                            doProduto(Codprod));
+                            CondicaoDoProduto(Codprod));
     QList<Linha> linhas;
     QList<int> tipos;
     Percorrer(q, db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& l) {
@@ -92,7 +85,7 @@ void TRelprfoDao::GravaRelacoes(const QString& Codprod, const QList<TRelprfo>& L
 {
     Conexao()->ExecutarEmTransacao([&] {
         TRelprfo modelo;
-        ExcluirModelo(&modelo, doProduto(Codprod));
+        ExcluirModelo(&modelo, CondicaoDoProduto(Codprod));
         for (const TRelprfo& linha : Linhas) {
             TRelprfo gravada = linha;
             InserirModelo(&gravada);
@@ -149,7 +142,7 @@ QStringList TRelprfoDao::GradesAtivas(const QString& Codprod, bool Composta)
                                            "From ProdGrade Left Join Grade On (Grade.CodGrade = ProdGrade.CodGrade) "
                                            "Where ProdGrade.CodProd = :PCodProd And ProdGrade.Ativa = 'S' "
                                            "Order By ProdGrade.CodGrade"),
-                            doProduto(Codprod));
+                            CondicaoDoProduto(Codprod));
     q.Open();
     QList<QPair<QString, QString>> grades;
     for (; !q.Eof(); q.Next())

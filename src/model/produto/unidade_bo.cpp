@@ -3,6 +3,7 @@
 #include "core/conexao/conexao.h"
 #include "model/produto/produnid_dao.h"
 #include "model/produto/unidades_dao.h"
+#include "model/produto/condicao_produto.h"
 
 namespace {
 std::unique_ptr<TUnidadeBO>& instancia()
@@ -48,7 +49,7 @@ std::unique_ptr<TUnidades> TUnidadeBO::RetornaUnidade(const QString& Unidade)
 std::unique_ptr<TColProdunid> TUnidadeBO::RetornaProdunids(const QString& CodProd)
 {
     return produnidDao().RetornaProdunids(
-        TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD"), {{QStringLiteral("CODPROD"), CodProd}}));
+        CondicaoDoProduto(CodProd));
 }
 
 bool TUnidadeBO::ExcluirProdunids(const QString& CodProd, const QString& CodEmpresa)
