@@ -1,7 +1,10 @@
 // The product lookup over a catalogue of 100,000 products with 300,000
 // grades and 100,000 unit barcodes: the median time of one RetornaProduto
 // by product code, by a unit's barcode and by a grade's barcode, each with
-// the branch's rows attached as the order screens ask for them.
+// the branch's rows attached as the order screens ask for them; and the
+// median time of one RetornaProdutos of 1,000 consecutive products, in its
+// full form (branch prices, detail and special prices attached) and in its
+// short form.
 //
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target produto_bench
@@ -29,6 +32,8 @@ namespace {
 constexpr int kProdutos = 100000;
 constexpr int kGradesPorProduto = 3;
 constexpr int kChamadas = 1000;
+constexpr int kProdutosPorLista = 1000;
+constexpr int kListas = 21;
 
 QString codigo(int i)
 {
@@ -117,6 +122,32 @@ double mediana(const std::function<QString(int)>& Procurado, const std::function
     return tempos[kChamadas / 2];
 }
 
+// Median milliseconds of one RetornaProdutos of kProdutosPorLista
+// consecutive products from a random start; checks that each call returns
+// them all.
+double medianaLista(TProdutoDaoImpl& Dao, bool Resumido)
+{
+    std::vector<double> tempos;
+    tempos.reserve(kListas);
+    QElapsedTimer relogio;
+    for (int n = 0; n < kListas; ++n) {
+        const int primeiro = 1 + static_cast<int>(QRandomGenerator::global()->bounded(kProdutos - kProdutosPorLista));
+        const TCondicaoSQL onde(QStringLiteral("PRODUTO.CODPROD BETWEEN :PRIMEIRO AND :ULTIMO"),
+                                {{QStringLiteral("PRIMEIRO"), codigo(primeiro)},
+                                 {QStringLiteral("ULTIMO"), codigo(primeiro + kProdutosPorLista - 1)}});
+        relogio.start();
+        const auto lista = Dao.RetornaProdutos(onde, QStringLiteral("01"), true, Resumido);
+        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+        if (!lista || lista->Count() != kProdutosPorLista) {
+            std::fprintf(stderr, "a lista a partir de %s não trouxe %d produtos\n", qPrintable(codigo(primeiro)),
+                         kProdutosPorLista);
+            std::exit(1);
+        }
+    }
+    std::nth_element(tempos.begin(), tempos.begin() + kListas / 2, tempos.end());
+    return tempos[kListas / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +183,11 @@ int main(int argc, char** argv)
     std::printf("  pelo código de barras da unidade: %6.3f ms\n", mediana(barrasDaUnidade, busca));
     std::fflush(stdout);
     std::printf("  pelo código de barras da grade: %8.3f ms\n", mediana([](int i) { return barrasDaGrade(i, 2); }, busca));
+    std::fflush(stdout);
+    std::printf("RetornaProdutos de %d produtos, mediana de %d chamadas:\n", kProdutosPorLista, kListas);
+    std::printf("  completa:                       %8.3f ms\n", medianaLista(dao, false));
+    std::fflush(stdout);
+    std::printf("  resumida:                       %8.3f ms\n", medianaLista(dao, true));
 
     TSessao::destruirInstancia();
     TParametrosBO::destruirInstancia();
