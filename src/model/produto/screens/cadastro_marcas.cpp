@@ -13,6 +13,7 @@
 #include "model/produto/cad_marcas_controller.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/screens/botao_tela.h"
+#include "model/produto/screens/campos_marca.h"
 #include "model/produto/screens/pesquisa_marcas.h"
 #include "printing/print_fast.h"
 #include "refdata/filiais.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -54,15 +54,9 @@ TFrmCadastroDeMarcas::TFrmCadastroDeMarcas(QWidget* Pai) : TFrmBasico(Pai)
     setWindowTitle(QStringLiteral("Cadastro de Marcas"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    cdsMarcas = new TClientDataSet(this);
-    cdsMarcas->setObjectName(QStringLiteral("cdsMarcas"));
-    cdsMarcas->AddField(QStringLiteral("ID"));
-    cdsMarcas->AddField(QStringLiteral("DESCRICAO"));
+    cdsMarcas = NovoDataSetMarcas(this);
 
-    edtCodMarca = new QLineEdit(this);
-    edtCodMarca->setObjectName(QStringLiteral("edtCodMarca"));
-    edtCodMarca->setMaxLength(9);
-    edtCodMarca->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edtCodMarca));
+    edtCodMarca = NovoEditCodigoMarca(this);
     edtDescMarca = new QLineEdit(this);
     edtDescMarca->setObjectName(QStringLiteral("edtDescMarca"));
     edtDescMarca->setMaxLength(30);

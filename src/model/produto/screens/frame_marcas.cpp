@@ -5,6 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 #include "model/produto/cad_marcas_controller.h"
+#include "model/produto/screens/campos_marca.h"
 #include "model/produto/screens/cadastro_marcas.h"
 
 #include <QApplication>
@@ -14,20 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 TFrameMarcas::TFrameMarcas(QWidget* Pai) : QFrame(Pai)
 {
     setObjectName(QStringLiteral("FrameMarcas"));
-    cdsMarcas = new TClientDataSet(this);
-    cdsMarcas->setObjectName(QStringLiteral("cdsMarcas"));
-    cdsMarcas->AddField(QStringLiteral("ID"));
-    cdsMarcas->AddField(QStringLiteral("DESCRICAO"));
+    cdsMarcas = NovoDataSetMarcas(this);
 
-    edtCodMarca = new QLineEdit(this);
-    edtCodMarca->setObjectName(QStringLiteral("edtCodMarca"));
-    edtCodMarca->setMaxLength(9);
-    edtCodMarca->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edtCodMarca));
+    edtCodMarca = NovoEditCodigoMarca(this);
     btnIncluiMarca = new QPushButton(QStringLiteral("+"), this);
     btnIncluiMarca->setObjectName(QStringLiteral("btnIncluiMarca"));
     btnIncluiMarca->setToolTip(QStringLiteral("Inclui marca de produto"));

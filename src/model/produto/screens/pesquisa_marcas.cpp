@@ -8,6 +8,7 @@
 #include "model/produto/cad_marcas_controller.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/screens/botao_tela.h"
+#include "model/produto/screens/campos_marca.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -25,10 +26,7 @@ TFrmPesquisaDeMarcas::TFrmPesquisaDeMarcas(QWidget* Pai) : TFrmBasico(Pai)
     setWindowTitle(QStringLiteral("Pesquisa de Marcas"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    cdsMarcas = new TClientDataSet(this);
-    cdsMarcas->setObjectName(QStringLiteral("cdsMarcas"));
-    cdsMarcas->AddField(QStringLiteral("ID"));
-    cdsMarcas->AddField(QStringLiteral("DESCRICAO"));
+    cdsMarcas = NovoDataSetMarcas(this);
 
     edtMarca = new QLineEdit(this);
     edtMarca->setObjectName(QStringLiteral("edtMarca"));
