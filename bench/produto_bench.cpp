@@ -6,7 +6,9 @@
 // the beginning of a description, by product code and by a grade's barcode.
 // No search key, code or barcode is a description, so a description's
 // beginning runs every statement of that lookup and finds nothing: its
-// longest path.
+// longest path. And the median time of one RetornaProdutos of 1,000
+// consecutive products, in its full form (branch prices, detail and special
+// prices attached) and in its short form.
 //
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target produto_bench
@@ -35,6 +37,8 @@ namespace {
 constexpr int kProdutos = 100000;
 constexpr int kGradesPorProduto = 3;
 constexpr int kChamadas = 1000;
+constexpr int kProdutosPorLista = 1000;
+constexpr int kListas = 21;
 
 QString codigo(int i)
 {
@@ -131,6 +135,32 @@ double mediana(const std::function<QString(int)>& Procurado, const std::function
     return medianaDe(Procurado, [&](const QString& v) { return TProduto::CodprodDe(Busca(v).get()); }, codigo);
 }
 
+// Median milliseconds of one RetornaProdutos of kProdutosPorLista
+// consecutive products from a random start; checks that each call returns
+// them all.
+double medianaLista(TProdutoDaoImpl& Dao, bool Resumido)
+{
+    std::vector<double> tempos;
+    tempos.reserve(kListas);
+    QElapsedTimer relogio;
+    for (int n = 0; n < kListas; ++n) {
+        const int primeiro = 1 + static_cast<int>(QRandomGenerator::global()->bounded(kProdutos - kProdutosPorLista));
+        const TCondicaoSQL onde(QStringLiteral("PRODUTO.CODPROD BETWEEN :PRIMEIRO AND :ULTIMO"),
+                                {{QStringLiteral("PRIMEIRO"), codigo(primeiro)},
+                                 {QStringLiteral("ULTIMO"), codigo(primeiro + kProdutosPorLista - 1)}});
+        relogio.start();
+        const auto lista = Dao.RetornaProdutos(onde, QStringLiteral("01"), true, Resumido);
+        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+        if (!lista || lista->Count() != kProdutosPorLista) {
+            std::fprintf(stderr, "a lista a partir de %s não trouxe %d produtos\n", qPrintable(codigo(primeiro)),
+                         kProdutosPorLista);
+            std::exit(1);
+        }
+    }
+    std::nth_element(tempos.begin(), tempos.begin() + kListas / 2, tempos.end());
+    return tempos[kListas / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -166,6 +196,11 @@ int main(int argc, char** argv)
     std::printf("  pelo código de barras da unidade: %6.3f ms\n", mediana(barrasDaUnidade, busca));
     std::fflush(stdout);
     std::printf("  pelo código de barras da grade: %8.3f ms\n", mediana([](int i) { return barrasDaGrade(i, 2); }, busca));
+    std::fflush(stdout);
+    std::printf("RetornaProdutos de %d produtos, mediana de %d chamadas:\n", kProdutosPorLista, kListas);
+    std::printf("  completa:                       %8.3f ms\n", medianaLista(dao, false));
+    std::fflush(stdout);
+    std::printf("  resumida:                       %8.3f ms\n", medianaLista(dao, true));
     std::fflush(stdout);
 
     executar(cn, QStringLiteral("UPDATE PARAPESQ SET CHAVE1 = 'Código Produto', CHAVE2 = 'Referência', "

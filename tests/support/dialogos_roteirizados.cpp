@@ -41,7 +41,7 @@ QStringList DialogosRoteirizados::textos(TipoMensagem tipo) const
 bool DialogosRoteirizados::Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo)
 {
     mensagens_.append({tipo, mensagem, titulo});
-    if (tipo != TipoMensagem::Pergunta)
+    if (tipo != TipoMensagem::Pergunta && tipo != TipoMensagem::PerguntaNao)
         return true;
     if (respostas_.isEmpty()) {
         ADD_FAILURE() << "Pergunta sem resposta roteirizada: " << mensagem.toStdString();
@@ -66,6 +66,8 @@ const char* nomeTipoMensagem(TipoMensagem tipo)
         return "Informacao";
     case TipoMensagem::Pergunta:
         return "Pergunta";
+    case TipoMensagem::PerguntaNao:
+        return "PerguntaNao";
     }
     return "?";
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <iosfwd>
+#include <utility>
 
 // The user of a test: while alive it stands in for the message dialogs of the
 // process (the presenter it replaced comes back when it goes). Questions are
@@ -24,6 +25,10 @@
 class DialogosRoteirizados : public IApresentadorMensagens {
 public:
     struct Mensagem {
+        Mensagem(TipoMensagem Tipo, QString Texto, QString Titulo = {})
+            : tipo(Tipo), texto(std::move(Texto)), titulo(std::move(Titulo))
+        {
+        }
         TipoMensagem tipo;
         QString texto;
         QString titulo;  // empty: the program's caption

@@ -10,6 +10,7 @@ enum class TipoMensagem {
     Erro,        // error icon, OK button
     Informacao,  // information icon, OK button
     Pergunta,    // question icon, Yes and No buttons
+    PerguntaNao, // the same question with No as the default button (deletions)
 };
 
 // What actually puts a message in front of the user and moves the keyboard

@@ -62,3 +62,8 @@ bool TMessageUtil::Perguntar(const QString& Msg)
 {
     return mostrarPeloApresentador(TipoMensagem::Pergunta, Msg, nullptr);
 }
+
+bool TMessageUtil::PerguntarPadraoNao(const QString& Msg, const QString& Titulo)
+{
+    return mostrarPeloApresentador(TipoMensagem::PerguntaNao, Msg, nullptr, Titulo);
+}

@@ -30,4 +30,7 @@ public:
     static bool Confirmar(const QString& Msg, QWidget* Controle = nullptr);
     // Question with Yes and No buttons; true when answered Yes.
     static bool Perguntar(const QString& Msg);
+    // A question in a box with its own caption whose default button is No,
+    // so that Enter alone never confirms (deletions); true when answered Yes.
+    static bool PerguntarPadraoNao(const QString& Msg, const QString& Titulo);
 };

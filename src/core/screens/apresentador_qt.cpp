@@ -19,17 +19,19 @@ bool TApresentadorQt::Mostrar(TipoMensagem tipo, const QString& mensagem, const 
         icone = QMessageBox::Information;
         break;
     case TipoMensagem::Pergunta:
+    case TipoMensagem::PerguntaNao:
         icone = QMessageBox::Question;
         botoes = QMessageBox::Yes | QMessageBox::No;
         break;
     }
     QMessageBox caixa(icone, titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo, mensagem, botoes, QApplication::activeWindow());
-    if (tipo == TipoMensagem::Pergunta) {
-        caixa.setDefaultButton(QMessageBox::Yes);
+    const bool pergunta = tipo == TipoMensagem::Pergunta || tipo == TipoMensagem::PerguntaNao;
+    if (pergunta) {
+        caixa.setDefaultButton(tipo == TipoMensagem::PerguntaNao ? QMessageBox::No : QMessageBox::Yes);
         caixa.setEscapeButton(QMessageBox::No);
     }
     const int resposta = caixa.exec();
-    return tipo != TipoMensagem::Pergunta || resposta == QMessageBox::Yes;
+    return !pergunta || resposta == QMessageBox::Yes;
 }
 
 void TApresentadorQt::Focar(QWidget* controle)

@@ -42,7 +42,7 @@ void TProdimgDao::ExcluiFoto(const QString& CodProd)
 
 std::optional<QString> TProdimgDao::DescricaoProduto(const QString& CodProd)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCodProd"),
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :CODPROD"),
                             CondicaoDoProduto(CodProd));
     q.Open();
     std::optional<QString> descricao;

@@ -360,8 +360,31 @@ std::unique_ptr<TColProduto> TProdutoDaoImpl::RetornaProdutos(const TCondicaoSQL
                                  " and csosn_prod.padrao = 1");
     if (!Where.Texto.trimmed().isEmpty())
         sql += QStringLiteral(" where ") + Where.Texto;
+    // The full form reads a product's branch prices, detail and special
+    // prices with a statement each; a statement outside a transaction runs in
+    // one of its own, whose start and commit the server writes to disk, so a
+    // list of a thousand products took seconds. The whole list is read in one
+    // transaction: the caller's when one is running, else one of the list's.
+    const bool transacaoPropria = !Resumido && !connection_->InTransaction();
+    if (transacaoPropria)
+        connection_->StartTransaction({});
+    try {
+        auto lista = lerProdutos(sql, Where, b, Resumido);
+        if (transacaoPropria)
+            connection_->Commit({});
+        return lista;
+    } catch (...) {
+        if (transacaoPropria && connection_->InTransaction())
+            connection_->Rollback({});
+        throw;
+    }
+}
+
+std::unique_ptr<TColProduto> TProdutoDaoImpl::lerProdutos(const QString& Sql, const TCondicaoSQL& Where,
+                                                          const Busca& b, bool Resumido)
+{
     TSQLQuery q(connection_);
-    q.SQL() << sql;
+    q.SQL() << Sql;
     for (const auto& [nome, valor] : Where.Parametros)
         q.ParamByName(nome).Value = valor;
     q.Open();

@@ -104,6 +104,8 @@ private:
     // The rows a full lookup attaches; a list leaves the units and the
     // classification out.
     void anexar(TProduto& Produto, const Busca& b, bool DaLista = false);
+    std::unique_ptr<TColProduto> lerProdutos(const QString& Sql, const TCondicaoSQL& Where, const Busca& b,
+                                             bool Resumido);
 
     TSQLConnection* connection_;
     std::unique_ptr<TPrecofilialDaoImpl> precofilialDao_;

@@ -15,7 +15,7 @@ TRelprfoDao::TRelprfoDao(TCustomConnection* Conexao)
 std::optional<TRelprfoDao::Produto> TRelprfoDao::RetornaProduto(const QString& Codprod)
 {
     TSQLQuery& q = Consulta(QStringLiteral("Select Descricao, Ativo, ProdBloqueado, PrincipalFornec, Grade "
-                                           "From Produto Where CodProd = :PCodProd"),
+                                           "From Produto Where CodProd = :CODPROD"),
                             CondicaoDoProduto(Codprod));
     q.Open();
     std::optional<Produto> p;
@@ -39,7 +39,7 @@ QList<TRelprfoDao::Linha> TRelprfoDao::RetornaRelacoes(const QString& Codprod)
                                            "Inner Join Produto On (Produto.CodProd = RelPrFo.CodProd) "
                                            "Left Join Fornece On (Fornece.CodFornec = RelPrFo.CodFornec) "
                                            "Left Join Grade On (Grade.CodGrade = RelPrFo.CodGrade) "
-                                           "Where RelPrFo.CodProd = :PCodProd"),
+                                           "Where RelPrFo.CodProd = :CODPROD"),
                             CondicaoDoProduto(Codprod));
     QList<Linha> linhas;
     QList<int> tipos;
@@ -69,8 +69,8 @@ std::optional<TRelprfoDao::ProdutoDaReferencia> TRelprfoDao::ReferenciaUsada(con
     QList<QPair<QString, QVariant>> valores{{QStringLiteral("PReferencia"), Referencia},
                                            {QStringLiteral("PCodFornec"), Codfornec}};
     if (!Codprod.isEmpty()) {
-        sql += QStringLiteral(" And RelPrFo.CodProd = :PCodProd");
-        valores.append({QStringLiteral("PCodProd"), Codprod});
+        sql += QStringLiteral(" And RelPrFo.CodProd = :CODPROD");
+        valores.append({QStringLiteral("CODPROD"), Codprod});
     }
     TSQLQuery& q = Consulta(sql, TCondicaoSQL({}, valores));
     q.Open();
@@ -114,8 +114,8 @@ QString TRelprfoDao::GradeDoProduto(const QString& Codprod, const QString& Codgr
 {
     TSQLQuery& q = Consulta(QStringLiteral("Select ProdGrade.CodGrade || '-' || Coalesce(Grade.Descricao, '') From ProdGrade "
                                            "Left Join Grade On (Grade.CodGrade = ProdGrade.CodGrade) "
-                                           "Where ProdGrade.CodProd = :PCodProd And ProdGrade.CodGrade = :PCodGrade"),
-                            TCondicaoSQL({}, {{QStringLiteral("PCodProd"), Codprod}, {QStringLiteral("PCodGrade"), Codgrade}}));
+                                           "Where ProdGrade.CodProd = :CODPROD And ProdGrade.CodGrade = :PCodGrade"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODPROD"), Codprod}, {QStringLiteral("PCodGrade"), Codgrade}}));
     q.Open();
     const QString texto = q.IsEmpty() ? QString() : q.Fields(0).AsString();
     q.Close();
@@ -140,7 +140,7 @@ QStringList TRelprfoDao::GradesAtivas(const QString& Codprod, bool Composta)
 {
     TSQLQuery& q = Consulta(QStringLiteral("Select ProdGrade.CodGrade, ProdGrade.CodGrade || '-' || Coalesce(Grade.Descricao, '') "
                                            "From ProdGrade Left Join Grade On (Grade.CodGrade = ProdGrade.CodGrade) "
-                                           "Where ProdGrade.CodProd = :PCodProd And ProdGrade.Ativa = 'S' "
+                                           "Where ProdGrade.CodProd = :CODPROD And ProdGrade.Ativa = 'S' "
                                            "Order By ProdGrade.CodGrade"),
                             CondicaoDoProduto(Codprod));
     q.Open();

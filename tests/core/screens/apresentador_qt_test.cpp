@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ struct CaixaVista {
     QMessageBox::StandardButtons botoes;
     QString titulo;
     QString texto;
+    QMessageBox::StandardButton padrao = QMessageBox::NoButton;
 };
 
 // Waits for the modal box the presenter opens, records it and presses the
@@ -35,6 +37,8 @@ void responderQuandoAbrir(CaixaVista& vista, QMessageBox::StandardButton botao, 
         vista.botoes = caixa->standardButtons();
         vista.titulo = caixa->windowTitle();
         vista.texto = caixa->text();
+        if (QPushButton* b = caixa->defaultButton())
+            vista.padrao = caixa->standardButton(b);
         if (QAbstractButton* b = caixa->button(botao))
             b->click();
         else
@@ -105,4 +109,20 @@ TEST_F(ApresentadorQt, ConfirmarThroughTheRealDialog)
     responderQuandoAbrir(vista, QMessageBox::No);
     EXPECT_FALSE(TMessageUtil::Confirmar(QStringLiteral("Deseja cancelar o pedido?")));
     EXPECT_TRUE(vista.apareceu);
+}
+
+TEST_F(ApresentadorQt, ADeletionQuestionHasItsCaptionAndNoAsTheDefault)
+{
+    CaixaVista vista;
+    responderQuandoAbrir(vista, QMessageBox::Yes);
+    EXPECT_TRUE(TMessageUtil::PerguntarPadraoNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Confirmação")));
+    ASSERT_TRUE(vista.apareceu);
+    EXPECT_EQ(vista.titulo, QStringLiteral("Confirmação"));
+    EXPECT_EQ(vista.icone, QMessageBox::Question);
+    EXPECT_EQ(vista.padrao, QMessageBox::No);
+
+    CaixaVista comum;
+    responderQuandoAbrir(comum, QMessageBox::No);
+    EXPECT_FALSE(TMessageUtil::Confirmar(QStringLiteral("Deseja cancelar o pedido?")));
+    EXPECT_EQ(comum.padrao, QMessageBox::Yes);
 }

@@ -5,6 +5,7 @@
 #include "access/sessao.h"
 #include "core/db/mapeamento.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "model/produto/precofilial.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
@@ -179,6 +180,39 @@ TEST_F(ProdutoLista, RetornaProdutosPorCondicao)
     EXPECT_TRUE(r.GetCodtipoproduto().isEmpty());
     EXPECT_EQ(r.GetTipoEstoque(), TProduto::EstoqueSerie);
     EXPECT_EQ(r.GetCsosn(), QStringLiteral("102"));
+}
+
+// The full list reads its attached rows in one transaction (a transaction
+// per statement made a list of a thousand products take seconds), or in the
+// caller's, which it leaves running; a failure leaves none open.
+TEST_F(ProdutoLista, RetornaProdutosLeNumaTransacao)
+{
+    for (int i = 1; i <= 6; ++i)
+        produto(QStringLiteral("00000%1").arg(i));
+    TProdutoDaoImpl dao(cn.get());
+    const auto transacaoAtual = [&] {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE");
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    ASSERT_TRUE(dao.RetornaProdutos({}, QStringLiteral("01"), true, false));  // the settings are read once
+
+    const int antes = transacaoAtual();
+    auto lista = dao.RetornaProdutos({}, QStringLiteral("01"), true, false);
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->Count(), 6);
+    EXPECT_LE(transacaoAtual() - antes, 2);  // the list's and the counter's own
+    EXPECT_FALSE(cn->InTransaction());
+
+    cn->StartTransaction({});
+    EXPECT_TRUE(dao.RetornaProdutos({}, QStringLiteral("01"), true, false));
+    EXPECT_TRUE(cn->InTransaction());
+    cn->Rollback({});
+
+    EXPECT_THROW(dao.RetornaProdutos(TCondicaoSQL(QStringLiteral("NAOEXISTE = 1")), QStringLiteral("01"), true, false),
+                 std::exception);
+    EXPECT_FALSE(cn->InTransaction());
 }
 
 TEST_F(ProdutoLista, ProximoEMaiorCodigo)

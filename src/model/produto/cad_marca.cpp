@@ -1,0 +1,1 @@
+#include "model/produto/cad_marca.h"
