@@ -8,6 +8,9 @@ namespace pedidos {
 // What a DAO of the orders raises when a write fails: "Ocorreu um erro ao
 // tentar <Acao> os dados da <Dao>." + carriage return + "Motivo: " + the
 // cause's text. Acao is "inserir", "atualizar" or "apagar".
+// The class name a failure is reported with ("EDatabaseError", "Exception").
+QString ClasseDe(const std::exception& Causa);
+
 [[noreturn]] void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa);
 
 }  // namespace pedidos
