@@ -14,3 +14,12 @@ QString ClasseDe(const std::exception& Causa);
 [[noreturn]] void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa);
 
 }  // namespace pedidos
+
+namespace pedidos {
+
+// Raises again a failure of a check, "<Texto>" + carriage return + the
+// cause's text + carriage return + its class name, keeping its class (a
+// database failure keeps its codes).
+[[noreturn]] void FalhaComClasse(const QString& Texto, const std::exception& Causa);
+
+}  // namespace pedidos
