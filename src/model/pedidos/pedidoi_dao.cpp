@@ -298,9 +298,8 @@ bool TPedidoiDaoImpl::AjustaSequenciaItensDAV(const QString& Codpedido, const QS
         }
         return mudou;
     } catch (const std::exception& e) {
-        const EMovanta* m = dynamic_cast<const EMovanta*>(&e);
         throw Exception(QStringLiteral("Houve um problema ao ajustar a sequencia dos itens do DAV.\r") + MensagemDe(e)
-                        + QLatin1Char('\r') + QLatin1String(m ? m->ClassName() : "Exception"));
+                        + QLatin1Char('\r') + pedidos::ClasseDe(e));
     }
 }
 
@@ -321,8 +320,7 @@ int TPedidoiDaoImpl::RetornaIdItemDAV(const QString& Codempresa, const QString& 
         q.Close();
         return id;
     } catch (const std::exception& e) {
-        const EMovanta* m = dynamic_cast<const EMovanta*>(&e);
-        throw Exception(MensagemDe(e) + QLatin1Char('\r') + QLatin1String(m ? m->ClassName() : "Exception"));
+        throw Exception(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e));
     }
 }
 
