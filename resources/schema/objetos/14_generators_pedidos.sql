@@ -1,0 +1,6 @@
+-- Generators of the order tables.
+
+-- DOCUMENTOAMBIENTE.CODDOCUMENTOAMBIENTE: the environment rows of a document
+-- item take their numbers from here, so two stations saving at once never
+-- draw the same number.
+CREATE SEQUENCE GEN_DOCUMENTOAMBIENTE;
