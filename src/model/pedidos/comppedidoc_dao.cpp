@@ -1,5 +1,6 @@
 #include "model/pedidos/comppedidoc_dao.h"
 
+#include "core/datas/datas.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/cliente_dao.h"
@@ -19,9 +20,10 @@ QString codigoDe(const std::shared_ptr<T>& Objeto, QString (T::*Codigo)() const)
     return Objeto ? (Objeto.get()->*Codigo)() : QString();
 }
 
+// "No date" (never set, or read back from a NULL) is stored as NULL again.
 QVariant dataOuNula(const QDateTime& Data)
 {
-    return Data.isValid() ? QVariant(Data.date()) : QVariant();
+    return datas::ehDataZero(Data) ? QVariant() : QVariant(Data.date());
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ TEST_F(Complemento, SemProfissionalGravaComissaoZeroEFilialNulaELeDeVolta)
     EXPECT_EQ(lido->GetParamEfetuarReserva(), 2);
     ASSERT_TRUE(lido->GetProfissional());
     EXPECT_TRUE(lido->GetProfissional()->GetCodprof().isEmpty());  // the constructor's empty professional
+
+    // No validity date is stored as NULL, and a complement read without one
+    // and written back keeps it NULL (not the "no date" it reads as).
+    lido->SetDatavalidade({});
+    ASSERT_TRUE(dao.AtualizaComplemento(lido.get()));
+    auto semData = dao.RetornaComplemento("01", "55", "00000010", "00000001");
+    ASSERT_TRUE(semData);
+    ASSERT_TRUE(dao.AtualizaComplemento(semData.get()));
+    EXPECT_TRUE(banco.valor("SELECT DATAVALIDADE FROM COMPPEDIDOC").isNull());
 }
 
 TEST_F(Complemento, ProfissionalDaComissaoEFilialEAtualizacaoTrocaOCliente)
