@@ -134,6 +134,9 @@ protected:
                          "AND RDB$TRIGGER_NAME NOT IN ('RESERVALOTE_AI0', 'REMOVERESERVA_AD0') ORDER BY 1");
         partes << coluna("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                          "ORDER BY 1");
+        // Sorted here: a line that holds a source text is a blob, and the
+        // engine orders blobs by their ids, which a rewrite renews.
+        partes.sort();
         return partes.join(QLatin1Char('\n'));
     }
 
