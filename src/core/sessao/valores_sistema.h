@@ -9,11 +9,11 @@
 // registered company name live with the login values (valores_login.h).
 struct TValoresSistema {
     QString TituloSistema;          // "Sistema de Pedidos - <versão>"
-    int AnoBaseSistema = 0;         // PARACAD.AnoBase of the first row
+    int AnoBaseSistema = 0;         // the registration settings' base year
     QString OrdemSistema;           // "1" for this program
-    bool UsaIntegracao = false;     // PARACAD.UsarInteg is "S"
+    bool UsaIntegracao = false;     // the registration settings' integration mark is "S"
     bool ManterSelecaoVarCorel = false;
-    // From PARAPED when the columns exist; otherwise left as they were
+    // From the order settings when they have them; otherwise left as they were
     // (0 and empty at start).
     int CasasDecimaisQuantidade = 0;
     int CasasDecimaisValor = 0;

@@ -36,6 +36,11 @@ QString substituirUltima(const QString& texto, const QString& procurado, const Q
 
 }  // namespace
 
+bool MarcaSim(const QString& Marca)
+{
+    return Marca.trimmed() == QLatin1String("S");
+}
+
 QString Aparar(const QString& Texto)
 {
     qsizetype inicio = 0;

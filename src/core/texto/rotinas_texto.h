@@ -11,6 +11,10 @@
 // Blanks and control characters (codes 0 to 32) removed from both ends.
 QString Aparar(const QString& Texto);
 
+// A yes/no mark of the older columns: yes only when its trimmed text is
+// exactly "S".
+bool MarcaSim(const QString& Marca);
+
 // True when Procurado occurs in Texto (exact case). An empty Procurado is
 // found in any non-empty Texto; an empty Texto contains nothing.
 bool FContemTexto(const QString& Procurado, const QString& Texto);

@@ -8,6 +8,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
+#include "core/texto/rotinas_texto.h"
 #include "model/produto/prodimg_dao.h"
 #include "params/paracad.h"
 #include "params/parafat.h"
@@ -33,11 +34,6 @@ const QString kColunasProduto =
                    "Produto.TipoProd");
 
 const QString kGradePadrao = QStringLiteral("GRADE PADRÃO");
-
-bool ehSim(const QString& Marca)
-{
-    return Marca.trimmed() == QLatin1String("S");
-}
 
 }  // namespace
 
@@ -221,8 +217,8 @@ void TClassProdutoDAO::preencher(TClassProdutoBase& Produto, TSQLQuery& Q, const
     Produto.Referencia = Q.FieldByName(ColunaReferencia).AsString();
     Produto.UnidadeEnt = Q.FieldByName(QStringLiteral("UNIDADEENT")).AsString();
     Produto.UnidadeSaida = Q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString();
-    Produto.Ativo = ehSim(Q.FieldByName(QStringLiteral("ATIVO")).AsString());
-    Produto.ProdBloqueado = ehSim(Q.FieldByName(QStringLiteral("PRODBLOQUEADO")).AsString());
+    Produto.Ativo = MarcaSim(Q.FieldByName(QStringLiteral("ATIVO")).AsString());
+    Produto.ProdBloqueado = MarcaSim(Q.FieldByName(QStringLiteral("PRODBLOQUEADO")).AsString());
     Produto.TipoProd = Q.FieldByName(QStringLiteral("TIPOPROD")).AsString();
     Produto.TipoPesquisa = Tipo;
 }
@@ -323,7 +319,7 @@ bool TClassProdutoDAO::pesquisaCodBarraGrade(Busca& b, const QString& Texto)
         p.SetCodprod(q.FieldByName(QStringLiteral("CODPROD")).AsString());
         p.Descricao = q.FieldByName(QStringLiteral("DESCRICAOPRODUTO")).AsString();
         p.Referencia = q.FieldByName(QStringLiteral("CODBARRA")).AsString();
-        p.Ativo = ehSim(q.FieldByName(QStringLiteral("ATIVA")).AsString());
+        p.Ativo = MarcaSim(q.FieldByName(QStringLiteral("ATIVA")).AsString());
         p.TipoProd = q.FieldByName(QStringLiteral("TIPOPROD")).AsString();
         auto* grade = new TClassGrade;
         grade->SetCodgrade(q.FieldByName(QStringLiteral("CODGRADE")).AsString());
@@ -437,8 +433,8 @@ std::unique_ptr<TClassProdutoBaseComGrade> TClassProdutoDAO::retornaProdutoPorCo
     if (!q.IsEmpty()) {
         resultado->SetCodprod(q.FieldByName(QStringLiteral("CODPROD")).AsString());
         resultado->Descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
-        resultado->Ativo = ehSim(q.FieldByName(QStringLiteral("ATIVO")).AsString());
-        resultado->ProdBloqueado = ehSim(q.FieldByName(QStringLiteral("PRODBLOQUEADO")).AsString());
+        resultado->Ativo = MarcaSim(q.FieldByName(QStringLiteral("ATIVO")).AsString());
+        resultado->ProdBloqueado = MarcaSim(q.FieldByName(QStringLiteral("PRODBLOQUEADO")).AsString());
         resultado->TipoProd = q.FieldByName(QStringLiteral("TIPOPROD")).AsString();
     }
     q.Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "core/texto/rotinas_texto.h"
 
 #include <QMetaType>
 #include <QString>
@@ -39,7 +40,7 @@ class TLinhaTabulacao {
 
 public:
     // A yes/no column counts as yes only when its trimmed text is "S".
-    static bool Sim(const QString& Marca) { return Marca.trimmed() == QLatin1String("S"); }
+    static bool Sim(const QString& Marca) { return MarcaSim(Marca); }
     // How the layouts write a yes/no column.
     static QString SN(bool Valor) { return Valor ? QStringLiteral("S") : QStringLiteral("N"); }
 
