@@ -7,12 +7,16 @@
 
 namespace {
 
-template <class T, class Codigo>
-bool codigoDoVinculoMudou(const T* Atual, const T* Novo, Codigo codigo)
+// Holds the new object in place of the held one; its column counts as
+// changed when nothing was held or the codes differ.
+template <class T>
+void trocarVinculo(TDocurec& Docurec, std::shared_ptr<T>& Atual, std::shared_ptr<T> Novo,
+                   QString (T::*Codigo)() const, const char* Coluna, const char* Caminho)
 {
-    const QString antes = Atual ? (Atual->*codigo)() : QString();
-    const QString depois = Novo ? (Novo->*codigo)() : QString();
-    return !Atual || antes != depois;
+    const QString depois = Novo ? (Novo.get()->*Codigo)() : QString();
+    if (!Atual || (Atual.get()->*Codigo)() != depois)
+        Docurec.RegistrarAlteracao(QLatin1String(Coluna), QLatin1String(Caminho));
+    Atual = std::move(Novo);
 }
 
 }  // namespace
@@ -29,30 +33,24 @@ TCliente* TDocurec::GetCliente() const
 
 void TDocurec::SetCliente(std::shared_ptr<TCliente> Cliente)
 {
-    if (codigoDoVinculoMudou(cliente_.get(), Cliente.get(), &TCliente::GetCodcliente))
-        RegistrarAlteracao(QStringLiteral("CODCLIENTE"), QStringLiteral("CLIENTE.CODCLIENTE"));
-    cliente_ = std::move(Cliente);
+    trocarVinculo(*this, cliente_, std::move(Cliente), &TCliente::GetCodcliente, "CODCLIENTE", "CLIENTE.CODCLIENTE");
 }
 
 void TDocurec::SetConvenio(std::shared_ptr<TCartcon> Convenio)
 {
-    if (codigoDoVinculoMudou(convenio_.get(), Convenio.get(), &TCartcon::GetCodigo))
-        RegistrarAlteracao(QStringLiteral("CODVINCULO"), QStringLiteral("CONVENIO.CODIGO"));
-    convenio_ = std::move(Convenio);
+    trocarVinculo(*this, convenio_, std::move(Convenio), &TCartcon::GetCodigo, "CODVINCULO", "CONVENIO.CODIGO");
 }
 
 void TDocurec::SetBandeira(std::shared_ptr<TBandeiracartao> Bandeira)
 {
-    if (codigoDoVinculoMudou(bandeira_.get(), Bandeira.get(), &TBandeiracartao::GetCodbandeira))
-        RegistrarAlteracao(QStringLiteral("CODBANDEIRA"), QStringLiteral("BANDEIRA.CODBANDEIRA"));
-    bandeira_ = std::move(Bandeira);
+    trocarVinculo(*this, bandeira_, std::move(Bandeira), &TBandeiracartao::GetCodbandeira, "CODBANDEIRA",
+                  "BANDEIRA.CODBANDEIRA");
 }
 
 void TDocurec::SetProdutoBandeira(std::shared_ptr<TProdutobandeiracartao> Produto)
 {
-    if (codigoDoVinculoMudou(produtoBandeira_.get(), Produto.get(), &TProdutobandeiracartao::GetCodprodutobandeira))
-        RegistrarAlteracao(QStringLiteral("CODPRODUTOBANDEIRA"), QStringLiteral("PRODUTOBANDEIRA.CODPRODUTOBANDEIRA"));
-    produtoBandeira_ = std::move(Produto);
+    trocarVinculo(*this, produtoBandeira_, std::move(Produto), &TProdutobandeiracartao::GetCodprodutobandeira,
+                  "CODPRODUTOBANDEIRA", "PRODUTOBANDEIRA.CODPRODUTOBANDEIRA");
 }
 
 void TDocurec::RegistrarAlteracao(const QString& Coluna, const QString& Caminho)
