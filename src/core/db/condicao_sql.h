@@ -17,3 +17,9 @@ struct TCondicaoSQL {
     TCondicaoSQL(QString texto, QList<QPair<QString, QVariant>> parametros = {})
         : Texto(std::move(texto)), Parametros(std::move(parametros)) {}
 };
+
+// Base followed, on a line of its own, by the condition: as it stands when
+// its text begins with the word WHERE, else with WHERE put in front (also
+// when the word only appears further on, in a subquery or a column name
+// such as NOWHERE). Base alone for an empty condition.
+QString ComCondicao(QString Base, const TCondicaoSQL& Onde);

@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <vector>
 
 namespace {
@@ -124,17 +123,7 @@ QString TGenericDAO::MontarSQLUpdateOrInsert(const QString& Matching)
 
 QString TGenericDAO::textoCompleto(QString Base, const TCondicaoSQL& Where, const QString& Returning) const
 {
-    if (!Where.Texto.isEmpty()) {
-        // A text that begins with the word WHERE goes as it is; any other
-        // gets it in front, also one whose subquery or column name (NOWHERE)
-        // holds the word, which would otherwise reach the server without it.
-        static const QRegularExpression comeca(QStringLiteral("^\\s*WHERE\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        if (comeca.match(Where.Texto).hasMatch())
-            Base += QLatin1Char('\n') + Where.Texto;
-        else
-            Base += QStringLiteral("\n WHERE ") + Where.Texto;
-    }
+    Base = ComCondicao(std::move(Base), Where);
     if (!Returning.isEmpty())
         Base += QStringLiteral("\nRETURNING ") + db::nomeSql(Returning);
     return Base;
