@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/dao_tabela.h"
 #include "model/pedidos/pedidoidevolucao.h"
+#include "model/pedidos/pedidoidevolucao_item_origem_dao.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 // returned of an origin item, on which every check of a returnable quantity
 // rests. Writes carry the DAO's prefix on failure; reads pass failures
 // unchanged.
-class TPedidoidevolucaoDao : public db::TDaoModelo<TPedidoidevolucao> {
+class TPedidoidevolucaoDao : public pedidos::TDaoItemOrigem<TPedidoidevolucao, TColPedidoidevolucao> {
 public:
     explicit TPedidoidevolucaoDao(TCustomConnection* Conexao);
 
@@ -59,5 +59,4 @@ private:
                           const QString& Codpedido, const QString& Tipopedido, const QString& DoctoOrigem,
                           const QString& Codprod, const QString& Codgrade, const QString& CompDoctoOrigem,
                           const QString& CodEstoque, int Id_itemOrigem, int Id_item);
-    std::unique_ptr<TColPedidoidevolucao> ler(TSQLQuery& Query, bool ComUnidade);
 };

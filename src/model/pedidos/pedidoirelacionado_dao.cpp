@@ -1,15 +1,9 @@
 #include "model/pedidos/pedidoirelacionado_dao.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "core/funcoes/excecao.h"
-#include "model/pedidos/falha_dao.h"
-#include "model/pedidos/pedidoidevolucao_sql.h"
 #include "params/cdoperc.h"
 
 namespace {
-
-const char* const kDaoRelacionados = "TPedidoIRelacionadoDAO";
 
 // CDOPERC.FATURAMENTOENTREGAFUTURA of a simple remittance, which delivers
 // goods billed earlier.
@@ -18,7 +12,7 @@ constexpr int kRemessaEntregaFutura = 2;
 }  // namespace
 
 TPedidoIRelacionadoDAO::TPedidoIRelacionadoDAO(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("PEDIDOIRELACIONADO")), conexao_(Conexao)
+    : TDaoItemOrigem(Conexao, QStringLiteral("PEDIDOIRELACIONADO"), {}, "TPedidoIRelacionadoDAO"), conexao_(Conexao)
 {
 }
 
@@ -31,60 +25,23 @@ TCdopercDaoImpl& TPedidoIRelacionadoDAO::operacoes()
     return *operacoes_;
 }
 
-std::unique_ptr<TColPedidoIRelacionado> TPedidoIRelacionadoDAO::ler(TSQLQuery& Query, bool ComUnidade)
-{
-    auto lista = std::make_unique<TColPedidoIRelacionado>();
-    Percorrer(Query, db::ColunaAusente::Erro, [&](const db::TLeitorModelo& l) {
-        std::shared_ptr<TPedidoIRelacionado> link(l.Novo<TPedidoIRelacionado>());
-        if (ComUnidade)
-            link->SetUnidade(Query.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString());
-        lista->Add(std::move(link));
-        return true;
-    });
-    if (lista->Count() == 0)
-        return nullptr;
-    return lista;
-}
-
 std::unique_ptr<TColPedidoIRelacionado> TPedidoIRelacionadoDAO::RetornaRelacionados(
     int TipoRelacionado, const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
     const QString& Codprod, const QString& Codgrade, int Sequencia, int Id_Item)
 {
-    const QString r = QStringLiteral("R");
     TCondicaoSQL onde;
-    pedidos::CondicaoIgual(onde, QStringLiteral("TIPORELACIONADO"), TipoRelacionado, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("CODEMPRESA"), Codempresa, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("TIPOPEDIDO"), Tipopedido, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("CODPEDIDO"), Codpedido, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("CODPROD"), Codprod, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("CODGRADE"), Codgrade, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("SEQUENCIA"), Sequencia, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("ID_ITEM"), Id_Item, r);
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT R.*, P.UNIDADESAIDA FROM PEDIDOIRELACIONADO R "
-                                           "INNER JOIN PEDIDOI P ON P.CODEMPRESA = R.CODEMPRESA "
-                                           "AND P.CODPEDIDO = R.CODPEDIDO AND P.CODPROD = R.CODPROD "
-                                           "AND P.CODGRADE = R.CODGRADE AND P.ID_ITEM = R.ID_ITEM WHERE ")
-                                + onde.Texto,
-                            onde);
-    return ler(q, true);
+    pedidos::CondicaoIgual(onde, QStringLiteral("TIPORELACIONADO"), TipoRelacionado, QStringLiteral("R"));
+    return LerDoItem(onde, Codempresa, Tipopedido, Codpedido, Codprod, Codgrade, Sequencia, Id_Item);
 }
 
 bool TPedidoIRelacionadoDAO::Inserir(const TPedidoIRelacionado& Link)
 {
-    try {
-        InserirModelo(const_cast<TPedidoIRelacionado*>(&Link));
-    } catch (const std::exception& e) {
-        pedidos::FalhaDeEscrita("inserir", kDaoRelacionados, e);
-    }
-    return true;
+    return InserirLinha(Link);
 }
 
 bool TPedidoIRelacionadoDAO::InserirLista(const TColPedidoIRelacionado& Lista)
 {
-    for (const auto& link : Lista.Itens())
-        if (!Inserir(*link))
-            return false;
-    return true;
+    return InserirTodas(Lista);
 }
 
 bool TPedidoIRelacionadoDAO::Excluir(int TipoRelacionado, const QString& Codempresa, const QString& Tipopedido,
@@ -94,34 +51,16 @@ bool TPedidoIRelacionadoDAO::Excluir(int TipoRelacionado, const QString& Codempr
                                      const QString& CompDoctoOrigem, const QString& TipoDoctoOrigem,
                                      int Id_ItemOrigem)
 {
-    TCondicaoSQL onde;
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("CODEMPRESA"), Codempresa);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("TIPOPEDIDO"), Tipopedido);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("CODPEDIDO"), Codpedido);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("CODPROD"), Codprod);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("CODGRADE"), Codgrade);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("SEQUENCIA"), Sequencia);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("ID_ITEM"), Id_Item);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("CODESTOQUE"), CodEstoque);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("TIPOESTOQUE"), TipoEstoque);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("DOCTOORIGEM"), DoctoOrigem);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("COMPDOCTOORIGEM"), CompDoctoOrigem);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("TIPODOCTOORIGEM"), TipoDoctoOrigem);
-    pedidos::CondicaoSeInformado(onde, QStringLiteral("ID_ITEMORIGEM"), Id_ItemOrigem);
+    TCondicaoSQL onde =
+        pedidos::CondicaoDosInformados(Codempresa, Tipopedido, Codpedido, Codprod, Codgrade, Sequencia, Id_Item,
+                                       CodEstoque, TipoEstoque, DoctoOrigem, CompDoctoOrigem, TipoDoctoOrigem,
+                                       Id_ItemOrigem);
     // Future delivery is the only kind of link there is: the kind alone
     // selects the whole table.
     const bool semCondicao = onde.Texto.isEmpty();
     if (TipoRelacionado >= 0)
         pedidos::CondicaoIgual(onde, QStringLiteral("TIPORELACIONADO"), TipoRelacionado);
-    try {
-        if (semCondicao)
-            throw Exception(QStringLiteral("Condição não informada."));
-        TPedidoIRelacionado modelo;
-        ExcluirModelo(&modelo, onde);
-    } catch (const std::exception& e) {
-        pedidos::FalhaDeEscrita("apagar", kDaoRelacionados, e);
-    }
-    return true;
+    return ExcluirOnde(onde, semCondicao);
 }
 
 double TPedidoIRelacionadoDAO::RetornaQuantidadeRelacionada(int TipoRelacionado, const QString& Codempresa,
@@ -135,17 +74,8 @@ double TPedidoIRelacionadoDAO::RetornaQuantidadeRelacionada(int TipoRelacionado,
     const QString r = QStringLiteral("R");
     TCondicaoSQL onde;
     pedidos::CondicaoIgual(onde, QStringLiteral("TIPORELACIONADO"), TipoRelacionado, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("CODEMPRESA"), Codempresa, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("COMPDOCTOORIGEM"), CompDoctoOrigem, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("DOCTOORIGEM"), DoctoOrigem, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("CODPROD"), Codprod, r);
-    pedidos::CondicaoIgual(onde, QStringLiteral("CODGRADE"), Codgrade, r);
-    if (!CodEstoque.isEmpty()) {
-        pedidos::CondicaoIgual(onde, QStringLiteral("CODESTOQUE"), CodEstoque, r);
-        pedidos::CondicaoTexto(onde, pedidos::SemMovimentoLote(r));
-    }
-    if (Id_ItemOrigem >= 0)
-        pedidos::CondicaoIgual(onde, QStringLiteral("ID_ITEMORIGEM"), Id_ItemOrigem, r);
+    pedidos::CondicaoDaOrigem(onde, r, Codempresa, DoctoOrigem, CompDoctoOrigem, Codprod, Codgrade, CodEstoque, false,
+                              Id_ItemOrigem);
     pedidos::ExcluiPedidoEmEdicao(onde, r, Tipopedido, Codpedido, Id_ItemExcluido,
                                   !Tipopedido.isEmpty() && !Codpedido.isEmpty());
 
@@ -196,5 +126,5 @@ std::unique_ptr<TColPedidoIRelacionado> TPedidoIRelacionadoDAO::RetornaRelaciona
                                            "INNER JOIN CLIENTE C ON C.CODCLIENTE = N.CODCLIENTE WHERE ")
                                 + onde.Texto,
                             onde);
-    return ler(q, false);
+    return LerLista(q, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/dao_tabela.h"
+#include "model/pedidos/pedidoidevolucao_item_origem_dao.h"
 #include "model/pedidos/pedidoirelacionado.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ class TSQLConnection;
 // already linked to an origin item. How much may still be delivered and
 // whether a billing may be cancelled are the callers' rules. Writes carry
 // the DAO's prefix on failure; reads pass failures unchanged.
-class TPedidoIRelacionadoDAO : public db::TDaoModelo<TPedidoIRelacionado> {
+class TPedidoIRelacionadoDAO : public pedidos::TDaoItemOrigem<TPedidoIRelacionado, TColPedidoIRelacionado> {
 public:
     explicit TPedidoIRelacionadoDAO(TSQLConnection* Conexao);
     ~TPedidoIRelacionadoDAO() override;
@@ -58,7 +58,6 @@ public:
                                                                        int Id_ItemOrigem);
 
 private:
-    std::unique_ptr<TColPedidoIRelacionado> ler(TSQLQuery& Query, bool ComUnidade);
     TCdopercDaoImpl& operacoes();
 
     TSQLConnection* conexao_;
