@@ -1,11 +1,5 @@
 #include "model/pedidos/pedidoidevolucao.h"
 
-#include "model/impostos/imposto.h"
-
-TPedidoidevolucao::TPedidoidevolucao() : impostos_(std::make_unique<TImposto>()) {}
-
-TPedidoidevolucao::~TPedidoidevolucao() = default;
-
 double TColPedidoidevolucao::RetornaTotalQuantidade() const
 {
     double total = 0;
