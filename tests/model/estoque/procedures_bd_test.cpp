@@ -6,6 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "model/estoque/mvgeral_dao.h"
 #include "model/estoque/procedures_bd.h"
+#include "model/estoque/ultimo_movimento_mvgeral.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
 
@@ -236,6 +237,10 @@ TEST_F(ServicoEstoque, UltimoMovimentoListaEGrades)
     EXPECT_DOUBLE_EQ(ultimo->GetPrecocusto(), 3);
     EXPECT_EQ(ultimo->GetTipoagente(), "C");
     EXPECT_GT(ultimo->GetSequencia(), 0);
+    // What the product costs read of the movements.
+    TUltimoMovimentoMvgeral custos;
+    EXPECT_EQ(custos.PrecoCustoUltimoMovimento("000001", "0000", "01", "01", "C", dia12), std::optional<double>(3));
+    EXPECT_EQ(custos.PrecoCustoUltimoMovimento("000001", "0000", "01", "04", "C", dia12), std::nullopt);
 
     const auto todas = dao.RetornarLista();
     ASSERT_TRUE(todas);
