@@ -12,7 +12,8 @@
 class TContabilizacaofutura {
     Q_GADGET
     MOVANTA_TABELA("zero=data,dia")
-    Q_PROPERTY(int Posicao READ GetPosicao)
+    // Written as every other column, but nobody outside sets it.
+    Q_PROPERTY(int Posicao READ GetPosicao WRITE SetPosicao)
     MOVANTA_COLUNA(QString, Codempresa, {})
     MOVANTA_COLUNA(QString, Origemlancamento, {})
     MOVANTA_COLUNA(QString, Chave, {})
@@ -29,5 +30,6 @@ public:
     int GetPosicao() const { return m_Posicao; }
 
 private:
+    void SetPosicao(const int& Valor) { m_Posicao = Valor; }
     int m_Posicao = 0;
 };

@@ -26,11 +26,13 @@ class TLancctb {
     MOVANTA_COLUNA(QString, Datahora, {})
     MOVANTA_COLUNA(QString, Numord, {})
     MOVANTA_COLUNA(QString, Historico, {})
-    Q_PROPERTY(QString Rateioctb READ GetRateioctb)
+    // Written as every other column, but nobody outside sets it.
+    Q_PROPERTY(QString Rateioctb READ GetRateioctb WRITE SetRateioctb)
 
 public:
     QString GetRateioctb() const { return m_Rateioctb; }
 
 private:
+    void SetRateioctb(const QString& Valor) { m_Rateioctb = Valor; }
     QString m_Rateioctb;
 };
