@@ -60,16 +60,20 @@ BEGIN
   VCONVERTE = 0;
   IF (COALESCE(PCONVERTER_QUANT_PRECO, '') = 'S' AND COALESCE(VTIPOPROD, '') <> 'S'
       AND SUBSTRING(PCODPROD FROM 1 FOR 1) NOT IN ('S', 'P')) THEN VCONVERTE = 1;
-  IF (VCONVERTE = 1 AND COALESCE(RUNIDADE, '') = COALESCE(VUNIDSAIDA, '')) THEN VCONVERTE = 0;
+  -- An exit in the product's own unit is already in the stock unit; an entry
+  -- comes in the unit of the incoming invoice, which its unit register
+  -- converts even when it is the product's own.
+  IF (VCONVERTE = 1 AND VENTRADA = 0 AND COALESCE(RUNIDADE, '') = COALESCE(VUNIDSAIDA, '')) THEN VCONVERTE = 0;
   IF (VCONVERTE = 1) THEN
   BEGIN
     VF = NULL;
     VMD = NULL;
     VACHOU = 0;
-    FOR SELECT FIRST 1 FATORCONVERSAO, MULTDIVIDE FROM PRODUNID
-          WHERE CODPROD = :PCODPROD AND UNIDADE = :RUNIDADE
-          INTO :VF, :VMD
-    DO VACHOU = 1;
+    IF (COALESCE(RUNIDADE, '') <> COALESCE(VUNIDSAIDA, '')) THEN
+      FOR SELECT FIRST 1 FATORCONVERSAO, MULTDIVIDE FROM PRODUNID
+            WHERE CODPROD = :PCODPROD AND UNIDADE = :RUNIDADE
+            INTO :VF, :VMD
+      DO VACHOU = 1;
     IF (VACHOU = 0 OR VF IS NULL OR COALESCE(TRIM(VMD), '') = '') THEN
     BEGIN
       VF = NULL;

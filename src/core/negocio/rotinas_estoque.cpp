@@ -47,13 +47,6 @@ TEsperaDeadlock& esperaDeadlockAtual()
     return espera;
 }
 
-void esperarDeadlock(int ms)
-{
-    if (esperaDeadlockAtual())
-        esperaDeadlockAtual()(ms);
-    else
-        QThread::msleep(static_cast<unsigned long>(ms));
-}
 
 TParam& parametroProc(TStoredProc& Proc, const QString& nome)
 {
@@ -192,6 +185,14 @@ bool gravarMvGeral(bool bde, TStoredProc& Proc, const QString& CodEmpresa, const
 
 }  // namespace
 
+void EsperarDeadlock(int Milissegundos)
+{
+    if (esperaDeadlockAtual())
+        esperaDeadlockAtual()(Milissegundos);
+    else
+        QThread::msleep(static_cast<unsigned long>(Milissegundos));
+}
+
 TEsperaDeadlock DefinirEsperaDeadlock(TEsperaDeadlock Espera)
 {
     TEsperaDeadlock anterior = std::move(esperaDeadlockAtual());
@@ -219,7 +220,7 @@ void PExecutaComRetentativaDeadlock(const std::function<void()>& Tentativa, bool
                 }
             }
         }
-        esperarDeadlock(100 + static_cast<int>(QRandomGenerator::global()->bounded(500)));
+        EsperarDeadlock(100 + static_cast<int>(QRandomGenerator::global()->bounded(500)));
     }
 }
 

@@ -40,12 +40,16 @@ bool FGrava_MvGeralDbx(TStoredProc& Proc, const QString& CodEmpresa, const QStri
                        const QString& Converter_Quant_Preco, const QString& Baixar_Outro_Produto,
                        const QString& Operacao);
 
-// The pause between two attempts of a stock write that met a lock conflict.
+// The pause between two attempts of a write that met a lock conflict (the
+// stock writers here, the cash book's insert).
 using TEsperaDeadlock = std::function<void(int Milissegundos)>;
 // Replaces the pause (tests, so that a retried write does not take the real
 // waits); an empty function puts back the real sleep. Answers the one it
 // replaced.
 TEsperaDeadlock DefinirEsperaDeadlock(TEsperaDeadlock Espera);
+// Pauses the calling thread between two such attempts, through the pause set
+// above.
+void EsperarDeadlock(int Milissegundos);
 // Runs Tentativa until it passes, trying again after each lock conflict
 // (deadlock, lock time-out, update conflict) as the stock writers do: the
 // counter of consecutive conflicts starts at 0, every 32nd one asks

@@ -1,13 +1,13 @@
 #include "model/produto/preco_custo_bo.h"
 
 #include "core/conexao/conexao.h"
-#include "core/funcoes/excecao.h"
 #include "core/texto/avaliador_formula.h"
 #include "model/produto/compprod.h"
 #include "model/produto/compprod_dao.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
+#include "model/estoque/ultimo_movimento_mvgeral.h"
 #include "model/produto/ultimo_movimento_estoque.h"
 #include "params/paracad.h"
 #include "params/parafat.h"
@@ -97,7 +97,7 @@ bool TPrecoCustoBO::RetornaPrecoCustoAnterior(const QString& CodEmpresa, const Q
             if (!dao.RetornaCompprod(codprod, CodEmpresa, CodGrade))
                 return;
             if (!movimentos_)
-                throw Exception(QStringLiteral("Movimentos de estoque não disponíveis."));
+                movimentos_ = std::make_shared<TUltimoMovimentoMvgeral>();
             TParametrosBO* parametros = TParametrosBO::getInstancia();
             const std::optional<double> custo = movimentos_->PrecoCustoUltimoMovimento(
                 codprod, CodGrade, CodEmpresa, TipoMov, TipoAgente, DataMovimento);

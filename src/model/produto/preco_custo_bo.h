@@ -17,7 +17,8 @@ class TPrecoCustoBO {
 public:
     static TPrecoCustoBO* getInstancia();
 
-    // The stock code's movements, read by RetornaPrecoCustoAnterior.
+    // The stock movements RetornaPrecoCustoAnterior reads: those of MVGERAL
+    // unless others are given (nullptr puts MVGERAL back).
     void DefinirMovimentosEstoque(std::shared_ptr<IUltimoMovimentoEstoque> Movimentos);
 
     // The unit price plus its share, by value in the goods total, of the
