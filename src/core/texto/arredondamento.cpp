@@ -42,6 +42,20 @@ double FArredonda(int Casas, double Valor)
     return inteiro / fator + 0.0;
 }
 
+double FArredondaPar(int Casas, double Valor)
+{
+    if (!std::isfinite(Valor))
+        return Valor;
+    const double fator = std::pow(10.0, Casas);
+    const double x = semRuidoBinario(Valor * fator);
+    double inteiro = std::trunc(x);
+    const double fracao = std::fabs(x - inteiro);
+    const double passo = x < 0 ? -1 : 1;
+    if (fracao > 0.5 || (fracao == 0.5 && std::fmod(inteiro, 2.0) != 0))
+        inteiro += passo;
+    return inteiro / fator + 0.0;
+}
+
 double FArredondaFormato(int Casas, double Valor)
 {
     if (!std::isfinite(Valor))
