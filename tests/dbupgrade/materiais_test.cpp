@@ -388,7 +388,9 @@ TEST_F(Materiais, NotaDeEntradaEntregaOPedidoDeCompra)
         banco.executar(QStringLiteral("INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, "
                                       "DT_VENCIMENTO) VALUES (%1, 'F1', '30.03.2026')")
                            .arg(doc));
-        banco.executar(QStringLiteral("INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO) VALUES (%1)").arg(doc));
+        banco.executar(QStringLiteral("INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, "
+                                      "TIPOMOV) VALUES (%1, 'F1', '000000000001', '1')")
+                           .arg(doc));
     }
     const auto entregue = [&] { return banco.valor("SELECT QUANTENTREGUE FROM OCITENSMAT").toDouble(); };
     const char* const restantes = "SELECT LIST(TRIM(CODEMPRESA) || TRIM(TIPODOCTO) || TRIM(CODDOCTO), ',') FROM "

@@ -25,21 +25,45 @@ double semRuidoBinario(double valor)
     return lerDecimalC(texto);
 }
 
+// Valor x 10^Casas without its binary noise, as its whole part and the
+// fraction left over (of the same sign).
+struct Escalado {
+    double fator;
+    double inteiro;
+    double fracao;
+};
+
+Escalado escalar(int Casas, double Valor)
+{
+    const double fator = std::pow(10.0, Casas);
+    const double x = semRuidoBinario(Valor * fator);
+    const double inteiro = std::trunc(x);
+    return {fator, inteiro, x - inteiro};
+}
+
 }  // namespace
 
 double FArredonda(int Casas, double Valor)
 {
     if (!std::isfinite(Valor))
         return Valor;
-    const double fator = std::pow(10.0, Casas);
-    const double x = semRuidoBinario(Valor * fator);
-    double inteiro = std::trunc(x);
-    const double fracao = x - inteiro;
-    if (fracao >= 0.5)
-        inteiro += 1;
-    else if (fracao <= -0.5)
-        inteiro -= 1;
-    return inteiro / fator + 0.0;
+    Escalado e = escalar(Casas, Valor);
+    if (e.fracao >= 0.5)
+        e.inteiro += 1;
+    else if (e.fracao <= -0.5)
+        e.inteiro -= 1;
+    return e.inteiro / e.fator + 0.0;
+}
+
+double FArredondaPar(int Casas, double Valor)
+{
+    if (!std::isfinite(Valor))
+        return Valor;
+    Escalado e = escalar(Casas, Valor);
+    const bool impar = std::fmod(e.inteiro, 2.0) != 0;
+    if (std::fabs(e.fracao) > 0.5 || (std::fabs(e.fracao) == 0.5 && impar))
+        e.inteiro += e.fracao < 0 ? -1 : 1;
+    return e.inteiro / e.fator + 0.0;
 }
 
 double FArredondaFormato(int Casas, double Valor)

@@ -7,6 +7,11 @@
 // (1.005 with 2 places gives 1.01).
 double FArredonda(int Casas, double Valor);
 
+// Half to the even neighbour after removing the binary noise of Valor x
+// 10^Casas, as the sale's receivable line splits its total (0.125 with 2
+// places gives 0.12, 0.135 gives 0.14, 50.005 gives 50.00).
+double FArredondaPar(int Casas, double Valor);
+
 // What the number pattern "########0.00" shows, read back: half away from
 // zero on the exact binary value (1.005 with 2 places gives 1.00, because the
 // double nearest 1.005 lies just below it). Casas below 0 count as 0.

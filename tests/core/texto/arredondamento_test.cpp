@@ -56,6 +56,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArredondamento{"Sem_fracao", 2, 10.0, 10.0}),
     nomeCaso);
 
+// Half to the even neighbour after the binary noise is removed.
+class FArredondaParCasos : public ::testing::TestWithParam<CasoArredondamento> {};
+
+TEST_P(FArredondaParCasos, ArredondaMetadeParaOPar)
+{
+    esperarIgual(FArredondaPar(GetParam().casas, GetParam().valor), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, FArredondaParCasos,
+    ::testing::Values(CasoArredondamento{"Zero_125_desce_ao_par", 2, 0.125, 0.12},
+                      CasoArredondamento{"Zero_135_sobe_ao_par", 2, 0.135, 0.14},
+                      CasoArredondamento{"Cinquenta_005_desce", 2, 50.005, 50.00},
+                      CasoArredondamento{"Cinquenta_015_sobe", 2, 50.015, 50.02},
+                      CasoArredondamento{"Um_terco", 2, 100.0 / 3, 33.33},
+                      CasoArredondamento{"Dois_tercos", 2, 200.0 / 3, 66.67},
+                      CasoArredondamento{"Negativo_0125_ao_par", 2, -0.125, -0.12},
+                      CasoArredondamento{"Inteiro_2_5", 0, 2.5, 2},
+                      CasoArredondamento{"Inteiro_3_5", 0, 3.5, 4},
+                      CasoArredondamento{"Inteiro_menos_3_5", 0, -3.5, -4},
+                      CasoArredondamento{"Negativo_pequeno_vira_zero", 2, -0.001, 0.0}),
+    nomeCaso);
+
 // Half away from zero on the exact binary value, as the number pattern shows it.
 class FArredondaFormatoCasos : public ::testing::TestWithParam<CasoArredondamento> {};
 
