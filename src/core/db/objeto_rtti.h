@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <memory>
 #include <type_traits>
 
 class QObject;
@@ -98,6 +99,36 @@ public:
 private:
     QList<T*> itens_;
     bool dono_;
+};
+
+// A list of models of class T whose items are shared with whoever else
+// holds them: rows handed from one list to another (a selection spread over
+// the items it belongs to) live while any holder keeps them, and taking them
+// out of a list frees nothing another holder still uses.
+template <class T>
+class TListaCompartilhadaDe : public TListaModelos {
+public:
+    int Count() const override { return static_cast<int>(itens_.size()); }
+    T* GetItem(int Indice) const { return itens_.at(Indice).get(); }
+    const std::shared_ptr<T>& Compartilhado(int Indice) const { return itens_.at(Indice); }
+    // Appends an item and answers its index.
+    int Adicionar(std::shared_ptr<T> Item)
+    {
+        itens_.append(std::move(Item));
+        return static_cast<int>(itens_.size()) - 1;
+    }
+    void Remover(int Indice) { itens_.removeAt(Indice); }
+    // Takes every item out of the list.
+    void Limpar() { itens_.clear(); }
+    const QList<std::shared_ptr<T>>& Itens() const { return itens_; }
+
+    TObjetoRtti ItemRtti(int Indice) const override { return TObjetoRtti(itens_.at(Indice).get()); }
+    const QMetaObject* ClasseItem() const override { return &T::staticMetaObject; }
+    // The list takes over an object made by the property routines.
+    void AdicionarRtti(void* Item) override { itens_.append(std::shared_ptr<T>(static_cast<T*>(Item))); }
+
+private:
+    QList<std::shared_ptr<T>> itens_;
 };
 
 namespace objetoRtti {
