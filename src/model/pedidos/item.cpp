@@ -7,6 +7,8 @@
 #include "model/pedidos/item_variacao_estoque.h"
 #include "model/pedidos/pedidoc.h"
 #include "model/pedidos/pedidoi_veiculo.h"
+#include "model/pedidos/pedidoidevolucao.h"
+#include "model/pedidos/pedidoirelacionado.h"
 #include "model/pedidos/venda.h"
 #include "model/produto/produto.h"
 
@@ -24,7 +26,9 @@ double b2(double Valor)
 }  // namespace
 
 TItem::TItem()
-    : impostos_(std::make_shared<TImposto>())
+    : impostos_(std::make_shared<TImposto>()),
+      devolucaoItens_(std::make_shared<TColPedidoidevolucao>()),
+      itensRelacionados_(std::make_shared<TColPedidoIRelacionado>())
 {
 }
 
@@ -110,7 +114,15 @@ double TItem::GetPesoTotal() const
 
 double TItem::GetQtdePercDevolvida() const
 {
-    return 0;  // FIXME returned rows
+    if (!devolucaoItens_)
+        return 0;
+    double devolvida = 0;
+    double origem = 0;
+    for (const std::shared_ptr<TPedidoidevolucao>& linha : devolucaoItens_->Itens()) {
+        devolvida += linha->GetQuantidade();
+        origem += linha->GetQuantidadeOrigem();
+    }
+    return origem > 0 ? devolvida * 100 / origem : 0;
 }
 
 const std::shared_ptr<TImposto>& TItem::GetImpostos()
