@@ -155,6 +155,7 @@ std::unique_ptr<TPedidoi> TItemBO::ConvertePedidoi(TItem& Item)
         p->SetIcmsdesonerado(Item.GetTemICMSDesonerado() ? 1 : 0);
         p->SetUsaICMSSTDifal(Item.GetUsaICMSSTDifal() ? 1 : 0);
         p->SetBloquearAlteracaoItemNF(Item.GetBloquearAlteracaoItemNF() ? 1 : 0);
+        p->SetId_PerfilImposto_Tributacao(Item.GetId_PerfilImposto_Tributacao());
         const double total = p->GetQuantidade() * (p->GetPrecounit() + p->GetAcrescimovlr() - p->GetDescontovlr());
         p->SetTotalitem(total);
         p->SetTotalrateado(total);

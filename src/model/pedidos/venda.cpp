@@ -5,6 +5,7 @@
 #include "model/fiscal/municipionfse.h"
 #include "model/pagamentos/col_pagamentos.h"
 #include "model/pedidos/comppedidoc.h"
+#include "model/pedidos/documentokit.h"
 #include "model/pedidos/item.h"
 #include "model/pedidos/pedidoc.h"
 #include "model/pedidos/pedidocfretes.h"
@@ -56,6 +57,8 @@ void TVenda::Inicializa(uint8_t TipoDAV)
         vPagamentos = std::make_shared<TColPagamentos>();
         passo = QStringLiteral("Create vFretes");
         vFretes = std::make_shared<TFrete>();
+        passo = QStringLiteral("Create vDocumentosKit");
+        vDocumentosKit = std::make_shared<TColDocumentokit>();
         vObservacao.clear();
         vGravado = false;
         vIndexLista = 0;
