@@ -42,8 +42,10 @@ void TItem::SetIdItem(int Valor)
 
 void TItem::totaisMudaram()
 {
-    if (lista_)
-        lista_->acumuladoValido_ = false;
+    if (lista_) {
+        lista_->davValido_ = false;
+        lista_->parciaisValidos_ = false;
+    }
 }
 
 void TItem::SetQuantidade(double Valor)
@@ -178,38 +180,50 @@ TColItens::~TColItens()
     }
 }
 
-void TColItens::acumula(Totais& t, const TItem& Item)
+bool TColItens::somaPorItem() const
 {
-    if (Item.status_ != tsCancelado) {
-        t.bruto = Item.R2(t.bruto + Item.quantidade_ * Item.precoVenda_);
-        t.desconto = Item.R2(t.desconto + Item.quantidade_ * Item.desconto_);
-        t.acrescimo = Item.R2(t.acrescimo + Item.quantidade_ * Item.acrescimo_);
+    const QString letra = venda_ && venda_->vCabecalho ? venda_->vCabecalho->GetTipodav() : QString();
+    return letra == QLatin1String("D") || letra == QLatin1String("O") || letra == QLatin1String("P")
+           || letra == QLatin1String("F");
+}
+
+void TColItens::acumulaDav(Totais& t, const TItem& Item)
+{
+    if (Item.status_ != tsCancelado)
         t.dav = Item.R2(t.dav + (Item.acrescimo_ + Item.precoVenda_ - Item.desconto_) * Item.quantidade_);
-    }
     t.dav = b2(t.dav);
 }
 
-TColItens::Totais TColItens::calcula() const
+void TColItens::acumulaParciais(Totais& t, const TItem& Item)
+{
+    if (Item.status_ == tsCancelado)
+        return;
+    t.bruto = Item.R2(t.bruto + Item.quantidade_ * Item.precoVenda_);
+    t.desconto = Item.R2(t.desconto + Item.quantidade_ * Item.desconto_);
+    t.acrescimo = Item.R2(t.acrescimo + Item.quantidade_ * Item.acrescimo_);
+}
+
+TColItens::Totais TColItens::calcula(bool Dav) const
 {
     Totais t;
-    for (const std::shared_ptr<TItem>& item : itens_)
-        acumula(t, *item);
+    for (const std::shared_ptr<TItem>& item : itens_) {
+        if (Dav)
+            acumulaDav(t, *item);
+        else
+            acumulaParciais(t, *item);
+    }
     return t;
 }
 
-double TColItens::totalPelaLetra(const Totais& t) const
+double TColItens::total(bool Dav, const Totais& t)
 {
-    const QString letra = venda_ && venda_->vCabecalho ? venda_->vCabecalho->GetTipodav() : QString();
-    if (letra == QLatin1String("D") || letra == QLatin1String("O") || letra == QLatin1String("P")
-        || letra == QLatin1String("F"))
-        return t.dav;
-    return b2(t.bruto + t.acrescimo - t.desconto);
+    return Dav ? t.dav : b2(t.bruto + t.acrescimo - t.desconto);
 }
 
-void TColItens::atualizaCabecalho(const Totais& t)
+void TColItens::atualizaCabecalho(double Total)
 {
     if (venda_ && venda_->vCabecalho)
-        venda_->vCabecalho->SetTotalpedido(totalPelaLetra(t));
+        venda_->vCabecalho->SetTotalpedido(Total);
 }
 
 void TColItens::Adiciona(std::shared_ptr<TItem> Item)
@@ -217,13 +231,26 @@ void TColItens::Adiciona(std::shared_ptr<TItem> Item)
     try {
         if (!Item)
             throw Exception(QStringLiteral("Item não informado."));
-        if (!acumuladoValido_)
-            acumulado_ = calcula();
-        acumula(acumulado_, *Item);
-        acumuladoValido_ = true;
+        // Only the sums the header's letter asks for are kept; the others
+        // are walked again when the letter asks for them.
+        const bool dav = somaPorItem();
+        bool& valido = dav ? davValido_ : parciaisValidos_;
+        if (!valido) {
+            const Totais t = calcula(dav);
+            if (dav)
+                acumulado_.dav = t.dav;
+            else
+                acumulado_ = Totais{t.bruto, t.desconto, t.acrescimo, acumulado_.dav};
+        }
+        if (dav)
+            acumulaDav(acumulado_, *Item);
+        else
+            acumulaParciais(acumulado_, *Item);
+        valido = true;
+        (dav ? parciaisValidos_ : davValido_) = false;
         Item->lista_ = this;
         itens_.append(std::move(Item));
-        atualizaCabecalho(acumulado_);
+        atualizaCabecalho(total(dav, acumulado_));
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao adicionar item à lista.") + MensagemDe(e));
     }
@@ -239,9 +266,9 @@ void TColItens::Remove(const TItem* Item)
             break;
         }
     }
-    acumulado_ = calcula();
-    acumuladoValido_ = true;
-    atualizaCabecalho(acumulado_);
+    davValido_ = false;
+    parciaisValidos_ = false;
+    atualizaCabecalho(RetornaTotal());
 }
 
 TItem* TColItens::GetItem(int Indice) const
@@ -254,22 +281,23 @@ TItem* TColItens::GetItem(int Indice) const
 
 double TColItens::RetornaTotalBruto() const
 {
-    return calcula().bruto;
+    return calcula(false).bruto;
 }
 
 double TColItens::RetornaTotalDesconto() const
 {
-    return calcula().desconto;
+    return calcula(false).desconto;
 }
 
 double TColItens::RetornaTotalAcrescimo() const
 {
-    return calcula().acrescimo;
+    return calcula(false).acrescimo;
 }
 
 double TColItens::RetornaTotal() const
 {
-    return totalPelaLetra(calcula());
+    const bool dav = somaPorItem();
+    return total(dav, calcula(dav));
 }
 
 TItem* TColItens::BuscaItem(const QString& Codprod, const QString& Codgrade, int IdItem) const

@@ -194,9 +194,10 @@ private:
 // Quantidade the same way, rounding to cents after each item; any other
 // letter takes gross + surcharge - discount rounded to cents.
 //
-// Adding keeps those running sums, so loading an order's items costs one
-// step per item; an item of the list that changes a value of the totals
-// makes the next add walk the list again. The Retorna... totals always walk
+// Adding keeps the running sums the header's letter asks for, so loading an
+// order's items costs one step per item; an item of the list that changes a
+// value of the totals, or a change of letter, makes the next add walk the
+// list again. The Retorna... totals always walk
 // the list. The items are shared: a removed item lives on with whoever
 // still holds it.
 class TColItens {
@@ -241,14 +242,18 @@ private:
         double acrescimo = 0;
         double dav = 0;
     };
-    static void acumula(Totais& t, const TItem& Item);
-    Totais calcula() const;
-    double totalPelaLetra(const Totais& t) const;
-    void atualizaCabecalho(const Totais& t);
+    // Whether the header's letter sums item by item (a DAV's).
+    bool somaPorItem() const;
+    static void acumulaDav(Totais& t, const TItem& Item);
+    static void acumulaParciais(Totais& t, const TItem& Item);
+    Totais calcula(bool Dav) const;
+    static double total(bool Dav, const Totais& t);
+    void atualizaCabecalho(double Total);
 
     TVenda* venda_;
     QList<std::shared_ptr<TItem>> itens_;
     int ultimoSequencial_ = 0;
     Totais acumulado_;
-    bool acumuladoValido_ = true;
+    bool davValido_ = true;
+    bool parciaisValidos_ = true;
 };

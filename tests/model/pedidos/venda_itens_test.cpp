@@ -177,7 +177,7 @@ TEST(TotaisVenda, ListaVaziaERemocaoDoUltimoItem)
 
 // Adding keeps running sums; the header's total after every add must be
 // exactly what walking the whole list gives, also when items of the list
-// change between adds.
+// or the header's letter change between adds.
 TEST(TotaisVenda, TotalAcumuladoIgualAoRecalculado)
 {
     std::mt19937 gerador(19);
@@ -192,6 +192,8 @@ TEST(TotaisVenda, TotalAcumuladoIgualAoRecalculado)
                 itens.GetItem(n / 2)->SetQuantidade(2.5);
             if (n % 89 == 1)
                 itens.GetItem(n / 3)->SetStatus(tsCancelado);
+            if (n == 500)
+                venda.vCabecalho->SetTipodav(QLatin1String(*letra == 'D' ? "X" : "D"));
             itens.Adiciona(item(centavos(gerador) / 1000.0, 1 + dado(gerador) / 3.0, dado(gerador) / 7.0,
                                 dado(gerador) / 9.0, dado(gerador) == 0 ? tsCancelado : tsAtivo, dado(gerador) < 3));
             if (n % 25 == 0 || n == 999) {
