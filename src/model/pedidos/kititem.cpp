@@ -19,7 +19,7 @@ TKititem* TColKititem::GetItem(int Indice) const
 int TColKititem::Add(std::shared_ptr<TKititem> Item)
 {
     partes_.append(Item);
-    return Adicionar(Item.get());
+    return TListaDe<TKititem>::Adicionar(Item.get());
 }
 
 void TColKititem::Remover(int Indice)
@@ -43,5 +43,5 @@ std::unique_ptr<TColKititem> TColKititem::RetornaItensDoKit(int Id_kit) const
 
 void TColKititem::AdicionarRtti(void* Item)
 {
-    Add(std::shared_ptr<TKititem>(static_cast<TKititem*>(Item)));
+    Adicionar(static_cast<TKititem*>(Item));
 }

@@ -50,6 +50,9 @@ public:
     // The component at that position; nullptr outside the list.
     TKititem* GetItem(int Indice) const;
     int Add(std::shared_ptr<TKititem> Item);
+    // Appends a component the list takes over (as the row readers hand
+    // them).
+    int Adicionar(TKititem* Item) { return Add(std::shared_ptr<TKititem>(Item)); }
     // Takes a component out of this list (it goes when no other list
     // holds it).
     void Remover(int Indice);

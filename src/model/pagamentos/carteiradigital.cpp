@@ -1,0 +1,3 @@
+#include "model/pagamentos/carteiradigital.h"
+
+TCarteiradigital::TCarteiradigital() = default;

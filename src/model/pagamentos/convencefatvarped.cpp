@@ -1,0 +1,3 @@
+#include "model/pagamentos/convencefatvarped.h"
+
+TConvencefatvarped::TConvencefatvarped() = default;

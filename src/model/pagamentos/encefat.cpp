@@ -1,0 +1,3 @@
+#include "model/pagamentos/encefat.h"
+
+TEncefat::TEncefat() = default;

@@ -1,0 +1,19 @@
+#include "model/pagamentos/falha_escrita.h"
+
+#include "core/db/erro_banco.h"
+#include "model/pedidos/falha_dao.h"
+
+namespace pagamentos {
+
+void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa)
+{
+    try {
+        pedidos::FalhaDeEscrita(Acao, Dao, Causa);
+    } catch (const EMovanta& e) {
+        if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&Causa))
+            throw db::EDatabaseError(e.Message(), d->SqlCode(), d->GdsCodes(), d->Sql());
+        throw;
+    }
+}
+
+}  // namespace pagamentos

@@ -1,0 +1,3 @@
+#include "model/pagamentos/financeira.h"
+
+TFinanceira::TFinanceira() = default;
