@@ -314,7 +314,7 @@ std::shared_ptr<TItem> TItemBO::ConverteItem(const TPedidoi& Pedidoi, int TipoVa
         const bool semEstoque = !produto->GetEstoqueGrade();
         const bool semDiferimento = !(produto->GetPercPadraoDiferimento() > 0.0001);
         if (semEstoque || semDiferimento) {
-            const std::shared_ptr<TProduto> lido = RetornaProdutoComEstoque(
+            const std::unique_ptr<TProduto> lido = RetornaProdutoComEstoque(
                 produto->GetCodprod(), Pedidoi.GetCodempresa(), false, true, false, false, false);
             if (lido) {
                 if (semEstoque && lido->GetEstoqueGrade())
@@ -389,14 +389,14 @@ std::shared_ptr<TColItens> TItemBO::RetornaItens(TVenda& Venda, int TipoVariacao
     }
 }
 
-std::shared_ptr<TProduto> TItemBO::RetornaProdutoComEstoque(const QString& Codigo, const QString& Codempresa,
-                                                            bool Opcao1, bool Opcao2, bool Opcao3, bool Opcao4,
-                                                            bool Opcao5)
+std::unique_ptr<TProduto> TItemBO::RetornaProdutoComEstoque(const QString& Codigo, const QString& Codempresa,
+                                                            bool SomenteCodigo, bool CarregaDetalhe, bool Resumido,
+                                                            bool SemBuscaPorCodigo, bool SemProdutoGenerico)
 {
     try {
         IEstoquePedido& est = estoque();
-        std::shared_ptr<TProduto> produto =
-            produtoDao_->RetornaProduto(Codigo, Codempresa, Opcao2, Opcao1, Opcao3, Opcao4, Opcao5);
+        std::unique_ptr<TProduto> produto = produtoDao_->RetornaProduto(Codigo, Codempresa, CarregaDetalhe, SomenteCodigo,
+                                                                        Resumido, SemBuscaPorCodigo, SemProdutoGenerico);
         if (!produto)
             return nullptr;
         std::shared_ptr<IEstoque> estoqueProduto;

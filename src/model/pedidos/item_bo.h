@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pedidos/kit_produto_estoque.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -35,7 +37,7 @@ class TVenda;
 // The stock and the tax rules are reached through the services their
 // business objects register (DefinirEstoque, DefinirImpostos); an operation
 // that needs one that is not registered fails with a message that says so.
-class TItemBO {
+class TItemBO : public IProdutoComEstoque {
 public:
     using TFabricaEstoque = std::function<std::shared_ptr<IEstoquePedido>(TSQLConnection*)>;
 
@@ -44,7 +46,7 @@ public:
     static void DefinirEstoque(TFabricaEstoque Fabrica);
     static void DefinirImpostos(std::shared_ptr<IImpostosPedido> Impostos);
 
-    ~TItemBO();
+    ~TItemBO() override;
     TItemBO(const TItemBO&) = delete;
     TItemBO& operator=(const TItemBO&) = delete;
 
@@ -62,9 +64,11 @@ public:
     std::shared_ptr<TColItens> RetornaItens(TVenda& Venda, int TipoVariacao, bool IgnoraCancelados);
     // The product, with the stock object of its stock kind for the branch;
     // nullptr when there is no such product. The first two flags reach the
-    // product lookup exchanged.
-    std::shared_ptr<TProduto> RetornaProdutoComEstoque(const QString& Codigo, const QString& Codempresa, bool Opcao1,
-                                                       bool Opcao2, bool Opcao3, bool Opcao4, bool Opcao5);
+    // product lookup exchanged. The kits read their components' products
+    // through it.
+    std::unique_ptr<TProduto> RetornaProdutoComEstoque(const QString& Codigo, const QString& Codempresa,
+                                                       bool SomenteCodigo, bool CarregaDetalhe, bool Resumido,
+                                                       bool SemBuscaPorCodigo, bool SemProdutoGenerico) override;
     // Stores the item's free description in PRDNCAD as its status asks
     // (insert, delete, update or insert); false for tsNenhum or without a
     // header or an item.

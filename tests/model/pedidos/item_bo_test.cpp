@@ -131,8 +131,10 @@ TEST_F(ItemBO, ItemParaLinhaEDeVolta)
     impostos->csosn = QStringLiteral("102");
     TVenda venda;
     cabecalho(venda);
-    auto produto = bo->RetornaProdutoComEstoque(QStringLiteral("000123"), QStringLiteral("01"), false, true, false,
-                                                false, false);
+    // The kits read their components' products the same way.
+    IProdutoComEstoque& produtos = *bo;
+    std::shared_ptr<TProduto> produto = produtos.RetornaProdutoComEstoque(QStringLiteral("000123"), QStringLiteral("01"),
+                                                                          false, true, false, false, false);
     ASSERT_TRUE(produto);
     if (!produto->GetProdutodetalhe())
         produto->SetProdutodetalhe(std::make_unique<TProdutodetalhe>());
