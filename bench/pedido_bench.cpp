@@ -5,31 +5,24 @@
 // list, the header's total kept after every add, under a DAV letter and
 // under another. Prints the median and the slowest of several runs.
 //
-// The stock is a stand-in that gives each item the grade row its order row
-// names (the stock business object comes later).
+// The stock is the tests' stand-in, which gives each item the grade row its
+// order row names (the stock business object comes later).
 //
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target pedido_bench
 //   build-bench-release/bench/pedido_bench
-#include "access/sessao.h"
-#include "core/conexao/conexao.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
-#include "dbupgrade/construtor_banco.h"
+#include "banco_novo_bench.h"
+#include "support/estoque_pedido_falso.h"
+
 #include "model/pedidos/item.h"
 #include "model/pedidos/item_bo.h"
-#include "model/pedidos/item_servicos.h"
-#include "model/pedidos/item_variacao_estoque.h"
 #include "model/pedidos/pedidoc.h"
 #include "model/pedidos/pedidoc_dao.h"
 #include "model/pedidos/pedidoi.h"
 #include "model/pedidos/venda.h"
-#include "model/produto/compprod.h"
-#include "params/parametros_bo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -43,27 +36,6 @@ constexpr int kLeituras = 11;
 constexpr int kItensLista = 1000;
 constexpr int kListas = 51;
 
-class EstoqueDoBanco : public IEstoquePedido {
-public:
-    std::shared_ptr<IEstoque> RetornaEstoqueGrades(const TProduto&, const QString&) override { return nullptr; }
-    std::shared_ptr<IEstoque> RetornaEstoqueLotes(const TProduto&, const QString&) override { return nullptr; }
-    std::shared_ptr<IEstoque> RetornaEstoqueSeries(const TProduto&, const QString&) override { return nullptr; }
-    std::shared_ptr<IVariacaoEstoque> RetornaVariacaoItemPedido(const TPedidoi& Pedidoi, int) override
-    {
-        auto c = std::make_shared<TCompprod>();
-        c->SetCodprod(Pedidoi.GetCodprod());
-        c->SetCodgrade(Pedidoi.GetCodgrade());
-        return std::make_shared<TVariacaoGrade>(c);
-    }
-};
-
-void executar(TSQLConnection& cn, const QString& sql)
-{
-    TSQLQuery q(&cn);
-    q.SQL() << sql;
-    q.ExecSQL();
-}
-
 QString codigo(int i)
 {
     return QString::number(i).rightJustified(6, QLatin1Char('0'));
@@ -71,11 +43,12 @@ QString codigo(int i)
 
 // One order of kItensPedido items, each of its own product with a sale
 // unit; every tenth item has a free description and an environment row.
-void gerarPedido(TSQLConnection& cn)
+void gerarPedido(BancoNovoBench& banco)
 {
-    executar(cn, QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ESTADO) VALUES ('00000001', 'CLIENTE', 'SP')"));
-    executar(cn, QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME, CODEMPRESA) VALUES ('0001', 'VENDEDOR', '01')"));
-    executar(cn, QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, "
+    TSQLConnection& cn = banco.cn;
+    banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ESTADO) VALUES ('00000001', 'CLIENTE', 'SP')"));
+    banco.executar(QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME, CODEMPRESA) VALUES ('0001', 'VENDEDOR', '01')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, "
                                 "TIPODAV, ID_DAVPV, TRUNCAVALOR) VALUES ('01', '55', '00000001', '00000001', '0001', 'D', "
                                 "'0000000001', 0)"));
     TSQLQuery produto(&cn);
@@ -148,21 +121,11 @@ Tempos medir(int Vezes, const std::function<void()>& Preparar, const std::functi
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(QStringLiteral("PEDIDO.FDB"));
-    ConstruirBancoNovo(caminho);
-    qputenv("CAMINHOBANCOMOVANTA", caminho.toLocal8Bit());
-    qputenv("USUARIOBANCOMOVANTA", "SYSDBA");
-    qputenv("SENHABANCOMOVANTA", "masterkey");
-    qputenv("MOVANTA_HOME", pasta.path().toLocal8Bit());
-    TParametrosBO::DefinirConexaoPrograma([] { return TConexao::getInstancia()->GetConexao(); });
-
-    TSQLConnection cn;
-    cn.Params << QStringLiteral("Database=") + caminho << QStringLiteral("User_Name=SYSDBA");
-    cn.Open();
-    gerarPedido(cn);
+    BancoNovoBench banco(QStringLiteral("PEDIDO.FDB"));
+    TSQLConnection& cn = banco.cn;
+    gerarPedido(banco);
     TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-    TItemBO::DefinirEstoque([](TSQLConnection*) { return std::make_shared<EstoqueDoBanco>(); });
+    TItemBO::DefinirEstoque([](TSQLConnection*) { return std::make_shared<EstoquePedidoFalso>(); });
     TItemBO* bo = TItemBO::getInstancia(&cn, QStringLiteral("01"));
 
     // Each reading in one transaction with a new header DAO, as the sale
@@ -230,9 +193,5 @@ int main(int argc, char** argv)
 
     TItemBO::destruirInstancia();
     TItemBO::DefinirEstoque({});
-    TSessao::destruirInstancia();
-    TParametrosBO::destruirInstancia();
-    TParametrosBO::DefinirConexaoPrograma({});
-    TConexao::destruirInstancia();
     return 0;
 }

@@ -29,26 +29,12 @@
 #include "refdata/filiais.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
+#include "support/estoque_pedido_falso.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The stock of every order item is its grade row of the grade the row
-// names; products carry no stock object.
-class EstoqueFalso : public IEstoquePedido {
-public:
-    std::shared_ptr<IEstoque> RetornaEstoqueGrades(const TProduto&, const QString&) override { return nullptr; }
-    std::shared_ptr<IEstoque> RetornaEstoqueLotes(const TProduto&, const QString&) override { return nullptr; }
-    std::shared_ptr<IEstoque> RetornaEstoqueSeries(const TProduto&, const QString&) override { return nullptr; }
-    std::shared_ptr<IVariacaoEstoque> RetornaVariacaoItemPedido(const TPedidoi& Pedidoi, int) override
-    {
-        auto c = std::make_shared<TCompprod>();
-        c->SetCodgrade(Pedidoi.GetCodgrade());
-        return std::make_shared<TVariacaoGrade>(c);
-    }
-};
 
 class ImpostosFalsos : public IImpostosPedido {
 public:
@@ -72,7 +58,7 @@ protected:
         banco.executar("INSERT INTO PRODUNID (CODPROD, UNIDADE, FATORCONVERSAO, CODEMPRESA) VALUES ('000123', 'CX', 6, '01')");
         cn = banco.novaConexao();
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        TItemBO::DefinirEstoque([](TSQLConnection*) { return std::make_shared<EstoqueFalso>(); });
+        TItemBO::DefinirEstoque([](TSQLConnection*) { return std::make_shared<EstoquePedidoFalso>(); });
         TItemBO::DefinirImpostos(impostos);
         bo = TItemBO::getInstancia(cn.get(), QStringLiteral("01"));
     }
