@@ -13,11 +13,12 @@
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target produto_bench
 //   build-bench-release/bench/produto_bench
+#include "banco_novo_bench.h"
+
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "dbupgrade/construtor_banco.h"
 #include "model/produto/class_produto_dao.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
@@ -26,7 +27,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -53,16 +53,10 @@ QString barrasDaGrade(int i, int g)
     return QStringLiteral("GR%1%2").arg(i, 8, 10, QLatin1Char('0')).arg(g);
 }
 
-void executar(TSQLConnection& cn, const QString& sql)
-{
-    TSQLQuery q(&cn);
-    q.SQL() << sql;
-    q.ExecSQL();
-}
-
 // Every row in one transaction through one prepared statement per table.
-void gerarCatalogo(TSQLConnection& cn)
+void gerarCatalogo(BancoNovoBench& banco)
 {
+    TSQLConnection& cn = banco.cn;
     TSQLQuery produto(&cn);
     produto.SQL() << QStringLiteral(
         "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO, GRADE, UNIDADESAIDA, CODCLASFIS) "
@@ -92,7 +86,7 @@ void gerarCatalogo(TSQLConnection& cn)
         unidade.ExecSQL();
     }
     cn.Commit({});
-    executar(cn, QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('0001', '09012100')"));
+    banco.executar(QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('0001', '09012100')"));
     // The selectivity of the indexes as a restored database has it.
     TSQLQuery indices(&cn);
     indices.SQL() << QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES "
@@ -102,7 +96,7 @@ void gerarCatalogo(TSQLConnection& cn)
         nomes << indices.Fields(0).AsString();
     indices.Close();
     for (const QString& nome : nomes)
-        executar(cn, QStringLiteral("SET STATISTICS INDEX ") + nome);
+        banco.executar(QStringLiteral("SET STATISTICS INDEX ") + nome);
 }
 
 // Median milliseconds of one call, over calls with random products; checks
@@ -166,23 +160,11 @@ double medianaLista(TProdutoDaoImpl& Dao, bool Resumido)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(QStringLiteral("PRODUTO.FDB"));
-    ConstruirBancoNovo(caminho);
-    // The business layer's own connection, the session and the parameters
-    // open on the same database.
-    qputenv("CAMINHOBANCOMOVANTA", caminho.toLocal8Bit());
-    qputenv("USUARIOBANCOMOVANTA", "SYSDBA");
-    qputenv("SENHABANCOMOVANTA", "masterkey");
-    qputenv("MOVANTA_HOME", pasta.path().toLocal8Bit());
-    TParametrosBO::DefinirConexaoPrograma([] { return TConexao::getInstancia()->GetConexao(); });
-
-    TSQLConnection cn;
-    cn.Params << QStringLiteral("Database=") + caminho << QStringLiteral("User_Name=SYSDBA");
-    cn.Open();
+    BancoNovoBench banco(QStringLiteral("PRODUTO.FDB"));
+    TSQLConnection& cn = banco.cn;
     QElapsedTimer relogio;
     relogio.start();
-    gerarCatalogo(cn);
+    gerarCatalogo(banco);
     std::printf("catálogo: %d produtos, %d grades, %d unidades em %.1f s\n", kProdutos, kProdutos * kGradesPorProduto,
                 kProdutos, relogio.nsecsElapsed() / 1e9);
     std::fflush(stdout);
@@ -203,11 +185,11 @@ int main(int argc, char** argv)
     std::printf("  resumida:                       %8.3f ms\n", medianaLista(dao, true));
     std::fflush(stdout);
 
-    executar(cn, QStringLiteral("UPDATE PARAPESQ SET CHAVE1 = 'Código Produto', CHAVE2 = 'Referência', "
+    banco.executar(QStringLiteral("UPDATE PARAPESQ SET CHAVE1 = 'Código Produto', CHAVE2 = 'Referência', "
                                 "CHAVE3 = 'Referência Fabricante'"));
     // The light lookup names a common grade by the grade register.
     for (int g = 1; g <= kGradesPorProduto; ++g)
-        executar(cn, QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('01%1', 'GRADE %1')")
+        banco.executar(QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('01%1', 'GRADE %1')")
                          .arg(g, 2, 10, QLatin1Char('0')));
     const auto pesquisa = [&](const QString& v) {
         return classproduto::TClassProdutoDAO::PesquisaProduto(&cn, v, false, false)->GetCodprod();
@@ -221,10 +203,5 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     std::printf("  pelo código de barras da grade: %8.3f ms\n",
                 medianaDe([](int i) { return barrasDaGrade(i, 2); }, pesquisa, codigo));
-
-    TSessao::destruirInstancia();
-    TParametrosBO::destruirInstancia();
-    TParametrosBO::DefinirConexaoPrograma({});
-    TConexao::destruirInstancia();
     return 0;
 }

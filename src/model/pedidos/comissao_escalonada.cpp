@@ -1,0 +1,1 @@
+#include "model/pedidos/comissao_escalonada.h"
