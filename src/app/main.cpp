@@ -6,6 +6,7 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_basico.h"
 #include "dbupgrade/construtor_banco.h"
+#include "model/pedidos/item_bo.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
 #include "printing/screens/lista_cadastro.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     TPFPreview::RegistrarPFPreview();
     listaCadastro::registrar();
     RegistrarTelasTabulacao();
+    TItemBO::RegistrarProdutosDosKits();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

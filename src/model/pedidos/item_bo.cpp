@@ -84,6 +84,35 @@ void TItemBO::destruirInstancia()
     g_itemBO.reset();
 }
 
+namespace {
+
+// The kits' source of products with stock, answered by the process's item
+// business object on the connection of the kit read.
+class TProdutoComEstoqueDoItemBO : public IProdutoComEstoque {
+public:
+    explicit TProdutoComEstoqueDoItemBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    std::unique_ptr<TProduto> RetornaProdutoComEstoque(const QString& Codigo, const QString& Codempresa,
+                                                       bool SomenteCodigo, bool CarregaDetalhe, bool Resumido,
+                                                       bool SemBuscaPorCodigo, bool SemProdutoGenerico) override
+    {
+        return TItemBO::getInstancia(conexao_, Codempresa)
+            ->RetornaProdutoComEstoque(Codigo, Codempresa, SomenteCodigo, CarregaDetalhe, Resumido,
+                                       SemBuscaPorCodigo, SemProdutoGenerico);
+    }
+
+private:
+    TSQLConnection* conexao_;
+};
+
+}  // namespace
+
+void TItemBO::RegistrarProdutosDosKits()
+{
+    kits::registrarProdutoComEstoque(
+        [](TSQLConnection* Conexao) { return std::make_unique<TProdutoComEstoqueDoItemBO>(Conexao); });
+}
+
 void TItemBO::DefinirEstoque(TFabricaEstoque Fabrica)
 {
     g_fabricaEstoque = std::move(Fabrica);

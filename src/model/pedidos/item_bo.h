@@ -45,6 +45,9 @@ public:
     static void destruirInstancia();
     static void DefinirEstoque(TFabricaEstoque Fabrica);
     static void DefinirImpostos(std::shared_ptr<IImpostosPedido> Impostos);
+    // Makes this object the kits' source of their components' products
+    // with stock.
+    static void RegistrarProdutosDosKits();
 
     ~TItemBO() override;
     TItemBO(const TItemBO&) = delete;

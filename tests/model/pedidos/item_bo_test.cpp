@@ -15,6 +15,9 @@
 #include "model/pedidos/item_bo.h"
 #include "model/pedidos/item_servicos.h"
 #include "model/pedidos/item_variacao_estoque.h"
+#include "model/pedidos/kitcab.h"
+#include "model/pedidos/kitcab_dao.h"
+#include "model/pedidos/kititem.h"
 #include "model/pedidos/pedidoc.h"
 #include "model/pedidos/pedidoi.h"
 #include "model/pedidos/pedidoi_dao.h"
@@ -439,4 +442,20 @@ TEST_F(ItemBO, SemEstoqueRegistradoOItemNaoEConvertido)
         EXPECT_EQ(QString::fromUtf8(e.what()),
                   QStringLiteral("O controle de estoque não está disponível para os itens do pedido."));
     }
+}
+
+// Registered as the kits' source, the item business object answers the
+// components' products of a kit read with no source of its own.
+TEST_F(ItemBO, ComponentesDoKitPeloObjetoDeItens)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE) VALUES ('000900', 'CESTA', 'R', 0)");
+    banco.executar("INSERT INTO KITCAB (ID_KIT, CODPROD, TIPOPRECO) VALUES (7, '000900', 1)");
+    banco.executar("INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE) VALUES (7, '000123', '0000', 2)");
+    TItemBO::RegistrarProdutosDosKits();
+    std::unique_ptr<TKitcab> kit = TKitcabDao(cn.get()).RetornaKitPorProduto(QStringLiteral("000900"));
+    kits::registrarProdutoComEstoque({});
+    ASSERT_TRUE(kit);
+    ASSERT_EQ(kit->GetItens()->Count(), 1);
+    ASSERT_TRUE(kit->GetItens()->GetItem(0)->GetProduto());
+    EXPECT_EQ(kit->GetItens()->GetItem(0)->GetProduto()->GetCodprod(), QStringLiteral("000123"));
 }
