@@ -7,7 +7,7 @@ TColPagamentos::TColPagamentos(TSQLConnection* Conexao) : conexao_(Conexao) {}
 double TColPagamentos::Total() const
 {
     try {
-        return dinheiro_ + ticket_.Total();
+        return cheques_.GetValorTotal() + dinheiro_ + ticket_.Total();
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao obter total de pagamentos informados.\r") + MensagemDe(e));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/pagamentos/cheque.h"
 #include "model/pagamentos/ticket.h"
 
 class TSQLConnection;
@@ -9,7 +10,7 @@ class TSQLConnection;
 // into rows. It owns its members and keeps (does not own) the connection it
 // was made with.
 //
-// Held so far: the cash amount and the vouchers. The cheques, the receivable
+// Held so far: the cash amount, the cheques and the vouchers. The receivable
 // line, the card, financing, deposit, closing, credit and digital payments
 // join it with the payment records they are made of.
 class TColPagamentos {
@@ -20,6 +21,9 @@ public:
 
     double GetDinheiro() const { return dinheiro_; }
     void SetDinheiro(double Valor) { dinheiro_ = Valor; }
+    TColCheques& GetCheques() { return cheques_; }
+    const TColCheques& GetCheques() const { return cheques_; }
+    TCheque* GetCheque(int Indice) const { return cheques_.GetItem(Indice); }
     TTicket& Ticket() { return ticket_; }
     const TTicket& Ticket() const { return ticket_; }
     TSQLConnection* Conexao() const { return conexao_; }
@@ -30,5 +34,6 @@ public:
 private:
     TSQLConnection* conexao_;
     double dinheiro_ = 0;
+    TColCheques cheques_;
     TTicket ticket_;
 };
