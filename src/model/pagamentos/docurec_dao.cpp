@@ -287,9 +287,10 @@ QString TDocurecDao::numDocOrigTroca(const QString& Tipo, const QString& Codigo,
                                      const QString& CodCliente, bool MesmoClienteNaNota)
 {
     if (Tipo == QLatin1String("56")) {
-        // An order without a matching invoice keeps whatever the lookup
-        // was given: nothing.
-        QString numero;
+        // An order without a matching invoice is looked for under its
+        // type and number, as other orders are: never under a blank origin,
+        // which would take documents of other sales.
+        QString numero = Tipo + Codigo;
         RetornaNumDocOrigNota(Codigo, numero, MesmoClienteNaNota);
         return numero;
     }

@@ -194,6 +194,7 @@ TEST_F(TrocaFinanceira, NumeroDeOrigemPeloTipoDoDocumento)
         const char* origem;
     } casos[] = {
         {"56", "00000050", "561000321"},
+        {"56", "00000051", "5600000051"},
         {"65", "123", "OS123"},
         {"55", "00000060", "OS00000007"},
         {"55", "00000070", "5500000070"},
