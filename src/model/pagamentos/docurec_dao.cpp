@@ -1,10 +1,19 @@
 #include "model/pagamentos/docurec_dao.h"
 
+#include "core/db/custom_connection.h"
 #include "core/db/field.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/negocio/ordem_servico.h"
+#include "core/texto/preenchimento.h"
 #include "model/pagamentos/cartcon_dao.h"
+#include "model/pagamentos/movimen_dao.h"
+#include "model/pagamentos/sangria_dao.h"
+#include "model/pagamentos/troca_financeira.h"
+#include "model/produto/falha_produto.h"
+#include "params/parametros_bo.h"
+#include "params/paramtrocas.h"
 #include "model/pedidos/cliente_dao.h"
 #include "model/pedidos/falha_dao.h"
 
@@ -23,6 +32,12 @@ TCondicaoSQL chaveDocurec(const QString& CodEmpresa, const QString& CodCliente, 
                          {QStringLiteral("CODCLIENTE"), CodCliente},
                          {QStringLiteral("TIPODOCTO"), TipoDocto},
                          {QStringLiteral("CODDOCTO"), CodDocto}});
+}
+
+// A number of the abatement list, as the system writes decimals.
+QString textoDecimal(double Valor)
+{
+    return QString::number(Valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 }  // namespace
@@ -250,4 +265,200 @@ void TDocurecDao::ValidarDocumentoInexistente(const QString& CodEmpresa, const Q
         throw Exception(QStringLiteral("Já existe um contas a receber cadastrado para o documento \r\"") + TipoDocto
                         + QStringLiteral(" - ") + CodDocto + QStringLiteral("\" para a empresa \"") + CodEmpresa
                         + QStringLiteral("\"."));
+}
+
+void TDocurecDao::RetornaNumDocOrigNota(const QString& CodPedido, QString& NumDocOrig, bool MesmoCliente)
+{
+    TSQLQuery& q = Consulta(
+        QStringLiteral("SELECT FIRST 1 N.TIPOPEDIDO, N.SERIE, N.NUMNF FROM NFSAIDC N INNER JOIN DOCUREC D "
+                       "ON D.CODEMPRESA = N.CODEMPRESA AND D.DT_EMISSAO = N.DT_EMISSAO")
+            + (MesmoCliente ? QStringLiteral(" AND D.CODCLIENTE = N.CODCLIENTE") : QString())
+            + QStringLiteral(" WHERE N.CODPEDIDO = :CODPEDIDO"),
+        TCondicaoSQL({}, {{QStringLiteral("CODPEDIDO"), CodPedido}}));
+    q.Open();
+    if (!q.IsEmpty())
+        NumDocOrig = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString()
+                     + q.FieldByName(QStringLiteral("SERIE")).AsString()
+                     + q.FieldByName(QStringLiteral("NUMNF")).AsString();
+    q.Close();
+}
+
+QString TDocurecDao::numDocOrigTroca(const QString& Tipo, const QString& Codigo, const QString& CodEmpresa,
+                                     const QString& CodCliente, bool MesmoClienteNaNota)
+{
+    if (Tipo == QLatin1String("56")) {
+        // An order without a matching invoice is looked for under its
+        // type and number, as other orders are: never under a blank origin,
+        // which would take documents of other sales.
+        QString numero = Tipo + Codigo;
+        RetornaNumDocOrigNota(Codigo, numero, MesmoClienteNaNota);
+        return numero;
+    }
+    if (Tipo == QLatin1String("65"))
+        return QStringLiteral("OS") + Codigo;
+    const QString idOS = PRetornaIdOS(Conexao(), Tipo, Codigo, CodCliente, CodEmpresa);
+    if (!idOS.isEmpty())
+        return QStringLiteral("OS") + FStrZero(idOS, 8);
+    return Tipo + Codigo;
+}
+
+void TDocurecDao::RegistrarSaldoAbatimento(const QString& NumDocOrig, const QString& CodEmpresa,
+                                           const QString& CodCliente, const QString& TipoDoctoOrigem,
+                                           const QString& Valor)
+{
+    const TCondicaoSQL venda({}, {{QStringLiteral("NUMDOCORIG"), NumDocOrig},
+                                  {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                  {QStringLiteral("CODCLIENTE"), CodCliente}});
+    const QString daVenda = QStringLiteral(" FROM DOCUREC WHERE NUMDOCORIG = :NUMDOCORIG AND CODEMPRESA = :CODEMPRESA "
+                                           "AND CODCLIENTE = :CODCLIENTE");
+    TSQLQuery& s = Consulta(QStringLiteral("SELECT SUM(VALORPAGO) AS PAGO") + daVenda, venda);
+    s.Open();
+    const double pago = s.FieldByName(QStringLiteral("PAGO")).AsFloat();
+    s.Close();
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT COUNT(*) AS QUANTOS, MAX(VALORVENDA) AS VENDA") + daVenda
+                                + QStringLiteral(" AND ((SITUACAO <> '1' AND SITUACAO <> '6') OR (TRIM(NOSSONUMERO) "
+                                                 "<> '' AND COALESCE(GEROUREMESSA, 'N') <> 'S'))"),
+                            venda);
+    q.Open();
+    const int quantos = q.FieldByName(QStringLiteral("QUANTOS")).AsInteger();
+    const double valorVenda = q.FieldByName(QStringLiteral("VENDA")).AsFloat();
+    q.Close();
+    if (quantos == 0)
+        return;
+    abatimentos_ << QStringList{NumDocOrig, CodEmpresa, CodCliente, TipoDoctoOrigem, Valor,
+                                textoDecimal(valorVenda - pago)}
+                        .join(QLatin1Char('/'));
+}
+
+void TDocurecDao::MarcarDevolucaoMovirec(const QString& CodEmpresa, const QString& CodCliente,
+                                         const QString& NumDocOrig)
+{
+    Conexao()->ExecutarEmTransacao([&] {
+        Consulta(QStringLiteral("UPDATE MOVIREC M SET M.TIPOMOV = '09' WHERE M.CODEMPRESA = :CODEMPRESA "
+                                "AND M.CODCLIENTE = :CODCLIENTE AND EXISTS (SELECT 1 FROM DOCUREC D "
+                                "WHERE D.CODCLIENTE = M.CODCLIENTE AND D.CODEMPRESA = M.CODEMPRESA "
+                                "AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO "
+                                "AND D.NUMDOCORIG = :NUMDOCORIG AND D.VALORDOCTO = 0)"),
+                 TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                   {QStringLiteral("CODCLIENTE"), CodCliente},
+                                   {QStringLiteral("NUMDOCORIG"), NumDocOrig}}))
+            .ExecSQL();
+    });
+}
+
+void TDocurecDao::abaterLinha(const QString& CodEmpresaTroca, const TLinhaTrocaFinanceira& Linha)
+{
+    const QString numDocOrig = numDocOrigTroca(Linha.Tipodoctoorigem, Linha.Coddoctoorigem, CodEmpresaTroca,
+                                               Linha.Codclienteorigem, true);
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DOCUREC WHERE NUMDOCORIG = :NUMDOCORIG "
+                                           "AND CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE"),
+                            TCondicaoSQL({}, {{QStringLiteral("NUMDOCORIG"), numDocOrig},
+                                              {QStringLiteral("CODEMPRESA"), CodEmpresaTroca},
+                                              {QStringLiteral("CODCLIENTE"), Linha.Codclienteorigem}}));
+    q.Open();
+    const bool temReceber = !q.IsEmpty();
+    q.Close();
+
+    if (!temReceber) {
+        // Nothing left to reduce: the line is paid back in cash.
+        const std::shared_ptr<const TParamtrocas> parametros = TParametrosBO::get()->RetornaParamtrocas();
+        const QString conta = parametros ? parametros->GetABATERFINANCEIROCONTACXDEV() : QString();
+        if (!clientes_) {
+            clientes_ = std::make_unique<TClienteDao>(Conexao());
+            convenios_ = std::make_unique<TCartconDao>(Conexao());
+        }
+        const std::unique_ptr<TCliente> cliente = clientes_->RetornaCliente(Linha.Codclienteorigem);
+        const QString historico = TMovimenDao::HistoricoDevolucaoTroca(Linha.Idtroca) + Linha.Tipodoctoorigem
+                                  + QStringLiteral(" - ") + Linha.Coddoctoorigem + QStringLiteral(" de ")
+                                  + (cliente ? cliente->GetNome() : QString()) + QStringLiteral(";");
+        TMovimenDao(Conexao()).InserirDevolucao(Linha.Codempresadoctoorigem, conta, historico,
+                                                Linha.Tipodoctoorigem + Linha.Coddoctoorigem, QStringLiteral("D"),
+                                                Linha.Valor);
+        TSangriaDao(Conexao()).InserirTrocoTroca(Linha.Codempresadoctoorigem, Linha.Coddoctoorigem, Linha.Idtroca,
+                                                 Linha.Valor);
+        return;
+    }
+
+    RegistrarSaldoAbatimento(numDocOrig, CodEmpresaTroca, Linha.Codclienteorigem, Linha.Tipodoctoorigem,
+                             textoDecimal(Linha.Valor));
+    MarcarDevolucaoMovirec(CodEmpresaTroca, Linha.Codclienteorigem, numDocOrig);
+    try {
+        Consulta(QStringLiteral("EXECUTE PROCEDURE SP_ABATER_DOCUREC_PROPORCIONAL (:PNUMDOCORIG, :PCODEMPRESA, "
+                                ":PCODCLIENTE, :PVALORASERABATIDO)"),
+                 TCondicaoSQL({}, {{QStringLiteral("PNUMDOCORIG"), numDocOrig},
+                                   {QStringLiteral("PCODEMPRESA"), Linha.Codempresadoctoorigem},
+                                   {QStringLiteral("PCODCLIENTE"), Linha.Codclienteorigem},
+                                   {QStringLiteral("PVALORASERABATIDO"), Linha.Valor}}))
+            .ExecSQL();
+    } catch (const std::exception& e) {
+        produto::FalharComClasse({}, e);
+    }
+}
+
+bool TDocurecDao::AbaterTroca(const ITrocaFinanceira* TrocaCab)
+{
+    if (!TrocaCab)
+        return false;
+    abatimentos_.clear();
+    const QString codEmpresa = TrocaCab->GetCodempresa();
+    const QList<TLinhaTrocaFinanceira> linhas = TrocaCab->GetItens();
+    Conexao()->ExecutarEmTransacao([&] {
+        for (const TLinhaTrocaFinanceira& linha : linhas) {
+            try {
+                abaterLinha(codEmpresa, linha);
+            } catch (const std::exception& e) {
+                produto::FalharComClasse({}, e);
+            }
+        }
+    });
+    return true;
+}
+
+bool TDocurecDao::EstornarAbatimentoTroca(const QString& IdTroca)
+{
+    struct Linha {
+        QString codigo, tipo, cliente, empresa;
+    };
+    QList<Linha> linhas;
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT I.CODDOCTOORIGEM, I.TIPODOCTOORIGEM, I.CODCLIENTEORIGEM, "
+                                           "C.CODEMPRESA FROM TROCA_ITEM I INNER JOIN TROCA_CAB C "
+                                           "ON C.IDTROCA = I.IDTROCA WHERE I.IDTROCA = :IDTROCA"),
+                            TCondicaoSQL({}, {{QStringLiteral("IDTROCA"), IdTroca}}));
+    for (q.Open(); !q.Eof(); q.Next())
+        linhas << Linha{q.FieldByName(QStringLiteral("CODDOCTOORIGEM")).AsString(),
+                        q.FieldByName(QStringLiteral("TIPODOCTOORIGEM")).AsString(),
+                        q.FieldByName(QStringLiteral("CODCLIENTEORIGEM")).AsString(),
+                        q.FieldByName(QStringLiteral("CODEMPRESA")).AsString()};
+    q.Close();
+    if (linhas.isEmpty())
+        return false;
+
+    Conexao()->ExecutarEmTransacao([&] {
+        for (const Linha& l : linhas) {
+            const QString numDocOrig = numDocOrigTroca(l.tipo, l.codigo, l.empresa, l.cliente, false);
+            TSQLQuery& d = Consulta(QStringLiteral("SELECT FIRST 1 NUMDOCORIG, CODEMPRESA, CODCLIENTE FROM DOCUREC "
+                                                   "WHERE NUMDOCORIG = :NUMDOCORIG"),
+                                    TCondicaoSQL({}, {{QStringLiteral("NUMDOCORIG"), numDocOrig}}));
+            d.Open();
+            if (d.IsEmpty()) {
+                d.Close();
+                continue;
+            }
+            const TCondicaoSQL venda({}, {{QStringLiteral("NUMDOCORIG"), d.FieldByName(QStringLiteral("NUMDOCORIG")).AsString()},
+                                          {QStringLiteral("CODEMPRESA"), d.FieldByName(QStringLiteral("CODEMPRESA")).AsString()},
+                                          {QStringLiteral("CODCLIENTE"), d.FieldByName(QStringLiteral("CODCLIENTE")).AsString()}});
+            d.Close();
+            try {
+                Consulta(QStringLiteral("UPDATE DOCUREC SET VALORDOCTO = VALORORIGABATIMENTO, SITUACAO = '1', "
+                                        "VALORORIGABATIMENTO = 0 WHERE NUMDOCORIG = :NUMDOCORIG "
+                                        "AND CODEMPRESA = :CODEMPRESA AND CODCLIENTE = :CODCLIENTE "
+                                        "AND COALESCE(GEROUREMESSA, 'N') <> 'S' AND VALORDOCTO < VALORORIGABATIMENTO"),
+                         venda)
+                    .ExecSQL();
+            } catch (const std::exception& e) {
+                produto::Falhar(QStringLiteral("Erro ao atualizar abatimento: "), e);
+            }
+        }
+    });
+    return true;
 }

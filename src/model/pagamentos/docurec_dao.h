@@ -3,8 +3,11 @@
 #include "core/db/dao_tabela.h"
 #include "model/pagamentos/docurec.h"
 
+#include <QStringList>
 #include <memory>
 
+class ITrocaFinanceira;
+struct TLinhaTrocaFinanceira;
 class TCartconDao;
 class TClienteDao;
 
@@ -62,6 +65,39 @@ public:
     void ValidarDocumentoInexistente(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
                                      const QString& CodDocto);
 
+    // The financial effects of an exchange, in one transaction (the
+    // connection's running one, left to its owner, or one of its own), so
+    // that a failure leaves none of them. Each line either reduces the open
+    // receivables of the sale it came from in proportion to their values
+    // (SP_ABATER_DOCUREC_PROPORCIONAL), first noting the sale in
+    // Abatimentos when part of it is settled or with the bank, or, when the
+    // sale has no receivables, pays the line back in cash: a "D" cash
+    // movement on the exchanges' payback account and, with the user's cash
+    // session open, a "D" withdrawal. False when TrocaCab is nullptr. A
+    // failure is raised with carriage return + its class name added, twice
+    // for a failure of the reduction itself.
+    bool AbaterTroca(const ITrocaFinanceira* TrocaCab);
+    // Gives back to the receivables of each line of the exchange the values
+    // they had before their reductions; false when the exchange has no
+    // lines. In one transaction as AbaterTroca. Raises "Erro ao atualizar
+    // abatimento: " + the cause.
+    bool EstornarAbatimentoTroca(const QString& IdTroca);
+    // Appends to Abatimentos NumDocOrig/CodEmpresa/CodCliente/
+    // TipoDoctoOrigem/Valor/open total when some document of the sale is
+    // settled, or has a bank slip number and was not sent in a remittance;
+    // the open total is the sale's value less what was paid.
+    void RegistrarSaldoAbatimento(const QString& NumDocOrig, const QString& CodEmpresa, const QString& CodCliente,
+                                  const QString& TipoDoctoOrigem, const QString& Valor);
+    // Marks as returns ("09") the movements of the sale's documents whose
+    // value is 0.
+    void MarcarDevolucaoMovirec(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
+    // TIPOPEDIDO + SERIE + NUMNF of the first invoice of the order issued
+    // on the day, branch and (unless MesmoCliente is false) customer of one
+    // of its receivables; NumDocOrig is left as it is when there is none.
+    void RetornaNumDocOrigNota(const QString& CodPedido, QString& NumDocOrig, bool MesmoCliente = true);
+    // The sales noted by the last AbaterTroca.
+    const QStringList& Abatimentos() const { return abatimentos_; }
+
     // The key texts of a document: the trimmed branch, customer code and
     // type followed, for Tipo "F" (and any other than "P"), by the trimmed
     // number, for "P" by the trimmed number up to and including its first
@@ -75,6 +111,11 @@ private:
     std::unique_ptr<TColDocurec> lista(TSQLQuery& Query);
     std::unique_ptr<TDocurec> primeiro(TSQLQuery& Query);
 
+    QString numDocOrigTroca(const QString& Tipo, const QString& Codigo, const QString& CodEmpresa,
+                            const QString& CodCliente, bool MesmoClienteNaNota);
+    void abaterLinha(const QString& CodEmpresaTroca, const TLinhaTrocaFinanceira& Linha);
+
+    QStringList abatimentos_;
     std::unique_ptr<TClienteDao> clientes_;
     std::unique_ptr<TCartconDao> convenios_;
 };

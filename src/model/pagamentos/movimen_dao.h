@@ -29,7 +29,26 @@ public:
     // "Erro ao inserir movimentação de devolução: " + the cause.
     bool InserirDevolucao(const QString& CodEmpresa, const QString& ContaCx, const QString& Historico,
                           const QString& NumDocOrig, const QString& DC, double Valor);
+    // The exchange's cash paybacks dated today deleted: true when there
+    // were any, false (nothing deleted) otherwise. Only that exchange's
+    // rows: exchange 1 leaves exchanges 10 and 100 alone. Raises "Ocorreu
+    // um erro ao tentar apagar os dados da TMovimenDao." + carriage return
+    // + "Motivo: " + the cause.
+    bool ExcluirDevolucaoTroca(const QString& IdTroca);
+    // One "C" reversal, today, on the cash account given, of each cash
+    // payback of the exchange, with the history "Ref. Estorno de troca "
+    // + the payback's own from its "do Pedido" on. Raises "Erro ao inserir
+    // movimentação de estorno: " + the cause.
+    void EstornarDevolucaoTroca(const QString& IdTroca, const QString& ContaCx);
+    // The history of an exchange's cash payback up to its order:
+    // "Ref. Devolução de troca nº " + IdTroca + " do Pedido ".
+    static QString HistoricoDevolucaoTroca(const QString& IdTroca);
+
     // The movements of the branch's origin document, every column read, in
     // the server's order; nothing when there are none.
     std::unique_ptr<TColMovimen> RetornarLista(const QString& CodEmpresa, const QString& NumDocOrig);
+
+private:
+    void inserirGerado(const QString& CodEmpresa, const QString& ContaCx, const QString& Historico,
+                       const QString& NumDocOrig, const QString& DC, double Valor);
 };
