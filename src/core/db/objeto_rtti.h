@@ -88,6 +88,9 @@ public:
         if (dono_)
             delete item;
     }
+    // Takes an item out of the list without freeing it: the item taken
+    // from an owning list belongs to the caller from then on.
+    T* Extrair(int Indice) { return itens_.takeAt(Indice); }
     void Mover(int De, int Para) { itens_.move(De, Para); }
     const QList<T*>& Itens() const { return itens_; }
     bool Dono() const { return dono_; }
