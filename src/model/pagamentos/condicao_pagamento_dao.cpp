@@ -20,7 +20,11 @@
 #include "params/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/pararec.h"
+#include "params/parapag.h"
 #include "params/paratlm.h"
+#include "core/interface/message_util.h"
+#include "model/pagamentos/movipag.h"
+#include "model/pagamentos/movipag_dao.h"
 #include "rotinas/parametros_da_conexao.h"
 #include "rotinas/rotinas_diarios.h"
 
@@ -141,7 +145,7 @@ struct TCondicaoPagamentoDAO::Estado {
 
     // parameters, read once per generation
     QString Liquidardocavistarec, Usarlog, Dadosoftalmologicoscli, Gravarreceitas, Habilitacamposintegcondpag,
-        Impvenctonfsemcr, Cartcartao, Tpdocpdvcart, Opentdocrec;
+        Impvenctonfsemcr, Cartcartao, Tpdocpdvcart, Opentdocrec, Liquidardocavistapagar, Opentdocpagar;
 };
 
 TCondicaoPagamentoDAO::TCondicaoPagamentoDAO(TSQLConnection* Conexao)
@@ -168,6 +172,7 @@ void TCondicaoPagamentoDAO::limpar()
         e.Dadosoftalmologicoscli = paracad->GetDadosoftalmologicoscli();
         e.Gravarreceitas = paracad->GetGravarreceitas();
         e.Habilitacamposintegcondpag = paracad->GetHabilitacamposintegcondpag();
+        e.Liquidardocavistapagar = paracad->GetLiquidardocavistapagar();
     }
     if (const auto paratlm = parametros->BuscaParatlm())
         e.Impvenctonfsemcr = paratlm->GetImpvenctonfsemcr();
@@ -177,6 +182,8 @@ void TCondicaoPagamentoDAO::limpar()
     }
     if (const auto pararec = parametros->BuscaPararec())
         e.Opentdocrec = pararec->GetOpentdocrec();
+    if (const auto parapag = parametros->BuscaParapag())
+        e.Opentdocpagar = parapag->GetOpentdocpagar();
 }
 
 double TCondicaoPagamentoDAO::Arredondar(int Casas, double Valor)
@@ -713,4 +720,182 @@ void TCondicaoPagamentoDAO::GravarLog(const QString& Tabela, const QString& Chav
     q.ParamByName(QStringLiteral("PHora")).SetAsString(relogio::agora().toString(QStringLiteral("hh:mm:ss")));
     q.ParamByName(QStringLiteral("PSistema")).SetAsString(estado_->Sistema);
     q.ExecSQL();
+}
+
+// ---------------------------------------------------------------------------
+// Generation of payables
+
+void TCondicaoPagamentoDAO::GerarParcelasPrazo(TCondicaoPagamento& Condicao)
+{
+    GerarParcelas(Condicao, quantidadeParcelas(), 0);
+}
+
+bool TCondicaoPagamentoDAO::ExisteDocumentoPagar(const TCondicaoPagamento* Condicao)
+{
+    if (!Condicao || Condicao->GetParcelas()->Count() == 0
+        || Condicao->GetParcelas()->Itens().at(0)->GetCodDocto().isEmpty())
+        return false;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select First 1 1 From DocuPag Where CodEmpresa = :PCodEmpresa and CodFornec = "
+                              ":PCodFornec and TipoDocto = :PTipoDocto and CodDocto = :PCodDocto");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Condicao->GetCodEmpresa());
+    q.ParamByName(QStringLiteral("PCodFornec")).SetAsString(Condicao->GetCodCliente());
+    q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(Condicao->GetTipoDocto());
+    for (const TParcelas* p : Condicao->GetParcelas()->Itens()) {
+        q.ParamByName(QStringLiteral("PCodDocto")).SetAsString(p->GetCodDocto());
+        q.Open();
+        const bool existe = !q.IsEmpty();
+        q.Close();
+        if (existe)
+            return true;
+    }
+    return false;
+}
+
+bool TCondicaoPagamentoDAO::ValidarCodigosRepetidos(const TColParcelas& Parcelas)
+{
+    if (Parcelas.Count() == 0 || Parcelas.Itens().at(0)->GetCodDocto().isEmpty())
+        return false;
+    QStringList repetidos;
+    QStringList vistos;
+    for (const TParcelas* p : Parcelas.Itens()) {
+        const QString codigo = p->GetCodDocto();
+        if (vistos.contains(codigo) && !repetidos.contains(codigo))
+            repetidos << codigo;
+        vistos << codigo;
+    }
+    if (repetidos.isEmpty())
+        return false;
+    // Each code follows ", "; the first comma goes, leaving its blank.
+    QString lista;
+    for (const QString& c : repetidos)
+        lista += QStringLiteral(", ") + c;
+    lista.remove(0, 1);
+    throw Exception(QStringLiteral("Existem dois ou mais documentos com os códigos\r\n") + lista
+                    + QStringLiteral(".\r\nOs documentos devem possuir códigos diferentes."));
+}
+
+void TCondicaoPagamentoDAO::GerarContasPagar(TCondicaoPagamento& Condicao)
+{
+    concluido_ = false;
+    cancelado_ = false;
+    limpar();
+    Estado& e = *estado_;
+    e.CodEmpresa = Condicao.GetCodEmpresa().left(2);
+    e.Usuario = Condicao.GetUsuario();
+    e.Sistema = Condicao.GetSistema();
+    e.DtMovimento = Condicao.GetDtMovimento();
+    e.Tipo = Condicao.GetTipoGeracao();
+    if (!Condicao.GetCodOper().trimmed().isEmpty()) {
+        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
+        e.GeraRec = operacao && operacao->GetGerarec() == kS;
+        e.GeraPagar = operacao && operacao->GetGerapagar() == kS;
+    }
+    if (!e.GeraPagar || !(Condicao.GetValorTotal() > 0))
+        return;
+    if (Condicao.GetCodMoeda().isEmpty())
+        Condicao.SetCodMoeda(QStringLiteral("01"));
+    if (!Condicao.ParcelasInformadas()) {
+        CarregarPrazo(Condicao.GetCodPrazo());
+        GerarParcelasPrazo(Condicao);
+    }
+    if (ExisteDocumentoPagar(&Condicao)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Não será possível gerar o documento a pagar, pois já existe um documento com o mesmo número para este "
+            "fornecedor. O processo será cancelado."));
+        cancelado_ = true;
+        return;
+    }
+    ValidarCodigosRepetidos(*Condicao.GetParcelas());
+    if (Condicao.GetNumOrd().isEmpty()) {
+        QString numOrd;
+        GerarNumOrd(numOrd);
+        Condicao.SetNumOrd(numOrd);
+    }
+
+    int contador = 0;
+    for (TParcelas* parcela : Condicao.GetParcelas()->Itens()) {
+        const QString doctoFornec = parcela->GetCodDocto();
+        if (doctoFornec.trimmed().isEmpty())
+            parcela->SetCodDocto(MontarCodDocto(Condicao, false, ++contador));
+        const bool aVista = parcela->GetVencimento() == Condicao.GetDtEmissao();
+        if (parcela->GetTipoDocto().trimmed().isEmpty())
+            parcela->SetTipoDocto(Condicao.GetTipoDocto());
+        const bool liquidar =
+            Condicao.GetSituacaoPagar() == 0 && aVista && e.Liquidardocavistapagar == kS;
+        const QString situacao = liquidar ? QStringLiteral("2") : QStringLiteral("1");
+        gravarDocupag(Condicao, *parcela, situacao, liquidar ? parcela->GetValor() : 0, doctoFornec);
+        gravarMovipag(Condicao, *parcela, QStringLiteral("1"));
+        if (liquidar)
+            gravarMovipag(Condicao, *parcela, QStringLiteral("4"));
+        if (e.Usarlog == kS) {
+            const QString chave = Condicao.GetCodEmpresa() + parcela->GetTipoDocto() + Condicao.GetNumDocumento()
+                                  + Condicao.GetCodCliente();
+            GravarLog(QStringLiteral("DOCUPAG"), chave, QStringLiteral("I"));
+            GravarLog(QStringLiteral("MOVIPAG"), chave, QStringLiteral("I"));
+        }
+    }
+    concluido_ = true;
+}
+
+void TCondicaoPagamentoDAO::gravarDocupag(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& Situacao, double ValorPago, const QString& DoctoFornec)
+{
+    const bool entrada = Condicao.GetDtEntrada().isValid();
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+                   "Insert Into DocuPag (CodDocto, Dt_Vencimento, ValorDocto, Situacao, JurosMulta, ValorDesc, "
+                   "ValorPago, CodEmpresa, CodFornec, TipoDocto, Dt_Emissao, CodOper, NumOrd, CodMoeda, Ordem, "
+                   "ContaCxa, Historico, CentroCusto, CodProj, DoctoFornec%1) Values (:CodDocto, :Dt_Vencimento, "
+                   ":ValorDocto, :Situacao, 0, :ValorDesc, :ValorPago, :CodEmpresa, :CodFornec, :TipoDocto, "
+                   ":Dt_Emissao, :CodOper, :NumOrd, :CodMoeda, '1', :ContaCxa, :Historico, :CentroCusto, :CodProj, "
+                   ":DoctoFornec%2)")
+                   .arg(entrada ? QStringLiteral(", Dt_Entrada") : QString(),
+                        entrada ? QStringLiteral(", :Dt_Entrada") : QString());
+    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Parcela.GetCodDocto());
+    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(dia(Parcela.GetVencimento()));
+    q.ParamByName(QStringLiteral("ValorDocto")).SetAsFloat(Parcela.GetValor());
+    q.ParamByName(QStringLiteral("Situacao")).SetAsString(Situacao);
+    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Condicao.GetValorDesconto());
+    q.ParamByName(QStringLiteral("ValorPago")).SetAsFloat(ValorPago);
+    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
+    q.ParamByName(QStringLiteral("CodFornec")).SetAsString(Condicao.GetCodCliente());
+    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(Parcela.GetTipoDocto());
+    q.ParamByName(QStringLiteral("Dt_Emissao")).SetAsDateTime(dia(Condicao.GetDtEmissao()));
+    q.ParamByName(QStringLiteral("CodOper")).SetAsString(estado_->Opentdocpagar);
+    q.ParamByName(QStringLiteral("NumOrd")).SetAsString(Condicao.GetNumOrd());
+    q.ParamByName(QStringLiteral("CodMoeda")).SetAsString(Condicao.GetCodMoeda());
+    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Condicao.GetContaCxa());
+    q.ParamByName(QStringLiteral("Historico")).SetAsString(Condicao.GetObservacao());
+    q.ParamByName(QStringLiteral("CentroCusto")).SetAsString(Condicao.GetCentroCusto());
+    q.ParamByName(QStringLiteral("CodProj")).SetAsInteger(Condicao.GetCodProj());
+    q.ParamByName(QStringLiteral("DoctoFornec")).SetAsString(DoctoFornec);
+    if (entrada)
+        q.ParamByName(QStringLiteral("Dt_Entrada")).SetAsDateTime(dia(Condicao.GetDtEntrada()));
+    try {
+        q.ExecSQL();
+    } catch (const std::exception& ex) {
+        pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
+    }
+}
+
+void TCondicaoPagamentoDAO::gravarMovipag(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& TipoMov)
+{
+    TMovipag m;
+    m.SetCodempresa(Condicao.GetCodEmpresa());
+    m.SetTipodocto(Parcela.GetTipoDocto());
+    m.SetCoddocto(Parcela.GetCodDocto());
+    m.SetCodfornec(Condicao.GetCodCliente());
+    m.SetNumord(Condicao.GetNumOrd());
+    m.SetTipomov(TipoMov);
+    m.SetDt_movimento(dia(Condicao.GetDtMovimento()));
+    m.SetDt_vencimento(dia(Parcela.GetVencimento()));
+    m.SetValormov(Parcela.GetValor());
+    m.SetContacxa(Condicao.GetContaCxa());
+    m.SetUsuario(Condicao.GetUsuario());
+    m.SetDatahora(dia(Condicao.GetDtMovimento()).toString(QStringLiteral("ddMMyyyyhhmm")));
+    m.SetCodoper(estado_->Opentdocpagar);
+    m.SetCodformapgto(estado_->CodForma);
+    TMovipagDao(conexao_).Inserir(m);
 }

@@ -47,6 +47,24 @@ public:
     // ForcarGeracao, an operation that generates no receivables under the
     // invoice's due-date printing stops before writing.
     void GerarContasReceber(TCondicaoPagamento& Condicao, int SequenciaInicial, bool ForcarGeracao);
+    // Writes the payables of a purchase (CodCliente is the supplier): per
+    // installment a DOCUPAG row and its MOVIPAG entry, with the payment too
+    // for an installment settled at sight. Concluido tells it wrote them;
+    // Cancelado that a document of the same number exists for the supplier
+    // (after the warning "Não será possível gerar o documento a pagar, pois
+    // já existe um documento com o mesmo número para este fornecedor. O
+    // processo será cancelado."). Two installments of one code raise.
+    void GerarContasPagar(TCondicaoPagamento& Condicao);
+    // GerarParcelas with the count of the loaded term and sequence 0.
+    void GerarParcelasPrazo(TCondicaoPagamento& Condicao);
+    // Whether the supplier has a payable of the condition's type under the
+    // code of any installment; false without installments or a first code.
+    bool ExisteDocumentoPagar(const TCondicaoPagamento* Condicao);
+    // Raises "Existem dois ou mais documentos com os códigos\r\n" + the
+    // repeated codes + ".\r\nOs documentos devem possuir códigos
+    // diferentes." when two installments share a code; false otherwise.
+    static bool ValidarCodigosRepetidos(const TColParcelas& Parcelas);
+
     // Completes the condition with its defaults and builds its installments
     // from its term, card contract or financing plan, writing nothing; false
     // when there is nothing to generate.
@@ -117,6 +135,9 @@ private:
                        const QString& TipoMov, int Sequencia);
     void gravarEnceliq(const TCondicaoPagamento& Condicao, const TParcelas& Parcela, const QString& TipoDocto,
                        int Sequencia);
+    void gravarDocupag(const TCondicaoPagamento& Condicao, const TParcelas& Parcela, const QString& Situacao,
+                       double ValorPago, const QString& DoctoFornec);
+    void gravarMovipag(const TCondicaoPagamento& Condicao, const TParcelas& Parcela, const QString& TipoMov);
     void gravarDocurec(const TCondicaoPagamento& Condicao, const TParcelas& Parcela, const QString& TipoDocto,
                        const QString& Situacao);
 
