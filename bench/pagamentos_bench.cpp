@@ -9,8 +9,8 @@
 //   build-bench-release/bench/pagamentos_bench
 #include "banco_novo_bench.h"
 
+#include "access/sessao.h"
 #include "core/db/comando.h"
-#include "core/sessao/valores_login.h"
 #include "model/pagamentos/condicao_pagamento.h"
 #include "model/pagamentos/condicao_pagamento_dao.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     BancoNovoBench banco(QStringLiteral("pagamentos_bench.fdb"));
-    ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
+    TSessao::getInstancia()->DefineDataMovimento(QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
     banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, NUMPARCELAS, "
                                   "INTERVALODIASPARCELAS) VALUES ('024', '24X', '05', %1, 30)")
                        .arg(kParcelas));

@@ -1,5 +1,6 @@
 #include "model/pagamentos/condicao_pagamento_dao.h"
 
+#include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -155,7 +156,7 @@ TCondicaoPagamentoDAO::TCondicaoPagamentoDAO(TSQLConnection* Conexao)
 
 TCondicaoPagamentoDAO::~TCondicaoPagamentoDAO() = default;
 
-void TCondicaoPagamentoDAO::limpar()
+void TCondicaoPagamentoDAO::iniciar(const TCondicaoPagamento& Condicao)
 {
     const bool concluido = concluido_;
     *estado_ = Estado{};
@@ -184,6 +185,17 @@ void TCondicaoPagamentoDAO::limpar()
         e.Opentdocrec = pararec->GetOpentdocrec();
     if (const auto parapag = parametros->BuscaParapag())
         e.Opentdocpagar = parapag->GetOpentdocpagar();
+
+    e.CodEmpresa = Condicao.GetCodEmpresa().left(2);
+    e.Usuario = Condicao.GetUsuario();
+    e.Sistema = Condicao.GetSistema();
+    e.DtMovimento = Condicao.GetDtMovimento();
+    e.Tipo = Condicao.GetTipoGeracao();
+    if (!Condicao.GetCodOper().trimmed().isEmpty()) {
+        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
+        e.GeraRec = operacao && operacao->GetGerarec() == kS;
+        e.GeraPagar = operacao && operacao->GetGerapagar() == kS;
+    }
 }
 
 double TCondicaoPagamentoDAO::Arredondar(int Casas, double Valor)
@@ -381,19 +393,8 @@ void TCondicaoPagamentoDAO::GerarParcelas(TCondicaoPagamento& Condicao, int Quan
 
 bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int SequenciaInicial)
 {
-    limpar();
+    iniciar(Condicao);
     Estado& e = *estado_;
-    e.CodEmpresa = Condicao.GetCodEmpresa().left(2);
-    e.Usuario = Condicao.GetUsuario();
-    e.Sistema = Condicao.GetSistema();
-    e.DtMovimento = Condicao.GetDtMovimento();
-    e.Tipo = Condicao.GetTipoGeracao();
-
-    if (!Condicao.GetCodOper().trimmed().isEmpty()) {
-        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
-        e.GeraRec = operacao && operacao->GetGerarec() == kS;
-        e.GeraPagar = operacao && operacao->GetGerapagar() == kS;
-    }
     if (!e.GeraRec && e.Impvenctonfsemcr != kS)
         return false;
     if (!(Condicao.GetValorTotal() > 0))
@@ -440,7 +441,7 @@ bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int Se
         // rate and a count that were never read.
         throw Exception(QStringLiteral("Geração de contas a receber por financeira não disponível."));
     default: {
-        const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
+        const QDate movimento = TSessao::getInstancia()->RetornaDataMovimento().date();
         TipoVinculo = Condicao.GetDtEmissao() == movimento ? QStringLiteral("N") : QStringLiteral("A");
         break;
     }
@@ -779,18 +780,8 @@ void TCondicaoPagamentoDAO::GerarContasPagar(TCondicaoPagamento& Condicao)
 {
     concluido_ = false;
     cancelado_ = false;
-    limpar();
+    iniciar(Condicao);
     Estado& e = *estado_;
-    e.CodEmpresa = Condicao.GetCodEmpresa().left(2);
-    e.Usuario = Condicao.GetUsuario();
-    e.Sistema = Condicao.GetSistema();
-    e.DtMovimento = Condicao.GetDtMovimento();
-    e.Tipo = Condicao.GetTipoGeracao();
-    if (!Condicao.GetCodOper().trimmed().isEmpty()) {
-        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
-        e.GeraRec = operacao && operacao->GetGerarec() == kS;
-        e.GeraPagar = operacao && operacao->GetGerapagar() == kS;
-    }
     if (!e.GeraPagar || !(Condicao.GetValorTotal() > 0))
         return;
     if (Condicao.GetCodMoeda().isEmpty())

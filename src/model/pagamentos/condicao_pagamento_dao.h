@@ -123,7 +123,10 @@ public:
 private:
     struct Estado;
 
-    void limpar();
+    // Clears the state of the last generation, reads the parameters, and
+    // copies the company, user, system and movement date of the condition
+    // and what its operation generates.
+    void iniciar(const TCondicaoPagamento& Condicao);
     int quantidadeParcelas() const;
     void calcularParcela(int N);
     QDate ajustarFimDeSemana(const QDate& Data) const;

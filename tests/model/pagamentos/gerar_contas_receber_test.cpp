@@ -1,6 +1,7 @@
 // Generation of receivables from a payment condition: installment values,
 // due dates and codes, the at-sight settlement, the order's installments,
 // the refusals, and that it all stays inside the caller's transaction.
+#include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -18,10 +19,11 @@ protected:
     void SetUp() override
     {
         cn = banco.novaConexao();
-        ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
+        TSessao::getInstancia()->DefineDataMovimento(QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
         ValoresLogin().FilialLogada = QStringLiteral("01");
         banco.executar("UPDATE PARAREC SET OPENTDOCREC = '101'");
     }
+    void TearDown() override { TSessao::destruirInstancia(); }
 
     // A term of equal installments, or of day counts when Prazos is given.
     void termo(const char* Codigo, int NumParcelas, int Intervalo, int VencerNoDia, const char* Prazos = nullptr)
