@@ -8,6 +8,7 @@
 #include "platform/win1252.h"
 
 #include <QDate>
+#include <atomic>
 #include <QDateTime>
 #include <QTime>
 #include <cstring>
@@ -592,8 +593,18 @@ void Comando::fechar()
     fecharCursorServidor();
 }
 
+namespace {
+std::atomic<quint64> totalExecutados{0};
+}  // namespace
+
+quint64 Comando::executados()
+{
+    return totalExecutados.load(std::memory_order_relaxed);
+}
+
 void Comando::executar(Transacao& transacao)
 {
+    totalExecutados.fetch_add(1, std::memory_order_relaxed);
     fechar();
     if (!preparado_)
         preparar(transacao);

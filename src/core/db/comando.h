@@ -75,6 +75,9 @@ public:
     // Prepares when needed, binds the values and runs the statement in the
     // transaction. Any cursor left open by an earlier run is closed first.
     void executar(Transacao& transacao);
+    // How many statements this process has run so far: a benchmark counts a
+    // routine's round trips with it.
+    static quint64 executados();
     // Next row of the cursor; false at the end, when the cursor is closed.
     bool proximo();
     void fechar();
