@@ -318,3 +318,35 @@ TEST(CodigosDasParcelas, LetrasDeColunaEPrefixosDoPedido56)
 }
 
 }  // namespace
+
+// A card sale whose installments were worked out by the screen writes those
+// installments only, against the card contract's customer; without any, the
+// contract's term builds them.
+TEST_F(GerarContasReceber, CartaoComParcelasInformadasNaoAsDuplica)
+{
+    termo("030", 2, 30, 0);
+    banco.executar("INSERT INTO CARTCON (CODIGO, TIPO, NOME, CODCLIENTE, CODPRAZO, PERCDESC) "
+                   "VALUES ('0007', 1, 'CARTAO', '00000099', '030', 2)");
+
+    auto c = condicao("", 100, QDate(2026, 3, 10));
+    c->SetTipoGeracao(1);
+    c->SetCodVinculo(QStringLiteral("0007"));
+    c->GetParcelas()->Adicionar(new TParcelas(QString(), 0, 60, QDate(2026, 4, 9), QStringLiteral("001234-1")));
+    c->GetParcelas()->Adicionar(new TParcelas(QString(), 0, 40, QDate(2026, 5, 9), QStringLiteral("001234-2")));
+    TCondicaoPagamentoDAO dao(cn.get());
+    dao.GerarContasReceber(*c, 0, false);
+
+    EXPECT_EQ(c->GetParcelas()->Count(), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM DOCUREC WHERE CODCLIENTE = '00000099'"), 2);
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT SUM(VALORDOCTO) FROM DOCUREC").toDouble(), 100);
+
+    banco.executar("DELETE FROM MOVIREC");
+    banco.executar("DELETE FROM DOCUREC");
+    auto semParcelas = condicao("", 100, QDate(2026, 3, 10));
+    semParcelas->SetTipoGeracao(1);
+    semParcelas->SetCodVinculo(QStringLiteral("0007"));
+    semParcelas->SetNumDocumento(QStringLiteral("001235"));
+    dao.GerarContasReceber(*semParcelas, 0, false);
+    EXPECT_EQ(semParcelas->GetParcelas()->Count(), 2);
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT SUM(VALORDOCTO) FROM DOCUREC").toDouble(), 100);
+}
