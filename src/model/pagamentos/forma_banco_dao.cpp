@@ -86,8 +86,8 @@ void TFormaBancoDAO::ExcluirMovimentosBanco(const TFormaPagamentoMovanta& FormaA
                                linha.GetConta(), linha.GetNumOrd());
         }
     } catch (const std::exception& e) {
-        pagamentos::FalhaComMotivo(QStringLiteral("Falha ao excluir movimentação bancária, tabela moviban. Motivo: %s"),
-                                   e);
+        pagamentos::FalhaComMotivo(
+            QStringLiteral("Falha ao excluir movimentação bancária, tabela moviban. Motivo: %s"), e);
     }
 }
 

@@ -72,7 +72,8 @@ void TFormaChequeDAO::GravarCheques(const QString& CodEmpresa, const QString& Or
             q.ParamByName(QStringLiteral("PVLRCHEQUE")).SetAsFloat(cheque.GetVlrCheque());
             q.ParamByName(QStringLiteral("PHISTORICO"))
                 .SetAsString(QStringLiteral("Cheque Ref. ") + Rotulo + QLatin1Char(' ') + RefTipo + RefCod
-                             + QStringLiteral(" do dia ") + cheque.GetDtEmissao().toString(QStringLiteral("dd/MM/yyyy")));
+                             + QStringLiteral(" do dia ")
+                             + cheque.GetDtEmissao().toString(QStringLiteral("dd/MM/yyyy")));
             q.ParamByName(QStringLiteral("PSACADO")).SetAsString(cheque.GetSacado());
             q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cheque.GetCodCliente());
             q.ParamByName(QStringLiteral("PCODMOEDA")).SetAsString(QStringLiteral("01"));

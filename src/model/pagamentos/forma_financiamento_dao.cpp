@@ -34,7 +34,8 @@ void TFormaFinanciamentoDAO::GravarFinanciamento(const QString& CodEmpresa, cons
                         + Forma.GetTacLoja());
         q.ParamByName(QStringLiteral("PVALORENTRADA")).SetAsFloat(Forma.GetValorEntrada());
         q.ParamByName(QStringLiteral("PVALORMENSALIDADE")).SetAsFloat(Forma.GetValorMensalidade());
-        q.ParamByName(QStringLiteral("PDATAFINANCIAMENTO")).SetAsDateTime(QDateTime(Forma.GetDataFinanciamento(), QTime(0, 0)));
+        q.ParamByName(QStringLiteral("PDATAFINANCIAMENTO"))
+            .SetAsDateTime(QDateTime(Forma.GetDataFinanciamento(), QTime(0, 0)));
         q.ParamByName(QStringLiteral("PDATAENTRADA")).SetAsDateTime(QDateTime(Forma.GetDataEntrada(), QTime(0, 0)));
         q.ParamByName(QStringLiteral("PSEGUROFINANCIAMENTO")).SetAsFloat(Forma.GetSeguroFinanciamento());
         q.ParamByName(QStringLiteral("PNUMPRESTACOES")).SetAsInteger(Forma.GetNumPrestacoes());

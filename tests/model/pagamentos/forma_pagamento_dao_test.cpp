@@ -101,8 +101,9 @@ TEST_F(FormaPagamentoDao, ConveniosDeUmPedidoSomamNaMesmaMatricula)
     convenio("0001", "M1", 30);
     convenio("0001", "M1", 20);
     TFormaConvenio* cartao = convenio("0002", "M2", 0);  // its value is its nested entries' total
-    cartao->Adicionar(TFormaConvenio::CreatePreenchido("0002", "M2", "ANA", "000", "", "", 15, true, 3, 0).release());
-    cartao->Adicionar(TFormaConvenio::CreatePreenchido("0002", "M2", "ANA", "000", "", "", 5, true, 3, 0).release());
+    for (double parte : {15.0, 5.0})
+        cartao->Adicionar(
+            TFormaConvenio::CreatePreenchido("0002", "M2", "ANA", "000", "", "", parte, true, 3, 0).release());
     TFormaConvenioDAO(cn).GravarConvEncefat("01", "01", "00000123", forma.Convenios());
     EXPECT_EQ(linhas("SELECT CONVENIO, MATRICULA, CONVENIADO, VALOR, CODAUTORIZACAO FROM CONVENCEFAT "
                      "WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '01' AND CODPEDIDO = '00000123' ORDER BY CONVENIO"),
@@ -110,9 +111,11 @@ TEST_F(FormaPagamentoDao, ConveniosDeUmPedidoSomamNaMesmaMatricula)
 
     // A covenant code too long for its column: the entries before it stay.
     TFormaPagamentoMovanta outra;
-    outra.Convenios().Adicionar(TFormaConvenio::CreatePreenchido("0003", "M3", "B", "000", "", "", 7, false, 2, 0).release());
-    outra.Convenios().Adicionar(TFormaConvenio::CreatePreenchido("00045", "M4", "B", "000", "", "", 8, false, 2, 0).release());
-    const QString erro = falha([&] { TFormaConvenioDAO(cn).GravarConvEncefat("01", "01", "00000124", outra.Convenios()); });
+    for (const char* codigo : {"0003", "00045"})
+        outra.Convenios().Adicionar(
+            TFormaConvenio::CreatePreenchido(codigo, codigo, "B", "000", "", "", 7, false, 2, 0).release());
+    const QString erro =
+        falha([&] { TFormaConvenioDAO(cn).GravarConvEncefat("01", "01", "00000124", outra.Convenios()); });
     EXPECT_TRUE(erro.startsWith("Falha ao gravar convênio, tabela ConvEnceFat. Motivo: ")) << erro.toStdString();
     EXPECT_EQ(linhas("SELECT CONVENIO, VALOR FROM CONVENCEFAT WHERE CODPEDIDO = '00000124'"), "0003|7");
 }
@@ -241,9 +244,9 @@ TEST_F(FormaPagamentoDao, DepositosNaContaDaFilialEExclusaoNaNovaEmissao)
     // An account without a branch stops the deposits.
     deposito(forma, "C2", 50);
     const QString erro = falha([&] { dao.GravarDepositos("01", "02", "01", "00000123", "CAIXA", "", forma, kDia); });
-    EXPECT_EQ(erro, "Falha ao gravar deposito bancário. Motivo: O código da empresa não foi informado no cadastro de "
-                    "contas bancárias.\rFavor incluir o código para o banco 001, agência 1234 e conta C2, para que, "
-                    "possa concluir a venda.");
+    EXPECT_EQ(erro, "Falha ao gravar deposito bancário. Motivo: O código da empresa não foi informado no cadastro "
+                    "de contas bancárias.\rFavor incluir o código para o banco 001, agência 1234 e conta C2, "
+                    "para que, possa concluir a venda.");
     deposito(anterior, "C2", 5)->SetNumOrd(QStringLiteral("000000000001"));
     const QString erroExclusao = falha([&] { dao.ExcluirMovimentosBanco(anterior); });
     EXPECT_TRUE(erroExclusao.startsWith("Falha ao excluir movimentação bancária, tabela moviban. Motivo: O código"))
