@@ -4,6 +4,7 @@
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/esquema/funcoes_bd.h"
+#include "core/negocio/ordem_servico.h"
 #include "core/texto/preenchimento.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "model/pagamentos/forma_pagamento_movanta.h"
@@ -113,16 +114,7 @@ bool TFormaChequeDAO::ExisteCheque(const QString& CodEmpresa, const QString& Cod
 void TFormaChequeDAO::RetornaOrdemServico(const QString& CodEmpresa, const QString& TipoPedido, QString& IdOS,
                                           const QString& CodCliente, const QString& CodPedido)
 {
-    TQueryBdeDbExpress q(conexao_);
-    q.SQL() << QStringLiteral(
-        "SELECT C.IDOS_OSCABECALHO FROM OS_OSCABECALHO C JOIN OS_OSENCERRAMENTO E "
-        "ON E.IDOS_OSCABECALHO = C.IDOS_OSCABECALHO WHERE C.CODEMPRESA = :PCODEMPRESA "
-        "AND C.TIPOPEDIDO = :PTIPOPEDIDO AND C.CODCLIENTE = :PCODCLIENTE AND E.CODPEDIDO = :PCODPEDIDO");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    if (!q.IsEmpty())
-        IdOS = q.FieldByName(QStringLiteral("IDOS_OSCABECALHO")).AsString();
+    const QString id = PRetornaIdOS(conexao_, TipoPedido, CodPedido, CodCliente, CodEmpresa);
+    if (!id.isEmpty())
+        IdOS = id;
 }
