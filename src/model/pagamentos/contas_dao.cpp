@@ -1,5 +1,6 @@
 #include "model/pagamentos/contas_dao.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "model/pagamentos/agencia.h"
 #include "model/pagamentos/agencia_dao.h"
@@ -54,4 +55,22 @@ std::unique_ptr<TContas> TContasDao::RetornarConta(const QString& CodBanco, cons
         conta->SetFilial(filiais_->Busca(filial));
     }
     return conta;
+}
+
+void TContasDao::RetornaEmpresaConta(const QString& CodBanco, const QString& CodAgen, const QString& Conta,
+                                     QString& CodEmpresa, int& CodigoReduzido)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("Select Codempresa, Contaredu From Contas "
+                                           "Where CODBANCO = :CODBANCO And CODAGEN = :CODAGEN And CONTA = :CONTA"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODBANCO"), CodBanco},
+                                              {QStringLiteral("CODAGEN"), CodAgen},
+                                              {QStringLiteral("CONTA"), Conta}}));
+    CodEmpresa.clear();
+    CodigoReduzido = 0;
+    q.Open();
+    if (!q.Eof()) {
+        CodEmpresa = q.FieldByName(QStringLiteral("CODEMPRESA")).AsString().trimmed();
+        CodigoReduzido = q.FieldByName(QStringLiteral("CONTAREDU")).AsInteger();
+    }
+    q.Close();
 }

@@ -22,6 +22,10 @@ public:
     // a lookup; the bank, agency and any other branch are none when not
     // registered.
     std::unique_ptr<TContas> RetornarConta(const QString& CodBanco, const QString& CodAgen, const QString& Conta);
+    // The account's branch code as registered ("ZZ" included) and its
+    // reduced chart-of-accounts code; both empty or 0 without the account.
+    void RetornaEmpresaConta(const QString& CodBanco, const QString& CodAgen, const QString& Conta,
+                             QString& CodEmpresa, int& CodigoReduzido);
 
 private:
     std::unique_ptr<TBancosDao> bancos_;

@@ -1,5 +1,6 @@
 #include "model/pagamentos/moviban_dao.h"
 
+#include "core/db/sql_query.h"
 #include "model/pagamentos/falha_escrita.h"
 
 namespace {
@@ -67,17 +68,32 @@ bool TMovibanDao::Inserir(const TMoviban& Moviban)
 void TMovibanDao::Excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
                           const QString& CodAgen, const QString& Conta, const QDate& DataMov, const QString& NumOrd)
 {
+    excluir(CodEmpresa, CodEmpresaOrigem, CodBanco, CodAgen, Conta, DataMov, NumOrd);
+}
+
+void TMovibanDao::Excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
+                          const QString& CodAgen, const QString& Conta, const QString& NumOrd)
+{
+    excluir(CodEmpresa, CodEmpresaOrigem, CodBanco, CodAgen, Conta, std::nullopt, NumOrd);
+}
+
+void TMovibanDao::excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
+                          const QString& CodAgen, const QString& Conta, const std::optional<QDate>& DataMov,
+                          const QString& NumOrd)
+{
     try {
+        QList<QPair<QString, QVariant>> valores{{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                {QStringLiteral("CODBANCO"), CodBanco},
+                                                {QStringLiteral("CODAGEN"), CodAgen},
+                                                {QStringLiteral("CONTA"), Conta},
+                                                {QStringLiteral("NUMORD"), NumOrd},
+                                                {QStringLiteral("CODEMPRESAORIGEM"), CodEmpresaOrigem}};
+        if (DataMov)
+            valores.append({QStringLiteral("DATAMOV"), *DataMov});
         Consulta(QStringLiteral("DELETE FROM MOVIBAN WHERE CODEMPRESA = :CODEMPRESA AND CODBANCO = :CODBANCO "
-                                "AND CODAGEN = :CODAGEN AND CONTA = :CONTA AND DATAMOV = :DATAMOV "
-                                "AND NUMORD = :NUMORD AND ") + kDaOrigem,
-                 TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                   {QStringLiteral("CODBANCO"), CodBanco},
-                                   {QStringLiteral("CODAGEN"), CodAgen},
-                                   {QStringLiteral("CONTA"), Conta},
-                                   {QStringLiteral("DATAMOV"), DataMov},
-                                   {QStringLiteral("NUMORD"), NumOrd},
-                                   {QStringLiteral("CODEMPRESAORIGEM"), CodEmpresaOrigem}}))
+                                "AND CODAGEN = :CODAGEN AND CONTA = :CONTA AND NUMORD = :NUMORD AND ")
+                     + (DataMov ? QStringLiteral("DATAMOV = :DATAMOV AND ") : QString()) + kDaOrigem,
+                 TCondicaoSQL({}, valores))
             .ExecSQL();
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("apagar", kDao, e);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // The bank book (MOVIBAN) on the connection it is given (not owned), inside
 // whatever transaction that connection holds: nothing here starts, commits
@@ -40,7 +41,13 @@ public:
     // TMovibanDao." + carriage return + "Motivo: " + the cause.
     void Excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
                  const QString& CodAgen, const QString& Conta, const QDate& DataMov, const QString& NumOrd);
+    // The same whatever the movement's day.
+    void Excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
+                 const QString& CodAgen, const QString& Conta, const QString& NumOrd);
 
 private:
     std::unique_ptr<TColMoviban> lista(TSQLQuery& Query);
+    void excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
+                 const QString& CodAgen, const QString& Conta, const std::optional<QDate>& DataMov,
+                 const QString& NumOrd);
 };

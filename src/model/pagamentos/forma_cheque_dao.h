@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class TFormaCheque;
+class TFormaPagamentoMovanta;
+class TSQLConnection;
+
+// Stores the cheques of a billed sale into custody (PRETERC) inside the
+// caller's transaction; it keeps the connection it is given and does not
+// own it.
+class TFormaChequeDAO {
+public:
+    explicit TFormaChequeDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // Every cheque of the composite, in order, under the document RefTipo +
+    // RefCod (Rotulo names it in the history: "Pedido", "NF"). The origin
+    // is OrigemTipo + OrigemCod, or the closed service order it came from;
+    // a cheque already kept (under that origin first, else under any) is
+    // updated and keeps the origin it was kept with, a new one is inserted
+    // with no origin. Raises "Falha ao gravar cheque. Motivo: " + the
+    // cause.
+    void GravarCheques(const QString& CodEmpresa, const QString& OrigemTipo, const QString& OrigemCod,
+                       const QString& RefTipo, const QString& RefCod, const QString& Usuario,
+                       const TFormaPagamentoMovanta& Forma, const QString& Rotulo);
+    // Whether the branch keeps that cheque: under NumDocOrig first, else
+    // under any origin. NumDocOrig becomes the origin of the row found
+    // (empty when none).
+    bool ExisteCheque(const QString& CodEmpresa, const QString& CodBanco, QString& NumDocOrig,
+                      const QString& NumCheque, const QString& Conta, const QString& CodAgen);
+    // The closed service order of that order type and code, the customer
+    // and the branch: IdOS becomes its id, untouched when there is none.
+    void RetornaOrdemServico(const QString& CodEmpresa, const QString& TipoPedido, QString& IdOS,
+                             const QString& CodCliente, const QString& CodPedido);
+
+private:
+    TSQLConnection* conexao_;
+};

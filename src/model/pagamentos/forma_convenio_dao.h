@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class TFormaConvenio;
+class TSQLConnection;
+
+// Stores the covenant and card entries of a billed sale inside the caller's
+// transaction; it keeps the connection it is given and does not own it.
+// Failures are raised as "Falha ao gravar convênio, tabela <Tabela>.
+// Motivo: " + the cause; what earlier entries wrote stays in the caller's
+// transaction.
+class TFormaConvenioDAO {
+public:
+    explicit TFormaConvenioDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // The entries of one order (CONVENCEFAT), in order: a new covenant and
+    // registration inserts its row, one the order already has adds the
+    // entry's total to that row's value.
+    void GravarConvEncefat(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                           const TFormaConvenio& Forma);
+    // The entries of an invoice of several orders (CONVENCEFATVARPED), on
+    // the shared connection: a row already there gets the entry's member
+    // and total, a new one is inserted.
+    void GravarConvEncefatVarPed(const QString& CodEmpresa, const QString& NumeroNF, const QString& Serie,
+                                 const TFormaConvenio& Forma);
+
+private:
+    TSQLConnection* conexao_;
+};
