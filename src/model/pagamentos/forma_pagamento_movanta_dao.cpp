@@ -13,6 +13,9 @@
 #include "model/pagamentos/encefat.h"
 #include "model/pagamentos/encefat_dao.h"
 #include "model/pagamentos/forma_pagamento_movanta.h"
+#include "model/pagamentos/tipo_forma_pagamento.h"
+#include "core/db/mapeamento.h"
+#include "core/sessao/valores_login.h"
 #include "refdata/filiais.h"
 
 #include <QDateTime>
@@ -69,14 +72,14 @@ std::shared_ptr<TFiliais> filialDeCodigo(const QString& CodEmpresa)
 
 TFormaPagamentoMovantaDAO::TFormaPagamentoMovantaDAO(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
-void TFormaPagamentoMovantaDAO::GravarEncefat(const QString& CodEmpresa, const QString& TipoPedido,
-                                              const QString& CodPedido, const QString& ContaCxa,
-                                              const TFormaPagamentoMovanta& Forma)
+namespace {
+
+// The closing values of the sale, shared by the row of one order and the
+// row of an invoice of several orders.
+TEncefat fechamentoDaForma(const QString& CodEmpresa, const QString& ContaCxa, const TFormaPagamentoMovanta& Forma)
 {
     TEncefat e;
     e.SetCodempresa(CodEmpresa);
-    e.SetTipopedido(TipoPedido);
-    e.SetCodpedido(CodPedido);
     e.SetDt_movimento(Forma.DataMovimento.startOfDay());
     e.SetVlrcheque(Forma.GetValorCheque());
     e.SetVlrchpredatado(Forma.GetValorChequePreDatado());
@@ -94,10 +97,45 @@ void TFormaPagamentoMovantaDAO::GravarEncefat(const QString& CodEmpresa, const Q
     e.SetObservacao(Forma.Observacao.left(128));
     const TFormaFinanciamento& fin = Forma.Financiamento();
     e.SetVlrfinanc(fin.GetCodFinanceira().isEmpty() ? 0 : fin.GetValorFinanciado());
+    return e;
+}
+
+}  // namespace
+
+void TFormaPagamentoMovantaDAO::GravarEncefat(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido, const QString& ContaCxa,
+                                              const TFormaPagamentoMovanta& Forma)
+{
+    TEncefat e = fechamentoDaForma(CodEmpresa, ContaCxa, Forma);
+    e.SetTipopedido(TipoPedido);
+    e.SetCodpedido(CodPedido);
     try {
         TEncefatDao(conexao_).Inserir(e);
     } catch (const std::exception& ex) {
         falhaFaturamento("encefat", ex);
+    }
+}
+
+void TFormaPagamentoMovantaDAO::GravarEncefatVariosPedidos(const QString& CodEmpresa, const QString& Serie,
+                                                           const QString& NumeroNF, const QString& ContaCxa,
+                                                           const TFormaPagamentoMovanta& Forma)
+{
+    const TEncefat e = fechamentoDaForma(CodEmpresa, ContaCxa, Forma);
+    try {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral(
+            "INSERT INTO ENCEFATVARIOSPEDIDOS (CODEMPRESA, SERIENFE, NUMERONFE, DT_MOVIMENTO, VLRCHEQUE, "
+            "VLRCONVENIO, VLRDINHEIRO, VLRRECEBER, CODCLIENTE, CODPRAZO, VLRTROCO, VLRBANCO, CONTACX, VLRFINANC, "
+            "VLRCHPREDATADO, CODVENDEDOR, VLRDESCONTO, VLRACRESCIMO, OBSERVACAO) VALUES (:CODEMPRESA, :SERIENFE, "
+            ":NUMERONFE, :DT_MOVIMENTO, :VLRCHEQUE, :VLRCONVENIO, :VLRDINHEIRO, :VLRRECEBER, :CODCLIENTE, "
+            ":CODPRAZO, :VLRTROCO, :VLRBANCO, :CONTACX, :VLRFINANC, :VLRCHPREDATADO, :CODVENDEDOR, :VLRDESCONTO, "
+            ":VLRACRESCIMO, :OBSERVACAO)");
+        db::TVinculadorModelo(db::TMapeamento::De(TEncefat::staticMetaObject), q.Params()).Vincular(&e);
+        q.ParamByName(QStringLiteral("SERIENFE")).Value = Serie;
+        q.ParamByName(QStringLiteral("NUMERONFE")).Value = NumeroNF;
+        q.ExecSQL();
+    } catch (const std::exception& ex) {
+        falhaFaturamento("ENCEFATVARIOSPEDIDOS", ex);
     }
 }
 
@@ -160,6 +198,50 @@ void TFormaPagamentoMovantaDAO::GravarAproveitamentoCredito(const QString& CodEm
     }
 }
 
+void TFormaPagamentoMovantaDAO::GravarCreditoTodasFiliais(TFormaPagamentoMovanta& Forma)
+{
+    if (!Forma.UsarCredito)
+        return;
+    try {
+        TCreditosDaoImpl dao(conexao_);
+        const auto logada = filialDeCodigo(ValoresLogin().FilialLogada);
+        for (TCreditos* c : Forma.Creditos().Itens()) {
+            const double usar = c->ValorUtilizar;
+            if (usar <= 0)
+                continue;
+            if (c->GetTiporegistro() != QLatin1String("C")) {
+                // A use row picked in the credit's place: the credit itself
+                // lives in the branch where it arose.
+                c->SetFilial(filialDeCodigo(c->GetCodEmpresaOrigem()));
+                c->SetTiporegistro(QStringLiteral("C"));
+                c->SetTipodocumentobaixa(QStringLiteral("0"));
+                c->SetDocumentobaixa(QStringLiteral("00000000"));
+            }
+            c->SetUsualteracao(Forma.Usuario);
+            // The used part grows from what the database holds, under the
+            // row's lock, not from the value the screen read earlier.
+            dao.Aproveitar(*c, usar);
+
+            const QString origem = c->GetCodEmpresaOrigem().isEmpty() ? c->CodEmpresa() : c->GetCodEmpresaOrigem();
+            c->SetFilial(logada);
+            c->SetTiporegistro(QStringLiteral("M"));
+            c->SetTipodocumentobaixa(Forma.TipoPedido);
+            c->SetDocumentobaixa(Forma.CodPedido);
+            c->SetDatamovimento(Forma.DataMovimento.startOfDay());
+            c->SetValormovimento(usar);
+            c->SetValoraproveitado(0);
+            c->SetUsualteracao(Forma.Usuario);
+            c->SetUsuarioinc(Forma.Usuario);
+            c->SetDatahorainc(QDateTime::currentDateTime());
+            c->SetFormorigemregistro(QStringLiteral("TFFatura"));
+            c->SetCodEmpresaOrigem(origem);
+            dao.Inserir(*c);
+        }
+    } catch (const std::exception& e) {
+        falhaFaturamento("creditos", e);
+    }
+}
+
 void TFormaPagamentoMovantaDAO::ExcluirMovimentoCaixa(const QString& CodEmpresa, const QString& NumDocOrig)
 {
     if (NumDocOrig.trimmed().isEmpty())
@@ -169,6 +251,38 @@ void TFormaPagamentoMovantaDAO::ExcluirMovimentoCaixa(const QString& CodEmpresa,
     q.ParamByName(QStringLiteral("CODEMPRESA")).Value = CodEmpresa;
     q.ParamByName(QStringLiteral("NUMDOCORIG")).Value = NumDocOrig;
     q.ExecSQL();
+}
+
+bool TFormaPagamentoMovantaDAO::GravarRegistroA2Ecf(const TFormaPagamentoMovanta& Forma, ITotaisDiariosEcf& Totais)
+{
+    double cheques = 0;
+    for (const TFormaCheque* c : Forma.Cheques().Itens())
+        cheques += c->GetVlrCheque();
+    const struct {
+        bool presente;
+        double valor;
+        TTipoFormaPagamento tipo;
+    } formas[] = {
+        {Forma.ValorCredito > 0, Forma.ValorCredito, TTipoFormaPagamento::Credito},
+        {Forma.Bancos().Count() > 0, Forma.GetValorBanco(), TTipoFormaPagamento::Deposito},
+        {Forma.Cheques().Count() > 0, cheques, TTipoFormaPagamento::Cheque},
+        {Forma.Convenios().Count() > 0, Forma.GetValorConvenio(), TTipoFormaPagamento::Convenio},
+        {Forma.GetValorFinanciamento() > 0, Forma.GetValorFinanciamento(), TTipoFormaPagamento::Financiamento},
+        {Forma.ValorDinheiro > 0, Forma.ValorDinheiro, TTipoFormaPagamento::Dinheiro},
+        {Forma.GetValorReceber() > 0, Forma.GetValorReceber(), TTipoFormaPagamento::Receber},
+    };
+    try {
+        for (const auto& f : formas) {
+            if (!f.presente)
+                continue;
+            Totais.Somar(Forma.CodEmpresa, Forma.DataMovimento, QStringLiteral("3"),
+                         TTipoFormaPagamentoUtil::RetornaValorTipoPagamento(f.tipo),
+                         TTipoFormaPagamentoUtil::RetornaCodigoTipoPagamento(f.tipo), f.valor);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void TFormaPagamentoMovantaDAO::RatearRetencoes(TFormaPagamentoMovanta& Forma, QString& Texto, double Valor,

@@ -10,6 +10,8 @@
 #include "model/pagamentos/encefat_dao.h"
 #include "model/pagamentos/forma_pagamento_movanta.h"
 #include "model/pagamentos/forma_pagamento_movanta_dao.h"
+#include "model/pagamentos/movimen_dao.h"
+#include "core/sessao/valores_login.h"
 #include "refdata/filiais.h"
 #include "support/banco_teste.h"
 #include "support/forma_pagamento_teste.h"
@@ -124,12 +126,16 @@ protected:
     void SetUp() override { cn = banco.novaConexao(); }
     void TearDown() override { TConexao::destruirInstancia(); }
 
-    void credito(const char* Documento, double Valor)
+    static std::shared_ptr<TFiliais> filial(const char* Codigo)
+    {
+        auto f = std::make_shared<TFiliais>();
+        f->SetCodempresa(QLatin1String(Codigo));
+        return f;
+    }
+    void credito(const char* Documento, double Valor, const char* Filial = "01")
     {
         TCreditos c;
-        auto filial = std::make_shared<TFiliais>();
-        filial->SetCodempresa(QStringLiteral("01"));
-        c.SetFilial(filial);
+        c.SetFilial(filial(Filial));
         c.SetTipodocumento(QStringLiteral("DV"));
         c.SetDocumento(QLatin1String(Documento));
         c.SetCodcliente(QStringLiteral("000001"));
@@ -216,10 +222,107 @@ TEST_F(FaturamentoDaForma, FechamentoDoPedidoEFalhaComTextoDoFaturamento)
     }
 }
 
-TEST_F(FaturamentoDaForma, CaixaDeOrigemEmBrancoNaoApagaNada)
+TEST_F(FaturamentoDaForma, CaixaDaOrigemApagadoEOrigemEmBrancoNaoApagaNada)
 {
+    TMovimenDao movimen(cn.get());
+    ASSERT_TRUE(movimen.InserirDevolucao("01", "1010001", "Venda", "0100000123", "C", 10));
+    ASSERT_TRUE(movimen.InserirDevolucao("01", "1010001", "Venda", "0100000123", "D", 10));
+    ASSERT_TRUE(movimen.InserirDevolucao("01", "1010001", "Outra", "0100000999", "C", 5));
     TFormaPagamentoMovantaDAO dao(cn.get());
     dao.ExcluirMovimentoCaixa(QStringLiteral("01"), QStringLiteral("   "));
-    dao.ExcluirMovimentoCaixa(QStringLiteral("01"), QStringLiteral("PV00000123"));
-    SUCCEED();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM MOVIMEN")).toInt(), 3);
+    dao.ExcluirMovimentoCaixa(QStringLiteral("01"), QStringLiteral("0100000123"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM MOVIMEN")).toInt(), 1);
+}
+
+TEST_F(FaturamentoDaForma, FechamentoDeVariosPedidosPelaNota)
+{
+    TFormaPagamentoMovanta& f = *venda.forma;
+    f.Financiamento().SetValorFinanciado(70);  // no financing company: not written
+    TFormaPagamentoMovantaDAO dao(cn.get());
+    dao.GravarEncefatVariosPedidos(QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("000456"),
+                                   QStringLiteral("1010001"), f);
+    EXPECT_DOUBLE_EQ(soma("SELECT VLRCONVENIO FROM ENCEFATVARIOSPEDIDOS WHERE CODEMPRESA = '01' AND SERIENFE = '1' "
+                          "AND NUMERONFE = '000456'"),
+                     200);
+    EXPECT_DOUBLE_EQ(soma("SELECT VLRCHPREDATADO FROM ENCEFATVARIOSPEDIDOS"), 150);
+    EXPECT_DOUBLE_EQ(soma("SELECT VLRFINANC FROM ENCEFATVARIOSPEDIDOS"), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODPRAZO FROM ENCEFATVARIOSPEDIDOS")).toString(), QStringLiteral("003"));
+    try {
+        dao.GravarEncefatVariosPedidos(QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("000456"), {}, f);
+        FAIL() << "a nota repetida deveria falhar";
+    } catch (const std::exception& ex) {
+        EXPECT_TRUE(QString::fromUtf8(ex.what()).startsWith(
+            QStringLiteral("Falha ao gravar faturamento, tabela ENCEFATVARIOSPEDIDOS. Motivo: ")))
+            << ex.what();
+    }
+}
+
+TEST_F(FaturamentoDaForma, CreditosDeOutrasFiliaisUsadosNaFilialLogada)
+{
+    credito("00000001", 30);
+    credito("00000002", 30, "02");
+    ValoresLogin().FilialLogada = QStringLiteral("03");
+    TFormaPagamentoMovanta& f = *venda.forma;
+    // The first is the credit row itself; the second a use row the screen
+    // picked in its credit's place, which lives in branch 02.
+    TCreditos* primeiro = f.Creditos().GetItem(0);
+    primeiro->SetFilial(filial("01"));
+    TCreditos* segundo = f.Creditos().GetItem(1);
+    segundo->SetFilial(filial("03"));
+    segundo->SetTiporegistro(QStringLiteral("M"));
+    segundo->SetTipodocumentobaixa(QStringLiteral("01"));
+    segundo->SetDocumentobaixa(QStringLiteral("00000099"));
+    segundo->SetCodEmpresaOrigem(QStringLiteral("02"));
+
+    TFormaPagamentoMovantaDAO dao(cn.get());
+    cn->StartTransaction({});
+    dao.GravarCreditoTodasFiliais(f);
+    cn->Commit({});
+    ValoresLogin().FilialLogada.clear();
+    EXPECT_DOUBLE_EQ(soma("SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C' AND CODEMPRESA = '01'"), 30);
+    EXPECT_DOUBLE_EQ(soma("SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C' AND CODEMPRESA = '02'"), 20);
+    EXPECT_DOUBLE_EQ(soma("SELECT VALORMOVIMENTO FROM CREDITOS WHERE TIPOREGISTRO = 'M' AND CODEMPRESA = '03' "
+                          "AND CODEMPRESAORIGEM = '01' AND DOCUMENTOBAIXA = '00000123' AND FORMORIGEMREGISTRO = 'TFFatura'"),
+                     30);
+    EXPECT_DOUBLE_EQ(soma("SELECT VALORMOVIMENTO FROM CREDITOS WHERE TIPOREGISTRO = 'M' AND CODEMPRESA = '03' "
+                          "AND CODEMPRESAORIGEM = '02' AND DOCUMENTOBAIXA = '00000123'"),
+                     20);
+}
+
+namespace {
+
+class TotaisFalsos : public ITotaisDiariosEcf {
+public:
+    QStringList somados;
+    int falharNa = -1;
+    void Somar(const QString& CodEmpresa, const QDate& Data, const QString& CodTipoDocto, int TipoPagamento,
+               const QString& Descricao, double Valor) override
+    {
+        if (somados.size() == falharNa)
+            throw std::runtime_error("falha");
+        somados << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(CodEmpresa, Data.toString(Qt::ISODate), CodTipoDocto)
+                       .arg(TipoPagamento)
+                       .arg(Descricao)
+                       .arg(Valor);
+    }
+};
+
+}  // namespace
+
+TEST(TotaisDiariosEcf, CadaFormaPresenteNaOrdemEFalhaInterrompeSemErro)
+{
+    VendaComTodasAsFormas venda;
+    venda.forma->Financiamento().SetValorFinanciado(70);
+    TotaisFalsos totais;
+    EXPECT_TRUE(TFormaPagamentoMovantaDAO::GravarRegistroA2Ecf(*venda.forma, totais));
+    EXPECT_EQ(totais.somados, QStringList({"01 2026-03-10 3 7 CREDITO 50", "01 2026-03-10 3 1 CHEQUE 150",
+                                           "01 2026-03-10 3 2 CONVENIO 200", "01 2026-03-10 3 9 FINANCIAMENTO 70",
+                                           "01 2026-03-10 3 0 DINHEIRO 100", "01 2026-03-10 3 5 RECEBER 100"}));
+
+    TotaisFalsos falha;
+    falha.falharNa = 1;
+    EXPECT_FALSE(TFormaPagamentoMovantaDAO::GravarRegistroA2Ecf(*venda.forma, falha));
+    EXPECT_EQ(falha.somados.size(), 1);
 }
