@@ -14,6 +14,7 @@
 #include "core/sessao/valores_login.h"
 #include "refdata/filiais.h"
 #include "support/banco_teste.h"
+#include "support/falha.h"
 #include "support/forma_pagamento_teste.h"
 
 #include <gtest/gtest.h>
@@ -212,14 +213,9 @@ TEST_F(FaturamentoDaForma, FechamentoDoPedidoEFalhaComTextoDoFaturamento)
     EXPECT_EQ(e->GetObservacao().size(), 128);
     EXPECT_EQ(e->GetDt_movimento().date(), VendaComTodasAsFormas::Dia());
 
-    try {
-        dao.GravarEncefat(QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("00000123"), {}, f);
-        FAIL() << "a chave repetida deveria falhar";
-    } catch (const std::exception& ex) {
-        EXPECT_TRUE(QString::fromUtf8(ex.what()).startsWith(
-            QStringLiteral("Falha ao gravar faturamento, tabela encefat. Motivo: ")))
-            << ex.what();
-    }
+    const QString erro =
+        falha([&] { dao.GravarEncefat(QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("00000123"), {}, f); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha ao gravar faturamento, tabela encefat. Motivo: "))) << erro.toStdString();
 }
 
 TEST_F(FaturamentoDaForma, CaixaDaOrigemApagadoEOrigemEmBrancoNaoApagaNada)
@@ -248,14 +244,11 @@ TEST_F(FaturamentoDaForma, FechamentoDeVariosPedidosPelaNota)
     EXPECT_DOUBLE_EQ(soma("SELECT VLRCHPREDATADO FROM ENCEFATVARIOSPEDIDOS"), 150);
     EXPECT_DOUBLE_EQ(soma("SELECT VLRFINANC FROM ENCEFATVARIOSPEDIDOS"), 0);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODPRAZO FROM ENCEFATVARIOSPEDIDOS")).toString(), QStringLiteral("003"));
-    try {
+    const QString erro = falha([&] {
         dao.GravarEncefatVariosPedidos(QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("000456"), {}, f);
-        FAIL() << "a nota repetida deveria falhar";
-    } catch (const std::exception& ex) {
-        EXPECT_TRUE(QString::fromUtf8(ex.what()).startsWith(
-            QStringLiteral("Falha ao gravar faturamento, tabela ENCEFATVARIOSPEDIDOS. Motivo: ")))
-            << ex.what();
-    }
+    });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha ao gravar faturamento, tabela ENCEFATVARIOSPEDIDOS. Motivo: ")))
+        << erro.toStdString();
 }
 
 TEST_F(FaturamentoDaForma, CreditosDeOutrasFiliaisUsadosNaFilialLogada)
