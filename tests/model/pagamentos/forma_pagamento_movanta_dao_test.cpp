@@ -75,6 +75,8 @@ TEST(RateioRetencoes, ParteDeCadaFormaEResiduoNaPrimeiraComParte)
         // 0.80 in deposits takes no share; its part comes back through the residue to the cash.
         {"deposito abaixo de um real", 10, 99.20, 0, 0, {0.80}, {}, 89.20, 0, 0, {0.80}, {}},
         {"duas linhas de deposito", 5, 0, 0, 0, {30, 70}, {}, 0, 0, 0, {28.50, 66.50}, {}},
+        // 0.125 each rounds half away from zero to 0.13; the receivables give the extra cent back.
+        {"meio centavo arredondado para cima", 0.25, 50, 0, 50, {}, {}, 49.87, 0, 49.88, {}, {}},
         {"parcelas informadas", 10, 0, 0, 100, {}, {33.33, 33.33, 33.34}, 0, 0, 90, {}, {30.00, 30.00, 30.00}},
     };
     PerfilFalso perfil;
