@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class TCustomConnection;
+class TFormaPagamentoMovanta;
+
+// What the spreading of withheld taxes asks of the tax rules: whether the
+// logged branch prefers the simple-regime tax profile, in which case the
+// taxes are not spread over the payment forms.
+class IPerfilImpostoSimples {
+public:
+    virtual ~IPerfilImpostoSimples() = default;
+    virtual bool PriorizarPerfilImpostoSimples() const = 0;
+};
+
+// The fiscal printer's daily totals per payment type (the "A2" record):
+// Somar adds Valor to the day's total of that branch, document kind and
+// payment type, starting the total with its description when the day has
+// none yet. It raises on failure.
+class ITotaisDiariosEcf {
+public:
+    virtual ~ITotaisDiariosEcf() = default;
+    virtual void Somar(const QString& CodEmpresa, const QDate& Data, const QString& CodTipoDocto, int TipoPagamento,
+                       const QString& Descricao, double Valor) = 0;
+};
+
+// The writing side of the payment composite: the billing closing of an
+// order, the use of the customer's credit, the removal of an origin's cash
+// rows and the spreading of withheld taxes over the forms. It writes on the
+// caller's connection (not owned), in its transaction. A write failure is
+// raised as "Falha ao gravar faturamento, tabela <table>. Motivo: " + the
+// cause, keeping a database failure's codes.
+class TFormaPagamentoMovantaDAO {
+public:
+    explicit TFormaPagamentoMovantaDAO(TCustomConnection* Conexao);
+
+    // The closing row of one billed order.
+    void GravarEncefat(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                       const QString& ContaCxa, const TFormaPagamentoMovanta& Forma);
+    // The closing row of an invoice of several orders, keyed by the invoice.
+    void GravarEncefatVariosPedidos(const QString& CodEmpresa, const QString& Serie, const QString& NumeroNF,
+                                    const QString& ContaCxa, const TFormaPagamentoMovanta& Forma);
+    // Spends the credit the sale uses (ValorCredito) out of the customer's
+    // open credits in the branch, in the order the database gives them, each
+    // use locking its credit row and leaving a use row of the order. Nothing
+    // unless the sale uses credit. What the open credits do not cover stays
+    // unused.
+    void GravarAproveitamentoCredito(const QString& CodEmpresa, const QString& TipoPedido,
+                                     const QString& CodPedido, const QString& Usuario,
+                                     const TFormaPagamentoMovanta& Forma);
+    // Spends the credits the sale picked, of any branch, each by the amount
+    // chosen for it (ValorUtilizar): the credit row is locked and its used
+    // part grows (a use row chosen in its place stands for its credit row,
+    // in the branch the credit arose), and a use row of the order is written
+    // in the logged branch. Nothing unless the sale uses credit.
+    void GravarCreditoTodasFiliais(TFormaPagamentoMovanta& Forma);
+    // Deletes the cash rows of the branch and origin document; nothing for
+    // a blank origin.
+    void ExcluirMovimentoCaixa(const QString& CodEmpresa, const QString& NumDocOrig);
+
+    // Adds the sale's payment forms to the day's totals of invoices ("3"):
+    // credit, deposits, cheques (at sight and post-dated), covenants and
+    // cards, financing, cash and receivables, in that order, each when
+    // present. A failure stops the step and answers false, without raising,
+    // so the billing goes on without the remaining totals.
+    static bool GravarRegistroA2Ecf(const TFormaPagamentoMovanta& Forma, ITotaisDiariosEcf& Totais);
+
+    // Spreads the taxes withheld on the invoice (Valor) over the payment
+    // forms in proportion to each, so that the forms add up to what the
+    // customer really pays. Once per composite (RetencaoRateada), only when
+    // it asks for it and the branch does not prefer the simple-regime
+    // profile. Raises nothing; Texto comes back empty.
+    static void RatearRetencoes(TFormaPagamentoMovanta& Forma, QString& Texto, double Valor,
+                                const IPerfilImpostoSimples& Perfil);
+
+private:
+    TCustomConnection* conexao_;
+};
