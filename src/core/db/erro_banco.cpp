@@ -13,4 +13,11 @@ bool EDatabaseError::EhConflitoDeBloqueio() const
         || TemGds(gds::update_conflict);
 }
 
+void RelancarComMensagem(const QString& Mensagem, const std::exception& Causa)
+{
+    if (const auto* d = dynamic_cast<const EDatabaseError*>(&Causa))
+        throw EDatabaseError(Mensagem, d->SqlCode(), d->GdsCodes(), d->Sql());
+    throw Exception(Mensagem);
+}
+
 }  // namespace db

@@ -33,6 +33,12 @@ private:
     QString sql_;
 };
 
+// Raises Mensagem in place of the failure Causa. A database failure stays
+// one, with its codes and statement, so a caller that retries on a lock or
+// translates a duplicate key still sees them; anything else becomes an
+// Exception.
+[[noreturn]] void RelancarComMensagem(const QString& Mensagem, const std::exception& Causa);
+
 // Codes of the status vector that the program reacts to.
 namespace gds {
 constexpr qint64 arith_except = 335544321;

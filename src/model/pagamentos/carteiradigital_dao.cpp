@@ -20,10 +20,7 @@ bool TCarteiradigitalDAO::flag(int IdCarteira, const QString& Coluna)
                       Coluna, valor, 0);
         return valor.toInt() == 1;
     } catch (const std::exception& e) {
-        const QString mensagem = MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e);
-        if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&e))
-            throw db::EDatabaseError(mensagem, d->SqlCode(), d->GdsCodes(), d->Sql());
-        throw Exception(mensagem);
+        db::RelancarComMensagem(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e), e);
     }
 }
 

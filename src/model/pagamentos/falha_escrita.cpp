@@ -8,22 +8,14 @@ namespace pagamentos {
 
 void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa)
 {
-    try {
-        pedidos::FalhaDeEscrita(Acao, Dao, Causa);
-    } catch (const EMovanta& e) {
-        if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&Causa))
-            throw db::EDatabaseError(e.Message(), d->SqlCode(), d->GdsCodes(), d->Sql());
-        throw;
-    }
+    db::RelancarComMensagem(pedidos::TextoFalhaDeEscrita(Acao, Dao, Causa), Causa);
 }
 
 void FalhaComMotivo(const QString& Formato, const std::exception& Causa)
 {
     QString mensagem = Formato;
     mensagem.replace(QLatin1String("%s"), MensagemDe(Causa));
-    if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&Causa))
-        throw db::EDatabaseError(mensagem, d->SqlCode(), d->GdsCodes(), d->Sql());
-    throw Exception(mensagem);
+    db::RelancarComMensagem(mensagem, Causa);
 }
 
 }  // namespace pagamentos

@@ -28,11 +28,9 @@ namespace {
 // codes so that a caller retrying on a lock still sees them.
 [[noreturn]] void falhaFaturamento(const char* Tabela, const std::exception& Causa)
 {
-    const QString texto = QStringLiteral("Falha ao gravar faturamento, tabela %1. Motivo: %2")
-                              .arg(QLatin1String(Tabela), MensagemDe(Causa));
-    if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&Causa))
-        throw db::EDatabaseError(texto, d->SqlCode(), d->GdsCodes(), d->Sql());
-    throw Exception(texto);
+    db::RelancarComMensagem(QStringLiteral("Falha ao gravar faturamento, tabela %1. Motivo: %2")
+                                .arg(QLatin1String(Tabela), MensagemDe(Causa)),
+                            Causa);
 }
 
 bool temCentavos(double Valor)

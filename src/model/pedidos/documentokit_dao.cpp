@@ -78,9 +78,6 @@ bool TDocumentokitDao::ExcluiPorCondicao(const TCondicaoSQL& Where)
         TDocumentokit modelo;
         return ExcluirModelo(&modelo, Where) > 0;
     } catch (const std::exception& e) {
-        const QString mensagem = MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e);
-        if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&e))
-            throw db::EDatabaseError(mensagem, d->SqlCode(), d->GdsCodes(), d->Sql());
-        throw Exception(mensagem);
+        db::RelancarComMensagem(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e), e);
     }
 }

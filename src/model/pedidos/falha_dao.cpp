@@ -11,11 +11,16 @@ QString ClasseDe(const std::exception& Causa)
     return QLatin1String(nossa ? nossa->ClassName() : "Exception");
 }
 
+QString TextoFalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa)
+{
+    return QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: ")
+               .arg(QLatin1String(Acao), QLatin1String(Dao))
+           + MensagemDe(Causa);
+}
+
 void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa)
 {
-    throw Exception(QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: ")
-                        .arg(QLatin1String(Acao), QLatin1String(Dao))
-                    + MensagemDe(Causa));
+    throw Exception(TextoFalhaDeEscrita(Acao, Dao, Causa));
 }
 
 }  // namespace pedidos
@@ -24,10 +29,7 @@ namespace pedidos {
 
 void FalhaComClasse(const QString& Texto, const std::exception& Causa)
 {
-    const QString mensagem = Texto + QLatin1Char('\r') + MensagemDe(Causa) + QLatin1Char('\r') + ClasseDe(Causa);
-    if (const auto* d = dynamic_cast<const db::EDatabaseError*>(&Causa))
-        throw db::EDatabaseError(mensagem, d->SqlCode(), d->GdsCodes(), d->Sql());
-    throw Exception(mensagem);
+    db::RelancarComMensagem(Texto + QLatin1Char('\r') + MensagemDe(Causa) + QLatin1Char('\r') + ClasseDe(Causa), Causa);
 }
 
 }  // namespace pedidos

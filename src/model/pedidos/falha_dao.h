@@ -11,6 +11,7 @@ namespace pedidos {
 // The class name a failure is reported with ("EDatabaseError", "Exception").
 QString ClasseDe(const std::exception& Causa);
 
+QString TextoFalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa);
 [[noreturn]] void FalhaDeEscrita(const char* Acao, const char* Dao, const std::exception& Causa);
 
 }  // namespace pedidos
