@@ -148,6 +148,35 @@ TEST_F(ProdutoDerivado, SharesOfTheComponentsAddUpToTheSoldQuantity)
     }
 }
 
+TEST_F(ProdutoDerivado, AnEntryFromABilledDavIsDatedAsTheSettingsSay)
+{
+    if (banco.valor("SELECT COUNT(*) FROM PARATLM").toInt() == 0)
+        banco.executar("INSERT INTO PARATLM DEFAULT VALUES");
+    venda.vCabecalho->SetDatapedido(QDateTime(QDate(2026, 2, 1), QTime()));
+    const struct {
+        int tipoDav;
+        const char* pedido;
+        const char* entrega;
+        QDate dia;
+    } casos[] = {
+        {10, "S", "N", QDate(2026, 2, 1)},   // the order's date
+        {10, "N", "S", QDate(2026, 3, 10)},  // no delivery date: the session's
+        {10, "N", "N", QDate(2026, 3, 10)},
+        {0, "S", "N", QDate(2026, 3, 10)},   // not a billed DAV: the session's
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipoDav);
+        banco.executar("DELETE FROM MVGERAL");
+        banco.executar(QStringLiteral("UPDATE PARATLM SET DTMVGERALDTPEDIDO = '%1', DTMVGERALDTENTREGA = '%2'")
+                           .arg(c.pedido, c.entrega));
+        TParametrosBO::destruirInstancia();
+        venda.vTipoDAV = c.tipoDav;
+        EXPECT_TRUE(bo()->EntrarEstoqueComponentes(*item("000020", 2)));
+        EXPECT_EQ(banco.valor("SELECT MIN(DT_MOVIMENTO) FROM MVGERAL").toDateTime().date(), c.dia);
+        EXPECT_EQ(banco.valor("SELECT MAX(DT_MOVIMENTO) FROM MVGERAL").toDateTime().date(), c.dia);
+    }
+}
+
 TEST_F(ProdutoDerivado, EachComponentGetsACopyOfTheItemAndTheLastAnswerCounts)
 {
     compprod("000012", 7, 2);
