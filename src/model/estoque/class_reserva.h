@@ -18,8 +18,10 @@ class TReserva;
 //
 // Every call runs on the connection given (not owned; either kind), inside
 // whatever transaction the caller holds there: nothing is committed or
-// rolled back here. Settings come from the parameters facade on that
-// connection. Database failures reach the caller unchanged.
+// rolled back here. Settings are read afresh through the parameters facade
+// on that connection (on the program's own when it is of the older
+// screens' kind, which the facade does not take). Database failures reach
+// the caller unchanged.
 class TClassReserva {
 public:
     TClassReserva() = delete;
