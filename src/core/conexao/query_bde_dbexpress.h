@@ -35,6 +35,8 @@ public:
 
     // True when the inner query is the older screens' kind.
     bool EhBDE() const { return bde_; }
+    // The inner query, for the row mapper's readers.
+    TSQLQuery& Query() { return *query_; }
 
 private:
     std::unique_ptr<TSQLQuery> query_;

@@ -1,0 +1,1 @@
+#include "model/estoque/item_reserva_serie.h"
