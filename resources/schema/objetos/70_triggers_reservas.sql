@@ -1,4 +1,4 @@
--- Deleting a stock reservation deletes its items.
+-- Deleting a stock reservation deletes its items, by grade and by serial.
 
 SET TERM ^ ;
 
@@ -7,6 +7,7 @@ ACTIVE BEFORE DELETE POSITION 0
 AS
 BEGIN
   DELETE FROM RESERVASI WHERE CODRESERVA = OLD.CODRESERVA;
+  DELETE FROM RESERVASISERIES WHERE CODRESERVA = OLD.CODRESERVA;
 END^
 
 SET TERM ; ^

@@ -191,6 +191,10 @@ TEST_F(ReservaDePedido, SerialReservationKeepsSerialsAndKitComponentsWithout)
                           "WHERE CODPROD = '00000D'")
                   .toString(),
               "CT");
+
+    // Deleting the header takes its serial lines with it.
+    banco.executar("DELETE FROM RESERVASC");
+    EXPECT_EQ(linhas("RESERVASISERIES"), "");
 }
 
 TEST_F(ReservaDePedido, AVoidedOrMissingOrderGetsNoReservationButUsesOneCode)
