@@ -28,10 +28,12 @@ const QStringList& Entregues()
     return lista;
 }
 
-const QStringList& EmAndamento()
+const QStringList& ForaDoAndamento()
 {
-    static const QStringList lista{status::AguardandoVeiculo, status::EmTransito, status::RetiradaPeloCliente,
-                                   status::Entregue, status::EntregueParcialmente, status::TrocaDevolvida};
+    static const QStringList lista{status::AguardandoRetirada, status::EmCarregamento, status::NaoEntregue,
+                                   status::Cancelado, status::AguardandoOutraFilial, status::AComprar,
+                                   status::EmSeparacao, status::TrocaNaoDevolvida,
+                                   status::AguardandoBaixaAutomatica};
     return lista;
 }
 

@@ -45,8 +45,10 @@ const QStringList& Aguardando();
 const QStringList& EmTransporte();
 // Handed over: "05" and "06".
 const QStringList& Entregues();
-// Under way (the item has left the waiting states): "03" to "07" and "14".
-const QStringList& EmAndamento();
+// The statuses that do not put a delivery under way: "01", "02" and "08" to
+// "13" and "15". Any other status that is not empty ("03" to "07", "14")
+// means the item has left the waiting states.
+const QStringList& ForaDoAndamento();
 
 // What the release does to an item that has no status yet: the first
 // status of each delivery type letter ("E" loading, "L" waiting at another
