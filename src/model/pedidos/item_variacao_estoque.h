@@ -19,11 +19,12 @@ public:
     // The grade code of a grade stock row; empty for lots and serials.
     virtual QString Codgrade() const = 0;
 
-    // One lot the item writes off: its code and its supplier's (empty when
-    // the lot has none).
+    // One lot the item writes off: its code, its supplier's (empty when the
+    // lot has none) and the quantity the item takes from it.
     struct TLoteItem {
         QString Codlote;
         QString Codfornec;
+        double Quantidade = 0;
     };
     // The lot write-offs in their order; none for other stocks.
     virtual QList<TLoteItem> Lotes() const { return {}; }
