@@ -130,8 +130,12 @@ TEST_F(FormaPagamentoBO, VendaComTodasAsFormasGravaCadaLinhaDoFaturamento)
     // customers, numbered invoice + series + entry.
     EXPECT_EQ(contar("CONVENCEFAT WHERE CODPEDIDO = '00000123'"), 2);
     EXPECT_DOUBLE_EQ(valor("SELECT SUM(VALOR) FROM CONVENCEFAT"), 200);
-    EXPECT_DOUBLE_EQ(valor("SELECT SUM(VALORDOCTO) FROM DOCUREC WHERE CODCLIENTE = '000077'"), 80);
-    EXPECT_DOUBLE_EQ(valor("SELECT SUM(VALORDOCTO) FROM DOCUREC WHERE CODCLIENTE = '000088'"), 120);
+    EXPECT_DOUBLE_EQ(valor("SELECT VALORDOCTO FROM DOCUREC WHERE CODCLIENTE = '000077' AND CODVINCULO = '0001' "
+                           "AND CODAUTORIZACAO = 'AUT01' AND CODDOCTO STARTING WITH '000456101'"),
+                     80);
+    EXPECT_DOUBLE_EQ(valor("SELECT VALORDOCTO FROM DOCUREC WHERE CODCLIENTE = '000088' AND CODVINCULO = '0002' "
+                           "AND CODAUTORIZACAO = 'AUT02' AND CODDOCTO STARTING WITH '000456102'"),
+                     120);
     // The post-dated cheque in custody.
     EXPECT_EQ(contar("PRETERC"), 1);
     EXPECT_DOUBLE_EQ(valor("SELECT VLRCHEQUE FROM PRETERC WHERE NUMCHEQUE = '000321'"), 150);
@@ -148,7 +152,9 @@ TEST_F(FormaPagamentoBO, VendaComTodasAsFormasGravaCadaLinhaDoFaturamento)
               QStringLiteral("Desconto Taxa Pagamento Digital PIX (NFe 000456 Serie 1)"));
     // The term: 33.33, 33.33 and 33.34 of the sale's customer, due at 30,
     // 60 and 90 days, under the invoice's document number.
-    EXPECT_EQ(contar("DOCUREC WHERE CODCLIENTE = '000001'"), 3);
+    EXPECT_EQ(contar("DOCUREC"), 5);
+    EXPECT_EQ(contar("DOCUREC WHERE CODCLIENTE = '000001' AND CODDOCTO STARTING WITH '10000456'"), 3);
+    EXPECT_EQ(contar("MOVIREC WHERE CODCLIENTE = '000001'"), 3);
     EXPECT_DOUBLE_EQ(valor("SELECT SUM(VALORDOCTO) FROM DOCUREC WHERE CODCLIENTE = '000001'"), 100);
     EXPECT_DOUBLE_EQ(valor("SELECT MAX(VALORDOCTO) FROM DOCUREC WHERE CODCLIENTE = '000001'"), 33.34);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT MAX(DT_VENCIMENTO) FROM DOCUREC WHERE CODCLIENTE = '000001'")).toDate(),
