@@ -17,12 +17,16 @@
 #include "model/pagamentos/condpag.h"
 #include "model/pagamentos/configcarteiradigital.h"
 #include "model/pagamentos/creditos.h"
+#include "model/pagamentos/forma_pagamento_bo.h"
 #include "model/pagamentos/forma_pagamento_movanta.h"
+#include "model/pagamentos/movimen.h"
 #include "model/pagamentos/pagamento_digital.h"
 #include "model/pagamentos/tipo_forma_pagamento.h"
+#include "model/pedidos/pedidoc.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 #include <memory>
 
 struct VendaComTodasAsFormas {
@@ -31,6 +35,60 @@ struct VendaComTodasAsFormas {
     TConfigcarteiradigital carteira;
 
     static QDate Dia() { return QDate(2026, 3, 10); }
+
+    // What billing the sale reads from the database, as statements to run
+    // on an empty one: operation "001" (receivables, cash, bank and cheque
+    // integration), the parameter rows (in place of the new database's), the term "003", the covenant
+    // "0001" and card administrator "0002" (customers 000077 and 000088),
+    // the wallet and its configuration with its account in branch "01",
+    // and the customer's two open credits of 30.00.
+    static QStringList Cadastros()
+    {
+        QStringList s;
+        s << QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, GERAREC, INTCXA, INTBAN, INTPREDATA, DEVVENDA) "
+                            "VALUES ('001', 'VENDA', 'S', '2', '2', '2', 'N')")
+          << QStringLiteral("DELETE FROM PARATLM") << QStringLiteral("DELETE FROM PARAFAT")
+          << QStringLiteral("INSERT INTO PARATLM (INTEGGERAL, CONTESTOQUELOCAL, IMPVENCTONFSEMCR, GERARECDTENTREGA, "
+                            "USARCREDITOTODASFILIAIS) VALUES (0, 1, 'N', 'N', 'N')")
+          << QStringLiteral("INSERT INTO PARAFAT (TIPOLANDEPOSITOPDV) VALUES ('DEP')")
+          << QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, PRAZO1, PRAZO2, PRAZO3) "
+                            "VALUES ('003', '30/60/90 DIAS', '05', 30, 60, 90)")
+          << QStringLiteral("INSERT INTO CARTCON (CODIGO, TIPO, NOME, CODCLIENTE, CODPRAZO) "
+                            "VALUES ('0001', 0, 'CONVENIO', '000077', '030')")
+          << QStringLiteral("INSERT INTO CARTCON (CODIGO, TIPO, NOME, CODCLIENTE, CODPRAZO) "
+                            "VALUES ('0002', 1, 'CARTAO', '000088', '000')")
+          << QStringLiteral("INSERT INTO CARTEIRADIGITAL (ID, DESCRICAO, ZEVIRARID, ACBR) VALUES (1, 'PIX', 0, 1)")
+          << QStringLiteral("INSERT INTO CONFIGCARTEIRADIGITAL (ID, CODEMPRESA, BANCO, AGENCIA, CONTA, "
+                            "IDCARTEIRADIGITAL, DESCRICAOCARTEIRA, TIPOTAXADESCONTOPIX, TAXADESCONTOPIX, "
+                            "TIPOLANCAMENTOTAXAPIX, CONTACAIXATAXAPIX) VALUES (1, '01', '001', '1234', '56789-0', 1, "
+                            "'PIX', 1, 2.5, 'TXP', '1010002')")
+          << QStringLiteral("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA, CONTAREDU) "
+                            "VALUES ('001', '1234', '56789-0', '01', 1)");
+        for (const char* documento : {"00000001", "00000002"})
+            s << QStringLiteral("INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+                                "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, CODEMPRESAORIGEM, DATAMOVIMENTO, "
+                                "VALORMOVIMENTO, VALORAPROVEITADO) VALUES ('01', 'DV', '%1', '000001', 'C', '0', "
+                                "'00000000', '01', '2026-03-01', 30, 0)")
+                     .arg(QLatin1String(documento));
+        return s;
+    }
+
+    // The cash the screen prepared: what stays in the till, 100.00 less
+    // 20.00 change, under posting number 900.
+    static void MovimentoPreparado(TFormaPagamentoMovanta& Forma)
+    {
+        TMovimen& m = Forma.Movimento();
+        m.SetCodempresa(QStringLiteral("01"));
+        m.SetContacx(QStringLiteral("1010001"));
+        m.SetNumord(QStringLiteral("000000000900"));
+        m.SetDt_movimento(Dia().startOfDay());
+        m.SetHistorico(QStringLiteral("Venda 01/00000123"));
+        m.SetValormov(80);
+        m.SetDc(QStringLiteral("C"));
+        m.SetNumdocorig(QStringLiteral("0100000123"));
+        m.SetLancavulso(QStringLiteral("N"));
+        m.SetSimulado(QStringLiteral("N"));
+    }
 
     VendaComTodasAsFormas()
     {
@@ -132,4 +190,27 @@ struct VendaComTodasAsFormas {
         pix->SetStatus(2);
         f.CarteiraDigital().Adicionar(pix);
     }
+};
+
+// The invoice 000456 series 1 of the fixture's order, issued on the
+// fixture's day and delivered five days later.
+class NotaDaVendaComTodasAsFormas : public IVendaNF {
+public:
+    NotaDaVendaComTodasAsFormas()
+    {
+        cab.SetCodempresa(QStringLiteral("01"));
+        cab.SetTipopedido(QStringLiteral("01"));
+        cab.SetCodpedido(QStringLiteral("00000123"));
+        cab.SetCodcliente(QStringLiteral("000001"));
+        cab.SetCodoper(QStringLiteral("001"));
+        cab.SetCodvendedor(QStringLiteral("001"));
+    }
+    const TPedidoc& Pedidoc() const override { return cab; }
+    QString NumeroNF() const override { return QStringLiteral("000456"); }
+    QString Serie() const override { return QStringLiteral("1"); }
+    QDate DataEmissao() const override { return VendaComTodasAsFormas::Dia(); }
+    QDate DataEntrega() const override { return VendaComTodasAsFormas::Dia().addDays(5); }
+    QList<const TPedidoc*> PedidosNota() const override { return {}; }
+
+    TPedidoc cab;
 };

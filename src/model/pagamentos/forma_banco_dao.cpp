@@ -29,45 +29,48 @@ void TFormaBancoDAO::GravarEncefatBanco(const TFormaPagamentoMovanta& FormaAnter
             const TFormaBanco& linha = *bancos.GetItem(i);
             const QString codEmpresa =
                 linha.GetCodEmpresa() == kTodasFiliais ? FormaAnterior.CodEmpresa : linha.GetCodEmpresa();
-            const QString tipoPedido = linha.GetNumDocOrig().left(2);
-            const QString codPedido = linha.GetNumDocOrig().mid(2, 8);
-            const auto chave = [&](TQueryBdeDbExpress& q) {
-                q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa);
-                q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(tipoPedido);
-                q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(codPedido);
-                q.ParamByName(QStringLiteral("PCODBANCO")).SetAsString(linha.GetCodBanco());
-                q.ParamByName(QStringLiteral("PCODAGEN")).SetAsString(linha.GetCodAgen());
-                q.ParamByName(QStringLiteral("PCONTA")).SetAsString(linha.GetConta());
-                q.ParamByName(QStringLiteral("PNUMORD")).SetAsString(linha.GetNumOrd());
-            };
-            {
-                TQueryBdeDbExpress q(conexao_);
-                q.SQL() << QStringLiteral(
-                    "SELECT CODEMPRESA FROM ENCEFATBANCO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
-                    "AND CODPEDIDO = :PCODPEDIDO AND CODBANCO = :PCODBANCO AND CODAGEN = :PCODAGEN "
-                    "AND CONTA = :PCONTA AND NUMORD = :PNUMORD");
-                chave(q);
-                q.Open();
-                if (!q.IsEmpty())
-                    continue;
-            }
-            TQueryBdeDbExpress q(conexao_);
-            q.SQL() << QStringLiteral(
-                "INSERT INTO ENCEFATBANCO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODBANCO, CODAGEN, CONTA, NUMORD, "
-                "DATAMOV, VALORMOV, NUMDOC, HISTORICO) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODBANCO, "
-                ":PCODAGEN, :PCONTA, :PNUMORD, :PDATAMOV, :PVALORMOV, :PNUMDOC, :PHISTORICO)");
-            chave(q);
-            q.ParamByName(QStringLiteral("PDATAMOV"))
-                .SetAsDateTime(QDateTime(linha.GetDataMov(), QTime(0, 0)));
-            q.ParamByName(QStringLiteral("PVALORMOV")).SetAsFloat(linha.GetValorMov());
-            q.ParamByName(QStringLiteral("PNUMDOC")).SetAsString(linha.GetNumDoc());
-            q.ParamByName(QStringLiteral("PHISTORICO")).SetAsString(linha.GetHistorico());
-            q.ExecSQL();
+            GravarEncefatBancoLinha(codEmpresa, linha.GetNumDocOrig().left(2), linha.GetNumDocOrig().mid(2, 8), linha);
         }
     } catch (const std::exception& e) {
         pagamentos::FalhaComMotivo(
             QStringLiteral("Falha ao gravar tabela de movimentação bancária, EnceFatBanco. Motivo: %s"), e);
     }
+}
+
+void TFormaBancoDAO::GravarEncefatBancoLinha(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido, const TFormaBanco& Linha)
+{
+    const auto chave = [&](TQueryBdeDbExpress& q) {
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+        q.ParamByName(QStringLiteral("PCODBANCO")).SetAsString(Linha.GetCodBanco());
+        q.ParamByName(QStringLiteral("PCODAGEN")).SetAsString(Linha.GetCodAgen());
+        q.ParamByName(QStringLiteral("PCONTA")).SetAsString(Linha.GetConta());
+        q.ParamByName(QStringLiteral("PNUMORD")).SetAsString(Linha.GetNumOrd());
+    };
+    {
+        TQueryBdeDbExpress q(conexao_);
+        q.SQL() << QStringLiteral(
+            "SELECT CODEMPRESA FROM ENCEFATBANCO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
+            "AND CODPEDIDO = :PCODPEDIDO AND CODBANCO = :PCODBANCO AND CODAGEN = :PCODAGEN "
+            "AND CONTA = :PCONTA AND NUMORD = :PNUMORD");
+        chave(q);
+        q.Open();
+        if (!q.IsEmpty())
+            return;
+    }
+    TQueryBdeDbExpress q(conexao_);
+    q.SQL() << QStringLiteral(
+        "INSERT INTO ENCEFATBANCO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODBANCO, CODAGEN, CONTA, NUMORD, "
+        "DATAMOV, VALORMOV, NUMDOC, HISTORICO) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCODBANCO, "
+        ":PCODAGEN, :PCONTA, :PNUMORD, :PDATAMOV, :PVALORMOV, :PNUMDOC, :PHISTORICO)");
+    chave(q);
+    q.ParamByName(QStringLiteral("PDATAMOV")).SetAsDateTime(QDateTime(Linha.GetDataMov(), QTime(0, 0)));
+    q.ParamByName(QStringLiteral("PVALORMOV")).SetAsFloat(Linha.GetValorMov());
+    q.ParamByName(QStringLiteral("PNUMDOC")).SetAsString(Linha.GetNumDoc());
+    q.ParamByName(QStringLiteral("PHISTORICO")).SetAsString(Linha.GetHistorico());
+    q.ExecSQL();
 }
 
 void TFormaBancoDAO::ExcluirMovimentosBanco(const TFormaPagamentoMovanta& FormaAnterior)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+class TFormaBanco;
 class TFormaPagamentoMovanta;
 class TSQLConnection;
 
@@ -20,6 +21,10 @@ public:
     // gravar tabela de movimentação bancária, EnceFatBanco. Motivo: " + the
     // cause.
     void GravarEncefatBanco(const TFormaPagamentoMovanta& FormaAnterior);
+    // The copy of one bank line under that branch and order, unless it is
+    // there already; raises the database's failure as it stands.
+    void GravarEncefatBancoLinha(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                 const TFormaBanco& Linha);
     void ExcluirMovimentos(const TFormaPagamentoMovanta& FormaAnterior) { ExcluirMovimentosBanco(FormaAnterior); }
     // Deletes the bank movement of every previous line that has one, in the
     // account's branch, when it has no origin branch or the composite's.
