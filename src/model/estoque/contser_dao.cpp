@@ -159,6 +159,26 @@ bool TContserDaoImpl::SerieReservada(const TContser* Contser, const QString& Doc
     }
 }
 
+bool TContserDaoImpl::SerieDisponivel(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
+                                      const QString& TipoPedido, const QString& CodPedido)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL "
+                                           "AND TIPOMOV < '50' AND MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA "
+                                           "AND CODPROD = :CODPROD "
+                                           "AND (TIPODOCRESERVA IS NULL OR TIPODOCRESERVA = :TIPODOCRESERVA) "
+                                           "AND (DOCTORESERVA IS NULL OR DOCTORESERVA = :DOCTORESERVA) "
+                                           "AND NUMSERIE = :NUMSERIE"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("CODPROD"), CodProd},
+                                              {QStringLiteral("TIPODOCRESERVA"), TipoPedido},
+                                              {QStringLiteral("DOCTORESERVA"), CodPedido},
+                                              {QStringLiteral("NUMSERIE"), NumSerie}}));
+    q.Open();
+    const bool disponivel = !q.IsEmpty();
+    q.Close();
+    return disponivel;
+}
+
 bool TContserDaoImpl::escrever(const QString& Texto, const TContser& Contser)
 {
     TSQLQuery& q = Consulta(Texto);

@@ -47,6 +47,12 @@ public:
     // False for no row given.
     bool SerieReservada(const TContser* Contser, const QString& DoctoReserva, const QString& TipoDocReserva);
 
+    // Whether the serial is an unblocked entry still in stock in the branch
+    // (its current row) that no document holds but, possibly, the order
+    // CodPedido of type TipoPedido: what a clerk may still give to it.
+    bool SerieDisponivel(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
+                         const QString& TipoPedido, const QString& CodPedido);
+
     // The blocking reason, its user and the reservation texts are written
     // as NULL when empty; "no warranty" and "no blocking" dates as NULL.
     bool Inserir(const TContser& Contser);
