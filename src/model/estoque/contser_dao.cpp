@@ -135,25 +135,30 @@ std::unique_ptr<TColContser> TContserDaoImpl::RetornaSeriesItem(const QString& C
          {QStringLiteral("DOCUMENTO"), Documento}}));
 }
 
+bool TContserDaoImpl::existe(const QString& Texto, const TCondicaoSQL& Valores)
+{
+    TSQLQuery& q = Consulta(Texto, Valores);
+    q.Open();
+    const bool achou = !q.IsEmpty();
+    q.Close();
+    return achou;
+}
+
 bool TContserDaoImpl::SerieReservada(const TContser* Contser, const QString& DoctoReserva,
                                      const QString& TipoDocReserva)
 {
     if (!Contser)
         return false;
     try {
-        TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 NUMSERIE FROM CONTSER WHERE NUMSERIE = :NUMSERIE "
-                                               "AND CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA "
-                                               "AND DOCTORESERVA = :DOCTORESERVA AND TIPODOCRESERVA = :TIPODOCRESERVA "
-                                               "AND TIPOMOV < '50' AND MOVATUAL = 'S'"),
-                                TCondicaoSQL({}, {{QStringLiteral("NUMSERIE"), Contser->GetNumserie()},
-                                                  {QStringLiteral("CODPROD"), Contser->GetCodprod()},
-                                                  {QStringLiteral("CODEMPRESA"), Contser->GetCodempresa()},
-                                                  {QStringLiteral("DOCTORESERVA"), DoctoReserva},
-                                                  {QStringLiteral("TIPODOCRESERVA"), TipoDocReserva}}));
-        q.Open();
-        const bool reservada = !q.IsEmpty();
-        q.Close();
-        return reservada;
+        return existe(QStringLiteral("SELECT FIRST 1 NUMSERIE FROM CONTSER WHERE NUMSERIE = :NUMSERIE "
+                                     "AND CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA "
+                                     "AND DOCTORESERVA = :DOCTORESERVA AND TIPODOCRESERVA = :TIPODOCRESERVA "
+                                     "AND TIPOMOV < '50' AND MOVATUAL = 'S'"),
+                      TCondicaoSQL({}, {{QStringLiteral("NUMSERIE"), Contser->GetNumserie()},
+                                       {QStringLiteral("CODPROD"), Contser->GetCodprod()},
+                                       {QStringLiteral("CODEMPRESA"), Contser->GetCodempresa()},
+                                       {QStringLiteral("DOCTORESERVA"), DoctoReserva},
+                                       {QStringLiteral("TIPODOCRESERVA"), TipoDocReserva}}));
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao verificar se a série está reservada."), e);
     }
@@ -162,21 +167,17 @@ bool TContserDaoImpl::SerieReservada(const TContser* Contser, const QString& Doc
 bool TContserDaoImpl::SerieDisponivel(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
                                       const QString& TipoPedido, const QString& CodPedido)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL "
-                                           "AND TIPOMOV < '50' AND MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA "
-                                           "AND CODPROD = :CODPROD "
-                                           "AND (TIPODOCRESERVA IS NULL OR TIPODOCRESERVA = :TIPODOCRESERVA) "
-                                           "AND (DOCTORESERVA IS NULL OR DOCTORESERVA = :DOCTORESERVA) "
-                                           "AND NUMSERIE = :NUMSERIE"),
-                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                              {QStringLiteral("CODPROD"), CodProd},
-                                              {QStringLiteral("TIPODOCRESERVA"), TipoPedido},
-                                              {QStringLiteral("DOCTORESERVA"), CodPedido},
-                                              {QStringLiteral("NUMSERIE"), NumSerie}}));
-    q.Open();
-    const bool disponivel = !q.IsEmpty();
-    q.Close();
-    return disponivel;
+    return existe(QStringLiteral("SELECT FIRST 1 NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL "
+                                 "AND TIPOMOV < '50' AND MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA "
+                                 "AND CODPROD = :CODPROD "
+                                 "AND (TIPODOCRESERVA IS NULL OR TIPODOCRESERVA = :TIPODOCRESERVA) "
+                                 "AND (DOCTORESERVA IS NULL OR DOCTORESERVA = :DOCTORESERVA) "
+                                 "AND NUMSERIE = :NUMSERIE"),
+                  TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                   {QStringLiteral("CODPROD"), CodProd},
+                                   {QStringLiteral("TIPODOCRESERVA"), TipoPedido},
+                                   {QStringLiteral("DOCTORESERVA"), CodPedido},
+                                   {QStringLiteral("NUMSERIE"), NumSerie}}));
 }
 
 bool TContserDaoImpl::escrever(const QString& Texto, const TContser& Contser)

@@ -77,4 +77,6 @@ public:
 private:
     std::unique_ptr<TColContser> lista(const TCondicaoSQL& Consulta);
     bool escrever(const QString& Texto, const TContser& Contser);
+    // Whether the query of the DAO's own brings a row.
+    bool existe(const QString& Texto, const TCondicaoSQL& Valores);
 };
