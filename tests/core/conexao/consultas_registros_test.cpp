@@ -227,7 +227,7 @@ TEST_F(ConsultasRegistros, UltimoMovimentoDaSerieNaFilialLogada)
     EXPECT_EQ(FUltimoMovSerie(*query, QStringLiteral("SN9"), QStringLiteral("000010"), true), 0);
     esperarProdutosComoEstavam();
     EXPECT_EQ(FUltimoMovSerie(*query, QStringLiteral("SN1"), QStringLiteral("000010"), true), 2);
-    EXPECT_EQ(query->FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("000100"));
+    EXPECT_EQ(query->FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed(), QStringLiteral("000100")) << "DOCUMENTO is CHAR(10)";
 }
 
 TEST_F(ConsultasRegistros, ContaSeriesDeEntradaPorAgenteEDeSaidaDeTodos)

@@ -347,7 +347,7 @@ TEST_F(EscritorEstoque, VerificacaoDaQuantidadeGravada)
     const QString sem = falha([] { PVerificaGravacaoMvGeral("01", "C", "1", "000001", "51", "P1", 2.5, false); });
     EXPECT_EQ(sem, "A quantidade gravada no movimento de estoque do produto 000001\rdo documento P1 na filial 01 não confere "
                    "com a quantidade esperada.\resperado: 2,50  encontrado: 2,00");
-    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, NUMSERIE) VALUES ('01', '000001', '51', 'P1', 'S1')");
+    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE, NUMSERIE) VALUES ('01', '000001', '51', 'P1', '1', 'S1')");
     const QString com = falha([] { PVerificaGravacaoMvGeral("01", "C", "1", "000001", "51", "P1", 2, true); });
     EXPECT_EQ(com, "A quantidade gravada no movimento de estoque do produto 000001\rdo documento P1 na filial 01 não confere "
                    "com a quantidade esperada,\rou com os números de série gravados.\resperado: 2,00  mov. estoque: 2,00  "
