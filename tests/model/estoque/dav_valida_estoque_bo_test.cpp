@@ -223,16 +223,13 @@ TEST_F(DavValidaEstoque, TodosOsLotesEscolhidosPrecisamTerSaldo)
 
 TEST_F(DavValidaEstoque, SeriesEscolhidasAindaEmEstoque)
 {
-    if (banco.valor("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CONTSER' "
-                    "AND RDB$FIELD_NAME = 'MOVATUAL'").toInt() == 0)
-        banco.executar("ALTER TABLE CONTSER ADD MOVATUAL VARCHAR(1)");
     // S1 in stock; S2 sold: its entry no longer current, the sale's row current.
-    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, NUMSERIE, MOVATUAL) "
-                   "VALUES ('01', '000009', '01', 'NF1', 'S1', 'S')");
-    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, NUMSERIE, MOVATUAL) "
-                   "VALUES ('01', '000009', '01', 'NF1', 'S2', 'N')");
-    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, NUMSERIE, MOVATUAL) "
-                   "VALUES ('01', '000009', '55', 'PD7', 'S2', 'S')");
+    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE, NUMSERIE, MOVATUAL) "
+                   "VALUES ('01', '000009', '01', 'NF1', 'F1', 'S1', 'S')");
+    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE, NUMSERIE, MOVATUAL) "
+                   "VALUES ('01', '000009', '01', 'NF1', 'F1', 'S2', 'N')");
+    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE, NUMSERIE, MOVATUAL) "
+                   "VALUES ('01', '000009', '55', 'PD7', 'C1', 'S2', 'S')");
     auto i = item("000009", 1, "N", "S");
     auto v = std::make_shared<VariacaoEscolhida>();
     i->SetEstoqueVariacao(v);
