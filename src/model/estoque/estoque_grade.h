@@ -1,23 +1,15 @@
 #pragma once
 
-#include "model/estoque/estoque.h"
-
-#include <memory>
-
-class TCompprod;
-template <class T>
-class TListaDe;
+#include "model/estoque/estoque_sobre_lista.h"
+#include "model/produto/compprod.h"
 
 // A product's stock by grade: one element per COMPPROD row (branch and
 // grade), coded by the grade, priced at its cost. What is blocked by
 // reservations is the reserved quantity, and what is left of the stock the
 // available one (negative when more is blocked than there is).
-class TEstoqueGrade : public IEstoque {
+class TEstoqueGrade : public TEstoqueSobreLista<TListaDe<TCompprod>> {
 public:
-    // A view over a list its caller keeps alive.
-    explicit TEstoqueGrade(const TListaDe<TCompprod>& Grades);
-    // A view that keeps the list alive as long as it lives.
-    explicit TEstoqueGrade(std::shared_ptr<const TListaDe<TCompprod>> Grades);
+    using TEstoqueSobreLista::TEstoqueSobreLista;
 
     QString Codigo(int Indice) const override;
     QString Descricao(int Indice) const override;
@@ -27,10 +19,4 @@ public:
     double Preco(int Indice) const override;
     TObjetoRtti Item(int Indice) const override;
     QString Fornecedor(int Indice) const override;
-    int Count() const override;
-
-private:
-    const TCompprod& grade(int Indice) const;
-
-    std::shared_ptr<const TListaDe<TCompprod>> grades_;
 };

@@ -2,7 +2,6 @@
 
 #include "core/datas/datas.h"
 #include "core/texto/formato_br.h"
-#include "model/estoque/indice_estoque.h"
 #include "model/estoque/lotes.h"
 
 namespace {
@@ -14,58 +13,43 @@ QString diaDoLote(const QDateTime& Data)
 
 }  // namespace
 
-TEstoqueLote::TEstoqueLote(const TColLotes& Lotes) : lotes_(std::shared_ptr<const TColLotes>(), &Lotes) {}
-
-TEstoqueLote::TEstoqueLote(std::shared_ptr<const TColLotes> Lotes) : lotes_(std::move(Lotes)) {}
-
-const TLotes& TEstoqueLote::lote(int Indice) const
-{
-    VerificarIndiceEstoque(Indice, Count());
-    return *lotes_->GetItem(Indice);
-}
-
 QString TEstoqueLote::Codigo(int Indice) const
 {
-    return lote(Indice).GetCodlote();
+    return Elemento(Indice).GetCodlote();
 }
 
 QString TEstoqueLote::Descricao(int Indice) const
 {
-    const TLotes& l = lote(Indice);
+    const TLotes& l = Elemento(Indice);
     return QStringLiteral("Fabricação: %1 - Validade: %2").arg(diaDoLote(l.GetDt_fabricacao()), diaDoLote(l.GetDt_validade()));
 }
 
 double TEstoqueLote::QuantidadeReservada(int Indice) const
 {
-    return lote(Indice).GetQtdeReservada();
+    return Elemento(Indice).GetQtdeReservada();
 }
 
 double TEstoqueLote::QuantidadeDisponivel(int Indice) const
 {
-    return lote(Indice).QuantidadeLivre();
+    return Elemento(Indice).QuantidadeLivre();
 }
 
 double TEstoqueLote::QuantidadeEstoque(int Indice) const
 {
-    return lote(Indice).GetQuantidade();
+    return Elemento(Indice).GetQuantidade();
 }
 
 double TEstoqueLote::Preco(int Indice) const
 {
-    return lote(Indice).GetPrecovenda();
+    return Elemento(Indice).GetPrecovenda();
 }
 
 TObjetoRtti TEstoqueLote::Item(int Indice) const
 {
-    return TObjetoRtti(&lote(Indice));
+    return TObjetoRtti(&Elemento(Indice));
 }
 
 QString TEstoqueLote::Fornecedor(int Indice) const
 {
-    return lote(Indice).GetCodFornec();
-}
-
-int TEstoqueLote::Count() const
-{
-    return lotes_ ? lotes_->Count() : 0;
+    return Elemento(Indice).GetCodFornec();
 }
