@@ -1,0 +1,235 @@
+#include "model/estoque/lotes_dao.h"
+
+#include "core/datas/datas.h"
+#include "core/db/custom_connection.h"
+#include "core/db/erro_banco.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "model/pagamentos/falha_escrita.h"
+
+namespace {
+
+constexpr const char* kDaoLotes = "TLotesDaoImpl";
+
+const QString kSelectLotes = QStringLiteral("Select * From Lotes");
+const QString kOrdemLotes = QStringLiteral("ORDER BY LOTES.DT_VALIDADE, LOTES.CODLOTE ");
+
+// A lot as the user sees it: its entries of one branch, product, lot code
+// and pair of dates taken together.
+const QString kSelectAgrupado = QStringLiteral(
+    "SELECT CODEMPRESA, CODPROD, CODLOTE, DT_FABRICACAO, DT_VALIDADE, "
+    "SUM(COALESCE(QUANTIDADE, 0)) AS QUANTIDADE, SUM(COALESCE(QTDEBAIXADA, 0)) AS QTDEBAIXADA, "
+    "SUM(COALESCE(QTDERESERVADA, 0)) AS QTDERESERVADA FROM LOTES WHERE CODEMPRESA = :CODEMPRESA "
+    "AND CODPROD = :CODPROD");
+const QString kGrupo =
+    QStringLiteral(" GROUP BY CODEMPRESA, CODPROD, CODLOTE, DT_FABRICACAO, DT_VALIDADE ORDER BY DT_VALIDADE, CODLOTE");
+
+bool semDataLote(const QDateTime& d)
+{
+    return !d.isValid() || datas::ehDataZero(d);
+}
+
+[[noreturn]] void falhaLotes(const char* Texto, const std::exception& e)
+{
+    db::RelancarComMensagem(QString::fromUtf8(Texto) + QLatin1Char('\r') + MensagemDe(e), e);
+}
+
+}  // namespace
+
+TLotesDaoImpl::TLotesDaoImpl(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("LOTES"))
+{
+    try {
+        temId_ = Conexao->ColunasDaTabela(QStringLiteral("LOTES")).contains(QStringLiteral("ID"));
+    } catch (const std::exception& e) {
+        db::RelancarComMensagem(QStringLiteral("Erro ao instanciar %1.\r").arg(QLatin1String(kDaoLotes)) + MensagemDe(e), e);
+    }
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::primeiro(const QString& Texto, const TCondicaoSQL& Valores,
+                                                db::ColunaAusente Ausente)
+{
+    std::unique_ptr<TLotes> lote;
+    Percorrer(Consulta(Texto, Valores), Ausente, [&](const db::TLeitorModelo& l) {
+        lote.reset(l.Novo<TLotes>());
+        return false;
+    });
+    return lote;
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::lista(const QString& Texto, const TCondicaoSQL& Valores,
+                                                db::ColunaAusente Ausente)
+{
+    auto lotes = std::make_unique<TColLotes>();
+    Percorrer(Consulta(Texto, Valores), Ausente, [&](const db::TLeitorModelo& l) {
+        lotes->Adicionar(l.Novo<TLotes>());
+        return true;
+    });
+    if (lotes->Count() == 0)
+        return nullptr;
+    return lotes;
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornarLista(const TCondicaoSQL& Filtro)
+{
+    return lista(ComCondicao(kSelectLotes, Filtro) + QLatin1Char('\n') + kOrdemLotes, Filtro, db::ColunaAusente::Erro);
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLote(const QString& CodEmpresa, const QString& TipoMov,
+                                                   const QString& CodFornec, const QString& Documento,
+                                                   const QString& CodProd, const QString& CodLote,
+                                                   const QString& NumDocOrig)
+{
+    auto lote = primeiro(kSelectLotes + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                                       "CODFORNEC = :CODFORNEC AND DOCUMENTO = :DOCUMENTO AND "
+                                                       "CODPROD = :CODPROD AND CODLOTE = :CODLOTE AND "
+                                                       "COALESCE(NUMDOCORIG, '') = :NUMDOCORIG"),
+                         TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                           {QStringLiteral("TIPOMOV"), TipoMov},
+                                           {QStringLiteral("CODFORNEC"), CodFornec},
+                                           {QStringLiteral("DOCUMENTO"), Documento},
+                                           {QStringLiteral("CODPROD"), CodProd},
+                                           {QStringLiteral("CODLOTE"), CodLote},
+                                           {QStringLiteral("NUMDOCORIG"), NumDocOrig}}),
+                         db::ColunaAusente::Erro);
+    if (lote)
+        lote->SetID(0);
+    return lote;
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLotePorFiltro(const TCondicaoSQL& Filtro)
+{
+    auto lote = primeiro(kSelectLotes + QStringLiteral(" Where ") + Filtro.Texto, Filtro, db::ColunaAusente::Erro);
+    if (lote)
+        lote->SetID(0);
+    return lote;
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteDocumento(const QString& CodEmpresa, const QString& TipoMov,
+                                                            const QString& Documento, const QString& CodProd,
+                                                            const QString& CodLote)
+{
+    try {
+        return RetornaLotePorFiltro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                                                "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND "
+                                                                "CODLOTE = :CODLOTE"),
+                                                 {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("TIPOMOV"), TipoMov},
+                                                  {QStringLiteral("DOCUMENTO"), Documento},
+                                                  {QStringLiteral("CODPROD"), CodProd},
+                                                  {QStringLiteral("CODLOTE"), CodLote}}));
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao obter lote.", e);
+    }
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteProduto(const QString& CodEmpresa, const QString& CodProd,
+                                                          const QString& CodLote)
+{
+    try {
+        return RetornaLotePorFiltro(TCondicaoSQL(
+            QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"),
+            {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+             {QStringLiteral("CODPROD"), CodProd},
+             {QStringLiteral("CODLOTE"), CodLote}}));
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao obter lote.", e);
+    }
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesDisponiveis(const QString& CodProd, const QString& CodEmpresa)
+{
+    try {
+        return lista(kSelectAgrupado + kGrupo,
+                     TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPROD"), CodProd}}),
+                     db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao retornar coleção de lotes.", e);
+    }
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteAgrupado(const QString& CodEmpresa, const QString& CodProd,
+                                                           const QString& CodLote, const QDateTime& DtFabricacao,
+                                                           const QDateTime& DtValidade)
+{
+    TCondicaoSQL onde(kSelectAgrupado + QStringLiteral(" AND CODLOTE = :CODLOTE"),
+                      {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                       {QStringLiteral("CODPROD"), CodProd},
+                       {QStringLiteral("CODLOTE"), CodLote}});
+    // Lot dates are stored as days.
+    if (!semDataLote(DtFabricacao)) {
+        onde.Texto += QStringLiteral(" AND DT_FABRICACAO = :DT_FABRICACAO");
+        onde.Parametros.append({QStringLiteral("DT_FABRICACAO"), QDateTime(DtFabricacao.date(), QTime(0, 0))});
+    }
+    if (!semDataLote(DtValidade)) {
+        onde.Texto += QStringLiteral(" AND DT_VALIDADE = :DT_VALIDADE");
+        onde.Parametros.append({QStringLiteral("DT_VALIDADE"), QDateTime(DtValidade.date(), QTime(0, 0))});
+    }
+    return primeiro(onde.Texto + kGrupo, onde, db::ColunaAusente::Ignorar);
+}
+
+double TLotesDaoImpl::RetornaSaldoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT COALESCE(SUM(QUANTIDADE), 0) - COALESCE(SUM(QTDEBAIXADA), 0) "
+                                           "FROM LOTES WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND "
+                                           "CODLOTE = :CODLOTE"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("CODPROD"), CodProd},
+                                              {QStringLiteral("CODLOTE"), CodLote}}));
+    q.Open();
+    const double saldo = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    q.Close();
+    return saldo;
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesBaixadosDocumento(const QString& TipoMov,
+                                                                        const QString& Documento,
+                                                                        const QString& CodLote,
+                                                                        const QString& CodEmpresa,
+                                                                        const QString& CodProd)
+{
+    try {
+        return lista(QStringLiteral("SELECT L.CODLOTE, L.DT_FABRICACAO, L.DT_VALIDADE%1 FROM LOTES L "
+                                    "WHERE L.CODEMPRESA = :CODEMPRESA AND L.CODPROD = :CODPROD AND "
+                                    "L.CODLOTE = :CODLOTE AND L.QTDEBAIXADA > 0 AND EXISTS (SELECT 1 FROM "
+                                    "LOTEMOVBAIXA M WHERE M.CODEMPRESA = L.CODEMPRESA AND M.CODPROD = L.CODPROD "
+                                    "AND M.CODLOTE = L.CODLOTE AND M.TIPOMOV = :TIPOMOV AND "
+                                    "M.DOCUMENTO = :DOCUMENTO)")
+                         .arg(temId_ ? QStringLiteral(", L.ID") : QString()),
+                     TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                       {QStringLiteral("CODPROD"), CodProd},
+                                       {QStringLiteral("CODLOTE"), CodLote},
+                                       {QStringLiteral("TIPOMOV"), TipoMov},
+                                       {QStringLiteral("DOCUMENTO"), Documento}}),
+                     db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao retornar coleção de lotes.", e);
+    }
+}
+
+bool TLotesDaoImpl::Inserir(TLotes& Lote)
+{
+    try {
+        if (!temId_) {
+            InserirModelo(&Lote);
+            return true;
+        }
+        TLotes gravado = Lote;
+        InserirModelo(&gravado, QStringLiteral("ID"));
+        if (gravado.GetID() == 0)
+            throw Exception(QStringLiteral("Não foi possível gravar o lote. As triggers no banco de dados "
+                                           "possívelmente estão desativadas."));
+        Lote.SetID(gravado.GetID());
+        return true;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", kDaoLotes, e);
+    }
+}
+
+bool TLotesDaoImpl::InserirLista(TColLotes& Lista)
+{
+    for (const auto& l : Lista.Itens())
+        if (!Inserir(*l))
+            return false;
+    return true;
+}
