@@ -1,17 +1,13 @@
 #include "model/estoque/estoque_serie.h"
 
-#include "model/estoque/contser.h"
-
-TEstoqueSerie::TEstoqueSerie(const TColContser* Lista) : lista_(Lista) {}
-
 QString TEstoqueSerie::Codigo(int Indice) const
 {
-    return lista_->GetItem(Indice)->GetNumserie();
+    return Elemento(Indice).GetNumserie();
 }
 
 QString TEstoqueSerie::Descricao(int Indice) const
 {
-    return lista_->GetItem(Indice)->GetNumserie();
+    return Elemento(Indice).GetNumserie();
 }
 
 double TEstoqueSerie::QuantidadeReservada(int) const
@@ -21,7 +17,7 @@ double TEstoqueSerie::QuantidadeReservada(int) const
 
 double TEstoqueSerie::QuantidadeDisponivel(int) const
 {
-    return lista_->Count();
+    return Count();
 }
 
 double TEstoqueSerie::QuantidadeEstoque(int) const
@@ -31,20 +27,15 @@ double TEstoqueSerie::QuantidadeEstoque(int) const
 
 double TEstoqueSerie::Preco(int Indice) const
 {
-    return lista_->GetItem(Indice)->GetValor();
+    return Elemento(Indice).GetValor();
 }
 
 TObjetoRtti TEstoqueSerie::Item(int Indice) const
 {
-    return TObjetoRtti(lista_->GetItem(Indice));
+    return TObjetoRtti(&Elemento(Indice));
 }
 
 QString TEstoqueSerie::Fornecedor(int) const
 {
     return {};
-}
-
-int TEstoqueSerie::Count() const
-{
-    return lista_->Count();
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "model/estoque/estoque.h"
-
-class TColContser;
+#include "model/estoque/contser.h"
+#include "model/estoque/estoque_sobre_lista.h"
 
 // The stock of a serial-numbered product as its list of serials in stock:
 // each serial is one element, coded and described by its number and priced
 // by its value. Every listed serial counts as one available unit, so the
 // available quantity is the size of the list whatever the element; nothing
-// is reserved or counted as stock per element. The view keeps the list it
-// is given and neither copies nor frees it.
-class TEstoqueSerie : public IEstoque {
+// is reserved or counted as stock per element.
+class TEstoqueSerie : public TEstoqueSobreLista<TColContser> {
 public:
-    explicit TEstoqueSerie(const TColContser* Lista);
+    using TEstoqueSobreLista::TEstoqueSobreLista;
 
     QString Codigo(int Indice) const override;
     QString Descricao(int Indice) const override;
@@ -22,8 +20,4 @@ public:
     double Preco(int Indice) const override;
     TObjetoRtti Item(int Indice) const override;
     QString Fornecedor(int Indice) const override;
-    int Count() const override;
-
-private:
-    const TColContser* lista_;
 };

@@ -239,7 +239,7 @@ TEST(EstoqueSerie, CadaSerialEUmaUnidadeDisponivel)
         c->SetValor(99.9);
         lista.Adicionar(c.release());
     }
-    std::shared_ptr<IEstoque> estoque = std::make_shared<TEstoqueSerie>(&lista);
+    std::shared_ptr<IEstoque> estoque = std::make_shared<TEstoqueSerie>(lista);
     EXPECT_EQ(estoque->Count(), 3);
     EXPECT_DOUBLE_EQ(estoque->QuantidadeDisponivel(0), 3.0);
     EXPECT_DOUBLE_EQ(estoque->QuantidadeDisponivel(2), 3.0);
