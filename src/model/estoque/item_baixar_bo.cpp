@@ -9,6 +9,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "model/estoque/cancela_fatur.h"
 #include "model/estoque/data_movimento_estoque.h"
+#include "model/estoque/estoque_grade.h"
 #include "model/estoque/item_baixar_dao.h"
 #include "model/estoque/mvgeral_dao.h"
 #include "model/estoque/procedures_bd.h"
@@ -166,6 +167,16 @@ double TItemBaixarBO::RetornaEstoqueDisponivel(const QString& CodProdBase)
 {
     const auto linha = RetornaEstoqueProdutoBase(CodProdBase);
     return linha ? linha->GetEstoque() - linha->GetQuantbloqueada() : 0;
+}
+
+std::unique_ptr<TEstoqueGrade> TItemBaixarBO::RetornaEstoqueGrade(const QString& CodProdBase)
+{
+    auto linha = RetornaEstoqueProdutoBase(CodProdBase);
+    if (!linha)
+        return nullptr;
+    auto grades = std::make_shared<TColCompprod>();
+    grades->Adicionar(linha.release());
+    return std::make_unique<TEstoqueGrade>(std::shared_ptr<const TListaDe<TCompprod>>(std::move(grades)));
 }
 
 bool TItemBaixarBO::TemProdutoBaixa(const TItem& Item)

@@ -10,6 +10,7 @@
 class ICancelaFatur;
 class TColItens;
 class TCompprod;
+class TEstoqueGrade;
 class TItem;
 class TItemBaixarDAO;
 class TSQLConnection;
@@ -89,6 +90,9 @@ public:
     std::unique_ptr<TCompprod> RetornaEstoqueProdutoBase(const QString& CodProdBase);
     // Estoque − QuantBloqueada of that row; 0 without components.
     double RetornaEstoqueDisponivel(const QString& CodProdBase);
+    // That row as a grade stock view (which keeps it), or nullptr without
+    // components.
+    std::unique_ptr<TEstoqueGrade> RetornaEstoqueGrade(const QString& CodProdBase);
     // The item's product, or the product of that code, writes its stock off
     // from another (a non-blank CODPRODBAIXA).
     bool TemProdutoBaixa(const TItem& Item);

@@ -4,6 +4,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/cancela_fatur.h"
+#include "model/estoque/estoque_grade.h"
 #include "model/estoque/item_baixar_bo.h"
 #include "model/estoque/mvgeral.h"
 #include "model/estoque/mvgeral_dao.h"
@@ -239,8 +240,17 @@ TEST_F(ProdutoDerivado, StockOfADerivedProductFollowsItsScarcestComponent)
         EXPECT_NEAR(linha->GetEstoque(), c.estoque, 1e-9);
         EXPECT_NEAR(linha->GetQuantbloqueada(), c.bloqueada, 1e-9);
         EXPECT_NEAR(bo()->RetornaEstoqueDisponivel(c.base), c.estoque - c.bloqueada, 1e-9);
+        // The same row, as the grade view the sale screens show.
+        const auto grade = bo()->RetornaEstoqueGrade(c.base);
+        ASSERT_TRUE(grade);
+        ASSERT_EQ(grade->Count(), 1);
+        EXPECT_EQ(grade->Codigo(0), "0000");
+        EXPECT_EQ(grade->Descricao(0), QString::fromUtf8("GRADE PADRÃO"));
+        EXPECT_NEAR(grade->QuantidadeEstoque(0), c.estoque, 1e-9);
+        EXPECT_NEAR(grade->QuantidadeDisponivel(0), c.estoque - c.bloqueada, 1e-9);
     }
     EXPECT_EQ(bo()->RetornaEstoqueProdutoBase("000030"), nullptr);
+    EXPECT_EQ(bo()->RetornaEstoqueGrade("000030"), nullptr);
     EXPECT_EQ(bo()->RetornaEstoqueDisponivel("000030"), 0);
 
     // One component with 30 at 50 % gives 60.
