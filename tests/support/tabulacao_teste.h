@@ -2,6 +2,8 @@
 
 #include "support/consultas_teste.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class TCustomConnection;
@@ -22,6 +24,13 @@ struct CampoTabulacao {
     int codigo = 0;        // TABULASERVICO's key
     QString empresa = {};  // TABULANFEMP's branch and series
     QString serie = {};
+    // Data-set fields and labels; written only when given.
+    QString rotulo = {};
+    QString tabela = {};
+    QString campo = {};
+    QString tabelaChave = {};
+    QString campoChave = {};
+    QString ultimaPagina = {};  // DADOULTIMAPAGINA
 };
 
 // Writes the row into the table through the connection.
@@ -44,6 +53,15 @@ inline void inserirCampo(TCustomConnection* Conexao, const QString& Tabela, cons
     if (Tabela == QLatin1String("TABULANFEMP")) {
         colunas += QStringLiteral(", CODEMPRESA, SERIE");
         valores += QStringLiteral(", '%1', '%2'").arg(c.empresa, c.serie);
+    }
+    const QList<QPair<const char*, QString>> opcionais{{"ROTULO", c.rotulo},           {"TABELA", c.tabela},
+                                                       {"CAMPO", c.campo},             {"TABELACHAVE", c.tabelaChave},
+                                                       {"CAMPOCHAVE", c.campoChave},   {"DADOULTIMAPAGINA", c.ultimaPagina}};
+    for (const auto& [coluna, valor] : opcionais) {
+        if (valor.isEmpty())
+            continue;
+        colunas += QStringLiteral(", ") + QLatin1String(coluna);
+        valores += QStringLiteral(", '%1'").arg(valor);
     }
     consultaTeste::executar(Conexao, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Tabela, colunas, valores));
 }
