@@ -1,0 +1,1 @@
+#include "model/estoque/estoque_bo.h"

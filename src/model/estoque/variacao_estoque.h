@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/estoque/contser.h"
+#include "model/estoque/lotemovbaixa.h"
+#include "model/pedidos/item_variacao_estoque.h"
+
+#include <memory>
+
+// The lots an item of a lot-controlled product takes its goods from: its
+// lot reservation or write-off rows (LOTEMOVBAIXA), each with its lot. What
+// the item takes from a lot is the row's reserved quantity, else its
+// expected one, else its written-off one.
+class TVariacaoLotes : public IVariacaoEstoque {
+public:
+    explicit TVariacaoLotes(std::shared_ptr<TColLotemovbaixa> Lotes) : lotes_(std::move(Lotes)) {}
+
+    QString Codgrade() const override { return {}; }
+    QList<TLoteItem> Lotes() const override;
+    // Never null.
+    const std::shared_ptr<TColLotemovbaixa>& GetLotes() const { return lotes_; }
+
+private:
+    std::shared_ptr<TColLotemovbaixa> lotes_;
+};
+
+// The serial numbers an item of a serial-controlled product takes: their
+// CONTSER rows as read when they were chosen, with the reservation each
+// carried then.
+class TVariacaoSeries : public IVariacaoEstoque {
+public:
+    explicit TVariacaoSeries(std::shared_ptr<TColContser> Series) : series_(std::move(Series)) {}
+
+    QString Codgrade() const override { return {}; }
+    QStringList Series() const override;
+    // Never null.
+    const std::shared_ptr<TColContser>& GetSeries() const { return series_; }
+
+private:
+    std::shared_ptr<TColContser> series_;
+};
