@@ -292,9 +292,47 @@ TEST_F(EstoqueBO, EstoqueDeGradesPeloTipoDoProduto)
     EXPECT_EQ(bo->RetornaEstoqueSeries(*produto(kSerie, "CELULAR", 0, "N", "S"), kFilial)->Count(), 3);
     EXPECT_FALSE(bo->RetornaEstoqueSeries(*produto(kSerie, "CELULAR", 0, "N", "S"), "02"));
     EXPECT_EQ(bo->RetornaEstoqueLotes(*produto(kLote, "REMEDIO", 0, "S", "N"), kFilial)->Count(), 1);
+    // What a product offers an item, by its kind.
+    std::shared_ptr<IVariacaoEstoque> v = bo->RetornaVariacaoProduto(*produto(kLote, "REMEDIO", 0, "S", "N"), "0000", kFilial);
+    ASSERT_EQ(v->Lotes().size(), 1);
+    EXPECT_EQ(v->Lotes().first().Codlote.trimmed(), "L1");
+    v = bo->RetornaVariacaoProduto(*produto(kSerie, "CELULAR", 0, "N", "S"), "0000", kFilial);
+    EXPECT_EQ(v->Series(), QStringList({"S1", "S2", "S3"}));
+    v = bo->RetornaVariacaoProduto(*produto(kGrade, "CAMISA", 2, "N", "N"), "0002", kFilial);
+    auto* grade = dynamic_cast<TVariacaoGrade*>(v.get());
+    ASSERT_TRUE(grade && grade->GetCompprod());
+    EXPECT_EQ(grade->GetCompprod()->GetCodgrade() + grade->GetCompprod()->GetDescricaoGrade(), "0002VERDE");
+    EXPECT_DOUBLE_EQ(grade->GetCompprod()->GetEstoque(), 7);
+
     EXPECT_TRUE(bo->TemEstoqueGrade(kFilial, kGrade, 5, 0, "0001"));
     EXPECT_FALSE(bo->TemEstoqueGrade(kFilial, kGrade, 5.001, 0, "0001"));
     EXPECT_FALSE(bo->TemEstoqueGrade(kFilial, kGrade, 1, 0, "0009"));
+}
+
+TEST_F(EstoqueBO, ProdutoBaseReservaSuaGradeZeroNaFilialLogada)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE, UNIDADESAIDA) "
+                   "VALUES ('000040', 'TECIDO', 'R', 0, 'UN')");
+    banco.executar("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000040', '01', '0000', 10)");
+    std::unique_ptr<TVenda> venda = novaVenda(QStringLiteral("00000500"));
+    std::shared_ptr<TItem> camisa = item(*venda, 1, produto(kGrade, "CAMISA", 1, "N", "N"), 2, "0001",
+                                         variacaoGrade(cn, QStringLiteral("0001")));
+    std::shared_ptr<TProduto> tecido = produto("000040", "TECIDO", 0, "N", "N");
+
+    EXPECT_FALSE(bo->ReservarProdutoBase(camisa.get(), false, nullptr, true, false));
+    EXPECT_FALSE(bo->ExisteReservaProdutoBase(nullptr, tecido));
+    EXPECT_TRUE(bo->ReservarProdutoBase(camisa.get(), false, tecido, true, false));
+    EXPECT_EQ(reservas(), "000040/0000=2@1");
+    EXPECT_DOUBLE_EQ(bloqueada("000040", "0000"), 2);
+    EXPECT_TRUE(bo->ExisteReservaProdutoBase(camisa.get(), tecido));
+    EXPECT_FALSE(bo->ExisteReservaItem(*camisa, false, false)) << "the item itself holds nothing";
+    // The item keeps its own product and grade.
+    EXPECT_EQ(camisa->GetProduto()->GetCodprod(), kGrade);
+    EXPECT_EQ(camisa->GetCodGrade(), "0001");
+
+    EXPECT_TRUE(bo->ExcluirReservaProdutoBase(camisa.get(), tecido));
+    EXPECT_EQ(reservas(), "");
+    EXPECT_DOUBLE_EQ(bloqueada("000040", "0000"), 0);
 }
 
 }  // namespace
