@@ -544,10 +544,16 @@ void TEstoqueBO::ReservarGrade(TItem& Item, bool SomenteGrade)
         }
 
         // A grade change leaves one reservation row, of the new grade.
-        const std::unique_ptr<TReservasi> anterior =
-            itens.RetornaItemSequencia(codigo, produto.GetCodprod(), novo->GetCodgrade(), novo->GetSequencia());
-        if (anterior && anterior->GetCodgrade() != novo->GetCodgrade())
-            itens.Excluir(*anterior);
+        const std::unique_ptr<TColReservasi> anteriores = itens.RetornarLista(
+            TCondicaoSQL(QStringLiteral("CODRESERVA = :CODRESERVA AND CODPROD = :CODPROD AND SEQUENCIA = :SEQUENCIA "
+                                        "AND CODGRADE <> :CODGRADE"),
+                         {{QStringLiteral("CODRESERVA"), codigo},
+                          {QStringLiteral("CODPROD"), produto.GetCodprod()},
+                          {QStringLiteral("SEQUENCIA"), novo->GetSequencia()},
+                          {QStringLiteral("CODGRADE"), novo->GetCodgrade()}}));
+        if (anteriores)
+            for (const TReservasi* anterior : anteriores->Itens())
+                itens.Excluir(*anterior);
     } catch (const std::exception& e) {
         if (SomenteGrade)
             db::RelancarComMensagem(MensagemDe(e), e);
