@@ -264,6 +264,45 @@ TEstoqueBO& TItemBaixarBO::estoque()
     return *TEstoqueBO::getInstancia(conexao_);
 }
 
+bool TItemBaixarBO::BaixarEstoqueItem(TItem& Item)
+{
+    if (temComponentes(Item))
+        return ParaCadaComponente(
+            Item, QStringLiteral("Falha ao baixar o estoque do produto "),
+            [this](TItem& Copia, const TItemBaixar& c) { return BaixarEstoqueComponente(Copia, c); });
+    try {
+        estoque().BaixarEstoqueItem(Item);
+    } catch (const std::exception& e) {
+        falhaItemBaixar(QStringLiteral("Falha ao baixar o estoque do produto "),
+                        TProduto::CodprodDe(Item.GetProduto().get()), e);
+    }
+    return true;
+}
+
+bool TItemBaixarBO::BaixarEstoqueComponente(TItem& Copia, const TItemBaixar& Componente)
+{
+    Q_UNUSED(Componente);
+    estoque().BaixarEstoqueItem(Copia);
+    return true;
+}
+
+bool TItemBaixarBO::GravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
+                                 const QString& Dt_Movimento, const QString& TipoAgente, const QString& CodigoAgente,
+                                 const QString& TipoMov, const QString& Documento, double Quantidade,
+                                 double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString& Turno,
+                                 const QString& UnidadeSaida, const QString& Converter_Quant_Preco,
+                                 const QString& Baixar_Outro_Produto)
+{
+    try {
+        TEstoqueBO::GravaMvGeral(CodEmpresa, CodProd, CodGrade, Dt_Movimento, TipoAgente, CodigoAgente, TipoMov,
+                                 Documento, Quantidade, PrecoCusto, PrecoVenda, PrecoEntrada, Turno, UnidadeSaida,
+                                 Converter_Quant_Preco, Baixar_Outro_Produto);
+    } catch (const std::exception& e) {
+        falhaItemBaixar(QStringLiteral("Falha ao baixar o estoque do produto "), CodProd, e);
+    }
+    return true;
+}
+
 bool TItemBaixarBO::ReservarComponentes(TItem& Item)
 {
     return ParaCadaComponente(Item, QStringLiteral("Falha ao reservar o estoque do produto "),
@@ -297,7 +336,7 @@ bool TItemBaixarBO::ExcluirReservaItem(TItem& Item)
         estoque().ExcluirReservaItem(Item, false, false, false);
     } catch (const std::exception& e) {
         falhaItemBaixar(QStringLiteral("Falha ao deletar a reserva do produto "),
-                       TProduto::CodprodDe(Item.GetProduto().get()), e);
+                        TProduto::CodprodDe(Item.GetProduto().get()), e);
     }
     return true;
 }

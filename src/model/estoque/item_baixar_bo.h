@@ -111,6 +111,19 @@ public:
     // action is raised with the opening phrase Falha (see the class).
     bool ParaCadaComponente(TItem& Item, const QString& Falha, const TAcaoComponente& Acao);
 
+    // Writes the item's stock off: on each component of a derived product,
+    // else on the item itself. Raises "Falha ao baixar o estoque do produto
+    // " + the code in double quotes + ".\r\nMotivo: \r\n" + the cause.
+    bool BaixarEstoqueItem(TItem& Item);
+    bool BaixarEstoqueComponente(TItem& Copia, const TItemBaixar& Componente);
+    // One stock movement of an invoice item, through the stock business
+    // object; a failure is raised as BaixarEstoqueItem raises it.
+    bool GravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
+                      const QString& Dt_Movimento, const QString& TipoAgente, const QString& CodigoAgente,
+                      const QString& TipoMov, const QString& Documento, double Quantidade, double PrecoCusto,
+                      double PrecoVenda, double PrecoEntrada, const QString& Turno, const QString& UnidadeSaida,
+                      const QString& Converter_Quant_Preco, const QString& Baixar_Outro_Produto);
+
     // --- Reservations of an item and of a sale ------------------------------
 
     // Reserves each component's share (grade, then its lots or serials).

@@ -481,4 +481,26 @@ TEST_F(ProdutoDerivado, AProductWritingOffAnotherHoldsItsReservationThere)
     EXPECT_FALSE(bo()->ExisteReservaProdutoBaixa(*i));
 }
 
+TEST_F(ProdutoDerivado, BillingWritesOffTheComponentsOrTheItemItself)
+{
+    auto derivado = item("000020", 10);
+    EXPECT_TRUE(bo()->BaixarEstoqueItem(*derivado));
+    auto simples = item("000030", 2);
+    EXPECT_TRUE(bo()->BaixarEstoqueItem(*simples));
+    EXPECT_EQ(movimentos(), "000021/0000 51 T1#4 q5 v8 e0; 000022/0000 51 T1#4 q5 v8 e0; 000030/0007 51 T1#4 q2 v8 e0");
+
+    // A lot product cannot be written off from an ordinary sale: the
+    // failure names the product, and the derived product it belongs to.
+    banco.executar("UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000022'");
+    const QString lote = QString::fromUtf8("Esta rotina não suporta baixa de estoque de produtos com lote.");
+    EXPECT_EQ(falha([&] { bo()->BaixarEstoqueItem(*derivado); }),
+              QString::fromUtf8("Falha ao baixar o estoque do produto \"000022\", contido na subdivisão do produto "
+                                "\"000020\".\r\nMotivo: \r\n") +
+                  lote);
+    simples->GetProduto()->SetControlelote("S");
+    simples->GetProduto()->AtualizarTipoEstoque();
+    EXPECT_EQ(falha([&] { bo()->BaixarEstoqueItem(*simples); }),
+              QString::fromUtf8("Falha ao baixar o estoque do produto \"000030\".\r\nMotivo: \r\n") + lote);
+}
+
 }  // namespace
