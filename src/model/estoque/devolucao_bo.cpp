@@ -214,19 +214,23 @@ bool TDevolucaoBO::ProdutoPertenceNota(const QString& CodProd, const QString& Co
     return RetornaItemNota(CodProd, CodGrade) != nullptr;
 }
 
+double TDevolucaoBO::quantidadeDevolvida(const QString& CodProd, const QString& CodGrade, const QString& CodPedido)
+{
+    return comoErroSimples([&] {
+        return TPedidoiDaoImpl(conexao_).QuantidadeDevolvidaNota(nota_->Numnf, CodProd, CodPedido, CodGrade);
+    });
+}
+
 bool TDevolucaoBO::ValidarQuantidadeDisponivel(const QString& CodProd, const QString& CodGrade, double Quantidade,
                                                const QString& CodPedido)
 {
     const TNotaSaidaItem* item = RetornaItemNota(CodProd, CodGrade);
     if (CodProd.isEmpty() || CodGrade.isEmpty() || !item)
         return true;
-    return comoErroSimples([&] {
-        const double devolvida =
-            TPedidoiDaoImpl(conexao_).QuantidadeDevolvidaNota(nota_->Numnf, CodProd, CodPedido, CodGrade);
-        if (item->Quantidade < Quantidade + devolvida)
-            return recusar(padrao(kQuantidadeDisponivel).arg(numero(item->Quantidade - devolvida)));
-        return true;
-    });
+    const double devolvida = quantidadeDevolvida(CodProd, CodGrade, CodPedido);
+    if (item->Quantidade < Quantidade + devolvida)
+        return recusar(padrao(kQuantidadeDisponivel).arg(numero(item->Quantidade - devolvida)));
+    return true;
 }
 
 bool TDevolucaoBO::ValidarTotalmenteDevolvido(const QString& CodProd, const QString& CodGrade, double /*Quantidade*/,
@@ -235,13 +239,9 @@ bool TDevolucaoBO::ValidarTotalmenteDevolvido(const QString& CodProd, const QStr
     const TNotaSaidaItem* item = RetornaItemNota(CodProd, CodGrade);
     if (CodProd.isEmpty() || CodGrade.isEmpty() || !item)
         return true;
-    return comoErroSimples([&] {
-        const double devolvida =
-            TPedidoiDaoImpl(conexao_).QuantidadeDevolvidaNota(nota_->Numnf, CodProd, CodPedido, CodGrade);
-        if (item->Quantidade == devolvida)
-            return recusar(padrao(kTotalmenteDevolvido));
-        return true;
-    });
+    if (item->Quantidade == quantidadeDevolvida(CodProd, CodGrade, CodPedido))
+        return recusar(padrao(kTotalmenteDevolvido));
+    return true;
 }
 
 bool TDevolucaoBO::ValidarPreco(const QString& CodProd, const QString& CodGrade, double Preco)

@@ -106,6 +106,9 @@ public:
 
 private:
     bool recusar(const QString& Texto);
+    // What the return orders against the loaded invoice, CodPedido left
+    // out, already brought back of the product and grade.
+    double quantidadeDevolvida(const QString& CodProd, const QString& CodGrade, const QString& CodPedido);
     INotasSaida& notas();
     // The loaded invoice; raises the "not found" text when none is loaded.
     const TNotaSaida& notaCarregada() const;
