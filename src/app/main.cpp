@@ -6,6 +6,7 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_basico.h"
 #include "dbupgrade/construtor_banco.h"
+#include "model/estoque/estoque_bo.h"
 #include "model/pedidos/item_bo.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
@@ -84,6 +85,11 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     RegistrarTelasTabulacao();
     TItemBO::RegistrarProdutosDosKits();
+    // The order items reach the stock through the process's stock object,
+    // which lives as long as the program.
+    TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+        return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+    });
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

@@ -76,11 +76,9 @@ public:
     std::unique_ptr<TColLotes> RetornaLotes(const QString& CodEmpresa, const QString& CodProd);
     std::unique_ptr<TCompprod> RetornaCompprod(const QString& CodEmpresa, const QString& CodProd,
                                                const QString& CodGrade);
+    // The same as RetornaCompprod.
     std::unique_ptr<TCompprod> ConsultaCompprod(const QString& CodEmpresa, const QString& CodProd,
-                                                const QString& CodGrade)
-    {
-        return RetornaCompprod(CodEmpresa, CodProd, CodGrade);
-    }
+                                                const QString& CodGrade);
     // The serial rows of the condition (written without WHERE).
     std::unique_ptr<TColContser> RetornaListaSeries(const TCondicaoSQL& Where);
     // The stock a product takes by its stock kind: its lots, its serials, or
@@ -180,5 +178,9 @@ public:
                              const QString& Baixar_Outro_Produto);
 
 private:
+    // TemEstoqueGrade on the grade row locked for the caller's transaction.
+    bool temEstoqueGradeBloqueando(const QString& CodEmpresa, const QString& CodProd, double Quantidade,
+                                   double QuantJaReservada, const QString& CodGrade);
+
     TSQLConnection* conexao_;
 };

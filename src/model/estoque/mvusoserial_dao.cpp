@@ -66,3 +66,22 @@ bool TMvusoserialDao::ExcluirPorChave(const QString& CodEmpresa, const QString& 
         pagamentos::FalhaDeEscrita("apagar", kDaoMvusoserial, e);
     }
 }
+
+bool TMvusoserialDao::ExcluirDocumento(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                                       const QString& CodCliente, const QString& CodProd)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral(" Delete From Mvusoserial WHERE CODEMPRESA = :CODEMPRESA AND "
+                                               "CODDOCTO = :CODDOCTO AND TIPODOCTO = :TIPODOCTO AND "
+                                               "CODCLIENTE = :CODCLIENTE AND CODPROD = :CODPROD"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("CODDOCTO"), CodDocto},
+                                                  {QStringLiteral("TIPODOCTO"), TipoDocto},
+                                                  {QStringLiteral("CODCLIENTE"), CodCliente},
+                                                  {QStringLiteral("CODPROD"), CodProd}}));
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("apagar", kDaoMvusoserial, e);
+    }
+}

@@ -26,4 +26,8 @@ public:
     // Deletes the row with those seven values; false when there was none.
     bool ExcluirPorChave(const QString& CodEmpresa, const QString& CodDocto, int Id_Item, const QString& NumSerie,
                          const QString& CodProd, const QString& CodCliente, const QString& TipoDocto);
+    // Deletes every row of the document and product; false when there was
+    // none.
+    bool ExcluirDocumento(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                          const QString& CodCliente, const QString& CodProd);
 };

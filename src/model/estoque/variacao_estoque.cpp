@@ -25,6 +25,6 @@ QStringList TVariacaoSeries::Series() const
     QStringList series;
     if (series_)
         for (const TContser* serie : series_->Itens())
-            series << serie->GetNumserie();
+            series << serie->GetNumserie().trimmed();
     return series;
 }

@@ -25,7 +25,7 @@ private:
 
 // The serial numbers an item of a serial-controlled product takes: their
 // CONTSER rows as read when they were chosen, with the reservation each
-// carried then.
+// carried then. Series gives the numbers trimmed.
 class TVariacaoSeries : public IVariacaoEstoque {
 public:
     explicit TVariacaoSeries(std::shared_ptr<TColContser> Series) : series_(std::move(Series)) {}
