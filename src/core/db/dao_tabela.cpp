@@ -66,6 +66,13 @@ TSQLQuery& TDaoTabela::Selecao(const TCondicaoSQL& Onde, const QString& Ordem)
     return Consulta(texto, Onde);
 }
 
+TSQLQuery& TDaoTabela::SelecaoTravada(const TCondicaoSQL& Onde)
+{
+    return Consulta(QStringLiteral("SELECT * FROM ") + tabela_ + QStringLiteral(" WHERE ") + Onde.Texto
+                        + QStringLiteral(" WITH LOCK"),
+                    Onde);
+}
+
 void TDaoTabela::Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
                             const std::function<bool(const TLeitorModelo&)>& Linha)
 {

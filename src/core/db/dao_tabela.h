@@ -51,6 +51,10 @@ protected:
     // until it answers false.
     void Selecionar(const TCondicaoSQL& Onde, const QString& Ordem,
                     const std::function<bool(const TLeitorModelo&)>& Linha);
+    // The selection of the condition WITH LOCK: each row read stays locked
+    // until the caller's transaction ends, so a second station reading it
+    // the same way waits for this one and then fails.
+    TSQLQuery& SelecaoTravada(const TCondicaoSQL& Onde);
     // A query of the DAO's own, kept for the DAO's life; its parameters are
     // the condition's values.
     TSQLQuery& Consulta(const QString& Texto, const TCondicaoSQL& Valores = {});
@@ -103,6 +107,16 @@ protected:
     {
         std::unique_ptr<M> m;
         Selecionar(Onde, Ordem, [&](const TLeitorModelo& l) {
+            m.reset(l.template Novo<M>());
+            return false;
+        });
+        return m;
+    }
+    // The first row that matches, locked (see SelecaoTravada), or nullptr.
+    std::unique_ptr<M> PrimeiroTravado(const TCondicaoSQL& Onde)
+    {
+        std::unique_ptr<M> m;
+        Percorrer(SelecaoTravada(Onde), ColunaAusente::Erro, [&](const TLeitorModelo& l) {
             m.reset(l.template Novo<M>());
             return false;
         });

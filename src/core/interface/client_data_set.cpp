@@ -112,6 +112,29 @@ void TClientDataSet::posicionar(int Pos)
         avisarCursor();
 }
 
+bool TClientDataSet::Locate(const QString& Campos, const QVariantList& Valores)
+{
+    exigirAtivo();
+    const QStringList nomes = Campos.split(QLatin1Char(';'));
+    if (nomes.size() != Valores.size())
+        throw Exception(QStringLiteral("Número de valores diferente do número de campos em '%1'.").arg(Campos));
+    std::vector<int> campos;
+    for (const QString& n : nomes)
+        campos.push_back(FieldByName(n.trimmed()).Index());
+    for (size_t p = 0; p < ordem_.size(); ++p) {
+        const QVariantList& linha = linhas_.at(static_cast<size_t>(ordem_.at(p)));
+        bool igual = true;
+        for (size_t i = 0; i < campos.size() && igual; ++i)
+            igual = linha.at(campos.at(i)) == Valores.at(static_cast<qsizetype>(i));
+        if (igual) {
+            posicionar(static_cast<int>(p));
+            eof_ = bof_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
 void TClientDataSet::SetRecNo(int RecNo)
 {
     exigirAtivo();

@@ -91,6 +91,11 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
 
+    // Moves to the first row, in the active order, whose fields (separated
+    // by ";") hold exactly those values (a row being edited is posted
+    // first); false, the cursor where it was, when no row does.
+    bool Locate(const QString& Campos, const QVariantList& Valores);
+
     // Appends a row with the values in field order and posts it.
     void AppendRecord(const QVariantList& Valores);
     void Append();

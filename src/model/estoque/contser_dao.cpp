@@ -73,6 +73,16 @@ std::unique_ptr<TContser> TContserDaoImpl::RetornaSerieAtual(const QString& CodE
                                   {QStringLiteral("NUMSERIE"), NumSerie}}));
 }
 
+std::unique_ptr<TContser> TContserDaoImpl::TravarSerieAtual(const QString& CodEmpresa, const QString& CodProduto,
+                                                            const QString& NumSerie)
+{
+    return PrimeiroTravado(TCondicaoSQL(QStringLiteral("MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA "
+                                                       "AND CODPROD = :CODPROD AND NUMSERIE = :NUMSERIE"),
+                                        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                         {QStringLiteral("CODPROD"), CodProduto},
+                                         {QStringLiteral("NUMSERIE"), NumSerie}}));
+}
+
 std::unique_ptr<TContser> TContserDaoImpl::RetornaSerieSaidaPedido(const QString& CodEmpresa,
                                                                    const QString& CodProduto,
                                                                    const QString& CodPedido, const QString& NumSerie)

@@ -27,6 +27,10 @@ public:
     // The serial's current row (MOVATUAL "S") in the branch.
     std::unique_ptr<TContser> RetornaSerieAtual(const QString& CodEmpresa, const QString& CodProduto,
                                                 const QString& NumSerie);
+    // The same, locked until the caller's transaction ends: a second station
+    // asking for it waits for this one, then fails.
+    std::unique_ptr<TContser> TravarSerieAtual(const QString& CodEmpresa, const QString& CodProduto,
+                                               const QString& NumSerie);
     // The first unblocked exit row (kind above "50") of the serial on the
     // document, by movement day then serial.
     std::unique_ptr<TContser> RetornaSerieSaidaPedido(const QString& CodEmpresa, const QString& CodProduto,

@@ -3,9 +3,12 @@
 #include "core/datas/datas.h"
 #include "core/db/custom_connection.h"
 #include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/client_data_set.h"
 #include "model/pagamentos/falha_escrita.h"
+#include "params/cdoperc.h"
 
 namespace {
 
@@ -205,6 +208,140 @@ std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesBaixadosDocumento(const QS
     } catch (const std::exception& e) {
         falhaLotes("Erro ao retornar coleção de lotes.", e);
     }
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesNFEntrada(const TCondicaoSQL& Filtro)
+{
+    TSQLQuery& q = Consulta(
+        ComCondicao(QStringLiteral("SELECT LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE, "
+                                   "SUM(LOTES.QUANTIDADE) AS QUANTIDADE, SUM(LOTES.QTDEBAIXADA) AS QTDEBAIXADA, "
+                                   "SUM(NFLOTES.QUANTIDADE) AS QTDENFENTRADA FROM LOTES "
+                                   "INNER JOIN NFENTRI ON NFENTRI.CODEMPRESA = LOTES.CODEMPRESA "
+                                   "AND NFENTRI.CODPROD = LOTES.CODPROD AND NFENTRI.NUMERONF = LOTES.DOCUMENTO "
+                                   "INNER JOIN NFENTRILOTES NFLOTES ON NFLOTES.CODEMPRESA = NFENTRI.CODEMPRESA "
+                                   "AND NFLOTES.NUMERONF = NFENTRI.NUMERONF AND NFLOTES.CODFORNEC = NFENTRI.CODFORNEC "
+                                   "AND NFLOTES.CODPROD = NFENTRI.CODPROD AND NFLOTES.CODGRADE = NFENTRI.CODGRADE "
+                                   "AND NFLOTES.ID_ITEM = NFENTRI.ID_ITEM AND NFLOTES.CODLOTE = LOTES.CODLOTE"),
+                    Filtro) +
+            QStringLiteral("\nGROUP BY LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE "
+                           "ORDER BY LOTES.CODLOTE"),
+        Filtro);
+    auto lotes = std::make_unique<TColLotes>();
+    Percorrer(q, db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& l) {
+        TLotes* lote = l.Novo<TLotes>();
+        lote->SetQtdeNFEntrada(q.FieldByName(QStringLiteral("QTDENFENTRADA")).AsFloat());
+        lotes->Adicionar(lote);
+        return true;
+    });
+    if (lotes->Count() == 0)
+        return nullptr;
+    return lotes;
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteDevolvido(const TCondicaoSQL& Filtro, const QDateTime& DataEmissao)
+{
+    auto* sql = dynamic_cast<TSQLConnection*>(Conexao());
+    if (!sql)
+        throw Exception(QStringLiteral("Conexão inválida."));
+    const auto operacoes = TCdopercDaoImpl(sql).Lista(
+        TCondicaoSQL(QStringLiteral("DEVVENDA = :DEVVENDA"), {{QStringLiteral("DEVVENDA"), QStringLiteral("S")}}));
+    if (!operacoes || operacoes->Count() == 0)
+        return nullptr;
+
+    TCondicaoSQL valores({}, Filtro.Parametros);
+    valores.Parametros.append({QStringLiteral("DATAEMISSAO"), DataEmissao});
+    QStringList devolucoes;
+    for (int i = 0; i < operacoes->Count(); ++i) {
+        const QString nome = QStringLiteral("OPERDEV%1").arg(i);
+        devolucoes << QLatin1Char(':') + nome;
+        valores.Parametros.append({nome, operacoes->GetItem(i)->GetCodoper()});
+    }
+    // A sale return brings a lot back as an entry whose document is the
+    // lot movement's kind followed by its document.
+    const QString texto =
+        QStringLiteral("SELECT LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE, "
+                       "SUM(LOTES.QUANTIDADE) AS QUANTIDADE, SUM(LOTES.QTDEBAIXADA) AS QTDEBAIXADA FROM NFSAIDC N "
+                       "INNER JOIN NFSAIDI I ON I.CODEMPRESA = N.CODEMPRESA AND I.NUMNF = N.NUMNF "
+                       "AND I.SERIE = N.SERIE "
+                       "INNER JOIN MVLOTES M ON M.CODEMPRESA = N.CODEMPRESA AND M.TIPOMOV = '06' "
+                       "AND M.DOCUMENTO = N.CODPEDIDO AND M.CODPROD = I.CODPROD AND M.ID_ITEM = I.ID_ITEM "
+                       "INNER JOIN LOTES ON LOTES.CODEMPRESA = M.CODEMPRESA AND LOTES.TIPOMOV = '01' "
+                       "AND LOTES.DOCUMENTO = M.TIPOMOV || M.DOCUMENTO AND LOTES.CODFORNEC = M.CODFORNEC "
+                       "AND LOTES.CODPROD = M.CODPROD AND LOTES.CODLOTE = M.CODLOTE "
+                       "WHERE N.DT_EMISSAO >= :DATAEMISSAO AND COALESCE(N.CANCELADO, 'N') = 'N' "
+                       "AND N.CODOPER IN (%1)\n%2\n"
+                       "GROUP BY LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE "
+                       "ORDER BY LOTES.CODLOTE")
+            .arg(devolucoes.join(QStringLiteral(", ")), Filtro.Texto);
+    auto lote = primeiro(texto, valores, db::ColunaAusente::Ignorar);
+    if (!lote || lote->GetQuantidade() - lote->GetQtdebaixada() <= 0)
+        return nullptr;
+    return lote;
+}
+
+void TLotesDaoImpl::DistribuirLoteDevolvido(TClientDataSet& DataSet, double& QuantidadeItem,
+                                            const QDateTime& DataEmissao, double Quantidade,
+                                            const TCondicaoSQL& Filtro)
+{
+    const auto lote = RetornaLoteDevolvido(Filtro, DataEmissao);
+    if (!lote || QuantidadeItem == Quantidade)
+        return;
+    const QString chave = QStringLiteral("CodProd;codlote");
+    if (!DataSet.Locate(chave, {lote->GetCodProd().trimmed(), lote->GetCodlote().trimmed()})) {
+        DataSet.Append();
+        DataSet.FieldByName(QStringLiteral("codprod")).SetValue(lote->GetCodProd().trimmed());
+        DataSet.FieldByName(QStringLiteral("codlote")).SetValue(lote->GetCodlote().trimmed());
+        DataSet.FieldByName(QStringLiteral("QtdDevolvida")).SetValue(lote->GetQuantidade());
+        DataSet.FieldByName(QStringLiteral("QtdBaixada")).SetValue(lote->GetQtdebaixada());
+        DataSet.FieldByName(QStringLiteral("Saldo")).SetValue(lote->GetQuantidade() - lote->GetQtdebaixada());
+        DataSet.Post();
+    }
+    const double saldo = DataSet.FieldByName(QStringLiteral("Saldo")).AsFloat();
+    if (saldo <= 0)
+        return;
+    DataSet.Edit();
+    if (Quantidade >= saldo) {
+        QuantidadeItem += saldo;
+        DataSet.FieldByName(QStringLiteral("Saldo")).SetValue(0.0);
+    } else {
+        const double falta = Quantidade - QuantidadeItem;
+        QuantidadeItem += falta;
+        DataSet.FieldByName(QStringLiteral("Saldo")).SetValue(saldo - falta);
+    }
+    DataSet.Post();
+}
+
+double TLotesDaoImpl::CalcularSaldoLoteNF(TClientDataSet& DataSet, const QString& CodProd, double QtdLote,
+                                          double QtdBaixada, double QtdLoteNF, const QString& CodLote)
+{
+    // The whole lot came on this invoice line: nothing to share out.
+    if (QtdLote == QtdLoteNF)
+        return QtdLote - QtdBaixada;
+    const bool achado = DataSet.Locate(QStringLiteral("CodProd;codlote"), {CodProd.trimmed(), CodLote.trimmed()});
+    if (achado)
+        DataSet.Edit();
+    else
+        DataSet.Append();
+    DataSet.FieldByName(QStringLiteral("codprod")).SetValue(CodProd.trimmed());
+    DataSet.FieldByName(QStringLiteral("codlote")).SetValue(CodLote.trimmed());
+    DataSet.FieldByName(QStringLiteral("QtdLote")).SetValue(QtdLote);
+    DataSet.FieldByName(QStringLiteral("QtdBaixada")).SetValue(QtdBaixada);
+    DataSet.FieldByName(QStringLiteral("QTDLOTENF")).SetValue(QtdLoteNF);
+    if (!achado)
+        DataSet.FieldByName(QStringLiteral("SaldoQtdBaixada")).SetValue(QtdBaixada);
+    DataSet.Post();
+
+    DataSet.Edit();
+    double resultado;
+    if (QtdBaixada > QtdLoteNF) {
+        DataSet.FieldByName(QStringLiteral("SaldoQtdBaixada")).SetValue(QtdBaixada - QtdLoteNF);
+        resultado = QtdLote - QtdBaixada;
+    } else {
+        DataSet.FieldByName(QStringLiteral("SaldoQtdBaixada")).SetValue(0.0);
+        resultado = QtdLoteNF - QtdBaixada;
+    }
+    DataSet.Post();
+    return resultado;
 }
 
 bool TLotesDaoImpl::Inserir(TLotes& Lote)

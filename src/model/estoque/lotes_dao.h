@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <memory>
 
+class TClientDataSet;
+
 // Reads and writes the lot entries (LOTES) on the connection it is given
 // (not owned), in whatever transaction it holds; it never starts or ends
 // one. What it answers belongs to the caller; nothing means nothing was
@@ -60,6 +62,39 @@ public:
     std::unique_ptr<TColLotes> RetornaLotesBaixadosDocumento(const QString& TipoMov, const QString& Documento,
                                                              const QString& CodLote, const QString& CodEmpresa,
                                                              const QString& CodProd);
+    // --- What of a lot can still go back to its supplier ------------------
+
+    // The entries of lots that entry invoices brought (LOTES.DOCUMENTO the
+    // invoice number) and that the invoice items' lot lines (NFENTRILOTES)
+    // name, narrowed by the caller's condition (WHERE written or not), one
+    // element per branch, kind, product and lot code by lot code: Quantidade
+    // and Qtdebaixada summed over the entries, QtdeNFEntrada over the lot
+    // lines. nullptr when none.
+    std::unique_ptr<TColLotes> RetornaLotesNFEntrada(const TCondicaoSQL& Filtro);
+    // What sale returns issued from DataEmissao on brought back of a lot:
+    // the entries (kind "01") the return's lot movements (kind "06") made,
+    // for invoices not cancelled whose operation is a sale return, narrowed
+    // by the caller's condition (text starting with AND; LOTES names the
+    // entries), grouped by branch, kind, product and lot code. The first
+    // group by lot code, when it has something left (Quantidade above
+    // Qtdebaixada); nullptr otherwise.
+    std::unique_ptr<TLotes> RetornaLoteDevolvido(const TCondicaoSQL& Filtro, const QDateTime& DataEmissao);
+    // Adds to the quantity of an invoice line being offered (QuantidadeItem,
+    // up to Quantidade) what the returned lot of Filtro still has. The
+    // balances per product and lot live in DataSet (fields codprod, codlote,
+    // QtdDevolvida, QtdBaixada, Saldo), which the caller keeps for the whole
+    // selection, so one returned lot is shared out first come first served.
+    void DistribuirLoteDevolvido(TClientDataSet& DataSet, double& QuantidadeItem, const QDateTime& DataEmissao,
+                                 double Quantidade, const TCondicaoSQL& Filtro);
+    // What of an entry invoice's lot line can still go back: QtdLote and
+    // QtdBaixada are the lot's entered and written-off totals, QtdLoteNF the
+    // line's quantity (as RetornaLotesNFEntrada gives them). Unless the lot
+    // is the line's alone, the running balance of the lot is kept in DataSet
+    // (fields codprod, codlote, QtdLote, QtdBaixada, QTDLOTENF,
+    // SaldoQtdBaixada).
+    double CalcularSaldoLoteNF(TClientDataSet& DataSet, const QString& CodProd, double QtdLote, double QtdBaixada,
+                               double QtdLoteNF, const QString& CodLote);
+
     // Inserts the entry; where the table has ID, the identifier the database
     // gives is written back into Lote. Failures read "Ocorreu um erro ao
     // tentar inserir os dados da TLotesDaoImpl." + carriage return +

@@ -82,10 +82,11 @@ bool TProceduresBD::GravaMvGeral(const QString& CodEmpresa, const QString& CodPr
                                  const QString& Documento, const QDateTime& Dt_Movimento, double Quantidade,
                                  double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString& Turno,
                                  const QString& UnidadeSaida, const QString& Converter_Quant_Preco,
-                                 const QString& Baixar_Outro_Produto, const QString& Operacao)
+                                 const QString& Baixar_Outro_Produto, const QString& Operacao,
+                                 TSQLConnection* Connection)
 {
     try {
-        TSQLQuery q(conexaoCompartilhada());
+        TSQLQuery q(Connection ? Connection : conexaoCompartilhada());
         q.SQL() << QStringLiteral("Execute procedure PGRAVA_MVGERAL") + QLatin1String(kParametrosProcedure)
                        + QLatin1Char(')');
         vincularChave(q, {CodEmpresa, CodProd, CodGrade, TipoAgente, CodigoAgente, TipoMov, Documento, Dt_Movimento});

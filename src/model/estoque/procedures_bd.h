@@ -29,13 +29,14 @@ public:
     // product. The day of Dt_Movimento is kept, not its time. True once the
     // procedure ran; a failure is raised as "Falha ao executar procedure
     // PGrava_MvGeral." + carriage return + the cause (a database failure
-    // keeps its codes).
+    // keeps its codes). On Connection (the shared connection when none).
     bool GravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
                       const QString& TipoAgente, const QString& CodigoAgente, const QString& TipoMov,
                       const QString& Documento, const QDateTime& Dt_Movimento, double Quantidade,
                       double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString& Turno,
                       const QString& UnidadeSaida, const QString& Converter_Quant_Preco,
-                      const QString& Baixar_Outro_Produto, const QString& Operacao);
+                      const QString& Baixar_Outro_Produto, const QString& Operacao,
+                      TSQLConnection* Connection = nullptr);
 
     // The same through PGRAVA_MVGERAL_COM_ID, which also keys the movement
     // by the order item, on Connection (the shared connection when none).

@@ -153,42 +153,60 @@ void TReservaLoteBO::ExcluirItem(const QString& CodEmpresa, const QString& TipoM
     }
 }
 
+namespace {
+
+// The lot of the line: the entries of its branch, product and lot code.
+TCondicaoSQL loteDe(const TLotemovbaixa& Mov)
+{
+    return TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"),
+                        {{QStringLiteral("CODEMPRESA"), Mov.GetCodEmpresa()},
+                         {QStringLiteral("CODPROD"), Mov.GetCodProd()},
+                         {QStringLiteral("CODLOTE"), Mov.GetCodlote()}});
+}
+
+// Locks the lot's entries until the transaction ends: a second station
+// reserving or writing off the same lot waits here, and then fails,
+// instead of counting on a free quantity this one takes.
+void travarLote(TCustomConnection* Conexao, const TCondicaoSQL& Lote)
+{
+    TSQLQuery trava(Conexao);
+    trava.SQL() << QStringLiteral("SELECT QUANTIDADE FROM LOTES WHERE ") + Lote.Texto + QStringLiteral(" WITH LOCK");
+    for (const auto& [nome, valor] : Lote.Parametros)
+        trava.ParamByName(nome).Value = valor;
+    trava.Open();
+    while (!trava.Eof())
+        trava.Next();
+    trava.Close();
+}
+
+// The sum of Expressao over the lot's entries (0 for none).
+double somaDoLote(TCustomConnection* Conexao, const TCondicaoSQL& Lote, const char* Expressao)
+{
+    TSQLQuery soma(Conexao);
+    soma.SQL() << QStringLiteral("SELECT SUM(%1) FROM LOTES WHERE ").arg(QLatin1String(Expressao)) + Lote.Texto;
+    for (const auto& [nome, valor] : Lote.Parametros)
+        soma.ParamByName(nome).Value = valor;
+    soma.Open();
+    const double valor = soma.Fields(0).AsFloat();
+    soma.Close();
+    return valor;
+}
+
+}  // namespace
+
 void TReservaLoteBO::Reservar(const TLotemovbaixa& Mov)
 {
     TCustomConnection* cn = conexao();
     cn->ExecutarEmTransacao([&] {
         try {
-            TCondicaoSQL lote(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"),
-                              {{QStringLiteral("CODEMPRESA"), Mov.GetCodEmpresa()},
-                               {QStringLiteral("CODPROD"), Mov.GetCodProd()},
-                               {QStringLiteral("CODLOTE"), Mov.GetCodlote()}});
-            // The lot's entries stay locked until the transaction ends: a
-            // second station reserving the same lot waits here, and then
-            // fails, instead of counting on a free quantity this one takes.
-            {
-                TSQLQuery trava(cn);
-                trava.SQL() << QStringLiteral("SELECT QUANTIDADE FROM LOTES WHERE ") + lote.Texto
-                                   + QStringLiteral(" WITH LOCK");
-                for (const auto& [nome, valor] : lote.Parametros)
-                    trava.ParamByName(nome).Value = valor;
-                trava.Open();
-                while (!trava.Eof())
-                    trava.Next();
-                trava.Close();
-            }
+            const TCondicaoSQL lote = loteDe(Mov);
+            travarLote(cn, lote);
             TLotemovbaixaDaoImpl dao(cn);
             if (ExisteMovimento(Mov))
                 dao.Excluir(Mov);
             if (Mov.GetQuantreservada() > 0) {
-                TSQLQuery livre(cn);
-                livre.SQL() << QStringLiteral("SELECT SUM(COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) - "
-                                              "COALESCE(QTDERESERVADA, 0)) FROM LOTES WHERE ")
-                                   + lote.Texto;
-                for (const auto& [nome, valor] : lote.Parametros)
-                    livre.ParamByName(nome).Value = valor;
-                livre.Open();
-                const double disponivel = livre.Fields(0).AsFloat();
-                livre.Close();
+                const double disponivel = somaDoLote(
+                    cn, lote, "COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) - COALESCE(QTDERESERVADA, 0)");
                 if (disponivel + kToleranciaLote < Mov.GetQuantreservada())
                     throw Exception(QStringLiteral("Não há estoque suficiente para reservar o produto %1 / Lote: %2.")
                                         .arg(Mov.GetCodProd(), Mov.GetCodlote()));
@@ -198,6 +216,21 @@ void TReservaLoteBO::Reservar(const TLotemovbaixa& Mov)
             db::RelancarComMensagem(QStringLiteral("Erro ao reservar lote.\r") + MensagemDe(e), e);
         }
     });
+}
+
+bool TReservaLoteBO::Baixar(const TLotemovbaixa& Mov)
+{
+    TCustomConnection* cn = conexao();
+    bool baixou = false;
+    cn->ExecutarEmTransacao([&] {
+        const TCondicaoSQL lote = loteDe(Mov);
+        travarLote(cn, lote);
+        if (somaDoLote(cn, lote, "COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0)") < Mov.GetQuantidade())
+            return;
+        TLotemovbaixaDaoImpl(cn).Inserir(Mov);
+        baixou = true;
+    });
+    return baixou;
 }
 
 std::unique_ptr<TColLotemovbaixa> TReservaLoteBO::RetornaReservas(const TCondicaoSQL& Filtro)

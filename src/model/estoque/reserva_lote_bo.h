@@ -63,6 +63,13 @@ public:
     // the cause (a database failure keeps its codes). In the running
     // transaction, or in one of its own when none runs.
     void Reservar(const TLotemovbaixa& Mov);
+    // Inserts Mov, a written-off line, when its lot (all entries of its
+    // branch, product and lot code) still has Mov's quantity not written
+    // off; false, writing nothing, when it has less (no tolerance). The
+    // lot's entries are locked first, as Reservar does, so two stations
+    // cannot both write off the last units. In the running transaction, or
+    // in one of its own when none runs.
+    bool Baixar(const TLotemovbaixa& Mov);
     // The rows that meet the condition, their lots attached. Failures keep
     // their class and read "Houve um problema ao consultar as reservas do
     // lote." + carriage return + the cause + carriage return + its class.

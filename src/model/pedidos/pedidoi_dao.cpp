@@ -324,6 +324,30 @@ int TPedidoiDaoImpl::RetornaIdItemDAV(const QString& Codempresa, const QString& 
     }
 }
 
+double TPedidoiDaoImpl::QuantidadeDevolvidaNota(const QString& NumNF, const QString& CodProd,
+                                                const QString& CodPedido, const QString& CodGrade)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT SUM(I.QUANTIDADE) AS QUANTIDADE FROM PEDIDOI I "
+                                               "INNER JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA "
+                                               "AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO "
+                                               "WHERE C.CODPEDIDODEVOLUCAO = :NUMNF AND I.CODPROD = :CODPROD "
+                                               "AND I.CODGRADE = :CODGRADE AND C.CODPEDIDO <> :CODPEDIDO "
+                                               "AND COALESCE(C.FATURADO, '') <> 'X' "
+                                               "AND COALESCE(I.CANCELADO, 'N') = 'N'"),
+                                TCondicaoSQL({}, {{QStringLiteral("NUMNF"), NumNF},
+                                                  {QStringLiteral("CODPROD"), CodProd},
+                                                  {QStringLiteral("CODGRADE"), CodGrade},
+                                                  {QStringLiteral("CODPEDIDO"), CodPedido}}));
+        q.Open();
+        const double quantidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        q.Close();
+        return quantidade;
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e));
+    }
+}
+
 QString TPedidoiDaoImpl::RetornaDescricaoLivre(const QString& Codempresa, const QString& Tipopedido,
                                                const QString& Codpedido, const QString& Codprod, int Id_Item)
 {

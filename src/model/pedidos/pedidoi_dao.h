@@ -55,6 +55,12 @@ public:
     // Id_Item of that pre-sale item; 0 when none.
     int RetornaIdItemDAV(const QString& Codempresa, const QString& Codpedido, const QString& Codprod,
                          const QString& Codgrade, int Sequencia);
+    // How much of the product and grade the return orders against invoice
+    // NumNF (CODPEDIDODEVOLUCAO) hold in items not cancelled, the voided
+    // orders (FATURADO "X") and the return order CodPedido left out; 0 for
+    // none. Failures are raised again with their text.
+    double QuantidadeDevolvidaNota(const QString& NumNF, const QString& CodProd, const QString& CodPedido,
+                                   const QString& CodGrade);
     QString RetornaDescricaoLivre(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                   const QString& Codprod, int Id_Item);
     // LINHA1 to LINHA3 of PRDNCAD; three empty texts when none.

@@ -47,14 +47,28 @@ TCompprodDaoImpl::TCompprodDaoImpl(TSQLConnection* Conexao)
 {
 }
 
+namespace {
+
+TCondicaoSQL chaveCompprod(const QString& CodProd, const QString& CodEmpresa, const QString& CodGrade)
+{
+    return TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA AND CODGRADE = :CODGRADE"),
+                        {{QStringLiteral("CODPROD"), CodProd},
+                         {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                         {QStringLiteral("CODGRADE"), CodGrade}});
+}
+
+}  // namespace
+
 std::unique_ptr<TCompprod> TCompprodDaoImpl::RetornaCompprod(const QString& CodProd, const QString& CodEmpresa,
                                                              const QString& CodGrade)
 {
-    return Primeiro(TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA"
-                                                " AND CODGRADE = :CODGRADE"),
-                                 {{QStringLiteral("CODPROD"), CodProd},
-                                  {QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                  {QStringLiteral("CODGRADE"), CodGrade}}));
+    return Primeiro(chaveCompprod(CodProd, CodEmpresa, CodGrade));
+}
+
+std::unique_ptr<TCompprod> TCompprodDaoImpl::TravarCompprod(const QString& CodProd, const QString& CodEmpresa,
+                                                            const QString& CodGrade)
+{
+    return PrimeiroTravado(chaveCompprod(CodProd, CodEmpresa, CodGrade));
 }
 
 bool TCompprodDaoImpl::Atualizar(const TCompprod& Compprod)

@@ -27,6 +27,10 @@ public:
     // reach the caller unchanged.
     std::unique_ptr<TCompprod> RetornaCompprod(const QString& CodProd, const QString& CodEmpresa,
                                                const QString& CodGrade);
+    // The same row locked until the caller's transaction ends: a second
+    // station asking for it waits for this one, then fails.
+    std::unique_ptr<TCompprod> TravarCompprod(const QString& CodProd, const QString& CodEmpresa,
+                                              const QString& CodGrade);
     // Writes every column of the row keyed by the object's product, branch
     // and grade; true when the row exists. Raises "Ocorreu um erro ao tentar
     // atualizar os dados da TCompprodDaoImpl.\rMotivo: " and the cause.

@@ -8,6 +8,34 @@
 
 namespace {
 
+TEST(ClientDataSet, LocalizaPorDoisCampos)
+{
+    TClientDataSet d;
+    d.AddField(QStringLiteral("CODPROD"));
+    d.AddField(QStringLiteral("CODLOTE"));
+    d.AddField(QStringLiteral("SALDO"));
+    d.CreateDataSet();
+    d.AppendRecord({QStringLiteral("000001"), QStringLiteral("L1"), 5.0});
+    d.AppendRecord({QStringLiteral("000001"), QStringLiteral("L2"), 7.0});
+    d.AppendRecord({QStringLiteral("000002"), QStringLiteral("L1"), 9.0});
+
+    ASSERT_TRUE(d.Locate(QStringLiteral("codprod;CodLote"), {QStringLiteral("000002"), QStringLiteral("L1")}));
+    EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("SALDO")).AsFloat(), 9.0);
+    EXPECT_FALSE(d.Eof());
+    // No match leaves the cursor where it was; a value must match exactly.
+    EXPECT_FALSE(d.Locate(QStringLiteral("CODPROD;CODLOTE"), {QStringLiteral("000002"), QStringLiteral("L1 ")}));
+    EXPECT_EQ(d.RecNo(), 3);
+    // A row being edited is posted before moving.
+    d.Edit();
+    d.FieldByName(QStringLiteral("SALDO")).SetValue(1.0);
+    ASSERT_TRUE(d.Locate(QStringLiteral("CODPROD;CODLOTE"), {QStringLiteral("000001"), QStringLiteral("L2")}));
+    EXPECT_EQ(d.RecNo(), 2);
+    EXPECT_EQ(d.State(), TClientDataSet::dsBrowse);
+    ASSERT_TRUE(d.Locate(QStringLiteral("CODPROD;CODLOTE"), {QStringLiteral("000002"), QStringLiteral("L1")}));
+    EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("SALDO")).AsFloat(), 1.0);
+    EXPECT_THROW(d.Locate(QStringLiteral("CODPROD"), {QStringLiteral("a"), QStringLiteral("b")}), Exception);
+}
+
 TEST(ClientDataSet, EdicaoCancelamentoEOrdem)
 {
     TClientDataSet d;
