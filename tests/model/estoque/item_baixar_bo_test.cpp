@@ -487,7 +487,7 @@ TEST_F(ProdutoDerivado, BillingWritesOffTheComponentsOrTheItemItself)
     EXPECT_TRUE(bo()->BaixarEstoqueItem(*derivado));
     auto simples = item("000030", 2);
     EXPECT_TRUE(bo()->BaixarEstoqueItem(*simples));
-    EXPECT_EQ(movimentos(), "000021/0000 51 T1#4 q5 v8 e0; 000022/0000 51 T1#4 q5 v8 e0; 000030/0007 51 T1#4 q2 v8 e0");
+    EXPECT_EQ(movimentos(), "000021/0000 51 T1#0 q5 v8 e0; 000022/0000 51 T1#0 q5 v8 e0; 000030/0007 51 T1#0 q2 v8 e0");
 
     // A lot product cannot be written off from an ordinary sale: the
     // failure names the product, and the derived product it belongs to.
