@@ -9,6 +9,8 @@
 #include "core/sessao/sessao_atual.h"
 #include "model/estoque/cancela_fatur.h"
 #include "model/estoque/data_movimento_estoque.h"
+#include "model/estoque/estoque_bo.h"
+#include "model/estoque/estoque_grade.h"
 #include "model/estoque/item_baixar_dao.h"
 #include "model/estoque/mvgeral_dao.h"
 #include "model/estoque/procedures_bd.h"
@@ -21,6 +23,7 @@
 #include "model/produto/compprod_dao.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
+#include "params/cdoperc.h"
 #include "params/parafat.h"
 #include "params/parametros_bo.h"
 
@@ -46,6 +49,15 @@ const TPedidoc& cabecalhoDoComponente(const TItem& Item)
     if (!Item.GetVenda() || !Item.GetVenda()->vCabecalho)
         throw Exception(QStringLiteral("O item não pertence a uma venda."));
     return *Item.GetVenda()->vCabecalho;
+}
+
+// A failure of a stock action on an item that is not split into
+// components: the action's opening phrase, the product and the cause.
+[[noreturn]] void falhaItemBaixar(const QString& Abertura, const QString& CodProd, const std::exception& e)
+{
+    db::RelancarComMensagem(Abertura + entreAspasItemBaixar(CodProd) + QStringLiteral(".\r\nMotivo: \r\n") +
+                                MensagemDe(e),
+                            e);
 }
 
 }  // namespace
@@ -168,6 +180,16 @@ double TItemBaixarBO::RetornaEstoqueDisponivel(const QString& CodProdBase)
     return linha ? linha->GetEstoque() - linha->GetQuantbloqueada() : 0;
 }
 
+std::unique_ptr<TEstoqueGrade> TItemBaixarBO::RetornaEstoqueGrade(const QString& CodProdBase)
+{
+    auto linha = RetornaEstoqueProdutoBase(CodProdBase);
+    if (!linha)
+        return nullptr;
+    auto grades = std::make_shared<TColCompprod>();
+    grades->Adicionar(linha.release());
+    return std::make_unique<TEstoqueGrade>(std::shared_ptr<const TListaDe<TCompprod>>(std::move(grades)));
+}
+
 bool TItemBaixarBO::TemProdutoBaixa(const TItem& Item)
 {
     return Item.GetProduto() && !Item.GetProduto()->GetCodprodbaixa().trimmed().isEmpty();
@@ -222,6 +244,162 @@ bool TItemBaixarBO::ParaCadaComponente(TItem& Item, const QString& Falha, const 
         }
     }
     return feito;
+}
+
+bool TItemBaixarBO::temComponentes(const TItem& Item)
+{
+    return RetornaDao().Existe(condicaoItemBaixar("CODPRODBASE", TProduto::CodprodDe(Item.GetProduto().get())));
+}
+
+std::shared_ptr<TProduto> TItemBaixarBO::produtoBaixa(const TItem& Item)
+{
+    if (!TemProdutoBaixa(Item))
+        return nullptr;
+    return std::shared_ptr<TProduto>(
+        TProdutoDaoImpl(conexao_).RetornaProduto(Item.GetProduto()->GetCodprodbaixa(), {}, false, true));
+}
+
+TEstoqueBO& TItemBaixarBO::estoque()
+{
+    return *TEstoqueBO::getInstancia(conexao_);
+}
+
+bool TItemBaixarBO::BaixarEstoqueItem(TItem& Item)
+{
+    if (temComponentes(Item))
+        return ParaCadaComponente(
+            Item, QStringLiteral("Falha ao baixar o estoque do produto "),
+            [this](TItem& Copia, const TItemBaixar& c) { return BaixarEstoqueComponente(Copia, c); });
+    try {
+        estoque().BaixarEstoqueItem(Item);
+    } catch (const std::exception& e) {
+        falhaItemBaixar(QStringLiteral("Falha ao baixar o estoque do produto "),
+                        TProduto::CodprodDe(Item.GetProduto().get()), e);
+    }
+    return true;
+}
+
+bool TItemBaixarBO::BaixarEstoqueComponente(TItem& Copia, const TItemBaixar& Componente)
+{
+    Q_UNUSED(Componente);
+    estoque().BaixarEstoqueItem(Copia);
+    return true;
+}
+
+bool TItemBaixarBO::GravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
+                                 const QString& Dt_Movimento, const QString& TipoAgente, const QString& CodigoAgente,
+                                 const QString& TipoMov, const QString& Documento, double Quantidade,
+                                 double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString& Turno,
+                                 const QString& UnidadeSaida, const QString& Converter_Quant_Preco,
+                                 const QString& Baixar_Outro_Produto)
+{
+    try {
+        TEstoqueBO::GravaMvGeral(CodEmpresa, CodProd, CodGrade, Dt_Movimento, TipoAgente, CodigoAgente, TipoMov,
+                                 Documento, Quantidade, PrecoCusto, PrecoVenda, PrecoEntrada, Turno, UnidadeSaida,
+                                 Converter_Quant_Preco, Baixar_Outro_Produto);
+    } catch (const std::exception& e) {
+        falhaItemBaixar(QStringLiteral("Falha ao baixar o estoque do produto "), CodProd, e);
+    }
+    return true;
+}
+
+bool TItemBaixarBO::ReservarComponentes(TItem& Item)
+{
+    return ParaCadaComponente(Item, QStringLiteral("Falha ao reservar o estoque do produto "),
+                              [this](TItem& Copia, const TItemBaixar& c) { return ReservarComponente(Copia, c); });
+}
+
+bool TItemBaixarBO::ReservarComponente(TItem& Copia, const TItemBaixar& Componente)
+{
+    Q_UNUSED(Componente);
+    estoque().ReservarItem(Copia, false, true, false);
+    return true;
+}
+
+bool TItemBaixarBO::RefazerReservaItem(TItem& Item)
+{
+    return ExcluirReservaItem(Item) && ReservarComponentes(Item);
+}
+
+bool TItemBaixarBO::ExcluirReservaItem(TItem& Item)
+{
+    if (temComponentes(Item))
+        return ParaCadaComponente(
+            Item, QStringLiteral("Falha ao deletar a reserva do produto "),
+            [this](TItem& Copia, const TItemBaixar& c) { return ExcluirReservaComponente(Copia, c); });
+    try {
+        // The reservation of a product that writes its stock off from
+        // another lives on that other one.
+        const auto base = produtoBaixa(Item);
+        if (base && estoque().ExisteReservaProdutoBase(&Item, base))
+            return estoque().ExcluirReservaProdutoBase(&Item, base);
+        estoque().ExcluirReservaItem(Item, false, false, false);
+    } catch (const std::exception& e) {
+        falhaItemBaixar(QStringLiteral("Falha ao deletar a reserva do produto "),
+                        TProduto::CodprodDe(Item.GetProduto().get()), e);
+    }
+    return true;
+}
+
+bool TItemBaixarBO::ExcluirReservaComponente(TItem& Copia, const TItemBaixar& Componente)
+{
+    Q_UNUSED(Componente);
+    estoque().ExcluirReservaItem(Copia, false, false, false);
+    return true;
+}
+
+bool TItemBaixarBO::ExcluirReservasVenda(TVenda& Venda)
+{
+    if (!Venda.vExcluiPrevendaGravada) {
+        const auto operacao = Venda.vCabecalho
+                                  ? TCdopercDaoImpl(conexao_).BuscaPorCodigo(Venda.vCabecalho->GetCodoper())
+                                  : nullptr;
+        if (!operacao || operacao->GetAtualest() != QLatin1String("S"))
+            return false;
+    }
+    if (Venda.vItens)
+        for (const auto& item : Venda.vItens->Itens())
+            if (item->GetStatus() != tsCancelado)
+                ExcluirReservaItem(*item);
+    try {
+        estoque().ExcluirReservasVenda(Venda);
+    } catch (const std::exception& e) {
+        db::RelancarComMensagem(QStringLiteral("Falha ao deletar a reserva.\r\nMotivo: \r\n") + MensagemDe(e), e);
+    }
+    return true;
+}
+
+bool TItemBaixarBO::LiberarReservasVenda(TVenda& Venda)
+{
+    if (Venda.vItens)
+        for (const auto& item : Venda.vItens->Itens()) {
+            const bool reservado = temComponentes(*item)
+                                       ? ExisteReservaComponentes(*item)
+                                       : estoque().ExisteReservaItem(*item, false, false) ||
+                                             ExisteReservaProdutoBaixa(*item);
+            if (reservado)
+                return false;
+        }
+    return Venda.vReservasC && ExcluirReservasVenda(Venda);
+}
+
+bool TItemBaixarBO::ExisteReservaComponentes(TItem& Item)
+{
+    return ParaCadaComponente(
+        Item, QStringLiteral("Falha ao verificar se existe reserva para o produto "),
+        [this](TItem& Copia, const TItemBaixar& c) { return ExisteReservaComponente(Copia, c); });
+}
+
+bool TItemBaixarBO::ExisteReservaComponente(TItem& Copia, const TItemBaixar& Componente)
+{
+    Q_UNUSED(Componente);
+    return estoque().ExisteReservaItem(Copia, false, false);
+}
+
+bool TItemBaixarBO::ExisteReservaProdutoBaixa(TItem& Item)
+{
+    const auto base = produtoBaixa(Item);
+    return base && estoque().ExisteReservaProdutoBase(&Item, base);
 }
 
 bool TItemBaixarBO::EntrarEstoqueComponentes(TItem& Item)

@@ -10,9 +10,13 @@
 class ICancelaFatur;
 class TColItens;
 class TCompprod;
+class TEstoqueBO;
+class TEstoqueGrade;
 class TItem;
 class TItemBaixarDAO;
+class TProduto;
 class TSQLConnection;
+class TVenda;
 
 // A line of an exchange whose product comes back into stock: the product
 // and unit of the line, how much came back, what it was worth and the
@@ -89,6 +93,9 @@ public:
     std::unique_ptr<TCompprod> RetornaEstoqueProdutoBase(const QString& CodProdBase);
     // Estoque − QuantBloqueada of that row; 0 without components.
     double RetornaEstoqueDisponivel(const QString& CodProdBase);
+    // That row as a grade stock view (which keeps it), or nullptr without
+    // components.
+    std::unique_ptr<TEstoqueGrade> RetornaEstoqueGrade(const QString& CodProdBase);
     // The item's product, or the product of that code, writes its stock off
     // from another (a non-blank CODPRODBAIXA).
     bool TemProdutoBaixa(const TItem& Item);
@@ -103,6 +110,50 @@ public:
     // over, so the shares add up to the item's quantity. A failure of the
     // action is raised with the opening phrase Falha (see the class).
     bool ParaCadaComponente(TItem& Item, const QString& Falha, const TAcaoComponente& Acao);
+
+    // Writes the item's stock off: on each component of a derived product,
+    // else on the item itself. Raises "Falha ao baixar o estoque do produto
+    // " + the code in double quotes + ".\r\nMotivo: \r\n" + the cause.
+    bool BaixarEstoqueItem(TItem& Item);
+    bool BaixarEstoqueComponente(TItem& Copia, const TItemBaixar& Componente);
+    // One stock movement of an invoice item, through the stock business
+    // object; a failure is raised as BaixarEstoqueItem raises it.
+    bool GravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
+                      const QString& Dt_Movimento, const QString& TipoAgente, const QString& CodigoAgente,
+                      const QString& TipoMov, const QString& Documento, double Quantidade, double PrecoCusto,
+                      double PrecoVenda, double PrecoEntrada, const QString& Turno, const QString& UnidadeSaida,
+                      const QString& Converter_Quant_Preco, const QString& Baixar_Outro_Produto);
+
+    // --- Reservations of an item and of a sale ------------------------------
+
+    // Reserves each component's share (grade, then its lots or serials).
+    bool ReservarComponentes(TItem& Item);
+    bool ReservarComponente(TItem& Copia, const TItemBaixar& Componente);
+    // Removes the item's reservation and, when that was done, reserves its
+    // components again.
+    bool RefazerReservaItem(TItem& Item);
+    // Removes the reservations of the components of a derived product; of
+    // the product it writes its stock off from, when that one holds the
+    // reservation; else the item's own. Raises "Falha ao deletar a reserva
+    // do produto " + the code in double quotes + ".\r\nMotivo: \r\n" + the
+    // cause.
+    bool ExcluirReservaItem(TItem& Item);
+    bool ExcluirReservaComponente(TItem& Copia, const TItemBaixar& Componente);
+    // Removes the reservation of every item not cancelled and the sale's
+    // reservation header; nothing (false) when the sale is not a stored
+    // pre-sale being deleted and its operation does not move stock. Raises
+    // "Falha ao deletar a reserva.\r\nMotivo: \r\n" + the cause.
+    bool ExcluirReservasVenda(TVenda& Venda);
+    // Removes the sale's reservations once none of its items holds any
+    // (components, the item itself or the product it writes its stock off
+    // from); false, changing nothing, while one does or without a header.
+    bool LiberarReservasVenda(TVenda& Venda);
+    // Whether the last component of the item holds a reservation.
+    bool ExisteReservaComponentes(TItem& Item);
+    bool ExisteReservaComponente(TItem& Copia, const TItemBaixar& Componente);
+    // The product the item writes its stock off from exists and a copy of
+    // the item on it holds a reservation.
+    bool ExisteReservaProdutoBaixa(TItem& Item);
 
     // Stock entry of each component (kind "06", the order's client and
     // code); an item of a product without components is left alone.
@@ -150,6 +201,10 @@ public:
 private:
     explicit TItemBaixarBO(TSQLConnection* Conexao);
     QString filialDoCusto();
+    // The item's product has components (its code as stored on the item).
+    bool temComponentes(const TItem& Item);
+    std::shared_ptr<TProduto> produtoBaixa(const TItem& Item);
+    TEstoqueBO& estoque();
 
     TSQLConnection* conexao_;
     std::unique_ptr<TItemBaixarDAO> dao_;

@@ -4,6 +4,8 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/cancela_fatur.h"
+#include "model/estoque/estoque_bo.h"
+#include "model/estoque/estoque_grade.h"
 #include "model/estoque/item_baixar_bo.h"
 #include "model/estoque/mvgeral.h"
 #include "model/estoque/mvgeral_dao.h"
@@ -13,6 +15,7 @@
 #include "model/pedidos/venda.h"
 #include "model/produto/compprod.h"
 #include "model/produto/produto.h"
+#include "model/produto/produto_dao.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"
@@ -41,6 +44,7 @@ protected:
     void SetUp() override
     {
         TSessao::getInstancia()->DefineFilial("01");
+        TSessao::getInstancia()->DefineUsuario("ADMIN");
         TSessao::getInstancia()->DefineDataMovimento(QDateTime(QDate(2026, 3, 10), QTime()));
         for (const char* p : {"000010", "000011", "000012", "000013", "000020", "000021", "000022", "000030"})
             banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, UNIDADESAIDA) VALUES ('%1', 'UN')").arg(p));
@@ -61,10 +65,15 @@ protected:
         venda.vCabecalho->SetTipopedido("51");
         venda.vCabecalho->SetCodpedido("T1");
         venda.vCabecalho->SetCodcliente("0001");
+        venda.vCabecalho->SetCodoper("001");
+        venda.vCabecalho->SetUsuario("ADMIN");
+        venda.vCabecalho->SetDatapedido(QDateTime(QDate(2026, 3, 10), QTime()));
+        venda.vItens = std::make_shared<TColItens>(&venda);
     }
     void TearDown() override
     {
         TItemBaixarBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
         TItemBaixarBO::DefinirCancelaFatur({});
         TSessao::destruirInstancia();
     }
@@ -100,6 +109,7 @@ protected:
         i->SetDesconto(Desconto);
         i->SetUnidade("UN");
         i->SetIdItem(4);
+        i->SetSequencial(4);
         return i;
     }
 
@@ -121,6 +131,21 @@ protected:
         }
         return linhas.join("; ").toStdString();
     }
+
+    // Reserved rows read back: product/grade quantity, and what the grade
+    // row of the product shows blocked.
+    std::string reservas()
+    {
+        return banco
+            .valor("SELECT LIST(L, '; ') FROM (SELECT TRIM(I.CODPROD) || '/' || TRIM(I.CODGRADE) || ' q' || "
+                   "CAST(I.QUANTIDADE AS NUMERIC(9, 2)) || ' b' || CAST(C.QUANTBLOQUEADA AS NUMERIC(9, 2)) AS L "
+                   "FROM RESERVASI I LEFT JOIN COMPPROD C ON C.CODPROD = I.CODPROD AND C.CODEMPRESA = '01' "
+                   "AND C.CODGRADE = I.CODGRADE ORDER BY I.CODPROD)")
+            .toString()
+            .toStdString();
+    }
+    int cabecalhos() { return banco.valor("SELECT COUNT(*) FROM RESERVASC").toInt(); }
+    TEstoqueBO& estoque() { return *TEstoqueBO::getInstancia(TConexao::getInstancia()->GetConexao()); }
 
     ConexaoDosParametros parametros;
     TVenda venda;
@@ -239,8 +264,17 @@ TEST_F(ProdutoDerivado, StockOfADerivedProductFollowsItsScarcestComponent)
         EXPECT_NEAR(linha->GetEstoque(), c.estoque, 1e-9);
         EXPECT_NEAR(linha->GetQuantbloqueada(), c.bloqueada, 1e-9);
         EXPECT_NEAR(bo()->RetornaEstoqueDisponivel(c.base), c.estoque - c.bloqueada, 1e-9);
+        // The same row, as the grade view the sale screens show.
+        const auto grade = bo()->RetornaEstoqueGrade(c.base);
+        ASSERT_TRUE(grade);
+        ASSERT_EQ(grade->Count(), 1);
+        EXPECT_EQ(grade->Codigo(0), "0000");
+        EXPECT_EQ(grade->Descricao(0), QString::fromUtf8("GRADE PADRÃO"));
+        EXPECT_NEAR(grade->QuantidadeEstoque(0), c.estoque, 1e-9);
+        EXPECT_NEAR(grade->QuantidadeDisponivel(0), c.estoque - c.bloqueada, 1e-9);
     }
     EXPECT_EQ(bo()->RetornaEstoqueProdutoBase("000030"), nullptr);
+    EXPECT_EQ(bo()->RetornaEstoqueGrade("000030"), nullptr);
     EXPECT_EQ(bo()->RetornaEstoqueDisponivel("000030"), 0);
 
     // One component with 30 at 50 % gives 60.
@@ -356,6 +390,117 @@ TEST_F(ProdutoDerivado, CostsFlowFromComponentsToDerivedProducts)
     banco.executar("UPDATE PARAFAT SET PRECOCUSTOINT = 'S'");
     EXPECT_TRUE(bo()->AtualizarCustoProdutosBaixa("000011", 14));
     EXPECT_DOUBLE_EQ(custo("000030", "02"), 14);
+}
+
+TEST_F(ProdutoDerivado, ADerivedProductIsReservedOnItsComponents)
+{
+    compprod("000021", 20, 0);
+    compprod("000022", 20, 0);
+    compprod("000030", 20, 0);
+    banco.executar("UPDATE CDOPERC SET ATUALEST = 'S'");
+    auto derivado = item("000020", 10);
+    auto simples = item("000030", 3);
+    venda.vItens->Adiciona(derivado);
+    venda.vItens->Adiciona(simples);
+
+    EXPECT_TRUE(bo()->ReservarComponentes(*derivado));
+    EXPECT_TRUE(bo()->ReservarComponentes(*simples));  // no components: nothing reserved
+    EXPECT_EQ(reservas(), "000021/0000 q5.00 b5.00; 000022/0000 q5.00 b5.00");
+    EXPECT_TRUE(bo()->ExisteReservaComponentes(*derivado));
+
+    // A new quantity: the reservation is taken back and made again.
+    derivado->SetQuantidade(4);
+    EXPECT_TRUE(bo()->RefazerReservaItem(*derivado));
+    EXPECT_EQ(reservas(), "000021/0000 q2.00 b2.00; 000022/0000 q2.00 b2.00");
+
+    // While any item holds a reservation the sale's reservations stay.
+    estoque().ReservarItem(*simples, false, true, false);
+    EXPECT_FALSE(bo()->LiberarReservasVenda(venda));
+    EXPECT_TRUE(bo()->ExcluirReservaItem(*derivado));
+    EXPECT_FALSE(bo()->ExisteReservaComponentes(*derivado));
+    EXPECT_FALSE(bo()->LiberarReservasVenda(venda));
+    EXPECT_EQ(reservas(), "000030/0000 q3.00 b3.00");
+    EXPECT_EQ(cabecalhos(), 1);
+
+    EXPECT_TRUE(bo()->ExcluirReservaItem(*simples));
+    EXPECT_EQ(reservas(), "");
+    EXPECT_TRUE(bo()->LiberarReservasVenda(venda));
+    EXPECT_EQ(cabecalhos(), 0);
+    EXPECT_EQ(banco.valor("SELECT SUM(QUANTBLOQUEADA) FROM COMPPROD").toDouble(), 0);
+}
+
+TEST_F(ProdutoDerivado, ASaleDropsItsReservationsOnlyWhenItMovesStockOrIsDeleted)
+{
+    compprod("000021", 20, 0);
+    compprod("000022", 20, 0);
+    const struct {
+        const char* atualizaEstoque;
+        bool excluindo;
+        bool feito;
+    } casos[] = {{"N", false, false}, {"N", true, true}, {"S", false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.atualizaEstoque + std::to_string(c.excluindo));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET ATUALEST = '%1'").arg(c.atualizaEstoque));
+        venda.vExcluiPrevendaGravada = c.excluindo;
+        venda.vItens = std::make_shared<TColItens>(&venda);
+        auto derivado = item("000020", 10);
+        venda.vItens->Adiciona(derivado);
+        ASSERT_TRUE(bo()->ReservarComponentes(*derivado));
+
+        EXPECT_EQ(bo()->ExcluirReservasVenda(venda), c.feito);
+        EXPECT_EQ(reservas(), c.feito ? "" : "000021/0000 q5.00 b5.00; 000022/0000 q5.00 b5.00");
+        EXPECT_EQ(cabecalhos(), c.feito ? 0 : 1);
+        EXPECT_EQ(venda.vReservasC == nullptr, c.feito);
+        banco.executar("DELETE FROM RESERVASC");
+        venda.vReservasC.reset();
+    }
+}
+
+TEST_F(ProdutoDerivado, AProductWritingOffAnotherHoldsItsReservationThere)
+{
+    compprod("000011", 10, 0);
+    banco.executar("UPDATE PRODUTO SET CODPRODBAIXA = '000011' WHERE CODPROD = '000030'");
+    auto i = item("000030", 2);
+    i->GetProduto()->SetCodprodbaixa("000011");
+    venda.vItens->Adiciona(i);
+    EXPECT_FALSE(bo()->ExisteReservaProdutoBaixa(*i));
+
+    auto base = std::shared_ptr<TProduto>(TProdutoDaoImpl(TConexao::getInstancia()->GetConexao())
+                                              .RetornaProduto("000011", {}, false, true));
+    ASSERT_TRUE(estoque().ReservarProdutoBase(i.get(), false, base, true, false));
+    EXPECT_EQ(reservas(), "000011/0000 q2.00 b2.00");
+    EXPECT_TRUE(bo()->ExisteReservaProdutoBaixa(*i));
+    EXPECT_FALSE(bo()->LiberarReservasVenda(venda));
+
+    EXPECT_TRUE(bo()->ExcluirReservaItem(*i));
+    EXPECT_EQ(reservas(), "");
+    EXPECT_FALSE(bo()->ExisteReservaProdutoBaixa(*i));
+
+    // A product it writes off from that is not registered holds nothing.
+    i->GetProduto()->SetCodprodbaixa("000099");
+    EXPECT_FALSE(bo()->ExisteReservaProdutoBaixa(*i));
+}
+
+TEST_F(ProdutoDerivado, BillingWritesOffTheComponentsOrTheItemItself)
+{
+    auto derivado = item("000020", 10);
+    EXPECT_TRUE(bo()->BaixarEstoqueItem(*derivado));
+    auto simples = item("000030", 2);
+    EXPECT_TRUE(bo()->BaixarEstoqueItem(*simples));
+    EXPECT_EQ(movimentos(), "000021/0000 51 T1#0 q5 v8 e0; 000022/0000 51 T1#0 q5 v8 e0; 000030/0007 51 T1#0 q2 v8 e0");
+
+    // A lot product cannot be written off from an ordinary sale: the
+    // failure names the product, and the derived product it belongs to.
+    banco.executar("UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000022'");
+    const QString lote = QString::fromUtf8("Esta rotina não suporta baixa de estoque de produtos com lote.");
+    EXPECT_EQ(falha([&] { bo()->BaixarEstoqueItem(*derivado); }),
+              QString::fromUtf8("Falha ao baixar o estoque do produto \"000022\", contido na subdivisão do produto "
+                                "\"000020\".\r\nMotivo: \r\n") +
+                  lote);
+    simples->GetProduto()->SetControlelote("S");
+    simples->GetProduto()->AtualizarTipoEstoque();
+    EXPECT_EQ(falha([&] { bo()->BaixarEstoqueItem(*simples); }),
+              QString::fromUtf8("Falha ao baixar o estoque do produto \"000030\".\r\nMotivo: \r\n") + lote);
 }
 
 }  // namespace
