@@ -68,6 +68,15 @@ const TPedidoc* cabecalho(const TItem& Item)
     return venda ? venda->vCabecalho.get() : nullptr;
 }
 
+// The line a sale item's grade reservation is kept under: the item id on a
+// DAV, else the item's sequence in the order. Writing, finding and deleting
+// the reservation all go by this one number, or an item whose two numbers
+// differ would not find the reservation it holds.
+int sequenciaReserva(const TItem& Item, const TPedidoc* Cabecalho)
+{
+    return Cabecalho && !Cabecalho->GetId_davpv().trimmed().isEmpty() ? Item.GetIdItem() : Item.GetSequencial();
+}
+
 QString codprod(const TItem& Item)
 {
     return Item.GetProduto() ? Item.GetProduto()->GetCodprod() : QString();
@@ -461,7 +470,7 @@ std::unique_ptr<TReservasi> TEstoqueBO::PrepararItemReserva(const TItem& Item)
     }
     r->SetQuantidade(quantidade);
     r->SetPreco(Item.GetPrecoVenda());
-    r->SetSequencia(c && !c->GetId_davpv().trimmed().isEmpty() ? Item.GetIdItem() : Item.GetSequencial());
+    r->SetSequencia(sequenciaReserva(Item, c));
     const bool loteOuSerie = produto
         && (produto->GetControlelote() == QLatin1String("S") || produto->GetControleserie() == QLatin1String("S"));
     QString grade = kGradeZero;
@@ -837,7 +846,7 @@ bool TEstoqueBO::ExisteReservaGrade(const TItem& Item, bool SemItem)
     if (grade.isEmpty())
         grade = kGradeZero;
     return TReservasiDaoImpl(conexao_).ExisteItemGrade(venda->vReservasC->GetCodreserva(), codprod(Item), grade,
-                                                       QString(), SemItem ? 0 : Item.GetIdItem());
+                                                       QString(), SemItem ? 0 : sequenciaReserva(Item, cabecalho(Item)));
 }
 
 // ---------------------------------------------------------------- base products

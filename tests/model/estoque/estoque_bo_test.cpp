@@ -183,6 +183,13 @@ TEST_F(EstoqueBO, TrocaDeGradeDeixaUmaReservaEUnidadeComFatorReservaMultiplicado
               "000010 -CAMISA / Grade 0002-VERDE.");
     EXPECT_EQ(reservas(), "000010/0002=3@1");
 
+    // An order item whose sequence differs from its id still finds the
+    // reservation it holds, so its header is not cleaned under it.
+    camisa->SetIdItem(7);
+    EXPECT_TRUE(bo->ExisteReservaItem(*camisa, false, false));
+    bo->LimparCabecalhoReserva(*venda, false);
+    EXPECT_EQ(reservas(), "000010/0002=3@1");
+
     // Headers whose items hold nothing are cleaned, the object stays.
     bo->ExcluirReservaItem(*camisa, false, true, false);
     bo->LimparCabecalhoReserva(*venda, false);
