@@ -31,3 +31,8 @@ QString MensagemDe(const std::exception& e)
         return m->Message();
     return QString::fromUtf8(e.what());
 }
+
+void ErroIndiceLista(int Indice)
+{
+    throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
+}

@@ -34,3 +34,7 @@ class Exception : public EMovanta {
 public:
     using EMovanta::EMovanta;
 };
+
+// The lists' index error, raised when an element outside 0..Count()-1 is
+// asked for: "List index out of bounds (n)".
+[[noreturn]] void ErroIndiceLista(int Indice);

@@ -25,7 +25,7 @@ protected:
     const auto& Elemento(int Indice) const
     {
         if (Indice < 0 || Indice >= Count())
-            throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
+            ErroIndiceLista(Indice);
         return *lista_->GetItem(Indice);
     }
 

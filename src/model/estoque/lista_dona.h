@@ -31,7 +31,7 @@ protected:
     T* Entrada(int Indice) const
     {
         if (Indice < 0 || Indice >= itens_.size())
-            throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
+            ErroIndiceLista(Indice);
         return itens_.at(Indice);
     }
     // The first entry whose code (read by Codigo) is exactly CodigoProcurado,

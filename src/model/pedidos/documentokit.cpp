@@ -10,7 +10,7 @@ TDocumentokit* TColDocumentokit::GetItem(int Indice) const
 void TColDocumentokit::Remove(int Indice)
 {
     if (Indice < 0 || Indice >= Count())
-        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
+        ErroIndiceLista(Indice);
     Remover(Indice);
 }
 

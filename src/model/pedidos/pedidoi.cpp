@@ -35,7 +35,7 @@ TPedidoi* TColPedidoi::GetItem(int Indice) const
     if (Count() == 0)
         return nullptr;
     if (Indice < 0 || Indice >= Count())
-        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
+        ErroIndiceLista(Indice);
     return TListaDe<TPedidoi>::GetItem(Indice);
 }
 
