@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "core/db/objeto_rtti.h"
 
 #include <QMetaType>
 #include <QString>
@@ -12,3 +13,5 @@ class TCst_cfop {
     MOVANTA_COLUNA(QString, Codtribut, {})
     MOVANTA_COLUNA(QString, Cfop, {})
 };
+
+using TColCst_cfop = TListaDe<TCst_cfop>;

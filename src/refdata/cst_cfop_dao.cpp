@@ -1,12 +1,22 @@
 #include "refdata/cst_cfop_dao.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/negocio/vinculos_cst_cfop.h"
 
 TCst_cfopDao::TCst_cfopDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("CST_CFOP"), {QStringLiteral("CODTRIBUT"), QStringLiteral("CFOP")})
 {
+}
+
+std::unique_ptr<TColCst_cfop> TCst_cfopDao::Lista(const TCondicaoSQL& Filtro)
+{
+    auto lista = std::make_unique<TColCst_cfop>(true);
+    if (Acrescentar(*lista, Filtro) == 0)
+        return nullptr;
+    return lista;
 }
 
 std::unique_ptr<TCst_cfop> TCst_cfopDao::Busca(const QString& CST, const QString& CFOP)
@@ -24,6 +34,26 @@ bool TCst_cfopDao::Insere(const TCst_cfop& Linha)
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TCst_cfopDao.\rMotivo: ")
                         + MensagemDe(e));
+    }
+}
+
+void TCst_cfopDao::RetornaCfop(const QString& CST, const QString& ParCfop, QString& CFOP)
+{
+    CFOP.clear();
+    QStringList vinculados;
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT CST_CFOP.CFOP, CFOP.DESCRICAO FROM CST_CFOP\n"
+                                           "INNER JOIN CFOP ON CFOP.CFOP = CST_CFOP.CFOP\n"
+                                           "WHERE CST_CFOP.CODTRIBUT = :PCODTRIBUT"),
+                            TCondicaoSQL({}, {{QStringLiteral("PCODTRIBUT"), CST}}));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        vinculados << q.FieldByName(QStringLiteral("CFOP")).AsString();
+    q.Close();
+    for (const QString& candidato : {ParCfop.mid(0, 4), ParCfop.mid(5, 4)}) {
+        if (!candidato.isEmpty() && vinculados.contains(candidato)) {
+            CFOP = candidato;
+            return;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/falha.h"
+#include "support/sessao_teste.h"
 
 #include <QWidget>
 #include <gmock/gmock.h>
@@ -15,22 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-// The login session as the shared routines see it: a branch logged in.
-class SessaoDeTeste : public ISessaoAtual {
-public:
-    explicit SessaoDeTeste(QString filial) : filial_(std::move(filial)) { sessaoAtual::registrar(this); }
-    ~SessaoDeTeste() override { sessaoAtual::registrar(nullptr); }
-    QString CodigoFilial() override { return filial_; }
-    QString CnpjFilial() override { return {}; }
-    QString NomeFilial() override { return {}; }
-    QString NomeUsuario() override { return QStringLiteral("JOAO"); }
-    int NivelAcesso(const QString&) override { return 0; }
-    QString NomeComputador() override { return QStringLiteral("CAIXA01"); }
-
-private:
-    QString filial_;
-};
 
 class FuncoesNFe : public TesteComBanco {
 protected:

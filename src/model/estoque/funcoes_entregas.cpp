@@ -7,6 +7,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
+#include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
@@ -387,32 +388,9 @@ QVariant PBuscaCampoTabela(const QString& Tabela, const QString& CampoRetorno, c
 
 QString PRetornaTipoCampo(const QString& Tabela, const QString& Campo, TCustomConnection* Conexao)
 {
-    TSQLQuery q(conexaoDe(Conexao));
-    q.SQL() << QStringLiteral("SELECT F.RDB$FIELD_TYPE AS TIPO FROM RDB$RELATION_FIELDS R "
-                              "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
-                              "WHERE R.RDB$RELATION_NAME = :PTABELA AND R.RDB$FIELD_NAME = :PCAMPO");
-    q.ParamByName(QStringLiteral("PTABELA")).SetAsString(Tabela.trimmed().toUpper());
-    q.ParamByName(QStringLiteral("PCAMPO")).SetAsString(Campo.trimmed().toUpper());
-    q.Open();
-    if (q.IsEmpty())
-        return {};
-    switch (q.FieldByName(QStringLiteral("TIPO")).AsInteger()) {
-    case 261: return QStringLiteral("BLOB");
-    case 14: return QStringLiteral("CHAR");
-    case 40: return QStringLiteral("CSTRING");
-    case 11: return QStringLiteral("D_FLOAT");
-    case 27: return QStringLiteral("DOUBLE");
-    case 10: return QStringLiteral("FLOAT");
-    case 16: return QStringLiteral("INT64");
-    case 8: return QStringLiteral("INTEGER");
-    case 9: return QStringLiteral("QUAD");
-    case 7: return QStringLiteral("SMALLINT");
-    case 12: return QStringLiteral("DATE");
-    case 13: return QStringLiteral("TIME");
-    case 35: return QStringLiteral("TIMESTAMP");
-    case 37: return QStringLiteral("VARCHAR");
-    default: return QStringLiteral("UNKNOWN");
-    }
+    QString tipo;
+    sondasFiscais::PRetornaTipoCampo(conexaoDe(Conexao), Tabela.trimmed(), Campo.trimmed(), tipo);
+    return tipo;
 }
 
 }  // namespace entregas

@@ -1,0 +1,2 @@
+-- The ID of a special tax regime of a branch (REGIMEESPECIAL).
+CREATE SEQUENCE GEN_REGIMEESPECIAL;

@@ -1,0 +1,1 @@
+#include "model/impostos/aliquota_fcp_model.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/csosn_cfop.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/equip_reducao_base_difal.h"

@@ -1,0 +1,1 @@
+#include "refdata/cst_ipi.h"

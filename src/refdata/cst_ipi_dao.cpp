@@ -1,0 +1,34 @@
+#include "refdata/cst_ipi_dao.h"
+
+#include "core/interface/message_util.h"
+#include "core/texto/preenchimento.h"
+
+TCst_ipiDaoImpl::TCst_ipiDaoImpl(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CST_IPI"), {QStringLiteral("CODCSTIPI")})
+{
+}
+
+std::unique_ptr<TColCst_ipi> TCst_ipiDaoImpl::Lista()
+{
+    auto lista = std::make_unique<TColCst_ipi>(true);
+    if (Acrescentar(*lista) == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TCst_ipi> TCst_ipiDaoImpl::Busca(const QString& Codigo)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODCSTIPI = :CODCSTIPI"), {{QStringLiteral("CODCSTIPI"), Codigo}}));
+}
+
+bool FValidaCSTIPI(TCustomConnection* Conexao, QString& Texto, QWidget* Caixa)
+{
+    if (Texto.trimmed().isEmpty())
+        return true;
+    Texto = FStrZero(Texto, 2);
+    if (TCst_ipiDaoImpl(Conexao).Busca(Texto))
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Código de CST IPI não cadastrado."), Caixa);
+    Texto.clear();
+    return false;
+}

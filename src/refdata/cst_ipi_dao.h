@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "refdata/cst_ipi.h"
+
+#include <memory>
+
+class QWidget;
+class TCustomConnection;
+
+// Reads CST_IPI on the connection given (not owned). Absence gives nullptr;
+// database errors reach the caller unchanged.
+class TCst_ipiDaoImpl : public db::TDaoModelo<TCst_ipi> {
+public:
+    explicit TCst_ipiDaoImpl(TCustomConnection* Conexao);
+
+    // Every code, or nullptr when the table is empty.
+    std::unique_ptr<TColCst_ipi> Lista();
+    // The code's row, or nullptr.
+    std::unique_ptr<TCst_ipi> Busca(const QString& Codigo);
+};
+
+// The check of an IPI CST typed in a box, when the box is left: an empty
+// text passes; otherwise the text becomes the code zero-filled to two
+// digits and must be in the IPI CST register, else the warning "Código de
+// CST IPI não cadastrado." is shown (on the box, which takes the focus),
+// the text is emptied and the answer is false.
+bool FValidaCSTIPI(TCustomConnection* Conexao, QString& Texto, QWidget* Caixa = nullptr);

@@ -1,0 +1,1 @@
+#include "refdata/regime_especial.h"

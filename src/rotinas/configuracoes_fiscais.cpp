@@ -1,0 +1,153 @@
+#include "rotinas/configuracoes_fiscais.h"
+
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
+#include "core/esquema/sondas_fiscais.h"
+#include "core/funcoes/funcoes.h"
+#include "core/sessao/sessao_atual.h"
+#include "params/cdoperc.h"
+#include "params/paranf.h"
+#include "params/paranfce.h"
+#include "params/paranfse.h"
+#include "params/parametros_bo.h"
+#include "rotinas/consultas_tributarias.h"
+#include "rotinas/funcoes_nfe.h"
+
+#include <QStringList>
+
+namespace configuracoesFiscais {
+
+namespace {
+
+std::unique_ptr<TCdoperc> operacao(TSQLConnection* Conexao, const QString& CodOper)
+{
+    return TCdopercDaoImpl(Conexao).BuscaPorCodigo(CodOper);
+}
+
+int tipoExportacao(const TCdoperc* Operacao)
+{
+    return Operacao ? Operacao->GetOperacaoexportacao().trimmed().toInt() : 0;
+}
+
+}  // namespace
+
+bool FUtilizaNFe(TSQLConnection* Conexao)
+{
+    return TFuncoesNFe::UtilizaNFe(Conexao);
+}
+
+bool FUtilizaNFCe(TSQLConnection* Conexao)
+{
+    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARANFCE"), QStringLiteral("CODEMPRESA")))
+        return false;
+    const auto paranfce = TParametrosBO::NovaInstancia(Conexao)->BuscaParanfce(sessaoAtual::codigoFilial());
+    return paranfce && !paranfce->GetTipoambiente().isEmpty();
+}
+
+bool FUtilizaNFSe(TSQLConnection* Conexao)
+{
+    return TFuncoesNFe::UtilizaNFSe(Conexao);
+}
+
+bool FUtilizaREDF(TSQLConnection* Conexao)
+{
+    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARANF"), QStringLiteral("UTILIZAREDF")))
+        return false;
+    const auto paranf = TParametrosBO::NovaInstancia(Conexao)->BuscaParanf();
+    QString estado;
+    consultasTributarias::PRetornaEstadoFilial(Conexao, sessaoAtual::codigoFilial(), estado);
+    return paranf && paranf->GetUtilizaredf() == QLatin1String("S") && estado.trimmed() == QLatin1String("SP");
+}
+
+bool FUtilizaIntegracaoG2KA(TSQLConnection* Conexao)
+{
+    const auto paranfse = TParametrosBO::NovaInstancia(Conexao)->BuscaParanfse();
+    if (!paranfse)
+        return false;
+    const QString ambiente = paranfse->GetTipoambiente();
+    if (ambiente.isEmpty() || !QStringLiteral("1,2").contains(ambiente))
+        return false;
+    return paranfse->GetIntegg2ka() == QLatin1String("S") && paranfse->GetUtilizaofflineg2ka() == QLatin1String("S");
+}
+
+bool FPermiteDataReceberRetroativa(TSQLConnection* Conexao)
+{
+    const auto paranf = TParametrosBO::NovaInstancia(Conexao)->BuscaParanf();
+    return paranf && paranf->GetPermitedatareceberretroativa() == QLatin1String("S");
+}
+
+int FOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
+{
+    return tipoExportacao(operacao(Conexao, CodOper).get());
+}
+
+bool FEhOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
+{
+    const auto op = operacao(Conexao, CodOper);
+    return op && op->GetTpoperacao() == QLatin1String("A") && tipoExportacao(op.get()) > 0;
+}
+
+void FFiltroOperacoesUsuario(TSQLConnection* Conexao, QString& Filtro)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Select CodOper From CdOperC_CadUsua Where Usuario = :PUsuario");
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(sessaoAtual::nomeUsuario());
+    q.Open();
+    QStringList codigos;
+    for (; !q.Eof(); q.Next())
+        codigos << db::literalSql(q.FieldByName(QStringLiteral("CODOPER")).AsString());
+    Filtro = codigos.isEmpty() ? QString()
+                               : QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(QLatin1Char(','))
+                                     + QLatin1Char(')');
+}
+
+void PRetornaTextoCertificado(TCustomConnection* Conexao, const QString& CodEmpresa, QString& Texto)
+{
+    if (!sondasFiscais::FExisteTabela(Conexao, QStringLiteral("NFECERT")))
+        return;
+    bool achou = false;
+    try {
+        // This machine's own certificate first; a failure here only means
+        // the branch's first certificate is used.
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral(
+            "Select TextoCertificado From NFeCert Where CodEmpresa = :PCodEmpresa AND SERIALHD = :PSERIALHD");
+        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PSERIALHD")).SetAsString(TFuncoes::RetornarSerialHD());
+        q.Open();
+        if (!q.IsEmpty()) {
+            Texto = q.FieldByName(QStringLiteral("TEXTOCERTIFICADO")).AsString();
+            achou = true;
+        }
+    } catch (const std::exception&) {
+    }
+    if (achou)
+        return;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Select TextoCertificado From NFeCert Where CodEmpresa = :PCodEmpresa Order By 1");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.Open();
+    Texto = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("TEXTOCERTIFICADO")).AsString();
+}
+
+void PRetornaUFContingenciaSVC(const QString& CodEmpresa, TCustomConnection* Conexao, QString& UF)
+{
+    UF.clear();
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Select Filiais.Estado from Filiais Where Filiais.CodEmpresa = :PCodEmpresa");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const QString estado = q.FieldByName(QStringLiteral("ESTADO")).AsString();
+    if (estado.isEmpty())
+        return;
+    if (QStringLiteral("AC|AL|AP|DF|ES|MG|PB|RJ|RN|RO|RR|RS|SC|SE|SP|TO").contains(estado))
+        UF = QStringLiteral("VA");
+    else if (QStringLiteral("AM|BA|CE|GO|MA|MS|MT|PA|PE|PI|PR").contains(estado))
+        UF = QStringLiteral("VR");
+}
+
+}  // namespace configuracoesFiscais
