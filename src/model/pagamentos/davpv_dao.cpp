@@ -227,6 +227,23 @@ QStringList chaveDavpv(std::initializer_list<const char*> Colunas)
     return chave;
 }
 
+// The card administrator or covenant of each row of a list read: the
+// register's object when it holds the row's trimmed code, else one holding
+// only that code.
+template <class L, class R>
+void completarCartcons(TCadastrosDavpv& Cadastros, L& Lista, QString (R::*Codigo)() const,
+                       void (R::*Objeto)(std::shared_ptr<TCartcon>), void (R::*SoCodigo)(const QString&))
+{
+    Cadastros.NovaLeitura();
+    for (R* linha : Lista.Itens()) {
+        const QString codigo = (linha->*Codigo)().trimmed();
+        if (auto cartcon = Cadastros.Cartcon(codigo))
+            (linha->*Objeto)(std::move(cartcon));
+        else
+            (linha->*SoCodigo)(codigo);
+    }
+}
+
 // Inserir for each row of the list in order, stopping at the first false.
 template <class L, class F>
 bool inserirCadaDavpv(const L& Lista, F Inserir)
@@ -509,17 +526,9 @@ TDavpv_convenioDaoImpl::~TDavpv_convenioDaoImpl() = default;
 std::unique_ptr<TColDavpv_convenio> TDavpv_convenioDaoImpl::RetornarLista(const TCondicaoSQL& Where)
 {
     auto lista = retornarLista<TColDavpv_convenio>(Where);
-    if (!lista)
-        return nullptr;
-    cadastros_->NovaLeitura();
-    for (TDavpv_convenio* c : lista->Itens()) {
-        const QString codigo = c->GetCodconvenio().trimmed();
-        auto convenio = cadastros_->Cartcon(codigo);
-        if (convenio)
-            c->SetConvenio(std::move(convenio));
-        else
-            c->SetCodconvenio(codigo);
-    }
+    if (lista)
+        completarCartcons(*cadastros_, *lista, &TDavpv_convenio::GetCodconvenio, &TDavpv_convenio::SetConvenio,
+                          &TDavpv_convenio::SetCodconvenio);
     return lista;
 }
 
@@ -544,17 +553,9 @@ TDavpv_cartaoDaoImpl::~TDavpv_cartaoDaoImpl() = default;
 std::unique_ptr<TColDavpv_cartao> TDavpv_cartaoDaoImpl::RetornarLista(const TCondicaoSQL& Where)
 {
     auto lista = retornarLista<TColDavpv_cartao>(Where);
-    if (!lista)
-        return nullptr;
-    cadastros_->NovaLeitura();
-    for (TDavpv_cartao* c : lista->Itens()) {
-        const QString codigo = c->GetCodadm().trimmed();
-        auto administradora = cadastros_->Cartcon(codigo);
-        if (administradora)
-            c->SetAdministradora(std::move(administradora));
-        else
-            c->SetCodadm(codigo);
-    }
+    if (lista)
+        completarCartcons(*cadastros_, *lista, &TDavpv_cartao::GetCodadm, &TDavpv_cartao::SetAdministradora,
+                          &TDavpv_cartao::SetCodadm);
     return lista;
 }
 

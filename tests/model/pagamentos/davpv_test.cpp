@@ -38,6 +38,15 @@ void esperarIguais(const M& Gravado, const M& Lido, const std::string& Tipo)
             << Tipo << "." << c.nome.toStdString();
 }
 
+// The DAV's row of a one-row kind, read back by its DAO: every column equal.
+template <class D, class M>
+void relidoIgual(D& Dao, const M& Gravado, const std::string& Tipo)
+{
+    auto lido = Dao.Retornar(kFilial, kDav);
+    ASSERT_TRUE(lido) << Tipo;
+    esperarIguais(Gravado, *lido, Tipo);
+}
+
 template <class M>
 M* daDav(M* Linha, const QString& Dav = kDav)
 {
@@ -120,9 +129,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              ASSERT_TRUE(dao.Gravar(*d));
              d->SetValor(80.5);
              ASSERT_TRUE(dao.Gravar(*d));  // the second amount replaces the first
-             auto lido = dao.Retornar(kFilial, kDav);
-             ASSERT_TRUE(lido);
-             esperarIguais(*d, *lido, "dinheiro");
+             relidoIgual(dao, *d, "dinheiro");
          }},
         {"cheque", "DAVPV_CHEQUE", 2,
          [](TSQLConnection* c) {
@@ -199,9 +206,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              r->SetTipoDoc(QStringLiteral("02"));
              r->SetEncargoPrazo(2.5);
              ASSERT_TRUE(dao.Inserir(*r));
-             auto lido = dao.Retornar(kFilial, kDav);
-             ASSERT_TRUE(lido);
-             esperarIguais(*r, *lido, "receber");
+             relidoIgual(dao, *r, "receber");
          }},
         {"receber manual", "DAVPV_RECEBERMANUALPARC", 3,
          [](TSQLConnection* c) {
@@ -246,9 +251,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              t->SetDescontoperc(3);
              t->SetDescontovalor(0.5);
              ASSERT_TRUE(dao.Inserir(*t));
-             auto lido = dao.Retornar(kFilial, kDav);
-             ASSERT_TRUE(lido);
-             esperarIguais(*t, *lido, "ticket");
+             relidoIgual(dao, *t, "ticket");
          }},
         {"deposito", "DAVPV_DEPOSITO", 1,
          [](TSQLConnection* c) {
@@ -288,9 +291,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              f->SetCoeficienteSelecionado(4);
              f->SetEntrada(1);
              ASSERT_TRUE(dao.Inserir(*f));
-             auto lido = dao.Retornar(kFilial, kDav);
-             ASSERT_TRUE(lido);
-             esperarIguais(*f, *lido, "financiamento");
+             relidoIgual(dao, *f, "financiamento");
          }},
         {"credito", "DAVPV_CREDITO", 1,
          [](TSQLConnection* c) {
