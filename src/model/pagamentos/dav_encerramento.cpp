@@ -1,0 +1,1 @@
+#include "model/pagamentos/dav_encerramento.h"
