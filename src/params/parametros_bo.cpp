@@ -613,6 +613,11 @@ bool TParametrosBO::ExisteOperacaoBaseReduzida()
     return TCdopercDaoImpl(Conexao()).Existe(TCondicaoSQL(QStringLiteral("ICMSBASEREDUZIDA = 'S'")));
 }
 
+bool TParametrosBO::ExisteOperacaoGeraIcmsDesonerado()
+{
+    return TCdopercDaoImpl(Conexao()).Existe(TCondicaoSQL(QStringLiteral("GERAICMSDESONERADO = 1")));
+}
+
 void TParametrosBO::DesabilitaIcmsBaseReduzida()
 {
     TSQLConnection* conexao = Conexao();

@@ -227,6 +227,8 @@ public:
     // Some operation type gives the discount of the reduced ICMS base
     // (CDOPERC.ICMSBASEREDUZIDA "S").
     bool ExisteOperacaoBaseReduzida();
+    // Some operation type generates relieved ICMS (CDOPERC.GERAICMSDESONERADO 1).
+    bool ExisteOperacaoGeraIcmsDesonerado();
     // Turns the discount of the reduced ICMS base off in the billing
     // parameters and in every operation type, in one transaction; the kept
     // PARAFAT is read again at its next use. Failures pass unchanged.

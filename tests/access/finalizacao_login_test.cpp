@@ -291,10 +291,10 @@ TEST_F(FinalizacaoLogin, AvisoDoCodigoDeBeneficioAteSerConfirmado)
     ValoresLogin().EstadoFilial = QStringLiteral("SC");
 
     TFinalizacaoLogin(conexao, &janela).PosLogin();
-    EXPECT_EQ(exibicoes, 0);  // no state listed
+    EXPECT_EQ(exibicoes, 0);  // SC is not among the states listed at first
 
-    banco.executar(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) "
-                                  "VALUES ('UF_OBRIGA_CBENEF', 'S', 'PR/SC/RS')"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) "
+                                  "VALUES ('UF_OBRIGA_CBENEF', 'S', 'PR/SC/RS') MATCHING (ID_DESCRICAO)"));
     TFinalizacaoLogin(conexao, &janela).PosLogin();
     TFinalizacaoLogin(conexao, &janela).PosLogin();
     EXPECT_EQ(exibicoes, 2);

@@ -16,4 +16,16 @@ QString ClasseDe(const std::exception& Causa);
 [[noreturn]] void FalharComClasse(const QString& Texto, const std::exception& Causa,
                                   const QString& Separador = QStringLiteral("\r"));
 
+// Runs Trabalho and answers what it answers; a failure is raised again
+// through Falhar with Texto in front.
+template <class F>
+auto ComFalha(const QString& Texto, F&& Trabalho) -> decltype(Trabalho())
+{
+    try {
+        return Trabalho();
+    } catch (const std::exception& e) {
+        Falhar(Texto, e);
+    }
+}
+
 }  // namespace produto

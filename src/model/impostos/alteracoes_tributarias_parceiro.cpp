@@ -1,0 +1,1 @@
+#include "model/impostos/alteracoes_tributarias_parceiro.h"
