@@ -109,19 +109,22 @@ std::unique_ptr<TPerfilimposto> TPerfilImpostoController::RetornaPerfilImposto(c
     }
 }
 
+TConfiguracaoEscolha TPerfilImpostoController::configuracaoDaEscolha()
+{
+    try {
+        return ConfiguracaoEscolha();
+    } catch (const std::exception& e) {
+        throw Exception(kFalhaEscolha + MensagemDe(e));
+    }
+}
+
 std::unique_ptr<TPerfilimposto> TPerfilImpostoController::RetornaPerfilImposto(const QString& CodProd,
                                                                                const QString& CodEmpresa,
                                                                                const QString& CodOper,
                                                                                const QString& CodClasfis,
                                                                                const QString& CodSegmento)
 {
-    TConfiguracaoEscolha config;
-    try {
-        config = ConfiguracaoEscolha();
-    } catch (const std::exception& e) {
-        throw Exception(kFalhaEscolha + MensagemDe(e));
-    }
-    return RetornaPerfilImposto(config, CodProd, CodEmpresa, CodOper, CodClasfis, CodSegmento, false);
+    return RetornaPerfilImposto(configuracaoDaEscolha(), CodProd, CodEmpresa, CodOper, CodClasfis, CodSegmento, false);
 }
 
 std::unique_ptr<TPerfilimposto> TPerfilImpostoController::RetornaPerfilImpostoST(const QString& CodProd,
@@ -130,13 +133,7 @@ std::unique_ptr<TPerfilimposto> TPerfilImpostoController::RetornaPerfilImpostoST
                                                                                  const QString& CodClasfis,
                                                                                  const QString& CodSegmento)
 {
-    TConfiguracaoEscolha config;
-    try {
-        config = ConfiguracaoEscolha();
-    } catch (const std::exception& e) {
-        throw Exception(kFalhaEscolha + MensagemDe(e));
-    }
-    return RetornaPerfilImposto(config, CodProd, CodEmpresa, CodOper, CodClasfis, CodSegmento, true);
+    return RetornaPerfilImposto(configuracaoDaEscolha(), CodProd, CodEmpresa, CodOper, CodClasfis, CodSegmento, true);
 }
 
 TPerfisImpostoDoCalculo::TPerfisImpostoDoCalculo() = default;
@@ -147,13 +144,8 @@ const TPerfilimposto* TPerfisImpostoDoCalculo::buscar(bool ST, const QString& Co
                                                       const QString& CodSegmento)
 {
     TPerfilImpostoController* controlador = TPerfilImpostoController::getInstancia();
-    if (!config_) {
-        try {
-            config_ = controlador->ConfiguracaoEscolha();
-        } catch (const std::exception& e) {
-            throw Exception(kFalhaEscolha + MensagemDe(e));
-        }
-    }
+    if (!config_)
+        config_ = controlador->configuracaoDaEscolha();
     const QString chave = QStringList{ST ? QStringLiteral("S") : QStringLiteral("N"), CodProd, CodEmpresa, CodOper,
                                       CodClasfis, CodSegmento}
                               .join(QChar(0x1f));

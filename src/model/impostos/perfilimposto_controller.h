@@ -143,8 +143,11 @@ public:
     bool CSTCFOPInvalido(const QString& Cst, const QString& Cfop);
 
 private:
+    friend class TPerfisImpostoDoCalculo;
     TPerfilImpostoController() = default;
     TSQLConnection* conexao() const;
+    // ConfiguracaoEscolha with the choice's failure text.
+    perfilImposto::TConfiguracaoEscolha configuracaoDaEscolha();
 };
 
 // The profiles of one calculation: the settings are read once, and each

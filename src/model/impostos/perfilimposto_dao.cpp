@@ -116,22 +116,24 @@ std::unique_ptr<TPerfilimposto> TPerfilimpostoDAO::RetornarCompleto(int Id)
     return perfil;
 }
 
-std::unique_ptr<TColPerfilimposto> TPerfilimpostoDAO::RetornaPerfisPorClassificacao()
+std::unique_ptr<TColPerfilimposto> TPerfilimpostoDAO::perfisComTributacaoPor(const QString& Coluna)
 {
     return lista(QStringLiteral(
-        "SELECT DISTINCT PERFILIMPOSTO.ID, PERFILIMPOSTO.ATIVO, PERFILIMPOSTO.DESCRICAO FROM PERFILIMPOSTO\n"
-        "INNER JOIN PERFILIMPOSTO_TRIBUTACAO ON PERFILIMPOSTO_TRIBUTACAO.ID_PERFILIMPOSTO = PERFILIMPOSTO.ID\n"
-        "WHERE PERFILIMPOSTO_TRIBUTACAO.PADRAO <> 1 AND PERFILIMPOSTO_TRIBUTACAO.CODCLASSIFICACAOFISCAL IS NOT NULL\n"
-        "ORDER BY PERFILIMPOSTO.ID"));
+                     "SELECT DISTINCT PERFILIMPOSTO.ID, PERFILIMPOSTO.ATIVO, PERFILIMPOSTO.DESCRICAO FROM PERFILIMPOSTO\n"
+                     "INNER JOIN PERFILIMPOSTO_TRIBUTACAO ON PERFILIMPOSTO_TRIBUTACAO.ID_PERFILIMPOSTO = PERFILIMPOSTO.ID\n"
+                     "WHERE PERFILIMPOSTO_TRIBUTACAO.PADRAO <> 1 AND PERFILIMPOSTO_TRIBUTACAO.%1 IS NOT NULL\n"
+                     "ORDER BY PERFILIMPOSTO.ID")
+                     .arg(Coluna));
+}
+
+std::unique_ptr<TColPerfilimposto> TPerfilimpostoDAO::RetornaPerfisPorClassificacao()
+{
+    return perfisComTributacaoPor(QStringLiteral("CODCLASSIFICACAOFISCAL"));
 }
 
 std::unique_ptr<TColPerfilimposto> TPerfilimpostoDAO::RetornaPerfisPorSegmento()
 {
-    return lista(QStringLiteral(
-        "SELECT DISTINCT PERFILIMPOSTO.ID, PERFILIMPOSTO.ATIVO, PERFILIMPOSTO.DESCRICAO FROM PERFILIMPOSTO\n"
-        "INNER JOIN PERFILIMPOSTO_TRIBUTACAO ON PERFILIMPOSTO_TRIBUTACAO.ID_PERFILIMPOSTO = PERFILIMPOSTO.ID\n"
-        "WHERE PERFILIMPOSTO_TRIBUTACAO.PADRAO <> 1 AND PERFILIMPOSTO_TRIBUTACAO.CODSEGMENTO IS NOT NULL\n"
-        "ORDER BY PERFILIMPOSTO.ID"));
+    return perfisComTributacaoPor(QStringLiteral("CODSEGMENTO"));
 }
 
 std::unique_ptr<TPerfilimposto> TPerfilimpostoDAO::RetornaPerfilImpostoNF(const QString& CodProd,

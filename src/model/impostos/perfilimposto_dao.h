@@ -73,4 +73,6 @@ private:
                                                  const QString& CodOper, const QString& CodClasfis,
                                                  const QString& CodSegmento, bool ST);
     QString idVizinho(const QString& Texto, int Id);
+    // Coluna: one of the taxation's two code columns, the program's own.
+    std::unique_ptr<TColPerfilimposto> perfisComTributacaoPor(const QString& Coluna);
 };

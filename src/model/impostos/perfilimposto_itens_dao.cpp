@@ -6,7 +6,6 @@
 #include "model/impostos/perfilimposto_condicoes.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
-#include "params/dao_parametros.h"
 
 namespace {
 
@@ -20,55 +19,20 @@ const QString kDaoItens = QStringLiteral("TPerfilimposto_itensDAO");
 }  // namespace
 
 TPerfilimposto_itensDAO::TPerfilimposto_itensDAO(TSQLConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("PERFILIMPOSTO_ITENS"), {QStringLiteral("ID")}), conexaoSql_(Conexao)
+    : TDaoLinhasPerfil(Conexao, QStringLiteral("PERFILIMPOSTO_ITENS"), kDaoItens), conexaoSql_(Conexao)
 {
 }
 
 std::unique_ptr<TColPerfilimposto_itens> TPerfilimposto_itensDAO::Listar(const TCondicaoSQL& Onde,
                                                                         bool CarregarProduto)
 {
-    auto lista = std::make_unique<TColPerfilimposto_itens>();
-    if (Acrescentar(*lista, Onde, QStringLiteral("ID")) == 0)
-        return nullptr;
-    if (CarregarProduto) {
+    auto lista = TDaoLinhasPerfil::Listar(Onde);
+    if (lista && CarregarProduto) {
         TProdutoDaoImpl produtos(conexaoSql_);
         for (TPerfilimposto_itens* item : lista->Itens())
             item->SetProduto(produtos.RetornaProduto(item->GetCodprod()));
     }
     return lista;
-}
-
-bool TPerfilimposto_itensDAO::Inserir(const TPerfilimposto_itens& Item)
-{
-    try {
-        TPerfilimposto_itens linha;
-        linha.SetId(Item.GetId());
-        linha.SetId_perfilimposto(Item.GetId_perfilimposto());
-        linha.SetCodprod(Item.GetCodprod());
-        InserirModelo(&linha);
-        return true;
-    } catch (const std::exception& e) {
-        parametros::FalhaDeGravacao(QStringLiteral("inserir"), kDaoItens, e);
-    }
-}
-
-bool TPerfilimposto_itensDAO::InserirLista(const TColPerfilimposto_itens& Itens)
-{
-    for (const TPerfilimposto_itens* item : Itens.Itens()) {
-        if (!Inserir(*item))
-            return false;
-    }
-    return true;
-}
-
-bool TPerfilimposto_itensDAO::Excluir(int IdPerfil)
-{
-    try {
-        ExcluirModelo(nullptr, perfilImposto::DoPerfil(IdPerfil));
-        return true;
-    } catch (const std::exception& e) {
-        parametros::FalhaDeGravacao(QStringLiteral("apagar"), kDaoItens, e);
-    }
 }
 
 bool TPerfilimposto_itensDAO::ExcluirPorProduto(const QString& CodProd)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/db/condicao_sql.h"
-#include "core/db/dao_tabela.h"
+#include "model/impostos/dao_linhas_perfil.h"
 #include "model/impostos/perfilimposto_itens.h"
 
 #include <memory>
@@ -15,17 +14,13 @@ class TSQLConnection;
 // links says "...apagar os dados do item TPerfilimposto_itensDAO...",
 // unlinking one "...desvincular o perfil de imposto do produto
 // TPerfilimposto_itensDAO...". Reads pass database errors on unchanged.
-class TPerfilimposto_itensDAO : public db::TDaoModelo<TPerfilimposto_itens> {
+class TPerfilimposto_itensDAO : public TDaoLinhasPerfil<TPerfilimposto_itens, TColPerfilimposto_itens> {
 public:
     explicit TPerfilimposto_itensDAO(TSQLConnection* Conexao);
 
     // The links that match, by key; nullptr when none does. With
     // CarregarProduto each link carries its product.
     std::unique_ptr<TColPerfilimposto_itens> Listar(const TCondicaoSQL& Onde, bool CarregarProduto);
-    bool Inserir(const TPerfilimposto_itens& Item);
-    bool InserirLista(const TColPerfilimposto_itens& Itens);
-    // Every link of the profile.
-    bool Excluir(int IdPerfil);
     // Every link of the product.
     bool ExcluirPorProduto(const QString& CodProd);
     // The profile's link to that product.

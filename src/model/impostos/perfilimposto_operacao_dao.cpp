@@ -3,23 +3,10 @@
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "model/impostos/perfilimposto_condicoes.h"
-#include "params/dao_parametros.h"
-
-namespace {
-const QString kDaoOperacao = QStringLiteral("TPerfilimposto_operacaoDAO");
-}
 
 TPerfilimposto_operacaoDAO::TPerfilimposto_operacaoDAO(TCustomConnection* Conexao)
-    : TDaoModelo(Conexao, QStringLiteral("PERFILIMPOSTO_OPERACAO"), {QStringLiteral("ID")})
+    : TDaoLinhasPerfil(Conexao, QStringLiteral("PERFILIMPOSTO_OPERACAO"), QStringLiteral("TPerfilimposto_operacaoDAO"))
 {
-}
-
-std::unique_ptr<TColPerfilimposto_operacao> TPerfilimposto_operacaoDAO::Listar(const TCondicaoSQL& Onde)
-{
-    auto lista = std::make_unique<TColPerfilimposto_operacao>();
-    if (Acrescentar(*lista, Onde, QStringLiteral("ID")) == 0)
-        return nullptr;
-    return lista;
 }
 
 std::unique_ptr<TPerfilimposto_operacao> TPerfilimposto_operacaoDAO::RetornarPorPerfil(int IdPerfil,
@@ -31,36 +18,6 @@ std::unique_ptr<TPerfilimposto_operacao> TPerfilimposto_operacaoDAO::RetornarPor
         onde.Parametros.append({QStringLiteral("CODOPER"), CodOper});
     }
     return Primeiro(onde, QStringLiteral("ID"));
-}
-
-bool TPerfilimposto_operacaoDAO::Inserir(const TPerfilimposto_operacao& Operacao)
-{
-    try {
-        TPerfilimposto_operacao linha(Operacao);
-        InserirModelo(&linha);
-        return true;
-    } catch (const std::exception& e) {
-        parametros::FalhaDeGravacao(QStringLiteral("inserir"), kDaoOperacao, e);
-    }
-}
-
-bool TPerfilimposto_operacaoDAO::InserirLista(const TColPerfilimposto_operacao& Operacoes)
-{
-    for (const TPerfilimposto_operacao* linha : Operacoes.Itens()) {
-        if (!Inserir(*linha))
-            return false;
-    }
-    return true;
-}
-
-bool TPerfilimposto_operacaoDAO::Excluir(int IdPerfil)
-{
-    try {
-        ExcluirModelo(nullptr, perfilImposto::DoPerfil(IdPerfil));
-        return true;
-    } catch (const std::exception& e) {
-        parametros::FalhaDeGravacao(QStringLiteral("apagar"), kDaoOperacao, e);
-    }
 }
 
 std::optional<QStringList> TPerfilimposto_operacaoDAO::RetornaIdsPerfis(const QString& CodOper,
