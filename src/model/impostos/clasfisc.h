@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "core/db/objeto_rtti.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -22,4 +23,11 @@ class TClasfisc {
     MOVANTA_COLUNA(QString, Coddctf_pis, {})
     MOVANTA_COLUNA(QString, Coddctf_cofins, {})
     MOVANTA_COLUNA(int, IdNatReceita, 0)
+};
+
+// Fiscal classifications; the list owns its rows.
+class TColClasfisc : public TListaDe<TClasfisc> {
+public:
+    TColClasfisc() : TListaDe<TClasfisc>(true) {}
+    int Add(TClasfisc* Linha) { return Adicionar(Linha); }
 };

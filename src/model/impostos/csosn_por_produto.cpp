@@ -1,0 +1,1 @@
+#include "model/impostos/csosn_por_produto.h"
