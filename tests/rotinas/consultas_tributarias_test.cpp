@@ -132,7 +132,7 @@ TEST_F(ConsultasTributarias, PisCofinsDeEntrada)
 
 TEST_F(ConsultasTributarias, RetencaoProdutoFilialECfop)
 {
-    banco.executar("INSERT INTO CADSEGM (CODSEGMENTO, RETEMPISCOFINS) VALUES ('001', 'S')");
+    banco.executar("INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO, RETEMPISCOFINS) VALUES ('001', 'ATACADO', 'S')");
     EXPECT_TRUE(FSegmentoRetemPisCofins(QStringLiteral("001"), cn.get()));
     EXPECT_FALSE(FSegmentoRetemPisCofins(QStringLiteral("1234"), cn.get()));
     EXPECT_TRUE(FRetemPisCofins(QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("001"), QStringLiteral("N"), cn.get()));

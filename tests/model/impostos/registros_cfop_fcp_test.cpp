@@ -11,7 +11,7 @@
 
 namespace {
 
-class RegistrosFiscais : public TesteComBanco {
+class RegistrosCfopFcp : public TesteComBanco {
 protected:
     void SetUp() override
     {
@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<TSQLConnection> cn;
 };
 
-TEST_F(RegistrosFiscais, CfopLidoPeloCodigoENuloQuandoAusente)
+TEST_F(RegistrosCfopFcp, CfopLidoPeloCodigoENuloQuandoAusente)
 {
     TCfopDao dao(cn.get());
     const std::unique_ptr<TCfop> cfop = dao.RetornarCfop(QStringLiteral("6108"));
@@ -48,7 +48,7 @@ TEST_F(RegistrosFiscais, CfopLidoPeloCodigoENuloQuandoAusente)
     ASSERT_EQ(todos->Count(), 2);
 }
 
-TEST_F(RegistrosFiscais, CsosnCfopPorParETodasOuFiltradas)
+TEST_F(RegistrosCfopFcp, CsosnCfopPorParETodasOuFiltradas)
 {
     TCsosn_cfopDAO dao(cn.get());
     ASSERT_TRUE(dao.Retornar(QStringLiteral("0500"), QStringLiteral("5405")));
@@ -69,7 +69,7 @@ TEST_F(RegistrosFiscais, CsosnCfopPorParETodasOuFiltradas)
               nullptr);
 }
 
-TEST_F(RegistrosFiscais, AliquotaFcpEDoProdutoNoEstado)
+TEST_F(RegistrosCfopFcp, AliquotaFcpEDoProdutoNoEstado)
 {
     TAliquotaFCPDao dao(cn.get());
     EXPECT_EQ(dao.RetornarAliquota(QStringLiteral("000002"), QStringLiteral("RJ")), 1.0);
@@ -89,7 +89,7 @@ TEST_F(RegistrosFiscais, AliquotaFcpEDoProdutoNoEstado)
     EXPECT_EQ(dao.RetornarPorProduto(QStringLiteral("000009")), nullptr);
 }
 
-TEST_F(RegistrosFiscais, GravarEscreveSoAsLinhasMarcadas)
+TEST_F(RegistrosCfopFcp, GravarEscreveSoAsLinhasMarcadas)
 {
     TColAliquotaFCPModel lista(true);
     auto linha = [&](const char* prod, const char* uf, double aliq, const char* marcado) {
@@ -110,7 +110,7 @@ TEST_F(RegistrosFiscais, GravarEscreveSoAsLinhasMarcadas)
     EXPECT_EQ(banco.valor("SELECT ALIQUOTA FROM ALIQFCPPORUF WHERE CODPROD = '000002' AND UF = 'RJ'").toDouble(), 1.0);
 }
 
-TEST_F(RegistrosFiscais, ReducaoDifalPorIdVaziaQuandoAusente)
+TEST_F(RegistrosCfopFcp, ReducaoDifalPorIdVaziaQuandoAusente)
 {
     TEquipReducaoBaseDifalDao dao(cn.get());
     const std::unique_ptr<TEquipReducaoBaseDifal> maquinas = dao.Retornar(3);
