@@ -45,10 +45,16 @@ QString capitalizar(const QString& texto)
     return texto.left(1).toUpper() + texto.mid(1).toLower();
 }
 
-// Shows the tab page that holds the edit, so the focus can land on it.
-void mostrarPagina(QWidget* edit)
+void alertar(const QString& mensagem, QWidget* controle)
 {
-    QWidget* pagina = edit->parentWidget();
+    TMessageUtil::MostrarAlerta(mensagem, controle, tituloAlerta);
+}
+
+}  // namespace
+
+void TFuncoesTela::MostrarPagina(QWidget* Controle)
+{
+    QWidget* pagina = Controle->parentWidget();
     if (!pagina)
         return;
     auto* pilha = qobject_cast<QStackedWidget*>(pagina->parentWidget());
@@ -56,13 +62,6 @@ void mostrarPagina(QWidget* edit)
     if (abas && abas->indexOf(pagina) >= 0)
         abas->setCurrentWidget(pagina);
 }
-
-void alertar(const QString& mensagem, QWidget* controle)
-{
-    TMessageUtil::MostrarAlerta(mensagem, controle, tituloAlerta);
-}
-
-}  // namespace
 
 bool TFuncoesTela::ValidarData(QLineEdit* Edit, const QString& Rotulo, bool PermiteVazio, int AnoPivo)
 {
@@ -77,11 +76,11 @@ bool TFuncoesTela::ValidarData(QLineEdit* Edit, const QString& Rotulo, bool Perm
     if (emBranco(completo)) {
         if (PermiteVazio)
             return true;
-        mostrarPagina(Edit);
+        TFuncoesTela::MostrarPagina(Edit);
         alertar(Rotulo + QStringLiteral(" não pode ficar em branco. "), Edit);
         return false;
     }
-    mostrarPagina(Edit);
+    TFuncoesTela::MostrarPagina(Edit);
     Edit->clear();
     alertar(Rotulo + QStringLiteral(" inválida. "), Edit);
     return false;

@@ -14,6 +14,9 @@ class TFuncoesTela {
 public:
     TFuncoesTela() = delete;
 
+    // Shows the tab page the control sits on directly, so that the focus
+    // can land on it; nothing for a control outside a tab page.
+    static void MostrarPagina(QWidget* Controle);
     // Completes a date edit ("  /  /    " when blank) and writes it back as
     // dd/mm/yyyy. A blank edit passes with PermiteVazio; an invalid one is
     // cleared. A disabled edit passes. The tab page holding the edit is shown

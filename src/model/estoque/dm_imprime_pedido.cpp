@@ -97,7 +97,7 @@ TDmImprimePedido::TDmImprimePedido(TCustomConnection* Conexao)
     for (const char* nome : {"PedidoC", "PedidoI", "Produto", "CompProd", "Locprod", "PrdNCad", "Unidades",
                              "Cliente", "Vendend", "OrcCabe", "Encefat", "Filiais", "CIDADES", "Transpt",
                              "CLASFISC", "CondPag", "CadFabr", "QPreterc", "QDocRec", "QTotal", "QRetSeries",
-                             "ProdGrade", "Grade", "SubGrade", "QAux"})
+                             "ProdGrade", "Grade", "SubGrade", "QAux", "QLotes"})
         conjuntos_.insert(QString::fromLatin1(nome).toUpper(), std::make_shared<TSQLQuery>(conexao_));
 }
 
@@ -851,6 +851,43 @@ QString TDmImprimePedido::TextoSeries()
     return texto.trimmed();
 }
 
+QString TDmImprimePedido::TextoLotes(bool SoCodigos)
+{
+    const QString prod = campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"));
+    const QString pedido = campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"));
+    const bool entrada = tpOperacao_ == QLatin1String("A");
+    // An entry by own document brought its lots in as entries of document
+    // "51" + the order; any other order wrote them off as an invoice.
+    if (entrada)
+        abrir(QStringLiteral("QLotes"),
+              QStringLiteral("SELECT CODLOTE, QUANTIDADE FROM LOTES WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = '01' "
+                             "AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD ORDER BY CODLOTE"),
+              {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
+               {QStringLiteral("DOCUMENTO"), QStringLiteral("51") + pedido},
+               {QStringLiteral("CODPROD"), prod}});
+    else
+        abrir(QStringLiteral("QLotes"),
+              QStringLiteral("SELECT CODLOTE, QUANTIDADE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :CODEMPRESA AND "
+                             "TIPOMOV = '51' AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD ORDER BY CODLOTE"),
+              {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
+               {QStringLiteral("DOCUMENTO"), pedido},
+               {QStringLiteral("CODPROD"), prod}});
+    TSQLQuery& q = conjunto(QStringLiteral("QLotes"));
+    if (q.IsEmpty())
+        return {};
+    QString texto = (SoCodigos || entrada) ? QString() : QStringLiteral("Lote(s): ");
+    for (q.First(); !q.Eof(); q.Next()) {
+        texto += q.FieldByName(QStringLiteral("CODLOTE")).AsString().trimmed();
+        if (!SoCodigos)
+            texto += QLatin1Char('(')
+                     + formatarMascara(QStringLiteral("0.00"), q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat())
+                     + QLatin1Char(')');
+        texto += QStringLiteral(" / ");
+    }
+    texto.chop(3);
+    return texto;
+}
+
 QString TDmImprimePedido::DescricaoGrade()
 {
     const int grade = static_cast<int>(campoReal(QStringLiteral("Produto"), QStringLiteral("GRADE")));
@@ -1185,6 +1222,25 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
             imprimir(series, col, true);
         }
         linhaLivre_ = true;
+    } else if (nome == S("Lote Simples/Quant.") || nome == S("Lote Simples")) {
+        const QString lotes = TextoLotes(nome == S("Lote Simples"));
+        if (!lotes.isEmpty()) {
+            for (int i = 0; i < Linha.GetLinha(); ++i) {
+                imprimir(QString(), 0, true);
+                ++linhasExtras_;
+            }
+            imprimir(lotes, col, false);
+        }
+        if (Ultima)
+            fimDeLinha();
+    } else if (nome == S("Número de Lote")) {
+        const QString lotes = TextoLotes(true);
+        if (!lotes.isEmpty()) {
+            imprimir(QString(), 0, true);
+            ++linhasExtras_;
+            imprimir(S("Lotes.: "), col, false);
+            imprimir(lotes, col + 8, false);
+        }
     } else if (maiusculo == S("GRADE")) {
         saltar(Linha.GetLinha());
         imprimir(DescricaoGrade(), col, false);

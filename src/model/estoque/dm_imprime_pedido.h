@@ -109,6 +109,11 @@ public:
     const std::vector<TChequeImpresso>& Cheques() const { return cheques_; }
     static QString MascaraDecimais(int Decimais);
     QString TextoSeries();
+    // The lots of the current item in one line: the lots the order wrote
+    // off (the lots it brought in for an entry by own document), each code
+    // followed by its quantity in brackets after "Lote(s): ", or, with
+    // SoCodigos, the codes alone; joined by " / ". Empty without lots.
+    QString TextoLotes(bool SoCodigos);
     QString DescricaoGrade();
     QString PedidosDevolucao();
     static QString JuntarLinhas(const QStringList& Linhas);

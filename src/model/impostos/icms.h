@@ -9,8 +9,9 @@
 
 // The ICMS of an item: own ICMS, substitution (ST) and its second
 // computation, the interstate share (DIFAL), relief, deferral, monophase
-// values and the three poverty-fund blocks, which it owns. A new one has the
-// relief motive 9 and everything else empty or 0.
+// values and the three poverty-fund blocks, which it owns (writing a block
+// hands it over and frees the one held before). A new one has the relief
+// motive 9 and everything else empty or 0.
 class TICMS {
     Q_GADGET
     MOVANTA_COLUNA(double, Aliquota, 0)
@@ -69,6 +70,9 @@ class TICMS {
     MOVANTA_COLUNA(double, VlrFCPSTAnterior, 0)
     MOVANTA_COLUNA(double, PercDiferimento, 0)
     MOVANTA_COLUNA(double, VlrICMSDiferido, 0)
+    Q_PROPERTY(TFCP* FCP READ GetFCP WRITE SetFCP)
+    Q_PROPERTY(TFCP* FCPST READ GetFCPST WRITE SetFCPST)
+    Q_PROPERTY(TFCP* FCPSTFora READ GetFCPSTFora WRITE SetFCPSTFora)
     MOVANTA_COLUNA(double, ValorBCSTRetido, 0)
     MOVANTA_COLUNA(double, AliquotaSuportadaConsFinal, 0)
     MOVANTA_COLUNA(double, ValorICMSSTRetido, 0)
@@ -91,8 +95,11 @@ public:
     ~TICMS();
 
     TFCP* GetFCP() const { return fcp_.get(); }
+    void SetFCP(TFCP* Valor);
     TFCP* GetFCPST() const { return fcpSt_.get(); }
+    void SetFCPST(TFCP* Valor);
     TFCP* GetFCPSTFora() const { return fcpStFora_.get(); }
+    void SetFCPSTFora(TFCP* Valor);
 
 private:
     std::unique_ptr<TFCP> fcp_;

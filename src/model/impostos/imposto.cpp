@@ -1,15 +1,6 @@
 #include "model/impostos/imposto.h"
 
-#include "model/impostos/cofins.h"
-#include "model/impostos/csll.h"
-#include "model/impostos/icms.h"
-#include "model/impostos/ii.h"
-#include "model/impostos/inss.h"
-#include "model/impostos/ipi.h"
-#include "model/impostos/irrf.h"
-#include "model/impostos/iss.h"
-#include "model/impostos/pis.h"
-#include "model/impostos/trib_aproximados.h"
+#include "model/impostos/entrega.h"
 
 TImposto::TImposto()
     : iss_(std::make_unique<TISS>()),
@@ -27,6 +18,16 @@ TImposto::TImposto()
 
 TImposto::~TImposto() = default;
 
+void TImposto::SetISS(TISS* Valor) { EntregarValor(iss_, Valor); }
+void TImposto::SetCSLL(TCSLL* Valor) { EntregarValor(csll_, Valor); }
+void TImposto::SetIRRF(TIRRF* Valor) { EntregarValor(irrf_, Valor); }
+void TImposto::SetPIS(TPIS* Valor) { EntregarValor(pis_, Valor); }
+void TImposto::SetCOFINS(TCOFINS* Valor) { EntregarValor(cofins_, Valor); }
+void TImposto::SetINSS(TINSS* Valor) { EntregarValor(inss_, Valor); }
+void TImposto::SetIPI(TIPI* Valor) { EntregarValor(ipi_, Valor); }
+void TImposto::SetICMS(TICMS* Valor) { EntregarValor(icms_, Valor); }
+void TImposto::SetTributosAproximados(TTribAproximados* Valor) { EntregarValor(tributosAproximados_, Valor); }
+
 TII* TImposto::GetII()
 {
     if (!ii_)
@@ -34,7 +35,7 @@ TII* TImposto::GetII()
     return ii_.get();
 }
 
-void TImposto::SetII(std::unique_ptr<TII> Valor)
+void TImposto::SetII(TII* Valor)
 {
-    ii_ = std::move(Valor);
+    EntregarValor(ii_, Valor);
 }

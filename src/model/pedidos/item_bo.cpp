@@ -418,6 +418,24 @@ std::shared_ptr<TColItens> TItemBO::RetornaItens(TVenda& Venda, int TipoVariacao
     }
 }
 
+void AnexarEstoqueProduto(TProduto& Produto, IEstoquePedido& Estoque, const QString& Codempresa)
+{
+    std::shared_ptr<IEstoque> estoque;
+    switch (Produto.GetTipoEstoque()) {
+    case TProduto::EstoqueLote:
+        estoque = Estoque.RetornaEstoqueLotes(Produto, Codempresa);
+        break;
+    case TProduto::EstoqueSerie:
+        estoque = Estoque.RetornaEstoqueSeries(Produto, Codempresa);
+        break;
+    default:
+        estoque = Estoque.RetornaEstoqueGrades(Produto, Codempresa);
+        break;
+    }
+    if (estoque)
+        Produto.SetEstoqueGrade(std::move(estoque));
+}
+
 std::unique_ptr<TProduto> TItemBO::RetornaProdutoComEstoque(const QString& Codigo, const QString& Codempresa,
                                                             bool SomenteCodigo, bool CarregaDetalhe, bool Resumido,
                                                             bool SemBuscaPorCodigo, bool SemProdutoGenerico)
@@ -428,20 +446,7 @@ std::unique_ptr<TProduto> TItemBO::RetornaProdutoComEstoque(const QString& Codig
                                                                         Resumido, SemBuscaPorCodigo, SemProdutoGenerico);
         if (!produto)
             return nullptr;
-        std::shared_ptr<IEstoque> estoqueProduto;
-        switch (produto->GetTipoEstoque()) {
-        case TProduto::EstoqueLote:
-            estoqueProduto = est.RetornaEstoqueLotes(*produto, Codempresa);
-            break;
-        case TProduto::EstoqueSerie:
-            estoqueProduto = est.RetornaEstoqueSeries(*produto, Codempresa);
-            break;
-        default:
-            estoqueProduto = est.RetornaEstoqueGrades(*produto, Codempresa);
-            break;
-        }
-        if (estoqueProduto)
-            produto->SetEstoqueGrade(std::move(estoqueProduto));
+        AnexarEstoqueProduto(*produto, est, Codempresa);
         return produto;
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e));

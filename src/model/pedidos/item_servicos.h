@@ -29,6 +29,10 @@ public:
     virtual std::shared_ptr<IVariacaoEstoque> RetornaVariacaoItemPedido(const TPedidoi& Pedidoi, int Tipo) = 0;
 };
 
+// Gives the product the stock object of its stock kind in the branch: its
+// lots, its serials or its grade rows; nothing when the stock has none.
+void AnexarEstoqueProduto(TProduto& Produto, IEstoquePedido& Estoque, const QString& Codempresa);
+
 // What the items of an order need of the tax rules: the CSOSN a product
 // takes for a customer, and whether an ICMS tax situation is exempt or
 // other. The tax business object answers it; it registers itself with the

@@ -79,6 +79,9 @@ public:
     // The product's value of a price column (a column of the table); 0 for
     // a blank argument or a missing product.
     double RetornaPrecoColuna(const QString& Codprod, const QString& Coluna);
+    // The PRODUTO column of the installation's search key 1, 2 or 3
+    // (PARAPESQ); empty for another index or caption.
+    static QString CampoPesquisaParapesq(int Indice);
 
 private:
     struct Busca;
@@ -90,9 +93,6 @@ private:
     QString SqlPorCodigoBarrasGrade();
     // Of the branch :CodEmpr only when DaFilial.
     QString SqlPorCodigoBarrasUnidade(bool DaFilial);
-    // The PRODUTO column of search key 1, 2 or 3; empty for another index or
-    // caption.
-    QString CampoPesquisaParapesq(int Indice);
 
     // Opens the statement; the product of its first row, or nullptr.
     std::unique_ptr<TProduto> tentar(const Busca& b, const QString& Sql, const QString& Valor, bool Resumido,

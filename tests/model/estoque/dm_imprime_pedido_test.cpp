@@ -293,3 +293,44 @@ TEST_F(ImprimePedido, CamposDeCheque)
 }
 
 }  // namespace
+
+// The lots an order wrote off print with their quantities or as codes
+// alone; an order whose operation moves no stock prints the serials it
+// reserved. One item per page shows each item's own lots and serials.
+TEST_F(ImprimePedido, LotesESeriesDoItem)
+{
+    banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATUALEST) VALUES ('500', '2', 'N')"));
+    banco.executar(QStringLiteral("DELETE FROM PARAFAT"));
+    banco.executar(QStringLiteral("INSERT INTO PARAFAT (CONTROLESERIE) VALUES ('S')"));
+    for (const auto& [lote, quantidade] : {std::pair{"B2", 3.0}, std::pair{"A1", 2.5}})
+        banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                      "ID_ITEM, QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000123', "
+                                      "'000001', '%1', 1, %2, 0)")
+                           .arg(QLatin1String(lote))
+                           .arg(quantidade));
+    for (const char* serie : {"S1", "S2"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "CODIGOAGENTE, MOVATUAL, TIPODOCRESERVA, DOCTORESERVA, ID_ITEM_RESERVA) VALUES "
+                                      "('%1', '000002', '01', '01', 'NF1', '000009', 'S', '51', '00000123', 2)")
+                           .arg(QLatin1String(serie)));
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 1, .tipo = "A", .tabela = "PEDIDOI",
+           .campo = "CODPROD"});
+    campo({.posicao = ++p, .nome = "Número de Lote", .produto = "S", .coluna = 2});
+    campo({.posicao = ++p, .nome = "Lote Simples", .produto = "S", .linha = 1, .coluna = 2});
+    campo({.posicao = ++p, .nome = "Lote Simples/Quant.", .produto = "S", .linha = 1, .coluna = 2});
+    campo({.posicao = ++p, .nome = "Número de Séries", .produto = "S", .linha = 1, .coluna = 2});
+    campo({.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 1});
+    campo({.posicao = 92, .nome = "Pular Pagina", .fixo = "S"});
+
+    dm->ImprimirPedido();
+
+    const std::string paginas = ler(QStringLiteral("paginas.txt"));
+    EXPECT_NE(paginas.find("Lotes.: A1 / B2"), std::string::npos) << paginas;
+    EXPECT_NE(paginas.find("  A1 / B2\r\n"), std::string::npos) << paginas;
+    EXPECT_NE(paginas.find("  Lote(s): A1(2,50) / B2(3,00)"), std::string::npos) << paginas;
+    EXPECT_NE(paginas.find("  S1 / S2\r\n"), std::string::npos) << paginas;
+    // The second item has no lots, the first no serials.
+    EXPECT_EQ(paginas.find("Lote(s)"), paginas.rfind("Lote(s)"));
+    EXPECT_EQ(paginas.find("S1 / S2"), paginas.rfind("S1 / S2"));
+}

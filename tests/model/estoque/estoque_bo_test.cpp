@@ -8,13 +8,17 @@
 #include "core/db/sql_connection.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/estoque/estoque_grade.h"
+#include "model/estoque/lotemovbaixa.h"
+#include "model/estoque/lotes_dao.h"
 #include "model/estoque/reservasc.h"
 #include "model/estoque/variacao_estoque.h"
 #include "model/pedidos/pedidoi.h"
 #include "params/paramdav.h"
+#include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"
+#include "support/lotes_teste.h"
 #include "support/venda_estoque_teste.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +344,140 @@ TEST_F(EstoqueBO, ProdutoBaseReservaSuaGradeZeroNaFilialLogada)
     EXPECT_TRUE(bo->ExcluirReservaProdutoBase(camisa.get(), tecido));
     EXPECT_EQ(reservas(), "");
     EXPECT_DOUBLE_EQ(bloqueada("000040", "0000"), 0);
+}
+
+TEST_F(EstoqueBO, DavFaturadoGravaAReservaDaGradePeloModoDeGravacao)
+{
+    // Billing a DAV does not weigh the stock again (9 of a grade with 5):
+    // the save mode and the order's operation decide whether the grade
+    // reservation is written.
+    banco.executar("INSERT INTO CDOPERC (CODOPER, ATUALEST) VALUES ('001', 'S')");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, ATUALEST) VALUES ('002', 'N')");
+    const struct {
+        int modo;
+        const char* operacao;
+        int efetuarReserva;
+        int acaoAoValidar;
+        const char* reservas;
+    } casos[] = {
+        {5, "001", 0, 0, "000010/0001=9@1"},
+        {6, "001", 0, 0, ""},  // the operation moves stock itself
+        {6, "002", 0, 0, "000010/0001=9@1"},
+        {6, "002", 2, 0, ""},  // the DAV reserves no stock
+        {0, "002", 0, 0, ""},
+        // Validating on billing goes the way of an edited DAV: weighed, and
+        // written unless refused.
+        {0, "002", 0, 1, "000010/0001=9@1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.modo << " " << c.operacao << " " << c.efetuarReserva << " "
+                                        << c.acaoAoValidar);
+        banco.executar("DELETE FROM RESERVASI");
+        banco.executar("DELETE FROM RESERVASC");
+        std::unique_ptr<TVenda> venda = novaVenda(QStringLiteral("00000300"));
+        venda->vTipoDAV = 10;
+        venda->vGravaFatura = static_cast<TGravaFatura>(c.modo);
+        venda->vCabecalho->SetCodoper(QLatin1String(c.operacao));
+        auto parametrosDav = std::make_shared<TParamdav>();
+        parametrosDav->SetValidarEstoque(3);
+        parametrosDav->SetEfetuarreserva(c.efetuarReserva);
+        parametrosDav->SetAcaoAoValidarEstoque(c.acaoAoValidar);
+        venda->vParametrosDav = parametrosDav;
+        std::shared_ptr<TItem> camisa = item(*venda, 1, produto(kGrade, "CAMISA", 1, "N", "N"), 9, "0001",
+                                             variacaoGrade(cn, QStringLiteral("0001")));
+        bo->ReservarGrade(*camisa);
+        EXPECT_EQ(reservas(), QLatin1String(c.reservas));
+    }
+}
+
+TEST_F(EstoqueBO, ReservaDeLoteSemLotesEscolhidosPeloComplemento)
+{
+    std::unique_ptr<TVenda> venda = novaVenda(QStringLiteral("00000400"));
+    std::shared_ptr<TItem> semLotes = item(*venda, 1, produto(kLote, "REMEDIO", 0, "S", "N"), 3, "0000", nullptr);
+    // Lots and serials completed later: an item without lots counts as
+    // reserved; otherwise only when the caller says so.
+    const struct {
+        const char* complemento;  // nullptr: no setting
+        bool semVariacaoConta;
+        bool existe;
+    } casos[] = {
+        {nullptr, false, false}, {nullptr, true, true}, {"0", false, false}, {"1", false, true}, {"1", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.complemento ? c.complemento : "-") << " " << c.semVariacaoConta);
+        banco.executar("DELETE FROM PARADIV WHERE ID_DESCRICAO = 'UTILIZACOMPLEMENTOLOTESERIE'");
+        if (c.complemento)
+            banco.executar(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                                          "VALUES ('UTILIZACOMPLEMENTOLOTESERIE', 'I', %1)")
+                               .arg(QLatin1String(c.complemento)));
+        TParametrosBO::destruirInstancia();
+        EXPECT_EQ(bo->ExisteReservaLote(*semLotes, c.semVariacaoConta), c.existe);
+    }
+
+    // With lots chosen the setting plays no part: the stored row decides.
+    std::shared_ptr<TItem> comLotes = item(*venda, 2, produto(kLote, "REMEDIO", 0, "S", "N"), 3, "0000",
+                                           variacaoLote(cn, 3));
+    EXPECT_FALSE(bo->ExisteReservaLote(*comLotes, true));
+    bo->ReservarItem(*comLotes, false, false, false);
+    EXPECT_TRUE(bo->ExisteReservaLote(*comLotes, false));
+}
+
+TEST_F(EstoqueBO, GradeCompostaDescritaPelasSubgrades)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE, UNIDADESAIDA) "
+                   "VALUES ('000050', 'CALCA', 'R', 3, 'UN')");
+    for (const char* grade : {"0000", "0102", "0103"})
+        banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                                      "VALUES ('000050', '01', '%1', 1)")
+                           .arg(QLatin1String(grade)));
+    for (const char* grade : {"0102", "0103"})
+        banco.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000050', '%1', 'S')")
+                           .arg(QLatin1String(grade)));
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'P', 1)");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'AZUL', 2)");
+    // "02" of the first division is not the second division's "02".
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('03', 'VERDE', 1)");
+
+    // The "0000" row is not shown; a grade whose second subgrade does not
+    // exist stays undescribed.
+    std::shared_ptr<IEstoque> e = bo->RetornaEstoqueGrades(*produto("000050", "CALCA", 3, "N", "N"), kFilial);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->Count(), 2);
+    EXPECT_EQ(e->Codigo(0) + "=" + e->Descricao(0) + " " + e->Codigo(1) + "=" + e->Descricao(1), "0102=P AZUL 0103=");
+
+    std::shared_ptr<IVariacaoEstoque> v =
+        bo->RetornaVariacaoProduto(*produto("000050", "CALCA", 3, "N", "N"), "0102", kFilial);
+    auto* grade = dynamic_cast<TVariacaoGrade*>(v.get());
+    ASSERT_TRUE(grade && grade->GetCompprod());
+    EXPECT_EQ(grade->GetCompprod()->GetDescricaoGrade(), "P AZUL");
+}
+
+TEST_F(EstoqueBO, ReservaCompletaDoLoteSaiInteira)
+{
+    gravarEntradaDeLote(banco, {.documento = "NF2", .produto = "000020", .lote = "L2", .quantidade = 5});
+    std::unique_ptr<TVenda> venda = novaVenda(QStringLiteral("00000600"));
+    std::shared_ptr<TItem> remedio = item(*venda, 2, produto(kLote, "REMEDIO", 0, "S", "N"), 5, "0000",
+                                          variacaoLote(cn, 3));
+    // A second lot on the same item, and another item of the same DAV.
+    auto l2 = std::make_shared<TLotemovbaixa>(*dynamic_cast<TVariacaoLotes&>(*remedio->GetEstoqueVariacao())
+                                                   .GetLotes()
+                                                   ->GetItem(0));
+    l2->SetCodlote(QStringLiteral("L2"));
+    l2->SetQuantreservada(2);
+    l2->SetLote(std::shared_ptr<TLotes>(TLotesDaoImpl(cn).RetornaLoteProduto(kFilial, kLote, QStringLiteral("L2"))));
+    dynamic_cast<TVariacaoLotes&>(*remedio->GetEstoqueVariacao()).GetLotes()->Adicionar(l2);
+    std::shared_ptr<TItem> outro = item(*venda, 3, produto(kLote, "REMEDIO", 0, "S", "N"), 1, "0000",
+                                        variacaoLote(cn, 1));
+    bo->ReservarItem(*remedio, false, false, false);
+    bo->ReservarItem(*outro, false, false, false);
+    ASSERT_EQ(valor("SELECT COUNT(*) FROM LOTEMOVBAIXA").toInt(), 3);
+
+    bo->ExcluirReservaCompletaLote(kFilial, QStringLiteral("55"), 2, kLote, QStringLiteral("00000600"));
+    EXPECT_EQ(valor("SELECT LIST(ID_ITEM || ':' || TRIM(CODLOTE)) FROM LOTEMOVBAIXA").toString(), "3:L1");
+    EXPECT_EQ(valor("SELECT LIST(TRIM(CODLOTE) || '=' || CAST(QTDERESERVADA AS INTEGER)) FROM "
+                    "(SELECT * FROM LOTES ORDER BY CODLOTE)")
+                  .toString(),
+              "L1=1,L2=0");
 }
 
 }  // namespace

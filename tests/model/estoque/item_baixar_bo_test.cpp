@@ -503,4 +503,20 @@ TEST_F(ProdutoDerivado, BillingWritesOffTheComponentsOrTheItemItself)
               QString::fromUtf8("Falha ao baixar o estoque do produto \"000030\".\r\nMotivo: \r\n") + lote);
 }
 
+TEST_F(ProdutoDerivado, AnInvoiceItemMovementGoesThroughTheStockBusinessObject)
+{
+    // A blank grade is the product without grades; the day is a text.
+    EXPECT_TRUE(bo()->GravaMvGeral("01", "000030", " ", "05/03/2026", "C", "0001", "51", "NF9", 2, 0, 7.5, 0, "", "UN",
+                                   "S", "S"));
+    EXPECT_EQ(movimentos(), "000030/0000 51 NF9#0 q2 v7.5 e0");
+    // A failure names the product the way a write-off does, the stock
+    // business object's own text underneath.
+    EXPECT_TRUE(falha([&] {
+                    bo()->GravaMvGeral("01", "000030", "", "35/03/2026", "C", "0001", "51", "NF9", 1, 0, 1, 0, "",
+                                       "UN", "S", "S");
+                }).startsWith(QString::fromUtf8("Falha ao baixar o estoque do produto \"000030\".\r\nMotivo: \r\n"
+                                                "Erro ao baixar estoque do produto: '000030' grade: '0000'.\r\n")));
+    EXPECT_EQ(movimentos(), "000030/0000 51 NF9#0 q2 v7.5 e0");
+}
+
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/db/coluna_modelo.h"
+#include "core/db/dao_tabela.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+// One service of a city's service list for service invoices: one
+// LISTASERVICOSNFSE row (activity, list item, ISS rate, exemption).
+class TListaservicosnfse {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codmunicipio, {})
+    MOVANTA_COLUNA(QString, Codigoatividade, {})
+    MOVANTA_COLUNA(QString, Descricaoatividade, {})
+    MOVANTA_COLUNA(QString, Codigolistaservico, {})
+    MOVANTA_COLUNA(QString, Descricaolistaservico, {})
+    MOVANTA_COLUNA(double, Aliquotaiss, 0)
+    MOVANTA_COLUNA(QString, Isento, {})
+};
+
+// LISTASERVICOSNFSE on the connection given (not owned).
+class TListaservicosnfseDao : public db::TDaoModelo<TListaservicosnfse> {
+public:
+    explicit TListaservicosnfseDao(TCustomConnection* Conexao);
+
+    // The city's service of that activity and list item, or nullptr.
+    std::unique_ptr<TListaservicosnfse> RetornaServico(const QString& Codigoatividade,
+                                                       const QString& Codigolistaservico,
+                                                       const QString& Codmunicipio);
+};

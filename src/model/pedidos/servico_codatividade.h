@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/db/coluna_modelo.h"
+#include "core/db/dao_tabela.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+// The activity code of a service product in a city: one
+// SERVICO_CODATIVIDADE row.
+class TServico_codatividade {
+    Q_GADGET
+    MOVANTA_COLUNA(QString, Codprod, {})
+    MOVANTA_COLUNA(QString, Codmunicipio, {})
+    MOVANTA_COLUNA(QString, Codigoatividade, {})
+    MOVANTA_COLUNA(QString, Codigolistaservico, {})
+};
+
+// SERVICO_CODATIVIDADE on the connection given (not owned).
+class TServico_codatividadeDao : public db::TDaoModelo<TServico_codatividade> {
+public:
+    explicit TServico_codatividadeDao(TCustomConnection* Conexao);
+
+    // The product's activity code in the city, or nullptr.
+    std::unique_ptr<TServico_codatividade> RetornaCodigoAtividade(const QString& Codprod,
+                                                                  const QString& Codmunicipio);
+};
