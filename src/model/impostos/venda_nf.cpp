@@ -62,6 +62,15 @@ bool ehServico(const TItem& Item)
     return Item.GetProduto() && Item.GetProduto()->GetTipoprod() == QLatin1String("S");
 }
 
+// The sub-record held in Campo, made empty when there is none.
+template <class T>
+const std::shared_ptr<T>& criado(std::shared_ptr<T>& Campo)
+{
+    if (!Campo)
+        Campo = std::make_shared<T>();
+    return Campo;
+}
+
 // "###,###,##0.00" with the Brazilian separators.
 QString valor(double Valor)
 {
@@ -115,37 +124,27 @@ void TVendaNF::SetObsTexto(const QString& Valor)
 
 const std::shared_ptr<TTranspnf>& TVendaNF::GetTranspnf()
 {
-    if (!transpnf_)
-        transpnf_ = std::make_shared<TTranspnf>();
-    return transpnf_;
+    return criado(transpnf_);
 }
 
 const std::shared_ptr<TComplnf>& TVendaNF::GetComplnf()
 {
-    if (!complnf_)
-        complnf_ = std::make_shared<TComplnf>();
-    return complnf_;
+    return criado(complnf_);
 }
 
 const std::shared_ptr<TComplnfe>& TVendaNF::GetComplnfe()
 {
-    if (!complnfe_)
-        complnfe_ = std::make_shared<TComplnfe>();
-    return complnfe_;
+    return criado(complnfe_);
 }
 
 const std::shared_ptr<TInfoImportacaoNFE>& TVendaNF::GetInfoImportacaoNFE()
 {
-    if (!infoImportacaoNFE_)
-        infoImportacaoNFE_ = std::make_shared<TInfoImportacaoNFE>();
-    return infoImportacaoNFE_;
+    return criado(infoImportacaoNFE_);
 }
 
 const std::shared_ptr<TInfoExportacaoNFE>& TVendaNF::GetInfoExportacaoNFE()
 {
-    if (!infoExportacaoNFE_)
-        infoExportacaoNFE_ = std::make_shared<TInfoExportacaoNFE>();
-    return infoExportacaoNFE_;
+    return criado(infoExportacaoNFE_);
 }
 
 bool TVendaNF::temItens() const
@@ -185,6 +184,8 @@ double TVendaNF::somar(const char* Assunto, Itens Quais, F Valor, double* Guarda
         for (TItem* item : itensDoTipo(Quais))
             soma += Valor(*item);
     } catch (const std::exception& e) {
+        if (!Assunto)
+            throw;
         const QString assunto = QString::fromUtf8(Assunto);
         throw Exception(QStringLiteral("Ocorreu um erro ao calcular o total ") + assunto
                         + (assunto.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(":"))
@@ -456,34 +457,22 @@ double TVendaNF::GetTotalFCPDevolucao()
 
 double TVendaNF::GetTotalTributoFederal()
 {
-    double soma = 0;
-    for (TItem* item : itensDoTipo(Itens::Todos))
-        soma += tributos(*item).GetTributoFederal();
-    return soma;
+    return somar(nullptr, Itens::Todos, [](TItem& i) { return tributos(i).GetTributoFederal(); });
 }
 
 double TVendaNF::GetTotalTributoEstadual()
 {
-    double soma = 0;
-    for (TItem* item : itensDoTipo(Itens::Todos))
-        soma += tributos(*item).GetTributoEstadual();
-    return soma;
+    return somar(nullptr, Itens::Todos, [](TItem& i) { return tributos(i).GetTributoEstadual(); });
 }
 
 double TVendaNF::GetTotalTributoMunicipal()
 {
-    double soma = 0;
-    for (TItem* item : itensDoTipo(Itens::Todos))
-        soma += tributos(*item).GetTributoMunicipal();
-    return soma;
+    return somar(nullptr, Itens::Todos, [](TItem& i) { return tributos(i).GetTributoMunicipal(); });
 }
 
 double TVendaNF::GetTotalCreditoISS()
 {
-    double soma = 0;
-    for (TItem* item : itensDoTipo(Itens::Todos))
-        soma += iss(*item).GetValorCredito();
-    return soma;
+    return somar(nullptr, Itens::Todos, [](TItem& i) { return iss(i).GetValorCredito(); });
 }
 
 double TVendaNF::GetAliquotaCreditoISS()

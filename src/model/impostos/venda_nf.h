@@ -228,6 +228,9 @@ public:
 
 private:
     enum class Itens : uint8_t { Todos, Produtos, Servicos };
+    // The sum of Valor over the items of that kind, stored in Guardado when
+    // given; a failure is raised with the Assunto's text (as it came,
+    // without Assunto).
     template <class F>
     double somar(const char* Assunto, Itens Quais, F Valor, double* Guardado = nullptr);
     // The items that take part in the totals, of that kind, in order.
