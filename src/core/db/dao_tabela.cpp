@@ -60,7 +60,7 @@ TSQLQuery& TDaoTabela::Selecao(const TCondicaoSQL& Onde, const QString& Ordem)
 {
     QString texto = QStringLiteral("SELECT * FROM ") + tabela_;
     if (!Onde.Texto.trimmed().isEmpty())
-        texto += QStringLiteral(" WHERE ") + Onde.Texto;
+        texto = ComCondicao(texto, Onde);
     if (!Ordem.trimmed().isEmpty())
         texto += QStringLiteral(" ORDER BY ") + Ordem;
     return Consulta(texto, Onde);

@@ -44,8 +44,9 @@ protected:
     const TMapeamento& Mapeamento() const { return *mapeamento_; }
     const QStringList& Chave() const { return chave_; }
 
-    // SELECT * FROM the table with the condition (none: every row) in that
-    // order (empty: the server's), its values set, not yet open.
+    // SELECT * FROM the table with the condition (none: every row; it may
+    // begin with the word WHERE, see ComCondicao) in that order (empty: the
+    // server's), its values set, not yet open.
     TSQLQuery& Selecao(const TCondicaoSQL& Onde, const QString& Ordem);
     // The rows of that selection handed to the callback as they are read
     // until it answers false.

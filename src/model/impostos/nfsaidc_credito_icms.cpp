@@ -1,0 +1,1 @@
+#include "model/impostos/nfsaidc_credito_icms.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+// The import declaration data of an invoice or order. The invoicing sale
+// creates an empty one (no declarations) on first read and holds it; the
+// reference registers give it its declarations.
+class TInfoImportacaoNFE {
+public:
+    TInfoImportacaoNFE() = default;
+};
