@@ -1,5 +1,7 @@
 #include "model/impostos/perfilimposto_bo.h"
 
+#include "model/impostos/cfop_dao.h"
+
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "model/impostos/csosn_dao.h"
@@ -45,6 +47,12 @@ bool TPerfilImpostoBO::ExisteCST(const QString& Cst)
 {
     return validar(QStringLiteral("Falha ao validar CST. \r"),
                    [&](TSQLConnection* c) { return TCstDaoImpl(c).RetornarCst(Cst) != nullptr; });
+}
+
+bool TPerfilImpostoBO::ExisteCFOP(const QString& Cfop)
+{
+    return validar(QStringLiteral("Falha ao validar CFOP do item. \r"),
+                   [&](TSQLConnection* c) { return TCfopDao(c).RetornarCfop(Cfop) != nullptr; });
 }
 
 bool TPerfilImpostoBO::ExisteCSOSN(const QString& Csosn)

@@ -12,6 +12,8 @@ public:
 
     // "Falha ao validar CST. \r"
     bool ExisteCST(const QString& Cst);
+    // "Falha ao validar CFOP do item. \r"
+    bool ExisteCFOP(const QString& Cfop);
     // "Falha ao validar CSOSN. \r"
     bool ExisteCSOSN(const QString& Csosn);
     // "Falha ao validar vinculo entre o CST e CFOP do item. \r"

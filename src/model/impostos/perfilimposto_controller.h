@@ -138,6 +138,7 @@ public:
                                                  const QString& CodClasfis, const QString& CodSegmento);
 
     // True when the code is NOT registered.
+    bool CFOPInvalido(const QString& Cfop);
     bool CSOSNInvalido(const QString& Csosn);
     bool CSTInvalido(const QString& Cst);
     bool CSTCFOPInvalido(const QString& Cst, const QString& Cfop);

@@ -436,6 +436,12 @@ std::unique_ptr<TColPerfilimposto> TPerfilImpostoController::Pesquisar(const QSt
 
 // --- Code checks -----------------------------------------------------------
 
+bool TPerfilImpostoController::CFOPInvalido(const QString& Cfop)
+{
+    return comPrefixo(QStringLiteral("Falha ao validar CFOP. \r"),
+                      [&] { return !TPerfilImpostoBO::getInstancia()->ExisteCFOP(Cfop); });
+}
+
 bool TPerfilImpostoController::CSOSNInvalido(const QString& Csosn)
 {
     return comPrefixo(QStringLiteral("Falha ao validar CSOSN. \r"),

@@ -222,6 +222,9 @@ TEST_F(ManutencaoDePerfis, ChecagemDeCodigosEPesquisa)
     EXPECT_TRUE(c->CSOSNInvalido(QStringLiteral("102")));
     EXPECT_FALSE(c->CSTCFOPInvalido(QStringLiteral("000"), QStringLiteral("5102")));
     EXPECT_TRUE(c->CSTCFOPInvalido(QStringLiteral("000"), QStringLiteral("6102")));
+    banco.executar("INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('5102', 'VENDA')");
+    EXPECT_FALSE(c->CFOPInvalido(QStringLiteral("5102")));
+    EXPECT_TRUE(c->CFOPInvalido(QStringLiteral("6102")));
 
     TPerfilimposto perfil;
     perfil.SetDescricao(QStringLiteral("Revenda SP"));
