@@ -356,7 +356,7 @@ TEST_F(ImprimePedido, ComponentesDoKitESeusLotes)
     campo({.posicao = 2, .nome = "Lote Simples", .produto = "S", .coluna = 10});
     campo({.posicao = 3, .nome = "Unidade", .produto = "S", .coluna = 40, .tipo = "A", .tabela = "PEDIDOI",
            .campo = "UNIDADESAIDA"});
-    campo({.posicao = 4, .nome = "COMPONENTES KIT", .produto = "S", .coluna = 4});
+    campo({.posicao = 4, .nome = "COMPONENTES KIT", .produto = "S", .linha = 1, .coluna = 4});
     campo({.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 3});
 
     dm->ImprimirPedido();
@@ -392,7 +392,7 @@ TEST_F(ImprimePedido, PermutaDoItemDescontadaDoTotal)
     campo({.posicao = 2, .nome = "TOTAL PERMUTA", .produto = "S", .coluna = 10});
     campo({.posicao = 3, .nome = "Unidade", .produto = "S", .coluna = 40, .tipo = "A", .tabela = "PEDIDOI",
            .campo = "UNIDADESAIDA"});
-    campo({.posicao = 4, .nome = "PERMUTA", .produto = "S", .coluna = 2});
+    campo({.posicao = 4, .nome = "PERMUTA", .produto = "S", .linha = 1, .coluna = 2});
     campo({.posicao = 5, .nome = "Total Pedido", .linha = 1, .tamanho = 10, .decimais = 2});
     campo({.posicao = 6, .nome = "Extenso 1", .linha = 1, .tamanho = 60});
     campo({.posicao = 7, .nome = "CAMPOLIVRE", .linha = 1});
@@ -408,7 +408,11 @@ TEST_F(ImprimePedido, PermutaDoItemDescontadaDoTotal)
             ++n;
         return n;
     };
-    EXPECT_EQ(vezes("  Permuta.......: ARRUELA LISA(Série: SN1 - Valor: 30,00) / (Série: SN2 - Valor: 10,50)\r\n"),
+    // The page file is written in the printer's code page.
+    EXPECT_EQ(vezes(QStringLiteral("=  Permuta.......: ARRUELA LISA(Série: SN1 - Valor: 30,00) / (Série: SN2 - Valor: "
+                                   "10,50)\r\n")
+                        .toLatin1()
+                        .toStdString()),
               2)
         << paginas;
     EXPECT_EQ(vezes("000003    TOTAL PERMUTA: 40,50"), 2) << paginas;
