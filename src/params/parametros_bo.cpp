@@ -27,6 +27,7 @@
 #include "params/paranfce.h"
 #include "params/paranfe.h"
 #include "params/paranfse.h"
+#include "params/paraorc.h"
 #include "params/parapag.h"
 #include "params/parapdv.h"
 #include "params/paraped.h"
@@ -180,6 +181,7 @@ const QString kFalhaParaecom = QStringLiteral("Falha ao buscar paraecom.\r");
 const QString kFalhaCamposObrigatorios = QStringLiteral("Falha ao buscar CamposObrigatorios.\r");
 const QString kFalhaParaped = QStringLiteral("Falha ao buscar ParaPed.\r");
 const QString kFalhaParacxa = QStringLiteral("Falha ao buscar ParaCxa.\r");
+const QString kFalhaParaorc = QStringLiteral("Falha ao buscar ParaOrc.\r");
 const QString kFalhaParaweb = QStringLiteral("Falha ao buscar ParaWeb.\r");
 const QString kFalhaParalogin = QStringLiteral("Falha ao buscar ParaLogin.\r");
 
@@ -554,6 +556,12 @@ std::unique_ptr<TParacxa> TParametrosBO::BuscaParacxa()
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParacxa,
                                                [this] { return TParacxaDao(Conexao()).Busca(); });
+}
+
+std::unique_ptr<TParaorc> TParametrosBO::BuscaParaorc()
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaorc,
+                                               [this] { return TParaorcDao(Conexao()).Busca(); });
 }
 
 std::unique_ptr<TParaweb> TParametrosBO::BuscaParaweb()

@@ -28,6 +28,7 @@ class TParanf;
 class TParanfce;
 class TParanfe;
 class TParanfse;
+class TParaorc;
 class TParapag;
 class TParapdv;
 class TParaped;
@@ -197,6 +198,7 @@ public:
     // nullptr when the table has no row.
     std::unique_ptr<TParaped> BuscaParaped();
     std::unique_ptr<TParacxa> BuscaParacxa();
+    std::unique_ptr<TParaorc> BuscaParaorc();
     // nullptr when the table has no row; raises when the database has no
     // such table (see ExisteParaweb).
     std::unique_ptr<TParaweb> BuscaParaweb();

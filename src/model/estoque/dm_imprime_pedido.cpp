@@ -17,6 +17,7 @@
 #include "params/parafat.h"
 #include "params/paranf.h"
 #include "params/parametros_bo.h"
+#include "params/paraorc.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "rotinas/configura_impressao.h"
 
@@ -97,7 +98,7 @@ TDmImprimePedido::TDmImprimePedido(TCustomConnection* Conexao)
     for (const char* nome : {"PedidoC", "PedidoI", "Produto", "CompProd", "Locprod", "PrdNCad", "Unidades",
                              "Cliente", "Vendend", "OrcCabe", "Encefat", "Filiais", "CIDADES", "Transpt",
                              "CLASFISC", "CondPag", "CadFabr", "QPreterc", "QDocRec", "QTotal", "QRetSeries",
-                             "ProdGrade", "Grade", "SubGrade", "QAux", "QLotes"})
+                             "ProdGrade", "Grade", "SubGrade", "QAux", "QLotes", "BaixaNF", "CtPermu"})
         conjuntos_.insert(QString::fromLatin1(nome).toUpper(), std::make_shared<TSQLQuery>(conexao_));
 }
 
@@ -372,6 +373,7 @@ void TDmImprimePedido::imprimirCopia()
     pf_->PageWidth = 1000;
     somaDescontoItens_ = 0;
     descontoPedidoItens_ = 0;
+    permutaCopia_ = 0;
 
     totalPedido_ = CalcularTotalPedido() + campoReal(QStringLiteral("PedidoC"), QStringLiteral("VLRACRESCIMO"));
     totalComFrete_ = totalPedido_;
@@ -535,6 +537,7 @@ void TDmImprimePedido::imprimirItens(const QList<TLinhaTabulacao>& Colunas)
         descricaoPendente_.clear();
         colunaDescricao_ = -1;
         linhaLivre_ = true;
+        permutaItem_ = 0;
         AbrirLocalizacao(codProd, empresaLogada);
 
         for (int c = 0; c < Colunas.size(); ++c) {
@@ -733,6 +736,42 @@ void TDmImprimePedido::CarregarDuplicatas(const QString& CodPedidoDup)
     if (dinheiro > 0)
         duplicatas_.push_back({QString(), QStringLiteral("A VISTA"),
                                formatarMascara(QStringLiteral("###,###,##0.00"), dinheiro)});
+
+    // Without receivables of its own the order shows the instalments typed
+    // on its quote, when the quotation settings ask for them.
+    auto* conexao = dynamic_cast<TSQLConnection*>(conexao_);
+    const auto paraorc = TParametrosBO::getInstancia(conexao)->BuscaParaorc();
+    if (!paraorc || paraorc->GetPrazoprioridadeparcavulsa().trimmed().isEmpty())
+        return;
+    if (!duplicatas_.empty() && !duplicatas_[0].Numero.isEmpty())
+        return;
+    if (!orcamentoExiste(campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA")),
+                         campo(QStringLiteral("PedidoC"), QStringLiteral("CODORC"))))
+        return;
+    duplicatas_.clear();
+    for (int n = 1; n <= 6; ++n) {
+        const QString vencimento = campo(QStringLiteral("QAux"), QStringLiteral("VENCPARC0%1").arg(n));
+        if (vencimento.trimmed().isEmpty())
+            continue;
+        if (duplicatas_.size() < static_cast<size_t>(n))
+            duplicatas_.resize(static_cast<size_t>(n));
+        duplicatas_[static_cast<size_t>(n - 1)] = {
+            QString(), vencimento,
+            formatarMascara(QStringLiteral("###,###,##0.00"),
+                            campoReal(QStringLiteral("QAux"), QStringLiteral("VLRPARC0%1").arg(n)))};
+    }
+}
+
+bool TDmImprimePedido::orcamentoExiste(const QString& CodEmpresaOrc, const QString& CodOrc)
+{
+    if (CodOrc.trimmed().isEmpty())
+        return false;
+    abrir(QStringLiteral("QAux"),
+          QStringLiteral("SELECT VENCPARC01, VENCPARC02, VENCPARC03, VENCPARC04, VENCPARC05, VENCPARC06, VLRPARC01, "
+                         "VLRPARC02, VLRPARC03, VLRPARC04, VLRPARC05, VLRPARC06 FROM ORCCABE "
+                         "WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"),
+          {{QStringLiteral("CODEMPRESA"), CodEmpresaOrc}, {QStringLiteral("CODORC"), CodOrc}});
+    return !conjunto(QStringLiteral("QAux")).IsEmpty();
 }
 
 void TDmImprimePedido::CarregarCheques()
@@ -888,6 +927,60 @@ QString TDmImprimePedido::TextoLotes(bool SoCodigos)
     return texto;
 }
 
+bool TDmImprimePedido::abrirComponentesKit()
+{
+    abrir(QStringLiteral("BaixaNF"),
+          QStringLiteral("SELECT B.CODPROD, B.QUANTIDADE, B.LOTE, P.DESCRICAO, P.UNIDADESAIDA FROM BAIXANF B "
+                         "LEFT JOIN PRODUTO P ON P.CODPROD = B.CODPROD WHERE B.CODEMPRESA = :CODEMPRESA AND "
+                         "B.TIPOPEDIDO = :TIPOPEDIDO AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT"),
+          {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODEMPRESA"))},
+           {QStringLiteral("TIPOPEDIDO"), campo(QStringLiteral("PedidoI"), QStringLiteral("TIPOPEDIDO"))},
+           {QStringLiteral("CODPEDIDO"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODPEDIDO"))},
+           {QStringLiteral("CODKIT"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"))}});
+    return !conjunto(QStringLiteral("BaixaNF")).IsEmpty();
+}
+
+void TDmImprimePedido::ImprimirComponentesKit(int Coluna)
+{
+    if (!abrirComponentesKit())
+        return;
+    TSQLQuery& q = conjunto(QStringLiteral("BaixaNF"));
+    for (q.First(); !q.Eof(); q.Next()) {
+        QString quantidade;
+        pf_->FormataNumero(QStringLiteral("#,#00.00"), quantidade, q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+        imprimir(QStringLiteral("- ") + FAlinhaEsquerda(q.FieldByName(QStringLiteral("DESCRICAO")).AsString(), 50)
+                     + QLatin1Char(' ') + FAlinhaDireita(7, quantidade.right(7)) + QLatin1Char(' ')
+                     + FAlinhaEsquerda(q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString(), 3),
+                 Coluna, true);
+        ++linhasExtras_;
+    }
+    linhaLivre_ = true;
+}
+
+QString TDmImprimePedido::TextoPermuta()
+{
+    permutaItem_ = 0;
+    abrir(QStringLiteral("CtPermu"),
+          QStringLiteral("SELECT C.NUMSERIE, C.VALORUSADO, P.DESCRICAO FROM CTPERMU C LEFT JOIN PRODUTO P ON "
+                         "P.CODPROD = C.CODPRODUSADO WHERE C.CODEMPRESA = :CODEMPRESA AND C.TIPOPEDIDO = :TIPOPEDIDO "
+                         "AND C.CODPEDIDO = :CODPEDIDO AND C.CODPRODNOVO = :CODPRODNOVO"),
+          {{QStringLiteral("CODEMPRESA"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"))},
+           {QStringLiteral("TIPOPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"))},
+           {QStringLiteral("CODPEDIDO"), campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"))},
+           {QStringLiteral("CODPRODNOVO"), campo(QStringLiteral("PedidoI"), QStringLiteral("CODPROD"))}});
+    QString texto;
+    TSQLQuery& q = conjunto(QStringLiteral("CtPermu"));
+    for (q.First(); !q.Eof(); q.Next()) {
+        const double valor = q.FieldByName(QStringLiteral("VALORUSADO")).AsFloat();
+        texto += q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(40).trimmed() + QStringLiteral("(Série: ")
+                 + q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed() + QStringLiteral(" - Valor: ")
+                 + formatarMascara(QStringLiteral("###,###,###0.00"), valor) + QStringLiteral(") / ");
+        permutaItem_ += valor;
+    }
+    texto.chop(3);
+    return texto;
+}
+
 QString TDmImprimePedido::DescricaoGrade()
 {
     const int grade = static_cast<int>(campoReal(QStringLiteral("Produto"), QStringLiteral("GRADE")));
@@ -979,11 +1072,11 @@ bool TDmImprimePedido::campoNomeadoCabecalho(const TLinhaTabulacao& Linha)
     if (nome == S("Avanço Produtos")) {
         saltar(qtdItens_ - itensNaPagina_ - linhasExtras_);
     } else if (nome == S("Total Pedido")) {
-        if (totalPedido_ > 0)
-            imprimirNumeroN(Linha, totalPedido_);
+        if (totalPedido_ - permutaCopia_ > 0)
+            imprimirNumeroN(Linha, totalPedido_ - permutaCopia_);
     } else if (nome == S("Total Geral Pedido")) {
-        if (totalComFrete_ > 0)
-            imprimirNumeroN(Linha, totalComFrete_);
+        if (totalComFrete_ - permutaCopia_ > 0)
+            imprimirNumeroN(Linha, totalComFrete_ - permutaCopia_);
     } else if (nome == S("Soma dos Itens")) {
         imprimirNumeroN(Linha, somaDosItens_);
     } else if (nome == S("Desconto do Pedido")) {
@@ -1118,6 +1211,13 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
     const double quantidade = campoReal(S("PedidoI"), S("QUANTIDADE"));
     const double preco = campoReal(S("PedidoI"), S("PRECOUNIT"));
     const double desconto = campoReal(S("PedidoI"), S("DESCONTOVLR"));
+    // The field's own line ends before it, each one more line of the item.
+    const auto linhasAntes = [&] {
+        for (int i = 0; i < Linha.GetLinha(); ++i) {
+            imprimir(QString(), 0, true);
+            ++linhasExtras_;
+        }
+    };
 
     if (nome == S("Total Desconto Item")) {
         QString t = formatarMascara(S("########0.00"), quantidade * desconto);
@@ -1208,10 +1308,7 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
             colunaDescricao_ = col;
         }
     } else if (nome == S("Número de Séries")) {
-        for (int i = 0; i < Linha.GetLinha(); ++i) {
-            imprimir(QString(), 0, true);
-            ++linhasExtras_;
-        }
+        linhasAntes();
         const QString series = TextoSeries();
         if (tam > 0 && series.size() > tam) {
             for (qsizetype i = 0; i < series.size(); i += tam) {
@@ -1223,12 +1320,23 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
         }
         linhaLivre_ = true;
     } else if (nome == S("Lote Simples/Quant.") || nome == S("Lote Simples")) {
-        const QString lotes = TextoLotes(nome == S("Lote Simples"));
+        QString lotes = TextoLotes(nome == S("Lote Simples"));
         if (!lotes.isEmpty()) {
-            for (int i = 0; i < Linha.GetLinha(); ++i) {
-                imprimir(QString(), 0, true);
-                ++linhasExtras_;
+            // The lots of the components written off with a kit follow the
+            // item's own, within the line's 136 characters.
+            auto* conexao = dynamic_cast<TSQLConnection*>(conexao_);
+            const auto parafat = TParametrosBO::getInstancia(conexao)->RetornaParafat();
+            if (parafat && parafat->GetUsakit().trimmed() == S("S") && abrirComponentesKit()) {
+                TSQLQuery& kit = conjunto(S("BaixaNF"));
+                for (kit.First(); !kit.Eof(); kit.Next()) {
+                    const QString lote = kit.FieldByName(S("LOTE")).AsString().trimmed();
+                    if (!lote.isEmpty())
+                        lotes += S(" / ") + lote;
+                }
+                if (lotes.size() >= 137)
+                    lotes.truncate(136);
             }
+            linhasAntes();
             imprimir(lotes, col, false);
         }
         if (Ultima)
@@ -1241,6 +1349,26 @@ bool TDmImprimePedido::campoNomeadoItem(const TLinhaTabulacao& Linha, bool Ultim
             imprimir(S("Lotes.: "), col, false);
             imprimir(lotes, col + 8, false);
         }
+    } else if (maiusculo == S("PERMUTA")) {
+        linhasAntes();
+        const QString permuta = TextoPermuta();
+        permutaCopia_ += permutaItem_;
+        if (!permuta.isEmpty()) {
+            if (!descricaoPendente_.isEmpty() && colunaDescricao_ >= 0)
+                imprimir(descricaoPendente_.takeFirst(), colunaDescricao_, false);
+            imprimir(S("Permuta.......: ") + permuta, col, true);
+            ++linhasExtras_;
+            linhaLivre_ = true;
+        }
+    } else if (maiusculo == S("TOTAL PERMUTA")) {
+        linhasAntes();
+        if (!TextoPermuta().isEmpty()) {
+            imprimir(S("TOTAL PERMUTA: ") + formatarMascara(S("###,###,###0.00"), permutaItem_), col, false);
+            ++linhasExtras_;
+        }
+    } else if (maiusculo == S("COMPONENTES KIT")) {
+        linhasAntes();
+        ImprimirComponentesKit(col);
     } else if (maiusculo == S("GRADE")) {
         saltar(Linha.GetLinha());
         imprimir(DescricaoGrade(), col, false);

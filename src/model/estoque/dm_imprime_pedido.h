@@ -114,6 +114,14 @@ public:
     // followed by its quantity in brackets after "Lote(s): ", or, with
     // SoCodigos, the codes alone; joined by " / ". Empty without lots.
     QString TextoLotes(bool SoCodigos);
+    // The goods the customer traded in against the current item's product,
+    // each as "<description>(Série: <serial> - Valor: <value>)", joined by
+    // " / "; empty without any. Sets the item's trade-in total.
+    QString TextoPermuta();
+    double PermutaItem() const { return permutaItem_; }
+    // One line per component of the current item's kit, written off with
+    // the order, from Coluna: "- ", description, quantity and unit.
+    void ImprimirComponentesKit(int Coluna);
     QString DescricaoGrade();
     QString PedidosDevolucao();
     static QString JuntarLinhas(const QStringList& Linhas);
@@ -139,6 +147,11 @@ private:
     QString campo(const QString& Conjunto, const QString& Campo);
     double campoReal(const QString& Conjunto, const QString& Campo);
     bool itemDaOrdem();
+    // Opens BaixaNF on the components written off with the current item's
+    // kit; whether there are any.
+    bool abrirComponentesKit();
+    // Opens QAux on the quote's instalment columns; whether the quote exists.
+    bool orcamentoExiste(const QString& CodEmpresaOrc, const QString& CodOrc);
 
     void imprimir(const QString& Texto, int Coluna, bool NovaLinha);
     void saltar(int Linhas);
@@ -185,6 +198,8 @@ private:
     double somaDosItens_ = 0;
     double somaDescontoItens_ = 0;
     double descontoPedidoItens_ = 0;
+    double permutaItem_ = 0;   // trade-in total of the current item
+    double permutaCopia_ = 0;  // of the items printed so far in this copy
     int linhasExtras_ = 0;
     int itensNaPagina_ = 0;
     bool primeiraPagina_ = true;

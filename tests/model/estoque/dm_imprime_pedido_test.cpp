@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -333,4 +334,124 @@ TEST_F(ImprimePedido, LotesESeriesDoItem)
     // The second item has no lots, the first no serials.
     EXPECT_EQ(paginas.find("Lote(s)"), paginas.rfind("Lote(s)"));
     EXPECT_EQ(paginas.find("S1 / S2"), paginas.rfind("S1 / S2"));
+}
+
+// A kit item lists the components written off with it, one line each, and
+// their lots follow the item's own on the lot line when kits are in use.
+TEST_F(ImprimePedido, ComponentesDoKitESeusLotes)
+{
+    banco.executar(QStringLiteral("DELETE FROM PARAFAT"));
+    banco.executar(QStringLiteral("INSERT INTO PARAFAT (USAKIT) VALUES ('S')"));
+    banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, "
+                                  "QUANTIDADE, QUANTRESERVADA) VALUES ('01', '51', '00000123', '000003', 'A1', 3, 2, "
+                                  "0)"));
+    for (const auto& [prod, quantidade, lote] : {std::tuple{"000001", 4.0, "K1"}, std::tuple{"000002", 12.5, ""}})
+        banco.executar(QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
+                                      "QUANTIDADE, PRECOVENDA, LOTE) VALUES ('01', '51', '00000123', '000003', '%1', "
+                                      "%2, 1, '%3')")
+                           .arg(QLatin1String(prod))
+                           .arg(quantidade)
+                           .arg(QLatin1String(lote)));
+    campo({.posicao = 1, .nome = "Codigo", .produto = "S", .tipo = "A", .tabela = "PEDIDOI", .campo = "CODPROD"});
+    campo({.posicao = 2, .nome = "Lote Simples", .produto = "S", .coluna = 10});
+    campo({.posicao = 3, .nome = "Unidade", .produto = "S", .coluna = 40, .tipo = "A", .tabela = "PEDIDOI",
+           .campo = "UNIDADESAIDA"});
+    campo({.posicao = 4, .nome = "COMPONENTES KIT", .produto = "S", .linha = 1, .coluna = 4});
+    campo({.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 3});
+
+    dm->ImprimirPedido();
+
+    const std::string paginas = ler(QStringLiteral("paginas.txt"));
+    EXPECT_NE(paginas.find("000003    A1 / K1"), std::string::npos) << paginas;
+    const auto linha = [](const char* descricao, const char* quantidade) {
+        return (QStringLiteral("    - ") + QString::fromLatin1(descricao).leftJustified(50) + QLatin1Char(' ')
+                + QString::fromLatin1(quantidade) + QStringLiteral(" UN"))
+            .toStdString();
+    };
+    EXPECT_NE(paginas.find(linha("PARAFUSO SEXTAVADO 10MM", "  04,00")), std::string::npos) << paginas;
+    EXPECT_NE(paginas.find(linha("ARRUELA LISA", "  12,50")), std::string::npos) << paginas;
+    // The other items are no kits.
+    int componentes = 0;
+    for (auto i = paginas.find("    - "); i != std::string::npos; i = paginas.find("    - ", i + 1))
+        ++componentes;
+    EXPECT_EQ(componentes, 2) << paginas;
+}
+
+// The goods traded in against an item print under it with their total, and
+// every copy's order total is the order's less what was traded in; the
+// amount in words keeps the whole total.
+TEST_F(ImprimePedido, PermutaDoItemDescontadaDoTotal)
+{
+    for (const auto& [usado, serie, valor] : {std::tuple{"000002", "SN1 ", 30.0}, std::tuple{"999999", "SN2", 10.5}})
+        banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
+                                      "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000123', '000003', "
+                                      "'%1', '%2', %3)")
+                           .arg(QLatin1String(usado), QLatin1String(serie))
+                           .arg(valor));
+    campo({.posicao = 1, .nome = "Codigo", .produto = "S", .tipo = "A", .tabela = "PEDIDOI", .campo = "CODPROD"});
+    campo({.posicao = 2, .nome = "TOTAL PERMUTA", .produto = "S", .coluna = 10});
+    campo({.posicao = 3, .nome = "Unidade", .produto = "S", .coluna = 40, .tipo = "A", .tabela = "PEDIDOI",
+           .campo = "UNIDADESAIDA"});
+    campo({.posicao = 4, .nome = "PERMUTA", .produto = "S", .linha = 1, .coluna = 2});
+    campo({.posicao = 5, .nome = "Total Pedido", .linha = 1, .tamanho = 10, .decimais = 2});
+    campo({.posicao = 6, .nome = "Extenso 1", .linha = 1, .tamanho = 60});
+    campo({.posicao = 7, .nome = "CAMPOLIVRE", .linha = 1});
+    campo({.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 3});
+    campo({.posicao = 91, .nome = "Numero de Copias", .fixo = "S", .tamanho = 2});
+
+    dm->ImprimirPedido();
+
+    const std::string paginas = ler(QStringLiteral("paginas.txt"));
+    const auto vezes = [&paginas](const std::string& t) {
+        int n = 0;
+        for (auto i = paginas.find(t); i != std::string::npos; i = paginas.find(t, i + 1))
+            ++n;
+        return n;
+    };
+    // The page file is written in the printer's code page.
+    EXPECT_EQ(vezes(QStringLiteral("=  Permuta.......: ARRUELA LISA(Série: SN1 - Valor: 30,00) / (Série: SN2 - Valor: "
+                                   "10,50)\r\n")
+                        .toLatin1()
+                        .toStdString()),
+              2)
+        << paginas;
+    EXPECT_EQ(vezes("000003    TOTAL PERMUTA: 40,50"), 2) << paginas;
+    EXPECT_EQ(vezes("Permuta"), 2) << paginas;
+    // 89,00 less 40,50, on both copies.
+    EXPECT_EQ(vezes("=     48,50\r\n"), 2) << paginas;
+    EXPECT_EQ(vezes("OITENTA E NOVE REAIS"), 2) << paginas;
+}
+
+// Without receivables of the order, the quotation setting brings in the
+// instalments typed on the order's quote, each in its own slot; the
+// order's own receivables keep their place.
+TEST_F(ImprimePedido, ParcelasDoOrcamento)
+{
+    banco.executar(QStringLiteral("UPDATE PARAORC SET PRAZOPRIORIDADEPARCAVULSA = '001'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODORC = '00000777'"));
+    banco.executar(QStringLiteral("INSERT INTO ORCCABE (CODEMPRESA, CODORC, VENCPARC01, VLRPARC01, VENCPARC03, "
+                                  "VLRPARC03) VALUES ('01', '00000777', '2026-04-01', 50, '2026-06-01', 1039)"));
+    banco.executar(QStringLiteral("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO) VALUES "
+                                  "('01', '51', '00000123', 10)"));
+    EXPECT_FALSE(falha([&] { dm->ImprimirPedido(); }).isEmpty());
+    dm->CarregarDuplicatas(QStringLiteral("00000123"));
+    ASSERT_EQ(dm->Duplicatas().size(), 3u);
+    EXPECT_EQ(dm->Duplicatas()[0].Numero, QString());
+    EXPECT_EQ(dm->Duplicatas()[0].Vencimento, QStringLiteral("01/04/2026"));
+    EXPECT_EQ(dm->Duplicatas()[0].Valor, QStringLiteral("50,00"));
+    EXPECT_EQ(dm->Duplicatas()[1].Vencimento, QString());
+    EXPECT_EQ(dm->Duplicatas()[2].Vencimento, QStringLiteral("01/06/2026"));
+    EXPECT_EQ(dm->Duplicatas()[2].Valor, QStringLiteral("1.039,00"));
+
+    docurec("00000001", "123/1", "2026-05-10", 89);
+    dm->CarregarDuplicatas(QStringLiteral("00000123"));
+    ASSERT_EQ(dm->Duplicatas().size(), 2u);
+    EXPECT_EQ(dm->Duplicatas()[0].Numero, QStringLiteral("123/1"));
+    EXPECT_EQ(dm->Duplicatas()[1].Vencimento, QStringLiteral("A VISTA"));
+
+    banco.executar(QStringLiteral("UPDATE PARAORC SET PRAZOPRIORIDADEPARCAVULSA = NULL"));
+    banco.executar(QStringLiteral("DELETE FROM DOCUREC"));
+    dm->CarregarDuplicatas(QStringLiteral("00000123"));
+    ASSERT_EQ(dm->Duplicatas().size(), 1u);
+    EXPECT_EQ(dm->Duplicatas()[0].Vencimento, QStringLiteral("A VISTA"));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/db/coluna_modelo.h"
+#include "params/dao_parametros.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class TSQLConnection;
+
+// The quotation module's settings: the single PARAORC row.
+// Prazoprioridadeparcavulsa: when filled, the instalments typed on a quote
+// take the place of an order's own when the order prints without any.
+class TParaorc {
+    Q_GADGET
+    MOVANTA_COLUNA(int, Mostrahistoricopesqcli, 0)
+    MOVANTA_COLUNA(QString, Prazoprioridadeparcavulsa, {})
+};
+
+// Reads PARAORC on the connection given (not owned), in the caller's
+// transaction. Failures reach the caller unchanged.
+class TParaorcDao : public TDaoParametros<TParaorc> {
+public:
+    explicit TParaorcDao(TSQLConnection* Conexao);
+
+    // The first row as a new model; nullptr when the table is empty.
+    std::unique_ptr<TParaorc> Busca();
+};
