@@ -678,6 +678,22 @@ bool TParametrosBO::ParapedTemColuna(const QString& Coluna)
     return TParapedDao(Conexao()).TemColuna(Coluna);
 }
 
+bool TParametrosBO::ParanfTemColuna(const QString& Coluna)
+{
+    return TParanfDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParanfceTemColuna(const QString& Coluna)
+{
+    return TParanfceDao(Conexao()).TemColuna(Coluna);
+}
+
+bool TParametrosBO::ParasatPresente()
+{
+    return parametros::ExisteTabela(Conexao(), QStringLiteral("PARASAT"))
+           && parametros::TemColuna(Conexao(), QStringLiteral("PARASAT"), QStringLiteral("CODEMPRESA"));
+}
+
 // --- Savers ---------------------------------------------------------------------
 
 void TParametrosBO::GravaParacad(const TParacad& Paracad)

@@ -248,6 +248,11 @@ public:
     bool ParacmpTemColuna(const QString& Coluna);
     bool ParafatTemColuna(const QString& Coluna);
     bool ParapedTemColuna(const QString& Coluna);
+    bool ParanfTemColuna(const QString& Coluna);
+    bool ParanfceTemColuna(const QString& Coluna);
+    // Whether the SAT parameter table is present with its branch column
+    // (the table only exists where the SAT device was ever set up).
+    bool ParasatPresente();
 
     // --- Savers ------------------------------------------------------------
     // Update the table's row when there is one, else insert it. The DAOs'

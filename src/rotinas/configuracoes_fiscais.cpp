@@ -40,10 +40,16 @@ bool FUtilizaNFe(TSQLConnection* Conexao)
 
 bool FUtilizaNFCe(TSQLConnection* Conexao)
 {
-    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARANFCE"), QStringLiteral("CODEMPRESA")))
+    const auto parametros = TParametrosBO::NovaInstancia(Conexao);
+    if (!parametros->ParanfceTemColuna(QStringLiteral("CODEMPRESA")))
         return false;
-    const auto paranfce = TParametrosBO::NovaInstancia(Conexao)->BuscaParanfce(sessaoAtual::codigoFilial());
+    const auto paranfce = parametros->BuscaParanfce(sessaoAtual::codigoFilial());
     return paranfce && !paranfce->GetTipoambiente().isEmpty();
+}
+
+bool FUtilizaSAT(TSQLConnection* Conexao)
+{
+    return TParametrosBO::NovaInstancia(Conexao)->ParasatPresente();
 }
 
 bool FUtilizaNFSe(TSQLConnection* Conexao)
@@ -53,9 +59,10 @@ bool FUtilizaNFSe(TSQLConnection* Conexao)
 
 bool FUtilizaREDF(TSQLConnection* Conexao)
 {
-    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARANF"), QStringLiteral("UTILIZAREDF")))
+    const auto parametros = TParametrosBO::NovaInstancia(Conexao);
+    if (!parametros->ParanfTemColuna(QStringLiteral("UTILIZAREDF")))
         return false;
-    const auto paranf = TParametrosBO::NovaInstancia(Conexao)->BuscaParanf();
+    const auto paranf = parametros->BuscaParanf();
     QString estado;
     consultasTributarias::PRetornaEstadoFilial(Conexao, sessaoAtual::codigoFilial(), estado);
     return paranf && paranf->GetUtilizaredf() == QLatin1String("S") && estado.trimmed() == QLatin1String("SP");
@@ -87,20 +94,6 @@ bool FEhOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
 {
     const auto op = operacao(Conexao, CodOper);
     return op && op->GetTpoperacao() == QLatin1String("A") && tipoExportacao(op.get()) > 0;
-}
-
-void FFiltroOperacoesUsuario(TSQLConnection* Conexao, QString& Filtro)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select CodOper From CdOperC_CadUsua Where Usuario = :PUsuario");
-    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(sessaoAtual::nomeUsuario());
-    q.Open();
-    QStringList codigos;
-    for (; !q.Eof(); q.Next())
-        codigos << db::literalSql(q.FieldByName(QStringLiteral("CODOPER")).AsString());
-    Filtro = codigos.isEmpty() ? QString()
-                               : QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(QLatin1Char(','))
-                                     + QLatin1Char(')');
 }
 
 void PRetornaTextoCertificado(TCustomConnection* Conexao, const QString& CodEmpresa, QString& Texto)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "params/operacoes_usuario.h"
+
 #include <QString>
 
 class TCustomConnection;
@@ -19,6 +21,9 @@ namespace configuracoesFiscais {
 bool FUtilizaNFe(TSQLConnection* Conexao);
 bool FUtilizaNFCe(TSQLConnection* Conexao);
 bool FUtilizaNFSe(TSQLConnection* Conexao);
+// The SAT parameter table is there with its branch column (its rows do not
+// matter).
+bool FUtilizaSAT(TSQLConnection* Conexao);
 // The REDF register is in use: the billing parameters have it switched on
 // ("S") and the logged branch lies in SP.
 bool FUtilizaREDF(TSQLConnection* Conexao);
@@ -30,10 +35,8 @@ bool FPermiteDataReceberRetroativa(TSQLConnection* Conexao);
 int FOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper);
 // An operation type of kind "A" (entry by own document) with an export kind.
 bool FEhOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper);
-// Filtro := the condition that limits CdOperC to the operation types the
-// logged user may choose (" And CdOperC.CodOper In ('01','05')"); empty
-// when the user may use all of them.
-void FFiltroOperacoesUsuario(TSQLConnection* Conexao, QString& Filtro);
+// The operation types the logged user may choose (kept with the parameters).
+using parametros::FFiltroOperacoesUsuario;
 // Texto := the certificate text of the branch on this machine, else the
 // branch's first one, else empty; unchanged on a database without NFECERT.
 void PRetornaTextoCertificado(TCustomConnection* Conexao, const QString& CodEmpresa, QString& Texto);

@@ -26,6 +26,16 @@ TEST_F(ConfiguracoesFiscais, NfceSoComAmbienteDaFilial)
     EXPECT_TRUE(FUtilizaNFCe(cn.get()));
 }
 
+TEST_F(ConfiguracoesFiscais, SatQuandoATabelaTemColunaDeFilial)
+{
+    EXPECT_TRUE(FUtilizaSAT(cn.get()));  // whatever its rows hold
+    banco.executar("DROP TABLE PARASAT");
+    banco.executar("CREATE TABLE PARASAT (OUTRA INTEGER)");
+    // The catalogue is asked once per connection: a new one sees the change.
+    const auto outra = banco.novaConexao();
+    EXPECT_FALSE(FUtilizaSAT(outra.get()));
+}
+
 TEST_F(ConfiguracoesFiscais, RedfSoEmSaoPauloERetroativaPeloParametro)
 {
     banco.executar("UPDATE PARANF SET UTILIZAREDF = 'S', PERMITEDATARECEBERRETROATIVA = 'N'");

@@ -37,12 +37,6 @@ bool FExisteCampo(TCustomConnection* Conexao, const QString& Tabela, const QStri
     return colunas(Conexao, Tabela, Campo.isNull() ? QStringLiteral("") : Campo) > 0;
 }
 
-bool FUtilizaSAT(TCustomConnection* Conexao)
-{
-    return FExisteTabela(Conexao, QStringLiteral("PARASAT"))
-           && FExisteCampo(Conexao, QStringLiteral("PARASAT"), QStringLiteral("CODEMPRESA"));
-}
-
 bool FCFOPDevolucao(const QString& CFOP)
 {
     static const QString devolucoes = QStringLiteral(

@@ -17,9 +17,6 @@ namespace sondasFiscais {
 // True when the table has at least one column.
 bool FExisteTabela(TCustomConnection* Conexao, const QString& Tabela);
 bool FExisteCampo(TCustomConnection* Conexao, const QString& Tabela, const QString& Campo);
-// The SAT parameter table is there with its branch column (its rows do not
-// matter).
-bool FUtilizaSAT(TCustomConnection* Conexao);
 // True for a return CFOP. A piece of a listed CFOP ("202") matches as well,
 // as the callers have always relied on; the empty text does not.
 bool FCFOPDevolucao(const QString& CFOP);

@@ -1,6 +1,8 @@
 #include "model/impostos/restituicaoicmsstdev_dao.h"
 
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "params/cdoperc.h"
 #include "model/impostos/restituicaoicmsstentdev.h"
 #include "model/impostos/restituicaoicmsstentdev_dao.h"
 #include "model/pagamentos/falha_escrita.h"
@@ -98,9 +100,32 @@ bool TRestituicaoicmsstdevDAO::Excluir(const QString& CodEmpresa, const QString&
     return true;
 }
 
+TCondicaoSQL TRestituicaoicmsstdevDAO::NotaDeDevolucaoDeCompra()
+{
+    // Operation types are read through the parameters layer; the invoices
+    // are then filtered by the purchase-return types as bound values.
+    auto* sql = dynamic_cast<TSQLConnection*>(Conexao());
+    if (!sql)
+        throw Exception(QStringLiteral("Conexão inválida."));
+    const auto operacoes = TCdopercDaoImpl(sql).Lista(
+        TCondicaoSQL(QStringLiteral("DEVCMP = :DEVCMP"), {{QStringLiteral("DEVCMP"), QStringLiteral("S")}}));
+    if (!operacoes || operacoes->Count() == 0)
+        return TCondicaoSQL(QStringLiteral("1 = 0"));
+    TCondicaoSQL r;
+    QStringList nomes;
+    for (int i = 0; i < operacoes->Count(); ++i) {
+        const QString nome = QStringLiteral("OPERDEVCMP%1").arg(i);
+        nomes << QLatin1Char(':') + nome;
+        r.Parametros.append({nome, operacoes->GetItem(i)->GetCodoper()});
+    }
+    r.Texto = QStringLiteral("NFSAIDC.CODOPER IN (") + nomes.join(QLatin1Char(',')) + QLatin1Char(')');
+    return r;
+}
+
 void TRestituicaoicmsstdevDAO::MontarSqlPesquisa(const TCondicaoSQL& Filtro, bool NotasDevolucao, bool Gravadas,
                                                  TCondicaoSQL& Sql)
 {
+    const TCondicaoSQL devolucoes = Gravadas ? TCondicaoSQL() : NotaDeDevolucaoDeCompra();
     QString texto;
     QString ordem;
     if (NotasDevolucao) {
@@ -124,8 +149,7 @@ void TRestituicaoicmsstdevDAO::MontarSqlPesquisa(const TCondicaoSQL& Filtro, boo
                 "               AND COMPLNFE.NUMNF = NFSAIDC.NUMNF\n"
                 "               AND COMPLNFE.SERIE = NFSAIDC.SERIE\n"
                 "  JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE\n"
-                "  JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER\n"
-                " WHERE COALESCE(CDOPERC.DEVCMP,'N') = 'S'");
+                " WHERE ") + devolucoes.Texto;
     } else {
         ordem = QStringLiteral("ORDER BY 6,2,5");
         if (Gravadas)
@@ -152,10 +176,9 @@ void TRestituicaoicmsstdevDAO::MontarSqlPesquisa(const TCondicaoSQL& Filtro, boo
                 "              AND NFENTRC.SERIE = PEDIDOIDEVOLUCAO.COMPDOCTOORIGEM\n"
                 "              AND NFENTRC.NUMERONF = PEDIDOIDEVOLUCAO.DOCTOORIGEM\n"
                 "  JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRC.CODFORNEC\n"
-                "  JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER\n"
-                " WHERE COALESCE(CDOPERC.DEVCMP,'N') = 'S'");
+                " WHERE ") + devolucoes.Texto;
     }
     if (!Filtro.Texto.isEmpty())
         texto += QLatin1Char('\n') + Filtro.Texto;
-    Sql = TCondicaoSQL(texto + QLatin1Char('\n') + ordem, Filtro.Parametros);
+    Sql = TCondicaoSQL(texto + QLatin1Char('\n') + ordem, devolucoes.Parametros + Filtro.Parametros);
 }

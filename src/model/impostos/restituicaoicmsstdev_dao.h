@@ -43,5 +43,11 @@ public:
     // ordering. Stored lists take a filter beginning with " WHERE ...";
     // candidates one beginning with " AND ...", since their statement has
     // a condition of its own.
-    static void MontarSqlPesquisa(const TCondicaoSQL& Filtro, bool NotasDevolucao, bool Gravadas, TCondicaoSQL& Sql);
+    void MontarSqlPesquisa(const TCondicaoSQL& Filtro, bool NotasDevolucao, bool Gravadas, TCondicaoSQL& Sql);
+
+private:
+    // The invoices whose operation type is a purchase return, as a
+    // condition over NFSAIDC.CODOPER with bound values ("1 = 0" when no
+    // type is one).
+    TCondicaoSQL NotaDeDevolucaoDeCompra();
 };

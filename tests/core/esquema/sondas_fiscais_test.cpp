@@ -33,14 +33,6 @@ TEST_F(SondasFiscais, TabelasColunasETipos)
     EXPECT_EQ(tipo, QString());
 }
 
-TEST_F(SondasFiscais, SatQuandoATabelaTemColunaDeFilial)
-{
-    EXPECT_TRUE(FUtilizaSAT(cn.get()));  // whatever its rows hold
-    banco.executar("DROP TABLE PARASAT");
-    banco.executar("CREATE TABLE PARASAT (OUTRA INTEGER)");
-    EXPECT_FALSE(FUtilizaSAT(cn.get()));
-}
-
 TEST_F(SondasFiscais, ValorDeUmaColuna)
 {
     banco.executar("UPDATE FILIAIS SET ESTADO = 'SP' WHERE CODEMPRESA = '01'");

@@ -171,7 +171,7 @@ TEST_F(RestituicaoST, PesquisasDeNotasEEntradasGravadasECandidatas)
 
     auto linhas = [&](const TCondicaoSQL& Filtro, bool Notas, bool Gravadas) {
         TCondicaoSQL s;
-        TRestituicaoicmsstdevDAO::MontarSqlPesquisa(Filtro, Notas, Gravadas, s);
+        TRestituicaoicmsstdevDAO(cn.get()).MontarSqlPesquisa(Filtro, Notas, Gravadas, s);
         TSQLQuery q(cn.get());
         q.SQL() = QStringList{s.Texto};
         for (const auto& [nome, valor] : s.Parametros)
