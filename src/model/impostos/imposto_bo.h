@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class TSQLConnection;
+class TVenda;
+class TVendaNF;
+class TItem;
+class TPedidoc;
+class TCdoperc;
+class TColCdoperc;
+class TEstados;
+class TCidades;
+class TFiliais;
+class TParacad;
+class TParanf;
+class TParafat;
+class TParanfe;
+class TParanfse;
+class TParatlm;
+class TPerfilimposto;
+
+// The tax engine: computes every tax of the items of one sale (ICMS with its
+// relief, ST, DIFAL and FCP, IPI, PIS and COFINS, the service taxes and
+// retentions, the approximate burden) and writes them into each item's tax
+// object.
+//
+// One instance for the process. The connection is the one given to the
+// first getInstancia (not owned). The parameter rows belong to one branch:
+// getInstancia with another branch code reloads them, so a branch switch
+// never computes with another branch's settings.
+//
+// The operations are split over several source files by tax; the state the
+// steps share (the document's operation type, states and city, the profile
+// of the current item) is set by the frame and read by every step as the
+// frame left it. Main thread only; two runs never interleave.
+class TImpostoBO {
+public:
+    static TImpostoBO* getInstancia(TSQLConnection* Conexao, const QString& CodEmpresa);
+    static void destruirInstancia();
+
+    ~TImpostoBO();
+    TImpostoBO(const TImpostoBO&) = delete;
+    TImpostoBO& operator=(const TImpostoBO&) = delete;
+
+    // ---- frame (imposto_bo.cpp) --------------------------------------------
+    void CalcularImpostos(TVenda& Venda, bool RatearOutras);
+    void CarregarAliquotasItem(TItem* Item);
+    void CarregarParametros(const QString& CodEmpresa);
+    void ValidarCadastros(TVenda& Venda);
+    bool CarregarPerfilImposto(const QString& CodProd, const QString& CodEmpresa, const QString& CodOper,
+                               const QString& CodClasfis, const QString& CodSegmento);
+    bool UsaPerfilImposto(const TItem& Item);
+    static bool EstadoNaLista(const TEstados* Estado, const QString& Lista);
+
+    TSQLConnection* GetConexao() const { return Conexao; }
+    const QString& GetCodEmpresa() const { return CodEmpresa_; }
+
+    // ---- apportioning of header values (imposto_bo_rateio.cpp) --------------
+
+
+    // ---- ICMS rates, calculation, relief and credit (imposto_bo_icms.cpp) ----
+
+
+    // ---- ST rates and calculation (imposto_bo_st.cpp) -----------------------
+
+
+    // ---- DIFAL and FCP (imposto_bo_difal.cpp) --------------------------------
+
+
+    // ---- CFOP and CSOSN choice, simulation (imposto_bo_cfop.cpp) -------------
+
+
+    // ---- IPI (imposto_bo_ipi.cpp) -----------------------------------------------
+
+
+    // ---- PIS and COFINS of goods (imposto_bo_pis_cofins.cpp) ------------------
+
+
+    // ---- service taxes and retentions (imposto_bo_servicos.cpp) ---------------
+
+
+    // ---- totals, autonomous freight, tax burden (imposto_bo_totais.cpp) -------
+
+
+    // ---- state the frame sets and every step reads ----------------------------
+    TSQLConnection* Conexao = nullptr;
+    std::unique_ptr<TParacad> Paracad;
+    std::unique_ptr<TParanf> Paranf;
+    std::unique_ptr<TParafat> Parafat;
+    std::unique_ptr<TParanfe> Paranfe;
+    std::unique_ptr<TParanfse> Paranfse;
+    std::shared_ptr<TFiliais> Filial;
+    // The document's operation type: the order's own, or one read here.
+    std::shared_ptr<TCdoperc> Cdoperc;
+    // The document's states and city: the customer's and the branch's,
+    // referenced only (they belong to the document's customer and branch).
+    const TEstados* EstadoCliente = nullptr;
+    const TEstados* EstadoFilial = nullptr;
+    const TEstados* EstadoEntrega = nullptr;
+    const TCidades* CidadeCliente = nullptr;
+    std::unique_ptr<TPerfilimposto> PerfilImposto;
+    bool UsaPerfil = false;
+    QString UFsDifalSimplesNacional;
+    bool InformaIPIOutrasDespesas = false;
+    double ValorExclusaoICMSBasePisCofins = 0;
+    std::unique_ptr<TColCdoperc> OperacoesOrigem;
+    int PrefeituraNFSe = 0;
+    std::unique_ptr<TParatlm> Paratlm;
+
+private:
+    TImpostoBO(TSQLConnection* Conexao, const QString& CodEmpresa);
+
+    QString CodEmpresa_;
+
+    // ---- apportioning: private state --------------------------------------------
+
+
+    // ---- ICMS: private state -----------------------------------------------------
+
+
+    // ---- ST: private state -------------------------------------------------------
+
+
+    // ---- DIFAL and FCP: private state --------------------------------------------
+
+
+    // ---- CFOP and CSOSN: private state -------------------------------------------
+
+
+    // ---- IPI: private state ------------------------------------------------------
+
+
+    // ---- PIS and COFINS: private state -------------------------------------------
+
+
+    // ---- services: private state -------------------------------------------------
+
+
+    // ---- totals and burden: private state ----------------------------------------
+
+
+    // ---- caches of one calculation (imposto_bo_caches.cpp, frame) ---------------
+    // Values that do not change during one CalcularImpostos are read once
+    // per run; the frame clears them when a run starts.
+
+};
