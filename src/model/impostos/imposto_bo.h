@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,9 @@ class TParanfe;
 class TParanfse;
 class TParatlm;
 class TPerfilimposto;
+
+// The share of the DIFAL that goes to the destination state on a date.
+double PercentualPartilhaDIFAL(const QDate& Data);
 
 // The tax engine: computes every tax of the items of one sale (ICMS with its
 // relief, ST, DIFAL and FCP, IPI, PIS and COFINS, the service taxes and
@@ -59,30 +63,104 @@ public:
     const QString& GetCodEmpresa() const { return CodEmpresa_; }
 
     // ---- apportioning of header values (imposto_bo_rateio.cpp) --------------
+    void RatearValores(TVenda& Venda, bool RatearOutras);
+    double RetornaPercentualRateio(TItem& Item, bool TodosItens);
+    void RatearDescontoCabecalho(TVenda& Venda);
+    void RatearFrete(TVenda& Venda);
+    void RatearOutrasDespesas(TVenda& Venda, bool RatearOutras);
+    void RatearSeguro(TVenda& Venda);
+    void RatearAFRMM(TVenda& Venda);
+    void RatearDeducaoBaseISS(TVenda& Venda);
+    static double CalcularValorItem(bool Truncar, double Quantidade, double Preco, double Desconto, double Acrescimo,
+                                    double Deducao);
 
 
     // ---- ICMS rates, calculation, relief and credit (imposto_bo_icms.cpp) ----
+    void CarregarAliquotaICMS(TItem& Item);
+    double RetornaAliquotaUF(const QString& UF);
+    double RetornaAliquotaInterestadual(TItem& Item);
+    double RetornaAliquotaInterestadualRegioes(const QString& UFOrigem, const QString& UFDestino);
+    void CalcularICMS(TItem& Item);
+    bool CalcularICMSMonofasico(TItem& Item);
+    void CalcularReducaoBaseICMS(TItem& Item);
+    double RetornaMaiorAliquotaICMS(TItem& Item);
+    int RetornaMotivoDesoneracao(TItem& Item);
+    double CalcularICMSDesonerado(TItem& Item);
+    static bool EhCSTSemTributacaoICMS(const QString& CST);
+    double RetornaAliquotaCreditoICMS(TItem& Item);
+    void CalcularAproveitamentoCreditoICMS(TItem& Item);
 
 
     // ---- ST rates and calculation (imposto_bo_st.cpp) -----------------------
+    void CarregarAliquotaBaseICMSST(TItem& Item);
+    bool GeraICMSSTNaoContribuinte(TItem& Item);
+    void RetornaOperacaoST(const QString& CodProd, const QString& UF, QString& CodOper, const QString& CodEmpresa);
+    void CalcularICMSST(TItem& Item);
 
 
     // ---- DIFAL and FCP (imposto_bo_difal.cpp) --------------------------------
+    void CalcularDIFAL(TItem& Item);
+    bool VerificaIsencaoDIFAL(TItem& Item);
+    bool DevidoDIFALCST60(TItem& Item);
+    void CarregarAliquotasDIFAL(TItem& Item);
+    double CalcularBaseDIFAL(TItem& Item, bool ParaICMS, bool ParaDIFAL);
+    void RetornaEstadoNFeCliente(const QString& CodCliente, QString& UF);
 
 
     // ---- CFOP and CSOSN choice, simulation (imposto_bo_cfop.cpp) -------------
+    void DefinirCFOP(TItem& Item);
+    bool EhOperacaoRetornoCFOP(const TCdoperc* Cdoperc);
+    bool ExisteCstCfop(const QString& CST, const QString& CFOP);
+    bool VerificaCstCfop(const QString& CST, const QString& CFOP);
+    bool ExisteCsosnCfop(const QString& CSOSN, const QString& CFOP);
+    void MontaMensagemCSOSN(TItem& Item, QString& CSOSN);
+    void RetornaCSOSNProduto(const QString& CodCliente, const QString& CodProd, QString& CSOSN);
+    void CopiarCodEnqIPI(TItem& Item);
+    double SimularICMSProduto(const QString& CodProd, const QString& UF, const QString& UFFCP, double ValorLiquido,
+                              double ValorBruto, const QString& CodOper, const QString& CodSegmento);
+    double SimularICMSProdutoUF(const QString& CodProd, const QString& UF, double ValorLiquido, double ValorBruto,
+                                const QString& CodOper, const QString& CodSegmento);
+    bool ValidaPerfilImpostoItens(TPedidoc& Pedidoc, TVendaNF& VendaNF);
 
 
     // ---- IPI (imposto_bo_ipi.cpp) -----------------------------------------------
+    double RetornaAliquotaIPI(TItem& Item);
+    void CalcularIPI(TItem& Item);
+    bool EhOperacaoExterior(TVenda& Venda);
 
 
     // ---- PIS and COFINS of goods (imposto_bo_pis_cofins.cpp) ------------------
+    void CarregarAliquotaCSTPIS(TItem& Item);
+    void CarregarAliquotaCSTCOFINS(TItem& Item);
+    void CalcularPIS(TItem& Item);
+    void CalcularCOFINS(TItem& Item);
+    void CalcularExclusaoICMSBasePisCofins(TItem& Item);
+    std::unique_ptr<TColCdoperc> RetornaOperacoesOrigem(TItem& Item);
 
 
     // ---- service taxes and retentions (imposto_bo_servicos.cpp) ---------------
+    double RetornaAliquotaISS(TItem& Item);
+    double RetornaAliquotaCreditoISS(TItem& Item);
+    double RetornaAliquotaIRRF(TItem& Item);
+    double RetornaAliquotaCSLL(TItem& Item);
+    double RetornaAliquotaISSListaServico(const QString& CodProd, const QString& CodEmpresa, const QString& CodCidade);
+    double RetornaAliquotaIRRFCidade(const QString& CodCidade, bool Produto);
+    void CalcularISS(TItem& Item);
+    void CalcularCreditoISS(TItem& Item);
+    void CalcularIRRF(TItem& Item);
+    void CalcularCSLL(TItem& Item);
+    void CalcularINSS(TItem& Item);
+    void CalcularPISServico(TItem& Item);
+    void CalcularCOFINSServico(TItem& Item);
+    bool VerificaMinimoRetencaoPisCofins(TVenda& Venda);
+    void CarregarPrefeituraNFSe();
 
 
     // ---- totals, autonomous freight, tax burden (imposto_bo_totais.cpp) -------
+    double RetornaTotalNF(TVendaNF& Venda, bool SemDescontoAtacado);
+    double RetornaTotalNFServico(TVendaNF& Venda);
+    void CalcularFreteAutonomo(TItem& Item);
+    bool CalcularTributosAproximados(TItem& Item);
 
 
     // ---- state the frame sets and every step reads ----------------------------

@@ -1,5 +1,6 @@
 #include "model/impostos/restituicaoicmsstdev_dao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "params/cdoperc.h"
@@ -116,7 +117,7 @@ TCondicaoSQL TRestituicaoicmsstdevDAO::NotaDeDevolucaoDeCompra()
     for (int i = 0; i < operacoes->Count(); ++i) {
         const QString nome = QStringLiteral("OPERDEVCMP%1").arg(i);
         nomes << QLatin1Char(':') + nome;
-        r.Parametros.append({nome, operacoes->GetItem(i)->GetCodoper()});
+        r.Parametros.append(qMakePair(nome, QVariant(operacoes->GetItem(i)->GetCodoper())));
     }
     r.Texto = QStringLiteral("NFSAIDC.CODOPER IN (") + nomes.join(QLatin1Char(',')) + QLatin1Char(')');
     return r;
