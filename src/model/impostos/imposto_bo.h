@@ -223,5 +223,15 @@ private:
     // ---- caches of one calculation (imposto_bo_caches.cpp, frame) ---------------
     // Values that do not change during one CalcularImpostos are read once
     // per run; the frame clears them when a run starts.
+    void LimparCachesDoCalculo();
+    void LimparCachesRateio();
+    void LimparCachesIcms();
+    void LimparCachesSt();
+    void LimparCachesDifal();
+    void LimparCachesCfop();
+    void LimparCachesIpi();
+    void LimparCachesPisCofins();
+    void LimparCachesServicos();
+    void LimparCachesTotais();
 
 };

@@ -56,3 +56,7 @@ bool TImpostoBO::ValidaPerfilImpostoItens(TPedidoc&, TVendaNF&)
 {
     ImpostoNaoDisponivel("ValidaPerfilImpostoItens");
 }
+
+void TImpostoBO::LimparCachesCfop()
+{
+}

@@ -35,3 +35,7 @@ double PercentualPartilhaDIFAL(const QDate&)
 {
     ImpostoNaoDisponivel("PercentualPartilhaDIFAL");
 }
+
+void TImpostoBO::LimparCachesDifal()
+{
+}

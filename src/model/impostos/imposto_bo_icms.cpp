@@ -66,3 +66,7 @@ void TImpostoBO::CalcularAproveitamentoCreditoICMS(TItem&)
 {
     ImpostoNaoDisponivel("CalcularAproveitamentoCreditoICMS");
 }
+
+void TImpostoBO::LimparCachesIcms()
+{
+}

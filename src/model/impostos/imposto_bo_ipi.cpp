@@ -16,3 +16,7 @@ bool TImpostoBO::EhOperacaoExterior(TVenda&)
 {
     ImpostoNaoDisponivel("EhOperacaoExterior");
 }
+
+void TImpostoBO::LimparCachesIpi()
+{
+}

@@ -31,3 +31,7 @@ std::unique_ptr<TColCdoperc> TImpostoBO::RetornaOperacoesOrigem(TItem&)
 {
     ImpostoNaoDisponivel("RetornaOperacoesOrigem");
 }
+
+void TImpostoBO::LimparCachesPisCofins()
+{
+}

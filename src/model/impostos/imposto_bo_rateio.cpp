@@ -46,3 +46,7 @@ double TImpostoBO::CalcularValorItem(bool, double, double, double, double, doubl
 {
     ImpostoNaoDisponivel("CalcularValorItem");
 }
+
+void TImpostoBO::LimparCachesRateio()
+{
+}

@@ -76,3 +76,7 @@ void TImpostoBO::CarregarPrefeituraNFSe()
 {
     ImpostoNaoDisponivel("CarregarPrefeituraNFSe");
 }
+
+void TImpostoBO::LimparCachesServicos()
+{
+}

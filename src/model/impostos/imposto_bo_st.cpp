@@ -21,3 +21,7 @@ void TImpostoBO::CalcularICMSST(TItem&)
 {
     ImpostoNaoDisponivel("CalcularICMSST");
 }
+
+void TImpostoBO::LimparCachesSt()
+{
+}

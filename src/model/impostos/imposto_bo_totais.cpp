@@ -21,3 +21,7 @@ bool TImpostoBO::CalcularTributosAproximados(TItem&)
 {
     ImpostoNaoDisponivel("CalcularTributosAproximados");
 }
+
+void TImpostoBO::LimparCachesTotais()
+{
+}
