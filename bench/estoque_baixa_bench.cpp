@@ -179,6 +179,14 @@ int main(int argc, char** argv)
     preencherHistorico(banco);
     const int linhas = contar(banco, QStringLiteral("SELECT COUNT(*) FROM MVGERAL"));
     std::printf("history: %d MVGERAL rows written in %.1f s\n", linhas, relogio.nsecsElapsed() / 1e9);
+    // What the engine worked out about MVGERAL while it was empty (the plans
+    // of the movement procedures) stays with it while this process holds the
+    // database, which a store's database, opened afresh every day, never
+    // sees. The statistics of the journal's indexes are recomputed, as the
+    // maintenance routine does, and the engine plans again for the million
+    // rows.
+    for (const char* indice : {"PK_MVGERAL", "MVGERAL_IDX2", "MVGERAL_IDX3", "MVGERAL_IDX4", "MVGERAL_IDX5"})
+        banco.executar(QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
     banco.cn.Close();
 
     TEstoqueBO* bo = TEstoqueBO::getInstancia(TConexao::getInstancia()->GetConexao());
