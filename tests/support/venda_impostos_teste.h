@@ -13,6 +13,7 @@
 // column/SQL-literal pairs ({"GERAICMSDESONERADO", "1"}).
 #include "core/conexao/conexao.h"
 #include "core/db/condicao_sql.h"
+#include "model/impostos/imposto_bo.h"
 #include "model/impostos/venda_nf.h"
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/cliente_dao.h"
@@ -174,6 +175,15 @@ class TesteVendaImpostos : public TesteFilialTributaria {
 protected:
     ConexaoDosParametros conexaoDosParametros;
     vendaImpostos::CenarioImpostos cenario;
+
+    void liberar() override
+    {
+        TImpostoBO::destruirInstancia();
+        TesteFilialTributaria::liberar();
+    }
+
+    // The engine of the scenario's branch on the shared connection.
+    TImpostoBO* motor() { return TImpostoBO::getInstancia(TConexao::get()->GetConexao(), cenario.filial); }
 
     // Writes the scenario's registers (call again after changing cenario).
     void gravarCenario()
