@@ -67,10 +67,11 @@ QString codigo(int i)
 // classifications.
 void gerarCadastros(BancoNovoBench& banco)
 {
-    banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO) VALUES ('01', 'SP', 'N')"));
-    banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('SP', 18, 18)"));
-    banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('RJ', 20, 20)"));
-    banco.executar(QStringLiteral("INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '3')"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO) VALUES ('01', 'SP', "
+                                  "'N') MATCHING (CODEMPRESA)"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('SP', 18, 18) MATCHING (ESTADO)"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('RJ', 20, 20) MATCHING (ESTADO)"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '3') MATCHING (CODEMPRESA)"));
     banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'RIO', 'RJ')"));
     banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, ESTADO, ESTADOENT, CODCIDADE, "
                                   "TIPOCLIENTE, PESSOA_FJ) VALUES ('00000001', 'CLIENTE', '12345678000199', 'RJ', 'RJ', "

@@ -201,6 +201,11 @@ private:
     QString CodEmpresa_;
 
     // ---- apportioning: private state --------------------------------------------
+    // The totals and item values of the sale RatearValores is spreading
+    // over, computed once for its six routines.
+    struct RodadaRateio;
+    std::shared_ptr<RodadaRateio> rodadaRateio_;
+    const struct TotaisDoRateio& totaisDoRateio(const TVenda& Venda, std::shared_ptr<TotaisDoRateio>& Local);
 
 
     // ---- ICMS: private state -----------------------------------------------------

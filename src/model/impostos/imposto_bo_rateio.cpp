@@ -12,6 +12,7 @@
 #include "model/produto/produto.h"
 #include "refdata/info_importacao_nfe.h"
 
+#include <QHash>
 #include <functional>
 
 // Each routine spreads one header amount over the items and lets one item
@@ -48,20 +49,37 @@ bool servico(const TItem& Item)
     return Item.GetProduto() && Item.GetProduto()->GetTipoprod() == QLatin1String("S");
 }
 
+}  // namespace rateioImpostos
+
 // The totals of the document a share is measured against: every item with
-// its plain value, and the goods with their values rounded or cut.
-struct TotaisRateio {
+// its plain value, and the goods with their values rounded or cut; and
+// each item's net value (the rounding routines are not cheap).
+struct TotaisDoRateio {
     double todos = 0;
     double mercadoriasArredondado = 0;
     double mercadoriasTruncado = 0;
+    double totalVenda = 0;
+    QHash<const TItem*, double> liquidos;
 };
+
+struct TImpostoBO::RodadaRateio {
+    const TVenda* venda = nullptr;
+    std::shared_ptr<TotaisDoRateio> totais;
+};
+
+namespace rateioImpostos {
+
+using TotaisRateio = TotaisDoRateio;
 
 TotaisRateio totaisRateio(const TVenda& Venda)
 {
     TotaisRateio t;
+    t.totalVenda = Venda.vItens->RetornaTotal();
+    t.liquidos.reserve(Venda.vItens->Count());
     for (const std::shared_ptr<TItem>& item : Venda.vItens->Itens()) {
         if (cancelado(*item))
             continue;
+        t.liquidos.insert(item.get(), item->GetTotalLiquido());
         const double valor = (item->GetPrecoVenda() - item->GetDesconto()) * item->GetQuantidade() + item->GetAcrescimo();
         t.todos += valor;
         if (!servico(*item)) {
@@ -72,11 +90,17 @@ TotaisRateio totaisRateio(const TVenda& Venda)
     return t;
 }
 
+double liquido(const TItem& Item, const TotaisRateio& Totais)
+{
+    const auto it = Totais.liquidos.constFind(&Item);
+    return it != Totais.liquidos.constEnd() ? *it : Item.GetTotalLiquido();
+}
+
 double percentual(const TItem& Item, const TotaisRateio& Totais, bool TodosItens)
 {
     const double total = TodosItens ? Totais.todos
                                     : (Item.GetTruncaValorItem() ? Totais.mercadoriasTruncado : Totais.mercadoriasArredondado);
-    return total > 0 ? Item.GetTotalLiquido() / total * 100 : 0;
+    return total > 0 ? liquido(Item, Totais) / total * 100 : 0;
 }
 
 // The items that take part in a routine, in list order: not cancelled, and
@@ -118,10 +142,9 @@ void comPrefixo(const char* Prefixo, const std::function<void()>& Rotina)
 
 // Insurance and AFRMM: the shares rounded, the last goods item absorbs the
 // sum of the unrounded shares less the sum of the written ones.
-void ratearComoSeguro(TVenda& Venda, double Valor, const std::function<void(TItem&, double)>& Gravar,
-                      const std::function<double(TItem&)>& Ler)
+void ratearComoSeguro(TVenda& Venda, const TotaisRateio& totais, double Valor,
+                      const std::function<void(TItem&, double)>& Gravar, const std::function<double(TItem&)>& Ler)
 {
-    const TotaisRateio totais = totaisRateio(Venda);
     const QList<TItem*> itens = participantes(Venda, mercadoria, [&](TItem& i) { Gravar(i, 0); });
     double somaBruta = 0;
     double soma = 0;
@@ -142,8 +165,26 @@ void ratearComoSeguro(TVenda& Venda, double Valor, const std::function<void(TIte
 
 }  // namespace rateioImpostos
 
+const TotaisDoRateio& TImpostoBO::totaisDoRateio(const TVenda& Venda, std::shared_ptr<TotaisDoRateio>& Local)
+{
+    if (rodadaRateio_ && rodadaRateio_->venda == &Venda)
+        return *rodadaRateio_->totais;
+    Local = std::make_shared<TotaisDoRateio>(rateioImpostos::totaisRateio(Venda));
+    return *Local;
+}
+
 void TImpostoBO::RatearValores(TVenda& Venda, bool RatearOutras)
 {
+    if (!Venda.vItens)
+        return;
+    // The items' values do not change while the six routines run.
+    rodadaRateio_ = std::make_shared<RodadaRateio>();
+    rodadaRateio_->venda = &Venda;
+    rodadaRateio_->totais = std::make_shared<TotaisDoRateio>(rateioImpostos::totaisRateio(Venda));
+    struct Fim {
+        std::shared_ptr<RodadaRateio>& r;
+        ~Fim() { r.reset(); }
+    } fim{rodadaRateio_};
     RatearDescontoCabecalho(Venda);
     RatearFrete(Venda);
     RatearOutrasDespesas(Venda, RatearOutras);
@@ -167,17 +208,18 @@ void TImpostoBO::RatearDescontoCabecalho(TVenda& Venda)
 {
     rateioImpostos::comPrefixo("Ocorreu um erro ao ratear o desconto do cabeçalho nos itens:", [&] {
         const TPedidoc& cab = *Venda.vCabecalho;
-        const rateioImpostos::TotaisRateio totais = rateioImpostos::totaisRateio(Venda);
+        std::shared_ptr<TotaisDoRateio> local;
+        const TotaisDoRateio& totais = totaisDoRateio(Venda, local);
         const QList<TItem*> itens = rateioImpostos::participantes(Venda, rateioImpostos::todos, [](TItem& i) { i.SetDescontoRateado(0); });
         const double perc = cab.GetDescontoperc();
         const double valor = cab.GetDescontovlr();
-        const double G = rateioImpostos::T(perc * Venda.vItens->RetornaTotal() / 100);
+        const double G = rateioImpostos::T(perc * totais.totalVenda / 100);
         const double D = valor + G;
         double PS = 0;
         double S = 0;
         for (TItem* item : itens) {
             const bool ultimo = item == itens.last();
-            const double liquido = item->GetTotalLiquido();
+            const double liquido = rateioImpostos::liquido(*item, totais);
             const double V = valor * rateioImpostos::percentual(*item, totais, true) / 100;
             double H = rateioImpostos::T(perc * liquido / 100);
             PS += H;
@@ -206,7 +248,7 @@ void TImpostoBO::RatearDescontoCabecalho(TVenda& Venda)
         }
         if (D - S > rateioImpostos::kTolerancia) {
             for (TItem* item : itens) {
-                if (item->GetTotalLiquido() >= (D - S) + item->GetDescontoRateado()) {
+                if (rateioImpostos::liquido(*item, totais) >= (D - S) + item->GetDescontoRateado()) {
                     item->SetDescontoRateado((D - S) + item->GetDescontoRateado());
                     break;
                 }
@@ -219,7 +261,8 @@ void TImpostoBO::RatearFrete(TVenda& Venda)
 {
     rateioImpostos::comPrefixo("Ocorreu um erro ao ratear frete entre os itens:", [&] {
         const double frete = Venda.vCabecalho->GetFrete();
-        const rateioImpostos::TotaisRateio totais = rateioImpostos::totaisRateio(Venda);
+        std::shared_ptr<TotaisDoRateio> local;
+        const TotaisDoRateio& totais = totaisDoRateio(Venda, local);
         const QList<TItem*> itens = rateioImpostos::participantes(Venda, rateioImpostos::mercadoria, [](TItem& i) { i.SetFreteRateado(0); });
         double S = 0;
         for (TItem* item : itens) {
@@ -240,7 +283,8 @@ void TImpostoBO::RatearOutrasDespesas(TVenda& Venda, bool RatearOutras)
 {
     rateioImpostos::comPrefixo("Ocorreu um erro ao ratear as outras despesas entre os itens:", [&] {
         const double O = Venda.vCabecalho->GetOutrasdespesas();
-        const rateioImpostos::TotaisRateio totais = rateioImpostos::totaisRateio(Venda);
+        std::shared_ptr<TotaisDoRateio> local;
+        const TotaisDoRateio& totais = totaisDoRateio(Venda, local);
         const QList<TItem*> itens = rateioImpostos::participantes(Venda, rateioImpostos::mercadoria, [](TItem& i) { i.SetOutrasDespRateado(0); });
         const auto bruto = [&](const TItem& i) { return O * rateioImpostos::percentual(i, totais, false) / 100; };
         double RS = 0;
@@ -289,8 +333,9 @@ void TImpostoBO::RatearOutrasDespesas(TVenda& Venda, bool RatearOutras)
 void TImpostoBO::RatearSeguro(TVenda& Venda)
 {
     rateioImpostos::comPrefixo("Ocorreu um erro ao ratear o seguro entre os itens:", [&] {
+        std::shared_ptr<TotaisDoRateio> local;
         rateioImpostos::ratearComoSeguro(
-            Venda, Venda.vCabecalho->GetSeguro(), [](TItem& i, double v) { i.SetSeguroRateado(v); },
+            Venda, totaisDoRateio(Venda, local), Venda.vCabecalho->GetSeguro(), [](TItem& i, double v) { i.SetSeguroRateado(v); },
             [](TItem& i) { return i.GetSeguroRateado(); });
     });
 }
@@ -302,8 +347,9 @@ void TImpostoBO::RatearAFRMM(TVenda& Venda)
         const double afrmm = nf ? nf->GetInfoImportacaoNFE()->Afrmm : 0;
         if (afrmm <= 0)
             return;
+        std::shared_ptr<TotaisDoRateio> local;
         rateioImpostos::ratearComoSeguro(
-            Venda, afrmm, [](TItem& i, double v) { i.GetImpostos()->GetII()->SetAFRMM(v); },
+            Venda, totaisDoRateio(Venda, local), afrmm, [](TItem& i, double v) { i.GetImpostos()->GetII()->SetAFRMM(v); },
             [](TItem& i) { return i.GetImpostos()->GetII()->GetAFRMM(); });
     });
 }
@@ -322,7 +368,8 @@ void TImpostoBO::RatearDeducaoBaseISS(TVenda& Venda)
         }
         // The share is measured against the goods total, as the other
         // routines' shares; the last service takes what is left.
-        const rateioImpostos::TotaisRateio totais = rateioImpostos::totaisRateio(Venda);
+        std::shared_ptr<TotaisDoRateio> local;
+        const TotaisDoRateio& totais = totaisDoRateio(Venda, local);
         double S = 0;
         for (TItem* item : itens) {
             TISS& iss = *item->GetImpostos()->GetISS();
