@@ -6,4 +6,8 @@
 class TInfoImportacaoNFE {
 public:
     TInfoImportacaoNFE() = default;
+
+    // The invoice's AFRMM amount (COMPLNFE "Afrmm"), spread over the goods
+    // items by the tax engine.
+    double Afrmm = 0;
 };

@@ -13,6 +13,7 @@
 // column/SQL-literal pairs ({"GERAICMSDESONERADO", "1"}).
 #include "core/conexao/conexao.h"
 #include "core/db/condicao_sql.h"
+#include "model/impostos/imposto_bo.h"
 #include "model/impostos/venda_nf.h"
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/cliente_dao.h"
@@ -23,6 +24,7 @@
 #include "params/cdoperc.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
+#include "support/conexao_parametros.h"
 #include "support/filial_tributaria_teste.h"
 
 #include <QList>
@@ -58,6 +60,7 @@ struct ProdutoImpostos {
     QString descricao = QStringLiteral("PRODUTO");
     QString tipo = QStringLiteral("R");  // "S" service, anything else goods
     QString ncm;                         // CLASFISC.CODIGONCM; empty: no classification
+    QString codClasfis;                  // the classification's code; empty: the NCM's first 4 digits
     double preco = 100;
     double quantidade = 1;
     Colunas detalhe;                     // extra PRODUTODETALHE columns
@@ -107,7 +110,7 @@ inline void gravarProduto(const BancoDeTeste& Banco, const ProdutoImpostos& P)
 {
     QString codClasfis = QStringLiteral("NULL");
     if (!P.ncm.isEmpty()) {
-        codClasfis = QStringLiteral("'%1'").arg(P.ncm.left(10));
+        codClasfis = QStringLiteral("'%1'").arg(P.codClasfis.isEmpty() ? P.ncm.left(4) : P.codClasfis);
         Banco.executar(QStringLiteral("UPDATE OR INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES (%1, '%2') "
                                       "MATCHING (CODCLASFIS)")
                            .arg(codClasfis, P.ncm));
@@ -170,7 +173,17 @@ inline std::unique_ptr<TVendaNF> montarVenda(TSQLConnection* Conexao, const Cena
 // registers written; venda() writes the products and builds the sale.
 class TesteVendaImpostos : public TesteFilialTributaria {
 protected:
+    ConexaoDosParametros conexaoDosParametros;
     vendaImpostos::CenarioImpostos cenario;
+
+    void liberar() override
+    {
+        TImpostoBO::destruirInstancia();
+        TesteFilialTributaria::liberar();
+    }
+
+    // The engine of the scenario's branch on the shared connection.
+    TImpostoBO* motor() { return TImpostoBO::getInstancia(TConexao::get()->GetConexao(), cenario.filial); }
 
     // Writes the scenario's registers (call again after changing cenario).
     void gravarCenario()

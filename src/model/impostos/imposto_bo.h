@@ -22,6 +22,7 @@ class TParanfe;
 class TParanfse;
 class TParatlm;
 class TPerfilimposto;
+class TPerfisImpostoDoCalculo;
 
 // The share of the DIFAL that goes to the destination state on a date.
 double PercentualPartilhaDIFAL(const QDate& Data);
@@ -61,6 +62,10 @@ public:
 
     TSQLConnection* GetConexao() const { return Conexao; }
     const QString& GetCodEmpresa() const { return CodEmpresa_; }
+    // The tax profiles of the running calculation: each product, branch,
+    // operation, classification and segment looked up once per run (the ST
+    // choice asks PerfilST of the same object).
+    TPerfisImpostoDoCalculo& PerfisDoCalculo();
 
     // ---- apportioning of header values (imposto_bo_rateio.cpp) --------------
     void RatearValores(TVenda& Venda, bool RatearOutras);
@@ -179,7 +184,9 @@ public:
     const TEstados* EstadoFilial = nullptr;
     const TEstados* EstadoEntrega = nullptr;
     const TCidades* CidadeCliente = nullptr;
-    std::unique_ptr<TPerfilimposto> PerfilImposto;
+    // The profile of the current item, owned by PerfisDoCalculo (valid for
+    // the running calculation).
+    const TPerfilimposto* PerfilImposto = nullptr;
     bool UsaPerfil = false;
     QString UFsDifalSimplesNacional;
     bool InformaIPIOutrasDespesas = false;
@@ -194,6 +201,11 @@ private:
     QString CodEmpresa_;
 
     // ---- apportioning: private state --------------------------------------------
+    // The totals and item values of the sale RatearValores is spreading
+    // over, computed once for its six routines.
+    struct RodadaRateio;
+    std::shared_ptr<RodadaRateio> rodadaRateio_;
+    const struct TotaisDoRateio& totaisDoRateio(const TVenda& Venda, std::shared_ptr<TotaisDoRateio>& Local);
 
 
     // ---- ICMS: private state -----------------------------------------------------
@@ -218,12 +230,29 @@ private:
 
 
     // ---- totals and burden: private state ----------------------------------------
+    // Classification and burden rows of one calculation, keyed by what they
+    // are read by.
+    struct CachesTotais;
+    std::shared_ptr<CachesTotais> cachesTotais_;  // made on first use
+    const class TRegistroCargatrib* cargaTributaria(const QString& CodEmpresa, const QString& Tipo, int Codigo);
+    bool arredondamentoABNT(const TVendaNF& Venda) const;
 
 
-    // ---- caches of one calculation (imposto_bo_caches.cpp, frame) ---------------
+    // ---- caches of one calculation (imposto_bo.cpp, frame) ----------------------
     // Values that do not change during one CalcularImpostos are read once
     // per run; the frame clears them when a run starts.
     void LimparCachesDoCalculo();
+    // The text of a parameter load that failed ("Ocorreu um erro ao carregar
+    // os dados:..."); empty when every row loaded. A calculation retries the
+    // load and fails with this text while it keeps failing.
+    QString falhaParametros_;
+    QString carregarParametros(const QString& CodEmpresa);
+    void garantirParametros();
+    void escolherPerfil(TItem& Item);
+    std::unique_ptr<TPerfisImpostoDoCalculo> perfis_;
+    // PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL of the logged branch, read once
+    // per run (-1: not read yet).
+    int priorizaPerfilSimples_ = -1;
     void LimparCachesRateio();
     void LimparCachesIcms();
     void LimparCachesSt();

@@ -43,7 +43,9 @@ public:
     // A sale of kind 9, without DAV document or notification.
     TVenda();
     TVenda(uint8_t TipoDAV, std::shared_ptr<IDav> DAV, std::function<void()> AoGravarCabecalho);
-    ~TVenda();
+    // Virtual: the invoicing sale derives from the sale and is handed
+    // around as one.
+    virtual ~TVenda();
     TVenda(const TVenda&) = delete;
     TVenda& operator=(const TVenda&) = delete;
 

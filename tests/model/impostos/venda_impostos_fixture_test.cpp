@@ -38,7 +38,7 @@ TEST_F(TesteVendaImpostos, VendaInterestadualProntaParaOCalculo)
     TProduto* p = v->vItens->GetItem(0)->GetProduto().get();
     ASSERT_TRUE(p && p->GetProdutodetalhe());
     EXPECT_EQ(p->GetProdutodetalhe()->GetReduzbcicmsfrete(), QStringLiteral("S"));
-    EXPECT_EQ(p->GetCodclasfis(), QStringLiteral("84713012"));
+    EXPECT_EQ(p->GetCodclasfis(), QStringLiteral("8471"));
     EXPECT_EQ(v->vItens->GetItem(1)->GetProduto()->GetTipoprod(), QStringLiteral("S"));
     EXPECT_DOUBLE_EQ(v->vItens->RetornaTotal(), 150);
 }

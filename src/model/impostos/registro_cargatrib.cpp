@@ -1,0 +1,1 @@
+#include "model/impostos/registro_cargatrib.h"
