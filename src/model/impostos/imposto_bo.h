@@ -94,6 +94,12 @@ public:
     static bool EhCSTSemTributacaoICMS(const QString& CST);
     double RetornaAliquotaCreditoICMS(TItem& Item);
     void CalcularAproveitamentoCreditoICMS(TItem& Item);
+    // The fixed base of a product with a fiscal guideline value
+    // (VLRPAUTAFISCAL above 0.001 on its detail row): that value x the
+    // quantity x the digits of the item's unit read as an integer (1 when it
+    // has none). False for any other item. Raises when the unit's digits are
+    // no valid integer.
+    static bool BasePautaFiscal(const TItem& Item, double& Base);
 
 
     // ---- ST rates and calculation (imposto_bo_st.cpp) -----------------------
@@ -209,6 +215,22 @@ private:
 
 
     // ---- ICMS: private state -----------------------------------------------------
+    // Rows read once per calculation: FCP rates, equipment reductions, fuel
+    // rows and the relief and profile switches (imposto_bo_icms.cpp).
+    struct TCachesIcms;
+    std::shared_ptr<TCachesIcms> cachesIcms_;
+    TCachesIcms& CachesIcms();
+    double AliquotaFCPProduto(const QString& CodProd, const QString& UF);
+    double PercentualReducaoEquipamento(int Id);
+    bool ConsiderarCSOSNPerfilDoCalculo();
+    bool DesoneradoOrgaoPublicoSemArredondamento();
+    // Whether a Simples Nacional branch's item loses its own ICMS (CST
+    // "041"); the ICMS calculation also keeps it for CSOSN "x900".
+    bool IsentoPeloSimplesNacional(TItem& Item, bool ConsideraCSOSN900);
+    // The codes of a Simples Nacional branch whose state gives the profile
+    // priority; true when the item takes no rates.
+    bool PrioridadeSimplesNacional(TItem& Item, const QString& CodOper);
+    bool VendaZonaFranca(TItem& Item);
 
 
     // ---- ST: private state -------------------------------------------------------
