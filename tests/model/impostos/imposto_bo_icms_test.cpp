@@ -43,29 +43,6 @@
 #include <functional>
 #include <type_traits>
 
-// Until the engine's frame is built, these stand in for it so that the
-// steps can be called on an engine whose state the test sets; the frame's
-// own definitions take their place once it is linked in.
-namespace {
-TImpostoBO* motorDeTeste = nullptr;
-}
-[[gnu::weak]] TImpostoBO::TImpostoBO(TSQLConnection* Conexao, const QString& CodEmpresa)
-    : Conexao(Conexao), CodEmpresa_(CodEmpresa)
-{
-}
-[[gnu::weak]] TImpostoBO::~TImpostoBO() = default;
-[[gnu::weak]] TImpostoBO* TImpostoBO::getInstancia(TSQLConnection* Conexao, const QString& CodEmpresa)
-{
-    if (!motorDeTeste)
-        motorDeTeste = new TImpostoBO(Conexao, CodEmpresa);
-    return motorDeTeste;
-}
-[[gnu::weak]] void TImpostoBO::destruirInstancia()
-{
-    delete motorDeTeste;
-    motorDeTeste = nullptr;
-}
-
 namespace {
 
 bool pendente(const EMovanta& e) { return e.Message().contains(QStringLiteral("ainda não está disponível")); }
