@@ -1,0 +1,1 @@
+#include "model/pedidos/venda_bo.h"
