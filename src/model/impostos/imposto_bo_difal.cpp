@@ -173,9 +173,13 @@ bool TImpostoBO::VerificaIsencaoDIFAL(TItem& Item)
     const TICMS& icms = *Item.GetImpostos()->GetICMS();
     const bool crtNormal = Paranfe->GetCodregtribut() == QLatin1String("2");
 
+    // The state of the logged branch, asked only of a Simples Nacional one.
+    auto estadoLogadoGeraDifal = [&] {
+        const TEstados* uf = TSessao::get()->RetornaFilial()->GetUF();
+        return uf && EstadoNaLista(uf, UFsDifalSimplesNacional);
+    };
     bool consultaCfop = false;
-    if (simplesNacional(filial) && !crtNormal
-        && EstadoNaLista(TSessao::get()->RetornaFilial()->GetUF(), UFsDifalSimplesNacional)) {
+    if (simplesNacional(filial) && !crtNormal && estadoLogadoGeraDifal()) {
         // A Simples Nacional branch of a state that charges it DIFAL.
         const QString tipo = cliente.GetTipocliente();
         if (cfopInterestadual(Item) && (tipo == QLatin1String("0") || tipo == QLatin1String("5"))

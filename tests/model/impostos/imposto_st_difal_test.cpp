@@ -428,6 +428,17 @@ TEST_F(ImpostoSTDifal, ICMSSTComESemPerfil)
              icms(i).SetValorICMSST(3.60);
          },
          0, 0},
+        {"consumidor final não contribuinte: MVA do produto sobre o valor, ICMS próprio deduzido",
+         [&](TItem& i) {
+             icmsProprio(i, 18, 9);
+             cliente->SetTipocliente("0");
+             cliente->SetContribuinteICMS(0);
+             operacao->SetGeraIcmsStNaoContribuinte(1);
+             i.GetProduto()->SetPercMvaNaoContribuinte(40);
+             banco.executar("UPDATE OR INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                            "VALUES ('01', 'GERARICMSSTNAOCONTRIBUINTE', 'I', 1) MATCHING (ID_CODEMPRESA, ID_DESCRICAO)");
+         },
+         70.00, 3.60},
         {"valor calculado não positivo: sem ST",
          [&](TItem& i) {
              icmsProprio(i, 18, 30);
@@ -530,6 +541,15 @@ TEST(PercentualPartilhaDIFAL, PorData)
 
 TEST_F(ImpostoSTDifal, QuandoOItemDeveDIFAL)
 {
+    // A Simples Nacional branch whose NF-e regime is Simples Nacional, the
+    // states that charge it DIFAL and the item's CSOSN.
+    QString csosn;
+    auto simples = [&](const char* Estados, const char* Csosn) {
+        filialPedido->SetRegimetributario("S");
+        bo->Paranfe->SetCodregtribut("1");
+        bo->UFsDifalSimplesNacional = QLatin1String(Estados);
+        csosn = QLatin1String(Csosn);
+    };
     banco.executar("INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL) VALUES ('6108', 'VENDA', 0)");
     banco.executar("INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL) VALUES ('6102', 'VENDA', 1)");
     const struct Caso {
@@ -553,10 +573,20 @@ TEST_F(ImpostoSTDifal, QuandoOItemDeveDIFAL)
         {"CST 60 com ICMS sobre o DIFAL, mesmo fora do cadastro", "6109", "060", "",
          [&] { filialPedido->SetICMSIncideSobreDIFAL(1); }, true},
         {"CST 60 sem ICMS sobre o DIFAL", "6109", "060", "", {}, false},
+        {"Simples Nacional de estado da lista, CSOSN 102", "6108", "", "", [&] { simples("SP,MG", "0102"); }, true},
+        {"Simples Nacional de estado da lista, CSOSN 400", "6108", "", "", [&] { simples("SP,MG", "0400"); }, false},
+        {"Simples Nacional, cliente contribuinte", "6108", "", "",
+         [&] {
+             simples("SP,MG", "0102");
+             cliente->SetContribuinteICMS(1);
+         },
+         false},
+        {"Simples Nacional de estado fora da lista", "6108", "000", "", [&] { simples("RJ", "0102"); }, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         novoCalculo();
+        csosn.clear();
         clienteEmMG();
         cliente->SetTipocliente("0");
         cliente->SetContribuinteICMS(0);
@@ -565,6 +595,7 @@ TEST_F(ImpostoSTDifal, QuandoOItemDeveDIFAL)
         TItem& i = item(1, 100);
         i.GetImpostos()->SetCFOP(QLatin1String(c.cfop));
         icms(i).SetCST(QLatin1String(c.cst));
+        icms(i).SetCSOSN(csosn);
         i.GetProduto()->SetCodprodanp(QLatin1String(c.anp));
         EXPECT_EQ(bo->VerificaIsencaoDIFAL(i), c.devido);
     }
