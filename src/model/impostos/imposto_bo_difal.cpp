@@ -244,7 +244,7 @@ void TImpostoBO::CarregarAliquotasDIFAL(TItem& Item)
         const QString ufFilial = codigo(EstadoFilial);
         if (carregaFCP(Item)) {
             if (UsaPerfil) {
-                for (const TPerfilimposto_tributacao_uf* linha : linhasUF(PerfilImposto.get())) {
+                for (const TPerfilimposto_tributacao_uf* linha : linhasUF(impostoItem::PerfilAtual(PerfilImposto))) {
                     if (linha->GetUf() == ufCliente)
                         icms.SetAliqFCPUFDest(linha->GetAliqfcp());
                     if (linha->GetUf() == ufFilial)
@@ -347,7 +347,7 @@ void TImpostoBO::CalcularDIFAL(TItem& Item)
         // The destination's FCP is rounded without a profile and cut with
         // one; the origin's is always cut.
         if (UsaPerfil) {
-            for (const TPerfilimposto_tributacao_uf* linha : linhasUF(PerfilImposto.get())) {
+            for (const TPerfilimposto_tributacao_uf* linha : linhasUF(impostoItem::PerfilAtual(PerfilImposto))) {
                 if (linha->GetUf() == cliente.GetEstado()) {
                     icms.SetAliqFCPUFDest(linha->GetAliqfcp());
                     icms.SetVlrFCPUFDest(t2(icms.GetAliqFCPUFDest() * baseUFDest / 100));

@@ -6,9 +6,12 @@
 
 #include <QString>
 
+#include <memory>
+
 class TCliente;
 class TItem;
 class TPedidoc;
+class TPerfilimposto;
 class TProduto;
 
 namespace impostoItem {
@@ -32,6 +35,17 @@ int Multiplicador(const QString& Unidade);
 // Fixed value x quantity x unit multiplier, unrounded; the caller has made
 // sure a fixed value applies.
 double ValorPauta(const TItem& Item);
+
+// The tax profile of the current item, as the engine holds it (its own
+// copy or the calculation's); nullptr without one.
+inline const TPerfilimposto* PerfilAtual(const TPerfilimposto* Perfil)
+{
+    return Perfil;
+}
+inline const TPerfilimposto* PerfilAtual(const std::unique_ptr<TPerfilimposto>& Perfil)
+{
+    return Perfil.get();
+}
 
 // True when Codigo, trimmed, is one of the comma-separated codes of Lista:
 // whole codes only, so a shorter code never matches a part of a longer one.

@@ -338,7 +338,7 @@ void TImpostoBO::CarregarAliquotaBaseICMSST(TItem& Item)
             // Delivered inside the branch's state: the row of that state;
             // otherwise the row of the customer's state.
             const QString uf = EstadoNaLista(entrega, ufFilial) ? ufFilial : cliente.GetEstado();
-            for (const TPerfilimposto_tributacao_uf* linha : linhasUF(PerfilImposto.get())) {
+            for (const TPerfilimposto_tributacao_uf* linha : linhasUF(impostoItem::PerfilAtual(PerfilImposto))) {
                 if (linha->GetUf() == uf) {
                     definirAliquotasST(icms, *linha);
                     break;
@@ -669,7 +669,7 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
         if ((CodigoNaLista(cst, QStringLiteral("10,70,90")) || CodigoNaLista(icms.GetCSOSN(), kCsosnST))
             && fcpST.GetAliquota() == 0) {
             if (UsaPerfil) {
-                for (const TPerfilimposto_tributacao_uf* linha : linhasUF(PerfilImposto.get()))
+                for (const TPerfilimposto_tributacao_uf* linha : linhasUF(impostoItem::PerfilAtual(PerfilImposto)))
                     if (linha->GetUf() == cliente.GetEstado())
                         fcpST.SetAliquota(linha->GetAliqfcpst());
             } else {

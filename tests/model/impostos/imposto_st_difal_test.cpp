@@ -97,7 +97,7 @@ protected:
         filialPedido->SetRegimetributario(QStringLiteral("N"));
         bo->Filial = filialPedido;
         bo->UsaPerfil = false;
-        bo->PerfilImposto.reset();
+        bo->PerfilImposto = nullptr;
 
         ufFilial = estado("SP", 18);
         ufCliente = estado("SP", 18);
@@ -130,12 +130,19 @@ protected:
     // A tax profile applies, with the per-state rows given.
     TColPerfilimposto_tributacao_uf& perfil()
     {
-        auto p = std::make_unique<TPerfilimposto>();
-        p->SetTributacoesUF(std::make_unique<TColPerfilimposto_tributacao_uf>());
-        bo->PerfilImposto = std::move(p);
+        perfilDoItem = std::make_unique<TPerfilimposto>();
+        perfilDoItem->SetTributacoesUF(std::make_unique<TColPerfilimposto_tributacao_uf>());
+        TColPerfilimposto_tributacao_uf& linhas = *perfilDoItem->GetTributacoesUF();
+        apontar(bo->PerfilImposto, perfilDoItem);
         bo->UsaPerfil = true;
-        return *bo->PerfilImposto->GetTributacoesUF();
+        return linhas;
     }
+    // The engine holds the item's profile as its own or as the calculation's.
+    static void apontar(std::unique_ptr<TPerfilimposto>& Campo, std::unique_ptr<TPerfilimposto>& Perfil)
+    {
+        Campo = std::move(Perfil);
+    }
+    static void apontar(const TPerfilimposto*& Campo, std::unique_ptr<TPerfilimposto>& Perfil) { Campo = Perfil.get(); }
 
     static void linhaPerfil(TColPerfilimposto_tributacao_uf& Linhas, const char* Uf, double AliqST, double BaseST,
                             double Mva, double Fcp = 0, double FcpST = 0)
@@ -184,6 +191,7 @@ protected:
     std::unique_ptr<TEstados> ufFilial;
     std::unique_ptr<TEstados> ufCliente;
     std::unique_ptr<TVenda> venda;
+    std::unique_ptr<TPerfilimposto> perfilDoItem;
 };
 
 // ---- the ST-by-state register ------------------------------------------------
