@@ -234,9 +234,19 @@ private:
 
 
     // ---- ST: private state -------------------------------------------------------
+    // What ST reads that does not change during one calculation: the
+    // branch's parameters, the ST-by-state rows, the profiles' ST
+    // operations and ST profiles, the stock rows of fuels (imposto_bo_st.cpp).
+    std::shared_ptr<struct TCacheCalculoST> cacheST_;
+    TCacheCalculoST& CacheST();
 
 
     // ---- DIFAL and FCP: private state --------------------------------------------
+    // What DIFAL and FCP read that does not change during one calculation:
+    // the formula controller with its rows, the FCP rates, the CFOP rows,
+    // the customers' NF-e states (imposto_bo_difal.cpp).
+    std::shared_ptr<struct TCacheCalculoDifal> cacheDifal_;
+    TCacheCalculoDifal& CacheDifal();
 
 
     // ---- CFOP and CSOSN: private state -------------------------------------------

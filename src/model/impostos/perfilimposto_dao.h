@@ -66,6 +66,12 @@ public:
     std::unique_ptr<TPerfilimposto> RetornaPerfilImpostoNFST(const QString& CodProd, const QString& CodEmpresa,
                                                              const QString& CodOper, const QString& CodClasfis,
                                                              const QString& CodSegmento);
+    // The operation whose active profile taxes the product in the branch
+    // with a Simples Nacional ST code ("0201" or "0202") in the state; empty
+    // when none does. Where several do, the choice is stated: the profile of
+    // the lowest key, then its per-state row of the lowest key, then the
+    // lowest operation code.
+    QString RetornaOperacaoST(const QString& CodProd, const QString& CodEmpresa, const QString& UF);
 
 private:
     std::unique_ptr<TColPerfilimposto> lista(const QString& Texto, const TCondicaoSQL& Valores = {});

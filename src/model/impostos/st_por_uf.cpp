@@ -1,0 +1,1 @@
+#include "model/impostos/st_por_uf.h"
