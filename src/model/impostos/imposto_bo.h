@@ -209,9 +209,17 @@ private:
 
 
     // ---- IPI: private state ------------------------------------------------------
+    // The document's operation type and invoice parameters, which the goods
+    // steps read: a run without them fails instead of reading nothing.
+    const TCdoperc& OperacaoDoDocumento() const;
+    const TParanf& ParanfDoDocumento() const;
 
 
     // ---- PIS and COFINS: private state -------------------------------------------
+    // PIS and COFINS run the same rules over their own columns.
+    struct TContribuicaoBens;
+    void CarregarAliquotaCSTContribuicao(TItem& Item, const TContribuicaoBens& Regras);
+    void CalcularContribuicao(TItem& Item, const TContribuicaoBens& Regras);
 
 
     // ---- services: private state -------------------------------------------------
