@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kS = QStringLiteral("S");
+const QString kSimIPI = QStringLiteral("S");
 
 // IPI codes of an item that bears no IPI (exempt, not taxed, immune,
 // suspended, zero rate), for entries and exits.
@@ -69,7 +69,7 @@ double TImpostoBO::RetornaAliquotaIPI(TItem& Item)
 {
     try {
         const TCdoperc& op = OperacaoDoDocumento();
-        if (op.GetIpi() != kS)
+        if (op.GetIpi() != kSimIPI)
             return 0;
         TIPI* ipi = Item.GetImpostos()->GetIPI();
         if (UsaPerfil) {
@@ -88,7 +88,7 @@ double TImpostoBO::RetornaAliquotaIPI(TItem& Item)
             if (tipo == QLatin1Char('9') || tipo == QLatin1Char('A') || tipo == QLatin1Char('D'))
                 ipi->SetCST(QStringLiteral("00"));
             else
-                ipi->SetCST(op.GetDevvenda() == kS ? QStringLiteral("00") : QStringLiteral("50"));
+                ipi->SetCST(op.GetDevvenda() == kSimIPI ? QStringLiteral("00") : QStringLiteral("50"));
         }
         return produto->GetAliqipi();
     } catch (const std::exception& e) {
@@ -116,26 +116,26 @@ void TImpostoBO::CalcularIPI(TItem& Item)
         const TParanf& paranf = ParanfDoDocumento();
         TVenda* venda = Item.GetVenda();
         const TFiliais* filial = venda && venda->vCabecalho ? venda->vCabecalho->GetFilial().get() : nullptr;
-        const bool contribuinteIPI = filial && filial->GetUsaripi() == kS;
-        if (!contribuinteIPI && op.GetGerarcreditodebitodeipi() != kS && op.GetDevcmp() != kS
+        const bool contribuinteIPI = filial && filial->GetUsaripi() == kSimIPI;
+        if (!contribuinteIPI && op.GetGerarcreditodebitodeipi() != kSimIPI && op.GetDevcmp() != kSimIPI
             && !TemDeclaracaoImportacao(venda))
             return limpar();
 
-        if (op.GetIpi() != kS)
+        if (op.GetIpi() != kSimIPI)
             return;
 
-        ipi->SetNaoDestacaIPI(op.GetIpinfnaodestaca() == kS);
+        ipi->SetNaoDestacaIPI(op.GetIpinfnaodestaca() == kSimIPI);
         if (EhCSTSemIPI(ipi->GetCST()))
             ipi->SetAliquota(0);
 
         const bool importacao = venda && EhOperacaoExterior(*venda);
         const int composicao = paranf.GetCalcbaseicmsimportacao();
-        const bool descontoAbate = paranf.GetDescabateipi() == kS;
+        const bool descontoAbate = paranf.GetDescabateipi() == kSimIPI;
 
         double base = (descontoAbate || (composicao != 1 && importacao)) ? Item.GetTotalLiquido() : Item.GetTotalBruto();
-        if (op.GetIpiincidefrete() == kS)
+        if (op.GetIpiincidefrete() == kSimIPI)
             base += Item.GetFreteRateado();
-        if (op.GetOutrasdespesastributadas() == kS && !importacao)
+        if (op.GetOutrasdespesastributadas() == kSimIPI && !importacao)
             base += Item.GetOutrasDespRateado();
         if (descontoAbate || (importacao && composicao == 1))
             base -= Item.GetDescontoRateado();
@@ -148,10 +148,10 @@ void TImpostoBO::CalcularIPI(TItem& Item)
             impostos.GetICMS()->SetBase(impostos.GetICMS()->GetBase() + base);
 
         const double valor = ipi->GetAliquota() / 100 * base;
-        const bool trunca = op.GetDevcmp() == kS && op.GetTruncaValoresDevCompra() == 1;
+        const bool trunca = op.GetDevcmp() == kSimIPI && op.GetTruncaValoresDevCompra() == 1;
         ipi->SetValor(trunca ? FTruncaDecimais(2, valor) : FArredonda(2, valor));
 
-        if (op.GetDevcmp() == kS && contribuinteIPI && InformaIPIOutrasDespesas) {
+        if (op.GetDevcmp() == kSimIPI && contribuinteIPI && InformaIPIOutrasDespesas) {
             ipi->SetIPIDevolucao(ipi->GetValor());
             ipi->SetBase(0);
             ipi->SetValor(0);

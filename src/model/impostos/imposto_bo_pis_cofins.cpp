@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kS = QStringLiteral("S");
+const QString kSimPisCofins = QStringLiteral("S");
 
 }  // namespace
 
@@ -99,18 +99,18 @@ const TImpostoBO::TContribuicaoBens TImpostoBO::TContribuicaoBens::COFINS = {
 
 namespace {
 
-[[noreturn]] void Relancar(const char* Prefixo, const std::exception& e)
+[[noreturn]] void RelancarPisCofins(const char* Prefixo, const std::exception& e)
 {
     db::RelancarComMensagem(QString::fromUtf8(Prefixo) + QStringLiteral("\rMotivo: ") + MensagemDe(e), e);
 }
 
 // Operation types whose first character marks an exit of goods or services.
-bool EhOperacaoSaida(const QString& Tpoperacao)
+bool EhSaidaPisCofins(const QString& Tpoperacao)
 {
     return !Tpoperacao.isEmpty() && QStringLiteral("1234BC").contains(Tpoperacao.at(0));
 }
 
-const TPedidoc& Cabecalho(const TItem& Item)
+const TPedidoc& CabecalhoDoItem(const TItem& Item)
 {
     const TVenda* venda = Item.GetVenda();
     if (!venda || !venda->vCabecalho)
@@ -118,7 +118,7 @@ const TPedidoc& Cabecalho(const TItem& Item)
     return *venda->vCabecalho;
 }
 
-const TProduto& Produto(const TItem& Item)
+const TProduto& ProdutoDoItem(const TItem& Item)
 {
     if (!Item.GetProduto())
         throw Exception(QStringLiteral("O item não tem produto."));
@@ -178,8 +178,8 @@ void TImpostoBO::CarregarAliquotaCSTContribuicao(TItem& Item, const TContribuica
         c.SetST(false);
 
         const TCdoperc& op = OperacaoDoDocumento();
-        const TPedidoc& cabecalho = Cabecalho(Item);
-        const TProduto& produto = Produto(Item);
+        const TPedidoc& cabecalho = CabecalhoDoItem(Item);
+        const TProduto& produto = ProdutoDoItem(Item);
         const TProdutodetalhe* detalhe = produto.GetProdutodetalhe();
         const TCliente* cliente = cabecalho.GetCliente().get();
         const TFiliais* filial = cabecalho.GetFilial().get();
@@ -191,9 +191,9 @@ void TImpostoBO::CarregarAliquotaCSTContribuicao(TItem& Item, const TContribuica
                 throw Exception(QStringLiteral("O perfil de imposto do item não tem tributação."));
         }
         const QString& tipo = op.GetTpoperacao();
-        const bool servico = produto.GetTipoprod() == kS;
-        const bool clienteRetem = cliente && cliente->GetRetempisconfis() == kS;
-        const bool clienteSimples = cliente && cliente->GetOptantesimples() == kS;
+        const bool servico = produto.GetTipoprod() == kSimPisCofins;
+        const bool clienteRetem = cliente && cliente->GetRetempisconfis() == kSimPisCofins;
+        const bool clienteSimples = cliente && cliente->GetOptantesimples() == kSimPisCofins;
 
         auto padrao = [&](const char* Cst) {
             if (!Paratlm)
@@ -215,7 +215,7 @@ void TImpostoBO::CarregarAliquotaCSTContribuicao(TItem& Item, const TContribuica
 
         const bool semCodigoProprio = tributacao ? (tributacao->*Regras.CstSaida)().isEmpty()
                                                  : (!detalhe || (detalhe->*Regras.DetCstSaida)().isEmpty());
-        const bool simplesSemCodigo = filial && filial->GetRegimetributario() == kS
+        const bool simplesSemCodigo = filial && filial->GetRegimetributario() == kSimPisCofins
                                       && !EhOperacaoExterior(*Item.GetVenda()) && semCodigoProprio
                                       && (!servico || !clienteRetem);
         if (simplesSemCodigo || op.GetNaogerapiscofins() == 1) {
@@ -223,7 +223,7 @@ void TImpostoBO::CarregarAliquotaCSTContribuicao(TItem& Item, const TContribuica
             return;
         }
 
-        const bool saida = EhOperacaoSaida(tipo);
+        const bool saida = EhSaidaPisCofins(tipo);
         const char* cstPadrao = saida ? "01" : "50";
         if (clienteRetem && nf && nf->TipoNota == 1 && servico) {
             if (!clienteSimples)
@@ -258,7 +258,7 @@ void TImpostoBO::CarregarAliquotaCSTContribuicao(TItem& Item, const TContribuica
         else
             padrao(cstPadrao);
     } catch (const std::exception& e) {
-        Relancar(Regras.FalhaEscolha, e);
+        RelancarPisCofins(Regras.FalhaEscolha, e);
     }
 }
 
@@ -277,25 +277,25 @@ void TImpostoBO::CalcularContribuicao(TItem& Item, const TContribuicaoBens& Regr
         double base = 0;
         const auto* nf = dynamic_cast<TVendaNF*>(Item.GetVenda());
         if (nf && nf->BasePisCofinsIgualDI) {
-            const QString codprod = Produto(Item).GetCodprod();
+            const QString codprod = ProdutoDoItem(Item).GetCodprod();
             const TProdutoAdicao* linha = const_cast<TVendaNF*>(nf)->GetInfoImportacaoNFE()->LocalizaProduto(codprod);
             if (!linha)
                 throw Exception(QStringLiteral("A declaração de importação não tem o produto %1.").arg(codprod));
             base = linha->VlrBCPisCofins;
         } else {
-            const bool descontos = op.GetPiscofinsincidedescontos() == kS;
+            const bool descontos = op.GetPiscofinsincidedescontos() == kSimPisCofins;
             base = descontos ? Item.GetTotalLiquido() : Item.GetTotalBruto();
-            if (op.GetPiscofinsincidefrete() == kS)
+            if (op.GetPiscofinsincidefrete() == kSimPisCofins)
                 base += Item.GetFreteRateado();
-            if (op.GetPiscofinsincideseguro() == kS)
+            if (op.GetPiscofinsincideseguro() == kSimPisCofins)
                 base += Item.GetSeguroRateado();
-            if (op.GetPiscofinsincideoutrasdespesas() == kS)
+            if (op.GetPiscofinsincideoutrasdespesas() == kSimPisCofins)
                 base += Item.GetOutrasDespRateado();
-            if (op.GetPiscofinsincideipi() == kS)
+            if (op.GetPiscofinsincideipi() == kSimPisCofins)
                 base += impostos.GetIPI()->GetValor();
-            if (op.GetPiscofinsincideicmsst() == kS)
+            if (op.GetPiscofinsincideicmsst() == kSimPisCofins)
                 base += impostos.GetICMS()->GetValorICMSST();
-            if (op.GetPiscofinsincideimpimportacao() == kS)
+            if (op.GetPiscofinsincideimpimportacao() == kSimPisCofins)
                 base += impostos.GetII()->GetValor();
             if (descontos)
                 base -= Item.GetDescontoRateado();
@@ -303,7 +303,7 @@ void TImpostoBO::CalcularContribuicao(TItem& Item, const TContribuicaoBens& Regr
             if (!op.GetPisCofinsIncideICMS()) {
                 const double icmsItem = impostos.GetICMS()->GetValor();
                 const bool exclusao = ValorExclusaoICMSBasePisCofins > 0.001;
-                const bool retornoRemessaFutura = op.GetDevvenda() == kS && OperacoesOrigem
+                const bool retornoRemessaFutura = op.GetDevvenda() == kSimPisCofins && OperacoesOrigem
                                                   && OperacoesOrigem->Count() > 0
                                                   && OperacoesOrigem->GetItem(0)->GetFaturamentoEntregaFutura() == 2;
                 if (retornoRemessaFutura)
@@ -317,10 +317,10 @@ void TImpostoBO::CalcularContribuicao(TItem& Item, const TContribuicaoBens& Regr
         c.SetBase(base);
 
         const double valor = c.GetAliquota() * base / 100;
-        const bool trunca = op.GetDevcmp() == kS && op.GetTruncaValoresDevCompra() == 1;
+        const bool trunca = op.GetDevcmp() == kSimPisCofins && op.GetTruncaValoresDevCompra() == 1;
         c.SetValor(trunca ? FTruncaDecimais(2, valor) : FArredonda(2, valor));
     } catch (const std::exception& e) {
-        Relancar(Regras.FalhaCalculo, e);
+        RelancarPisCofins(Regras.FalhaCalculo, e);
     }
 }
 
@@ -330,13 +330,13 @@ void TImpostoBO::CalcularExclusaoICMSBasePisCofins(TItem& Item)
     try {
         const TCdoperc& op = OperacaoDoDocumento();
         auto simulado = [&] {
-            const TPedidoc& cabecalho = Cabecalho(Item);
+            const TPedidoc& cabecalho = CabecalhoDoItem(Item);
             const QString uf = EstadoCliente ? EstadoCliente->GetEstado() : QString();
             const QString segmento = cabecalho.GetCliente() ? cabecalho.GetCliente()->GetCodsegmento() : QString();
-            return FArredonda(2, SimularICMSProdutoUF(Produto(Item).GetCodprod(), uf, Item.GetTotalLiquido(),
+            return FArredonda(2, SimularICMSProdutoUF(ProdutoDoItem(Item).GetCodprod(), uf, Item.GetTotalLiquido(),
                                                       Item.GetTotalBruto(), cabecalho.GetCodoper(), segmento));
         };
-        if (op.GetDevvenda() == kS) {
+        if (op.GetDevvenda() == kSimPisCofins) {
             OperacoesOrigem = RetornaOperacoesOrigem(Item);
             if (OperacoesOrigem->Count() == 0)
                 return;
@@ -364,8 +364,8 @@ void TImpostoBO::CalcularExclusaoICMSBasePisCofins(TItem& Item)
 std::unique_ptr<TColCdoperc> TImpostoBO::RetornaOperacoesOrigem(TItem& Item)
 {
     auto lista = std::make_unique<TColCdoperc>(true);
-    const TPedidoc& cabecalho = Cabecalho(Item);
-    const QString codprod = Produto(Item).GetCodprod();
+    const TPedidoc& cabecalho = CabecalhoDoItem(Item);
+    const QString codprod = ProdutoDoItem(Item).GetCodprod();
 
     TCondicaoSQL onde(QStringLiteral("WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
                                      "CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE AND "
