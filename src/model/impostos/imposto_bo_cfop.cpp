@@ -92,6 +92,25 @@ double AliquotaICMSPorRegiao(TSQLConnection* Conexao, const TParacad& Paracad, c
 
 }  // namespace
 
+namespace {
+
+// Whether a code is linked to a CFOP. The links are few and do not change
+// during a calculation: they are read once into Vinculos.
+template <typename Ler, typename Linha>
+bool TemVinculo(std::optional<QSet<QString>>& Vinculos, Ler LerLista, QString (Linha::*Codigo)() const,
+                const QString& Cod, const QString& CFOP)
+{
+    if (!Vinculos) {
+        Vinculos.emplace();
+        auto lista = LerLista();
+        for (int i = 0; lista && i < lista->Count(); ++i)
+            Vinculos->insert(ChaveVinculo((lista->GetItem(i)->*Codigo)(), lista->GetItem(i)->GetCfop()));
+    }
+    return Vinculos->contains(ChaveVinculo(Cod, CFOP));
+}
+
+}  // namespace
+
 struct TImpostoBO::TCachesCfop {
     std::optional<QSet<QString>> VinculosCstCfop;
     std::optional<QSet<QString>> VinculosCsosnCfop;
@@ -125,27 +144,14 @@ bool TImpostoBO::ExisteCstCfop(const QString& CST, const QString& CFOP)
 
 bool TImpostoBO::VerificaCstCfop(const QString& CST, const QString& CFOP)
 {
-    // The links are few and do not change during a calculation: read them once.
-    auto& vinculos = CachesCfop().VinculosCstCfop;
-    if (!vinculos) {
-        vinculos.emplace();
-        auto lista = TCst_cfopDao(Conexao).Lista();
-        for (int i = 0; lista && i < lista->Count(); ++i)
-            vinculos->insert(ChaveVinculo(lista->GetItem(i)->GetCodtribut(), lista->GetItem(i)->GetCfop()));
-    }
-    return vinculos->contains(ChaveVinculo(CST, CFOP));
+    return TemVinculo(CachesCfop().VinculosCstCfop, [this] { return TCst_cfopDao(Conexao).Lista(); },
+                      &TCst_cfop::GetCodtribut, CST, CFOP);
 }
 
 bool TImpostoBO::ExisteCsosnCfop(const QString& CSOSN, const QString& CFOP)
 {
-    auto& vinculos = CachesCfop().VinculosCsosnCfop;
-    if (!vinculos) {
-        vinculos.emplace();
-        auto lista = TCsosn_cfopDAO(Conexao).RetornarLista();
-        for (int i = 0; lista && i < lista->Count(); ++i)
-            vinculos->insert(ChaveVinculo(lista->GetItem(i)->GetCsosn(), lista->GetItem(i)->GetCfop()));
-    }
-    return vinculos->contains(ChaveVinculo(CSOSN, CFOP));
+    return TemVinculo(CachesCfop().VinculosCsosnCfop, [this] { return TCsosn_cfopDAO(Conexao).RetornarLista(); },
+                      &TCsosn_cfop::GetCsosn, CSOSN, CFOP);
 }
 
 void TImpostoBO::RetornaCSOSNProduto(const QString& CodCliente, const QString& CodProd, QString& CSOSN)

@@ -20,6 +20,7 @@
 #include "refdata/estados.h"
 #include "refdata/filiais.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/falha.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +61,19 @@ public:
         banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ESTADO, PESSOA_FJ) "
                                       "VALUES ('00000001', 'ANA', 'SP', 'F')"));
         banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000001', 'CAFE', 'R')"));
+        // The product is read for the logged branch.
+        TSessao::destruirInstancia();
+        TParametrosBO::destruirInstancia();
+        banco.executar(QStringLiteral(
+            "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP') MATCHING (CODEMPRESA)"));
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
     }
     void TearDown() override
     {
         bo->EstadoCliente = nullptr;
         TImpostoBO::destruirInstancia();
+        TSessao::destruirInstancia();
+        TParametrosBO::destruirInstancia();
     }
 
     TItem& item(const QString& CST = QStringLiteral("060"))
@@ -77,6 +86,7 @@ public:
         i->SetPrecoVenda(100);
         i->GetImpostos()->GetICMS()->SetCST(CST);
         venda.vItens->Adiciona(i);
+        i->SetVenda(&venda);
         return *i;
     }
     QString cfop(TItem& Item) { return Item.GetImpostos()->GetCFOP(); }
@@ -207,9 +217,9 @@ TEST_F(ImpostoCfop, CSOSNDoProdutoParaOCliente)
     bo->RetornaCSOSNProduto(QStringLiteral("00000001"), QStringLiteral("000001"), csosn);
     EXPECT_EQ(csosn, QString());
 
-    banco.executar("INSERT INTO PRODUTODETALHE (CODPROD, CODCSOSN) VALUES ('000001', '0900')");
+    banco.executar("INSERT INTO PRODUTODETALHE (CODPROD, CODCSOSN) VALUES ('000001', '900')");
     bo->RetornaCSOSNProduto(QStringLiteral("00000001"), QStringLiteral("000001"), csosn);
-    EXPECT_EQ(csosn, QStringLiteral("0900"));
+    EXPECT_EQ(csosn, QStringLiteral("900"));
 
     banco.executar("INSERT INTO CSOSN_PROD (CODCSOSN, CODPROD, OPERACAO, TIPOPESSOA, PADRAO) "
                    "VALUES ('0300', '000001', 1, 1, 1)");
@@ -259,6 +269,7 @@ TEST_F(ImpostoCfop, CodigoDeEnquadramentoDoIPI)
 
 TEST_F(ImpostoCfop, SimulacaoDoICMSPorRegiao)
 {
+    ConexaoDosParametros parametros;
     banco.executar("UPDATE PRODUTO SET ALIQICMSREG00 = 0, ALIQICMSREG01 = 18");
     banco.executar("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 0) MATCHING (ESTADO)");
     bo->Paracad->SetIcmsporregiao(QStringLiteral("S"));
@@ -296,10 +307,6 @@ TEST_F(ImpostoCfop, SimulacaoDoICMSPorRegiao)
 // and the register for an exempt tax situation.
 TEST_F(ImpostoCfop, QuestoesDeImpostosDosItensDoPedido)
 {
-    TSessao::destruirInstancia();
-    TParametrosBO::destruirInstancia();
-    banco.executar("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP') MATCHING (CODEMPRESA)");
-    TSessao::get()->DefineFilial(QStringLiteral("01"));
     banco.executar("INSERT INTO CSOSN_PROD (CODCSOSN, CODPROD, OPERACAO, TIPOPESSOA, PADRAO) "
                    "VALUES ('0500', '000001', 1, 1, 1)");
     banco.executar("INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('040', '1')");
@@ -311,8 +318,6 @@ TEST_F(ImpostoCfop, QuestoesDeImpostosDosItensDoPedido)
     EXPECT_EQ(impostos.RetornaCSOSNProduto(nullptr, produto), QString());
     EXPECT_EQ(impostos.RetornaIsentoOutrasCst(QStringLiteral("040")), std::optional<QString>(QStringLiteral("1")));
     EXPECT_EQ(impostos.RetornaIsentoOutrasCst(QStringLiteral("041")), std::nullopt);
-    TSessao::destruirInstancia();
-    TParametrosBO::destruirInstancia();
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ public:
         i->SetPrecoVenda(Preco);
         i->SetDesconto(Desconto);
         venda.vItens->Adiciona(i);
+        i->SetVenda(&venda);
         return *i;
     }
     TIPI& ipi(TItem& Item) { return *Item.GetImpostos()->GetIPI(); }
@@ -514,8 +515,9 @@ TEST_F(ImpostoBens, RetornoDeRemessaFuturaSemFaturamentoUsaOProprioICMS)
     banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODOPER, TIPOPEDIDO, CODPEDIDO) "
                                   "VALUES ('01', '000123', '1', '901', '51', '00000001')"));
     banco.executar(QStringLiteral("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
-                                  "CODGRADE, SEQUENCIA, ID_ITEM, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM) "
-                                  "VALUES ('01', '51', '00000009', 'P00001', '0000', 1, 1, '000123', '1', 'NF')"));
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, "
+                                  "COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM) VALUES ('01', '51', '00000009', "
+                                  "'P00001', '0000', 1, 1, '0', 'N', '000123', '1', 'NF', 1)"));
     op().SetDevvenda(QStringLiteral("S"));
     op().SetPisCofinsIncideICMS(0);
     TItem& i = item(100);
