@@ -7,6 +7,7 @@
 #include "core/screens/frm_basico.h"
 #include "dbupgrade/construtor_banco.h"
 #include "model/estoque/estoque_bo.h"
+#include "model/impostos/impostos_pedido.h"
 #include "model/pedidos/item_bo.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
@@ -90,6 +91,9 @@ int main(int argc, char** argv)
     TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
         return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
     });
+    // Their tax questions (a product's CSOSN, an exempt tax situation) go
+    // to the tax engine.
+    TItemBO::DefinirImpostos(std::make_shared<TImpostosPedido>());
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

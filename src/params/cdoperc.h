@@ -162,6 +162,8 @@ class TColCdoperc : public TListaDe<TCdoperc> {
     Q_GADGET
 public:
     TColCdoperc() : TListaDe<TCdoperc>(false) {}
+    // A list that owns (frees) its types when Dono is true.
+    explicit TColCdoperc(bool Dono) : TListaDe<TCdoperc>(Dono) {}
 
     // Appends the type and answers its index.
     int Add(TCdoperc* Item) { return Adicionar(Item); }

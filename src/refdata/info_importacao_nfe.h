@@ -1,8 +1,21 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The import values of one product of an import declaration.
+class TProdutoAdicao {
+public:
+    QString CodProd;
+    // The PIS and COFINS base the declaration gives the product.
+    double VlrBCPisCofins = 0;
+};
+
 // The import declaration data of an invoice or order. The invoicing sale
 // creates an empty one (no declarations) on first read and holds it; the
-// reference registers give it its declarations.
+// reference registers give it its declarations. It owns its product lines.
 class TInfoImportacaoNFE {
 public:
     TInfoImportacaoNFE() = default;
@@ -10,4 +23,21 @@ public:
     // The invoice's AFRMM amount (COMPLNFE "Afrmm"), spread over the goods
     // items by the tax engine.
     double Afrmm = 0;
+
+    // The declaration number, as typed.
+    QString NroDocImp;
+
+    void AdicionaProduto(std::unique_ptr<TProdutoAdicao> Produto) { produtos_.push_back(std::move(Produto)); }
+    int QuantidadeProdutos() const { return static_cast<int>(produtos_.size()); }
+    // The first line of that product code (exact match), nil when none.
+    TProdutoAdicao* LocalizaProduto(const QString& CodProd) const
+    {
+        for (const auto& p : produtos_)
+            if (p->CodProd == CodProd)
+                return p.get();
+        return nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<TProdutoAdicao>> produtos_;
 };

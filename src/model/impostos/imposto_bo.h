@@ -120,7 +120,7 @@ public:
 
     // ---- CFOP and CSOSN choice, simulation (imposto_bo_cfop.cpp) -------------
     void DefinirCFOP(TItem& Item);
-    bool EhOperacaoRetornoCFOP(const TCdoperc* Cdoperc);
+    static bool EhOperacaoRetornoCFOP(const TCdoperc* Cdoperc);
     bool ExisteCstCfop(const QString& CST, const QString& CFOP);
     bool VerificaCstCfop(const QString& CST, const QString& CFOP);
     bool ExisteCsosnCfop(const QString& CSOSN, const QString& CFOP);
@@ -250,12 +250,30 @@ private:
 
 
     // ---- CFOP and CSOSN: private state -------------------------------------------
+    // The CST-CFOP and CSOSN-CFOP links, the home country's code and the
+    // profiles the CFOP choice asks for, read once per calculation.
+    struct TCachesCfop;
+    std::shared_ptr<TCachesCfop> CachesCfop_;
+    TCachesCfop& CachesCfop();
+    QString CodigoPaisBrasil();
+    bool DefinirCFOPPeloPerfil(TItem& Item, const TCdoperc& Operacao, const QString& EstadoFilialPedido,
+                               const TEstados* EstadoDeEntrega);
+    double SimularICMS(const QString& CodProd, const QString& UF, bool ComFCP, const QString& UFFCP,
+                       double ValorLiquido, double ValorBruto, const QString& CodOper, const QString& CodSegmento);
 
 
     // ---- IPI: private state ------------------------------------------------------
+    // The document's operation type and invoice parameters, which the goods
+    // steps read: a run without them fails instead of reading nothing.
+    const TCdoperc& OperacaoDoDocumento() const;
+    const TParanf& ParanfDoDocumento() const;
 
 
     // ---- PIS and COFINS: private state -------------------------------------------
+    // PIS and COFINS run the same rules over their own columns.
+    struct TContribuicaoBens;
+    void CarregarAliquotaCSTContribuicao(TItem& Item, const TContribuicaoBens& Regras);
+    void CalcularContribuicao(TItem& Item, const TContribuicaoBens& Regras);
 
 
     // ---- services: private state -------------------------------------------------
