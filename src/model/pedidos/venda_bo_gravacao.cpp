@@ -318,13 +318,25 @@ bool TVendaBO::GravaDocumentosAmbiente(TItem& Item, uint8_t Tipo)
 
 // ---- billing flags and the delivery log ----------------------------------------------------
 
-bool TVendaBO::AtualizaFaturado(const QString& Faturado, const QString& Codempresa, const QString& Codpedido)
+namespace {
+
+// One column of the DAV row (type "55") of that branch and code set, where
+// the condition allows; true when a row changed. Both billing updates fail
+// with the same text.
+bool atualizaColunaDavVenda(TSQLConnection* Conexao, const QString& Atribuicao, const QString& Condicao,
+                            const QString& Parametro, const QVariant& Valor, const QString& Codempresa,
+                            const QString& Codpedido)
 {
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = :FATURADO WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = '55'");
-        q.ParamByName(QStringLiteral("FATURADO")).SetAsString(Faturado);
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET %1 WHERE CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO "
+                                  "AND TIPOPEDIDO = '55'%2")
+                       .arg(Atribuicao, Condicao);
+        TParam& valor = q.ParamByName(Parametro);
+        if (Valor.typeId() == QMetaType::QDateTime)
+            valor.SetAsDateTime(Valor.toDateTime());
+        else
+            valor.SetAsString(Valor.toString());
         q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
         q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
         q.ExecSQL();
@@ -334,20 +346,19 @@ bool TVendaBO::AtualizaFaturado(const QString& Faturado, const QString& Codempre
     }
 }
 
+}  // namespace
+
+bool TVendaBO::AtualizaFaturado(const QString& Faturado, const QString& Codempresa, const QString& Codpedido)
+{
+    return atualizaColunaDavVenda(conexao_, QStringLiteral("FATURADO = :FATURADO"), {}, QStringLiteral("FATURADO"),
+                                  Faturado, Codempresa, Codpedido);
+}
+
 bool TVendaBO::AtualizaDataFatura(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data)
 {
-    try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA WHERE CODEMPRESA = :CODEMPRESA "
-                                  "AND CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = '55' AND FATURADO = 'N'");
-        q.ParamByName(QStringLiteral("DATAFATURA")).SetAsDateTime(QDateTime(Data.date(), QTime(0, 0)));
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
-        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido);
-        q.ExecSQL();
-        return q.RowsAffected() > 0;
-    } catch (const std::exception& e) {
-        pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao atualizar o campo \"FATURADO\" do DAV"), e);
-    }
+    return atualizaColunaDavVenda(conexao_, QStringLiteral("DATAFATURA = :DATAFATURA"),
+                                  QStringLiteral(" AND FATURADO = 'N'"), QStringLiteral("DATAFATURA"),
+                                  QDateTime(Data.date(), QTime(0, 0)), Codempresa, Codpedido);
 }
 
 bool TVendaBO::GravaLogPedidoEntrega(const TVenda* Venda, const QString& Usuario)
