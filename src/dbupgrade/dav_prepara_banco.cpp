@@ -1,5 +1,7 @@
 #include "dbupgrade/dav_prepara_banco.h"
 
+#include "core/esquema/gen_pdv.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -786,10 +788,10 @@ void TDAVPreparaBanco::CriarGeneratorsFiliais()
                 codigos << q.FieldByName("CODIGO").AsString().trimmed();
             q.Close();
         }
-        for (const QString& codigo : codigos) {
-            CriarSequence(QStringLiteral("GEN_DAV") + codigo);
-            CriarSequence(QStringLiteral("GEN_PREVENDA") + codigo);
-        }
+        // A code that may not go into a generator name is refused.
+        for (const QString& codigo : codigos)
+            for (const QString& nome : TGenPDV::GeneratorsDAVFilial(codigo))
+                CriarSequence(nome);
     } catch (const std::exception& e) {
         relancar(QStringLiteral("Erro ao criar generator´s DAV."), e);
     }

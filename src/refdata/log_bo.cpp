@@ -39,10 +39,11 @@ QString TLogBO::DescricaoAcao(int Acao)
     return QString::fromUtf16(acoes[Acao]);
 }
 
-bool TLogBO::RegistraLog(const QString& Tabela, const QString& Chave, const QString& Observacao, int Acao)
+bool TLogBO::RegistraLog(const QString& Tabela, const QString& Chave, const QString& Observacao, int Acao,
+                         TSQLConnection* Conexao)
 {
     try {
-        TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+        TSQLConnection* conexao = Conexao ? Conexao : TConexao::getInstancia()->GetConexao();
         TMovlog log;
         log.SetAcao(DescricaoAcao(Acao));
         log.SetHora(relogio::agora().time().toString(QStringLiteral("hh:mm:ss")));

@@ -4,10 +4,12 @@
 -- Item identities of the DAV items (ID_ITEM of orders, movements and sales).
 CREATE SEQUENCE GEN_IDITEM;
 
--- DAV and pre-sale numbers, one pair per branch, named after the branch
--- code. A new database has branch "01".
+-- DAV, pre-sale and order numbers and the pre-sale order codes, one set
+-- per branch, named after the branch code. A new database has branch "01".
 CREATE SEQUENCE GEN_DAV01;
 CREATE SEQUENCE GEN_PREVENDA01;
+CREATE SEQUENCE GEN_PEDIDO01;
+CREATE SEQUENCE GENPREVENDA01;
 
 SET TERM ^ ;
 

@@ -6,6 +6,8 @@
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString nomeGeneratorPreVenda(const QString& CodEmpresa)
@@ -28,6 +30,31 @@ void executarNoGenerator(TCustomConnection* Conexao, const QString& Sql)
 }
 
 }  // namespace
+
+bool TGenPDV::CodigoFilialDeGenerator(const QString& CodEmpresa)
+{
+    static const QRegularExpression codigo(QStringLiteral("^[A-Za-z0-9]{2}$"));
+    return codigo.match(CodEmpresa).hasMatch();
+}
+
+QString TGenPDV::NomeGeneratorFilial(const QString& Prefixo, const QString& CodEmpresa)
+{
+    if (!CodigoFilialDeGenerator(CodEmpresa))
+        throw Exception(QStringLiteral("Código de filial inválido para o nome de um generator: \"%1\".").arg(CodEmpresa));
+    return Prefixo + CodEmpresa.toUpper();
+}
+
+QStringList TGenPDV::GeneratorsDAVFilial(const QString& CodEmpresa)
+{
+    return {NomeGeneratorFilial(kGenDAV, CodEmpresa), NomeGeneratorFilial(kGenPreVenda, CodEmpresa),
+            NomeGeneratorFilial(kGenPedido, CodEmpresa), NomeGeneratorFilial(kGenCodigoPreVenda, CodEmpresa)};
+}
+
+void TGenPDV::CriarGeneratorsDAVFilial(const QString& CodEmpresa)
+{
+    for (const QString& nome : GeneratorsDAVFilial(CodEmpresa))
+        CriarGenerator(nome);
+}
 
 bool TGenPDV::ExisteGenerator(const QString& Nome)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TCustomConnection;
 
@@ -11,6 +12,27 @@ class TCustomConnection;
 class TGenPDV {
 public:
     explicit TGenPDV(TCustomConnection* Conexao) : conexao_(Conexao) {}
+
+    // Per-branch DAV generators: DAV numbers (kinds DAV, DAV quote and
+    // billed DAV), pre-sale numbers, order numbers, and the pre-sale order
+    // codes. Every branch has all four, named after its code.
+    static inline const QString kGenDAV = QStringLiteral("GEN_DAV");
+    static inline const QString kGenPreVenda = QStringLiteral("GEN_PREVENDA");
+    static inline const QString kGenPedido = QStringLiteral("GEN_PEDIDO");
+    static inline const QString kGenCodigoPreVenda = QStringLiteral("GENPREVENDA");
+    // Whether a branch code may go into a generator name: two letters or
+    // digits.
+    static bool CodigoFilialDeGenerator(const QString& CodEmpresa);
+    // The name of the branch's generator of that prefix. Raises "Código de
+    // filial inválido para o nome de um generator: " + the code when the
+    // code may not go into a name.
+    static QString NomeGeneratorFilial(const QString& Prefixo, const QString& CodEmpresa);
+    // The names of the four DAV generators of the branch (raising as
+    // NomeGeneratorFilial).
+    static QStringList GeneratorsDAVFilial(const QString& CodEmpresa);
+    // Creates those the branch lacks; the branch register runs it for a new
+    // branch.
+    void CriarGeneratorsDAVFilial(const QString& CodEmpresa);
 
     // Asked on the business layer's shared connection.
     static bool ExisteGenerator(const QString& Nome);

@@ -1,5 +1,8 @@
 #include "core/screens/apresentador_qt.h"
 
+#include "core/interface/lista_inconsistencias.h"
+#include "core/screens/lista_generica.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -52,10 +55,25 @@ void focarSePuder(QWidget* controle)
         controle->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// Business checks gather their findings in the shared list window.
+class TListaInconsistenciasQt : public IListaInconsistencias {
+public:
+    void Adicionar(const TLinhaInconsistencia& l) override
+    {
+        TfrmListaGenerica::Adicionar(l.Codigo, l.Descricao, l.Mensagem, l.MensagemDetalhe, l.TipoMensagem, l.Grade);
+    }
+};
+
+}  // namespace
+
 void instalar()
 {
     static TApresentadorQt apresentador;
     apresentadorMensagens::definir(&apresentador);
+    static TListaInconsistenciasQt lista;
+    listaInconsistencias::definir(&lista);
 }
 
 }  // namespace apresentadorQt

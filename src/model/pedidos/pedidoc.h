@@ -80,6 +80,7 @@ class TPedidoc {
     MOVANTA_COLUNA(double, Descontovlr, 0)
     MOVANTA_COLUNA(double, Vlracrescimo, 0)
     MOVANTA_COLUNA(double, Frete, 0)
+    MOVANTA_COLUNA(QString, Tipofrete, {})
     MOVANTA_COLUNA(double, Qtdfrete, 0)
     MOVANTA_COLUNA(QString, Tipofrete, {})
     MOVANTA_COLUNA(double, Vlrticket, 0)

@@ -110,7 +110,12 @@ public:
     bool AtualizaFaturado(const QString& Faturado, const QString& Codempresa, const QString& Codpedido);
     bool AtualizaDataFatura(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data);
     bool GravaLogPedidoEntrega(const TVenda* Venda, const QString& Usuario);
+    // Numbers a pre-sale or counter order as a DAV; a pre-sale made from an
+    // old-style quote has that quote removed by the removal registered.
     void DefineDadosDAV(TVenda& Venda, const QString& Tabela, const QString& Chave);
+    using TExclusaoOrcamentoAntigo = std::function<void(TVenda& Venda)>;
+    // The DAV document registers how an old-style quote is removed.
+    static void DefinirExclusaoOrcamentoAntigo(TExclusaoOrcamentoAntigo Exclusao);
     void AtualizaReserva(TVenda& Venda);
     void RefazReservaDAV(const QString& CodempresaDAV, const QString& CodpedidoDAV, const QString& CodempresaPedido,
                          const QString& CodpedidoPedido);
@@ -179,7 +184,6 @@ private:
     TRegistrosDavBO& registros();
 
     TSQLConnection* conexao_;
-    TItemBO* itemBO_ = nullptr;
     std::unique_ptr<TEspelhoPedidoBO> espelhos_;
     std::unique_ptr<TRegistrosDavBO> registros_;
 };

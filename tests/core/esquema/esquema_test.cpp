@@ -262,7 +262,7 @@ TEST_F(Esquema, GeneratorCriadoExcluidoENuncaMovidoParaTras)
 
 TEST_F(Esquema, CodigoDePreVendaPulaOsJaUsadosEDeixaOGeneratorNoDevolvido)
 {
-    banco.executar(QStringLiteral("CREATE GENERATOR GENPREVENDA01"));
+    // A new database has the generator of branch 01.
     banco.executar(QStringLiteral("SET GENERATOR GENPREVENDA01 TO 6"));
     for (const char* codigo : {"00000007", "00000008"})
         banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '55', '%1')")

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One finding of a check that finds several problems at once.
+struct TLinhaInconsistencia {
+    QString Codigo;
+    QString Descricao;
+    QString Mensagem;
+    QString MensagemDetalhe;
+    int TipoMensagem = 0;  // 0 information, 1 alert, 2 error
+    QString Grade;
+};
+
+// Where such findings are gathered before the screen that ran the check
+// shows them together ("Lista de Inconsistências"). Business code adds its
+// lines here; the desktop program registers the shared list window at
+// start-up, tests register a recorder. With none registered, lines are kept
+// in memory (a console process).
+class IListaInconsistencias {
+public:
+    virtual ~IListaInconsistencias() = default;
+    virtual void Adicionar(const TLinhaInconsistencia& Linha) = 0;
+};
+
+namespace listaInconsistencias {
+
+// Registers the list of the process (nullptr: the in-memory one) and returns
+// the one registered before. Not owned. Main thread only.
+IListaInconsistencias* definir(IListaInconsistencias* Lista);
+
+// Adds a line to the registered list.
+void Adicionar(const QString& Codigo, const QString& Descricao, const QString& Mensagem,
+               const QString& MensagemDetalhe, int TipoMensagem, const QString& Grade = {});
+
+// The lines kept while no list is registered.
+const QList<TLinhaInconsistencia>& LinhasEmMemoria();
+void LimparEmMemoria();
+
+}  // namespace listaInconsistencias

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/fiscal/municipionfse.h"
+
+#include <memory>
+
+// The service city of an order (MUNICIPIONFSE), read by the order's key.
+// Statements run in the caller's transaction.
+class TMunicipionfseDao : public db::TDaoModelo<TMunicipionfse> {
+public:
+    explicit TMunicipionfseDao(TCustomConnection* Conexao);
+
+    // The city of that order, or nullptr.
+    std::unique_ptr<TMunicipionfse> RetornarMunicipioNfse(const QString& CodEmpresa, const QString& TipoPedido,
+                                                          const QString& CodPedido);
+};
