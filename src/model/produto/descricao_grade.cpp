@@ -1,5 +1,6 @@
 #include "model/produto/descricao_grade.h"
 
+#include "core/db/sql_connection.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/grade_dao.h"
 #include "refdata/subgrade.h"
