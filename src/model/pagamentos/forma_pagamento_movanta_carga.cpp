@@ -628,6 +628,23 @@ void TFormaPagamentoMovantaDAO::CarregarReceber(TFormaPagamentoMovanta& Forma)
         // 8. An order at sight that closed nothing to receive by a term.
         if (prazo.isEmpty() && condicao.GetValorTotal() > 0 && tipoPrimeiro == QLatin1String("55") && !leuParcelas)
             condicao.SetCodPrazo(QStringLiteral("000"));
+        // 9. Still without a term: the one the orders' DAV stored.
+        if (prazo.trimmed().isEmpty() && condicao.GetCodPrazo().isEmpty() && condicao.GetParcelas()->Count() == 0
+            && condicao.GetValorTotal() > 0.001) {
+            const TCondicaoSQL filtro =
+                filtroPedidos(Forma, QStringLiteral("P."), QStringLiteral("COALESCE(TRIM(R.CODPRAZO), '') <> ''"));
+            TSQLQuery q(conexao_);
+            abrir(q,
+                  ComCondicao(QStringLiteral("SELECT R.CODPRAZO FROM PEDIDOC P JOIN DAVPV_RECEBER R ON R.ID_DAVPV = "
+                                             "P.ID_DAVPV"),
+                              filtro) +
+                      QStringLiteral("\nORDER BY P.CODPEDIDO"),
+                  filtro);
+            if (!q.Eof()) {
+                condicao.SetCodPrazo(q.FieldByName(QStringLiteral("CODPRAZO")).AsString());
+                condicao.SetPrazoCarregado(true);
+            }
+        }
         // 10.
         if (condicao.GetValorTotal() == 0 && !condicao.GetPrazoCarregado()) {
             condicao.SetCodPrazo({});

@@ -583,7 +583,7 @@ bool TVendaBO::AtualizaCreditos(TVenda& Venda)
 bool TVendaBO::GravaPagamentos(TVenda& Venda)
 {
     return comPrefixo("Erro ao inserir pagamentos da venda.\r", [&] {
-        chaveDa(Venda);
+        chaveDa(Venda);  // a sale without a header fails before any row is touched
         AtualizaDinheiro(Venda);
         AtualizaCheques(Venda);
         AtualizaTicket(Venda);

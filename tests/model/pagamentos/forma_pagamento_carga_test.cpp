@@ -133,6 +133,17 @@ TEST_F(CargaFormasPagamento, CasosDaCarga)
              EXPECT_DOUBLE_EQ(f.GetCondicao().GetValorTotal(), 0);
              EXPECT_TRUE(f.GetCondicao().GetCodPrazo().isEmpty());
          }},
+        {"sem prazo no encerramento vale o prazo do DAV do pedido",
+         {"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRRECEBER) VALUES ('01', '56', '00001501', 50)",
+          "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, ID_DAVPV, FATURADO) "
+          "VALUES ('01', '56', '00001501', '0100000001501', 'S')",
+          "INSERT INTO DAVPV_RECEBER (CODEMPRESA, ID_DAVPV, CODPRAZO, VALOR) VALUES ('01', '0100000001501', '030', 50)"},
+         [](TFormaPagamentoMovanta& f) { pedido(f, "56", "00001501"); },
+         [](const TFormaPagamentoMovanta& f) {
+             EXPECT_EQ(f.GetCondicao().GetCodPrazo(), QStringLiteral("030"));
+             EXPECT_TRUE(f.GetCondicao().GetPrazoCarregado());
+             EXPECT_DOUBLE_EQ(f.GetCondicao().GetValorTotal(), 50);
+         }},
         {"receber do DAV pelo prazo",
          {"INSERT INTO DAVPV_RECEBER (CODEMPRESA, ID_DAVPV, CODPRAZO, VALOR, TIPODOC) "
           "VALUES ('01', '0100000000501', '003', 120, 'DP')"},
