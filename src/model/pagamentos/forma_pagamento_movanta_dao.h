@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+class TCliente;
 class TCustomConnection;
 class TFormaPagamentoMovanta;
 
@@ -75,6 +76,59 @@ public:
     static void RatearRetencoes(TFormaPagamentoMovanta& Forma, QString& Texto, double Valor,
                                 const IPerfilImpostoSimples& Perfil);
 
+    // ----- loading: the forms a sale already stored about its payments -----
+    //
+    // A DAV sale (the first order has a DAV id) takes every form from the
+    // DAV's payment rows, its closing row and its digital payments; any
+    // other order from what an earlier billing of the same orders wrote.
+    // Nothing is written. Every query selects nothing by itself and gains
+    // one term per order of the composite, so a composite without orders
+    // reads nothing.
+
+    // Replaces the composite's forms with the stored ones: the forms are
+    // emptied, then cash, cards, covenants, receivables, cheques, bank
+    // deposits (only credits to the bank when ApenasCreditos), financing,
+    // credit used, the DAV's change and the digital wallet are loaded in
+    // that order. A failing step ends the load with its own prefix; what
+    // the earlier steps loaded stays.
+    void CarregarFormasPagamento(TFormaPagamentoMovanta& Forma, bool ApenasCreditos);
+    void LimparFormasPagamento(TFormaPagamentoMovanta& Forma);
+    void CarregarDinheiro(TFormaPagamentoMovanta& Forma);
+    void CarregarTef(TFormaPagamentoMovanta& Forma);
+    void CarregarConvenio(TFormaPagamentoMovanta& Forma);
+    void CarregarReceber(TFormaPagamentoMovanta& Forma);
+    void CarregarCheque(TFormaPagamentoMovanta& Forma);
+    void CarregarBanco(TFormaPagamentoMovanta& Forma, bool ApenasCreditos);
+    void CarregarFinanciamento(TFormaPagamentoMovanta& Forma);
+    void CarregarCredito(TFormaPagamentoMovanta& Forma);
+    void CarregarTroco(TFormaPagamentoMovanta& Forma);
+    void CarregarCarteiraDigital(TFormaPagamentoMovanta& Forma);
+
+    // The customer a card administrator or covenant bills must be a legal
+    // person with a taxpayer number other than the logged branch's; raises
+    // the first rule it breaks.
+    static void ValidarClienteAdministradora(const TCliente* Cliente);
+    // "01" for a description beginning with carnet, "02" with cheque (any
+    // case), "03" for anything else.
+    static QString RetornaCodFormaVinculo(const QString& Descricao);
+    // The payment term of the card or covenant register row; empty when it
+    // has none or there is no row.
+    QString RetornaCodPrazoCartao(const QString& Codigo);
+    // The authorisation document of the first receivable document of that
+    // origin, customer, authorisation and covenant; empty when none.
+    QString RetornaDoctoAutorizacao(const QString& CodEmpresa, const QString& NumDocOrig, const QString& CodCliente,
+                                    const QString& CodAutorizacao, const QString& CodVinculo);
+
 private:
+    // The NF-e 4.00 rule: with the logged branch on layout "4.00", the
+    // customer of the card or covenant register row must pass
+    // ValidarClienteAdministradora.
+    void validarAdministradoraNfe4(const QString& CodCliente);
+    // The change of a closed order paid by cheque or deposit: 0 when it was
+    // also paid in cash; else its change, Soma growing by its cheques (or
+    // deposits), or, without change, the credit the excess became.
+    double retornaTroco(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                        double& Soma, const QString& CodCliente, bool Cheques);
+
     TCustomConnection* conexao_;
 };

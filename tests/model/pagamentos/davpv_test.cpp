@@ -12,6 +12,7 @@
 #include "model/pagamentos/davpv_dao.h"
 #include "model/pedidos/cliente.h"
 #include "support/banco_teste.h"
+#include "support/colunas_iguais.h"
 
 #include <gtest/gtest.h>
 
@@ -28,23 +29,13 @@ TCondicaoSQL doDav(const QString& Dav = kDav)
                         {{QStringLiteral("CODEMPRESA"), kFilial}, {QStringLiteral("ID_DAVPV"), Dav}});
 }
 
-// Every column of two rows of a model, compared one by one.
-template <class M>
-void esperarIguais(const M& Gravado, const M& Lido, const std::string& Tipo)
-{
-    for (const db::ColunaModelo& c : db::TMapeamento::De(M::staticMetaObject).Colunas())
-        EXPECT_EQ(c.propriedade.readOnGadget(&Gravado).toString().toStdString(),
-                  c.propriedade.readOnGadget(&Lido).toString().toStdString())
-            << Tipo << "." << c.nome.toStdString();
-}
-
 // The DAV's row of a one-row kind, read back by its DAO: every column equal.
 template <class D, class M>
 void relidoIgual(D& Dao, const M& Gravado, const std::string& Tipo)
 {
     auto lido = Dao.Retornar(kFilial, kDav);
     ASSERT_TRUE(lido) << Tipo;
-    esperarIguais(Gravado, *lido, Tipo);
+    esperarColunasIguais(Gravado, *lido, Tipo);
 }
 
 template <class M>
@@ -145,7 +136,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
                  const TDavpv_cheque* lido = lidos->GetItem(i);
                  const TDavpv_cheque* gravado =
                      cheques.GetItem(lido->GetNumcheque() == cheques.GetItem(0)->GetNumcheque() ? 0 : 1);
-                 esperarIguais(*gravado, *lido, "cheque");
+                 esperarColunasIguais(*gravado, *lido, "cheque");
                  EXPECT_EQ(lido->GetBanco()->GetNomebanco(), QStringLiteral("BANCO UM"));
                  EXPECT_EQ(lido->GetAgencia()->GetNomeagen(), QStringLiteral("CENTRO"));
                  EXPECT_EQ(lido->GetCliente()->GetNome(), QStringLiteral("ANA"));
@@ -168,7 +159,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              ASSERT_EQ(lidos->Count(), 2);
              for (const TDavpv_cartao* lido : lidos->Itens()) {
                  const bool registrado = lido->GetCodadm() == QLatin1String("0001");
-                 esperarIguais(registrado ? *a : *b, *lido, "cartao");
+                 esperarColunasIguais(registrado ? *a : *b, *lido, "cartao");
                  EXPECT_EQ(lido->GetAdministradora()->GetNome(), registrado ? QStringLiteral("CARTAO UM") : QString());
              }
          }},
@@ -192,7 +183,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              ASSERT_TRUE(lidos);
              ASSERT_EQ(lidos->Count(), 2);
              for (const TDavpv_convenio* lido : lidos->Itens()) {
-                 esperarIguais(*convenios.GetItem(lido->GetMatricula() == QLatin1String("M-1") ? 0 : 1), *lido,
+                 esperarColunasIguais(*convenios.GetItem(lido->GetMatricula() == QLatin1String("M-1") ? 0 : 1), *lido,
                                "convenio");
                  EXPECT_EQ(lido->GetConvenio()->GetNome(), QStringLiteral("CONVENIO DOIS"));
              }
@@ -234,12 +225,12 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              ASSERT_TRUE(parcelas.InserirLista(cab.GetParcelas()));
              auto lido = dao.Retornar(kFilial, kDav);
              ASSERT_TRUE(lido);
-             esperarIguais(cab, *lido, "receber manual");
+             esperarColunasIguais(cab, *lido, "receber manual");
              ASSERT_EQ(lido->GetParcelas().Count(), 3);
              for (int i = 0; i < 3; ++i) {
                  const TDavpv_recebermanualparc* p = lido->GetParcelas().GetItem(i);
                  EXPECT_EQ(p->GetNumeroparcela(), i + 1);  // ascending, whatever the insert order
-                 esperarIguais(*cab.GetParcelas().GetItem((i + 1) % 3), *p, "parcela");
+                 esperarColunasIguais(*cab.GetParcelas().GetItem((i + 1) % 3), *p, "parcela");
              }
          }},
         {"ticket", "DAVPV_TICKET", 1,
@@ -268,7 +259,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              ASSERT_TRUE(dao.Atualizar(*d));
              auto lido = dao.Retornar(kFilial, kDav);
              ASSERT_TRUE(lido);
-             esperarIguais(*d, *lido, "deposito");
+             esperarColunasIguais(*d, *lido, "deposito");
              EXPECT_EQ(lido->GetBanco()->GetNomebanco(), QStringLiteral("BANCO UM"));
              EXPECT_EQ(lido->GetAgencia()->GetCodagen(), QStringLiteral("9999"));
              EXPECT_EQ(lido->GetAgencia()->GetBanco(), lido->GetBanco());
@@ -307,7 +298,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              ASSERT_TRUE(dao.Inserir(*r));
              auto lido = dao.Retornar(*r);
              ASSERT_TRUE(lido);
-             esperarIguais(*r, *lido, "credito");
+             esperarColunasIguais(*r, *lido, "credito");
          }},
         {"encerramento", "DAV_ENCERRAMENTO", 1,
          [](TSQLConnection* c) {
@@ -322,7 +313,7 @@ TEST_F(DavpvTeste, CadaTipoDePagamentoGravadoERelidoIgual)
              ASSERT_TRUE(lido);
              EXPECT_GT(lido->GetId_encerra(), 0);
              e.SetId_encerra(lido->GetId_encerra());
-             esperarIguais(e, *lido, "encerramento");
+             esperarColunasIguais(e, *lido, "encerramento");
          }},
     };
     for (const Caso& caso : casos) {
