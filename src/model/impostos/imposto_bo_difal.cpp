@@ -1,5 +1,7 @@
 #include "model/impostos/imposto_bo.h"
 
+#include "core/texto/rotinas_texto.h"
+
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
@@ -48,15 +50,7 @@ const QString kCombustiveisDifal = QStringLiteral(
     "820101001,820101010,810102001,810102004,810102002,810102003,810101002,810101001,810101003,220101003,"
     "220101004,220101002,220101001,220101005,220101006 ");
 
-bool sim(const QString& Valor)
-{
-    return Valor == QLatin1String("S");
-}
 
-double r2(double Valor)
-{
-    return FArredonda(2, Valor);
-}
 
 double t2(double Valor)
 {
@@ -78,13 +72,13 @@ const TFiliais* filialDoPedido(const TImpostoBO& Bo, const TItem& Item)
 
 bool simplesNacional(const TFiliais* Filial)
 {
-    return Filial && sim(Filial->GetRegimetributario());
+    return Filial && MarcaSim(Filial->GetRegimetributario());
 }
 
 // Purchase and sales returns carry no DIFAL of their own.
 bool devolucao(const TCdoperc& Operacao)
 {
-    return sim(Operacao.GetDevcmp()) || sim(Operacao.GetDevvenda());
+    return MarcaSim(Operacao.GetDevcmp()) || MarcaSim(Operacao.GetDevvenda());
 }
 
 bool cfopInterestadual(TItem& Item)
@@ -310,7 +304,7 @@ double TImpostoBO::CalcularBaseDIFAL(TItem& Item, bool ParaICMS, bool ParaDIFAL)
             icms.SetBaseDest(resultado);
         }
     }
-    return r2(resultado);
+    return impostoItem::R2(resultado);
 }
 
 void TImpostoBO::CalcularDIFAL(TItem& Item)
@@ -360,7 +354,7 @@ void TImpostoBO::CalcularDIFAL(TItem& Item)
         } else {
             const QString codProd = Item.GetProduto()->GetCodprod();
             icms.SetAliqFCPUFDest(aliquotaFCP(CacheDifal(), Conexao, codProd, cliente.GetEstado()));
-            icms.SetVlrFCPUFDest(r2(icms.GetAliqFCPUFDest() * baseUFDest / 100));
+            icms.SetVlrFCPUFDest(impostoItem::R2(icms.GetAliqFCPUFDest() * baseUFDest / 100));
             icms.SetAliqFCPUFOrig(aliquotaFCP(CacheDifal(), Conexao, codProd, ufFilial));
             icms.SetVlrFCPUFOrig(t2(icms.GetAliqFCPUFOrig() * baseUFDest / 100));
         }
@@ -378,6 +372,6 @@ void TImpostoBO::CalcularDIFAL(TItem& Item)
     double origem = 0;
     double destino = 0;
     controlador.CalcularDIFALFormula(origem, destino, cliente.GetContribuinteICMS() == 1, ufFilial, ufDestino);
-    icms.SetVlrIcmsUfDest(r2(destino));
-    icms.SetVlrIcmsUfOrig(r2(origem));
+    icms.SetVlrIcmsUfDest(impostoItem::R2(destino));
+    icms.SetVlrIcmsUfOrig(impostoItem::R2(origem));
 }

@@ -1,5 +1,7 @@
 #include "model/impostos/imposto_bo.h"
 
+#include "core/texto/rotinas_texto.h"
+
 #include "access/sessao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
@@ -68,7 +70,6 @@ const QString kDesoneradoOrgaoPublicoSemArredondamento =
 double R(double Valor) { return FArredonda(2, Valor); }
 double T(double Valor) { return FTruncaDecimais(2, Valor); }
 
-bool sim(const QString& Flag) { return Flag == QLatin1String("S"); }
 
 // The two digits after the origin digit of an ICMS CST.
 QString situacao(const QString& CST) { return CST.mid(1, 2); }
@@ -208,7 +209,7 @@ TPerfilimposto_tributacao_uf* ultimaLinha(const TPerfilimposto* Perfil, const QS
 // the gross total.
 double valorInicial(TItem& Item, const TParanf& Paranf, const TEstados& EstadoCliente)
 {
-    return sim(Paranf.GetDescabateicms()) || EstadoCliente.DescAbateIcms ? Item.GetTotalLiquido()
+    return MarcaSim(Paranf.GetDescabateicms()) || EstadoCliente.DescAbateIcms ? Item.GetTotalLiquido()
                                                                           : Item.GetTotalBruto();
 }
 
@@ -276,7 +277,7 @@ void TImpostoBO::CarregarAliquotaICMS(TItem& Item)
             Cdoperc = std::move(lido);
         }
         const TCdoperc& operacao = *Cdoperc;
-        const bool devCompra = sim(operacao.GetDevcmp());
+        const bool devCompra = MarcaSim(operacao.GetDevcmp());
 
         icms.SetAliquota(0);
         icms.SetBasePerc(0);
@@ -371,7 +372,7 @@ void TImpostoBO::CarregarAliquotaICMS(TItem& Item)
         if (UsaPerfil) {
             icms.SetMensagemTrib(QString());
             exigirDetalhe(produto);
-            if (!sim(operacao.GetIcms()) && operacao.GetFaturamentoEntregaFutura() == 2)
+            if (!MarcaSim(operacao.GetIcms()) && operacao.GetFaturamentoEntregaFutura() == 2)
                 return;
             if (produto.GetCodprod().startsWith(QLatin1Char('P'))) {
                 aliquotaPadrao();
@@ -396,7 +397,7 @@ void TImpostoBO::CarregarAliquotaICMS(TItem& Item)
                 } else {
                     csosnDoPerfil(*linha);
                     if (icms.GetCST().isEmpty()
-                        && (sim(filial.GetRegimetributario()) || produto.GetTipoprod() == QLatin1String("S")))
+                        && (MarcaSim(filial.GetRegimetributario()) || produto.GetTipoprod() == QLatin1String("S")))
                         icms.SetCST(QStringLiteral("041"));
                 }
                 icms.SetAliquota(linha->GetAliqicms());
@@ -415,7 +416,7 @@ void TImpostoBO::CarregarAliquotaICMS(TItem& Item)
             }
             icms.SetCST(linha->GetCst());
             if (icms.GetCST().isEmpty()
-                && (sim(filial.GetRegimetributario()) || produto.GetTipoprod() == QLatin1String("S")))
+                && (MarcaSim(filial.GetRegimetributario()) || produto.GetTipoprod() == QLatin1String("S")))
                 icms.SetCST(QStringLiteral("041"));
             csosnDoPerfil(*linha);
             icms.SetAliquota(linha->GetAliqicms());
@@ -433,7 +434,7 @@ void TImpostoBO::CarregarAliquotaICMS(TItem& Item)
         QString textoCSOSN;
         MontaMensagemCSOSN(Item, textoCSOSN);
         icms.SetCSOSN(!textoCSOSN.trimmed().isEmpty() ? textoCSOSN : produto.GetProdutodetalhe()->GetCodcsosn());
-        if (!sim(operacao.GetIcms()))
+        if (!MarcaSim(operacao.GetIcms()))
             return;
         if (produto.GetCodprod().startsWith(QLatin1Char('P'))) {
             aliquotaPadrao();
@@ -447,11 +448,11 @@ void TImpostoBO::CarregarAliquotaICMS(TItem& Item)
         const bool temConjunto03 = !produto.GetCodtribut03().isEmpty();
 
         std::optional<std::pair<TConjunto, TRegraFCP>> caso;
-        if (!sim(paracad.GetIcmsporregiao()))
+        if (!MarcaSim(paracad.GetIcmsporregiao()))
             caso = {TConjunto::Regiao00, TRegraFCP::ConsumidorFinal};
-        else if (mesmoEstado && sim(parafat.GetTribunicaregiao00()))
+        else if (mesmoEstado && MarcaSim(parafat.GetTribunicaregiao00()))
             caso = {TConjunto::Regiao00, TRegraFCP::PorTipoCliente};
-        else if (paracad.GetICMSPFForaUFProdSTEnt() == 1 && pessoaFisica && sim(produto.GetSubstrib()) && temConjunto03
+        else if (paracad.GetICMSPFForaUFProdSTEnt() == 1 && pessoaFisica && MarcaSim(produto.GetSubstrib()) && temConjunto03
                  && !tipoDiversos && !mesmoEstado)
             caso = {TConjunto::Regiao03, TRegraFCP::ConsumidorFinal};
         else if (!produto.GetSegmentoicmdiversos().isEmpty() && !cliente.GetCodsegmento().isEmpty()
@@ -540,9 +541,9 @@ bool TImpostoBO::IsentoPeloSimplesNacional(TItem& Item, bool ConsideraCSOSN900)
 {
     TICMS& icms = icmsDe(Item);
     const QString cst = icms.GetCST();
-    if (!sim(exigido(Filial.get(), "a filial").GetRegimetributario())
+    if (!MarcaSim(exigido(Filial.get(), "a filial").GetRegimetributario())
         || exigido(Paranfe.get(), "os parâmetros de NF-e").GetCodregtribut() == QLatin1String("2")
-        || Cdoperc->GetNfeajuste() == QLatin1String("1") || sim(Cdoperc->GetDevcmp()) || cst.isEmpty()
+        || Cdoperc->GetNfeajuste() == QLatin1String("1") || MarcaSim(Cdoperc->GetDevcmp()) || cst.isEmpty()
         || umDe(situacao(cst), {"30", "60", "61"}))
         return false;
     if (ConsideraCSOSN900 && icms.GetCSOSN().mid(1, 3) == QLatin1String("900"))
@@ -647,13 +648,13 @@ void TImpostoBO::CalcularICMS(TItem& Item)
             icms.SetBase(0);
             icms.SetValor(0);
             icms.SetMensagemTrib(QString());
-            if (!sim(operacao.GetDevcmp()))
+            if (!MarcaSim(operacao.GetDevcmp()))
                 zerarFCP(*icms.GetFCP());
             return;
         }
         if (CalcularICMSMonofasico(Item))
             return;
-        if (!sim(operacao.GetIcms())) {
+        if (!MarcaSim(operacao.GetIcms())) {
             // An operation without ICMS has no ICMS base or value, whatever
             // an earlier run of this item left.
             icms.SetBase(0);
@@ -661,21 +662,21 @@ void TImpostoBO::CalcularICMS(TItem& Item)
             CalcularExclusaoICMSBasePisCofins(Item);
             return;
         }
-        if (sim(operacao.GetDevvenda()))
+        if (MarcaSim(operacao.GetDevvenda()))
             OperacoesOrigem = RetornaOperacoesOrigem(Item);
 
         double pauta = 0;
         const bool ehPauta = BasePautaFiscal(Item, pauta);
         const double aliquota = icms.GetAliquota();
         const double basePerc = icms.GetBasePerc();
-        const bool truncar = sim(operacao.GetDevcmp()) && operacao.GetTruncaValoresDevCompra() == 1;
+        const bool truncar = MarcaSim(operacao.GetDevcmp()) && operacao.GetTruncaValoresDevCompra() == 1;
 
         if (ehPauta) {
             icms.SetBase(R(basePerc / 100 * pauta));
             icms.SetValor(truncar ? T(aliquota / 100 * pauta) : R(aliquota / 100 * pauta));
         } else {
             const double v0 = valorInicial(Item, paranf, estadoCliente);
-            const bool v0Liquido = sim(paranf.GetDescabateicms()) || estadoCliente.DescAbateIcms;
+            const bool v0Liquido = MarcaSim(paranf.GetDescabateicms()) || estadoCliente.DescAbateIcms;
             const int modoImportacao = paranf.GetCalcbaseicmsimportacao();
             // Whether the document is an import is asked only where the
             // answer changes the base.
@@ -693,18 +694,18 @@ void TImpostoBO::CalcularICMS(TItem& Item)
             double base = v0;
             if (operacao.GetTpoperacao() == QLatin1String("D") && operacao.GetNotaComplementoImportacao() == 1)
                 base = (basePerc / 100) / ((100 - aliquota) / 100) * (impostos.GetIPI()->GetValor() + base);
-            if (sim(operacao.GetIpisemprebaseicm()) || ehExterior())
+            if (MarcaSim(operacao.GetIpisemprebaseicm()) || ehExterior())
                 base += impostos.GetIPI()->GetValor();
             if (pedido.GetTipofrete() != QLatin1String("3")
-                && (sim(operacao.GetFreteincideicms()) || (modo({1}) && ehExterior()))) {
+                && (MarcaSim(operacao.GetFreteincideicms()) || (modo({1}) && ehExterior()))) {
                 base += Item.GetFreteRateado();
                 base += ii.GetAFRMM();
             }
-            if (sim(operacao.GetOutrasdespesastributadas()) || (modo({1, 10}) && ehExterior()))
+            if (MarcaSim(operacao.GetOutrasdespesastributadas()) || (modo({1, 10}) && ehExterior()))
                 base += Item.GetOutrasDespRateado();
-            if ((!sim(operacao.GetIcmsbasereduzida()) || basePerc >= 100) && v0Liquido)
+            if ((!MarcaSim(operacao.GetIcmsbasereduzida()) || basePerc >= 100) && v0Liquido)
                 base -= Item.GetDescontoRateado();
-            if (sim(operacao.GetSeguroincideicms()))
+            if (MarcaSim(operacao.GetSeguroincideicms()))
                 base += Item.GetSeguroRateado();
             if (modo({1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) && ehExterior()) {
                 if (modo({3, 4, 6}))
@@ -725,7 +726,7 @@ void TImpostoBO::CalcularICMS(TItem& Item)
                 if (modo({1, 3, 4, 8, 9, 11})) {
                     if (!modo({9}))
                         base += ii.GetValor();
-                    if (sim(operacao.GetSeguroincideicms()))
+                    if (MarcaSim(operacao.GetSeguroincideicms()))
                         base = base / (1 - aliquota / 100);
                     else
                         base = (base + Item.GetSeguroRateado()) / (1 - aliquota / 100);
@@ -738,7 +739,7 @@ void TImpostoBO::CalcularICMS(TItem& Item)
         // The base of the own ICMS or, for a guideline item, its fixed base.
         auto baseOuPauta = [&] { return ehPauta ? pauta : icms.GetBase(); };
 
-        const bool retornoComBaseDestino = icms.GetBaseDest() > 0 && sim(operacao.GetDevvenda())
+        const bool retornoComBaseDestino = icms.GetBaseDest() > 0 && MarcaSim(operacao.GetDevvenda())
                                            && pedido.GetTipopedidodevolucao() == QLatin1String("51");
         if (!retornoComBaseDestino) {
             icms.SetBaseDest(R(baseOuPauta()));
@@ -753,9 +754,9 @@ void TImpostoBO::CalcularICMS(TItem& Item)
             icms.SetFrete(R(basePerc * Item.GetFreteRateado() / 100 * AliquotaFrete / 100));
             icms.SetValor(R(icms.GetFrete() + valor));
         };
-        if (sim(paratlm.GetIcmsfretemaioraliquota()) && sim(operacao.GetFreteincideicms()))
+        if (MarcaSim(paratlm.GetIcmsfretemaioraliquota()) && MarcaSim(operacao.GetFreteincideicms()))
             icmsDoFrete(RetornaMaiorAliquotaICMS(Item));
-        if (sim(paratlm.GetIcmsfreteestado()) && sim(operacao.GetFreteincideicms()))
+        if (MarcaSim(paratlm.GetIcmsfreteestado()) && MarcaSim(operacao.GetFreteincideicms()))
             icmsDoFrete(estadoCliente.GetAliqicm());
 
         if (icms.GetValor() > kTolerancia && icms.GetPercDiferimento() > 0.0001) {
@@ -795,7 +796,7 @@ void TImpostoBO::CalcularICMS(TItem& Item)
                 fcp.SetValor(R(fcp.GetAliquota() / 100 * fcp.GetBase()));
             }
         }
-        if ((sim(Filial->GetRegimetributario()) || ocorre(icms.GetCSOSN(), QStringLiteral("0201,0202,0203,0900")))
+        if ((MarcaSim(Filial->GetRegimetributario()) || ocorre(icms.GetCSOSN(), QStringLiteral("0201,0202,0203,0900")))
             && (fcp.GetAliquota() > 0 || fcp.GetValor() > 0))
             zerarFCP(fcp);
     } catch (const std::exception& e) {
@@ -861,7 +862,7 @@ void TImpostoBO::CalcularReducaoBaseICMS(TItem& Item)
     try {
         TICMS& icms = icmsDe(Item);
         const TCdoperc& operacao = exigido(Cdoperc.get(), "o tipo de operação");
-        if (!sim(operacao.GetIcmsbasereduzida()) || icms.GetBasePerc() >= 100) {
+        if (!MarcaSim(operacao.GetIcmsbasereduzida()) || icms.GetBasePerc() >= 100) {
             icms.SetBaseICMSReducao(0);
             icms.SetValorICMSReducao(0);
             return;
@@ -869,17 +870,17 @@ void TImpostoBO::CalcularReducaoBaseICMS(TItem& Item)
         icms.SetPercReducaoBase(100 - icms.GetBasePerc());
         double x = valorInicial(Item, exigido(Paranf.get(), "os parâmetros de nota fiscal"),
                                 exigido(EstadoCliente, "o estado do cliente"));
-        if (sim(operacao.GetIpisemprebaseicm()))
+        if (MarcaSim(operacao.GetIpisemprebaseicm()))
             x += Item.GetImpostos()->GetIPI()->GetValor();
-        if (pedidoDe(Item).GetTipofrete() != QLatin1String("3") && sim(operacao.GetFreteincideicms()))
+        if (pedidoDe(Item).GetTipofrete() != QLatin1String("3") && MarcaSim(operacao.GetFreteincideicms()))
             x += Item.GetFreteRateado();
-        if (sim(operacao.GetOutrasdespesastributadas()))
+        if (MarcaSim(operacao.GetOutrasdespesastributadas()))
             x += Item.GetOutrasDespRateado();
-        if (sim(operacao.GetSeguroincideicms()))
+        if (MarcaSim(operacao.GetSeguroincideicms()))
             x += Item.GetSeguroRateado();
         icms.SetBaseICMSReducao(icms.GetPercReducaoBase() * x / 100);
         const double valor = icms.GetAliquota() * icms.GetBaseICMSReducao() / 100;
-        const bool truncar = sim(operacao.GetDevcmp()) && operacao.GetTruncaValoresDevCompra() == 1;
+        const bool truncar = MarcaSim(operacao.GetDevcmp()) && operacao.GetTruncaValoresDevCompra() == 1;
         icms.SetValorICMSReducao(truncar ? T(valor) : R(valor));
     } catch (const std::exception& e) {
         falhar(QStringLiteral("Ocorreu um erro ao realizar o cálculo de redução do ICMS:"), e);
@@ -943,11 +944,11 @@ int TImpostoBO::RetornaMotivoDesoneracao(TItem& Item)
     const bool temConjunto03 = !produto.GetCodtribut03().isEmpty();
     const TEstados* destino = EstadoEntrega ? EstadoEntrega : EstadoCliente;
 
-    if (!sim(paracad.GetIcmsporregiao()))
+    if (!MarcaSim(paracad.GetIcmsporregiao()))
         return motivo(TConjunto::Regiao00);
-    if (mesmoEstado && sim(parafat.GetTribunicaregiao00()))
+    if (mesmoEstado && MarcaSim(parafat.GetTribunicaregiao00()))
         return motivo(TConjunto::Regiao00);
-    if (paracad.GetICMSPFForaUFProdSTEnt() == 1 && pessoaFisica && sim(produto.GetSubstrib()) && temConjunto03
+    if (paracad.GetICMSPFForaUFProdSTEnt() == 1 && pessoaFisica && MarcaSim(produto.GetSubstrib()) && temConjunto03
         && !tipoDiversos && !mesmoEstado)
         return motivo(TConjunto::Regiao03);
     if (pessoaFisica && !tipoDiversos && temConjunto03 && mesmoEstado)
@@ -1016,7 +1017,7 @@ double TImpostoBO::CalcularICMSDesonerado(TItem& Item)
             valor = (1 - a * basePerc / 100) * q / (1 - a) - q;
         }
 
-        if (sim(operacao.GetDevcmp()) && operacao.GetTruncaValoresDevCompra() == 1)
+        if (MarcaSim(operacao.GetDevcmp()) && operacao.GetTruncaValoresDevCompra() == 1)
             valor = T(valor);
         else if (!(Item.GetMotivoDesoneracao() == 8 && DesoneradoOrgaoPublicoSemArredondamento()))
             valor = R(valor);
@@ -1053,8 +1054,8 @@ double TImpostoBO::RetornaAliquotaCreditoICMS(TItem& Item)
         const bool concede = produtoDe(Item).GetTipoprod() != QLatin1String("S")
                              && !umDe(icmsDe(Item).GetCSOSN(), {"0102", "0202", "0500"})
                              && paranfe.GetCodregtribut() == QLatin1String("1")
-                             && sim(exigido(Filial.get(), "a filial").GetRegimetributario())
-                             && sim(paranfe.GetPermcredito());
+                             && MarcaSim(exigido(Filial.get(), "a filial").GetRegimetributario())
+                             && MarcaSim(paranfe.GetPermcredito());
         return concede ? paranfe.GetAliqcredito() : 0;
     } catch (const std::exception& e) {
         falhar(QStringLiteral("Ocorreu um erro ao obter a alíquota de crédito ICMS:"), e);
@@ -1072,8 +1073,8 @@ void TImpostoBO::CalcularAproveitamentoCreditoICMS(TItem& Item)
             return;
         }
         const TParanfe& paranfe = exigido(Paranfe.get(), "os parâmetros de NF-e");
-        if (paranfe.GetCodregtribut() == QLatin1String("1") && sim(exigido(Filial.get(), "a filial").GetRegimetributario())
-            && sim(paranfe.GetPermcredito())) {
+        if (paranfe.GetCodregtribut() == QLatin1String("1") && MarcaSim(exigido(Filial.get(), "a filial").GetRegimetributario())
+            && MarcaSim(paranfe.GetPermcredito())) {
             icms.SetBaseAprovCreditoICMS(Item.GetTotalLiquido() + Item.GetFreteRateado() + Item.GetOutrasDespRateado()
                                          - Item.GetDescontoRateado());
             icms.SetVlrAprovCreditoICMS(icms.GetAliquotaAprovCreditoICMS() * icms.GetBaseAprovCreditoICMS() / 100);

@@ -1,6 +1,7 @@
 #include "model/impostos/imposto_bo_item.h"
 
 #include "core/funcoes/funcoes.h"
+#include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/item.h"
@@ -13,6 +14,11 @@
 #include <QStringView>
 
 namespace impostoItem {
+
+double R2(double Valor)
+{
+    return FArredonda(2, Valor);
+}
 
 TPedidoc& Pedido(const TItem& Item)
 {

@@ -16,6 +16,9 @@ class TProduto;
 
 namespace impostoItem {
 
+// A value rounded to cents by the engine's rounding routine.
+double R2(double Valor);
+
 // The header of the item's sale.
 TPedidoc& Pedido(const TItem& Item);
 // The customer of the item's sale; an empty customer when the order has

@@ -1,5 +1,7 @@
 #include "model/impostos/imposto_bo.h"
 
+#include "core/texto/rotinas_texto.h"
+
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
@@ -65,10 +67,6 @@ const QString kCombustiveisST = QStringLiteral(
 
 const QString kCsosnST = QStringLiteral("0201,0202,0203,0900");
 
-bool sim(const QString& Valor)
-{
-    return Valor == QLatin1String("S");
-}
 
 QString chave(std::initializer_list<QString> Partes)
 {
@@ -85,10 +83,6 @@ double aliqicm(const TEstados* Estado)
     return Estado ? Estado->GetAliqicm() : 0.0;
 }
 
-double r2(double Valor)
-{
-    return FArredonda(2, Valor);
-}
 
 bool ehZero(double Valor)
 {
@@ -140,19 +134,19 @@ TRegiaoST regiao(const TProduto& P, int k)
 {
     switch (k) {
     case 0:
-        return {sim(P.GetSubstribsaida()), P.GetPercicmssubstribsaida(), P.GetPercbasesubstribsaida(),
+        return {MarcaSim(P.GetSubstribsaida()), P.GetPercicmssubstribsaida(), P.GetPercbasesubstribsaida(),
                 P.GetPercivasubstribsaida()};
     case 1:
-        return {sim(P.GetSubstribsaidar1()), P.GetPercicmssubstribsaidar1(), P.GetPercbasesubstribsaidar1(),
+        return {MarcaSim(P.GetSubstribsaidar1()), P.GetPercicmssubstribsaidar1(), P.GetPercbasesubstribsaidar1(),
                 P.GetPercivasubstribsaida1()};
     case 2:
-        return {sim(P.GetSubstribsaidar2()), P.GetPercicmssubstribsaidar2(), P.GetPercbasesubstribsaidar2(),
+        return {MarcaSim(P.GetSubstribsaidar2()), P.GetPercicmssubstribsaidar2(), P.GetPercbasesubstribsaidar2(),
                 P.GetPercivasubstribsaida2()};
     case 3:
-        return {sim(P.GetSubstribsaidar3()), P.GetPercicmssubstribsaidar3(), P.GetPercbasesubstribsaidar3(),
+        return {MarcaSim(P.GetSubstribsaidar3()), P.GetPercicmssubstribsaidar3(), P.GetPercbasesubstribsaidar3(),
                 P.GetPercivasubstribsaida3()};
     default:
-        return {sim(P.GetSubstribsaidar4()), P.GetPercicmssubstribsaidar4(), P.GetPercbasesubstribsaidar4(),
+        return {MarcaSim(P.GetSubstribsaidar4()), P.GetPercicmssubstribsaidar4(), P.GetPercbasesubstribsaidar4(),
                 P.GetPercivasubstribsaida4()};
     }
 }
@@ -253,7 +247,7 @@ namespace {
 // ST only where ST for non-contributors applies.
 bool stBarradoNoInicio(const TImpostoBO& Bo, const TItem& Item, bool NaoContribuinte)
 {
-    return !sim(Bo.Paracad->GetSubstribsaida()) || sim(Bo.Cdoperc->GetSubstribmanual())
+    return !MarcaSim(Bo.Paracad->GetSubstribsaida()) || MarcaSim(Bo.Cdoperc->GetSubstribmanual())
            || (!NaoContribuinte && Cliente(Item).GetTipocliente() == QLatin1String("0"));
 }
 
@@ -265,7 +259,7 @@ bool stBarradoNoFim(const TImpostoBO& Bo, const TItem& Item)
     const QString segmento = Item.GetProduto()->GetCodsegmentosubtribsaida();
     if (!Bo.UsaPerfil && !segmento.trimmed().isEmpty() && segmento != Cliente(Item).GetCodsegmento())
         return true;
-    return sim(Bo.Cdoperc->GetDevcmp());
+    return MarcaSim(Bo.Cdoperc->GetDevcmp());
 }
 
 // Whether the Simples Nacional branch takes its rates from the tax profile
@@ -350,9 +344,9 @@ void TImpostoBO::CarregarAliquotaBaseICMSST(TItem& Item)
         if (Cdoperc->GetDevvenda() == QLatin1String("N") && perfilSimplesNacional(*this, Item))
             return;
 
-        if (sim(Paranf->GetUsaSTnaSaidaPorUF())) {
+        if (MarcaSim(Paranf->GetUsaSTnaSaidaPorUF())) {
             zerarAliquotasST(icms);
-            if (sim(produto.GetSubstribsaida())) {
+            if (MarcaSim(produto.GetSubstribsaida())) {
                 if (const TSTporUF* linha = stPorUF(CacheST(), Conexao, produto.GetCodprod(), cliente.GetEstado())) {
                     icms.SetBasePercICMSST(linha->GetPercBase());
                     icms.SetPercMVAICMSST(linha->GetMVA());
@@ -364,14 +358,14 @@ void TImpostoBO::CarregarAliquotaBaseICMSST(TItem& Item)
             return;
         }
 
-        if (sim(Parafat->GetUsarSTPorUF())) {
+        if (MarcaSim(Parafat->GetUsarSTPorUF())) {
             icms.SetAliquotaICMSST(EstadoCliente->AliqIcmsST);
             icms.SetBasePercICMSST(EstadoCliente->BaseIcmsST);
             icms.SetPercMVAICMSST(EstadoCliente->Mva);
             return;
         }
 
-        const bool porRegiao = sim(Paracad->GetIcmsporregiao());
+        const bool porRegiao = MarcaSim(Paracad->GetIcmsporregiao());
         const QString ufCliente = codigo(EstadoCliente);
         const bool naFilial = !ufCliente.isEmpty() && ufCliente == ufFilial;
         auto naRegiao = [&](int k) {
@@ -381,7 +375,7 @@ void TImpostoBO::CarregarAliquotaBaseICMSST(TItem& Item)
         const bool pessoaFisicaForaPR = cliente.GetPessoa_fj() == QLatin1String("F")
                                         && cliente.GetInscest().left(2) != QLatin1String("PR");
 
-        if (!sim(Parafat->GetUsarmvacadprodreducaobase())) {
+        if (!MarcaSim(Parafat->GetUsarmvacadprodreducaobase())) {
             // ST percentages of the product, by region.
             auto valores = [&](int k) {
                 const TRegiaoST r = regiao(produto, k);
@@ -392,7 +386,7 @@ void TImpostoBO::CarregarAliquotaBaseICMSST(TItem& Item)
                 valores(0);
                 return;
             }
-            if ((regiao(produto, 0).st && naRegiao(0)) || (sim(Parafat->GetTribunicaregiao00()) && naFilial))
+            if ((regiao(produto, 0).st && naRegiao(0)) || (MarcaSim(Parafat->GetTribunicaregiao00()) && naFilial))
                 valores(0);
             else if (regiao(produto, 1).st && naRegiao(1))
                 valores(1);
@@ -409,7 +403,7 @@ void TImpostoBO::CarregarAliquotaBaseICMSST(TItem& Item)
 
         // Margin and base reduction of the product: outside Simples Nacional
         // the product's own rates by region, under it the states' rates.
-        const bool simples = sim(Filial ? Filial->GetRegimetributario() : QString());
+        const bool simples = MarcaSim(Filial ? Filial->GetRegimetributario() : QString());
         const double origem = simples ? aliqicm(EstadoFilial) : produto.GetAliqicmsreg00();
         auto margem = [&](int k) {
             icms.SetPercMVAICMSST(regiao(produto, k).mva);
@@ -471,7 +465,7 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
         const TPedidoc& pedido = Pedido(Item);
 
         const bool pauta = impostoItem::TemValorPauta(&produto);
-        const double basePauta = pauta ? r2(impostoItem::ValorPauta(Item)) : 0.0;
+        const double basePauta = pauta ? impostoItem::R2(impostoItem::ValorPauta(Item)) : 0.0;
         const double precoMaximo = detalhe ? detalhe->GetPrecomaxvenda() : 0.0;
         double icmsProprioRef = 0;
 
@@ -479,7 +473,7 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
         double valorBase;
         if (pauta)
             valorBase = detalhe->GetVlrpautafiscal() * Item.GetQuantidade();
-        else if (sim(Paranf->GetDescbaseicmsst()) || (EstadoCliente && EstadoCliente->DescBaseIcmsST))
+        else if (MarcaSim(Paranf->GetDescbaseicmsst()) || (EstadoCliente && EstadoCliente->DescBaseIcmsST))
             valorBase = Item.GetTotalLiquido() - Item.GetDescontoRateado();
         else
             valorBase = Item.GetTotalBruto();
@@ -545,32 +539,32 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
         }
 
         // 8. Base and first amount.
-        if (sim(Cdoperc->GetIpibasest()))
+        if (MarcaSim(Cdoperc->GetIpibasest()))
             valorBase += Item.GetImpostos()->GetIPI()->GetValor();
-        if (sim(Cdoperc->GetOutrasdespesasincideicmsst()))
+        if (MarcaSim(Cdoperc->GetOutrasdespesasincideicmsst()))
             valorBase += Item.GetOutrasDespRateado();
-        if (sim(Cdoperc->GetSeguroincideicmsst()))
+        if (MarcaSim(Cdoperc->GetSeguroincideicmsst()))
             valorBase += Item.GetSeguroRateado();
-        if (pedido.GetTipofrete() != QLatin1String("3") && sim(Cdoperc->GetFreteincideicmsst()))
+        if (pedido.GetTipofrete() != QLatin1String("3") && MarcaSim(Cdoperc->GetFreteincideicmsst()))
             valorBase += Item.GetFreteRateado();
-        icms.SetBaseICMSST(pauta ? basePauta : r2(icms.GetBasePercICMSST() / 100 * valorBase));
+        icms.SetBaseICMSST(pauta ? basePauta : impostoItem::R2(icms.GetBasePercICMSST() / 100 * valorBase));
 
-        const bool stPorEstado = sim(Paranf->GetUsaSTnaSaidaPorUF());
+        const bool stPorEstado = MarcaSim(Paranf->GetUsaSTnaSaidaPorUF());
         if (Item.GetUsaICMSSTDifal() || (!stPorEstado && !UsaPerfil)) {
             const double b = pauta ? basePauta : icms.GetBaseICMSST();
-            if (!sim(Parafat->GetUsarmvacadprodreducaobase()) || sim(Parafat->GetUsarSTPorUF())) {
-                icms.SetValorICMSST(r2(icms.GetAliquotaICMSST() * b / 100));
+            if (!MarcaSim(Parafat->GetUsarmvacadprodreducaobase()) || MarcaSim(Parafat->GetUsarSTPorUF())) {
+                icms.SetValorICMSST(impostoItem::R2(icms.GetAliquotaICMSST() * b / 100));
             } else {
                 const double v = pauta ? impostoItem::ValorPauta(Item) : valorBase;
-                icms.SetValorICMSST(r2(icms.GetAliquotaICMSST() / 100 * b
+                icms.SetValorICMSST(impostoItem::R2(icms.GetAliquotaICMSST() / 100 * b
                                        - icms.GetAliquotaICMSSTOrigem() / 100 * (1 - icms.GetPercReducaoBase() / 100) * v));
             }
         } else if (pauta) {
             icms.SetBaseICMSST(basePauta);
-            icms.SetValorICMSST(r2(icms.GetAliquotaICMSST() / 100 * basePauta - icms.GetValor()));
+            icms.SetValorICMSST(impostoItem::R2(icms.GetAliquotaICMSST() / 100 * basePauta - icms.GetValor()));
         } else {
-            icms.SetBaseICMSST(r2(icms.GetBaseICMSST() + icms.GetBaseICMSST() * icms.GetPercMVAICMSST() / 100));
-            icms.SetValorICMSST(r2(icms.GetBaseICMSST() * icms.GetAliquotaICMSST() / 100 - icms.GetValor()));
+            icms.SetBaseICMSST(impostoItem::R2(icms.GetBaseICMSST() + icms.GetBaseICMSST() * icms.GetPercMVAICMSST() / 100));
+            icms.SetValorICMSST(impostoItem::R2(icms.GetBaseICMSST() * icms.GetAliquotaICMSST() / 100 - icms.GetValor()));
         }
 
         // 9. A transfer between branches under ST carries no own ICMS.
@@ -589,8 +583,8 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
         if (pauta || (EstadoFilial && icms.GetAliquota() == 0 && icms.GetBasePerc() == 0)) {
             const double r = naFilial ? aliqicm(EstadoFilial) : RetornaAliquotaInterestadual(Item);
             const double v = pauta ? impostoItem::ValorPauta(Item) : valorBase;
-            icmsProprioRef = r2(icms.GetBasePercICMSST() * v / 100 * r / 100);
-            const double bruto = r2(icms.GetAliquotaICMSST() * (1 + icms.GetPercMVAICMSST() / 100)
+            icmsProprioRef = impostoItem::R2(icms.GetBasePercICMSST() * v / 100 * r / 100);
+            const double bruto = impostoItem::R2(icms.GetAliquotaICMSST() * (1 + icms.GetPercMVAICMSST() / 100)
                                     * (icms.GetBasePercICMSST() * v / 100) / 100);
             icms.SetValorICMSST(UsaPerfil || stPorEstado ? bruto - icmsProprioRef : bruto);
         }
@@ -599,16 +593,16 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
         if (naoContribuinte) {
             if (ehZero(icms.GetBasePercICMSST()))
                 icms.SetBasePercICMSST(100);
-            icms.SetBaseICMSST(r2((1 + produto.GetPercMvaNaoContribuinte() / 100) * valorBase));
+            icms.SetBaseICMSST(impostoItem::R2((1 + produto.GetPercMvaNaoContribuinte() / 100) * valorBase));
             if (ehZero(icms.GetAliquota()) && ehZero(icms.GetBasePerc())) {
-                icmsProprioRef = r2(aliqicm(EstadoFilial) / 100 * valorBase);
+                icmsProprioRef = impostoItem::R2(aliqicm(EstadoFilial) / 100 * valorBase);
                 icms.SetAliquotaICMSST(aliqicm(EstadoFilial));
             } else {
                 icmsProprioRef = icms.GetValor();
                 if (!(icms.GetAliquotaICMSST() > 0.001))
                     icms.SetAliquotaICMSST(icms.GetAliquota());
             }
-            icms.SetValorICMSST(r2(icms.GetAliquotaICMSST() * icms.GetBaseICMSST() / 100 - icmsProprioRef));
+            icms.SetValorICMSST(impostoItem::R2(icms.GetAliquotaICMSST() * icms.GetBaseICMSST() / 100 - icmsProprioRef));
         }
 
         // 12. ST with the rate difference of the delivery state.
@@ -629,8 +623,8 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
             } else {
                 if (icms.GetBaseICMSST() == 0) {
                     icms.SetBaseICMSST(pauta ? basePauta : valorBase);
-                    icmsProprioRef = pauta ? r2(icms.GetBaseICMSST() * aliqicm(EstadoFilial) / 100)
-                                           : r2(aliqicm(EstadoFilial) / 100 * valorBase);
+                    icmsProprioRef = pauta ? impostoItem::R2(icms.GetBaseICMSST() * aliqicm(EstadoFilial) / 100)
+                                           : impostoItem::R2(aliqicm(EstadoFilial) / 100 * valorBase);
                 }
                 const double b = pauta ? basePauta : icms.GetBaseICMSST();
                 const double baseDentro = (b - icmsProprioRef) / (1 - dest / 100);
@@ -638,8 +632,8 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
                 if (porDentro)
                     icms.SetBaseICMSST(baseDentro);
             }
-            icms.SetBaseICMSST(pauta ? basePauta : r2(icms.GetBaseICMSST()));
-            icms.SetValorICMSST(r2(valor));
+            icms.SetBaseICMSST(pauta ? basePauta : impostoItem::R2(icms.GetBaseICMSST()));
+            icms.SetValorICMSST(impostoItem::R2(valor));
         }
 
         // 13. No amount, no ST.
@@ -656,9 +650,9 @@ void TImpostoBO::CalcularICMSST(TItem& Item)
                 icms.SetBaseICMSST(0);
                 icms.SetValorICMSST(0);
             } else {
-                icms.SetBaseICMSST(pauta ? basePauta : r2(Item.GetQuantidade() * precoMaximo));
+                icms.SetBaseICMSST(pauta ? basePauta : impostoItem::R2(Item.GetQuantidade() * precoMaximo));
                 const double b = pauta ? basePauta : icms.GetBaseICMSST();
-                icms.SetValorICMSST(r2(icms.GetAliquotaICMSST() / 100 * b
+                icms.SetValorICMSST(impostoItem::R2(icms.GetAliquotaICMSST() / 100 * b
                                        - Item.GetTotalLiquido() * icms.GetAliquotaICMSST() / 100));
             }
         }

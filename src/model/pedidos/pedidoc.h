@@ -82,7 +82,6 @@ class TPedidoc {
     MOVANTA_COLUNA(double, Frete, 0)
     MOVANTA_COLUNA(QString, Tipofrete, {})
     MOVANTA_COLUNA(double, Qtdfrete, 0)
-    MOVANTA_COLUNA(QString, Tipofrete, {})
     MOVANTA_COLUNA(double, Vlrticket, 0)
     MOVANTA_COLUNA(double, Juros, 0)
     MOVANTA_COLUNA(double, Descontotroca, 0)

@@ -46,7 +46,7 @@ public:
         bo->Paranf = std::make_unique<TParanf>();
         bo->Paratlm = std::make_unique<TParatlm>();
         bo->UsaPerfil = false;
-        bo->PerfilImposto.reset();
+        bo->PerfilImposto = nullptr;
         bo->InformaIPIOutrasDespesas = false;
         bo->ValorExclusaoICMSBasePisCofins = 0;
         bo->OperacoesOrigem.reset();
@@ -67,6 +67,7 @@ public:
     void TearDown() override
     {
         bo->CidadeCliente = nullptr;
+        bo->PerfilImposto = nullptr;
         TImpostoBO::destruirInstancia();
     }
 
@@ -94,9 +95,10 @@ public:
     TPerfilimposto_tributacao& perfil()
     {
         bo->UsaPerfil = true;
-        bo->PerfilImposto = std::make_unique<TPerfilimposto>();
-        bo->PerfilImposto->SetTributacao(std::make_unique<TPerfilimposto_tributacao>());
-        return *bo->PerfilImposto->GetTributacao();
+        perfilDoTeste = std::make_unique<TPerfilimposto>();
+        perfilDoTeste->SetTributacao(std::make_unique<TPerfilimposto_tributacao>());
+        bo->PerfilImposto = perfilDoTeste.get();
+        return *perfilDoTeste->GetTributacao();
     }
     // Makes the document an import entered by the company's own invoice.
     void importacao(int Composicao)
@@ -111,6 +113,8 @@ public:
 
     std::unique_ptr<TSQLConnection> conexao;
     TImpostoBO* bo = nullptr;
+    // The profile a test gives the current item; the engine only points at it.
+    std::unique_ptr<TPerfilimposto> perfilDoTeste;
     TVendaNF venda;
     std::shared_ptr<TFiliais> filial;
     std::shared_ptr<TCliente> cliente;
