@@ -43,7 +43,8 @@ public:
     // A sale of kind 9, without DAV document or notification.
     TVenda();
     TVenda(uint8_t TipoDAV, std::shared_ptr<IDav> DAV, std::function<void()> AoGravarCabecalho);
-    ~TVenda();
+    // Virtual: the tax engine tells an invoicing sale from a plain one.
+    virtual ~TVenda();
     TVenda(const TVenda&) = delete;
     TVenda& operator=(const TVenda&) = delete;
 
