@@ -159,7 +159,7 @@ TEST_F(ImpostoServicos, AliquotaDeISSPelaPrimeiraRegraQueSeAplica)
         {"operação isenta", "S", "S", "N", false, -1, true, 3, "N", 2, 0},
         {"ISS só destacado quando retido", "N", "N", "S", false, -1, true, 3, "N", 2, 0},
         {"filial no DF, cliente que não retém", "N", "N", "N", true, -1, true, 3, "N", 2, 0},
-        {"filial no DF, cliente que retém", "N", "S", "N", true, -1, true, 3, "N", 2, 3},
+        {"filial no DF, cliente que retém: a escolha de sempre", "N", "S", "N", true, -1, true, 3, "N", 2, 2},
         {"prefeitura sem alíquota", "N", "S", "N", false, 1, true, 3, "N", 2, 0},
         {"prefeitura sem alíquota ao cliente que não retém", "N", "N", "N", false, 2, true, 3, "N", 2, 0},
         {"prefeitura sem alíquota, cliente que retém", "N", "S", "N", false, 2, true, 3, "N", 2, 3},
@@ -296,7 +296,7 @@ TEST_F(ImpostoServicos, AliquotaDeIRRFDoClienteDaCidadeOuPadrao)
 TEST_F(ImpostoServicos, FalhaAoLerAAliquotaDaCidadeEErro)
 {
     // A city register that cannot be read is not a city without a rate.
-    banco.executar(QStringLiteral("ALTER TABLE CIDADES DROP CIDADE"));
+    banco.executar(QStringLiteral("ALTER TABLE CIDADES DROP CODSIAFI"));
     cliente->SetCodcidade(kOutraCidade);
     EXPECT_TRUE(falha([&] { bo->RetornaAliquotaIRRF(servico(1, 100)); })
                     .startsWith(QStringLiteral("Erro ao buscar Aliq IRRF da Cidade.\r")));
