@@ -26,6 +26,7 @@
 #include "rotinas/configuracoes_fiscais.h"
 
 #include <QHash>
+#include <functional>
 #include <optional>
 
 struct TImpostoBO::CacheServicos {
@@ -144,6 +145,19 @@ bool filialLogadaNoMunicipioSemISS()
         return false;
     const TCidades* cidade = sessao->RetornaFilial()->GetCidade();
     return cidade && cidade->GetCodmunicipio().trimmed() == kMunicipioSemISSNaoRetido;
+}
+
+// Service PIS and COFINS: without a rate nothing is due (CST "49"); with one,
+// they are withheld only where Retida says so. Whether to compute the base
+// and value.
+bool contribuicaoRetida(TContribuicao& Tributo, const std::function<bool()>& Retida)
+{
+    if (!(Tributo.GetAliquota() > 0)) {
+        zerar(Tributo);
+        Tributo.SetCST(QStringLiteral("49"));
+        return false;
+    }
+    return Retida();
 }
 
 }  // namespace
@@ -436,13 +450,10 @@ void TImpostoBO::CalcularPISServico(TItem& Item)
 {
     try {
         TPIS& tributo = pis(Item);
-        if (!(tributo.GetAliquota() > 0)) {
-            zerar(tributo);
-            tributo.SetCST(QStringLiteral("49"));
-            return;
-        }
-        if (operacao(Cdoperc).GetNaogerapiscofins() == 1
-            || !operacaoRetemServicos() || !ehServico(Item))
+        const auto retida = [&] {
+            return operacao(Cdoperc).GetNaogerapiscofins() != 1 && operacaoRetemServicos() && ehServico(Item);
+        };
+        if (!contribuicaoRetida(tributo, retida))
             return;
         tributo.SetBase(valorDoItem(Item));
         tributo.SetValor(valorRetido(Item, tributo.GetAliquota(), tributo.GetBase()));
@@ -455,13 +466,10 @@ void TImpostoBO::CalcularCOFINSServico(TItem& Item)
 {
     try {
         TCOFINS& tributo = cofins(Item);
-        if (!(tributo.GetAliquota() > 0)) {
-            zerar(tributo);
-            tributo.SetCST(QStringLiteral("49"));
-            return;
-        }
-        if (operacao(Cdoperc).GetNaogerapiscofins() == 1
-            || !operacaoRetemServicos() || !ehServico(Item))
+        const auto retida = [&] {
+            return operacao(Cdoperc).GetNaogerapiscofins() != 1 && operacaoRetemServicos() && ehServico(Item);
+        };
+        if (!contribuicaoRetida(tributo, retida))
             return;
         if (cliente(Item).GetOptantesimples() != S) {
             tributo.SetBase(valorDoItem(Item));
