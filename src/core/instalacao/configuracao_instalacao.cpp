@@ -126,4 +126,10 @@ int TempoEsperaServicos()
     return segundos > 0 ? segundos : 30;
 }
 
+bool CofinsServicoClienteSimples()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("CofinsServicoClienteSimples")).trimmed().toUpper() ==
+           QLatin1String("S");
+}
+
 }  // namespace instalacao

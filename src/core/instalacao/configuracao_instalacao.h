@@ -56,6 +56,9 @@
 //                             up on the PATH, or a full path; started without
 //                             a shell and without arguments; default
 //                             "gnome-calculator")
+//   CofinsServicoClienteSimples  "S": the COFINS of service items is computed
+//                             for customers in Simples Nacional as well
+//                             (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -85,5 +88,7 @@ QString CodigoCliente();
 QString EnderecoRequisitosTecnicos();
 bool InstalacaoInterna();
 QString ProgramaCalculadora();
+
+bool CofinsServicoClienteSimples();
 
 }  // namespace instalacao

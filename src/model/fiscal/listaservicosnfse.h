@@ -29,4 +29,15 @@ public:
     std::unique_ptr<TListaservicosnfse> RetornaServico(const QString& Codigoatividade,
                                                        const QString& Codigolistaservico,
                                                        const QString& Codmunicipio);
+    // The service of the product's activity in the municipality of the
+    // branch's city, or in that of the city given; nullptr when none (the
+    // first row the server gives when several match). Failures raise
+    // "Erro ao obter aliquota de ISS: " + carriage return + the cause.
+    std::unique_ptr<TListaservicosnfse> RetornarPorProdutoFilial(const QString& CodProd, const QString& CodEmpresa);
+    std::unique_ptr<TListaservicosnfse> RetornarPorProdutoCidade(const QString& CodProd, const QString& CodCidade);
+
+private:
+    std::unique_ptr<TListaservicosnfse> porProduto(const QString& Origem, const QString& Condicao,
+                                                   const QString& Parametro, const QString& Valor,
+                                                   const QString& CodProd);
 };

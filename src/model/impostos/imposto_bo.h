@@ -277,6 +277,17 @@ private:
 
 
     // ---- services: private state -------------------------------------------------
+    // What the service steps read once per calculation (whether NFS-e is in
+    // use, the branch's city hall, the service-list and city IRRF rates);
+    // made on first use.
+    struct CacheServicos;
+    std::shared_ptr<CacheServicos> cacheServicos_;
+    CacheServicos& cacheServicos();
+    bool utilizaNFSe();
+    bool devolucaoTruncada();
+    bool operacaoRetemServicos();
+    bool arredondamentoABNT(const TItem& Item) const;
+    double valorRetido(TItem& Item, double Aliquota, double Base);
 
 
     // ---- totals and burden: private state ----------------------------------------

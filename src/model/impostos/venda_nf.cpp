@@ -495,14 +495,16 @@ void TVendaNF::GetAliquotasISS(QString& Texto)
 {
     Texto.clear();
     try {
+        // Each rate once, by its value: 5 after 2,5 is a rate of its own.
+        QList<double> vistas;
         for (TItem* item : itensDoTipo(Itens::Servicos)) {
-            const QString aliquota = aliquotaGeral(iss(*item).GetAliquota());
-            // A rate already inside the text (5 after 2,5) is not added again.
-            if (Texto.contains(aliquota))
+            const double aliquota = iss(*item).GetAliquota();
+            if (vistas.contains(aliquota))
                 continue;
+            vistas << aliquota;
             if (!Texto.isEmpty())
                 Texto += QLatin1Char('/');
-            Texto += aliquota;
+            Texto += aliquotaGeral(aliquota);
         }
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao carregar as aliquotas ISS:\rMotivo: ") + MensagemDe(e));

@@ -210,14 +210,14 @@ TEST(VendaNF, ClienteQueNaoRetemPisCofinsDeixaCsllPisECofinsForaDaRetencao)
     EXPECT_TRUE(nf.TextoRetencoes.startsWith(QStringLiteral("Alíquotas\rCSLL: 1,00%")));
 }
 
-TEST(VendaNF, AliquotasIssDistintasPeloTexto)
+TEST(VendaNF, AliquotasIssDistintasPeloValor)
 {
     const struct {
         std::vector<double> aliquotas;
         const char* esperado;
     } casos[] = {
         {{2, 5, 2}, "2/5"},
-        {{2.5, 5}, "2,5"},  // "5" is already inside "2,5"
+        {{2.5, 5, 2.5}, "2,5/5"},  // "5" inside "2,5" is still a rate of its own
         {{}, ""},
     };
     for (const auto& c : casos) {

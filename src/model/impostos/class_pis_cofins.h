@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The PIS/COFINS data of one product line of a document: its codes and
+// rates and the amount they fall on. The IPI value, the two flags and the
+// further amount are carried for the screens.
+class TClassPisCofins {
+public:
+    virtual ~TClassPisCofins() = default;
+
+    // The amount the contributions fall on: Valor plus the further amount,
+    // rounded to cents.
+    virtual double Base() const;
+    // Base x the line's rate / 100, rounded to cents.
+    double ValorPis() const;
+    double ValorCofins() const;
+
+    QString CodProd;
+    QString CodGrade;
+    double Quantidade = 0;
+    double Valor = 0;
+    double ValorIPI = 0;
+    QString CstPis;
+    double AliqPis = 0;
+    bool PisST = false;
+    QString CstCofins;
+    double AliqCofins = 0;
+    bool CofinsST = false;
+    double ValorAdicional = 0;
+};
+
+// A list of PIS/COFINS lines; it owns them.
+class TClassColPisCofins {
+public:
+    virtual ~TClassColPisCofins() = default;
+
+    void Adicionar(std::unique_ptr<TClassPisCofins> Linha) { linhas_.push_back(std::move(Linha)); }
+    TClassPisCofins* Item(int Indice) const { return linhas_.at(static_cast<size_t>(Indice)).get(); }
+    int UltimoIndice() const { return static_cast<int>(linhas_.size()) - 1; }
+    // Frees every line and empties the list.
+    void Limpar() { linhas_.clear(); }
+
+protected:
+    std::vector<std::unique_ptr<TClassPisCofins>> linhas_;
+};
