@@ -1,4 +1,5 @@
 #include "model/impostos/imposto_bo.h"
+#include "model/impostos/st_por_uf_dao.h"
 
 #include "core/texto/rotinas_texto.h"
 
@@ -290,7 +291,7 @@ void TImpostoBO::CarregarAliquotaICMS(TItem& Item)
         auto aliquotaFCP = [&] { return AliquotaFCPProduto(produto.GetCodprod(), ufCliente); };
         // The FCP ST rate of the ST-by-state register, read only for a CST
         // "010" item.
-        auto aliquotaFCPST = [&]() -> double { ImpostoNaoDisponivel("TSTPorUFDao.RetornarAliquotaFCP"); };
+        auto aliquotaFCPST = [&] { return TSTPorUFDao(Conexao).RetornarAliquotaFCP(produto.GetCodprod(), ufCliente); };
 
         auto diferimento = [&] {
             if (situacao(icms.GetCST()) == QLatin1String("51"))

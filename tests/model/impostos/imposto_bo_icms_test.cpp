@@ -45,20 +45,6 @@
 
 namespace {
 
-bool pendente(const EMovanta& e) { return e.Message().contains(QStringLiteral("ainda não está disponível")); }
-
-// Runs a step; a step of another tax not built yet skips the test.
-#define EXECUTAR(passo)                                                                          \
-    do {                                                                                         \
-        try {                                                                                    \
-            passo;                                                                               \
-        } catch (const EMovanta& e) {                                                            \
-            if (!pendente(e))                                                                    \
-                throw;                                                                           \
-            GTEST_SKIP() << "depende de um passo ainda não construído: " << e.Message().toStdString(); \
-        }                                                                                        \
-    } while (0)
-
 std::unique_ptr<TEstados> estado(const char* UF, double Aliquota)
 {
     auto e = std::make_unique<TEstados>();
@@ -293,7 +279,7 @@ TEST_F(ImpostoIcms, AliquotasPorRegiaoTipoESegmento)
         cliente->SetCodsegmento(QLatin1String(c.segmento));
         motor->Paracad->SetIcmsporregiao(QLatin1String(c.porRegiao));
         motor->Parafat->SetTribunicaregiao00(QLatin1String(c.unicaRegiao00));
-        EXECUTAR(motor->CarregarAliquotaICMS(i));
+        motor->CarregarAliquotaICMS(i);
         EXPECT_EQ(icms(i).GetAliquota(), c.aliquota);
         EXPECT_EQ(icms(i).GetCST(), QLatin1String(c.cst));
         // Only a deferred CST takes the product's deferral percentage.
@@ -306,7 +292,7 @@ TEST_F(ImpostoIcms, ForaDasRegioesTomaAAliquotaInternaDoDestino)
     TItem& i = item(100);
     i.GetProduto()->SetCodtribut00(QStringLiteral("000"));
     clienteNoEstado("AM", 20);
-    EXECUTAR(motor->CarregarAliquotaICMS(i));
+    motor->CarregarAliquotaICMS(i);
     EXPECT_EQ(icms(i).GetAliquota(), 20);
     EXPECT_EQ(icms(i).GetBasePerc(), 100);
 }
@@ -317,7 +303,7 @@ TEST_F(ImpostoIcms, OperacaoSemICMSMantemAliquotaZeroEOCSTDoConjunto00)
     i.GetProduto()->SetAliqicmsreg00(18);
     i.GetProduto()->SetCodtribut00(QStringLiteral("041"));
     operacao->SetIcms(QStringLiteral("N"));
-    EXECUTAR(motor->CarregarAliquotaICMS(i));
+    motor->CarregarAliquotaICMS(i);
     EXPECT_EQ(icms(i).GetAliquota(), 0);
     EXPECT_EQ(icms(i).GetBasePerc(), 0);
     EXPECT_EQ(icms(i).GetCST(), QStringLiteral("041"));
@@ -351,7 +337,7 @@ TEST_F(ImpostoIcms, PerfilForaDoEstadoTomaALinhaDoEstadoDoCliente)
     rj->SetAliqfcp(2);
     linhas->Adiciona(rj);
     usarPerfil(std::move(linhas));
-    EXECUTAR(motor->CarregarAliquotaICMS(i));
+    motor->CarregarAliquotaICMS(i);
     EXPECT_EQ(icms(i).GetCST(), QStringLiteral("020"));
     EXPECT_EQ(icms(i).GetAliquota(), 12);
     EXPECT_EQ(icms(i).GetBasePerc(), 80);
@@ -395,7 +381,7 @@ TEST_F(ImpostoIcms, BaseEValorDoICMS)
         taxa(i, c.aliquota, c.basePerc);
         operacao->SetDevcmp(QLatin1String(c.devCompra));
         operacao->SetTruncaValoresDevCompra(c.trunca);
-        EXECUTAR(motor->CalcularICMS(i));
+        motor->CalcularICMS(i);
         EXPECT_DOUBLE_EQ(icms(i).GetBase(), c.base);
         EXPECT_DOUBLE_EQ(icms(i).GetValor(), c.icms);
     }
@@ -412,7 +398,7 @@ TEST_F(ImpostoIcms, DiferimentoEFreteNaMaiorAliquota)
     cancelado.SetStatus(tsCancelado);
     setePorCento.SetFreteRateado(10);
     motor->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("S"));
-    EXECUTAR(motor->CalcularICMS(setePorCento));
+    motor->CalcularICMS(setePorCento);
     EXPECT_DOUBLE_EQ(icms(setePorCento).GetFrete(), 1.80);
     EXPECT_DOUBLE_EQ(icms(setePorCento).GetValor(), 8.80);
 
@@ -420,7 +406,7 @@ TEST_F(ImpostoIcms, DiferimentoEFreteNaMaiorAliquota)
     taxa(diferido, 10, 100, "051");
     icms(diferido).SetPercDiferimento(33.33);
     motor->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("N"));
-    EXECUTAR(motor->CalcularICMS(diferido));
+    motor->CalcularICMS(diferido);
     EXPECT_DOUBLE_EQ(icms(diferido).GetVlrICMSDiferido(), 33.33);
     EXPECT_DOUBLE_EQ(icms(diferido).GetValor(), 66.67);
 }
@@ -469,15 +455,29 @@ TEST_F(ImpostoIcms, OperacaoSemICMSLimpaBaseEValorDeUmCalculoAnterior)
     icms(i).SetBase(100);
     icms(i).SetValor(18);
     operacao->SetIcms(QStringLiteral("N"));
-    try {
-        motor->CalcularICMS(i);
-    } catch (const EMovanta& e) {
-        if (!pendente(e))
-            throw;
-    }
+    motor->CalcularICMS(i);
     EXPECT_EQ(icms(i).GetBase(), 0);
     EXPECT_EQ(icms(i).GetValor(), 0);
     EXPECT_EQ(icms(i).GetAliquota(), 18);
+}
+
+TEST_F(ImpostoIcms, FCPSTDoRegistroPorEstadoSoParaOCST010)
+{
+    banco.executar(
+        QStringLiteral("INSERT INTO STNASAIDAPORUF (CODPROD, UF, ALIQUOTA, ALIQUOTAFCP) VALUES ('000001', 'SP', 18, 2)"));
+    for (const char* cst : {"010", "000"}) {
+        SCOPED_TRACE(cst);
+        TItem& i = item(100);
+        i.GetProduto()->SetAliqicmsreg00(18);
+        i.GetProduto()->SetBaseicmsreg00(100);
+        i.GetProduto()->SetCodtribut00(QLatin1String(cst));
+        clienteNoEstado("SP", 18);
+        cliente->SetTipocliente(QStringLiteral("0"));
+        motor->Paracad->SetIcmsporregiao(QStringLiteral("N"));
+        motor->CarregarAliquotaICMS(i);
+        EXPECT_EQ(icms(i).GetCST(), QLatin1String(cst));
+        EXPECT_EQ(icms(i).GetFCPST()->GetAliquota(), QLatin1String(cst) == QLatin1String("010") ? 2 : 0);
+    }
 }
 
 TEST_F(ImpostoIcms, FCPDeVendaAOutroEstado)
@@ -488,14 +488,14 @@ TEST_F(ImpostoIcms, FCPDeVendaAOutroEstado)
     cliente->SetContribuinteICMS(1);
     TItem& contribuinte = item(100);
     taxa(contribuinte, 12, 100);
-    EXECUTAR(motor->CalcularICMS(contribuinte));
+    motor->CalcularICMS(contribuinte);
     EXPECT_EQ(icms(contribuinte).GetFCP()->GetAliquota(), 2);
     EXPECT_DOUBLE_EQ(icms(contribuinte).GetFCP()->GetValor(), 2);
 
     cliente->SetContribuinteICMS(0);
     TItem& naoContribuinte = item(100);
     taxa(naoContribuinte, 12, 100);
-    EXECUTAR(motor->CalcularICMS(naoContribuinte));
+    motor->CalcularICMS(naoContribuinte);
     EXPECT_EQ(icms(naoContribuinte).GetFCP()->GetAliquota(), 0);
     EXPECT_EQ(icms(naoContribuinte).GetFCP()->GetValor(), 0);
 }
@@ -506,13 +506,13 @@ TEST_F(ImpostoIcms, SimplesNacionalSoMantemOICMSComCSOSN900)
     TItem& i900 = item(100);
     taxa(i900, 18, 100);
     icms(i900).SetCSOSN(QStringLiteral("0900"));
-    EXECUTAR(motor->CalcularICMS(i900));
+    motor->CalcularICMS(i900);
     EXPECT_DOUBLE_EQ(icms(i900).GetValor(), 18);
 
     TItem& i101 = item(100);
     taxa(i101, 18, 100);
     icms(i101).SetCSOSN(QStringLiteral("0101"));
-    EXECUTAR(motor->CalcularICMS(i101));
+    motor->CalcularICMS(i101);
     EXPECT_EQ(icms(i101).GetValor(), 0);
     EXPECT_EQ(icms(i101).GetAliquota(), 0);
     EXPECT_EQ(icms(i101).GetCST(), QStringLiteral("041"));
