@@ -67,11 +67,53 @@ Fixo fixo(double valor, int casas)
     return r;
 }
 
+namespace {
+
+// The digits and exponent of a "%.Ne" text ("d.ddd...e+XX").
+void lerCientifico(const char* texto, int n, QByteArray& todos, int& expoente)
+{
+    const QByteArray t(texto, n);
+    const qsizetype e = t.indexOf('e');
+    todos = t.left(1) + t.mid(2, e - 2);
+    expoente = t.mid(e + 1).toInt() + 1;
+}
+
+// The value rounded half up to Digitos significant digits, when that can be
+// told from short texts: the C library rounds the exact binary value to
+// nearest, which differs from half up only on an exact tie, and a tie shows
+// as "50" in the two digits after the kept ones. Answers false for a
+// possible tie, which the full expansion then settles.
+bool significativosCurto(double valor, int digitos, QByteArray& r, int& expoente)
+{
+    if (digitos < 1 || digitos > 30)
+        return false;
+    char buf[64];
+    int n = std::snprintf(buf, sizeof buf, "%.*e", digitos + 1, valor);
+    QByteArray mais;
+    int e = 0;
+    lerCientifico(buf, n, mais, e);
+    if (mais.mid(digitos, 2) == "50")
+        return false;
+    n = std::snprintf(buf, sizeof buf, "%.*e", digitos - 1, valor);
+    lerCientifico(buf, n, r, expoente);
+    return true;
+}
+
+}  // namespace
+
 Significativos significativos(double valor, int digitos)
 {
     Significativos r;
     if (!std::isfinite(valor) || valor == 0)
         return r;
+    int curtoExpoente = 0;
+    if (significativosCurto(std::fabs(valor), digitos, r.digitos, curtoExpoente)) {
+        while (r.digitos.endsWith('0'))
+            r.digitos.chop(1);
+        r.negativo = valor < 0;
+        r.expoente = curtoExpoente;
+        return r;
+    }
     std::vector<char> buf(900);
     const int n = std::snprintf(buf.data(), buf.size(), "%.800e", std::fabs(valor));
     const QByteArray texto(buf.data(), n);  // d.ddd...e+XX
