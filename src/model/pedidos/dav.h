@@ -32,10 +32,10 @@ public:
 
 protected:
     // One changed item of the DAV written by its status; Cancelou is set
-    // when the item was cancelled. Anterior is the item's D3 record as it
-    // was before.
-    void GravaItem(TVenda& Venda, const std::shared_ptr<TItem>& Item, bool& Cancelou);
-    void InsereItemDav(TVenda& Venda, TItem& Item, TPedidoi& Linha);
+    // when the item was cancelled. ComD4 writes the item's change record
+    // (D4) beside its D3 record.
+    void GravaItem(TVenda& Venda, const std::shared_ptr<TItem>& Item, bool ComD4, bool& Cancelou);
+    void InsereItemDav(TVenda& Venda, TItem& Item, TPedidoi& Linha, bool ComD4);
     std::unique_ptr<TGravaLog> RegistroD3Anterior(const TVenda& Venda, const TPedidoi& Linha);
 };
 

@@ -51,11 +51,12 @@ protected:
     static QString DescricaoItem(const QString& Acao, const TItem& Item);
 
     // Runs Corpo in one transaction on the connection: commit at its end;
-    // on any failure rollback, AoFalhar (its own failure is ignored), the
+    // on any failure rollback, AoFalhar with the
+    // failure's text (its own failure is ignored), the
     // numbers of a never-written document emptied, and the failure raised
     // again with its own message.
     void ExecutaEmTransacao(TVenda& Venda, const std::function<void()>& Corpo,
-                            const std::function<void()>& AoFalhar = {});
+                            const std::function<void(const QString& Mensagem)>& AoFalhar = {});
 
     // The base rule of entering an item: a new active item (Alterado and
     // tsAtivo) joins the sale's list; nothing is written.
@@ -84,7 +85,11 @@ protected:
     // updated, then GravaUm; on failure AoFalhar, and the item leaves the
     // sale's list.
     void ProcessaItemOnLine(TVenda& Venda, const std::shared_ptr<TItem>& Item, const std::function<void()>& GravaUm,
-                            const std::function<void()>& AoFalhar = {});
+                            const std::function<void(const QString& Mensagem)>& AoFalhar = {});
+    // After the commit of a whole save: the sale is written, its new items
+    // too, and no item is left changed ("Erro ao normalizar itens.\r" and
+    // the cause on failure).
+    void ConcluiGravacao(TVenda& Venda);
     // Items inserted by the save running: marked as written once it commits.
     void MarcaItensGravados();
 
