@@ -196,6 +196,11 @@ int DeveReservarGrade(TSQLConnection* Conexao, const TItem& Item, const TVenda& 
 {
     if (!Venda.vCabecalho || Venda.vCabecalho->GetTipopedidoimportado().trimmed() != QLatin1String("92"))
         return 1;
+    return ReservaGradePelaVariacao(Conexao, Item);
+}
+
+int ReservaGradePelaVariacao(TSQLConnection* Conexao, const TItem& Item)
+{
     const TProduto* produto = Item.GetProduto().get();
     if (!produto)
         return 1;

@@ -44,5 +44,9 @@ namespace dav {
 // The grade reservation decision of the DAV classes (see
 // TDav::DeveReservarGrade), on that connection.
 int DeveReservarGrade(TSQLConnection* Conexao, const TItem& Item, const TVenda& Venda);
+// The formula of that decision without asking where the header came from:
+// 1 when the item's quantity is above the free lots or serials less the
+// grade's free stock in the logged branch, else 0.
+int ReservaGradePelaVariacao(TSQLConnection* Conexao, const TItem& Item);
 
 }  // namespace dav

@@ -3,6 +3,8 @@
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/dav.h"
+#include "model/pedidos/dav_faturado.h"
+#include "model/pedidos/dav_faturado_online.h"
 #include "model/pedidos/dav_on_line.h"
 #include "model/pedidos/dav_orcamento.h"
 #include "model/pedidos/dav_pre_venda.h"
@@ -35,8 +37,11 @@ std::shared_ptr<IDav> documentoDaVenda(TSQLConnection* Conexao, uint8_t TipoDAV,
     case 6:
         return std::make_shared<TtpPedido>(Conexao);
     case 10:
-        if (!Codempresa.isEmpty() && !dav::PafEcfEmUso())
-            throw Exception(QStringLiteral("Rotina não implementada!"));
+        if (!Codempresa.isEmpty() && !dav::PafEcfEmUso()) {
+            if (reserva)
+                return std::make_shared<TDavFaturadoOnLine>(Conexao);
+            return std::make_shared<TDavFaturado>(Conexao);
+        }
         return documentoDav();
     default:
         return nullptr;
