@@ -165,14 +165,18 @@ TEST_F(DocumentosDav, PreVendaGravadaEDepoisComOSegundoItemCancelado)
         EXPECT_GT(item->GetIdItem(), 0);
     }
 
+    // A new item changed before the save is still written.
+    auto quarto = documentoDav::entrarItem(venda, 4);
+    quarto->SetStatus(tsAlterado);
     documentoDav::cancelarItem(venda, itens[1]);
     venda.vDocumentoDAV->Gravar(venda);
 
-    EXPECT_EQ(contar("PEDIDOI", chave), 3);
+    EXPECT_EQ(contar("PEDIDOI", chave + " AND CODPROD = 'P00004'"), 1);
+    EXPECT_EQ(contar("PEDIDOI", chave), 4);
     EXPECT_EQ(texto(QStringLiteral("SELECT CANCELADO FROM PEDIDOI WHERE ID_ITEM = %1").arg(itens[1]->GetIdItem())),
               QStringLiteral("S"));
-    EXPECT_EQ(contar("ESPELHOPEDIDOI", chave), 2);
-    EXPECT_EQ(contar("RESERVASI"), 2);
+    EXPECT_EQ(contar("ESPELHOPEDIDOI", chave), 3);
+    EXPECT_EQ(contar("RESERVASI"), 3);
     EXPECT_EQ(contar("PEDIDOC"), 1);
     EXPECT_EQ(texto("SELECT ID_DAVPV || '|' || REGISTROEMUSO FROM PEDIDOC WHERE " + chave),
               QStringLiteral("0000000001|S"));
@@ -352,7 +356,7 @@ TEST_F(DocumentosDav, OrcamentoAntigoApagadoPelaPreVendaQueOSubstitui)
     for (const char* sql :
          {"INSERT INTO ORCCABE (CODEMPRESA, CODORC) VALUES ('01', '00000007')",
           "INSERT INTO ORCCONVENIO (CODEMPRESA, CODORC, CODCONVENIO) VALUES ('01', '00000007', '000001')",
-          "INSERT INTO ORCERRO (CODEMPRESA, CODORC, SEQUENCIA) VALUES ('01', '00000007', 1)",
+          "INSERT INTO ORCERRO (CODEMPRESA, CODORC) VALUES ('01', '00000007')",
           "INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE) VALUES ('01', '00000007', 'P00001', '0000')",
           "INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE) VALUES ('01', '00000007', 'P00004', '0000')",
           "INSERT INTO ORCITEMPROMOCAO (CODEMPRESA, CODORC, CODPROD) VALUES ('01', '00000007', 'P00001')",
