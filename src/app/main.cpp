@@ -8,6 +8,7 @@
 #include "dbupgrade/construtor_banco.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/impostos/impostos_pedido.h"
+#include "model/pedidos/documentos_dav.h"
 #include "model/pedidos/item_bo.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
     // Their tax questions (a product's CSOSN, an exempt tax situation) go
     // to the tax engine.
     TItemBO::DefinirImpostos(std::make_shared<TImpostosPedido>());
+    // Each kind of sale is saved by its document class.
+    RegistrarDocumentosDav();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

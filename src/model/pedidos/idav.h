@@ -17,8 +17,9 @@ class IDav {
 public:
     virtual ~IDav() = default;
 
-    // Called by a sales screen for each item entered or changed.
-    virtual void ProcessarItem(TVenda& Venda, TItem& Item) = 0;
+    // Called by a sales screen for each item entered or changed; a new
+    // item joins the sale's list.
+    virtual void ProcessarItem(TVenda& Venda, std::shared_ptr<TItem> Item) = 0;
     // Writes the document, its items and everything attached in one
     // transaction.
     virtual void Gravar(TVenda& Venda) = 0;

@@ -45,7 +45,7 @@ namespace {
 class DavFalso : public IDav {
 public:
     explicit DavFalso(TVendaBO& Bo, uint8_t Tipo = 1) : bo_(Bo), tipo_(Tipo) {}
-    void ProcessarItem(TVenda&, TItem&) override {}
+    void ProcessarItem(TVenda&, std::shared_ptr<TItem>) override {}
     void Gravar(TVenda&) override {}
     QString GerarNumeroDAV(TVenda& Venda) override
     {
