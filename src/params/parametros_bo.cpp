@@ -2,6 +2,8 @@
 
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/conversao_texto.h"
@@ -633,6 +635,16 @@ void TParametrosBO::DesabilitaIcmsBaseReduzida()
         TParafatDao(conexao).DesabilitaIcmsBaseReduzida();
         TCdopercDaoImpl(conexao).DesabilitaIcmsBaseReduzida();
     });
+    parafat_.reset();
+}
+
+void TParametrosBO::GravaFormulaCusto(const QString& Tabela, const QString& Formula)
+{
+    const QString tabela = db::nomeSql(Tabela);
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("Update %1 set %1.FormulaPC = :PFormula").arg(tabela);
+    q.ParamByName(QStringLiteral("PFormula")).SetAsMemo(Formula);
+    q.ExecSQL();
     parafat_.reset();
 }
 

@@ -236,6 +236,12 @@ public:
     // PARAFAT is read again at its next use. Failures pass unchanged.
     void DesabilitaIcmsBaseReduzida();
 
+    // Sets the formula of the cost price (FORMULAPC) of every row of the
+    // parameter table named (a plain table name, else "Nome inválido para o
+    // banco de dados: X"); the kept PARAFAT is read again at its next use.
+    // Failures pass unchanged.
+    void GravaFormulaCusto(const QString& Tabela, const QString& Formula);
+
     // --- What the database has (the catalogue asked once per connection) ---
 
     bool ExisteParactb();

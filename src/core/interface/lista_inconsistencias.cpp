@@ -31,6 +31,25 @@ void Adicionar(const QString& Codigo, const QString& Descricao, const QString& M
         linhasEmMemoria().append(linha);
 }
 
+int Quantidade()
+{
+    return listaRegistrada ? listaRegistrada->Quantidade() : int(linhasEmMemoria().size());
+}
+
+void Exibir()
+{
+    if (listaRegistrada)
+        listaRegistrada->Exibir();
+}
+
+void Limpar()
+{
+    if (listaRegistrada)
+        listaRegistrada->Limpar();
+    else
+        linhasEmMemoria().clear();
+}
+
 const QList<TLinhaInconsistencia>& LinhasEmMemoria()
 {
     return linhasEmMemoria();

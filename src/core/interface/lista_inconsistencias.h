@@ -15,13 +15,21 @@ struct TLinhaInconsistencia {
 
 // Where such findings are gathered before the screen that ran the check
 // shows them together ("Lista de Inconsistências"). Business code adds its
-// lines here; the desktop program registers the shared list window at
-// start-up, tests register a recorder. With none registered, lines are kept
-// in memory (a console process).
+// lines here, and a check that shows its own findings shows and empties the
+// list; the desktop program registers the shared list window at start-up,
+// tests register a recorder. With none registered, lines are kept in memory
+// (a console process, where showing them does nothing).
 class IListaInconsistencias {
 public:
     virtual ~IListaInconsistencias() = default;
     virtual void Adicionar(const TLinhaInconsistencia& Linha) = 0;
+    // The lines gathered so far.
+    virtual int Quantidade() const = 0;
+    // Shows the lines as a list of inconsistencies ("Lista de
+    // Inconsistências"), modally, when there are any.
+    virtual void Exibir() = 0;
+    // Empties the list.
+    virtual void Limpar() = 0;
 };
 
 namespace listaInconsistencias {
@@ -33,6 +41,11 @@ IListaInconsistencias* definir(IListaInconsistencias* Lista);
 // Adds a line to the registered list.
 void Adicionar(const QString& Codigo, const QString& Descricao, const QString& Mensagem,
                const QString& MensagemDetalhe, int TipoMensagem, const QString& Grade = {});
+
+// The registered list's lines, showing and emptying it.
+int Quantidade();
+void Exibir();
+void Limpar();
 
 // The lines kept while no list is registered.
 const QList<TLinhaInconsistencia>& LinhasEmMemoria();

@@ -64,6 +64,9 @@ public:
     {
         TfrmListaGenerica::Adicionar(l.Codigo, l.Descricao, l.Mensagem, l.MensagemDetalhe, l.TipoMensagem, l.Grade);
     }
+    int Quantidade() const override { return TfrmListaGenerica::Quantidade(); }
+    void Exibir() override { TfrmListaGenerica::Exibir(false); }
+    void Limpar() override { TfrmListaGenerica::Limpar(); }
 };
 
 }  // namespace

@@ -131,7 +131,12 @@ public:
                               double ValorBruto, const QString& CodOper, const QString& CodSegmento);
     double SimularICMSProdutoUF(const QString& CodProd, const QString& UF, double ValorLiquido, double ValorBruto,
                                 const QString& CodOper, const QString& CodSegmento);
-    bool ValidaPerfilImpostoItens(TPedidoc& Pedidoc, TVendaNF& VendaNF);
+    // Whether every item of the order that must take its taxes from a tax
+    // profile has one (and, for a Simples Nacional ST code, one for the ST
+    // operation); the items that lack it are shown in the shared list of
+    // inconsistencies, which is emptied afterwards. Origem 1 (the import of
+    // pre-sales) looks the profiles up under the pre-sale's tax operation.
+    bool ValidaPerfilImpostoItens(TPedidoc& Pedidoc, TVendaNF& VendaNF, int Origem = 0);
 
 
     // ---- IPI (imposto_bo_ipi.cpp) -----------------------------------------------

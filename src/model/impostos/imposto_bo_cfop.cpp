@@ -4,20 +4,26 @@
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/interface/lista_inconsistencias.h"
+#include "access/sessao.h"
 #include "model/impostos/csosn_cfop.h"
 #include "model/impostos/csosn_cfop_dao.h"
 #include "model/impostos/csosn_por_produto.h"
 #include "model/impostos/csosn_por_produto_dao.h"
 #include "model/impostos/icms.h"
 #include "model/impostos/imposto.h"
-#include "model/impostos/imposto_bo_pendente.h"
 #include "model/impostos/ipi.h"
 #include "model/impostos/perfilimposto.h"
 #include "model/impostos/perfilimposto_controller.h"
 #include "model/impostos/perfilimposto_tributacao_uf.h"
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/cliente_dao.h"
+#include "model/impostos/venda_nf.h"
 #include "model/pedidos/item.h"
+#include "model/pedidos/item_bo.h"
+#include "model/pedidos/pedidoi.h"
+#include "model/pedidos/tipo_de_pedido_util.h"
+#include "model/pedidos/venda_bo.h"
 #include "model/pedidos/pedidoc.h"
 #include "model/pedidos/venda.h"
 #include "model/produto/produto.h"
@@ -33,6 +39,7 @@
 #include "refdata/estados.h"
 #include "refdata/estados_dao.h"
 #include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 
 #include <QSet>
 #include <optional>
@@ -370,6 +377,7 @@ double TImpostoBO::SimularICMS(const QString& CodProd, const QString& UF, bool C
     try {
         if (CodProd.trimmed().isEmpty())
             return 0;
+        garantirParametros();
         auto produto = TProdutoDaoImpl(Conexao).RetornaProduto(CodProd, CodEmpresa_);
         if (!produto)
             return 0;
@@ -410,9 +418,87 @@ double TImpostoBO::SimularICMS(const QString& CodProd, const QString& UF, bool C
     }
 }
 
-bool TImpostoBO::ValidaPerfilImpostoItens(TPedidoc&, TVendaNF&)
+namespace {
+
+struct TProdutoSemPerfil {
+    QString Codigo;
+    QString Descricao;
+};
+
+const QString kAltereCadastroPerfil =
+    QStringLiteral("Altere o cadastro do produto e realize o vínculo para calcular a tributação correta.");
+
+}  // namespace
+
+bool TImpostoBO::ValidaPerfilImpostoItens(TPedidoc& Pedidoc, TVendaNF& VendaNF, int Origem)
 {
-    ImpostoNaoDisponivel("ValidaPerfilImpostoItens");
+    // A check of its own: the settings, profiles and ST operations are read
+    // afresh, and the profiles read live as long as the check.
+    LimparCachesDoCalculo();
+    TPerfisImpostoDoCalculo perfis;
+
+    TFiliais* logada = TSessao::get()->RetornaFilial();
+    const QString codLogada = logada ? logada->GetCodempresa() : TSessao::get()->CodigoFilial();
+    const QString estadoLogada = logada ? logada->GetEstado() : QString();
+    QString estadoFilialPedido;
+    if (Pedidoc.GetFilial())
+        estadoFilialPedido = Pedidoc.GetFilial()->GetEstado();
+    else if (auto filial = TFiliaisDao(Conexao).Busca(Pedidoc.GetCodempresa()))
+        estadoFilialPedido = filial->GetEstado();
+    const QString codOper = Origem == 1 ? Pedidoc.GetCodoperImpostosPrevenda() : Pedidoc.GetCodoper();
+
+    TItemBO* itemBO =
+        TVendaBC::getInstancia(Conexao, uint8_t(TTipoDePedidoUtil::RetornaTipoDAVPorNome(QStringLiteral("PEDIDO"))),
+                               codLogada)
+            ->GetItemBO();
+
+    QList<TProdutoSemPerfil> semPerfil;
+    QList<TProdutoSemPerfil> semPerfilST;
+    const auto* linhasPedido = Pedidoc.GetItens().get();
+    for (int i = 0; linhasPedido && i < linhasPedido->Count(); ++i) {
+        const TPedidoi& linha = *linhasPedido->GetItem(i);
+        TItem item;
+        item.SetVenda(&VendaNF);
+        // Whether the item is examined depends on the sale alone: the
+        // product is read only for the items that are.
+        if (!UsaPerfilImposto(item) || Pedidoc.GetTipopedidoimportado() == QLatin1String("56"))
+            continue;
+        item.SetProduto(std::shared_ptr<TProduto>(itemBO->RetornaProdutoComEstoque(
+            linha.GetCodprod(), linha.GetCodempresa(), false, true, false, false, false)));
+
+        const QString codProd = item.GetProduto() ? item.GetProduto()->GetCodprod() : linha.GetCodprod();
+        const TProdutoSemPerfil entrada{codProd, item.GetProduto() ? item.GetProduto()->GetDescricao() : QString()};
+        const TPerfilimposto* perfil = perfis.Perfil(codProd, linha.GetCodempresa(), codOper, {}, {});
+        const TPerfilimposto_tributacao_uf* primeira = PrimeiraUF(perfil);
+        if (!primeira) {
+            semPerfil << entrada;
+            continue;
+        }
+        if (primeira->GetUf() == estadoFilialPedido && CsosnEntre(*primeira, "0101", "0102")) {
+            QString operacaoST;
+            RetornaOperacaoST(codProd, estadoLogada, operacaoST, codLogada);
+            if (!perfis.PerfilST(codProd, codLogada, operacaoST, {}, {}))
+                semPerfilST << entrada;
+        }
+    }
+
+    const auto listar = [](const QList<TProdutoSemPerfil>& Produtos, const QString& Titulo, const QString& Texto) {
+        for (const TProdutoSemPerfil& p : Produtos)
+            listaInconsistencias::Adicionar(p.Codigo, p.Descricao, Titulo,
+                                            Texto + p.Codigo + QStringLiteral(".\r") + kAltereCadastroPerfil, 1);
+    };
+    listar(semPerfil, QStringLiteral("Perfil de imposto não vinculado."),
+           QStringLiteral("Não existe para esse tipo de operação um perfil de imposto vinculado no cadastro do "
+                          "produto: "));
+    listar(semPerfilST, QStringLiteral("Perfil de imposto para substituição tributária não vinculado."),
+           QStringLiteral("O perfil de imposto para a operação de substituição tributária não está vinculado no "
+                          "cadastro do produto: "));
+
+    const bool completo = listaInconsistencias::Quantidade() == 0;
+    if (!completo)
+        listaInconsistencias::Exibir();
+    listaInconsistencias::Limpar();
+    return completo;
 }
 
 void TImpostoBO::LimparCachesCfop()

@@ -16,7 +16,6 @@
 #include "model/impostos/icms.h"
 #include "model/impostos/ii.h"
 #include "model/impostos/imposto.h"
-#include "model/impostos/imposto_bo_pendente.h"
 #include "model/impostos/ipi.h"
 #include "model/impostos/cofins.h"
 #include "model/impostos/motivo_desoneracao_controller.h"

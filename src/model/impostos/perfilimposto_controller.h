@@ -8,6 +8,11 @@
 #include <optional>
 
 class TColCadsegm;
+class TCdoperc;
+class TCst_ipi;
+template <class T>
+class TListaDe;
+struct TCondicaoSQL;
 class TColClasfisc;
 class TColPerfilimposto;
 class TColPerfilimposto_filial;
@@ -129,8 +134,17 @@ public:
     std::unique_ptr<TColPerfilimposto> RetornaPerfisPorSegmento();
     bool ExisteItemVinculado(int IdPerfil);
     bool ProdutoTemPerfil(const QString& CodProd);
+    // The operation types of the condition; an empty one gives the active
+    // types of the kinds a profile may list (2, 3, 4, 9, A and B), by kind
+    // and code.
+    std::unique_ptr<TListaDe<TCdoperc>> RetornaTiposOperacao(const TCondicaoSQL& Where);
     std::unique_ptr<TColClasfisc> RetornaClassificacoesFiscais();
+    std::unique_ptr<TListaDe<TCst_ipi>> RetornaCSTsIPI();
     std::unique_ptr<TColCadsegm> RetornaSegmentos();
+    // Descricao := the description of the product group (product type);
+    // empty when the code has none.
+    void RetornaDescricaoGrupo(const QString& CodGrupo, QString& Descricao);
+    void RetornaDescricaoTipoProduto(const QString& Codigo, QString& Descricao);
     // The profiles for the search screen: each non-empty argument narrows
     // it (the description as a part, upper-cased; the others equal).
     std::unique_ptr<TColPerfilimposto> Pesquisar(const QString& Descricao, const QString& CodEmpresa,
@@ -142,6 +156,11 @@ public:
     bool CSOSNInvalido(const QString& Csosn);
     bool CSTInvalido(const QString& Cst);
     bool CSTCFOPInvalido(const QString& Cst, const QString& Cfop);
+
+    // Whether profiles may be changed here: not on an integrated machine of
+    // the offline integration that is not its server (the server's copies
+    // would overwrite the change).
+    bool PermiteAlterar();
 
 private:
     friend class TPerfisImpostoDoCalculo;

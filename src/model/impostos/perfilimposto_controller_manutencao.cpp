@@ -3,7 +3,9 @@
 // show and the code checks.
 #include "model/impostos/perfilimposto_controller.h"
 
+#include "access/sessao.h"
 #include "core/conexao/conexao.h"
+#include "core/db/condicao_sql.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -18,7 +20,12 @@
 #include "model/impostos/perfilimposto_operacao_dao.h"
 #include "model/impostos/perfilimposto_tributacao_dao.h"
 #include "model/impostos/perfilimposto_tributacao_uf_dao.h"
+#include "model/produto/gruprod_dao.h"
+#include "model/produto/tipodeproduto_dao.h"
+#include "params/cdoperc.h"
+#include "refdata/cst_ipi_dao.h"
 #include "refdata/log_bo.h"
+#include "rotinas/tratamento_offline.h"
 
 #include <QSet>
 
@@ -394,6 +401,39 @@ bool TPerfilImpostoController::ProdutoTemPerfil(const QString& CodProd)
         [&] { return TPerfilimposto_itensDAO(conexao()).ProdutoTemPerfil(CodProd); });
 }
 
+std::unique_ptr<TListaDe<TCdoperc>> TPerfilImpostoController::RetornaTiposOperacao(const TCondicaoSQL& Where)
+{
+    return comPrefixo(QStringLiteral("Falha ao retornar dados do Tipo de Operação do Perfil de Imposto. "), [&] {
+        if (!Where.Texto.trimmed().isEmpty())
+            return TCdopercDaoImpl(conexao()).Lista(Where);
+        return TCdopercDaoImpl(conexao()).Lista(
+            TCondicaoSQL(QStringLiteral("TPOPERACAO IN ('2','3','4','9','A','B') AND ATIVO = 'S' "
+                                        "ORDER BY TPOPERACAO, CODOPER")));
+    });
+}
+
+std::unique_ptr<TListaDe<TCst_ipi>> TPerfilImpostoController::RetornaCSTsIPI()
+{
+    return comPrefixo(QStringLiteral("Falha ao retornar dados de CST IPI do Perfil de Imposto. "),
+                      [&] { return TCst_ipiDaoImpl(conexao()).Lista(); });
+}
+
+void TPerfilImpostoController::RetornaDescricaoGrupo(const QString& CodGrupo, QString& Descricao)
+{
+    comPrefixo(QStringLiteral("Falha ao retornar dados de Grupo do produto do Perfil de Imposto. "), [&] {
+        const auto grupo = TGruprodDao(conexao()).RetornaGruprod(CodGrupo);
+        Descricao = grupo ? grupo->GetDescricao() : QString();
+    });
+}
+
+void TPerfilImpostoController::RetornaDescricaoTipoProduto(const QString& Codigo, QString& Descricao)
+{
+    comPrefixo(QStringLiteral("Falha ao retornar dados do Tipo de Produto do Perfil de Imposto. "), [&] {
+        const auto tipo = TTipodeProdutoDao(conexao()).RetornaTipodeProduto(Codigo);
+        Descricao = tipo ? tipo->GetDescricao() : QString();
+    });
+}
+
 std::unique_ptr<TColClasfisc> TPerfilImpostoController::RetornaClassificacoesFiscais()
 {
     return comPrefixo(QStringLiteral("Falha ao retornar dados de Classificação Fiscal do Perfil de Imposto. "),
@@ -458,4 +498,11 @@ bool TPerfilImpostoController::CSTCFOPInvalido(const QString& Cst, const QString
 {
     return comPrefixo(QStringLiteral("Falha ao validar vinculo entre o CST e CFOP. \r"),
                       [&] { return !TPerfilImpostoBO::getInstancia()->ExisteCSTCFOP(Cst, Cfop); });
+}
+
+bool TPerfilImpostoController::PermiteAlterar()
+{
+    TTratamentoOffline offline(conexao());
+    return !(offline.UtilizaOffline() && !offline.EhServidor() &&
+             offline.MaquinaIntegrada(TSessao::get()->CodigoFilial()));
 }

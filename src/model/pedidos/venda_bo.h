@@ -209,6 +209,8 @@ public:
     bool VerificaPedidoImportado(TSQLConnection* Conexao, const QString& Codempresa, bool VerificaFaturados,
                                  const QString& Codcliente, const QString& Codpedido);
 
+    // The item object the older sale reads products through.
+    TItemBO* GetItemBO() const { return itemBO_; }
     uint8_t GetOpcao() const { return opcao_; }
     const QString& GetCodempresa() const { return codempresa_; }
 

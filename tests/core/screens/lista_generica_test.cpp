@@ -1,5 +1,8 @@
 #include "core/screens/lista_generica.h"
 
+#include "core/interface/lista_inconsistencias.h"
+#include "core/screens/apresentador_qt.h"
+
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "platform/win1252.h"
@@ -331,3 +334,33 @@ TEST_F(ListaGenerica, ExportacaoVaziaOuSemArquivo)
 }
 
 }  // namespace
+
+// Business checks reach the window through the list the desktop registers:
+// they add, count, show and empty it.
+TEST_F(ListaGenerica, ListaDasRegrasDeNegocioEAJanela)
+{
+    apresentadorQt::instalar();
+    listaInconsistencias::Adicionar("000001", "Parafuso", "Perfil de imposto não vinculado.", "detalhe", 1);
+    listaInconsistencias::Adicionar("000002", "Porca", "Perfil de imposto não vinculado.", "detalhe", 1);
+    EXPECT_EQ(listaInconsistencias::Quantidade(), 2);
+    EXPECT_EQ(Lista::Quantidade(), 2);
+    listaInconsistencias::Exibir();
+    EXPECT_EQ(exibicoes, 1);
+    EXPECT_EQ(vista.linhas, 2);
+    EXPECT_TRUE(vista.legenda);  // as inconsistencies, not a plain list
+    listaInconsistencias::Adicionar("000003", "Arruela", "Sem NCM", {}, 2);
+    listaInconsistencias::Limpar();
+    EXPECT_EQ(Lista::Quantidade(), 0);
+    listaInconsistencias::definir(nullptr);
+}
+
+TEST(ListaInconsistenciasEmMemoria, SemJanelaAsLinhasFicamEmMemoria)
+{
+    listaInconsistencias::LimparEmMemoria();
+    listaInconsistencias::Adicionar("000001", "Parafuso", "Sem NCM", {}, 2);
+    EXPECT_EQ(listaInconsistencias::Quantidade(), 1);
+    listaInconsistencias::Exibir();  // nowhere to show them
+    EXPECT_EQ(listaInconsistencias::LinhasEmMemoria().size(), 1);
+    listaInconsistencias::Limpar();
+    EXPECT_EQ(listaInconsistencias::Quantidade(), 0);
+}

@@ -303,6 +303,43 @@ TEST_F(ImpostoCfop, SimulacaoDoICMSPorRegiao)
                 }).startsWith(QStringLiteral("Houve um erro ao simular o ICMS do produto.\r")));
 }
 
+// With the destination's FCP, and with the rates of a tax profile: the last
+// row of the state counts; a profile without a row of the state falls back
+// on the default rate.
+TEST_F(ImpostoCfop, SimulacaoDoICMSComFCPEPerfil)
+{
+    ConexaoDosParametros parametros;
+    banco.executar("UPDATE PRODUTO SET ALIQICMSREG00 = 0, ALIQICMSREG01 = 18");
+    banco.executar("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 0) MATCHING (ESTADO)");
+    banco.executar("INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000001', 'RJ', 2)");
+    banco.executar("INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000001', 'MG', 1)");
+    bo->Paracad->SetIcmsporregiao(QStringLiteral("S"));
+    bo->Parafat->SetRegiao01(QStringLiteral("RJ"));
+    const QString rj = QStringLiteral("RJ");
+    const QString prod = QStringLiteral("000001");
+
+    EXPECT_DOUBLE_EQ(bo->SimularICMSProduto(prod, rj, {}, 900, 1000, {}, {}), 200);
+    EXPECT_DOUBLE_EQ(bo->SimularICMSProdutoUF(prod, rj, 900, 1000, {}, {}), 180);
+    EXPECT_DOUBLE_EQ(bo->SimularICMSProduto(prod, rj, QStringLiteral("MG"), 900, 1000, {}, {}), 190);
+    EXPECT_DOUBLE_EQ(bo->SimularICMSProduto(prod, {}, QStringLiteral("MG"), 900, 1000, {}, {}), 0);
+
+    banco.executar("INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (1, 1, 'PERFIL')");
+    banco.executar("INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (1, '01')");
+    banco.executar("INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (1, '001')");
+    banco.executar("INSERT INTO PERFILIMPOSTO_ITENS (ID_PERFILIMPOSTO, CODPROD) VALUES (1, '000001')");
+    banco.executar("INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, PADRAO) VALUES (1, 1, 1)");
+    // Id, state, ICMS rate, FCP rate.
+    for (const char* linha : {"1, 'RJ', 12, 1", "2, 'SP', 7, 0", "3, 'RJ', 17, 2"})
+        banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID, UF, ALIQICMS, ALIQFCP) VALUES (%1)")
+                           .arg(QLatin1String(linha)));
+    banco.executar("UPDATE PERFILIMPOSTO_TRIBUTACAO_UF SET ID_PERFILIMPOSTO = 1, ID_PERFILIMPOSTO_TRIBUTACAO = 1");
+    const QString op = QStringLiteral("001");
+    EXPECT_DOUBLE_EQ(bo->SimularICMSProduto(prod, rj, QStringLiteral("MG"), 900, 1000, op, {}), 190);
+    EXPECT_DOUBLE_EQ(bo->SimularICMSProdutoUF(prod, rj, 900, 1000, op, {}), 170);
+    bo->Paracad->SetIcmspadrao(17);
+    EXPECT_DOUBLE_EQ(bo->SimularICMSProduto(prod, QStringLiteral("MG"), {}, 900, 1000, op, {}), 170);
+}
+
 // The order items ask the engine of the logged branch for a product's CSOSN
 // and the register for an exempt tax situation.
 TEST_F(ImpostoCfop, QuestoesDeImpostosDosItensDoPedido)

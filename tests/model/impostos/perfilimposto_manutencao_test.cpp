@@ -11,6 +11,9 @@
 #include "model/impostos/perfilimposto_operacao.h"
 #include "model/impostos/perfilimposto_tributacao.h"
 #include "model/impostos/perfilimposto_tributacao_uf.h"
+#include "core/db/condicao_sql.h"
+#include "params/cdoperc.h"
+#include "refdata/cst_ipi.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"
@@ -240,4 +243,76 @@ TEST_F(ManutencaoDePerfis, ChecagemDeCodigosEPesquisa)
     EXPECT_FALSE(c->Pesquisar(QStringLiteral("' OR 1=1 --"), {}, {}, {}, {}, {}));
     EXPECT_FALSE(c->Pesquisar({}, QStringLiteral("02"), {}, {}, {}, {}));
     EXPECT_TRUE(c->Pesquisar({}, {}, {}, {}, {}, {}));
+}
+
+TEST_F(ManutencaoDePerfis, ListasEDescricoesDosCadastros)
+{
+    auto* c = TPerfilImpostoController::getInstancia();
+    banco.executar("DELETE FROM CDOPERC");
+    // Code, kind, active.
+    for (const char* linha : {"'010', '3', 'S'", "'002', 'B', 'S'", "'003', '2', 'S'", "'004', '2', 'N'",
+                              "'005', '1', 'S'", "'006', '5', 'S'", "'007', 'A', 'S'"})
+        banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO) VALUES (%1)").arg(QLatin1String(linha)));
+    auto codigos = [](const std::unique_ptr<TListaDe<TCdoperc>>& Lista) {
+        QStringList r;
+        for (int i = 0; Lista && i < Lista->Count(); ++i)
+            r << Lista->GetItem(i)->GetCodoper();
+        return r;
+    };
+    // The active types a profile may list, by kind and code.
+    EXPECT_EQ(codigos(c->RetornaTiposOperacao({})), QStringList({"003", "010", "007", "002"}));
+    EXPECT_EQ(codigos(c->RetornaTiposOperacao(
+                  TCondicaoSQL(QStringLiteral("TPOPERACAO = :TIPO"), {{QStringLiteral("TIPO"), QStringLiteral("2")}}))),
+              QStringList({"003", "004"}) );
+    EXPECT_TRUE(falha([&] { c->RetornaTiposOperacao(TCondicaoSQL(QStringLiteral("NAOEXISTE = 1"))); })
+                    .startsWith(QStringLiteral("Falha ao retornar dados do Tipo de Operação do Perfil de Imposto. ")));
+
+    banco.executar("DELETE FROM CST_IPI");
+    banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('50', 'SAIDA TRIBUTADA')");
+    auto csts = c->RetornaCSTsIPI();
+    ASSERT_TRUE(csts);
+    ASSERT_EQ(csts->Count(), 1);
+    EXPECT_EQ(csts->GetItem(0)->GetCodcstipi(), QStringLiteral("50"));
+
+    banco.executar("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'FERRAGENS')");
+    banco.executar("INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('01', 'REVENDA')");
+    QString descricao = QStringLiteral("anterior");
+    c->RetornaDescricaoGrupo(QStringLiteral("001"), descricao);
+    EXPECT_EQ(descricao, QStringLiteral("FERRAGENS"));
+    c->RetornaDescricaoGrupo(QStringLiteral("999"), descricao);
+    EXPECT_EQ(descricao, QString());
+    c->RetornaDescricaoTipoProduto(QStringLiteral("01"), descricao);
+    EXPECT_EQ(descricao, QStringLiteral("REVENDA"));
+    c->RetornaDescricaoTipoProduto(QStringLiteral("99"), descricao);
+    EXPECT_EQ(descricao, QString());
+}
+
+// A profile is changed only where the offline integration would not bring
+// the server's copy back over it.
+TEST_F(ManutencaoDePerfis, PermiteAlterarForaDasMaquinasIntegradas)
+{
+    struct Caso {
+        const char* caso;
+        const char* integrada;       // IGFMAQUINA row, or nullptr
+        const char* papel;           // PARAWEB.CLIENTESERVIDOR
+        const char* webservice;      // PARAWEB.UTILIZAINTEGWEBSERVICE
+        bool permite;
+    } casos[] = {
+        {"máquina não integrada", nullptr, "CLIENTE", "N", true},
+        {"máquina integrada", "01", "CLIENTE", "N", false},
+        {"outra máquina integrada", "02", "CLIENTE", "N", true},
+        {"servidor da integração", "01", "SERVIDOR", "N", true},
+        {"integração por web service", "01", "CLIENTE", "S", true},
+    };
+    auto* c = TPerfilImpostoController::getInstancia();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        banco.executar("DELETE FROM IGFMAQUINA");
+        banco.executar("DELETE FROM PARAWEB");
+        if (caso.integrada)
+            banco.executar(QStringLiteral("INSERT INTO IGFMAQUINA (MAQUINA) VALUES ('%1')").arg(QLatin1String(caso.integrada)));
+        banco.executar(QStringLiteral("INSERT INTO PARAWEB (CLIENTESERVIDOR, UTILIZAINTEGWEBSERVICE) VALUES ('%1', '%2')")
+                           .arg(QLatin1String(caso.papel), QLatin1String(caso.webservice)));
+        EXPECT_EQ(c->PermiteAlterar(), caso.permite);
+    }
 }

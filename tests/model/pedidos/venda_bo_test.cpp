@@ -8,7 +8,6 @@
 #include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/esquema/gen_pdv.h"
-#include "core/interface/lista_inconsistencias.h"
 #include "model/fiscal/municipionfse.h"
 #include "model/impostos/codigo_beneficio_controller.h"
 #include "model/impostos/icms.h"
@@ -33,6 +32,7 @@
 #include "params/paramdav.h"
 #include "refdata/filiais.h"
 #include "support/banco_teste.h"
+#include "support/lista_inconsistencias_gravada.h"
 #include "support/conexao_parametros.h"
 #include "support/estoque_pedido_falso.h"
 #include "support/falha.h"
@@ -57,18 +57,6 @@ public:
 private:
     TVendaBO& bo_;
     uint8_t tipo_;
-};
-
-// Records the lines of the inconsistency list.
-class ListaGravada : public IListaInconsistencias {
-public:
-    ListaGravada() { anterior_ = listaInconsistencias::definir(this); }
-    ~ListaGravada() override { listaInconsistencias::definir(anterior_); }
-    void Adicionar(const TLinhaInconsistencia& Linha) override { linhas << Linha; }
-    QList<TLinhaInconsistencia> linhas;
-
-private:
-    IListaInconsistencias* anterior_ = nullptr;
 };
 
 class VendaBO : public TesteComBanco {

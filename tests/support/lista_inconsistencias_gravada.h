@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/interface/lista_inconsistencias.h"
+
+#include <QList>
+
+// Stands in for the shared inconsistency list while it lives: records the
+// lines added, what was on show each time the list was shown, and empties
+// as the window does.
+class ListaGravada : public IListaInconsistencias {
+public:
+    ListaGravada() { anterior_ = listaInconsistencias::definir(this); }
+    ~ListaGravada() override { listaInconsistencias::definir(anterior_); }
+    ListaGravada(const ListaGravada&) = delete;
+    ListaGravada& operator=(const ListaGravada&) = delete;
+
+    void Adicionar(const TLinhaInconsistencia& Linha) override { linhas << Linha; }
+    int Quantidade() const override { return int(linhas.size()); }
+    void Exibir() override { exibidas << linhas; }
+    void Limpar() override { linhas.clear(); }
+
+    QList<TLinhaInconsistencia> linhas;
+    // The lines of each showing, in order.
+    QList<QList<TLinhaInconsistencia>> exibidas;
+
+private:
+    IListaInconsistencias* anterior_ = nullptr;
+};
