@@ -157,7 +157,7 @@ TEST_F(DocumentoInterestadual, CalculoETotalDaNota)
     EXPECT_DOUBLE_EQ(ib.GetCOFINS()->GetValor(), 19.93);
 
     // Goods 800.00 + IPI 50.00 + ST 12.60 + freight 40.00; the cancelled
-    // item's 1,000.00 and its IPI are no part of it.
+    // item's 1,000.00 and its IPI are left out.
     EXPECT_DOUBLE_EQ(bo->RetornaTotalNF(*v, false), 902.6);
     // FOB freight (kind 3) stays out of the invoice.
     cab.SetTipofrete(QStringLiteral("3"));
