@@ -11,6 +11,8 @@ public:
     QString CodProd;
     // The PIS and COFINS base the declaration gives the product.
     double VlrBCPisCofins = 0;
+    // The import tax of the product.
+    double VlrII = 0;
 };
 
 // The import declaration data of an invoice or order. The invoicing sale
@@ -29,6 +31,14 @@ public:
 
     void AdicionaProduto(std::unique_ptr<TProdutoAdicao> Produto) { produtos_.push_back(std::move(Produto)); }
     int QuantidadeProdutos() const { return static_cast<int>(produtos_.size()); }
+    // The import tax of every product line; 0 without lines.
+    double TotalVlrII() const
+    {
+        double total = 0;
+        for (const auto& p : produtos_)
+            total += p->VlrII;
+        return total;
+    }
     // The first line of that product code (exact match), nil when none.
     TProdutoAdicao* LocalizaProduto(const QString& CodProd) const
     {

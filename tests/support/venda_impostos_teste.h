@@ -13,15 +13,27 @@
 // column/SQL-literal pairs ({"GERAICMSDESONERADO", "1"}).
 #include "core/conexao/conexao.h"
 #include "core/db/condicao_sql.h"
+#include "core/db/sql_connection.h"
+#include "model/impostos/icms.h"
+#include "model/impostos/imposto.h"
 #include "model/impostos/imposto_bo.h"
+#include "model/impostos/perfilimposto.h"
+#include "model/impostos/perfilimposto_tributacao_uf.h"
 #include "model/impostos/venda_nf.h"
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/cliente_dao.h"
 #include "model/pedidos/item.h"
 #include "model/pedidos/pedidoc.h"
+#include "model/pedidos/venda.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
+#include "model/produto/produtodetalhe.h"
 #include "params/cdoperc.h"
+#include "params/paracad.h"
+#include "params/parafat.h"
+#include "params/paranf.h"
+#include "params/paranfe.h"
+#include "refdata/estados.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 #include "support/conexao_parametros.h"
@@ -199,4 +211,128 @@ protected:
             vendaImpostos::gravarProduto(banco, p);
         return vendaImpostos::montarVenda(TConexao::get()->GetConexao(), cenario, Produtos);
     }
+};
+
+// Base of the tests that run one step of the engine on items prepared in
+// memory, the other steps' values set by hand: the logged branch "01" in SP;
+// an engine on a connection of its own whose parameter rows are set here
+// (empty, NF-e regime code "3"), not read; operation "001" (no return);
+// the branch of the sale in SP outside Simples Nacional; branch, customer
+// and delivery state SP at ICMS 18; customer "C1" in SP, kind "1"; no
+// profile. novoCalculo() starts another calculation on the same database;
+// a fixture adds its own settings by overriding it.
+class TesteMotorImpostos : public TesteVendaImpostos {
+protected:
+    void SetUp() override
+    {
+        TesteVendaImpostos::SetUp();
+        filial(QStringLiteral("SP"));
+        conexao = banco.novaConexao();
+        novoCalculo();
+    }
+
+    static std::unique_ptr<TEstados> estado(const char* Uf, double Aliquota)
+    {
+        auto e = std::make_unique<TEstados>();
+        e->SetEstado(QLatin1String(Uf));
+        e->SetAliqicm(Aliquota);
+        return e;
+    }
+
+    // A new engine and sale: the start of another calculation.
+    virtual void novoCalculo()
+    {
+        TImpostoBO::destruirInstancia();
+        bo = TImpostoBO::getInstancia(conexao.get(), QStringLiteral("01"));
+        bo->Paracad = std::make_unique<TParacad>();
+        bo->Parafat = std::make_unique<TParafat>();
+        bo->Paranf = std::make_unique<TParanf>();
+        bo->Paranfe = std::make_unique<TParanfe>();
+        bo->Paranfe->SetCodregtribut(QStringLiteral("3"));
+        operacao = std::make_shared<TCdoperc>();
+        operacao->SetCodoper(QStringLiteral("001"));
+        operacao->SetDevcmp(QStringLiteral("N"));
+        operacao->SetDevvenda(QStringLiteral("N"));
+        bo->Cdoperc = operacao;
+        filialPedido = std::make_shared<TFiliais>();
+        filialPedido->SetCodempresa(QStringLiteral("01"));
+        filialPedido->SetEstado(QStringLiteral("SP"));
+        filialPedido->SetRegimetributario(QStringLiteral("N"));
+        bo->Filial = filialPedido;
+        bo->UsaPerfil = false;
+        bo->PerfilImposto = nullptr;
+
+        ufFilial = estado("SP", 18);
+        bo->EstadoFilial = ufFilial.get();
+        clienteNoEstado("SP", 18);
+
+        cliente = std::make_shared<TCliente>();
+        cliente->SetCodcliente(QStringLiteral("C1"));
+        cliente->SetEstado(QStringLiteral("SP"));
+        cliente->SetTipocliente(QStringLiteral("1"));
+        venda = novaVenda();
+        venda->vCabecalho->SetCliente(cliente);
+        venda->vCabecalho->SetFilial(filialPedido);
+        venda->vCabecalho->SetCodoper(QStringLiteral("001"));
+        venda->vCabecalho->SetCdoperc(operacao);
+    }
+
+    // The sale of a calculation; a fixture that needs an invoicing sale
+    // gives one.
+    virtual std::unique_ptr<TVenda> novaVenda() { return std::make_unique<TVenda>(); }
+
+    // The customer's and delivery state.
+    void clienteNoEstado(const char* Uf, double Aliquota)
+    {
+        ufCliente = estado(Uf, Aliquota);
+        bo->EstadoCliente = ufCliente.get();
+        bo->EstadoEntrega = ufCliente.get();
+        if (cliente)
+            cliente->SetEstado(QLatin1String(Uf));
+    }
+
+    // A goods item of the sale whose product has a detail row.
+    TItem& item(double Quantidade, double Preco, const QString& CodProd = QStringLiteral("000001"))
+    {
+        auto produto = std::make_shared<TProduto>();
+        produto->SetCodprod(CodProd);
+        produto->SetTipoprod(QStringLiteral("P"));
+        produto->SetProdutodetalhe(std::make_unique<TProdutodetalhe>());
+        auto i = std::make_shared<TItem>();
+        i->SetProduto(produto);
+        i->SetQuantidade(Quantidade);
+        i->SetPrecoVenda(Preco);
+        i->SetVenda(venda.get());
+        venda->vItens->Adiciona(i);
+        return *i;
+    }
+
+    // A tax profile applies, with the per-state rows given (or added to the
+    // rows perfil() returns); the fixture keeps it for the engine.
+    void usarPerfil(std::unique_ptr<TColPerfilimposto_tributacao_uf> Linhas)
+    {
+        perfilDoItem = std::make_unique<TPerfilimposto>();
+        perfilDoItem->SetTributacoesUF(std::move(Linhas));
+        bo->PerfilImposto = perfilDoItem.get();
+        bo->UsaPerfil = true;
+    }
+    TColPerfilimposto_tributacao_uf& perfil()
+    {
+        usarPerfil(std::make_unique<TColPerfilimposto_tributacao_uf>());
+        return *perfilDoItem->GetTributacoesUF();
+    }
+
+    static TICMS& icms(TItem& Item) { return *Item.GetImpostos()->GetICMS(); }
+
+public:
+    // Public for the tables of cases that prepare the fixture.
+    std::unique_ptr<TSQLConnection> conexao;
+    TImpostoBO* bo = nullptr;
+    std::shared_ptr<TCdoperc> operacao;
+    std::shared_ptr<TFiliais> filialPedido;
+    std::shared_ptr<TCliente> cliente;
+    std::unique_ptr<TEstados> ufFilial;
+    std::unique_ptr<TEstados> ufCliente;
+    std::unique_ptr<TVenda> venda;
+    std::unique_ptr<TPerfilimposto> perfilDoItem;
 };

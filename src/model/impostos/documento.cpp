@@ -1,6 +1,13 @@
 #include "model/impostos/documento.h"
 
 #include "core/funcoes/funcoes.h"
+#include "core/texto/conversao_texto.h"
+#include "model/impostos/cargatrib_dao.h"
+#include "model/impostos/converter_tipos.h"
+#include "refdata/info_importacao_nfe.h"
+
+#include <QHash>
+#include <QPair>
 
 namespace documentoImpostos {
 
@@ -163,6 +170,42 @@ double TItemDocumento::ValorLiquidoRateado(int Tipo) const
         return ValorLiquido();
     const double efetivo = (1 - documento_->DescontoPerc() / 100) * total - documento_->DescontoVlr();
     return ValorLiquido() * efetivo / total;
+}
+
+std::optional<int> TItemDocumento::CodigoCargaTributaria() const
+{
+    if (CodigoNCM.trimmed().isEmpty())
+        return std::nullopt;
+    if (tipoProd_ != QLatin1String("S"))
+        return conversaoTexto::converterInteiro(CodigoNCM);
+    return CodigoNBS.isEmpty() ? 0 : conversaoTexto::converterInteiro(CodigoNBS);
+}
+
+void TItemDocumento::CarregarCargaTributaria(const QString& CodEmpresa, TCustomConnection* Conexao)
+{
+    const std::optional<int> codigo = CodigoCargaTributaria();
+    if (!codigo)
+        return;
+    std::shared_ptr<const TRegistroCargatrib> linha = TCargatribDao(Conexao).RetornarPorTipo(CodEmpresa, tipoProd_, *codigo);
+    CargaTributaria = linha ? std::move(linha) : std::make_shared<TRegistroCargatrib>();
+}
+
+double TItemDocumento::TributoFederal() const
+{
+    static const QString origensNacionais = QStringLiteral("0345");
+    const bool nacional = !CodTribut.isEmpty() && origensNacionais.contains(CodTribut.at(0));
+    const double aliquota = nacional ? CargaTributaria->GetAliqnac() : CargaTributaria->GetAliqimp();
+    return aliquota / 100 * ValorLiquidoRateado(4);
+}
+
+double TItemDocumento::TributoEstadual() const
+{
+    return CargaTributaria->GetEstadual() / 100 * ValorLiquidoRateado(4);
+}
+
+double TItemDocumento::TributoMunicipal() const
+{
+    return CargaTributaria->GetMunicipal() / 100 * ValorLiquidoRateado(4);
 }
 
 // ---- entries -------------------------------------------------------------------------
@@ -349,6 +392,30 @@ TItemDocumento* TDocumento::LocalizarItem(const TIdentificacaoProduto& Produto) 
     return nullptr;
 }
 
+void TDocumento::CarregarCargaTributaria(const QString& CodEmpresa, TCustomConnection* Conexao)
+{
+    // Items of the same code and kind share one read.
+    QHash<QPair<bool, int>, std::shared_ptr<const TRegistroCargatrib>> lidas;
+    for (const auto& item : itens_) {
+        const std::optional<int> codigo = item->CodigoCargaTributaria();
+        if (!codigo)
+            continue;
+        const QPair<bool, int> chave(item->TipoProd() == QLatin1String("S"), *codigo);
+        auto lida = lidas.constFind(chave);
+        if (lida == lidas.constEnd()) {
+            item->CarregarCargaTributaria(CodEmpresa, Conexao);
+            lidas.insert(chave, item->CargaTributaria);
+        } else {
+            item->CargaTributaria = *lida;
+        }
+    }
+}
+
+int TDocumento::TipoOperacao() const
+{
+    return TConverterTipos::TipoOperacaoCFOP(Nop.left(4));
+}
+
 void TDocumento::RemoverItem(const TIdentificacaoProduto& Produto)
 {
     TItemDocumento* item = LocalizarItem(Produto);
@@ -444,6 +511,8 @@ void TDocumento::CalcularIncidencias(const TIncidenciasPisCofins& Incidencias,
         inc.Seguro = seguro_;
     if (Incidencias.PisCofinsIncideOutrasDespesas)
         inc.OutrasDespesas = outrasDespesas_;
+    if (Incidencias.PisCofinsIncideImpImportacao && InfoImportacaoNFE)
+        inc.ImpImportacao = InfoImportacaoNFE->TotalVlrII();
     if (Incidencias.PisCofinsIncideDescontos)
         for (const auto& item : itens_) {
             const double liquido = item->ValorLiquido();

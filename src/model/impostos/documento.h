@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/impostos/class_pis_cofins.h"
+#include "model/impostos/registro_cargatrib.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class TCustomConnection;
 class TInfoImportacaoNFE;
 class TSQLConnection;
 
@@ -81,6 +83,22 @@ public:
     double PercIvaSubstribSaida = 0;
     QString CodigoNCM;
     QString CodigoNBS;
+    // The item's approximate burden row; an empty row until one is loaded.
+    // A copied item shares its source's row.
+    std::shared_ptr<const TRegistroCargatrib> CargaTributaria = std::make_shared<TRegistroCargatrib>();
+
+    // Loads the burden row of the item's NCM (or, for a service, of its NBS)
+    // for the branch; nothing is read while the item has no NCM. An NBS or
+    // NCM that is no number raises the conversion error.
+    void CarregarCargaTributaria(const QString& CodEmpresa, TCustomConnection* Conexao);
+    // The code the burden row is read by: the NBS of a service (0 without
+    // one), else the NCM; none while the item has no NCM.
+    std::optional<int> CodigoCargaTributaria() const;
+    // The approximate taxes of the item over its net value after the header
+    // discount spread over all items; not rounded.
+    double TributoFederal() const;
+    double TributoEstadual() const;
+    double TributoMunicipal() const;
 
     // The PIS/COFINS base the import declaration gives; negative: none.
     double BasePisCofinsDI() const;
@@ -285,6 +303,10 @@ public:
     void RemoverItem(const TIdentificacaoProduto& Produto);
     int Count() const { return static_cast<int>(itens_.size()); }
     TItemDocumento* Item(int Indice) const { return itens_.at(Indice).get(); }
+    // Loads the burden row of every item.
+    void CarregarCargaTributaria(const QString& CodEmpresa, TCustomConnection* Conexao);
+    // The kind of the header CFOP: 0 entry, 1 exit, 2 neither.
+    int TipoOperacao() const;
 
     QString CodEmpresa;
     QString CodOper;

@@ -18,3 +18,12 @@ class TTribAproximados {
     MOVANTA_COLUNA(QDateTime, VigenciaFim, {})
     MOVANTA_COLUNA(QString, ChaveIBPT, {})
 };
+
+namespace tributosAproximados {
+
+// The sentence that states the approximate taxes of a document: the federal,
+// state and municipal amounts above 0 in the installation's number format,
+// the source and the table's key; empty when no amount is above 0.
+QString Texto(double Federal, double Estadual, double Municipal, const QString& Fonte, const QString& Chave);
+
+}  // namespace tributosAproximados

@@ -517,27 +517,10 @@ void TVendaNF::GetTextoTributosAproximados(QString& Texto)
     const double estadual = GetTotalTributoEstadual();
     const double municipal = GetTotalTributoMunicipal();
     Texto.clear();
-    if (federal > 0)
-        Texto = valor(federal) + QStringLiteral(" Federal");
-    if (estadual > 0) {
-        if (Texto.isEmpty())
-            Texto = valor(estadual) + QStringLiteral(" Estadual");
-        else if (municipal > 0)
-            Texto += QStringLiteral(", R$ ") + valor(estadual) + QStringLiteral(" Estadual");
-        else
-            Texto += QStringLiteral(" e R$ ") + valor(estadual) + QStringLiteral(" Estadual");
-    }
-    if (municipal > 0) {
-        if (Texto.isEmpty())
-            Texto = valor(municipal) + QStringLiteral(" Municipal");
-        else
-            Texto += QStringLiteral(" e R$ ") + valor(municipal) + QStringLiteral(" Municipal");
-    }
-    if (Texto.isEmpty())
+    if (federal <= 0 && estadual <= 0 && municipal <= 0)
         return;
     const TTribAproximados& primeiro = tributos(*itensDoTipo(Itens::Todos).first());
-    Texto = QStringLiteral(" Trib. aprox.: R$ ") + Texto + QStringLiteral(" Fonte: ") + primeiro.GetFonte()
-            + QLatin1Char(' ') + primeiro.GetChaveIBPT();
+    Texto = tributosAproximados::Texto(federal, estadual, municipal, primeiro.GetFonte(), primeiro.GetChaveIBPT());
 }
 
 double TVendaNF::GetTotalRetencoesServico()

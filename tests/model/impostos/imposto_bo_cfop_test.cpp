@@ -19,7 +19,7 @@
 #include "params/parametros_bo.h"
 #include "refdata/estados.h"
 #include "refdata/filiais.h"
-#include "support/banco_teste.h"
+#include "support/venda_impostos_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"
 
@@ -28,76 +28,35 @@
 
 namespace {
 
-class ImpostoCfop : public TesteComBanco {
+// Operation "5102/5405" of an exit, customer "00000001" (ANA) in SP with
+// no delivery state of its own, product "000001" (CAFE) in the database.
+class ImpostoCfop : public TesteMotorImpostos {
 public:
     void SetUp() override
     {
-        conexao = banco.novaConexao();
-        TImpostoBO::destruirInstancia();
-        bo = TImpostoBO::getInstancia(conexao.get(), QStringLiteral("01"));
-        bo->Cdoperc = std::make_shared<TCdoperc>();
-        bo->Cdoperc->SetNop(QStringLiteral("5102/5405"));
-        bo->Cdoperc->SetTpoperacao(QStringLiteral("2"));
-        bo->Cdoperc->SetDevvenda(QStringLiteral("N"));
-        bo->Paranf = std::make_unique<TParanf>();
-        bo->Paracad = std::make_unique<TParacad>();
-        bo->Parafat = std::make_unique<TParafat>();
-        bo->UsaPerfil = false;
-        filialBo = std::make_shared<TFiliais>();
-        filialBo->SetCodempresa(QStringLiteral("01"));
-        filialBo->SetEstado(QStringLiteral("SP"));
-        filialBo->SetRegimetributario(QStringLiteral("N"));
-        bo->Filial = filialBo;
-        estadoCliente.SetEstado(QStringLiteral("SP"));
-        bo->EstadoCliente = &estadoCliente;
-        bo->EstadoEntrega = nullptr;
-
-        cliente = std::make_shared<TCliente>();
-        cliente->SetCodcliente(QStringLiteral("00000001"));
-        cliente->SetEstado(QStringLiteral("SP"));
-        venda.vCabecalho->SetFilial(filialBo);
-        venda.vCabecalho->SetCliente(cliente);
-
+        TesteMotorImpostos::SetUp();
         banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ESTADO, PESSOA_FJ) "
                                       "VALUES ('00000001', 'ANA', 'SP', 'F')"));
         banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000001', 'CAFE', 'R')"));
-        // The product is read for the logged branch.
-        TSessao::destruirInstancia();
-        TParametrosBO::destruirInstancia();
-        banco.executar(QStringLiteral(
-            "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP') MATCHING (CODEMPRESA)"));
-        TSessao::get()->DefineFilial(QStringLiteral("01"));
     }
-    void TearDown() override
+    void novoCalculo() override
     {
-        bo->EstadoCliente = nullptr;
-        TImpostoBO::destruirInstancia();
-        TSessao::destruirInstancia();
-        TParametrosBO::destruirInstancia();
+        TesteMotorImpostos::novoCalculo();
+        bo->Cdoperc->SetNop(QStringLiteral("5102/5405"));
+        bo->Cdoperc->SetTpoperacao(QStringLiteral("2"));
+        bo->EstadoEntrega = nullptr;
+        cliente->SetCodcliente(QStringLiteral("00000001"));
     }
 
+    // An item of 100.00 of product "000001" with that CST.
     TItem& item(const QString& CST = QStringLiteral("060"))
     {
-        auto produto = std::make_shared<TProduto>();
-        produto->SetCodprod(QStringLiteral("000001"));
-        auto i = std::make_shared<TItem>();
-        i->SetProduto(produto);
-        i->SetQuantidade(1);
-        i->SetPrecoVenda(100);
-        i->GetImpostos()->GetICMS()->SetCST(CST);
-        venda.vItens->Adiciona(i);
-        i->SetVenda(&venda);
-        return *i;
+        TItem& i = TesteMotorImpostos::item(1, 100);
+        icms(i).SetCST(CST);
+        return i;
     }
     QString cfop(TItem& Item) { return Item.GetImpostos()->GetCFOP(); }
     void executar(const char* Sql) { banco.executar(QLatin1String(Sql)); }
-
-    std::unique_ptr<TSQLConnection> conexao;
-    TImpostoBO* bo = nullptr;
-    TVenda venda;
-    std::shared_ptr<TFiliais> filialBo;
-    std::shared_ptr<TCliente> cliente;
-    TEstados estadoCliente;
 };
 
 TEST(ImpostoCfopRetorno, OperacaoDeRetorno)
@@ -158,7 +117,7 @@ TEST_F(ImpostoCfop, EscolhaDoCFOP)
          "060", "5949"},
         {"Simples: o vínculo do CSOSN do produto",
          [](ImpostoCfop& t, TItem& i) {
-             t.filialBo->SetRegimetributario(QStringLiteral("S"));
+             t.filialPedido->SetRegimetributario(QStringLiteral("S"));
              t.executar("INSERT INTO CSOSN_PROD (CODCSOSN, CODPROD, OPERACAO, TIPOPESSOA, PADRAO) "
                               "VALUES ('0500', '000001', 1, 1, 1)");
              t.executar("INSERT INTO CSOSN_CFOP (CSOSN, CFOP) VALUES ('0500', '5405')");
@@ -166,14 +125,14 @@ TEST_F(ImpostoCfop, EscolhaDoCFOP)
          "060", "5405"},
         {"Simples sem vínculo cai no CST",
          [](ImpostoCfop& t, TItem& i) {
-             t.filialBo->SetRegimetributario(QStringLiteral("S"));
+             t.filialPedido->SetRegimetributario(QStringLiteral("S"));
              t.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('060', '5405')");
          },
          "060", "5405"},
         {"a proposta do produto fora da operação é ignorada",
          [](ImpostoCfop& t, TItem& i) {
              t.bo->Paranf->SetImportacfoporcpdv(QStringLiteral("S"));
-             t.estadoCliente.SetEstado(QStringLiteral("RJ"));
+             t.ufCliente->SetEstado(QStringLiteral("RJ"));
              i.GetProduto()->SetCfopforauf(QStringLiteral("6102"));
              t.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('060', '6102')");
          },

@@ -36,134 +36,50 @@
 #include "refdata/filiais.h"
 #include "core/db/sql_connection.h"
 #include "support/conexao_parametros.h"
-#include "support/filial_tributaria_teste.h"
+#include "support/venda_impostos_teste.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <type_traits>
 
-namespace {
-
-std::unique_ptr<TEstados> estado(const char* UF, double Aliquota)
-{
-    auto e = std::make_unique<TEstados>();
-    e->SetEstado(QLatin1String(UF));
-    e->SetAliqicm(Aliquota);
-    return e;
-}
-
-}  // namespace
-
-class ImpostoIcms : public TesteFilialTributaria {
+// An operation that bears ICMS and puts IPI, freight and expenses in the
+// base (each 0 unless a test sets it); ICMS by region (RJ, MG, PR, SC, RS
+// in region 1; BA, PE, CE, GO in region 2), the standard rate 17.
+class ImpostoIcms : public TesteMotorImpostos {
 protected:
-    void SetUp() override
+    void novoCalculo() override
     {
-        TesteFilialTributaria::SetUp();
-        filial(QStringLiteral("SP"));
-        conexao = banco.novaConexao();
-        motor = TImpostoBO::getInstancia(conexao.get(), QStringLiteral("01"));
-
-        motor->Paracad = std::make_unique<TParacad>();
-        motor->Paracad->SetIcmsporregiao(QStringLiteral("S"));
-        motor->Paracad->SetIcmspadrao(17);
-        motor->Parafat = std::make_unique<TParafat>();
-        motor->Parafat->SetRegiao01(QStringLiteral("RJ,MG,PR,SC,RS"));
-        motor->Parafat->SetRegiao02(QStringLiteral("BA,PE,CE,GO"));
-        motor->Paranf = std::make_unique<TParanf>();
-        motor->Paranf->SetDescabateicms(QStringLiteral("N"));
-        motor->Paranfe = std::make_unique<TParanfe>();
-        motor->Paranfe->SetCodregtribut(QStringLiteral("3"));
-        motor->Paratlm = std::make_unique<TParatlm>();
-        motor->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("N"));
-        motor->Paratlm->SetIcmsfreteestado(QStringLiteral("N"));
-
-        filialDoPedido = std::make_shared<TFiliais>();
-        filialDoPedido->SetCodempresa(QStringLiteral("01"));
-        filialDoPedido->SetEstado(QStringLiteral("SP"));
-        filialDoPedido->SetRegimetributario(QStringLiteral("N"));
-        motor->Filial = filialDoPedido;
-
-        // An operation that bears ICMS and puts IPI, freight and expenses in
-        // the base (each 0 unless a test sets it).
-        operacao = std::make_shared<TCdoperc>();
-        operacao->SetCodoper(QStringLiteral("001"));
+        TesteMotorImpostos::novoCalculo();
+        bo->Paracad->SetIcmsporregiao(QStringLiteral("S"));
+        bo->Paracad->SetIcmspadrao(17);
+        bo->Parafat->SetRegiao01(QStringLiteral("RJ,MG,PR,SC,RS"));
+        bo->Parafat->SetRegiao02(QStringLiteral("BA,PE,CE,GO"));
+        bo->Paranf->SetDescabateicms(QStringLiteral("N"));
+        bo->Paratlm = std::make_unique<TParatlm>();
+        bo->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("N"));
+        bo->Paratlm->SetIcmsfreteestado(QStringLiteral("N"));
         operacao->SetIcms(QStringLiteral("S"));
         operacao->SetIpisemprebaseicm(QStringLiteral("S"));
         operacao->SetFreteincideicms(QStringLiteral("S"));
         operacao->SetOutrasdespesastributadas(QStringLiteral("S"));
         operacao->SetSeguroincideicms(QStringLiteral("N"));
         operacao->SetIcmsbasereduzida(QStringLiteral("N"));
-        operacao->SetDevvenda(QStringLiteral("N"));
-        operacao->SetDevcmp(QStringLiteral("N"));
         operacao->SetImprimenf(QStringLiteral("S"));
-        motor->Cdoperc = operacao;
-
-        estadoFilial = estado("SP", 18);
-        motor->EstadoFilial = estadoFilial.get();
-        clienteNoEstado("SP", 18);
-
-        cliente = std::make_shared<TCliente>();
-        cliente->SetCodcliente(QStringLiteral("000001"));
-        cliente->SetEstado(QStringLiteral("SP"));
-        cliente->SetTipocliente(QStringLiteral("1"));
         cliente->SetPessoa_fj(QStringLiteral("J"));
-        venda.vCabecalho->SetCliente(cliente);
-        venda.vCabecalho->SetFilial(filialDoPedido);
-        venda.vCabecalho->SetCodoper(QStringLiteral("001"));
     }
 
     void TearDown() override
     {
-        TImpostoBO::destruirInstancia();
         TMotivoDesoneracaoController::destruirInstancia();
-        TesteFilialTributaria::TearDown();
+        TesteMotorImpostos::TearDown();
     }
 
-    void clienteNoEstado(const char* UF, double Aliquota)
-    {
-        estadoCliente = estado(UF, Aliquota);
-        motor->EstadoCliente = estadoCliente.get();
-        if (cliente)
-            cliente->SetEstado(QLatin1String(UF));
-    }
-
-    // A goods item of `Valor` (one unit) whose product has a detail row.
+    // A goods item worth `Valor` over its units whose product has a detail
+    // row.
     TItem& item(double Valor, double Quantidade = 1, const char* CodProd = "000001")
     {
-        auto produto = std::make_shared<TProduto>();
-        produto->SetCodprod(QLatin1String(CodProd));
-        produto->SetTipoprod(QStringLiteral("P"));
-        produto->SetProdutodetalhe(std::make_unique<TProdutodetalhe>());
-        auto i = std::make_shared<TItem>();
-        i->SetProduto(produto);
-        i->SetQuantidade(Quantidade);
-        i->SetPrecoVenda(Valor / Quantidade);
-        i->SetVenda(&venda);
-        venda.vItens->Adiciona(i);
-        return *i;
+        return TesteMotorImpostos::item(Quantidade, Valor / Quantidade, QLatin1String(CodProd));
     }
-
-    // The engine takes a profile with these per-state rows; the fixture
-    // keeps it for the engine, whether the engine owns its profile or
-    // points at one.
-    void usarPerfil(std::unique_ptr<TColPerfilimposto_tributacao_uf> Linhas)
-    {
-        perfil = std::make_unique<TPerfilimposto>();
-        perfil->SetTributacoesUF(std::move(Linhas));
-        motor->UsaPerfil = true;
-        entregarPerfil(motor->PerfilImposto, perfil);
-    }
-    template <class P>
-    static void entregarPerfil(P& Campo, std::unique_ptr<TPerfilimposto>& Perfil)
-    {
-        if constexpr (std::is_pointer_v<P>)
-            Campo = Perfil.get();
-        else
-            Campo = std::move(Perfil);
-    }
-
-    static TICMS& icms(TItem& Item) { return *Item.GetImpostos()->GetICMS(); }
 
     static void taxa(TItem& Item, double Aliquota, double BasePerc, const char* CST = "000")
     {
@@ -171,17 +87,6 @@ protected:
         icms(Item).SetBasePerc(BasePerc);
         icms(Item).SetCST(QLatin1String(CST));
     }
-
-    ConexaoDosParametros parametros;
-    std::unique_ptr<TSQLConnection> conexao;
-    std::unique_ptr<TPerfilimposto> perfil;
-    TImpostoBO* motor = nullptr;
-    std::shared_ptr<TFiliais> filialDoPedido;
-    std::shared_ptr<TCdoperc> operacao;
-    std::shared_ptr<TCliente> cliente;
-    std::unique_ptr<TEstados> estadoFilial;
-    std::unique_ptr<TEstados> estadoCliente;
-    TVenda venda;
 };
 
 // ---- interstate rates --------------------------------------------------------
@@ -198,7 +103,7 @@ TEST_F(ImpostoIcms, AliquotaInterestadualPorRegioes)
         {"MG", "PE", 7},  {"RJ", "RS", 12}, {"SP", "SP", 12}, {"GO", "SP", 12}, {"sp", "ba", 7},  {"XX", "BA", 7},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(motor->RetornaAliquotaInterestadualRegioes(QLatin1String(c.origem), QLatin1String(c.destino)),
+        EXPECT_EQ(bo->RetornaAliquotaInterestadualRegioes(QLatin1String(c.origem), QLatin1String(c.destino)),
                   c.aliquota)
             << c.origem << " -> " << c.destino;
 }
@@ -207,18 +112,18 @@ TEST_F(ImpostoIcms, AliquotaInterestadualDoItem)
 {
     TItem& i = item(100);
     clienteNoEstado("BA", 19);
-    EXPECT_EQ(motor->RetornaAliquotaInterestadual(i), 7);
+    EXPECT_EQ(bo->RetornaAliquotaInterestadual(i), 7);
     i.GetProduto()->SetTipoprod(QStringLiteral("I"));
-    EXPECT_EQ(motor->RetornaAliquotaInterestadual(i), 4);
+    EXPECT_EQ(bo->RetornaAliquotaInterestadual(i), 4);
     TItem semProduto;
-    EXPECT_EQ(motor->RetornaAliquotaInterestadual(semProduto), 0);
+    EXPECT_EQ(bo->RetornaAliquotaInterestadual(semProduto), 0);
 }
 
 TEST_F(ImpostoIcms, AliquotaFCPDoEstado)
 {
     banco.executar(QStringLiteral("INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000001', 'RJ', 2)"));
-    EXPECT_EQ(motor->RetornaAliquotaUF(QStringLiteral("RJ")), 2);
-    EXPECT_EQ(motor->RetornaAliquotaUF(QStringLiteral("MG")), 0);
+    EXPECT_EQ(bo->RetornaAliquotaUF(QStringLiteral("RJ")), 2);
+    EXPECT_EQ(bo->RetornaAliquotaUF(QStringLiteral("MG")), 0);
 }
 
 // ---- rates of an item without a profile --------------------------------------
@@ -277,9 +182,9 @@ TEST_F(ImpostoIcms, AliquotasPorRegiaoTipoESegmento)
         cliente->SetPessoa_fj(QLatin1String(c.pessoa));
         cliente->SetTipocliente(QLatin1String(c.tipoCliente));
         cliente->SetCodsegmento(QLatin1String(c.segmento));
-        motor->Paracad->SetIcmsporregiao(QLatin1String(c.porRegiao));
-        motor->Parafat->SetTribunicaregiao00(QLatin1String(c.unicaRegiao00));
-        motor->CarregarAliquotaICMS(i);
+        bo->Paracad->SetIcmsporregiao(QLatin1String(c.porRegiao));
+        bo->Parafat->SetTribunicaregiao00(QLatin1String(c.unicaRegiao00));
+        bo->CarregarAliquotaICMS(i);
         EXPECT_EQ(icms(i).GetAliquota(), c.aliquota);
         EXPECT_EQ(icms(i).GetCST(), QLatin1String(c.cst));
         // Only a deferred CST takes the product's deferral percentage.
@@ -292,7 +197,7 @@ TEST_F(ImpostoIcms, ForaDasRegioesTomaAAliquotaInternaDoDestino)
     TItem& i = item(100);
     i.GetProduto()->SetCodtribut00(QStringLiteral("000"));
     clienteNoEstado("AM", 20);
-    motor->CarregarAliquotaICMS(i);
+    bo->CarregarAliquotaICMS(i);
     EXPECT_EQ(icms(i).GetAliquota(), 20);
     EXPECT_EQ(icms(i).GetBasePerc(), 100);
 }
@@ -303,7 +208,7 @@ TEST_F(ImpostoIcms, OperacaoSemICMSMantemAliquotaZeroEOCSTDoConjunto00)
     i.GetProduto()->SetAliqicmsreg00(18);
     i.GetProduto()->SetCodtribut00(QStringLiteral("041"));
     operacao->SetIcms(QStringLiteral("N"));
-    motor->CarregarAliquotaICMS(i);
+    bo->CarregarAliquotaICMS(i);
     EXPECT_EQ(icms(i).GetAliquota(), 0);
     EXPECT_EQ(icms(i).GetBasePerc(), 0);
     EXPECT_EQ(icms(i).GetCST(), QStringLiteral("041"));
@@ -315,7 +220,7 @@ TEST_F(ImpostoIcms, ProdutoSemDetalheEstaDesatualizado)
     i.GetProduto()->SetProdutodetalhe(nullptr);
     i.GetProduto()->SetDescricao(QStringLiteral("PARAFUSO"));
     try {
-        motor->CarregarAliquotaICMS(i);
+        bo->CarregarAliquotaICMS(i);
         FAIL();
     } catch (const EMovanta& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Ocorreu um erro ao retornar alíquota de ICMS.\r\r")));
@@ -337,7 +242,7 @@ TEST_F(ImpostoIcms, PerfilForaDoEstadoTomaALinhaDoEstadoDoCliente)
     rj->SetAliqfcp(2);
     linhas->Adiciona(rj);
     usarPerfil(std::move(linhas));
-    motor->CarregarAliquotaICMS(i);
+    bo->CarregarAliquotaICMS(i);
     EXPECT_EQ(icms(i).GetCST(), QStringLiteral("020"));
     EXPECT_EQ(icms(i).GetAliquota(), 12);
     EXPECT_EQ(icms(i).GetBasePerc(), 80);
@@ -381,7 +286,7 @@ TEST_F(ImpostoIcms, BaseEValorDoICMS)
         taxa(i, c.aliquota, c.basePerc);
         operacao->SetDevcmp(QLatin1String(c.devCompra));
         operacao->SetTruncaValoresDevCompra(c.trunca);
-        motor->CalcularICMS(i);
+        bo->CalcularICMS(i);
         EXPECT_DOUBLE_EQ(icms(i).GetBase(), c.base);
         EXPECT_DOUBLE_EQ(icms(i).GetValor(), c.icms);
     }
@@ -397,16 +302,16 @@ TEST_F(ImpostoIcms, DiferimentoEFreteNaMaiorAliquota)
     taxa(cancelado, 25, 100);
     cancelado.SetStatus(tsCancelado);
     setePorCento.SetFreteRateado(10);
-    motor->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("S"));
-    motor->CalcularICMS(setePorCento);
+    bo->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("S"));
+    bo->CalcularICMS(setePorCento);
     EXPECT_DOUBLE_EQ(icms(setePorCento).GetFrete(), 1.80);
     EXPECT_DOUBLE_EQ(icms(setePorCento).GetValor(), 8.80);
 
     TItem& diferido = item(1000);
     taxa(diferido, 10, 100, "051");
     icms(diferido).SetPercDiferimento(33.33);
-    motor->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("N"));
-    motor->CalcularICMS(diferido);
+    bo->Paratlm->SetIcmsfretemaioraliquota(QStringLiteral("N"));
+    bo->CalcularICMS(diferido);
     EXPECT_DOUBLE_EQ(icms(diferido).GetVlrICMSDiferido(), 33.33);
     EXPECT_DOUBLE_EQ(icms(diferido).GetValor(), 66.67);
 }
@@ -419,7 +324,7 @@ TEST_F(ImpostoIcms, MaiorAliquotaDeixaDeForaItensCancelados)
     TItem& cancelado = item(10);
     taxa(cancelado, 25, 100);
     cancelado.SetStatus(tsCancelado);
-    EXPECT_EQ(motor->RetornaMaiorAliquotaICMS(a), 18);
+    EXPECT_EQ(bo->RetornaMaiorAliquotaICMS(a), 18);
 }
 
 TEST_F(ImpostoIcms, CSTSemICMSProprioLimpaOsValores)
@@ -432,7 +337,7 @@ TEST_F(ImpostoIcms, CSTSemICMSProprioLimpaOsValores)
     icms(i).GetFCP()->SetAliquota(2);
     icms(i).GetFCP()->SetValor(2);
     operacao->SetDevcmp(QStringLiteral("S"));
-    motor->CalcularICMS(i);
+    bo->CalcularICMS(i);
     EXPECT_EQ(icms(i).GetAliquota(), 0);
     EXPECT_EQ(icms(i).GetBasePerc(), 0);
     EXPECT_EQ(icms(i).GetBase(), 0);
@@ -441,7 +346,7 @@ TEST_F(ImpostoIcms, CSTSemICMSProprioLimpaOsValores)
     // A purchase return keeps its FCP; a sale loses it.
     EXPECT_EQ(icms(i).GetFCP()->GetValor(), 2);
     operacao->SetDevcmp(QStringLiteral("N"));
-    motor->CalcularICMS(i);
+    bo->CalcularICMS(i);
     EXPECT_EQ(icms(i).GetFCP()->GetValor(), 0);
     EXPECT_EQ(icms(i).GetFCP()->GetAliquota(), 0);
 }
@@ -455,7 +360,7 @@ TEST_F(ImpostoIcms, OperacaoSemICMSLimpaBaseEValorDeUmCalculoAnterior)
     icms(i).SetBase(100);
     icms(i).SetValor(18);
     operacao->SetIcms(QStringLiteral("N"));
-    motor->CalcularICMS(i);
+    bo->CalcularICMS(i);
     EXPECT_EQ(icms(i).GetBase(), 0);
     EXPECT_EQ(icms(i).GetValor(), 0);
     EXPECT_EQ(icms(i).GetAliquota(), 18);
@@ -473,8 +378,8 @@ TEST_F(ImpostoIcms, FCPSTDoRegistroPorEstadoSoParaOCST010)
         i.GetProduto()->SetCodtribut00(QLatin1String(cst));
         clienteNoEstado("SP", 18);
         cliente->SetTipocliente(QStringLiteral("0"));
-        motor->Paracad->SetIcmsporregiao(QStringLiteral("N"));
-        motor->CarregarAliquotaICMS(i);
+        bo->Paracad->SetIcmsporregiao(QStringLiteral("N"));
+        bo->CarregarAliquotaICMS(i);
         EXPECT_EQ(icms(i).GetCST(), QLatin1String(cst));
         EXPECT_EQ(icms(i).GetFCPST()->GetAliquota(), QLatin1String(cst) == QLatin1String("010") ? 2 : 0);
     }
@@ -488,31 +393,31 @@ TEST_F(ImpostoIcms, FCPDeVendaAOutroEstado)
     cliente->SetContribuinteICMS(1);
     TItem& contribuinte = item(100);
     taxa(contribuinte, 12, 100);
-    motor->CalcularICMS(contribuinte);
+    bo->CalcularICMS(contribuinte);
     EXPECT_EQ(icms(contribuinte).GetFCP()->GetAliquota(), 2);
     EXPECT_DOUBLE_EQ(icms(contribuinte).GetFCP()->GetValor(), 2);
 
     cliente->SetContribuinteICMS(0);
     TItem& naoContribuinte = item(100);
     taxa(naoContribuinte, 12, 100);
-    motor->CalcularICMS(naoContribuinte);
+    bo->CalcularICMS(naoContribuinte);
     EXPECT_EQ(icms(naoContribuinte).GetFCP()->GetAliquota(), 0);
     EXPECT_EQ(icms(naoContribuinte).GetFCP()->GetValor(), 0);
 }
 
 TEST_F(ImpostoIcms, SimplesNacionalSoMantemOICMSComCSOSN900)
 {
-    filialDoPedido->SetRegimetributario(QStringLiteral("S"));
+    filialPedido->SetRegimetributario(QStringLiteral("S"));
     TItem& i900 = item(100);
     taxa(i900, 18, 100);
     icms(i900).SetCSOSN(QStringLiteral("0900"));
-    motor->CalcularICMS(i900);
+    bo->CalcularICMS(i900);
     EXPECT_DOUBLE_EQ(icms(i900).GetValor(), 18);
 
     TItem& i101 = item(100);
     taxa(i101, 18, 100);
     icms(i101).SetCSOSN(QStringLiteral("0101"));
-    motor->CalcularICMS(i101);
+    bo->CalcularICMS(i101);
     EXPECT_EQ(icms(i101).GetValor(), 0);
     EXPECT_EQ(icms(i101).GetAliquota(), 0);
     EXPECT_EQ(icms(i101).GetCST(), QStringLiteral("041"));
@@ -523,7 +428,7 @@ TEST_F(ImpostoIcms, ReducaoDaBase)
     TItem& i = item(1000);
     taxa(i, 18, 60);
     operacao->SetIcmsbasereduzida(QStringLiteral("S"));
-    motor->CalcularReducaoBaseICMS(i);
+    bo->CalcularReducaoBaseICMS(i);
     EXPECT_DOUBLE_EQ(icms(i).GetPercReducaoBase(), 40);
     EXPECT_DOUBLE_EQ(icms(i).GetBaseICMSReducao(), 400);
     EXPECT_DOUBLE_EQ(icms(i).GetValorICMSReducao(), 72);
@@ -532,15 +437,15 @@ TEST_F(ImpostoIcms, ReducaoDaBase)
     TItem& devolucao = item(1000.10);
     taxa(devolucao, 17, 60);
     devolucao.SetFreteRateado(50);
-    venda.vCabecalho->SetTipofrete(QStringLiteral("3"));
+    venda->vCabecalho->SetTipofrete(QStringLiteral("3"));
     operacao->SetDevcmp(QStringLiteral("S"));
     operacao->SetTruncaValoresDevCompra(1);
-    motor->CalcularReducaoBaseICMS(devolucao);
+    bo->CalcularReducaoBaseICMS(devolucao);
     EXPECT_DOUBLE_EQ(icms(devolucao).GetBaseICMSReducao(), 400.04);
     EXPECT_DOUBLE_EQ(icms(devolucao).GetValorICMSReducao(), 68.00);  // 68.0068
 
     operacao->SetIcmsbasereduzida(QStringLiteral("N"));
-    motor->CalcularReducaoBaseICMS(i);
+    bo->CalcularReducaoBaseICMS(i);
     EXPECT_EQ(icms(i).GetBaseICMSReducao(), 0);
     EXPECT_EQ(icms(i).GetValorICMSReducao(), 0);
 }
@@ -553,7 +458,7 @@ TEST_F(ImpostoIcms, MonofasicoPorCodigoANPInteiro)
     icms(i).SetBase(500);
     icms(i).SetValor(90);
     i.GetProduto()->SetCodprodanp(QStringLiteral("320101001"));
-    EXPECT_TRUE(motor->CalcularICMSMonofasico(i));
+    EXPECT_TRUE(bo->CalcularICMSMonofasico(i));
     EXPECT_EQ(icms(i).GetBase(), 0);
     EXPECT_EQ(icms(i).GetValor(), 0);
     EXPECT_DOUBLE_EQ(icms(i).GetBCMonoRet(), 100);
@@ -566,13 +471,13 @@ TEST_F(ImpostoIcms, MonofasicoPorCodigoANPInteiro)
     taxa(parcial, 18, 100, "061");
     icms(parcial).SetValor(90);
     parcial.GetProduto()->SetCodprodanp(QStringLiteral("3201010"));
-    EXPECT_TRUE(motor->CalcularICMSMonofasico(parcial));
+    EXPECT_TRUE(bo->CalcularICMSMonofasico(parcial));
     EXPECT_EQ(icms(parcial).GetValor(), 90);
     EXPECT_EQ(icms(parcial).GetBCMonoRet(), 0);
 
     TItem& comum = item(500);
     taxa(comum, 18, 100, "000");
-    EXPECT_FALSE(motor->CalcularICMSMonofasico(comum));
+    EXPECT_FALSE(bo->CalcularICMSMonofasico(comum));
 }
 
 // ---- relief and credit -------------------------------------------------------
@@ -611,16 +516,16 @@ TEST_F(ImpostoIcms, ICMSDesonerado)
         i.SetTemICMSDesonerado(true);
         taxa(i, c.aliquota, c.basePerc, c.cst);
         operacao->SetGeraicmsdesonerado(c.geraDesonerado);
-        estadoFilial->SetAliqicm(c.aliqFilial);
-        motor->Paracad->SetIcmspadrao(c.padrao);
-        EXPECT_DOUBLE_EQ(motor->CalcularICMSDesonerado(i), c.esperado);
+        ufFilial->SetAliqicm(c.aliqFilial);
+        bo->Paracad->SetIcmspadrao(c.padrao);
+        EXPECT_DOUBLE_EQ(bo->CalcularICMSDesonerado(i), c.esperado);
         EXPECT_DOUBLE_EQ(icms(i).GetValorICMSDesonerado(), c.esperado);
     }
 
     TItem& semDesoneracao = item(1000);
     taxa(semDesoneracao, 18, 0);
     icms(semDesoneracao).SetValorICMSDesonerado(50);
-    EXPECT_EQ(motor->CalcularICMSDesonerado(semDesoneracao), 0);
+    EXPECT_EQ(bo->CalcularICMSDesonerado(semDesoneracao), 0);
     EXPECT_EQ(icms(semDesoneracao).GetValorICMSDesonerado(), 0);
 }
 
@@ -631,19 +536,19 @@ TEST_F(ImpostoIcms, ICMSDesoneradoTruncadoOuSemArredondamento)
     taxa(i, 18, 0, "020");
     operacao->SetDevcmp(QStringLiteral("S"));
     operacao->SetTruncaValoresDevCompra(1);
-    EXPECT_DOUBLE_EQ(motor->CalcularICMSDesonerado(i), 219.51);  // 219.5121...
+    EXPECT_DOUBLE_EQ(bo->CalcularICMSDesonerado(i), 219.51);  // 219.5121...
 
     taxa(i, 18, 50, "020");  // 109.7560...
-    EXPECT_DOUBLE_EQ(motor->CalcularICMSDesonerado(i), 109.75);
+    EXPECT_DOUBLE_EQ(bo->CalcularICMSDesonerado(i), 109.75);
     operacao->SetDevcmp(QStringLiteral("N"));
-    EXPECT_DOUBLE_EQ(motor->CalcularICMSDesonerado(i), 109.76);
+    EXPECT_DOUBLE_EQ(bo->CalcularICMSDesonerado(i), 109.76);
 
     // A sale to a public body keeps the value unrounded when the
     // installation asks for it.
     i.SetMotivoDesoneracao(8);
     banco.executar(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) "
                                   "VALUES ('ICMS_DESONERADO_ORGAO_PUBLICO_SEM_ARREDONDAMENTO', 'I', 1)"));
-    EXPECT_NEAR(motor->CalcularICMSDesonerado(i), 1000 * (1 - 0.09) / 0.82 - 1000, 1e-9);
+    EXPECT_NEAR(bo->CalcularICMSDesonerado(i), 1000 * (1 - 0.09) / 0.82 - 1000, 1e-9);
 }
 
 TEST_F(ImpostoIcms, MotivoDaDesoneracao)
@@ -656,11 +561,11 @@ TEST_F(ImpostoIcms, MotivoDaDesoneracao)
     p.SetMotivoDesoneracao00(3);
     p.SetCodtribut01(QStringLiteral("040"));
     p.SetMotivoDesoneracao01(7);
-    EXPECT_EQ(motor->RetornaMotivoDesoneracao(i), 3);
+    EXPECT_EQ(bo->RetornaMotivoDesoneracao(i), 3);
     clienteNoEstado("RJ", 20);
-    EXPECT_EQ(motor->RetornaMotivoDesoneracao(i), 7);
+    EXPECT_EQ(bo->RetornaMotivoDesoneracao(i), 7);
     clienteNoEstado("AM", 20);
-    EXPECT_EQ(motor->RetornaMotivoDesoneracao(i), 0);
+    EXPECT_EQ(bo->RetornaMotivoDesoneracao(i), 0);
 
     // An imported order whose profile row has no motive: 9.
     auto linhas = std::make_unique<TColPerfilimposto_tributacao_uf>();
@@ -668,46 +573,46 @@ TEST_F(ImpostoIcms, MotivoDaDesoneracao)
     am->SetUf(QStringLiteral("AM"));
     linhas->Adiciona(am);
     usarPerfil(std::move(linhas));
-    EXPECT_EQ(motor->RetornaMotivoDesoneracao(i), 0);
-    venda.vCabecalho->SetCodpedidoimportado(QStringLiteral("123"));
-    EXPECT_EQ(motor->RetornaMotivoDesoneracao(i), 9);
+    EXPECT_EQ(bo->RetornaMotivoDesoneracao(i), 0);
+    venda->vCabecalho->SetCodpedidoimportado(QStringLiteral("123"));
+    EXPECT_EQ(bo->RetornaMotivoDesoneracao(i), 9);
     am->SetMotivoDesoneracao(5);
-    EXPECT_EQ(motor->RetornaMotivoDesoneracao(i), 5);
+    EXPECT_EQ(bo->RetornaMotivoDesoneracao(i), 5);
 
     // An operation that does not generate relief gives none.
     operacao->SetGeraicmsdesonerado(0);
-    EXPECT_EQ(motor->RetornaMotivoDesoneracao(i), 0);
+    EXPECT_EQ(bo->RetornaMotivoDesoneracao(i), 0);
 }
 
 TEST_F(ImpostoIcms, CreditoDoSimplesNacional)
 {
-    filialDoPedido->SetRegimetributario(QStringLiteral("S"));
-    motor->Paranfe->SetCodregtribut(QStringLiteral("1"));
-    motor->Paranfe->SetPermcredito(QStringLiteral("S"));
-    motor->Paranfe->SetAliqcredito(2.56);
+    filialPedido->SetRegimetributario(QStringLiteral("S"));
+    bo->Paranfe->SetCodregtribut(QStringLiteral("1"));
+    bo->Paranfe->SetPermcredito(QStringLiteral("S"));
+    bo->Paranfe->SetAliqcredito(2.56);
 
     TItem& i = item(100);
     icms(i).SetCSOSN(QStringLiteral("0101"));
     i.SetFreteRateado(10);
     i.SetOutrasDespRateado(5);
     i.SetDescontoRateado(15);
-    EXPECT_EQ(motor->RetornaAliquotaCreditoICMS(i), 2.56);
+    EXPECT_EQ(bo->RetornaAliquotaCreditoICMS(i), 2.56);
     icms(i).SetAliquotaAprovCreditoICMS(2.56);
-    motor->CalcularAproveitamentoCreditoICMS(i);
+    bo->CalcularAproveitamentoCreditoICMS(i);
     EXPECT_DOUBLE_EQ(icms(i).GetBaseAprovCreditoICMS(), 100);
     EXPECT_DOUBLE_EQ(icms(i).GetVlrAprovCreditoICMS(), 2.56);
 
     icms(i).SetCSOSN(QStringLiteral("0500"));
-    EXPECT_EQ(motor->RetornaAliquotaCreditoICMS(i), 0);
-    motor->CalcularAproveitamentoCreditoICMS(i);
+    EXPECT_EQ(bo->RetornaAliquotaCreditoICMS(i), 0);
+    bo->CalcularAproveitamentoCreditoICMS(i);
     EXPECT_EQ(icms(i).GetAliquotaAprovCreditoICMS(), 0);
     EXPECT_EQ(icms(i).GetVlrAprovCreditoICMS(), 0);
 
     // Without the branch's permission the values stay as they were.
     icms(i).SetCSOSN(QStringLiteral("0101"));
     icms(i).SetVlrAprovCreditoICMS(1);
-    motor->Paranfe->SetPermcredito(QStringLiteral("N"));
-    EXPECT_EQ(motor->RetornaAliquotaCreditoICMS(i), 0);
-    motor->CalcularAproveitamentoCreditoICMS(i);
+    bo->Paranfe->SetPermcredito(QStringLiteral("N"));
+    EXPECT_EQ(bo->RetornaAliquotaCreditoICMS(i), 0);
+    bo->CalcularAproveitamentoCreditoICMS(i);
     EXPECT_EQ(icms(i).GetVlrAprovCreditoICMS(), 1);
 }

@@ -23,7 +23,7 @@
 #include "refdata/cidades.h"
 #include "refdata/filiais.h"
 #include "refdata/info_importacao_nfe.h"
-#include "support/banco_teste.h"
+#include "support/venda_impostos_teste.h"
 #include "support/falha.h"
 
 #include <gtest/gtest.h>
@@ -31,74 +31,55 @@
 
 namespace {
 
-class ImpostoBens : public TesteComBanco {
+// A goods sale of branch "01" (an IPI payer outside Simples Nacional) to
+// customer "C1" in SP, order 51/00000009, under an exit operation with IPI;
+// no profile, no ICMS exclusion, no return origins.
+class ImpostoBens : public TesteMotorImpostos {
 public:
-    void SetUp() override
+    void novoCalculo() override
     {
-        conexao = banco.novaConexao();
-        TImpostoBO::destruirInstancia();
-        bo = TImpostoBO::getInstancia(conexao.get(), QStringLiteral("01"));
-        bo->Cdoperc = std::make_shared<TCdoperc>();
+        TesteMotorImpostos::novoCalculo();
         bo->Cdoperc->SetTpoperacao(QStringLiteral("2"));
         bo->Cdoperc->SetIpi(QStringLiteral("S"));
-        bo->Cdoperc->SetDevvenda(QStringLiteral("N"));
-        bo->Cdoperc->SetDevcmp(QStringLiteral("N"));
-        bo->Paranf = std::make_unique<TParanf>();
         bo->Paratlm = std::make_unique<TParatlm>();
-        bo->UsaPerfil = false;
-        bo->PerfilImposto = nullptr;
         bo->InformaIPIOutrasDespesas = false;
         bo->ValorExclusaoICMSBasePisCofins = 0;
         bo->OperacoesOrigem.reset();
         bo->CidadeCliente = &cidade;
-
-        filial = std::make_shared<TFiliais>();
-        filial->SetUsaripi(QStringLiteral("S"));
-        filial->SetRegimetributario(QStringLiteral("N"));
-        cliente = std::make_shared<TCliente>();
-        cliente->SetCodcliente(QStringLiteral("C1"));
-        cliente->SetEstado(QStringLiteral("SP"));
-        venda.vCabecalho->SetFilial(filial);
-        venda.vCabecalho->SetCliente(cliente);
-        venda.vCabecalho->SetCodempresa(QStringLiteral("01"));
-        venda.vCabecalho->SetTipopedido(QStringLiteral("51"));
-        venda.vCabecalho->SetCodpedido(QStringLiteral("00000009"));
+        filialPedido->SetUsaripi(QStringLiteral("S"));
+        venda->vCabecalho->SetCodempresa(QStringLiteral("01"));
+        venda->vCabecalho->SetTipopedido(QStringLiteral("51"));
+        venda->vCabecalho->SetCodpedido(QStringLiteral("00000009"));
     }
+    std::unique_ptr<TVenda> novaVenda() override { return std::make_unique<TVendaNF>(); }
     void TearDown() override
     {
         bo->CidadeCliente = nullptr;
         bo->PerfilImposto = nullptr;
-        TImpostoBO::destruirInstancia();
+        TesteMotorImpostos::TearDown();
     }
 
+    TVendaNF& nf() { return static_cast<TVendaNF&>(*venda); }
     // A goods item of the sale: price x quantity, its own discount.
     TItem& item(double Preco, double Desconto = 0, double Aliqipi = 0)
     {
-        auto produto = std::make_shared<TProduto>();
-        produto->SetCodprod(QStringLiteral("P00001"));
-        produto->SetTipoprod(QStringLiteral("P"));
-        produto->SetAliqipi(Aliqipi);
-        produto->SetProdutodetalhe(std::make_unique<TProdutodetalhe>());
-        auto i = std::make_shared<TItem>();
-        i->SetProduto(produto);
-        i->SetQuantidade(1);
-        i->SetPrecoVenda(Preco);
-        i->SetDesconto(Desconto);
-        venda.vItens->Adiciona(i);
-        i->SetVenda(&venda);
-        return *i;
+        TItem& i = TesteMotorImpostos::item(1, Preco, QStringLiteral("P00001"));
+        i.GetProduto()->SetAliqipi(Aliqipi);
+        i.SetDesconto(Desconto);
+        return i;
     }
     TIPI& ipi(TItem& Item) { return *Item.GetImpostos()->GetIPI(); }
     TPIS& pis(TItem& Item) { return *Item.GetImpostos()->GetPIS(); }
     TProdutodetalhe& detalhe(TItem& Item) { return *Item.GetProduto()->GetProdutodetalhe(); }
     TCdoperc& op() { return *bo->Cdoperc; }
+    // The item's profile, with taxation rows to fill.
     TPerfilimposto_tributacao& perfil()
     {
         bo->UsaPerfil = true;
-        perfilDoTeste = std::make_unique<TPerfilimposto>();
-        perfilDoTeste->SetTributacao(std::make_unique<TPerfilimposto_tributacao>());
-        bo->PerfilImposto = perfilDoTeste.get();
-        return *perfilDoTeste->GetTributacao();
+        perfilDoItem = std::make_unique<TPerfilimposto>();
+        perfilDoItem->SetTributacao(std::make_unique<TPerfilimposto_tributacao>());
+        bo->PerfilImposto = perfilDoItem.get();
+        return *perfilDoItem->GetTributacao();
     }
     // Makes the document an import entered by the company's own invoice.
     void importacao(int Composicao)
@@ -111,13 +92,6 @@ public:
         bo->Paranf->SetCalcbaseicmsimportacao(Composicao);
     }
 
-    std::unique_ptr<TSQLConnection> conexao;
-    TImpostoBO* bo = nullptr;
-    // The profile a test gives the current item; the engine only points at it.
-    std::unique_ptr<TPerfilimposto> perfilDoTeste;
-    TVendaNF venda;
-    std::shared_ptr<TFiliais> filial;
-    std::shared_ptr<TCliente> cliente;
     TCidades cidade;
 };
 
@@ -221,20 +195,20 @@ TEST_F(ImpostoBens, IPIZeradoSemAliquotaOuContribuinte)
 
     // A branch that bears no IPI, on a sale: nothing, unless a declaration
     // number above zero is present.
-    filial->SetUsaripi(QStringLiteral("N"));
+    filialPedido->SetUsaripi(QStringLiteral("N"));
     TItem& b = item(100);
     ipi(b).SetAliquota(10);
     bo->CalcularIPI(b);
     EXPECT_DOUBLE_EQ(ipi(b).GetValor(), 0);
-    venda.GetInfoImportacaoNFE()->NroDocImp = QStringLiteral(" 0 ");
+    nf().GetInfoImportacaoNFE()->NroDocImp = QStringLiteral(" 0 ");
     bo->CalcularIPI(b);
     EXPECT_DOUBLE_EQ(ipi(b).GetValor(), 0);
-    venda.GetInfoImportacaoNFE()->NroDocImp = QStringLiteral("1234");
+    nf().GetInfoImportacaoNFE()->NroDocImp = QStringLiteral("1234");
     bo->CalcularIPI(b);
     EXPECT_DOUBLE_EQ(ipi(b).GetValor(), 10);
 
     // A declaration number that is no number fails the step.
-    venda.GetInfoImportacaoNFE()->NroDocImp = QStringLiteral("DI-1");
+    nf().GetInfoImportacaoNFE()->NroDocImp = QStringLiteral("DI-1");
     EXPECT_TRUE(falha([&] { bo->CalcularIPI(b); }).startsWith(QStringLiteral("Ocorreu um erro ao realizar o cálculo de IPI:\rMotivo: ")));
 }
 
@@ -309,7 +283,7 @@ TEST_F(ImpostoBens, OperacaoExterior)
         cidade.SetEstado(QLatin1String(c.estadoCidade));
         op().SetTpoperacao(QLatin1String(c.tipo));
         op().SetNop(QLatin1String(c.nop));
-        EXPECT_EQ(bo->EhOperacaoExterior(venda), c.esperado);
+        EXPECT_EQ(bo->EhOperacaoExterior(nf()), c.esperado);
     }
 }
 
@@ -335,7 +309,7 @@ TEST_F(ImpostoBens, EscolhaDoCodigoDePIS)
          0, "99", false},
         {"Simples sem código próprio mesmo com taxa padrão",
          [](ImpostoBens& t, TItem&) {
-             t.filial->SetRegimetributario(QStringLiteral("S"));
+             t.filialPedido->SetRegimetributario(QStringLiteral("S"));
              t.bo->Paratlm->SetPercpis(1.65);
          },
          0, "49", false},
@@ -392,7 +366,7 @@ TEST_F(ImpostoBens, EscolhaDoCodigoDePIS)
         {"serviço de NFS-e a cliente que retém e é do Simples",
          [](ImpostoBens& t, TItem& i) {
              i.GetProduto()->SetTipoprod(QStringLiteral("S"));
-             t.venda.TipoNota = 1;
+             t.nf().TipoNota = 1;
              t.cliente->SetRetempisconfis(QStringLiteral("S"));
              t.cliente->SetOptantesimples(QStringLiteral("S"));
              t.bo->Paratlm->SetPercpis(0.65);
@@ -401,7 +375,7 @@ TEST_F(ImpostoBens, EscolhaDoCodigoDePIS)
         {"serviço de NFS-e a cliente que retém fora do Simples",
          [](ImpostoBens& t, TItem& i) {
              i.GetProduto()->SetTipoprod(QStringLiteral("S"));
-             t.venda.TipoNota = 1;
+             t.nf().TipoNota = 1;
              t.cliente->SetRetempisconfis(QStringLiteral("S"));
              t.bo->Paratlm->SetPercpis(0.65);
          },
@@ -500,13 +474,13 @@ TEST_F(ImpostoBens, BaseDePISDaDeclaracaoDeImportacao)
     TItem& i = item(100);
     i.SetFreteRateado(30);
     pis(i).SetAliquota(2);
-    venda.BasePisCofinsIgualDI = true;
+    nf().BasePisCofinsIgualDI = true;
     EXPECT_TRUE(falha([&] { bo->CalcularPIS(i); }).startsWith(QStringLiteral("Ocorreu um erro ao realizar o cálculo de PIS produto:\rMotivo: ")));
 
     auto linha = std::make_unique<TProdutoAdicao>();
     linha->CodProd = QStringLiteral("P00001");
     linha->VlrBCPisCofins = 250;
-    venda.GetInfoImportacaoNFE()->AdicionaProduto(std::move(linha));
+    nf().GetInfoImportacaoNFE()->AdicionaProduto(std::move(linha));
     bo->CalcularPIS(i);
     EXPECT_DOUBLE_EQ(pis(i).GetBase(), 250);
     EXPECT_DOUBLE_EQ(pis(i).GetValor(), 5);

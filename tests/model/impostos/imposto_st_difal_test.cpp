@@ -30,7 +30,7 @@
 #include "refdata/estados.h"
 #include "refdata/filiais.h"
 #include "support/falha.h"
-#include "support/filial_tributaria_teste.h"
+#include "support/venda_impostos_teste.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -38,111 +38,42 @@
 
 namespace {
 
-std::unique_ptr<TEstados> estado(const char* Uf, double Aliqicm)
-{
-    auto e = std::make_unique<TEstados>();
-    e->SetEstado(QLatin1String(Uf));
-    e->SetAliqicm(Aliqicm);
-    return e;
-}
-
 // An engine for branch "01" in SP (ICMS 18, outside Simples Nacional)
 // selling to customer "C1" (a contributor, not a final consumer) in SP, ST
 // on exit on, no hand-typed ST, no profile; parameters set here, not read.
 // item() adds one item of product "000001" to the sale.
-class ImpostoSTDifal : public TesteFilialTributaria {
+class ImpostoSTDifal : public TesteMotorImpostos {
 protected:
     void SetUp() override
     {
-        TesteFilialTributaria::SetUp();
-        filial(QStringLiteral("SP"));
+        TesteMotorImpostos::SetUp();
         banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'PARAFUSO')");
-        conexao = banco.novaConexao();
-        novoCalculo();
     }
 
     void TearDown() override
     {
-        TImpostoBO::destruirInstancia();
         relogio::fixar(QDateTime());
-        TesteFilialTributaria::TearDown();
+        TesteMotorImpostos::TearDown();
     }
 
-    // A new engine and sale on the same database: the start of another
-    // calculation.
-    void novoCalculo()
+    void novoCalculo() override
     {
-        TImpostoBO::destruirInstancia();
-        bo = TImpostoBO::getInstancia(conexao.get(), QStringLiteral("01"));
-
-        bo->Paracad = std::make_unique<TParacad>();
+        TesteMotorImpostos::novoCalculo();
         bo->Paracad->SetSubstribsaida(QStringLiteral("S"));
         bo->Paracad->SetIcmsporregiao(QStringLiteral("N"));
-        bo->Paranf = std::make_unique<TParanf>();
         bo->Paranf->SetUsaSTnaSaidaPorUF(QStringLiteral("N"));
-        bo->Parafat = std::make_unique<TParafat>();
         bo->Parafat->SetUsarSTPorUF(QStringLiteral("N"));
         bo->Parafat->SetUsarmvacadprodreducaobase(QStringLiteral("N"));
-        bo->Paranfe = std::make_unique<TParanfe>();
-        bo->Paranfe->SetCodregtribut(QStringLiteral("3"));
-        operacao = std::make_shared<TCdoperc>();
-        operacao->SetCodoper(QStringLiteral("001"));
         operacao->SetSubstribmanual(QStringLiteral("N"));
-        operacao->SetDevcmp(QStringLiteral("N"));
-        operacao->SetDevvenda(QStringLiteral("N"));
-        bo->Cdoperc = operacao;
-        filialPedido = std::make_shared<TFiliais>();
-        filialPedido->SetCodempresa(QStringLiteral("01"));
-        filialPedido->SetEstado(QStringLiteral("SP"));
-        filialPedido->SetRegimetributario(QStringLiteral("N"));
-        bo->Filial = filialPedido;
-        bo->UsaPerfil = false;
-        bo->PerfilImposto = nullptr;
-
-        ufFilial = estado("SP", 18);
-        ufCliente = estado("SP", 18);
-        bo->EstadoFilial = ufFilial.get();
-        bo->EstadoCliente = ufCliente.get();
-        bo->EstadoEntrega = ufCliente.get();
-
-        cliente = std::make_shared<TCliente>();
-        cliente->SetCodcliente(QStringLiteral("C1"));
-        cliente->SetEstado(QStringLiteral("SP"));
-        cliente->SetTipocliente(QStringLiteral("1"));
         cliente->SetContribuinteICMS(1);
-        venda = std::make_unique<TVenda>();
-        venda->vCabecalho->SetCliente(cliente);
-        venda->vCabecalho->SetFilial(filialPedido);
-        venda->vCabecalho->SetCodoper(QStringLiteral("001"));
-        venda->vCabecalho->SetCdoperc(operacao);
     }
 
     // The customer in another state: MG (ICMS 18), its NF-e state MG.
     void clienteEmMG()
     {
-        ufCliente = estado("MG", 18);
-        bo->EstadoCliente = ufCliente.get();
-        bo->EstadoEntrega = ufCliente.get();
-        cliente->SetEstado(QStringLiteral("MG"));
+        clienteNoEstado("MG", 18);
         banco.executar("UPDATE OR INSERT INTO COMPCLIE (CODCLIENTE, ESTADONFE) VALUES ('C1', 'MG') MATCHING (CODCLIENTE)");
     }
-
-    // A tax profile applies, with the per-state rows given.
-    TColPerfilimposto_tributacao_uf& perfil()
-    {
-        perfilDoItem = std::make_unique<TPerfilimposto>();
-        perfilDoItem->SetTributacoesUF(std::make_unique<TColPerfilimposto_tributacao_uf>());
-        TColPerfilimposto_tributacao_uf& linhas = *perfilDoItem->GetTributacoesUF();
-        apontar(bo->PerfilImposto, perfilDoItem);
-        bo->UsaPerfil = true;
-        return linhas;
-    }
-    // The engine holds the item's profile as its own or as the calculation's.
-    static void apontar(std::unique_ptr<TPerfilimposto>& Campo, std::unique_ptr<TPerfilimposto>& Perfil)
-    {
-        Campo = std::move(Perfil);
-    }
-    static void apontar(const TPerfilimposto*& Campo, std::unique_ptr<TPerfilimposto>& Perfil) { Campo = Perfil.get(); }
 
     static void linhaPerfil(TColPerfilimposto_tributacao_uf& Linhas, const char* Uf, double AliqST, double BaseST,
                             double Mva, double Fcp = 0, double FcpST = 0)
@@ -157,24 +88,7 @@ protected:
         Linhas.Adiciona(l);
     }
 
-    TItem& item(double Quantidade, double Preco, const QString& CodProd = QStringLiteral("000001"))
-    {
-        auto produto = std::make_shared<TProduto>();
-        produto->SetCodprod(CodProd);
-        produto->SetTipoprod(QStringLiteral("P"));
-        produto->SetProdutodetalhe(std::make_unique<TProdutodetalhe>());
-        auto i = std::make_shared<TItem>();
-        i->SetProduto(produto);
-        i->SetQuantidade(Quantidade);
-        i->SetPrecoVenda(Preco);
-        i->SetVenda(venda.get());
-        venda->vItens->Adiciona(i);
-        return *i;
-    }
-
-    static TICMS& icms(TItem& Item) { return *Item.GetImpostos()->GetICMS(); }
-
-    // The own ICMS of Part ICMS, as its step leaves it.
+    // The own ICMS as its step leaves it.
     static void icmsProprio(TItem& Item, double Aliquota, double Valor)
     {
         icms(Item).SetAliquota(Aliquota);
@@ -182,16 +96,6 @@ protected:
         icms(Item).SetValor(Valor);
         icms(Item).SetCST(QStringLiteral("000"));
     }
-
-    std::unique_ptr<TSQLConnection> conexao;
-    TImpostoBO* bo = nullptr;
-    std::shared_ptr<TCdoperc> operacao;
-    std::shared_ptr<TFiliais> filialPedido;
-    std::shared_ptr<TCliente> cliente;
-    std::unique_ptr<TEstados> ufFilial;
-    std::unique_ptr<TEstados> ufCliente;
-    std::unique_ptr<TVenda> venda;
-    std::unique_ptr<TPerfilimposto> perfilDoItem;
 };
 
 // ---- the ST-by-state register ------------------------------------------------
