@@ -362,6 +362,18 @@ TEST_F(CargaFormasPagamento, CasosDaCarga)
              ASSERT_EQ(f.GetCondicao().GetParcelas()->Count(), 2);
              EXPECT_EQ(f.GetCondicao().GetParcelas()->GetItem(0)->GetVencimento(), QDate(2026, 3, 27));
          }},
+        {"orcamento sem datas mantem os vencimentos mesmo se pedido para atualizar",
+         {"INSERT INTO ORCCABE (CODEMPRESA, CODORC, TOTALORCAMENTO, VENCPARC01, VLRPARC01) "
+          "VALUES ('01', '00000018', 50, '2026-03-27', 50)"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodOrc = QStringLiteral("00000018");
+             f.AtualizarVencimentosOrcamento = true;
+             pedido(f, "56", "00001801");
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.GetCondicao().GetParcelas()->Count(), 1);
+             EXPECT_EQ(f.GetCondicao().GetParcelas()->GetItem(0)->GetVencimento(), QDate(2026, 3, 27));
+         }},
         {"orcamento com convenio carrega so o convenio",
          {"INSERT INTO ORCCABE (CODEMPRESA, CODORC, TOTALORCAMENTO, VENCPARC01, VLRPARC01) "
           "VALUES ('01', '00000019', 70, '2026-03-27', 70)",
