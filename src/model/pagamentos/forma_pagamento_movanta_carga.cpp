@@ -9,6 +9,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
+#include "core/texto/preenchimento.h"
 #include "model/pagamentos/agencia.h"
 #include "model/pagamentos/bancos.h"
 #include "model/pagamentos/cartcon.h"
@@ -142,6 +143,33 @@ TCondicaoSQL filtroDocOrigem(const TFormaPagamentoMovanta& Forma, bool TodasFili
     return c;
 }
 
+// Filtro (a condition "(1 = 2 ...)") widened by further terms.
+TCondicaoSQL comTermos(TCondicaoSQL Filtro, const TCondicaoSQL& Termos)
+{
+    Filtro.Texto.chop(1);
+    Filtro.Texto += Termos.Texto + QLatin1Char(')');
+    Filtro.Parametros += Termos.Parametros;
+    return Filtro;
+}
+
+// A condition that holds for no row widened by the terms alone.
+TCondicaoSQL soTermos(const TCondicaoSQL& Termos)
+{
+    return comTermos(TCondicaoSQL(QStringLiteral("(1 = 2)")), Termos);
+}
+
+// A term on the branch, type and code columns given, with Extra inside it;
+// Chave makes its parameter names unique in the statement.
+void adicionarTermo(TCondicaoSQL& Termos, const QString& Chave, const QString& CodEmpresa, const QString& ColTipo,
+                    const QString& Tipo, const QString& ColCodigo, const QString& Codigo, const QString& Extra)
+{
+    Termos.Texto += QStringLiteral(" OR (CODEMPRESA = :%1E AND %2 = :%1T AND %3 = :%1C%4)")
+                        .arg(Chave, ColTipo, ColCodigo, Extra.isEmpty() ? QString() : QStringLiteral(" AND ") + Extra);
+    Termos.Parametros.append({Chave + QLatin1Char('E'), CodEmpresa});
+    Termos.Parametros.append({Chave + QLatin1Char('T'), Tipo});
+    Termos.Parametros.append({Chave + QLatin1Char('C'), Codigo});
+}
+
 bool temPedidos(const TFormaPagamentoMovanta& Forma)
 {
     return Forma.Pedidos().Count() > 0;
@@ -186,7 +214,7 @@ quint8 modalidadeDoModelo(int Modelo, quint8 Anterior)
 // The credit an order closed without a DAV used: the use rows of the
 // customer written off by its orders, less the change the closing turned
 // into credit when the sale had no cash.
-void carregarCreditoUsado(TCustomConnection* Conexao, TFormaPagamentoMovanta& Forma)
+void carregarCreditoUsado(TFormaPagamentoMovantaDAO& Dao, TCustomConnection* Conexao, TFormaPagamentoMovanta& Forma)
 {
     const std::shared_ptr<const TParamecf> paramecf = TParametrosBO::getInstancia()->RetornaParamecf();
     const QString gerarTrocoCredito = paramecf ? paramecf->GetGerartrococredito() : QString();
@@ -199,20 +227,110 @@ void carregarCreditoUsado(TCustomConnection* Conexao, TFormaPagamentoMovanta& Fo
     }
     if (Forma.Cheques().Count() > 0)
         troco = 0;
-    TCondicaoSQL filtro = filtroPedidos(Forma, {}, QStringLiteral("CODCLIENTE = :CODCLIENTE AND TIPOREGISTRO = 'M'"),
-                                        QStringLiteral("TIPODOCUMENTOBAIXA"), QStringLiteral("DOCUMENTOBAIXA"));
-    filtro.Parametros.append({QStringLiteral("CODCLIENTE"), Forma.CodCliente});
+    // The customer's uses of credit written off by the orders (or by their
+    // service orders); else by the documents their coupons came from; else
+    // the exchange discount those documents took.
+    const QString tipoBaixa = QStringLiteral("TIPODOCUMENTOBAIXA");
+    const QString documentoBaixa = QStringLiteral("DOCUMENTOBAIXA");
+    const QString doCliente = QStringLiteral("CODCLIENTE = :CODCLIENTE AND TIPOREGISTRO = 'M'");
     TSQLQuery q(Conexao);
-    abrir(q,
-          ComCondicao(QStringLiteral("SELECT TIPODOCUMENTOBAIXA, SUM(VALORMOVIMENTO) AS VALORMOVIMENTO FROM CREDITOS"),
-                      filtro) +
-              QStringLiteral("\nGROUP BY TIPODOCUMENTOBAIXA"),
-          filtro);
+    // A filter without terms reads nothing: the query keeps its empty answer.
+    auto usos = [&](TCondicaoSQL Filtro) {
+        if (Filtro.Parametros.isEmpty())
+            return;
+        Filtro.Parametros.append({QStringLiteral("CODCLIENTE"), Forma.CodCliente});
+        q.Close();
+        q.SQL().clear();
+        abrir(q,
+              ComCondicao(QStringLiteral("SELECT TIPODOCUMENTOBAIXA, SUM(VALORMOVIMENTO) AS VALORMOVIMENTO FROM "
+                                         "CREDITOS"),
+                          Filtro) +
+                  QStringLiteral("\nGROUP BY TIPODOCUMENTOBAIXA"),
+              Filtro);
+    };
+    usos(comTermos(filtroPedidos(Forma, {}, doCliente, tipoBaixa, documentoBaixa),
+                   Dao.MontarFiltroOSDocOrigem(Forma, tipoBaixa, documentoBaixa, doCliente)));
+    if (q.Eof())
+        usos(soTermos(Dao.MontarFiltroCupomImportado(Forma, tipoBaixa, documentoBaixa, doCliente)));
+    const TCondicaoSQL trocas = q.Eof() ? soTermos(Dao.MontarFiltroCupomImportado(Forma)) : TCondicaoSQL();
+    if (!trocas.Parametros.isEmpty()) {
+        q.Close();
+        q.SQL().clear();
+        abrir(q,
+              ComCondicao(QStringLiteral("SELECT '00' AS TIPODOCUMENTOBAIXA, IIF(COALESCE(DESCONTOTROCA, 0) > "
+                                         "TOTALPEDIDO, TOTALPEDIDO, COALESCE(DESCONTOTROCA, 0)) AS VALORMOVIMENTO "
+                                         "FROM PEDIDOC"),
+                          trocas),
+              trocas);
+    }
     Forma.ValorCredito = q.Eof() ? 0 : q.FieldByName(QStringLiteral("VALORMOVIMENTO")).AsFloat();
     if (troco > 0 && gerarTrocoCredito != QLatin1String("N") && Forma.ValorDinheiro == 0 && Forma.ValorCredito > 0)
         Forma.ValorCredito -= troco;
     if (!q.Eof() && q.FieldByName(QStringLiteral("TIPODOCUMENTOBAIXA")).AsString() == QLatin1String("OS"))
         Forma.TipoDocumentoBaixa = QStringLiteral("OS");
+}
+
+// A date column as a date; none for a null or zero date.
+QDate dataDoCampo(TSQLQuery& Q, const QString& Coluna)
+{
+    const QDateTime d = Q.FieldByName(Coluna).AsDateTime();
+    return !d.isValid() || datas::ehDataZero(d) ? QDate() : d.date();
+}
+
+// A quote not yet turned into an order: its covenant, else its total and
+// up to six installments, their due dates moved by the days passed since
+// the quote was last changed when the screen asks for it. False when the
+// quote has no such header.
+bool carregarOrcamento(TCustomConnection* Conexao, TFormaPagamentoMovanta& Forma)
+{
+    const TCondicaoSQL chave({}, {{QStringLiteral("CODEMPRESA"), Forma.CodEmpresa},
+                                  {QStringLiteral("CODORC"), Forma.CodOrc}});
+    QString colunas = QStringLiteral("TOTALORCAMENTO, DATAORCAMENTO, DATAALTERACAO");
+    for (int n = 1; n <= 6; ++n)
+        colunas += QStringLiteral(", VENCPARC%1, VLRPARC%1").arg(n, 2, 10, QLatin1Char('0'));
+    TSQLQuery q(Conexao);
+    abrir(q,
+          QStringLiteral("SELECT %1 FROM ORCCABE WHERE CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC AND "
+                         "COALESCE(TRIM(CODPEDIDOEXP), '') = ''")
+              .arg(colunas),
+          chave);
+    if (q.Eof())
+        return false;
+    TSQLQuery c(Conexao);
+    abrir(c, QStringLiteral("SELECT FIRST 1 CODCONVENIO, VALOR FROM ORCCONVENIO WHERE CODEMPRESA = :CODEMPRESA AND "
+                            "CODORC = :CODORC"),
+          chave);
+    if (!c.Eof()) {
+        auto f = std::make_unique<TFormaConvenio>();
+        f->SetCodConvenio(c.FieldByName(QStringLiteral("CODCONVENIO")).AsString());
+        f->SetValor(c.FieldByName(QStringLiteral("VALOR")).AsFloat());
+        Forma.Convenios().Adicionar(f.release());
+        return true;
+    }
+    TCondicaoPagamento& condicao = Forma.GetCondicao();
+    condicao.SetValorTotal(q.FieldByName(QStringLiteral("TOTALORCAMENTO")).AsFloat());
+    qint64 deslocamento = 0;
+    if (Forma.AtualizarVencimentosOrcamento) {
+        QDate base = dataDoCampo(q, QStringLiteral("DATAALTERACAO"));
+        if (!base.isValid())
+            base = dataDoCampo(q, QStringLiteral("DATAORCAMENTO"));
+        // A quote without dates keeps its due dates.
+        if (base.isValid())
+            deslocamento = base.daysTo(TSessao::getInstancia()->RetornaDataMovimento().date());
+    }
+    auto parcelas = std::make_unique<TColParcelas>();
+    for (int n = 1; n <= 6; ++n) {
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QDate vencimento = dataDoCampo(q, QStringLiteral("VENCPARC") + nn);
+        if (!vencimento.isValid())
+            continue;
+        parcelas->Adicionar(new TParcelas({}, 0, q.FieldByName(QStringLiteral("VLRPARC") + nn).AsFloat(),
+                                          vencimento.addDays(deslocamento), {}));
+    }
+    if (parcelas->Count() == 0)
+        condicao.SetValorTotal(0);
+    condicao.SetParcelas(std::move(parcelas));
+    return true;
 }
 
 }  // namespace
@@ -275,6 +393,117 @@ QString TFormaPagamentoMovantaDAO::RetornaDoctoAutorizacao(const QString& CodEmp
     return q.Eof() ? QString() : q.FieldByName(QStringLiteral("DOCTOAUTORIZACAO")).AsString();
 }
 
+void TFormaPagamentoMovantaDAO::RetornaOrdemServico(const QString& CodEmpresa, const QString& TipoPedido,
+                                                    const QString& CodPedido, const QString& CodCliente,
+                                                    QString& IdOrdemServico, QString& CodPrazo)
+{
+    TSQLQuery q(conexao_);
+    abrir(q,
+          QStringLiteral("SELECT FIRST 1 C.IDOS_OSCABECALHO, C.CODPRAZO FROM OS_OSCABECALHO C JOIN OS_OSENCERRAMENTO E "
+                         "ON E.IDOS_OSCABECALHO = C.IDOS_OSCABECALHO WHERE C.TIPOPEDIDO = :TIPOPEDIDO AND "
+                         "C.CODCLIENTE = :CODCLIENTE AND C.CODEMPRESA = :CODEMPRESA AND E.CODPEDIDO = :CODPEDIDO"),
+          TCondicaoSQL({}, {{QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                            {QStringLiteral("CODCLIENTE"), CodCliente},
+                            {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                            {QStringLiteral("CODPEDIDO"), CodPedido}}));
+    IdOrdemServico = q.Eof() ? QString() : q.FieldByName(QStringLiteral("IDOS_OSCABECALHO")).AsString();
+    CodPrazo = q.Eof() ? QString() : q.FieldByName(QStringLiteral("CODPRAZO")).AsString();
+}
+
+QString TFormaPagamentoMovantaDAO::RetornaTipoDoctoVendaPrazo()
+{
+    TSQLQuery q(conexao_);
+    abrir(q, QStringLiteral("SELECT TIPODOCTOVENDAPRAZO FROM OS_PROPRIEDADE WHERE CODEMPRESA = :CODEMPRESA"),
+          TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada}}));
+    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("TIPODOCTOVENDAPRAZO")).AsString();
+}
+
+TCondicaoSQL TFormaPagamentoMovantaDAO::MontarFiltroOrdemServico(const TFormaPagamentoMovanta& Forma, QString& Prazo)
+{
+    if (RecalcularOS) {
+        RecalcularOS = false;
+        FiltroOSCaixa = {};
+        FiltroOSPedido = {};
+        for (int i = 0; i < Forma.Pedidos().Count(); ++i) {
+            const TPedidos& p = *Forma.Pedidos().GetItem(i);
+            QString id;
+            RetornaOrdemServico(p.GetCodEmpresa(), p.GetTipoPedido(), p.GetCodPedido(), Forma.CodCliente, id, Prazo);
+            if (id.isEmpty())
+                continue;
+            ExisteOS = true;
+            const QString n = QString::number(i);
+            const QString os = FStrZero(id, 8);
+            FiltroOSCaixa.Texto += QStringLiteral(" OR (CODEMPRESA = :OXE%1 AND NUMDOCORIG = :OXD%1)").arg(n);
+            FiltroOSCaixa.Parametros.append({QStringLiteral("OXE") + n, p.GetCodEmpresa()});
+            FiltroOSCaixa.Parametros.append({QStringLiteral("OXD") + n, QStringLiteral("OS") + os});
+            adicionarTermo(FiltroOSPedido, QStringLiteral("OP") + n, p.GetCodEmpresa(), QStringLiteral("TIPOPEDIDO"),
+                           QStringLiteral("OS"), QStringLiteral("CODPEDIDO"), os, {});
+        }
+    }
+    return FiltroOSCaixa;
+}
+
+TCondicaoSQL TFormaPagamentoMovantaDAO::MontarFiltroOSDocOrigem(const TFormaPagamentoMovanta& Forma,
+                                                                const QString& ColTipo, const QString& ColCodigo,
+                                                                const QString& Extra)
+{
+    TCondicaoSQL termos;
+    for (int i = 0; i < Forma.Pedidos().Count(); ++i) {
+        const TPedidos& p = *Forma.Pedidos().GetItem(i);
+        QString tipo;
+        QString codigo;
+        tipoECodigo(p, tipo, codigo);
+        QString id;
+        RetornaOrdemServico(p.GetCodEmpresa(), tipo, codigo, Forma.CodCliente, id, PrazoOS);
+        if (id.isEmpty())
+            continue;
+        adicionarTermo(termos, QStringLiteral("OD") + QString::number(i), p.GetCodEmpresa(), ColTipo,
+                       QStringLiteral("OS"), ColCodigo, FStrZero(id, 8), Extra);
+    }
+    return termos;
+}
+
+TCondicaoSQL TFormaPagamentoMovantaDAO::MontarFiltroOSPrazo(const TFormaPagamentoMovanta& Forma)
+{
+    TCondicaoSQL termos;
+    const QString tipo = Forma.Pedidos().Count() > 0 ? RetornaTipoDoctoVendaPrazo() : QString();
+    for (int i = 0; i < Forma.Pedidos().Count(); ++i) {
+        const TPedidos& p = *Forma.Pedidos().GetItem(i);
+        adicionarTermo(termos, QStringLiteral("OZ") + QString::number(i), p.GetCodEmpresa(),
+                       QStringLiteral("TIPOPEDIDO"), tipo, QStringLiteral("CODPEDIDO"), p.GetCodPedido(), {});
+    }
+    return termos;
+}
+
+TCondicaoSQL TFormaPagamentoMovantaDAO::MontarFiltroCupomImportado(const TFormaPagamentoMovanta& Forma,
+                                                                   const QString& ColTipo, const QString& ColCodigo,
+                                                                   const QString& Extra)
+{
+    TCondicaoSQL termos;
+    for (int i = 0; i < Forma.Pedidos().Count(); ++i) {
+        const TPedidos& p = *Forma.Pedidos().GetItem(i);
+        const bool propria = ehVariosPedidos(Forma);
+        const QString tipo = propria ? p.GetTipoPedido() : p.GetTipoPedidoImportado();
+        const QString codigo = propria ? p.GetCodPedido() : p.GetCodPedidoImportado();
+        if (tipo != QLatin1String("56") || codigo.trimmed().isEmpty())
+            continue;
+        TSQLQuery q(conexao_);
+        abrir(q,
+              QStringLiteral("SELECT CODEMPRESAIMPORTADO, TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE "
+                             "CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = :TIPOPEDIDO"),
+              TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Forma.CodEmpresa},
+                                {QStringLiteral("CODPEDIDO"), codigo},
+                                {QStringLiteral("TIPOPEDIDO"), tipo}}));
+        if (q.Eof())
+            break;
+        adicionarTermo(termos, QStringLiteral("CU") + QString::number(i),
+                       q.FieldByName(QStringLiteral("CODEMPRESAIMPORTADO")).AsString(), ColTipo,
+                       q.FieldByName(QStringLiteral("TIPOPEDIDOIMPORTADO")).AsString(), ColCodigo,
+                       q.FieldByName(QStringLiteral("CODPEDIDOIMPORTADO")).AsString(), Extra);
+    }
+    return termos;
+}
+
 double TFormaPagamentoMovantaDAO::retornaTroco(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido, double& Soma, const QString& CodCliente,
                                                bool Cheques)
@@ -309,6 +538,10 @@ double TFormaPagamentoMovantaDAO::retornaTroco(const QString& CodEmpresa, const 
 void TFormaPagamentoMovantaDAO::CarregarFormasPagamento(TFormaPagamentoMovanta& Forma, bool ApenasCreditos)
 {
     LimparFormasPagamento(Forma);
+    // The service orders are looked up again for the sale being loaded.
+    RecalcularOS = true;
+    PrazoOS.clear();
+    ExisteOS = false;
     CarregarDinheiro(Forma);
     CarregarTef(Forma);
     CarregarConvenio(Forma);
@@ -525,9 +758,9 @@ void TFormaPagamentoMovantaDAO::CarregarReceber(TFormaPagamentoMovanta& Forma)
             condicao.SetValorTotal(total);
         }
 
-        // 2. The term the billing used, else the one of the orders not
-        // billed yet.
-        QString prazo;
+        // 2. The term of the service order, the one the billing used, else
+        // the one of the orders not billed yet.
+        QString prazo = PrazoOS;
         {
             const TCondicaoSQL filtro =
                 filtroPedidos(Forma, {}, QStringLiteral("COALESCE(TRIM(CODPRAZO), '') <> ''"));
@@ -545,9 +778,10 @@ void TFormaPagamentoMovantaDAO::CarregarReceber(TFormaPagamentoMovanta& Forma)
                       daNotaVariosPedidos(Forma));
             }
             if (!q.Eof()) {
-                condicao.SetPrazoCarregado(true);
+                if (prazo.isEmpty())
+                    condicao.SetPrazoCarregado(true);
                 prazo = q.FieldByName(QStringLiteral("CODPRAZO")).AsString();
-            } else {
+            } else if (prazo.isEmpty()) {
                 const TCondicaoSQL pedidos =
                     filtroPedidos(Forma, {}, QStringLiteral("COALESCE(TRIM(CODPRAZO), '') <> '' AND FATURADO = 'N'"));
                 TSQLQuery p(conexao_);
@@ -573,16 +807,21 @@ void TFormaPagamentoMovantaDAO::CarregarReceber(TFormaPagamentoMovanta& Forma)
         }
         // 5. The cash account and document type of its receivables.
         if (!condicao.GetCodPrazo().trimmed().isEmpty()) {
-            const TCondicaoSQL origem = filtroDocOrigem(Forma);
+            const TCondicaoSQL origem = comTermos(filtroDocOrigem(Forma), MontarFiltroOrdemServico(Forma, PrazoOS));
             TSQLQuery q(conexao_);
             abrir(q, ComCondicao(QStringLiteral("SELECT FIRST 1 TIPODOCTO, CONTACXA FROM DOCUREC"), origem), origem);
             condicao.SetContaCxa(q.Eof() ? QString() : q.FieldByName(QStringLiteral("CONTACXA")).AsString());
             condicao.SetTipoDocto(q.Eof() ? QString() : q.FieldByName(QStringLiteral("TIPODOCTO")).AsString());
         }
+        // 6. A quote not turned into an order yet pays as the quote says.
+        if (!Forma.CodOrc.trimmed().isEmpty() && carregarOrcamento(conexao_, Forma))
+            return;
         // 7. Without a term, the installments typed on the order.
         bool leuParcelas = false;
         if (prazo.trimmed().isEmpty()) {
-            const TCondicaoSQL filtro = filtroPedidos(Forma);
+            MontarFiltroOrdemServico(Forma, prazo);
+            const TCondicaoSQL filtro =
+                comTermos(ExisteOS ? soTermos(MontarFiltroOSPrazo(Forma)) : filtroPedidos(Forma), FiltroOSPedido);
             QString colunas;
             for (int n = 1; n <= 24; ++n)
                 colunas += QStringLiteral("%1VLRPARC%2, VENCPARC%2").arg(n == 1 ? QString() : QStringLiteral(", "))
@@ -595,14 +834,14 @@ void TFormaPagamentoMovantaDAO::CarregarReceber(TFormaPagamentoMovanta& Forma)
             if (!q.Eof()) {
                 leuParcelas = true;
                 auto vencimento = [&](int n) {
-                    const QDateTime d = q.FieldByName(QStringLiteral("VENCPARC%1").arg(n, 2, 10, QLatin1Char('0')))
-                                            .AsDateTime();
-                    return !d.isValid() || datas::ehDataZero(d) ? QDate() : d.date();
+                    return dataDoCampo(q, QStringLiteral("VENCPARC%1").arg(n, 2, 10, QLatin1Char('0')));
                 };
                 bool algumVencimento = false;
                 for (int n = 1; n <= 24 && !algumVencimento; ++n)
                     algumVencimento = vencimento(n).isValid();
-                if (algumVencimento && condicao.GetValorTotal() > 0) {
+                if (!algumVencimento)
+                    return;
+                if (condicao.GetValorTotal() > 0) {
                     auto parcelas = std::make_unique<TColParcelas>();
                     double anteriores = 0;
                     for (int n = 1; n <= 24; ++n) {
@@ -625,8 +864,13 @@ void TFormaPagamentoMovantaDAO::CarregarReceber(TFormaPagamentoMovanta& Forma)
                 }
             }
         }
-        // 8. An order at sight that closed nothing to receive by a term.
-        if (prazo.isEmpty() && condicao.GetValorTotal() > 0 && tipoPrimeiro == QLatin1String("55") && !leuParcelas)
+        // 8. The service order's term; else an order at sight that closed
+        // nothing to receive by a term.
+        MontarFiltroOrdemServico(Forma, prazo);
+        if (ExisteOS)
+            condicao.SetCodPrazo(prazo);
+        else if (prazo.isEmpty() && condicao.GetValorTotal() > 0 && tipoPrimeiro == QLatin1String("55")
+                 && !leuParcelas)
             condicao.SetCodPrazo(QStringLiteral("000"));
         // 9. Still without a term: the one the orders' DAV stored.
         if (prazo.trimmed().isEmpty() && condicao.GetCodPrazo().isEmpty() && condicao.GetParcelas()->Count() == 0
@@ -656,7 +900,8 @@ void TFormaPagamentoMovantaDAO::CarregarReceber(TFormaPagamentoMovanta& Forma)
 void TFormaPagamentoMovantaDAO::CarregarCheque(TFormaPagamentoMovanta& Forma)
 {
     passo("Erro ao buscar pagamento cheque.\rMotivo:", [&] {
-        if (!temPedidos(Forma))
+        FiltroOrigem = comTermos(filtroDocOrigem(Forma), MontarFiltroOrdemServico(Forma, PrazoOS));
+        if (FiltroOrigem.Parametros.isEmpty())
             return;
         if (vendaDav(Forma)) {
             const TCondicaoSQL doDavLogado(QStringLiteral("CODEMPRESA = :CODEMPRESA AND ID_DAVPV = :ID_DAVPV"),
@@ -685,7 +930,7 @@ void TFormaPagamentoMovantaDAO::CarregarCheque(TFormaPagamentoMovanta& Forma)
             Forma.ValorTroco = 0;
             return;
         }
-        const TCondicaoSQL origem = filtroDocOrigem(Forma);
+        const TCondicaoSQL& origem = FiltroOrigem;
         TSQLQuery q(conexao_);
         abrir(q,
               ComCondicao(QStringLiteral("SELECT CODEMPRESA, NUMDOCORIG, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, "
@@ -719,9 +964,10 @@ void TFormaPagamentoMovantaDAO::CarregarCheque(TFormaPagamentoMovanta& Forma)
 void TFormaPagamentoMovantaDAO::CarregarBanco(TFormaPagamentoMovanta& Forma, bool ApenasCreditos)
 {
     passo("Erro ao buscar pagamento banco. \rMotivo: ", [&] {
-        if (!temPedidos(Forma))
+        FiltroOrigem = comTermos(filtroDocOrigem(Forma, true), MontarFiltroOrdemServico(Forma, PrazoOS));
+        if (FiltroOrigem.Parametros.isEmpty())
             return;
-        const TCondicaoSQL origem = filtroDocOrigem(Forma, true);
+        const TCondicaoSQL& origem = FiltroOrigem;
         const TPedidos& primeiro = *Forma.Pedidos().GetItem(0);
         if (vendaDav(Forma)) {
             const auto d = TDavpv_depositoDaoImpl(conexao_).Retornar(Forma.CodEmpresa, idDavpv(Forma));
@@ -860,7 +1106,7 @@ void TFormaPagamentoMovantaDAO::CarregarCredito(TFormaPagamentoMovanta& Forma)
             return;
         esvaziar(Forma.Creditos());
         if (!vendaDav(Forma)) {
-            carregarCreditoUsado(conexao_, Forma);
+            carregarCreditoUsado(*this, conexao_, Forma);
             return;
         }
         TDavpv_creditoDaoImpl creditos(conexao_);

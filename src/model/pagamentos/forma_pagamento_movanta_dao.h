@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/condicao_sql.h"
+
 #include <QDate>
 #include <QString>
 
@@ -118,6 +120,47 @@ public:
     // origin, customer, authorisation and covenant; empty when none.
     QString RetornaDoctoAutorizacao(const QString& CodEmpresa, const QString& NumDocOrig, const QString& CodCliente,
                                     const QString& CodAutorizacao, const QString& CodVinculo);
+    // The service order closed into that order of the customer: its id and
+    // payment term, both empty when there is none.
+    void RetornaOrdemServico(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                             const QString& CodCliente, QString& IdOrdemServico, QString& CodPrazo);
+    // The document type of service-order sales on term in the logged branch.
+    QString RetornaTipoDoctoVendaPrazo();
+
+    // ----- filters of the stored payments of the composite's orders -----
+    // Each gives terms that begin with " OR ", to be put after a condition
+    // that selects nothing by itself; the values go in as parameters.
+
+    // The cash and receivable rows of the service orders closed into the
+    // orders (NumDocOrig "OS" + the padded id). Rebuilt, together with
+    // FiltroOSPedido, only when RecalcularOS is set: then Prazo takes the
+    // term of the last order's service order (empty when it has none) and
+    // ExisteOS is set when some order has one.
+    TCondicaoSQL MontarFiltroOrdemServico(const TFormaPagamentoMovanta& Forma, QString& Prazo);
+    // The rows of the service orders of the documents the orders came from
+    // (their own when they came from none), in the columns given; Extra
+    // goes inside each term. PrazoOS takes the last one's term.
+    TCondicaoSQL MontarFiltroOSDocOrigem(const TFormaPagamentoMovanta& Forma,
+                                         const QString& ColTipo = QStringLiteral("TIPOPEDIDO"),
+                                         const QString& ColCodigo = QStringLiteral("CODPEDIDO"),
+                                         const QString& Extra = {});
+    // The orders' rows under the document type of service-order sales on
+    // term.
+    TCondicaoSQL MontarFiltroOSPrazo(const TFormaPagamentoMovanta& Forma);
+    // The documents the coupon orders ("56") came from, read from each
+    // coupon's header; a coupon without a header ends the list there.
+    TCondicaoSQL MontarFiltroCupomImportado(const TFormaPagamentoMovanta& Forma,
+                                            const QString& ColTipo = QStringLiteral("TIPOPEDIDO"),
+                                            const QString& ColCodigo = QStringLiteral("CODPEDIDO"),
+                                            const QString& Extra = {});
+
+    // What the loaders share over the life of the DAO.
+    TCondicaoSQL FiltroOrigem;    // origin filter last built by the cheque and bank loaders
+    bool RecalcularOS = true;     // the service-order filters are rebuilt at their next use
+    TCondicaoSQL FiltroOSCaixa;   // NumDocOrig of the orders' service orders
+    TCondicaoSQL FiltroOSPedido;  // TipoPedido "OS" and CodPedido of the orders' service orders
+    QString PrazoOS;              // term of the last service order looked up
+    bool ExisteOS = false;        // some order was closed from a service order
 
 private:
     // The NF-e 4.00 rule: with the logged branch on layout "4.00", the

@@ -302,6 +302,136 @@ TEST_F(CargaFormasPagamento, CasosDaCarga)
              EXPECT_EQ(p.GetCodPedido(), QStringLiteral("000123"));
              EXPECT_TRUE(p.GetID_DAVPV().isEmpty());
          }},
+        {"venda de ordem de servico toma prazo parcelas cheque e credito da OS",
+         {"INSERT INTO OS_OSCABECALHO (IDOS_OSCABECALHO, TIPOPEDIDO, CODCLIENTE, CODEMPRESA, CODPRAZO) "
+          "VALUES (7, '56', '00000001', '01', '045')",
+          "INSERT INTO OS_OSENCERRAMENTO (IDOS_OSCABECALHO, CODPEDIDO) VALUES (7, '00001601')",
+          "INSERT INTO OS_PROPRIEDADE (CODEMPRESA, TIPODOCTOVENDAPRAZO) VALUES ('01', 'OP')",
+          "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRRECEBER) VALUES ('01', '56', '00001601', 200)",
+          "INSERT INTO PARCPEDC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRPARC01, VENCPARC01, VLRPARC02, VENCPARC02) "
+          "VALUES ('01', 'OS', '00000007', 120, '2026-04-09', 80, '2026-05-09')",
+          "INSERT INTO PARCPEDC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRPARC01, VENCPARC01) "
+          "VALUES ('01', '56', '00001601', 200, '2026-04-01')",
+          "INSERT INTO PRETERC (CODEMPRESA, NUMDOCORIG, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, VLRCHEQUE, "
+          "DT_EMISSAO, DT_ENTRADA) VALUES ('01', 'OS00000007', '001', '1234', '55', '000701', 40, '2026-03-09', "
+          "'2026-03-09')",
+          "INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, TIPODOCUMENTOBAIXA, "
+          "DOCUMENTOBAIXA, CODEMPRESAORIGEM, VALORMOVIMENTO) "
+          "VALUES ('01', 'DV', '00000070', '00000001', 'M', 'OS', '00000007', '01', 15)"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodCliente = QStringLiteral("00000001");
+             pedido(f, "56", "00001601");
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             const TCondicaoPagamento& c = f.GetCondicao();
+             EXPECT_EQ(c.GetCodPrazo(), QStringLiteral("045"));
+             EXPECT_DOUBLE_EQ(c.GetValorTotal(), 200);
+             // The service order's installments, not the order's own.
+             ASSERT_EQ(c.GetParcelas()->Count(), 2);
+             EXPECT_DOUBLE_EQ(c.GetParcelas()->GetItem(0)->GetValor(), 120);
+             EXPECT_DOUBLE_EQ(c.GetParcelas()->GetItem(1)->GetValor(), 80);
+             ASSERT_EQ(f.Cheques().Count(), 1);
+             EXPECT_EQ(f.Cheques().GetItem(0)->GetNumCheque(), QStringLiteral("000701"));
+             EXPECT_DOUBLE_EQ(f.ValorCredito, 15);
+             EXPECT_EQ(f.TipoDocumentoBaixa, QStringLiteral("OS"));
+         }},
+        {"orcamento com duas parcelas e vencimentos atualizados",
+         {"INSERT INTO ORCCABE (CODEMPRESA, CODORC, TOTALORCAMENTO, DATAORCAMENTO, DATAALTERACAO, VENCPARC01, "
+          "VLRPARC01, VENCPARC02, VLRPARC02) VALUES ('01', '00000017', 100, '2026-02-20', '2026-02-27', "
+          "'2026-03-27', 60, '2026-04-27', 40)"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodOrc = QStringLiteral("00000017");
+             f.AtualizarVencimentosOrcamento = true;
+             pedido(f, "56", "00001701");
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             const TCondicaoPagamento& c = f.GetCondicao();
+             EXPECT_DOUBLE_EQ(c.GetValorTotal(), 100);
+             ASSERT_EQ(c.GetParcelas()->Count(), 2);
+             EXPECT_EQ(c.GetParcelas()->GetItem(0)->GetVencimento(), QDate(2026, 4, 6));
+             EXPECT_DOUBLE_EQ(c.GetParcelas()->GetItem(0)->GetValor(), 60);
+             EXPECT_EQ(c.GetParcelas()->GetItem(1)->GetVencimento(), QDate(2026, 5, 7));
+         }},
+        {"orcamento sem atualizar vencimentos os mantem",
+         {},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodOrc = QStringLiteral("00000017");
+             pedido(f, "56", "00001702");
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.GetCondicao().GetParcelas()->Count(), 2);
+             EXPECT_EQ(f.GetCondicao().GetParcelas()->GetItem(0)->GetVencimento(), QDate(2026, 3, 27));
+         }},
+        {"orcamento sem datas mantem os vencimentos mesmo se pedido para atualizar",
+         {"INSERT INTO ORCCABE (CODEMPRESA, CODORC, TOTALORCAMENTO, VENCPARC01, VLRPARC01) "
+          "VALUES ('01', '00000018', 50, '2026-03-27', 50)"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodOrc = QStringLiteral("00000018");
+             f.AtualizarVencimentosOrcamento = true;
+             pedido(f, "56", "00001801");
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.GetCondicao().GetParcelas()->Count(), 1);
+             EXPECT_EQ(f.GetCondicao().GetParcelas()->GetItem(0)->GetVencimento(), QDate(2026, 3, 27));
+         }},
+        {"orcamento com convenio carrega so o convenio",
+         {"INSERT INTO ORCCABE (CODEMPRESA, CODORC, TOTALORCAMENTO, VENCPARC01, VLRPARC01) "
+          "VALUES ('01', '00000019', 70, '2026-03-27', 70)",
+          "INSERT INTO ORCCONVENIO (CODEMPRESA, CODORC, CODCONVENIO, VALOR) VALUES ('01', '00000019', '0701', 70)"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodOrc = QStringLiteral("00000019");
+             pedido(f, "56", "00001901");
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.Convenios().Count(), 1);
+             EXPECT_EQ(f.Convenios().GetItem(0)->GetCodConvenio(), QStringLiteral("0701"));
+             EXPECT_DOUBLE_EQ(f.Convenios().GetItem(0)->GetValor(), 70);
+             EXPECT_FALSE(f.Convenios().GetItem(0)->GetProcessado());
+             EXPECT_EQ(f.GetCondicao().GetParcelas()->Count(), 0);
+             EXPECT_DOUBLE_EQ(f.GetCondicao().GetValorTotal(), 0);
+         }},
+        {"orcamento ja exportado vale o pedido",
+         {"INSERT INTO ORCCABE (CODEMPRESA, CODORC, TOTALORCAMENTO, VENCPARC01, VLRPARC01, CODPEDIDOEXP) "
+          "VALUES ('01', '00000020', 70, '2026-03-27', 70, '00002001')",
+          "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRRECEBER, CODPRAZO) "
+          "VALUES ('01', '56', '00002001', 30, '030')"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodOrc = QStringLiteral("00000020");
+             pedido(f, "56", "00002001");
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             EXPECT_DOUBLE_EQ(f.GetCondicao().GetValorTotal(), 30);
+             EXPECT_EQ(f.GetCondicao().GetCodPrazo(), QStringLiteral("030"));
+             EXPECT_EQ(f.GetCondicao().GetParcelas()->Count(), 0);
+         }},
+        {"credito usado no documento de que o cupom veio",
+         {"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODEMPRESAIMPORTADO, TIPOPEDIDOIMPORTADO, "
+          "CODPEDIDOIMPORTADO) VALUES ('01', '56', '00002100', '01', '55', '00002099')",
+          "INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, TIPODOCUMENTOBAIXA, "
+          "DOCUMENTOBAIXA, CODEMPRESAORIGEM, VALORMOVIMENTO) "
+          "VALUES ('01', 'DV', '00000021', '00000001', 'M', '55', '00002099', '01', 12)"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodCliente = QStringLiteral("00000001");
+             pedido(f, "51", "00002101");
+             f.Pedidos().GetItem(0)->SetTipoPedidoImportado(QStringLiteral("56"));
+             f.Pedidos().GetItem(0)->SetCodPedidoImportado(QStringLiteral("00002100"));
+         },
+         [](const TFormaPagamentoMovanta& f) {
+             EXPECT_DOUBLE_EQ(f.ValorCredito, 12);
+             EXPECT_TRUE(f.TipoDocumentoBaixa.isEmpty());
+         }},
+        {"sem uso de credito vale o desconto de troca limitado ao total",
+         {"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODEMPRESAIMPORTADO, TIPOPEDIDOIMPORTADO, "
+          "CODPEDIDOIMPORTADO) VALUES ('01', '56', '00002200', '01', '55', '00002199')",
+          "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DESCONTOTROCA, TOTALPEDIDO) "
+          "VALUES ('01', '55', '00002199', 30, 20)"},
+         [](TFormaPagamentoMovanta& f) {
+             f.CodCliente = QStringLiteral("00000001");
+             pedido(f, "51", "00002201");
+             f.Pedidos().GetItem(0)->SetTipoPedidoImportado(QStringLiteral("56"));
+             f.Pedidos().GetItem(0)->SetCodPedidoImportado(QStringLiteral("00002200"));
+         },
+         [](const TFormaPagamentoMovanta& f) { EXPECT_DOUBLE_EQ(f.ValorCredito, 20); }},
     };
 
     TFormaPagamentoMovantaDAO dao(cn.get());

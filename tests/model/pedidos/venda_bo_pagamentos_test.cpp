@@ -12,6 +12,9 @@
 #include "model/pagamentos/condpag.h"
 #include "model/pagamentos/dav_encerramento.h"
 #include "model/pagamentos/davpv.h"
+#include "model/pagamentos/condicao_pagamento.h"
+#include "model/pagamentos/forma_pagamento_movanta.h"
+#include "model/pagamentos/forma_pagamento_movanta_dao.h"
 #include "model/pagamentos/pagamento_cartao.h"
 #include "model/pagamentos/pagamento_digital.h"
 #include "model/pagamentos/receber.h"
@@ -25,6 +28,8 @@
 #include "support/venda_dav_teste.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -337,6 +342,104 @@ TEST_F(PagamentosDoDav, CadaFormaGravadaERelidaSemMudar)
     ASSERT_TRUE(bo->GravaPagamentos(venda));
     cn->Rollback({});
     EXPECT_EQ(contar("DAVPV_DINHEIRO"), 0);
+}
+
+// What the DAV saved of each kind reaches the billing unchanged: the
+// billing screen loads the DAV's payments into its composite, one check per
+// kind.
+TEST_F(PagamentosDoDav, CadaFormaGravadaChegaAoFaturamento)
+{
+    todasAsOutrasFormas();
+    receberAutomatico(300);
+    gravar();
+    TSessao::getInstancia()->DefineFilial(kFilial);
+
+    TFormaPagamentoMovanta forma;
+    forma.CodEmpresa = kFilial;
+    forma.CodCliente = QStringLiteral("00000001");
+    forma.TipoPedido = QStringLiteral("55");
+    forma.NumeroNF = QStringLiteral("000042");
+    forma.DataMovimento = kMovimento.date();
+    auto* pedido = new TPedidos;
+    pedido->SetCodEmpresa(kFilial);
+    pedido->SetTipoPedido(QStringLiteral("55"));
+    pedido->SetCodPedido(QStringLiteral("00000042"));
+    pedido->SetIdDavpv(kDav);
+    forma.Pedidos().Adicionar(pedido);
+    TFormaPagamentoMovantaDAO(cn.get()).CarregarFormasPagamento(forma, false);
+
+    const struct {
+        const char* tipo;
+        std::function<void(const TFormaPagamentoMovanta&)> conferir;
+    } formas[] = {
+        {"dinheiro", [](const TFormaPagamentoMovanta& f) { EXPECT_DOUBLE_EQ(f.ValorDinheiro, 80.25); }},
+        {"cheque",
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.Cheques().Count(), 1);
+             const TFormaCheque& c = *f.Cheques().GetItem(0);
+             EXPECT_EQ(c.GetCodBanco(), QStringLiteral("001"));
+             EXPECT_EQ(c.GetNumCheque(), QStringLiteral("000101"));
+             EXPECT_EQ(c.GetDtEmissao(), QDate(2026, 3, 5));
+             EXPECT_EQ(c.GetDtEntrada(), QDate(2026, 4, 5));
+             EXPECT_DOUBLE_EQ(c.GetVlrCheque(), 150.75);
+             EXPECT_EQ(c.GetSacado(), QStringLiteral("JOÃO DA SILVA"));
+         }},
+        {"convenio e cartao",
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.Convenios().Count(), 2);
+             const TFormaConvenio& tef = *f.Convenios().GetItem(0);
+             EXPECT_EQ(tef.GetCodConvenio(), QStringLiteral("0001"));
+             EXPECT_DOUBLE_EQ(tef.GetValor(), 103.5);
+             EXPECT_EQ(tef.GetFormaPagto(), 3);
+             EXPECT_FALSE(tef.GetProcessado());
+             const TFormaConvenio& conv = *f.Convenios().GetItem(1);
+             EXPECT_EQ(conv.GetCodConvenio(), QStringLiteral("0002"));
+             EXPECT_EQ(conv.GetMatricula(), QStringLiteral("M-1"));
+             EXPECT_EQ(conv.GetConveniado(), QStringLiteral("CONVENIADO UM"));
+             EXPECT_DOUBLE_EQ(conv.GetValor(), 45.9);
+             EXPECT_TRUE(conv.GetProcessado());
+         }},
+        {"receber",
+         [](const TFormaPagamentoMovanta& f) {
+             EXPECT_EQ(f.GetCondicao().GetCodPrazo(), QStringLiteral("003"));
+             EXPECT_DOUBLE_EQ(f.GetCondicao().GetValorTotal(), 300);
+             EXPECT_EQ(f.GetCondicao().GetTipoDocto(), QStringLiteral("DP"));
+         }},
+        {"financiamento",
+         [](const TFormaPagamentoMovanta& f) {
+             const TFormaFinanciamento& fi = f.Financiamento();
+             EXPECT_EQ(fi.GetCodFinanceira(), QStringLiteral("01"));
+             EXPECT_EQ(fi.GetCodPlano(), QStringLiteral("P1"));
+             EXPECT_EQ(fi.GetCodFormaVinculo(), QStringLiteral("01"));
+             EXPECT_DOUBLE_EQ(fi.GetValorFinanciado(), 1000);
+             EXPECT_DOUBLE_EQ(fi.GetValorMensalidade(), 110);
+             EXPECT_DOUBLE_EQ(fi.GetSeguroFinanciamento(), 20);
+             EXPECT_EQ(fi.GetNumPrestacoes(), 10);
+             EXPECT_DOUBLE_EQ(fi.GetValorRetencao(), 5);
+             EXPECT_DOUBLE_EQ(fi.GetTac(), 30);
+             EXPECT_DOUBLE_EQ(fi.GetTacLoja(), 10);
+         }},
+        {"deposito",
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.Bancos().Count(), 1);
+             const TFormaBanco& b = *f.Bancos().GetItem(0);
+             EXPECT_EQ(b.GetConta(), QStringLiteral("9876"));
+             EXPECT_EQ(b.GetNumDoc(), QStringLiteral("DEP-1"));
+             EXPECT_DOUBLE_EQ(b.GetValorMov(), 250);
+             EXPECT_EQ(b.GetHistorico(), QStringLiteral("DEPÓSITO"));
+         }},
+        {"credito", [](const TFormaPagamentoMovanta& f) { EXPECT_DOUBLE_EQ(f.ValorCredito, 15); }},
+        {"carteira digital",
+         [](const TFormaPagamentoMovanta& f) {
+             ASSERT_EQ(f.CarteiraDigital().Count(), 1);
+             EXPECT_DOUBLE_EQ(f.CarteiraDigital().GetItem(0)->GetValor(), 33.3);
+             EXPECT_EQ(f.CarteiraDigital().GetItem(0)->GetIdPagamento(), 991);
+         }},
+    };
+    for (const auto& caso : formas) {
+        SCOPED_TRACE(caso.tipo);
+        caso.conferir(forma);
+    }
 }
 
 // Each writer empties its kind when the collection no longer has it: cash
