@@ -2,6 +2,8 @@
 
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
+#include "params/parametros_bo.h"
+#include "params/paratlm.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ struct CodigoPisCofins {
 
 }  // namespace
 
-std::unique_ptr<TClassPisCofins> TClassPisCofins::RetornaPisCofinsProduto(TCustomConnection* Conexao,
+std::unique_ptr<TClassPisCofins> TClassPisCofins::RetornaPisCofinsProduto(TSQLConnection* Conexao,
                                                                           int TipoOperacao, int NaoGeraPisCofins,
                                                                           const QString& CodProd)
 {
@@ -46,15 +48,11 @@ std::unique_ptr<TClassPisCofins> TClassPisCofins::RetornaPisCofinsProduto(TCusto
     }
     detalhe.Close();
 
-    TSQLQuery parametros(Conexao);
-    parametros.SQL() << QStringLiteral(" SELECT PARATLM.PERCPIS, PERCCOFINS FROM PARATLM ");
-    parametros.Open();
     double percPis = 0, percCofins = 0;
-    if (!parametros.IsEmpty()) {
-        percPis = parametros.FieldByName(QStringLiteral("PERCPIS")).AsFloat();
-        percCofins = parametros.FieldByName(QStringLiteral("PERCCOFINS")).AsFloat();
+    if (const std::unique_ptr<TParatlm> paratlm = TParametrosBO::NovaInstancia(Conexao)->BuscaParatlm()) {
+        percPis = paratlm->GetPercpis();
+        percCofins = paratlm->GetPerccofins();
     }
-    parametros.Close();
 
     // A missing code takes the branch's rate: the taxed code when there is a
     // rate, else the untaxed one (with the other code missing too, "98" on

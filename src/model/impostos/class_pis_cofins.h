@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class TCustomConnection;
+class TSQLConnection;
 
 // The PIS/COFINS data of one product line of a document: its codes and
 // rates and the amount they fall on. The IPI value, the two flags and the
@@ -18,7 +18,7 @@ public:
     // (TipoOperacao 0) or an exit (1): the product's own codes, the missing
     // ones from the branch's rates. Any other kind gives only the product
     // code. With NaoGeraPisCofins other than 0: "99"/"99" at 0.
-    static std::unique_ptr<TClassPisCofins> RetornaPisCofinsProduto(TCustomConnection* Conexao, int TipoOperacao,
+    static std::unique_ptr<TClassPisCofins> RetornaPisCofinsProduto(TSQLConnection* Conexao, int TipoOperacao,
                                                                     int NaoGeraPisCofins, const QString& CodProd);
 
     // The amount the contributions fall on: Valor plus the further amount,

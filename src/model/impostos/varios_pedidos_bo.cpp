@@ -4,6 +4,8 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "model/impostos/trib_aproximados.h"
+#include "params/parametros_bo.h"
+#include "params/paranf.h"
 
 using documentoImpostos::TIdentificacaoNF;
 using documentoImpostos::TIdentificacaoProduto;
@@ -36,13 +38,10 @@ void TVariosPedidosBO::TextoTributosAproximadosServicos(QString& Texto) const
 void TVariosPedidosBO::textoTributos(bool SoServicos, QString& Texto) const
 {
     Texto.clear();
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select CalcTributoAprox, FonteTributoAprox From ParaNF");
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("CALCTRIBUTOAPROX")).AsString() != QLatin1String("S"))
+    const std::unique_ptr<TParanf> paranf = TParametrosBO::NovaInstancia(Conexao)->BuscaParanf();
+    if (!paranf || paranf->GetCalctributoaprox() != QLatin1String("S"))
         return;
-    const QString fonte = q.FieldByName(QStringLiteral("FONTETRIBUTOAPROX")).AsString();
-    q.Close();
+    const QString fonte = paranf->GetFontetributoaprox();
 
     double federal = 0, estadual = 0, municipal = 0;
     for (int i = 0; i < Count(); ++i) {
