@@ -154,6 +154,10 @@ private:
     QStringList descricaoAvulsa();
     QString descricaoGrade();
     bool produtoCliente(QString& Referencia, QString& Descricao);
+    QString codigoPedidoLotes();
+    QStringList montaLotes(bool UmaLinha, bool ComQuantidade);
+    QString textoSeries();
+    QString textoPermuta();
 
     // header and footer named fields
     void campoNomeado(const TLinhaTabulacao& Linha, int Pagina, int Paginas);

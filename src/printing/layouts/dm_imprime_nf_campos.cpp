@@ -503,11 +503,207 @@ void TDmImprimeNF::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Ultimo)
                                : (doCliente ? descricao : texto(QStringLiteral("Produto"), QStringLiteral("DESCRICAO")));
         valor = (tamanho != 0 ? valor.left(tamanho) : valor).trimmed();
         PImprimeCampo(valor.leftJustified(tamanho, QLatin1Char(' ')), coluna, false);
-    } else if (nome == QLatin1String("Lote Simples") || nome == QLatin1String("Lote Simples/Quant.")
-               || nome == QStringLiteral("Número de Lote") || nome == QStringLiteral("Número de Séries")
-               || maiusculo == QLatin1String("PERMUTA") || maiusculo == QLatin1String("TOTAL PERMUTA")) {
-        throw Exception(QStringLiteral("Rotina não implementada!"));
+    } else if (nome == QLatin1String("Lote Simples") || nome == QLatin1String("Lote Simples/Quant.")) {
+        const QStringList lotes = montaLotes(true, nome.endsWith(QLatin1String("Quant.")));
+        if (lotes.isEmpty()) {
+            PImprimeCampo(QString(), coluna, Ultimo);
+            return;
+        }
+        QString linha = lotes.first();
+        if (MarcaSim(texto(NomeConjuntoModelo<TParafat>(), QStringLiteral("USAKIT")))) {
+            TSQLQuery q(conexao_);
+            q.SQL() << QStringLiteral("SELECT B.LOTE FROM BAIXANF B JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
+                                      "WHERE B.CODEMPRESA = :CODEMPRESA AND B.TIPOPEDIDO = :TIPOPEDIDO "
+                                      "AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT");
+            q.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODEMPRESA"));
+            q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("TIPOPEDIDO"));
+            q.ParamByName(QStringLiteral("CODPEDIDO")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("CODPEDIDO"));
+            q.ParamByName(QStringLiteral("CODKIT")).Value = codProd;
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                if (!q.FieldByName(QStringLiteral("LOTE")).AsString().trimmed().isEmpty())
+                    linha += QStringLiteral(" / ") + q.FieldByName(QStringLiteral("LOTE")).AsString();
+            if (linha.size() >= 137)
+                linha = linha.left(136);
+        }
+        for (int i = 0; i < Campo.GetLinha(); ++i) {
+            fimDeLinhaItem();
+            ++linhasExtras_;
+        }
+        PImprimeCampo(linha, coluna, Ultimo);
+    } else if (nome == QStringLiteral("Número de Lote")) {
+        const QStringList lotes = montaLotes(false, true);
+        for (int i = 0; i < lotes.size(); ++i) {
+            ++linhasExtras_;
+            if (i == 0)
+                PImprimeCampo(QStringLiteral("Lotes.: "), coluna, false);
+            PImprimeCampo(lotes[i], coluna + 8, true);
+        }
+    } else if (nome == QStringLiteral("Número de Séries")) {
+        const QString series = textoSeries();
+        if (series.isEmpty()) {
+            fimDeLinhaItem();
+            return;
+        }
+        const QString valor = QStringLiteral("No.Serie(s) -> ") + series;
+        saltar(Campo.GetLinha());
+        if (tamanho >= 1 && tamanho < valor.size()) {
+            for (qsizetype i = 0; i < valor.size(); i += tamanho) {
+                PImprimeCampo(valor.mid(i, tamanho), coluna, true);
+                ++linhasExtras_;
+            }
+        } else {
+            PImprimeCampo(valor, coluna, true);
+        }
+        ++linhasExtras_;
+    } else if (maiusculo == QLatin1String("PERMUTA")) {
+        const QString permuta = textoPermuta();
+        if (!permuta.isEmpty()) {
+            PImprimeCampo(QStringLiteral("Permuta..: ") + permuta, coluna, true);
+            ++linhasExtras_;
+        }
+    } else if (maiusculo == QLatin1String("TOTAL PERMUTA")) {
+        saltar(Campo.GetLinha());
+        if (!textoPermuta().isEmpty()) {
+            PImprimeCampo(QStringLiteral("TOTAL PERMUTA: ") + formatarMascara(QStringLiteral("###,###,###0.00"), permutaItem_),
+                          coluna, false);
+            ++linhasExtras_;
+        }
     } else if (Ultimo) {
         fimDeLinhaItem();
     }
+}
+
+// ---- lots, serial numbers and traded-in goods of the item --------------------------
+
+QString TDmImprimeNF::codigoPedidoLotes()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA AND SERIE = :SERIE "
+                              "AND NUMNF = :NUMNF");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA"));
+    q.ParamByName(QStringLiteral("SERIE")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"));
+    q.ParamByName(QStringLiteral("NUMNF")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF"));
+    q.Open();
+    const QString codigo = q.Eof() ? QString() : q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+    return codigo.trimmed().isEmpty() ? texto(QStringLiteral("NFSaidC"), QStringLiteral("CODPEDIDO")) : codigo;
+}
+
+// The stock lots the item's order wrote off (an entry by own document
+// lists the lots it brought in): on one line, codes alone or with their
+// quantity, or one line per lot with quantity and dates.
+QStringList TDmImprimeNF::montaLotes(bool UmaLinha, bool ComQuantidade)
+{
+    const QString pedido = codigoPedidoLotes();
+    const QString codProd = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODPROD"));
+    const QString filial = ValoresLogin().FilialLogada;
+    QStringList linhas;
+    QString primeira;
+    auto acrescentar = [&](const QString& Lote, double Quantidade) {
+        if (primeira.isEmpty() && ComQuantidade)
+            primeira = QStringLiteral("Lote(s): ");
+        primeira += ComQuantidade ? Lote + QLatin1Char('(') + formatarMascara(QStringLiteral("0.00"), Quantidade)
+                                        + QStringLiteral(") / ")
+                                  : Lote + QStringLiteral(" / ");
+    };
+    TSQLQuery q(conexao_);
+    if (tpOperacao_ != QLatin1String("A")) {
+        q.SQL() << QStringLiteral("SELECT M.CODLOTE, M.QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE FROM LOTEMOVBAIXA M "
+                                  "LEFT JOIN LOTES L ON L.CODEMPRESA = M.CODEMPRESA AND L.CODLOTE = M.CODLOTE "
+                                  "AND L.CODPROD = M.CODPROD WHERE M.CODEMPRESA = :CODEMPRESA AND M.TIPOMOV = '51' "
+                                  "AND M.DOCUMENTO = :DOCUMENTO AND M.CODPROD = :CODPROD");
+        q.ParamByName(QStringLiteral("DOCUMENTO")).Value = pedido;
+    } else {
+        UmaLinha = true;
+        q.SQL() << QStringLiteral("SELECT CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE "
+                                  "CODEMPRESA = :CODEMPRESA AND TIPOMOV = '01' AND DOCUMENTO = :DOCUMENTO "
+                                  "AND CODPROD = :CODPROD");
+        q.ParamByName(QStringLiteral("DOCUMENTO")).Value = QStringLiteral("51") + pedido;
+    }
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = filial;
+    q.ParamByName(QStringLiteral("CODPROD")).Value = codProd;
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const QString lote = q.FieldByName(QStringLiteral("CODLOTE")).AsString();
+        const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        if (UmaLinha) {
+            acrescentar(lote, quantidade);
+            continue;
+        }
+        linhas << lote.leftJustified(20, QLatin1Char(' '), true) + QStringLiteral("  Qtde.: ")
+                      + formata(QStringLiteral("##0.000"), quantidade) + QStringLiteral("  F.: ")
+                      + q.FieldByName(QStringLiteral("DT_FABRICACAO")).AsString() + QStringLiteral("  V.: ")
+                      + q.FieldByName(QStringLiteral("DT_VALIDADE")).AsString();
+    }
+    if (UmaLinha && !primeira.isEmpty()) {
+        primeira.chop(3);
+        linhas << primeira;
+    }
+    return linhas;
+}
+
+// The serial numbers of the item's product moved by the invoice's order
+// (or by each order the invoice billed), joined by " / ".
+QString TDmImprimeNF::textoSeries()
+{
+    const QString codProd = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODPROD"));
+    QList<QStringList> documentos;  // branch, movement type, document
+    if (!texto(QStringLiteral("NFSaidC"), QStringLiteral("CODPEDIDO")).trimmed().isEmpty()) {
+        documentos << QStringList{texto(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA")),
+                                  texto(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO")),
+                                  texto(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"))};
+    } else {
+        TSQLQuery n(conexao_);
+        n.SQL() << QStringLiteral("SELECT TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :CODEMPRESA "
+                                  "AND NUMNF = :NUMNF AND SERIE = :SERIE");
+        n.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA"));
+        n.ParamByName(QStringLiteral("NUMNF")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("NUMNF"));
+        n.ParamByName(QStringLiteral("SERIE")).Value = texto(QStringLiteral("NFSaidC"), QStringLiteral("SERIE"));
+        n.Open();
+        for (; !n.Eof(); n.Next())
+            documentos << QStringList{texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")),
+                                      n.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
+                                      n.FieldByName(QStringLiteral("CODPEDIDO")).AsString()};
+    }
+    QStringList numeros;
+    for (const QStringList& d : documentos) {
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV "
+                                  "AND DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD");
+        q.ParamByName(QStringLiteral("CODEMPRESA")).Value = d[0];
+        q.ParamByName(QStringLiteral("TIPOMOV")).Value = d[1];
+        q.ParamByName(QStringLiteral("DOCUMENTO")).Value = d[2];
+        q.ParamByName(QStringLiteral("CODPROD")).Value = codProd;
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            numeros << q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed();
+    }
+    return numeros.join(QStringLiteral(" / "));
+}
+
+// The goods the customer traded in against the item's product, each with
+// its serial number and value; sets the item's trade-in total.
+QString TDmImprimeNF::textoPermuta()
+{
+    permutaItem_ = 0;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT C.NUMSERIE, C.VALORUSADO, P.DESCRICAO FROM CTPERMU C LEFT JOIN PRODUTO P "
+                              "ON P.CODPROD = C.CODPRODUSADO WHERE C.CODEMPRESA = :CODEMPRESA AND C.TIPOPEDIDO = "
+                              ":TIPOPEDIDO AND C.CODPEDIDO = :CODPEDIDO AND C.CODPRODNOVO = :CODPROD");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).Value = texto(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"));
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).Value = texto(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"));
+    q.ParamByName(QStringLiteral("CODPEDIDO")).Value = texto(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"));
+    q.ParamByName(QStringLiteral("CODPROD")).Value = texto(QStringLiteral("NFSaidI"), QStringLiteral("CODPROD"));
+    q.Open();
+    QString r;
+    for (; !q.Eof(); q.Next()) {
+        const double valor = q.FieldByName(QStringLiteral("VALORUSADO")).AsFloat();
+        r += q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(40).trimmed() + QStringLiteral("(Série: ")
+             + q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed() + QStringLiteral(" - Valor: ")
+             + formatarMascara(QStringLiteral("###,###,###0.00"), valor) + QStringLiteral(") / ");
+        permutaItem_ += valor;
+    }
+    if (!r.isEmpty())
+        r.chop(3);
+    return r;
 }

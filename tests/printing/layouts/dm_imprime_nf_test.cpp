@@ -286,6 +286,47 @@ TEST_F(ImprimeNF, TabulacaoErradaParaAImpressao)
                              "suporte."));
 }
 
+// The lots the order wrote off on the item's line with their quantities,
+// and the serial numbers cut into pieces of the field's width, each piece a
+// line of its own counted as an extra line of the item area.
+TEST_F(ImprimeNF, LotesESeriesDoItem)
+{
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODOPER, CODCLIENTE, TIPOPEDIDO, "
+                                  "CODPEDIDO, TOTALNF) VALUES ('01', '00000077', '1', '510', '00000007', '51', "
+                                  "'00000077', 30)"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, ID_DAVPV, CODCLIENTE, "
+                                  "FATURADO) VALUES ('01', '51', '00000077', '', '00000007', 'S')"));
+    item("00000077", 1, "000001", 3, 10, 0);
+    for (const auto& [lote, qtd] : {std::pair{"L1", 2}, std::pair{"L2", 1}})
+        banco.executar(QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                      "QUANTIDADE, ID_ITEM, QUANTRESERVADA) VALUES ('01', '51', '00000077', '000001', "
+                                      "'%1', %2, 1, 0)")
+                           .arg(QLatin1String(lote))
+                           .arg(qtd));
+    for (const char* serie : {"A1", "B2"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "CODIGOAGENTE, SEQUENCIA) VALUES ('%1', '000001', '01', '51', '00000077', "
+                                      "'00000007', 1)")
+                           .arg(QLatin1String(serie)));
+    campo({.posicao = 1, .nome = "Codigo", .produto = "S", .tipo = "A", .tabela = "NFSaidI", .campo = "CODPROD"});
+    campo({.posicao = 2, .nome = "Lote Simples/Quant.", .produto = "S", .coluna = 8});
+    campo({.posicao = 3, .nome = "Número de Séries", .produto = "S", .coluna = 40, .tamanho = 10});
+    campo({.posicao = 4, .nome = "CAMPOLIVRE", .rotulo = "FIM"});
+    campo({.posicao = 5, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 6});
+    campo({.posicao = 6, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+
+    imprimir(QStringLiteral("00000077"), QStringLiteral("1"));
+
+    EXPECT_EQ(ler(QStringLiteral("paginas.txt")),
+              "[Pag1,Lin0]=000001  Lote(s): L1(2,00) / L2(1,00)    No.Serie(s\r\n"
+              "[Pag1 INICIO]\r\n"
+              "[Pag1,Lin1]=                                        ) -> A1 / \r\n"
+              "[Pag1,Lin2]=                                        B2\r\n"
+              "[Pag1,Lin3]=\r\n"
+              "[Pag1,Lin4]=FIM\r\n"
+              "[Pag1 FIM]\r\n");
+}
+
 // Instalments from the payment term when the invoice has no receivables:
 // one per term day, numbered with letters, the total split evenly; a term
 // without days is paid on the spot.
