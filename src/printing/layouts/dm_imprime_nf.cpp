@@ -175,7 +175,7 @@ void TDmImprimeNF::abrirParametros()
     conjuntoDeModelo(conjunto(NomeConjuntoModelo<TParacad>()), params->RetornaParacad().get());
     conjuntoDeModelo(conjunto(NomeConjuntoModelo<TParatlm>()), params->RetornaParatlm().get());
     conjuntoDeModelo(conjunto(NomeConjuntoModelo<TParanf>()), params->RetornaParanf().get());
-    conjuntoDeModelo(conjunto(NomeConjuntoModelo<TParanfe>()), params->RetornaParanfe(codEmpresa_).get());
+    conjuntoDeModelo(conjunto(NomeConjuntoModelo<TParanfe>()), params->RetornaParanfe(ValoresLogin().FilialLogada).get());
 }
 
 // The invoice's customer as one row with the columns of CLIENTE: the
@@ -385,6 +385,7 @@ void TDmImprimeNF::PImprimeNF(const QString& CodEmpresa, const QString& NumNF, c
         leiauteServico_ = TLeiauteTabulacao::Ler(conexao_, TTabelaTabulacao::Servico);
 
     pf_->PageWidth = 160;
+    numeroDado_ = NumNF;
     numNF_ = NumNF;
     somaDescPerc_ = descontoNota;
     somaDescItens_ = 0;
@@ -468,7 +469,7 @@ void TDmImprimeNF::imprimirPagina(int Pagina, int Paginas, bool ComDuplicatas)
                             texto(QStringLiteral("NFSaidC"), QStringLiteral("CODPEDIDO")),
                             texto(QStringLiteral("NFSaidC"), QStringLiteral("TIPOPEDIDO")),
                             texto(QStringLiteral("NFSaidC"), QStringLiteral("CODEMPRESA")));
-    if (ComDuplicatas && FUsaDocuRecDaNota(codEmpresa_, listaNF_.value(0, numNF_), serie_))
+    if (ComDuplicatas && FUsaDocuRecDaNota(codEmpresa_, numeroDado_, serie_))
         MatrizDocuRec(tipoPedidoNota_, codPedidoNota_);
     const QString primeira = Duplicata(1).Valor.trimmed();
     ValorExtenso(QStringLiteral("D"), FValorTexto(primeira.isEmpty() ? QStringLiteral("0") : primeira));

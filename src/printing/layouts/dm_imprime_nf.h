@@ -184,7 +184,8 @@ private:
     QString codEmpresa_;
 
     // per invoice
-    QString numNF_;  // the working invoice number
+    QString numeroDado_;  // the number the run asked for
+    QString numNF_;       // the working invoice number
     QString serie_;
     QString tpOperacao_;
     QString tipoPedidoNota_, codPedidoNota_;

@@ -257,8 +257,6 @@ QString TDmImprimeNF::AplicaMascara(const QString& Valor, const QString& Mascara
 
 void TDmImprimeNF::ValorExtenso(const QString& Tipo, double Valor)
 {
-    if (Valor < 0)
-        vlrExtenso_->setValor(Valor);  // the component's own refusal
     vlrExtenso_->setValor(FArredondaFormato(2, Valor));
     int largura = leiaute_.ValorFixo(Tipo == QLatin1String("D") ? QStringLiteral("Extenso 1 Dup")
                                                                 : QStringLiteral("Extenso 1"));

@@ -63,16 +63,21 @@ protected:
                                       "VALUES ('%1', '%2', '%3', 'UN', 0)")
                            .arg(QLatin1String(cod), QLatin1String(descricao), QLatin1String(tipo)));
     }
-    void nota(const char* numero, const char* serie, double total, const char* observacao = "")
+    void nota(const char* numero, const char* serie, double total, const char* observacao = "",
+              const char* pedido = "")
     {
         banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODOPER, CODPRAZO, CODCLIENTE, "
                                       "TIPOPEDIDO, CODPEDIDO, TOTALNF, DESCONTOPERC, DESCONTOVLR, OBSERVACAO, "
-                                      "DADOSADIC, TOTALISS) VALUES ('01', '%1', '%2', '510', '030', '00000007', '', "
-                                      "'', %3, 0, 0, '%4', 'PEDIDO DO CLIENTE 4455. MERCADORIA ENTREGUE NO "
+                                      "DADOSADIC, TOTALISS) VALUES ('01', '%1', '%2', '510', '030', '00000007', '%5', "
+                                      "'%6', %3, 0, 0, '%4', 'PEDIDO DO CLIENTE 4455. MERCADORIA ENTREGUE NO "
                                       "ENDERECO DE COBRANCA.', 12.23)")
                            .arg(QLatin1String(numero), QLatin1String(serie))
                            .arg(total)
-                           .arg(QLatin1String(observacao)));
+                           .arg(QLatin1String(observacao), QLatin1String(*pedido ? "51" : ""), QLatin1String(pedido)));
+        if (*pedido)
+            banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, ID_DAVPV, "
+                                          "CODCLIENTE, FATURADO) VALUES ('01', '51', '%1', '', '00000007', 'S')")
+                               .arg(QLatin1String(pedido)));
     }
     void item(const char* numero, int id, const char* prod, double quantidade, double preco, double desconto,
               int pagina = 0, double aliqIss = 0)
@@ -119,20 +124,20 @@ protected:
 // additional-data lines.
 TEST_F(ImprimeNF, NotaNoFormularioIgualAoArquivoGuardado)
 {
-    nota("00001234", "1", 1234.5, "ENTREGAR PELA MANHA");
+    nota("00001234", "1", 1234.5, "ENTREGAR PELA MANHA", "00000123");
     item("00001234", 1, "000001", 10, 1.5, 0);
     item("00001234", 2, "S00001", 1, 950, 0);
     item("00001234", 3, "000002", 100, 0.3, 0.05);
     item("00001234", 4, "900001", 1, 200, 0, 0, 5);
     item("00001234", 5, "900002", 1, 44.5, 0);
     banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2) "
-                                  "VALUES ('01', '', '', 'S00001', 'PORTAO DE FERRO SOB MEDIDA', 'COM PINTURA "
+                                  "VALUES ('01', '51', '00000123', 'S00001', 'PORTAO DE FERRO SOB MEDIDA', 'COM PINTURA "
                                   "ELETROSTATICA')"));
     for (const auto& [doc, venc] : {std::pair{"00001234/1", "2026-04-09"}, std::pair{"00001234/2", "2026-05-09"},
                                     std::pair{"00001234/3", "2026-06-08"}})
         banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
                                       "DT_VENCIMENTO, VALORDOCTO, VALORDESC) VALUES ('01', '00000007', 'DP', '%1', "
-                                      "'VP00001234', '%2', 411.5, 0)")
+                                      "'5100000123', '%2', 411.5, 0)")
                            .arg(QLatin1String(doc), QLatin1String(venc)));
 
     int p = 0;
@@ -325,6 +330,26 @@ TEST_F(ImprimeNF, LotesESeriesDoItem)
               "[Pag1,Lin3]=\r\n"
               "[Pag1,Lin4]=FIM\r\n"
               "[Pag1 FIM]\r\n");
+}
+
+// An invoice with its own recipient data prints them in place of the
+// customer's register: name and city, both as the address and the delivery
+// address, and a company's CNPJ mask for a number of 14 digits.
+TEST_F(ImprimeNF, DestinatarioDaPropriaNota)
+{
+    nota("00000080", "1", 10);
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE) VALUES ('00020', 'LONDRINA')"));
+    banco.executar(QStringLiteral("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, NOME, CODCIDADE, CGCCPF) VALUES "
+                                  "('01', '00000080', '1', 'COMERCIAL BOA VISTA LTDA', '00020', '12345678000199')"));
+    campo({.posicao = 1, .nome = "Nome", .tipo = "A", .tabela = "Cliente", .campo = "NOME"});
+    campo({.posicao = 2, .nome = "CIDADE DE ENTREGA", .coluna = 30});
+    campo({.posicao = 3, .nome = "CGC/CPF FORMATADO", .coluna = 40});
+    campo({.posicao = 4, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+
+    imprimir(QStringLiteral("00000080"), QStringLiteral("1"));
+
+    EXPECT_EQ(ler(QStringLiteral("paginas.txt")),
+              "[Pag1,Lin0]=COMERCIAL BOA VISTA LTDA      LONDRINA  12.345.678/0001-99\r\n[Pag1 FIM]\r\n");
 }
 
 // Instalments from the payment term when the invoice has no receivables:
