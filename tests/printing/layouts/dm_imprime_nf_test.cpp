@@ -352,6 +352,34 @@ TEST_F(ImprimeNF, DestinatarioDaPropriaNota)
               "[Pag1,Lin0]=COMERCIAL BOA VISTA LTDA      LONDRINA  12.345.678/0001-99\r\n[Pag1 FIM]\r\n");
 }
 
+// Three invoices of one run print in list order as one job, each form
+// followed by its blank lines; a "Valor Unitario Desc" row that is present
+// but not selected prints unit prices net of the item discount.
+TEST_F(ImprimeNF, TresNotasNumaImpressao)
+{
+    for (const char* numero : {"00000091", "00000092", "00000093"}) {
+        nota(numero, "1", 10);
+        item(numero, 1, "000001", 1, 10, 1);
+    }
+    campo({.posicao = 1, .nome = "Numero Nota Fiscal"});
+    campo({.posicao = 2, .nome = "Valor Unitario", .produto = "S", .coluna = 10, .tamanho = 8, .decimais = 2});
+    campo({.posicao = 3, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 1});
+    campo({.posicao = 4, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    campo({.posicao = 5, .nome = "Valor Unitario Desc", .impresso = "N", .fixo = "S"});
+
+    imprimir(QStringLiteral("00000092;00000091;00000093"), QStringLiteral("1;1;1"));
+
+    EXPECT_EQ(ler(QStringLiteral("paginas.txt")),
+              "[Pag1,Lin0]=00000092      9,00\r\n"
+              "[Pag1 INICIO]\r\n"
+              "[Pag1,Lin1]=\r\n"
+              "[Pag1,Lin2]=00000091      9,00\r\n"
+              "[Pag1,Lin3]=\r\n"
+              "[Pag1,Lin4]=00000093      9,00\r\n"
+              "[Pag1,Lin5]=\r\n"
+              "[Pag1 FIM]\r\n");
+}
+
 // Instalments from the payment term when the invoice has no receivables:
 // one per term day, numbered with letters, the total split evenly; a term
 // without days is paid on the spot.
