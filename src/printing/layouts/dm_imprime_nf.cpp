@@ -270,8 +270,6 @@ void TDmImprimeNF::PImprimeNFsRemoto(TCustomConnection* ConexaoTabula, TCustomCo
         listaNF_ << n.trimmed();
     for (const QString& s : ListaSerie.split(QLatin1Char(';')))
         listaSerie_ << s.trimmed();
-    if (!ListaNF.isEmpty() && ListaNF.endsWith(QLatin1Char(';')))
-        listaNF_.removeLast();
     conexao_ = Conexao;
     conexaoTabula_ = ConexaoTabula;
     codEmpresa_ = CodEmpresa;
@@ -627,13 +625,12 @@ void TDmImprimeNF::areaItens(const QList<TLinhaTabulacao>& Campos, int Pagina, i
         bloco_ = BlocoPendente{};
         for (int c = 0; c < Campos.size(); ++c)
             campoItem(Campos[c], c == Campos.size() - 1);
-        if (!bloco_.Linhas.isEmpty()) {
-            while (!bloco_.Linhas.isEmpty()) {
-                chanceBloco(1000);
-                imprimir(QString(), 0, true);
-                bloco_.PodeImprimir = true;
-                ++linhasExtras_;
-            }
+        // The rest of a long description follows the item, one line each.
+        while (!bloco_.Linhas.isEmpty()) {
+            chanceBloco(1000);
+            imprimir(QString(), 0, true);
+            bloco_.PodeImprimir = true;
+            ++linhasExtras_;
         }
         somaDescPerc_ += descPerc / 100.0 * (1 + real(QStringLiteral("NFSaidI"), QStringLiteral("ALIQIPI")) / 100.0)
                          * real(QStringLiteral("NFSaidI"), QStringLiteral("QUANTIDADE"))
