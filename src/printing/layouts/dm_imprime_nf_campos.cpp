@@ -489,7 +489,7 @@ void TDmImprimeNF::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Ultimo)
         PImprimeCampo(descricaoGrade(), coluna, false);
     } else if (nome == QStringLiteral("Código Especial")) {
         TCampoMemoria* sus = conjunto(NomeConjuntoModelo<TCdoperc>()).FindField(QStringLiteral("USASUSNF"));
-        const QString valor = sus && textoCampo(*sus) == QLatin1String("S")
+        const QString valor = sus && db::comoTexto(sus->Value()) == QLatin1String("S")
                                   ? texto(QStringLiteral("Produto"), QStringLiteral("REFERENCIA")).trimmed()
                                   : texto(QStringLiteral("Produto"), QStringLiteral("CODPROD")).trimmed();
         PImprimeCampo(valor.leftJustified(tamanho, QLatin1Char(' ')), coluna, false);
