@@ -386,9 +386,9 @@ QString TDmImprimeNF::descricaoGrade()
     if (grade == 3) {
         auto divisao = [&](int Divisao, const QString& Codigo) {
             abrir(QStringLiteral("SubGrade"),
-                  QStringLiteral("SELECT * FROM SUBGRADE WHERE DIVISAO = :DIVISAO AND CODSUBGRADE = :CODSUBGRADE"),
+                  QStringLiteral("SELECT * FROM SUBGRADE WHERE TIPODIVISAO = :DIVISAO AND CODSUBGRADE = :CODSUBGRADE"),
                   {{QStringLiteral("DIVISAO"), Divisao}, {QStringLiteral("CODSUBGRADE"), Codigo}});
-            return texto(QStringLiteral("SubGrade"), QStringLiteral("DESCRICAO"));
+            return texto(QStringLiteral("SubGrade"), QStringLiteral("DESCSUBGRADE"));
         };
         return divisao(1, codGrade.left(2)) + QLatin1Char(' ') + divisao(2, codGrade.mid(2, 2));
     }
@@ -479,8 +479,8 @@ void TDmImprimeNF::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Ultimo)
         if (unidade == texto(QStringLiteral("Produto"), QStringLiteral("UNIDADESAIDA"))) {
             valor = texto(QStringLiteral("Produto"), QStringLiteral("EMBALAGEM"));
         } else {
-            abrir(QStringLiteral("Unidades"), QStringLiteral("SELECT * FROM UNIDADES WHERE CODUNIDADE = :CODUNIDADE"),
-                  {{QStringLiteral("CODUNIDADE"), unidade}});
+            abrir(QStringLiteral("Unidades"), QStringLiteral("SELECT * FROM UNIDADES WHERE UNIDADE = :UNIDADE"),
+                  {{QStringLiteral("UNIDADE"), unidade}});
             valor = texto(QStringLiteral("Unidades"), QStringLiteral("DESCRICAO")).trimmed();
         }
         PImprimeCampo(cortado(valor), coluna, Ultimo);

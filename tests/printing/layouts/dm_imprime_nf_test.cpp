@@ -380,6 +380,31 @@ TEST_F(ImprimeNF, TresNotasNumaImpressao)
               "[Pag1 FIM]\r\n");
 }
 
+// Item fields of the customer's own product data: the code and description
+// the customer's class knows the product by, the description of the unit
+// the item left in, and the grade of a product without grades.
+TEST_F(ImprimeNF, DadosDoProdutoNoCliente)
+{
+    nota("00000095", "1", 10);
+    item("00000095", 1, "000001", 1, 10, 0);
+    banco.executar(QStringLiteral("UPDATE NFSAIDI SET UNIDADESAIDA = 'CX' WHERE NUMNF = '00000095'"));
+    banco.executar(QStringLiteral("INSERT INTO UNIDADES (UNIDADE, DESCRICAO) VALUES ('CX', ' CAIXA ')"));
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET CODCLASCLI = '07'"));
+    banco.executar(QStringLiteral("INSERT INTO PRODCLIENTE (CODPROD, CODCLIENTE_STATUS, REFERENCIA_NO_CLIENTE, "
+                                  "DESCRICAO_NO_CLIENTE) VALUES ('000001', 'CLCLI07', 'PF-10', 'PARAFUSO M10')"));
+    campo({.posicao = 1, .nome = "Codigo Especifico Pr", .produto = "S", .tamanho = 8});
+    campo({.posicao = 2, .nome = "Descricao Especifica", .produto = "S", .coluna = 9, .tamanho = 20});
+    campo({.posicao = 3, .nome = "Embalagem Várias Un", .produto = "S", .coluna = 30});
+    campo({.posicao = 4, .nome = "GRADE", .produto = "S", .coluna = 40});
+    campo({.posicao = 5, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 1});
+    campo({.posicao = 6, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+
+    imprimir(QStringLiteral("00000095"), QStringLiteral("1"));
+
+    EXPECT_EQ(ler(QStringLiteral("paginas.txt")),
+              "[Pag1,Lin0]=PF-10    PARAFUSO M10         CAIXA     GRADE PADRAO\r\n[Pag1 FIM]\r\n");
+}
+
 // Instalments from the payment term when the invoice has no receivables:
 // one per term day, numbered with letters, the total split evenly; a term
 // without days is paid on the spot.
