@@ -405,6 +405,37 @@ TEST_F(ImprimeNF, DadosDoProdutoNoCliente)
               "[Pag1,Lin0]=PF-10    PARAFUSO M10         CAIXA     GRADE PADRAO\r\n[Pag1 FIM]\r\n");
 }
 
+// A services total that runs over the pages of one number: each page adds
+// its services; a row without "N" in its asterisk column hides its value on
+// the pages before the last.
+TEST_F(ImprimeNF, TotalDeServicosPelasPaginas)
+{
+    nota("00000097", "1", 160.5);
+    item("00000097", 1, "900001", 1, 100, 0, 1);
+    item("00000097", 2, "900002", 1, 50.5, 0, 2);
+    item("00000097", 3, "900001", 1, 10, 0, 3);
+    campo({.posicao = 1, .nome = "Serviços", .tamanho = 2});
+    campo({.posicao = 2, .nome = "Gera Nota Unica", .fixo = "S"});
+    const QString s = QStringLiteral("TABULASERVICO");
+    campo({.posicao = 999, .nome = "LinhaInicialItens", .impresso = "N", .fixo = "S", .codigo = 1}, s);
+    campo({.posicao = 1, .nome = "Total Servicos", .linha = 1, .tamanho = 8, .decimais = 2, .codigo = 2,
+           .asteriscos = "S"}, s);
+    campo({.posicao = 2, .nome = "TOTAL SERVICOS", .linha = 1, .coluna = 10, .tamanho = 8, .decimais = 2,
+           .codigo = 3, .asteriscos = "N"}, s);
+
+    imprimir(QStringLiteral("00000097"), QStringLiteral("1"));
+
+    EXPECT_EQ(ler(QStringLiteral("paginas.txt")),
+              "[Pag1,Lin0]=\r\n"
+              "[Pag1 INICIO]\r\n"
+              "[Pag1,Lin1]=********    100,00\r\n"
+              "[Pag1,Lin2]=\r\n"
+              "[Pag1,Lin3]=********    150,50\r\n"
+              "[Pag1,Lin4]=\r\n"
+              "[Pag1,Lin5]=  160,50    160,50\r\n"
+              "[Pag1 FIM]\r\n");
+}
+
 // Instalments from the payment term when the invoice has no receivables:
 // one per term day, numbered with letters, the total split evenly; a term
 // without days is paid on the spot.
