@@ -31,6 +31,7 @@ struct CampoTabulacao {
     QString tabelaChave = {};
     QString campoChave = {};
     QString ultimaPagina = {};  // DADOULTIMAPAGINA
+    QString asteriscos = {};    // ASTERISCOSSENAOULTPAGINA
 };
 
 // Writes the row into the table through the connection.
@@ -56,7 +57,8 @@ inline void inserirCampo(TCustomConnection* Conexao, const QString& Tabela, cons
     }
     const QList<QPair<const char*, QString>> opcionais{{"ROTULO", c.rotulo},           {"TABELA", c.tabela},
                                                        {"CAMPO", c.campo},             {"TABELACHAVE", c.tabelaChave},
-                                                       {"CAMPOCHAVE", c.campoChave},   {"DADOULTIMAPAGINA", c.ultimaPagina}};
+                                                       {"CAMPOCHAVE", c.campoChave},   {"DADOULTIMAPAGINA", c.ultimaPagina},
+                                                       {"ASTERISCOSSENAOULTPAGINA", c.asteriscos}};
     for (const auto& [coluna, valor] : opcionais) {
         if (valor.isEmpty())
             continue;

@@ -99,10 +99,19 @@ QString ProgramaCalculadora()
         .trimmed();
 }
 
+namespace {
+
+// A yes/no setting: on only when it holds "S".
+bool ligada(const QString& Chave)
+{
+    return TIniFile(arquivo()).ReadString(kSecao, Chave).trimmed().toUpper() == QLatin1String("S");
+}
+
+}  // namespace
+
 bool InstalacaoInterna()
 {
-    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("InstalacaoInterna")).trimmed().toUpper() ==
-           QLatin1String("S");
+    return ligada(QStringLiteral("InstalacaoInterna"));
 }
 
 QString EnderecoRegistrosUso()
@@ -128,8 +137,22 @@ int TempoEsperaServicos()
 
 bool CofinsServicoClienteSimples()
 {
-    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("CofinsServicoClienteSimples")).trimmed().toUpper() ==
-           QLatin1String("S");
+    return ligada(QStringLiteral("CofinsServicoClienteSimples"));
+}
+
+bool ServicosPorDescricao()
+{
+    return ligada(QStringLiteral("ServicosPorDescricao"));
+}
+
+bool DozeLinhasAposItens()
+{
+    return ligada(QStringLiteral("DozeLinhasAposItens"));
+}
+
+bool ObsLinhasPorValor()
+{
+    return ligada(QStringLiteral("ObsLinhasPorValor"));
 }
 
 }  // namespace instalacao

@@ -59,6 +59,13 @@
 //   CofinsServicoClienteSimples  "S": the COFINS of service items is computed
 //                             for customers in Simples Nacional as well
 //                             (default off)
+//   ServicosPorDescricao      "S": on invoices printed on pre-printed forms, a
+//                             service item is also told by a description
+//                             beginning with "SERVICO" (default off)
+//   DozeLinhasAposItens       "S": those forms get twelve blank lines after
+//                             the item area (default off)
+//   ObsLinhasPorValor         "S": on those forms the observation takes one
+//                             item line per "Valor" it holds (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -90,5 +97,8 @@ bool InstalacaoInterna();
 QString ProgramaCalculadora();
 
 bool CofinsServicoClienteSimples();
+bool ServicosPorDescricao();
+bool DozeLinhasAposItens();
+bool ObsLinhasPorValor();
 
 }  // namespace instalacao

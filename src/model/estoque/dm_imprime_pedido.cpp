@@ -18,6 +18,7 @@
 #include "params/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/paraorc.h"
+#include "printing/layouts/formato_tabulacao.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "rotinas/configura_impressao.h"
 
@@ -434,16 +435,12 @@ void TDmImprimePedido::imprimirPagina(int Pagina, int Paginas)
 
 QString TDmImprimePedido::CortarLargura(const QString& Texto, int Tamanho)
 {
-    if (Tamanho > 0)
-        return Texto.left(Tamanho);
-    if (Tamanho < 0)
-        return Texto.right(-Tamanho);
-    return Texto;
+    return formatoTabulacao::CortaTamanho(Texto, Tamanho);
 }
 
 QString TDmImprimePedido::MascaraDecimais(int Decimais)
 {
-    return QStringLiteral("###,###,##0.") + QString(qMax(0, Decimais), QLatin1Char('0'));
+    return formatoTabulacao::MascaraDecimais(Decimais);
 }
 
 QString TDmImprimePedido::aplicarDecimais(const QString& Texto, int Decimais, int Tamanho)
@@ -676,25 +673,9 @@ void TDmImprimePedido::MontarExtenso(const QString& Modo, double Valor)
     if (w <= 0)
         w = 35;
 
-    qsizetype s = 0;
-    for (int n = 0; n < 3; ++n) {
-        QString linha = t.mid(s, w);
-        qsizetype proximo = s + linha.size();
-        if (n < 2 && t.size() - s >= w) {
-            if (s + w < t.size() && t.at(s + w) == QLatin1Char(' ')) {
-                proximo = s + w + 1;
-            } else if (linha.endsWith(QLatin1Char(' '))) {
-                proximo = s + w;
-            } else if (const qsizetype b = linha.lastIndexOf(QLatin1Char(' ')); b >= 0) {
-                linha = linha.left(b);
-                proximo = s + b + 1;
-            }
-        }
-        if (linha.endsWith(QLatin1Char(' ')))
-            linha.chop(1);
-        extenso_[n] = linha;
-        s = proximo;
-    }
+    const QStringList linhas = formatoTabulacao::LinhasExtenso(t, w);
+    for (int n = 0; n < 3; ++n)
+        extenso_[n] = linhas.value(n);
 }
 
 // ---- installments and cheques ----------------------------------------------

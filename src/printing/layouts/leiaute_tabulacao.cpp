@@ -5,8 +5,28 @@
 TLeiauteTabulacao TLeiauteTabulacao::Ler(TCustomConnection* Conexao, TTabelaTabulacao Tabela,
                                          const QString& CodEmpresa, const QString& Serie)
 {
-    TLeiauteTabulacao l;
     TTabulacaoDao dao(Conexao, Tabela, CodEmpresa, Serie);
+    return deDao(dao);
+}
+
+TLeiauteTabulacao TLeiauteTabulacao::LerNotaFiscal(TCustomConnection* Conexao, const QString& CodEmpresa,
+                                                   const QString& PrimeiraSerie)
+{
+    TTabulacaoDao daFilial(Conexao, TTabelaTabulacao::NotaFiscalEmpresa, CodEmpresa);
+    daFilial.TodasAsSeries();
+    if (daFilial.Existe()) {
+        TLeiauteTabulacao l = deDao(daFilial);
+        for (const TLinhaTabulacao& linha : l.Todas())
+            if (linha.Impresso())
+                return l;
+    }
+    return Ler(Conexao, PrimeiraSerie.trimmed() == QLatin1String("D") ? TTabelaTabulacao::NotaFiscalD
+                                                                       : TTabelaTabulacao::NotaFiscal);
+}
+
+TLeiauteTabulacao TLeiauteTabulacao::deDao(TTabulacaoDao& dao)
+{
+    TLeiauteTabulacao l;
     l.existe_ = dao.Existe();
     if (!l.existe_)
         return l;

@@ -7,6 +7,7 @@
 #include <QString>
 
 class TCustomConnection;
+class TTabulacaoDao;
 
 // A print layout as every document printer reads it, and the contract the
 // layout editors keep:
@@ -31,6 +32,12 @@ public:
     // the branch's layout in TABULANFEMP and are ignored elsewhere.
     static TLeiauteTabulacao Ler(TCustomConnection* Conexao, TTabelaTabulacao Tabela,
                                  const QString& CodEmpresa = {}, const QString& Serie = {});
+
+    // The invoice layout of a print run: the branch's rows of TABULANFEMP
+    // (all its series) when at least one of them is printed; else TABULANFD
+    // when the run's first series, trimmed, is "D"; else TABULANF.
+    static TLeiauteTabulacao LerNotaFiscal(TCustomConnection* Conexao, const QString& CodEmpresa,
+                                           const QString& PrimeiraSerie);
 
     bool Existe() const { return existe_; }
     // Every row of the table, in print order.
@@ -59,6 +66,8 @@ public:
     QList<TLinhaTabulacao> TotaisServico() const;
 
 private:
+    static TLeiauteTabulacao deDao(TTabulacaoDao& Dao);
+
     bool existe_ = false;
     QList<TLinhaTabulacao> todas_;
     QList<TLinhaTabulacao> impressas_;

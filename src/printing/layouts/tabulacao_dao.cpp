@@ -39,10 +39,12 @@ QString TTabulacaoDao::colunaChave() const
 TCondicaoSQL TTabulacaoDao::escopo(QString Texto, QList<QPair<QString, QVariant>> Valores) const
 {
     if (Descricao().PorEmpresa) {
-        const QString daEmpresa = QStringLiteral("CODEMPRESA = :ESC_EMPRESA AND SERIE = :ESC_SERIE");
+        const QString daEmpresa = todasSeries_ ? QStringLiteral("CODEMPRESA = :ESC_EMPRESA")
+                                               : QStringLiteral("CODEMPRESA = :ESC_EMPRESA AND SERIE = :ESC_SERIE");
         Texto = Texto.isEmpty() ? daEmpresa : daEmpresa + QStringLiteral(" AND ") + Texto;
-        Valores << qMakePair(QStringLiteral("ESC_EMPRESA"), QVariant(codEmpresa_))
-                << qMakePair(QStringLiteral("ESC_SERIE"), QVariant(serie_));
+        Valores << qMakePair(QStringLiteral("ESC_EMPRESA"), QVariant(codEmpresa_));
+        if (!todasSeries_)
+            Valores << qMakePair(QStringLiteral("ESC_SERIE"), QVariant(serie_));
     }
     return TCondicaoSQL(Texto, Valores);
 }

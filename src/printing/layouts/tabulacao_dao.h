@@ -25,6 +25,9 @@ public:
 
     // Whether the database has the table.
     bool Existe();
+    // TABULANFEMP: read the rows of the branch whatever their series (the
+    // invoice printer does; the editors keep to one series).
+    void TodasAsSeries() { todasSeries_ = true; }
 
     // Every row in print order (POSICAO; CODIGO between equal positions).
     QList<TLinhaTabulacao> Linhas();
@@ -61,4 +64,5 @@ private:
     TTabelaTabulacao tipo_;
     QString codEmpresa_;
     QString serie_;
+    bool todasSeries_ = false;
 };
