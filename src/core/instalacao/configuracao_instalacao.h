@@ -59,6 +59,10 @@
 //   CofinsServicoClienteSimples  "S": the COFINS of service items is computed
 //                             for customers in Simples Nacional as well
 //                             (default off)
+//   EnderecoServicoBoleto     base address of the web service that registers
+//                             bank slips online (empty: none configured)
+//   ClienteServicoBoleto      the client id and secret the slip service is
+//   SegredoServicoBoleto      called with (never logged nor shown)
 namespace instalacao {
 
 QString arquivo();
@@ -90,5 +94,9 @@ bool InstalacaoInterna();
 QString ProgramaCalculadora();
 
 bool CofinsServicoClienteSimples();
+
+QString EnderecoServicoBoleto();
+QString ClienteServicoBoleto();
+QString SegredoServicoBoleto();
 
 }  // namespace instalacao
