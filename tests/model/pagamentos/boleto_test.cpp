@@ -521,6 +521,8 @@ protected:
 TEST_F(BoletosOnline, TodosRegistradosSaoImpressosEmOrdemDeVencimento)
 {
     banco.executar(QStringLiteral("UPDATE DOCUREC SET DT_VENCIMENTO = '2026-07-01' WHERE CODDOCTO = '1000123/1'"));
+    docurec("1000123/4", "2026-03-01", 10);
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET SITUACAO = '2' WHERE CODDOCTO = '1000123/4'"));
     servidor.definirPadrao({201, "{}", {}});
     servicos.destino = QStringLiteral("C");
     novoModulo().ImprimeBoleta(QStringLiteral("NF"), QStringLiteral("1000123%"), QStringLiteral("00000001"), 0, {},
