@@ -8,6 +8,7 @@
 #include "dbupgrade/construtor_banco.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/impostos/impostos_pedido.h"
+#include "model/pagamentos/screens/servicos_boleto_desktop.h"
 #include "model/pedidos/documentos_dav.h"
 #include "model/pedidos/item_bo.h"
 #include "platform/sinais_encerramento.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     RegistrarTelasTabulacao();
     TItemBO::RegistrarProdutosDosKits();
+    TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,
     // which lives as long as the program.
     TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {

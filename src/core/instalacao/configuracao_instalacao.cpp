@@ -119,6 +119,21 @@ QString EnderecoRegistrosUso()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRegistrosUso")).trimmed();
 }
 
+QString EnderecoServicoBoleto()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoBoleto")).trimmed();
+}
+
+QString ClienteServicoBoleto()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ClienteServicoBoleto")).trimmed();
+}
+
+QString SegredoServicoBoleto()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SegredoServicoBoleto"));
+}
+
 QString EnderecoServicoVersoes()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoVersoes")).trimmed();

@@ -66,6 +66,10 @@
 //                             the item area (default off)
 //   ObsLinhasPorValor         "S": on those forms the observation takes one
 //                             item line per "Valor" it holds (default off)
+//   EnderecoServicoBoleto     base address of the web service that registers
+//                             bank slips online (empty: none configured)
+//   ClienteServicoBoleto      the client id and secret the slip service is
+//   SegredoServicoBoleto      called with (never logged nor shown)
 namespace instalacao {
 
 QString arquivo();
@@ -100,5 +104,9 @@ bool CofinsServicoClienteSimples();
 bool ServicosPorDescricao();
 bool DozeLinhasAposItens();
 bool ObsLinhasPorValor();
+
+QString EnderecoServicoBoleto();
+QString ClienteServicoBoleto();
+QString SegredoServicoBoleto();
 
 }  // namespace instalacao

@@ -8,6 +8,7 @@
 #include "model/produto/screens/linha_frame.h"
 #include "model/produto/screens/pesquisa_fornecedor.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>

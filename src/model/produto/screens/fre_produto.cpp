@@ -14,6 +14,7 @@
 #include "shell/screens/pesq_produto.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class TgbTitulo;
+
+// The account a run of slips is collected through, as the bank-choice
+// dialog returns it.
+struct TContaBoleto {
+    QString CodBanco;  // four digits, "0237"
+    QString Agencia;
+    QString Conta;
+    QString VariacaoCarteira;
+    QString NoConvenio;
+    QString Carteira;  // up to three characters
+    QString Modelo;
+};
+
+// What the slip printer asks of the desktop: the bank-choice dialog of the
+// slips ("Emissão de Boleto"), the print-destination dialog and the e-mail
+// of a slip file. The desktop registers its implementation; with none
+// registered each call raises "Rotina não implementada!".
+class IServicosBoleto {
+public:
+    virtual ~IServicosBoleto() = default;
+    // The account chosen in mode Modo for the documents of CodDocto; false
+    // on cancel or when there is nothing to choose.
+    virtual bool FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta) = 0;
+    // The print-destination dialog with its caption prefixed by
+    // "Boleto Bancário - " and its set-up button off: "I" print, "V"
+    // preview, "C" cancelled.
+    virtual QString EscolheDestino() = 0;
+    // Sends the file to the address; false with the reason when it failed.
+    virtual bool EnviarEmail(const QString& Endereco, const QString& Assunto, const QString& Corpo,
+                             const QString& Anexo, QString& Falha) = 0;
+    // Prints (on the named printer, empty for the default one) or previews
+    // the graphic slips.
+    virtual void ImprimirBoletos(const std::vector<TgbTitulo>& Titulos, const QString& Impressora,
+                                 bool Visualizar) = 0;
+};
+
+namespace servicosBoleto {
+// Registers the services of the process (nullptr: none) and returns the
+// ones registered before. Not owned.
+IServicosBoleto* definir(IServicosBoleto* Servicos);
+// The registered services, or the ones that raise "Rotina não implementada!".
+IServicosBoleto& atual();
+}  // namespace servicosBoleto

@@ -1,0 +1,107 @@
+#include "model/pagamentos/screens/escolha_banco_boleta.h"
+
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/interface/message_util.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/sessao/valores_login.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kColunasContaBoleto[] = {"CODBANCO", "AGENCIA", "CONTA", "VARIACAOCARTEIRA", "NOCONVENIO", "MODELO"};
+
+}  // namespace
+
+TfEscolhaBancoBoleta::TfEscolhaBancoBoleta(TSQLConnection* Conexao, QWidget* Pai) : QDialog(Pai), conexao_(Conexao)
+{
+    setObjectName(QStringLiteral("fEscolhaBancoBoleta"));
+    setWindowTitle(QStringLiteral("Emissão de Boleto"));
+    GrdContas = new QTableWidget(0, 6, this);
+    GrdContas->setObjectName(QStringLiteral("GrdContas"));
+    GrdContas->setHorizontalHeaderLabels({QStringLiteral("Banco"), QStringLiteral("Agência"), QStringLiteral("Conta"),
+                                          QStringLiteral("Variação"), QStringLiteral("Convênio"),
+                                          QStringLiteral("Modelo")});
+    GrdContas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GrdContas->setSelectionMode(QAbstractItemView::SingleSelection);
+    GrdContas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GrdContas->verticalHeader()->hide();
+    EdCarteira = new QLineEdit(this);
+    EdCarteira->setObjectName(QStringLiteral("EdCarteira"));
+    EdCarteira->setMaxLength(3);
+    BtOk = new QPushButton(QStringLiteral("OK"), this);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
+    auto* carteira = new QHBoxLayout;
+    carteira->addWidget(new QLabel(QStringLiteral("Carteira:"), this));
+    carteira->addWidget(EdCarteira);
+    carteira->addStretch();
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BtOk);
+    botoes->addWidget(BtCancelar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GrdContas);
+    layout->addLayout(carteira);
+    layout->addLayout(botoes);
+    connect(BtOk, &QPushButton::clicked, this, [this] {
+        if (GrdContas->currentRow() >= 0)
+            accept();
+    });
+    connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfEscolhaBancoBoleta::~TfEscolhaBancoBoleta() = default;
+
+int TfEscolhaBancoBoleta::carregarContas()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select CODBANCO, AGENCIA, CONTA, VARIACAOCARTEIRA, NOCONVENIO, MODELO From ParamRem "
+                              "Where CodEmpresa = :PCodEmpresa Order By CodBanco, Agencia, Conta");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(ValoresLogin().FilialLogada);
+    q.Open();
+    GrdContas->setRowCount(0);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int linha = GrdContas->rowCount();
+        GrdContas->insertRow(linha);
+        for (int c = 0; c < 6; ++c)
+            GrdContas->setItem(linha, c,
+                               new QTableWidgetItem(q.FieldByName(QLatin1String(kColunasContaBoleto[c])).AsString()));
+    }
+    if (GrdContas->rowCount() > 0)
+        GrdContas->selectRow(0);
+    return GrdContas->rowCount();
+}
+
+bool TfEscolhaBancoBoleta::FEscolheConta(QString& CodBanco, QString& Agencia, QString& Conta,
+                                         QString& VariacaoCarteira, QString& NoConvenio, QString& Carteira,
+                                         QString& Modelo, int Modo)
+{
+    if (carregarContas() == 0) {
+        if (Modo == 0)
+            TMessageUtil::MostrarAlerta(QStringLiteral("Os parâmetros de cobrança da filial não foram cadastrados.\r"
+                                                       "- A boleta não será impressa."));
+        return false;
+    }
+    if (dialogoModal::executar(*this) != QDialog::Accepted || GrdContas->currentRow() < 0)
+        return false;
+    const int linha = GrdContas->currentRow();
+    const auto celula = [this, linha](int c) { return GrdContas->item(linha, c)->text(); };
+    CodBanco = celula(0);
+    Agencia = celula(1);
+    Conta = celula(2);
+    VariacaoCarteira = celula(3);
+    NoConvenio = celula(4);
+    Modelo = celula(5);
+    Carteira = EdCarteira->text().trimmed().left(3);
+    return true;
+}

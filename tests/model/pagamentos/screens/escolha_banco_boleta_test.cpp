@@ -1,0 +1,72 @@
+// The bank-choice dialog of the slips, driven through its widgets.
+#include "core/db/sql_connection.h"
+#include "core/screens/dialogo_modal.h"
+#include "model/pagamentos/screens/escolha_banco_boleta.h"
+#include "support/banco_dbmovanta.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EscolhaBancoBoleta : public TesteComDbMovanta {
+protected:
+    void TearDown() override
+    {
+        dialogoModal::definirExecutor({});
+        TesteComDbMovanta::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(EscolhaBancoBoleta, DevolveAContaEscolhidaEACarteiraDigitada)
+{
+    banco.executar(QStringLiteral("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, CONTA, VARIACAOCARTEIRA, "
+                                  "NOCONVENIO, MODELO) VALUES ('01', '0001', '1111', '22222', '019', '1234567', '1')"));
+    banco.executar(QStringLiteral("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, CONTA, MODELO) VALUES "
+                                  "('01', '0237', '3333', '44444', '9')"));
+    banco.executar(QStringLiteral("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, CONTA) VALUES "
+                                  "('02', '0341', '5555', '66666')"));
+    auto cn = banco.novaConexao();
+    TfEscolhaBancoBoleta dlg(cn.get());
+    int linhas = -1;
+    dialogoModal::definirExecutor([&](QDialog& d) {
+        auto* grade = d.findChild<QTableWidget*>(QStringLiteral("GrdContas"));
+        linhas = grade->rowCount();
+        grade->selectRow(1);
+        d.findChild<QLineEdit*>(QStringLiteral("EdCarteira"))->setText(QStringLiteral("0917"));
+        d.findChild<QPushButton*>(QStringLiteral("BtOk"))->click();
+        return d.result();
+    });
+    QString bancoCod, agencia, conta, variacao, convenio, carteira, modelo;
+    ASSERT_TRUE(dlg.FEscolheConta(bancoCod, agencia, conta, variacao, convenio, carteira, modelo, 0));
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Emissão de Boleto"));
+    EXPECT_EQ((QStringList{bancoCod, agencia, conta, carteira, modelo}),
+              (QStringList{"0237", "3333", "44444", "091", "9"}));
+
+    dialogoModal::definirExecutor([](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("BtCancelar"))->click();
+        return d.result();
+    });
+    EXPECT_FALSE(dlg.FEscolheConta(bancoCod, agencia, conta, variacao, convenio, carteira, modelo, 0));
+}
+
+TEST_F(EscolhaBancoBoleta, FilialSemParametrosDeCobrancaNaoImprime)
+{
+    auto cn = banco.novaConexao();
+    TfEscolhaBancoBoleta dlg(cn.get());
+    bool mostrou = false;
+    dialogoModal::definirExecutor([&](QDialog&) {
+        mostrou = true;
+        return int(QDialog::Accepted);
+    });
+    QString b, a, c, v, n, k, m;
+    EXPECT_FALSE(dlg.FEscolheConta(b, a, c, v, n, k, m, 0));
+    EXPECT_FALSE(mostrou);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].endsWith(QStringLiteral("- A boleta não será impressa.")));
+}
