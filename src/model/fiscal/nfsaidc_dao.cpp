@@ -13,8 +13,11 @@
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/vendedor.h"
 #include "model/pedidos/vendedor_dao.h"
+#include "params/cdoperc.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -201,14 +204,11 @@ bool TNfsaidcDao::ExisteNotaParaDevolucao(const QString& NumNf, const QString& S
                                           const QString& CodGrade, const QString& CodEmpresa,
                                           const QString& CodCliente, bool QualquerCliente, const QString& Tipo)
 {
-    const bool propria = Tipo.trimmed() == QLatin1String("NP");
-    QString sql = QStringLiteral(" Select * From Nfsaidc "
+    QString sql = QStringLiteral("SELECT DISTINCT NFSAIDC.CODOPER FROM NFSAIDC "
                                  "INNER JOIN NFSAIDI ON NFSAIDI.CODEMPRESA = NFSAIDC.CODEMPRESA "
-                                 "AND NFSAIDI.NUMNF = NFSAIDC.NUMNF AND NFSAIDI.SERIE = NFSAIDC.SERIE ");
-    if (propria)
-        sql += QStringLiteral("INNER JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER ");
-    sql += QStringLiteral("WHERE NFSAIDC.CANCELADO <> 'S' AND NFSAIDC.CODEMPRESA = :CODEMPRESA "
-                          "AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE");
+                                 "AND NFSAIDI.NUMNF = NFSAIDC.NUMNF AND NFSAIDI.SERIE = NFSAIDC.SERIE "
+                                 "WHERE NFSAIDC.CANCELADO <> 'S' AND NFSAIDC.CODEMPRESA = :CODEMPRESA "
+                                 "AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE");
     TCondicaoSQL valores({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
                               {QStringLiteral("NUMNF"), NumNf},
                               {QStringLiteral("SERIE"), serieGravadaNota(Serie)}});
@@ -217,13 +217,32 @@ bool TNfsaidcDao::ExisteNotaParaDevolucao(const QString& NumNf, const QString& S
         valores.Parametros.append({QStringLiteral("CODPROD"), CodProd});
         valores.Parametros.append({QStringLiteral("CODGRADE"), CodGrade});
     }
-    if (propria)
-        sql += QStringLiteral(" AND CDOPERC.TPOPERACAO = 'A'");
     if (!QualquerCliente) {
         sql += QStringLiteral(" AND NFSAIDC.CODCLIENTE = :CODCLIENTE");
         valores.Parametros.append({QStringLiteral("CODCLIENTE"), CodCliente});
     }
-    return temLinha(Consulta(sql, valores));
+    // An own invoice ("NP") must come from an operation of type 'A'.
+    const bool propria = Tipo.trimmed() == QLatin1String("NP");
+    return algumaOperacao(Consulta(sql, valores), [propria](const TCdoperc* Operacao) {
+        return !propria || (Operacao && Operacao->GetTpoperacao() == QLatin1String("A"));
+    });
+}
+
+bool TNfsaidcDao::algumaOperacao(TSQLQuery& Query, const std::function<bool(const TCdoperc*)>& Aceita)
+{
+    QStringList codigos;
+    Query.Open();
+    while (!Query.Eof()) {
+        codigos << Query.Fields(0).AsString();
+        Query.Next();
+    }
+    Query.Close();
+    TCdopercDaoImpl operacoes(conexao_);
+    for (const QString& codigo : codigos) {
+        if (Aceita(operacoes.BuscaPorCodigo(codigo).get()))
+            return true;
+    }
+    return false;
 }
 
 double TNfsaidcDao::RetornaQuantidadeFaturada(const QString& NumNf, const QString& Serie, const QString& CodProd,
@@ -256,31 +275,31 @@ double TNfsaidcDao::RetornaQuantidadeFaturada(const QString& NumNf, const QStrin
     return quantidade;
 }
 
-bool TNfsaidcDao::ehDevolucao(const char* ColunaOperacao, const QString& CodCliente, const QString& CodEmpresa,
-                              const QString& NumNf, const QString& Serie)
+bool TNfsaidcDao::ehDevolucao(bool Venda, const QString& CodCliente, const QString& CodEmpresa, const QString& NumNf,
+                              const QString& Serie)
 {
-    const QString sql = QStringLiteral("SELECT NFSAIDC.NUMNF FROM NFSAIDC "
-                                       "LEFT JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER "
-                                       "WHERE NFSAIDC.CANCELADO <> 'S' AND CDOPERC.%1 = 'S' "
-                                       "AND NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF "
-                                       "AND NFSAIDC.SERIE = :SERIE AND NFSAIDC.CODCLIENTE = :CODCLIENTE")
-                            .arg(QLatin1String(ColunaOperacao));
-    return temLinha(Consulta(sql, TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                                    {QStringLiteral("NUMNF"), NumNf.right(8)},
-                                                    {QStringLiteral("SERIE"), serieGravadaNota(Serie)},
-                                                    {QStringLiteral("CODCLIENTE"), CodCliente}})));
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT NFSAIDC.CODOPER FROM NFSAIDC WHERE NFSAIDC.CANCELADO <> 'S' "
+                                           "AND NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF "
+                                           "AND NFSAIDC.SERIE = :SERIE AND NFSAIDC.CODCLIENTE = :CODCLIENTE"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("NUMNF"), NumNf.right(8)},
+                                              {QStringLiteral("SERIE"), serieGravadaNota(Serie)},
+                                              {QStringLiteral("CODCLIENTE"), CodCliente}}));
+    return algumaOperacao(q, [Venda](const TCdoperc* Operacao) {
+        return Operacao && (Venda ? Operacao->GetDevvenda() : Operacao->GetDevcmp()) == QLatin1String("S");
+    });
 }
 
 bool TNfsaidcDao::EhNotaDevolucaoVenda(const QString& CodCliente, const QString& CodEmpresa, const QString& NumNf,
                                        const QString& Serie)
 {
-    return ehDevolucao("DEVVENDA", CodCliente, CodEmpresa, NumNf, Serie);
+    return ehDevolucao(true, CodCliente, CodEmpresa, NumNf, Serie);
 }
 
 bool TNfsaidcDao::EhNotaDevolucaoCompra(const QString& CodCliente, const QString& CodEmpresa, const QString& NumNf,
                                         const QString& Serie)
 {
-    return ehDevolucao("DEVCMP", CodCliente, CodEmpresa, NumNf, Serie);
+    return ehDevolucao(false, CodCliente, CodEmpresa, NumNf, Serie);
 }
 
 QString TNfsaidcDao::RetornaNotaSubstitutaSVC(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)

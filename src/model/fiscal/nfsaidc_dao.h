@@ -3,8 +3,10 @@
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/nfsaidc.h"
 
+#include <functional>
 #include <memory>
 
+class TCdoperc;
 class TClienteDao;
 class TFiliaisDao;
 class TNfsaidiDao;
@@ -80,8 +82,11 @@ public:
 
 private:
     void completa(TNfsaidc& Nota, bool SerieNumerica, bool CarregarItens);
-    bool ehDevolucao(const char* ColunaOperacao, const QString& CodCliente, const QString& CodEmpresa,
-                     const QString& NumNf, const QString& Serie);
+    bool ehDevolucao(bool Venda, const QString& CodCliente, const QString& CodEmpresa, const QString& NumNf,
+                     const QString& Serie);
+    // Whether the operation of some row of the query (its first column, an
+    // operation code) is accepted; read through the operation types' DAO.
+    bool algumaOperacao(TSQLQuery& Query, const std::function<bool(const TCdoperc*)>& Aceita);
     std::shared_ptr<TColNfsaidc> lista(TSQLQuery& Query, bool CarregarItens, bool Substituicao);
 
     TSQLConnection* conexao_;
