@@ -8,7 +8,7 @@ TListaservicosnfseDao::TListaservicosnfseDao(TCustomConnection* Conexao)
 {
 }
 
-std::unique_ptr<TListaservicosnfse> TListaservicosnfseDao::RetornaServico(const QString& Codigoatividade,
+std::unique_ptr<TListaservicosnfse> TListaservicosnfseDao::RetornarListaServico(const QString& Codigoatividade,
                                                                          const QString& Codigolistaservico,
                                                                          const QString& Codmunicipio)
 {

@@ -18,6 +18,7 @@ class TListaservicosnfse {
     MOVANTA_COLUNA(QString, Descricaolistaservico, {})
     MOVANTA_COLUNA(double, Aliquotaiss, 0)
     MOVANTA_COLUNA(QString, Isento, {})
+    MOVANTA_COLUNA(QString, Solicita_Art_Cei, {})
 };
 
 // LISTASERVICOSNFSE on the connection given (not owned).
@@ -26,9 +27,9 @@ public:
     explicit TListaservicosnfseDao(TCustomConnection* Conexao);
 
     // The city's service of that activity and list item, or nullptr.
-    std::unique_ptr<TListaservicosnfse> RetornaServico(const QString& Codigoatividade,
-                                                       const QString& Codigolistaservico,
-                                                       const QString& Codmunicipio);
+    std::unique_ptr<TListaservicosnfse> RetornarListaServico(const QString& Codigoatividade,
+                                                             const QString& Codigolistaservico,
+                                                             const QString& Codmunicipio);
     // The service of the product's activity in the municipality of the
     // branch's city, or in that of the city given; nullptr when none (the
     // first row the server gives when several match). Failures raise

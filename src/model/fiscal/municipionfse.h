@@ -14,4 +14,6 @@ class TMunicipionfse {
     MOVANTA_COLUNA(QString, Codpedido, {})
     MOVANTA_COLUNA(QString, Uf, {})
     MOVANTA_COLUNA(QString, Codcidade, {})
+    // City name + " / " + state, as the city dialog fills it; never stored.
+    MOVANTA_COLUNA_F(QString, DescricaoCidade, {}, "fora")
 };

@@ -6,7 +6,8 @@
 #include <memory>
 
 // The service city of an order (MUNICIPIONFSE), read by the order's key.
-// Statements run in the caller's transaction.
+// Statements run in the caller's transaction; the display text of the
+// city is never stored.
 class TMunicipionfseDao : public db::TDaoModelo<TMunicipionfse> {
 public:
     explicit TMunicipionfseDao(TCustomConnection* Conexao);
@@ -14,4 +15,7 @@ public:
     // The city of that order, or nullptr.
     std::unique_ptr<TMunicipionfse> RetornarMunicipioNfse(const QString& CodEmpresa, const QString& TipoPedido,
                                                           const QString& CodPedido);
+    bool Inserir(const TMunicipionfse& MunicipioNfse);
+    // Deletes the city of that order (none is no error).
+    bool Excluir(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

@@ -319,7 +319,7 @@ bool TProdutoBO::PossuiAtividadeMunicipio(const QString& Codprod, const QString&
         TServico_codatividadeDao(cn).RetornaCodigoAtividade(Codprod, Codmunicipio);
     if (!atividade)
         return false;
-    return TListaservicosnfseDao(cn).RetornaServico(atividade->GetCodigoatividade(),
+    return TListaservicosnfseDao(cn).RetornarListaServico(atividade->GetCodigoatividade(),
                                                     atividade->GetCodigolistaservico(), Codmunicipio)
            != nullptr;
 }

@@ -1,0 +1,1 @@
+#include "model/fiscal/nfe_cupom.h"

@@ -1,0 +1,1 @@
+#include "model/fiscal/nota_produto_rural.h"

@@ -1,0 +1,1 @@
+#include "model/fiscal/numeracao_nf.h"
