@@ -17,6 +17,7 @@
 #include "params/paractb.h"
 #include "params/paracxa.h"
 #include "params/paraecom.h"
+#include "params/paramrem.h"
 #include "params/parafat.h"
 #include "params/parafatemp.h"
 #include "params/paralogin.h"
@@ -180,6 +181,7 @@ const QString kFalhaParanfe = QStringLiteral("Falha ao buscar paranfe.\r");
 const QString kFalhaParamfe = QStringLiteral("Falha ao buscar paramfe.\r");
 const QString kFalhaParafatemp = QStringLiteral("Falha ao buscar parafatemp.\r");
 const QString kFalhaParaecom = QStringLiteral("Falha ao buscar paraecom.\r");
+const QString kFalhaParamrem = QStringLiteral("Falha ao buscar paramrem.\r");
 const QString kFalhaCamposObrigatorios = QStringLiteral("Falha ao buscar CamposObrigatorios.\r");
 const QString kFalhaParaped = QStringLiteral("Falha ao buscar ParaPed.\r");
 const QString kFalhaParacxa = QStringLiteral("Falha ao buscar ParaCxa.\r");
@@ -546,6 +548,15 @@ std::unique_ptr<TParaecom> TParametrosBO::BuscaParaecom(const QString& CodEmpres
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaecom,
                                                [&] { return TParaecomDAO(Conexao()).Busca(CodEmpresa); });
+}
+
+std::vector<std::unique_ptr<TParamrem>> TParametrosBO::ListaParamrem(const QString& CodEmpresa,
+                                                                      const QString& CodBanco,
+                                                                      const QString& Agencia, const QString& Conta)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamrem, [&] {
+        return TParamremDao(Conexao()).Lista(CodEmpresa, CodBanco, Agencia, Conta);
+    });
 }
 
 std::unique_ptr<TParaped> TParametrosBO::BuscaParaped()

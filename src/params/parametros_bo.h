@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class TCamposobrigatorios;
@@ -16,6 +17,7 @@ class TParacmp;
 class TParactb;
 class TParacxa;
 class TParaecom;
+class TParamrem;
 class TParafat;
 class TParafatemp;
 class TParalogin;
@@ -195,6 +197,10 @@ public:
     std::unique_ptr<TParamfe> BuscaParamfe(const QString& CodEmpresa);
     std::unique_ptr<TParafatemp> BuscaParafatemp(const QString& CodEmpresa);
     std::unique_ptr<TParaecom> BuscaParaecom(const QString& CodEmpresa);
+    // The branch's bank-slip accounts (PARAMREM) by bank, agency and account;
+    // an empty bank, agency or account matches any.
+    std::vector<std::unique_ptr<TParamrem>> ListaParamrem(const QString& CodEmpresa, const QString& CodBanco = {},
+                                                          const QString& Agencia = {}, const QString& Conta = {});
     // nullptr when the table has no row.
     std::unique_ptr<TParaped> BuscaParaped();
     std::unique_ptr<TParacxa> BuscaParacxa();

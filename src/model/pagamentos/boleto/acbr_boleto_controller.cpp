@@ -7,6 +7,8 @@
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
+#include "params/parametros_bo.h"
+#include "params/paramrem.h"
 #include "core/rede/cliente_http.h"
 #include "core/texto/preenchimento.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
@@ -66,16 +68,9 @@ bool TACBrBoletoController::FConfiguraBoleto(const QString& CodEmpresa, const QS
 {
     configuracao_.reset();
     try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Select AGENCIA, DIGAGEN, CONTA, DIGCONTA, NOCONVENIO, CODBENEFICIARIO From ParamRem "
-                                  "Where CodEmpresa = :PCodEmpresa and CodBanco = :PCodBanco and Conta = :PConta and "
-                                  "Agencia = :PAgencia");
-        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PCodBanco")).SetAsString(CodBanco);
-        q.ParamByName(QStringLiteral("PConta")).SetAsString(Conta);
-        q.ParamByName(QStringLiteral("PAgencia")).SetAsString(Agencia);
-        q.Open();
-        if (q.IsEmpty()) {
+        const auto contas = TParametrosBO::NovaInstancia(dynamic_cast<TSQLConnection*>(conexao_))
+                                ->ListaParamrem(CodEmpresa, CodBanco, Agencia, Conta);
+        if (contas.empty()) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Não existe configuração para os dados abaixo:\r- Banco: ") +
                                         CodBanco + QStringLiteral(", agência: ") + Agencia +
                                         QStringLiteral(", conta: ") + Conta);
@@ -89,12 +84,13 @@ bool TACBrBoletoController::FConfiguraBoleto(const QString& CodEmpresa, const QS
         auto c = std::make_unique<Configuracao>();
         c->CodEmpresa = CodEmpresa;
         c->CodBanco = CodBanco;
-        c->Agencia = q.FieldByName(QStringLiteral("AGENCIA")).AsString();
-        c->DigAgencia = q.FieldByName(QStringLiteral("DIGAGEN")).AsString();
-        c->Conta = q.FieldByName(QStringLiteral("CONTA")).AsString();
-        c->DigConta = q.FieldByName(QStringLiteral("DIGCONTA")).AsString();
-        c->Convenio = Convenio.isEmpty() ? q.FieldByName(QStringLiteral("NOCONVENIO")).AsString() : Convenio;
-        c->Beneficiario = q.FieldByName(QStringLiteral("CODBENEFICIARIO")).AsString();
+        const TParamrem& conta = *contas.front();
+        c->Agencia = conta.GetAgencia();
+        c->DigAgencia = conta.GetDigagen();
+        c->Conta = conta.GetConta();
+        c->DigConta = conta.GetDigconta();
+        c->Convenio = Convenio.isEmpty() ? conta.GetNoconvenio() : Convenio;
+        c->Beneficiario = conta.GetCodbeneficiario();
         c->Modalidade = Modalidade;
         c->Layout = Layout;
         configuracao_ = std::move(c);

@@ -21,6 +21,7 @@
 #include "params/parafat.h"
 #include "params/parafatemp.h"
 #include "params/parametros_bo.h"
+#include "params/paramrem.h"
 #include "params/pararec.h"
 #include "platform/pasta_programa.h"
 #include "printing/motor_impressao_print_fast.h"
@@ -206,15 +207,8 @@ QString PGeraNossoNumero(TSQLConnection* Conexao, const QString& CodBanco, const
     Q_UNUSED(Carteira);
     Q_UNUSED(CodDocto);
     const QString filial = ValoresLogin().FilialLogada;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select RangeNossoNumero From ParamRem Where CodEmpresa = :PCodEmpresa "
-                              "and CodBanco = :PCodBanco and Agencia = :PAgencia and Conta = :PConta");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(filial);
-    q.ParamByName(QStringLiteral("PCodBanco")).SetAsString(CodBanco);
-    q.ParamByName(QStringLiteral("PAgencia")).SetAsString(Agencia);
-    q.ParamByName(QStringLiteral("PConta")).SetAsString(Conta);
-    q.Open();
-    if (q.IsEmpty()) {
+    const auto contas = TParametrosBO::NovaInstancia(Conexao)->ListaParamrem(filial, CodBanco, Agencia, Conta);
+    if (contas.empty()) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Os parâmetros de cobrança informados não foram encontrados na base dados."));
         return {};
@@ -224,7 +218,7 @@ QString PGeraNossoNumero(TSQLConnection* Conexao, const QString& CodBanco, const
         const QString semDigito = NossoNumeroAtual.contains(QLatin1Char('-'))
                                       ? NossoNumeroAtual.trimmed().section(QLatin1Char('-'), 0, 0)
                                       : atual;
-        const int largura = CodBanco == QLatin1String("0399") ? campoTexto(q, "RangeNossoNumero").trimmed().size() + 5
+        const int largura = CodBanco == QLatin1String("0399") ? contas.front()->GetRangenossonumero().trimmed().size() + 5
                                                               : larguraNossoNumero(CodBanco);
         return semDigito.size() > largura ? semDigito.left(largura) : semDigito;
     }
@@ -234,7 +228,7 @@ QString PGeraNossoNumero(TSQLConnection* Conexao, const QString& CodBanco, const
         TSQLQuery g(Conexao);
         g.SQL() << QStringLiteral("Select Gen_ID (G_NNUMEROHSBC%1,1) NossoNumero From RDB$DATABASE").arg(filial);
         g.Open();
-        return campoTexto(q, "RangeNossoNumero").trimmed() +
+        return contas.front()->GetRangenossonumero().trimmed() +
                FStrZero(QString::number(g.FieldByName(QStringLiteral("NossoNumero")).AsInteger()), 5);
     }
     return FStrZero(QString::number(FProximoNossoNumero()), larguraNossoNumero(CodBanco));
@@ -319,13 +313,8 @@ void TFImprimeBoleta::PVerificaRangeHSBC()
     const QString filial = ValoresLogin().FilialLogada;
     if (!codigoFilialValido(filial))
         return;
-    TSQLQuery r(cn_);
-    r.SQL() << QStringLiteral("Select ParamRem.RangeNossoNumero From ParamRem Where ParamRem.CodBanco   = :PCodBanco "
-                              "        And   ParamRem.CodEmpresa = :PCodEmpresa       ");
-    r.ParamByName(QStringLiteral("PCodBanco")).SetAsString(QStringLiteral("0399"));
-    r.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(filial);
-    r.Open();
-    const QString range = r.IsEmpty() ? QString() : campoTexto(r, "RangeNossoNumero");
+    const auto contasHsbc = TParametrosBO::NovaInstancia(cn_)->ListaParamrem(filial, QStringLiteral("0399"));
+    const QString range = contasHsbc.empty() ? QString() : contasHsbc.front()->GetRangenossonumero();
     TSQLQuery g(cn_);
     g.SQL() << QStringLiteral("Select Gen_ID (G_NNUMEROHSBC%1,0) NossoNumero From RDB$DATABASE").arg(filial);
     g.Open();
@@ -382,23 +371,8 @@ void TFImprimeBoleta::cancelarTransacao()
 void TFImprimeBoleta::abrirParamRem(const QString& CodEmpresa, const QString& CodBanco, const QString& Agencia,
                                     const QString& Conta)
 {
-    paramRem_ = std::make_unique<TSQLQuery>(cn_);
-    QString sql = QStringLiteral(
-        "Select CODBANCO, TIPOCARTEIRA, VARIACAOCARTEIRA, AGENCIA, CONTA, DIGAGEN, POSTOCOOPERATIVASICREDI, "
-        "DIGCONTA, NOCONVENIO, MODELO, CONVENIOLIDER, CODBENEFICIARIO, LOCALPAGAMENTOBOLETO, RANGENOSSONUMERO "
-        "From ParamRem Where CodEmpresa = :PCODEMPRESA And CodBanco = :PCODBANCO");
-    if (!Agencia.isEmpty())
-        sql += QStringLiteral(" And Agencia = :PAGENCIA");
-    if (!Conta.isEmpty())
-        sql += QStringLiteral(" And Conta = :PCONTA");
-    paramRem_->SQL() << sql;
-    paramRem_->ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-    paramRem_->ParamByName(QStringLiteral("PCODBANCO")).SetAsString(CodBanco);
-    if (!Agencia.isEmpty())
-        paramRem_->ParamByName(QStringLiteral("PAGENCIA")).SetAsString(Agencia);
-    if (!Conta.isEmpty())
-        paramRem_->ParamByName(QStringLiteral("PCONTA")).SetAsString(Conta);
-    paramRem_->Open();
+    auto contas = TParametrosBO::NovaInstancia(cn_)->ListaParamrem(CodEmpresa, CodBanco, Agencia, Conta);
+    paramRem_ = contas.empty() ? nullptr : std::move(contas.front());
 }
 
 void TFImprimeBoleta::abrirCadBolC(const QString& CodBanco)
@@ -512,12 +486,7 @@ void TFImprimeBoleta::gravarNumeroMatricial(TSQLQuery& Documentos, const QString
     }
     if (!atual.trimmed().isEmpty())
         return;
-    TSQLQuery p(cn_);
-    p.SQL() << QStringLiteral("Select CodBanco From ParamRem Where CodEmpresa = :PCodEmpresa and CodBanco = :PCodBanco");
-    p.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(ValoresLogin().FilialLogada);
-    p.ParamByName(QStringLiteral("PCodBanco")).SetAsString(CodBanco);
-    p.Open();
-    if (!p.IsEmpty())
+    if (!TParametrosBO::NovaInstancia(cn_)->ListaParamrem(ValoresLogin().FilialLogada, CodBanco).empty())
         NumeroAnterior = QString::number(FProximoNossoNumero());
     const QString parteCarteira = FFormataCampo(Carteira, 2, QStringLiteral("0"), false);
     const QString parteNumero = FFormataCampo(NumeroAnterior, 11, QStringLiteral("0"), false);
@@ -679,7 +648,7 @@ void TFImprimeBoleta::PImprimeBoletaGrafica(const QString& CodBanco, const QStri
     const QString filial = ValoresLogin().FilialLogada;
     abrirParamRem(filial, CodBanco, Agencia, Conta);
     const auto rem = [this](const char* Coluna) {
-        return paramRem_->IsEmpty() ? QString() : paramRem_->FieldByName(QLatin1String(Coluna)).AsString();
+        return paramRem_ ? paramRem_->Valor(QLatin1String(Coluna)) : QString();
     };
     if (CodBanco == QLatin1String("0104")) {
         const QString tipo = rem("TIPOCARTEIRA").trimmed();

@@ -8,6 +8,7 @@ class IControladorBoleto;
 class TBancos;
 class TPrintFast;
 class TSQLConnection;
+class TParamrem;
 class TSQLQuery;
 class TgbTitulo;
 
@@ -102,7 +103,7 @@ private:
 
     TSQLConnection* cn_;
     std::unique_ptr<TPrintFast> pfEmiBo_;
-    std::unique_ptr<TSQLQuery> paramRem_;
+    std::unique_ptr<TParamrem> paramRem_;
     std::unique_ptr<TSQLQuery> cadBolC_;
 };
 

@@ -6,6 +6,8 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
+#include "params/parametros_bo.h"
+#include "params/paramrem.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,18 +66,13 @@ TfEscolhaBancoBoleta::~TfEscolhaBancoBoleta() = default;
 
 int TfEscolhaBancoBoleta::carregarContas()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select CODBANCO, AGENCIA, CONTA, VARIACAOCARTEIRA, NOCONVENIO, MODELO From ParamRem "
-                              "Where CodEmpresa = :PCodEmpresa Order By CodBanco, Agencia, Conta");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(ValoresLogin().FilialLogada);
-    q.Open();
+    const auto contas = TParametrosBO::NovaInstancia(conexao_)->ListaParamrem(ValoresLogin().FilialLogada);
     GrdContas->setRowCount(0);
-    for (q.First(); !q.Eof(); q.Next()) {
+    for (const auto& conta : contas) {
         const int linha = GrdContas->rowCount();
         GrdContas->insertRow(linha);
         for (int c = 0; c < 6; ++c)
-            GrdContas->setItem(linha, c,
-                               new QTableWidgetItem(q.FieldByName(QLatin1String(kColunasContaBoleto[c])).AsString()));
+            GrdContas->setItem(linha, c, new QTableWidgetItem(conta->Valor(QLatin1String(kColunasContaBoleto[c]))));
     }
     if (GrdContas->rowCount() > 0)
         GrdContas->selectRow(0);
