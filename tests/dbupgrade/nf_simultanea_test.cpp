@@ -13,10 +13,11 @@ protected:
     void SetUp() override
     {
         UtilsAtualizaBDTeste::SetUp();
-        // The per-branch counter table of the older invoicing, as existing
-        // databases have it.
-        if (!existeTabela("NUMERNF"))
-            sql("CREATE TABLE NUMERNF (CODEMPRESA VARCHAR(2) NOT NULL, NUMNF VARCHAR(8), NUMNFA INTEGER)");
+        // The per-branch counter table of the older invoicing, as databases
+        // upgraded from it have it: its numbers kept as text.
+        if (existeTabela("NUMERNF"))
+            sql("DROP TABLE NUMERNF");
+        sql("CREATE TABLE NUMERNF (CODEMPRESA VARCHAR(2) NOT NULL, NUMNF VARCHAR(8), NUMNFA INTEGER)");
     }
 
     void filial(const QString& codigo, const QVariant& serieIntegra = QVariant())

@@ -1,5 +1,6 @@
 #include "model/impostos/class_pis_cofins.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "params/parametros_bo.h"

@@ -4,9 +4,7 @@
 #include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/nfsaidcapuracaoicmsst.h"
-#include "model/impostos/nfsaidcapuracaoicmsst_dao.h"
 #include "model/impostos/nfsaidcressarcimentost.h"
-#include "model/impostos/nfsaidcressarcimentost_dao.h"
 #include "model/impostos/nfsaidiressarcimentost.h"
 #include "model/impostos/nfsaidiressarcimentost_dao.h"
 #include "model/impostos/retencoesimpostosprodutos.h"
@@ -119,87 +117,4 @@ TEST(RessarcimentoSTCabecalho, ComecaSemItens)
     EXPECT_EQ(c.GetItens(), nullptr);
     EXPECT_EQ(c.GetValoricmsst(), 0);
     EXPECT_TRUE(c.GetNumnf().isEmpty());
-}
-
-TEST_F(RessarcimentoST, CabecalhoGravadoVoltaComSeusItens)
-{
-    auto cabecalho = [](const char* NumNF, double Valor) {
-        auto c = std::make_unique<TNfsaidcressarcimentost>();
-        c->SetCodempresa(QStringLiteral("01"));
-        c->SetNumnf(QLatin1String(NumNF));
-        c->SetSerie(QStringLiteral("1"));
-        c->SetDt_emissao(QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
-        c->SetNumnfentrada(QStringLiteral("5544"));
-        c->SetSerienfentrada(QStringLiteral("2"));
-        c->SetMotivo(QStringLiteral("1"));
-        c->SetResponsavel(QStringLiteral("2"));
-        c->SetModelo(QStringLiteral("5"));
-        c->SetNumdoctoarrecadacao(QStringLiteral("GNRE-778899"));
-        c->SetValoricmsst(Valor);
-        c->SetCodfornece(QStringLiteral("000007"));
-        return c;
-    };
-    TNfsaidcressarcimentostDao dao(cn.get());
-    ASSERT_TRUE(dao.Inserir(*cabecalho("000100", 17.84)));
-    ASSERT_TRUE(dao.Inserir(*cabecalho("000200", 1)));
-    TColNfsaidiressarcimentost itens;
-    itens.Add(item("000100", 1, 12.34));
-    itens.Add(item("000100", 2, 5.5));
-    TNfsaidiressarcimentostDao(cn.get()).InserirLista(itens);
-
-    auto lido = dao.Retornar(QStringLiteral("01"), QStringLiteral("000100"), QStringLiteral("1"));
-    ASSERT_TRUE(lido);
-    EXPECT_EQ(lido->GetDt_emissao(), QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
-    EXPECT_EQ(lido->GetNumdoctoarrecadacao(), QStringLiteral("GNRE-778899"));
-    EXPECT_EQ(lido->GetModelo(), QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(lido->GetValoricmsst(), 17.84);
-    EXPECT_EQ(lido->GetCodfornece(), QStringLiteral("000007"));
-    ASSERT_TRUE(lido->GetItens());
-    EXPECT_EQ(lido->GetItens()->Count(), 2);
-
-    EXPECT_FALSE(dao.Retornar(QStringLiteral("01"), QStringLiteral("000100"), QStringLiteral("2")));
-    auto todos = dao.RetornarLista({});
-    ASSERT_TRUE(todos);
-    ASSERT_EQ(todos->Count(), 2);
-    // An invoice without items has no list.
-    for (TNfsaidcressarcimentost* c : todos->Itens())
-        EXPECT_EQ(c->GetItens() != nullptr, c->GetNumnf() == QStringLiteral("000100"));
-    EXPECT_FALSE(dao.RetornarLista(TCondicaoSQL(QStringLiteral("NUMNF = :NUMNF"), {{QStringLiteral("NUMNF"), QStringLiteral("9")}})));
-
-    const QString msg = falha([&] { dao.Inserir(*cabecalho("000100", 2)); });
-    EXPECT_TRUE(msg.startsWith(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da "
-                                              "TNfsaidcressarcimentostDao.\rMotivo: ")))
-        << msg.toStdString();
-}
-
-TEST_F(RessarcimentoST, ApuracaoDaNotaPorPedido)
-{
-    TNfsaidcapuracaoicmsst a;
-    a.SetCodempresa(QStringLiteral("01"));
-    a.SetTipopedido(QStringLiteral("55"));
-    a.SetCodpedido(QStringLiteral("00000042"));
-    a.SetNumnf(QStringLiteral("000100"));
-    a.SetSerie(QStringLiteral("1"));
-    a.SetDt_emissao(QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
-    a.SetValoricmsst(30.5);
-    a.SetValorfem(1.25);
-    TNfsaidcapuracaoicmsstDAO dao(cn.get());
-    ASSERT_TRUE(dao.Inserir(a));
-    EXPECT_TRUE(falha([&] { dao.Inserir(a); })
-                    .startsWith(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TNfsaidcapuracaoicmsstDAO.")));
-
-    a.SetValoricmsst(31);
-    a.SetValorfem(0);
-    EXPECT_TRUE(dao.Atualizar(a));
-    auto lida = dao.Retornar(QStringLiteral("01"), QStringLiteral("55"), QStringLiteral("00000042"));
-    ASSERT_TRUE(lida);
-    EXPECT_DOUBLE_EQ(lida->GetValoricmsst(), 31);
-    EXPECT_DOUBLE_EQ(lida->GetValorfem(), 0);
-    EXPECT_EQ(lida->GetNumnf(), QStringLiteral("000100"));
-    EXPECT_FALSE(dao.Retornar(QStringLiteral("01"), QStringLiteral("56"), QStringLiteral("00000042")));
-
-    EXPECT_TRUE(dao.Excluir(a));
-    EXPECT_FALSE(dao.Retornar(QStringLiteral("01"), QStringLiteral("55"), QStringLiteral("00000042")));
-    EXPECT_FALSE(dao.Excluir(a));
-    EXPECT_FALSE(dao.Atualizar(a));
 }

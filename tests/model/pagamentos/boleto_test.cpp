@@ -17,6 +17,7 @@
 #include "platform/ini_file.h"
 #include "printing/print_fast.h"
 #include "support/banco_dbmovanta.h"
+#include "support/lista_inconsistencias_gravada.h"
 #include "support/servidor_http_falso.h"
 
 #include <QFile>
@@ -152,16 +153,7 @@ private:
     IServicosBoleto* anterior_ = nullptr;
 };
 
-class ListaFalsa : public IListaInconsistencias {
-public:
-    ListaFalsa() { anterior_ = listaInconsistencias::definir(this); }
-    ~ListaFalsa() override { listaInconsistencias::definir(anterior_); }
-    void Adicionar(const TLinhaInconsistencia& Linha) override { linhas << Linha; }
-    QList<TLinhaInconsistencia> linhas;
-
-private:
-    IListaInconsistencias* anterior_ = nullptr;
-};
+using ListaFalsa = ListaGravada;
 
 // ---- fixture ---------------------------------------------------------------
 
