@@ -529,7 +529,7 @@ TEST_F(BoletosOnline, TodosRegistradosSaoImpressosEmOrdemDeVencimento)
               QLatin1String("1000123/1"));
     EXPECT_EQ(servicos.impressos.size(), 3u);
     EXPECT_FALSE(servicos.visualizou);
-    EXPECT_TRUE(lista.linhas.isEmpty());
+    EXPECT_TRUE(lista.exibidas.isEmpty());
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE STATUS_BOLETO = 1 AND CODBANCO = '0001' "
                                          "AND NOSSONUMERO <> ''"))
                   .toInt(),
@@ -556,11 +556,15 @@ TEST_F(BoletosOnline, RecusadoPeloBancoFicaParaEmissaoManual)
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODBANCO FROM DOCUREC WHERE CODDOCTO = '1000123/1'")).toString(),
               QLatin1String("0001"));
     EXPECT_FALSE(nossoNumero("1000123/3").isEmpty());
-    ASSERT_EQ(lista.linhas.size(), 2);
-    EXPECT_EQ(lista.linhas[0].Mensagem, QStringLiteral("CEP inválido"));
-    EXPECT_EQ(lista.linhas[0].MensagemDetalhe, QLatin1String("pagador.cep"));
-    EXPECT_EQ(lista.linhas[1].Codigo, QLatin1String("2"));
-    EXPECT_EQ(lista.linhas[1].MensagemDetalhe,
+    // The refusals are shown together, then the list is emptied.
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    EXPECT_TRUE(lista.linhas.isEmpty());
+    const QList<TLinhaInconsistencia>& linhas = lista.exibidas[0];
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].Mensagem, QStringLiteral("CEP inválido"));
+    EXPECT_EQ(linhas[0].MensagemDetalhe, QLatin1String("pagador.cep"));
+    EXPECT_EQ(linhas[1].Codigo, QLatin1String("2"));
+    EXPECT_EQ(linhas[1].MensagemDetalhe,
               QStringLiteral("Não foi possível registrar o boleto do documento 1000123/2."));
 }
 
@@ -577,6 +581,7 @@ TEST_F(BoletosOnline, ServicoForaDoArNadaGrava)
         QStringLiteral("09"), {}, {}, {}, {}, 1));
     EXPECT_TRUE(nossoNumero("1000123/1").isEmpty());
     EXPECT_TRUE(servicos.impressos.empty());
-    ASSERT_EQ(lista.linhas.size(), 1);
-    EXPECT_TRUE(lista.linhas[0].Mensagem.startsWith(QStringLiteral("Falha de comunicação")));
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_TRUE(lista.exibidas[0][0].Mensagem.startsWith(QStringLiteral("Falha de comunicação")));
 }

@@ -962,10 +962,12 @@ bool TFImprimeBoleta::FRegistraBoletosOnline(const TBancos* Banco, const QString
         }
         if (!erros.isEmpty()) {
             resultado = false;
+            listaInconsistencias::Limpar();
             for (int i = 0; i < erros.size(); ++i)
                 listaInconsistencias::Adicionar(QString::number(i + 1), QStringLiteral("Erro ao registrar boleto(s) on-line"),
                                                 erros.at(i).Mensagem, erros.at(i).Campo, 1,
                                                 QStringLiteral("Problema ao registrar boleto(s)"));
+            listaInconsistencias::Exibir();
         } else if (resultado) {
             const ParametrosBoleto parametros(cn_);
             if (controlador->Imprimir(*lista, parametros.impressora(), visualizar)) {
@@ -981,5 +983,6 @@ bool TFImprimeBoleta::FRegistraBoletosOnline(const TBancos* Banco, const QString
         TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro ao emitir o boleto.\r") + QString::fromUtf8(e.what()));
         cancelarTransacao();
     }
+    listaInconsistencias::Limpar();
     return resultado;
 }
