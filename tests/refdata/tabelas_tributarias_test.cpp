@@ -14,11 +14,7 @@
 
 namespace {
 
-class TabelasTributarias : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class TabelasTributarias : public TesteComConexao {};
 
 TEST_F(TabelasTributarias, CfopDoParPermitidoPeloCst)
 {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/db/sql_connection.h"
 #include "support/pasta_temporaria.h"
 
 #include <QString>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
-
-class TSQLConnection;
 
 // A fresh database for one test: a copy of the run's template database
 // (dialect 1, WIN1252, made once per build of the test executable) in a
@@ -49,4 +48,11 @@ int leiturasDaTabela(TSQLConnection* Conexao, const QString& Tabela);
 class TesteComBanco : public ::testing::Test {
 protected:
     BancoDeTeste banco;
+};
+
+// A fresh database and a connection of the test's own to it.
+class TesteComConexao : public TesteComBanco {
+protected:
+    void SetUp() override { cn = banco.novaConexao(); }
+    std::unique_ptr<TSQLConnection> cn;
 };

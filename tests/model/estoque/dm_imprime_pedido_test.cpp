@@ -10,6 +10,7 @@
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/falha.h"
+#include "support/impressao_texto_teste.h"
 #include "support/tabulacao_teste.h"
 
 #include "core/db/sql_connection.h"
@@ -24,15 +25,8 @@ class ImprimePedido : public TesteComBanco {
 protected:
     void SetUp() override
     {
-        relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
         conexao = banco.novaConexao();
-        TParametrosBO::destruirInstancia();
-        TParametrosBO::getInstancia(conexao.get());
-        TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
-            .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
-                         QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+        prepararImpressaoEmTexto(banco, conexao.get());
         dm = std::make_unique<TDmImprimePedido>(conexao.get());
         dm->CodEmpresa = QStringLiteral("01");
         dm->CodCliente = QStringLiteral("00000001");

@@ -15,11 +15,7 @@
 
 namespace {
 
-class ComplementosNota : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class ComplementosNota : public TesteComConexao {};
 
 }  // namespace
 

@@ -11,11 +11,7 @@
 
 namespace {
 
-class ComplnfeDao : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class ComplnfeDao : public TesteComConexao {};
 
 }  // namespace
 

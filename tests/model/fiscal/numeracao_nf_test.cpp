@@ -11,11 +11,7 @@
 
 namespace {
 
-class NumeracaoNf : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class NumeracaoNf : public TesteComConexao {};
 
 }  // namespace
 

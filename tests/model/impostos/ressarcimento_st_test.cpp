@@ -33,11 +33,7 @@ std::unique_ptr<TNfsaidiressarcimentost> item(const char* NumNF, int CodItem, do
     return i;
 }
 
-class RessarcimentoST : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class RessarcimentoST : public TesteComConexao {};
 
 }  // namespace
 

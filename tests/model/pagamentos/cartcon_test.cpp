@@ -11,11 +11,7 @@
 
 namespace {
 
-class Cartcon : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class Cartcon : public TesteComConexao {};
 
 }  // namespace
 

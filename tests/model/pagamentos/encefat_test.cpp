@@ -12,11 +12,7 @@
 
 namespace {
 
-class Encerramentos : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class Encerramentos : public TesteComConexao {};
 
 std::unique_ptr<TConvencefatvarped> convenio(const char* Serie, const char* Convenio, const char* Matricula, double Valor)
 {

@@ -27,11 +27,7 @@ public:
     }
 };
 
-class Pedidoc : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class Pedidoc : public TesteComConexao {};
 
 std::unique_ptr<TPedidoi> item(double Preco, double Desconto, double Quantidade, const char* Tipoprod = "R")
 {

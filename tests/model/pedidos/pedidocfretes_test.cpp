@@ -8,11 +8,7 @@
 
 namespace {
 
-class Fretes : public TesteComBanco {
-protected:
-    void SetUp() override { cn = banco.novaConexao(); }
-    std::unique_ptr<TSQLConnection> cn;
-};
+class Fretes : public TesteComConexao {};
 
 std::unique_ptr<TPedidocfretes> frete(const char* Local, int Quantidade, double Valor)
 {

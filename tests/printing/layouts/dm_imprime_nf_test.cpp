@@ -13,6 +13,7 @@
 #include "printing/print_fast.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
+#include "support/impressao_texto_teste.h"
 #include "support/sessao_teste.h"
 #include "support/tabulacao_teste.h"
 
@@ -25,15 +26,8 @@ class ImprimeNF : public TesteComBanco {
 protected:
     void SetUp() override
     {
-        relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
         conexao = banco.novaConexao();
-        TParametrosBO::destruirInstancia();
-        TParametrosBO::getInstancia(conexao.get());
-        TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
-            .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
-                         QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("saida.prn")));
+        prepararImpressaoEmTexto(banco, conexao.get());
         dm = std::make_unique<TDmImprimeNF>(conexao.get());
         dm->PFRel().DefineArquivoSaida(banco.pasta().arquivo(QStringLiteral("paginas.txt")));
 
