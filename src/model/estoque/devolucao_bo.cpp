@@ -217,7 +217,7 @@ bool TDevolucaoBO::ProdutoPertenceNota(const QString& CodProd, const QString& Co
 double TDevolucaoBO::quantidadeDevolvida(const QString& CodProd, const QString& CodGrade, const QString& CodPedido)
 {
     return comoErroSimples([&] {
-        return TPedidoiDaoImpl(conexao_).QuantidadeDevolvidaNota(nota_->Numnf, CodProd, CodPedido, CodGrade);
+        return TPedidoiDaoImpl(conexao_).RetornaQuantidadeJaDevolvida(nota_->Numnf, CodProd, CodGrade, CodPedido);
     });
 }
 

@@ -121,7 +121,8 @@ std::unique_ptr<TPedidoc> TPedidocDaoImpl::primeiro(const TCondicaoSQL& Onde)
 std::unique_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedido(const QString& Codempresa, const QString& Tipopedido,
                                                          const QString& Codpedido, bool CarregaItens,
                                                          const QString& TipoDav, bool SomenteItensValidos,
-                                                         const TCondicaoSQL& FiltroItens, bool CarregaVendasPerdidas)
+                                                         const TCondicaoSQL& FiltroItens, bool CarregaVendasPerdidas,
+                                                         int ModoItens)
 {
     TCondicaoSQL onde = chavePedido(Codempresa, Tipopedido, Codpedido);
     if (!TipoDav.isEmpty()) {
@@ -130,7 +131,7 @@ std::unique_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedido(const QString& Codempre
     }
     auto pedido = primeiro(onde);
     if (pedido)
-        CarregaRelacionados(*pedido, SomenteItensValidos, FiltroItens, CarregaVendasPerdidas, CarregaItens);
+        CarregaRelacionados(*pedido, SomenteItensValidos, FiltroItens, CarregaVendasPerdidas, CarregaItens, ModoItens);
     return pedido;
 }
 
@@ -197,7 +198,7 @@ bool TPedidocDaoImpl::CarregaItens(TPedidoc& Pedidoc)
 }
 
 void TPedidocDaoImpl::CarregaRelacionados(TPedidoc& Pedidoc, bool SomenteItensValidos, const TCondicaoSQL& FiltroItens,
-                                          bool CarregaVendasPerdidas, bool CarregaItens)
+                                          bool CarregaVendasPerdidas, bool CarregaItens, int ModoItens)
 {
     TPedidoc& p = Pedidoc;
     p.SetFilial(filiais().Busca(p.GetCodempresa()));
@@ -222,7 +223,7 @@ void TPedidocDaoImpl::CarregaRelacionados(TPedidoc& Pedidoc, bool SomenteItensVa
     }
 
     if (CarregaItens)
-        p.SetItens(itens().RetornaItensPedido(p, SomenteItensValidos, FiltroItens));
+        p.SetItens(itens().RetornaItensPedido(p, SomenteItensValidos, ModoItens, FiltroItens));
 
     if (CarregaVendasPerdidas) {
         TFiltroVendaPerdida filtro;

@@ -31,11 +31,13 @@ public:
 
     // The header of that key (of that DAV kind when TipoDav is not empty)
     // with its related objects, its items when asked (valid ones only when
-    // asked, narrowed by FiltroItens) and its lost sales when asked.
+    // asked, narrowed by FiltroItens, read in the item DAO's ModoItens) and
+    // its lost sales when asked.
     std::unique_ptr<TPedidoc> RetornaPedido(const QString& Codempresa, const QString& Tipopedido,
                                             const QString& Codpedido, bool CarregaItens = true,
                                             const QString& TipoDav = {}, bool SomenteItensValidos = false,
-                                            const TCondicaoSQL& FiltroItens = {}, bool CarregaVendasPerdidas = false);
+                                            const TCondicaoSQL& FiltroItens = {}, bool CarregaVendasPerdidas = false,
+                                            int ModoItens = 0);
     // The header with its related objects and all its items.
     std::unique_ptr<TPedidoc> RetornaPedidoCompleto(const QString& Codempresa, const QString& Tipopedido,
                                                     const QString& Codpedido);
@@ -56,7 +58,7 @@ public:
     // fiscal document of a coupon sale not yet known, and, when asked, the
     // items and the lost sales.
     void CarregaRelacionados(TPedidoc& Pedidoc, bool SomenteItensValidos, const TCondicaoSQL& FiltroItens,
-                             bool CarregaVendasPerdidas, bool CarregaItens);
+                             bool CarregaVendasPerdidas, bool CarregaItens, int ModoItens = 0);
     // Whether the coupon sale of that key produced a fiscal-printer coupon
     // (Tipo 1), an NFC-e (2) or a SAT coupon (3).
     bool ExisteDocumentoFiscal(const QString& Codempresa, const QString& Tipopedido, int Tipo,

@@ -60,7 +60,7 @@ TPedidoiDaoImpl::TPedidoiDaoImpl(TSQLConnection* Conexao)
 
 TPedidoiDaoImpl::~TPedidoiDaoImpl() = default;
 
-std::unique_ptr<TPedidoi> TPedidoiDaoImpl::completar(std::unique_ptr<TPedidoi> Item)
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::completar(std::unique_ptr<TPedidoi> Item, bool LinhasPrdncad)
 {
     if (!relacionados_)
         relacionados_ = std::make_unique<Relacionados>(conexao_);
@@ -80,7 +80,7 @@ std::unique_ptr<TPedidoi> TPedidoiDaoImpl::completar(std::unique_ptr<TPedidoi> I
         i.SetDescricaoLivre(
             RetornaDescricaoLivre(i.GetCodempresa(), i.GetTipopedido(), i.GetCodpedido(), codprod, i.GetId_Item()));
         TProduto& p = *i.GetProduto();
-        if (p.GetDescricao().isEmpty() && codigoNaoCadastrado(codprod)) {
+        if (LinhasPrdncad && p.GetDescricao().isEmpty() && codigoNaoCadastrado(codprod)) {
             const QStringList linhas =
                 RetornaLinhasPrdncad(i.GetCodempresa(), i.GetTipopedido(), i.GetCodpedido(), codprod, i.GetId_Item());
             p.SetDescricao(linhas[0]);
@@ -153,9 +153,16 @@ std::unique_ptr<TPedidoi> TPedidoiDaoImpl::RetornaItemGravadoSemGrade(const TPed
 }
 
 std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItensPedido(const TPedidoc& Pedidoc, bool SomenteValidos,
-                                                                 const TCondicaoSQL& FiltroExtra, const QString& Ordem)
+                                                                 int Modo, const TCondicaoSQL& FiltroExtra,
+                                                                 const QString& Ordem)
 {
     try {
+        if (Modo >= 1) {
+            const QString filial =
+                Pedidoc.GetFilial() ? Pedidoc.GetFilial()->GetCodempresa() : Pedidoc.GetCodempresa();
+            return RetornaItensDevolucao(
+                MontaSQLItensDevolucao(filial, Pedidoc.GetTipopedido(), Pedidoc.GetCodpedido(), Modo));
+        }
         TCondicaoSQL c;
         const bool usaDav = TParametrosBO::getInstancia()
                                 ->RetornaParaDivEmp(Pedidoc.GetCodempresa(), QStringLiteral("UTILIZADAV"))
@@ -180,6 +187,75 @@ std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItensPedido(const TPedidoc&
         return RetornaItens(c, Ordem);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("\r") + MensagemDe(e));
+    }
+}
+
+TCondicaoSQL TPedidoiDaoImpl::MontaSQLItensDevolucao(const QString& Codempresa, const QString& Tipopedido,
+                                                    const QString& Codpedido, int Modo)
+{
+    // How a return row names the coupon sale it returns from: a fiscal-printer
+    // coupon by its checkout (characters 3 and 4 of the complement) and
+    // coupon number, an NFC-e by its series and the last six digits of its
+    // number and the item's sequence, a SAT coupon by the order code itself.
+    QString origem;
+    switch (Modo) {
+    case 1:
+        origem = QStringLiteral("\n  AND PEDIDOI.CODPEDIDO = SUBSTRING(PID.COMPDOCTOORIGEM FROM 3 FOR 2) || PID.DOCTOORIGEM");
+        break;
+    case 2:
+        origem = QStringLiteral("\n  AND PEDIDOI.CODPEDIDO = PID.COMPDOCTOORIGEM || SUBSTRING(PID.DOCTOORIGEM FROM 3 FOR 6)"
+                                "\n  AND PEDIDOI.SEQUENCIA = PID.ID_ITEMORIGEM");
+        break;
+    case 3:
+        origem = QStringLiteral("\n  AND PEDIDOI.CODPEDIDO = PID.DOCTOORIGEM");
+        break;
+    default:
+        break;
+    }
+    return TCondicaoSQL(
+        QStringLiteral("SELECT D.* FROM (\n"
+                       "SELECT (PEDIDOI.QUANTIDADE - COALESCE((SELECT SUM(PID.QUANTIDADE) FROM PEDIDOIDEVOLUCAO PID\n"
+                       "  WHERE PID.CODEMPRESA = PEDIDOI.CODEMPRESA AND PID.CODPROD = PEDIDOI.CODPROD\n"
+                       "  AND PID.CODGRADE = PEDIDOI.CODGRADE")
+            + origem
+            + QStringLiteral("), 0)) AS QTDEDEVOL, PEDIDOI.*\n"
+                             "FROM PEDIDOI\n"
+                             "WHERE PEDIDOI.CODPEDIDO = :CODPEDIDO AND PEDIDOI.CODEMPRESA = :CODEMPRESA\n"
+                             "  AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO) D\n"
+                             "WHERE D.QTDEDEVOL > 0\n"
+                             "ORDER BY D.SEQUENCIA, D.ID_ITEM"),
+        {{QStringLiteral("CODPEDIDO"), Codpedido},
+         {QStringLiteral("CODEMPRESA"), Codempresa},
+         {QStringLiteral("TIPOPEDIDO"), Tipopedido}});
+}
+
+std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItensDevolucao(const TCondicaoSQL& Sql)
+{
+    try {
+        std::vector<std::unique_ptr<TPedidoi>> lidos;
+        TSQLQuery& q = Consulta(Sql.Texto, Sql);
+        q.Open();
+        TField* saldo = q.FindField(QStringLiteral("QTDEDEVOL"));
+        while (!q.Eof()) {
+            std::unique_ptr<TPedidoi> item = Ler(q);
+            // What is left to return is the quantity the new document may
+            // take; the import reservation belongs to the coupon sale alone.
+            item->SetQuantidade(saldo ? saldo->AsFloat() : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+            item->SetImportadoComReserva(false);
+            item->SetID_ItemOrigImportacao(0);
+            lidos.push_back(std::move(item));
+            q.Next();
+        }
+        q.Close();
+        if (lidos.empty())
+            return nullptr;
+        auto lista = std::make_unique<TColPedidoi>();
+        for (auto& item : lidos)
+            lista->Add(completar(std::move(item), false));
+        return lista;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao preencher a lista de pedidos com as devoluções.\r")
+                        + MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e));
     }
 }
 
@@ -324,8 +400,8 @@ int TPedidoiDaoImpl::RetornaIdItemDAV(const QString& Codempresa, const QString& 
     }
 }
 
-double TPedidoiDaoImpl::QuantidadeDevolvidaNota(const QString& NumNF, const QString& CodProd,
-                                                const QString& CodPedido, const QString& CodGrade)
+double TPedidoiDaoImpl::RetornaQuantidadeJaDevolvida(const QString& NumNF, const QString& Codprod,
+                                                     const QString& Codgrade, const QString& Codpedido)
 {
     try {
         TSQLQuery& q = Consulta(QStringLiteral("SELECT SUM(I.QUANTIDADE) AS QUANTIDADE FROM PEDIDOI I "
@@ -336,9 +412,9 @@ double TPedidoiDaoImpl::QuantidadeDevolvidaNota(const QString& NumNF, const QStr
                                                "AND COALESCE(C.FATURADO, '') <> 'X' "
                                                "AND COALESCE(I.CANCELADO, 'N') = 'N'"),
                                 TCondicaoSQL({}, {{QStringLiteral("NUMNF"), NumNF},
-                                                  {QStringLiteral("CODPROD"), CodProd},
-                                                  {QStringLiteral("CODGRADE"), CodGrade},
-                                                  {QStringLiteral("CODPEDIDO"), CodPedido}}));
+                                                  {QStringLiteral("CODPROD"), Codprod},
+                                                  {QStringLiteral("CODGRADE"), Codgrade},
+                                                  {QStringLiteral("CODPEDIDO"), Codpedido}}));
         q.Open();
         const double quantidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
         q.Close();

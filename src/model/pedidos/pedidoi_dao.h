@@ -34,11 +34,30 @@ public:
                                                   const QString& Codpedido, const QString& Codprod, int Sequencia,
                                                   int Id_Item);
     std::unique_ptr<TPedidoi> RetornaItemGravadoSemGrade(const TPedidoi& Item);
-    // The items of an order (of its customer, when it has one); only valid
-    // ones (not cancelled, priced) when asked, and not cancelled ones when
-    // the branch uses DAVs (UTILIZADAV 1). FiltroExtra adds conditions.
-    std::unique_ptr<TColPedidoi> RetornaItensPedido(const TPedidoc& Pedidoc, bool SomenteValidos,
+    // With Modo 0, the items of an order (of its customer, when it has
+    // one); only valid ones (not cancelled, priced) when asked, and not
+    // cancelled ones when the branch uses DAVs (UTILIZADAV 1). FiltroExtra
+    // adds conditions.
+    // With Modo 1 or more, the kind of coupon sale brought into another
+    // document (1 fiscal-printer coupon, 2 NFC-e, 3 SAT, above 3 any origin
+    // document), the items of that sale that can still be returned, each
+    // with Quantidade set to what is left of it (see MontaSQLItensDevolucao);
+    // SomenteValidos, FiltroExtra and Ordem play no part then. Failures are
+    // raised again after a carriage return.
+    std::unique_ptr<TColPedidoi> RetornaItensPedido(const TPedidoc& Pedidoc, bool SomenteValidos, int Modo = 0,
                                                     const TCondicaoSQL& FiltroExtra = {}, const QString& Ordem = {});
+    // The items of the order of that key with what is left to return of
+    // each (QTDEDEVOL): its quantity less every return row that names it as
+    // origin, summed, so an item returned in several rows appears once;
+    // items with nothing left (0 or less) are not selected. How a return row
+    // names its origin depends on Modo (see RetornaItensPedido).
+    TCondicaoSQL MontaSQLItensDevolucao(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                        int Modo);
+    // Runs that selection; the items in its order, each with its balance in
+    // Quantidade (QUANTIDADE when the result has no QTDEDEVOL), nullptr when
+    // there are none. The reservation columns of an import are not read and
+    // the PRDNCAD description lines neither.
+    std::unique_ptr<TColPedidoi> RetornaItensDevolucao(const TCondicaoSQL& Sql);
 
     bool Inserir(const TPedidoi& Item);
     // Every column but the key and the kit sequence, by the full key.
@@ -59,8 +78,8 @@ public:
     // NumNF (CODPEDIDODEVOLUCAO) hold in items not cancelled, the voided
     // orders (FATURADO "X") and the return order CodPedido left out; 0 for
     // none. Failures are raised again with their text.
-    double QuantidadeDevolvidaNota(const QString& NumNF, const QString& CodProd, const QString& CodPedido,
-                                   const QString& CodGrade);
+    double RetornaQuantidadeJaDevolvida(const QString& NumNF, const QString& Codprod, const QString& Codgrade,
+                                        const QString& Codpedido);
     QString RetornaDescricaoLivre(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                   const QString& Codprod, int Id_Item);
     // LINHA1 to LINHA3 of PRDNCAD; three empty texts when none.
@@ -69,7 +88,7 @@ public:
 
 private:
     struct Relacionados;
-    std::unique_ptr<TPedidoi> completar(std::unique_ptr<TPedidoi> Item);
+    std::unique_ptr<TPedidoi> completar(std::unique_ptr<TPedidoi> Item, bool LinhasPrdncad = true);
     int atualizar(const TPedidoi& Item, bool ComGrade);
 
     TSQLConnection* conexao_;

@@ -119,17 +119,17 @@ TEST_F(PedidoiDao, ItensDoPedidoSegundoValidadeClienteEDav)
     linha("000123", "0000", 4, 4, "N", 10, "00000002");
     TPedidoiDaoImpl dao(cn.get());
     const QString ordem = QStringLiteral("ID_ITEM");
-    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), false, {}, ordem).get()), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), true, {}, ordem).get()), (QList<int>{1}));
-    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(false), false, {}, ordem).get()), (QList<int>{1, 2, 3, 4}));
-    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(false), false,
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), false, 0, {}, ordem).get()), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), true, 0, {}, ordem).get()), (QList<int>{1}));
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(false), false, 0, {}, ordem).get()), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(false), false, 0,
                                          TCondicaoSQL(QStringLiteral("SEQUENCIA > :S"), {{QStringLiteral("S"), 2}}), ordem)
                       .get()),
               (QList<int>{3, 4}));
 
     banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, CAMPOINTEGER) VALUES ('01', 'UTILIZADAV', 1)");
     TParametrosBO::destruirInstancia();
-    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), false, {}, ordem).get()), (QList<int>{1, 3}));
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), false, 0, {}, ordem).get()), (QList<int>{1, 3}));
 
     TPedidoc outro = cabecalho(true);
     outro.SetCodpedido(QStringLiteral("00000010"));
