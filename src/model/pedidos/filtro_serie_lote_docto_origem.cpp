@@ -1,0 +1,1 @@
+#include "model/pedidos/filtro_serie_lote_docto_origem.h"
