@@ -10,6 +10,7 @@
 #include "model/fiscal/nfsaidi_dao.h"
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/cliente_dao.h"
+#include "model/pedidos/documento_origem.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/vendedor.h"
 #include "model/pedidos/vendedor_dao.h"
@@ -370,4 +371,52 @@ bool TNfsaidcDao::RetornaNotaDoPedido(const QString& CodEmpresa, const QString& 
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao retornar o número da nota."), e);
     }
+}
+
+std::unique_ptr<TColDocumentoOrigem> TNfsaidcDao::RetornaDocumentosOrigem(const TCondicaoSQL& Condicao)
+{
+    // The return rows are summed per invoice line before they meet the
+    // lines: a line returned in several rows is counted once.
+    const QString base = QStringLiteral(
+        "SELECT CASE WHEN NFSAIDC.MODELO = '65' THEN 'NC' "
+        "WHEN COALESCE(NFSAIDC.MODELO, '') IN ('', '55') AND CDOPERC.TPOPERACAO = 'A' THEN 'NP' "
+        "ELSE 'NF' END AS TIPO, CLIENTE.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, NFSAIDC.TIPOPEDIDO, "
+        "NFSAIDC.CODPEDIDO, NFSAIDC.SERIE AS COMPLDOCFISCAL, NFSAIDC.NUMNF AS DOCUMENTO, NFSAIDC.DT_EMISSAO AS DATA, "
+        "SUM(NFSAIDI.QUANTIDADE) - COALESCE(SUM(PID.QUANTIDADE), 0) AS SALDO\n"
+        "FROM NFSAIDC\n"
+        "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE\n"
+        "INNER JOIN NFSAIDI ON NFSAIDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFSAIDI.SERIE = NFSAIDC.SERIE "
+        "AND NFSAIDI.NUMNF = NFSAIDC.NUMNF\n"
+        "INNER JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER\n"
+        "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM, "
+        "SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
+        "GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM) PID "
+        "ON PID.CODEMPRESA = NFSAIDC.CODEMPRESA AND PID.DOCTOORIGEM = NFSAIDC.NUMNF "
+        "AND PID.COMPDOCTOORIGEM = NFSAIDC.SERIE AND PID.CODPROD = NFSAIDI.CODPROD "
+        "AND PID.CODGRADE = NFSAIDI.CODGRADE AND PID.ID_ITEMORIGEM = NFSAIDI.ID_ITEM\n"
+        "INNER JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = NFSAIDC.CODEMPRESA AND PEDIDOC.CODPEDIDO = NFSAIDC.CODPEDIDO "
+        "AND PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO");
+    const QString sql = ComCondicao(base, Condicao) + QStringLiteral("\nGROUP BY 1, 2, 3, 4, 5, 6, 7, 8\nORDER BY 8, 7");
+    TSQLQuery& q = Consulta(sql, Condicao);
+    q.Open();
+    if (q.Eof()) {
+        q.Close();
+        return nullptr;
+    }
+    auto lista = std::make_unique<TColDocumentoOrigem>();
+    while (!q.Eof()) {
+        if (q.FieldByName(QStringLiteral("SALDO")).AsFloat() > 0) {
+            const QString tipo = q.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+            auto doc = TDocumentoOrigem::DaListagemDeSaldos(q);
+            doc->SetDescricao(tipo == QLatin1String("NC")   ? QStringLiteral("NFC-E")
+                              : tipo == QLatin1String("NP") ? QStringLiteral("Nota Fiscal Própria")
+                                                            : QStringLiteral("Nota Fiscal"));
+            doc->SetSerie(TFuncoes::ConverterSerieNF(doc->GetSerie(), false));
+            doc->SetTipoDocumentoPedido(tipo == QLatin1String("NC") ? tiposPedido::tdNFCe : tiposPedido::tdNenhum);
+            lista->Add(std::move(doc));
+        }
+        q.Next();
+    }
+    q.Close();
+    return lista;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TCdoperc;
+class TColDocumentoOrigem;
 class TClienteDao;
 class TFiliaisDao;
 class TNfsaidiDao;
@@ -79,6 +80,15 @@ public:
     // without reading when a value is blank.
     bool RetornaNotaDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                              QString& NumNf, QString& Serie);
+
+    // The issued invoices Condicao selects (over NFSAIDC, CLIENTE, NFSAIDI,
+    // CDOPERC and PEDIDOC) that still hold something to return: their lines'
+    // quantity less what return rows already took from each line. One
+    // origin document per invoice with a positive balance, without items:
+    // kind "NC" (NFC-e, model 65), "NP" (an invoice of the branch's own
+    // issue, operation type "A") or "NF". nullptr when the selection is
+    // empty, an empty list when every invoice was returned in full.
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Condicao);
 
 private:
     void completa(TNfsaidc& Nota, bool SerieNumerica, bool CarregarItens);

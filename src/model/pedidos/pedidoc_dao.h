@@ -3,9 +3,13 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/pedidoc.h"
 
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class TCdopercDaoImpl;
+class TColDocumentoOrigem;
+class TDocumentoOrigem;
 class TClienteDao;
 class TFiliaisDao;
 class TPedidoiDaoImpl;
@@ -97,6 +101,90 @@ public:
     // another DAV kind is left alone.
     void ReabreOrcamento(const TPedidoc* Pedidoc);
 
+    // Sales and their returns. An order is voided when FATURADO is "X"; no
+    // query below takes a voided order. A sale return is an order whose
+    // operation type has DEVVENDA "S".
+
+    // Whether the sale of that type, code, customer and branch exists, not
+    // voided, with an item of that product and grade (tested only when both
+    // are given). Type "56" is joined to its coupon closing (ENCERRA), type
+    // "51" to its invoice (NFSAIDC): with Modo 0 the fiscal document must
+    // exist, with Modo 1 it must be missing, with any other Modo it may be
+    // either. When found, DocumentoOrigem (when given) takes the coupon
+    // number of a type "56" or the invoice number and series of a type "51".
+    // Other types are found when they have such a row at all.
+    bool LocalizaDocumentoVenda(const QString& Tipopedido, const QString& Documento, const QString& Codempresa,
+                                const QString& Codprod, const QString& Codgrade, const QString& Codcliente,
+                                TDocumentoOrigem* DocumentoOrigem, int Modo);
+    // How much of the product and grade that order sold (only the item
+    // IdItem when above 0), its operation not a sale return; 0 for none.
+    double RetornaQuantidadeVendida(const QString& Tipopedido, const QString& Documento, const QString& Codempresa,
+                                    const QString& Codprod, const QString& Codgrade, int IdItem);
+    // Whether that order of the customer is a live sale return of type "51".
+    bool EhDevolucaoDeVenda(const QString& Codcliente, const QString& Codempresa, const QString& Codpedido,
+                            const QString& Tipopedido);
+    // Whether the customer's pre-sale (type "55") of that branch and code
+    // was carried into a live order of type "51" or "56".
+    bool DavImportadoPorPedido(const QString& Codcliente, const QString& Codempresa, const QString& Codpedido);
+    // The customer's orders of the branch whose type followed by code is
+    // among Chaves (holding the product when Codprod is given), live and not
+    // sale returns, with an invoice or coupon closing not cancelled: one
+    // origin document per order with its fiscal numbers and kind, and one
+    // origin item per order item with its prices and taxes. An empty list
+    // when none.
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const QString& Codcliente, const QString& Codempresa,
+                                                                 const QString& Codprod, const QStringList& Chaves);
+    // The orders that Condicao selects (over PEDIDOC, PEDIDOI, CDOPERC and
+    // CLIENTE) with what is still to return of them: their items' quantity
+    // less what return rows already took from each item. One origin
+    // document (kind "PD") per order with a positive balance; nullptr when
+    // the selection is empty, an empty list when nothing is left of any.
+    std::unique_ptr<TColDocumentoOrigem> RetornaSaldosDevolucao(const TCondicaoSQL& Condicao);
+    // The newest document the order (or quote) ended up in: "Pré-Venda: ",
+    // "NF-e: ", "NFC-e: " or "Cupom: " followed by its number (and "/" and
+    // the series); empty when none.
+    void LocalizaDocumentoDestino(const QString& Codpedido, const QString& Tipopedido, const QString& Codempresa,
+                                  QString& Destino);
+    // The label of an origin document's kind.
+    static void DescricaoDocumento(const QString& Tipopedido, const QString& NumeroNF, int TipoFiscal,
+                                   QString& Descricao);
+
+    // Listings and the links imports leave between orders.
+
+    // The headers Condicao selects (over PEDIDOC, CLIENTE and VENDEND), in
+    // Ordem (a column list of the program's own), each a new header holding
+    // the listing's columns with its customer and seller; nullptr for none.
+    std::unique_ptr<TColPedidoc> RetornaPedidosPesquisa(const TCondicaoSQL& Condicao, const QString& Ordem = {});
+    // The orders Condicao selects (over PEDIDOC, PEDIDOI and CDOPERC), one
+    // header per order with its billing status, code and invoice number;
+    // nullptr for none.
+    std::unique_ptr<TColPedidoc> RetornaPedidosNotaFiscal(const TCondicaoSQL& Condicao);
+    // The billed orders the filter selects that nothing took yet (no
+    // importing order, no several-orders invoice, no invoice of their
+    // coupon), with their related objects and items. Progresso, when given,
+    // is told the total and the count after each order.
+    std::unique_ptr<TColPedidoc> RetornaPedidosVariosPedidos(
+        const TFiltros& Filtros, const std::function<void(void*, int, int)>& Progresso = {}, void* Contexto = nullptr);
+    void RetornaPedidoImportado(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido,
+                                QString& PedidoImportado);
+    // Leaves Importador as it was when no order imported the header.
+    void RetornaPedidoImportador(const TPedidoc& Pedidoc, TPedidoImportador& Importador);
+    void RetornaCodigoImportador(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                 QString& Codigo);
+    void RetornaPedidoDaNotaVariosPedidos(const QString& Codempresa, const QString& Tipopedido,
+                                          const QString& Codpedido, QString& Codigo);
+    // The quote the order was imported from, as a header holding its key,
+    // when no other order imported it; nullptr otherwise.
+    std::unique_ptr<TPedidoc> RetornaOrcamentoUnico(const QString& Codempresa, const QString& Codpedido,
+                                                    const QString& Tipopedido);
+    bool PossuiItemAvulso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    bool PedidoDeOrdemServico(const QString& Codempresa, const QString& NumNF, const QString& Serie);
+    // Whether goods of the product wait for delivery (status set and not
+    // "09", no delivery date) under the document, or under the order it was
+    // imported from.
+    bool ExisteEntregaPendente(const QString& Codempresa, const QString& Codprod, const QString& Documento,
+                               const QString& Tipo);
+
 private:
     std::unique_ptr<TPedidoc> primeiro(const TCondicaoSQL& Onde);
     // USADOPOR and REGISTROEMUSO of the order's row when it was entered by
@@ -104,6 +192,9 @@ private:
     bool lerUso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                 const QString& Usuario, QString& UsadoPor, QString& RegistroEmUso);
     qint64 proximoDoGerador();
+    // One row of the origin-document listing.
+    struct LinhaOrigem;
+    void AdicionaItemOrigem(TDocumentoOrigem& Documento, const LinhaOrigem& Linha);
 
     TFiliaisDao& filiais();
     TClienteDao& clientes();

@@ -9,6 +9,7 @@
 #include "model/fiscal/nfsaidc_dao.h"
 #include "model/fiscal/nfsaidi.h"
 #include "model/pedidos/cliente.h"
+#include "model/pedidos/documento_origem.h"
 #include "model/pedidos/vendedor.h"
 #include "model/produto/produto.h"
 #include "refdata/filiais.h"
@@ -303,4 +304,57 @@ TEST_F(NfsaidcDao, FalhaAoInserirNomeiaODao)
             QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TNfsaidcDao.\rMotivo: ")))
             << MensagemDe(e).toStdString();
     }
+}
+
+TEST_F(NfsaidcDao, InvoicesStillReturnableAsOriginDocuments)
+{
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000009')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000010')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000011')");
+    // A sale of 5 in one line (operation type "A": the branch's own issue),
+    // an NFC-e and an invoice of another operation type.
+    nota(QStringLiteral("00000001"), QStringLiteral("1"));
+    item(QStringLiteral("00000001"), QStringLiteral("1"), 1, 5);
+    nota(QStringLiteral("00000002"), QStringLiteral("1"), QStringLiteral("'N'"), QStringLiteral("510"),
+         QStringLiteral("00000010"));
+    banco.executar("UPDATE NFSAIDC SET MODELO = '65' WHERE NUMNF = '00000002'");
+    item(QStringLiteral("00000002"), QStringLiteral("1"), 1, 1);
+    nota(QStringLiteral("00000003"), QStringLiteral("1"), QStringLiteral("'N'"), QStringLiteral("510"),
+         QStringLiteral("00000011"));
+    item(QStringLiteral("00000003"), QStringLiteral("1"), 1, 2);
+    auto devolvido = [&](const char* Numnf, const char* Codpedido, double Quantidade) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, "
+                                      "COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE, QUANTIDADEORIGEM) "
+                                      "VALUES ('01', '51', '%1', '000123', '0000', 1, 1, '0000', 'G', '%2', '1', "
+                                      "'NF', 1, %3, 5)")
+                           .arg(QLatin1String(Codpedido), QLatin1String(Numnf))
+                           .arg(Quantidade));
+    };
+    TNfsaidcDao dao(cn.get());
+    const TCondicaoSQL doCliente(QStringLiteral("NFSAIDC.CODEMPRESA = :E AND NFSAIDC.CODCLIENTE = :C"),
+                                 {{QStringLiteral("E"), QStringLiteral("01")},
+                                  {QStringLiteral("C"), QStringLiteral("00000001")}});
+    auto documentos = [&] {
+        QStringList r;
+        const auto lista = dao.RetornaDocumentosOrigem(doCliente);
+        if (!lista)
+            return QStringList{QStringLiteral("nil")};
+        for (const TDocumentoOrigem* d : lista->Itens())
+            r << d->GetDocumento() + QLatin1Char('/') + d->GetSerie() + QLatin1Char('/') + d->GetDescricao()
+                     + QLatin1Char('/') + QString::number(d->GetTipoDocumentoPedido());
+        return r;
+    };
+    EXPECT_EQ(documentos(), (QStringList{QStringLiteral("00000001/01/Nota Fiscal Própria/0"),
+                                         QStringLiteral("00000002/01/NFC-E/2"), QStringLiteral("00000003/01/Nota Fiscal/0")}));
+
+    // Two return rows of the line of 5 (2 and 2): listed once, 1 left.
+    devolvido("00000001", "00000101", 2);
+    devolvido("00000001", "00000102", 2);
+    EXPECT_EQ(documentos().size(), 3);
+    devolvido("00000001", "00000103", 1);
+    devolvido("00000002", "00000104", 1);
+    devolvido("00000003", "00000105", 3);  // more than it sold
+    EXPECT_EQ(documentos(), QStringList());
+    EXPECT_EQ(dao.RetornaDocumentosOrigem(TCondicaoSQL(QStringLiteral("NFSAIDC.CODCLIENTE = 'NINGUEM'"))), nullptr);
 }
