@@ -399,24 +399,12 @@ std::unique_ptr<TColDocumentoOrigem> TNfsaidcDao::RetornaDocumentosOrigem(const 
     const QString sql = ComCondicao(base, Condicao) + QStringLiteral("\nGROUP BY 1, 2, 3, 4, 5, 6, 7, 8\nORDER BY 8, 7");
     TSQLQuery& q = Consulta(sql, Condicao);
     q.Open();
-    if (q.Eof()) {
-        q.Close();
-        return nullptr;
-    }
-    auto lista = std::make_unique<TColDocumentoOrigem>();
-    while (!q.Eof()) {
-        if (q.FieldByName(QStringLiteral("SALDO")).AsFloat() > 0) {
-            const QString tipo = q.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
-            auto doc = TDocumentoOrigem::DaListagemDeSaldos(q);
-            doc->SetDescricao(tipo == QLatin1String("NC")   ? QStringLiteral("NFC-E")
-                              : tipo == QLatin1String("NP") ? QStringLiteral("Nota Fiscal Própria")
-                                                            : QStringLiteral("Nota Fiscal"));
-            doc->SetSerie(TFuncoes::ConverterSerieNF(doc->GetSerie(), false));
-            doc->SetTipoDocumentoPedido(tipo == QLatin1String("NC") ? tiposPedido::tdNFCe : tiposPedido::tdNenhum);
-            lista->Add(std::move(doc));
-        }
-        q.Next();
-    }
-    q.Close();
-    return lista;
+    return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery& Linha) {
+        const QString tipo = Linha.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+        Doc.SetDescricao(tipo == QLatin1String("NC")   ? QStringLiteral("NFC-E")
+                         : tipo == QLatin1String("NP") ? QStringLiteral("Nota Fiscal Própria")
+                                                       : QStringLiteral("Nota Fiscal"));
+        Doc.SetSerie(TFuncoes::ConverterSerieNF(Doc.GetSerie(), false));
+        Doc.SetTipoDocumentoPedido(tipo == QLatin1String("NC") ? tiposPedido::tdNFCe : tiposPedido::tdNenhum);
+    });
 }

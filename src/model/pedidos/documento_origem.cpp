@@ -40,3 +40,23 @@ std::unique_ptr<TDocumentoOrigem> TDocumentoOrigem::DaListagemDeSaldos(TSQLQuery
     doc->SetSerie(Query.FieldByName(QStringLiteral("COMPLDOCFISCAL")).AsString());
     return doc;
 }
+
+std::unique_ptr<TColDocumentoOrigem> TColDocumentoOrigem::LeListagemDeSaldos(
+    TSQLQuery& Query, const std::function<void(TDocumentoOrigem&, TSQLQuery&)>& Completa)
+{
+    if (Query.Eof()) {
+        Query.Close();
+        return nullptr;
+    }
+    auto lista = std::make_unique<TColDocumentoOrigem>();
+    while (!Query.Eof()) {
+        if (Query.FieldByName(QStringLiteral("SALDO")).AsFloat() > 0) {
+            auto doc = TDocumentoOrigem::DaListagemDeSaldos(Query);
+            Completa(*doc, Query);
+            lista->Add(std::move(doc));
+        }
+        Query.Next();
+    }
+    Query.Close();
+    return lista;
+}

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // One document an origin search found: its order type (first two
@@ -69,4 +70,11 @@ public:
     int Add(std::unique_ptr<TDocumentoOrigem> Documento) { return Adicionar(Documento.release()); }
     // What may still be returned over every document's lines; 0 for none.
     double Total() const;
+
+    // Reads an open listing of documents with their balances (SALDO, see
+    // TDocumentoOrigem::DaListagemDeSaldos) and closes it: nullptr when it
+    // has no row, else the documents whose balance is above 0 (possibly
+    // none), each finished by Completa while its row is current.
+    static std::unique_ptr<TColDocumentoOrigem> LeListagemDeSaldos(
+        TSQLQuery& Query, const std::function<void(TDocumentoOrigem&, TSQLQuery&)>& Completa);
 };

@@ -410,23 +410,11 @@ std::unique_ptr<TColDocumentoOrigem> TPedidocDaoImpl::RetornaSaldosDevolucao(con
                                          "ORDER BY PEDIDOC.DATAPEDIDO, PEDIDOC.TIPOPEDIDO, PEDIDOC.CODPEDIDO");
     TSQLQuery& q = Consulta(sql, Condicao);
     q.Open();
-    if (q.Eof()) {
-        q.Close();
-        return nullptr;
-    }
-    auto lista = std::make_unique<TColDocumentoOrigem>();
-    while (!q.Eof()) {
-        if (valorCampoDevolucao(q, "SALDO") > 0) {
-            auto doc = TDocumentoOrigem::DaListagemDeSaldos(q);
-            doc->SetDescricao(doc->GetTipopedido() == QLatin1String("55") ? QStringLiteral("PDV")
-                                                                          : QStringLiteral("PEDIDO"));
-            doc->SetTipoDocumentoPedido(tiposPedido::tdSAT);
-            lista->Add(std::move(doc));
-        }
-        q.Next();
-    }
-    q.Close();
-    return lista;
+    return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery&) {
+        Doc.SetDescricao(Doc.GetTipopedido() == QLatin1String("55") ? QStringLiteral("PDV") : QStringLiteral("PEDIDO"));
+        // Orders offered for a return carry fiscal kind 3, as the return screens expect.
+        Doc.SetTipoDocumentoPedido(tiposPedido::tdSAT);
+    });
 }
 
 void TPedidocDaoImpl::LocalizaDocumentoDestino(const QString& Codpedido, const QString& Tipopedido,
