@@ -11,6 +11,8 @@ class ConexaoDosParametros {
 public:
     ConexaoDosParametros()
     {
+        // A facade an earlier test left behind would answer with its rows.
+        TParametrosBO::destruirInstancia();
         TParametrosBO::DefinirConexaoPrograma([] { return TConexao::getInstancia()->GetConexao(); });
     }
     ~ConexaoDosParametros()
