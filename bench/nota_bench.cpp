@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kItens = 100;
-constexpr int kVezes = 15;
+constexpr int kVezes = 31;
 
 QString numeroNota(int n)
 {
@@ -186,32 +186,53 @@ int main(int argc, char** argv)
     const Tempos gravaNota = medir(kVezes, [&](int n) { salvar(numeroNota(100 + n)); });
 
     TSQLConnection& proprio = banco.cn;
-    InsercaoSimples cabecalho(proprio, QStringLiteral("NFSAIDC"), lerLinhas(proprio, QStringLiteral("NFSAIDC"), numeroNota(1)));
-    InsercaoSimples itens(proprio, QStringLiteral("NFSAIDI"), lerLinhas(proprio, QStringLiteral("NFSAIDI"), numeroNota(1)));
-    InsercaoSimples transporte(proprio, QStringLiteral("TRANSPNF"),
-                               lerLinhas(proprio, QStringLiteral("TRANSPNF"), numeroNota(1)));
-    InsercaoSimples complemento(proprio, QStringLiteral("COMPLNF"),
-                                lerLinhas(proprio, QStringLiteral("COMPLNF"), numeroNota(1)));
-    TSQLQuery pedido(&proprio);
-    pedido.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :DATA WHERE CODEMPRESA = '01' "
-                                   "AND TIPOPEDIDO = '55' AND CODPEDIDO = '00000001'");
-    const Tempos simples = medir(kVezes, [&](int n) {
-        const QString numero = numeroNota(500 + n);
+    const std::vector<Linha> linhasCabecalho = lerLinhas(proprio, QStringLiteral("NFSAIDC"), numeroNota(1));
+    const std::vector<Linha> linhasItens = lerLinhas(proprio, QStringLiteral("NFSAIDI"), numeroNota(1));
+    const std::vector<Linha> linhasTransporte = lerLinhas(proprio, QStringLiteral("TRANSPNF"), numeroNota(1));
+    const std::vector<Linha> linhasComplemento = lerLinhas(proprio, QStringLiteral("COMPLNF"), numeroNota(1));
+    // The plain inserts of one invoice: with PreparadosAntes their
+    // statements were prepared once for every run; otherwise each run
+    // prepares its own, as the save of a single invoice does.
+    struct Insercoes {
+        InsercaoSimples cabecalho, itens, transporte, complemento;
+        TSQLQuery pedido;
+    };
+    const auto novasInsercoes = [&] {
+        auto i = std::unique_ptr<Insercoes>(new Insercoes{
+            InsercaoSimples(proprio, QStringLiteral("NFSAIDC"), linhasCabecalho),
+            InsercaoSimples(proprio, QStringLiteral("NFSAIDI"), linhasItens),
+            InsercaoSimples(proprio, QStringLiteral("TRANSPNF"), linhasTransporte),
+            InsercaoSimples(proprio, QStringLiteral("COMPLNF"), linhasComplemento), TSQLQuery(&proprio)});
+        i->pedido.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :DATA WHERE CODEMPRESA = "
+                                          "'01' AND TIPOPEDIDO = '55' AND CODPEDIDO = '00000001'");
+        return i;
+    };
+    const auto gravarSimples = [&](Insercoes& I, const QString& Numero) {
         proprio.StartTransaction({});
-        pedido.ParamByName(QStringLiteral("DATA")).SetAsDateTime(venda->DtEmissao);
-        pedido.ExecSQL();
-        cabecalho.gravar(numero);
-        itens.gravar(numero);
-        transporte.gravar(numero);
-        complemento.gravar(numero);
+        I.pedido.ParamByName(QStringLiteral("DATA")).SetAsDateTime(venda->DtEmissao);
+        I.pedido.ExecSQL();
+        I.cabecalho.gravar(Numero);
+        I.itens.gravar(Numero);
+        I.transporte.gravar(Numero);
+        I.complemento.gravar(Numero);
         proprio.Commit({});
+    };
+    std::unique_ptr<Insercoes> preparadas = novasInsercoes();
+    const Tempos simples = medir(kVezes, [&](int n) { gravarSimples(*preparadas, numeroNota(500 + n)); });
+    const Tempos simplesPreparando = medir(kVezes, [&](int n) {
+        std::unique_ptr<Insercoes> proprias = novasInsercoes();
+        gravarSimples(*proprias, numeroNota(700 + n));
     });
 
     std::printf("GravaNota, %d itens:        mediana %8.2f ms, pior %8.2f ms\n", kItens, gravaNota.mediana,
                 gravaNota.pior);
     std::printf("Inserções simples, %d itens: mediana %8.2f ms, pior %8.2f ms\n", kItens, simples.mediana,
                 simples.pior);
-    std::printf("Razão (medianas): %.2f\n", gravaNota.mediana / simples.mediana);
+    std::printf("Inserções simples, preparadas a cada nota: mediana %8.2f ms, pior %8.2f ms\n",
+                simplesPreparando.mediana, simplesPreparando.pior);
+    std::printf("Razão (medianas), inserções preparadas uma vez: %.2f\n", gravaNota.mediana / simples.mediana);
+    std::printf("Razão (medianas), inserções preparadas a cada nota: %.2f\n",
+                gravaNota.mediana / simplesPreparando.mediana);
     TEmissorNFBO::destruirInstancia();
     return 0;
 }
