@@ -1,6 +1,7 @@
 // The invoice issuer: the kind of note of a sale, the invoice rows it
 // writes from the sale, the one-transaction save with its rollback, and the
 // hand-off to the NF-e send.
+#include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/conexao/transacoes.h"
 #include "core/db/sql_query.h"
@@ -420,4 +421,32 @@ TEST_F(EmissorNF, FalhaNaContabilizacaoDeixaANotaGravada)
     EXPECT_EQ(linhas("NFSAIDI"), 3);
     EXPECT_EQ(valor("SELECT FATURADO FROM PEDIDOC").toString(), QStringLiteral("S"));
     EXPECT_EQ(linhas("LANCCTB"), 0);
+}
+
+TEST_F(EmissorNF, DavImportadoSoEMarcadoFaturadoComOParametroDaFilial)
+{
+    const auto faturar = [this](const char* Numnf) {
+        auto v = vendaDaNota(tresProdutos());
+        v->Numnf = QLatin1String(Numnf);
+        TPedidoc& cab = *v->vCabecalho;
+        cab.SetTipopedidoimportado(QStringLiteral("55"));
+        cab.SetCodpedidoimportado(QStringLiteral("00000077"));
+        cab.SetCodEmpresaImportado(QStringLiteral("01"));
+        emissor()->GravaNota(*v);
+        banco.executar("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000001'");
+    };
+    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, FATURADOPELANF) "
+                   "VALUES ('01', '55', '00000077', 'N', 0)");
+
+    faturar("00000201");
+    EXPECT_EQ(valor("SELECT FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000077'").toString(), QStringLiteral("N"));
+
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'FATURADAVIMPORTARNF', 'I', 1)");
+    faturar("00000202");
+    EXPECT_EQ(valor("SELECT FATURADO || FATURADOPELANF || USUARIO FROM PEDIDOC WHERE CODPEDIDO = '00000077'").toString(),
+              QStringLiteral("S1ADMIN"));
+    EXPECT_EQ(valor("SELECT DATAFATURA FROM PEDIDOC WHERE CODPEDIDO = '00000077'").toDateTime().date(),
+              QDate(2026, 3, 10));
 }
