@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -28,9 +29,18 @@ public:
 
     // The declaration number, as typed.
     QString NroDocImp;
+    // The declaration's registration and clearance dates, the state and
+    // place of clearance, the transport route code and the SISCOMEX fee.
+    QDateTime DtRegDI;
+    QDateTime DtDesembaraco;
+    QString UfLocEmbarque;
+    QString NomeLocEmbarque;
+    int ViaTransp = 0;
+    double Siscomex = 0;
 
     void AdicionaProduto(std::unique_ptr<TProdutoAdicao> Produto) { produtos_.push_back(std::move(Produto)); }
     int QuantidadeProdutos() const { return static_cast<int>(produtos_.size()); }
+    TProdutoAdicao* GetProduto(int Indice) const { return produtos_.at(static_cast<size_t>(Indice)).get(); }
     // The import tax of every product line; 0 without lines.
     double TotalVlrII() const
     {

@@ -1,4 +1,5 @@
 #include "core/log/log.h"
+#include "core/log/log_criado.h"
 
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
@@ -123,6 +124,12 @@ TLog* GetLog()
     std::lock_guard g(travaLogCompartilhado);
     if (!logCompartilhado)
         logCompartilhado = std::make_unique<TLog>(QString(), QStringLiteral("N"));
+    return logCompartilhado.get();
+}
+
+TLog* LogCriado()
+{
+    std::lock_guard g(travaLogCompartilhado);
     return logCompartilhado.get();
 }
 
