@@ -1,0 +1,33 @@
+-- The fiscal-device registers of the invoices and daily totals kept for the
+-- counter program: A2 (daily total per payment means), J1 (an invoice) and
+-- J2 (an invoice item). Every row gets its own identity from its
+-- generator, whatever the insert supplied; the mirror rows take that ID.
+
+CREATE SEQUENCE G_REGISTROA2;
+CREATE SEQUENCE G_REGISTROJ1;
+CREATE SEQUENCE G_REGISTROJ2;
+
+SET TERM ^ ;
+
+CREATE OR ALTER TRIGGER ECF_REGISTROA2_BI0 FOR ECF_REGISTROA2
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  NEW.ID = GEN_ID(G_REGISTROA2, 1);
+END^
+
+CREATE OR ALTER TRIGGER ECF_REGISTROJ1_BI0 FOR ECF_REGISTROJ1
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  NEW.ID = GEN_ID(G_REGISTROJ1, 1);
+END^
+
+CREATE OR ALTER TRIGGER ECF_REGISTROJ2_BI0 FOR ECF_REGISTROJ2
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  NEW.ID = GEN_ID(G_REGISTROJ2, 1);
+END^
+
+SET TERM ; ^

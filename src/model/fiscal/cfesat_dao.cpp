@@ -1,0 +1,184 @@
+#include "model/fiscal/cfesat_dao.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "model/produto/produto.h"
+#include "model/produto/produto_dao.h"
+
+namespace {
+
+// The coupon's items, joined by branch and internal number, with its
+// customer condition unless any customer will do.
+const QString kCfesatJuncaoItens = QStringLiteral(
+    " FROM CFESATC INNER JOIN CFESATI ON CFESATI.CODEMPRESA = CFESATC.CODEMPRESA "
+    "AND CFESATI.NUMCUPOMINTERNO = CFESATC.NUMCUPOMINTERNO "
+    "WHERE CFESATC.CANCELADO <> 'S' AND CFESATC.CODEMPRESA = :CODEMPRESA AND CFESATC.NUMEROSERIE = :NUMEROSERIE");
+
+void cfesatCondicaoCliente(QString& Sql, TCondicaoSQL& Valores, const QString& CodCliente, bool QualquerCliente)
+{
+    if (QualquerCliente)
+        return;
+    Sql += QStringLiteral(" AND CFESATC.CODCLIENTE = :CODCLIENTE");
+    Valores.Parametros.append({QStringLiteral("CODCLIENTE"), CodCliente});
+}
+
+}  // namespace
+
+TCfesatcDao::TCfesatcDao(TSQLConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CFESATC"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("NUMEROSERIE"), QStringLiteral("NUMCUPOMINTERNO")})
+{
+}
+
+bool TCfesatcDao::ExisteCupom(const QString& NumCupomSAT, const QString& NumeroSerie, const QString& CodProd,
+                              const QString& CodGrade, const QString& CodEmpresa, const QString& CodCliente,
+                              bool QualquerCliente)
+{
+    QString sql = QStringLiteral("SELECT CFESATC.CODEMPRESA") + kCfesatJuncaoItens
+                  + QStringLiteral(" AND CFESATC.NUMCUPOMSAT = :NUMCUPOMSAT");
+    TCondicaoSQL valores({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                              {QStringLiteral("NUMEROSERIE"), NumeroSerie},
+                              {QStringLiteral("NUMCUPOMSAT"), NumCupomSAT}});
+    // A product without its grade (or the other way round) checks the coupon alone.
+    if (!CodProd.trimmed().isEmpty() && !CodGrade.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND CFESATI.CODPROD = :CODPROD AND CFESATI.CODGRADE = :CODGRADE");
+        valores.Parametros.append({QStringLiteral("CODPROD"), CodProd});
+        valores.Parametros.append({QStringLiteral("CODGRADE"), CodGrade});
+    }
+    cfesatCondicaoCliente(sql, valores, CodCliente, QualquerCliente);
+    TSQLQuery& q = Consulta(sql, valores);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+double TCfesatcDao::RetornaQuantidadeCupom(const QString& NumCupomInterno, const QString& NumeroSerie,
+                                           const QString& CodProd, const QString& CodGrade, const QString& CodEmpresa,
+                                           const QString& CodCliente, bool QualquerCliente)
+{
+    QString sql = QStringLiteral("SELECT SUM(CFESATI.QUANTIDADE) AS QUANTIDADE") + kCfesatJuncaoItens
+                  + QStringLiteral(" AND CFESATC.NUMCUPOMINTERNO = :NUMCUPOMINTERNO"
+                                   " AND CFESATI.CODPROD = :CODPROD AND CFESATI.CODGRADE = :CODGRADE");
+    TCondicaoSQL valores({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                              {QStringLiteral("NUMEROSERIE"), NumeroSerie},
+                              {QStringLiteral("NUMCUPOMINTERNO"), NumCupomInterno},
+                              {QStringLiteral("CODPROD"), CodProd},
+                              {QStringLiteral("CODGRADE"), CodGrade}});
+    cfesatCondicaoCliente(sql, valores, CodCliente, QualquerCliente);
+    TSQLQuery& q = Consulta(sql, valores);
+    q.Open();
+    const double quantidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    q.Close();
+    return quantidade;
+}
+
+std::unique_ptr<TCfesatc> TCfesatcDao::RetornaCupom(const QString& CodEmpresa, const QString& NumeroSerie,
+                                                    const QString& NumCupomSAT)
+{
+    std::unique_ptr<TCfesatc> cupom = Primeiro(TCondicaoSQL(
+        QStringLiteral("CODEMPRESA = :CODEMPRESA AND NUMEROSERIE = :NUMEROSERIE AND NUMCUPOMSAT = :NUMCUPOMSAT"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+         {QStringLiteral("NUMEROSERIE"), NumeroSerie},
+         {QStringLiteral("NUMCUPOMSAT"), NumCupomSAT}}));
+    if (cupom) {
+        cupom->SetNumeroserie(cupom->GetNumeroserie().trimmed());
+        cupom->SetNumcupominterno(cupom->GetNumcupominterno().trimmed());
+    }
+    return cupom;
+}
+
+std::unique_ptr<TListaDadosDocumentoOrigem> TCfesatcDao::RetornaDocumentosOrigem(const TCondicaoSQL& Where)
+{
+    // The returns are summed per coupon item before they are joined, so an
+    // item returned in several rows is counted once against all of them.
+    // The operation types are not joined: they are read through the
+    // parameters facade only, so a caller that leaves sale returns out binds
+    // their codes against PEDIDOC.CODOPER.
+    QString sql = QStringLiteral(
+        "SELECT 'ST' AS TIPO, CLIENTE.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, CFESATC.TIPOPEDIDO, CFESATC.CODPEDIDO,\r"
+        "CFESATC.NUMEROSERIE AS COMPLDOCFISCAL, CFESATC.NUMCUPOMSAT AS DOCUMENTO, CFESATC.DT_EMISSAO AS DATA,\r"
+        "SUM(CFESATI.QUANTIDADE) - COALESCE(SUM(PEDIDOIDEVOLUCAO.QUANTIDADE), 0) AS SALDO\r"
+        "FROM CFESATC\r"
+        "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = CFESATC.CODCLIENTE\r"
+        "INNER JOIN CFESATI ON CFESATI.CODEMPRESA = CFESATC.CODEMPRESA "
+        "AND CFESATI.NUMCUPOMINTERNO = CFESATC.NUMCUPOMINTERNO\r"
+        "INNER JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = CFESATC.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = CFESATC.TIPOPEDIDO "
+        "AND PEDIDOC.CODPEDIDO = CFESATC.CODPEDIDO\r"
+        "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, SUM(QUANTIDADE) AS QUANTIDADE "
+        "FROM PEDIDOIDEVOLUCAO GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE) PEDIDOIDEVOLUCAO "
+        "ON PEDIDOIDEVOLUCAO.CODEMPRESA = CFESATC.CODEMPRESA AND PEDIDOIDEVOLUCAO.DOCTOORIGEM = CFESATC.NUMCUPOMSAT "
+        "AND PEDIDOIDEVOLUCAO.COMPDOCTOORIGEM = CFESATC.NUMEROSERIE AND PEDIDOIDEVOLUCAO.CODPROD = CFESATI.CODPROD "
+        "AND PEDIDOIDEVOLUCAO.CODGRADE = CFESATI.CODGRADE");
+    if (!Where.Texto.trimmed().isEmpty())
+        sql += QLatin1Char('\r') + Where.Texto;
+    TSQLQuery& q = Consulta(sql, Where);
+    q.Open();
+    std::unique_ptr<TListaDadosDocumentoOrigem> lista;
+    for (; !q.Eof(); q.Next()) {
+        if (!lista)
+            lista = std::make_unique<TListaDadosDocumentoOrigem>();
+        const double saldo = q.FieldByName(QStringLiteral("SALDO")).AsFloat();
+        if (saldo <= 0)
+            continue;
+        TDadosDocumentoOrigem d;
+        d.Tipopedido = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString().left(2);
+        d.Descricao = QStringLiteral("CF-e/SAT");
+        d.Codpedido = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
+        d.Data = q.FieldByName(QStringLiteral("DATA")).AsDateTime();
+        d.Codcliente = q.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
+        d.Nomecliente = q.FieldByName(QStringLiteral("NOMECLIENTE")).AsString();
+        d.Documento = q.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        d.Cupom = d.Documento;
+        d.Pdv = q.FieldByName(QStringLiteral("COMPLDOCFISCAL")).AsString();
+        d.Serie = d.Pdv;
+        d.Tipo = 3;
+        d.Saldo = saldo;
+        lista->append(d);
+    }
+    q.Close();
+    return lista;
+}
+
+TCfesatiDao::TCfesatiDao(TSQLConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CFESATI"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("NUMCUPOMINTERNO"), QStringLiteral("CODPROD"),
+                  QStringLiteral("CODGRADE"), QStringLiteral("ITEM")}),
+      conexao_(Conexao)
+{
+}
+
+void TCfesatiDao::completa(TCfesati& Item)
+{
+    if (Item.GetCodprod().trimmed().isEmpty())
+        return;
+    TProdutoDaoImpl produtos(conexao_);
+    Item.SetProduto(produtos.RetornaProduto(Item.GetCodprod()));
+}
+
+std::unique_ptr<TColCfesati> TCfesatiDao::RetornaItens(const TCondicaoSQL& Where)
+{
+    QString sql = QStringLiteral("SELECT * FROM CFESATI");
+    if (!Where.Texto.trimmed().isEmpty())
+        sql += QLatin1Char('\r') + Where.Texto;
+    auto lista = std::make_unique<TColCfesati>();
+    Acrescentar(*lista, Consulta(sql, Where));
+    if (lista->Count() == 0)
+        return nullptr;
+    for (TCfesati* item : lista->Itens())
+        completa(*item);
+    return lista;
+}
+
+std::unique_ptr<TCfesati> TCfesatiDao::RetornaItem(const TCondicaoSQL& Where)
+{
+    std::unique_ptr<TCfesati> item;
+    Percorrer(Consulta(ComCondicao(QStringLiteral("SELECT * FROM CFESATI"), Where), Where), db::ColunaAusente::Erro,
+              [&](const db::TLeitorModelo& l) {
+                  item.reset(l.Novo<TCfesati>());
+                  return false;
+              });
+    if (item)
+        completa(*item);
+    return item;
+}

@@ -1,0 +1,1 @@
+#include "model/fiscal/ecf_registroa2.h"

@@ -1,0 +1,1 @@
+#include "model/fiscal/ecf_registroj2.h"
