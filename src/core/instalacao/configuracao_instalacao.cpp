@@ -134,6 +134,11 @@ QString SegredoServicoBoleto()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SegredoServicoBoleto"));
 }
 
+QString ChaveSenhaLiberacao()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveSenhaLiberacao"));
+}
+
 QString EnderecoServicoVersoes()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoVersoes")).trimmed();

@@ -70,6 +70,10 @@
 //                             bank slips online (empty: none configured)
 //   ClienteServicoBoleto      the client id and secret the slip service is
 //   SegredoServicoBoleto      called with (never logged nor shown)
+//   ChaveSenhaLiberacao       the key the release password of each movement
+//                             date is derived from, shared with the maker's
+//                             support (never logged nor shown; empty: the
+//                             derivation uses an empty key)
 namespace instalacao {
 
 QString arquivo();
@@ -108,5 +112,6 @@ bool ObsLinhasPorValor();
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();
 QString SegredoServicoBoleto();
+QString ChaveSenhaLiberacao();
 
 }  // namespace instalacao
