@@ -30,6 +30,8 @@ public:
 
     // The number pattern the field is shown with ("##0.00").
     QString EditMask;
+    // The title a grid gives the field's column; empty: the field's name.
+    QString DisplayLabel;
     TratadorTexto OnGetText;
     // The kind of value the field holds, when it was copied from a query
     // (Desconhecido otherwise): grids format numbers and dates by it.

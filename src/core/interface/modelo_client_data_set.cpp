@@ -36,6 +36,7 @@ QVariant ModeloClientDataSet::data(const QModelIndex& indice, int papel) const
 QVariant ModeloClientDataSet::headerData(int secao, Qt::Orientation orientacao, int papel) const
 {
     if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole && secao >= 0 && secao < dataSet_->FieldCount())
-        return dataSet_->Fields(secao).FieldName();
+        return dataSet_->Fields(secao).DisplayLabel.isEmpty() ? dataSet_->Fields(secao).FieldName()
+                                                              : dataSet_->Fields(secao).DisplayLabel;
     return QAbstractTableModel::headerData(secao, orientacao, papel);
 }

@@ -5,8 +5,9 @@
 class TClientDataSet;
 
 // Shows an in-memory data set in a grid: one column per field (titled with
-// its name), one row per record in the data set's active order, cells
-// showing the fields' display text. Follows the data set's changes.
+// its DisplayLabel, else its name), one row per record in the data set's
+// active order, cells showing the fields' display text. Follows the data
+// set's changes.
 class ModeloClientDataSet : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -10,7 +10,9 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
 #include <QDialog>
@@ -117,7 +119,11 @@ QSize PTamanhoMedioCaractere(const QFont& Fonte)
     return {m.horizontalAdvance(letras) / 52, m.height()};
 }
 
-bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
+namespace {
+
+// The one-line prompt of FInputSenha and FInputBox: OK copies the text into
+// Valor and answers true; any other close answers false.
+bool perguntarTextoTela(const QString& Titulo, const QString& Rotulo, QString& Valor, bool Senha)
 {
     QDialog dialogo;
     dialogo.setObjectName(QStringLiteral("InputSenha"));
@@ -133,12 +139,18 @@ bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
     edit->setObjectName(QStringLiteral("Senha"));
     edit->setGeometry(x(8), y(19), x(164), edit->sizeHint().height());
     edit->setMaxLength(255);
-    edit->setEchoMode(QLineEdit::Password);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
-        const int pos = edit->cursorPosition();
-        edit->setText(t.toUpper());
-        edit->setCursorPosition(pos);
-    });
+    if (Senha) {
+        dialogo.setObjectName(QStringLiteral("InputSenha"));
+        edit->setEchoMode(QLineEdit::Password);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
+            const int pos = edit->cursorPosition();
+            edit->setText(t.toUpper());
+            edit->setCursorPosition(pos);
+        });
+    } else {
+        dialogo.setObjectName(QStringLiteral("InputBox"));
+        edit->setObjectName(QStringLiteral("Valor"));
+    }
     edit->setText(Valor);
     edit->selectAll();
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialogo);
@@ -154,6 +166,19 @@ bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
         return false;
     Valor = edit->text();
     return true;
+}
+
+}  // namespace
+
+bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
+{
+    return perguntarTextoTela(Titulo, Rotulo, Valor, true);
+}
+
+QString FInputBox(const QString& Titulo, const QString& Rotulo, const QString& Padrao)
+{
+    QString valor = Padrao;
+    return perguntarTextoTela(Titulo, Rotulo, valor, false) ? valor : Padrao;
 }
 
 void POrdenaGrade(QTableWidget* Grade, int Coluna, int NumColunas, int Tipo)
@@ -295,6 +320,17 @@ void definirTodos(TClientDataSet* DataSet, const QString& Valor)
 }
 
 }  // namespace
+
+void PConfirmaEdicaoGrade(QAbstractItemView* Grade)
+{
+    QWidget* editor = QApplication::focusWidget();
+    if (!Grade || !editor || editor == Grade || !Grade->isAncestorOf(editor))
+        return;
+    QMetaObject::invokeMethod(Grade, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(Grade, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    Grade->setFocus();
+}
 
 void PLigaGradeDataSet(QTableView* Grid, TClientDataSet* DataSet)
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStyle>
 
+class QAbstractItemView;
 class QCheckBox;
 class QFont;
 class QLineEdit;
@@ -57,6 +58,9 @@ QSize PTamanhoMedioCaractere(const QFont& Fonte);
 // OK copies the text into Valor and answers true; any other close answers
 // false and leaves Valor as it was.
 bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor);
+// The same prompt with a plain field ("Valor") starting with Padrao: the
+// text typed on OK, Padrao on any other close.
+QString FInputBox(const QString& Titulo, const QString& Rotulo, const QString& Padrao);
 
 // Sorts the rows of a text grid by column Coluna, copying the cells of
 // columns 0 to NumColunas - 1. Tipo 0 compares the text, 1 a number
@@ -82,6 +86,11 @@ void PAlinhaDireitaCelulaGrid(QPainter* Canvas, QTableWidget* Grade, int ACol, i
                               int Coluna);
 
 // --- Grids over an in-memory data set -----------------------------------
+
+// When a cell of the grid is being edited: the editor's text is written to
+// the cell, the editor closed and the grid given the focus, so that a key
+// the form handles acts on what was typed. Nothing otherwise.
+void PConfirmaEdicaoGrade(QAbstractItemView* Grade);
 
 // Shows the data set in the grid and keeps the grid's current row and the
 // data set's cursor together.

@@ -97,6 +97,45 @@ std::unique_ptr<TContser> TContserDaoImpl::RetornaSerieSaidaPedido(const QString
                     QStringLiteral("DT_MOVIMENTO, NUMSERIE"));
 }
 
+QStringList TContserDaoImpl::RetornaSeriesSaidaDocumento(const QString& CodEmpresa, const QString& CodProduto,
+                                                         const QString& Documento)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT TRIM(NUMSERIE) AS NUMSERIE, DT_MOVIMENTO FROM CONTSER "
+                                           "WHERE COALESCE(MOTIVOBLOQUEIO, '') = '' AND TIPOMOV > '50' "
+                                           "AND CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
+                                           "AND DOCUMENTO = :DOCUMENTO ORDER BY DT_MOVIMENTO, NUMSERIE"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("CODPROD"), CodProduto},
+                                              {QStringLiteral("DOCUMENTO"), Documento}}));
+    q.Open();
+    QStringList series;
+    for (; !q.Eof(); q.Next())
+        series << q.FieldByName(QStringLiteral("NUMSERIE")).AsString();
+    q.Close();
+    return series;
+}
+
+bool TContserDaoImpl::SerieNoPedidoImportado(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido, const QString& CodProduto,
+                                             const QString& NumSerie)
+{
+    TSQLQuery& q = Consulta(
+        QStringLiteral("SELECT FIRST 1 C.NUMSERIE FROM PEDIDOC P JOIN CONTSER C "
+                       "ON C.CODEMPRESA = P.CODEMPRESAIMPORTADO AND C.DOCUMENTO = P.CODPEDIDOIMPORTADO "
+                       "WHERE P.CODEMPRESA = :CODEMPRESA AND P.TIPOPEDIDO = :TIPOPEDIDO AND P.CODPEDIDO = :CODPEDIDO "
+                       "AND COALESCE(P.CODPEDIDOIMPORTADO, '') <> '' AND C.MOTIVOBLOQUEIO IS NULL "
+                       "AND C.TIPOMOV > '50' AND C.CODPROD = :CODPROD AND TRIM(C.NUMSERIE) = :NUMSERIE"),
+        TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                          {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                          {QStringLiteral("CODPEDIDO"), CodPedido},
+                          {QStringLiteral("CODPROD"), CodProduto},
+                          {QStringLiteral("NUMSERIE"), NumSerie}}));
+    q.Open();
+    const bool achou = !q.Eof();
+    q.Close();
+    return achou;
+}
+
 double TContserDaoImpl::RetornaQuantidadeSeriaisPedido(const QString& CodEmpresa, const QString& CodProduto,
                                                        const QString& CodPedido)
 {

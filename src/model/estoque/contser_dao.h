@@ -5,6 +5,7 @@
 #include "model/estoque/contser.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // The serial numbers (CONTSER) on the connection it is given (not owned), in
@@ -35,6 +36,15 @@ public:
     // document, by movement day then serial.
     std::unique_ptr<TContser> RetornaSerieSaidaPedido(const QString& CodEmpresa, const QString& CodProduto,
                                                       const QString& CodPedido, const QString& NumSerie);
+    // The serial numbers (trimmed) that left the branch's stock with the
+    // document and are not blocked, by movement day then serial: what a
+    // return of that document may bring back.
+    QStringList RetornaSeriesSaidaDocumento(const QString& CodEmpresa, const QString& CodProduto,
+                                            const QString& Documento);
+    // Whether the serial left, unblocked, with the document the order (of
+    // that branch, type and code) imported; false when it imported none.
+    bool SerieNoPedidoImportado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                const QString& CodProduto, const QString& NumSerie);
     // How many serials the document took out that have not moved since.
     double RetornaQuantidadeSeriaisPedido(const QString& CodEmpresa, const QString& CodProduto,
                                           const QString& CodPedido);

@@ -1,6 +1,8 @@
 #include "model/pedidos/kitcab_dao.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/kititem_dao.h"
 
@@ -64,4 +66,25 @@ std::unique_ptr<TKitcab> TKitcabDao::RetornaKitPorProduto(const QString& Codprod
         pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao consultar o kit pelo código do produto do kit."),
                                 e);
     }
+}
+
+QList<TKitDescrito> TKitcabDao::RetornaKitsDescritos(const QString& Texto)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT KITCAB.ID_KIT, KITCAB.CODPROD, KITCAB.TIPOPRECO, PRODUTO.DESCRICAO")
+            << QStringLiteral("FROM KITCAB JOIN PRODUTO ON PRODUTO.CODPROD = KITCAB.CODPROD");
+    const QString texto = Texto.trimmed().toUpper();
+    if (!texto.isEmpty())
+        q.SQL() << QStringLiteral("WHERE PRODUTO.DESCRICAO LIKE :DESCRICAO");
+    q.SQL() << QStringLiteral("ORDER BY KITCAB.ID_KIT");
+    if (!texto.isEmpty())
+        q.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(QLatin1Char('%') + texto + QLatin1Char('%'));
+    q.Open();
+    QList<TKitDescrito> kits;
+    for (; !q.Eof(); q.Next())
+        kits.append({q.FieldByName(QStringLiteral("ID_KIT")).AsInteger(),
+                     q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                     q.FieldByName(QStringLiteral("TIPOPRECO")).AsInteger(),
+                     q.FieldByName(QStringLiteral("DESCRICAO")).AsString()});
+    return kits;
 }

@@ -3,12 +3,21 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/kitcab.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
 class IProdutoComEstoque;
 class TKititemDao;
 class TSQLConnection;
+
+// A kit as the kit listings show it: the kit and its product's description.
+struct TKitDescrito {
+    int Id_kit = 0;
+    QString Codprod;
+    int Tipopreco = 0;
+    QString Descricao;
+};
 
 // The kits (KITCAB) with their components (KITITEM, through TKititemDao),
 // in the caller's transaction. The source of products with stock (not
@@ -29,6 +38,10 @@ public:
     // is no kit. Raises "Houve um erro ao consultar o kit pelo código do
     // produto do kit.", the cause and its class.
     std::unique_ptr<TKitcab> RetornaKitPorProduto(const QString& Codprod);
+    // Every kit with its product's description, in one read, by kit id;
+    // with a Texto not blank only the kits whose product description holds
+    // it (upper-cased).
+    QList<TKitDescrito> RetornaKitsDescritos(const QString& Texto);
 
 private:
     void carregaItens(TKitcab& Kit);

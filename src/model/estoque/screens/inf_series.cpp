@@ -5,14 +5,13 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
+#include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/estoque/col_serial.h"
 #include "model/estoque/contser_dao.h"
 #include "model/estoque/screens/seletor_seriais.h"
 
-#include <QAbstractItemDelegate>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -214,15 +213,7 @@ bool TFInfSeries::ValidarSeriais()
 
 void TFInfSeries::confirmarEdicao()
 {
-    // A serial still in the cell's editor is written to the cell before the
-    // key acts on it.
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || editor == GridSeries || !GridSeries->isAncestorOf(editor))
-        return;
-    QMetaObject::invokeMethod(GridSeries, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
-    QMetaObject::invokeMethod(GridSeries, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    GridSeries->setFocus();
+    PConfirmaEdicaoGrade(GridSeries);
 }
 
 void TFInfSeries::avisarVazio()
