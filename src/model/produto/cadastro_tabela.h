@@ -18,7 +18,7 @@ namespace cadastroTabela {
 // The code proposed for a new row among the codes given: one more than the
 // greatest code made only of digits, zero-filled to Largura; past the
 // widest code (999 for 3) the first unused code from 1 up instead of
-// wrapping to zeros. Codes with letters take no part; empty when every
+// wrapping to zeros. Codes with letters are left out; empty when every
 // code of that width is taken.
 QString ProximoCodigo(const QStringList& Codigos, int Largura);
 

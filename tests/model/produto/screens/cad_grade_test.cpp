@@ -21,7 +21,7 @@ protected:
         banco.executar("INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', '002', 'TENIS')");
         servidorDaIntegracao(QStringLiteral("SERVIDOR"));
     }
-    // This workstation's part in the client/server integration.
+    // This workstation's role in the client/server integration.
     void servidorDaIntegracao(const QString& Papel)
     {
         banco.executar("DELETE FROM PARAWEB");
