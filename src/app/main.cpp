@@ -6,6 +6,7 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_basico.h"
 #include "dbupgrade/construtor_banco.h"
+#include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/impostos/impostos_pedido.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     RegistrarRelatoriosFabricante();
     TPFPreview::RegistrarPFPreview();
     listaCadastro::registrar();
+    RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();

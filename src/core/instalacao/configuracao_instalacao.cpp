@@ -165,6 +165,11 @@ bool ServicosPorDescricao()
     return ligada(QStringLiteral("ServicosPorDescricao"));
 }
 
+bool TipoProdutoNoGrupo()
+{
+    return ligada(QStringLiteral("TIPOPRODUTONOGRUPO"));
+}
+
 bool DozeLinhasAposItens()
 {
     return ligada(QStringLiteral("DozeLinhasAposItens"));

@@ -66,6 +66,8 @@
 //                             the item area (default off)
 //   ObsLinhasPorValor         "S": on those forms the observation takes one
 //                             item line per "Valor" it holds (default off)
+//   TIPOPRODUTONOGRUPO        "S": product groups are marked as products or
+//                             services (default off)
 //   EnderecoServicoBoleto     base address of the web service that registers
 //                             bank slips online (empty: none configured)
 //   ClienteServicoBoleto      the client id and secret the slip service is
@@ -108,6 +110,7 @@ bool CofinsServicoClienteSimples();
 bool ServicosPorDescricao();
 bool DozeLinhasAposItens();
 bool ObsLinhasPorValor();
+bool TipoProdutoNoGrupo();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

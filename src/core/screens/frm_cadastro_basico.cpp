@@ -162,6 +162,11 @@ QString TFrmCadastroBasico::Status() const
     return painelStatus_->text();
 }
 
+void TFrmCadastroBasico::DefineStatus(const QString& Texto)
+{
+    defineStatus(Texto);
+}
+
 void TFrmCadastroBasico::defineStatus(const QString& Texto)
 {
     painelStatus_->setText(Texto);
@@ -647,6 +652,7 @@ void TFrmCadastroBasico::PGravaDados()
 void TFrmCadastroBasico::PMostraDados() {}
 void TFrmCadastroBasico::GeraCodigo() {}
 void TFrmCadastroBasico::ImprimeLista() {}
+void TFrmCadastroBasico::CabecalhoLista(TPrintFast&) {}
 
 bool TFrmCadastroBasico::RegistroExiste()
 {
@@ -776,16 +782,18 @@ void TFrmCadastroBasico::BtPesquisaClick()
 
 void TFrmCadastroBasico::BtOkClick()
 {
-    if (ValidaDados()) {
-        try {
-            IniciaTransacao();
-            PGravaDados();
-            ConfirmaTransacao();
-        } catch (const std::exception& e) {
-            const QString texto = MensagemDe(e);
-            CancelaTransacao();
-            throw Exception(texto);
-        }
+    // A refused check leaves the operation and what was typed as they are,
+    // the field at fault focused.
+    if (!ValidaDados())
+        return;
+    try {
+        IniciaTransacao();
+        PGravaDados();
+        ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        CancelaTransacao();
+        throw Exception(texto);
     }
     PExecutaOpcao();
 }

@@ -80,6 +80,7 @@ public:
 
     // The status text of the operation (first panel).
     QString Status() const;
+    void DefineStatus(const QString& Texto);
 
     // Keys
     bool TeclaF2(int& Tecla) override;
@@ -136,11 +137,15 @@ public:
     virtual void ExcluiRegistro();
     virtual void GeraCodigo();
     virtual void ImprimeLista();
+    // The list report's own header (title, width, column header): called
+    // after the common defaults, before the print configuration is applied.
+    virtual void CabecalhoLista(TPrintFast& Motor);
     virtual bool ValidaCodigo();
     virtual bool RegistroExiste();
     virtual bool ValidaDados();
 
-    // The buttons' clicks. BtOkClick raises a failure of the save after
+    // The buttons' clicks. BtOkClick saves only when ValidaDados passes and
+    // then starts the operation again; it raises a failure of the save after
     // rolling it back; the button shows it as an error.
     void BtIncluirClick();
     void BtAlterarClick();

@@ -2,6 +2,7 @@
 
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
+#include "model/produto/cadastro_tabela.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/markup_bo.h"
 #include "params/parafat.h"
@@ -97,6 +98,91 @@ bool TGruprodDao::AplicarMarkupGrupo(const QString& CodGrupo, const QString& Cod
     } catch (const std::exception& e) {
         produto::FalharComClasse({}, e);
     }
+}
+
+namespace {
+TCondicaoSQL condicaoGrupo(const QString& CodGrupo)
+{
+    return TCondicaoSQL(QStringLiteral("CODGRUPO = :CODGRUPO"), {{QStringLiteral("CODGRUPO"), CodGrupo}});
+}
+}  // namespace
+
+void TGruprodDao::Inserir(const TGruprod& Grupo)
+{
+    InserirModelo(const_cast<TGruprod*>(&Grupo));
+}
+
+void TGruprodDao::Alterar(const TGruprod& Grupo)
+{
+    AtualizarModelo(&Grupo);
+}
+
+void TGruprodDao::Excluir(const QString& CodGrupo)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM GRUPROD WHERE CODGRUPO = :CODGRUPO"), condicaoGrupo(CodGrupo));
+    q.ExecSQL();
+}
+
+std::vector<std::unique_ptr<TGruprod>> TGruprodDao::Lista(bool PorDescricao)
+{
+    std::vector<std::unique_ptr<TGruprod>> r;
+    Selecionar({}, PorDescricao ? QStringLiteral("DESCRICAO, CODGRUPO") : QStringLiteral("CODGRUPO"),
+               [&](const db::TLeitorModelo& l) {
+                   r.emplace_back(l.Novo<TGruprod>());
+                   return true;
+               });
+    return r;
+}
+
+QStringList TGruprodDao::Codigos()
+{
+    QStringList r;
+    for (const QStringList& l :
+         cadastroTabela::Chaves(Conexao(), Tabela(), {QStringLiteral("CODGRUPO")}, QStringLiteral("CODGRUPO")))
+        r << l.first();
+    return r;
+}
+
+bool TGruprodDao::TemProdutos(const QString& CodGrupo)
+{
+    return cadastroTabela::Existe(Conexao(), QStringLiteral("PRODUTO"), condicaoGrupo(CodGrupo));
+}
+
+bool TGruprodDao::TemSubgrupos(const QString& CodGrupo)
+{
+    return cadastroTabela::Existe(Conexao(), QStringLiteral("SUBGRUP"), condicaoGrupo(CodGrupo));
+}
+
+int TGruprodDao::ProdutosNoCatalogo(const QString& CodGrupo)
+{
+    TCondicaoSQL onde = condicaoGrupo(CodGrupo);
+    onde.Texto += QStringLiteral(" AND INTEGRACATALOGODIGITAL = 1");
+    return cadastroTabela::Contar(Conexao(), QStringLiteral("PRODUTO"), onde);
+}
+
+QByteArray TGruprodDao::RetornaImagemGrupo(const QString& CodGrupo)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT * FROM GRUPRODIMG WHERE CODGRUPO = :pCodGrupo"),
+                            TCondicaoSQL({}, {{QStringLiteral("pCodGrupo"), CodGrupo}}));
+    q.Open();
+    const QByteArray foto = q.IsEmpty() ? QByteArray() : q.FieldByName(QStringLiteral("FOTO")).AsBytes();
+    q.Close();
+    return foto;
+}
+
+void TGruprodDao::GravaImagemGrupo(const QString& CodGrupo, const QByteArray& Foto)
+{
+    Conexao()->ExecutarEmTransacao([&] {
+        TSQLQuery& d = Consulta(QStringLiteral("DELETE FROM GRUPRODIMG WHERE CODGRUPO = :pCodGrupo"),
+                                TCondicaoSQL({}, {{QStringLiteral("pCodGrupo"), CodGrupo}}));
+        d.ExecSQL();
+        if (Foto.isEmpty())
+            return;
+        TSQLQuery& i = Consulta(QStringLiteral("INSERT INTO GRUPRODIMG (CODGRUPO, FOTO) VALUES (:pCodGrupo, :pFoto)"));
+        i.ParamByName(QStringLiteral("pCodGrupo")).SetAsString(CodGrupo);
+        i.ParamByName(QStringLiteral("pFoto")).SetAsBlob(Foto);
+        i.ExecSQL();
+    });
 }
 
 TCadfabrDao::TCadfabrDao(TCustomConnection* Connection)

@@ -4,8 +4,11 @@
 #include "model/produto/cadfabr.h"
 #include "model/produto/gruprod.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 class TCustomConnection;
 
@@ -30,6 +33,24 @@ public:
     // open, else in one of their own. A failure goes on with its class name
     // after a carriage return.
     bool AplicarMarkupGrupo(const QString& CodGrupo, const QString& CodEmpresa);
+
+    // The register's writes: the model's columns (later ones only where the
+    // table has them); Alterar leaves the code as it is.
+    void Inserir(const TGruprod& Grupo);
+    void Alterar(const TGruprod& Grupo);
+    void Excluir(const QString& CodGrupo);
+    // Every group in the order given: by code, or by description
+    // (PorDescricao).
+    std::vector<std::unique_ptr<TGruprod>> Lista(bool PorDescricao = false);
+    QStringList Codigos();
+    // What keeps a group from being deleted or taken off the catalogue.
+    bool TemProdutos(const QString& CodGrupo);
+    bool TemSubgrupos(const QString& CodGrupo);
+    int ProdutosNoCatalogo(const QString& CodGrupo);
+    // The group's picture (GRUPRODIMG): its bytes, empty when it has none.
+    QByteArray RetornaImagemGrupo(const QString& CodGrupo);
+    // Replaces the group's picture; an empty one leaves the group without.
+    void GravaImagemGrupo(const QString& CodGrupo, const QByteArray& Foto);
 };
 
 // Reads manufacturers on the connection given (not owned).

@@ -26,6 +26,7 @@ void imprimir(TFrmCadastroBasico& Form)
     cabecalho.Title1 = Form.windowTitle().toUpper();
     cabecalho.Left2 = ValoresLogin().Empresa;
     cabecalho.Left3 = ValoresSistema().TituloSistema;
+    Form.CabecalhoLista(motor);
 
     TSQLConnection* conexao = TFrmBasico::ConexaoPrincipal();
     TSQLQuery relatorP(conexao);
@@ -35,7 +36,9 @@ void imprimir(TFrmCadastroBasico& Form)
     rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
 
     TMotorImpressaoPrintFast adaptador(motor);
-    if (!FConfiguraImpressaoSimples(adaptador, Form.objectName(), &relatorP, &rlPadrao))
+    // The print set-up is kept under the screen's menu key: the first eight
+    // letters of its form name, as the destination dialog reads it.
+    if (!FConfiguraImpressaoSimples(adaptador, Form.objectName().left(8), &relatorP, &rlPadrao))
         return;
     Form.PFRel = &motor;
     try {

@@ -1,0 +1,1 @@
+#include "model/produto/grade_comum.h"

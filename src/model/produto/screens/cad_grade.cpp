@@ -1,0 +1,535 @@
+#include "model/produto/screens/cad_grade.h"
+
+#include "core/conexao/conexao.h"
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/screens/apresentador_qt.h"
+#include "core/sessao/valores_sistema.h"
+#include "core/texto/preenchimento.h"
+#include "model/produto/cadastro_tabela.h"
+#include "model/produto/grade_comum.h"
+#include "model/produto/grade_comum_dao.h"
+#include "model/produto/gruprod.h"
+#include "model/produto/gruprod_dao.h"
+#include "model/produto/subgrup.h"
+#include "model/produto/subgrup_dao.h"
+#include "model/produto/screens/botao_tela.h"
+#include "printing/print_fast.h"
+#include "rotinas/tratamento_offline.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+const QString kSemGrade = QStringLiteral("Não existe nenhuma grade cadastrada!");
+
+QLineEdit* campoGrade(QWidget* Pai, const char* Nome, int Tamanho, bool Maiusculas)
+{
+    auto* e = new QLineEdit(Pai);
+    e->setObjectName(QLatin1String(Nome));
+    e->setMaxLength(Tamanho);
+    if (Maiusculas)
+        cadastroClassico::Maiusculas(e);
+    return e;
+}
+
+bool inteiroGrade(const QString& Codigo)
+{
+    bool ok = false;
+    Codigo.toInt(&ok);
+    return ok;
+}
+
+}  // namespace
+
+TCdGrade::TCdGrade(QWidget* Pai)
+    : TFrmCadastroBasico(Pai),
+      conjunto_([this] {
+          QList<QStringList> r;
+          for (const QString& c : TGradeComumDao(banco()).Codigos())
+              r << QStringList{c};
+          return r;
+      },
+                true),
+      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+{
+    setObjectName(QStringLiteral("CdGrade"));
+    setWindowTitle(QStringLiteral("Cadastro de Grade Comum"));
+    cadastroClassico::NomearBotoes(*this);
+
+    auto* form = new QFormLayout(AreaCampos);
+    CodGrade = campoGrade(AreaCampos, "CodGrade", 4, false);
+    Descricao = campoGrade(AreaCampos, "Descricao", 15, true);
+    DescCompleta = campoGrade(AreaCampos, "DescCompleta", 50, true);
+    CodGrupo = campoGrade(AreaCampos, "CodGrupo", 3, false);
+    DescGrupo = new QLabel(AreaCampos);
+    DescGrupo->setObjectName(QStringLiteral("DescGrupo"));
+    CodSubGrupo = campoGrade(AreaCampos, "CodSubGrupo", 3, false);
+    CbSubGrupo = new QComboBox(AreaCampos);
+    CbSubGrupo->setObjectName(QStringLiteral("CbSubGrupo"));
+    BtIncluiGrupo = BotaoTela(AreaCampos, "BtIncluiGrupo", QStringLiteral("+"));
+    BtIncluiSubGrupo = BotaoTela(AreaCampos, "BtIncluiSubGrupo", QStringLiteral("+"));
+    auto* grupo = new QHBoxLayout;
+    grupo->addWidget(CodGrupo);
+    grupo->addWidget(BtIncluiGrupo);
+    grupo->addWidget(DescGrupo, 1);
+    auto* subgrupo = new QHBoxLayout;
+    subgrupo->addWidget(CodSubGrupo);
+    subgrupo->addWidget(BtIncluiSubGrupo);
+    subgrupo->addWidget(CbSubGrupo, 1);
+    form->addRow(QStringLiteral("Código"), CodGrade);
+    form->addRow(QStringLiteral("Descrição"), Descricao);
+    form->addRow(QStringLiteral("Descrição Completa"), DescCompleta);
+    form->addRow(QStringLiteral("Grupo"), grupo);
+    form->addRow(QStringLiteral("Sub-Grupo"), subgrupo);
+    DefineCadastro(&conjunto_, CodGrade, true, QStringLiteral("Grade;a"));
+
+    connect(CodGrupo, &QLineEdit::textChanged, this, [this] { grupoAlterado(); });
+    connect(CodSubGrupo, &QLineEdit::textEdited, this, [this](const QString& t) {
+        CbSubGrupo->setCurrentIndex(CbSubGrupo->findData(FStrZero(t, 3)));
+    });
+    connect(CbSubGrupo, &QComboBox::activated, this,
+            [this](int i) { CodSubGrupo->setText(CbSubGrupo->itemData(i).toString()); });
+    CodGrupo->installEventFilter(this);
+    CodSubGrupo->installEventFilter(this);
+}
+
+TCdGrade::~TCdGrade() = default;
+
+TCustomConnection* TCdGrade::banco() const
+{
+    return dbMovanta::atual();
+}
+
+bool TCdGrade::clienteIntegracao()
+{
+    if (clienteIntegracao_ < 0) {
+        TTratamentoOffline offline(TConexao::getInstancia()->GetConexao());
+        clienteIntegracao_ = offline.UtilizaOffline() && !offline.EhServidor() ? 1 : 0;
+    }
+    return clienteIntegracao_ == 1;
+}
+
+bool TCdGrade::PermiteIncluir()
+{
+    return TFrmCadastroBasico::PermiteIncluir() && !clienteIntegracao();
+}
+
+bool TCdGrade::PermiteAlterar()
+{
+    return TFrmCadastroBasico::PermiteAlterar() && !clienteIntegracao();
+}
+
+bool TCdGrade::PermiteExcluir()
+{
+    return TFrmCadastroBasico::PermiteExcluir() && !clienteIntegracao();
+}
+
+bool TCdGrade::vazioAvisa()
+{
+    if (!conjunto_.Vazio())
+        return false;
+    TMessageUtil::MostrarAlerta(kSemGrade);
+    Opcao.clear();
+    OpcaoInicial();
+    return true;
+}
+
+void TCdGrade::grupoAlterado()
+{
+    // The group's description and subgroups follow the code as it is typed.
+    const QString codigo = CodGrupo->text().trimmed();
+    CbSubGrupo->clear();
+    DescGrupo->clear();
+    if (codigo.isEmpty()) {
+        CodSubGrupo->clear();
+    } else if (const auto g = TGruprodDao(banco()).RetornaGruprod(FStrZero(codigo, 3))) {
+        DescGrupo->setText(g->GetDescricao().trimmed());
+        TSubgrupDao subgrupos(banco());
+        for (const QString& s : subgrupos.CodigosDoGrupo(g->GetCodgrupo().trimmed())) {
+            const auto sg = subgrupos.RetornaSubgrup(g->GetCodgrupo().trimmed(), s);
+            CbSubGrupo->addItem(sg ? sg->GetDescricao().trimmed() : s, s);
+        }
+        CbSubGrupo->setCurrentIndex(CbSubGrupo->findData(CodSubGrupo->text().trimmed()));
+    }
+    const bool subgrupo = !DescGrupo->text().isEmpty() && CodGrupo->isEnabled();
+    CodSubGrupo->setEnabled(subgrupo);
+    CbSubGrupo->setEnabled(subgrupo);
+}
+
+// ---------------------------------------------------------------- modes
+
+void TCdGrade::PExecutaOpcao()
+{
+    if (navegando_ && !RegistroSelecionado && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E"))) {
+        exibeConsulta();
+        return;
+    }
+    TFrmCadastroBasico::PExecutaOpcao();
+}
+
+void TCdGrade::OpcaoInicial()
+{
+    navegando_ = false;
+    busca_.clear();
+    cadastroClassico::MostraModos(*this, true);
+    TFrmCadastroBasico::OpcaoInicial();
+    BtAnterior->hide();
+    BtProximo->hide();
+    if (RetornaNivelAcesso() == QLatin1String("1"))
+        apresentadorQt::focarSePuder(BtConsulta);
+}
+
+void TCdGrade::OpcaoInclusao()
+{
+    navegando_ = false;
+    TFrmCadastroBasico::OpcaoInclusao();
+    PCamposEnabled(AreaCampos, true);
+    grupoAlterado();
+    CodGrade->setText(cadastroTabela::ProximoCodigo(TGradeComumDao(banco()).Codigos(), 4));
+    apresentadorQt::focarSePuder(CodGrade);
+}
+
+void TCdGrade::OpcaoAlteracao()
+{
+    if (!RegistroSelecionado && vazioAvisa())
+        return;
+    const bool exibida = RegistroSelecionado;
+    TFrmCadastroBasico::OpcaoAlteracao();
+    if (exibida) {
+        grupoAlterado();
+        apresentadorQt::focarSePuder(Descricao);
+    }
+}
+
+void TCdGrade::OpcaoExclusao()
+{
+    if (RegistroSelecionado) {
+        RegistroSelecionado = false;
+        HabilitaBotoes(false);
+        DefineStatus(QStringLiteral("Exclusão"));
+        if (PExclui() && conjunto_.Vazio()) {
+            Opcao.clear();
+            OpcaoInicial();
+            return;
+        }
+        if (navegando_)
+            exibeConsulta();
+        return;
+    }
+    if (vazioAvisa())
+        return;
+    TFrmCadastroBasico::OpcaoExclusao();
+}
+
+void TCdGrade::OpcaoConsulta()
+{
+    if (vazioAvisa())
+        return;
+    TFrmCadastroBasico::OpcaoConsulta();
+}
+
+void TCdGrade::OpcaoPesquisa()
+{
+    if (vazioAvisa())
+        return;
+    TFrmCadastroBasico::OpcaoPesquisa();
+    busca_.clear();
+    QList<QStringList> linhas;
+    for (const auto& g : TGradeComumDao(banco()).Lista())
+        linhas << QStringList{g->GetCodgrade().trimmed(), g->GetDescricao().trimmed(),
+                              g->GetDescgradecompleta().trimmed(), g->GetCodgrupo().trimmed(),
+                              g->GetCodsubgrupo().trimmed()};
+    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
+                                     {QStringLiteral("Cód. Grade"), QStringLiteral("Descrição"),
+                                      QStringLiteral("Desc.Completa"), QStringLiteral("Grupo"),
+                                      QStringLiteral("Sub-Grupo")},
+                                     linhas);
+    cadastroClassico::MostraModos(*this, false);
+    GridPesq->setFocus();
+}
+
+void TCdGrade::SelecionaPesquisa()
+{
+    const QModelIndex i = GridPesq->currentIndex();
+    if (!i.isValid() || !conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()}))
+        return;
+    exibeConsulta();
+}
+
+void TCdGrade::exibeConsulta()
+{
+    busca_.clear();
+    PMostraDados();
+    cadastroClassico::BotoesConsulta(*this);
+    Opcao = QStringLiteral("P");
+    navegando_ = true;
+}
+
+void TCdGrade::RegistroProximo()
+{
+    cadastroClassico::Navega(*this, conjunto_, true, kSemGrade);
+}
+
+void TCdGrade::RegistroAnterior()
+{
+    cadastroClassico::Navega(*this, conjunto_, false, kSemGrade);
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TCdGrade::ValidaCodigo()
+{
+    UltimaTecla = 0;
+    if (!CodGrade->isEnabled())
+        return true;
+    auto recusa = [this](const QString& Texto) {
+        CodGrade->clear();
+        TMessageUtil::MostrarAlerta(Texto, CodGrade);
+        return false;
+    };
+    if (CodGrade->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Código não pode ficar em branco!"));
+    const QString codigo = FStrZero(CodGrade->text(), 4);
+    CodGrade->setText(codigo);
+    if (!inteiroGrade(codigo))
+        return recusa(QStringLiteral("Código inválido!"));
+    const bool existe = conjunto_.Localizar({codigo});
+    if (Opcao == QLatin1String("I") && existe)
+        return recusa(QStringLiteral("Código já cadastrado!"));
+    if (Opcao != QLatin1String("I") && !existe)
+        return recusa(QStringLiteral("Código não cadastrado!"));
+    if (codigo == QLatin1String("0000"))
+        return recusa(QStringLiteral("Não é permitido cadastrar a (0000)GRADE PADRÃO do sistema."));
+    if (Opcao == QLatin1String("I"))
+        return true;
+    PMostraDados();
+    if (Opcao == QLatin1String("E")) {
+        PExclui();
+        PExecutaOpcao();
+    } else if (Opcao == QLatin1String("A")) {
+        PCamposEnabled(AreaCampos, true);
+        CodGrade->setEnabled(false);
+        grupoAlterado();
+        BtOk->setEnabled(true);
+        apresentadorQt::focarSePuder(Descricao);
+    } else if (Opcao == QLatin1String("C")) {
+        exibeConsulta();
+        Opcao = QStringLiteral("C");
+    }
+    return false;
+}
+
+bool TCdGrade::limpaTexto(QLineEdit* Campo, const QString& Nome)
+{
+    const QString texto = Campo->text().trimmed();
+    if (!TFuncoes::ContemCaracterEspecial(texto))
+        return true;
+    TMessageUtil::MostrarAlerta(
+        QStringLiteral(u"Não é permitido utilizar nenhum dos caracteres abaixo na ") + Nome
+        + QStringLiteral(u":\r&;ØøÐÞþðÆßæ¼½¡¾£©¥®§ª¤²¦³«¹¬¯µº¶´·¨°±¸»¿×¢÷^;ºª`~àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖ"
+                         u"ÙÚÛÜÇÝŸÑ€\r\rSe na ")
+        + Nome + QStringLiteral(u" houver algum dos caracteres citados acima, os mesmos serão removidos antes da "
+                                u"gravação dos dados."));
+    Campo->setText(TFuncoes::RemoverEspacosDuplos(TFuncoes::TrocarAcentos(texto, true)));
+    return true;
+}
+
+bool TCdGrade::ValidaDescricao()
+{
+    if (!Descricao->isEnabled())
+        return true;
+    if (Descricao->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não pode ficar em branco!"), Descricao);
+        return false;
+    }
+    return limpaTexto(Descricao, QStringLiteral("descrição da grade"));
+}
+
+bool TCdGrade::ValidaDescCompleta()
+{
+    if (!DescCompleta->isEnabled() || DescCompleta->text().trimmed().isEmpty())
+        return true;
+    return limpaTexto(DescCompleta, QStringLiteral("descrição completa da grade"));
+}
+
+bool TCdGrade::ValidaGrupo()
+{
+    DefineStatus(QString());
+    if (!CodGrupo->isEnabled() || CodGrupo->text().trimmed().isEmpty())
+        return true;
+    CodGrupo->setText(FStrZero(CodGrupo->text(), 3));
+    if (DescGrupo->text().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não existem grupos cadastrados com esse código!"), CodGrupo);
+        return false;
+    }
+    return true;
+}
+
+bool TCdGrade::ValidaSubGrupo()
+{
+    if (!CodSubGrupo->isEnabled() || CodSubGrupo->text().trimmed().isEmpty())
+        return true;
+    const QString codigo = FStrZero(CodSubGrupo->text(), 3);
+    CodSubGrupo->setText(codigo);
+    const int i = CbSubGrupo->findData(codigo);
+    if (i < 0) {
+        CodSubGrupo->clear();
+        TMessageUtil::MostrarAlerta(QStringLiteral("Sub-grupo não cadastrado!"), CodSubGrupo);
+        return false;
+    }
+    CbSubGrupo->setCurrentIndex(i);
+    return true;
+}
+
+bool TCdGrade::TeclaEnter(int& Tecla)
+{
+    QWidget* foco = focusWidget();
+    bool aceito = true;
+    try {
+        if (foco == Descricao)
+            aceito = ValidaDescricao();
+        else if (foco == DescCompleta)
+            aceito = ValidaDescCompleta();
+        else if (foco == CodGrupo)
+            aceito = ValidaGrupo();
+        else if (foco == CodSubGrupo)
+            aceito = ValidaSubGrupo();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+        aceito = false;
+    }
+    if (!aceito) {
+        Tecla = 0;
+        return true;
+    }
+    return TFrmCadastroBasico::TeclaEnter(Tecla);
+}
+
+bool TCdGrade::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() == QEvent::FocusIn && (Objeto == CodGrupo || Objeto == CodSubGrupo))
+        DefineStatus(Objeto == CodGrupo
+                         ? QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Grupo.")
+                         : QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
+    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_Escape) {
+            busca_.clear();
+        } else if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+            busca_ += k->text();
+            GridPesq->setCurrentIndex(
+                modeloPesquisa_->index(cadastroClassico::LinhaMaisProxima(*modeloPesquisa_, 0, busca_), 0));
+            return true;
+        }
+    }
+    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
+}
+
+bool TCdGrade::ValidaDados()
+{
+    return ValidaCodigo() && ValidaDescricao() && ValidaDescCompleta() && ValidaGrupo() && ValidaSubGrupo();
+}
+
+// ---------------------------------------------------------------- data
+
+void TCdGrade::PMostraDados()
+{
+    const auto g = TGradeComumDao(banco()).Retorna(conjunto_.Atual(0));
+    if (!g)
+        return;
+    CodGrade->setText(g->GetCodgrade().trimmed());
+    Descricao->setText(g->GetDescricao().trimmed());
+    DescCompleta->setText(g->GetDescgradecompleta().trimmed());
+    CodSubGrupo->setText(g->GetCodsubgrupo().trimmed());
+    CodGrupo->setText(g->GetCodgrupo().trimmed());
+}
+
+void TCdGrade::PGravaDados()
+{
+    if (Opcao != QLatin1String("I") && Opcao != QLatin1String("A"))
+        return;
+    TGradeComum g;
+    g.SetCodgrade(CodGrade->text().trimmed());
+    g.SetDescricao(Descricao->text().trimmed());
+    g.SetDescgradecompleta(DescCompleta->text().trimmed());
+    g.SetCodgrupo(CodGrupo->text().trimmed());
+    g.SetCodsubgrupo(CodGrupo->text().trimmed().isEmpty() ? QString() : CodSubGrupo->text().trimmed());
+    TGradeComumDao dao(banco());
+    if (Opcao == QLatin1String("I"))
+        dao.Inserir(g);
+    else
+        dao.Alterar(g);
+    if (ValoresSistema().UsaIntegracao)
+        cadastroTabela::GravarIntegracao(
+            banco(), QStringLiteral("GRADE"),
+            TCondicaoSQL(QStringLiteral("CODGRADE = :CODGRADE"), {{QStringLiteral("CODGRADE"), g.GetCodgrade()}}),
+            QStringLiteral("Grade"), g.GetCodgrade(), Opcao);
+}
+
+bool TCdGrade::PExclui()
+{
+    const QString codigo = CodGrade->text().trimmed();
+    if (!TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão?")))
+        return false;
+    TGradeComumDao dao(banco());
+    const char* uso = nullptr;
+    if (dao.TemMovimento(codigo))
+        uso = "Atenção!\rExiste movimentação para esta grade.\rA mesma não poderá ser excluída.";
+    else if (dao.TemProdutos(codigo))
+        uso = "Atenção!\rExiste produtos relacionados com esta grade.\rA mesma não poderá ser excluída.";
+    if (uso) {
+        TMessageUtil::MostrarAlerta(QString::fromUtf8(uso));
+        return false;
+    }
+    // The journal row goes with the deletion, once its checks have passed.
+    try {
+        IniciaTransacao();
+        if (ValoresSistema().UsaIntegracao)
+            cadastroTabela::GravarIntegracao(
+                banco(), QStringLiteral("GRADE"),
+                TCondicaoSQL(QStringLiteral("CODGRADE = :CODGRADE"), {{QStringLiteral("CODGRADE"), codigo}}),
+                QStringLiteral("Grade"), codigo, QStringLiteral("E"));
+        dao.Excluir(codigo);
+        ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        CancelaTransacao();
+        throw Exception(texto);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- list
+
+void TCdGrade::CabecalhoLista(TPrintFast& Motor)
+{
+    Motor.PageWidth = 80;
+    THeaderData& h = Motor.HeaderData();
+    h.Title1 = QStringLiteral("Relatório Grade/Especificaçao");
+    h.Left2 = cadastroClassico::NomeFilial();
+    h.Left3 = ValoresSistema().TituloSistema;
+    h.ColHeader1 = QStringLiteral("Código,000;Descrição,007;Descrição Completa,025;Grupo,065;SubGrupo,072");
+}
+
+void TCdGrade::ImprimeLista()
+{
+    for (const auto& g : TGradeComumDao(banco()).Lista()) {
+        PFRel->ImprimeTexto(QString(), g->GetCodgrade(), 1, false);
+        PFRel->ImprimeTexto(QString(), g->GetDescricao(), 7, false);
+        PFRel->ImprimeTexto(QString(), g->GetDescgradecompleta().left(40), 25, false);
+        PFRel->ImprimeTexto(QString(), g->GetCodgrupo(), 66, false);
+        PFRel->ImprimeTexto(QString(), g->GetCodsubgrupo(), 75, true);
+    }
+}

@@ -1,0 +1,491 @@
+#include "model/produto/screens/cad_pro_sg.h"
+
+#include "core/conexao/db_movanta.h"
+#include "core/datas/relogio.h"
+#include "core/db/database.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/screens/apresentador_qt.h"
+#include "core/sessao/valores_login.h"
+#include "core/sessao/valores_sistema.h"
+#include "core/texto/preenchimento.h"
+#include "model/produto/cadastro_tabela.h"
+#include "model/produto/gruprod.h"
+#include "model/produto/gruprod_dao.h"
+#include "model/produto/subgrup.h"
+#include "model/produto/subgrup_dao.h"
+#include "printing/print_fast.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+const QString kSemSubgrupos = QStringLiteral("Não existem sub-grupos cadastrados!");
+const QString kSemGrupos = QStringLiteral("Não existem grupos cadastrados!");
+
+TCondicaoSQL condicaoSubgrupoTela(const QString& Grupo, const QString& Subgrupo)
+{
+    return TCondicaoSQL(QStringLiteral("CODGRUPO = :CODGRUPO AND CODSUBGRUPO = :CODSUBGRUPO"),
+                        {{QStringLiteral("CODGRUPO"), Grupo}, {QStringLiteral("CODSUBGRUPO"), Subgrupo}});
+}
+
+}  // namespace
+
+TFCdProSG::TFCdProSG(QWidget* Pai)
+    : TFrmCadastroBasico(Pai),
+      conjunto_([this] { return TSubgrupDao(banco()).Chaves(); }, true),
+      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+{
+    setObjectName(QStringLiteral("FCdProSG"));
+    setWindowTitle(QStringLiteral("Cadastro de Subgrupos de Produtos "));
+    cadastroClassico::NomearBotoes(*this);
+
+    auto* form = new QFormLayout(AreaCampos);
+    CodGrupo = new QLineEdit(AreaCampos);
+    CodGrupo->setObjectName(QStringLiteral("CodGrupo"));
+    CodGrupo->setMaxLength(3);
+    MostraGrupo = new QComboBox(AreaCampos);
+    MostraGrupo->setObjectName(QStringLiteral("MostraGrupo"));
+    CodSubGrupo = new QLineEdit(AreaCampos);
+    CodSubGrupo->setObjectName(QStringLiteral("CodSubGrupo"));
+    CodSubGrupo->setMaxLength(3);
+    Descricao = new QLineEdit(AreaCampos);
+    Descricao->setObjectName(QStringLiteral("Descricao"));
+    Descricao->setMaxLength(30);
+    cadastroClassico::Maiusculas(Descricao);
+    form->addRow(QStringLiteral("Grupo"), CodGrupo);
+    form->addRow(QString(), MostraGrupo);
+    form->addRow(QStringLiteral("Sub-Grupo"), CodSubGrupo);
+    form->addRow(QStringLiteral("Descrição"), Descricao);
+    DefineCadastro(&conjunto_, CodSubGrupo, true, QStringLiteral("Sub-Grupo"));
+    CodSubGrupo->installEventFilter(this);
+
+    // The code and the list name the same group.
+    connect(CodGrupo, &QLineEdit::textEdited, this, [this](const QString& t) {
+        MostraGrupo->setCurrentIndex(MostraGrupo->findData(FStrZero(t, 3)));
+    });
+    connect(MostraGrupo, &QComboBox::activated, this,
+            [this](int i) { CodGrupo->setText(MostraGrupo->itemData(i).toString()); });
+}
+
+TFCdProSG::~TFCdProSG() = default;
+
+TCustomConnection* TFCdProSG::banco() const
+{
+    return dbMovanta::atual();
+}
+
+void TFCdProSG::carregaGrupos()
+{
+    MostraGrupo->clear();
+    for (const auto& g : TGruprodDao(banco()).Lista(true))
+        MostraGrupo->addItem(g->GetDescricao().trimmed(), g->GetCodgrupo().trimmed());
+    MostraGrupo->setCurrentIndex(-1);
+}
+
+bool TFCdProSG::semRegistros(bool Inclusao)
+{
+    QString aviso;
+    if (TGruprodDao(banco()).Codigos().isEmpty())
+        aviso = kSemGrupos;
+    else if (!Inclusao && conjunto_.Vazio())
+        aviso = kSemSubgrupos;
+    if (aviso.isEmpty())
+        return false;
+    TMessageUtil::MostrarAlerta(aviso);
+    Opcao.clear();
+    OpcaoInicial();
+    return true;
+}
+
+void TFCdProSG::habilitaChave(bool Liga)
+{
+    for (QWidget* w : {static_cast<QWidget*>(CodGrupo), static_cast<QWidget*>(MostraGrupo),
+                       static_cast<QWidget*>(CodSubGrupo)})
+        w->setEnabled(Liga);
+}
+
+bool TFCdProSG::event(QEvent* Evento)
+{
+    // Coming back to the window from another one drops whatever was under
+    // way; coming back from a box or dialog of its own does not.
+    if (Evento->type() == QEvent::WindowDeactivate)
+        saiuParaDialogo_ = QApplication::activeModalWidget() != nullptr;
+    if (Evento->type() == QEvent::WindowActivate && !saiuParaDialogo_ && !Opcao.isEmpty()) {
+        Opcao.clear();
+        OpcaoInicial();
+    }
+    return TFrmCadastroBasico::event(Evento);
+}
+
+// ---------------------------------------------------------------- modes
+
+void TFCdProSG::PExecutaOpcao()
+{
+    if (navegando_ && !RegistroSelecionado
+        && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E") || Opcao == QLatin1String("C"))) {
+        exibeConsulta();
+        return;
+    }
+    TFrmCadastroBasico::PExecutaOpcao();
+}
+
+void TFCdProSG::OpcaoInicial()
+{
+    navegando_ = false;
+    cadastroClassico::MostraModos(*this, true);
+    TFrmCadastroBasico::OpcaoInicial();
+    BtAnterior->hide();
+    BtProximo->hide();
+    if (RetornaNivelAcesso() == QLatin1String("1"))
+        apresentadorQt::focarSePuder(BtConsulta);
+}
+
+void TFCdProSG::OpcaoInclusao()
+{
+    if (semRegistros(true))
+        return;
+    navegando_ = false;
+    carregaGrupos();
+    TFrmCadastroBasico::OpcaoInclusao();
+    PCamposEnabled(AreaCampos, true);
+    apresentadorQt::focarSePuder(CodGrupo);
+}
+
+void TFCdProSG::OpcaoAlteracao()
+{
+    if (RegistroSelecionado) {
+        RegistroSelecionado = false;
+        HabilitaBotoes(false);
+        PCamposEnabled(AreaCampos, true);
+        habilitaChave(false);
+        BtAnterior->hide();
+        BtProximo->hide();
+        DefineStatus(QStringLiteral("Alteração"));
+        apresentadorQt::focarSePuder(Descricao);
+        return;
+    }
+    if (semRegistros(false))
+        return;
+    carregaGrupos();
+    TFrmCadastroBasico::OpcaoAlteracao();
+    habilitaChave(true);
+    apresentadorQt::focarSePuder(CodGrupo);
+}
+
+void TFCdProSG::OpcaoExclusao()
+{
+    if (RegistroSelecionado) {
+        RegistroSelecionado = false;
+        HabilitaBotoes(false);
+        BtAnterior->hide();
+        BtProximo->hide();
+        DefineStatus(QStringLiteral("Exclusão"));
+        if (PExclui() && conjunto_.Vazio()) {
+            Opcao.clear();
+            OpcaoInicial();
+            return;
+        }
+        if (navegando_)
+            exibeConsulta();
+        return;
+    }
+    if (semRegistros(false))
+        return;
+    carregaGrupos();
+    TFrmCadastroBasico::OpcaoExclusao();
+    habilitaChave(true);
+    apresentadorQt::focarSePuder(CodGrupo);
+}
+
+void TFCdProSG::OpcaoConsulta()
+{
+    if (semRegistros(false))
+        return;
+    carregaGrupos();
+    TFrmCadastroBasico::OpcaoConsulta();
+    habilitaChave(true);
+    apresentadorQt::focarSePuder(CodGrupo);
+}
+
+void TFCdProSG::OpcaoPesquisa()
+{
+    if (semRegistros(false))
+        return;
+    TFrmCadastroBasico::OpcaoPesquisa();
+    QList<QStringList> linhas;
+    TSubgrupDao dao(banco());
+    for (const QStringList& chave : dao.Chaves()) {
+        const auto s = dao.RetornaSubgrup(chave.at(0), chave.at(1));
+        linhas << QStringList{chave.at(0), chave.at(1), s ? s->GetDescricao().trimmed() : QString()};
+    }
+    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
+                                     {QStringLiteral("Cod. Grupo"), QStringLiteral("Cod. Sub-Grupo"),
+                                      QStringLiteral("Descrição")},
+                                     linhas);
+    cadastroClassico::MostraModos(*this, false);
+    GridPesq->setFocus();
+}
+
+void TFCdProSG::SelecionaPesquisa()
+{
+    const QModelIndex i = GridPesq->currentIndex();
+    if (!i.isValid())
+        return;
+    if (!conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text(), modeloPesquisa_->item(i.row(), 1)->text()}))
+        return;
+    exibeConsulta();
+}
+
+void TFCdProSG::exibeConsulta()
+{
+    carregaGrupos();
+    PMostraDados();
+    cadastroClassico::BotoesConsulta(*this);
+    Opcao = QStringLiteral("C");
+    navegando_ = true;
+}
+
+void TFCdProSG::RegistroProximo()
+{
+    cadastroClassico::Navega(*this, conjunto_, true, kSemSubgrupos);
+}
+
+void TFCdProSG::RegistroAnterior()
+{
+    cadastroClassico::Navega(*this, conjunto_, false, kSemSubgrupos);
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TFCdProSG::ValidaGrupo()
+{
+    if (!CodGrupo->isEnabled() || CodGrupo->text().trimmed().isEmpty())
+        return true;
+    const QString codigo = FStrZero(CodGrupo->text(), 3);
+    CodGrupo->setText(codigo);
+    const int i = MostraGrupo->findData(codigo);
+    if (i < 0) {
+        CodGrupo->clear();
+        CodSubGrupo->clear();
+        MostraGrupo->setCurrentIndex(-1);
+        TMessageUtil::MostrarAlerta(QStringLiteral("Código de grupo não cadastrado!"), CodGrupo);
+        return false;
+    }
+    MostraGrupo->setCurrentIndex(i);
+    return true;
+}
+
+bool TFCdProSG::ValidaCodigo()
+{
+    UltimaTecla = 0;
+    if (!CodSubGrupo->isEnabled())
+        return true;
+    auto recusa = [this](const QString& Texto) {
+        CodSubGrupo->clear();
+        TMessageUtil::MostrarAlerta(Texto, CodSubGrupo);
+        return false;
+    };
+    const QString typed = CodSubGrupo->text().trimmed();
+    if (typed.isEmpty())
+        return recusa(QStringLiteral("Código de sub-grupo não pode ficar em branco!"));
+    bool numero = false;
+    typed.toInt(&numero);
+    const QString codigo = numero ? FStrZero(typed, 3) : typed;
+    CodSubGrupo->setText(codigo);
+    const bool existe = conjunto_.Localizar({CodGrupo->text().trimmed(), codigo});
+    if (Opcao == QLatin1String("I"))
+        return existe ? recusa(QStringLiteral("Código de sub-grupo já cadastrado!")) : true;
+    if (!existe)
+        return recusa(QStringLiteral("Código de sub-grupo não cadastrado!"));
+    PMostraDados();
+    if (Opcao == QLatin1String("E")) {
+        PExclui();
+        PExecutaOpcao();
+    } else if (Opcao == QLatin1String("A")) {
+        PCamposEnabled(AreaCampos, true);
+        habilitaChave(false);
+        BtOk->setEnabled(true);
+        apresentadorQt::focarSePuder(Descricao);
+    } else if (Opcao == QLatin1String("C")) {
+        exibeConsulta();
+    }
+    return false;
+}
+
+bool TFCdProSG::TeclaEnter(int& Tecla)
+{
+    QWidget* foco = focusWidget();
+    if ((foco == CodGrupo || foco == MostraGrupo) && CodGrupo->isEnabled()) {
+        bool aceito = false;
+        try {
+            aceito = ValidaGrupo();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(MensagemDe(e));
+        }
+        if (!aceito) {
+            Tecla = 0;
+            return true;
+        }
+        if (!CodGrupo->text().isEmpty() && CodSubGrupo->isEnabled()) {
+            CodSubGrupo->setFocus();
+            Tecla = 0;
+            return true;
+        }
+    }
+    return TFrmCadastroBasico::TeclaEnter(Tecla);
+}
+
+bool TFCdProSG::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    // Entering the subgroup code of a new subgroup proposes the group's next.
+    if (Objeto == CodSubGrupo && Evento->type() == QEvent::FocusIn && Opcao == QLatin1String("I")
+        && CodSubGrupo->text().trimmed().isEmpty() && !CodGrupo->text().trimmed().isEmpty()) {
+        try {
+            CodSubGrupo->setText(cadastroTabela::ProximoCodigo(
+                TSubgrupDao(banco()).CodigosDoGrupo(CodGrupo->text().trimmed()), 3));
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(MensagemDe(e));
+        }
+    }
+    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()
+        && static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Delete) {
+        const QModelIndex i = GridPesq->currentIndex();
+        try {
+            if (i.isValid()
+                && conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text(),
+                                        modeloPesquisa_->item(i.row(), 1)->text()})) {
+                PMostraDados();
+                if (PExclui())
+                    modeloPesquisa_->removeRow(i.row());
+            }
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(MensagemDe(e));
+        }
+        return true;
+    }
+    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
+}
+
+bool TFCdProSG::ValidaDados()
+{
+    if (!ValidaGrupo() || !ValidaCodigo())
+        return false;
+    if (Descricao->isEnabled() && Descricao->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não deve ficar em branco!"), Descricao);
+        return false;
+    }
+    if (CodGrupo->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Código do grupo não pode ficar em branco!"), CodGrupo);
+        return false;
+    }
+    if (Opcao == QLatin1String("I") || Opcao == QLatin1String("A"))
+        Descricao->setText(cadastroClassico::LimpaDescricao(Descricao->text(), QStringLiteral("subgrupo")));
+    return true;
+}
+
+// ---------------------------------------------------------------- data
+
+void TFCdProSG::PMostraDados()
+{
+    const auto s = TSubgrupDao(banco()).RetornaSubgrup(conjunto_.Atual(0), conjunto_.Atual(1));
+    if (!s)
+        return;
+    CodGrupo->setText(s->GetCodgrupo().trimmed());
+    MostraGrupo->setCurrentIndex(MostraGrupo->findData(s->GetCodgrupo().trimmed()));
+    CodSubGrupo->setText(s->GetCodsubgrupo().trimmed());
+    Descricao->setText(s->GetDescricao().trimmed());
+}
+
+void TFCdProSG::PGravaDados()
+{
+    if (Opcao != QLatin1String("I") && Opcao != QLatin1String("A"))
+        return;
+    TSubgrup s;
+    s.SetCodgrupo(CodGrupo->text().trimmed());
+    s.SetCodsubgrupo(CodSubGrupo->text().trimmed());
+    s.SetDescricao(Descricao->text());
+    TSubgrupDao dao(banco());
+    if (Opcao == QLatin1String("I"))
+        dao.Inserir(s);
+    else
+        dao.Alterar(s);
+    if (ValoresSistema().UsaIntegracao) {
+        if (ValoresLogin().DataMovimento.isEmpty())
+            ValoresLogin().DataMovimento = relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
+        cadastroTabela::GravarIntegracao(banco(), QStringLiteral("SUBGRUP"),
+                                         condicaoSubgrupoTela(s.GetCodgrupo(), s.GetCodsubgrupo()),
+                                         QStringLiteral("SubGrup"),
+                                         s.GetCodgrupo() + QStringLiteral(";") + s.GetCodsubgrupo() + QStringLiteral(";"),
+                                         Opcao);
+    }
+}
+
+bool TFCdProSG::PExclui()
+{
+    const QString grupo = CodGrupo->text().trimmed();
+    const QString codigo = CodSubGrupo->text().trimmed();
+    TSubgrupDao dao(banco());
+    if (dao.TemProdutos(grupo, codigo)) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("O SubGrupo ") + codigo + QStringLiteral(" - ")
+                                        + Descricao->text().trimmed() + QStringLiteral(" não poderá ser ")
+                                        + QStringLiteral("excluído pois existe(m) Produto(s) utilizando o mesmo."));
+        BtCancelarClick();
+        return false;
+    }
+    if (!TMessageUtil::Perguntar(QStringLiteral("Confirma Exclusão?")))
+        return false;
+    try {
+        IniciaTransacao();
+        if (ValoresSistema().UsaIntegracao)
+            cadastroTabela::GravarIntegracao(banco(), QStringLiteral("SUBGRUP"), condicaoSubgrupoTela(grupo, codigo),
+                                             QStringLiteral("SubGrup"),
+                                             grupo + QStringLiteral(";") + codigo + QStringLiteral(";"),
+                                             QStringLiteral("E"));
+        dao.Excluir(grupo, codigo);
+        ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        CancelaTransacao();
+        throw Exception(texto);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- list
+
+void TFCdProSG::CabecalhoLista(TPrintFast& Motor)
+{
+    Motor.PageWidth = 90;
+    THeaderData& h = Motor.HeaderData();
+    h.Title1 = QStringLiteral("Relatorio Sub-Grupos");
+    h.Left2 = cadastroClassico::NomeFilial();
+    h.Left3 = ValoresSistema().TituloSistema;
+    h.ColHeader1 = QStringLiteral("Codigo,000;Grupo,013;Sub-Grupo,035;Descrição,058");
+}
+
+void TFCdProSG::ImprimeLista()
+{
+    TSubgrupDao dao(banco());
+    TGruprodDao grupos(banco());
+    QString anterior;
+    for (const QStringList& chave : dao.Chaves()) {
+        // The group heads the first line of its subgroups.
+        if (chave.at(0) != anterior) {
+            anterior = chave.at(0);
+            const auto g = grupos.RetornaGruprod(anterior);
+            PFRel->ImprimeTexto(QString(), anterior, 0, false);
+            PFRel->ImprimeTexto(QString(), g ? g->GetDescricao() : QString(), 13, false);
+        }
+        const auto s = dao.RetornaSubgrup(chave.at(0), chave.at(1));
+        PFRel->ImprimeTexto(QString(), chave.at(1), 38, false);
+        PFRel->ImprimeTexto(QString(), s ? s->GetDescricao() : QString(), 58, true);
+    }
+}

@@ -1,0 +1,198 @@
+#include "model/produto/screens/cadastro_classico.h"
+
+#include "access/sessao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
+#include "refdata/filiais.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <algorithm>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+void TConjuntoChaves::Abrir()
+{
+    const QStringList antes = Atual();
+    chaves_ = ler_();
+    if (chaves_.isEmpty()) {
+        atual_ = -1;
+        return;
+    }
+    const int i = static_cast<int>(chaves_.indexOf(antes));
+    atual_ = i >= 0 ? i : std::clamp(atual_, 0, static_cast<int>(chaves_.size()) - 1);
+}
+
+bool TConjuntoChaves::Vazio()
+{
+    Abrir();
+    return chaves_.isEmpty();
+}
+
+bool TConjuntoChaves::Localizar(const QStringList& Chave)
+{
+    chaves_ = ler_();
+    atual_ = static_cast<int>(chaves_.indexOf(Chave));
+    return atual_ >= 0;
+}
+
+QStringList TConjuntoChaves::Atual() const
+{
+    return atual_ >= 0 && atual_ < chaves_.size() ? chaves_.at(atual_) : QStringList();
+}
+
+bool TConjuntoChaves::Proximo()
+{
+    Abrir();
+    if (atual_ + 1 >= chaves_.size())
+        return false;
+    ++atual_;
+    return true;
+}
+
+bool TConjuntoChaves::Anterior()
+{
+    Abrir();
+    if (atual_ <= 0)
+        return false;
+    --atual_;
+    return true;
+}
+
+void TConjuntoChaves::Primeiro()
+{
+    atual_ = chaves_.isEmpty() ? -1 : 0;
+}
+
+void TConjuntoChaves::Ultimo()
+{
+    atual_ = static_cast<int>(chaves_.size()) - 1;
+}
+
+namespace cadastroClassico {
+
+void NomearBotoes(TFrmCadastroBasico& Form)
+{
+    Form.BtIncluir->setObjectName(QStringLiteral("BtInc"));
+    Form.BtAlterar->setObjectName(QStringLiteral("BtAlt"));
+    Form.BtExcluir->setObjectName(QStringLiteral("BtExc"));
+    Form.BtConsulta->setObjectName(QStringLiteral("BtCons"));
+    Form.BtPesquisa->setObjectName(QStringLiteral("BtPesq"));
+}
+
+QString LimpaDescricao(const QString& Texto, const QString& Palavra)
+{
+    // The signs of the stored descriptions' rule: those of the plain-text
+    // routine and the bar, which breaks the integration files.
+    static const QString sinais = QStringLiteral(u"&;ØøÐÞþðÆßæ¼½¡¾£©¥®§ª¤²¦³«¹¬¯µº¶´·¨°±¸»¿×¢÷^;ºª`~|");
+    static const QString acentuadas = QStringLiteral(u"àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€");
+    QString limpa = TFuncoes::RemoverAcentos(Texto);
+    limpa.remove(QLatin1Char('|'));
+    if (limpa != Texto)
+        TMessageUtil::MostrarAlerta(QStringLiteral(u"Não é permitido utilizar nenhum dos caracteres abaixo na descrição do ")
+                                    + Palavra + QStringLiteral(":\r") + sinais + QStringLiteral("\r") + acentuadas
+                                    + QStringLiteral(u"\r\rSe na descrição do ") + Palavra
+                                    + QStringLiteral(u" houver algum dos caracteres citados acima, os mesmos serão "
+                                                     u"removidos antes da gravação dos dados."));
+    return limpa;
+}
+
+QString NomeFilial()
+{
+    try {
+        if (TFiliais* f = TSessao::getInstancia()->RetornaFilial())
+            return f->GetNomeempresa();
+    } catch (const std::exception&) {
+        // No branch in the session: the company's name heads the report.
+    }
+    return ValoresLogin().Empresa;
+}
+
+void Maiusculas(QLineEdit* Campo)
+{
+    QObject::connect(Campo, &QLineEdit::textEdited, Campo, [Campo](const QString& t) {
+        const int cursor = Campo->cursorPosition();
+        Campo->setText(t.toUpper());
+        Campo->setCursorPosition(cursor);
+    });
+}
+
+void PreencherGrade(QTableView* Grade, QStandardItemModel* Modelo, const QStringList& Titulos,
+                    const QList<QStringList>& Linhas)
+{
+    Modelo->clear();
+    Modelo->setHorizontalHeaderLabels(Titulos);
+    for (const QStringList& l : Linhas) {
+        QList<QStandardItem*> itens;
+        for (const QString& t : l)
+            itens << new QStandardItem(t);
+        Modelo->appendRow(itens);
+    }
+    if (Grade->model() != Modelo)
+        Grade->setModel(Modelo);
+    if (Modelo->rowCount() > 0)
+        Grade->setCurrentIndex(Modelo->index(0, 0));
+}
+
+int LinhaMaisProxima(const QStandardItemModel& Modelo, int Coluna, const QString& Texto)
+{
+    for (int i = 0; i < Modelo.rowCount(); ++i)
+        if (Modelo.item(i, Coluna)->text().compare(Texto, Qt::CaseInsensitive) >= 0)
+            return i;
+    return 0;
+}
+
+void Bipe()
+{
+    QApplication::beep();
+}
+
+void BotoesConsulta(TFrmCadastroBasico& Form)
+{
+    MostraModos(Form, true);
+    Form.GridPesq->hide();
+    Form.PCamposEnabled(Form.AreaCampos, false);
+    Form.DefineStatus(QStringLiteral("Consulta"));
+    Form.BtAlterar->setEnabled(Form.PermiteAlterar());
+    Form.BtExcluir->setEnabled(Form.PermiteExcluir());
+    for (QPushButton* b : {Form.BtIncluir, Form.BtPesquisa, Form.BtLista, Form.BtConsulta, Form.BtOk})
+        b->setEnabled(false);
+    Form.BtCancelar->setEnabled(true);
+    for (QPushButton* b : {Form.BtAnterior, Form.BtProximo}) {
+        b->show();
+        b->setEnabled(true);
+    }
+    Form.RegistroSelecionado = true;
+    Form.BtProximo->setFocus();
+}
+
+void Navega(TFrmCadastroBasico& Form, TConjuntoChaves& Conjunto, bool Proximo, const QString& SemRegistro)
+{
+    if (Conjunto.Vazio()) {
+        TMessageUtil::MostrarAlerta(SemRegistro);
+        return;
+    }
+    if (Proximo ? !Conjunto.Proximo() : !Conjunto.Anterior()) {
+        Bipe();
+        if (Proximo)
+            Conjunto.Primeiro();
+        else
+            Conjunto.Ultimo();
+    }
+    Form.PMostraDados();
+    Form.PCamposEnabled(Form.AreaCampos, false);
+    Form.BtOk->setEnabled(false);
+}
+
+void MostraModos(TFrmCadastroBasico& Form, bool Mostrar)
+{
+    for (QPushButton* b : {Form.BtIncluir, Form.BtAlterar, Form.BtExcluir, Form.BtConsulta, Form.BtLista,
+                           Form.BtPesquisa, Form.BtOk, Form.BtCancelar})
+        b->setVisible(Mostrar);
+    Form.AreaCampos->setVisible(Mostrar);
+    Form.BtVoltar->setVisible(!Mostrar);
+}
+
+}  // namespace cadastroClassico

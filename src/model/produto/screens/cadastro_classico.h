@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/screens/frm_cadastro_basico.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+
+// The rows a product register moves through: the keys of its table in key
+// order, read again whenever the register asks, with the current one.
+class TConjuntoChaves : public IConjuntoCadastro {
+public:
+    using Carga = std::function<QList<QStringList>()>;
+    TConjuntoChaves(Carga Ler, bool Bde) : ler_(std::move(Ler)), bde_(Bde) {}
+
+    // Reads the keys again; the current row is the one of the same key when
+    // it is still there, else the one now at its place.
+    void Abrir();
+    bool Vazio();
+    // Makes the row of that key current; false, nothing current, when absent.
+    bool Localizar(const QStringList& Chave);
+    QStringList Atual() const;
+    QString Atual(int Coluna) const { return Atual().value(Coluna); }
+
+    bool BancoBDE() const override { return bde_; }
+    bool Proximo() override;
+    bool Anterior() override;
+    void Primeiro() override;
+    void Ultimo() override;
+    // The registers delete through their own checks.
+    void ExcluirAtual() override {}
+    void AplicarAtualizacoes() override {}
+
+private:
+    Carga ler_;
+    bool bde_;
+    QList<QStringList> chaves_;
+    int atual_ = -1;
+};
+
+// What the product registers of the older kind share beyond the base form.
+namespace cadastroClassico {
+
+// The operation buttons under the names these registers give them (BtInc,
+// BtAlt, BtExc, BtCons, BtPesq), the captions kept.
+void NomearBotoes(TFrmCadastroBasico& Form);
+// The description as it is saved: trimmed, accented letters made plain and
+// the signs that break files dropped. When that changes the typed text the
+// user is told, with Palavra naming the register's entity ("grupo").
+QString LimpaDescricao(const QString& Texto, const QString& Palavra);
+// The logged branch's name for report headers (the company's when no
+// branch is logged).
+QString NomeFilial();
+// Makes what is typed in the field upper case, the cursor kept.
+void Maiusculas(QLineEdit* Campo);
+// Fills a search grid with rows of texts under the titles given.
+void PreencherGrade(QTableView* Grade, QStandardItemModel* Modelo, const QStringList& Titulos,
+                    const QList<QStringList>& Linhas);
+// The row of the grid (sorted by Coluna) nearest at or after Texto: the
+// first whose text in that column is not smaller; the first row when none.
+int LinhaMaisProxima(const QStandardItemModel& Modelo, int Coluna, const QString& Texto);
+// The beep of browsing past either end.
+void Bipe();
+// The buttons of a register showing a row for browsing: Alteração and
+// Exclusão by the user's level, Anterior and Próximo shown and enabled
+// (Próximo focused), Cancelar on, the other modes and Ok off, the grid and
+// Voltar hidden, the fields disabled.
+void BotoesConsulta(TFrmCadastroBasico& Form);
+// Moves to the next (Proximo) or previous row, going round past either end
+// with a beep, and shows it; SemRegistro is told on an empty table.
+void Navega(TFrmCadastroBasico& Form, TConjuntoChaves& Conjunto, bool Proximo, const QString& SemRegistro);
+// Shows or hides the mode buttons and the fields against the search grid's
+// Voltar.
+void MostraModos(TFrmCadastroBasico& Form, bool Mostrar);
+
+}  // namespace cadastroClassico
