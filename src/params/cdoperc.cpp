@@ -27,6 +27,15 @@ std::unique_ptr<TListaDe<TCdoperc>> TCdopercDaoImpl::Lista(const TCondicaoSQL& W
     return RetornarLista<TCdoperc>(Where);
 }
 
+QStringList TCdopercDaoImpl::Codigos(const TCondicaoSQL& Where)
+{
+    QStringList codigos;
+    if (const auto lista = Lista(Where))
+        for (const TCdoperc* t : lista->Itens())
+            codigos << t->GetCodoper();
+    return codigos;
+}
+
 std::unique_ptr<TCdoperc> TCdopercDaoImpl::BuscaPorCodigo(const QString& Codigo)
 {
     return Retornar<TCdoperc>(condicaoCodigo(Codigo));

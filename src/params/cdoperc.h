@@ -180,6 +180,9 @@ public:
     std::unique_ptr<TListaDe<TCdoperc>> Lista(const TCondicaoSQL& Where);
     // The type of that code; nullptr when there is none.
     std::unique_ptr<TCdoperc> BuscaPorCodigo(const QString& Codigo);
+    // The codes of the types that match the condition (an empty one: every
+    // type), for queries of other tables that filter on an operation code.
+    QStringList Codigos(const TCondicaoSQL& Where);
     // DESCRICAO of the type of that code; empty when there is no such type
     // or it has no description.
     QString RetornaDescricao(const QString& Codigo);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // A condition a caller hands to a lookup or a DAO: SQL text with named
@@ -23,3 +24,8 @@ struct TCondicaoSQL {
 // when the word only appears further on, in a subquery or a column name
 // such as NOWHERE). Base alone for an empty condition.
 QString ComCondicao(QString Base, const TCondicaoSQL& Onde);
+
+// The parenthesised list of an IN test over Valores: one named parameter
+// per value (Prefixo0, Prefixo1, ...), appended to Destino's parameters.
+// An empty list gives "(NULL)", which matches no row.
+QString ListaEmParametros(const QString& Prefixo, const QStringList& Valores, TCondicaoSQL& Destino);

@@ -377,9 +377,16 @@ std::unique_ptr<TColDocumentoOrigem> TNfsaidcDao::RetornaDocumentosOrigem(const 
 {
     // The return rows are summed per invoice line before they meet the
     // lines: a line returned in several rows is counted once.
+    // The operation types come from the parameters layer: the invoices of a
+    // known type, those of type "A" (a producer's note) told apart.
+    TCdopercDaoImpl operacoes(conexao_);
+    TCondicaoSQL valores = Condicao;
+    const QString tiposA = ListaEmParametros(QStringLiteral("OPERA"),
+                                             operacoes.Codigos(TCondicaoSQL(QStringLiteral("TPOPERACAO = 'A'"))), valores);
+    const QString tipos = ListaEmParametros(QStringLiteral("OPER"), operacoes.Codigos(TCondicaoSQL()), valores);
     const QString base = QStringLiteral(
         "SELECT CASE WHEN NFSAIDC.MODELO = '65' THEN 'NC' "
-        "WHEN COALESCE(NFSAIDC.MODELO, '') IN ('', '55') AND CDOPERC.TPOPERACAO = 'A' THEN 'NP' "
+        "WHEN COALESCE(NFSAIDC.MODELO, '') IN ('', '55') AND NFSAIDC.CODOPER IN %1 THEN 'NP' "
         "ELSE 'NF' END AS TIPO, CLIENTE.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, NFSAIDC.TIPOPEDIDO, "
         "NFSAIDC.CODPEDIDO, NFSAIDC.SERIE AS COMPLDOCFISCAL, NFSAIDC.NUMNF AS DOCUMENTO, NFSAIDC.DT_EMISSAO AS DATA, "
         "SUM(NFSAIDI.QUANTIDADE) - COALESCE(SUM(PID.QUANTIDADE), 0) AS SALDO\n"
@@ -387,7 +394,6 @@ std::unique_ptr<TColDocumentoOrigem> TNfsaidcDao::RetornaDocumentosOrigem(const 
         "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE\n"
         "INNER JOIN NFSAIDI ON NFSAIDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFSAIDI.SERIE = NFSAIDC.SERIE "
         "AND NFSAIDI.NUMNF = NFSAIDC.NUMNF\n"
-        "INNER JOIN CDOPERC ON CDOPERC.CODOPER = NFSAIDC.CODOPER\n"
         "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM, "
         "SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
         "GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM) PID "
@@ -395,9 +401,10 @@ std::unique_ptr<TColDocumentoOrigem> TNfsaidcDao::RetornaDocumentosOrigem(const 
         "AND PID.COMPDOCTOORIGEM = NFSAIDC.SERIE AND PID.CODPROD = NFSAIDI.CODPROD "
         "AND PID.CODGRADE = NFSAIDI.CODGRADE AND PID.ID_ITEMORIGEM = NFSAIDI.ID_ITEM\n"
         "INNER JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = NFSAIDC.CODEMPRESA AND PEDIDOC.CODPEDIDO = NFSAIDC.CODPEDIDO "
-        "AND PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO");
+        "AND PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO AND NFSAIDC.CODOPER IN %2")
+                             .arg(tiposA, tipos);
     const QString sql = ComCondicao(base, Condicao) + QStringLiteral("\nGROUP BY 1, 2, 3, 4, 5, 6, 7, 8\nORDER BY 8, 7");
-    TSQLQuery& q = Consulta(sql, Condicao);
+    TSQLQuery& q = Consulta(sql, valores);
     q.Open();
     return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery& Linha) {
         const QString tipo = Linha.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();

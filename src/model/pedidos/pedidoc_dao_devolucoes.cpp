@@ -16,6 +16,7 @@
 #include "model/pedidos/pedidoi_dao.h"
 #include "model/produto/grade_dao.h"
 #include "model/produto/produto.h"
+#include "params/cdoperc.h"
 #include "refdata/grade.h"
 
 #include <vector>
@@ -36,6 +37,13 @@ const char* const kJuncaoItensDevolucao =
 
 // The server takes at most 1,500 values in one IN list.
 constexpr int kChavesPorConsultaDevolucao = 500;
+
+// The operation types of sales (every type but the sale returns), through
+// the parameters layer.
+QStringList operacoesDeVenda(TSQLConnection* Conexao)
+{
+    return TCdopercDaoImpl(Conexao).Codigos(TCondicaoSQL(QStringLiteral("DEVVENDA <> 'S'")));
+}
 
 QString textoCampoDevolucao(TSQLQuery& q, const char* Nome)
 {
@@ -127,15 +135,15 @@ double TPedidocDaoImpl::RetornaQuantidadeVendida(const QString& Tipopedido, cons
         "SELECT SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE FROM PEDIDOC "
         "INNER JOIN PEDIDOI ON PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO "
         "AND PEDIDOI.CODCLIENTE = PEDIDOC.CODCLIENTE AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO "
-        "INNER JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER "
         "WHERE PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO AND PEDIDOC.CODPEDIDO = :CODPEDIDO "
         "AND PEDIDOC.CODEMPRESA = :CODEMPRESA AND PEDIDOI.CODPROD = :CODPROD AND PEDIDOI.CODGRADE = :CODGRADE "
-        "AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' AND CDOPERC.DEVVENDA <> 'S'");
+        "AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' AND PEDIDOC.CODOPER IN ");
     TCondicaoSQL valores({}, {{QStringLiteral("TIPOPEDIDO"), Tipopedido},
                               {QStringLiteral("CODPEDIDO"), Documento},
                               {QStringLiteral("CODEMPRESA"), Codempresa},
                               {QStringLiteral("CODPROD"), Codprod},
                               {QStringLiteral("CODGRADE"), Codgrade}});
+    sql += ListaEmParametros(QStringLiteral("OPER"), operacoesDeVenda(conexao_), valores);
     if (IdItem > 0) {
         sql += QStringLiteral(" AND PEDIDOI.ID_ITEM = :IDITEM");
         valores.Parametros.append({QStringLiteral("IDITEM"), IdItem});
@@ -150,15 +158,20 @@ double TPedidocDaoImpl::RetornaQuantidadeVendida(const QString& Tipopedido, cons
 bool TPedidocDaoImpl::EhDevolucaoDeVenda(const QString& Codcliente, const QString& Codempresa,
                                          const QString& Codpedido, const QString& Tipopedido)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM PEDIDOC INNER JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER "
+    TCondicaoSQL valores({}, {{QStringLiteral("CODEMPRESA"), Codempresa},
+                              {QStringLiteral("CODPEDIDO"), Codpedido},
+                              {QStringLiteral("CODCLIENTE"), Codcliente},
+                              {QStringLiteral("TIPOPEDIDO"), Tipopedido}});
+    const QString devolucoes = ListaEmParametros(
+        QStringLiteral("OPER"), TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(QStringLiteral("DEVVENDA = 'S'"))),
+        valores);
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM PEDIDOC "
                                            "WHERE PEDIDOC.CODEMPRESA = :CODEMPRESA AND PEDIDOC.CODPEDIDO = :CODPEDIDO "
                                            "AND PEDIDOC.CODCLIENTE = :CODCLIENTE AND PEDIDOC.TIPOPEDIDO = :TIPOPEDIDO "
                                            "AND PEDIDOC.TIPOPEDIDO = '51' AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' "
-                                           "AND CDOPERC.DEVVENDA = 'S'"),
-                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa},
-                                              {QStringLiteral("CODPEDIDO"), Codpedido},
-                                              {QStringLiteral("CODCLIENTE"), Codcliente},
-                                              {QStringLiteral("TIPOPEDIDO"), Tipopedido}}));
+                                           "AND PEDIDOC.CODOPER IN ")
+                                + devolucoes,
+                            valores);
     q.Open();
     const bool eh = !q.Eof();
     q.Close();
@@ -209,15 +222,10 @@ std::unique_ptr<TColDocumentoOrigem> TPedidocDaoImpl::RetornaDocumentosOrigem(co
 {
     auto lista = std::make_unique<TColDocumentoOrigem>();
     std::vector<LinhaOrigem> linhas;
+    const QStringList vendas = operacoesDeVenda(conexao_);
     for (qsizetype inicio = 0; inicio < Chaves.size(); inicio += kChavesPorConsultaDevolucao) {
         const QStringList lote = Chaves.mid(inicio, kChavesPorConsultaDevolucao);
         TCondicaoSQL valores({}, {{QStringLiteral("CODEMPRESA"), Codempresa}, {QStringLiteral("CODCLIENTE"), Codcliente}});
-        QStringList marcas;
-        for (qsizetype i = 0; i < lote.size(); ++i) {
-            const QString nome = QStringLiteral("CHAVE%1").arg(i);
-            marcas << QLatin1Char(':') + nome;
-            valores.Parametros.append({nome, lote[i]});
-        }
         QString sql = QStringLiteral(
             "SELECT PEDIDOC.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, PEDIDOC.TIPOPEDIDO, "
             "PEDIDOC.CODPEDIDO AS DOCUMENTO, PEDIDOC.DATAPEDIDO AS DATA, ENCERRA.CUPOM, ENCERRA.PDV, "
@@ -231,7 +239,6 @@ std::unique_ptr<TColDocumentoOrigem> TPedidocDaoImpl::RetornaDocumentosOrigem(co
         sql += QLatin1String(kJuncaoItensDevolucao);
         sql += QStringLiteral(
             " LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = PEDIDOC.CODCLIENTE"
-            " LEFT JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER"
             " LEFT JOIN ");
         sql += QLatin1String(kJuncaoEncerraDevolucao);
         sql += QStringLiteral(
@@ -245,11 +252,12 @@ std::unique_ptr<TColDocumentoOrigem> TPedidocDaoImpl::RetornaDocumentosOrigem(co
             sql += QStringLiteral(" AND PEDIDOI.CODPROD = :CODPROD");
             valores.Parametros.append({QStringLiteral("CODPROD"), Codprod});
         }
-        sql += QStringLiteral(" AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' AND CDOPERC.DEVVENDA <> 'S'"
-                              " AND (NFSAIDC.CANCELADO <> 'S' OR ENCERRA.CANCELADO <> 'S')"
-                              " AND PEDIDOC.TIPOPEDIDO || PEDIDOC.CODPEDIDO IN (")
-               + marcas.join(QStringLiteral(", "))
-               + QStringLiteral(") ORDER BY PEDIDOC.TIPOPEDIDO, PEDIDOC.CODPEDIDO, PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM");
+        sql += QStringLiteral(" AND COALESCE(PEDIDOC.FATURADO, 'N') <> 'X' AND PEDIDOC.CODOPER IN ")
+               + ListaEmParametros(QStringLiteral("OPER"), vendas, valores)
+               + QStringLiteral(" AND (NFSAIDC.CANCELADO <> 'S' OR ENCERRA.CANCELADO <> 'S')"
+                              " AND PEDIDOC.TIPOPEDIDO || PEDIDOC.CODPEDIDO IN ")
+               + ListaEmParametros(QStringLiteral("CHAVE"), lote, valores)
+               + QStringLiteral(" ORDER BY PEDIDOC.TIPOPEDIDO, PEDIDOC.CODPEDIDO, PEDIDOI.SEQUENCIA, PEDIDOI.ID_ITEM");
         TSQLQuery& q = Consulta(sql, valores);
         q.Open();
         while (!q.Eof()) {
@@ -385,7 +393,11 @@ std::unique_ptr<TColDocumentoOrigem> TPedidocDaoImpl::RetornaSaldosDevolucao(con
 {
     // Items and return rows are both summed per product and grade of the
     // order before they meet: an item returned in several rows, or a
-    // product sold in several lines, is counted once.
+    // product sold in several lines, is counted once. Orders of a known
+    // operation type only.
+    TCondicaoSQL valores = Condicao;
+    const QString tipos =
+        ListaEmParametros(QStringLiteral("OPER"), TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL()), valores);
     const QString base = QStringLiteral(
         "SELECT 'PD' AS TIPO, PEDIDOC.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, PEDIDOC.TIPOPEDIDO, "
         "PEDIDOC.TIPOPEDIDO AS COMPLDOCFISCAL, PEDIDOC.CODPEDIDO, PEDIDOC.CODPEDIDO AS DOCUMENTO, "
@@ -395,20 +407,20 @@ std::unique_ptr<TColDocumentoOrigem> TPedidocDaoImpl::RetornaSaldosDevolucao(con
         "INNER JOIN (SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SUM(QUANTIDADE) AS QUANTIDADE "
         "FROM PEDIDOI GROUP BY CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE) PEDIDOI "
         "ON PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO "
-        "AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO\n"
-        "INNER JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER\n"
+        "AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO AND PEDIDOC.CODOPER IN %1\n"
         "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = PEDIDOC.CODCLIENTE\n"
         "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, "
         "SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
         "GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE) PID "
         "ON PID.CODEMPRESA = PEDIDOC.CODEMPRESA AND PID.DOCTOORIGEM = PEDIDOC.CODPEDIDO "
         "AND PID.COMPDOCTOORIGEM = PEDIDOC.TIPOPEDIDO AND PID.CODPROD = PEDIDOI.CODPROD "
-        "AND PID.CODGRADE = PEDIDOI.CODGRADE");
+        "AND PID.CODGRADE = PEDIDOI.CODGRADE")
+                             .arg(tipos);
     const QString sql = ComCondicao(base, Condicao)
                         + QStringLiteral("\nGROUP BY PEDIDOC.CODCLIENTE, CLIENTE.NOME, PEDIDOC.TIPOPEDIDO, "
                                          "PEDIDOC.CODPEDIDO, PEDIDOC.DATAPEDIDO\n"
                                          "ORDER BY PEDIDOC.DATAPEDIDO, PEDIDOC.TIPOPEDIDO, PEDIDOC.CODPEDIDO");
-    TSQLQuery& q = Consulta(sql, Condicao);
+    TSQLQuery& q = Consulta(sql, valores);
     q.Open();
     return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery&) {
         Doc.SetDescricao(Doc.GetTipopedido() == QLatin1String("55") ? QStringLiteral("PDV") : QStringLiteral("PEDIDO"));

@@ -9,6 +9,7 @@
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/pedidoc_dao.h"
 #include "model/pedidos/vendedor.h"
+#include "params/cdoperc.h"
 #include "refdata/filiais.h"
 
 #include <QDate>
@@ -107,8 +108,7 @@ std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaPedidosNotaFiscal(const TCo
                                                    "PEDIDOC.TIPOPEDIDO FROM PEDIDOC\n"
                                                    "INNER JOIN PEDIDOI ON PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO "
                                                    "AND PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA "
-                                                   "AND PEDIDOI.CODCLIENTE = PEDIDOC.CODCLIENTE\n"
-                                                   "LEFT JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER"),
+                                                   "AND PEDIDOI.CODCLIENTE = PEDIDOC.CODCLIENTE"),
                                     Condicao)
                         + QStringLiteral("\nGROUP BY PEDIDOC.FATURADO, PEDIDOC.CODPEDIDO, PEDIDOC.CODEMPRESA, "
                                          "PEDIDOC.TIPOPEDIDO");
@@ -169,12 +169,6 @@ std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaPedidosVariosPedidos(
             "AND NFECUPOM.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND NFECUPOM.CODPEDIDO = PEDIDOC.CODPEDIDO\n"
             "LEFT JOIN NFSAIDC NFCCF ON NFCCF.CODEMPRESA = NFECUPOM.CODEMPRESA AND NFCCF.NUMNF = NFECUPOM.NUMNF "
             "AND NFCCF.SERIE = NFECUPOM.SERIE AND COALESCE(NFCCF.CANCELADO, 'N') <> 'S'\n");
-    if (!Filtros.SemOperacao) {
-        sql += QStringLiteral("INNER JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER");
-        if (!Filtros.SemAtualizaEstoque)
-            sql += QStringLiteral(" AND CDOPERC.ATUALEST = 'S'");
-        sql += QLatin1Char('\n');
-    }
     sql += QStringLiteral(
         "LEFT JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = PEDIDOC.CODEMPRESA AND NFSAIDC.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO "
         "AND NFSAIDC.CODPEDIDO = PEDIDOC.CODPEDIDO AND COALESCE(NFSAIDC.CANCELADO, 'N') <> 'S'\n"
@@ -189,19 +183,20 @@ std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaPedidosVariosPedidos(
         "AND COALESCE(COMPLNFE.STATUS, '') <> 'A'");
     if (temNfeCupom)
         sql += QStringLiteral(" AND NFCCF.NUMNF IS NULL");
+    if (!Filtros.SemOperacao) {
+        // Orders of a known operation type (that moves stock, unless told
+        // otherwise), the types read through the parameters layer.
+        const QStringList tipos = TCdopercDaoImpl(conexao_).Codigos(
+            Filtros.SemAtualizaEstoque ? TCondicaoSQL() : TCondicaoSQL(QStringLiteral("ATUALEST = 'S'")));
+        sql += QStringLiteral("\nAND PEDIDOC.CODOPER IN ") + ListaEmParametros(QStringLiteral("OPER"), tipos, valores);
+    }
     if (!Filtros.TodosClientes) {
         sql += QStringLiteral("\nAND PEDIDOC.CODCLIENTE = :CODCLIENTE");
         valores.Parametros.append({QStringLiteral("CODCLIENTE"), Filtros.Codcliente});
     }
-    if (!Filtros.TiposPedido.isEmpty()) {
-        QStringList marcas;
-        for (qsizetype i = 0; i < Filtros.TiposPedido.size(); ++i) {
-            const QString nome = QStringLiteral("TIPO%1").arg(i);
-            marcas << QLatin1Char(':') + nome;
-            valores.Parametros.append({nome, Filtros.TiposPedido[i]});
-        }
-        sql += QStringLiteral("\nAND PEDIDOC.TIPOPEDIDO IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
+    if (!Filtros.TiposPedido.isEmpty())
+        sql += QStringLiteral("\nAND PEDIDOC.TIPOPEDIDO IN ")
+               + ListaEmParametros(QStringLiteral("TIPO"), Filtros.TiposPedido, valores);
     if (!Filtros.TodasFiliais) {
         sql += QStringLiteral("\nAND PEDIDOC.CODEMPRESA = :CODEMPRESA");
         valores.Parametros.append({QStringLiteral("CODEMPRESA"), Filtros.Codempresa});

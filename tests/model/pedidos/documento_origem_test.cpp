@@ -305,11 +305,12 @@ TEST_F(VendasDevolucao, OriginDocumentsOfTheGivenOrdersWithTheirItems)
 TEST_F(VendasDevolucao, BalancesLeftToReturnPerOrder)
 {
     TPedidocDaoImpl dao(cn.get());
-    const TCondicaoSQL doCliente(QStringLiteral("PEDIDOC.CODEMPRESA = :E AND PEDIDOC.CODCLIENTE = :C "
-                                                "AND PEDIDOC.TIPOPEDIDO = '51' AND CDOPERC.DEVVENDA <> 'S' "
-                                                "AND COALESCE(PEDIDOC.FATURADO, 'N') = 'S'"),
-                                 {{QStringLiteral("E"), QStringLiteral("01")},
-                                  {QStringLiteral("C"), QStringLiteral("00000001")}});
+    // Sale returns are left out by their operation codes, as the return
+    // screens do (the operation types are read through the parameters).
+    TCondicaoSQL doCliente(QStringLiteral("PEDIDOC.CODEMPRESA = :E AND PEDIDOC.CODCLIENTE = :C "
+                                          "AND PEDIDOC.TIPOPEDIDO = '51' AND COALESCE(PEDIDOC.FATURADO, 'N') = 'S' "
+                                          "AND PEDIDOC.CODOPER NOT IN ('002')"),
+                           {{QStringLiteral("E"), QStringLiteral("01")}, {QStringLiteral("C"), QStringLiteral("00000001")}});
     auto saldos = [&] {
         QStringList r;
         const auto docs = dao.RetornaSaldosDevolucao(doCliente);
