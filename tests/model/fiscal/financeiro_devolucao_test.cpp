@@ -13,7 +13,11 @@
 #include "support/dialogos_roteirizados.h"
 #include "notas_entrada_teste.h"
 
+#include <QAbstractItemDelegate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QValidator>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -243,6 +247,24 @@ TEST_F(FinanceiroDevolucao, ExecutarSemClienteNaoMostraNada)
                                                 QStringLiteral("00000900"), 100),
               TFrmFinanceiroDevolucao::Abatido);
     EXPECT_TRUE(mostrou);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FinanceiroDevolucao, ValorAbaterSoAceitaNumeros)
+{
+    auto f = form(100);
+    QWidget* editor = f->grdFinanceiro->itemDelegateForColumn(5)->createEditor(
+        f->grdFinanceiro->viewport(), QStyleOptionViewItem(), f->grdFinanceiro->model()->index(0, 5));
+    auto* linha = qobject_cast<QLineEdit*>(editor);
+    ASSERT_TRUE(linha);
+    int posicao = 0;
+    QString valido = QStringLiteral("1.234,56"), invalido = QStringLiteral("12a");
+    EXPECT_EQ(linha->validator()->validate(valido, posicao), QValidator::Acceptable);
+    EXPECT_EQ(linha->validator()->validate(invalido, posicao), QValidator::Invalid);
+    delete editor;
 }
 
 }  // namespace

@@ -19,16 +19,33 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 enum ColunaFinanceiro { ColFilial, ColTipo, ColDocumento, ColVencimento, ColSaldo, ColAbater };
+
+// The editor of "Valor a abater": only digits, commas and dots are typed
+// (editing keys pass).
+class EditorValorAbater : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(Pai, Opcao, Indice);
+        if (auto* linha = qobject_cast<QLineEdit*>(editor))
+            linha->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), linha));
+        return editor;
+    }
+};
 
 QString textoValor(double Valor)
 {
@@ -66,6 +83,7 @@ TFrmFinanceiroDevolucao::TFrmFinanceiroDevolucao(QWidget* Pai)
     grdFinanceiro->setAlternatingRowColors(true);
     grdFinanceiro->setStyleSheet(QStringLiteral("alternate-background-color: #FFFBF0; background-color: white"));
     grdFinanceiro->setSortingEnabled(false);
+    grdFinanceiro->setItemDelegateForColumn(ColAbater, new EditorValorAbater(grdFinanceiro));
     grdFinanceiro->horizontalHeader()->setSectionsClickable(true);
     connect(grdFinanceiro, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
         if (!preenchendo_ && Coluna == ColAbater)
