@@ -51,7 +51,7 @@ bool TPedidoidevolucaoDao::Exclui(const QString& Codempresa, const QString& Tipo
     return ExcluirOnde(onde, onde.Texto.isEmpty());
 }
 
-double TPedidoidevolucaoDao::totalDevolvido(bool SempreSemMovimentoLote, bool PorPedido, const QString& Codempresa,
+double TPedidoidevolucaoDao::totalDevolvido(bool SempreSemMovimentoLote, bool ComMovimentoLote, bool PorPedido, const QString& Codempresa,
                                             const QString& Codpedido, const QString& Tipopedido,
                                             const QString& DoctoOrigem, const QString& Codprod,
                                             const QString& Codgrade, const QString& CompDoctoOrigem,
@@ -59,8 +59,10 @@ double TPedidoidevolucaoDao::totalDevolvido(bool SempreSemMovimentoLote, bool Po
 {
     const QString d = QStringLiteral("D");
     TCondicaoSQL onde;
-    pedidos::CondicaoDaOrigem(onde, d, Codempresa, DoctoOrigem, CompDoctoOrigem, Codprod, Codgrade, CodEstoque,
-                              SempreSemMovimentoLote, Id_itemOrigem);
+    pedidos::CondicaoDaOrigem(onde, d, Codempresa, DoctoOrigem, CompDoctoOrigem, Codprod, Codgrade,
+                              ComMovimentoLote ? QString() : CodEstoque, SempreSemMovimentoLote, Id_itemOrigem);
+    if (ComMovimentoLote && !CodEstoque.isEmpty())
+        pedidos::CondicaoIgual(onde, QStringLiteral("CODESTOQUE"), CodEstoque, d);
     // Empty order type and code are compared as they are: they match no
     // stored row, so nothing is left out.
     pedidos::ExcluiPedidoEmEdicao(onde, d, Tipopedido, Codpedido, Id_item, true);
@@ -83,7 +85,7 @@ double TPedidoidevolucaoDao::RetornaTotalDevolvido(const QString& Codempresa, co
                                                    const QString& CompDoctoOrigem, const QString& CodEstoque,
                                                    int Id_itemOrigem, int Id_item)
 {
-    return totalDevolvido(false, true, Codempresa, Codpedido, Tipopedido, DoctoOrigem, Codprod, Codgrade,
+    return totalDevolvido(false, false, true, Codempresa, Codpedido, Tipopedido, DoctoOrigem, Codprod, Codgrade,
                           CompDoctoOrigem, CodEstoque, Id_itemOrigem, Id_item);
 }
 
@@ -92,6 +94,16 @@ double TPedidoidevolucaoDao::RetornaTotalDevolvidoSemMovimentoLote(
     const QString& Codprod, const QString& Codgrade, const QString& CompDoctoOrigem, const QString& CodEstoque,
     int Id_itemOrigem, int Id_item)
 {
-    return totalDevolvido(true, false, Codempresa, Codpedido, Tipopedido, DoctoOrigem, Codprod, Codgrade,
+    return totalDevolvido(true, false, false, Codempresa, Codpedido, Tipopedido, DoctoOrigem, Codprod, Codgrade,
+                          CompDoctoOrigem, CodEstoque, Id_itemOrigem, Id_item);
+}
+
+double TPedidoidevolucaoDao::RetornaTotalDevolvidoLote(const QString& Codempresa, const QString& Codpedido,
+                                                       const QString& Tipopedido, const QString& DoctoOrigem,
+                                                       const QString& Codprod, const QString& Codgrade,
+                                                       const QString& CompDoctoOrigem, const QString& CodEstoque,
+                                                       int Id_itemOrigem, int Id_item)
+{
+    return totalDevolvido(false, true, true, Codempresa, Codpedido, Tipopedido, DoctoOrigem, Codprod, Codgrade,
                           CompDoctoOrigem, CodEstoque, Id_itemOrigem, Id_item);
 }

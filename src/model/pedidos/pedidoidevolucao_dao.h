@@ -54,8 +54,16 @@ public:
                                                  const QString& CompDoctoOrigem, const QString& CodEstoque,
                                                  int Id_itemOrigem, int Id_item);
 
+    // The quantity already returned of one lot (or serial number) of an
+    // origin item, as RetornaTotalDevolvido counts it but keeping the rows of
+    // return orders that already have a lot movement of the product.
+    double RetornaTotalDevolvidoLote(const QString& Codempresa, const QString& Codpedido, const QString& Tipopedido,
+                                     const QString& DoctoOrigem, const QString& Codprod, const QString& Codgrade,
+                                     const QString& CompDoctoOrigem, const QString& CodEstoque, int Id_itemOrigem,
+                                     int Id_item);
+
 private:
-    double totalDevolvido(bool SempreSemMovimentoLote, bool PorPedido, const QString& Codempresa,
+    double totalDevolvido(bool SempreSemMovimentoLote, bool ComMovimentoLote, bool PorPedido, const QString& Codempresa,
                           const QString& Codpedido, const QString& Tipopedido, const QString& DoctoOrigem,
                           const QString& Codprod, const QString& Codgrade, const QString& CompDoctoOrigem,
                           const QString& CodEstoque, int Id_itemOrigem, int Id_item);

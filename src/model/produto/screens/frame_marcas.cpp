@@ -1,5 +1,6 @@
 #include "model/produto/screens/frame_marcas.h"
 
+#include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"

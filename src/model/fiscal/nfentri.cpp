@@ -1,0 +1,3 @@
+#include "model/fiscal/nfentri.h"
+
+#include "model/produto/produto.h"
