@@ -117,7 +117,24 @@ TPerfilEditorTabulacao ordemCompra()
     return p;
 }
 
+TPerfilEditorTabulacao lancamentos()
+{
+    TPerfilEditorTabulacao p = saidas();
+    p.Caption = QStringLiteral("Tabulação de Lançamentos");
+    p.Tabela = TTabelaTabulacao::Lancamento;
+    p.CaptionOpcaoExtra = QStringLiteral("Imprimir só na última página ?");
+    p.Textos.GerarSemCampos = QStringLiteral("Você tem de selecionar pelo menos um campo para ser impresso !");
+    p.Textos.AlterarSemCampo.clear();
+    return p;
+}
+
 }  // namespace
+
+const TPerfilEditorTabulacao& TPerfilEditorTabulacao::Lancamentos()
+{
+    static const TPerfilEditorTabulacao p = lancamentos();
+    return p;
+}
 
 const TPerfilEditorTabulacao& TPerfilEditorTabulacao::NotaFiscal()
 {

@@ -598,7 +598,7 @@ void TFrmTabulacao::ConcluiAceite()
     TMessageUtil::MostrarInformacao(Perfil().Textos.Gravado);
 }
 
-QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo)
+QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo, bool ComReferencia)
 {
     auto* grupo = criar<QGroupBox>(AreaConfiguracoes, "GbOrdemImpressao");
     grupo->setTitle(Titulo);
@@ -611,20 +611,40 @@ QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo)
     h->addWidget(CkAlfa);
     connect(CkCodigo, &QCheckBox::clicked, this, [this] { CkCodigoClick(); });
     connect(CkAlfa, &QCheckBox::clicked, this, [this] { CkAlfaClick(); });
+    if (ComReferencia) {
+        CkReferencia = criar<QCheckBox>(grupo, "CkReferencia");
+        CkReferencia->setText(QStringLiteral("Referência"));
+        h->addWidget(CkReferencia);
+        connect(CkReferencia, &QCheckBox::clicked, this, [this] { CkReferenciaClick(); });
+    }
     LayoutConfiguracoes->addWidget(grupo);
     return grupo;
 }
 
 void TFrmTabulacao::CkCodigoClick()
 {
-    if (CkCodigo->isChecked())
-        CkAlfa->setChecked(false);
+    if (!CkCodigo->isChecked())
+        return;
+    CkAlfa->setChecked(false);
+    if (CkReferencia)
+        CkReferencia->setChecked(false);
 }
 
 void TFrmTabulacao::CkAlfaClick()
 {
-    if (CkAlfa->isChecked())
-        CkCodigo->setChecked(false);
+    if (!CkAlfa->isChecked())
+        return;
+    CkCodigo->setChecked(false);
+    if (CkReferencia)
+        CkReferencia->setChecked(false);
+}
+
+void TFrmTabulacao::CkReferenciaClick()
+{
+    if (!CkReferencia->isChecked())
+        return;
+    CkCodigo->setChecked(false);
+    CkAlfa->setChecked(false);
 }
 
 void TFrmTabulacao::FormActivate()
@@ -635,6 +655,8 @@ void TFrmTabulacao::FormActivate()
         const int ordem = editor_->ValorFixo(tabulacao::OrdemImpressao);
         CkCodigo->setChecked(ordem == 1);
         CkAlfa->setChecked(ordem == 2);
+        if (CkReferencia)
+            CkReferencia->setChecked(ordem == 3);
     });
 }
 
@@ -795,7 +817,9 @@ void TFrmTabulacao::PExecutaOpcao()
         Nome->setFocus();
     } else if (Modo == QLatin1String("E") && CampoMostrado) {
         PExclui();
-    } else if (Modo == QLatin1String("E")) {
+    } else if (Modo == QLatin1String("E") || Modo == QLatin1String("A")) {
+        // Nothing on show: OK alters no row it was not shown.
+        NomeAlterado.clear();
         PCamposLimpa();
         PCamposNaoEnabled();
         Nome->setEnabled(true);
@@ -833,7 +857,7 @@ void TFrmTabulacao::BtAltClick()
         TMessageUtil::MostrarAlerta(Perfil().Textos.NenhumCadastrado);
         return;
     }
-    if (Nome->text().isEmpty()) {
+    if (Nome->text().isEmpty() && !Perfil().Textos.AlterarSemCampo.isEmpty()) {
         TMessageUtil::MostrarAlerta(Perfil().Textos.AlterarSemCampo);
         BtPesqClick();
         return;
@@ -961,7 +985,10 @@ void TFrmTabulacao::PExclui()
 
 void TFrmTabulacao::NomeEnter()
 {
-    NomeAlterado = (atual_ >= 0 && atual_ < cadastro_.size()) ? cadastro_[atual_].GetNome() : QString();
+    // Only a field on show can be altered: with none, OK finds no row
+    // rather than overwriting whichever row the register last stood on.
+    const bool valido = CampoMostrado && atual_ >= 0 && atual_ < cadastro_.size();
+    NomeAlterado = valido ? cadastro_[atual_].GetNome() : QString();
 }
 
 void TFrmTabulacao::NomeChange()
