@@ -621,30 +621,28 @@ QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo, bool ComRefe
     return grupo;
 }
 
+void TFrmTabulacao::marcaOrdem(QCheckBox* Marcada)
+{
+    if (!Marcada->isChecked())
+        return;
+    for (QCheckBox* c : {CkCodigo, CkAlfa, CkReferencia})
+        if (c && c != Marcada)
+            c->setChecked(false);
+}
+
 void TFrmTabulacao::CkCodigoClick()
 {
-    if (!CkCodigo->isChecked())
-        return;
-    CkAlfa->setChecked(false);
-    if (CkReferencia)
-        CkReferencia->setChecked(false);
+    marcaOrdem(CkCodigo);
 }
 
 void TFrmTabulacao::CkAlfaClick()
 {
-    if (!CkAlfa->isChecked())
-        return;
-    CkCodigo->setChecked(false);
-    if (CkReferencia)
-        CkReferencia->setChecked(false);
+    marcaOrdem(CkAlfa);
 }
 
 void TFrmTabulacao::CkReferenciaClick()
 {
-    if (!CkReferencia->isChecked())
-        return;
-    CkCodigo->setChecked(false);
-    CkAlfa->setChecked(false);
+    marcaOrdem(CkReferencia);
 }
 
 void TFrmTabulacao::FormActivate()

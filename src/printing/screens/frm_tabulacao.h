@@ -261,6 +261,7 @@ private:
     void montaCadastro();
     void mostraGrade(const QList<TLinhaGradeTabulacao>& Linhas);
     void mostraTabulacao();
+    void marcaOrdem(QCheckBox* Marcada);
     void moveNoCadastro(int Passo);
     void selecionaPrimeiro(QListWidget* Lista);
     void teclaRegistro(QPushButton* Botao);

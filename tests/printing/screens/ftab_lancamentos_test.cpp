@@ -20,13 +20,7 @@ const QString kPDV = QStringLiteral("TABPDV");
 class FTabLancamentos : public TesteTelaTabulacao {
 protected:
     void abrir() { mostrar(new TFTabLancamentos(&bde)); }
-    QString fixo(const char* nome)
-    {
-        return valor(QStringLiteral("SELECT POSICAO || '|' || TAMANHO || '|' || SELECIONADO_IMPRESSO || '|' || FIXO "
-                                    "|| '|' || TIPO || '|' || DADOPRODUTO FROM TABPDV WHERE NOME = '%1'")
-                         .arg(QString::fromUtf8(nome)))
-            .toString();
-    }
+    QString fixo(const char* nome) { return linhaFixa(kPDV, nome); }
 };
 
 // The settings are fixed rows created by the accept: the item order right
