@@ -443,6 +443,11 @@ bool TEditorTabulacao::GravarCampoServico(const TLinhaTabulacao& Entradas, std::
     return true;
 }
 
+bool TEditorTabulacao::NomeEmUso(const QString& Nome, const QString& Proprio)
+{
+    return Nome != Proprio && dao_.PorNome(Nome).has_value();
+}
+
 bool TEditorTabulacao::ExcluirCampo(const QString& Nome)
 {
     const std::optional<TLinhaTabulacao> linha = dao_.PorNome(Nome);

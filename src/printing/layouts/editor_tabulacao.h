@@ -134,6 +134,10 @@ public:
     // The field named NomeAlterado takes the register's entries, keeping its
     // place; false when there is no such field.
     bool AlterarCampo(const QString& NomeAlterado, const TLinhaTabulacao& Entradas);
+    // Whether a row other than the one named Proprio already has that
+    // name: the printers and the editor find a row by its name, so a second
+    // one would never be reached.
+    bool NomeEmUso(const QString& Nome, const QString& Proprio = {});
     // Deletes the field of that name; false when there is none.
     bool ExcluirCampo(const QString& Nome);
     // The service lines' register: the field of that CODIGO (none: a new

@@ -30,6 +30,7 @@ TPerfilEditorTabulacao notaFiscal()
     t.NavegarVazia = QStringLiteral("Não exitem campos cadastrados!");
     t.ConfirmaExclusao = QStringLiteral("Confirma exclusão deste registro?");
     t.NomeEmBranco = QStringLiteral("Nome não pode ficar em branco!");
+    t.NomeRepetido = QStringLiteral("Já existe um campo com este nome!");
     t.TamanhoNegativo = QStringLiteral("Tamanho não pode ser menor do que zero!");
     t.NaoAchou = QStringLiteral("Não achou o registro!");
     t.Gravado = QStringLiteral("As alterações foram gravadas com sucesso!");
@@ -82,6 +83,7 @@ TPerfilEditorTabulacao saidas()
     t.NavegarVazia = QStringLiteral("Não exitem campos cadastrados !");
     t.ConfirmaExclusao = QStringLiteral("Confirma exclusão deste registro ?");
     t.NomeEmBranco = QStringLiteral("Nome não pode ficar em branco !");
+    t.NomeRepetido = QStringLiteral("Já existe um campo com este nome !");
     t.TamanhoNegativo = QStringLiteral("Tamanho não pode ser menor do que zero !");
     t.NaoAchou = QStringLiteral("Não Achou o Registro !");
     t.Gravado = QStringLiteral("As alterações foram gravadas com sucesso !");
@@ -111,6 +113,7 @@ TPerfilEditorTabulacao ordemCompra()
     t.NavegarVazia = QStringLiteral("Não exitem campos cadastrados.");
     t.ConfirmaExclusao = QStringLiteral("Confirma exclusão deste registro?");
     t.NomeEmBranco = QStringLiteral("Nome não pode ficar em branco.");
+    t.NomeRepetido = QStringLiteral("Já existe um campo com este nome.");
     t.TamanhoNegativo = QStringLiteral("Tamanho não pode ser menor do que zero.");
     t.NaoAchou = QStringLiteral("Não achou o registro.");
     t.Gravado = QStringLiteral("As alterações foram gravadas com sucesso.");

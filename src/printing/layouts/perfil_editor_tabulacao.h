@@ -31,6 +31,7 @@ struct TTextosEditorTabulacao {
     QString NavegarVazia;       // previous or next on an empty table
     QString ConfirmaExclusao;
     QString NomeEmBranco;
+    QString NomeRepetido;       // another field already has the name
     QString TamanhoNegativo;
     QString NaoAchou;           // the field being altered is gone
     QString Gravado;            // the grid was accepted

@@ -945,6 +945,12 @@ TLinhaTabulacao TFrmTabulacao::Entradas() const
 
 void TFrmTabulacao::GravaCampo()
 {
+    const bool incluindo = Modo == QLatin1String("I");
+    const bool alterando = Modo == QLatin1String("A") && !NomeAlterado.isEmpty();
+    if ((incluindo || alterando) && editor_->NomeEmUso(Nome->text(), incluindo ? QString() : NomeAlterado)) {
+        TMessageUtil::MostrarAlerta(Perfil().Textos.NomeRepetido, Nome);
+        return;
+    }
     if (Modo == QLatin1String("I")) {
         editor_->IncluirCampo(Entradas());
         RecarregaCadastro();

@@ -119,4 +119,35 @@ TEST_F(FTabLancamentos, AlterarSemCampoMostrado)
     EXPECT_EQ(valor(QStringLiteral("SELECT COLUNA FROM TABPDV WHERE NOME = 'Total Pedido'")).toInt(), 9);
 }
 
+// A name another field already has is refused, on inclusion and on
+// alteration; the field being altered may keep its own name.
+TEST_F(FTabLancamentos, NomeRepetidoRecusado)
+{
+    campo({.posicao = 1, .nome = "Total Pedido", .impresso = "N"}, kPDV);
+    campo({.posicao = 2, .nome = "Data Emissao", .impresso = "N"}, kPDV);
+    abrir();
+    dialogos.limpar();
+    aba(2);
+    clicar("BtInc");
+    QTest::keyClicks(w<QLineEdit>("Nome"), QStringLiteral("Total Pedido"));
+    clicar("BtOk");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Já existe um campo com este nome !"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TABPDV")).toInt(), 2);
+
+    dialogos.limpar();
+    clicar("BtCancel");
+    clicar("BtProximo");  // "Total Pedido" on show
+    ASSERT_EQ(w<QLineEdit>("Nome")->text(), QStringLiteral("Total Pedido"));
+    clicar("BtAlt");
+    w<QLineEdit>("Nome")->setText(QStringLiteral("Data Emissao"));
+    clicar("BtOk");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Já existe um campo com este nome !"));
+    dialogos.limpar();
+    w<QLineEdit>("Nome")->setText(QStringLiteral("Total Pedido"));
+    w<QLineEdit>("Rotulo")->setText(QStringLiteral("Total"));
+    clicar("BtOk");
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ROTULO FROM TABPDV WHERE POSICAO = 1")).toString(), QStringLiteral("Total"));
+}
+
 }  // namespace
