@@ -47,6 +47,18 @@ inline void inserirCampo(TCustomConnection* Conexao, const QString& Tabela, cons
                           .arg(c.tamanho)
                           .arg(c.decimais)
                           .arg(c.tipo);
+    if (Tabela == QLatin1String("TABULADP")) {
+        // The trade-bill layout has neither POSICAO nor DADOPRODUTO: its
+        // rows print in the order they are written.
+        colunas = QStringLiteral("NOME, SELECIONADO_IMPRESSO, FIXO, LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO");
+        valores = QStringLiteral("'%1', '%2', '%3', %4, %5, %6, %7, '%8'")
+                      .arg(c.nome, c.impresso, c.fixo)
+                      .arg(c.linha)
+                      .arg(c.coluna)
+                      .arg(c.tamanho)
+                      .arg(c.decimais)
+                      .arg(c.tipo);
+    }
     if (Tabela == QLatin1String("TABULASERVICO")) {
         colunas += QStringLiteral(", CODIGO");
         valores += QStringLiteral(", %1").arg(c.codigo);

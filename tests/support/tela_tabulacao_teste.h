@@ -53,6 +53,14 @@ protected:
             r << Lista->item(i)->text();
         return r;
     }
+    // A fixed row as "POSICAO|TAMANHO|SELECIONADO_IMPRESSO|FIXO|TIPO|DADOPRODUTO".
+    QString linhaFixa(const QString& Tabela, const char* Nome)
+    {
+        return valor(QStringLiteral("SELECT POSICAO || '|' || TAMANHO || '|' || SELECIONADO_IMPRESSO || '|' || FIXO "
+                                    "|| '|' || TIPO || '|' || DADOPRODUTO FROM %1 WHERE NOME = '%2'")
+                         .arg(Tabela, QString::fromUtf8(Nome)))
+            .toString();
+    }
     // The table's rows in print order, "POSICAO:NOME:SELECIONADO_IMPRESSO"
     // each.
     std::string posicoes(const QString& Tabela)

@@ -6,6 +6,7 @@
 #include "core/texto/preenchimento.h"
 
 #include <QDateTime>
+#include <functional>
 
 namespace {
 
@@ -262,34 +263,68 @@ bool FAbreMvGeral(TSQLQuery& Query, const QString& CodEmpresa, const QString& Ti
     return abrir(Query, c.linhas, c.valores);
 }
 
+namespace {
+
+// The filters of the receivable lookups; Coluna names a DOCUREC column (the
+// table's name in front where the statement joins another table).
+void condicoesDocuRec(Comando& c, const std::function<QString(const char*)>& Coluna, const QString& CodEmpresa,
+                      const QString& CodCliente, const QString& TipoDocto, const QString& CodDocto,
+                      const QString& Dt_Emissao, const QString& NossoNumero, const QString& NumDocOrig)
+{
+    const QVariant emissao = Dt_Emissao.isEmpty() ? QVariant() : QVariant(dataDoTexto(Dt_Emissao));
+    const QString w = QStringLiteral("WHERE "), a = QStringLiteral("AND ");
+    const auto cond = [&](const char* coluna, const char* parametro, const QVariant& valor, const char* operador = "=") {
+        c.condicao(w, a,
+                   QStringLiteral("(%1 %2 :%3)").arg(Coluna(coluna), QLatin1String(operador), QLatin1String(parametro)),
+                   QLatin1String(parametro), valor);
+    };
+    if (!CodEmpresa.isEmpty())
+        cond("CODEMPRESA", "PCODEMPRESA", CodEmpresa);
+    if (!CodCliente.isEmpty())
+        cond("CODCLIENTE", "PCODCLIENTE", CodCliente);
+    if (!TipoDocto.isEmpty())
+        cond("TIPODOCTO", "PTIPODOCTO", TipoDocto);
+    if (!CodDocto.isEmpty()) {
+        // A bill's code is looked for inside the codes of its installments.
+        if (TipoDocto == QLatin1String("FT"))
+            cond("CODDOCTO", "PCODDOCTO", QStringLiteral("%") + CodDocto + QStringLiteral("%"), "Like");
+        else
+            cond("CODDOCTO", "PCODDOCTO", CodDocto.trimmed());
+    }
+    if (!NossoNumero.isEmpty())
+        cond("NOSSONUMERO", "PNOSSONUMERO", NossoNumero);
+    if (!Dt_Emissao.isEmpty())
+        cond("DT_EMISSAO", "PDT_MOVIMENTO", emissao);
+    if (!NumDocOrig.isEmpty())
+        cond("NUMDOCORIG", "PNUMDOCORIG", NumDocOrig);
+}
+
+}  // namespace
+
 bool FAbreDocuRec(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
                   const QString& CodDocto, const QString& Dt_Emissao, const QString& NossoNumero,
                   const QString& NumDocOrig)
 {
-    const QVariant emissao = Dt_Emissao.isEmpty() ? QVariant() : QVariant(dataDoTexto(Dt_Emissao));
-    const QString w = QStringLiteral("WHERE "), a = QStringLiteral("AND ");
     Comando c;
     c.linhas << QStringLiteral("SELECT * FROM DOCUREC");
-    if (!CodEmpresa.isEmpty())
-        c.condicao(w, a, QStringLiteral("(CODEMPRESA = :PCODEMPRESA)"), QStringLiteral("PCODEMPRESA"), CodEmpresa);
-    if (!CodCliente.isEmpty())
-        c.condicao(w, a, QStringLiteral("(CODCLIENTE = :PCODCLIENTE)"), QStringLiteral("PCODCLIENTE"), CodCliente);
-    if (!TipoDocto.isEmpty())
-        c.condicao(w, a, QStringLiteral("(TIPODOCTO = :PTIPODOCTO)"), QStringLiteral("PTIPODOCTO"), TipoDocto);
-    if (!CodDocto.isEmpty()) {
-        // A bill's code is looked for inside the codes of its installments.
-        if (TipoDocto == QLatin1String("FT"))
-            c.condicao(w, a, QStringLiteral("(CODDOCTO Like :PCODDOCTO)"), QStringLiteral("PCODDOCTO"),
-                       QStringLiteral("%") + CodDocto + QStringLiteral("%"));
-        else
-            c.condicao(w, a, QStringLiteral("(CODDOCTO = :PCODDOCTO)"), QStringLiteral("PCODDOCTO"), CodDocto.trimmed());
-    }
-    if (!NossoNumero.isEmpty())
-        c.condicao(w, a, QStringLiteral("(NOSSONUMERO = :PNOSSONUMERO)"), QStringLiteral("PNOSSONUMERO"), NossoNumero);
-    if (!Dt_Emissao.isEmpty())
-        c.condicao(w, a, QStringLiteral("(DT_EMISSAO = :PDT_MOVIMENTO)"), QStringLiteral("PDT_MOVIMENTO"), emissao);
-    if (!NumDocOrig.isEmpty())
-        c.condicao(w, a, QStringLiteral("(NUMDOCORIG = :PNUMDOCORIG)"), QStringLiteral("PNUMDOCORIG"), NumDocOrig);
+    condicoesDocuRec(c, [](const char* coluna) { return QString::fromLatin1(coluna); }, CodEmpresa, CodCliente,
+                     TipoDocto, CodDocto, Dt_Emissao, NossoNumero, NumDocOrig);
+    return abrir(Query, c.linhas, c.valores);
+}
+
+bool FAbreDocuRecMovimento(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente,
+                           const QString& TipoDocto, const QString& CodDocto, const QString& Dt_Emissao,
+                           const QString& NossoNumero, const QString& NumDocOrig)
+{
+    Comando c;
+    c.linhas << QStringLiteral("SELECT DOCUREC.*, COALESCE(MOVIREC.JUROSMULTA, 0) AS JUROSMULTAMOV, "
+                               "MOVIREC.ESTORNADO, MOVIREC.VALORMOV")
+             << QStringLiteral("FROM DOCUREC")
+             << QStringLiteral("LEFT JOIN MOVIREC ON (MOVIREC.CODEMPRESA = DOCUREC.CODEMPRESA "
+                               "AND MOVIREC.TIPODOCTO = DOCUREC.TIPODOCTO AND MOVIREC.CODDOCTO = DOCUREC.CODDOCTO "
+                               "AND MOVIREC.CODCLIENTE = DOCUREC.CODCLIENTE AND MOVIREC.TIPOMOV IN ('04', '05'))");
+    condicoesDocuRec(c, [](const char* coluna) { return QStringLiteral("DOCUREC.") + QLatin1String(coluna); },
+                     CodEmpresa, CodCliente, TipoDocto, CodDocto, Dt_Emissao, NossoNumero, NumDocOrig);
     return abrir(Query, c.linhas, c.valores);
 }
 

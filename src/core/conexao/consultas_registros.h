@@ -52,6 +52,13 @@ bool FAbreMvGeral(TSQLQuery& Query, const QString& CodEmpresa, const QString& Ti
 bool FAbreDocuRec(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
                   const QString& CodDocto, const QString& Dt_Emissao, const QString& NossoNumero,
                   const QString& NumDocOrig);
+// The receivable with its settlements (MOVIREC rows of kind "04" and "05",
+// left-joined): every DOCUREC column, and of the settlement its interest and
+// fines (JUROSMULTAMOV, 0 without one), ESTORNADO and VALORMOV. The filters
+// are those of FAbreDocuRec.
+bool FAbreDocuRecMovimento(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente,
+                           const QString& TipoDocto, const QString& CodDocto, const QString& Dt_Emissao,
+                           const QString& NossoNumero, const QString& NumDocOrig);
 bool FAbreMoviRec(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
                   const QString& CodDocto, const QString& TipoMov, const QString& Dt_Movimento,
                   const QString& NumOrd);

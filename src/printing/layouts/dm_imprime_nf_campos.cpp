@@ -277,35 +277,8 @@ void TDmImprimeNF::PMontaDadosAdic()
     int largura = leiaute_.ValorFixo(QStringLiteral("Linha Adicional 1"));
     if (largura <= 0)
         largura = 100;
-    QStringList linhas;
-    const QString texto = this->texto(QStringLiteral("NFSaidC"), QStringLiteral("DADOSADIC"));
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& paragrafo : texto.split(quebra)) {
-        // Wrapped at blanks, hyphens and tabs: a break keeps its hyphen on
-        // the line it ends and drops a blank or tab.
-        QString resto = paragrafo;
-        while (resto.size() > largura) {
-            int corte = -1;
-            for (int i = largura; i > 0; --i) {
-                const QChar c = resto.at(i < resto.size() ? i : resto.size() - 1);
-                if (i < resto.size() && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
-                    corte = i;
-                    break;
-                }
-                if (resto.at(i - 1) == QLatin1Char('-')) {
-                    corte = i;
-                    break;
-                }
-            }
-            if (corte <= 0)
-                corte = largura;
-            linhas << resto.left(corte);
-            resto = resto.mid(corte);
-            if (!resto.isEmpty() && (resto.at(0) == QLatin1Char(' ') || resto.at(0) == QLatin1Char('\t')))
-                resto.remove(0, 1);
-        }
-        linhas << resto;
-    }
+    const QStringList linhas =
+        formatoTabulacao::QuebraTexto(texto(QStringLiteral("NFSaidC"), QStringLiteral("DADOSADIC")), largura);
     for (int i = 0; i < 8 && i < linhas.size(); ++i)
         dadosAdic_[i] = linhas[i];
 }

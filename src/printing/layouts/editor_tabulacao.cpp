@@ -244,13 +244,13 @@ bool TEditorTabulacao::LigadoFixo(const QString& Nome)
     return l && l->Impresso();
 }
 
-std::pair<TLinhaTabulacao, bool> TEditorTabulacao::linhaFixa(const QString& Nome)
+std::pair<TLinhaTabulacao, bool> TEditorTabulacao::linhaFixa(const QString& Nome, int Salto)
 {
     if (std::optional<TLinhaTabulacao> linha = dao_.PorNome(Nome))
         return {*linha, false};
     TLinhaTabulacao nova;
     nova.SetNome(Nome);
-    nova.SetPosicao(dao_.MaiorPosicao() + 1);
+    nova.SetPosicao(dao_.MaiorPosicao() + Salto);
     if (dao_.Descricao().ChaveCodigo)
         nova.SetCodigo(dao_.MaiorCodigo() + 1);
     return {nova, true};
@@ -264,24 +264,29 @@ void TEditorTabulacao::gravar(const TLinhaTabulacao& Linha, bool Nova)
         dao_.Atualizar(Linha, dao_.Chave(Linha));
 }
 
-void TEditorTabulacao::gravarFixo(const QString& Nome, const std::function<void(TLinhaTabulacao&)>& Valores)
+void TEditorTabulacao::gravarFixo(const QString& Nome, const std::function<void(TLinhaTabulacao&)>& Valores,
+                                  int Salto)
 {
-    auto [linha, nova] = linhaFixa(Nome);
+    auto [linha, nova] = linhaFixa(Nome, Salto);
     linha.SetTipo(QStringLiteral("M"));
     linha.SetFixo(TLinhaTabulacao::SN(true));
     Valores(linha);
     gravar(linha, nova);
 }
 
-void TEditorTabulacao::GravarCampoFixo(const QString& Nome, bool Ligado, int Valor, std::optional<int> Coluna)
+void TEditorTabulacao::GravarCampoFixo(const QString& Nome, bool Ligado, int Valor, std::optional<int> Coluna,
+                                       int Salto)
 {
-    gravarFixo(Nome, [&](TLinhaTabulacao& l) {
-        l.SetTamanho(Valor);
-        l.SetSelecionado_Impresso(TLinhaTabulacao::SN(Ligado));
-        l.SetDadoProduto(TLinhaTabulacao::SN(false));
-        if (Coluna)
-            l.SetColuna(*Coluna);
-    });
+    gravarFixo(
+        Nome,
+        [&](TLinhaTabulacao& l) {
+            l.SetTamanho(Valor);
+            l.SetSelecionado_Impresso(TLinhaTabulacao::SN(Ligado));
+            l.SetDadoProduto(TLinhaTabulacao::SN(false));
+            if (Coluna)
+                l.SetColuna(*Coluna);
+        },
+        Salto);
 }
 
 void TEditorTabulacao::GravarValorFixo(const QString& Nome, int Tamanho)
@@ -436,6 +441,11 @@ bool TEditorTabulacao::GravarCampoServico(const TLinhaTabulacao& Entradas, std::
     gravar(*linha, !Codigo);
     emSincronia_ = false;
     return true;
+}
+
+bool TEditorTabulacao::NomeEmUso(const QString& Nome, const QString& Proprio)
+{
+    return Nome != Proprio && dao_.PorNome(Nome).has_value();
 }
 
 bool TEditorTabulacao::ExcluirCampo(const QString& Nome)

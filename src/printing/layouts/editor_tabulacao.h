@@ -105,9 +105,11 @@ public:
     int ValorFixo(const QString& Nome);
     int ColunaFixo(const QString& Nome);
     bool LigadoFixo(const QString& Nome);
-    // Writes a fixed row: found by name, or appended after every row; its
-    // value, its yes/no value and, when given, its column.
-    void GravarCampoFixo(const QString& Nome, bool Ligado, int Valor, std::optional<int> Coluna = {});
+    // Writes a fixed row: found by name, or appended Salto places after the
+    // highest position; its value, its yes/no value and, when given, its
+    // column.
+    void GravarCampoFixo(const QString& Nome, bool Ligado, int Valor, std::optional<int> Coluna = {},
+                         int Salto = 1);
     // The print order of the items ("Ordem de Impressão"): 1 by code, 2
     // alphabetical, 0 the printer's; the row is created not printed when
     // missing.
@@ -132,6 +134,10 @@ public:
     // The field named NomeAlterado takes the register's entries, keeping its
     // place; false when there is no such field.
     bool AlterarCampo(const QString& NomeAlterado, const TLinhaTabulacao& Entradas);
+    // Whether a row other than the one named Proprio already has that
+    // name: the printers and the editor find a row by its name, so a second
+    // one would never be reached.
+    bool NomeEmUso(const QString& Nome, const QString& Proprio = {});
     // Deletes the field of that name; false when there is none.
     bool ExcluirCampo(const QString& Nome);
     // The service lines' register: the field of that CODIGO (none: a new
@@ -154,9 +160,9 @@ private:
     std::optional<TLinhaTabulacao> linhaImpressa(int Indice, const QList<TLinhaGradeTabulacao>& Grade);
     // The row of that name, or a new fixed row after every row (with the
     // next CODIGO where the table is keyed by it).
-    std::pair<TLinhaTabulacao, bool> linhaFixa(const QString& Nome);
+    std::pair<TLinhaTabulacao, bool> linhaFixa(const QString& Nome, int Salto = 1);
     void gravar(const TLinhaTabulacao& Linha, bool Nova);
-    void gravarFixo(const QString& Nome, const std::function<void(TLinhaTabulacao&)>& Valores);
+    void gravarFixo(const QString& Nome, const std::function<void(TLinhaTabulacao&)>& Valores, int Salto = 1);
     void lerProdutos(const QList<TLinhaTabulacao>& Linhas);
     void inserirNaoImpresso(const QString& Nome);
     bool cheio() const;

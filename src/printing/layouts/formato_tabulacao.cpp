@@ -1,5 +1,7 @@
 #include "printing/layouts/formato_tabulacao.h"
 
+#include <QRegularExpression>
+
 namespace formatoTabulacao {
 
 QString CortaTamanho(const QString& Texto, int Tamanho)
@@ -55,6 +57,37 @@ QStringList QuebraLinhas(const QStringList& Linhas, int Largura)
             r << resto.left(Largura).trimmed();
     }
     return r;
+}
+
+QStringList QuebraTexto(const QString& Texto, int Largura)
+{
+    QStringList linhas;
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& paragrafo : Texto.split(quebra)) {
+        QString resto = paragrafo;
+        while (Largura > 0 && resto.size() > Largura) {
+            int corte = -1;
+            for (int i = Largura; i > 0; --i) {
+                const QChar c = resto.at(i < resto.size() ? i : resto.size() - 1);
+                if (i < resto.size() && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+                    corte = i;
+                    break;
+                }
+                if (resto.at(i - 1) == QLatin1Char('-')) {
+                    corte = i;
+                    break;
+                }
+            }
+            if (corte <= 0)
+                corte = Largura;
+            linhas << resto.left(corte);
+            resto = resto.mid(corte);
+            if (!resto.isEmpty() && (resto.at(0) == QLatin1Char(' ') || resto.at(0) == QLatin1Char('\t')))
+                resto.remove(0, 1);
+        }
+        linhas << resto;
+    }
+    return linhas;
 }
 
 QString AjustaTamanho(const QString& Texto, int Largura)

@@ -23,6 +23,11 @@ QStringList LinhasExtenso(const QString& Texto, int Largura);
 // keeps every line whole.
 QStringList QuebraLinhas(const QStringList& Linhas, int Largura);
 
+// The text's lines wrapped at Largura columns, breaking at blanks, tabs
+// and hyphens: a break keeps its hyphen on the line it ends and drops a
+// blank or tab; a word longer than the line is cut at Largura.
+QStringList QuebraTexto(const QString& Texto, int Largura);
+
 // Largura 0: the text; above 0: padded on the right with blanks and cut to
 // Largura; below 0: padded on the left and cut to its last -Largura
 // characters (right-aligned).

@@ -13,10 +13,11 @@
 // layout kept under its name, never printed as a field).
 //
 // The columns beyond the common set exist only in some of the tables; they
-// are read and written where the table has them.
+// are read and written where the table has them. The trade-bill layout
+// (TABULADP) has no POSICAO and no DADOPRODUTO.
 class TLinhaTabulacao {
     Q_GADGET
-    MOVANTA_COLUNA(int, Posicao, 0)
+    MOVANTA_COLUNA_F(int, Posicao, 0, "nova")
     MOVANTA_COLUNA(QString, Nome, {})
     MOVANTA_COLUNA(QString, Rotulo, {})
     MOVANTA_COLUNA(int, Tamanho, 0)
@@ -30,7 +31,7 @@ class TLinhaTabulacao {
     MOVANTA_COLUNA(QString, Campo, {})
     MOVANTA_COLUNA(QString, TabelaChave, {})
     MOVANTA_COLUNA(QString, CampoChave, {})
-    MOVANTA_COLUNA(QString, DadoProduto, {})
+    MOVANTA_COLUNA_F(QString, DadoProduto, {}, "nova")
     MOVANTA_COLUNA_F(int, Codigo, 0, "nova")
     MOVANTA_COLUNA_F(QString, CodEmpresa, {}, "nova")
     MOVANTA_COLUNA_F(QString, Serie, {}, "nova")

@@ -30,6 +30,7 @@ TPerfilEditorTabulacao notaFiscal()
     t.NavegarVazia = QStringLiteral("Não exitem campos cadastrados!");
     t.ConfirmaExclusao = QStringLiteral("Confirma exclusão deste registro?");
     t.NomeEmBranco = QStringLiteral("Nome não pode ficar em branco!");
+    t.NomeRepetido = QStringLiteral("Já existe um campo com este nome!");
     t.TamanhoNegativo = QStringLiteral("Tamanho não pode ser menor do que zero!");
     t.NaoAchou = QStringLiteral("Não achou o registro!");
     t.Gravado = QStringLiteral("As alterações foram gravadas com sucesso!");
@@ -82,6 +83,7 @@ TPerfilEditorTabulacao saidas()
     t.NavegarVazia = QStringLiteral("Não exitem campos cadastrados !");
     t.ConfirmaExclusao = QStringLiteral("Confirma exclusão deste registro ?");
     t.NomeEmBranco = QStringLiteral("Nome não pode ficar em branco !");
+    t.NomeRepetido = QStringLiteral("Já existe um campo com este nome !");
     t.TamanhoNegativo = QStringLiteral("Tamanho não pode ser menor do que zero !");
     t.NaoAchou = QStringLiteral("Não Achou o Registro !");
     t.Gravado = QStringLiteral("As alterações foram gravadas com sucesso !");
@@ -111,13 +113,31 @@ TPerfilEditorTabulacao ordemCompra()
     t.NavegarVazia = QStringLiteral("Não exitem campos cadastrados.");
     t.ConfirmaExclusao = QStringLiteral("Confirma exclusão deste registro?");
     t.NomeEmBranco = QStringLiteral("Nome não pode ficar em branco.");
+    t.NomeRepetido = QStringLiteral("Já existe um campo com este nome.");
     t.TamanhoNegativo = QStringLiteral("Tamanho não pode ser menor do que zero.");
     t.NaoAchou = QStringLiteral("Não achou o registro.");
     t.Gravado = QStringLiteral("As alterações foram gravadas com sucesso.");
     return p;
 }
 
+TPerfilEditorTabulacao lancamentos()
+{
+    TPerfilEditorTabulacao p = saidas();
+    p.Caption = QStringLiteral("Tabulação de Lançamentos");
+    p.Tabela = TTabelaTabulacao::Lancamento;
+    p.CaptionOpcaoExtra = QStringLiteral("Imprimir só na última página ?");
+    p.Textos.GerarSemCampos = QStringLiteral("Você tem de selecionar pelo menos um campo para ser impresso !");
+    p.Textos.AlterarSemCampo.clear();
+    return p;
+}
+
 }  // namespace
+
+const TPerfilEditorTabulacao& TPerfilEditorTabulacao::Lancamentos()
+{
+    static const TPerfilEditorTabulacao p = lancamentos();
+    return p;
+}
 
 const TPerfilEditorTabulacao& TPerfilEditorTabulacao::NotaFiscal()
 {

@@ -5,8 +5,8 @@
 #include <QString>
 
 // What sets one layout editor apart from the others: its table, its rules
-// and its messages. The invoice, service-line, exit and purchase-order
-// editors share one design and differ only in these.
+// and its messages. The invoice, service-line, exit, purchase-order and
+// counter-order editors share one design and differ only in these.
 
 // The register's yes/no option beyond the common entries.
 enum class TOpcaoExtraTabulacao {
@@ -26,10 +26,12 @@ struct TTextosEditorTabulacao {
     QString Limite;             // the printed list is full; empty: no limit
     QString GerarSemCampos;     // "Gera Tabulação" with nothing printed
     QString NenhumCadastrado;   // Alterar, Excluir or Pesquisar on an empty table
-    QString AlterarSemCampo;    // Alterar with no field on show
+    QString AlterarSemCampo;    // Alterar with no field on show; empty: the
+                                // name is typed in an empty register
     QString NavegarVazia;       // previous or next on an empty table
     QString ConfirmaExclusao;
     QString NomeEmBranco;
+    QString NomeRepetido;       // another field already has the name
     QString TamanhoNegativo;
     QString NaoAchou;           // the field being altered is gone
     QString Gravado;            // the grid was accepted
@@ -55,4 +57,5 @@ struct TPerfilEditorTabulacao {
     static const TPerfilEditorTabulacao& Servico();
     static const TPerfilEditorTabulacao& Saidas();
     static const TPerfilEditorTabulacao& OrdemCompra();
+    static const TPerfilEditorTabulacao& Lancamentos();
 };

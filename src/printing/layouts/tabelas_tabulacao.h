@@ -12,6 +12,8 @@ enum class TTabelaTabulacao {
     Servico,            // TABULASERVICO: the service lines of an invoice
     Pedido,             // TABULAPD: exit authorisation and order printout
     OrdemCompra,        // TABULAOC: purchase order
+    Duplicata,          // TABULADP: trade bill (duplicata)
+    Lancamento,         // TABPDV: counter order
 };
 
 struct TDescricaoTabulacao {
@@ -20,6 +22,9 @@ struct TDescricaoTabulacao {
     bool PorEmpresa;       // rows belong to a branch and series
     int LarguraTabela;     // TABELA and TABELACHAVE
     int LarguraRotulo;     // ROTULO
+    // TABULADP has neither key nor POSICAO: its rows are read in the order
+    // they were written.
+    bool OrdemGravacao = false;
 };
 
 const TDescricaoTabulacao& DescricaoTabulacao(TTabelaTabulacao Tabela);

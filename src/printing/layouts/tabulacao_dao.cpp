@@ -31,6 +31,13 @@ bool TTabulacaoDao::Existe()
     return !Conexao()->ColunasDaTabela(Tabela()).isEmpty();
 }
 
+QString TTabulacaoDao::ordemImpressao() const
+{
+    if (Descricao().OrdemGravacao)
+        return QStringLiteral("RDB$DB_KEY");
+    return Descricao().ChaveCodigo ? QStringLiteral("POSICAO, CODIGO") : QStringLiteral("POSICAO");
+}
+
 QString TTabulacaoDao::colunaChave() const
 {
     return Descricao().ChaveCodigo ? QStringLiteral("CODIGO") : QStringLiteral("POSICAO");
@@ -52,8 +59,7 @@ TCondicaoSQL TTabulacaoDao::escopo(QString Texto, QList<QPair<QString, QVariant>
 QList<TLinhaTabulacao> TTabulacaoDao::Linhas()
 {
     QList<TLinhaTabulacao> linhas;
-    const QString ordem = Descricao().ChaveCodigo ? QStringLiteral("POSICAO, CODIGO") : QStringLiteral("POSICAO");
-    Selecionar(escopo(), ordem, [&](const db::TLeitorModelo& l) {
+    Selecionar(escopo(), ordemImpressao(), [&](const db::TLeitorModelo& l) {
         l.Ler(&linhas.emplaceBack());
         return true;
     });
@@ -73,8 +79,7 @@ QList<TLinhaTabulacao> TTabulacaoDao::LinhasPorNome()
 std::optional<TLinhaTabulacao> TTabulacaoDao::PorNome(const QString& Nome)
 {
     std::optional<TLinhaTabulacao> linha;
-    const QString ordem = Descricao().ChaveCodigo ? QStringLiteral("POSICAO, CODIGO") : QStringLiteral("POSICAO");
-    Selecionar(escopo(QStringLiteral("NOME = :NOME"), {{QStringLiteral("NOME"), Nome}}), ordem,
+    Selecionar(escopo(QStringLiteral("NOME = :NOME"), {{QStringLiteral("NOME"), Nome}}), ordemImpressao(),
                [&](const db::TLeitorModelo& l) {
                    linha.emplace();
                    l.Ler(&*linha);

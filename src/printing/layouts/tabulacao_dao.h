@@ -60,6 +60,7 @@ public:
 private:
     TCondicaoSQL escopo(QString Texto = {}, QList<QPair<QString, QVariant>> Valores = {}) const;
     QString colunaChave() const;
+    QString ordemImpressao() const;
 
     TTabelaTabulacao tipo_;
     QString codEmpresa_;

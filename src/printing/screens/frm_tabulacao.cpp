@@ -598,7 +598,7 @@ void TFrmTabulacao::ConcluiAceite()
     TMessageUtil::MostrarInformacao(Perfil().Textos.Gravado);
 }
 
-QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo)
+QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo, bool ComReferencia)
 {
     auto* grupo = criar<QGroupBox>(AreaConfiguracoes, "GbOrdemImpressao");
     grupo->setTitle(Titulo);
@@ -611,20 +611,38 @@ QGroupBox* TFrmTabulacao::CriaOrdemImpressao(const QString& Titulo)
     h->addWidget(CkAlfa);
     connect(CkCodigo, &QCheckBox::clicked, this, [this] { CkCodigoClick(); });
     connect(CkAlfa, &QCheckBox::clicked, this, [this] { CkAlfaClick(); });
+    if (ComReferencia) {
+        CkReferencia = criar<QCheckBox>(grupo, "CkReferencia");
+        CkReferencia->setText(QStringLiteral("Referência"));
+        h->addWidget(CkReferencia);
+        connect(CkReferencia, &QCheckBox::clicked, this, [this] { CkReferenciaClick(); });
+    }
     LayoutConfiguracoes->addWidget(grupo);
     return grupo;
 }
 
+void TFrmTabulacao::marcaOrdem(QCheckBox* Marcada)
+{
+    if (!Marcada->isChecked())
+        return;
+    for (QCheckBox* c : {CkCodigo, CkAlfa, CkReferencia})
+        if (c && c != Marcada)
+            c->setChecked(false);
+}
+
 void TFrmTabulacao::CkCodigoClick()
 {
-    if (CkCodigo->isChecked())
-        CkAlfa->setChecked(false);
+    marcaOrdem(CkCodigo);
 }
 
 void TFrmTabulacao::CkAlfaClick()
 {
-    if (CkAlfa->isChecked())
-        CkCodigo->setChecked(false);
+    marcaOrdem(CkAlfa);
+}
+
+void TFrmTabulacao::CkReferenciaClick()
+{
+    marcaOrdem(CkReferencia);
 }
 
 void TFrmTabulacao::FormActivate()
@@ -635,6 +653,8 @@ void TFrmTabulacao::FormActivate()
         const int ordem = editor_->ValorFixo(tabulacao::OrdemImpressao);
         CkCodigo->setChecked(ordem == 1);
         CkAlfa->setChecked(ordem == 2);
+        if (CkReferencia)
+            CkReferencia->setChecked(ordem == 3);
     });
 }
 
@@ -795,7 +815,9 @@ void TFrmTabulacao::PExecutaOpcao()
         Nome->setFocus();
     } else if (Modo == QLatin1String("E") && CampoMostrado) {
         PExclui();
-    } else if (Modo == QLatin1String("E")) {
+    } else if (Modo == QLatin1String("E") || Modo == QLatin1String("A")) {
+        // Nothing on show: OK alters no row it was not shown.
+        NomeAlterado.clear();
         PCamposLimpa();
         PCamposNaoEnabled();
         Nome->setEnabled(true);
@@ -833,7 +855,7 @@ void TFrmTabulacao::BtAltClick()
         TMessageUtil::MostrarAlerta(Perfil().Textos.NenhumCadastrado);
         return;
     }
-    if (Nome->text().isEmpty()) {
+    if (Nome->text().isEmpty() && !Perfil().Textos.AlterarSemCampo.isEmpty()) {
         TMessageUtil::MostrarAlerta(Perfil().Textos.AlterarSemCampo);
         BtPesqClick();
         return;
@@ -923,6 +945,12 @@ TLinhaTabulacao TFrmTabulacao::Entradas() const
 
 void TFrmTabulacao::GravaCampo()
 {
+    const bool incluindo = Modo == QLatin1String("I");
+    const bool alterando = Modo == QLatin1String("A") && !NomeAlterado.isEmpty();
+    if ((incluindo || alterando) && editor_->NomeEmUso(Nome->text(), incluindo ? QString() : NomeAlterado)) {
+        TMessageUtil::MostrarAlerta(Perfil().Textos.NomeRepetido, Nome);
+        return;
+    }
     if (Modo == QLatin1String("I")) {
         editor_->IncluirCampo(Entradas());
         RecarregaCadastro();
@@ -961,7 +989,10 @@ void TFrmTabulacao::PExclui()
 
 void TFrmTabulacao::NomeEnter()
 {
-    NomeAlterado = (atual_ >= 0 && atual_ < cadastro_.size()) ? cadastro_[atual_].GetNome() : QString();
+    // Only a field on show can be altered: with none, OK finds no row
+    // rather than overwriting whichever row the register last stood on.
+    const bool valido = CampoMostrado && atual_ >= 0 && atual_ < cadastro_.size();
+    NomeAlterado = valido ? cadastro_[atual_].GetNome() : QString();
 }
 
 void TFrmTabulacao::NomeChange()

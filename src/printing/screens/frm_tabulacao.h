@@ -77,10 +77,11 @@ public:
     void PGeraTabulacao();
     void PageControl1Change();
     virtual void BtAceitaClick();
-    // The print order of the items, on the invoice and exit editors: the
-    // two boxes exclude each other.
+    // The print order of the items, on the invoice, exit and counter-order
+    // editors: the boxes exclude each other.
     void CkCodigoClick();
     void CkAlfaClick();
+    void CkReferenciaClick();
     // Ticks the print order the layout keeps.
     void FormActivate();
     // The grid's lines for the printed fields, as typed.
@@ -166,9 +167,10 @@ protected:
     void AceitaGrade();
     virtual void GravaGrade(const QList<TLinhaGradeTabulacao>& Linhas);
     void ConcluiAceite();
-    // The group of the print order ("Codigo", "Alfabética") on the
-    // "Tabulação" tab, for the members that keep it; written with the grid.
-    QGroupBox* CriaOrdemImpressao(const QString& Titulo);
+    // The group of the print order ("Codigo", "Alfabética" and, where the
+    // member orders by it, "Referência") on the "Tabulação" tab, for the
+    // members that keep it; written with the grid.
+    QGroupBox* CriaOrdemImpressao(const QString& Titulo, bool ComReferencia = false);
     void GravaOrdemImpressao();
 
     // The members' settings: a numeric entry without decimals of at most
@@ -222,6 +224,7 @@ protected:
     QPushButton* BtAceita;
     QCheckBox* CkCodigo = nullptr;
     QCheckBox* CkAlfa = nullptr;
+    QCheckBox* CkReferencia = nullptr;
 
     QLineEdit* Nome;
     QListWidget* MostraCamposMemoria;
@@ -258,6 +261,7 @@ private:
     void montaCadastro();
     void mostraGrade(const QList<TLinhaGradeTabulacao>& Linhas);
     void mostraTabulacao();
+    void marcaOrdem(QCheckBox* Marcada);
     void moveNoCadastro(int Passo);
     void selecionaPrimeiro(QListWidget* Lista);
     void teclaRegistro(QPushButton* Botao);

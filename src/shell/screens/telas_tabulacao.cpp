@@ -2,6 +2,7 @@
 
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
+#include "printing/screens/ftab_lancamentos.h"
 #include "printing/screens/ftab_nf.h"
 #include "printing/screens/ftab_oc.h"
 #include "printing/screens/ftab_saidas.h"
@@ -10,6 +11,7 @@
 void RegistrarTelasTabulacao()
 {
     RegistrarTelaMenu(QStringLiteral("TabNf"), [] { return new TFTabNF(dbMovanta::atual()); });
+    RegistrarTelaMenu(QStringLiteral("TabPDV1"), [] { return new TFTabLancamentos(dbMovanta::atual()); });
     RegistrarTelaMenu(QStringLiteral("TabSaida"), [] { return new TFTabSaidas(dbMovanta::atual()); });
     RegistrarTelaMenu(QStringLiteral("TabOc"), [] { return new TFTabOc(dbMovanta::atual()); });
 }

@@ -17,13 +17,7 @@ const QString kPD = QStringLiteral("TABULAPD");
 class FTabSaidas : public TesteTelaTabulacao {
 protected:
     void abrir() { mostrar(new TFTabSaidas(&bde)); }
-    QString fixo(const char* nome)
-    {
-        return valor(QStringLiteral("SELECT POSICAO || '|' || TAMANHO || '|' || SELECIONADO_IMPRESSO || '|' || FIXO "
-                                    "|| '|' || TIPO || '|' || DADOPRODUTO FROM TABULAPD WHERE NOME = '%1'")
-                         .arg(QString::fromUtf8(nome)))
-            .toString();
-    }
+    QString fixo(const char* nome) { return linhaFixa(kPD, nome); }
 };
 
 TEST_F(FTabSaidas, SemAsLinhasFixasMostraOsPadroesEOAceiteAsCria)

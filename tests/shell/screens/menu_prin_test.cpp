@@ -18,6 +18,7 @@
 #include "params/parametros_bo.h"
 #include "shell/screens/menu_itens.h"
 #include "shell/screens/telas_tabulacao.h"
+#include "printing/screens/ftab_lancamentos.h"
 #include "printing/screens/ftab_nf.h"
 #include "printing/screens/ftab_oc.h"
 #include "printing/screens/ftab_saidas.h"
@@ -232,24 +233,26 @@ TEST_F(MenuPrin, MenuAbreOsEditoresDeTabulacao)
     janela->ExecutaItem(QStringLiteral("TabNf"));
     janela->ExecutaItem(QStringLiteral("TabSaida"));
     janela->ExecutaItem(QStringLiteral("TabOc"));
-    ASSERT_EQ(filhas().size(), 3);
+    janela->ExecutaItem(QStringLiteral("TabPDV1"));
+    ASSERT_EQ(filhas().size(), 4);
     auto* nf = qobject_cast<TFTabNF*>(janela->TelaAberta(QStringLiteral("TabNf")));
     ASSERT_NE(nf, nullptr);
     EXPECT_EQ(nf->windowTitle(), QStringLiteral("Tabulação de Nota Fiscal"));
     EXPECT_NE(qobject_cast<TFTabSaidas*>(janela->TelaAberta(QStringLiteral("TabSaida"))), nullptr);
     EXPECT_NE(qobject_cast<TFTabOc*>(janela->TelaAberta(QStringLiteral("TabOc"))), nullptr);
+    EXPECT_NE(qobject_cast<TFTabLancamentos*>(janela->TelaAberta(QStringLiteral("TabPDV1"))), nullptr);
     // the invoice editor ran on the main window's database: its fixed rows are there
     EXPECT_EQ(banco.valor(QStringLiteral("select count(*) from TABULANF")).toInt(), 9);
 
     // once each; closed, the next click creates it again
     janela->ExecutaItem(QStringLiteral("TabOc"));
-    EXPECT_EQ(filhas().size(), 3);
+    EXPECT_EQ(filhas().size(), 4);
     QPointer<QWidget> oc = janela->TelaAberta(QStringLiteral("TabOc"));
     qobject_cast<QMdiSubWindow*>(oc->parentWidget())->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(oc);
     janela->ExecutaItem(QStringLiteral("TabOc"));
-    EXPECT_EQ(filhas().size(), 3);
+    EXPECT_EQ(filhas().size(), 4);
     EXPECT_NE(janela->TelaAberta(QStringLiteral("TabOc")), nullptr);
 }
 
