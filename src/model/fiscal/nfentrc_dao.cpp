@@ -16,13 +16,12 @@
 #include "model/produto/grade_dao.h"
 #include "model/produto/produto.h"
 
+#include "params/cdoperc.h"
+
 #include <QDate>
 
 namespace {
 
-// Entries of an operation that is itself a purchase return are never
-// offered; an operation without the flag is an ordinary one.
-const char* const kNfentrcNaoDevolucao = " AND COALESCE(CDOPERC.DEVCMP, 'N') <> 'S' ";
 const char* const kNfentrcModelosFiscais = " AND NFENTRC.MODELO IN ('55', '04', '01') ";
 
 std::unique_ptr<TClientDataSet> nfentrcTabela(std::initializer_list<const char*> Campos)
@@ -177,7 +176,6 @@ void TNfentrcDao::MontaSqlDocumentosOrigem(const compra::TSelecaoDoctoOrigemFilt
         "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = FORNECE.CODCLIENTE "
         "INNER JOIN NFENTRI ON NFENTRI.CODEMPRESA = NFENTRC.CODEMPRESA AND NFENTRI.CODFORNEC = NFENTRC.CODFORNEC "
         "AND NFENTRI.NUMERONF = NFENTRC.NUMERONF "
-        "LEFT JOIN CDOPERC ON CDOPERC.CODOPER = NFENTRC.CODOPER "
         "WHERE NFENTRC.CODEMPRESA = :CODEMPRESA\r");
     Sql.Parametros = {{QStringLiteral("CODEMPRESA"), Filtro.GetCodempresa()}};
     if (Filtro.GetFiltraProduto() == 1) {
@@ -189,7 +187,7 @@ void TNfentrcDao::MontaSqlDocumentosOrigem(const compra::TSelecaoDoctoOrigemFilt
         Sql.Texto += QStringLiteral(" AND FORNECE.CODCLIENTE = :CODCLIENTE ");
         Sql.Parametros.append({QStringLiteral("CODCLIENTE"), Filtro.GetCodcliente()});
     }
-    Sql.Texto += QString::fromLatin1(kNfentrcNaoDevolucao);
+    Sql.Texto += NaoDevolucao(Sql);
     if (!Filtro.GetDocumento().isEmpty()) {
         // Series "1" typed also finds the entries stored as "01".
         const QString serie = Filtro.GetSeriePdv();
@@ -241,13 +239,23 @@ std::unique_ptr<compra::TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosOrige
 
 QString TNfentrcDao::ListaParametros(TCondicaoSQL& Onde, const QString& Prefixo, const QStringList& Valores)
 {
-    QStringList nomes;
-    for (int i = 0; i < Valores.size(); ++i) {
-        const QString nome = Prefixo + QString::number(i);
-        nomes << QLatin1Char(':') + nome;
-        Onde.Parametros.append({nome, Valores.at(i).trimmed()});
-    }
-    return QLatin1Char('(') + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QStringList aparados;
+    for (const QString& v : Valores)
+        aparados << v.trimmed();
+    return ListaEmParametros(Prefixo, aparados, Onde);
+}
+
+QString TNfentrcDao::NaoDevolucao(TCondicaoSQL& Onde)
+{
+    // Entries of an operation that is itself a purchase return are never
+    // offered; an entry without an operation, or of a type without the flag,
+    // is an ordinary one. The types are read through the parameters layer.
+    const QStringList devolucoes =
+        TCdopercDaoImpl(static_cast<TSQLConnection*>(Conexao())).Codigos(TCondicaoSQL(QStringLiteral("DEVCMP = 'S'")));
+    if (devolucoes.isEmpty())
+        return QStringLiteral(" ");
+    return QStringLiteral(" AND (NFENTRC.CODOPER IS NULL OR NFENTRC.CODOPER NOT IN ")
+           + ListaEmParametros(QStringLiteral("DEVCMP"), devolucoes, Onde) + QStringLiteral(") ");
 }
 
 QString TNfentrcDao::TextoCamposItem()
@@ -300,7 +308,6 @@ std::unique_ptr<compra::TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosSerie
                         "AND NFENTRI.NUMERONF = NFENTRC.NUMERONF AND NFENTRI.CODFORNEC = NFENTRC.CODFORNEC "
                         "LEFT JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRC.CODFORNEC "
                         "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = FORNECE.CODCLIENTE "
-                        "LEFT JOIN CDOPERC ON CDOPERC.CODOPER = NFENTRC.CODOPER "
                         "LEFT JOIN PRODUTO ON PRODUTO.CODPROD = NFENTRI.CODPROD ");
     if (serie)
         texto += QStringLiteral("INNER JOIN CONTSER ON CONTSER.CODEMPRESA = NFENTRC.CODEMPRESA AND CONTSER.NUMSERIE IN ")
@@ -322,7 +329,7 @@ std::unique_ptr<compra::TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosSerie
                                 "AND NFLOTES.CODPROD = NFENTRI.CODPROD AND NFLOTES.CODGRADE = NFENTRI.CODGRADE "
                                 "AND NFLOTES.ID_ITEM = NFENTRI.ID_ITEM AND NFLOTES.CODLOTE = LOTES.CODLOTE ");
     texto += QStringLiteral("WHERE NFENTRC.CODEMPRESA = :CODEMPRESA AND FORNECE.CODCLIENTE = :CODCLIENTE")
-             + QString::fromLatin1(kNfentrcNaoDevolucao) + QStringLiteral("AND NFENTRC.NUMERONF IN ")
+             + NaoDevolucao(c) + QStringLiteral("AND NFENTRC.NUMERONF IN ")
              + ListaParametros(c, QStringLiteral("NUM"), Numeros);
     if (SomenteModelosFiscais)
         texto += QString::fromLatin1(kNfentrcModelosFiscais);

@@ -87,6 +87,9 @@ public:
     // "(:P0, :P1, ...)" for a list of codes, each value trimmed and bound to
     // the condition under its own name (Prefixo followed by its index).
     static QString ListaParametros(TCondicaoSQL& Onde, const QString& Prefixo, const QStringList& Valores);
+    // " AND ..." leaving out the entries of a purchase-return operation
+    // type, its codes bound to the condition.
+    QString NaoDevolucao(TCondicaoSQL& Onde);
 
     // The running lot balances of one search: lots returned to be shared
     // out (codprod, codlote, QtdDevolvida, QtdBaixada, Saldo) and lots whose
