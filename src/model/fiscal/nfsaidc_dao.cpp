@@ -161,13 +161,16 @@ bool TNfsaidcDao::AtualizaNumeroOrdemContabil(const QString& CodEmpresa, const Q
                                               const QString& NumeroOrdemContabil)
 {
     try {
+        // The issuer stores the series as billed ("1"), other writers in the
+        // stored form ("01"): either finds the invoice.
         TSQLQuery& q = Consulta(QStringLiteral("UPDATE NFSAIDC SET NFSAIDC.NUMORDCTB = :PNUMORDCTB "
                                                "WHERE NFSAIDC.CODEMPRESA = :PCODEMPRESA AND NFSAIDC.NUMNF = :PNUMNF "
-                                               "AND NFSAIDC.SERIE = :PSERIE"),
+                                               "AND (NFSAIDC.SERIE = :PSERIE OR NFSAIDC.SERIE = :PSERIEDIGITADA)"),
                                 TCondicaoSQL({}, {{QStringLiteral("PNUMORDCTB"), NumeroOrdemContabil},
                                                   {QStringLiteral("PCODEMPRESA"), CodEmpresa},
                                                   {QStringLiteral("PNUMNF"), NumNf},
-                                                  {QStringLiteral("PSERIE"), serieGravadaNota(Serie)}}));
+                                                  {QStringLiteral("PSERIE"), serieGravadaNota(Serie)},
+                                                  {QStringLiteral("PSERIEDIGITADA"), Serie}}));
         q.ExecSQL();
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("atualizar", kDaoNfsaidc, e);

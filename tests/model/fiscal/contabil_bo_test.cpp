@@ -117,6 +117,20 @@ TEST_F(Contabil, LancamentosImediatosComCoringasDoHistorico)
     EXPECT_EQ(valor("SELECT DISTINCT NUMORD FROM LANCCTB").toString(), numOrd);
 }
 
+TEST_F(Contabil, NotaGravadaComSerieDeUmDigitoRecebeONumeroDeOrdem)
+{
+    // The issuer stores the series as billed: "1", not "01".
+    sql("UPDATE NFSAIDC SET SERIE = '1'");
+    venda.Serie = QStringLiteral("1");
+    cabecalho("1");
+    regra("TAB_NFSAIDC.TOTALNF");
+
+    EXPECT_TRUE(gera());
+
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor("SELECT NUMORDCTB FROM NFSAIDC").toString().size(), 12);
+}
+
 TEST_F(Contabil, ContabilizacaoFuturaNaDataDoMovimento)
 {
     cabecalho("2");
