@@ -132,6 +132,15 @@ std::vector<EstoqueOrigemDevolucao> leEstoqueItens(const char* Tabela, const QSt
     return linhas;
 }
 
+// The product a line was read with, or, when it came without one, the
+// product of its code.
+std::shared_ptr<TProduto> produtoDaLinhaItens(const std::shared_ptr<TProduto>& DaLinha, const QString& Codprod)
+{
+    if (DaLinha && !DaLinha->GetCodprod().isEmpty())
+        return DaLinha;
+    return TProdutoBO::getInstancia()->BuscaProduto(Codprod, true);
+}
+
 int tipoGradeItens(int TipoEstoque)
 {
     return TipoEstoque >= 3 && TipoEstoque <= 5 ? TipoEstoque - 2 : 0;
@@ -328,7 +337,7 @@ void TDevolucaoVendaBO::CarregaItensNota(const TSelecaoDoctoOrigemFiltro& Filtro
             l.doctoOrigem = Documento.GetDocumento();
             l.compDoctoOrigem = Documento.GetSerie();
             l.idItemExcluido = Id_item;
-            l.produto = TProdutoBO::getInstancia()->BuscaProduto(n->GetCodprod(), true);
+            l.produto = produtoDaLinhaItens(n->GetProduto(), n->GetCodprod());
             l.series = [&, n] {
                 auto s = leEstoqueItens("CONTSER", n->GetTipopedido(), n->GetCodpedido(), n->GetCodprod(),
                                         n->GetIdItem(), false, codigos);
@@ -424,7 +433,7 @@ void TDevolucaoVendaBO::CarregaItensCupom(const TSelecaoDoctoOrigemFiltro& Filtr
             l.doctoOrigem = Documento.GetCupom();
             l.compDoctoOrigem = Documento.GetPdv();
             l.idItemExcluido = Id_item;
-            l.produto = TProdutoBO::getInstancia()->BuscaProduto(codprod, true);
+            l.produto = produtoDaLinhaItens(v->GetProduto(), codprod);
             l.series = [&] {
                 return leEstoqueItens("CONTSER", kTipoCupomItens, pedido, l.codprod, l.idItem, true, codigos);
             };
@@ -581,7 +590,7 @@ void TDevolucaoVendaBO::CarregaItensPedido(const TSelecaoDoctoOrigemFiltro& Filt
             l.doctoOrigem = Documento.GetDocumento();
             l.compDoctoOrigem = Documento.GetSerie();
             l.idItemExcluido = Id_item;
-            l.produto = TProdutoBO::getInstancia()->BuscaProduto(codprod, true);
+            l.produto = produtoDaLinhaItens(p->GetProduto(), codprod);
             l.series = [&] {
                 return leEstoqueItens("CONTSER", p->GetTipopedido(), p->GetCodpedido(), codprod, l.idItem, false,
                                       codigos);
