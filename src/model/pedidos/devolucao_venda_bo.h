@@ -163,6 +163,11 @@ private:
     bool validaQuantidade(const TDocumentoOrigem& Documento, const Consulta& C);
 
     struct Linha;
+    // The DAOs the item loaders share while one list of documents loads, so
+    // their statements are prepared once; nullptr outside such a load.
+    struct DaosItens;
+    DaosItens* daosItens_ = nullptr;
+    DaosItens& daosItens(std::unique_ptr<DaosItens>& Proprios);
     // Adds to the document one item per serial number or lot of the line
     // (or one for the whole line) that still has something to give back;
     // Preenche copies the line into each. Answers whether the serial or lot

@@ -70,6 +70,13 @@ struct TDevolucaoVendaBO::Linha {
     std::function<void()> antesDoPrimeiroLote;
 };
 
+struct TDevolucaoVendaBO::DaosItens {
+    explicit DaosItens(TSQLConnection* Conexao) : devolucoes(Conexao), grades(Conexao), notas(Conexao) {}
+    TPedidoidevolucaoDao devolucoes;
+    grades::TGradeDaoImpl grades;
+    TNfsaidiDao notas;
+};
+
 namespace {
 
 const QLatin1String kTipoCupomItens("56");
@@ -153,10 +160,24 @@ int tipoGradeItens(int TipoEstoque)
 
 }  // namespace
 
+TDevolucaoVendaBO::DaosItens& TDevolucaoVendaBO::daosItens(std::unique_ptr<DaosItens>& Proprios)
+{
+    if (daosItens_)
+        return *daosItens_;
+    Proprios = std::make_unique<DaosItens>(conexao());
+    return *Proprios;
+}
+
 bool TDevolucaoVendaBO::CarregaItensDocumentos(const TSelecaoDoctoOrigemFiltro& Filtro,
                                                TColDocumentoOrigem& Documentos, const TProcMensagem& Mensagem)
 {
     Q_UNUSED(Mensagem);
+    DaosItens daos(conexao());
+    daosItens_ = &daos;
+    struct Solta {
+        DaosItens*& d;
+        ~Solta() { d = nullptr; }
+    } solta{daosItens_};
     for (TDocumentoOrigem* doc : Documentos.Itens()) {
         const QString tipo = doc->GetTipopedido();
         const auto fiscal = doc->GetTipoDocumentoPedido();
@@ -203,11 +224,12 @@ bool TDevolucaoVendaBO::adicionaItens(TDocumentoOrigem& Documento, const TSeleca
         tipoGrade = tipoGradeItens(tipoEstoque);
     }
     const QString codempresa = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
-    TPedidoidevolucaoDao devolucoes(conexao());
+    std::unique_ptr<DaosItens> proprios;
+    DaosItens& daos = daosItens(proprios);
     for (const EstoqueOrigemDevolucao& e : linhas) {
         const double devolvivel =
             e.quantidade
-            - devolucoes.RetornaTotalDevolvido(codempresa, {}, {}, L.doctoOrigem, L.codprod, FStrZero(L.codgrade, 4),
+            - daos.devolucoes.RetornaTotalDevolvido(codempresa, {}, {}, L.doctoOrigem, L.codprod, FStrZero(L.codgrade, 4),
                                                L.compDoctoOrigem, e.codigo, L.idItem, L.idItemExcluido);
         if (devolvivel <= 0)
             continue;
@@ -217,7 +239,7 @@ bool TDevolucaoVendaBO::adicionaItens(TDocumentoOrigem& Documento, const TSeleca
         item->SetTipoEstoque(tipo);
         item->SetTipoGrade(tipoGrade);
         item->SetCodEstoque(e.codigo);
-        item->SetGrade(grades::TGradeDaoImpl(conexao()).RetornarPorCodigo(L.codgrade));
+        item->SetGrade(daos.grades.RetornarPorCodigo(L.codgrade));
         if (tipoGrade == 3) {
             auto prodgrades = std::make_unique<grades::TColProdgrade>();
             if (auto pg = grades::TProdgradeDaoImpl(conexao()).RetornaGrade(L.codprod, L.codgrade))
@@ -321,7 +343,8 @@ void TDevolucaoVendaBO::CarregaItensNota(const TSelecaoDoctoOrigemFiltro& Filtro
             onde.Parametros += {{QStringLiteral("CODPROD"), Filtro.GetCodprod()},
                                 {QStringLiteral("CODGRADE"), Filtro.GetCodgrade()}};
         }
-        const auto linhas = TNfsaidiDao(conexao()).RetornaItens(onde);
+        std::unique_ptr<DaosItens> proprios;
+        const auto linhas = daosItens(proprios).notas.RetornaItens(onde);
         if (!linhas)
             return;
         const bool entradaCupom = Documento.GetTipopedido() == kTipoCupomItens;
