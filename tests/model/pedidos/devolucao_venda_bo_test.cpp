@@ -817,3 +817,31 @@ TEST_F(DevolucaoVenda, DISABLED_SearchOverFiveHundredInvoices)
     EXPECT_DOUBLE_EQ(lista->Total(), 5000);
     std::printf("origin search over 500 invoices of 5 lines: %lld ms\n", static_cast<long long>(ms));
 }
+
+TEST_F(DevolucaoVenda, CouponSerialsOfTheWholeCouponAreOfferedOnce)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, CONTROLESERIE) VALUES ('000777', 'TV', 'R', 'S')");
+    for (const char* item : {"002", "003"})
+        banco.executar(QStringLiteral("INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, ID_ITEM, "
+                                      "QUANTIDADE, CANCELADO) VALUES ('01', '0001', '000123', '%1', '000777', '0000', "
+                                      "%2, 1, 'N')")
+                           .arg(QLatin1String(item))
+                           .arg(QString::fromLatin1(item).toInt()));
+    // The coupon's serial numbers were written without their item.
+    for (const char* serie : {"SN1", "SN2"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "CODIGOAGENTE, MOVATUAL, ID_ITEM) VALUES ('%1', '000777', '01', '56', "
+                                      "'01000123', '00000001', 'S', 0)")
+                           .arg(QLatin1String(serie)));
+    TSelecaoDoctoOrigemFiltro filtro;
+    filtro.SetCodprod(QStringLiteral("000777"));
+    filtro.SetCodgrade(kGrade);
+    filtro.SetPesquisaSerieLote(true);
+    auto doc = origem("56", tiposPedido::tdCupomFiscal, "01000123", "", "", "000123", "0001");
+    TDevolucaoVendaBO::getInstancia()->CarregaItensCupom(filtro, *doc, 0);
+    QStringList oferecidos;
+    for (const TDocumentoOrigemItem* i : doc->GetItens()->Itens())
+        oferecidos << i->GetCodEstoque();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("SN1"), QStringLiteral("SN2")}));
+}
