@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TCdoperc;
 class TColDocumentoOrigem;
@@ -174,4 +176,10 @@ private:
     // rows read carried item id 0 (the product is then offered once).
     bool adicionaItens(TDocumentoOrigem& Documento, const TSelecaoDoctoOrigemFiltro& Filtro, const Linha& L,
                        const std::function<void(TDocumentoOrigemItem&, const QString&)>& Preenche);
+    // The items of a coupon's lines, whose serial numbers and lots moved
+    // under DocumentoMovimento, the coupon named by its two keys.
+    struct LinhaCupom;
+    void adicionaLinhasCupom(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento, int Id_item,
+                             const std::vector<LinhaCupom>& Linhas, const QString& DocumentoMovimento,
+                             const QString& Doctoorigem, const QString& Compdoctoorigem, const QStringList& Codigos);
 };

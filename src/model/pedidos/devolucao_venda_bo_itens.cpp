@@ -414,6 +414,70 @@ void TDevolucaoVendaBO::CarregaItensNota(const TSelecaoDoctoOrigemFiltro& Filtro
     }
 }
 
+// One line of a coupon (fiscal-printer or SAT) as the coupon loaders share
+// it: the line's values and the ICMS values it carries (TemIcms).
+struct TDevolucaoVendaBO::LinhaCupom {
+    QString codempresa, codprod, codgrade, unidade, cst, csosn;
+    int numeroItem = 0;
+    double quantidade = 0, preco = 0, desconto = 0, aliquota = 0;
+    bool temIcms = false;
+    std::shared_ptr<TProduto> produto;
+};
+
+void TDevolucaoVendaBO::adicionaLinhasCupom(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento,
+                                            int Id_item, const std::vector<LinhaCupom>& Linhas,
+                                            const QString& DocumentoMovimento, const QString& Doctoorigem,
+                                            const QString& Compdoctoorigem, const QStringList& Codigos)
+{
+    // A product whose serial numbers or lots were written without their
+    // item is offered once for the whole coupon.
+    QStringList umaVez;
+    for (const LinhaCupom& c : Linhas) {
+        if (umaVez.contains(c.codprod))
+            continue;
+        Linha l;
+        l.codempresa = c.codempresa;
+        l.codprod = c.codprod;
+        l.codgrade = c.codgrade;
+        l.quantidade = c.quantidade;
+        l.idItem = c.numeroItem;
+        l.doctoOrigem = Doctoorigem;
+        l.compDoctoOrigem = Compdoctoorigem;
+        l.idItemExcluido = Id_item;
+        l.produto = c.produto;
+        l.series = [&] {
+            return leEstoqueItens("CONTSER", kTipoCupomItens, DocumentoMovimento, c.codprod, c.numeroItem, true,
+                                  Codigos);
+        };
+        l.lotes = [&] {
+            return leEstoqueItens("LOTEMOVBAIXA", kTipoCupomItens, DocumentoMovimento, c.codprod, c.numeroItem, true,
+                                  Codigos);
+        };
+        const bool somenteUmaVez =
+            adicionaItens(Documento, Filtro, l, [&](TDocumentoOrigemItem& Item, const QString& CodEstoque) {
+                Item.SetCodprod(c.codprod);
+                Item.SetCodempresa(c.codempresa);
+                Item.SetPrecounit(c.preco);
+                Item.SetDescontovlr(c.desconto);
+                Item.SetUnidade(c.unidade);
+                Item.SetId_item(c.numeroItem);
+                Item.SetDocumento(Doctoorigem);
+                Item.SetSerie(Compdoctoorigem);
+                Item.SetCodEstoque(CodEstoque);
+                if (c.temIcms) {
+                    TICMS& icms = *Item.GetImpostos()->GetICMS();
+                    icms.SetCST(c.cst);
+                    icms.SetCSOSN(c.csosn);
+                    icms.SetAliquota(c.aliquota);
+                    if (c.produto)
+                        icms.SetBasePerc(c.produto->GetBaseicmsreg00());
+                }
+            });
+        if (somenteUmaVez)
+            umaVez << c.codprod;
+    }
+}
+
 void TDevolucaoVendaBO::CarregaItensCupom(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento,
                                           int Id_item)
 {
@@ -438,57 +502,32 @@ void TDevolucaoVendaBO::CarregaItensCupom(const TSelecaoDoctoOrigemFiltro& Filtr
         const auto linhas = TVendpdvDaoImpl(conexao()).RetornaItens(onde);
         if (!linhas)
             return;
-        // The coupon's order: the PDV's last two characters and the coupon.
+        // The coupon's order: characters 3 and 4 of the PDV and the coupon.
         const QString pedido = Documento.GetPdv().mid(2, 2) + Documento.GetCupom();
-        QStringList umaVez;
+        std::vector<LinhaCupom> cupons;
         for (const TVendpdv* v : linhas->Itens()) {
-            const QString codprod = v->GetProduto() ? v->GetProduto()->GetCodprod() : v->GetCodprodColuna();
-            if (umaVez.contains(codprod))
-                continue;
-            bool numerico = false;
-            const int numeroItem = v->GetItem().trimmed().toInt(&numerico);
-            Linha l;
-            l.codempresa = v->GetCodempresa();
-            l.codprod = codprod;
-            l.codgrade = v->GetCodgrade();
-            l.quantidade = v->GetQuantidade();
-            l.idItem = numerico ? numeroItem : 0;
-            l.doctoOrigem = Documento.GetCupom();
-            l.compDoctoOrigem = Documento.GetPdv();
-            l.idItemExcluido = Id_item;
-            l.produto = produtoDaLinhaItens(v->GetProduto(), codprod);
-            l.series = [&] {
-                return leEstoqueItens("CONTSER", kTipoCupomItens, pedido, l.codprod, l.idItem, true, codigos);
-            };
-            l.lotes = [&] {
-                return leEstoqueItens("LOTEMOVBAIXA", kTipoCupomItens, pedido, l.codprod, l.idItem, true, codigos);
-            };
-            const auto itemPedido = TPedidoiDaoImpl(conexao()).RetornaItemChave(
-                v->GetCodempresa(), kTipoCupomItens, pedido,
-                codprod, v->GetCodgrade(), l.idItem, 0);
-            const bool somenteUmaVez =
-                adicionaItens(Documento, Filtro, l, [&](TDocumentoOrigemItem& Item, const QString& CodEstoque) {
-                    Item.SetCodprod(codprod);
-                    Item.SetCodempresa(v->GetCodempresa());
-                    Item.SetPrecounit(v->GetVlrunit());
-                    Item.SetDescontovlr(v->GetVlrdesc());
-                    Item.SetUnidade(v->GetUnidadesaida());
-                    Item.SetId_item(l.idItem);
-                    Item.SetDocumento(Documento.GetCupom());
-                    Item.SetSerie(Documento.GetPdv());
-                    Item.SetCodEstoque(CodEstoque);
-                    if (itemPedido) {
-                        TICMS& icms = *Item.GetImpostos()->GetICMS();
-                        icms.SetCST(itemPedido->GetCodtribut());
-                        icms.SetCSOSN(itemPedido->GetCodcsosn());
-                        icms.SetAliquota(itemPedido->GetAliqicm());
-                        if (l.produto)
-                            icms.SetBasePerc(l.produto->GetBaseicmsreg00());
-                    }
-                });
-            if (somenteUmaVez)
-                umaVez << codprod;
+            LinhaCupom c;
+            c.codprod = v->GetProduto() ? v->GetProduto()->GetCodprod() : v->GetCodprodColuna();
+            c.codempresa = v->GetCodempresa();
+            c.codgrade = v->GetCodgrade();
+            c.unidade = v->GetUnidadesaida();
+            c.numeroItem = v->GetItem().trimmed().toInt();
+            c.quantidade = v->GetQuantidade();
+            c.preco = v->GetVlrunit();
+            c.desconto = v->GetVlrdesc();
+            c.produto = produtoDaLinhaItens(v->GetProduto(), c.codprod);
+            // The taxes stand on the coupon's order line.
+            if (const auto itemPedido = TPedidoiDaoImpl(conexao()).RetornaItemChave(
+                    v->GetCodempresa(), kTipoCupomItens, pedido, c.codprod, c.codgrade, c.numeroItem, 0)) {
+                c.temIcms = true;
+                c.cst = itemPedido->GetCodtribut();
+                c.csosn = itemPedido->GetCodcsosn();
+                c.aliquota = itemPedido->GetAliqicm();
+            }
+            cupons.push_back(c);
         }
+        adicionaLinhasCupom(Filtro, Documento, Id_item, cupons, pedido, Documento.GetCupom(), Documento.GetPdv(),
+                            codigos);
     } catch (const std::exception& e) {
         falhaCarregaItens("Falha ao carregar itens do cupom fiscal original.", e);
     }
@@ -503,75 +542,39 @@ void TDevolucaoVendaBO::CarregaItensSAT(const TSelecaoDoctoOrigemFiltro& Filtro,
         if (vazio)
             return;
         const QString codempresa = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
-        struct LinhaSat {
-            QString codempresa, codprod, codgrade, item, unidade, cst, csosn;
-            double quantidade = 0, preco = 0, desconto = 0, aliquota = 0;
-        };
-        std::vector<LinhaSat> linhas;
-        {
-            TSQLQuery q(conexao());
-            q.SQL() << QStringLiteral("SELECT CODEMPRESA, CODPROD, CODGRADE, ITEM, UNIDADESAIDA, CSTICMS, CSOSN, "
-                                      "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQICMS FROM CFESATI "
-                                      "WHERE CODEMPRESA = :CODEMPRESA AND NUMCUPOMINTERNO = :NUMCUPOMINTERNO "
-                                      "AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE ORDER BY ITEM");
-            q.ParamByName(QStringLiteral("CODEMPRESA")).Value = codempresa;
-            q.ParamByName(QStringLiteral("NUMCUPOMINTERNO")).Value = Documento.GetCodpedido();
-            q.ParamByName(QStringLiteral("CODPROD")).Value = Filtro.GetCodprod();
-            q.ParamByName(QStringLiteral("CODGRADE")).Value = Filtro.GetCodgrade();
-            for (q.Open(); !q.Eof(); q.Next()) {
-                auto texto = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
-                auto valor = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
-                linhas.push_back({texto("CODEMPRESA"), texto("CODPROD"), texto("CODGRADE"), texto("ITEM"),
-                                  texto("UNIDADESAIDA"), texto("CSTICMS"), texto("CSOSN"), valor("QUANTIDADE"),
-                                  valor("PRECOUNIT"), valor("DESCONTOVLR"), valor("ALIQICMS")});
-            }
-            q.Close();
+        std::vector<LinhaCupom> cupons;
+        TSQLQuery q(conexao());
+        q.SQL() << QStringLiteral("SELECT CODEMPRESA, CODPROD, CODGRADE, ITEM, UNIDADESAIDA, CSTICMS, CSOSN, "
+                                  "QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQICMS FROM CFESATI "
+                                  "WHERE CODEMPRESA = :CODEMPRESA AND NUMCUPOMINTERNO = :NUMCUPOMINTERNO "
+                                  "AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE ORDER BY ITEM");
+        q.ParamByName(QStringLiteral("CODEMPRESA")).Value = codempresa;
+        q.ParamByName(QStringLiteral("NUMCUPOMINTERNO")).Value = Documento.GetCodpedido();
+        q.ParamByName(QStringLiteral("CODPROD")).Value = Filtro.GetCodprod();
+        q.ParamByName(QStringLiteral("CODGRADE")).Value = Filtro.GetCodgrade();
+        for (q.Open(); !q.Eof(); q.Next()) {
+            auto texto = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
+            auto valor = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
+            LinhaCupom c;
+            c.codempresa = texto("CODEMPRESA");
+            c.codprod = texto("CODPROD");
+            c.codgrade = texto("CODGRADE");
+            c.unidade = texto("UNIDADESAIDA");
+            c.numeroItem = texto("ITEM").trimmed().toInt();
+            c.quantidade = valor("QUANTIDADE");
+            c.preco = valor("PRECOUNIT");
+            c.desconto = valor("DESCONTOVLR");
+            c.temIcms = true;
+            c.cst = texto("CSTICMS");
+            c.csosn = texto("CSOSN");
+            c.aliquota = valor("ALIQICMS");
+            cupons.push_back(c);
         }
-        QStringList umaVez;
-        for (const LinhaSat& s : linhas) {
-            if (umaVez.contains(s.codprod))
-                continue;
-            bool numerico = false;
-            const int numeroItem = s.item.trimmed().toInt(&numerico);
-            Linha l;
-            l.codempresa = s.codempresa;
-            l.codprod = s.codprod;
-            l.codgrade = s.codgrade;
-            l.quantidade = s.quantidade;
-            l.idItem = numerico ? numeroItem : 0;
-            l.doctoOrigem = Documento.GetCupom();
-            l.compDoctoOrigem = Documento.GetSerie();
-            l.idItemExcluido = Id_item;
-            l.produto = TProdutoBO::getInstancia()->BuscaProduto(s.codprod, true);
-            l.series = [&] {
-                return leEstoqueItens("CONTSER", kTipoCupomItens, Documento.GetCodpedido(), l.codprod, l.idItem, true,
-                                      codigos);
-            };
-            l.lotes = [&] {
-                return leEstoqueItens("LOTEMOVBAIXA", kTipoCupomItens, Documento.GetCodpedido(), l.codprod, l.idItem,
-                                      true, codigos);
-            };
-            const bool somenteUmaVez =
-                adicionaItens(Documento, Filtro, l, [&](TDocumentoOrigemItem& Item, const QString& CodEstoque) {
-                    Item.SetCodprod(s.codprod);
-                    Item.SetCodempresa(s.codempresa);
-                    Item.SetPrecounit(s.preco);
-                    Item.SetDescontovlr(s.desconto);
-                    Item.SetUnidade(s.unidade);
-                    Item.SetId_item(l.idItem);
-                    Item.SetDocumento(Documento.GetCupom());
-                    Item.SetSerie(Documento.GetSerie());
-                    Item.SetCodEstoque(CodEstoque);
-                    TICMS& icms = *Item.GetImpostos()->GetICMS();
-                    icms.SetCST(s.cst);
-                    icms.SetCSOSN(s.csosn);
-                    icms.SetAliquota(s.aliquota);
-                    if (l.produto)
-                        icms.SetBasePerc(l.produto->GetBaseicmsreg00());
-                });
-            if (somenteUmaVez)
-                umaVez << s.codprod;
-        }
+        q.Close();
+        for (LinhaCupom& c : cupons)
+            c.produto = TProdutoBO::getInstancia()->BuscaProduto(c.codprod, true);
+        adicionaLinhasCupom(Filtro, Documento, Id_item, cupons, Documento.GetCodpedido(), Documento.GetCupom(),
+                            Documento.GetSerie(), codigos);
     } catch (const std::exception& e) {
         falhaCarregaItens("Falha ao carregar itens do cupom fiscal original.", e);
     }
