@@ -153,9 +153,21 @@ int tipoGradeItens(int TipoEstoque)
     return TipoEstoque >= 3 && TipoEstoque <= 5 ? TipoEstoque - 2 : 0;
 }
 
-[[noreturn]] void falhaCarregaItens(const char* Texto, const std::exception& e)
+// Runs a loader's body with the serial numbers or lots typed (a blank one
+// offers nothing) and the logged branch; a failure is raised again under
+// the text that names the kind of document.
+template <class Corpo>
+void carregaItensCom(const TSelecaoDoctoOrigemFiltro& Filtro, Corpo&& Carrega, const char* Falha)
 {
-    throw Exception(QString::fromUtf8(Texto) + QLatin1Char('\r') + MensagemDe(e));
+    try {
+        bool vazio = false;
+        const QStringList codigos = seriesLotesDoFiltroItens(Filtro, vazio);
+        if (vazio)
+            return;
+        Carrega(codigos, TSessao::getInstancia()->RetornaFilial()->GetCodempresa());
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8(Falha) + QLatin1Char('\r') + MensagemDe(e));
+    }
 }
 
 }  // namespace
@@ -328,12 +340,7 @@ void TDevolucaoVendaBO::PreencheItemNota(TDocumentoOrigemItem& Item, const TNfsa
 void TDevolucaoVendaBO::CarregaItensNota(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento,
                                          int Id_item)
 {
-    try {
-        bool vazio = false;
-        const QStringList codigos = seriesLotesDoFiltroItens(Filtro, vazio);
-        if (vazio)
-            return;
-        const QString codempresa = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
+    carregaItensCom(Filtro, [&](const QStringList& codigos, const QString& codempresa) {
         TCondicaoSQL onde(QStringLiteral("CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
                           {{QStringLiteral("CODEMPRESA"), codempresa},
                            {QStringLiteral("NUMNF"), Documento.GetDocumento()},
@@ -409,9 +416,7 @@ void TDevolucaoVendaBO::CarregaItensNota(const TSelecaoDoctoOrigemFiltro& Filtro
                 PreencheItemNota(Item, *n, CodEstoque);
             });
         }
-    } catch (const std::exception& e) {
-        falhaCarregaItens("Falha ao carregar itens de Nota Original.", e);
-    }
+    }, "Falha ao carregar itens de Nota Original.");
 }
 
 // One line of a coupon (fiscal-printer or SAT) as the coupon loaders share
@@ -481,12 +486,7 @@ void TDevolucaoVendaBO::adicionaLinhasCupom(const TSelecaoDoctoOrigemFiltro& Fil
 void TDevolucaoVendaBO::CarregaItensCupom(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento,
                                           int Id_item)
 {
-    try {
-        bool vazio = false;
-        const QStringList codigos = seriesLotesDoFiltroItens(Filtro, vazio);
-        if (vazio)
-            return;
-        const QString codempresa = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
+    carregaItensCom(Filtro, [&](const QStringList& codigos, const QString& codempresa) {
         TCondicaoSQL onde(QStringLiteral("VENDPDV.CODEMPRESA = :CODEMPRESA AND VENDPDV.CUPOM = :CUPOM "
                                          "AND VENDPDV.PDV = :PDV AND VENDPDV.CODPROD = :CODPROD "
                                          "AND VENDPDV.CODGRADE = :CODGRADE"),
@@ -528,20 +528,13 @@ void TDevolucaoVendaBO::CarregaItensCupom(const TSelecaoDoctoOrigemFiltro& Filtr
         }
         adicionaLinhasCupom(Filtro, Documento, Id_item, cupons, pedido, Documento.GetCupom(), Documento.GetPdv(),
                             codigos);
-    } catch (const std::exception& e) {
-        falhaCarregaItens("Falha ao carregar itens do cupom fiscal original.", e);
-    }
+    }, "Falha ao carregar itens do cupom fiscal original.");
 }
 
 void TDevolucaoVendaBO::CarregaItensSAT(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento,
                                         int Id_item)
 {
-    try {
-        bool vazio = false;
-        const QStringList codigos = seriesLotesDoFiltroItens(Filtro, vazio);
-        if (vazio)
-            return;
-        const QString codempresa = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
+    carregaItensCom(Filtro, [&](const QStringList& codigos, const QString& codempresa) {
         std::vector<LinhaCupom> cupons;
         TSQLQuery q(conexao());
         q.SQL() << QStringLiteral("SELECT CODEMPRESA, CODPROD, CODGRADE, ITEM, UNIDADESAIDA, CSTICMS, CSOSN, "
@@ -575,20 +568,13 @@ void TDevolucaoVendaBO::CarregaItensSAT(const TSelecaoDoctoOrigemFiltro& Filtro,
             c.produto = TProdutoBO::getInstancia()->BuscaProduto(c.codprod, true);
         adicionaLinhasCupom(Filtro, Documento, Id_item, cupons, Documento.GetCodpedido(), Documento.GetCupom(),
                             Documento.GetSerie(), codigos);
-    } catch (const std::exception& e) {
-        falhaCarregaItens("Falha ao carregar itens do cupom fiscal original.", e);
-    }
+    }, "Falha ao carregar itens do cupom fiscal original.");
 }
 
 void TDevolucaoVendaBO::CarregaItensPedido(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento,
                                            int Id_item)
 {
-    try {
-        bool vazio = false;
-        const QStringList codigos = seriesLotesDoFiltroItens(Filtro, vazio);
-        if (vazio)
-            return;
-        const QString codempresa = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
+    carregaItensCom(Filtro, [&](const QStringList& codigos, const QString& codempresa) {
         TCondicaoSQL onde(QStringLiteral("PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.CODPEDIDO = :CODPEDIDO "
                                          "AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO"),
                           {{QStringLiteral("CODEMPRESA"), codempresa},
@@ -643,7 +629,5 @@ void TDevolucaoVendaBO::CarregaItensPedido(const TSelecaoDoctoOrigemFiltro& Filt
                 Item.SetCodEstoque(CodEstoque);
             });
         }
-    } catch (const std::exception& e) {
-        falhaCarregaItens("Falha ao carregar itens do pedido original.", e);
-    }
+    }, "Falha ao carregar itens do pedido original.");
 }
