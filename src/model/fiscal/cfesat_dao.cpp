@@ -2,6 +2,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "model/pedidos/documento_origem.h"
 #include "model/produto/produto.h"
 #include "model/produto/produto_dao.h"
 
@@ -88,56 +89,36 @@ std::unique_ptr<TCfesatc> TCfesatcDao::RetornaCupom(const QString& CodEmpresa, c
     return cupom;
 }
 
-std::unique_ptr<TListaDadosDocumentoOrigem> TCfesatcDao::RetornaDocumentosOrigem(const TCondicaoSQL& Where)
+std::unique_ptr<TColDocumentoOrigem> TCfesatcDao::RetornaDocumentosOrigem(const TCondicaoSQL& Condicao)
 {
     // The returns are summed per coupon item before they are joined, so an
     // item returned in several rows is counted once against all of them.
     // The operation types are not joined: they are read through the
-    // parameters facade only, so a caller that leaves sale returns out binds
-    // their codes against PEDIDOC.CODOPER.
-    QString sql = QStringLiteral(
-        "SELECT 'ST' AS TIPO, CLIENTE.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, CFESATC.TIPOPEDIDO, CFESATC.CODPEDIDO,\r"
-        "CFESATC.NUMEROSERIE AS COMPLDOCFISCAL, CFESATC.NUMCUPOMSAT AS DOCUMENTO, CFESATC.DT_EMISSAO AS DATA,\r"
-        "SUM(CFESATI.QUANTIDADE) - COALESCE(SUM(PEDIDOIDEVOLUCAO.QUANTIDADE), 0) AS SALDO\r"
-        "FROM CFESATC\r"
-        "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = CFESATC.CODCLIENTE\r"
+    // parameters layer, so a caller that leaves sale returns out binds their
+    // codes against CFESATC.CODOPER.
+    const QString base = QStringLiteral(
+        "SELECT CFESATC.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, CFESATC.TIPOPEDIDO, CFESATC.CODPEDIDO, "
+        "CFESATC.NUMEROSERIE AS COMPLDOCFISCAL, CFESATC.NUMCUPOMSAT AS DOCUMENTO, CFESATC.DT_EMISSAO AS DATA, "
+        "SUM(CFESATI.QUANTIDADE) - COALESCE(SUM(PID.QUANTIDADE), 0) AS SALDO\n"
+        "FROM CFESATC\n"
+        "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = CFESATC.CODCLIENTE\n"
         "INNER JOIN CFESATI ON CFESATI.CODEMPRESA = CFESATC.CODEMPRESA "
-        "AND CFESATI.NUMCUPOMINTERNO = CFESATC.NUMCUPOMINTERNO\r"
-        "INNER JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = CFESATC.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = CFESATC.TIPOPEDIDO "
-        "AND PEDIDOC.CODPEDIDO = CFESATC.CODPEDIDO\r"
-        "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, SUM(QUANTIDADE) AS QUANTIDADE "
-        "FROM PEDIDOIDEVOLUCAO GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE) PEDIDOIDEVOLUCAO "
-        "ON PEDIDOIDEVOLUCAO.CODEMPRESA = CFESATC.CODEMPRESA AND PEDIDOIDEVOLUCAO.DOCTOORIGEM = CFESATC.NUMCUPOMSAT "
-        "AND PEDIDOIDEVOLUCAO.COMPDOCTOORIGEM = CFESATC.NUMEROSERIE AND PEDIDOIDEVOLUCAO.CODPROD = CFESATI.CODPROD "
-        "AND PEDIDOIDEVOLUCAO.CODGRADE = CFESATI.CODGRADE");
-    if (!Where.Texto.trimmed().isEmpty())
-        sql += QLatin1Char('\r') + Where.Texto;
-    TSQLQuery& q = Consulta(sql, Where);
+        "AND CFESATI.NUMCUPOMINTERNO = CFESATC.NUMCUPOMINTERNO\n"
+        "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM, "
+        "SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
+        "GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM) PID "
+        "ON PID.CODEMPRESA = CFESATC.CODEMPRESA AND PID.DOCTOORIGEM = CFESATC.NUMCUPOMSAT "
+        "AND PID.COMPDOCTOORIGEM = CFESATC.NUMEROSERIE AND PID.CODPROD = CFESATI.CODPROD "
+        "AND PID.CODGRADE = CFESATI.CODGRADE AND PID.ID_ITEMORIGEM = CAST(CFESATI.ITEM AS INTEGER)");
+    TSQLQuery& q =
+        Consulta(ComCondicao(base, Condicao) + QStringLiteral("\nGROUP BY 1, 2, 3, 4, 5, 6, 7\nORDER BY 7, 6"), Condicao);
     q.Open();
-    std::unique_ptr<TListaDadosDocumentoOrigem> lista;
-    for (; !q.Eof(); q.Next()) {
-        if (!lista)
-            lista = std::make_unique<TListaDadosDocumentoOrigem>();
-        const double saldo = q.FieldByName(QStringLiteral("SALDO")).AsFloat();
-        if (saldo <= 0)
-            continue;
-        TDadosDocumentoOrigem d;
-        d.Tipopedido = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString().left(2);
-        d.Descricao = QStringLiteral("CF-e/SAT");
-        d.Codpedido = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
-        d.Data = q.FieldByName(QStringLiteral("DATA")).AsDateTime();
-        d.Codcliente = q.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
-        d.Nomecliente = q.FieldByName(QStringLiteral("NOMECLIENTE")).AsString();
-        d.Documento = q.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-        d.Cupom = d.Documento;
-        d.Pdv = q.FieldByName(QStringLiteral("COMPLDOCFISCAL")).AsString();
-        d.Serie = d.Pdv;
-        d.Tipo = 3;
-        d.Saldo = saldo;
-        lista->append(d);
-    }
-    q.Close();
-    return lista;
+    return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery&) {
+        Doc.SetDescricao(QStringLiteral("CF-e/SAT"));
+        Doc.SetTipopedido(QStringLiteral("56"));
+        Doc.SetCupom(Doc.GetDocumento());
+        Doc.SetTipoDocumentoPedido(tiposPedido::tdSAT);
+    });
 }
 
 TCfesatiDao::TCfesatiDao(TSQLConnection* Conexao)

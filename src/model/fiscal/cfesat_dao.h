@@ -3,10 +3,10 @@
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/cfesatc.h"
 #include "model/fiscal/cfesati.h"
-#include "model/fiscal/dados_documento_origem.h"
 
 #include <memory>
 
+class TColDocumentoOrigem;
 class TSQLConnection;
 
 // The SAT coupons (CFESATC), read as origin documents of returns and
@@ -30,12 +30,11 @@ public:
                                   bool QualquerCliente);
     std::unique_ptr<TCfesatc> RetornaCupom(const QString& CodEmpresa, const QString& NumeroSerie,
                                            const QString& NumCupomSAT);
-    // The coupons still returnable under the caller's condition (its WHERE
-    // and GROUP BY, added as they stand, over CFESATC, CFESATI, CLIENTE,
-    // PEDIDOC and the returned quantities), one per coupon; nullptr when the
-    // statement gives no row, an empty list when every coupon given was
-    // wholly returned.
-    std::unique_ptr<TListaDadosDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Where);
+    // The coupons the condition selects (over CFESATC, CFESATI and CLIENTE)
+    // that still hold something to return, as origin documents of kind
+    // SAT (coupon number and device serial); nullptr when the selection is
+    // empty.
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Condicao);
 };
 
 // The items of SAT coupons (CFESATI), each with its product.

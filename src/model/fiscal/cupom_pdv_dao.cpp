@@ -3,7 +3,9 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/negocio/tipo_documento_pedido.h"
 #include "model/pedidos/cliente.h"
+#include "model/pedidos/documento_origem.h"
 #include "model/pedidos/cliente_dao.h"
 #include "model/pedidos/vendedor.h"
 #include "model/pedidos/vendedor_dao.h"
@@ -155,4 +157,36 @@ double TEncerraDaoImpl::RetornaQuantidadeCupom(const QString& Cupom, const QStri
     const double quantidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
     q.Close();
     return quantidade;
+}
+
+std::unique_ptr<TColDocumentoOrigem> TEncerraDaoImpl::RetornaDocumentosOrigem(const TCondicaoSQL& Condicao)
+{
+    // The coupon's order is coded with the checkout's two digits and the
+    // coupon; return rows name the coupon and its PDV.
+    const QString base = QStringLiteral(
+        "SELECT ENCERRA.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, '56' AS TIPOPEDIDO, "
+        "SUBSTRING(ENCERRA.PDV FROM 3 FOR 2) || ENCERRA.CUPOM AS CODPEDIDO, ENCERRA.PDV AS COMPLDOCFISCAL, "
+        "ENCERRA.CUPOM AS DOCUMENTO, ENCERRA.DT_MOVIMENTO AS DATA, "
+        "SUM(VENDPDV.QUANTIDADE) - COALESCE(SUM(PID.QUANTIDADE), 0) AS SALDO\n"
+        "FROM ENCERRA\n"
+        "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = ENCERRA.CODCLIENTE\n"
+        "INNER JOIN VENDPDV ON VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND VENDPDV.PDV = ENCERRA.PDV "
+        "AND VENDPDV.CUPOM = ENCERRA.CUPOM AND COALESCE(VENDPDV.CANCELADO, 'N') <> 'S'\n"
+        "LEFT JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = ENCERRA.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = '56' "
+        "AND PEDIDOC.CODPEDIDO = SUBSTRING(ENCERRA.PDV FROM 3 FOR 2) || ENCERRA.CUPOM\n"
+        "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM, "
+        "SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
+        "GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM) PID "
+        "ON PID.CODEMPRESA = ENCERRA.CODEMPRESA AND PID.DOCTOORIGEM = ENCERRA.CUPOM "
+        "AND PID.COMPDOCTOORIGEM = ENCERRA.PDV AND PID.CODPROD = VENDPDV.CODPROD "
+        "AND PID.CODGRADE = VENDPDV.CODGRADE AND PID.ID_ITEMORIGEM = VENDPDV.ID_ITEM");
+    TSQLQuery& q = Consulta(ComCondicao(base, Condicao) + QStringLiteral("\nGROUP BY 1, 2, 3, 4, 5, 6, 7\nORDER BY 7, 6"),
+                            Condicao);
+    q.Open();
+    return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery&) {
+        Doc.SetDescricao(QStringLiteral("Cupom Fiscal"));
+        Doc.SetCupom(Doc.GetDocumento());
+        Doc.SetPdv(Doc.GetSerie());
+        Doc.SetTipoDocumentoPedido(tiposPedido::tdCupomFiscal);
+    });
 }

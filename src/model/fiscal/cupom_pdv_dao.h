@@ -7,6 +7,7 @@
 #include <memory>
 
 class TClienteDao;
+class TColDocumentoOrigem;
 class TFiliaisDao;
 class TProdutoDaoImpl;
 class TSQLConnection;
@@ -56,6 +57,12 @@ public:
     // items left out.
     double RetornaQuantidadeCupom(const QString& Cupom, const QString& CodEmpresa, const QString& CodProd,
                                   const QString& CodGrade, const QString& Pdv);
+    // The coupons Condicao selects (over ENCERRA, CLIENTE, VENDPDV, PEDIDOC
+    // and CDOPERC) that still hold something to return: their items'
+    // quantity less what return rows already took from each item. One
+    // origin document (kind tdCupomFiscal) per coupon with a positive
+    // balance; nullptr when the selection is empty.
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Condicao);
 
 private:
     TSQLQuery& consultaCupom(const QString& Campos, const QString& Cupom, const QString& CodEmpresa,

@@ -1,8 +1,12 @@
 #include "model/fiscal/nfe_cupom_dao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "model/pedidos/documento_origem.h"
 #include "model/pedidos/falha_dao.h"
+#include "params/cdoperc.h"
 
 namespace {
 
@@ -137,4 +141,38 @@ std::unique_ptr<TColPdvfisc> TPdvfiscDao::RetornaImpressorasCupons(const QString
     auto lista = std::make_unique<TColPdvfisc>();
     Acrescentar(*lista, q);
     return lista->Count() > 0 ? std::move(lista) : nullptr;
+}
+
+std::unique_ptr<TColDocumentoOrigem> TNfepediDao::RetornaDocumentosOrigem(const TCondicaoSQL& Condicao)
+{
+    const QString base = QStringLiteral(
+        "SELECT NFSAIDC.CODCLIENTE, CLIENTE.NOME AS NOMECLIENTE, 'VP' AS TIPOPEDIDO, NFSAIDC.NUMNF AS CODPEDIDO, "
+        "NFSAIDC.SERIE AS COMPLDOCFISCAL, NFSAIDC.NUMNF AS DOCUMENTO, NFSAIDC.DT_EMISSAO AS DATA, "
+        "SUM(NFSAIDI.QUANTIDADE) - COALESCE(SUM(PID.QUANTIDADE), 0) AS SALDO\n"
+        "FROM NFSAIDC\n"
+        "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE\n"
+        "INNER JOIN NFSAIDI ON NFSAIDI.CODEMPRESA = NFSAIDC.CODEMPRESA AND NFSAIDI.SERIE = NFSAIDC.SERIE "
+        "AND NFSAIDI.NUMNF = NFSAIDC.NUMNF\n"
+        "LEFT JOIN (SELECT CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM, "
+        "SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
+        "GROUP BY CODEMPRESA, DOCTOORIGEM, COMPDOCTOORIGEM, CODPROD, CODGRADE, ID_ITEMORIGEM) PID "
+        "ON PID.CODEMPRESA = NFSAIDC.CODEMPRESA AND PID.DOCTOORIGEM = NFSAIDC.NUMNF "
+        "AND PID.COMPDOCTOORIGEM = NFSAIDC.SERIE AND PID.CODPROD = NFSAIDI.CODPROD "
+        "AND PID.CODGRADE = NFSAIDI.CODGRADE AND PID.ID_ITEMORIGEM = NFSAIDI.ID_ITEM");
+    TCondicaoSQL onde = Condicao;
+    onde.Texto = QStringLiteral("EXISTS (SELECT 1 FROM NFEPEDI WHERE NFEPEDI.CODEMPRESA = NFSAIDC.CODEMPRESA "
+                                "AND NFEPEDI.NUMNF = NFSAIDC.NUMNF AND NFEPEDI.SERIE = NFSAIDC.SERIE "
+                                "AND NFEPEDI.TIPOPEDIDO <> '56')")
+                 + (Condicao.Texto.trimmed().isEmpty() ? QString() : QStringLiteral(" AND ") + Condicao.Texto);
+    // Invoices of a known operation type, the types read through the
+    // parameters layer.
+    onde.Texto += QStringLiteral(" AND NFSAIDC.CODOPER IN ")
+                  + ListaEmParametros(QStringLiteral("OPER"), TCdopercDaoImpl(static_cast<TSQLConnection*>(Conexao())).Codigos(TCondicaoSQL()), onde);
+    TSQLQuery& q = Consulta(ComCondicao(base, onde) + QStringLiteral("\nGROUP BY 1, 2, 3, 4, 5, 6, 7\nORDER BY 7, 6"),
+                            onde);
+    q.Open();
+    return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery&) {
+        Doc.SetDescricao(QStringLiteral("Nota fiscal"));
+        Doc.SetSerie(TFuncoes::ConverterSerieNF(Doc.GetSerie(), false));
+    });
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+class TColDocumentoOrigem;
+
 // The orders billed in invoices (NFEPEDI). Statements run in the caller's
 // transaction; readers answer nullptr when no row matches.
 class TNfepediDao : public db::TDaoModelo<TNfepedi> {
@@ -20,6 +22,11 @@ public:
     bool PedidoFaturado(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa);
     std::unique_ptr<TNfepedi> RetornaNotaPedido(const QString& CodPedido, const QString& TipoPedido,
                                                 const QString& CodEmpresa);
+    // The invoices that bill several orders which Condicao selects (over
+    // NFSAIDC, CLIENTE, NFSAIDI and CDOPERC) with what is still to return
+    // of them, as origin documents of order type "VP"; nullptr when the
+    // selection is empty.
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Condicao);
 };
 
 // The fiscal coupons NF-e refer to (NFECUPOM).

@@ -3,6 +3,7 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/cfesat_dao.h"
+#include "model/pedidos/documento_origem.h"
 #include "model/fiscal/complnfce_dao.h"
 #include "model/produto/produto.h"
 #include "support/banco_teste.h"
@@ -61,11 +62,8 @@ protected:
     std::unique_ptr<TSQLConnection> cn;
 };
 
-const TCondicaoSQL kGrupoCupons(QStringLiteral(
-    "WHERE CFESATC.CODEMPRESA = :CODEMPRESA AND CFESATC.CANCELADO <> 'S'\r"
-    "GROUP BY CLIENTE.CODCLIENTE, CLIENTE.NOME, CFESATC.TIPOPEDIDO, CFESATC.CODPEDIDO, CFESATC.NUMEROSERIE, "
-    "CFESATC.NUMCUPOMSAT, CFESATC.DT_EMISSAO"),
-    {{QStringLiteral("CODEMPRESA"), QStringLiteral("01")}});
+const TCondicaoSQL kGrupoCupons(QStringLiteral("CFESATC.CODEMPRESA = :CODEMPRESA AND CFESATC.CANCELADO <> 'S'"),
+                                 {{QStringLiteral("CODEMPRESA"), QStringLiteral("01")}});
 
 }  // namespace
 
@@ -144,26 +142,26 @@ TEST_F(CupomSat, DocumentosDeOrigemSoComSaldo)
     cupom("00000010", "900010");  // wholly returned
     item("00000010", "001", "000123", 2);
     devolvido("900010", "00000100", 1, 2);
-    cupom("00000011", "900011");  // one of its three returned, in two rows of the return
+    cupom("00000011", "900011");  // wholly returned in two rows of the return
     item("00000011", "001", "000123", 3);
-    devolvido("900011", "00000101", 1, 0.5);
-    devolvido("900011", "00000101", 2, 0.5);
+    devolvido("900011", "00000101", 1, 1.5);
+    devolvido("900011", "00000101", 2, 1.5);
+    cupom("00000012", "900012");  // nothing returned
+    item("00000012", "001", "000123", 2);
 
     auto docs = dao.RetornaDocumentosOrigem(kGrupoCupons);
     ASSERT_TRUE(docs);
-    ASSERT_EQ(docs->size(), 1);
-    const TDadosDocumentoOrigem& d = docs->at(0);
-    EXPECT_DOUBLE_EQ(d.Saldo, 2);
-    EXPECT_EQ(d.Tipopedido, QStringLiteral("56"));
-    EXPECT_EQ(d.Descricao, QStringLiteral("CF-e/SAT"));
-    EXPECT_EQ(d.Codpedido, QStringLiteral("00000011"));
-    EXPECT_EQ(d.Documento, QStringLiteral("900011"));
-    EXPECT_EQ(d.Cupom, QStringLiteral("900011"));
-    EXPECT_EQ(d.Pdv.trimmed(), QStringLiteral("SAT0001"));
-    EXPECT_EQ(d.Serie, d.Pdv);
-    EXPECT_EQ(d.Nomecliente, QStringLiteral("MARIA"));
-    EXPECT_EQ(d.Data.date(), QDate(2024, 3, 5));
-    EXPECT_EQ(d.Tipo, 3);
+    ASSERT_EQ(docs->Count(), 1);
+    const TDocumentoOrigem& d = *docs->GetItem(0);
+    EXPECT_EQ(d.GetTipopedido(), QStringLiteral("56"));
+    EXPECT_EQ(d.GetDescricao(), QStringLiteral("CF-e/SAT"));
+    EXPECT_EQ(d.GetCodpedido(), QStringLiteral("00000012"));
+    EXPECT_EQ(d.GetDocumento(), QStringLiteral("900012"));
+    EXPECT_EQ(d.GetCupom(), QStringLiteral("900012"));
+    EXPECT_EQ(d.GetSerie().trimmed(), QStringLiteral("SAT0001"));
+    EXPECT_EQ(d.GetNomecliente(), QStringLiteral("MARIA"));
+    EXPECT_EQ(d.GetData().date(), QDate(2024, 3, 5));
+    EXPECT_EQ(d.GetTipoDocumentoPedido(), tiposPedido::tdSAT);
 }
 
 TEST_F(CupomSat, ItensComSeuProduto)
