@@ -88,7 +88,7 @@ std::unique_ptr<TCfesatc> TCfesatcDao::RetornaCupom(const QString& CodEmpresa, c
     return cupom;
 }
 
-std::unique_ptr<TListaDadosDocumentoOrigem> TCfesatcDao::RetornaDocumentosOrigem(const TCondicaoSQL& Where)
+std::unique_ptr<TColDocumentoOrigem> TCfesatcDao::RetornaDocumentosOrigem(const TCondicaoSQL& Where)
 {
     // The returns are summed per coupon item before they are joined, so an
     // item returned in several rows is counted once against all of them.
@@ -114,30 +114,14 @@ std::unique_ptr<TListaDadosDocumentoOrigem> TCfesatcDao::RetornaDocumentosOrigem
         sql += QLatin1Char('\r') + Where.Texto;
     TSQLQuery& q = Consulta(sql, Where);
     q.Open();
-    std::unique_ptr<TListaDadosDocumentoOrigem> lista;
-    for (; !q.Eof(); q.Next()) {
-        if (!lista)
-            lista = std::make_unique<TListaDadosDocumentoOrigem>();
-        const double saldo = q.FieldByName(QStringLiteral("SALDO")).AsFloat();
-        if (saldo <= 0)
-            continue;
-        TDadosDocumentoOrigem d;
-        d.Tipopedido = q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString().left(2);
-        d.Descricao = QStringLiteral("CF-e/SAT");
-        d.Codpedido = q.FieldByName(QStringLiteral("CODPEDIDO")).AsString();
-        d.Data = q.FieldByName(QStringLiteral("DATA")).AsDateTime();
-        d.Codcliente = q.FieldByName(QStringLiteral("CODCLIENTE")).AsString();
-        d.Nomecliente = q.FieldByName(QStringLiteral("NOMECLIENTE")).AsString();
-        d.Documento = q.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-        d.Cupom = d.Documento;
-        d.Pdv = q.FieldByName(QStringLiteral("COMPLDOCFISCAL")).AsString();
-        d.Serie = d.Pdv;
-        d.Tipo = 3;
-        d.Saldo = saldo;
-        lista->append(d);
-    }
-    q.Close();
-    return lista;
+    // The SAT number is the document and the coupon; the device's serial
+    // number its series and PDV.
+    return TColDocumentoOrigem::LeListagemDeSaldos(q, [](TDocumentoOrigem& Doc, TSQLQuery&) {
+        Doc.SetDescricao(QStringLiteral("CF-e/SAT"));
+        Doc.SetCupom(Doc.GetDocumento());
+        Doc.SetPdv(Doc.GetSerie());
+        Doc.SetTipoDocumentoPedido(tiposPedido::tdSAT);
+    });
 }
 
 TCfesatiDao::TCfesatiDao(TSQLConnection* Conexao)

@@ -3,7 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/cfesatc.h"
 #include "model/fiscal/cfesati.h"
-#include "model/fiscal/dados_documento_origem.h"
+#include "model/pedidos/documento_origem.h"
 
 #include <memory>
 
@@ -35,7 +35,7 @@ public:
     // PEDIDOC and the returned quantities), one per coupon; nullptr when the
     // statement gives no row, an empty list when every coupon given was
     // wholly returned.
-    std::unique_ptr<TListaDadosDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Where);
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TCondicaoSQL& Where);
 };
 
 // The items of SAT coupons (CFESATI), each with its product.

@@ -148,22 +148,26 @@ TEST_F(CupomSat, DocumentosDeOrigemSoComSaldo)
     item("00000011", "001", "000123", 3);
     devolvido("900011", "00000101", 1, 0.5);
     devolvido("900011", "00000101", 2, 0.5);
+    cupom("00000012", "900012");  // its one unit returned in two rows: each row counted once
+    item("00000012", "001", "000123", 1);
+    devolvido("900012", "00000102", 1, 0.5);
+    devolvido("900012", "00000102", 2, 0.5);
 
     auto docs = dao.RetornaDocumentosOrigem(kGrupoCupons);
     ASSERT_TRUE(docs);
-    ASSERT_EQ(docs->size(), 1);
-    const TDadosDocumentoOrigem& d = docs->at(0);
-    EXPECT_DOUBLE_EQ(d.Saldo, 2);
-    EXPECT_EQ(d.Tipopedido, QStringLiteral("56"));
-    EXPECT_EQ(d.Descricao, QStringLiteral("CF-e/SAT"));
-    EXPECT_EQ(d.Codpedido, QStringLiteral("00000011"));
-    EXPECT_EQ(d.Documento, QStringLiteral("900011"));
-    EXPECT_EQ(d.Cupom, QStringLiteral("900011"));
-    EXPECT_EQ(d.Pdv.trimmed(), QStringLiteral("SAT0001"));
-    EXPECT_EQ(d.Serie, d.Pdv);
-    EXPECT_EQ(d.Nomecliente, QStringLiteral("MARIA"));
-    EXPECT_EQ(d.Data.date(), QDate(2024, 3, 5));
-    EXPECT_EQ(d.Tipo, 3);
+    ASSERT_EQ(docs->Count(), 1);
+    const TDocumentoOrigem& d = *docs->GetItem(0);
+    EXPECT_EQ(d.GetTipopedido(), QStringLiteral("56"));
+    EXPECT_EQ(d.GetDescricao(), QStringLiteral("CF-e/SAT"));
+    EXPECT_EQ(d.GetCodpedido(), QStringLiteral("00000011"));
+    EXPECT_EQ(d.GetDocumento(), QStringLiteral("900011"));
+    EXPECT_EQ(d.GetCupom(), QStringLiteral("900011"));
+    EXPECT_EQ(d.GetPdv().trimmed(), QStringLiteral("SAT0001"));
+    EXPECT_EQ(d.GetSerie(), d.GetPdv());
+    EXPECT_EQ(d.GetNomecliente(), QStringLiteral("MARIA"));
+    EXPECT_EQ(d.GetData().date(), QDate(2024, 3, 5));
+    EXPECT_EQ(d.GetTipoDocumentoPedido(), tiposPedido::tdSAT);
+    EXPECT_EQ(d.GetItens()->Count(), 0);
 }
 
 TEST_F(CupomSat, ItensComSeuProduto)
