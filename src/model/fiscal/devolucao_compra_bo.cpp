@@ -117,14 +117,14 @@ IDevolucaoVendaCompra& TDevolucaoCompraBO::devolucaoVenda() const
     return *devolucaoVendaRegistrada();
 }
 
-std::unique_ptr<compra::TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocumentosOrigem(
-    compra::TSelecaoDoctoOrigemFiltro& Filtro, int Opcao)
+std::unique_ptr<TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocumentosOrigem(
+    TSelecaoDoctoOrigemFiltro& Filtro, int Opcao)
 {
     const SaldosDaListagem saldos(saldoDevolvido_, saldoBaixado_);
     const QString tipo = Filtro.GetTipoDoctoOrigem();
     if (tipo == QLatin1String("NP")) {
         auto documentos = devolucaoVenda().RetornaDocumentosOrigem(Filtro, Opcao);
-        return documentos ? std::move(documentos) : std::make_unique<compra::TColDocumentoOrigem>();
+        return documentos ? std::move(documentos) : std::make_unique<TColDocumentoOrigem>();
     }
     auto documentos =
         TNfentrcDao(conexao()).RetornaDocumentosOrigem(Filtro, configuracoesFiscais::FUtilizaNFe(conexao()));
@@ -136,16 +136,15 @@ std::unique_ptr<compra::TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocument
     auto proprios = devolucaoVenda().RetornaDocumentosOrigem(Filtro, Opcao);
     Filtro.SetTipoDoctoOrigem(QString());
     while (proprios && proprios->Count() > 0) {
-        compra::TDocumentoOrigem* d = proprios->Extrair(0);
+        std::unique_ptr<TDocumentoOrigem> d(proprios->Extrair(0));
         d->SetDataEmissao(d->GetData());
         d->SetCodfornec(Filtro.GetCodfornec());
-        documentos->Add(d);
+        documentos->Add(std::move(d));
     }
     return documentos;
 }
 
-void TDevolucaoCompraBO::CarregaItensDocumentos(const compra::TSelecaoDoctoOrigemFiltro& Filtro,
-                                                compra::TColDocumentoOrigem& Documentos)
+void TDevolucaoCompraBO::CarregaItensDocumentos(const TSelecaoDoctoOrigemFiltro& Filtro, TColDocumentoOrigem& Documentos)
 {
     for (int i = 0; i < Documentos.Count(); ++i)
         CarregaItensNotaOriginal(Filtro, *Documentos.GetItem(i));
@@ -154,8 +153,8 @@ void TDevolucaoCompraBO::CarregaItensDocumentos(const compra::TSelecaoDoctoOrige
             Documentos.Exclui(i);
 }
 
-void TDevolucaoCompraBO::CarregaItensNotaOriginal(const compra::TSelecaoDoctoOrigemFiltro& Filtro,
-                                                  compra::TDocumentoOrigem& Documento)
+void TDevolucaoCompraBO::CarregaItensNotaOriginal(const TSelecaoDoctoOrigemFiltro& Filtro,
+                                                  TDocumentoOrigem& Documento)
 {
     try {
         carregaItens(Filtro, Documento);
@@ -164,8 +163,7 @@ void TDevolucaoCompraBO::CarregaItensNotaOriginal(const compra::TSelecaoDoctoOri
     }
 }
 
-void TDevolucaoCompraBO::carregaItens(const compra::TSelecaoDoctoOrigemFiltro& Filtro,
-                                      compra::TDocumentoOrigem& Documento)
+void TDevolucaoCompraBO::carregaItens(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento)
 {
     // Outside a listing the lot balances are this call's own.
     std::unique_ptr<SaldosDaListagem> proprios;
@@ -203,9 +201,7 @@ void TDevolucaoCompraBO::carregaItens(const compra::TSelecaoDoctoOrigemFiltro& F
     if (!itens)
         return;
 
-    QStringList codigos;
-    for (const QString& c : Filtro.GetSeriesLotes())
-        codigos << c.trimmed();
+    const QStringList codigos = Filtro.GetSeriesLotes()->Codigos();
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     const bool controlaSerie = parafat && parafat->GetControleserie() == QLatin1String("S");
     TPedidoidevolucaoDao devolucoes(cn);
@@ -215,7 +211,7 @@ void TDevolucaoCompraBO::carregaItens(const compra::TSelecaoDoctoOrigemFiltro& F
         const TProduto* produto = itemNota.GetProduto().get();
         const uint8_t tipoEstoque = produto ? produto->GetTipoEstoque() : uint8_t(TProduto::EstoqueSimples);
         auto novoItem = [&](const QString& Letra, int TipoGrade, const QString& CodEstoque, double Quantidade) {
-            auto item = std::make_unique<compra::TDocumentoOrigemItem>();
+            auto item = std::make_unique<TDocumentoOrigemItem>();
             item->SetTipoEstoque(Letra);
             item->SetTipoGrade(TipoGrade);
             item->SetSerie(nota->GetSerie());
@@ -223,7 +219,7 @@ void TDevolucaoCompraBO::carregaItens(const compra::TSelecaoDoctoOrigemFiltro& F
             item->SetCodfornec(nota->GetCodfornec());
             PreencheItemOrigem(Filtro, *item, itemNota, CodEstoque);
             item->SetQuantidade(Quantidade);
-            Documento.GetItens()->Add(item.release());
+            Documento.GetItens()->Add(std::move(item));
         };
 
         if (controlaSerie && tipoEstoque == TProduto::EstoqueSerie && Filtro.GetPesquisaSerieLote()) {
@@ -308,8 +304,8 @@ double TDevolucaoCompraBO::PrecoNaUnidade(const QString& Unidade, const TNfentri
     return ItemNota.GetFatconv_operacao() == QLatin1String("M") ? preco / fator : preco * fator;
 }
 
-void TDevolucaoCompraBO::PreencheItemOrigem(const compra::TSelecaoDoctoOrigemFiltro& Filtro,
-                                            compra::TDocumentoOrigemItem& Item, const TNfentri& ItemNota,
+void TDevolucaoCompraBO::PreencheItemOrigem(const TSelecaoDoctoOrigemFiltro& Filtro,
+                                            TDocumentoOrigemItem& Item, const TNfentri& ItemNota,
                                             const QString& CodEstoque)
 {
     const TProduto* produto = ItemNota.GetProduto().get();
@@ -328,7 +324,7 @@ void TDevolucaoCompraBO::PreencheItemOrigem(const compra::TSelecaoDoctoOrigemFil
 
     TSQLConnection* cn = conexao();
     if (auto grade = grades::TGradeDaoImpl(cn).RetornarPorCodigo(ItemNota.GetCodgrade()))
-        Item.SetGrade(std::shared_ptr<grades::TGrade>(std::move(grade)));
+        Item.SetGrade(std::move(grade));
     if (Item.GetTipoGrade() == 2)
         Item.SetProdgrades(grades::TProdgradeDaoImpl(cn).RetornaGrades(
             TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD"), {{QStringLiteral("CODPROD"), ItemNota.GetCodprod()}})));
@@ -384,8 +380,8 @@ QString TDevolucaoCompraBO::codigoFornecedor(const QString& CodCliente)
     return fornecedor ? fornecedor->GetCodfornec() : QString();
 }
 
-std::unique_ptr<compra::TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocumentosSerieLote(
-    const compra::TSelecaoDoctoOrigemFiltro& Filtro, const Aviso& Aviso)
+std::unique_ptr<TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocumentosSerieLote(
+    const TSelecaoDoctoOrigemFiltro& Filtro, const Aviso& Aviso)
 {
     const int tipo = Filtro.GetTipoSerieLote();
     if (tipo != 1 && tipo != 2)
@@ -396,9 +392,7 @@ std::unique_ptr<compra::TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocument
     const QString fornecedor = codigoFornecedor(Filtro.GetCodcliente());
     if (fornecedor.isEmpty())
         return nullptr;
-    QStringList codigosFiltro;
-    for (const QString& c : Filtro.GetSeriesLotes())
-        codigosFiltro << c.trimmed();
+    const QStringList codigosFiltro = Filtro.GetSeriesLotes()->Codigos();
     if (codigosFiltro.isEmpty())
         return nullptr;
 
@@ -464,9 +458,9 @@ std::unique_ptr<compra::TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocument
 
 // --- Checks of a chosen invoice ---------------------------------------------
 
-bool TDevolucaoCompraBO::ValidaDocumentoItem(compra::TDocumentoOrigem& Documento, const QString& CodProd,
+bool TDevolucaoCompraBO::ValidaDocumentoItem(TDocumentoOrigem& Documento, const QString& CodProd,
                                              const QString& CodGrade, const QString& CodCliente, double Quantidade,
-                                             bool ValidaNota, compra::TSelecaoDoctoOrigemFiltro& Filtro,
+                                             bool ValidaNota, TSelecaoDoctoOrigemFiltro& Filtro,
                                              const Aviso& Aviso, const QVariant& Valor1, const QVariant& Valor2)
 {
     if (Filtro.GetTipoDoctoOrigem() == QLatin1String("NP"))
@@ -484,7 +478,7 @@ bool TDevolucaoCompraBO::ValidaDocumentoItem(compra::TDocumentoOrigem& Documento
                                      Documento.GetCodpedido(), CodGrade, CodProd, Aviso);
 }
 
-bool TDevolucaoCompraBO::ValidaNotaNaoEncontrada(const compra::TDocumentoOrigem& Documento, const QString& CodProd,
+bool TDevolucaoCompraBO::ValidaNotaNaoEncontrada(const TDocumentoOrigem& Documento, const QString& CodProd,
                                                  const QString& CodGrade, const QString& CodCliente, bool ValidaNota,
                                                  const Aviso& Aviso)
 {
@@ -508,7 +502,7 @@ bool TDevolucaoCompraBO::ValidaNotaNaoEncontrada(const compra::TDocumentoOrigem&
 }
 
 bool TDevolucaoCompraBO::ValidaQuantidadeDevolucao(const QString& CodEmpresa, const QString& CodCliente,
-                                                   const compra::TDocumentoOrigem& Documento, double Quantidade,
+                                                   const TDocumentoOrigem& Documento, double Quantidade,
                                                    const QString& Serie, const QString& /*TipoPedido*/,
                                                    const QString& NumeroNF, const QString& CodGrade,
                                                    const QString& CodProd, const Aviso& Aviso)
@@ -536,19 +530,19 @@ bool TDevolucaoCompraBO::ValidaQuantidadeDevolucao(const QString& CodEmpresa, co
     return false;
 }
 
-void TDevolucaoCompraBO::DefineDocumentoOrigem(QString& Numero, QString& Serie, const compra::TDocumentoOrigem& Documento)
+void TDevolucaoCompraBO::DefineDocumentoOrigem(QString& Numero, QString& Serie, const TDocumentoOrigem& Documento)
 {
     const QString tipo = Documento.GetTipopedido();
-    const int kind = Documento.GetTipoDocumentoPedido();
+    const tiposPedido::TTipoDocumentoPedido kind = Documento.GetTipoDocumentoPedido();
     if ((tipo == QLatin1String("51") || tipo == QLatin1String("VP")
-         || (tipo == QLatin1String("56") && kind == compra::tdNFCe))
+         || (tipo == QLatin1String("56") && kind == tiposPedido::tdNFCe))
         && !Documento.GetDocumento().isEmpty()) {
         Numero = Documento.GetDocumento();
         Serie = Documento.GetSerie();
-    } else if (tipo == QLatin1String("56") && !Documento.GetCupom().isEmpty() && kind == compra::tdCupomFiscal) {
+    } else if (tipo == QLatin1String("56") && !Documento.GetCupom().isEmpty() && kind == tiposPedido::tdCupomFiscal) {
         Numero = Documento.GetCupom();
         Serie = Documento.GetPdv();
-    } else if (tipo == QLatin1String("56") && !Documento.GetCupom().isEmpty() && kind == compra::tdSAT) {
+    } else if (tipo == QLatin1String("56") && !Documento.GetCupom().isEmpty() && kind == tiposPedido::tdSAT) {
         Numero = Documento.GetCupom();
         Serie = Documento.GetSerie();
     } else {
@@ -557,13 +551,13 @@ void TDevolucaoCompraBO::DefineDocumentoOrigem(QString& Numero, QString& Serie, 
     }
 }
 
-bool TDevolucaoCompraBO::ValidaDocumento(const compra::TDocumentoOrigem& Documento, const QString& CodCliente,
-                                         const compra::TSelecaoDoctoOrigemFiltro& /*Filtro*/, const Aviso& Aviso)
+bool TDevolucaoCompraBO::ValidaDocumento(const TDocumentoOrigem& Documento, const QString& CodCliente,
+                                         const TSelecaoDoctoOrigemFiltro& /*Filtro*/, const Aviso& Aviso)
 {
     return ValidaNotaInformada(Documento, CodCliente, Aviso);
 }
 
-bool TDevolucaoCompraBO::ValidaNotaInformada(const compra::TDocumentoOrigem& Documento, const QString& CodCliente,
+bool TDevolucaoCompraBO::ValidaNotaInformada(const TDocumentoOrigem& Documento, const QString& CodCliente,
                                              const Aviso& Aviso)
 {
     if (TNfentrcDao(conexao()).ExisteNotaOrigem(Documento.GetCodpedido(), Documento.GetSerie(), {}, {}, filial(),
@@ -592,11 +586,11 @@ bool TDevolucaoCompraBO::ValidaQuantidadeNota(const QString& CodEmpresa, const Q
     return disponivel > 0 && Quantidade <= disponivel;
 }
 
-double TDevolucaoCompraBO::SomaQuantidadePreco(const compra::TColDocumentoOrigem& Documentos, double Preco)
+double TDevolucaoCompraBO::SomaQuantidadePreco(const TColDocumentoOrigem& Documentos, double Preco)
 {
     double soma = 0;
     for (int d = 0; d < Documentos.Count(); ++d) {
-        const compra::TColDocumentoOrigemItem* itens = Documentos.GetItem(d)->GetItens();
+        const TColDocumentoOrigemItem* itens = Documentos.GetItem(d)->GetItens();
         for (int i = 0; i < itens->Count(); ++i)
             if (itens->GetItem(i)->GetPrecounit() == Preco)
                 soma += itens->GetItem(i)->GetQuantidade();
@@ -604,7 +598,7 @@ double TDevolucaoCompraBO::SomaQuantidadePreco(const compra::TColDocumentoOrigem
     return soma;
 }
 
-bool TDevolucaoCompraBO::RetornaPrecoDevolucao(const compra::TColDocumentoOrigem& Documentos, double& Preco,
+bool TDevolucaoCompraBO::RetornaPrecoDevolucao(const TColDocumentoOrigem& Documentos, double& Preco,
                                                double Quantidade)
 {
     Preco = 0;
@@ -612,7 +606,7 @@ bool TDevolucaoCompraBO::RetornaPrecoDevolucao(const compra::TColDocumentoOrigem
         return false;
     double ultimo = 0;
     for (int d = 0; d < Documentos.Count(); ++d) {
-        const compra::TColDocumentoOrigemItem* itens = Documentos.GetItem(d)->GetItens();
+        const TColDocumentoOrigemItem* itens = Documentos.GetItem(d)->GetItens();
         for (int i = 0; i < itens->Count(); ++i) {
             const double preco = itens->GetItem(i)->GetPrecounit();
             if (preco == ultimo)

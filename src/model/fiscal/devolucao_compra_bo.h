@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/fiscal/documento_origem_compra.h"
+#include "model/pedidos/documento_origem.h"
+#include "model/pedidos/selecao_docto_origem_filtro.h"
 
 #include <QString>
 #include <QVariant>
@@ -22,9 +23,9 @@ class IDevolucaoVendaCompra {
 public:
     using Aviso = std::function<void(const QString&)>;
     virtual ~IDevolucaoVendaCompra() = default;
-    virtual std::unique_ptr<compra::TColDocumentoOrigem> RetornaDocumentosOrigem(
-        compra::TSelecaoDoctoOrigemFiltro& Filtro, int Opcao) = 0;
-    virtual bool ValidaDocumentoItem(compra::TDocumentoOrigem& Documento, compra::TSelecaoDoctoOrigemFiltro& Filtro,
+    virtual std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(TSelecaoDoctoOrigemFiltro& Filtro,
+                                                                         int Opcao) = 0;
+    virtual bool ValidaDocumentoItem(TDocumentoOrigem& Documento, TSelecaoDoctoOrigemFiltro& Filtro,
                                      const Aviso& Aviso, double Quantidade, const QString& CodCliente,
                                      const QString& CodGrade, const QString& CodProd, const QVariant& Valor1,
                                      const QVariant& Valor2) = 0;
@@ -64,18 +65,17 @@ public:
     // side's documents, any other both (received invoices first; the
     // filter's kind is left empty). Received invoices come with their
     // returnable items; one left without any is dropped.
-    std::unique_ptr<compra::TColDocumentoOrigem> RetornaDocumentosOrigem(compra::TSelecaoDoctoOrigemFiltro& Filtro,
-                                                                         int Opcao);
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(TSelecaoDoctoOrigemFiltro& Filtro, int Opcao);
     // The documents whose items hold the filter's serial numbers (search
     // kind 1) or lots (kind 2); nullptr for any other kind, for lots or
     // serial numbers not found, and for a customer without a supplier
     // record. A serial number typed but not found is told to Aviso (when
     // given), which stops the search.
-    std::unique_ptr<compra::TColDocumentoOrigem> RetornaDocumentosSerieLote(
-        const compra::TSelecaoDoctoOrigemFiltro& Filtro, const Aviso& Aviso);
-    void CarregaItensNotaOriginal(const compra::TSelecaoDoctoOrigemFiltro& Filtro, compra::TDocumentoOrigem& Documento);
-    void CarregaItensDocumentos(const compra::TSelecaoDoctoOrigemFiltro& Filtro, compra::TColDocumentoOrigem& Documentos);
-    void PreencheItemOrigem(const compra::TSelecaoDoctoOrigemFiltro& Filtro, compra::TDocumentoOrigemItem& Item,
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosSerieLote(const TSelecaoDoctoOrigemFiltro& Filtro,
+                                                                    const Aviso& Aviso);
+    void CarregaItensNotaOriginal(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento);
+    void CarregaItensDocumentos(const TSelecaoDoctoOrigemFiltro& Filtro, TColDocumentoOrigem& Documentos);
+    void PreencheItemOrigem(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigemItem& Item,
                             const TNfentri& ItemNota, const QString& CodEstoque);
     static bool MesmaUnidadeEntrada(const QString& Unidade, const TNfentri& ItemNota);
     // The unit price of an invoice item in the unit asked: Preconf in the
@@ -85,22 +85,22 @@ public:
 
     // --- Checks of a chosen invoice ---------------------------------------
 
-    bool ValidaDocumentoItem(compra::TDocumentoOrigem& Documento, const QString& CodProd, const QString& CodGrade,
+    bool ValidaDocumentoItem(TDocumentoOrigem& Documento, const QString& CodProd, const QString& CodGrade,
                              const QString& CodCliente, double Quantidade, bool ValidaNota,
-                             compra::TSelecaoDoctoOrigemFiltro& Filtro, const Aviso& Aviso,
+                             TSelecaoDoctoOrigemFiltro& Filtro, const Aviso& Aviso,
                              const QVariant& Valor1 = {}, const QVariant& Valor2 = {});
-    bool ValidaNotaNaoEncontrada(const compra::TDocumentoOrigem& Documento, const QString& CodProd,
+    bool ValidaNotaNaoEncontrada(const TDocumentoOrigem& Documento, const QString& CodProd,
                                  const QString& CodGrade, const QString& CodCliente, bool ValidaNota,
                                  const Aviso& Aviso);
     bool ValidaQuantidadeDevolucao(const QString& CodEmpresa, const QString& CodCliente,
-                                   const compra::TDocumentoOrigem& Documento, double Quantidade, const QString& Serie,
+                                   const TDocumentoOrigem& Documento, double Quantidade, const QString& Serie,
                                    const QString& TipoPedido, const QString& NumeroNF, const QString& CodGrade,
                                    const QString& CodProd, const Aviso& Aviso);
     // The number and series under which returns of the document are kept.
-    static void DefineDocumentoOrigem(QString& Numero, QString& Serie, const compra::TDocumentoOrigem& Documento);
-    bool ValidaDocumento(const compra::TDocumentoOrigem& Documento, const QString& CodCliente,
-                         const compra::TSelecaoDoctoOrigemFiltro& Filtro, const Aviso& Aviso);
-    bool ValidaNotaInformada(const compra::TDocumentoOrigem& Documento, const QString& CodCliente, const Aviso& Aviso);
+    static void DefineDocumentoOrigem(QString& Numero, QString& Serie, const TDocumentoOrigem& Documento);
+    bool ValidaDocumento(const TDocumentoOrigem& Documento, const QString& CodCliente,
+                         const TSelecaoDoctoOrigemFiltro& Filtro, const Aviso& Aviso);
+    bool ValidaNotaInformada(const TDocumentoOrigem& Documento, const QString& CodCliente, const Aviso& Aviso);
     double RetornaQuantidadeDisponivel(const QString& CodEmpresa, const QString& NumeroNF, int IdItemOrigem,
                                        const QString& CodGrade, const QString& CodProd, const QString& Serie);
     bool ValidaQuantidadeNota(const QString& CodEmpresa, const QString& NumeroNF, int IdItemOrigem,
@@ -108,8 +108,8 @@ public:
                               double Quantidade);
     // The first unit price (in item order, 0 never) whose items together
     // cover Quantidade; false with Preco 0 when none does.
-    static bool RetornaPrecoDevolucao(const compra::TColDocumentoOrigem& Documentos, double& Preco, double Quantidade);
-    static double SomaQuantidadePreco(const compra::TColDocumentoOrigem& Documentos, double Preco);
+    static bool RetornaPrecoDevolucao(const TColDocumentoOrigem& Documentos, double& Preco, double Quantidade);
+    static double SomaQuantidadePreco(const TColDocumentoOrigem& Documentos, double Preco);
 
     // --- Return rows -------------------------------------------------------
 
@@ -141,7 +141,7 @@ private:
     QString filial() const;
     IDevolucaoVendaCompra& devolucaoVenda() const;
     QString codigoFornecedor(const QString& CodCliente);
-    void carregaItens(const compra::TSelecaoDoctoOrigemFiltro& Filtro, compra::TDocumentoOrigem& Documento);
+    void carregaItens(const TSelecaoDoctoOrigemFiltro& Filtro, TDocumentoOrigem& Documento);
 
     std::unique_ptr<TClientDataSet> saldoDevolvido_;
     std::unique_ptr<TClientDataSet> saldoBaixado_;

@@ -4,7 +4,8 @@
 #include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 #include "model/estoque/lotes_dao.h"
-#include "model/fiscal/documento_origem_compra.h"
+#include "model/pedidos/documento_origem.h"
+#include "model/pedidos/selecao_docto_origem_filtro.h"
 #include "model/fiscal/nfentri.h"
 #include "model/fiscal/nfentri_dao.h"
 #include "model/impostos/cofins.h"
@@ -160,7 +161,7 @@ double TNfentrcDao::RetornaQuantidadeNota(const QString& NumeroNF, const QString
     return quantidade;
 }
 
-void TNfentrcDao::MontaSqlDocumentosOrigem(const compra::TSelecaoDoctoOrigemFiltro& Filtro, TCondicaoSQL& Sql,
+void TNfentrcDao::MontaSqlDocumentosOrigem(const TSelecaoDoctoOrigemFiltro& Filtro, TCondicaoSQL& Sql,
                                            bool SomenteModelosFiscais)
 {
     Sql.Texto = QStringLiteral(
@@ -202,26 +203,25 @@ void TNfentrcDao::MontaSqlDocumentosOrigem(const compra::TSelecaoDoctoOrigemFilt
     if (Filtro.TemPeriodo()) {
         Sql.Texto += Filtro.GetTipoData() != 0 ? QStringLiteral(" AND NFENTRC.DT_ENTRADA BETWEEN :DATAINI AND :DATAFIM ")
                                                : QStringLiteral(" AND NFENTRC.DT_EMISSAO BETWEEN :DATAINI AND :DATAFIM ");
-        Sql.Parametros.append({QStringLiteral("DATAINI"), Filtro.GetDataIni().date()});
-        Sql.Parametros.append({QStringLiteral("DATAFIM"), Filtro.GetDataFim().date()});
+        Sql.Parametros.append({QStringLiteral("DATAINI"), Filtro.GetDataIni()});
+        Sql.Parametros.append({QStringLiteral("DATAFIM"), Filtro.GetDataFim()});
     }
     Sql.Texto += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
-std::unique_ptr<compra::TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosOrigem(
-    const compra::TSelecaoDoctoOrigemFiltro& Filtro, bool SomenteModelosFiscais)
+std::unique_ptr<TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosOrigem(
+    const TSelecaoDoctoOrigemFiltro& Filtro, bool SomenteModelosFiscais)
 {
     TCondicaoSQL sql;
     MontaSqlDocumentosOrigem(Filtro, sql, SomenteModelosFiscais);
     const QString texto = QStringLiteral("SELECT CODCLIENTE, NOMECLIENTE, DT_EMISSAO, DT_ENTRADA, NUMERONF, NUMNF, "
                                          "SERIE, CODFORNEC FROM (")
                           + sql.Texto + QStringLiteral(") WHERE QUANTIDADEORIGINAL - QUANTIDADEDEVOLVIDA > 0");
-    auto documentos = std::make_unique<compra::TColDocumentoOrigem>();
+    auto documentos = std::make_unique<TColDocumentoOrigem>();
     TSQLQuery& q = Consulta(texto, sql);
     q.Open();
     for (; !q.Eof(); q.Next()) {
-        auto* d = new compra::TDocumentoOrigem();
-        documentos->Add(d);
+        TDocumentoOrigem* d = documentos->GetItem(documentos->Add(std::make_unique<TDocumentoOrigem>()));
         d->SetTipopedido(QStringLiteral("51"));
         d->SetDescricao(QStringLiteral("Nota Fiscal"));
         d->SetData(q.FieldByName(QStringLiteral("DT_ENTRADA")).AsDateTime());
@@ -273,13 +273,13 @@ std::unique_ptr<TClientDataSet> TNfentrcDao::CriaSaldoBaixado()
     return nfentrcTabela({"codprod", "codlote", "QtdLote", "QtdBaixada", "QTDLOTENF", "SaldoQtdBaixada"});
 }
 
-std::unique_ptr<compra::TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosSerieLote(
+std::unique_ptr<TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosSerieLote(
     const QString& CodCliente, const QString& CodEmpresa, bool SomenteModelosFiscais, const QStringList& Numeros,
     const QStringList& Codigos, const QString& Tipo, const QString& CodProd)
 {
     saldoDevolvido_ = CriaSaldoDevolvido();
     saldoBaixado_ = CriaSaldoBaixado();
-    auto documentos = std::make_unique<compra::TColDocumentoOrigem>();
+    auto documentos = std::make_unique<TColDocumentoOrigem>();
     if (Numeros.isEmpty() || Codigos.isEmpty())
         return documentos;
 
@@ -341,12 +341,11 @@ std::unique_ptr<compra::TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosSerie
     TSQLQuery& q = Consulta(texto, c);
     q.Open();
     QString anterior;
-    compra::TDocumentoOrigem* documento = nullptr;
+    TDocumentoOrigem* documento = nullptr;
     for (bool primeiro = true; !q.Eof(); q.Next(), primeiro = false) {
         const QString numero = q.FieldByName(QStringLiteral("NUMERONF")).AsString();
         if (primeiro || numero != anterior) {
-            documento = new compra::TDocumentoOrigem();
-            documentos->Add(documento);
+            documento = documentos->GetItem(documentos->Add(std::make_unique<TDocumentoOrigem>()));
             documento->SetTipopedido(QStringLiteral("51"));
             documento->SetDescricao(QStringLiteral("Nota Fiscal"));
             documento->SetCodpedido(numero);
@@ -364,7 +363,7 @@ std::unique_ptr<compra::TColDocumentoOrigem> TNfentrcDao::RetornaDocumentosSerie
     return documentos;
 }
 
-bool TNfentrcDao::AdicionaItemSerieLote(compra::TDocumentoOrigem& Documento, TSQLQuery& Query)
+bool TNfentrcDao::AdicionaItemSerieLote(TDocumentoOrigem& Documento, TSQLQuery& Query)
 {
     auto* conexao = static_cast<TSQLConnection*>(Conexao());
     const QString codempresa = Query.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
@@ -382,7 +381,7 @@ bool TNfentrcDao::AdicionaItemSerieLote(compra::TDocumentoOrigem& Documento, TSQ
                                                    codgrade, idItem, true);
     if (!nfItem)
         return false;
-    auto item = std::make_unique<compra::TDocumentoOrigemItem>();
+    auto item = std::make_unique<TDocumentoOrigemItem>();
     if (nfItem->GetProduto()) {
         item->SetCodprod(nfItem->GetProduto()->GetCodprod());
         item->SetDescricao(nfItem->GetProduto()->GetDescricao());
@@ -395,7 +394,7 @@ bool TNfentrcDao::AdicionaItemSerieLote(compra::TDocumentoOrigem& Documento, TSQ
     item->SetDocumento(nfItem->GetNumeronf());
     item->SetQuantidadeOrigem(nfItem->GetQuantidade());
     if (auto grade = grades::TGradeDaoImpl(conexao).RetornarPorCodigo(nfItem->GetCodgrade()))
-        item->SetGrade(std::shared_ptr<grades::TGrade>(std::move(grade)));
+        item->SetGrade(std::move(grade));
     item->SetTipoEstoque(tipoEstoque);
     item->SetSerie(serie);
     item->SetCodEstoque(codEstoque);
@@ -439,6 +438,6 @@ bool TNfentrcDao::AdicionaItemSerieLote(compra::TDocumentoOrigem& Documento, TSQ
     icms->SetAliquotaICMSST(nfItem->GetAliqinternast());
     icms->SetBaseICMSST(nfItem->GetBasestvalor());
     icms->SetPercMVAICMSST(nfItem->GetLucrosubstrib());
-    Documento.GetItens()->Add(item.release());
+    Documento.GetItens()->Add(std::move(item));
     return false;
 }

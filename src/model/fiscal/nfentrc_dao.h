@@ -10,11 +10,9 @@ class TClientDataSet;
 class TSQLConnection;
 class TSQLQuery;
 
-namespace compra {
 class TColDocumentoOrigem;
 class TDocumentoOrigem;
 class TSelecaoDoctoOrigemFiltro;
-}  // namespace compra
 
 // The headers of received invoices (NFENTRC), read only, in the caller's
 // transaction on the connection given (not owned). Readers answer nullptr
@@ -65,23 +63,23 @@ public:
     // The entries of the filter with something left to return, one document
     // each (order type "51", "Nota Fiscal"), without items; never nullptr.
     // SomenteModelosFiscais keeps the models 55, 04 and 01.
-    std::unique_ptr<compra::TColDocumentoOrigem> RetornaDocumentosOrigem(const compra::TSelecaoDoctoOrigemFiltro& Filtro,
-                                                                         bool SomenteModelosFiscais);
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(const TSelecaoDoctoOrigemFiltro& Filtro,
+                                                                 bool SomenteModelosFiscais);
     // The entries of internal numbers Numeros that brought the serial
     // numbers (Tipo "S") or lots (Tipo "L") Codigos, with one item per
     // serial number or lot still returnable; never nullptr.
-    std::unique_ptr<compra::TColDocumentoOrigem> RetornaDocumentosSerieLote(const QString& CodCliente,
-                                                                            const QString& CodEmpresa,
-                                                                            bool SomenteModelosFiscais,
-                                                                            const QStringList& Numeros,
-                                                                            const QStringList& Codigos,
-                                                                            const QString& Tipo,
-                                                                            const QString& CodProd);
+    std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosSerieLote(const QString& CodCliente,
+                                                                    const QString& CodEmpresa,
+                                                                    bool SomenteModelosFiscais,
+                                                                    const QStringList& Numeros,
+                                                                    const QStringList& Codigos,
+                                                                    const QString& Tipo,
+                                                                    const QString& CodProd);
     // Adds to the document the item of the search's current row when it
     // still has something to return; always false.
-    bool AdicionaItemSerieLote(compra::TDocumentoOrigem& Documento, TSQLQuery& Query);
+    bool AdicionaItemSerieLote(TDocumentoOrigem& Documento, TSQLQuery& Query);
     // The condition of the origin-document search and its values.
-    void MontaSqlDocumentosOrigem(const compra::TSelecaoDoctoOrigemFiltro& Filtro, TCondicaoSQL& Sql,
+    void MontaSqlDocumentosOrigem(const TSelecaoDoctoOrigemFiltro& Filtro, TCondicaoSQL& Sql,
                                   bool SomenteModelosFiscais);
     static QString TextoCamposItem();
     // "(:P0, :P1, ...)" for a list of codes, each value trimmed and bound to

@@ -68,6 +68,8 @@ class TColDocumentoOrigem : public TListaDe<TDocumentoOrigem> {
 public:
     TColDocumentoOrigem() : TListaDe<TDocumentoOrigem>(true) {}
     int Add(std::unique_ptr<TDocumentoOrigem> Documento) { return Adicionar(Documento.release()); }
+    // Takes the document out of the list and frees it.
+    void Exclui(int Indice) { Remover(Indice); }
     // What may still be returned over every document's lines; 0 for none.
     double Total() const;
 

@@ -20,7 +20,7 @@ void TDocumentoOrigemItem::SetGrade(std::unique_ptr<grades::TGrade> Grade)
 
 void TDocumentoOrigemItem::SetProdgrades(std::unique_ptr<grades::TColProdgrade> Prodgrades)
 {
-    prodgrades_ = std::move(Prodgrades);
+    prodgrades_ = Prodgrades ? std::move(Prodgrades) : std::make_unique<grades::TColProdgrade>();
 }
 
 double TColDocumentoOrigemItem::Total() const

@@ -13,7 +13,8 @@ class TColProdgrade;
 }  // namespace grades
 
 // One line of a document found by an origin search that may be returned:
-// where it stands (branch, document and series or PDV, item id), the
+// where it stands (branch, document and series or PDV, the supplier of a
+// received invoice, item id), the
 // product and its grade (with the product's grade rows, to choose one), its
 // stock identity (TipoEstoque "S" serial number, "L" lot, "G" grade, "C"
 // common, CodEstoque the serial or lot), what may still be returned
@@ -25,6 +26,7 @@ class TDocumentoOrigemItem {
     MOVANTA_COLUNA(QString, Codempresa, {})
     MOVANTA_COLUNA(QString, Documento, {})
     MOVANTA_COLUNA(QString, Serie, {})
+    MOVANTA_COLUNA(QString, Codfornec, {})
     MOVANTA_COLUNA(int, Id_item, 0)
     MOVANTA_COLUNA(QString, Codprod, {})
     MOVANTA_COLUNA(QString, Descricao, {})
@@ -47,6 +49,7 @@ public:
     // Takes the grade over (nullptr leaves none).
     void SetGrade(std::unique_ptr<grades::TGrade> Grade);
     grades::TColProdgrade* GetProdgrades() const { return prodgrades_.get(); }
+    // Takes the rows over (nullptr leaves an empty list).
     void SetProdgrades(std::unique_ptr<grades::TColProdgrade> Prodgrades);
     TImposto* GetImpostos() const { return impostos_.get(); }
 

@@ -4,6 +4,7 @@
 #include "core/db/objeto_rtti.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // One serial number or lot typed by the user to find the document the goods
@@ -20,4 +21,6 @@ class TColFiltroSerieLoteDoctoOrigem : public TListaDe<TFiltroSerieLoteDoctoOrig
 public:
     TColFiltroSerieLoteDoctoOrigem() : TListaDe<TFiltroSerieLoteDoctoOrigem>(true) {}
     int Add(std::unique_ptr<TFiltroSerieLoteDoctoOrigem> Filtro) { return Adicionar(Filtro.release()); }
+    // The codes typed, each trimmed, in the order typed.
+    QStringList Codigos() const;
 };

@@ -8,7 +8,9 @@
 #include "model/fiscal/devolucao_compra_bo.h"
 #include "model/impostos/icms.h"
 #include "model/impostos/imposto.h"
+#include "model/pedidos/documento_origem.h"
 #include "model/pedidos/pedidoidevolucao.h"
+#include "model/pedidos/selecao_docto_origem_filtro.h"
 #include "model/pedidos/produto_bo.h"
 #include "params/parametros_bo.h"
 #include "support/conexao_parametros.h"
@@ -17,10 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using compra::TColDocumentoOrigem;
-using compra::TDocumentoOrigem;
-using compra::TSelecaoDoctoOrigemFiltro;
 
 // The sale-return side: one invoice of its own with one item, and the calls
 // it received.
@@ -31,12 +29,12 @@ public:
         tipos << Filtro.GetTipoDoctoOrigem();
         opcoes << Opcao;
         auto lista = std::make_unique<TColDocumentoOrigem>();
-        auto* d = new TDocumentoOrigem();
+        auto d = std::make_unique<TDocumentoOrigem>();
         d->SetTipopedido(QStringLiteral("51"));
         d->SetNumnf(QStringLiteral("PROPRIA"));
         d->SetData(QDateTime(QDate(2024, 1, 2), QTime()));
-        d->GetItens()->Add(new compra::TDocumentoOrigemItem());
-        lista->Add(d);
+        d->GetItens()->Add(std::make_unique<TDocumentoOrigemItem>());
+        lista->Add(std::move(d));
         return lista;
     }
     bool ValidaDocumentoItem(TDocumentoOrigem&, TSelecaoDoctoOrigemFiltro&, const Aviso&, double Quantidade,
@@ -72,17 +70,17 @@ protected:
         notas_entrada::liberaSingletons();
     }
 
-    TSelecaoDoctoOrigemFiltro filtro(const QString& Tipo = QStringLiteral("NF")) const
+    std::unique_ptr<TSelecaoDoctoOrigemFiltro> filtro(const QString& Tipo = QStringLiteral("NF")) const
     {
-        TSelecaoDoctoOrigemFiltro f;
-        f.SetCodempresa(QStringLiteral("01"));
-        f.SetCodcliente(QStringLiteral("00000001"));
-        f.SetCodfornec(QStringLiteral("F00001"));
-        f.SetTipoDoctoOrigem(Tipo);
-        f.SetUnidade(QStringLiteral("UN"));
+        auto f = std::make_unique<TSelecaoDoctoOrigemFiltro>();
+        f->SetCodempresa(QStringLiteral("01"));
+        f->SetCodcliente(QStringLiteral("00000001"));
+        f->SetCodfornec(QStringLiteral("F00001"));
+        f->SetTipoDoctoOrigem(Tipo);
+        f->SetUnidade(QStringLiteral("UN"));
         return f;
     }
-    std::unique_ptr<TColDocumentoOrigem> documentos(TSelecaoDoctoOrigemFiltro Filtro)
+    std::unique_ptr<TColDocumentoOrigem> documentos(TSelecaoDoctoOrigemFiltro& Filtro)
     {
         return TDevolucaoCompraBO::getInstancia()->RetornaDocumentosOrigem(Filtro, 2);
     }
@@ -105,19 +103,19 @@ TEST_F(DevolucaoCompra, DocumentosPorTipo)
     notas_entrada::nota(banco, QStringLiteral("00000001"), QStringLiteral("5501"));
     notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000010"), 1, 5, 10);
 
-    auto nf = documentos(filtro(QStringLiteral("NF")));
+    auto nf = documentos(*filtro(QStringLiteral("NF")));
     EXPECT_EQ(numeros(*nf), QStringList{"00000001"});
     EXPECT_TRUE(venda->tipos.isEmpty());
 
-    auto np = documentos(filtro(QStringLiteral("NP")));
+    auto np = documentos(*filtro(QStringLiteral("NP")));
     EXPECT_EQ(numeros(*np), QStringList{"PROPRIA"});
     EXPECT_EQ(venda->opcoes, QList<int>{2});
 
-    TSelecaoDoctoOrigemFiltro ne = filtro(QStringLiteral("NE"));
-    auto ambos = TDevolucaoCompraBO::getInstancia()->RetornaDocumentosOrigem(ne, 1);
+    auto ne = filtro(QStringLiteral("NE"));
+    auto ambos = TDevolucaoCompraBO::getInstancia()->RetornaDocumentosOrigem(*ne, 1);
     EXPECT_EQ(numeros(*ambos), (QStringList{"00000001", "PROPRIA"}));
     EXPECT_EQ(venda->tipos.last(), QStringLiteral("NP"));
-    EXPECT_TRUE(ne.GetTipoDoctoOrigem().isEmpty());
+    EXPECT_TRUE(ne->GetTipoDoctoOrigem().isEmpty());
     const TDocumentoOrigem* propria = ambos->GetItem(1);
     EXPECT_EQ(propria->GetDataEmissao().date(), QDate(2024, 1, 2));
     EXPECT_EQ(propria->GetCodfornec(), QStringLiteral("F00001"));
@@ -127,7 +125,7 @@ TEST_F(DevolucaoCompra, SemLadoDeVendaRegistradoNadaFingeSucesso)
 {
     TDevolucaoCompraBO::DefinirDevolucaoVenda(nullptr);
     try {
-        documentos(filtro(QStringLiteral("NP")));
+        documentos(*filtro(QStringLiteral("NP")));
         FAIL() << "sem exceção";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Rotina não implementada!"));
@@ -144,10 +142,10 @@ TEST_F(DevolucaoCompra, NotaDevolvidaPorInteiroSomeDaLista)
     notas_entrada::devolvido(banco, QStringLiteral("00000001"), QStringLiteral("1"), QStringLiteral("000010"), 5, 1);
     notas_entrada::devolvido(banco, QStringLiteral("00000001"), QStringLiteral("1"), QStringLiteral("000020"), 5, 2,
                              QStringLiteral(" "), 2);
-    EXPECT_EQ(documentos(filtro())->Count(), 0);
+    EXPECT_EQ(documentos(*filtro())->Count(), 0);
 
     banco.executar("DELETE FROM PEDIDOIDEVOLUCAO WHERE CODPROD = '000020'");
-    auto docs = documentos(filtro());
+    auto docs = documentos(*filtro());
     ASSERT_EQ(docs->Count(), 1);
     ASSERT_EQ(docs->GetItem(0)->GetItens()->Count(), 1);
     EXPECT_EQ(docs->GetItem(0)->GetItens()->GetItem(0)->GetCodprod(), QStringLiteral("000020"));
@@ -174,8 +172,8 @@ TEST_F(DevolucaoCompra, PrecoUnitarioPelaUnidadeDaDevolucao)
         banco.executar(QStringLiteral("UPDATE NFENTRI SET FATORCONVERSAO = 12, FATCONV_OPERACAO = '%1'")
                            .arg(QLatin1String(c.operacao)));
         auto f = filtro();
-        f.SetUnidade(c.unidade);
-        auto docs = documentos(f);
+        f->SetUnidade(c.unidade);
+        auto docs = documentos(*f);
         ASSERT_EQ(docs->Count(), 1);
         const auto* item = docs->GetItem(0)->GetItens()->GetItem(0);
         EXPECT_DOUBLE_EQ(item->GetPrecounit(), c.preco) << c.operacao << c.unidade;
@@ -191,7 +189,7 @@ TEST_F(DevolucaoCompra, DiferimentoSoComCst51)
     notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000020"), 2, 5, 10);
     banco.executar("UPDATE NFENTRI SET PERCDIFERIM = 40, VALORICMSDIFERIM = 8, ALIQICM = 18, CFOP = '1102', "
                    "CODTRIBUT = IIF(ID_ITEM = 1, '051', '041')");
-    auto docs = documentos(filtro());
+    auto docs = documentos(*filtro());
     ASSERT_EQ(docs->GetItem(0)->GetItens()->Count(), 2);
     const TICMS* cst51 = docs->GetItem(0)->GetItens()->GetItem(0)->GetImpostos()->GetICMS();
     const TICMS* cst41 = docs->GetItem(0)->GetItens()->GetItem(1)->GetImpostos()->GetICMS();
@@ -216,26 +214,28 @@ TEST_F(DevolucaoCompra, SerieControladaSegueOParametro)
                                       "'F00001', 1)")
                            .arg(QLatin1String(serie)));
     auto f = filtro();
-    f.SetPesquisaSerieLote(true);
+    f->SetPesquisaSerieLote(true);
 
     // Serial control off: the serial product is a plain line of 2 (items
     // come by product code).
-    auto planos = documentos(f);
+    auto planos = documentos(*f);
     ASSERT_EQ(planos->GetItem(0)->GetItens()->Count(), 2);
     EXPECT_DOUBLE_EQ(planos->GetItem(0)->GetItens()->GetItem(1)->GetQuantidade(), 2);
     EXPECT_TRUE(planos->GetItem(0)->GetItens()->GetItem(1)->GetCodEstoque().isEmpty());
 
     banco.executar("UPDATE PARAFAT SET CONTROLESERIE = 'S'");
     TParametrosBO::destruirInstancia();
-    auto series = documentos(f);
+    auto series = documentos(*f);
     ASSERT_EQ(series->GetItem(0)->GetItens()->Count(), 3);  // the plain product, then one line per serial number
     EXPECT_EQ(series->GetItem(0)->GetItens()->GetItem(1)->GetTipoEstoque(), QStringLiteral("S"));
     EXPECT_DOUBLE_EQ(series->GetItem(0)->GetItens()->GetItem(1)->GetQuantidade(), 1);
     EXPECT_EQ(series->GetItem(0)->GetItens()->GetItem(2)->GetCodEstoque(), QStringLiteral("S-2"));
 
     // With serial numbers typed, plain products are not offered.
-    f.SetSeriesLotes({QStringLiteral(" S-2 ")});
-    auto tipadas = documentos(f);
+    auto serie = std::make_unique<TFiltroSerieLoteDoctoOrigem>();
+    serie->SetSerieLote(QStringLiteral(" S-2 "));
+    f->GetSeriesLotes()->Add(std::move(serie));
+    auto tipadas = documentos(*f);
     ASSERT_EQ(tipadas->GetItem(0)->GetItens()->Count(), 1);
     EXPECT_EQ(tipadas->GetItem(0)->GetItens()->GetItem(0)->GetCodEstoque(), QStringLiteral("S-2"));
 }
@@ -249,10 +249,10 @@ TEST_F(DevolucaoCompra, PrecoDeDevolucaoQueUmPrecoCobre)
     notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000020"), 4, 9, 0);
     banco.executar("UPDATE NFENTRI SET SEQUENCIADIGITACAO = ID_ITEM");
     auto f = filtro();
-    f.SetFiltraProduto(1);
-    f.SetCodprod(QStringLiteral("000010"));
-    f.SetCodgrade(QStringLiteral("0000"));
-    auto docs = documentos(f);
+    f->SetFiltraProduto(1);
+    f->SetCodprod(QStringLiteral("000010"));
+    f->SetCodgrade(QStringLiteral("0000"));
+    auto docs = documentos(*f);
     ASSERT_EQ(docs->Count(), 1);
     ASSERT_EQ(docs->GetItem(0)->GetItens()->Count(), 3);
     struct Caso {
@@ -273,11 +273,11 @@ TEST_F(DevolucaoCompra, PrecoDeDevolucaoQueUmPrecoCobre)
     }
     // Items priced 0 are never chosen.
     auto zero = filtro();
-    zero.SetFiltraProduto(1);
-    zero.SetCodprod(QStringLiteral("000020"));
-    zero.SetCodgrade(QStringLiteral("0000"));
+    zero->SetFiltraProduto(1);
+    zero->SetCodprod(QStringLiteral("000020"));
+    zero->SetCodgrade(QStringLiteral("0000"));
     double preco = -1;
-    EXPECT_FALSE(TDevolucaoCompraBO::RetornaPrecoDevolucao(*documentos(zero), preco, 1));
+    EXPECT_FALSE(TDevolucaoCompraBO::RetornaPrecoDevolucao(*documentos(*zero), preco, 1));
     EXPECT_DOUBLE_EQ(preco, 0);
 }
 
@@ -298,7 +298,7 @@ TEST_F(DevolucaoCompra, NotaInformadaValidadaPorItem)
 
     // The order code typed is the printed number; the invoice quantity is
     // read by it as the internal number, so none is found here: 0 left.
-    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000001"), 1, true, f, aviso));
+    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000001"), 1, true, *f, aviso));
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos.at(0), QStringLiteral("A quantidade do produto informada para a devolução é inferior a quantidade "
                                            "disponível no documento de origem.\rQuantidade a devolver : 1,000.\r"
@@ -308,26 +308,26 @@ TEST_F(DevolucaoCompra, NotaInformadaValidadaPorItem)
     banco.executar("UPDATE NFENTRC SET NUMERONF = '5501'");
     banco.executar("UPDATE NFENTRI SET NUMERONF = '5501'");
     avisos.clear();
-    EXPECT_TRUE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000001"), 3.5, true, f, aviso));
-    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000001"), 3.501, true, f, aviso));
+    EXPECT_TRUE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000001"), 3.5, true, *f, aviso));
+    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000001"), 3.501, true, *f, aviso));
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos.at(0).endsWith(QStringLiteral("Quantidade a devolver : 3,501.\rQuantidade disponível : 3,500.")));
 
     // Another supplier's customer: not found.
     avisos.clear();
-    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000002"), 1, true, f, aviso));
+    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000002"), 1, true, *f, aviso));
     EXPECT_EQ(avisos, QStringList{"A nota informada não foi encontrada, ou se encontra vinculada a outro fornecedor, "
                                   "por favor informe outra nota."});
     // Without the invoice check the quantity check runs instead (for that
     // customer nothing is on the invoice).
     avisos.clear();
-    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000002"), 1, false, f, aviso));
+    EXPECT_FALSE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000002"), 1, false, *f, aviso));
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("A quantidade do produto informada")));
 
     // "NP": the sale-return side decides.
-    f.SetTipoDoctoOrigem(QStringLiteral("NP"));
-    EXPECT_TRUE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000002"), 9, true, f, aviso, true));
+    f->SetTipoDoctoOrigem(QStringLiteral("NP"));
+    EXPECT_TRUE(bo->ValidaDocumentoItem(d, p, g, QStringLiteral("00000002"), 9, true, *f, aviso, true));
     EXPECT_EQ(venda->validacoes, QList<double>{9});
 
     EXPECT_TRUE(bo->ValidaNotaInformada(d, QStringLiteral("00000001"), aviso));
@@ -355,18 +355,18 @@ TEST_F(DevolucaoCompra, DocumentoDeOrigemDasDevolucoes)
 {
     struct Caso {
         const char* tipo;
-        int kind;
+        tiposPedido::TTipoDocumentoPedido kind;
         const char* documento;
         const char* cupom;
         const char* numero;
         const char* serie;
     } casos[] = {
-        {"51", compra::tdNenhum, "5501", "", "5501", "1"},
-        {"VP", compra::tdNenhum, "77", "", "77", "1"},
-        {"56", compra::tdNFCe, "88", "", "88", "1"},
-        {"56", compra::tdCupomFiscal, "", "123", "123", "003"},
-        {"56", compra::tdSAT, "", "456", "456", "1"},
-        {"51", compra::tdNenhum, "", "", "PED1", "51"},
+        {"51", tiposPedido::tdNenhum, "5501", "", "5501", "1"},
+        {"VP", tiposPedido::tdNenhum, "77", "", "77", "1"},
+        {"56", tiposPedido::tdNFCe, "88", "", "88", "1"},
+        {"56", tiposPedido::tdCupomFiscal, "", "123", "123", "003"},
+        {"56", tiposPedido::tdSAT, "", "456", "456", "1"},
+        {"51", tiposPedido::tdNenhum, "", "", "PED1", "51"},
     };
     for (const Caso& c : casos) {
         TDocumentoOrigem d;

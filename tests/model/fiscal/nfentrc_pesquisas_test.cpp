@@ -4,16 +4,15 @@
 // serial numbers.
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
-#include "model/fiscal/documento_origem_compra.h"
 #include "model/fiscal/nfentrc_dao.h"
+#include "model/pedidos/documento_origem.h"
+#include "model/pedidos/selecao_docto_origem_filtro.h"
 #include "support/conexao_parametros.h"
 #include "notas_entrada_teste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using compra::TSelecaoDoctoOrigemFiltro;
 
 class PesquisasNotasEntrada : public TesteComConexao {
 protected:
@@ -28,11 +27,11 @@ protected:
     }
     void TearDown() override { notas_entrada::liberaSingletons(); }
 
-    TSelecaoDoctoOrigemFiltro filtro() const
+    std::unique_ptr<TSelecaoDoctoOrigemFiltro> filtro() const
     {
-        TSelecaoDoctoOrigemFiltro f;
-        f.SetCodempresa(QStringLiteral("01"));
-        f.SetCodcliente(QStringLiteral("00000001"));
+        auto f = std::make_unique<TSelecaoDoctoOrigemFiltro>();
+        f->SetCodempresa(QStringLiteral("01"));
+        f->SetCodcliente(QStringLiteral("00000001"));
         return f;
     }
     // The internal numbers of the documents offered, in order.
@@ -114,19 +113,19 @@ TEST_F(PesquisasNotasEntrada, DocumentosComSaldoADevolver)
                         QStringLiteral("F00001"), QStringLiteral("100"), QStringLiteral("99"));
     notas_entrada::item(banco, QStringLiteral("00000005"), QStringLiteral("000020"), 1, 3, 10);
 
-    EXPECT_EQ(oferecidas(filtro()), (QStringList{"00000001", "00000005"}));
-    EXPECT_EQ(oferecidas(filtro(), true), (QStringList{"00000001"}));
+    EXPECT_EQ(oferecidas(*filtro()), (QStringList{"00000001", "00000005"}));
+    EXPECT_EQ(oferecidas(*filtro(), true), (QStringList{"00000001"}));
     auto qualquer = filtro();
-    qualquer.SetClienteEhFilial(true);
-    EXPECT_EQ(oferecidas(qualquer), (QStringList{"00000001", "00000004", "00000005"}));
+    qualquer->SetClienteEhFilial(true);
+    EXPECT_EQ(oferecidas(*qualquer), (QStringList{"00000001", "00000004", "00000005"}));
     auto porProduto = filtro();
-    porProduto.SetFiltraProduto(1);
-    porProduto.SetCodprod(QStringLiteral("000020"));
-    porProduto.SetCodgrade(QStringLiteral("0000"));
-    EXPECT_EQ(oferecidas(porProduto), (QStringList{"00000005"}));
+    porProduto->SetFiltraProduto(1);
+    porProduto->SetCodprod(QStringLiteral("000020"));
+    porProduto->SetCodgrade(QStringLiteral("0000"));
+    EXPECT_EQ(oferecidas(*porProduto), (QStringList{"00000005"}));
 
     TNfentrcDao dao(cn.get());
-    auto docs = dao.RetornaDocumentosOrigem(porProduto, false);
+    auto docs = dao.RetornaDocumentosOrigem(*porProduto, false);
     ASSERT_EQ(docs->Count(), 1);
     const auto* d = docs->GetItem(0);
     EXPECT_EQ(d->GetTipopedido(), QStringLiteral("51"));
@@ -146,12 +145,12 @@ TEST_F(PesquisasNotasEntrada, ProdutoDoFiltroContaSoSeusItens)
     notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000010"), 1, 20, 10);
     notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000020"), 2, 3, 10);
     notas_entrada::devolvido(banco, QStringLiteral("00000001"), QStringLiteral("1"), QStringLiteral("000020"), 3);
-    EXPECT_EQ(oferecidas(filtro()), (QStringList{"00000001"}));
+    EXPECT_EQ(oferecidas(*filtro()), (QStringList{"00000001"}));
     auto porProduto = filtro();
-    porProduto.SetFiltraProduto(1);
-    porProduto.SetCodprod(QStringLiteral("000020"));
-    porProduto.SetCodgrade(QStringLiteral("0000"));
-    EXPECT_TRUE(oferecidas(porProduto).isEmpty());
+    porProduto->SetFiltraProduto(1);
+    porProduto->SetCodprod(QStringLiteral("000020"));
+    porProduto->SetCodgrade(QStringLiteral("0000"));
+    EXPECT_TRUE(oferecidas(*porProduto).isEmpty());
 }
 
 TEST_F(PesquisasNotasEntrada, NumeroSerieEPeriodoDoFiltro)
@@ -175,20 +174,22 @@ TEST_F(PesquisasNotasEntrada, NumeroSerieEPeriodoDoFiltro)
     };
     for (const Caso& c : casos) {
         auto f = filtro();
-        f.SetDocumento(c.numero);
-        f.SetSeriePdv(c.serie);
-        EXPECT_EQ(oferecidas(f), c.achadas) << c.numero << "/" << c.serie;
+        f->SetDocumento(c.numero);
+        f->SetSeriePdv(c.serie);
+        EXPECT_EQ(oferecidas(*f), c.achadas) << c.numero << "/" << c.serie;
     }
 
     auto emissao = filtro();
-    emissao.SetDataIni(QDateTime(QDate(2024, 4, 1), QTime()));
-    emissao.SetDataFim(QDateTime(QDate(2024, 4, 30), QTime()));
-    EXPECT_EQ(oferecidas(emissao), (QStringList{"00000002"}));
-    auto entrada = emissao;
-    entrada.SetTipoData(1);
-    EXPECT_TRUE(oferecidas(entrada).isEmpty());
-    entrada.SetDataFim(QDateTime(QDate(2024, 5, 31), QTime()));
-    EXPECT_EQ(oferecidas(entrada), (QStringList{"00000002"}));
+    emissao->SetDataIni(QDate(2024, 4, 1));
+    emissao->SetDataFim(QDate(2024, 4, 30));
+    EXPECT_EQ(oferecidas(*emissao), (QStringList{"00000002"}));
+    auto entrada = filtro();
+    entrada->SetDataIni(emissao->GetDataIni());
+    entrada->SetDataFim(emissao->GetDataFim());
+    entrada->SetTipoData(1);
+    EXPECT_TRUE(oferecidas(*entrada).isEmpty());
+    entrada->SetDataFim(QDate(2024, 5, 31));
+    EXPECT_EQ(oferecidas(*entrada), (QStringList{"00000002"}));
 }
 
 TEST_F(PesquisasNotasEntrada, DocumentosPorLoteESerie)
