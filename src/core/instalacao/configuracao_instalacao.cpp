@@ -170,6 +170,16 @@ bool TipoProdutoNoGrupo()
     return ligada(QStringLiteral("TIPOPRODUTONOGRUPO"));
 }
 
+bool RegistrosECFNotas()
+{
+    return ligada(QStringLiteral("RegistrosECFNotas"));
+}
+
+bool ManterNFSeFalhaComunicacao()
+{
+    return ligada(QStringLiteral("ManterNFSeFalhaComunicacao"));
+}
+
 bool DozeLinhasAposItens()
 {
     return ligada(QStringLiteral("DozeLinhasAposItens"));

@@ -76,6 +76,14 @@
 //                             date is derived from, shared with the maker's
 //                             support (never logged nor shown; empty: the
 //                             derivation uses an empty key)
+//   RegistrosECFNotas         "S": an installation that works with fiscal
+//                             printers and issues neither NFC-e nor SAT
+//                             coupons: the NF-e send writes or removes the
+//                             invoice's J1 and J2 registers (default off)
+//   ManterNFSeFalhaComunicacao  "S": a service invoice whose NFS-e issue
+//                             fails is kept, and the clerk told how to follow
+//                             it up, instead of its billing being undone
+//                             (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -111,6 +119,8 @@ bool ServicosPorDescricao();
 bool DozeLinhasAposItens();
 bool ObsLinhasPorValor();
 bool TipoProdutoNoGrupo();
+bool RegistrosECFNotas();
+bool ManterNFSeFalhaComunicacao();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

@@ -125,6 +125,12 @@ void TEmissorNFBO::log(const char* Texto, const TVendaNF& Venda) const
         l->Info(this, QString::fromUtf8(Texto).replace(QLatin1String("%s"), Venda.Numnf));
 }
 
+void TEmissorNFBO::log(const QString& Texto) const
+{
+    if (TLog* l = LogCriado())
+        l->Info(this, Texto);
+}
+
 bool TEmissorNFBO::EmitirNota(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto)
 {
     MensagemErro.clear();
@@ -132,10 +138,10 @@ bool TEmissorNFBO::EmitirNota(TVendaNF& Venda, int Opcao, bool& Contingencia, co
     DefineTipoNota(Venda, false);
     if (Venda.TipoNota == 1) {
         GravaNotaServico(Venda);
-        return servicosEmissaoNF::atual().EmiteNFSe(Venda, MensagemErro);
+        return EmiteNFSe(Venda);
     }
     GravaNota(Venda);
-    return servicosEmissaoNF::atual().TransmiteNFe(Venda, Opcao, Contingencia, Texto);
+    return TransmiteNFe(Venda, Opcao, Contingencia, Texto);
 }
 
 void TEmissorNFBO::RetornaTipoItens(TVendaNF& Venda, QString& Tipo)

@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro_servico.h"
+#include "model/fiscal/obj_rps.h"
 
 namespace {
 
@@ -9,8 +10,13 @@ class TServicosEmissaoAusentes : public IServicosEmissaoNF {
     [[noreturn]] static void naoImplementada() { throw Exception(QStringLiteral("Rotina não implementada!")); }
 
 public:
-    bool TransmiteNFe(TVendaNF&, int, bool&, const QString&) override { naoImplementada(); }
-    bool EmiteNFSe(TVendaNF&, QString&) override { naoImplementada(); }
+    QString EnviaNFe(const TEnvioNFe&) override { naoImplementada(); }
+    bool CancelaFaturamento(TSQLConnection*, const TCancelamentoFaturamento&) override { naoImplementada(); }
+    std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection*, const QString&) override { naoImplementada(); }
+    void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override
+    {
+        naoImplementada();
+    }
     double RetornaPercentualDevolvido(const QString&, const QString&, const QString&, const QString&, double) override
     {
         naoImplementada();
@@ -20,6 +26,8 @@ public:
 }  // namespace
 
 namespace servicosEmissaoNF {
+
+int EnvioNFeIniciado = 0;
 
 IServicosEmissaoNF* definir(IServicosEmissaoNF* Servicos)
 {

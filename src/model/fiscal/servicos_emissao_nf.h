@@ -1,25 +1,78 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class TObjRPS;
+class TSQLConnection;
 class TVendaNF;
 
-// What the invoice issuer hands on once an invoice is stored, and what it
-// asks of the NF-e generator: the NF-e send (number drawn, XML, signer and
-// the send form), the NFS-e issue (RPS and the NFS-e engine), and the
-// percentage of a returned item computed from its origin document. Those
-// subsystems register their implementation at start-up; with none
+// What the NF-e send form is given for one stored invoice.
+struct TEnvioNFe {
+    QString NumNF;
+    QString Serie;
+    QString CodPedido;
+    QString TipoPedido;
+    int Opcao = 0;
+    QString Texto;
+    // Print the DANFE after the send.
+    bool Imprime = false;
+    // Print the due dates on the DANFE.
+    bool ImprimeVencimentos = true;
+};
+
+// The undoing of a billing: of an order (branch, type and code) or, with
+// NumNF and Serie, of an invoice of several orders.
+struct TCancelamentoFaturamento {
+    QString CodEmpresa;
+    QString TipoPedido;
+    QString CodPedido;
+    QString NumNF;
+    QString Serie;
+    QString Motivo;
+    bool Completo = false;
+    // The invoice is an NFS-e.
+    bool Servico = false;
+};
+
+// The NFS-e generator of a branch's city: a lot of RPS records issued at
+// once (engine mode), or a branch whose NFS-e goes through the NFS-e
+// component, which transmits the sale itself.
+class IGeradorNFSe {
+public:
+    virtual ~IGeradorNFSe() = default;
+    // Takes the record over.
+    virtual void AdicionaRPS(std::unique_ptr<TObjRPS> RPS) = 0;
+    virtual bool ModoComponente() = 0;
+    // The branch works through the G2KA text-file integration.
+    virtual bool UsaIntegracaoG2KA() = 0;
+    // Generates, signs and sends the lot, and stores the NFS-e number with
+    // the invoice (NFSAIDC.NUMERONFSE); failures are raised.
+    virtual void ProcessarEmissao() = 0;
+    // Component mode: transmits the sale; an error ends in Erro.
+    virtual void Transmitir(TVendaNF& Venda, QString& Identificacao, QString& Erro) = 0;
+};
+
+// What the invoice issuer asks of the subsystems that come after it: the
+// NF-e send form, the billing cancellation, the NFS-e generators and print,
+// and the percentage of a returned item computed from its origin document.
+// Those subsystems register their implementation at start-up; with none
 // registered each call raises "Rotina não implementada!", so an invoice is
-// never reported as sent when nothing sent it.
+// never reported as sent, issued or undone when nothing did it.
 class IServicosEmissaoNF {
 public:
     virtual ~IServicosEmissaoNF() = default;
-    // Sends the stored NF-e of the sale; Opcao and Texto come unchanged from
-    // the billing form. Contingencia tells that it went out in contingency.
-    virtual bool TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto) = 0;
-    // Issues the stored service invoice of the sale; a failure that ends
-    // without an exception leaves its text in MensagemErro.
-    virtual bool EmiteNFSe(TVendaNF& Venda, QString& MensagemErro) = 0;
+    // Runs the send form on the stored invoice (the form is made for the
+    // call and released after it, also on failure) and answers its text:
+    // empty when authorised, "Saiu", "Contigencia", or why it failed.
+    virtual QString EnviaNFe(const TEnvioNFe& Envio) = 0;
+    // Undoes the billing on the issuer's connection (with the second
+    // connection of the cancellation enabled).
+    virtual bool CancelaFaturamento(TSQLConnection* Conexao, const TCancelamentoFaturamento& Cancelamento) = 0;
+    // The NFS-e generator of the branch's city.
+    virtual std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa) = 0;
+    virtual void ImprimeNFSe(const QString& CodEmpresa, const QString& Texto, const QString& Serie,
+                             const QString& NumNF, const QString& Identificacao) = 0;
     // The percentage of the quantity returned against the origin document.
     virtual double RetornaPercentualDevolvido(const QString& CodEmpresa, const QString& DoctoOrigem,
                                               const QString& CodGrade, const QString& CodProd,
@@ -32,4 +85,6 @@ namespace servicosEmissaoNF {
 IServicosEmissaoNF* definir(IServicosEmissaoNF* Servicos);
 // The registered services, or the ones that raise "Rotina não implementada!".
 IServicosEmissaoNF& atual();
+// Raised by each NF-e hand-off when it starts; other screens read it.
+extern int EnvioNFeIniciado;
 }  // namespace servicosEmissaoNF

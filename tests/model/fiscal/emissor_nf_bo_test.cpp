@@ -12,7 +12,6 @@
 #include "model/fiscal/contabil_bo.h"
 #include "model/fiscal/emissor_nf_bo.h"
 #include "model/fiscal/nfe_cupom.h"
-#include "model/fiscal/servicos_emissao_nf.h"
 #include "model/fiscal/transpnf.h"
 #include "model/impostos/icms.h"
 #include "model/impostos/imposto.h"
@@ -20,6 +19,7 @@
 #include "model/pedidos/item.h"
 #include "model/pedidos/pedidoc.h"
 #include "model/produto/produto.h"
+#include "servicos_emissao_falsos.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/venda_impostos_teste.h"
 
@@ -112,35 +112,6 @@ protected:
         cupom->SetCodempresapedido(QStringLiteral("01"));
         V.Cupons->Add(std::move(cupom));
     }
-};
-
-// The NF-e send and NFS-e issue of a test: records what it was handed and
-// answers as told.
-class ServicosFalsos : public IServicosEmissaoNF {
-public:
-    ServicosFalsos() { anterior_ = servicosEmissaoNF::definir(this); }
-    ~ServicosFalsos() override { servicosEmissaoNF::definir(anterior_); }
-    bool TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, const QString& Texto) override
-    {
-        chamadas << QStringLiteral("NFe %1 %2 %3").arg(Venda.Numnf).arg(Opcao).arg(Texto);
-        Contingencia = true;
-        return resposta;
-    }
-    bool EmiteNFSe(TVendaNF& Venda, QString& MensagemErro) override
-    {
-        chamadas << QStringLiteral("NFSe %1").arg(Venda.Numnf);
-        MensagemErro = QStringLiteral("Prefeitura fora do ar");
-        return false;
-    }
-    double RetornaPercentualDevolvido(const QString&, const QString&, const QString&, const QString&, double) override
-    {
-        return 40;
-    }
-    QStringList chamadas;
-    bool resposta = true;
-
-private:
-    IServicosEmissaoNF* anterior_;
 };
 
 // The form that started the billing, whose data sets are gone when the
@@ -383,7 +354,8 @@ TEST_F(EmissorNF, EmitirNotaEntregaANFeAoEnvioEFalhaSemEnvioRegistrado)
     }
     banco.executar("UPDATE PEDIDOC SET FATURADO = 'N'");
 
-    ServicosFalsos servicos;
+    ServicosEmissaoFalsos servicos;
+    servicos.resposta = QStringLiteral("Contigencia");
     TVendaNF v;
     v.vCabecalho->SetCodempresa(QStringLiteral("01"));
     v.vCabecalho->SetTipopedido(QStringLiteral("55"));
@@ -393,10 +365,14 @@ TEST_F(EmissorNF, EmitirNotaEntregaANFeAoEnvioEFalhaSemEnvioRegistrado)
     v.Serie = QStringLiteral("1");
     v.GetComplnfe()->Setnfsubstituidasvc(1);
     bool contingencia = false;
-    EXPECT_TRUE(emissor()->EmitirNota(v, 2, contingencia, QStringLiteral("ENVIO")));
+    EXPECT_FALSE(emissor()->EmitirNota(v, 2, contingencia, QStringLiteral("ENVIO")));
     EXPECT_TRUE(contingencia);
     EXPECT_EQ(v.GetComplnfe()->Getnfsubstituidasvc(), 0);
-    EXPECT_EQ(servicos.chamadas, QStringList{QStringLiteral("NFe 00000124 2 ENVIO")});
+    ASSERT_EQ(servicos.envios.size(), 1u);
+    EXPECT_EQ(servicos.envios[0].NumNF, QStringLiteral("00000124"));
+    EXPECT_EQ(servicos.envios[0].Opcao, 2);
+    EXPECT_EQ(servicos.envios[0].Texto, QStringLiteral("ENVIO"));
+    EXPECT_TRUE(servicos.cancelamentos.empty());
     EXPECT_EQ(linhas("NFSAIDC"), 2);
 }
 
