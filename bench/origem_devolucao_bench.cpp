@@ -1,5 +1,5 @@
 // The origin-document search of a sale return over 500 invoices of one
-// customer, 5 lines each, none returned yet: the invoices found with every
+// customer, 5 lines of 2 units each, none returned yet: the invoices found with every
 // line and what it can still give back, as the return screen asks for them
 // when the clerk types no document. Prints the median and the slowest of
 // several searches.
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         relogio.start();
         const auto lista = TDevolucaoVendaBO::getInstancia()->RetornaDocumentosOrigem(filtro, 0, {});
         tempos.push_back(relogio.nsecsElapsed() / 1e6);
-        if (!lista || lista->Count() != kNotas || lista->Total() != kNotas * kLinhas * 2 * 10) {
+        if (!lista || lista->Count() != kNotas || lista->Total() != kNotas * kLinhas * 2) {
             std::fprintf(stderr, "a busca trouxe %d notas (total %.2f)\n", lista ? lista->Count() : 0,
                          lista ? lista->Total() : 0.0);
             return 1;
