@@ -1,7 +1,12 @@
 #include "support/servidor_http_falso.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <memory>
@@ -22,9 +27,39 @@ QByteArray frase(int status)
     }
 }
 
+QByteArray lerArquivoServidor(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Hands out TLS sockets that start their server handshake at once.
+class ServidorTlsFalso : public QTcpServer {
+public:
+    explicit ServidorTlsFalso(QSslConfiguration c) : conf_(std::move(c)) {}
+
+protected:
+    void incomingConnection(qintptr descritor) override
+    {
+        auto* s = new QSslSocket(this);
+        if (!s->setSocketDescriptor(descritor)) {
+            delete s;
+            return;
+        }
+        s->setSslConfiguration(conf_);
+        s->startServerEncryption();
+        addPendingConnection(s);
+    }
+
+private:
+    QSslConfiguration conf_;
+};
+
 }  // namespace
 
-ServidorHttpFalso::ServidorHttpFalso()
+ServidorHttpFalso::ServidorHttpFalso() : ServidorHttpFalso(std::nullopt) {}
+
+ServidorHttpFalso::ServidorHttpFalso(std::optional<Tls> tls) : tls_(std::move(tls))
 {
     thread_ = std::thread([this] { servir(); });
     std::unique_lock<std::mutex> l(trava_);
@@ -42,7 +77,7 @@ ServidorHttpFalso::~ServidorHttpFalso()
 
 QString ServidorHttpFalso::endereco() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(porta_);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http")).arg(porta_);
 }
 
 void ServidorHttpFalso::responder(const Resposta& r)
@@ -91,7 +126,18 @@ ServidorHttpFalso::Resposta ServidorHttpFalso::proximaResposta()
 
 void ServidorHttpFalso::servir()
 {
-    QTcpServer servidor;
+    std::unique_ptr<QTcpServer> dono;
+    if (tls_) {
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setLocalCertificateChain(QSslCertificate::fromData(lerArquivoServidor(tls_->certificado), QSsl::Pem));
+        conf.setPrivateKey(QSslKey(lerArquivoServidor(tls_->chave), QSsl::Rsa));
+        conf.setCaCertificates(QSslCertificate::fromData(lerArquivoServidor(tls_->autoridadesClientes), QSsl::Pem));
+        conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        dono = std::make_unique<ServidorTlsFalso>(conf);
+    } else {
+        dono = std::make_unique<QTcpServer>();
+    }
+    QTcpServer& servidor = *dono;
     servidor.listen(QHostAddress::LocalHost, 0);
     {
         std::lock_guard<std::mutex> l(trava_);
@@ -113,10 +159,17 @@ void ServidorHttpFalso::servir()
         std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
         if (!s)
             continue;
+        QString certificadoCliente;
+        if (auto* ssl = qobject_cast<QSslSocket*>(s.get())) {
+            if (!ssl->isEncrypted() && !ssl->waitForEncrypted(10000))
+                continue;
+            certificadoCliente = ssl->peerCertificate().subjectInfo(QSslCertificate::CommonName).value(0);
+        }
 
         // The request: headers, then as many body bytes as Content-Length says.
         QByteArray dados;
         Requisicao req;
+        req.certificadoCliente = certificadoCliente;
         qsizetype fimCabecalho = -1;
         qsizetype tamanho = 0;
         QElapsedTimer relogio;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // A stand-in for an outside HTTP service: listens on 127.0.0.1 on a port of
@@ -31,17 +32,28 @@ public:
         QByteArray alvo;  // as on the request line: a path, or a full address through a proxy
         QMap<QByteArray, QByteArray> cabecalhos;  // names in lower case
         QByteArray corpo;
+        QString certificadoCliente;  // over TLS: the common name of the client's certificate
         QByteArray cabecalho(const QByteArray& nome) const { return cabecalhos.value(nome.toLower()); }
     };
 
+    // Serving over TLS: the server's certificate and key (PEM files), and
+    // the authorities a client's certificate must come from (a client
+    // without one is refused in the handshake).
+    struct Tls {
+        QString certificado;
+        QString chave;
+        QString autoridadesClientes;
+    };
+
     ServidorHttpFalso();
+    explicit ServidorHttpFalso(std::optional<Tls> tls);
     ~ServidorHttpFalso();
 
     ServidorHttpFalso(const ServidorHttpFalso&) = delete;
     ServidorHttpFalso& operator=(const ServidorHttpFalso&) = delete;
 
     quint16 porta() const { return porta_; }
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>" ("https://" over TLS)
     QString endereco() const;
 
     // Queues the answer to the next request that has none yet.
@@ -58,6 +70,7 @@ private:
     void servir();
     Resposta proximaResposta();
 
+    std::optional<Tls> tls_;
     std::thread thread_;
     quint16 porta_ = 0;
     mutable std::mutex trava_;

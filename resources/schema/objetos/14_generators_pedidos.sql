@@ -4,3 +4,6 @@
 -- item take their numbers from here, so two stations saving at once never
 -- draw the same number.
 CREATE SEQUENCE GEN_DOCUMENTOAMBIENTE;
+
+-- CREDITO_FORNECEDOR.ID: supplier credits and their uses.
+CREATE SEQUENCE GEN_CREDITO_FORNECEDOR_ID;

@@ -5,10 +5,14 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -17,6 +21,50 @@
 namespace clienteHttp {
 
 namespace {
+
+QByteArray lerArquivoTls(const QString& Caminho)
+{
+    QFile f(Caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The TLS settings of a request; an empty text when they hold, else why
+// not (the files named, never a pass phrase).
+QString configurarTls(const TTlsHttp& Tls, QNetworkRequest& Pedido)
+{
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!Tls.ArquivoAutoridades.isEmpty()) {
+        const QList<QSslCertificate> autoridades =
+            QSslCertificate::fromData(lerArquivoTls(Tls.ArquivoAutoridades), QSsl::Pem);
+        if (autoridades.isEmpty())
+            return QStringLiteral("Autoridades certificadoras inválidas: ") + Tls.ArquivoAutoridades;
+        conf.addCaCertificates(autoridades);
+    }
+    if (!Tls.ArquivoPfx.isEmpty()) {
+        QFile pfx(Tls.ArquivoPfx);
+        QSslKey chave;
+        QSslCertificate certificado;
+        QList<QSslCertificate> cadeia;
+        if (!pfx.open(QIODevice::ReadOnly) ||
+            !QSslCertificate::importPkcs12(&pfx, &chave, &certificado, &cadeia, Tls.SenhaPfx.toUtf8()))
+            return QStringLiteral("Certificado digital inválido: ") + Tls.ArquivoPfx;
+        conf.setPrivateKey(chave);
+        conf.setLocalCertificateChain(QList<QSslCertificate>{certificado} + cadeia);
+    } else if (!Tls.ArquivoCertificado.isEmpty()) {
+        const QList<QSslCertificate> cadeia = QSslCertificate::fromData(lerArquivoTls(Tls.ArquivoCertificado), QSsl::Pem);
+        const QByteArray pem = lerArquivoTls(Tls.ArquivoChavePrivada);
+        QSslKey chave(pem, QSsl::Rsa);
+        if (chave.isNull())
+            chave = QSslKey(pem, QSsl::Ec);
+        if (cadeia.isEmpty() || chave.isNull())
+            return QStringLiteral("Certificado digital inválido: ") + Tls.ArquivoCertificado;
+        conf.setPrivateKey(chave);
+        conf.setLocalCertificateChain(cadeia);
+    }
+    Pedido.setSslConfiguration(conf);
+    return {};
+}
 
 TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs)
 {
@@ -38,6 +86,11 @@ TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs)
     QNetworkRequest pedido(url);
     for (const auto& [nome, valor] : r.Cabecalhos)
         pedido.setRawHeader(nome, valor);
+    if (r.Tls) {
+        resposta.Erro = configurarTls(*r.Tls, pedido);
+        if (!resposta.Erro.isEmpty())
+            return resposta;
+    }
 
     std::unique_ptr<QNetworkReply> resp(
         gerente.sendCustomRequest(pedido, r.Metodo, r.Corpo.isEmpty() && r.Metodo == "GET" ? QByteArray() : r.Corpo));

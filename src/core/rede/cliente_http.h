@@ -20,12 +20,25 @@ struct TProxyHttp {
     QString Senha;  // never logged
 };
 
+// The client side of a mutual TLS connection: the certificate the service
+// asks for (PEM certificate and key files, or one PKCS#12 file with its
+// pass phrase) and authorities trusted besides the machine's. The service's
+// own certificate is verified whether or not this is given.
+struct TTlsHttp {
+    QString ArquivoCertificado;
+    QString ArquivoChavePrivada;
+    QString ArquivoPfx;
+    QString SenhaPfx;  // never logged
+    QString ArquivoAutoridades;  // empty: the machine's authorities only
+};
+
 struct TRequisicaoHttp {
     QByteArray Metodo = "GET";
     QString Url;
     QList<QPair<QByteArray, QByteArray>> Cabecalhos;
     QByteArray Corpo;
     std::optional<TProxyHttp> Proxy;  // none: straight to the service, whatever the machine's settings
+    std::optional<TTlsHttp> Tls;
 };
 
 struct TRespostaHttp {

@@ -37,10 +37,26 @@ TNfsaidiDao::~TNfsaidiDao() = default;
 void TNfsaidiDao::completa(TNfsaidi& Item, bool DetalheProduto)
 {
     Item.SetSerie(TFuncoes::ConverterSerieNF(Item.GetSerie(), false));
-    if (!Item.GetCodempresa().isEmpty())
-        Item.SetFilial(filiais_->Busca(Item.GetCodempresa()));
-    if (!Item.GetCodprod().isEmpty())
-        Item.SetProduto(produtos_->RetornaProduto(Item.GetCodprod(), {}, DetalheProduto, true));
+    if (!compartilhar_) {
+        if (!Item.GetCodempresa().isEmpty())
+            Item.SetFilial(filiais_->Busca(Item.GetCodempresa()));
+        if (!Item.GetCodprod().isEmpty())
+            Item.SetProduto(produtos_->RetornaProduto(Item.GetCodprod(), {}, DetalheProduto, true));
+        return;
+    }
+    if (!Item.GetCodempresa().isEmpty()) {
+        auto f = filiaisLidas_.constFind(Item.GetCodempresa());
+        if (f == filiaisLidas_.cend())
+            f = filiaisLidas_.insert(Item.GetCodempresa(), filiais_->Busca(Item.GetCodempresa()));
+        Item.SetFilial(*f);
+    }
+    if (!Item.GetCodprod().isEmpty()) {
+        auto& lidos = produtosLidos_[DetalheProduto ? 1 : 0];
+        auto p = lidos.constFind(Item.GetCodprod());
+        if (p == lidos.cend())
+            p = lidos.insert(Item.GetCodprod(), produtos_->RetornaProduto(Item.GetCodprod(), {}, DetalheProduto, true));
+        Item.SetProduto(*p);
+    }
 }
 
 std::shared_ptr<TColNfsaidi> TNfsaidiDao::RetornaItens(const TCondicaoSQL& Filtro, bool Distinto)

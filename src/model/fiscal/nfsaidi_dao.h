@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/fiscal/nfsaidi.h"
 
+#include <QHash>
 #include <memory>
 
 class TFiliaisDao;
@@ -39,10 +40,19 @@ public:
     double RetornaTotalIcmsDesonerado(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
                                       const QString& CodCliente, const QString& CodPedido, bool PorPedido);
 
+    // From now on, items of the same branch or product share the branch
+    // and product objects read for the first of them, for as long as this
+    // DAO lives: a search over many invoices reads each register once.
+    // Only for a reader that changes neither object.
+    void CompartilharCadastros() { compartilhar_ = true; }
+
 private:
     void completa(TNfsaidi& Item, bool DetalheProduto);
 
     TSQLConnection* conexao_;
     std::unique_ptr<TFiliaisDao> filiais_;
     std::unique_ptr<TProdutoDaoImpl> produtos_;
+    bool compartilhar_ = false;
+    QHash<QString, std::shared_ptr<TFiliais>> filiaisLidas_;
+    QHash<QString, std::shared_ptr<TProduto>> produtosLidos_[2];  // without, with the detail row
 };

@@ -2,6 +2,7 @@
 
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
 #include "model/pedidos/falha_dao.h"
 #include "refdata/cidades.h"
 #include "refdata/cidades_dao.h"
@@ -113,4 +114,20 @@ bool TClienteDao::PossuiCreditos(const QString& Codcliente)
     const bool existe = !q.IsEmpty();
     q.Close();
     return existe;
+}
+
+QVariant TClienteDao::RetornaCampo(const TCondicaoSQL& Condicao, const QString& Campo)
+{
+    // The column name goes into the statement's text, so only a name the
+    // catalogue lists for the table is taken.
+    const QString coluna = Campo.trimmed().toUpper();
+    if (!Conexao()->ColunasDaTabela(Tabela()).contains(coluna))
+        throw Exception(QStringLiteral("Coluna inexistente na tabela CLIENTE: ") + Campo);
+    TSQLQuery& q = Consulta(ComCondicao(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CLIENTE"),
+                                        Condicao),
+                            Condicao);
+    q.Open();
+    const QVariant valor = q.IsEmpty() || q.Fields(0).IsNull() ? QVariant() : q.Fields(0).Value();
+    q.Close();
+    return valor;
 }

@@ -40,6 +40,11 @@ public:
     bool AtualizaCliente(const TCliente& Cliente);
     // Whether CREDITOS holds some credit of the customer.
     bool PossuiCreditos(const QString& Codcliente);
+    // Column Campo of the first customer the condition selects; a null
+    // value when none does or the column is NULL. Campo must name a column
+    // of CLIENTE: any other text raises "Coluna inexistente na tabela
+    // CLIENTE: " and the text, before anything is asked of the database.
+    QVariant RetornaCampo(const TCondicaoSQL& Condicao, const QString& Campo);
 
 private:
     TCompclieDao& compclie();

@@ -38,6 +38,9 @@
 #include "refdata/filiais.h"
 #include "refdata/grade.h"
 
+#include <QHash>
+#include <QSet>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,12 +73,62 @@ struct TDevolucaoVendaBO::Linha {
     std::function<void()> antesDoPrimeiroLote;
 };
 
+// The readers of one search over origin documents. Nothing is written
+// while a search runs, so what it reads once serves all its documents: the
+// invoice lines share their branch and product objects, a grade is read
+// once, and the documents nothing was returned of are known beforehand.
 struct TDevolucaoVendaBO::DaosItens {
     explicit DaosItens(TSQLConnection* Conexao) : devolucoes(Conexao), grades(Conexao), notas(Conexao) {}
     TPedidoidevolucaoDao devolucoes;
     grades::TGradeDaoImpl grades;
     TNfsaidiDao notas;
+
+    // The branch and documents asked of the returned rows beforehand, and
+    // those of them some row names.
+    QString empresaConsultada;
+    QSet<QString> consultados;
+    QSet<QString> comDevolucao;
+    QHash<QString, std::optional<grades::TGrade>> gradesLidas;
+
+    // What the origin item has already given back; 0, asking nothing, for
+    // a document known to have no returned row.
+    double totalDevolvido(const QString& Codempresa, const TDevolucaoVendaBO::Linha& L, const QString& CodEstoque);
+    std::unique_ptr<grades::TGrade> grade(const QString& Codgrade);
 };
+
+namespace {
+
+// A text as the database compares it: trailing blanks do not count.
+QString comoComparadoItens(QString Texto)
+{
+    while (Texto.endsWith(QLatin1Char(' ')))
+        Texto.chop(1);
+    return Texto;
+}
+
+}  // namespace
+
+double TDevolucaoVendaBO::DaosItens::totalDevolvido(const QString& Codempresa, const TDevolucaoVendaBO::Linha& L,
+                                                     const QString& CodEstoque)
+{
+    const QString documento = comoComparadoItens(L.doctoOrigem);
+    if (Codempresa == empresaConsultada && consultados.contains(documento) && !comDevolucao.contains(documento))
+        return 0;
+    return devolucoes.RetornaTotalDevolvido(Codempresa, {}, {}, L.doctoOrigem, L.codprod, FStrZero(L.codgrade, 4),
+                                            L.compDoctoOrigem, CodEstoque, L.idItem, L.idItemExcluido);
+}
+
+std::unique_ptr<grades::TGrade> TDevolucaoVendaBO::DaosItens::grade(const QString& Codgrade)
+{
+    auto g = gradesLidas.constFind(Codgrade);
+    if (g == gradesLidas.cend()) {
+        std::optional<grades::TGrade> lida;
+        if (auto nova = grades.RetornarPorCodigo(Codgrade))
+            lida = *nova;
+        g = gradesLidas.insert(Codgrade, lida);
+    }
+    return *g ? std::make_unique<grades::TGrade>(**g) : nullptr;
+}
 
 namespace {
 
@@ -190,6 +243,21 @@ bool TDevolucaoVendaBO::CarregaItensDocumentos(const TSelecaoDoctoOrigemFiltro& 
         DaosItens*& d;
         ~Solta() { d = nullptr; }
     } solta{daosItens_};
+    daos.notas.CompartilharCadastros();
+    // The numbers the documents' lines may name their origin by, asked of
+    // the returned rows in a few batches instead of once per line.
+    QStringList numeros;
+    for (const TDocumentoOrigem* doc : Documentos.Itens()) {
+        for (const QString& n : {doc->GetDocumento(), doc->GetCupom(), doc->GetCodpedido()}) {
+            const QString numero = comoComparadoItens(n);
+            if (!numero.isEmpty() && !daos.consultados.contains(numero)) {
+                daos.consultados.insert(numero);
+                numeros << numero;
+            }
+        }
+    }
+    daos.empresaConsultada = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
+    daos.comDevolucao = daos.devolucoes.DocumentosComDevolucao(daos.empresaConsultada, numeros);
     for (TDocumentoOrigem* doc : Documentos.Itens()) {
         const QString tipo = doc->GetTipopedido();
         const auto fiscal = doc->GetTipoDocumentoPedido();
@@ -239,10 +307,7 @@ bool TDevolucaoVendaBO::adicionaItens(TDocumentoOrigem& Documento, const TSeleca
     std::unique_ptr<DaosItens> proprios;
     DaosItens& daos = daosItens(proprios);
     for (const EstoqueOrigemDevolucao& e : linhas) {
-        const double devolvivel =
-            e.quantidade
-            - daos.devolucoes.RetornaTotalDevolvido(codempresa, {}, {}, L.doctoOrigem, L.codprod, FStrZero(L.codgrade, 4),
-                                               L.compDoctoOrigem, e.codigo, L.idItem, L.idItemExcluido);
+        const double devolvivel = e.quantidade - daos.totalDevolvido(codempresa, L, e.codigo);
         if (devolvivel <= 0)
             continue;
         auto item = std::make_unique<TDocumentoOrigemItem>();
@@ -251,7 +316,7 @@ bool TDevolucaoVendaBO::adicionaItens(TDocumentoOrigem& Documento, const TSeleca
         item->SetTipoEstoque(tipo);
         item->SetTipoGrade(tipoGrade);
         item->SetCodEstoque(e.codigo);
-        item->SetGrade(daos.grades.RetornarPorCodigo(L.codgrade));
+        item->SetGrade(daos.grade(L.codgrade));
         if (tipoGrade == 3) {
             auto prodgrades = std::make_unique<grades::TColProdgrade>();
             if (auto pg = grades::TProdgradeDaoImpl(conexao()).RetornaGrade(L.codprod, L.codgrade))

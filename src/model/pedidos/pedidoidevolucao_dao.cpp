@@ -107,3 +107,22 @@ double TPedidoidevolucaoDao::RetornaTotalDevolvidoLote(const QString& Codempresa
     return totalDevolvido(false, true, true, Codempresa, Codpedido, Tipopedido, DoctoOrigem, Codprod, Codgrade,
                           CompDoctoOrigem, CodEstoque, Id_itemOrigem, Id_item);
 }
+
+QSet<QString> TPedidoidevolucaoDao::DocumentosComDevolucao(const QString& Codempresa, const QStringList& Documentos)
+{
+    constexpr int kLote = 100;
+    QSet<QString> achados;
+    for (int inicio = 0; inicio < Documentos.size(); inicio += kLote) {
+        TCondicaoSQL valores({}, {{QStringLiteral("CODEMPRESA"), Codempresa}});
+        const QString lista = ListaEmParametros(QStringLiteral("DOCTO"), Documentos.mid(inicio, kLote), valores);
+        TSQLQuery q(Conexao());
+        q.SQL() << QStringLiteral("SELECT DISTINCT TRIM(TRAILING FROM DOCTOORIGEM) FROM PEDIDOIDEVOLUCAO "
+                                  "WHERE CODEMPRESA = :CODEMPRESA AND DOCTOORIGEM IN ") + lista;
+        for (const auto& [nome, valor] : valores.Parametros)
+            q.ParamByName(nome).Value = valor;
+        for (q.Open(); !q.Eof(); q.Next())
+            achados.insert(q.Fields(0).AsString());
+        q.Close();
+    }
+    return achados;
+}

@@ -3,6 +3,8 @@
 #include "model/pedidos/pedidoidevolucao.h"
 #include "model/pedidos/pedidoidevolucao_item_origem_dao.h"
 
+#include <QSet>
+#include <QStringList>
 #include <memory>
 
 // The returned-item rows (PEDIDOIDEVOLUCAO), in the caller's transaction on
@@ -32,6 +34,12 @@ public:
                 const QString& Codprod, const QString& Codgrade, int Sequencia, int Id_item,
                 const QString& CodEstoque, const QString& TipoEstoque, const QString& DoctoOrigem,
                 const QString& CompDoctoOrigem, const QString& TipoDoctoOrigem, int Id_itemOrigem);
+
+    // Of the origin documents named, those that some returned row of the
+    // branch names (without trailing blanks, as the database compares
+    // them), whatever the rest of its origin key: any other has nothing
+    // returned. Asked in batches of bound values.
+    QSet<QString> DocumentosComDevolucao(const QString& Codempresa, const QStringList& Documentos);
 
     // The quantity already returned of an origin item (branch, origin
     // document and complement, product, grade):

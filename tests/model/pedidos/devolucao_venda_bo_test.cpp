@@ -22,8 +22,6 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -788,34 +786,6 @@ TEST_F(DevolucaoVenda, SearchBySerialNumberTellsWhichWereNotFound)
     ASSERT_TRUE(lista);
     filtro.SetTipoSerieLote(3);
     EXPECT_FALSE(bo->RetornaDocumentosPorSerieLote(filtro, {}));
-}
-
-// A figure, not a check: run with --gtest_also_run_disabled_tests to see how
-// long the search takes over 500 invoices of 5 lines each.
-TEST_F(DevolucaoVenda, DISABLED_SearchOverFiveHundredInvoices)
-{
-    banco.executar("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE N VARCHAR(8); BEGIN "
-                   "WHILE (I < 500) DO BEGIN N = LPAD(I + 1000, 8, '0'); "
-                   "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO) "
-                   "VALUES ('01', '51', :N, '00000001', '001', 'S'); "
-                   "INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, CODOPER, CANCELADO, TIPOPEDIDO, "
-                   "CODPEDIDO) VALUES ('01', :N, '03', '00000001', '001', 'N', '51', :N); J = 1; "
-                   "WHILE (J <= 5) DO BEGIN INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, "
-                   "ID_ITEM, QUANTIDADE, PRECOUNIT) VALUES ('01', :N, '03', '000123', '0000', :J, 2, 10); "
-                   "J = J + 1; END I = I + 1; END END");
-    TSelecaoDoctoOrigemFiltro filtro;
-    filtro.SetCodempresa(QStringLiteral("01"));
-    filtro.SetCodcliente(kCliente);
-    filtro.SetTipoDoctoOrigem(QStringLiteral("NF"));
-    filtro.SetSeriePdv(QStringLiteral("3"));
-    QElapsedTimer relogio;
-    relogio.start();
-    const auto lista = TDevolucaoVendaBO::getInstancia()->RetornaDocumentosOrigem(filtro, 0, {});
-    const qint64 ms = relogio.elapsed();
-    ASSERT_TRUE(lista);
-    EXPECT_EQ(lista->Count(), 500);
-    EXPECT_DOUBLE_EQ(lista->Total(), 5000);
-    std::printf("origin search over 500 invoices of 5 lines: %lld ms\n", static_cast<long long>(ms));
 }
 
 TEST_F(DevolucaoVenda, CouponSerialsOfTheWholeCouponAreOfferedOnce)

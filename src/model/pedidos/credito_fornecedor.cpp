@@ -1,0 +1,1 @@
+#include "model/pedidos/credito_fornecedor.h"

@@ -1,0 +1,1 @@
+#include "model/pedidos/os_oscabecalho.h"
