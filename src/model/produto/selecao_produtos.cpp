@@ -180,25 +180,28 @@ QString RotuloOrdem(int Ordem)
     }
 }
 
-TCondicaoSQL MontaSql(const TFiltroSelecaoProdutos& F, const TOpcoesSelecaoProdutos& Opcoes, bool ComGrade)
+TCondicaoSQL MontaSql(const TFiltroSelecaoProdutos& F, const TOpcoesSelecaoProdutos& Opcoes, bool ComGrade,
+                      const QStringList& Campos)
 {
     QList<QPair<QString, QVariant>> p;
     QString sql;
+    const QString produto =
+        Campos.isEmpty() ? QStringLiteral("PRODUTO.*") : QStringLiteral("PRODUTO.") + Campos.join(QStringLiteral(", PRODUTO."));
     // The branch's location needs its COMPPROD row, with or without grades.
     const QString comp = Opcoes.LocalPorEmpresa ? QStringLiteral(" LEFT JOIN COMPPROD ON COMPPROD.CODPROD = "
                                                                  "PRODUTO.CODPROD AND COMPPROD.CODEMPRESA = :FILIAL")
                                                 : QString();
     if (ComGrade) {
-        sql = QStringLiteral("SELECT PRODUTO.*, COALESCE(PRODGRADE.CODGRADE, '0000') AS PG_CODGRADE, "
+        sql = QStringLiteral("SELECT ") + produto + QStringLiteral(", COALESCE(PRODGRADE.CODGRADE, '0000') AS PG_CODGRADE, "
                              "IIF(COALESCE(PRODGRADE.PRECOGRADE, 0) = 0, PRODUTO.PRECO, PRODGRADE.PRECOGRADE) AS "
                              "PG_PRECOGRADE, PRODGRADE.CODBARRA AS PG_CODBARRA")
               + (Opcoes.LocalPorEmpresa ? QStringLiteral(", COMPPROD.CODLOCAL AS CODLOCALCOMP") : QString())
               + QStringLiteral(" FROM PRODUTO LEFT OUTER JOIN PRODGRADE ON PRODGRADE.CODPROD = PRODUTO.CODPROD")
               + comp;
     } else if (Opcoes.LocalPorEmpresa) {
-        sql = QStringLiteral("SELECT COMPPROD.CODLOCAL AS CODLOCALCOMP, PRODUTO.* FROM PRODUTO") + comp;
+        sql = QStringLiteral("SELECT COMPPROD.CODLOCAL AS CODLOCALCOMP, ") + produto + QStringLiteral(" FROM PRODUTO") + comp;
     } else {
-        sql = QStringLiteral("SELECT PRODUTO.* FROM PRODUTO");
+        sql = QStringLiteral("SELECT ") + produto + QStringLiteral(" FROM PRODUTO");
     }
     if (Opcoes.LocalPorEmpresa)
         p << qMakePair(QStringLiteral("FILIAL"), QVariant(Opcoes.Filial));
@@ -321,7 +324,24 @@ TResultadoSelecao Executa(TCustomConnection* Conexao, const TFiltroSelecaoProdut
                                                            : QStringLiteral("SELECT * FROM LOCALPROD"),
                                               {}, {QStringLiteral("CODLOCAL")}));
 
-    const TCondicaoSQL consulta = MontaSql(Filtro, Opcoes, ComGrade);
+    // Only the product columns the listing reads: a product row is wide. A
+    // catalogue field goes into the statement only when PRODUTO has it.
+    QStringList camposProduto{QStringLiteral("CODPROD"),    QStringLiteral("CODGRUPO"),   QStringLiteral("CODSUBGRUPO"),
+                              QStringLiteral("CODFABRIC"),  QStringLiteral("CODCLASFIS"), QStringLiteral("ID_MARCA"),
+                              QStringLiteral("CODLOCAL")};
+    {
+        TSQLQuery colunas(Conexao);
+        colunas.SQL() << QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS WHERE "
+                                        "RDB$RELATION_NAME = 'PRODUTO'");
+        colunas.Open();
+        QSet<QString> existentes;
+        for (; !colunas.Eof(); colunas.Next())
+            existentes.insert(colunas.FieldByName(QStringLiteral("CAMPO")).AsString().trimmed().toUpper());
+        for (const TColunaSelecao& c : Colunas)
+            if (c.Tabela == QLatin1String("PRODUTO") && existentes.contains(c.Campo) && !camposProduto.contains(c.Campo))
+                camposProduto << c.Campo;
+    }
+    const TCondicaoSQL consulta = MontaSql(Filtro, Opcoes, ComGrade, camposProduto);
     TSQLQuery q(Conexao);
     q.SQL() << consulta.Texto;
     for (const auto& p : consulta.Parametros)

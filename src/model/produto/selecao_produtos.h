@@ -84,8 +84,10 @@ bool UsaColunaDeGrade(TCustomConnection* Conexao, bool Configurado);
 QString CodigoComPrefixo(const QString& Codigo, const TOpcoesSelecaoProdutos& Opcoes);
 // The label of an order, as the report prints it.
 QString RotuloOrdem(int Ordem);
-// The product query of the filters.
-TCondicaoSQL MontaSql(const TFiltroSelecaoProdutos& Filtro, const TOpcoesSelecaoProdutos& Opcoes, bool ComGrade);
+// The product query of the filters: every product column, or only those
+// named in Campos (columns of PRODUTO the caller has checked).
+TCondicaoSQL MontaSql(const TFiltroSelecaoProdutos& Filtro, const TOpcoesSelecaoProdutos& Opcoes, bool ComGrade,
+                      const QStringList& Campos = {});
 // Runs the query and fills the cells; a column of a table the listing
 // cannot read stops the run with the message naming it.
 TResultadoSelecao Executa(TCustomConnection* Conexao, const TFiltroSelecaoProdutos& Filtro,
