@@ -1,0 +1,312 @@
+#include "model/produto/screens/cadastro_simples.h"
+
+#include "core/db/sql_connection.h"
+#include "core/conexao/db_movanta.h"
+#include "core/datas/relogio.h"
+#include "core/db/database.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/screens/apresentador_qt.h"
+#include "core/sessao/valores_login.h"
+#include "core/sessao/valores_sistema.h"
+#include "model/produto/cadastro_tabela.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+TCadastroSimples::TCadastroSimples(bool Bde, QWidget* Pai)
+    : TFrmCadastroBasico(Pai),
+      conjunto_(
+          [this] {
+              QList<QStringList> r;
+              for (const QString& c : Codigos())
+                  r << QStringList{c};
+              return r;
+          },
+          Bde),
+      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+{
+    cadastroClassico::NomearBotoes(*this);
+}
+
+TCadastroSimples::~TCadastroSimples() = default;
+
+TCustomConnection* TCadastroSimples::Banco() const
+{
+    if (conjunto_.BancoBDE())
+        return dbMovanta::atual();
+    return ConexaoPrincipal();
+}
+
+void TCadastroSimples::DefineSimples(QLineEdit* Codigo, QLineEdit* Descricao, const TTextosCadastroSimples& Textos)
+{
+    DefineCadastro(&conjunto_, Codigo, true, QString());
+    campoDescricao_ = Descricao;
+    textos_ = Textos;
+}
+
+QString TCadastroSimples::NormalizaCodigo(const QString& Digitado, bool& Valido)
+{
+    Valido = true;
+    return Digitado;
+}
+
+void TCadastroSimples::IniciaInclusao()
+{
+    apresentadorQt::focarSePuder(ControleCodigo);
+}
+
+bool TCadastroSimples::vazio(const QString& Aviso)
+{
+    if (Aviso.isEmpty() || !conjunto_.Vazio())
+        return false;
+    TMessageUtil::MostrarAlerta(Aviso);
+    Opcao.clear();
+    OpcaoInicial();
+    return true;
+}
+
+void TCadastroSimples::GravaIntegracao(const QString& Tabela, const QString& Alias, const QString& Codigo,
+                                       const QString& Acao)
+{
+    if (!ValoresSistema().UsaIntegracao)
+        return;
+    if (ValoresLogin().DataMovimento.isEmpty())
+        ValoresLogin().DataMovimento = relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
+    cadastroTabela::GravarIntegracao(
+        Banco(), Tabela,
+        TCondicaoSQL(QStringLiteral("CODLOCAL = :CODLOCAL"), {{QStringLiteral("CODLOCAL"), Codigo}}), Alias,
+        Codigo, Acao);
+}
+
+void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
+{
+    try {
+        IniciaTransacao();
+        Trabalho();
+        ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        CancelaTransacao();
+        throw Exception(texto);
+    }
+}
+
+bool TCadastroSimples::event(QEvent* Evento)
+{
+    if (Evento->type() == QEvent::WindowDeactivate)
+        saiuParaDialogo_ = QApplication::activeModalWidget() != nullptr;
+    if (reiniciaAoAtivar_ && Evento->type() == QEvent::WindowActivate && !saiuParaDialogo_ && !Opcao.isEmpty()) {
+        Opcao.clear();
+        OpcaoInicial();
+    }
+    return TFrmCadastroBasico::event(Evento);
+}
+
+// ---------------------------------------------------------------- modes
+
+void TCadastroSimples::PExecutaOpcao()
+{
+    // After a save or a deletion on a row shown for browsing, the row is
+    // shown again.
+    if (navegando_ && !RegistroSelecionado
+        && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E") || Opcao == QLatin1String("C"))) {
+        ExibeConsulta();
+        return;
+    }
+    TFrmCadastroBasico::PExecutaOpcao();
+}
+
+void TCadastroSimples::OpcaoInicial()
+{
+    navegando_ = false;
+    busca_.clear();
+    cadastroClassico::MostraModos(*this, true);
+    TFrmCadastroBasico::OpcaoInicial();
+    BtAnterior->hide();
+    BtProximo->hide();
+    if (RetornaNivelAcesso() == QLatin1String("1"))
+        apresentadorQt::focarSePuder(BtConsulta);
+}
+
+void TCadastroSimples::OpcaoInclusao()
+{
+    navegando_ = false;
+    LimpaCampos(this);
+    HabilitaBotoes(false);
+    PCamposEnabled(AreaCampos, true);
+    DefineStatus(QStringLiteral("Inclusão"));
+    IniciaInclusao();
+}
+
+void TCadastroSimples::OpcaoAlteracao()
+{
+    if (RegistroSelecionado) {
+        RegistroSelecionado = false;
+        HabilitaBotoes(false);
+        PCamposEnabled(AreaCampos, true);
+        ControleCodigo->setEnabled(false);
+        BtAnterior->hide();
+        BtProximo->hide();
+        DefineStatus(QStringLiteral("Alteração"));
+        apresentadorQt::focarSePuder(campoDescricao_);
+        return;
+    }
+    if (vazio(textos_.VazioAlteracao))
+        return;
+    TFrmCadastroBasico::OpcaoAlteracao();
+}
+
+void TCadastroSimples::OpcaoExclusao()
+{
+    if (RegistroSelecionado) {
+        RegistroSelecionado = false;
+        HabilitaBotoes(false);
+        BtAnterior->hide();
+        BtProximo->hide();
+        DefineStatus(QStringLiteral("Exclusão"));
+        PExclui(false);
+        if (conjunto_.Vazio()) {
+            Opcao.clear();
+            OpcaoInicial();
+        } else if (navegando_) {
+            ExibeConsulta();
+        }
+        return;
+    }
+    if (vazio(textos_.VazioExclusao))
+        return;
+    TFrmCadastroBasico::OpcaoExclusao();
+    BtOk->setEnabled(true);
+}
+
+void TCadastroSimples::OpcaoConsulta()
+{
+    if (vazio(textos_.VazioConsulta))
+        return;
+    TFrmCadastroBasico::OpcaoConsulta();
+    BtOk->setEnabled(true);
+}
+
+void TCadastroSimples::OpcaoPesquisa()
+{
+    if (vazio(textos_.VazioPesquisa))
+        return;
+    busca_.clear();
+    TFrmCadastroBasico::OpcaoPesquisa();
+    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(), TitulosPesquisa(), LinhasPesquisa());
+    cadastroClassico::MostraModos(*this, false);
+    navegando_ = true;
+    GridPesq->setFocus();
+}
+
+void TCadastroSimples::SelecionaPesquisa()
+{
+    busca_.clear();
+    const QModelIndex i = GridPesq->currentIndex();
+    if (!i.isValid() || !conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()}))
+        return;
+    ExibeConsulta();
+}
+
+void TCadastroSimples::ExibeConsulta()
+{
+    PMostraDados();
+    cadastroClassico::BotoesConsulta(*this);
+    Opcao = QStringLiteral("C");
+    navegando_ = true;
+}
+
+void TCadastroSimples::RegistroProximo()
+{
+    cadastroClassico::Navega(*this, conjunto_, true, textos_.VazioNavegacao);
+}
+
+void TCadastroSimples::RegistroAnterior()
+{
+    cadastroClassico::Navega(*this, conjunto_, false, textos_.VazioNavegacao);
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TCadastroSimples::ValidaCodigo()
+{
+    UltimaTecla = 0;
+    if (!ControleCodigo->isEnabled())
+        return true;
+    auto recusa = [this](const QString& Texto) {
+        ControleCodigo->clear();
+        TMessageUtil::MostrarAlerta(Texto, ControleCodigo);
+        return false;
+    };
+    const QString digitado = ControleCodigo->text().trimmed();
+    if (digitado.isEmpty())
+        return recusa(textos_.CodigoBranco);
+    bool valido = true;
+    const QString codigo = NormalizaCodigo(digitado, valido);
+    ControleCodigo->setText(codigo);
+    if (!valido)
+        return recusa(textos_.CodigoInvalido);
+    const bool existe = conjunto_.Localizar({codigo});
+    if (Opcao == QLatin1String("I"))
+        return existe ? recusa(textos_.CodigoJaCadastrado) : true;
+    if (!existe)
+        return recusa(textos_.CodigoNaoCadastrado);
+    PMostraDados();
+    if (Opcao == QLatin1String("E")) {
+        PExclui(false);
+        if (Opcao == QLatin1String("E"))
+            PExecutaOpcao();
+    } else if (Opcao == QLatin1String("A")) {
+        PCamposEnabled(AreaCampos, true);
+        ControleCodigo->setEnabled(false);
+        BtOk->setEnabled(true);
+        apresentadorQt::focarSePuder(campoDescricao_);
+    } else if (Opcao == QLatin1String("C")) {
+        ExibeConsulta();
+    }
+    return false;
+}
+
+bool TCadastroSimples::ValidaDados()
+{
+    if (!ValidaCodigo())
+        return false;
+    if (campoDescricao_->isEnabled() && campoDescricao_->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(textos_.DescricaoBranco, campoDescricao_);
+        return false;
+    }
+    return true;
+}
+
+bool TCadastroSimples::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_Escape) {
+            busca_.clear();
+        } else if (k->key() == Qt::Key_Delete) {
+            const QModelIndex i = GridPesq->currentIndex();
+            if (PermiteExcluir() && i.isValid() && conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()})) {
+                try {
+                    PMostraDados();
+                    if (PExclui(true))
+                        modeloPesquisa_->removeRow(i.row());
+                } catch (const std::exception& e) {
+                    TMessageUtil::MostrarErro(MensagemDe(e));
+                }
+            }
+            return true;
+        } else if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+            busca_ += k->text();
+            const int linha = cadastroClassico::LinhaMaisProxima(*modeloPesquisa_, ColunaBusca(), busca_);
+            GridPesq->setCurrentIndex(modeloPesquisa_->index(linha, 0));
+            return true;
+        }
+    }
+    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
+}
