@@ -8,26 +8,35 @@
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
+#include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
+#include "model/estoque/screens/exibe_series.h"
 #include "model/estoque/variacao_estoque.h"
+#include "model/impostos/cofins.h"
 #include "model/impostos/imposto.h"
+#include "model/impostos/pis.h"
 #include "model/pedidos/item.h"
 #include "model/pedidos/item_bo.h"
 #include "model/pedidos/kit_produto_estoque.h"
 #include "model/pedidos/kitcab.h"
+#include "model/pedidos/kitcab_dao.h"
+#include "model/pedidos/kititem.h"
 #include "model/pedidos/preco_bo.h"
 #include "model/produto/produto.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QTableView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <gmock/gmock.h>
@@ -134,9 +143,19 @@ protected:
 
     // Opens the dialog for a new kit line; the script drives it. Passwords
     // asked are answered from senhas in order (none left: cancelled).
-    std::shared_ptr<TColItens> detalhar(const std::function<void(TFrmDetalhamentoDeKit&)>& Roteiro)
+    std::shared_ptr<TColItens> detalhar(const std::function<void(TFrmDetalhamentoDeKit&)>& Roteiro,
+                                        std::unique_ptr<TKitcab> Kit = nullptr,
+                                        const std::function<void(TFrmDetalhamentoDeKit::TArgumentos&)>& Ajuste = {})
     {
         dialogoModal::definirExecutor([&](QDialog& d) -> int {
+            if (d.objectName() == QLatin1String("FrmExibeSeries")) {
+                // The first ones listed, picked automatically.
+                auto& series = static_cast<TFrmExibeSeries&>(d);
+                series.RdSelecionar->Botao(1)->click();
+                QTest::mouseClick(series.BtProcessar, Qt::LeftButton);
+                QTest::mouseClick(series.BtOk, Qt::LeftButton);
+                return d.result();
+            }
             if (d.objectName() == QLatin1String("InputSenha")) {
                 ++senhasPedidas;
                 if (senhas.isEmpty())
@@ -154,7 +173,9 @@ protected:
         a.CodOperacao = QStringLiteral("1");
         a.CfopCabecalho = QStringLiteral("5102");
         a.SequencialKit = 1;
-        std::unique_ptr<TKitcab> k;
+        if (Ajuste)
+            Ajuste(a);
+        std::unique_ptr<TKitcab> k = std::move(Kit);
         auto itens = TFrmDetalhamentoDeKit::FDetalhaKit(k, a, cn.get());
         kitDevolvido = std::move(k);
         return itens;
@@ -472,4 +493,95 @@ TEST_F(DetalhamentoDeKit, ComponenteDeGradeAbertaAvisadoAoCarregar)
                 ElementsAre("Para o produto Kit selecionado será necessário \rinformar a grade para os seguintes "
                             "itens que o compõe: \r\"000001-CAMISA\",\r\"000002-MEIA\".",
                             "O kit não pode ter sua quantidade igual a zero."));
+}
+
+TEST_F(DetalhamentoDeKit, SeriesEscolhidasFicamNoKitMesmoAoSair)
+{
+    produto("000001", "CELULAR", 0, "CONTROLESERIE = 'S'");
+    for (const char* n : {"S1", "S2", "S3"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+                                      "NUMSERIE, MOVATUAL) VALUES ('01', '000001', '01', 'NF1', 'F1', '%1', 'S')")
+                           .arg(QLatin1String(n)));
+    // Reserved for another document: not offered.
+    banco.executar("INSERT INTO CONTSER (CODEMPRESA, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE, NUMSERIE, MOVATUAL, "
+                   "DOCTORESERVA) VALUES ('01', '000001', '01', 'NF1', 'F1', 'S0', 'S', 'OUTRO')");
+    precos = {{"000900", 30}, {"000001", 30}};
+    kit(1, {{"000001", 1}});
+    auto kitDoCaixa = TKitcabDao(cn.get()).RetornaKitPorProduto(QStringLiteral("000900"));
+    ASSERT_TRUE(kitDoCaixa);
+    TKititem* componente = kitDoCaixa->GetItens()->GetItem(0);
+    QStringList exibidas;
+    auto itens = detalhar(
+        [&](TFrmDetalhamentoDeKit& t) {
+            EXPECT_TRUE(t.btnInfSerie->isVisible());
+            quantidade(t, "2");
+            t.grdItensKitCellClick();
+            ASSERT_TRUE(t.btnInfSerie->isEnabled());
+            QTest::mouseClick(t.btnInfSerie, Qt::LeftButton);
+            const QAbstractItemModel* m = t.grdSeries->model();
+            for (int l = 0; l < m->rowCount(); ++l)
+                exibidas << m->data(m->index(l, 0)).toString().trimmed();
+            // One serial more is asked than was picked.
+            quantidade(t, "3");
+            QTest::mouseClick(t.btnOk, Qt::LeftButton);
+            EXPECT_NE(t.result(), QDialog::Accepted);
+            QTest::mouseClick(t.btnSair, Qt::LeftButton);
+        },
+        std::move(kitDoCaixa));
+    EXPECT_FALSE(itens);
+    EXPECT_THAT(exibidas, ElementsAre("S1", "S2"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Quantidade do kit está diferente da quantidade de séries/lotes "
+                                               "informados.\rCorrija essa situação."));
+    // Cancelled, the kit handed in keeps the serials picked for it.
+    ASSERT_TRUE(kitDevolvido);
+    ASSERT_TRUE(componente->GetSelecaoEstoque());
+    EXPECT_THAT(componente->GetSelecaoEstoque()->Series(), ElementsAre("S1", "S2"));
+}
+
+TEST_F(DetalhamentoDeKit, CfopDoComponenteDeveSerDoCabecalho)
+{
+    struct Caso {
+        const char* cfop;
+        bool aceito;
+    };
+    const Caso casos[] = {{"5405", true}, {"5102", true}, {"6102", false}, {"", false}};
+    produto("000001", "CANETA", 10);
+    precos = {{"000900", 20}, {"000001", 20}};
+    kit(1, {{"000001", 1}});
+    detalhar(
+        [&](TFrmDetalhamentoDeKit& t) {
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.cfop);
+                dialogos.limpar();
+                EXPECT_EQ(t.FValidaCfop(QLatin1String(c.cfop)), c.aceito);
+                EXPECT_EQ(dialogos.textos().isEmpty(), c.aceito);
+            }
+            QTest::mouseClick(t.btnSair, Qt::LeftButton);
+        },
+        nullptr, [](TFrmDetalhamentoDeKit::TArgumentos& a) { a.CfopCabecalho = QStringLiteral("5405 5102"); });
+}
+
+TEST_F(DetalhamentoDeKit, ComponenteDoMpDoBemLevaPisCofins09)
+{
+    produto("000001", "NOTEBOOK", 10);
+    banco.executar("UPDATE PRODUTODETALHE SET PIS_CST = '01', ALIQPIS = 1.65, COFINS_CST = '01', ALIQCOFINS = 7.6");
+    precos = {{"000900", 20}, {"000001", 20}};
+    banco.executar("INSERT INTO KITCAB (ID_KIT, CODPROD, TIPOPRECO) VALUES (1, '000900', 1)");
+    banco.executar("INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE, MPDOBEM) "
+                   "VALUES (1, '000001', '0000', 1, 1)");
+    auto itens = detalhar([&](TFrmDetalhamentoDeKit& t) {
+        t.grdItensKitCellClick();
+        EXPECT_EQ(t.edtCstPis->text(), "09");
+        EXPECT_DOUBLE_EQ(t.edtAliqPis->Value(), 0);
+        EXPECT_FALSE(t.edtCstPis->isEnabled());
+        EXPECT_FALSE(t.edtAliqCofins->isEnabled());
+        EXPECT_FALSE(t.lblMPdoBem->isHidden());
+        quantidade(t, "1");
+        QTest::mouseClick(t.btnOk, Qt::LeftButton);
+    });
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    ASSERT_TRUE(itens);
+    EXPECT_EQ(itens->GetItem(0)->GetImpostos()->GetPIS()->GetCST(), "09");
+    EXPECT_EQ(itens->GetItem(0)->GetImpostos()->GetCOFINS()->GetCST(), "09");
+    EXPECT_DOUBLE_EQ(itens->GetItem(0)->GetImpostos()->GetCOFINS()->GetAliquota(), 0);
 }
