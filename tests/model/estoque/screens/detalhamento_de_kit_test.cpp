@@ -12,6 +12,7 @@
 #include "core/sessao/valores_login.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
+#include "model/estoque/screens/exibe_lotes.h"
 #include "model/estoque/screens/exibe_series.h"
 #include "model/estoque/variacao_estoque.h"
 #include "model/impostos/cofins.h"
@@ -28,6 +29,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/lotes_teste.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -35,6 +37,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -154,6 +157,11 @@ protected:
                 series.RdSelecionar->Botao(1)->click();
                 QTest::mouseClick(series.BtProcessar, Qt::LeftButton);
                 QTest::mouseClick(series.BtOk, Qt::LeftButton);
+                return d.result();
+            }
+            if (d.objectName() == QLatin1String("frmExibeLotes")) {
+                // Automatic mode has spread the quantity already.
+                QTest::mouseClick(static_cast<TfrmExibeLotes&>(d).btnOk, Qt::LeftButton);
                 return d.result();
             }
             if (d.objectName() == QLatin1String("InputSenha")) {
@@ -584,4 +592,38 @@ TEST_F(DetalhamentoDeKit, ComponenteDoMpDoBemLevaPisCofins09)
     EXPECT_EQ(itens->GetItem(0)->GetImpostos()->GetPIS()->GetCST(), "09");
     EXPECT_EQ(itens->GetItem(0)->GetImpostos()->GetCOFINS()->GetCST(), "09");
     EXPECT_DOUBLE_EQ(itens->GetItem(0)->GetImpostos()->GetCOFINS()->GetAliquota(), 0);
+}
+
+TEST_F(DetalhamentoDeKit, LotesEscolhidosPeloSeletorVaoParaOItem)
+{
+    banco.executar("UPDATE PARAFAT SET CONFLOTESAIDA = 0");
+    produto("000001", "PARAFUSO", 0, "CONTROLELOTE = 'S'");
+    gravarEntradaDeLote(banco, {.documento = "NF1", .lote = "A1", .quantidade = 6});
+    gravarEntradaDeLote(banco, {.documento = "NF2", .lote = "B2", .quantidade = 8});
+    precos = {{"000900", 30}, {"000001", 30}};
+    kit(1, {{"000001", 1}});
+    QStringList exibidos;
+    auto itens = detalhar([&](TFrmDetalhamentoDeKit& t) {
+        EXPECT_FALSE(t.grbLotes->isHidden());
+        quantidade(t, "10");
+        t.grdItensKitCellClick();
+        ASSERT_TRUE(t.btnInfLotes->isEnabled());
+        QTest::mouseClick(t.btnInfLotes, Qt::LeftButton);
+        const QAbstractItemModel* m = t.grdLotes->model();
+        for (int l = 0; l < m->rowCount(); ++l)
+            exibidos << m->data(m->index(l, 0)).toString().trimmed() + QLatin1Char('=') +
+                            m->data(m->index(l, 1)).toString();
+        QTest::mouseClick(t.btnOk, Qt::LeftButton);
+    });
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_THAT(exibidos, ElementsAre("A1=6", "B2=4"));
+    ASSERT_TRUE(itens);
+    ASSERT_TRUE(itens->GetItem(0)->GetEstoqueVariacao());
+    const auto lotes = itens->GetItem(0)->GetEstoqueVariacao()->Lotes();
+    ASSERT_EQ(lotes.size(), 2);
+    EXPECT_EQ(lotes[0].Codlote, "A1");
+    EXPECT_DOUBLE_EQ(lotes[0].Quantidade, 6);
+    EXPECT_EQ(lotes[1].Codlote, "B2");
+    EXPECT_DOUBLE_EQ(lotes[1].Quantidade, 4);
+    EXPECT_EQ(lotes[1].Codfornec, "000009");
 }
