@@ -17,6 +17,7 @@
 #include "model/estoque/variacao_estoque.h"
 #include "model/impostos/cofins.h"
 #include "model/impostos/imposto.h"
+#include "model/impostos/impostos_pedido.h"
 #include "model/impostos/pis.h"
 #include "model/pedidos/item.h"
 #include "model/pedidos/item_bo.h"
@@ -24,6 +25,8 @@
 #include "model/pedidos/kitcab.h"
 #include "model/pedidos/kitcab_dao.h"
 #include "model/pedidos/kititem.h"
+#include "model/pedidos/pedidoc.h"
+#include "model/pedidos/venda.h"
 #include "model/pedidos/preco_bo.h"
 #include "model/produto/produto.h"
 #include "support/banco_teste.h"
@@ -87,6 +90,7 @@ protected:
             banco.executar("INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01')");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         TItemBO::DefinirEstoque([](TSQLConnection* c) { return std::make_shared<TEstoqueBO>(c); });
+        TItemBO::DefinirImpostos(std::make_shared<TImpostosPedido>());
         TItemBO::getInstancia(cn.get(), QStringLiteral("01"));
         TItemBO::RegistrarProdutosDosKits();
         precoBO::definir([this](const QString&, int) { return std::make_unique<PrecosFixos>(precos); });
@@ -106,6 +110,7 @@ protected:
         precoBO::definir({});
         kits::registrarProdutoComEstoque({});
         TItemBO::DefinirEstoque({});
+        TItemBO::DefinirImpostos(nullptr);
         TItemBO::destruirInstancia();
         ValoresLogin() = TValoresLogin();
         TSessao::destruirInstancia();
@@ -626,4 +631,60 @@ TEST_F(DetalhamentoDeKit, LotesEscolhidosPeloSeletorVaoParaOItem)
     EXPECT_EQ(lotes[1].Codlote, "B2");
     EXPECT_DOUBLE_EQ(lotes[1].Quantidade, 4);
     EXPECT_EQ(lotes[1].Codfornec, "000009");
+}
+
+TEST_F(DetalhamentoDeKit, LinhaGravadaMostraAsSeriesDoItemDoDocumento)
+{
+    produto("000001", "CELULAR", 0, "CONTROLESERIE = 'S'");
+    for (const char* n : {"S1", "S2"})
+        banco.executar(QStringLiteral("INSERT INTO MVUSOSERIAL (CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, CODPROD, "
+                                      "NUMSERIE, ID_ITEM) VALUES ('01', 'P1', '51', 'C1', '000001', '%1', 7)")
+                           .arg(QLatin1String(n)));
+    // Another item of the same document: not this line's.
+    banco.executar("INSERT INTO MVUSOSERIAL (CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, CODPROD, NUMSERIE, ID_ITEM) "
+                   "VALUES ('01', 'P1', '51', 'C1', '000001', 'S9', 8)");
+    precos = {{"000900", 30}, {"000001", 30}};
+    kit(1, {{"000001", 1}});
+    auto kitGravado = TKitcabDao(cn.get()).RetornaKitPorProduto(QStringLiteral("000900"));
+    ASSERT_TRUE(kitGravado);
+    kitGravado->SetIdseqkit(1);
+    TVenda venda;
+    venda.vCabecalho = std::make_shared<TPedidoc>();
+    venda.vCabecalho->SetCodempresa(QStringLiteral("01"));
+    venda.vCabecalho->SetCodpedido(QStringLiteral("P1"));
+    TColItens itensDoDocumento(&venda);
+    auto item = std::make_shared<TItem>();
+    item->SetProduto(kitGravado->GetItens()->GetItem(0)->GetProduto());
+    item->SetVenda(&venda);
+    item->SetIdItem(7);
+    item->SetSequencialKit(1);
+    item->SetQuantidade(2);
+    auto contser = std::make_shared<TColContser>(true);
+    for (const char* n : {"S1", "S2"}) {
+        auto c = new TContser;
+        c->SetNumserie(QLatin1String(n));
+        contser->Adicionar(c);
+    }
+    item->SetEstoqueVariacao(std::make_shared<TVariacaoSeries>(contser));
+    itensDoDocumento.Adiciona(item);
+    QStringList exibidas;
+    int reserva = -1;
+    detalhar(
+        [&](TFrmDetalhamentoDeKit& t) {
+            reserva = t.cdsKitItens->FieldByName(QStringLiteral("IdItemReserva")).AsInteger();
+            t.grdItensKitCellClick();
+            const QAbstractItemModel* m = t.grdSeries->model();
+            for (int l = 0; l < m->rowCount(); ++l)
+                exibidas << m->data(m->index(l, 0)).toString().trimmed();
+            QTest::mouseClick(t.btnSair, Qt::LeftButton);
+        },
+        std::move(kitGravado),
+        [&](TFrmDetalhamentoDeKit::TArgumentos& a) {
+            a.Modo = QStringLiteral("A");
+            a.Quantidade = 2;
+            a.Itens = &itensDoDocumento;
+            a.CodPedido = QStringLiteral("P1");
+        });
+    EXPECT_EQ(reserva, 7);
+    EXPECT_THAT(exibidas, ElementsAre("S1", "S2"));
 }
