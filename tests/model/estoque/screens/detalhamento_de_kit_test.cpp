@@ -688,3 +688,47 @@ TEST_F(DetalhamentoDeKit, LinhaGravadaMostraAsSeriesDoItemDoDocumento)
     EXPECT_EQ(reserva, 7);
     EXPECT_THAT(exibidas, ElementsAre("S1", "S2"));
 }
+
+TEST_F(DetalhamentoDeKit, IpiPorValorMantemOValorQuandoAQuantidadeMuda)
+{
+    banco.executar("UPDATE CDOPERC SET IPI = 'S'");
+    produto("000001", "CANETA", 100);
+    precos = {{"000900", 50}, {"000001", 50}};
+    kit(1, {{"000001", 1}});
+    detalhar([&](TFrmDetalhamentoDeKit& t) {
+        quantidade(t, "2");
+        t.grdItensKitCellClick();
+        ASSERT_TRUE(t.edtValorIpi->isEnabled());
+        t.edtValorIpi->setFocus();
+        t.edtValorIpi->selectAll();
+        QTest::keyClicks(t.edtValorIpi, "10");
+        QTest::keyClick(t.edtValorIpi, Qt::Key_Return);
+        // 10.00 over 2 x 50.00.
+        EXPECT_DOUBLE_EQ(t.edtAliqIpi->Value(), 10);
+        quantidade(t, "4");
+        // The value stays; the rate is taken over the unit price alone.
+        ASSERT_TRUE(t.cdsTributos->Locate(QStringLiteral("Indice"), {0}));
+        EXPECT_DOUBLE_EQ(t.cdsTributos->FieldByName(QStringLiteral("ValorIpi")).AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(t.cdsTributos->FieldByName(QStringLiteral("AliqIpi")).AsFloat(), 20);
+        QTest::mouseClick(t.btnSair, Qt::LeftButton);
+    });
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+TEST_F(DetalhamentoDeKit, SetaParaBaixoNoPrecoPassaAoNivelSeguinte)
+{
+    produto("000001", "CANETA", 100);
+    precos = {{"000900", 50}, {"000001", 50}};
+    kit(1, {{"000001", 1}});
+    QStringList rotulos;
+    detalhar([&](TFrmDetalhamentoDeKit& t) {
+        rotulos << t.lblPreco->text();
+        t.edtPreco->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(t.edtPreco, Qt::Key_Down);
+            rotulos << t.lblPreco->text();
+        }
+        QTest::mouseClick(t.btnSair, Qt::LeftButton);
+    });
+    EXPECT_THAT(rotulos, ElementsAre("Preço 1", "Preço 2", "Preço 3", "Preço 4", "Preço 1"));
+}
