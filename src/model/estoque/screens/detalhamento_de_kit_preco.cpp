@@ -273,7 +273,7 @@ bool TFrmDetalhamentoDeKit::FValidaDesconto()
         }
         return true;
     } catch (const std::exception& e) {
-        produto::FalharComClasse(QStringLiteral("...\r"), e);
+        produto::FalharComClasse(QString(), e);
     }
 }
 
