@@ -48,11 +48,14 @@ namespace {
 // box stops asking (the check then fails as when the box is cancelled).
 constexpr int kTentativasSenhaKit = 3;
 
-// Quantities of lots compare at the scale MVLOTES.QUANTIDADE stores them
-// (three decimals), so a sum such as 0.1 + 0.2 equals 0.3.
-bool quantidadesIguaisKit(double A, double B)
+// Quantities are compared at the scale of the lots grid's quantity column
+// (the invoice's quantity decimals; three when it shows none, since a
+// component may take fractions of a unit), not as exact floats: 0.1 + 0.2
+// equals 0.3.
+bool quantidadesIguaisKit(double A, double B, int Casas)
 {
-    return std::llround(A * 1000) == std::llround(B * 1000);
+    const int casas = Casas > 0 ? Casas : 3;
+    return std::fabs(A - B) < 0.5 * std::pow(10.0, -casas);
 }
 
 QString componenteEntreAspasKit(const TKititem& Componente)
@@ -585,13 +588,14 @@ bool TFrmDetalhamentoDeKit::FQuantidadeSeriesLotesDiferente(const TColItens* Ite
                         linhas += cdsSeries->ValorNaLinha(r, cdsSeries->FieldByName(QStringLiteral("Idpai")).Index())
                                           .toInt() == kitItens("id").AsInteger();
                 const int quantas = selecao ? static_cast<int>(selecao->Series().size()) : linhas;
-                diferente = !quantidadesIguaisKit(n, quantas) || !quantidadesIguaisKit(linhas, n);
+                diferente = !quantidadesIguaisKit(n, quantas, casasQuantidade_) ||
+                            !quantidadesIguaisKit(linhas, n, casasQuantidade_);
             } else if (produto->GetTipoEstoque() == TProduto::EstoqueLote && baixaLote) {
                 double soma = 0;
                 if (selecao)
                     for (const auto& l : selecao->Lotes())
                         soma += l.Quantidade;
-                diferente = !quantidadesIguaisKit(n, soma);
+                diferente = !quantidadesIguaisKit(n, soma, casasQuantidade_);
             }
             if (diferente)
                 break;

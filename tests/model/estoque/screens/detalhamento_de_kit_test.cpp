@@ -462,7 +462,7 @@ TEST_F(DetalhamentoDeKit, CstSemTributacaoConferidoAoSairDoCampoComEnter)
 TEST_F(DetalhamentoDeKit, QuantidadeDosLotesComparadaNaEscalaDaColuna)
 {
     // 0.1 + 0.2 is not exactly 0.3 as a double; the lots are equal to the
-    // kit's need at the scale the quantities are stored.
+    // kit's need at the scale of the lots' quantity column.
     produto("000001", "PARAFUSO", 10, "CONTROLELOTE = 'S'");
     precos = {{"000900", 20}, {"000001", 20}};
     banco.executar("INSERT INTO KITCAB (ID_KIT, CODPROD, TIPOPRECO) VALUES (1, '000900', 1)");
