@@ -33,8 +33,9 @@ QByteArray pbkdf2(const QByteArray& senha, const QByteArray& sal, int iteracoes)
     return resultado;
 }
 
-// Compares in a time that does not depend on where the texts differ.
-bool iguais(const QByteArray& a, const QByteArray& b)
+}  // namespace
+
+bool iguaisTempoConstante(const QByteArray& a, const QByteArray& b)
 {
     if (a.size() != b.size())
         return false;
@@ -43,8 +44,6 @@ bool iguais(const QByteArray& a, const QByteArray& b)
         dif |= static_cast<unsigned char>(a[i] ^ b[i]);
     return dif == 0;
 }
-
-}  // namespace
 
 QString gerarHashSenha(const QString& senha)
 {
@@ -71,7 +70,7 @@ bool conferirSenha(const QString& senha, const QString& hash)
     const auto esperado = QByteArray::fromBase64Encoding(partes[4].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!sal || !esperado || sal.decoded.isEmpty() || esperado.decoded.size() != kTamanhoHash)
         return false;
-    return iguais(pbkdf2(senha.toUtf8(), sal.decoded, iteracoes), esperado.decoded);
+    return iguaisTempoConstante(pbkdf2(senha.toUtf8(), sal.decoded, iteracoes), esperado.decoded);
 }
 
 }  // namespace senha

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Users' passwords are kept only as salted one-way hashes: PBKDF2 over
@@ -14,5 +15,8 @@ QString gerarHashSenha(const QString& senha);
 // True when the password hashes to the stored form. An empty, malformed or
 // foreign stored form matches no password.
 bool conferirSenha(const QString& senha, const QString& hash);
+// Whether two secrets are equal, compared in a time that does not depend on
+// where they differ (only on their length).
+bool iguaisTempoConstante(const QByteArray& a, const QByteArray& b);
 
 }  // namespace senha

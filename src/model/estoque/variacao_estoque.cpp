@@ -28,3 +28,21 @@ QStringList TVariacaoSeries::Series() const
             series << serie->GetNumserie().trimmed();
     return series;
 }
+
+QList<IVariacaoEstoque::TLoteItem> TVariacaoMvlotes::Lotes() const
+{
+    QList<TLoteItem> lotes;
+    if (lotes_)
+        for (const TMvlotes* mov : lotes_->Itens())
+            lotes << TLoteItem{mov->GetCodlote(), mov->GetCodfornec(), mov->GetQuantidade()};
+    return lotes;
+}
+
+QStringList TVariacaoMvusoserial::Series() const
+{
+    QStringList series;
+    if (series_)
+        for (const TMvusoserial* uso : series_->Itens())
+            series << uso->GetNumserie().trimmed();
+    return series;
+}

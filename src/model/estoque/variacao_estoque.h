@@ -2,6 +2,8 @@
 
 #include "model/estoque/contser.h"
 #include "model/estoque/lotemovbaixa.h"
+#include "model/estoque/mvlotes.h"
+#include "model/estoque/mvusoserial.h"
 #include "model/pedidos/item_variacao_estoque.h"
 
 #include <memory>
@@ -37,4 +39,35 @@ public:
 
 private:
     std::shared_ptr<TColContser> series_;
+};
+
+// The lots picked for an item before its document is stored: the lot
+// movement rows (MVLOTES) the document will write, each with the quantity
+// taken from its lot.
+class TVariacaoMvlotes : public IVariacaoEstoque {
+public:
+    explicit TVariacaoMvlotes(std::shared_ptr<TColMvlotes> Lotes) : lotes_(std::move(Lotes)) {}
+
+    QString Codgrade() const override { return {}; }
+    QList<TLoteItem> Lotes() const override;
+    // Never null.
+    const std::shared_ptr<TColMvlotes>& GetLotes() const { return lotes_; }
+
+private:
+    std::shared_ptr<TColMvlotes> lotes_;
+};
+
+// The serial numbers picked for an item before its document is stored: the
+// serial use rows (MVUSOSERIAL) the document will write.
+class TVariacaoMvusoserial : public IVariacaoEstoque {
+public:
+    explicit TVariacaoMvusoserial(std::shared_ptr<TColMvusoserial> Series) : series_(std::move(Series)) {}
+
+    QString Codgrade() const override { return {}; }
+    QStringList Series() const override;
+    // Never null.
+    const std::shared_ptr<TColMvusoserial>& GetSeries() const { return series_; }
+
+private:
+    std::shared_ptr<TColMvusoserial> series_;
 };

@@ -1,6 +1,7 @@
 #include "model/fiscal/senha_liberacao.h"
 
 #include "core/instalacao/configuracao_instalacao.h"
+#include "core/seguranca/hash_senha.h"
 
 #include <QMessageAuthenticationCode>
 
@@ -19,12 +20,7 @@ QString doDia(const QDate& Data)
 
 bool confere(const QDate& Data, const QString& Digitada)
 {
-    const QByteArray certa = doDia(Data).toLatin1();
-    const QByteArray dada = Digitada.trimmed().toLatin1();
-    unsigned diferenca = certa.size() == dada.size() ? 0u : 1u;
-    for (int i = 0; i < certa.size(); ++i)
-        diferenca |= static_cast<unsigned>(certa.at(i) ^ (i < dada.size() ? dada.at(i) : 0));
-    return diferenca == 0;
+    return senha::iguaisTempoConstante(doDia(Data).toLatin1(), Digitada.trimmed().toLatin1());
 }
 
 }  // namespace senhaLiberacao

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class IVariacaoEstoque;
 class TProduto;
 
 // One component of a kit (a KITITEM row): a product, its grade and how much
@@ -33,8 +34,15 @@ public:
     QString GetCodprod() const;
     void SetCodprod(const QString& Valor) { codprod_ = Valor; }
 
+    // The stock the component is taken from while a kit line is being
+    // detailed: the lots or serials picked for it, or the stock of the
+    // matching item already on the document; none until then.
+    const std::shared_ptr<IVariacaoEstoque>& GetSelecaoEstoque() const { return selecaoEstoque_; }
+    void SetSelecaoEstoque(std::shared_ptr<IVariacaoEstoque> Valor) { selecaoEstoque_ = std::move(Valor); }
+
 private:
     std::shared_ptr<TProduto> produto_;
+    std::shared_ptr<IVariacaoEstoque> selecaoEstoque_;
     QString codprod_;
 };
 

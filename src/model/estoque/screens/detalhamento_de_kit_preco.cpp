@@ -1,0 +1,344 @@
+// Prices of the kit detail dialog: the kit price, its split over the
+// components (with the unit discount and surcharge), the rounding left over,
+// special prices and price legends, and the prices handed to the items.
+#include "model/estoque/screens/detalhamento_de_kit.h"
+
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/client_data_set.h"
+#include "core/interface/message_util.h"
+#include "core/screens/num_edit.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/preenchimento.h"
+#include "core/texto/rotinas_numero.h"
+#include "model/pedidos/cliente.h"
+#include "model/pedidos/cliente_dao.h"
+#include "model/pedidos/item.h"
+#include "model/pedidos/kitcab.h"
+#include "model/pedidos/kititem.h"
+#include "model/pedidos/preco_bo.h"
+#include "model/produto/falha_produto.h"
+#include "model/produto/precosespeciais.h"
+#include "model/produto/produto.h"
+#include "params/paramdav.h"
+#include "params/parametros_bo.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <cmath>
+
+namespace {
+
+double r2Kit(double Valor)
+{
+    return FArredondaFormato(2, Valor);
+}
+
+// What follows "Preço " in the price label for a sale type's price rule.
+QString sufixoRegraPrecoKit(int Regra)
+{
+    switch (Regra) {
+    case 1:
+    case 2:
+    case 3:
+        return QString::number(Regra);
+    case 4:
+        return QStringLiteral("(Nenhum)");
+    case 5:
+        return QStringLiteral("4");
+    case 6:
+        return QStringLiteral("(Preço de custo)");
+    case 7:
+        return QStringLiteral("(Preço médio)");
+    case 8:
+        return QStringLiteral("(Calculado)");
+    default:
+        return {};
+    }
+}
+
+int especialComoDescontoKit(TSQLConnection* Conexao)
+{
+    const auto dav = TParametrosBO::getInstancia(Conexao)->RetornaParamdav(ValoresLogin().FilialLogada);
+    return dav ? dav->GetMostraPrecoEspecialComoDesconto() : 0;
+}
+
+}  // namespace
+
+double TFrmDetalhamentoDeKit::precoKitNivel(int& Nivel)
+{
+    auto precos = precoBO::getInstancia(filial(), args_.TelaOrigem);
+    if (!args_.TipoVenda.trimmed().isEmpty())
+        return precos->RetornaPrecoTipoVenda(Nivel, args_.TipoVenda, false, QStringLiteral("0000"),
+                                             kit_->GetCodprod());
+    return precos->RetornaPreco(Nivel, kit_->GetCodprod(), false, false, QStringLiteral("0000"));
+}
+
+void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Desconto, double Preco)
+{
+    if (!kit_ || !kit_->GetItens() || !cdsKitItens->Active())
+        return;
+    cdsKitItens->DisableControls();
+    try {
+        auto precos = precoBO::getInstancia(filial(), args_.TelaOrigem);
+        const bool porTipoVenda = !AlternandoPreco && !args_.TipoVenda.trimmed().isEmpty();
+        const int tipoPreco = kit_->GetTipopreco();
+        QString legenda = QStringLiteral("Preço ");
+        legenda += porTipoVenda ? sufixoRegraPrecoKit(Nivel) : QString::number(Nivel + 1);
+        if (args_.OrigemDav && precosEspeciais_ && !LegendaPrecoEspecial.isEmpty())
+            legenda = LegendaPrecoEspecial;
+        lblPreco->setText(legenda);
+
+        double s1 = 0;
+        cdsKitItens->First();
+        while (!cdsKitItens->Eof()) {
+            TKititem* comp = componente(kitItens("id").AsInteger());
+            const bool loteOuSerie = kitItens("Lote").Value().toBool() || kitItens("Serie").Value().toBool();
+            const QString grade = loteOuSerie ? QStringLiteral("0000") : comp->GetCodgrade();
+            cdsKitItens->Edit();
+            int nivel = Nivel;
+            const double precoUnit = porTipoVenda
+                                         ? precos->RetornaPrecoTipoVenda(nivel, args_.TipoVenda, true, grade,
+                                                                         comp->GetCodprod())
+                                         : precos->RetornaPreco(Nivel, comp->GetCodprod(), true, false, grade);
+            kitItens("Precounit").SetValue(precoUnit);
+            if (tipoPreco == 1) {
+                // Every row weighs the same: each gets 1/N of the kit price.
+                kitItens("Precototal").SetValue(Preco);
+                if (PrecoEspecialKit)
+                    kitItens("TipoPreco").SetValue(QStringLiteral("E"));
+            } else if (args_.OrigemDav) {
+                kitItens("LegendaPreco").SetValue(lblPreco->text());
+                kitItens("TipoPreco").SetValue(QString::number(Nivel + 1));
+                TColPrecosespeciais* especiais = comp->GetProduto() ? comp->GetProduto()->GetPrecosEspeciais() : nullptr;
+                if (especiais && especiais->Count() > 0) {
+                    if (especialComoDescontoKit(conexao_) > 0)
+                        kitItens("PrecounitAux").SetValue(kitItens("Precounit").AsFloat());
+                    QString legendaItem;
+                    const double especial = FPrecoEspecial(legendaItem, grade, kitItens("Precounit").AsFloat(),
+                                                           especiais, args_.TipoVenda.trimmed());
+                    if (especial > 0) {
+                        kitItens("Precounit").SetValue(especial);
+                        kitItens("LegendaPreco").SetValue(legendaItem);
+                        kitItens("TipoPreco").SetValue(QStringLiteral("E"));
+                        kitItens("Precoespecial").SetValue(especial);
+                    }
+                }
+                kitItens("Precototal").SetValue(kitItens("Quantidade").AsFloat() * kitItens("Precounit").AsFloat());
+            }
+            s1 += kitItens("Precototal").AsFloat();
+            cdsKitItens->Post();
+            cdsKitItens->Next();
+        }
+        lblPreco->setVisible(true);
+
+        double s2 = 0;
+        int melhorLinha = 0;
+        double melhorTotal = 0;
+        cdsKitItens->First();
+        while (!cdsKitItens->Eof()) {
+            cdsKitItens->Edit();
+            kitItens("Descunit").SetValue(0.0);
+            kitItens("Acresunit").SetValue(0.0);
+            const double quantidade = kitItens("Quantidade").AsFloat();
+            const double parte = FDivide(kitItens("Precototal").AsFloat() * 100, s1);
+            if (tipoPreco == 1) {
+                if (r2Kit(quantidade) > 0) {
+                    double unit = r2Kit(Preco * parte / 100 / quantidade);
+                    // A share that rounds to nothing keeps its exact value, so
+                    // the row is not taken for a row without price.
+                    if (unit == 0)
+                        unit = Preco * parte / 100 / quantidade;
+                    kitItens("Precounit").SetValue(unit);
+                } else {
+                    kitItens("Precounit").SetValue(0.0);
+                }
+            }
+            if (Desconto > 0)
+                kitItens("Descunit").SetValue(r2Kit(Desconto * parte / 100));
+            if (Acrescimo > 0)
+                kitItens("Acresunit").SetValue(r2Kit(Acrescimo * parte / 100));
+            const double total = quantidade * kitItens("Precounit").AsFloat();
+            kitItens("Precototal").SetValue(total);
+            cdsKitItens->Post();
+            if (total > melhorTotal) {
+                melhorLinha = cdsKitItens->RecNo();
+                melhorTotal = total;
+            }
+            s2 += total;
+            cdsKitItens->Next();
+        }
+        kitItens("Precototal").EditMask = MascaraValor;
+        edtPreco->SetValue(tipoPreco == 0 ? s1 : Preco);
+        edtTotalProduto->SetValue((edtPreco->Value() - edtDescUnitario->Value() + edtAcrescUnitario->Value()) *
+                                  quantidadeKit());
+
+        // What rounding left over goes to a row of one unit, else to the
+        // row of the largest total as surcharge or discount.
+        const double preco = edtPreco->Value();
+        if (preco != s2) {
+            double d = preco - s2;
+            if (d != 0) {
+                cdsKitItens->First();
+                while (!cdsKitItens->Eof()) {
+                    if (kitItens("Quantidade").AsFloat() == 1 && kitItens("Precounit").AsFloat() + d >= 0) {
+                        cdsKitItens->Edit();
+                        kitItens("Precounit").SetValue(kitItens("Precounit").AsFloat() + d);
+                        kitItens("Descunit").SetValue(0.0);
+                        cdsKitItens->Post();
+                        d = 0;
+                        break;
+                    }
+                    cdsKitItens->Next();
+                }
+            }
+            if (d != 0 && melhorLinha > 0) {
+                cdsKitItens->SetRecNo(melhorLinha);
+                cdsKitItens->Edit();
+                if (d > 0)
+                    kitItens("Acresunit").SetValue(kitItens("Acresunit").AsFloat() + d);
+                else
+                    kitItens("Descunit").SetValue(kitItens("Descunit").AsFloat() - d);
+                kitItens("Precototal").SetValue(kitItens("Precounit").AsFloat() + kitItens("Acresunit").AsFloat());
+                cdsKitItens->Post();
+            }
+        }
+        cdsKitItens->First();
+        cdsKitItens->EnableControls();
+    } catch (const std::exception& e) {
+        if (cdsKitItens->State() != TClientDataSet::dsBrowse)
+            cdsKitItens->Cancel();
+        cdsKitItens->First();
+        cdsKitItens->EnableControls();
+        produto::FalharComClasse(QString(), e);
+    }
+}
+
+void TFrmDetalhamentoDeKit::PAlternaPreco()
+{
+    if (!kit_)
+        return;
+    try {
+        AlternandoPreco = true;
+        int nivel = NivelPreco == 3 ? 0 : NivelPreco + 1;
+        const double preco = precoKitNivel(nivel);
+        PRateiaPreco(nivel, edtAcrescUnitario->Value(), edtDescUnitario->Value(), preco);
+        NivelPreco = nivel;
+        AlternandoPreco = false;
+    } catch (const std::exception& e) {
+        AlternandoPreco = false;
+        produto::FalharComClasse(QString(), e);
+    }
+}
+
+void TFrmDetalhamentoDeKit::edtPrecoExit()
+{
+    if (kit_ && configurado_)
+        PRateiaPreco(NivelPreco, edtAcrescUnitario->Value(), edtDescUnitario->Value(), edtPreco->Value());
+}
+
+void TFrmDetalhamentoDeKit::edtDescUnitarioExit()
+{
+    if (UltimaTecla != VK_RETURN)
+        return;
+    if (FValidaDesconto()) {
+        edtPrecoExit();
+        if (!edtAcrescUnitario->isEnabled())
+            grdItensKit->setFocus();
+    } else {
+        edtDescUnitario->setFocus();
+    }
+}
+
+void TFrmDetalhamentoDeKit::edtQuantidadeChange()
+{
+    edtTotalProduto->SetValue(quantidadeKit() *
+                              (edtPreco->Value() - edtDescUnitario->Value() + edtAcrescUnitario->Value()));
+}
+
+bool TFrmDetalhamentoDeKit::FValidaDesconto()
+{
+    try {
+        if (edtDescUnitario->Value() < 0) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O desconto unitário não pode ser menor que zero."));
+            edtDescUnitario->clear();
+            return false;
+        }
+        if (edtDescUnitario->Value() >= edtPreco->Value()) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("O desconto unitário não pode ser maior ou igual ao valor do kit."));
+            edtDescUnitario->clear();
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        produto::FalharComClasse(QString(), e);
+    }
+}
+
+bool TFrmDetalhamentoDeKit::FExisteItemSemValor()
+{
+    if (!cdsKitItens->Active())
+        return false;
+    const int registro = cdsKitItens->RecNo();
+    cdsKitItens->DisableControls();
+    bool semValor = false;
+    for (cdsKitItens->First(); !cdsKitItens->Eof(); cdsKitItens->Next())
+        if (kitItens("Precototal").AsFloat() <= 0) {
+            semValor = true;
+            break;
+        }
+    cdsKitItens->SetRecNo(registro);
+    cdsKitItens->EnableControls();
+    return semValor;
+}
+
+double TFrmDetalhamentoDeKit::FPrecoEspecial(QString& Legenda, const QString& Grade, double Preco,
+                                             const TColPrecosespeciais* PrecosEspeciais, const QString& TipoVenda)
+{
+    try {
+        if (!PrecosEspeciais || PrecosEspeciais->Count() == 0)
+            return 0;
+        const auto cliente = TClienteDao(conexao_).RetornaCliente(FStrZero(args_.CodCliente.trimmed(), 8));
+        if (!cliente && TipoVenda.isEmpty())
+            return 0;
+        auto precos = precoBO::getInstancia(filial(), 1);
+        const double especial =
+            precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(), Legenda,
+                                         *PrecosEspeciais, TipoVenda, cliente ? cliente->GetCodclascli() : QString());
+        if (especial > 0 && especialComoDescontoKit(conexao_) == 1 && kit_->GetTipopreco() == 1)
+            return Preco;
+        return especial;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao consultar o preço especial.\r") + MensagemDe(e));
+    }
+}
+
+void TFrmDetalhamentoDeKit::aplicarPrecos(TItem& Item)
+{
+    const auto rp = [this](double v) { return FArredondaFormato(casasPreco_, v); };
+    const double quantidade = kitItens("Quantidade").AsFloat();
+    Item.SetDesconto(rp(FDivide(kitItens("Descunit").AsFloat(), quantidade)));
+    Item.SetAcrescimo(rp(FDivide(kitItens("Acresunit").AsFloat(), quantidade)));
+    Item.SetPrecoVenda(rp(kitItens("Precounit").AsFloat()));
+    Item.SetTipoPreco(kitItens("TipoPreco").AsString());
+    Item.SetPrecoEspecial(kitItens("Precoespecial").AsFloat());
+    Item.SetLegendaPrecoUtilizado(kitItens("LegendaPreco").AsString());
+    if (!args_.OrigemDav)
+        return;
+    if (kit_->GetTipopreco() == 1) {
+        if (precosEspeciais_ && !LegendaPrecoEspecial.isEmpty()) {
+            Item.SetTipoPreco(QStringLiteral("E"));
+            Item.SetPrecoEspecial(kitItens("Precounit").AsFloat());
+            Item.SetLegendaPrecoUtilizado(LegendaPrecoEspecial);
+        }
+    } else if (Item.GetPrecoEspecial() > 0 && especialComoDescontoKit(conexao_) > 0) {
+        // The special price shows as a discount on the normal price.
+        const double normal = kitItens("PrecounitAux").AsFloat();
+        Item.SetPrecoVenda(rp(normal));
+        const double d = normal - kitItens("Precounit").AsFloat();
+        Item.SetDesconto(d > 0 ? rp(d) : 0);
+        Item.SetAcrescimo(d > 0 ? 0 : rp(std::fabs(d)));
+    }
+}

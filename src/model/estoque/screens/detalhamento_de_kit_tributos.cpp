@@ -1,0 +1,689 @@
+// The tax tab of the kit detail dialog: one tax row per component, where
+// its values come from, which fields the clerk may change, the checks of
+// each field and of all components at OK, and the taxes handed to the items.
+#include "model/estoque/screens/detalhamento_de_kit.h"
+
+#include "access/sessao.h"
+#include "core/esquema/sondas_fiscais.h"
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/client_data_set.h"
+#include "core/interface/message_util.h"
+#include "core/screens/num_edit.h"
+#include "core/texto/preenchimento.h"
+#include "core/texto/rotinas_texto.h"
+#include "model/impostos/cofins.h"
+#include "model/impostos/csosn_dao.h"
+#include "model/impostos/cst_dao.h"
+#include "model/impostos/icms.h"
+#include "model/impostos/imposto.h"
+#include "model/impostos/ipi.h"
+#include "model/impostos/iss.h"
+#include "model/impostos/pis.h"
+#include "model/impostos/screens/campos_edit.h"
+#include "model/impostos/valida_pis_cofins.h"
+#include "model/pedidos/cliente.h"
+#include "model/pedidos/cliente_dao.h"
+#include "model/pedidos/item.h"
+#include "model/pedidos/item_bo.h"
+#include "model/pedidos/kitcab.h"
+#include "model/pedidos/kititem.h"
+#include "model/pedidos/pedidoi.h"
+#include "model/pedidos/pedidoi_dao.h"
+#include "model/produto/falha_produto.h"
+#include "model/produto/produto.h"
+#include "model/produto/produto_dao.h"
+#include "model/produto/produtodetalhe.h"
+#include "model/produto/produtodetalhe_dao.h"
+#include "params/cdoperc.h"
+#include "params/paranf.h"
+#include "params/paranfse.h"
+#include "params/parametros_bo.h"
+#include "refdata/cst_ipi_dao.h"
+#include "refdata/filiais.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// The tax row's fields, by the position the handlers address them with.
+const char* const kCamposTributoKit[] = {"Indice",      "AliqIpi",        "ValorIpi",  "CstIpi",   "AliqIss",
+                                         "AliqIcmsSt",  "AliqIcms",       "BaseIcms",  "ValorIcmsSt",
+                                         "BaseCalculoSt", "Cst",          "Csosn",     "Cfop",     "Cfps",
+                                         "CstPis",      "AliqPis",        "CstCofins", "AliqCofins",
+                                         "TipoCalculoIPI"};
+
+void habilitarComRotuloKit(QWidget* Campo, bool Habilitar)
+{
+    Campo->setEnabled(Habilitar);
+    if (auto* rotulo = qobject_cast<QWidget*>(Campo->property("rotulo").value<QObject*>()))
+        rotulo->setEnabled(Habilitar);
+}
+
+// Entry CFOPs want an IPI CST below 50, exit ones 50 or more; only a
+// warning.
+void avisarCstIpiCfopKit(const QString& Cfop, const QString& CstIpi)
+{
+    if (Cfop.trimmed().isEmpty() || CstIpi.trimmed().isEmpty())
+        return;
+    const int cst = CstIpi.trimmed().toInt();
+    const QChar d = Cfop.trimmed().at(0);
+    if ((d == QLatin1Char('1') || d == QLatin1Char('2') || d == QLatin1Char('3')) && cst >= 50)
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Para operações de entrada(CFOP iniciando por 1, 2 ou 3), o CST IPI deve ser menor que 50."));
+    else if ((d == QLatin1Char('5') || d == QLatin1Char('6') || d == QLatin1Char('7')) && cst < 50)
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Para operações de saída(CFOP iniciando por 5, 6 ou 7), o CST IPI deve ser maior ou igual a 50."));
+}
+
+}  // namespace
+
+// ---- the rows --------------------------------------------------------------
+
+void TFrmDetalhamentoDeKit::preencherTributo(int Indice, TKititem& Componente, TItem* ItemDocumento,
+                                             TItem* Provisorio)
+{
+    cdsTributos->Append();
+    tributos("Indice").SetValue(Indice);
+    tributos("Cfps").SetValue(QString());
+    TProduto* produto = Componente.GetProduto().get();
+    auto pisCofins = [&](const QString& CstPis, double AliqPis, const QString& CstCofins, double AliqCofins) {
+        const bool mpDoBem = Componente.GetMPdoBem() != 0;
+        tributos("CstPis").SetValue(mpDoBem ? QStringLiteral("09") : CstPis);
+        tributos("AliqPis").SetValue(mpDoBem ? 0.0 : AliqPis);
+        tributos("CstCofins").SetValue(mpDoBem ? QStringLiteral("09") : CstCofins);
+        tributos("AliqCofins").SetValue(mpDoBem ? 0.0 : AliqCofins);
+    };
+    if (ItemDocumento) {
+        // A stored line: the taxes stored with its order item.
+        TItemBO* itemBO = TItemBO::getInstancia(conexao_, filial());
+        const std::unique_ptr<TPedidoi> convertido = itemBO->ConvertePedidoi(*ItemDocumento);
+        const std::unique_ptr<TPedidoi> p = convertido ? TPedidoiDaoImpl(conexao_).RetornaItemGravado(*convertido)
+                                                       : nullptr;
+        if (p) {
+            tributos("Cfop").SetValue(p->GetCfop());
+            tributos("AliqIpi").SetValue(p->GetAliqipi());
+            tributos("TipoCalculoIPI").SetValue(1);
+            tributos("CstIpi").SetValue(p->GetCSTIPI());
+            tributos("AliqIss").SetValue(p->GetAliqiss());
+            tributos("Cst").SetValue(p->GetCodtribut());
+            tributos("AliqIcmsSt").SetValue(p->GetAliqicmsst());
+            tributos("AliqIcms").SetValue(p->GetAliqicm());
+            tributos("BaseIcms").SetValue(p->GetBaseicm());
+            tributos("ValorIcmsSt").SetValue(p->GetVlricmsst());
+            tributos("BaseCalculoSt").SetValue(p->GetVlrbaseicmsst());
+            tributos("Csosn").SetValue(p->GetCodcsosn());
+            pisCofins(p->GetCstpis(), p->GetAliqpis(), p->GetCstcofins(), p->GetAliqcofins());
+        }
+    } else if (produto) {
+        if (auto detalhe = TProdutodetalheDao(conexao_).RetornaProdutodetalhe(produto->GetCodprod()))
+            produto->SetProdutodetalhe(std::move(detalhe));
+        TProdutodetalhe* detalhe = produto->GetProdutodetalhe();
+        if (Provisorio) {
+            TImposto& imp = *Provisorio->GetImpostos();
+            const double aliqIpi = imp.GetIPI()->GetAliquota();
+            const double valorIpi = imp.GetIPI()->GetValor();
+            tributos("AliqIpi").SetValue(aliqIpi);
+            tributos("ValorIpi").SetValue(valorIpi);
+            tributos("TipoCalculoIPI").SetValue(valorIpi > 0 && aliqIpi == 0 ? 0 : 1);
+            tributos("CstIpi").SetValue(QString());
+            tributos("AliqIss").SetValue(imp.GetISS()->GetAliquota());
+            tributos("AliqIcmsSt").SetValue(imp.GetICMS()->GetAliquotaICMSST());
+            tributos("AliqIcms").SetValue(imp.GetICMS()->GetAliquota());
+            tributos("BaseIcms").SetValue(imp.GetICMS()->GetBasePerc());
+            tributos("ValorIcmsSt").SetValue(0.0);
+            tributos("BaseCalculoSt").SetValue(0.0);
+            tributos("Cst").SetValue(imp.GetICMS()->GetCST());
+            tributos("Csosn").SetValue(imp.GetICMS()->GetCSOSN());
+            tributos("Cfop").SetValue(imp.GetCFOP());
+            pisCofins(imp.GetPIS()->GetCST(), imp.GetPIS()->GetAliquota(), imp.GetCOFINS()->GetCST(),
+                      imp.GetCOFINS()->GetAliquota());
+        } else {
+            // No invoice to load rates on: the product register's values.
+            const double aliqIpi = produto->GetAliqipi();
+            const double valorIpi = produto->GetValoripi();
+            tributos("AliqIpi").SetValue(aliqIpi);
+            tributos("ValorIpi").SetValue(valorIpi);
+            tributos("TipoCalculoIPI").SetValue(valorIpi > 0 && aliqIpi == 0 ? 0 : 1);
+            tributos("CstIpi").SetValue(QString());
+            tributos("AliqIss").SetValue(produto->GetAliqiss());
+            tributos("AliqIcmsSt").SetValue(produto->GetPercicmssubstribsaida());
+            tributos("AliqIcms").SetValue(produto->GetAliqicmsreg00());
+            tributos("BaseIcms").SetValue(produto->GetBaseicmsreg00());
+            tributos("ValorIcmsSt").SetValue(0.0);
+            tributos("BaseCalculoSt").SetValue(0.0);
+            tributos("Cst").SetValue(produto->GetCodtribut00());
+            tributos("Csosn").SetValue(detalhe ? detalhe->GetCodcsosn() : QString());
+            tributos("Cfop").SetValue(args_.CfopCabecalho.left(4));
+            pisCofins(detalhe ? detalhe->GetPis_cst() : QString(), detalhe ? detalhe->GetAliqpis() : 0,
+                      detalhe ? detalhe->GetCofins_cst() : QString(), detalhe ? detalhe->GetAliqcofins() : 0);
+        }
+    }
+    cdsTributos->Post();
+}
+
+bool TFrmDetalhamentoDeKit::localizarTributo()
+{
+    const int id = linhaAtual();
+    if (id < 0 || !cdsTributos->Active() || cdsTributos->IsEmpty())
+        return false;
+    return cdsTributos->Locate(QStringLiteral("Indice"), {id});
+}
+
+void TFrmDetalhamentoDeKit::PMostraTributos()
+{
+    if (!localizarTributo())
+        return;
+    auto numero = [this](TNumEdit* e, const char* c) { e->SetValue(tributos(c).AsFloat()); };
+    auto texto = [this](QLineEdit* e, const char* c) { e->setText(tributos(c).AsString()); };
+    numero(edtAliqIpi, "AliqIpi");
+    numero(edtValorIpi, "ValorIpi");
+    texto(edtCstIpi, "CstIpi");
+    numero(edtAliqIss, "AliqIss");
+    numero(edtAliqIcmsSt, "AliqIcmsSt");
+    numero(edtAliqIcms, "AliqIcms");
+    numero(edtBaseIcms, "BaseIcms");
+    numero(edtValorIcmsSt, "ValorIcmsSt");
+    numero(edtBaseCalculoSt, "BaseCalculoSt");
+    texto(edtCst, "Cst");
+    texto(edtCsosn, "Csosn");
+    texto(edtCfop, "Cfop");
+    texto(edtCfps, "Cfps");
+    texto(edtCstPis, "CstPis");
+    numero(edtAliqPis, "AliqPis");
+    texto(edtCstCofins, "CstCofins");
+    numero(edtAliqCofins, "AliqCofins");
+}
+
+void TFrmDetalhamentoDeKit::PGravaTributo(int Pos, const QVariant& Valor)
+{
+    if (!localizarTributo())
+        return;
+    cdsTributos->Edit();
+    tributos(kCamposTributoKit[Pos]).SetValue(Valor);
+    cdsTributos->Post();
+}
+
+void TFrmDetalhamentoDeKit::habilitarIpi(bool Habilitar)
+{
+    for (QWidget* w : {static_cast<QWidget*>(edtAliqIpi), static_cast<QWidget*>(edtValorIpi),
+                       static_cast<QWidget*>(edtCstIpi)})
+        habilitarComRotuloKit(w, Habilitar);
+    btnInfoCstIpi->setEnabled(Habilitar);
+}
+
+void TFrmDetalhamentoDeKit::PHabilitaTributos()
+{
+    if (BloquearAlteracaoItemNF || !cdsKitItens->Active() || cdsKitItens->IsEmpty())
+        return;
+    const TCdoperc* op = operacao_.get();
+    const QString tp = op ? op->GetTpoperacao() : QString();
+    const bool ipi = op && (tp == QLatin1String("2") || op->GetIpi() == QLatin1String("S") ||
+                            (tp == QLatin1String("B") && op->GetDevcmp() == QLatin1String("S")));
+    if (ipi)
+        habilitarIpi(true);
+    if (op && op->GetSubstribmanual() == QLatin1String("S")) {
+        for (QWidget* w : {static_cast<QWidget*>(edtValorIcmsSt), static_cast<QWidget*>(edtBaseCalculoSt),
+                           static_cast<QWidget*>(edtAliqIcmsSt)})
+            habilitarComRotuloKit(w, false);
+        const auto cliente = TClienteDao(conexao_).RetornaCliente(args_.CodCliente);
+        if (cliente && cliente->GetTipocliente() != QLatin1String("0"))
+            for (QWidget* w : {static_cast<QWidget*>(edtValorIcmsSt), static_cast<QWidget*>(edtBaseCalculoSt),
+                               static_cast<QWidget*>(edtAliqIcmsSt)})
+                habilitarComRotuloKit(w, true);
+    }
+    PHabilitaIpiPorProduto(kitItens("Codprod").AsString());
+    if (op && (tp == QLatin1String("1") || tp == QLatin1String("4")) && op->GetIsencaoiss() != QLatin1String("S")) {
+        const auto paranf = TParametrosBO::getInstancia(conexao_)->RetornaParanf();
+        if (!paranf || paranf->GetDestacaisssomenteretido() != QLatin1String("S"))
+            habilitarComRotuloKit(edtAliqIss, true);
+    }
+    if (op && QStringList{"2", "3", "4", "A", "B"}.contains(tp) && op->GetIcms() == QLatin1String("S")) {
+        habilitarComRotuloKit(edtAliqIcms, true);
+        habilitarComRotuloKit(edtBaseIcms, true);
+    }
+    for (QWidget* w : {edtCst, edtCfop, edtCsosn})
+        habilitarComRotuloKit(w, true);
+    const bool mpDoBem = kitItens("MPdobem").AsInteger() != 0;
+    lblMPdoBem->setVisible(kitItens("MPdobem").AsInteger() == 1);
+    for (QWidget* w : {static_cast<QWidget*>(edtCstPis), static_cast<QWidget*>(edtAliqPis),
+                       static_cast<QWidget*>(edtCstCofins), static_cast<QWidget*>(edtAliqCofins)})
+        habilitarComRotuloKit(w, !mpDoBem);
+    btnInfPisCofins->setEnabled(!mpDoBem);
+}
+
+void TFrmDetalhamentoDeKit::PHabilitaIpiPorProduto(const QString& Codprod)
+{
+    const auto produto = TProdutoDaoImpl(conexao_).RetornaProduto(Codprod);
+    const TCdoperc* op = operacao_.get();
+    if ((produto && produto->GetTipoprod() == QLatin1String("S")) ||
+        (op && op->GetDevolucaovariospedidos() == QLatin1String("S"))) {
+        habilitarIpi(false);
+        return;
+    }
+    const QString tp = op ? op->GetTpoperacao() : QString();
+    habilitarIpi(op && (tp == QLatin1String("2") || op->GetIpi() == QLatin1String("S") ||
+                        (tp == QLatin1String("B") && op->GetDevcmp() == QLatin1String("S"))));
+}
+
+// ---- IPI -------------------------------------------------------------------
+
+void TFrmDetalhamentoDeKit::PCalculaValorIpi()
+{
+    PGravaTributo(1, edtAliqIpi->Value());
+    if (FValidaAliqIpi())
+        edtValorIpi->SetValue(edtAliqIpi->Value() / 100 *
+                              (kitItens("Precounit").AsFloat() * (quantidadeKit() * kitItens("Quantidade").AsFloat())));
+    PGravaTributo(2, edtValorIpi->Value());
+}
+
+void TFrmDetalhamentoDeKit::PCalculaAliqIpi()
+{
+    PGravaTributo(2, edtValorIpi->Value());
+    if (FValidaValorIpi()) {
+        const double base = quantidadeKit() * kitItens("Precounit").AsFloat() * kitItens("Quantidade").AsFloat();
+        edtAliqIpi->SetValue(base == 0 ? 0 : edtValorIpi->Value() * 100 / base);
+    }
+    PGravaTributo(1, edtAliqIpi->Value());
+}
+
+void TFrmDetalhamentoDeKit::PRecalculaIpi(double Quantidade)
+{
+    if (!cdsKitItens->Active() || cdsKitItens->IsEmpty())
+        return;
+    cdsKitItens->DisableControls();
+    for (cdsKitItens->First(); !cdsKitItens->Eof(); cdsKitItens->Next()) {
+        if (!localizarTributo())
+            continue;
+        const double unit = kitItens("Precounit").AsFloat();
+        cdsTributos->Edit();
+        if (tributos("TipoCalculoIPI").AsInteger() == 1)
+            tributos("ValorIpi").SetValue(kitItens("Quantidade").AsFloat() * Quantidade * unit *
+                                          tributos("AliqIpi").AsFloat() / 100);
+        else
+            // By value: the rate follows, over the unit price alone.
+            tributos("AliqIpi").SetValue(unit == 0 ? 0.0 : tributos("ValorIpi").AsFloat() * 100 / unit);
+        cdsTributos->Post();
+    }
+    cdsKitItens->First();
+    cdsKitItens->EnableControls();
+}
+
+bool TFrmDetalhamentoDeKit::FValidaAliqIpi()
+{
+    QString texto;
+    if (edtAliqIpi->Value() < 0)
+        texto = QStringLiteral("menor que zero.");
+    else if (edtAliqIpi->Value() > 100 && !(operacao_ && operacao_->GetDevcmp() == QLatin1String("S")))
+        texto = QStringLiteral("maior que 100%.");
+    if (texto.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Alíquota de IPI não pode ser ") + texto);
+    edtValorIpi->SetValue(0);
+    edtAliqIpi->SetValue(0);
+    edtAliqIpi->setFocus();
+    return false;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaValorIpi()
+{
+    if (!localizarTributo())
+        return true;
+    const double valor = tributos("ValorIpi").AsFloat();
+    const double total = quantidadeKit() * kitItens("Precounit").AsFloat() * kitItens("Quantidade").AsFloat();
+    QString texto;
+    if (valor < 0 && kitItens("Precototal").AsFloat() > 0 && kitItens("Quantidade").AsFloat() > 0)
+        texto = QStringLiteral("Valor de IPI não pode ser menor que zero.");
+    else if (valor > total)
+        texto = QStringLiteral("Valor de IPI não pode ser maior que o valor total do item.");
+    if (texto.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(texto);
+    edtAliqIpi->SetValue(0);
+    edtValorIpi->SetValue(0);
+    edtValorIpi->setFocus();
+    return false;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaCstIpi()
+{
+    QString texto = edtCstIpi->text();
+    if (!texto.trimmed().isEmpty()) {
+        const bool ok = FValidaCSTIPI(conexao_, texto, edtCstIpi);
+        edtCstIpi->setText(texto);
+        return ok;
+    }
+    if (edtAliqIpi->Value() > 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("CST do IPI não pode ficar em branco!"));
+        edtCstIpi->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFrmDetalhamentoDeKit::btnInfPisCofinsClick()
+{
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("As informações referentes ao PIS/COFINS utilizam por padrão as configurações feitas no "
+                       "cadastro de produtos.\rPara alterar a informação para um item da nota, clicar no campo "
+                       "desejado e efetuar a alteração."));
+}
+
+// ---- percentages, ST, codes ------------------------------------------------
+
+bool TFrmDetalhamentoDeKit::FValidaPercentual(TNumEdit* Campo, const QString& Nome, double Maximo)
+{
+    const QString mensagem =
+        Maximo >= 0 ? (Nome.trimmed().isEmpty() ? QStringLiteral("Campo ") : Nome) +
+                          QStringLiteral(" não pode ser maior que ") + QString::number(Maximo) +
+                          QStringLiteral("% nem menor que zero.")
+                    : Nome + QStringLiteral("não pode ser menor que zero.");
+    const double valor = Campo->Value();
+    if (valor > Maximo || valor < 0) {
+        TMessageUtil::MostrarAlerta(mensagem);
+        Campo->clear();
+        Campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaAliqIcmsSt()
+{
+    QString texto;
+    const double aliq = edtAliqIcmsSt->Value();
+    if (edtValorIcmsSt->Value() > 0 && aliq == 0)
+        texto = QStringLiteral("Quando o valor do ICMS ST for informado a alíquota ICMS ST não pode ser zero.\r"
+                               "Informe o valor da alíquota.");
+    else if (aliq > 100 || aliq < 0)
+        texto = QStringLiteral("Alíquota de ICMS ST não pode ser maior que 100% nem menor que zero.");
+    if (texto.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(texto);
+    edtAliqIcmsSt->clear();
+    edtAliqIcmsSt->setFocus();
+    return false;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaValorIcmsSt()
+{
+    if (edtValorIcmsSt->isEnabled() && edtValorIcmsSt->Value() < 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Valor ICMS ST não pode ser menor que zero."));
+        edtValorIcmsSt->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaBaseIcmsSt()
+{
+    if (edtBaseCalculoSt->isEnabled() && edtBaseCalculoSt->Value() < 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Base ST não pode ser menor que zero."));
+        edtBaseCalculoSt->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaCst(const QString& Cst)
+{
+    QString texto;
+    if (Cst.trimmed().isEmpty())
+        texto = QStringLiteral("Código tributário não pode ficar em branco.");
+    else if (!TCstDaoImpl(conexao_).RetornarCst(Cst))
+        texto = QStringLiteral("Código tributário não cadastrado.");
+    else {
+        // Codes without ICMS must carry neither rate nor base.
+        const bool semTributacao = Cst == QLatin1String("03") || Cst == QLatin1String("040") ||
+                                   Cst == QLatin1String("041") || Cst == QLatin1String("060");
+        if (semTributacao && !(edtAliqIcms->Value() <= 0 && edtBaseIcms->Value() <= 0))
+            texto = QStringLiteral("O Código de Situação Tributária informado (") + Cst +
+                    QStringLiteral(") não tem tributação, ") + QStringLiteral("\r") +
+                    QStringLiteral("mas foi informado valores para alíquota e base de ICMS.") + QStringLiteral("\r") +
+                    QStringLiteral("Altere o CST ou remova a alíquota e base de ICMS.");
+    }
+    if (texto.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(texto);
+    edtCst->setFocus();
+    return false;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaCsosn()
+{
+    if (!edtCsosn->isEnabled())
+        return true;
+    const QString csosn = edtCsosn->text().trimmed();
+    if (!csosn.isEmpty()) {
+        edtCsosn->setText(FStrZero(csosn, 4));
+        if (!TCsosnDao(conexao_).FExisteCsosn(edtCsosn->text())) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Código de CSOSN não cadastrado."));
+            edtCsosn->clear();
+            edtCsosn->setFocus();
+            return false;
+        }
+        return true;
+    }
+    TFiliais* filial = TSessao::getInstancia()->RetornaFilial();
+    if (filial && filial->GetRegimetributario() == QLatin1String("S")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O campo CSOSN não pode ficar em branco."));
+        edtCsosn->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaCfop(const QString& Cfop)
+{
+    if (Cfop.trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("CFOP não pode ficar em branco."));
+        return false;
+    }
+    QStringList doCabecalho{args_.CfopCabecalho.mid(0, 4)};
+    for (const QString& c : {args_.CfopCabecalho.mid(5, 4), args_.CfopCabecalho2.mid(0, 4),
+                             args_.CfopCabecalho2.mid(5, 4)})
+        if (!c.trimmed().isEmpty())
+            doCabecalho << c;
+    for (const QString& c : doCabecalho)
+        if (!c.trimmed().isEmpty() && FContemTexto(c.trimmed(), Cfop))
+            return true;
+    TMessageUtil::MostrarAlerta(
+        QStringLiteral("CFOP inválido.\rInforme um CFOP que pertença aos CFOP´s do cabeçalho da nota."));
+    return false;
+}
+
+bool TFrmDetalhamentoDeKit::FExigeCfps(const QString& Codprod)
+{
+    const auto produto = TProdutoDaoImpl(conexao_).RetornaProduto(Codprod, filial());
+    if (!produto || produto->GetTipoprod() != QLatin1String("S"))
+        return false;
+    const auto nfse = TParametrosBO::getInstancia(conexao_)->RetornaParanfse();
+    return nfse && nfse->GetIntegg2ka() == QLatin1String("S") && !nfse->GetTipoambiente().isEmpty() &&
+           QStringLiteral("1,2").contains(nfse->GetTipoambiente()) && nfse->GetPadrao() == 8;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaCfps()
+{
+    if (!FExigeCfps(kitItens("Codprod").AsString()))
+        return true;
+    QString texto;
+    const QString codigo = edtCfps->text().trimmed();
+    if (codigo.isEmpty()) {
+        texto = QStringLiteral("O código CFPS não pode ficar em branco.");
+    } else {
+        QString achado;
+        sondasFiscais::PRetornaValorCampo(QStringLiteral("CFPS"), QStringLiteral("CODIGO"), conexao_, achado,
+                                          TCondicaoSQL(QStringLiteral("CODIGO = :CODIGO"),
+                                                       {{QStringLiteral("CODIGO"), codigo}}));
+        if (achado.isEmpty())
+            texto = QStringLiteral("O código CFPS e inválido.");
+    }
+    if (texto.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(texto);
+    edtCfps->clear();
+    edtCfps->setFocus();
+    return false;
+}
+
+bool TFrmDetalhamentoDeKit::FValidaPis(bool ValidarAliquota)
+{
+    TCampoEdit cst(edtCstPis);
+    TCampoNumEdit aliquota(edtAliqPis);
+    const bool naoGera = operacao_ && operacao_->GetNaogerapiscofins() == 1;
+    return TValidaPisCofins(1).ValidaCSTPis(cst, aliquota, ValidarAliquota, naoGera, true, false);
+}
+
+bool TFrmDetalhamentoDeKit::FValidaCofins(bool ValidarAliquota)
+{
+    TCampoEdit cst(edtCstCofins);
+    TCampoNumEdit aliquota(edtAliqCofins);
+    const bool naoGera = operacao_ && operacao_->GetNaogerapiscofins() == 1;
+    return TValidaPisCofins(1).ValidaCSTCofins(cst, aliquota, ValidarAliquota, naoGera, true, false);
+}
+
+// ---- leaving the fields ----------------------------------------------------
+
+void TFrmDetalhamentoDeKit::SairCampoTributo(QWidget* Campo)
+{
+    const bool enter = UltimaTecla == VK_RETURN;
+    bool ok = true;
+    auto preenchido = [](QLineEdit* e, int n) {
+        return e->text().trimmed().isEmpty() ? QString() : FStrZero(e->text().trimmed(), n);
+    };
+    if (Campo == edtAliqIpi) {
+        if (enter)
+            PCalculaValorIpi();
+        UltimaTecla = 0;
+    } else if (Campo == edtValorIpi) {
+        if (enter)
+            PCalculaAliqIpi();
+        else
+            PGravaTributo(2, edtValorIpi->Value());
+        UltimaTecla = 0;
+    } else if (Campo == edtCstIpi) {
+        PGravaTributo(3, edtCstIpi->text());
+        if (enter && (ok = FValidaCstIpi()))
+            avisarCstIpiCfopKit(edtCfop->text(), edtCstIpi->text());
+        UltimaTecla = 0;
+    } else if (Campo == edtAliqIss) {
+        PGravaTributo(4, edtAliqIss->Value());
+        // Any ISS rate from 0 to 100 % is a rate the service may carry.
+        ok = !enter || FValidaPercentual(edtAliqIss, QString(), 100);
+    } else if (Campo == edtAliqIcms) {
+        PGravaTributo(6, edtAliqIcms->Value());
+        ok = !enter || FValidaPercentual(edtAliqIcms, QStringLiteral("Alíquota de ICMS"), 100);
+    } else if (Campo == edtBaseIcms) {
+        PGravaTributo(7, edtBaseIcms->Value());
+        ok = !enter || FValidaPercentual(edtBaseIcms, QStringLiteral("Base de ICMS"), 200);
+    } else if (Campo == edtAliqIcmsSt) {
+        PGravaTributo(5, edtAliqIcmsSt->Value());
+        ok = !enter || FValidaAliqIcmsSt();
+    } else if (Campo == edtValorIcmsSt) {
+        PGravaTributo(8, edtValorIcmsSt->Value());
+        ok = !enter || FValidaValorIcmsSt();
+    } else if (Campo == edtBaseCalculoSt) {
+        PGravaTributo(9, edtBaseCalculoSt->Value());
+        ok = !enter || FValidaBaseIcmsSt();
+    } else if (Campo == edtCst) {
+        PGravaTributo(10, preenchido(edtCst, 3));
+        ok = !enter || FValidaCst(edtCst->text());
+    } else if (Campo == edtCsosn) {
+        PGravaTributo(11, preenchido(edtCsosn, 4));
+        ok = !enter || FValidaCsosn();
+    } else if (Campo == edtCfop) {
+        PGravaTributo(12, edtCfop->text());
+        ok = !enter || FValidaCfop(edtCfop->text());
+        if (!ok)
+            edtCfop->setFocus();
+    } else if (Campo == edtCfps) {
+        ok = !enter || FValidaCfps();
+    } else if (Campo == edtCstPis) {
+        PGravaTributo(14, preenchido(edtCstPis, 2));
+        // The code alone: the validator's answer tells nothing here.
+        if (enter)
+            FValidaPis(false);
+    } else if (Campo == edtAliqPis) {
+        PGravaTributo(15, edtAliqPis->Value());
+        ok = !enter || FValidaPis(true);
+    } else if (Campo == edtCstCofins) {
+        PGravaTributo(16, preenchido(edtCstCofins, 2));
+        if (enter)
+            FValidaCofins(false);
+    } else if (Campo == edtAliqCofins) {
+        PGravaTributo(17, edtAliqCofins->Value());
+        ok = !enter || FValidaCofins(true);
+    }
+    Campo->setProperty("validado", ok);
+}
+
+// ---- all components at OK --------------------------------------------------
+
+bool TFrmDetalhamentoDeKit::FValidaTributos()
+{
+    try {
+        pgcDetalhes->setCurrentWidget(tabTributos);
+        for (cdsKitItens->First(); !cdsKitItens->Eof(); cdsKitItens->Next()) {
+            PMostraTributos();
+            // The field at fault takes the focus, so the row's fields are
+            // enabled as a click on the row would.
+            PHabilitaTributos();
+            if (!FValidaAliqIpi() || !FValidaValorIpi() || !FValidaCstIpi() || !FValidaCsosn() ||
+                !FValidaAliqIcmsSt() || !FValidaCst(tributos("Cst").AsString()))
+                return false;
+            if (!FValidaCfop(tributos("Cfop").AsString())) {
+                edtCfop->setFocus();
+                return false;
+            }
+            if (!FValidaCfps() || !FValidaPercentual(edtAliqIss, QString(), 100) ||
+                !FValidaPercentual(edtAliqIcms, QStringLiteral("Alíquota de ICMS"), 100) ||
+                !FValidaPercentual(edtBaseIcms, QStringLiteral("Base de ICMS"), 200) || !FValidaValorIcmsSt() ||
+                !FValidaBaseIcmsSt())
+                return false;
+            if (!FValidaPis(true)) {
+                edtCstPis->setFocus();
+                return false;
+            }
+            if (!FValidaCofins(true)) {
+                edtCstCofins->setFocus();
+                return false;
+            }
+        }
+        cdsKitItens->First();
+        return true;
+    } catch (const std::exception& e) {
+        produto::FalharComClasse(QString(), e);
+    }
+}
+
+// ---- into the items --------------------------------------------------------
+
+void TFrmDetalhamentoDeKit::aplicarImpostos(TItem& Item, const TKititem& Componente)
+{
+    if (!cdsTributos->Active() || !cdsTributos->Locate(QStringLiteral("Indice"), {kitItens("id").AsInteger()}))
+        return;
+    TImposto& imp = *Item.GetImpostos();
+    imp.GetIPI()->SetAliquota(tributos("AliqIpi").AsFloat());
+    imp.GetIPI()->SetValor(tributos("ValorIpi").AsFloat());
+    imp.GetIPI()->SetCST(tributos("CstIpi").AsString());
+    imp.GetISS()->SetAliquota(tributos("AliqIss").AsFloat());
+    TICMS& icms = *imp.GetICMS();
+    icms.SetAliquotaICMSST(tributos("AliqIcmsSt").AsFloat());
+    icms.SetAliquota(tributos("AliqIcms").AsFloat());
+    icms.SetBase(tributos("BaseIcms").AsFloat());
+    icms.SetValorICMSST(tributos("ValorIcmsSt").AsFloat());
+    icms.SetBaseICMSST(tributos("BaseCalculoSt").AsFloat());
+    icms.SetCST(tributos("Cst").AsString());
+    icms.SetCSOSN(tributos("Csosn").AsString());
+    imp.SetCFOP(tributos("Cfop").AsString());
+    const bool mpDoBem = Componente.GetMPdoBem() == 1;
+    imp.GetPIS()->SetCST(mpDoBem ? QStringLiteral("09") : tributos("CstPis").AsString());
+    imp.GetPIS()->SetAliquota(mpDoBem ? 0 : tributos("AliqPis").AsFloat());
+    imp.GetCOFINS()->SetCST(mpDoBem ? QStringLiteral("09") : tributos("CstCofins").AsString());
+    imp.GetCOFINS()->SetAliquota(mpDoBem ? 0 : tributos("AliqCofins").AsFloat());
+    if (Componente.GetProduto() && Componente.GetProduto()->GetProdutodetalhe())
+        Componente.GetProduto()->GetProdutodetalhe()->SetCodcsosn(tributos("Csosn").AsString());
+}
