@@ -100,22 +100,22 @@ int main(int argc, char** argv)
             TCondicaoSQL(QStringLiteral("WHERE CODEMPRESA = '01' AND CODPROD = '000001'")));
     };
 
-    relatar("read the lots (one query)", medir([&] { linhas = lerLotes()->Count(); }), linhas);
-    relatar("exit lot dialog: read and load", medir([&] {
-                const auto lotes = lerLotes();
-                TfrmSaidaLotes::FSelecionaLotes(lotes.get(), QStringLiteral("000123"), 10, nullptr,
-                                                QStringLiteral("51"), QStringLiteral("0"), 0, QStringLiteral("N"),
-                                                nullptr, true, false, &banco.cn);
-            }),
-            linhas);
-    relatar("lot picker: read and load", medir([&] {
-                const auto lotes = lerLotes();
-                double quantidadeItem = 0;
-                auto selecionados = std::make_unique<TColLotes>();
-                TfrmExibeLotes::FExibeLotes(lotes.get(), QStringLiteral("000123"), 10, false, quantidadeItem,
-                                            selecionados, {}, nullptr, nullptr, false, &banco.cn);
-            }),
-            linhas);
+    const Medida leitura = medir([&] { linhas = lerLotes()->Count(); });
+    relatar("read the lots (one query)", leitura, linhas);
+    const Medida saida = medir([&] {
+        const auto lotes = lerLotes();
+        TfrmSaidaLotes::FSelecionaLotes(lotes.get(), QStringLiteral("000123"), 10, nullptr, QStringLiteral("51"),
+                                        QStringLiteral("0"), 0, QStringLiteral("N"), nullptr, true, false, &banco.cn);
+    });
+    relatar("exit lot dialog: read and load", saida, linhas);
+    const Medida picker = medir([&] {
+        const auto lotes = lerLotes();
+        double quantidadeItem = 0;
+        auto selecionados = std::make_unique<TColLotes>();
+        TfrmExibeLotes::FExibeLotes(lotes.get(), QStringLiteral("000123"), 10, false, quantidadeItem, selecionados,
+                                    {}, nullptr, nullptr, false, &banco.cn);
+    });
+    relatar("lot picker: read and load", picker, linhas);
     dialogoModal::definirExecutor({});
     return 0;
 }
