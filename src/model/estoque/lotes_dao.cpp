@@ -155,10 +155,21 @@ std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteAgrupado(const QString& CodEmp
                                                            const QString& CodLote, const QDateTime& DtFabricacao,
                                                            const QDateTime& DtValidade)
 {
-    TCondicaoSQL onde(kSelectAgrupado + QStringLiteral(" AND CODLOTE = :CODLOTE"),
-                      {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                       {QStringLiteral("CODPROD"), CodProd},
-                       {QStringLiteral("CODLOTE"), CodLote}});
+    auto grupos = RetornaLotesAgrupados(CodEmpresa, CodProd, CodLote, DtFabricacao, DtValidade, false);
+    if (!grupos || grupos->Count() == 0)
+        return nullptr;
+    return std::make_unique<TLotes>(*grupos->GetItem(0));
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesAgrupados(const QString& CodEmpresa, const QString& CodProd,
+                                                                const QString& CodLote, const QDateTime& DtFabricacao,
+                                                                const QDateTime& DtValidade, bool SomenteLivres)
+{
+    TCondicaoSQL onde(kSelectAgrupado, {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPROD"), CodProd}});
+    if (!CodLote.isEmpty()) {
+        onde.Texto += QStringLiteral(" AND CODLOTE = :CODLOTE");
+        onde.Parametros.append({QStringLiteral("CODLOTE"), CodLote});
+    }
     // Lot dates are stored as days.
     if (!semDataLote(DtFabricacao)) {
         onde.Texto += QStringLiteral(" AND DT_FABRICACAO = :DT_FABRICACAO");
@@ -168,7 +179,10 @@ std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteAgrupado(const QString& CodEmp
         onde.Texto += QStringLiteral(" AND DT_VALIDADE = :DT_VALIDADE");
         onde.Parametros.append({QStringLiteral("DT_VALIDADE"), QDateTime(DtValidade.date(), QTime(0, 0))});
     }
-    return primeiro(onde.Texto + kGrupo, onde, db::ColunaAusente::Ignorar);
+    if (SomenteLivres)
+        onde.Texto += QStringLiteral(" AND COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) - "
+                                     "COALESCE(QTDERESERVADA, 0) > 0");
+    return lista(onde.Texto + kGrupo, onde, db::ColunaAusente::Ignorar);
 }
 
 double TLotesDaoImpl::RetornaSaldoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote)
@@ -183,6 +197,19 @@ double TLotesDaoImpl::RetornaSaldoLote(const QString& CodEmpresa, const QString&
     const double saldo = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
     q.Close();
     return saldo;
+}
+
+QHash<QString, QString> TLotesDaoImpl::RetornaNomesFornecedores(const QString& CodProd)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT F.CODFORNEC, F.NOME FROM FORNECE F WHERE F.CODFORNEC IN "
+                                           "(SELECT L.CODFORNEC FROM LOTES L WHERE L.CODPROD = :CODPROD)"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODPROD"), CodProd}}));
+    q.Open();
+    QHash<QString, QString> nomes;
+    for (; !q.Eof(); q.Next())
+        nomes.insert(q.Fields(0).AsString().trimmed(), q.Fields(1).AsString());
+    q.Close();
+    return nomes;
 }
 
 std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesBaixadosDocumento(const QString& TipoMov,

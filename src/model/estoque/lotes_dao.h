@@ -5,6 +5,7 @@
 #include "model/estoque/lotes.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <memory>
 
 class TClientDataSet;
@@ -53,9 +54,18 @@ public:
     std::unique_ptr<TLotes> RetornaLoteAgrupado(const QString& CodEmpresa, const QString& CodProd,
                                                 const QString& CodLote, const QDateTime& DtFabricacao,
                                                 const QDateTime& DtValidade);
+    // The same grouping, narrowed to one lot code (when not empty) and to
+    // those dates (when not the zero date); SomenteLivres reads only the
+    // entries with something neither written off nor reserved.
+    std::unique_ptr<TColLotes> RetornaLotesAgrupados(const QString& CodEmpresa, const QString& CodProd,
+                                                     const QString& CodLote, const QDateTime& DtFabricacao,
+                                                     const QDateTime& DtValidade, bool SomenteLivres);
     // Σ QUANTIDADE − Σ QTDEBAIXADA of the lot (reservations not deducted);
     // 0 for a lot without entries.
     double RetornaSaldoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
+    // The names of the suppliers (FORNECE.NOME) of the product's lot entries,
+    // by trimmed supplier code, in one read.
+    QHash<QString, QString> RetornaNomesFornecedores(const QString& CodProd);
     // The lot's entries with something written off, when the document has a
     // lot movement of that lot: only Codlote, the dates and (when the table
     // has it) ID are filled.

@@ -17,6 +17,7 @@
 #include "model/estoque/lotes.h"
 #include "model/estoque/lotes_dao.h"
 #include "model/estoque/reserva_lote_bo.h"
+#include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/variacao_estoque.h"
 #include "model/pedidos/item.h"
 #include "model/pedidos/pedidoc.h"
@@ -187,26 +188,13 @@ TfrmExibeLotes::TfrmExibeLotes(TSQLConnection* Conexao, QWidget* Pai)
     gridLotes = new QTableView(grupo);
     gridLotes->setObjectName(QStringLiteral("gridLotes"));
     gridLotes->setModel(new ModeloGradeExibeLotes(this));
-    connect(gridLotes->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& Atual) {
-                if (!Atual.isValid())
-                    return;
-                if (seguindoCursor_)
-                    return;
-                if (cdsLotes->Active() && cdsLotes->RecNo() != Atual.row() + 1)
-                    cdsLotes->SetRecNo(Atual.row() + 1);
-                colunaSelecionada_ = Atual.column();
-                atualizarEdicao();
-            });
-    connect(cdsLotes, &TClientDataSet::cursorMovido, this, [this](int Linha) {
-        if (Linha < 0 || gridLotes->currentIndex().row() == Linha)
-            return;
-        // The grid follows the cursor; the column the clerk is on stays (none
-        // while the lots are loaded and spread, before the dialog shows).
-        seguindoCursor_ = true;
-        gridLotes->setCurrentIndex(gridLotes->model()->index(Linha, std::max(0, colunaSelecionada_)));
-        seguindoCursor_ = false;
-    });
+    // The column the clerk is on stays while the cursor moves (none while
+    // the lots are loaded and spread, before the dialog shows).
+    LigarGradeLotes(gridLotes, cdsLotes, this, [this] { return colunaSelecionada_; },
+                    [this](int Coluna) {
+                        colunaSelecionada_ = Coluna;
+                        atualizarEdicao();
+                    });
     connect(gridLotes->model(), &QAbstractItemModel::modelReset, this, &TfrmExibeLotes::aplicarFiltro);
     gridLotes->setItemDelegateForColumn(colQtdeDigitada, new DelegadoQtdeExibeLotes(gridLotes));
     gridLotes->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -478,10 +466,12 @@ void TfrmExibeLotes::lerLotesDoItem()
                  {QStringLiteral("CODLOTE"), mov->GetCodlote().trimmed()}}))));
             movimentosDoItem_ << mov;
         }
-    } catch (const std::exception&) {
-        // The item's lots only pre-mark the list; lots that cannot be read
-        // again leave it unmarked.
+    } catch (const std::exception& e) {
+        // The item's lots only pre-mark the list: the clerk is told why they
+        // come unmarked, and the lots are still offered.
         movimentosDoItem_.clear();
+        TMessageUtil::MostrarErro(QStringLiteral("Houve um problema ao marcar os lotes do item.\r")
+                                  + QString::fromUtf8(e.what()));
     }
 }
 

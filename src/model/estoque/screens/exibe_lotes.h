@@ -122,7 +122,6 @@ private:
     bool quantidadeFixa_ = false;
     bool quantidadeAlterada_ = false;
     bool carregando_ = false;
-    bool seguindoCursor_ = false;
     int casasDecimais_ = 0;
     int colunaSelecionada_ = -1;
     TItem* item_ = nullptr;

@@ -9,6 +9,7 @@
 #include "core/texto/rotinas_numero.h"
 #include "model/estoque/col_serial.h"
 #include "model/estoque/colecao_kit.h"
+#include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/screens/inf_series.h"
 #include "params/parafat.h"
 #include "params/parametros_bo.h"
@@ -33,18 +34,6 @@ QString textoDaCelula(const QTableWidget* Grade, int Linha, int Coluna)
     return item ? item->text() : QString();
 }
 
-// The header rows of both grids are drawn in bold.
-void cabecalhoEmNegrito(QTableWidget* Grade)
-{
-    QFont fonte = Grade->horizontalHeader()->font();
-    fonte.setBold(true);
-    Grade->horizontalHeader()->setFont(fonte);
-    Grade->verticalHeader()->hide();
-    Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grade->setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
 }  // namespace
 
 TFItensInfSeriais::TFItensInfSeriais(QWidget* Pai) : TFrmBasico(Pai)
@@ -60,7 +49,7 @@ TFItensInfSeriais::TFItensInfSeriais(QWidget* Pai) : TFrmBasico(Pai)
         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"), QString()});
     GridComp->setColumnHidden(kColunaMarca, true);
     GridComp->horizontalHeader()->setSectionResizeMode(kDescricao, QHeaderView::Stretch);
-    cabecalhoEmNegrito(GridComp);
+    PrepararGradeLista(GridComp);
     connect(GridComp, &QTableWidget::currentCellChanged, this, [this](int Linha) {
         if (Linha >= 0)
             marcar(Linha);
@@ -72,7 +61,7 @@ TFItensInfSeriais::TFItensInfSeriais(QWidget* Pai) : TFrmBasico(Pai)
     GridSeriais->setObjectName(QStringLiteral("GridSeriais"));
     GridSeriais->setHorizontalHeaderLabels({QStringLiteral("Seriais")});
     GridSeriais->horizontalHeader()->setStretchLastSection(true);
-    cabecalhoEmNegrito(GridSeriais);
+    PrepararGradeLista(GridSeriais);
     (new QVBoxLayout(GbSeriais))->addWidget(GridSeriais);
 
     BtSeries = new QPushButton(QStringLiteral("Sé&ries"), this);

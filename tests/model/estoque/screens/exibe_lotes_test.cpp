@@ -343,3 +343,29 @@ TEST_F(ExibeLotes, LotesQueOItemJaReservaAbremMarcados)
     ASSERT_TRUE(mov->GetLote());
     EXPECT_EQ(mov->GetLote()->GetDocumento(), "NF1");
 }
+
+TEST_F(ExibeLotes, FalhaAoLerOsLotesDoItemEMostrada)
+{
+    // A lot the item holds that cannot be read again (a branch code longer
+    // than the column): the clerk is told, and the lots are still offered.
+    gravarEntradaDeLote(banco, {.documento = "NF1", .lote = "A1", .quantidade = 10});
+    auto reservas = std::make_shared<TColLotemovbaixa>();
+    auto mov = std::make_shared<TLotemovbaixa>();
+    mov->SetCodEmpresa("0123456789");
+    mov->SetCodProd("000001");
+    mov->SetCodlote("A1");
+    mov->SetQuantreservada(3);
+    reservas->Adicionar(mov);
+    TItem item;
+    item.SetEstoqueVariacao(std::make_shared<TVariacaoLotes>(reservas));
+    dialogoModal::definirExecutor([](QDialog& d) {
+        EXPECT_THAT(linhas(static_cast<TfrmExibeLotes&>(d)), ElementsAre(Linha{"A1", "N", 0}));
+        return int(QDialog::Rejected);
+    });
+    const auto lotes = lotesDoProduto();
+    TfrmExibeLotes::FExibeLotes(lotes.get(), "000123", 3, false, quantidadeItem, selecionados, {}, &item, nullptr,
+                                false, cn.get());
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith("Houve um problema ao marcar os lotes do item.\r"))
+        << dialogos.textos().first().toStdString();
+}
