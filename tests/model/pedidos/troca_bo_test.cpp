@@ -183,7 +183,13 @@ TEST_F(TrocaBO, StockMovementsOfTheItems)
     // A unit that divides by a factor of 0 is refused, not moved.
     banco.executar("INSERT INTO PRODUNID (CODPROD, UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('000010', 'CX', 0, 'D')");
     t->GetItens()->GetItem(0)->SetUnidade("CX");
-    EXPECT_THROW(bo->GravaMovimentoEstoque(t.get(), "I"), Exception);
+    try {
+        bo->GravaMovimentoEstoque(t.get(), "I");
+        ADD_FAILURE() << "a division by a factor of 0";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Fator de conversão zero na unidade do produto 000010.\rException");
+    }
+    EXPECT_EQ(linhas("MVGERAL"), 0);
 
     banco.executar("INSERT INTO TROCA_ITEM (IDTROCA, IDITEMTROCA, CODCLIENTE, TIPODOCTO, CODPEDIDO) "
                    "VALUES ('2600000002', 1, '00000001', '51', '00000900')");
