@@ -33,3 +33,12 @@ void FalhaComClasse(const QString& Texto, const std::exception& Causa)
 }
 
 }  // namespace pedidos
+
+namespace pedidos {
+
+void FalhaComPrefixo(const QString& Prefixo, const std::exception& Causa)
+{
+    db::RelancarComMensagem(Prefixo + MensagemDe(Causa) + QLatin1Char('\r') + ClasseDe(Causa), Causa);
+}
+
+}  // namespace pedidos

@@ -24,3 +24,12 @@ namespace pedidos {
 [[noreturn]] void FalhaComClasse(const QString& Texto, const std::exception& Causa);
 
 }  // namespace pedidos
+
+namespace pedidos {
+
+// Raises again a failure with Prefixo (empty, or a sentence ended by a
+// carriage return) + the cause's text + carriage return + its class name,
+// keeping its class.
+[[noreturn]] void FalhaComPrefixo(const QString& Prefixo, const std::exception& Causa);
+
+}  // namespace pedidos

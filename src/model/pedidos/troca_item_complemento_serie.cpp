@@ -1,0 +1,1 @@
+#include "model/pedidos/troca_item_complemento_serie.h"
