@@ -109,14 +109,15 @@ TFDefAut::TFDefAut(ICadastroProdutoGrade* Cadastro, QWidget* Pai) : TFrmBasico(P
     layout->addWidget(existentes, 1);
     layout->addLayout(rodape);
 
-    connect(BtSelecionar, &QPushButton::clicked, this, [this] { BtSelecionarClick(); });
-    connect(BtExcGrade, &QPushButton::clicked, this, [this] { BtExcGradeClick(); });
-    connect(Btexc, &QPushButton::clicked, this, [this] { BtexcClick(); });
-    connect(BtLimpar, &QPushButton::clicked, this, [this] { BtLimparClick(); });
-    connect(BtOK, &QPushButton::clicked, this, [this] { BtOKClick(); });
-    connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
+    ConectaBotao(BtSelecionar, this, [this] { BtSelecionarClick(); });
+    ConectaBotao(BtExcGrade, this, [this] { BtExcGradeClick(); });
+    ConectaBotao(Btexc, this, [this] { BtexcClick(); });
+    ConectaBotao(BtLimpar, this, [this] { BtLimparClick(); });
+    ConectaBotao(BtOK, this, [this] { BtOKClick(); });
+    ConectaBotao(BtSair, this, [this] { BtSairClick(); });
     for (QTableWidget* g : {GridSelec, GridDuplicado}) {
-        connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int l, int c) { GridDuploClique(g, l, c); });
+        connect(g, &QTableWidget::cellDoubleClicked, this,
+                [this, g](int l, int c) { AcaoProtegida([&] { GridDuploClique(g, l, c); }); });
         connect(g, &QTableWidget::cellClicked, this, [this] { BtExcGrade->setEnabled(GridSelec->rowCount() > 0); });
     }
 
@@ -446,7 +447,7 @@ bool TFDefAut::TeclaEnter(int& Tecla)
     QWidget* foco = focusWidget();
     for (QTableWidget* g : {GridSelec, GridDuplicado})
         if (foco == g || (foco && g->isAncestorOf(foco))) {
-            GridEnter(g);
+            AcaoProtegida([this, g] { GridEnter(g); });
             Tecla = 0;
             return true;
         }
@@ -471,10 +472,10 @@ bool TFDefAut::TeclaEsc(int& Tecla)
     if (GridSelec->rowCount() > 0
         && !gradeTela::Texto(GridSelec, GridSelec->rowCount() - 1, ColGrade).isEmpty()
         && TMessageUtil::Perguntar(QStringLiteral("Deseja salvar as grades selecionadas?"))) {
-        ok();
+        AcaoProtegida([this] { ok(); });
         if (resultado_)
             return true;
     }
-    limpar();
+    AcaoProtegida([this] { limpar(); });
     return true;
 }

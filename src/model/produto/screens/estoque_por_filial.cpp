@@ -68,9 +68,9 @@ TFEstoquePorFilial::TFEstoquePorFilial(ICadastroProdutoEstoque* Cadastro, TSQLCo
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(botoes);
 
-    connect(BtCancelar, &QPushButton::clicked, this, [this] { done(Rejected); });
-    connect(BtReplicar, &QPushButton::clicked, this, [this] { BtReplicarClick(); });
-    connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    ConectaBotao(BtCancelar, this, [this] { done(Rejected); });
+    ConectaBotao(BtReplicar, this, [this] { BtReplicarClick(); });
+    ConectaBotao(BtOk, this, [this] { BtOkClick(); });
     DBGrid1->installEventFilter(this);
 }
 

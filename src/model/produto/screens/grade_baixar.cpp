@@ -98,12 +98,13 @@ TFGradeBaixar::TFGradeBaixar(QWidget* Pai) : TFrmBasico(Pai)
     layout->addLayout(meio, 1);
     layout->addLayout(botoes);
 
-    connect(btIncluiItem, &QPushButton::clicked, this, [this] { btIncluiItemClick(); });
-    connect(btRetornaItem, &QPushButton::clicked, this, [this] { btRetornaItemClick(); });
-    connect(BtLimpar, &QPushButton::clicked, this, [this] { BtLimparClick(); });
-    connect(BtOK, &QPushButton::clicked, this, [this] { BtOKClick(); });
-    connect(BtSair, &QPushButton::clicked, this, [this] { done(Rejected); });
-    connect(GridRelacao, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { GridDuploClique(l); });
+    ConectaBotao(btIncluiItem, this, [this] { btIncluiItemClick(); });
+    ConectaBotao(btRetornaItem, this, [this] { btRetornaItemClick(); });
+    ConectaBotao(BtLimpar, this, [this] { BtLimparClick(); });
+    ConectaBotao(BtOK, this, [this] { BtOKClick(); });
+    ConectaBotao(BtSair, this, [this] { done(Rejected); });
+    connect(GridRelacao, &QTableWidget::cellDoubleClicked, this,
+            [this](int l, int) { AcaoProtegida([&] { GridDuploClique(l); }); });
     // At most one grade to lower is checked.
     connect(ListaGradesBaixar, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
         if (Item->checkState() != Qt::Checked)
@@ -309,7 +310,7 @@ bool TFGradeBaixar::TeclaEsc(int& Tecla)
     if (!marcado && ListaGradesProduto->count() == itensAoMostrar_)
         done(Rejected);
     else
-        BtLimparClick();
+        AcaoProtegida([this] { BtLimparClick(); });
     return true;
 }
 

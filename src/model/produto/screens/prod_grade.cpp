@@ -91,15 +91,16 @@ TFProdGrade::TFProdGrade(ICadastroProdutoGrade* Cadastro, QWidget* Pai) : TFrmBa
     layout->addLayout(rodape);
     layout->addWidget(Status);
 
-    connect(Lancar, &QPushButton::clicked, this, [this] { LancarClick(); });
-    connect(LancarTodos, &QPushButton::clicked, this, [this] { LancarTodosClick(); });
-    connect(Voltar, &QPushButton::clicked, this, [this] { VoltarClick(); });
-    connect(VoltarTodos, &QPushButton::clicked, this, [this] { VoltarTodosClick(); });
-    connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
-    connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
+    ConectaBotao(Lancar, this, [this] { LancarClick(); });
+    ConectaBotao(LancarTodos, this, [this] { LancarTodosClick(); });
+    ConectaBotao(Voltar, this, [this] { VoltarClick(); });
+    ConectaBotao(VoltarTodos, this, [this] { VoltarTodosClick(); });
+    ConectaBotao(BtOk, this, [this] { BtOkClick(); });
+    ConectaBotao(BtCancelar, this, [this] { BtCancelarClick(); });
     connect(RgOrdem, &TRadioGroup::escolhaMudou, this, [this] { RgOrdemClick(); });
-    connect(ListaGrade, &QListWidget::itemDoubleClicked, this, [this] { LancarClick(); });
-    connect(GridSelec, &QTableWidget::cellDoubleClicked, this, [this](int l, int c) { GridDuploClique(l, c); });
+    connect(ListaGrade, &QListWidget::itemDoubleClicked, this, [this] { AcaoProtegida([this] { LancarClick(); }); });
+    connect(GridSelec, &QTableWidget::cellDoubleClicked, this,
+            [this](int l, int c) { AcaoProtegida([&] { GridDuploClique(l, c); }); });
     ListaGrade->installEventFilter(this);
     GridSelec->installEventFilter(this);
 
@@ -469,12 +470,12 @@ bool TFProdGrade::TeclaEnter(int& Tecla)
 {
     QWidget* foco = focusWidget();
     if (foco == ListaGrade) {
-        LancarClick();
+        AcaoProtegida([this] { LancarClick(); });
         Tecla = 0;
         return true;
     }
-    if (foco == GridSelec || (foco && foco->parentWidget() && foco->parentWidget()->parentWidget() == GridSelec)) {
-        GridEnter();
+    if (foco == GridSelec || (foco && GridSelec->isAncestorOf(foco))) {
+        AcaoProtegida([this] { GridEnter(); });
         Tecla = 0;
         return true;
     }
@@ -483,7 +484,7 @@ bool TFProdGrade::TeclaEnter(int& Tecla)
 
 bool TFProdGrade::TeclaEsc(int& Tecla)
 {
-    BtCancelarClick();
+    AcaoProtegida([this] { BtCancelarClick(); });
     Tecla = 0;
     return true;
 }
@@ -491,7 +492,7 @@ bool TFProdGrade::TeclaEsc(int& Tecla)
 bool TFProdGrade::TeclaF12(int& Tecla)
 {
     if (BtOk->isEnabled())
-        BtOkClick();
+        AcaoProtegida([this] { BtOkClick(); });
     Tecla = 0;
     return true;
 }
@@ -505,7 +506,7 @@ bool TFProdGrade::eventFilter(QObject* Objeto, QEvent* Evento)
     else if (Evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Evento);
         if (Objeto == GridSelec && k->key() == Qt::Key_Delete) {
-            VoltarClick();
+            AcaoProtegida([this] { VoltarClick(); });
             return true;
         }
         if (Objeto == GridSelec && k->key() == Qt::Key_Left) {

@@ -127,17 +127,18 @@ TfrmRelProdUnid::TfrmRelProdUnid(QWidget* Pai) : TFrmBasico(Pai)
     connect(chkMarcaTodos, &QCheckBox::clicked, this, [this] { chkMarcaTodosClick(); });
     connect(chkPercDescAcresPrecoPadrao, &QCheckBox::toggled, this,
             [this](bool v) { grdProdutos->setColumnHidden(ColPercDescAcresc, !v); });
-    connect(btnGerarCodBarra, &QPushButton::clicked, this, [this] { btnGerarCodBarraClick(); });
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { done(Rejected); });
+    ConectaBotao(btnGerarCodBarra, this, [this] { btnGerarCodBarraClick(); });
+    ConectaBotao(btnOk, this, [this] { btnOkClick(); });
+    ConectaBotao(btnCancelar, this, [this] { done(Rejected); });
     connect(grdProdutos, &QTableWidget::cellDoubleClicked, this, [this](int l, int c) {
         if (c <= ColDescricao)
-            AlternaMarca(l);
+            AcaoProtegida([&] { AlternaMarca(l); });
     });
-    connect(grdProdutos, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaAlterada(l, c); });
+    connect(grdProdutos, &QTableWidget::cellChanged, this,
+            [this](int l, int c) { AcaoProtegida([&] { celulaAlterada(l, c); }); });
     connect(grdProdutos, &QTableWidget::currentCellChanged, this, [this](int, int, int Linha, int Coluna) {
         if (Coluna == ColCodbarra && Linha >= 0)
-            SaiCodBarra(Linha);
+            AcaoProtegida([&] { SaiCodBarra(Linha); });
     });
 
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();

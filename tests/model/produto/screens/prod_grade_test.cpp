@@ -4,6 +4,7 @@
 #include "access/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/screens/prod_grade.h"
+#include "model/produto/validacao_gtin.h"
 #include "grades_produto_teste.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
@@ -300,4 +301,41 @@ TEST_F(GradesDoProduto, ListasDoCadastroTemPrecedenciaSobreATabela)
     });
     EXPECT_TRUE(TFProdGrade::FDefinirGrades(&cadastro));
     EXPECT_THAT(grades, ElementsAre(""));
+}
+
+TEST_F(GradesDoProduto, CodigoDeBarraConferidoComoGtinQuandoAFilialPede)
+{
+    banco.executar("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, VERSAOLAYOUT, USARREFGRADE) "
+                   "VALUES ('01', '2', '4.00', 'S')");
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'ENVIARSEMGTIN', 'I', 1)");
+    TParametrosBO::destruirInstancia();
+    {
+        // Without the tax configuration's check nothing passes unchecked.
+        auto t = abrir();
+        t->GridSelec->setCurrentCell(1, TFProdGrade::ColCodBarra);
+        t->GridSelec->item(1, TFProdGrade::ColCodBarra)->setText(QStringLiteral("123"));
+        EXPECT_THROW(t->GridEnter(), std::exception);
+    }
+    QStringList conferidos;
+    validacaoGtin::Registrar([&](const QString& Codigo, bool Perguntar) {
+        conferidos << Codigo + (Perguntar ? QStringLiteral("?") : QString());
+        return Codigo != QLatin1String("123");
+    });
+    auto t = abrir();
+    t->GridSelec->setCurrentCell(1, TFProdGrade::ColCodBarra);
+    t->GridSelec->item(1, TFProdGrade::ColCodBarra)->setText(QStringLiteral(" 123 "));
+    t->GridEnter();
+    // Not kept: the cell is emptied.
+    EXPECT_EQ(t->GridSelec->item(1, TFProdGrade::ColCodBarra)->text(), QString());
+    t->GridSelec->item(1, TFProdGrade::ColCodBarra)->setText(QStringLiteral("123"));
+    dialogos.responder(false);
+    t->BtOkClick();
+    EXPECT_THAT(conferidos, ElementsAre("123?", "789", "123"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Uma ou mais grades estão com a referência inválida, o que pode causar "
+                                           "\rproblemas na emissão da NFe por conta das validações do GTIN.\rDeseja "
+                                           "manter essa(s) referência(s)?\r0002-123")));
+    EXPECT_THAT(cadastro.listas.Codigos, IsEmpty());
+    validacaoGtin::Registrar({});
 }
