@@ -1,9 +1,9 @@
 // The composite grades of a product, driven through the dialog's widgets
 // over a real database, with a fake product register.
-#include "access/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "grades_produto_teste.h"
 #include "model/produto/screens/def_aut.h"
+#include "sessao_produto_teste.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -34,17 +34,10 @@ protected:
             banco.executar(QStringLiteral("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ")
                            + QLatin1String(s));
         banco.executar("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, ECOMMERCE) VALUES ('000001', '0107', 'S', 1)");
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         cadastro.marcarTipo(3);
         cadastro.listas.Codigos = {QStringLiteral("0107")};
         cadastro.listas.Ativas = {QStringLiteral("0107=S")};
         cadastro.listas.Ecommerce = {QStringLiteral("0107=S")};
-    }
-    void TearDown() override
-    {
-        ValoresLogin() = TValoresLogin();
-        TSessao::destruirInstancia();
     }
     std::unique_ptr<TFDefAut> abrir()
     {
@@ -68,6 +61,7 @@ protected:
     int gravadas() const { return banco.valor("SELECT COUNT(*) FROM PRODGRADE").toInt(); }
 
     ConexaoDosParametros conexaoParametros;
+    SessaoProdutoTeste sessao;
     DialogosRoteirizados dialogos;
     CadastroGradeFalso cadastro;
 };

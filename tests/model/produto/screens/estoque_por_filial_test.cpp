@@ -2,10 +2,10 @@
 // dialog's widgets over a real database, with a fake product register.
 #include "core/conexao/conexao.h"
 #include "core/screens/dialogo_modal.h"
-#include "access/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/screens/estoque_por_filial.h"
 #include "params/parametros_bo.h"
+#include "sessao_produto_teste.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -44,14 +44,6 @@ protected:
                                           "VALUES ('000001', %1, 0, 0, 0)")
                                .arg(QLatin1String(c)));
         banco.executar("UPDATE COMPPROD SET ESTOQUE = 7");
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-    }
-    void TearDown() override
-    {
-        dialogoModal::definirExecutor({});
-        ValoresLogin() = TValoresLogin();
-        TSessao::destruirInstancia();
     }
     std::unique_ptr<TFEstoquePorFilial> abrir()
     {
@@ -78,6 +70,7 @@ protected:
     }
 
     ConexaoDosParametros conexaoParametros;
+    SessaoProdutoTeste sessao;
     DialogosRoteirizados dialogos;
     CadastroEstoqueFalso cadastro;
 };
@@ -87,9 +80,7 @@ protected:
 TEST_F(EstoquePorFilial, OkGravaOsLimitesEmTodasAsGradesDaFilial)
 {
     banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
-    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, PRECOSAALTERAR) VALUES ('MARIA', 'MARIA', '')");
-    ValoresLogin().UsuarioLogado = QStringLiteral("MARIA");
-    TSessao::getInstancia()->DefineUsuario(QStringLiteral("MARIA"));
+    SessaoProdutoTeste::usuarioLogado(banco);
     TParametrosBO::destruirInstancia();
     auto t = abrir();
     ASSERT_EQ(t->DBGrid1->rowCount(), 3);

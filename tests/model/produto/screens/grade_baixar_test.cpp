@@ -2,9 +2,9 @@
 // widgets over a real database.
 #include "core/conexao/conexao.h"
 #include "core/screens/dialogo_modal.h"
-#include "access/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/screens/grade_baixar.h"
+#include "sessao_produto_teste.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -46,14 +46,6 @@ protected:
                               "'000004', '0202'"})
             banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODGRADE, CODEMPRESA) VALUES (%1, '01')")
                                .arg(QLatin1String(c)));
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-    }
-    void TearDown() override
-    {
-        dialogoModal::definirExecutor({});
-        ValoresLogin() = TValoresLogin();
-        TSessao::destruirInstancia();
     }
     void abrir(const char* Baixar, const QStringList& Codigos = {}, const char* Produto = "000001", int Tipo = 1)
     {
@@ -82,6 +74,7 @@ protected:
     }
 
     ConexaoDosParametros conexaoParametros;
+    SessaoProdutoTeste sessao;
     DialogosRoteirizados dialogos;
     TColProdGrade relacao;
     TFGradeBaixar t;

@@ -1,12 +1,12 @@
 // The common and special grades of a product, driven through the dialog's
 // widgets over a real database, with a fake product register.
 #include "core/screens/dialogo_modal.h"
-#include "access/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/screens/prod_grade.h"
 #include "model/produto/validacao_gtin.h"
 #include "grades_produto_teste.h"
 #include "params/parametros_bo.h"
+#include "sessao_produto_teste.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -49,15 +49,7 @@ protected:
         banco.executar("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000001', '0002', 'S')");
         banco.executar("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000001', '01', '0001', 5)");
         movimento("01", "0002");
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         cadastro.marcarTipo(1);
-    }
-    void TearDown() override
-    {
-        dialogoModal::definirExecutor({});
-        ValoresLogin() = TValoresLogin();
-        TSessao::destruirInstancia();
     }
     void movimento(const char* Filial, const char* Grade)
     {
@@ -95,6 +87,7 @@ protected:
     int gravadas() const { return banco.valor("SELECT COUNT(*) FROM PRODGRADE").toInt(); }
 
     ConexaoDosParametros conexaoParametros;
+    SessaoProdutoTeste sessao;
     DialogosRoteirizados dialogos;
     CadastroGradeFalso cadastro;
 };
@@ -234,9 +227,7 @@ TEST_F(GradesDoProduto, OkSemGradeApagaAsGravadasComRastroNumaTransacao)
 {
     banco.executar("DELETE FROM MVGERAL");
     banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
-    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, PRECOSAALTERAR) VALUES ('MARIA', 'MARIA', '')");
-    ValoresLogin().UsuarioLogado = QStringLiteral("MARIA");
-    TSessao::getInstancia()->DefineUsuario(QStringLiteral("MARIA"));
+    SessaoProdutoTeste::usuarioLogado(banco);
     TParametrosBO::destruirInstancia();
     auto t = abrir();
     t->VoltarTodosClick();

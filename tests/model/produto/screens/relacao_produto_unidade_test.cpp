@@ -1,13 +1,13 @@
 // The units of a product, driven through the dialog's widgets over a real
 // database.
 #include "core/screens/dialogo_modal.h"
-#include "access/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/pedidos/produto_bo.h"
 #include "model/produto/produnid.h"
 #include "model/produto/screens/relacao_produto_unidade.h"
 #include "params/parametros_bo.h"
+#include "sessao_produto_teste.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -42,20 +42,15 @@ protected:
                            + QLatin1String(u));
         banco.executar("UPDATE PARAFAT SET DECIMAISPRECOSPRODUTO = 2, PRECOPORFILIAL = 'N'");
         TParametrosBO::destruirInstancia();
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         lista = std::make_unique<TColProdunid>();
         lista->Adicionar(relacionada("CX", 10, 30));
         lista->Adicionar(relacionada("PC", 1, 9));
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        ValoresLogin() = TValoresLogin();
         // The business objects hold this test's connection.
         TProdutoBO::destruirInstancia();
         TEstoqueBO::destruirInstancia();
-        TSessao::destruirInstancia();
     }
     static TProdunid* relacionada(const char* Unidade, double Fator, double Preco)
     {
@@ -82,6 +77,7 @@ protected:
     }
 
     ConexaoDosParametros conexaoParametros;
+    SessaoProdutoTeste sessao;
     DialogosRoteirizados dialogos;
     std::unique_ptr<TColProdunid> lista;
 };
