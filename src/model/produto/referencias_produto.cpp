@@ -64,4 +64,29 @@ QList<TLinhaReferencia> Listar(TSQLConnection* Conexao, const QString& Codempres
     return linhas;
 }
 
+bool UsadaPorOutroProduto(TSQLConnection* Conexao, const QString& CodProd, const QString& CodBarra,
+                          const QString& CodEmpresa)
+{
+    if (CodBarra.trimmed().isEmpty())
+        return false;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT")
+            << QStringLiteral("(SELECT COUNT(*) FROM PRODUTO WHERE CODPROD <> :CODPROD AND REFERENCIA = :BARRA),")
+            << QStringLiteral("(SELECT COUNT(*) FROM PRODGRADE WHERE CODPROD <> :CODPROD AND CODBARRA = :BARRA),")
+            << (CodEmpresa.isEmpty()
+                    ? QStringLiteral("(SELECT COUNT(*) FROM PRODUNID WHERE CODPROD <> :CODPROD AND CODBARRA = :BARRA)")
+                    : QStringLiteral("(SELECT COUNT(*) FROM PRODUNID WHERE CODPROD <> :CODPROD AND CODBARRA = :BARRA "
+                                     "AND CODEMPRESA = :CODEMPRESA)"))
+            << QStringLiteral("FROM RDB$DATABASE");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("BARRA")).SetAsString(CodBarra);
+    if (!CodEmpresa.isEmpty())
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    for (int i = 0; i < 3; ++i)
+        if (q.Fields(i).AsInteger() >= 1)
+            return true;
+    return false;
+}
+
 }  // namespace referenciasProduto

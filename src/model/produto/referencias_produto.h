@@ -23,4 +23,9 @@ int Contar(TSQLConnection* Conexao, const QString& Codempresa, const QString& Re
 // kept per branch, else the product's.
 QList<TLinhaReferencia> Listar(TSQLConnection* Conexao, const QString& Codempresa, const QString& Referencia);
 
+// Whether another product than CodProd uses the barcode: as its reference,
+// as the barcode of one of its grades or of one of its units (of the branch
+// only, when one is given). A blank barcode is used by none.
+bool UsadaPorOutroProduto(TSQLConnection* Conexao, const QString& CodProd, const QString& CodBarra,
+                          const QString& CodEmpresa);
 }  // namespace referenciasProduto

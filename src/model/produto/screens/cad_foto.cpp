@@ -2,26 +2,19 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
-#include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "model/produto/screens/botao_tela.h"
+#include "model/produto/screens/foto_arquivo.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kAreaFotoGrupo = 300;
-
-bool lerFotoCadastro(const QByteArray& Foto, QImage& Imagem)
-{
-    return Imagem.loadFromData(Foto, "BMP") || Imagem.loadFromData(Foto, "JPEG");
-}
 
 }  // namespace
 
@@ -116,35 +109,18 @@ bool TfCadFoto::Executa(QByteArray& Imagem)
 void TfCadFoto::exibir(const QByteArray& Foto)
 {
     foto_ = Foto;
-    QImage imagem;
-    if (Foto.isEmpty() || !lerFotoCadastro(Foto, imagem)) {
-        Imagem->clear();
-        return;
-    }
-    Imagem->setPixmap(QPixmap::fromImage(imagem).scaled(kAreaFotoGrupo, kAreaFotoGrupo, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation));
+    fotoArquivo::Exibir(Imagem, Foto, kAreaFotoGrupo);
 }
 
 void TfCadFoto::BtSelecImgClick()
 {
-    dialogoArquivo::PedidoAbrir pedido;
-    pedido.Filtro = QStringLiteral("All (*.jpg;*.bmp)|*.jpg;*.bmp|Jpeg|*.jpg|Bmp|*.bmp");
-    const QString arquivo = dialogoArquivo::abrir(pedido, this);
-    if (arquivo.isEmpty())
+    const auto lida = fotoArquivo::Escolher(this);
+    if (!lida)
         return;
-    const QString extensao = arquivo.right(3);
-    if (extensao != QLatin1String("jpg") && extensao != QLatin1String("JPG") && extensao != QLatin1String("bmp")
-        && extensao != QLatin1String("BMP")) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("O arquivo selecionado não é uma imagem do tipo jpg ou bmp."));
-        return;
-    }
-    QFile f(arquivo);
-    QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
+    const QByteArray& bytes = *lida;
     QImage imagem;
     // The size is compared in KB with its fraction: 300 KB is 307,200 bytes.
-    const bool cabe = !bytes.isEmpty() && lerFotoCadastro(bytes, imagem)
+    const bool cabe = !bytes.isEmpty() && fotoArquivo::Decodificar(bytes, imagem)
                       && static_cast<double>(bytes.size()) / 1024.0 <= tamanhoMaximoKB_
                       && imagem.width() >= minimo_.x() && imagem.width() <= maximo_.x()
                       && imagem.height() >= minimo_.y() && imagem.height() <= maximo_.y();

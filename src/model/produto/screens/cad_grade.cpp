@@ -262,10 +262,8 @@ void TCdGrade::OpcaoPesquisa()
 
 void TCdGrade::SelecionaPesquisa()
 {
-    const QModelIndex i = GridPesq->currentIndex();
-    if (!i.isValid() || !conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()}))
-        return;
-    exibeConsulta();
+    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 1))
+        exibeConsulta();
 }
 
 void TCdGrade::exibeConsulta()
@@ -294,11 +292,7 @@ bool TCdGrade::ValidaCodigo()
     UltimaTecla = 0;
     if (!CodGrade->isEnabled())
         return true;
-    auto recusa = [this](const QString& Texto) {
-        CodGrade->clear();
-        TMessageUtil::MostrarAlerta(Texto, CodGrade);
-        return false;
-    };
+    auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodGrade, Texto); };
     if (CodGrade->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Código não pode ficar em branco!"));
     const QString codigo = FStrZero(CodGrade->text(), 4);
@@ -314,20 +308,13 @@ bool TCdGrade::ValidaCodigo()
         return recusa(QStringLiteral("Não é permitido cadastrar a (0000)GRADE PADRÃO do sistema."));
     if (Opcao == QLatin1String("I"))
         return true;
-    PMostraDados();
-    if (Opcao == QLatin1String("E")) {
-        PExclui();
-        PExecutaOpcao();
-    } else if (Opcao == QLatin1String("A")) {
-        PCamposEnabled(AreaCampos, true);
-        CodGrade->setEnabled(false);
-        grupoAlterado();
-        BtOk->setEnabled(true);
-        apresentadorQt::focarSePuder(Descricao);
-    } else if (Opcao == QLatin1String("C")) {
-        exibeConsulta();
-        Opcao = QStringLiteral("C");
-    }
+    cadastroClassico::SegueCodigo(
+        *this, [this] { PExclui(); },
+        [this] {
+            CodGrade->setEnabled(false);
+            grupoAlterado();
+        },
+        Descricao, [this] { exibeConsulta(); });
     return false;
 }
 
@@ -423,17 +410,10 @@ bool TCdGrade::eventFilter(QObject* Objeto, QEvent* Evento)
         DefineStatus(Objeto == CodGrupo
                          ? QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Grupo.")
                          : QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
-    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
-        auto* k = static_cast<QKeyEvent*>(Evento);
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_Escape) {
-            busca_.clear();
-        } else if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
-            busca_ += k->text();
-            GridPesq->setCurrentIndex(
-                modeloPesquisa_->index(cadastroClassico::LinhaMaisProxima(*modeloPesquisa_, 0, busca_), 0));
-            return true;
-        }
-    }
+    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()
+        && cadastroClassico::BuscaIncremental(*static_cast<QKeyEvent*>(Evento), busca_, *GridPesq,
+                                              *modeloPesquisa_, 0))
+        return true;
     return TFrmCadastroBasico::eventFilter(Objeto, Evento);
 }
 
@@ -493,21 +473,15 @@ bool TCdGrade::PExclui()
         TMessageUtil::MostrarAlerta(QString::fromUtf8(uso));
         return false;
     }
-    // The journal row goes with the deletion, once its checks have passed.
-    try {
-        IniciaTransacao();
-        if (ValoresSistema().UsaIntegracao)
+    cadastroClassico::ExcluiComJornal(
+        *this,
+        [&] {
             cadastroTabela::GravarIntegracao(
                 banco(), QStringLiteral("GRADE"),
                 TCondicaoSQL(QStringLiteral("CODGRADE = :CODGRADE"), {{QStringLiteral("CODGRADE"), codigo}}),
                 QStringLiteral("Grade"), codigo, QStringLiteral("E"));
-        dao.Excluir(codigo);
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+        },
+        [&] { dao.Excluir(codigo); });
     return true;
 }
 
@@ -515,12 +489,9 @@ bool TCdGrade::PExclui()
 
 void TCdGrade::CabecalhoLista(TPrintFast& Motor)
 {
-    Motor.PageWidth = 80;
-    THeaderData& h = Motor.HeaderData();
-    h.Title1 = QStringLiteral("Relatório Grade/Especificaçao");
-    h.Left2 = cadastroClassico::NomeFilial();
-    h.Left3 = ValoresSistema().TituloSistema;
-    h.ColHeader1 = QStringLiteral("Código,000;Descrição,007;Descrição Completa,025;Grupo,065;SubGrupo,072");
+    cadastroClassico::CabecalhoLista(
+        Motor, 80, QStringLiteral("Relatório Grade/Especificaçao"),
+        QStringLiteral("Código,000;Descrição,007;Descrição Completa,025;Grupo,065;SubGrupo,072"));
 }
 
 void TCdGrade::ImprimeLista()

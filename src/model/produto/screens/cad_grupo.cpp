@@ -282,12 +282,8 @@ void TFCdGrupo::OpcaoPesquisa()
 
 void TFCdGrupo::SelecionaPesquisa()
 {
-    const QModelIndex i = GridPesq->currentIndex();
-    if (!i.isValid())
-        return;
-    if (!conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()}))
-        return;
-    exibeConsulta();
+    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 1))
+        exibeConsulta();
 }
 
 void TFCdGrupo::exibeConsulta()
@@ -318,11 +314,7 @@ bool TFCdGrupo::ValidaCodigo()
     UltimaTecla = 0;
     if (!CodGrupo->isEnabled())
         return true;
-    auto recusa = [this](const QString& Texto) {
-        CodGrupo->clear();
-        TMessageUtil::MostrarAlerta(Texto, CodGrupo);
-        return false;
-    };
+    auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodGrupo, Texto); };
     if (CodGrupo->text().trimmed().isEmpty())
         return recusa(QStringLiteral("O campo do código não pode ficar em branco."));
     const QString codigo = FStrZero(CodGrupo->text(), 3);
@@ -337,21 +329,13 @@ bool TFCdGrupo::ValidaCodigo()
     }
     if (!existe)
         return recusa(QStringLiteral("Código não cadastrado."));
-    PMostraDados();
-    if (Opcao == QLatin1String("E")) {
-        PExclui();
-        PExecutaOpcao();
-    } else if (Opcao == QLatin1String("A")) {
-        // The first Ok only brings the group; the second saves it.
-        PCamposEnabled(AreaCampos, true);
-        CodGrupo->setEnabled(false);
-        BtIncluirFoto->show();
-        BtOk->setEnabled(true);
-        apresentadorQt::focarSePuder(Descricao);
-    } else if (Opcao == QLatin1String("C")) {
-        exibeConsulta();
-        Opcao = QStringLiteral("C");
-    }
+    cadastroClassico::SegueCodigo(
+        *this, [this] { PExclui(); },
+        [this] {
+            CodGrupo->setEnabled(false);
+            BtIncluirFoto->show();
+        },
+        Descricao, [this] { exibeConsulta(); });
     return false;
 }
 
@@ -522,19 +506,13 @@ bool TFCdGrupo::PExclui()
     }
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma Exclusão?")))
         return false;
-    // The journal row goes with the deletion, once its checks have passed.
-    try {
-        IniciaTransacao();
-        if (ValoresSistema().UsaIntegracao)
+    cadastroClassico::ExcluiComJornal(
+        *this,
+        [&] {
             cadastroTabela::GravarIntegracao(banco(), QStringLiteral("GRUPROD"), condicaoGrupoTela(codigo),
                                              QStringLiteral("GruProd"), codigo, QStringLiteral("E"));
-        dao.Excluir(codigo);
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+        },
+        [&] { dao.Excluir(codigo); });
     return true;
 }
 
@@ -584,12 +562,8 @@ void TFCdGrupo::BtIncluirFotoClick()
 
 void TFCdGrupo::CabecalhoLista(TPrintFast& Motor)
 {
-    Motor.PageWidth = 77;
-    THeaderData& h = Motor.HeaderData();
-    h.Title1 = QStringLiteral("Relatorio Grupo de produto");
-    h.Left2 = cadastroClassico::NomeFilial();
-    h.Left3 = ValoresSistema().TituloSistema;
-    h.ColHeader1 = QStringLiteral("Codigo,000;Descricao,050");
+    cadastroClassico::CabecalhoLista(Motor, 77, QStringLiteral("Relatorio Grupo de produto"),
+                                     QStringLiteral("Codigo,000;Descricao,050"));
 }
 
 void TFCdGrupo::ImprimeLista()
@@ -606,26 +580,12 @@ bool TFCdGrupo::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
         auto* k = static_cast<QKeyEvent*>(Evento);
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_Escape) {
-            busca_.clear();
-        } else if (k->key() == Qt::Key_Delete) {
-            const QModelIndex i = GridPesq->currentIndex();
-            if (i.isValid() && conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()})) {
-                try {
-                    PMostraDados();
-                    if (PExclui())
-                        modeloPesquisa_->removeRow(i.row());
-                } catch (const std::exception& e) {
-                    TMessageUtil::MostrarErro(MensagemDe(e));
-                }
-            }
-            return true;
-        } else if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
-            busca_ += k->text();
-            const int linha = cadastroClassico::LinhaMaisProxima(*modeloPesquisa_, 1, busca_);
-            GridPesq->setCurrentIndex(modeloPesquisa_->index(linha, 0));
+        if (k->key() == Qt::Key_Delete) {
+            cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, 1, [this] { return PExclui(); });
             return true;
         }
+        if (cadastroClassico::BuscaIncremental(*k, busca_, *GridPesq, *modeloPesquisa_, 1))
+            return true;
     }
     return TFrmCadastroBasico::eventFilter(Objeto, Evento);
 }

@@ -236,12 +236,8 @@ void TFCdProSG::OpcaoPesquisa()
 
 void TFCdProSG::SelecionaPesquisa()
 {
-    const QModelIndex i = GridPesq->currentIndex();
-    if (!i.isValid())
-        return;
-    if (!conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text(), modeloPesquisa_->item(i.row(), 1)->text()}))
-        return;
-    exibeConsulta();
+    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 2))
+        exibeConsulta();
 }
 
 void TFCdProSG::exibeConsulta()
@@ -288,11 +284,7 @@ bool TFCdProSG::ValidaCodigo()
     UltimaTecla = 0;
     if (!CodSubGrupo->isEnabled())
         return true;
-    auto recusa = [this](const QString& Texto) {
-        CodSubGrupo->clear();
-        TMessageUtil::MostrarAlerta(Texto, CodSubGrupo);
-        return false;
-    };
+    auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodSubGrupo, Texto); };
     const QString typed = CodSubGrupo->text().trimmed();
     if (typed.isEmpty())
         return recusa(QStringLiteral("Código de sub-grupo não pode ficar em branco!"));
@@ -305,18 +297,8 @@ bool TFCdProSG::ValidaCodigo()
         return existe ? recusa(QStringLiteral("Código de sub-grupo já cadastrado!")) : true;
     if (!existe)
         return recusa(QStringLiteral("Código de sub-grupo não cadastrado!"));
-    PMostraDados();
-    if (Opcao == QLatin1String("E")) {
-        PExclui();
-        PExecutaOpcao();
-    } else if (Opcao == QLatin1String("A")) {
-        PCamposEnabled(AreaCampos, true);
-        habilitaChave(false);
-        BtOk->setEnabled(true);
-        apresentadorQt::focarSePuder(Descricao);
-    } else if (Opcao == QLatin1String("C")) {
-        exibeConsulta();
-    }
+    cadastroClassico::SegueCodigo(
+        *this, [this] { PExclui(); }, [this] { habilitaChave(false); }, Descricao, [this] { exibeConsulta(); });
     return false;
 }
 
@@ -357,18 +339,7 @@ bool TFCdProSG::eventFilter(QObject* Objeto, QEvent* Evento)
     }
     if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()
         && static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Delete) {
-        const QModelIndex i = GridPesq->currentIndex();
-        try {
-            if (i.isValid()
-                && conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text(),
-                                        modeloPesquisa_->item(i.row(), 1)->text()})) {
-                PMostraDados();
-                if (PExclui())
-                    modeloPesquisa_->removeRow(i.row());
-            }
-        } catch (const std::exception& e) {
-            TMessageUtil::MostrarErro(MensagemDe(e));
-        }
+        cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, 2, [this] { return PExclui(); });
         return true;
     }
     return TFrmCadastroBasico::eventFilter(Objeto, Evento);
@@ -442,20 +413,15 @@ bool TFCdProSG::PExclui()
     }
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma Exclusão?")))
         return false;
-    try {
-        IniciaTransacao();
-        if (ValoresSistema().UsaIntegracao)
+    cadastroClassico::ExcluiComJornal(
+        *this,
+        [&] {
             cadastroTabela::GravarIntegracao(banco(), QStringLiteral("SUBGRUP"), condicaoSubgrupoTela(grupo, codigo),
                                              QStringLiteral("SubGrup"),
                                              grupo + QStringLiteral(";") + codigo + QStringLiteral(";"),
                                              QStringLiteral("E"));
-        dao.Excluir(grupo, codigo);
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+        },
+        [&] { dao.Excluir(grupo, codigo); });
     return true;
 }
 
@@ -463,12 +429,8 @@ bool TFCdProSG::PExclui()
 
 void TFCdProSG::CabecalhoLista(TPrintFast& Motor)
 {
-    Motor.PageWidth = 90;
-    THeaderData& h = Motor.HeaderData();
-    h.Title1 = QStringLiteral("Relatorio Sub-Grupos");
-    h.Left2 = cadastroClassico::NomeFilial();
-    h.Left3 = ValoresSistema().TituloSistema;
-    h.ColHeader1 = QStringLiteral("Codigo,000;Grupo,013;Sub-Grupo,035;Descrição,058");
+    cadastroClassico::CabecalhoLista(Motor, 90, QStringLiteral("Relatorio Sub-Grupos"),
+                                     QStringLiteral("Codigo,000;Grupo,013;Sub-Grupo,035;Descrição,058"));
 }
 
 void TFCdProSG::ImprimeLista()

@@ -1,12 +1,17 @@
 #include "model/produto/screens/cadastro_classico.h"
 
 #include "access/sessao.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
+#include "core/screens/apresentador_qt.h"
 #include "core/sessao/valores_login.h"
+#include "core/sessao/valores_sistema.h"
+#include "printing/print_fast.h"
 #include "refdata/filiais.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <QPushButton>
@@ -193,6 +198,99 @@ void MostraModos(TFrmCadastroBasico& Form, bool Mostrar)
         b->setVisible(Mostrar);
     Form.AreaCampos->setVisible(Mostrar);
     Form.BtVoltar->setVisible(!Mostrar);
+}
+
+bool RecusaCodigo(QLineEdit* Campo, const QString& Texto)
+{
+    Campo->clear();
+    TMessageUtil::MostrarAlerta(Texto, Campo);
+    return false;
+}
+
+void SegueCodigo(TFrmCadastroBasico& Form, const std::function<void()>& Exclui,
+                 const std::function<void()>& Alteracao, QWidget* PrimeiroCampo,
+                 const std::function<void()>& Consulta)
+{
+    Form.PMostraDados();
+    if (Form.Opcao == QLatin1String("E")) {
+        Exclui();
+        Form.PExecutaOpcao();
+    } else if (Form.Opcao == QLatin1String("A")) {
+        // The first Ok only brings the row; the second saves it.
+        Form.PCamposEnabled(Form.AreaCampos, true);
+        Alteracao();
+        Form.BtOk->setEnabled(true);
+        apresentadorQt::focarSePuder(PrimeiroCampo);
+    } else if (Form.Opcao == QLatin1String("C")) {
+        Consulta();
+        Form.Opcao = QStringLiteral("C");
+    }
+}
+
+bool LocalizaPesquisa(const QTableView& Grade, const QStandardItemModel& Modelo, TConjuntoChaves& Conjunto,
+                      int Colunas)
+{
+    const QModelIndex i = Grade.currentIndex();
+    if (!i.isValid())
+        return false;
+    QStringList chave;
+    for (int c = 0; c < Colunas; ++c)
+        chave << Modelo.item(i.row(), c)->text();
+    return Conjunto.Localizar(chave);
+}
+
+bool BuscaIncremental(QKeyEvent& Tecla, QString& Busca, QTableView& Grade, QStandardItemModel& Modelo, int Coluna)
+{
+    if (Tecla.key() == Qt::Key_Up || Tecla.key() == Qt::Key_Down || Tecla.key() == Qt::Key_Escape) {
+        Busca.clear();
+        return false;
+    }
+    if (Tecla.text().isEmpty() || !Tecla.text().at(0).isPrint())
+        return false;
+    Busca += Tecla.text();
+    Grade.setCurrentIndex(Modelo.index(LinhaMaisProxima(Modelo, Coluna, Busca), 0));
+    return true;
+}
+
+void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TConjuntoChaves& Conjunto, int Colunas,
+                      const std::function<bool()>& Exclui)
+{
+    const int linha = Form.GridPesq->currentIndex().row();
+    try {
+        if (LocalizaPesquisa(*Form.GridPesq, Modelo, Conjunto, Colunas)) {
+            Form.PMostraDados();
+            if (Exclui())
+                Modelo.removeRow(linha);
+        }
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
+
+void ExcluiComJornal(TFrmCadastroBasico& Form, const std::function<void()>& Jornal,
+                     const std::function<void()>& Excluir)
+{
+    try {
+        Form.IniciaTransacao();
+        if (ValoresSistema().UsaIntegracao)
+            Jornal();
+        Excluir();
+        Form.ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        Form.CancelaTransacao();
+        throw Exception(texto);
+    }
+}
+
+void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const QString& Colunas)
+{
+    Motor.PageWidth = Largura;
+    THeaderData& h = Motor.HeaderData();
+    h.Title1 = Titulo;
+    h.Left2 = NomeFilial();
+    h.Left3 = ValoresSistema().TituloSistema;
+    h.ColHeader1 = Colunas;
 }
 
 }  // namespace cadastroClassico

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
+class TPrintFast;
 
 // The rows a product register moves through: the keys of its table in key
 // order, read again whenever the register asks, with the current one.
@@ -77,5 +79,38 @@ void Navega(TFrmCadastroBasico& Form, TConjuntoChaves& Conjunto, bool Proximo, c
 // Shows or hides the mode buttons and the fields against the search grid's
 // Voltar.
 void MostraModos(TFrmCadastroBasico& Form, bool Mostrar);
+
+// Refuses a typed key: the field is emptied and Texto shown as a warning
+// that gives the field the focus back. Always false.
+bool RecusaCodigo(QLineEdit* Campo, const QString& Texto);
+// What the operation does with the row of a typed key once it is found: the
+// row is shown, then deleted with Exclui and the operation started again
+// ("E"), opened for alteration with Alteracao locking the key, Ok on and
+// PrimeiroCampo focused ("A"), or browsed with Consulta ("C").
+void SegueCodigo(TFrmCadastroBasico& Form, const std::function<void()>& Exclui,
+                 const std::function<void()>& Alteracao, QWidget* PrimeiroCampo,
+                 const std::function<void()>& Consulta);
+// Makes the search grid's current row (its first Colunas texts being the
+// key) the register's current row; false when none is current or the row
+// is gone.
+bool LocalizaPesquisa(const QTableView& Grade, const QStandardItemModel& Modelo, TConjuntoChaves& Conjunto,
+                      int Colunas);
+// Incremental search in a register's search grid: a typed character extends
+// Busca and moves to the nearest row by the grid's Coluna (true: the key is
+// taken); the arrows up and down and Esc start the search afresh.
+bool BuscaIncremental(QKeyEvent& Tecla, QString& Busca, QTableView& Grade, QStandardItemModel& Modelo, int Coluna);
+// Delete in the search grid: the grid's current row is shown and deleted
+// with Exclui, and leaves the grid when it went; failures are shown.
+void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TConjuntoChaves& Conjunto, int Colunas,
+                      const std::function<bool()>& Exclui);
+// Deletes a row in the register's transaction, the integration journal row
+// (Jornal, run only when the installation integrates) with it, once the
+// deletion's checks have passed; a failure rolls both back and is raised
+// again with its text.
+void ExcluiComJornal(TFrmCadastroBasico& Form, const std::function<void()>& Jornal,
+                     const std::function<void()>& Excluir);
+// The list report's header: the page width, the title, the logged branch's
+// name and the system's title, and the column header.
+void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const QString& Colunas);
 
 }  // namespace cadastroClassico

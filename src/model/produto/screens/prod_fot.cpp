@@ -2,32 +2,24 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
-#include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/prodimg_dao.h"
 #include "model/produto/screens/botao_tela.h"
+#include "model/produto/screens/foto_arquivo.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const int kLadoImagem = 300;
-
-// A stored picture in the bitmap form or, failing that, as a JPEG file.
-bool decodificar(const QByteArray& Foto, QImage& Imagem)
-{
-    return Imagem.loadFromData(Foto, "BMP") || Imagem.loadFromData(Foto, "JPEG");
-}
 
 }  // namespace
 
@@ -120,19 +112,13 @@ QByteArray TFProdFot::Executa(const QByteArray& Imagem)
 void TFProdFot::exibir(const QByteArray& Foto)
 {
     foto_ = Foto;
-    QImage imagem;
-    if (Foto.isEmpty() || !decodificar(Foto, imagem)) {
-        Imagem->clear();
-        return;
-    }
-    Imagem->setPixmap(QPixmap::fromImage(imagem).scaled(kLadoImagem, kLadoImagem, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation));
+    fotoArquivo::Exibir(Imagem, Foto, kLadoImagem);
 }
 
 void TFProdFot::exibirArmazenada(const QByteArray& Foto)
 {
     QImage imagem;
-    if (!decodificar(Foto, imagem)) {
+    if (!fotoArquivo::Decodificar(Foto, imagem)) {
         TMessageUtil::MostrarInformacao(QStringLiteral("Não foi possível carregar a imagem!"));
         return;
     }
@@ -189,24 +175,13 @@ bool TFProdFot::TeclaEnter(int& Tecla)
 
 void TFProdFot::BtSelecImgClick()
 {
-    dialogoArquivo::PedidoAbrir pedido;
-    pedido.Filtro = QStringLiteral("All (*.jpg;*.bmp)|*.jpg;*.bmp|Jpeg|*.jpg|Bmp|*.bmp");
-    const QString arquivo = dialogoArquivo::abrir(pedido, this);
-    if (arquivo.isEmpty())
-        return;
-    const QString extensao = arquivo.right(3);
-    if (extensao != QLatin1String("jpg") && extensao != QLatin1String("JPG") && extensao != QLatin1String("bmp")
-        && extensao != QLatin1String("BMP")) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("O arquivo selecionado não é uma imagem do tipo jpg ou bmp."));
-        return;
-    }
     // The picture keeps the file's own form: the bytes are stored as read.
-    QFile f(arquivo);
-    QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
+    const auto lida = fotoArquivo::Escolher(this);
+    if (!lida)
+        return;
+    const QByteArray& bytes = *lida;
     QImage imagem;
-    if (bytes.isEmpty() || !decodificar(bytes, imagem)) {
+    if (bytes.isEmpty() || !fotoArquivo::Decodificar(bytes, imagem)) {
         TMessageUtil::MostrarInformacao(QStringLiteral("Não foi possível carregar a imagem!"));
         return;
     }

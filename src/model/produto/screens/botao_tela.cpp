@@ -1,0 +1,13 @@
+#include "model/produto/screens/botao_tela.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+
+void AcaoProtegida(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
