@@ -110,6 +110,7 @@ bool TConfiguracaoNFController::ExisteFilial(const QString& CodEmpresa)
 void TConfiguracaoNFController::GravaNumeracao(const QString& CodEmpresa, int NumNF, std::optional<int> NumNFD,
                                                std::optional<int> Servico, int GeradorNaAbertura)
 {
+    const QString geradorServico = geradorServicoFilial(CodEmpresa);
     TSQLConnection* cn = conexaoConfiguracaoNF();
     const bool existe = TNumernfDao(cn).Busca(CodEmpresa) != nullptr;
     TSQLQuery q(cn);
@@ -128,7 +129,7 @@ void TConfiguracaoNFController::GravaNumeracao(const QString& CodEmpresa, int Nu
         q.ParamByName(QStringLiteral("PNumNFD")).SetAsInteger(*NumNFD);
     q.ExecSQL();
     if (existe && Servico)
-        defineGerador(geradorServicoFilial(CodEmpresa), *Servico);
+        defineGerador(geradorServico, *Servico);
 
     defineGerador(QStringLiteral("G_NUMNF"), NumNF);
     if (GeradorNaAbertura > 0 && NumNF != GeradorNaAbertura)

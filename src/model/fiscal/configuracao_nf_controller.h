@@ -42,7 +42,9 @@ public:
     // The branch's row updated (appended when missing, and then the NFS-e
     // generator is left alone), and G_NUMNF set to the single-series
     // number. When the generator was in use at opening (above 0) and the
-    // number differs, the change is audited under "G_NUMNF".
+    // number differs, the change is audited under "G_NUMNF". A branch code
+    // that is not letters and digits raises "Código de filial inválido: "
+    // and the code before any statement runs.
     void GravaNumeracao(const QString& CodEmpresa, int NumNF, std::optional<int> NumNFD,
                         std::optional<int> Servico, int GeradorNaAbertura);
 };

@@ -3,6 +3,7 @@
 // single-series number, the audited generator, the manager release, the
 // billing users saved at once and the users who may release returns.
 #include "access/sessao.h"
+#include "core/funcoes/excecao.h"
 #include "core/interface/liberacao_parametro.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
@@ -299,6 +300,28 @@ TEST_F(TelaModNF, UsuariosQueLiberamDevolucaoComDiferenca)
     tela->chkUsuaDevolNf->click();
     QTest::mouseClick(tela->BtOk, Qt::LeftButton);
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM CADUSUA WHERE LIBERANFDEVOLUCAOCOMDIFERENCA = 1").toInt(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The branch code becomes part of the NFS-e generator's name: a code that
+// is not letters and digits is refused before any statement runs.
+TEST_F(TelaModNF, CodigoDeFilialForaDoPadraoNaoEntraNoNomeDoGerador)
+{
+    banco.executar("INSERT INTO NUMERNF (CODEMPRESA, NUMNF) VALUES ('0;', 5)");
+    TConfiguracaoNFController controller;
+    for (const char* codigo : {"0;", "01 TO 0; --"}) {
+        try {
+            controller.GravaNumeracao(QLatin1String(codigo), 6, std::nullopt, 9, 0);
+            ADD_FAILURE() << codigo;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(MensagemDe(e), QStringLiteral("Código de filial inválido: ") + QLatin1String(codigo));
+        }
+    }
+    EXPECT_THROW(controller.RetornaNumeracao(QStringLiteral("0;")), std::exception);
+    EXPECT_EQ(banco.valor("SELECT NUMNF FROM NUMERNF WHERE CODEMPRESA = '0;'").toInt(), 5);
 }
 
 }  // namespace
