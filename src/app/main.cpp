@@ -8,6 +8,7 @@
 #include "dbupgrade/construtor_banco.h"
 #include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/estoque/estoque_bo.h"
+#include "model/fiscal/devolucao_venda_compra.h"
 #include "model/impostos/impostos_pedido.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
 #include "model/pedidos/documentos_dav.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv)
     TItemBO::DefinirImpostos(std::make_shared<TImpostosPedido>());
     // Each kind of sale is saved by its document class.
     RegistrarDocumentosDav();
+    // Purchase returns reach the sale returns for the documents the branch
+    // issued itself.
+    TDevolucaoVendaCompra::Registrar();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

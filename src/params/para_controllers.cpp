@@ -2,10 +2,14 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "params/parafat.h"
 #include "params/paranf.h"
 #include "params/parapdv.h"
 #include "params/paratlm.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -46,6 +50,24 @@ bool TParaNfController::Grava(const TParanf& Registro)
                                  [&] { return TParanfDao(conexaoParaControllers()).Atualizar(Registro); });
 }
 
+TParaFatController* TParaFatController::get()
+{
+    static TParaFatController instancia;
+    return &instancia;
+}
+
+std::unique_ptr<TParafat> TParaFatController::Busca()
+{
+    return chamadaParaController("Falha ao retornar dados da tabela \"ParaFat\" [Controller]. ",
+                                 [&] { return TParafatDao(conexaoParaControllers()).Busca(); });
+}
+
+bool TParaFatController::Grava(const TParafat& Registro)
+{
+    return chamadaParaController("Falha ao gravar dados na tabela \"ParaFat\" [Controller]. ",
+                                 [&] { return TParafatDao(conexaoParaControllers()).Grava(Registro); });
+}
+
 TParaTlmController* TParaTlmController::get()
 {
     static TParaTlmController instancia;
@@ -80,4 +102,35 @@ bool TParaPdvController::Grava(const TParapdv& Registro)
 {
     return chamadaParaController("Falha ao gravar dados na tabela \"ParaPdv\" [Controller]. ",
                                  [&] { return TParapdvDao(conexaoParaControllers()).Atualiza(Registro); });
+}
+
+bool TParaNfseController::PermiteAlterarISS(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    TSQLQuery q(Conexao);
+    q.SQL().append(QStringLiteral("Select PermiteAlterarISS From ParaNFSe Where CodEmpresa = :PCodEmpresa"));
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.Open();
+    const bool permite = !q.Eof() && q.FieldByName(QStringLiteral("PermiteAlterarISS")).AsString() == QLatin1String("S");
+    q.Close();
+    return permite;
+}
+
+void TParaNfseController::GravaParametroNFSe(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                             const QString& Coluna, const QString& Valor)
+{
+    static const QStringList colunas{QString::fromLatin1(kPermiteAlterarISS)};
+    const int i = colunas.indexOf(Coluna, 0);
+    if (i < 0)
+        throw Exception(QStringLiteral("Coluna inválida: ") + Coluna);
+    try {
+        TSQLQuery q(Conexao);
+        q.SQL().append(QStringLiteral("Update ParaNFSe Set ") + colunas.at(i) + QStringLiteral(" = :PValor ")
+                       + QStringLiteral("Where CodEmpresa = :PCodEmpresa"));
+        q.ParamByName(QStringLiteral("PValor")).SetAsString(Valor);
+        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao gravar parâmetro na tabela ParaNFSe:\r") + MensagemDe(e)
+                        + QStringLiteral("\r") + QStringLiteral("Favor entrar em contato com o suporte."));
+    }
 }

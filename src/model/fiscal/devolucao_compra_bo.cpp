@@ -23,6 +23,7 @@
 #include "model/pedidos/cliente.h"
 #include "model/pedidos/cliente_dao.h"
 #include "model/pedidos/fornecedor_dao.h"
+#include "model/pedidos/pedidoc_dao.h"
 #include "model/pedidos/pedidoidevolucao.h"
 #include "model/pedidos/produto_bo.h"
 #include "model/produto/produto_dao.h"
@@ -768,4 +769,11 @@ bool TDevolucaoCompraBO::ExisteCsosn(const QString& Csosn)
 void TDevolucaoCompraBO::RetornaCfopCst(const QString& CodTribut, const QString& Cfops, QString& Cfop)
 {
     TCst_cfopDao(conexao()).RetornaCfop(CodTribut, Cfops, Cfop);
+}
+
+std::unique_ptr<TColPedidoc> TDevolucaoCompraBO::RetornaPedidosDevolucao(const QString& CodEmpresa,
+                                                                      const QString& CodProd,
+                                                                      const QString& CodCliente)
+{
+    return TPedidocDaoImpl(conexao()).RetornaPedidosDevolucaoCompra(CodEmpresa, CodProd, CodCliente);
 }

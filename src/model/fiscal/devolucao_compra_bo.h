@@ -9,6 +9,7 @@
 #include <memory>
 
 class TClientDataSet;
+class TColPedidoc;
 class TColPedidoidevolucao;
 class TNfentri;
 class TPedidoidevolucao;
@@ -125,6 +126,11 @@ public:
                                                             int Id_Item, int Sequencia, const QString& CodGrade,
                                                             const QString& CodProd, const QString& CodPedido);
     void CompletaItemDevolucao(TPedidoidevolucao& Linha);
+    // The branch's purchase-return orders of the customer holding the
+    // product (any product for an empty code), each with the number of its
+    // issued invoice; nullptr when there is none.
+    std::unique_ptr<TColPedidoc> RetornaPedidosDevolucao(const QString& CodEmpresa, const QString& CodProd,
+                                                         const QString& CodCliente);
 
     // --- Tax and order checks ------------------------------------------------
 

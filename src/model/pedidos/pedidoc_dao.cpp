@@ -174,6 +174,41 @@ std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaDevolucoes(const QString& C
                         false);
 }
 
+std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaPedidosDevolucaoCompra(const QString& Codempresa,
+                                                                          const QString& CodProd,
+                                                                          const QString& CodCliente)
+{
+    // The operation types are read through the parameters layer; without
+    // a purchase-return type there is no such order.
+    const QStringList devolucoes = TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(QStringLiteral("DEVCMP = 'S'")));
+    if (devolucoes.isEmpty())
+        return nullptr;
+    TCondicaoSQL valores({}, {{QStringLiteral("PCODEMPRESA"), Codempresa}, {QStringLiteral("PCODCLIENTE"), CodCliente}});
+    QString sql = QStringLiteral(
+        "SELECT PEDIDOC.FATURADO, PEDIDOC.CODPEDIDO, PEDIDOC.CODEMPRESA, PEDIDOC.TIPOPEDIDO, "
+        "(SELECT FIRST 1 NFSAIDC.NUMNF FROM NFSAIDC WHERE NFSAIDC.CODEMPRESA = PEDIDOC.CODEMPRESA "
+        "AND NFSAIDC.CODPEDIDO = PEDIDOC.CODPEDIDO AND NFSAIDC.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO) AS NUMNF "
+        "FROM PEDIDOC INNER JOIN PEDIDOI ON (PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO "
+        "AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA "
+        "AND PEDIDOI.CODCLIENTE = PEDIDOC.CODCLIENTE) "
+        "WHERE PEDIDOC.CODEMPRESA = :PCODEMPRESA AND PEDIDOI.CODCLIENTE = :PCODCLIENTE ");
+    if (!CodProd.isEmpty()) {
+        sql += QStringLiteral("AND PEDIDOI.CODPROD = :PCODPROD ");
+        valores.Parametros.append({QStringLiteral("PCODPROD"), CodProd});
+    }
+    sql += QStringLiteral("AND PEDIDOC.CODOPER IN ") + ListaEmParametros(QStringLiteral("DEVCMP"), devolucoes, valores)
+           + QStringLiteral(" GROUP BY PEDIDOC.CODPEDIDO, PEDIDOC.FATURADO, PEDIDOC.CODEMPRESA, PEDIDOC.TIPOPEDIDO");
+    TSQLQuery& q = Consulta(sql, valores);
+    auto lista = std::make_unique<TColPedidoc>();
+    Percorrer(q, db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& Leitor) {
+        std::unique_ptr<TPedidoc> pedido(Leitor.template Novo<TPedidoc>());
+        pedido->SetNumeroNF(q.FieldByName(QStringLiteral("NUMNF")).AsString());
+        lista->Add(std::move(pedido));
+        return true;
+    });
+    return lista->Count() > 0 ? std::move(lista) : nullptr;
+}
+
 bool TPedidocDaoImpl::ExistePedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "

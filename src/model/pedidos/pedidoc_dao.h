@@ -54,6 +54,13 @@ public:
     // order they return, with their related objects and without items.
     std::unique_ptr<TColPedidoc> RetornaDevolucoes(const QString& Codempresa, const QString& Codpedido);
     bool ExistePedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+    // The purchase-return orders (an operation with DEVCMP "S") of the
+    // branch and customer holding the product (any product when CodProd is
+    // empty), one per order with Faturado, Codpedido, Codempresa and
+    // Tipopedido read and the number of its issued invoice in NumeroNF;
+    // nullptr when there is none.
+    std::unique_ptr<TColPedidoc> RetornaPedidosDevolucaoCompra(const QString& Codempresa, const QString& CodProd,
+                                                              const QString& CodCliente);
     // Replaces the header's items with all of them as stored; false (the
     // header unchanged) on any failure.
     bool CarregaItens(TPedidoc& Pedidoc);

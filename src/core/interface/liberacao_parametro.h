@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The manager release that guards the parameter screens' saves (the "Senha
+// de Alçada" dialog and its record): the access subsystem registers it at
+// start-up. Without one registered, a save that needs the release is
+// refused with "Rotina não implementada!".
+class ILiberacaoParametro {
+public:
+    virtual ~ILiberacaoParametro() = default;
+    // Asks the manager's user and password; true when they released it.
+    // With Registrar the release is recorded.
+    virtual bool SolicitaLiberacao(const QString& Descricao, bool Registrar) = 0;
+
+    // The registered release (not owned); nullptr when none. Registering
+    // nullptr takes it back.
+    static ILiberacaoParametro* Atual();
+    static void Registrar(ILiberacaoParametro* Liberacao);
+};
+
+// The caption search of the parameter screens: finds the next or previous
+// control of the screen whose caption matches the words, brings its tab to
+// the front and focuses it. Registered at start-up by the subsystem that
+// builds it.
+class IPesquisaParametro {
+public:
+    virtual ~IPesquisaParametro() = default;
+    virtual void PesquisaProximo(QWidget* Tela, const QString& Texto) = 0;
+    virtual void PesquisaAnterior(QWidget* Tela, const QString& Texto) = 0;
+    // The screen is closing: whatever was kept for it goes.
+    virtual void Liberar(QWidget* Tela) = 0;
+
+    static IPesquisaParametro* Atual();
+    static void Registrar(IPesquisaParametro* Pesquisa);
+};
