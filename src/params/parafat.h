@@ -98,7 +98,6 @@ class TParafat {
     MOVANTA_COLUNA(QString, Desviapdvfiscal, {})
     MOVANTA_COLUNA(double, Validadeorcamento, 0)
     MOVANTA_COLUNA(double, Decimaisprecosproduto, 0)
-    MOVANTA_COLUNA_F(int, Incluifatorconversaoum, 0, "nova")
     MOVANTA_COLUNA(QString, Convenio, {})
     MOVANTA_COLUNA(QString, Geranfclienteav, {})
     MOVANTA_COLUNA(QString, Clienteav, {})

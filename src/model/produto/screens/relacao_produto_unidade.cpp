@@ -205,7 +205,7 @@ void TfrmRelProdUnid::preencher(const TColProdunid* Lista)
     // not 1; with INCLUIFATORCONVERSAOUM, all but the product's own unit.
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     TCondicaoSQL filtro;
-    if (parafat && parafat->GetIncluifatorconversaoum() != 0)
+    if (parafat && parafat->GetIncluiFatorConversaoUm() != 0)
         filtro = TCondicaoSQL(QStringLiteral(" Where Unidades.Unidade <> :UNIDADEPADRAO And Unidades.Multdivide = 'M' "
                                              "Order By 1 "),
                               {{QStringLiteral("UNIDADEPADRAO"), unidadePadrao_.toUpper()}});
