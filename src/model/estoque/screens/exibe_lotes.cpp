@@ -197,11 +197,7 @@ TfrmExibeLotes::TfrmExibeLotes(TSQLConnection* Conexao, QWidget* Pai)
                     });
     connect(gridLotes->model(), &QAbstractItemModel::modelReset, this, &TfrmExibeLotes::aplicarFiltro);
     gridLotes->setItemDelegateForColumn(colQtdeDigitada, new DelegadoQtdeExibeLotes(gridLotes));
-    gridLotes->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridLotes->setTabKeyNavigation(false);
-    gridLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = colIndice; c < gridLotes->model()->columnCount(); ++c)
-        gridLotes->setColumnHidden(c, true);
+    PrepararGradeLotes(gridLotes, colIndice);
     gridLotes->verticalHeader()->setVisible(true);
     gridLotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(gridLotes, &QTableView::doubleClicked, this, [this] { gridLotesDblClick(); });
@@ -215,8 +211,6 @@ TfrmExibeLotes::TfrmExibeLotes(TSQLConnection* Conexao, QWidget* Pai)
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnDesmarcar = new QPushButton(QStringLiteral("&Desmarcar"), this);
     btnDesmarcar->setObjectName(QStringLiteral("btnDesmarcar"));
-    for (QPushButton* b : {btnOk, btnCancelar, btnDesmarcar})
-        b->setAutoDefault(false);
     connect(btnOk, &QPushButton::clicked, this, &TfrmExibeLotes::btnOkClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnDesmarcar, &QPushButton::clicked, this, [this] {
@@ -238,11 +232,7 @@ TfrmExibeLotes::TfrmExibeLotes(TSQLConnection* Conexao, QWidget* Pai)
     totais->addWidget(ndtQntdDigitada);
     totais->addWidget(new QLabel(QStringLiteral("Saldo"), this));
     totais->addWidget(ndtQntdSaldo);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(btnDesmarcar);
-    botoes->addStretch();
-    botoes->addWidget(btnOk);
-    botoes->addWidget(btnCancelar);
+    auto* botoes = LinhaBotoesDialogo(btnDesmarcar, btnOk, btnCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(topo);
     layout->addLayout(filtro);
@@ -266,12 +256,7 @@ void TfrmExibeLotes::criarDataSet()
         cdsLotes->AddField(QLatin1String(kCamposGradeLotes[c])).DisplayLabel = QString::fromUtf8(kTitulosGradeLotes[c]);
     for (const char* nome : kOutrosCamposLotes)
         cdsLotes->AddField(QLatin1String(nome));
-    for (const char* nome : {"Dt_Fabricacao", "Dt_Validade"}) {
-        cdsLotes->FieldByName(QLatin1String(nome)).OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
-            const QDateTime d = Campo.Value().toDateTime();
-            Texto = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        };
-    }
+    FormatarDatasLotes(cdsLotes);
     for (const char* nome : {"QuantDisponivel", "QtdeDigitada"}) {
         TCampoMemoria& quantidade = cdsLotes->FieldByName(QLatin1String(nome));
         quantidade.EditMask = QStringLiteral("#,##0.00");
@@ -604,9 +589,7 @@ void TfrmExibeLotes::PSelecionaAutomaticamente()
 void TfrmExibeLotes::SelecionarColuna(int Coluna)
 {
     colunaSelecionada_ = Coluna;
-    const int linha = std::max(0, cdsLotes->RecNo() - 1);
-    if (gridLotes->currentIndex().row() != linha || gridLotes->currentIndex().column() != Coluna)
-        gridLotes->setCurrentIndex(gridLotes->model()->index(linha, Coluna));
+    PosicionarGradeLotes(gridLotes, cdsLotes, Coluna);
     atualizarEdicao();
 }
 

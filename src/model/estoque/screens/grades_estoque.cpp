@@ -2,8 +2,11 @@
 
 #include "core/interface/client_data_set.h"
 
+#include <QDateTime>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
@@ -30,6 +33,44 @@ void LigarGradeLotes(QTableView* Grade, TClientDataSet* DataSet, QObject* Dono, 
         Grade->setCurrentIndex(Grade->model()->index(Linha, std::max(0, Coluna())));
         *seguindo = false;
     });
+}
+
+void PrepararGradeLotes(QTableView* Grade, int PrimeiraOculta)
+{
+    Grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grade->setTabKeyNavigation(false);
+    Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = PrimeiraOculta; c < Grade->model()->columnCount(); ++c)
+        Grade->setColumnHidden(c, true);
+}
+
+void PosicionarGradeLotes(QTableView* Grade, TClientDataSet* DataSet, int Coluna)
+{
+    const int linha = std::max(0, DataSet->RecNo() - 1);
+    if (Grade->currentIndex().row() != linha || Grade->currentIndex().column() != Coluna)
+        Grade->setCurrentIndex(Grade->model()->index(linha, Coluna));
+}
+
+void FormatarDatasLotes(TClientDataSet* DataSet)
+{
+    for (const char* nome : {"Dt_Fabricacao", "Dt_Validade"}) {
+        DataSet->FieldByName(QLatin1String(nome)).OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
+            const QDateTime d = Campo.Value().toDateTime();
+            Texto = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        };
+    }
+}
+
+QHBoxLayout* LinhaBotoesDialogo(QPushButton* Acao, QPushButton* Ok, QPushButton* Cancelar)
+{
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {Acao, Ok, Cancelar})
+        b->setAutoDefault(false);
+    botoes->addWidget(Acao);
+    botoes->addStretch();
+    botoes->addWidget(Ok);
+    botoes->addWidget(Cancelar);
+    return botoes;
 }
 
 void PrepararGradeLista(QTableWidget* Grade)

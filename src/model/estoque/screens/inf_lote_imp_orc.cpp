@@ -71,8 +71,6 @@ TFInfLoteImpOrc::TFInfLoteImpOrc(IDigitacaoNotaLotes& Nota, QWidget* Pai)
     BtOk->setObjectName(QStringLiteral("BtOk"));
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    for (QPushButton* b : {BtLotes, BtOk, BtCancelar})
-        b->setAutoDefault(false);
     connect(BtLotes, &QPushButton::clicked, this, &TFInfLoteImpOrc::BtLotesClick);
     connect(BtOk, &QPushButton::clicked, this, &TFInfLoteImpOrc::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFInfLoteImpOrc::BtCancelarClick);
@@ -80,11 +78,7 @@ TFInfLoteImpOrc::TFInfLoteImpOrc(IDigitacaoNotaLotes& Nota, QWidget* Pai)
     auto* grades = new QHBoxLayout;
     grades->addWidget(GridProd, 3);
     grades->addWidget(GridLotes, 2);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(BtLotes);
-    botoes->addStretch();
-    botoes->addWidget(BtOk);
-    botoes->addWidget(BtCancelar);
+    auto* botoes = LinhaBotoesDialogo(BtLotes, BtOk, BtCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grades, 1);
     layout->addLayout(botoes);

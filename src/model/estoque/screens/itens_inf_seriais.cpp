@@ -70,8 +70,6 @@ TFItensInfSeriais::TFItensInfSeriais(QWidget* Pai) : TFrmBasico(Pai)
     BtOk->setObjectName(QStringLiteral("BtOk"));
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    for (QPushButton* b : {BtSeries, BtOk, BtCancelar})
-        b->setAutoDefault(false);
     connect(BtSeries, &QPushButton::clicked, this, &TFItensInfSeriais::InformarSeries);
     connect(BtOk, &QPushButton::clicked, this, [this] {
         if (ValidarItens())
@@ -82,11 +80,7 @@ TFItensInfSeriais::TFItensInfSeriais(QWidget* Pai) : TFrmBasico(Pai)
     auto* grades = new QHBoxLayout;
     grades->addWidget(GbItens, 3);
     grades->addWidget(GbSeriais, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(BtSeries);
-    botoes->addStretch();
-    botoes->addWidget(BtOk);
-    botoes->addWidget(BtCancelar);
+    auto* botoes = LinhaBotoesDialogo(BtSeries, BtOk, BtCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grades, 1);
     layout->addLayout(botoes);

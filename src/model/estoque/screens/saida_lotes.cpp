@@ -134,11 +134,7 @@ TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
                         colunaSelecionada_ = Coluna;
                         atualizarEdicao();
                     });
-    gridLotes->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridLotes->setTabKeyNavigation(false);
-    gridLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = colIndice; c < gridLotes->model()->columnCount(); ++c)
-        gridLotes->setColumnHidden(c, true);
+    PrepararGradeLotes(gridLotes, colIndice);
     connect(gridLotes, &QTableView::doubleClicked, this, [this] { gridLotesDblClick(); });
     auto* layoutGrupo = new QVBoxLayout(grupo);
     layoutGrupo->addWidget(gridLotes);
@@ -149,8 +145,6 @@ TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnDesmarcar = new QPushButton(QStringLiteral("&Desmarcar"), this);
     btnDesmarcar->setObjectName(QStringLiteral("btnDesmarcar"));
-    for (QPushButton* b : {btnOk, btnCancelar, btnDesmarcar})
-        b->setAutoDefault(false);
     connect(btnOk, &QPushButton::clicked, this, &TfrmSaidaLotes::btnOkClick);
     connect(btnCancelar, &QPushButton::clicked, this, [this] {
         lotesSelecionados_.reset();
@@ -165,11 +159,7 @@ TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
     auto* restante = new QHBoxLayout;
     restante->addWidget(new QLabel(QStringLiteral("Quantidade a Lançar:"), this));
     restante->addWidget(lblQtdeDigitada, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(btnDesmarcar);
-    botoes->addStretch();
-    botoes->addWidget(btnOk);
-    botoes->addWidget(btnCancelar);
+    auto* botoes = LinhaBotoesDialogo(btnDesmarcar, btnOk, btnCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(topo);
     layout->addWidget(grupo, 1);
@@ -198,12 +188,7 @@ void TfrmSaidaLotes::criarDataSet()
         cdsLotes->AddField(QLatin1String(kCamposGradeSaida[c])).DisplayLabel = QString::fromUtf8(kTitulosGradeSaida[c]);
     for (const char* nome : kOutrosCamposSaida)
         cdsLotes->AddField(QLatin1String(nome));
-    for (const char* nome : {"Dt_Fabricacao", "Dt_Validade"}) {
-        cdsLotes->FieldByName(QLatin1String(nome)).OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
-            const QDateTime d = Campo.Value().toDateTime();
-            Texto = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        };
-    }
+    FormatarDatasLotes(cdsLotes);
     for (const char* nome : {"QuantDisponivel", "QtdeReservada", "QtdeDigitada"}) {
         cdsLotes->FieldByName(QLatin1String(nome)).OnGetText = [this](TCampoMemoria& Campo, QString& Texto, bool) {
             Texto = formatarMascara(formatoQuantidade(), Campo.AsFloat());
@@ -384,9 +369,7 @@ void TfrmSaidaLotes::btnDesmarcarClick()
 void TfrmSaidaLotes::SelecionarColuna(int Coluna)
 {
     colunaSelecionada_ = Coluna;
-    const int linha = std::max(0, cdsLotes->RecNo() - 1);
-    if (gridLotes->currentIndex().row() != linha || gridLotes->currentIndex().column() != Coluna)
-        gridLotes->setCurrentIndex(gridLotes->model()->index(linha, Coluna));
+    PosicionarGradeLotes(gridLotes, cdsLotes, Coluna);
     atualizarEdicao();
 }
 

@@ -183,12 +183,7 @@ void TCdGrade::OpcaoInicial()
 {
     navegando_ = false;
     busca_.clear();
-    cadastroClassico::MostraModos(*this, true);
-    TFrmCadastroBasico::OpcaoInicial();
-    BtAnterior->hide();
-    BtProximo->hide();
-    if (RetornaNivelAcesso() == QLatin1String("1"))
-        apresentadorQt::focarSePuder(BtConsulta);
+    cadastroClassico::ModosIniciais(*this);
 }
 
 void TCdGrade::OpcaoInclusao()

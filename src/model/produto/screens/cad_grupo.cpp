@@ -199,13 +199,8 @@ void TFCdGrupo::OpcaoInicial()
     busca_.clear();
     imagem_.reset();
     grupo_.reset();
-    cadastroClassico::MostraModos(*this, true);
-    TFrmCadastroBasico::OpcaoInicial();
-    BtAnterior->hide();
-    BtProximo->hide();
+    cadastroClassico::ModosIniciais(*this);
     BtIncluirFoto->hide();
-    if (RetornaNivelAcesso() == QLatin1String("1"))
-        apresentadorQt::focarSePuder(BtConsulta);
 }
 
 void TFCdGrupo::OpcaoInclusao()

@@ -114,14 +114,7 @@ void TFCdProSG::habilitaChave(bool Liga)
 
 bool TFCdProSG::event(QEvent* Evento)
 {
-    // Coming back to the window from another one drops whatever was under
-    // way; coming back from a box or dialog of its own does not.
-    if (Evento->type() == QEvent::WindowDeactivate)
-        saiuParaDialogo_ = QApplication::activeModalWidget() != nullptr;
-    if (Evento->type() == QEvent::WindowActivate && !saiuParaDialogo_ && !Opcao.isEmpty()) {
-        Opcao.clear();
-        OpcaoInicial();
-    }
+    cadastroClassico::ReiniciaAoVoltar(*this, *Evento, saiuParaDialogo_);
     return TFrmCadastroBasico::event(Evento);
 }
 
@@ -140,12 +133,7 @@ void TFCdProSG::PExecutaOpcao()
 void TFCdProSG::OpcaoInicial()
 {
     navegando_ = false;
-    cadastroClassico::MostraModos(*this, true);
-    TFrmCadastroBasico::OpcaoInicial();
-    BtAnterior->hide();
-    BtProximo->hide();
-    if (RetornaNivelAcesso() == QLatin1String("1"))
-        apresentadorQt::focarSePuder(BtConsulta);
+    cadastroClassico::ModosIniciais(*this);
 }
 
 void TFCdProSG::OpcaoInclusao()
@@ -162,13 +150,9 @@ void TFCdProSG::OpcaoInclusao()
 void TFCdProSG::OpcaoAlteracao()
 {
     if (RegistroSelecionado) {
-        RegistroSelecionado = false;
-        HabilitaBotoes(false);
+        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Alteração"));
         PCamposEnabled(AreaCampos, true);
         habilitaChave(false);
-        BtAnterior->hide();
-        BtProximo->hide();
-        DefineStatus(QStringLiteral("Alteração"));
         apresentadorQt::focarSePuder(Descricao);
         return;
     }
@@ -183,11 +167,7 @@ void TFCdProSG::OpcaoAlteracao()
 void TFCdProSG::OpcaoExclusao()
 {
     if (RegistroSelecionado) {
-        RegistroSelecionado = false;
-        HabilitaBotoes(false);
-        BtAnterior->hide();
-        BtProximo->hide();
-        DefineStatus(QStringLiteral("Exclusão"));
+        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
         if (PExclui() && conjunto_.Vazio()) {
             Opcao.clear();
             OpcaoInicial();

@@ -173,6 +173,15 @@ void BotoesConsulta(TFrmCadastroBasico& Form)
     Form.BtProximo->setFocus();
 }
 
+void DeixaConsulta(TFrmCadastroBasico& Form, const QString& Status)
+{
+    Form.RegistroSelecionado = false;
+    Form.HabilitaBotoes(false);
+    Form.BtAnterior->hide();
+    Form.BtProximo->hide();
+    Form.DefineStatus(Status);
+}
+
 void Navega(TFrmCadastroBasico& Form, TConjuntoChaves& Conjunto, bool Proximo, const QString& SemRegistro)
 {
     if (Conjunto.Vazio()) {
@@ -200,6 +209,26 @@ void MostraModos(TFrmCadastroBasico& Form, bool Mostrar)
     Form.BtVoltar->setVisible(!Mostrar);
 }
 
+void ModosIniciais(TFrmCadastroBasico& Form)
+{
+    MostraModos(Form, true);
+    Form.TFrmCadastroBasico::OpcaoInicial();
+    Form.BtAnterior->hide();
+    Form.BtProximo->hide();
+    if (Form.RetornaNivelAcesso() == QLatin1String("1"))
+        apresentadorQt::focarSePuder(Form.BtConsulta);
+}
+
+void ReiniciaAoVoltar(TFrmCadastroBasico& Form, const QEvent& Evento, bool& SaiuParaDialogo, bool Reinicia)
+{
+    if (Evento.type() == QEvent::WindowDeactivate)
+        SaiuParaDialogo = QApplication::activeModalWidget() != nullptr;
+    if (Reinicia && Evento.type() == QEvent::WindowActivate && !SaiuParaDialogo && !Form.Opcao.isEmpty()) {
+        Form.Opcao.clear();
+        Form.OpcaoInicial();
+    }
+}
+
 bool RecusaCodigo(QLineEdit* Campo, const QString& Texto)
 {
     Campo->clear();
@@ -214,7 +243,8 @@ void SegueCodigo(TFrmCadastroBasico& Form, const std::function<void()>& Exclui,
     Form.PMostraDados();
     if (Form.Opcao == QLatin1String("E")) {
         Exclui();
-        Form.PExecutaOpcao();
+        if (Form.Opcao == QLatin1String("E"))
+            Form.PExecutaOpcao();
     } else if (Form.Opcao == QLatin1String("A")) {
         // The first Ok only brings the row; the second saves it.
         Form.PCamposEnabled(Form.AreaCampos, true);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
 class QLineEdit;
 class QStandardItemModel;
@@ -73,19 +74,33 @@ void Bipe();
 // (Próximo focused), Cancelar on, the other modes and Ok off, the grid and
 // Voltar hidden, the fields disabled.
 void BotoesConsulta(TFrmCadastroBasico& Form);
+// Leaves the row shown for browsing for an operation on it: the row no
+// longer selected, the operation buttons off, Anterior and Próximo hidden
+// and Status shown.
+void DeixaConsulta(TFrmCadastroBasico& Form, const QString& Status);
 // Moves to the next (Proximo) or previous row, going round past either end
 // with a beep, and shows it; SemRegistro is told on an empty table.
 void Navega(TFrmCadastroBasico& Form, TConjuntoChaves& Conjunto, bool Proximo, const QString& SemRegistro);
 // Shows or hides the mode buttons and the fields against the search grid's
 // Voltar.
 void MostraModos(TFrmCadastroBasico& Form, bool Mostrar);
+// The register back at its start: the modes and fields shown, the base
+// form's start, Anterior and Próximo hidden and, at the consulting level,
+// the focus on Consulta.
+void ModosIniciais(TFrmCadastroBasico& Form);
+
+// Coming back to the register's window from another one drops whatever was
+// under way (when Reinicia); coming back from a box or dialog of its own
+// does not. SaiuParaDialogo keeps, between the window's events, whether it
+// was left for one.
+void ReiniciaAoVoltar(TFrmCadastroBasico& Form, const QEvent& Evento, bool& SaiuParaDialogo, bool Reinicia = true);
 
 // Refuses a typed key: the field is emptied and Texto shown as a warning
 // that gives the field the focus back. Always false.
 bool RecusaCodigo(QLineEdit* Campo, const QString& Texto);
 // What the operation does with the row of a typed key once it is found: the
 // row is shown, then deleted with Exclui and the operation started again
-// ("E"), opened for alteration with Alteracao locking the key, Ok on and
+// unless the deletion ended it ("E"), opened for alteration with Alteracao locking the key, Ok on and
 // PrimeiroCampo focused ("A"), or browsed with Consulta ("C").
 void SegueCodigo(TFrmCadastroBasico& Form, const std::function<void()>& Exclui,
                  const std::function<void()>& Alteracao, QWidget* PrimeiroCampo,

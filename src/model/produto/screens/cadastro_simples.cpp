@@ -98,12 +98,7 @@ void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
 
 bool TCadastroSimples::event(QEvent* Evento)
 {
-    if (Evento->type() == QEvent::WindowDeactivate)
-        saiuParaDialogo_ = QApplication::activeModalWidget() != nullptr;
-    if (reiniciaAoAtivar_ && Evento->type() == QEvent::WindowActivate && !saiuParaDialogo_ && !Opcao.isEmpty()) {
-        Opcao.clear();
-        OpcaoInicial();
-    }
+    cadastroClassico::ReiniciaAoVoltar(*this, *Evento, saiuParaDialogo_, reiniciaAoAtivar_);
     return TFrmCadastroBasico::event(Evento);
 }
 
@@ -125,12 +120,7 @@ void TCadastroSimples::OpcaoInicial()
 {
     navegando_ = false;
     busca_.clear();
-    cadastroClassico::MostraModos(*this, true);
-    TFrmCadastroBasico::OpcaoInicial();
-    BtAnterior->hide();
-    BtProximo->hide();
-    if (RetornaNivelAcesso() == QLatin1String("1"))
-        apresentadorQt::focarSePuder(BtConsulta);
+    cadastroClassico::ModosIniciais(*this);
 }
 
 void TCadastroSimples::OpcaoInclusao()
@@ -146,13 +136,9 @@ void TCadastroSimples::OpcaoInclusao()
 void TCadastroSimples::OpcaoAlteracao()
 {
     if (RegistroSelecionado) {
-        RegistroSelecionado = false;
-        HabilitaBotoes(false);
+        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Alteração"));
         PCamposEnabled(AreaCampos, true);
         ControleCodigo->setEnabled(false);
-        BtAnterior->hide();
-        BtProximo->hide();
-        DefineStatus(QStringLiteral("Alteração"));
         apresentadorQt::focarSePuder(campoDescricao_);
         return;
     }
@@ -164,11 +150,7 @@ void TCadastroSimples::OpcaoAlteracao()
 void TCadastroSimples::OpcaoExclusao()
 {
     if (RegistroSelecionado) {
-        RegistroSelecionado = false;
-        HabilitaBotoes(false);
-        BtAnterior->hide();
-        BtProximo->hide();
-        DefineStatus(QStringLiteral("Exclusão"));
+        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
         PExclui(false);
         if (conjunto_.Vazio()) {
             Opcao.clear();
@@ -207,10 +189,8 @@ void TCadastroSimples::OpcaoPesquisa()
 void TCadastroSimples::SelecionaPesquisa()
 {
     busca_.clear();
-    const QModelIndex i = GridPesq->currentIndex();
-    if (!i.isValid() || !conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()}))
-        return;
-    ExibeConsulta();
+    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 1))
+        ExibeConsulta();
 }
 
 void TCadastroSimples::ExibeConsulta()
@@ -238,11 +218,7 @@ bool TCadastroSimples::ValidaCodigo()
     UltimaTecla = 0;
     if (!ControleCodigo->isEnabled())
         return true;
-    auto recusa = [this](const QString& Texto) {
-        ControleCodigo->clear();
-        TMessageUtil::MostrarAlerta(Texto, ControleCodigo);
-        return false;
-    };
+    auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(ControleCodigo, Texto); };
     const QString digitado = ControleCodigo->text().trimmed();
     if (digitado.isEmpty())
         return recusa(textos_.CodigoBranco);
@@ -256,19 +232,9 @@ bool TCadastroSimples::ValidaCodigo()
         return existe ? recusa(textos_.CodigoJaCadastrado) : true;
     if (!existe)
         return recusa(textos_.CodigoNaoCadastrado);
-    PMostraDados();
-    if (Opcao == QLatin1String("E")) {
-        PExclui(false);
-        if (Opcao == QLatin1String("E"))
-            PExecutaOpcao();
-    } else if (Opcao == QLatin1String("A")) {
-        PCamposEnabled(AreaCampos, true);
-        ControleCodigo->setEnabled(false);
-        BtOk->setEnabled(true);
-        apresentadorQt::focarSePuder(campoDescricao_);
-    } else if (Opcao == QLatin1String("C")) {
-        ExibeConsulta();
-    }
+    cadastroClassico::SegueCodigo(
+        *this, [this] { PExclui(false); }, [this] { ControleCodigo->setEnabled(false); }, campoDescricao_,
+        [this] { ExibeConsulta(); });
     return false;
 }
 
@@ -287,26 +253,14 @@ bool TCadastroSimples::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
         auto* k = static_cast<QKeyEvent*>(Evento);
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_Escape) {
-            busca_.clear();
-        } else if (k->key() == Qt::Key_Delete) {
-            const QModelIndex i = GridPesq->currentIndex();
-            if (PermiteExcluir() && i.isValid() && conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()})) {
-                try {
-                    PMostraDados();
-                    if (PExclui(true))
-                        modeloPesquisa_->removeRow(i.row());
-                } catch (const std::exception& e) {
-                    TMessageUtil::MostrarErro(MensagemDe(e));
-                }
-            }
-            return true;
-        } else if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
-            busca_ += k->text();
-            const int linha = cadastroClassico::LinhaMaisProxima(*modeloPesquisa_, ColunaBusca(), busca_);
-            GridPesq->setCurrentIndex(modeloPesquisa_->index(linha, 0));
+        if (k->key() == Qt::Key_Delete) {
+            if (PermiteExcluir())
+                cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, 1,
+                                                   [this] { return PExclui(true); });
             return true;
         }
+        if (cadastroClassico::BuscaIncremental(*k, busca_, *GridPesq, *modeloPesquisa_, ColunaBusca()))
+            return true;
     }
     return TFrmCadastroBasico::eventFilter(Objeto, Evento);
 }
