@@ -1,5 +1,6 @@
 #include "model/estoque/screens/dev_ent_seriais.h"
 
+#include "model/estoque/screens/grades_estoque.h"
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
@@ -96,16 +97,12 @@ TFDevEntSeriais::~TFDevEntSeriais() = default;
 
 QString TFDevEntSeriais::celula(int Linha, int Coluna) const
 {
-    const QTableWidgetItem* item = SgSeriais->item(Linha, Coluna);
-    return item ? item->text() : QString();
+    return TextoCelula(SgSeriais, Linha, Coluna);
 }
 
 void TFDevEntSeriais::definirCelula(int Linha, int Coluna, const QString& Texto)
 {
-    if (QTableWidgetItem* item = SgSeriais->item(Linha, Coluna))
-        item->setText(Texto);
-    else
-        SgSeriais->setItem(Linha, Coluna, new QTableWidgetItem(Texto));
+    DefinirTextoCelula(SgSeriais, Linha, Coluna, Texto);
 }
 
 void TFDevEntSeriais::selecionarCelula(int Linha, int Coluna)

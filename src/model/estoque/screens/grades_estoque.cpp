@@ -83,3 +83,22 @@ void PrepararGradeLista(QTableWidget* Grade)
     Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade->setSelectionMode(QAbstractItemView::SingleSelection);
 }
+
+QString TextoCelula(const QTableWidget* Grade, int Linha, int Coluna)
+{
+    const QTableWidgetItem* item = Grade->item(Linha, Coluna);
+    return item ? item->text() : QString();
+}
+
+void DefinirTextoCelula(QTableWidget* Grade, int Linha, int Coluna, const QString& Texto, Qt::Alignment Alinhamento)
+{
+    if (QTableWidgetItem* item = Grade->item(Linha, Coluna)) {
+        item->setText(Texto);
+        return;
+    }
+    auto* item = new QTableWidgetItem(Texto);
+    if (Alinhamento)
+        item->setTextAlignment(Alinhamento);
+    Grade->setItem(Linha, Coluna, item);
+}
+

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include <QString>
+#include <Qt>
+
 class QHBoxLayout;
 class QObject;
 class QPushButton;
@@ -37,3 +40,11 @@ QHBoxLayout* LinhaBotoesDialogo(QPushButton* Acao, QPushButton* Ok, QPushButton*
 // A list grid of whole rows, read only, its header row in bold and without
 // row numbers.
 void PrepararGradeLista(QTableWidget* Grade);
+
+// Text of a cell of a list grid; empty where the cell has no item yet.
+QString TextoCelula(const QTableWidget* Grade, int Linha, int Coluna);
+
+// Writes the text of a cell, creating its item when missing (a new item takes
+// Alinhamento when one is given).
+void DefinirTextoCelula(QTableWidget* Grade, int Linha, int Coluna, const QString& Texto,
+                        Qt::Alignment Alinhamento = {});

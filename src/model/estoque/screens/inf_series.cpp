@@ -1,5 +1,6 @@
 #include "model/estoque/screens/inf_series.h"
 
+#include "model/estoque/screens/grades_estoque.h"
 #include "core/interface/client_data_set.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/message_util.h"
@@ -108,16 +109,12 @@ TFInfSeries::~TFInfSeries() = default;
 
 QString TFInfSeries::celula(int Linha) const
 {
-    const QTableWidgetItem* item = GridSeries->item(Linha, 0);
-    return item ? item->text() : QString();
+    return TextoCelula(GridSeries, Linha, 0);
 }
 
 void TFInfSeries::definirCelula(int Linha, const QString& Texto)
 {
-    if (QTableWidgetItem* item = GridSeries->item(Linha, 0))
-        item->setText(Texto);
-    else
-        GridSeries->setItem(Linha, 0, new QTableWidgetItem(Texto));
+    DefinirTextoCelula(GridSeries, Linha, 0, Texto);
 }
 
 void TFInfSeries::adicionarLinha()

@@ -1,5 +1,6 @@
 #include "model/estoque/screens/reserva_seriais.h"
 
+#include "model/estoque/screens/grades_estoque.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
@@ -127,20 +128,13 @@ TFReservaSeriais::~TFReservaSeriais() = default;
 
 QString TFReservaSeriais::celula(int Linha, int Coluna) const
 {
-    const QTableWidgetItem* item = SgSeriais->item(Linha, Coluna);
-    return item ? item->text() : QString();
+    return TextoCelula(SgSeriais, Linha, Coluna);
 }
 
 void TFReservaSeriais::defineCelula(int Linha, int Coluna, const QString& Texto)
 {
-    if (QTableWidgetItem* item = SgSeriais->item(Linha, Coluna)) {
-        item->setText(Texto);
-        return;
-    }
-    auto* item = new QTableWidgetItem(Texto);
-    if (Coluna == kColunaMarcaReserva)
-        item->setTextAlignment(Qt::AlignCenter);
-    SgSeriais->setItem(Linha, Coluna, item);
+    DefinirTextoCelula(SgSeriais, Linha, Coluna, Texto,
+                       Coluna == kColunaMarcaReserva ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment());
 }
 
 void TFReservaSeriais::habilitaEdicao(bool Editar)
