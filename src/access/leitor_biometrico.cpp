@@ -124,8 +124,13 @@ void TLeitorBiometrico::PCapturou()
 {
     if (!Disponivel())
         return;
-    if (OnCaptura)
-        OnCaptura(this);
+    if (OnCaptura) {
+        try {
+            OnCaptura(this);
+        } catch (const ECapturaInterrompida&) {
+            return;
+        }
+    }
 
     Situacao = SituacaoNenhuma;
     QString mensagem;

@@ -9,7 +9,8 @@ class IDispositivoBiometrico;
 // The program's fingerprint reader: the operations of TSenhaBiometrica run on
 // a fingerprint device reached through its driver. DefineOperacao only
 // records the operation; it runs each time a finger is placed on the open
-// device (OnCaptura first, then the operation, then OnMensagem), so a pending
+// device (OnCaptura first, which may stop it with ECapturaInterrompida, then
+// the operation, then OnMensagem), so a pending
 // operation repeats at every capture until the enrolment's last step, or a
 // full set of templates, turns it into a check.
 class TLeitorBiometrico : public TSenhaBiometrica {

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+// Raised by an OnCaptura handler to stop the capture silently: the pending
+// operation does not run and OnMensagem is not called.
+struct ECapturaInterrompida {};
+
 // A person who may be identified by fingerprint: a user (login name and the
 // stored form of his password) or, in the customer screens, a customer (name
 // and customer code), with his three templates.

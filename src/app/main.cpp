@@ -1,4 +1,5 @@
 #include "access/checagens_inicio.h"
+#include "access/screens/cad_digitais.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv)
     // Purchase returns reach the sale returns for the documents the branch
     // issued itself.
     TDevolucaoVendaCompra::Registrar();
+    // The user and customer registers enrol fingerprints on the shared reader.
+    static TCadastroDigitaisTela cadastroDigitais;
+    ICadastroDigitais::Registrar(&cadastroDigitais);
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();
