@@ -3,6 +3,8 @@
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
+#include "params/paracad.h"
+#include "params/parametros_bo.h"
 #include "platform/dispositivo_biometrico.h"
 #include "platform/dispositivo_biometrico_simulado.h"
 
@@ -124,9 +126,11 @@ void TLeitorBiometrico::PCapturou()
 {
     if (!Disponivel())
         return;
-    if (OnCaptura) {
+    // The handlers are called through copies: a screen may replace them, or
+    // close, from inside them.
+    if (const TEventoCaptura aoCapturar = OnCaptura) {
         try {
-            OnCaptura(this);
+            aoCapturar(this);
         } catch (const ECapturaInterrompida&) {
             return;
         }
@@ -154,8 +158,8 @@ void TLeitorBiometrico::PCapturou()
         mensagem = f.texto;
         falha = f;
     }
-    if (OnMensagem)
-        OnMensagem(this, mensagem);
+    if (const TEventoMensagem aviso = OnMensagem)
+        aviso(this, mensagem);
     if (falha)
         throw Exception(falha->texto);
 }
@@ -279,6 +283,19 @@ TSenhaBiometrica* Cria(const QString& Modelo)
     leitorCompartilhado() =
         std::make_unique<TLeitorBiometrico>(std::make_unique<TDispositivoBiometricoSimulado>(arquivo));
     return leitorCompartilhado().get();
+}
+
+QString ModeloConfigurado(TSQLConnection* Conexao)
+{
+    try {
+        const auto parametros = TParametrosBO::NovaInstancia(Conexao);
+        if (!parametros->ParacadTemColuna(QStringLiteral("MODELOLEITORDIGITAL")))
+            return {};
+        const auto paracad = parametros->BuscaParacad();
+        return paracad ? paracad->GetModeloleitordigital().trimmed() : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void Define(std::unique_ptr<TSenhaBiometrica> Leitor)

@@ -5,6 +5,7 @@
 #include <memory>
 
 class IDispositivoBiometrico;
+class TSQLConnection;
 
 // The program's fingerprint reader: the operations of TSenhaBiometrica run on
 // a fingerprint device reached through its driver. DefineOperacao only
@@ -58,6 +59,10 @@ TSenhaBiometrica* Atual();
 // nullptr when the model or the installation names no reader. A device that
 // cannot be set up raises "Erro ao inicializar leitor biométrico. ...".
 TSenhaBiometrica* Cria(const QString& Modelo);
+// The installation's reader model as it stands now: PARACAD.ModeloLeitorDigital
+// trimmed, read on the connection given; empty when the column, the row or
+// the read is missing.
+QString ModeloConfigurado(TSQLConnection* Conexao);
 // Puts a reader in place (tests, and the program's start); nullptr takes the
 // current one away and frees it.
 void Define(std::unique_ptr<TSenhaBiometrica> Leitor);

@@ -62,7 +62,12 @@ bool TDispositivoBiometricoSimulado::Abre()
 
 void TDispositivoBiometricoSimulado::Fecha()
 {
-    observador_.reset();
+    // A screen may close the device from inside the capture that the watcher
+    // reported: the watcher goes once its signal has returned.
+    if (observador_) {
+        observador_->disconnect();
+        observador_.release()->deleteLater();
+    }
     aberto_ = false;
 }
 

@@ -62,6 +62,8 @@ protected:
     }
     QString mensagem() const { return tela->LbMensagem->text(); }
     void clicar(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A key as the user presses it: to the control that has the focus.
+    void tecla(Qt::Key k) { QTest::keyClick(tela->focusWidget() ? tela->focusWidget() : tela, k); }
 
     LeitorSimuladoTeste simulado{banco.pasta()};
     DialogosRoteirizados dialogos;
@@ -78,7 +80,7 @@ TEST_F(CadDigitais, EnrolmentOfAUserReturnsTheNewTemplatesAndHisOwnFingerIsNoDup
         EXPECT_EQ(tela->LbLeitorAtual->text(), QStringLiteral("0"));
         EXPECT_EQ(tela->MeNumSerie->toPlainText(), QStringLiteral("SIMULADO"));
 
-        QTest::keyClick(tela, Qt::Key_F3);
+        tecla(Qt::Key_F3);
         EXPECT_EQ(mensagem(), QStringLiteral("Posicione o dedo 3 vezes."));
         EXPECT_FALSE(tela->BtnTestar->isEnabled());
         simulado.dedo(QStringLiteral("DEDO-ANA"));
@@ -142,7 +144,7 @@ TEST_F(CadDigitais, ClosingWithoutSuccessKeepsTheCurrentTemplates)
         simulado.dedo(QStringLiteral("Y"));
         EXPECT_EQ(mensagem(), QStringLiteral("Digital não confere com digital anterior."));
         EXPECT_TRUE(tela->BtnCadastrar->isEnabled());
-        QTest::keyClick(tela, Qt::Key_F5);
+        tecla(Qt::Key_F5);
     };
     EXPECT_EQ(cadastrar(QStringLiteral("NOVO"), false, TDigitais{}), TDigitais{});
 }
@@ -150,7 +152,7 @@ TEST_F(CadDigitais, ClosingWithoutSuccessKeepsTheCurrentTemplates)
 TEST_F(CadDigitais, Reactivation)
 {
     aoMostrar = [this] {
-        QTest::keyClick(tela, Qt::Key_F2);
+        tecla(Qt::Key_F2);
         EXPECT_EQ(mensagem(), QStringLiteral("Reativação feita com sucesso."));
         EXPECT_TRUE(simulado.leitor()->Disponivel());
         leitorBiometrico::Define(nullptr);
