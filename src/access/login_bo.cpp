@@ -107,6 +107,18 @@ QString TLoginBO::FilialLocal()
     return p->GetFiliallocal();
 }
 
+QString TLoginBO::ModeloLeitorDigital()
+{
+    try {
+        if (!parametros_->ParacadTemColuna(QStringLiteral("MODELOLEITORDIGITAL")))
+            return {};
+        const TParacad* p = paracad();
+        return p ? p->GetModeloleitordigital().trimmed() : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 bool TLoginBO::BloqueiaDataAposServidor()
 {
     paracad_.reset();
@@ -140,11 +152,11 @@ bool TLoginBO::SenhaConfere(const QString& Digitada, bool AceitaAparada) const
     return (!AceitaAparada || aparada != Digitada) && senha::conferirSenha(Digitada, usuario_->GetSenha());
 }
 
-TResultadoCredenciais TLoginBO::ConfereCredenciais(const QString& Senha) const
+TResultadoCredenciais TLoginBO::ConfereCredenciais(const std::optional<QString>& Senha) const
 {
     if (!usuario_)
         return TResultadoCredenciais::UsuarioInvalido;
-    if (!SenhaConfere(Senha))
+    if (Senha && !SenhaConfere(*Senha))
         return TResultadoCredenciais::SenhaInvalida;
     if (usuario_->GetAtivo() == QLatin1String("N"))
         return TResultadoCredenciais::UsuarioDesativado;

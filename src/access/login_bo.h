@@ -67,6 +67,9 @@ public:
     // The branch every login of the installation is locked to
     // (ACESSOFILIALLOCAL 1 with a FILIALLOCAL); empty when none.
     QString FilialLocal();
+    // The installation's fingerprint reader model (PARACAD.ModeloLeitorDigital,
+    // trimmed); empty when there is none or it cannot be read.
+    QString ModeloLeitorDigital();
     // Whether a movement date after the server's is refused
     // (BLOQLOGINDATASUPSERV "S"), read now.
     bool BloqueiaDataAposServidor();
@@ -85,8 +88,9 @@ public:
     bool SenhaConfere(const QString& Digitada, bool AceitaAparada = true) const;
     // The checks both roads into the program run on the user read last: his
     // row, his password, his active flag (a database without the column ATIVO
-    // lets him in).
-    TResultadoCredenciais ConfereCredenciais(const QString& Senha) const;
+    // lets him in). A user the fingerprint reader identified (no Senha) has
+    // proved who he is: his password is not asked, every other check is.
+    TResultadoCredenciais ConfereCredenciais(const std::optional<QString>& Senha) const;
 
 private:
     const TParacad* paracad();

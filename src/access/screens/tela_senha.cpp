@@ -2,8 +2,10 @@
 
 #include "access/cadusua.h"
 #include "access/checagens_inicio.h"
+#include "access/digitais_dao.h"
 #include "access/finalizacao_login.h"
 #include "access/janela_principal.h"
+#include "access/leitor_biometrico.h"
 #include "access/login_bo.h"
 #include "access/niveis_acesso_menu.h"
 #include "access/screens/nova_senha.h"
@@ -203,6 +205,8 @@ TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidge
     MostraEmpresa->view()->installEventFilter(this);
 
     connect(BtOk, &QPushButton::clicked, this, &TTelaSenha::BtOkClick);
+    connect(BtReativarLeitor, &QPushButton::clicked, this, &TTelaSenha::PReativaLeitor);
+    connect(this, &QDialog::finished, this, &TTelaSenha::PFechaLeitor);
     connect(BtCancelar, &QPushButton::clicked, this, &TTelaSenha::PEncerraSistema);
     connect(Image1, &QPushButton::clicked, this, &TTelaSenha::Image1Click);
     connect(CodEmpresa, &QLineEdit::textChanged, this, [this](const QString& texto) {
@@ -227,7 +231,19 @@ TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidge
     FormCreate();
 }
 
-TTelaSenha::~TTelaSenha() = default;
+TTelaSenha::~TTelaSenha()
+{
+    // The screen lives for the whole run: its end is the reader's.
+    if (TSenhaBiometrica* leitor = leitorBiometrico::Atual()) {
+        leitor->OnMensagem = nullptr;
+        try {
+            leitor->Desativar();
+        } catch (const std::exception&) {
+            // The program is ending; a reader that will not close changes nothing.
+        }
+        leitorBiometrico::Define(nullptr);
+    }
+}
 
 void TTelaSenha::FormCreate()
 {
@@ -298,8 +314,7 @@ void TTelaSenha::FormShow()
         login_->NovoLogin();
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
     setWindowTitle(QStringLiteral("Senha Inicial"));
-    // No fingerprint reader works here yet: its button stays hidden.
-    BtReativarLeitor->setVisible(false);
+    PIniciaLeitorBiometrico();
     Timer1->start();
 }
 
@@ -384,6 +399,10 @@ bool TTelaSenha::eventFilter(QObject* Objeto, QEvent* Evento)
 
     auto* tecla = static_cast<QKeyEvent*>(Evento);
     ultimaTecla_ = tecla->key();
+    if (tecla->key() == Qt::Key_F2) {
+        PReativaLeitor();
+        return true;
+    }
     const bool naLista = Objeto == MostraEmpresa->view();
     if (ehEnter(tecla->key()) && !naLista) {
         TrataEnter(Objeto);
@@ -653,7 +672,8 @@ bool TTelaSenha::PEfetuaLogin()
 
 bool TTelaSenha::CredenciaisAceitas(const QString& SenhaDigitada, bool Interativa)
 {
-    const TResultadoCredenciais resultado = login_->ConfereCredenciais(SenhaDigitada);
+    const TResultadoCredenciais resultado =
+        login_->ConfereCredenciais(identificadoPorDigital_ ? std::nullopt : std::optional<QString>(SenhaDigitada));
     if (resultado == TResultadoCredenciais::Aceitas) {
         if (!login_->TemColunaAtivo())
             CaixaInformacao(kSemCampoAtivo);
@@ -688,11 +708,102 @@ bool TTelaSenha::CredenciaisAceitas(const QString& SenhaDigitada, bool Interativ
     return false;
 }
 
-bool TTelaSenha::LeitorIdentificou(const QString& NomeUsuario, const QString& SenhaUsuario)
+void TTelaSenha::PIniciaLeitorBiometrico()
 {
-    Usuario->setText(NomeUsuario);
-    Senha->setText(SenhaUsuario);
-    return PEfetuaLogin();
+    BtReativarLeitor->setVisible(false);
+    const QString modelo = login_->ModeloLeitorDigital();
+    if (modelo.isEmpty())
+        return;
+    try {
+        TSenhaBiometrica* leitor = leitorBiometrico::Atual();
+        if (!leitor) {
+            // A reader that cannot be set up leaves the login without one,
+            // silently: the password is still there.
+            try {
+                leitor = leitorBiometrico::Cria(modelo);
+            } catch (const std::exception&) {
+                leitor = nullptr;
+            }
+        }
+        if (!leitor)
+            return;
+        leitor->Ativar();
+        leitor->LimpaDigitais();
+        leitor->OnCaptura = nullptr;
+        leitor->OnMensagem = [this](TSenhaBiometrica*, const QString&) { LeitorIdentificou(); };
+        if (!usuariosBiometria_)
+            usuariosBiometria_ = TDigitaisDao(conexao_).UsuariosComDigitais();
+        if (usuariosBiometria_->Count() == 0)
+            identificaAoIniciar_ = false;
+        if (identificaAoIniciar_)
+            leitor->DefineOperacao(TSenhaBiometrica::OperacaoLeitura);
+        BtReativarLeitor->setVisible(true);
+    } catch (const std::exception& e) {
+        BtReativarLeitor->setVisible(false);
+        TMessageUtil::MostrarAlerta(QStringLiteral("Problemas ao iniciar leitor biométrico.\rMotivo: ") + MensagemDe(e));
+    }
+}
+
+bool TTelaSenha::LeitorIdentificou()
+{
+    TSenhaBiometrica* leitor = leitorBiometrico::Atual();
+    if (!leitor || !usuariosBiometria_ || login_->ModeloLeitorDigital().isEmpty())
+        return false;
+    const std::unique_ptr<TUsuarioBiometrico> identificado = leitor->IdentificaUsuario(*usuariosBiometria_);
+    if (!identificado) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Permissão não concedida."));
+        return false;
+    }
+    // The stored password is a one-way hash: nothing goes into the password
+    // field, and the routine accepts the identified user without it.
+    Usuario->setText(identificado->Usuario);
+    Senha->clear();
+    identificadoPorDigital_ = true;
+    bool logado = false;
+    try {
+        logado = PEfetuaLogin();
+    } catch (...) {
+        identificadoPorDigital_ = false;
+        throw;
+    }
+    identificadoPorDigital_ = false;
+    return logado;
+}
+
+void TTelaSenha::PReativaLeitor()
+{
+    LbAguardaLeitor->setVisible(true);
+    BtReativarLeitor->setEnabled(false);
+    QApplication::processEvents();
+    try {
+        TSenhaBiometrica* leitor = leitorBiometrico::Atual();
+        if (!leitor) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não foi encontrado leitor biométrico para ativar.\rVerifique se o "
+                                                       "leitor está instalado corretamente e reinicie o sistema."));
+        } else if (leitor->Reativar()) {
+            PIniciaLeitorBiometrico();
+            TMessageUtil::MostrarInformacao(QStringLiteral("Reativação feita com sucesso."));
+        } else {
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("Reativação não realizada.\rVerifique se o leitor está instalado corretamente."));
+        }
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+    if (Usuario->isEnabled())
+        Usuario->setFocus();
+    LbAguardaLeitor->setVisible(false);
+    BtReativarLeitor->setEnabled(true);
+}
+
+void TTelaSenha::PFechaLeitor()
+{
+    if (TSenhaBiometrica* leitor = leitorBiometrico::Atual()) {
+        leitor->LimpaOperacao();
+        leitor->LimpaDigitais();
+        leitor->OnMensagem = nullptr;
+    }
+    usuariosBiometria_.reset();
 }
 
 void TTelaSenha::PBlocoProtegido(bool AtivarJanela)

@@ -15,6 +15,7 @@ class QTimer;
 class TFinalizacaoLogin;
 class TLoginBO;
 class TSQLConnection;
+class TColecaoUsuarioBiometrico;
 class TTempoOcioso;
 
 // "Senha Inicial": the road by which every user enters the program. The main
@@ -38,9 +39,16 @@ public:
     void BtOkClick();
     // The login routine; true when the user was let in.
     bool PEfetuaLogin();
-    // The login of a user identified by a fingerprint: the identified user
-    // and his password go into the fields and the login routine runs.
-    bool LeitorIdentificou(const QString& Usuario, const QString& Senha);
+    // The reader's message after a reading: the finger is matched against
+    // the enrolled users; the one identified goes into the user field and
+    // the login routine runs for him without asking his password (every
+    // other check is kept). True when he was let in.
+    bool LeitorIdentificou();
+    // Starts the shared fingerprint reader for the login (every show and
+    // after a reactivation); the reactivation button shows when it works.
+    void PIniciaLeitorBiometrico();
+    // F2 or the reactivation button.
+    void PReativaLeitor();
     // The login the menu launcher asks for on the command line; falls back
     // to this screen, shown modally, when a field is refused. True when a
     // user ends logged in.
@@ -108,6 +116,9 @@ private:
     void PPreencheSessao();
     void PAplicaLoginConcluido(int MinutosOcioso);
     void POrdenaMenu();
+    // Lets the reader go when the screen is closed: no finger placed while
+    // the program is in use reaches the login.
+    void PFechaLeitor();
     void Bipe();
     void CaixaInformacao(const QString& Texto);
 
@@ -145,4 +156,10 @@ private:
     int ultimaTecla_ = 0;
     bool modoOcioso_ = false;
     bool logadoUmaVez_ = false;
+    // The users with enrolled fingers, loaded at the reader's first start
+    // after each show; the reading is asked for at start while some exist.
+    std::unique_ptr<TColecaoUsuarioBiometrico> usuariosBiometria_;
+    bool identificaAoIniciar_ = true;
+    // The login routine runs for a user the reader identified.
+    bool identificadoPorDigital_ = false;
 };

@@ -20,6 +20,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/leitor_simulado_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -579,6 +580,81 @@ TEST_F(TelaSenha, RequisitosTecnicosAbreOEnderecoDoBancoOuDaInstalacao)
     tela->lblinformacoesClick();
     servicosDesktop::definirAbridorUrl({});
     EXPECT_THAT(abertos, ElementsAre("https://exemplo.test/requisitos", "https://exemplo.test/outro"));
+}
+
+// The login with the simulated fingerprint reader of the installation.
+class LoginPorDigital : public TelaSenha {
+protected:
+    void SetUp() override
+    {
+        TelaSenha::SetUp();
+        configurar(QStringLiteral("LeitorBiometrico=SIMULADO\n"));
+        banco.executar(QStringLiteral("UPDATE PARACAD SET MODELOLEITORDIGITAL = '1'"));
+        banco.executar(QStringLiteral("UPDATE CADUSUA SET DIGITAL1 = 'DEDO-JOAO', DIGITAL2 = 'DEDO-JOAO', "
+                                      "DIGITAL3 = 'DEDO-JOAO' WHERE USUARIO = 'JOAO'"));
+        usuario("MARIA", "M1", QStringLiteral("DIGITAL1, DIGITAL2, DIGITAL3"),
+                QStringLiteral("'DEDO-MARIA', 'DEDO-MARIA', 'DEDO-MARIA'"));
+    }
+    void TearDown() override
+    {
+        TelaSenha::TearDown();
+        leitorBiometrico::Define(nullptr);
+    }
+
+    LeitorSimuladoTeste simulado{banco.pasta()};
+};
+
+TEST_F(LoginPorDigital, EnrolledFingerLogsInWithoutTypingAndOtherChecksStay)
+{
+    banco.executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = 'N' WHERE USUARIO = 'MARIA'"));
+    abrir();
+    EXPECT_TRUE(botao("BtReativarLeitor")->isVisible());
+    ASSERT_NE(simulado.leitor(), nullptr);
+    EXPECT_EQ(simulado.leitor()->Operacao, TSenhaBiometrica::OperacaoLeitura);
+
+    campo("CodEmpresa")->setText(QStringLiteral("02"));
+    simulado.dedo(QStringLiteral("DEDO-DESCONHECIDO"));
+    // A deactivated user is refused and counted, fingerprint or not.
+    simulado.dedo(QStringLiteral("DEDO-MARIA"));
+    EXPECT_EQ(tela->Falhas(), 1);
+    EXPECT_EQ(dialogos.mensagens(), (QList<M>{{TipoMensagem::Alerta, QStringLiteral("Permissão não concedida."), {}},
+                                              {TipoMensagem::Informacao, QStringLiteral("Usuário desativado!"),
+                                               QStringLiteral("Informação! ")}}));
+    dialogos.limpar();
+
+    simulado.dedo(QStringLiteral("DEDO-JOAO"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    ASSERT_EQ(tela->result(), QDialog::Accepted);
+    EXPECT_EQ(campo("Usuario")->text(), QStringLiteral("JOAO"));
+    EXPECT_TRUE(campo("Senha")->text().isEmpty());
+    EXPECT_EQ(TSessao::getInstancia()->RetornaUsuario()->GetUsuario(), QStringLiteral("JOAO"));
+    EXPECT_EQ(*TabelaAcessos().Localizar(QStringLiteral("FCADCLIE")), QStringLiteral("2"));
+    // While the program is in use, a finger on the reader reaches no login.
+    EXPECT_EQ(simulado.leitor()->Operacao, TSenhaBiometrica::OperacaoNenhuma);
+    EXPECT_FALSE(simulado.leitor()->OnMensagem);
+}
+
+TEST_F(LoginPorDigital, ReactivationStartsTheReaderAgain)
+{
+    abrir();
+    simulado.leitor()->LimpaOperacao();
+    QTest::keyClick(campo("Usuario"), Qt::Key_F2);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Reativação feita com sucesso.")));
+    EXPECT_EQ(simulado.leitor()->Operacao, TSenhaBiometrica::OperacaoLeitura);
+    EXPECT_EQ(tela->focusWidget(), campo("Usuario"));
+    EXPECT_FALSE(tela->findChild<QLabel*>(QStringLiteral("LbAguardaLeitor"))->isVisible());
+}
+
+TEST_F(LoginPorDigital, WithoutAReaderModelTheButtonStaysHidden)
+{
+    banco.executar(QStringLiteral("UPDATE PARACAD SET MODELOLEITORDIGITAL = NULL"));
+    abrir();
+    EXPECT_FALSE(botao("BtReativarLeitor")->isVisible());
+    EXPECT_EQ(leitorBiometrico::Atual(), nullptr);
+    QTest::keyClick(campo("Usuario"), Qt::Key_F2);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não foi encontrado leitor biométrico para ativar.\r"
+                                                              "Verifique se o leitor está instalado corretamente e "
+                                                              "reinicie o sistema.")));
 }
 
 // The launcher's fields as the main window passes them after reading argument 1.
