@@ -20,7 +20,7 @@ class DigitaisDao : public TesteComConexao {};
 TEST_F(DigitaisDao, OnlyPeopleWithTheThreeTemplatesAreCandidates)
 {
     for (const char* sql : {
-             "INSERT INTO CADUSUA (USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3) VALUES ('ZECA', 'hz', 'z1', 'z2', 'z3')",
+             "INSERT INTO CADUSUA (USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3, GERENTE) VALUES ('ZECA', 'hz', 'z1', 'z2', 'z3', 's')",
              "INSERT INTO CADUSUA (USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3) VALUES ('ANA', 'ha', 'a1', 'a2', 'a3')",
              "INSERT INTO CADUSUA (USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3) VALUES ('BIA', 'hb', 'b1', '', 'b3')",
              "INSERT INTO CADUSUA (USUARIO, SENHA, DIGITAL1, DIGITAL2) VALUES ('CAIO', 'hc', 'c1', 'c2')",
@@ -35,6 +35,7 @@ TEST_F(DigitaisDao, OnlyPeopleWithTheThreeTemplatesAreCandidates)
     EXPECT_THAT(nomes(*usuarios), ::testing::ElementsAre("ANA/ha", "ZECA/hz"));
     EXPECT_EQ(usuarios->Items(1)->Digitais.Digital3, QStringLiteral("z3"));
     EXPECT_THAT(nomes(*dao.UsuariosComDigitais(QStringLiteral("ANA"))), ::testing::ElementsAre("ZECA/hz"));
+    EXPECT_THAT(nomes(*dao.UsuariosComDigitais({}, true)), ::testing::ElementsAre("ZECA/hz"));
 
     EXPECT_THAT(nomes(*dao.ClientesComDigitais(TDigitaisDao::OrdemClientes::Codigo)),
                 ::testing::ElementsAre("BRAVO/00000001", "ALFA/00000002"));

@@ -2,6 +2,7 @@
 
 #include "access/digitais_dao.h"
 #include "access/leitor_biometrico.h"
+#include "access/screens/controles_nomeados.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
@@ -23,22 +24,6 @@ const QString kNaoConfereAnteriorCad = QStringLiteral("Digital não confere com 
 const QString kNaoConferemCad = QStringLiteral("Digitais não conferem.");
 const QString kReativacaoNaoRealizadaCad = QStringLiteral("Reativação não realizada.");
 
-QPushButton* botaoCadDigitais(const QString& nome, const QString& texto, const QString& dica, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* rotuloCadDigitais(const QString& nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    return l;
-}
-
 // A button's F key: clicks it when it is enabled.
 bool clicaSeHabilitado(QPushButton* botao, int& Tecla)
 {
@@ -55,18 +40,18 @@ TCadDigitais::TCadDigitais(TCustomConnection* Conexao, QWidget* Pai) : TFrmBasic
     setObjectName(QStringLiteral("CadDigitais"));
     setWindowTitle(QStringLiteral("Cadastro de Digitais"));
 
-    LbMensagem = rotuloCadDigitais(QStringLiteral("LbMensagem"), QStringLiteral("Nenhum dispositivo Ativado!"), this);
-    LbNumLeitores = rotuloCadDigitais(QStringLiteral("LbNumLeitores"), QString(), this);
-    LbLeitorAtual = rotuloCadDigitais(QStringLiteral("LbLeitorAtual"), QString(), this);
+    LbMensagem = controlesNomeados::rotulo(QStringLiteral("LbMensagem"), QStringLiteral("Nenhum dispositivo Ativado!"), this);
+    LbNumLeitores = controlesNomeados::rotulo(QStringLiteral("LbNumLeitores"), QString(), this);
+    LbLeitorAtual = controlesNomeados::rotulo(QStringLiteral("LbLeitorAtual"), QString(), this);
     MeNumSerie = new QPlainTextEdit(this);
     MeNumSerie->setObjectName(QStringLiteral("MeNumSerie"));
     MeNumSerie->setReadOnly(true);
     MeNumSerie->setMaximumHeight(48);
-    BtnCadastrar = botaoCadDigitais(QStringLiteral("BtnCadastrar"), QStringLiteral("&Inclusão"), QStringLiteral("F3"), this);
-    BtnTestar = botaoCadDigitais(QStringLiteral("BtnTestar"), QStringLiteral("&Testar"), QStringLiteral("F4"), this);
-    BtReativarLeitor = botaoCadDigitais(QStringLiteral("BtReativarLeitor"), QStringLiteral("Reativar Leitor"),
-                                        QStringLiteral("F2"), this);
-    BtnOK = botaoCadDigitais(QStringLiteral("BtnOK"), QStringLiteral("&Sair"), QStringLiteral("Sair"), this);
+    BtnCadastrar = controlesNomeados::botao(QStringLiteral("BtnCadastrar"), QStringLiteral("&Inclusão"), this, QStringLiteral("F3"));
+    BtnTestar = controlesNomeados::botao(QStringLiteral("BtnTestar"), QStringLiteral("&Testar"), this, QStringLiteral("F4"));
+    BtReativarLeitor = controlesNomeados::botao(QStringLiteral("BtReativarLeitor"), QStringLiteral("Reativar Leitor"), this,
+                                                QStringLiteral("F2"));
+    BtnOK = controlesNomeados::botao(QStringLiteral("BtnOK"), QStringLiteral("&Sair"), this, QStringLiteral("Sair"));
     BtnCadastrar->setEnabled(false);
     BtnTestar->setEnabled(false);
 

@@ -3,6 +3,7 @@
 #include "access/biometria_cliente.h"
 #include "access/digitais_dao.h"
 #include "access/leitor_biometrico.h"
+#include "access/screens/controles_nomeados.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/liberacao_gerente.h"
@@ -22,21 +23,6 @@ namespace {
 const QString kMensagemEspera = QStringLiteral("Coloque o dedo sobre o leitor e aguarde a identificação.");
 const QString kCaptionReativar = QStringLiteral("F2 - &Reativar Leitor");
 
-QLabel* rotuloSenhaBiometrica(const QString& nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    return l;
-}
-
-QPushButton* botaoSenhaBiometrica(const QString& nome, const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 TFSenhaBiometrica::TFSenhaBiometrica(TSQLConnection* Conexao, QWidget* Pai) : TFrmBasico(Pai), conexao_(Conexao)
@@ -44,22 +30,22 @@ TFSenhaBiometrica::TFSenhaBiometrica(TSQLConnection* Conexao, QWidget* Pai) : TF
     setObjectName(QStringLiteral("FSenhaBiometrica"));
     setWindowTitle(QStringLiteral("Senha biométrica"));
 
-    ImgFotoCliente = rotuloSenhaBiometrica(QStringLiteral("ImgFotoCliente"), QString(), this);
+    ImgFotoCliente = controlesNomeados::rotulo(QStringLiteral("ImgFotoCliente"), QString(), this);
     ImgFotoCliente->setFixedSize(160, 160);
     ImgFotoCliente->setScaledContents(true);
-    ImgAux = rotuloSenhaBiometrica(QStringLiteral("ImgAux"), QStringLiteral("Sem foto"), this);
+    ImgAux = controlesNomeados::rotulo(QStringLiteral("ImgAux"), QStringLiteral("Sem foto"), this);
     ImgAux->setFixedSize(160, 160);
     ImgAux->setAlignment(Qt::AlignCenter);
     ImgAux->setFrameShape(QFrame::Box);
-    imgCapturaDigital = rotuloSenhaBiometrica(QStringLiteral("imgCapturaDigital"), QStringLiteral("Aguardando digital"), this);
+    imgCapturaDigital = controlesNomeados::rotulo(QStringLiteral("imgCapturaDigital"), QStringLiteral("Aguardando digital"), this);
     imgCapturaDigitalAux =
-        rotuloSenhaBiometrica(QStringLiteral("imgCapturaDigitalAux"), QStringLiteral("Digital não reconhecida"), this);
-    lblMensagem = rotuloSenhaBiometrica(QStringLiteral("lblMensagem"), kMensagemEspera, this);
-    lblCodigoCliente = rotuloSenhaBiometrica(QStringLiteral("lblCodigoCliente"), QString(), this);
-    lblNomeCliente = rotuloSenhaBiometrica(QStringLiteral("lblNomeCliente"), QString(), this);
-    btnBtOk = botaoSenhaBiometrica(QStringLiteral("btnBtOk"), QStringLiteral("&Ok"), this);
-    btnBtCancelar = botaoSenhaBiometrica(QStringLiteral("btnBtCancelar"), QStringLiteral("&Cancelar"), this);
-    btnBtReativarLeitor = botaoSenhaBiometrica(QStringLiteral("btnBtReativarLeitor"), kCaptionReativar, this);
+        controlesNomeados::rotulo(QStringLiteral("imgCapturaDigitalAux"), QStringLiteral("Digital não reconhecida"), this);
+    lblMensagem = controlesNomeados::rotulo(QStringLiteral("lblMensagem"), kMensagemEspera, this);
+    lblCodigoCliente = controlesNomeados::rotulo(QStringLiteral("lblCodigoCliente"), QString(), this);
+    lblNomeCliente = controlesNomeados::rotulo(QStringLiteral("lblNomeCliente"), QString(), this);
+    btnBtOk = controlesNomeados::botao(QStringLiteral("btnBtOk"), QStringLiteral("&Ok"), this);
+    btnBtCancelar = controlesNomeados::botao(QStringLiteral("btnBtCancelar"), QStringLiteral("&Cancelar"), this);
+    btnBtReativarLeitor = controlesNomeados::botao(QStringLiteral("btnBtReativarLeitor"), kCaptionReativar, this);
 
     auto* fotos = new QHBoxLayout;
     fotos->addWidget(ImgFotoCliente);

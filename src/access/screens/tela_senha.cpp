@@ -8,6 +8,7 @@
 #include "access/leitor_biometrico.h"
 #include "access/login_bo.h"
 #include "access/niveis_acesso_menu.h"
+#include "access/screens/controles_nomeados.h"
 #include "access/screens/nova_senha.h"
 #include "access/sessao.h"
 #include "access/tempo_ocioso.h"
@@ -96,20 +97,8 @@ private:
     std::function<void()> aoClicar_;
 };
 
-QPushButton* botao(const QString& nome, const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* rotulo(const QString& nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    return l;
-}
+using controlesNomeados::botao;
+using controlesNomeados::rotulo;
 
 bool ehEnter(int tecla)
 {
