@@ -265,5 +265,10 @@ bool TCadastroDigitaisTela::LeitorDisponivel() const
 TDigitais TCadastroDigitaisTela::Cadastra(QWidget* Dono, const QString& Chave, bool ModoCliente,
                                            const TDigitais& Atuais)
 {
+    // The customer register enrols on a reader it has just activated.
+    if (ModoCliente) {
+        if (TSenhaBiometrica* leitor = leitorBiometrico::Atual())
+            leitor->Ativar();
+    }
     return TCadDigitais::PCadastraDigitais(TFrmBasico::ConexaoPrincipal(), Atuais, Chave, ModoCliente, Dono);
 }

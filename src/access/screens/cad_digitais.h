@@ -74,7 +74,8 @@ private:
 };
 
 // The enrolment as the registers reach it (ICadastroDigitais), on the main
-// window's connection; registered at start-up.
+// window's connection; registered at start-up. A customer's enrolment
+// activates the reader first.
 class TCadastroDigitaisTela : public ICadastroDigitais {
 public:
     bool LeitorDisponivel() const override;

@@ -172,6 +172,13 @@ TEST_F(CadDigitais, RegistersReachTheEnrolmentThroughTheInterface)
 {
     TCadastroDigitaisTela cadastro;
     EXPECT_TRUE(cadastro.LeitorDisponivel());
+    simulado.leitor()->Desativar();
+    aoMostrar = [this] {
+        EXPECT_EQ(mensagem(), QStringLiteral("Dispositivo pronto."));
+        clicar(tela->BtnOK);
+    };
+    EXPECT_EQ(cadastro.Cadastra(nullptr, QStringLiteral("00000001"), true, tres(QStringLiteral("C"))),
+              tres(QStringLiteral("C")));
     leitorBiometrico::Define(nullptr);
     EXPECT_FALSE(cadastro.LeitorDisponivel());
 }
