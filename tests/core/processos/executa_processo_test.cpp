@@ -71,6 +71,13 @@ TEST(ExecutaProcesso, SaidasGrandesNosDoisCanaisEEntradaGrandeNaoTravam)
     EXPECT_EQ(saida, entrada);
 }
 
+TEST(ExecutaProcesso, FilhoQueNaoLeAEntradaPerdeORestoSemDerrubarOPrograma)
+{
+    QString saida, erro;
+    EXPECT_TRUE(executa(QStringLiteral("sh -c \"echo pronto\""), saida, erro, QString(2000000, QLatin1Char('x'))));
+    EXPECT_EQ(saida, QStringLiteral("pronto\n"));
+}
+
 TEST(ExecutaProcesso, ComandoQueNaoIniciaDaFalsoEPreservaOsTextos)
 {
     for (const QString& comando : {QStringLiteral("/nao/existe/assinador -e"), QString()}) {
