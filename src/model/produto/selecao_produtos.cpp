@@ -3,6 +3,7 @@
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/negocio/colunas_relatorio.h"
 #include "core/texto/rotinas_numero.h"
 #include "printing/print_fast.h"
 
@@ -140,10 +141,7 @@ QList<TColunaSelecao> FMontaColunasConsulta(TCustomConnection* Conexao, const QS
 
 void PRestauraOrdemPadrao(TCustomConnection* Conexao, const QString& NomeForm)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("UPDATE VARCOREL SET ORDEM = ORDPAD WHERE NOMEFORM = :NOMEFORM");
-    q.ParamByName(QStringLiteral("NOMEFORM")).Value = NomeForm;
-    q.ExecSQL();
+    ::PRestauraOrdemPadrao(Conexao, NomeForm);
 }
 
 bool UsaColunaDeGrade(TCustomConnection* Conexao, bool Configurado)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Runs one of the signer programs (or any command line) as a child process
+// and waits for it: the command line is split into program and arguments
+// the way a shell would quote them, but no shell runs it, so nothing in it
+// is expanded or chained. Entrada, when not empty, is fed to the child's
+// standard input, which is closed afterwards; with an empty Entrada the
+// child reads end of file at once. Standard output and standard error are
+// collected separately and in full, read while the child runs so neither
+// pipe can fill up and stall it.
+//
+// The child runs in a process group of its own: when TempoLimite (ms)
+// passes, the child and everything it started are killed and the result is
+// false, with whatever it had written. A child that ends by itself gives
+// true whatever its exit code; callers read its answer from its output or
+// its files. Saida and Erro are set whenever the child started; a command
+// that cannot be started gives false and leaves them as they were.
+//
+// ForaDaTela and Exibir place or hide the child's console window on the
+// desktops that open one per program; here the child gets no window, so
+// both are accepted and have no effect. Blocks the calling thread for the
+// life of the child.
+bool FExecutaProcesso(const QString& Comando, QString& Saida, QString& Erro, int TempoLimite, bool ForaDaTela,
+                      const QString& Exibir, const QString& Entrada);
