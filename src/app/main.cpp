@@ -1,4 +1,5 @@
 #include "access/checagens_inicio.h"
+#include "access/screens/configura_meu_menu.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
+    // "Configuração" of the user's own menu opens its screen.
+    TfrmConfiguraMeuMenu::Registrar();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,
