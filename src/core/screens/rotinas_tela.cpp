@@ -1,6 +1,7 @@
 #include "core/screens/rotinas_tela.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
