@@ -1,0 +1,1 @@
+#include "refdata/operadoras_cel.h"
