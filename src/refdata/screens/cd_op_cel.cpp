@@ -7,6 +7,7 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/sessao/tabela_acessos.h"
 #include "refdata/operadoras_cel_dao.h"
+#include "refdata/screens/cadastro_refdata.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -175,11 +176,7 @@ void TFCdOpCel::OpcaoInicial()
     TFrmCadastroBasico::OpcaoInicial();
     veioDaConsulta_ = false;
     BtVoltar->hide();
-    for (QWidget* w : {static_cast<QWidget*>(BtIncluir), static_cast<QWidget*>(BtAlterar),
-                       static_cast<QWidget*>(BtExcluir), static_cast<QWidget*>(BtConsulta),
-                       static_cast<QWidget*>(BtLista), static_cast<QWidget*>(BtPesquisa),
-                       static_cast<QWidget*>(BtCancelar), static_cast<QWidget*>(AreaCampos)})
-        w->show();
+    cadastroRefdata::mostraPrincipais(*this, true);
     HabilitaOpcao();
 }
 
@@ -246,22 +243,14 @@ void TFCdOpCel::OpcaoPesquisa()
                                     new QStandardItem(o->GetExtensaoendereco())});
     }
     TFrmCadastroBasico::OpcaoPesquisa();
-    for (QWidget* w : {static_cast<QWidget*>(BtIncluir), static_cast<QWidget*>(BtAlterar),
-                       static_cast<QWidget*>(BtExcluir), static_cast<QWidget*>(BtConsulta),
-                       static_cast<QWidget*>(BtLista), static_cast<QWidget*>(BtPesquisa),
-                       static_cast<QWidget*>(BtCancelar), static_cast<QWidget*>(AreaCampos)})
-        w->hide();
+    cadastroRefdata::mostraPrincipais(*this, false);
     BtVoltar->show();
     GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
 }
 
 void TFCdOpCel::mostraConsulta()
 {
-    for (QWidget* w : {static_cast<QWidget*>(BtIncluir), static_cast<QWidget*>(BtAlterar),
-                       static_cast<QWidget*>(BtExcluir), static_cast<QWidget*>(BtConsulta),
-                       static_cast<QWidget*>(BtLista), static_cast<QWidget*>(BtPesquisa),
-                       static_cast<QWidget*>(BtCancelar), static_cast<QWidget*>(AreaCampos)})
-        w->show();
+    cadastroRefdata::mostraPrincipais(*this, true);
     PMostraDados();
     PCamposEnabled(this, false);
     DefineStatus(QStringLiteral("Consulta"));
@@ -289,28 +278,14 @@ void TFCdOpCel::SelecionaPesquisa()
 
 void TFCdOpCel::RegistroProximo()
 {
-    if (vazia())
-        return;
-    if (!Proximo()) {
-        Primeiro();
-        QApplication::beep();
-    }
-    PMostraDados();
-    PCamposEnabled(this, false);
-    BtOk->setEnabled(false);
+    if (!vazia())
+        cadastroRefdata::navega(*this, *this, true);
 }
 
 void TFCdOpCel::RegistroAnterior()
 {
-    if (vazia())
-        return;
-    if (!Anterior()) {
-        Ultimo();
-        QApplication::beep();
-    }
-    PMostraDados();
-    PCamposEnabled(this, false);
-    BtOk->setEnabled(false);
+    if (!vazia())
+        cadastroRefdata::navega(*this, *this, false);
 }
 
 // ---------------------------------------------------------------- checks
