@@ -24,6 +24,7 @@
 #include "shell/banco_local.h"
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
+#include "shell/screens/telas_agenda.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "shell/troca_executavel.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
+    RegistrarTelasAgenda();
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();
     TItemBO::RegistrarProdutosDosKits();
