@@ -43,6 +43,11 @@ TFCalendAgenda::~TFCalendAgenda()
         agenda_->close();
 }
 
+TFAgenda* TFCalendAgenda::Dia() const
+{
+    return agenda_.data();
+}
+
 void TFCalendAgenda::AbreDia()
 {
     if (!agenda_) {

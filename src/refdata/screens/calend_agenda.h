@@ -19,7 +19,7 @@ public:
 
     // Opens the day window on the day chosen.
     void AbreDia();
-    TFAgenda* Dia() const { return agenda_.data(); }
+    TFAgenda* Dia() const;
     TPainelCalendario* Painel() const { return painel_; }
 
     bool TeclaEnter(int& Tecla) override;
