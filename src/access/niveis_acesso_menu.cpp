@@ -1,5 +1,6 @@
 #include "access/niveis_acesso_menu.h"
 
+#include "access/meu_menu_dao.h"
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -103,7 +104,7 @@ void ordenaMenuPorCaption(IItemMenuAcesso* Pai, const QCollator& Colador)
     aplicaOrdemMenu(Pai, filhos);
 }
 
-void coletaOpcoesMenu(IItemMenuAcesso* Pai, std::vector<IItemMenuAcesso*>& Folhas)
+void coletaOpcoesMenu(IItemMenuAcesso* Pai, const QString& Caminho, std::vector<TNiveisAcessoMenu::OpcaoMeuMenu>& Folhas)
 {
     for (int i = 0; i < Pai->Count(); ++i) {
         IItemMenuAcesso* item = Pai->Items(i);
@@ -112,9 +113,9 @@ void coletaOpcoesMenu(IItemMenuAcesso* Pai, std::vector<IItemMenuAcesso*>& Folha
             caption == QLatin1String(TNiveisAcessoMenu::CaptionMeuMenu) || !item->Visible())
             continue;
         if (item->Count() == 0)
-            Folhas.push_back(item);
+            Folhas.push_back({item, Caminho});
         else
-            coletaOpcoesMenu(item, Folhas);
+            coletaOpcoesMenu(item, Caminho + QString(caption).remove(QLatin1Char('&')) + QStringLiteral("->"), Folhas);
     }
 }
 
@@ -309,11 +310,7 @@ void TNiveisAcessoMenu::POrdenaMenu(IItemMenuAcesso* Raiz)
     }
     if (!TFuncoesBD::ExisteCampo(conexao_, QStringLiteral("CADUSUA"), QStringLiteral("ORDENAMENU")))
         return;
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select OrdenaMenu From CadUsua Where Usuario = :Usuario");
-    q.ParamByName(QStringLiteral("Usuario")).SetAsString(usuario_);
-    q.Open();
-    const QString ordena = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ORDENAMENU")).AsString();
+    const QString ordena = TMeuMenuDao(conexao_).OrdenaMenu(usuario_);
     if (ordena == QLatin1String("S")) {
         QCollator colador{QLocale(QLocale::Portuguese, QLocale::Brazil)};
         colador.setCaseSensitivity(Qt::CaseInsensitive);
@@ -337,6 +334,14 @@ void TNiveisAcessoMenu::POrdenaMenu(IItemMenuAcesso* Raiz)
                 p.Pai->MoverItem(atual, destino);
         }
     }
+}
+
+std::vector<TNiveisAcessoMenu::OpcaoMeuMenu> TNiveisAcessoMenu::OpcoesMeuMenu(IItemMenuAcesso* Raiz)
+{
+    std::vector<OpcaoMeuMenu> folhas;
+    if (Raiz)
+        coletaOpcoesMenu(Raiz, QString(), folhas);
+    return folhas;
 }
 
 void TNiveisAcessoMenu::definirConfiguradorMeuMenu(ConfiguradorMeuMenu Funcao)
@@ -371,8 +376,7 @@ void TNiveisAcessoMenu::PMontaMeuMenu(IItemMenuAcesso* Raiz)
         configuracao->SetEnabled(true);
     meuMenu->InserirItem(1, QStringLiteral("-"), QStringLiteral("-"), {});
 
-    std::vector<IItemMenuAcesso*> folhas;
-    coletaOpcoesMenu(Raiz, folhas);
+    const std::vector<OpcaoMeuMenu> folhas = OpcoesMeuMenu(Raiz);
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT * FROM MEUMENU WHERE USUARIO = :USUARIO AND SISTEMAC = :SISTEMAC")
             << QStringLiteral("ORDER BY EXTENSO");
@@ -382,7 +386,8 @@ void TNiveisAcessoMenu::PMontaMeuMenu(IItemMenuAcesso* Raiz)
     for (q.First(); !q.Eof(); q.Next()) {
         const QString opcao = q.FieldByName(QStringLiteral("OPCAOMENU")).AsString().trimmed().toUpper();
         const QString extenso = q.FieldByName(QStringLiteral("EXTENSO")).AsString();
-        for (IItemMenuAcesso* folha : folhas) {
+        for (const OpcaoMeuMenu& opcaoMenu : folhas) {
+            IItemMenuAcesso* folha = opcaoMenu.Item;
             if (folha->Name().toUpper() != opcao)
                 continue;
             IItemMenuAcesso* copia =

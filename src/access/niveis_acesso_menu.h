@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TSQLConnection;
 
@@ -125,6 +126,16 @@ public:
     // state. Nothing happens for a menu without items.
     void PMontaMeuMenu(IItemMenuAcesso* Raiz);
     static inline const char* const CaptionMeuMenu = "M&eu Menu";
+
+    // The options the own menu can hold: the visible leaves of the menu in
+    // menu order, depth first, leaving out separators and the own menu
+    // itself (and everything under a hidden item). Caminho is the captions
+    // above the leaf, each without "&" and followed by "->".
+    struct OpcaoMeuMenu {
+        IItemMenuAcesso* Item;
+        QString Caminho;
+    };
+    static std::vector<OpcaoMeuMenu> OpcoesMeuMenu(IItemMenuAcesso* Raiz);
 
     // What "Configuração" of the own menu runs: the own-menu screen for the
     // connection, user, main menu and system code. Registered by the

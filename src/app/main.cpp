@@ -1,5 +1,6 @@
 #include "access/checagens_inicio.h"
 #include "access/screens/cad_digitais.h"
+#include "access/screens/configura_meu_menu.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
@@ -24,6 +25,7 @@
 #include "shell/banco_local.h"
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
+#include "shell/screens/telas_agenda.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "shell/troca_executavel.h"
 
@@ -91,6 +93,9 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
+    RegistrarTelasAgenda();
+    // "Configuração" of the user's own menu opens its screen.
+    TfrmConfiguraMeuMenu::Registrar();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,

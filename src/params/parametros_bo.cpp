@@ -659,6 +659,17 @@ void TParametrosBO::GravaFormulaCusto(const QString& Tabela, const QString& Form
     parafat_.reset();
 }
 
+void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE PARACAD SET PARACAD.COR_PEDIDOFATURADO = :PCOR_PEDIDOFATURADO, "
+                              "PARACAD.COR_PEDIDONAOFATURADO = :PCOR_PEDIDONAOFATURADO");
+    q.ParamByName(QStringLiteral("PCOR_PEDIDOFATURADO")).SetAsString(CorFaturado);
+    q.ParamByName(QStringLiteral("PCOR_PEDIDONAOFATURADO")).SetAsString(CorNaoFaturado);
+    q.ExecSQL();
+    paracad_.reset();
+}
+
 // --- What the database has --------------------------------------------------------
 
 bool TParametrosBO::ExisteParactb()

@@ -248,6 +248,11 @@ public:
     // Failures pass unchanged.
     void GravaFormulaCusto(const QString& Tabela, const QString& Formula);
 
+    // Sets the colours of billed and not billed orders (in the colour
+    // notation of the order history) in every PARACAD row; the kept PARACAD
+    // is read again at its next use. Failures pass unchanged.
+    void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
+
     // --- What the database has (the catalogue asked once per connection) ---
 
     bool ExisteParactb();

@@ -139,6 +139,7 @@ QList<TItemMenu> montarItens()
     l.last().JanelaTopo = true;
     l << item(kUtilitarios, "ChatQVD", "Chat", "Clique aqui para acionar o suporte via chat", sem, "TChatQVDBO",
               C::SemAmpulheta, "btnChatOnline");
+    l.last().Acao = A::Chat;
     l << item(kUtilitarios, "FaleCRC", "Fale com o CRC",
               "Clique aqui para acessar o formulário de contato com a Central de Relacionamentos da QVD", sem,
               "TfrmFaleComCRC", C::Padrao);

@@ -32,6 +32,7 @@ enum class TAcaoMenu {
     Tela,                // opens its screen once, as a child window
     InformativoVersao,   // opens PARADIV LINKINFORMATIVOVERSAO
     Universidade,        // opens the training site of the installation settings
+    Chat,                // opens the support chat of the billing parameters
     Sair,                // closes the main window (with its close checks)
     NaoImplementada,     // always "Rotina não implementada!"
 };

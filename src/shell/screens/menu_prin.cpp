@@ -1,6 +1,7 @@
 #include "shell/screens/menu_prin.h"
 
 #include "access/cadusua.h"
+#include "access/chat_qvd_bo.h"
 #include "access/cadusua_dao.h"
 #include "access/empresa.h"
 #include "access/parametros_menu.h"
@@ -32,6 +33,7 @@
 #include "shell/atualizacao_agendada.h"
 #include "shell/screens/item_menu_qt.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/movanta_desktop.h"
 #include "shell/valores_menu.h"
 
 #include <QAction>
@@ -248,8 +250,11 @@ void TMenuPrin::criarBarras()
     auto* busca = new QToolButton(ToolBar1);
     busca->setObjectName(QStringLiteral("spdBuscaMenu"));
     busca->setText(QStringLiteral("Buscar Menu"));
-    busca->setToolTip(QStringLiteral("Buscar Menu"));
+    busca->setToolTip(QStringLiteral("Buscar Menu (Ctrl+F12)"));
     connect(busca, &QToolButton::clicked, this, &TMenuPrin::SpdBuscaMenuClick);
+    MovantaDesktop = new TMovantaDesktop(this, [this] { return MenuRaiz(); });
+    MovantaDesktop->setObjectName(QStringLiteral("MovantaDesktop"));
+    MovantaDesktop->Control = busca;
     ToolBar1->addWidget(busca);
     auto* sair = new QToolButton(ToolBar1);
     sair->setObjectName(QStringLiteral("SpbSair"));
@@ -488,12 +493,29 @@ void TMenuPrin::ExecutaItem(const QString& NomeItem)
                                         + MensagemDe(e));
         }
         return;
+    case TAcaoMenu::Chat:
+        AbrirChat();
+        return;
     case TAcaoMenu::Tela:
         break;
     }
     if (!verificaItem(*item))
         return;
     abrirTela(*item);
+}
+
+void TMenuPrin::AbrirChat()
+{
+    const QString prefixo = QStringLiteral("Ocorreu um erro ao tentar abrir o atendimento online: \r");
+    try {
+        QString endereco;
+        TChatQVDBO::getInstancia()->MontaLink(endereco);
+        if (!servicosDesktop::abrirUrl(endereco))
+            TMessageUtil::MostrarAlerta(prefixo + QStringLiteral("O endereço \"") + endereco
+                                        + QStringLiteral("\" não pôde ser aberto."));
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(prefixo + MensagemDe(e));
+    }
 }
 
 bool TMenuPrin::verificaItem(const TItemMenu& Item)
@@ -866,13 +888,11 @@ void TMenuPrin::BtCalculadoraClick()
 
 void TMenuPrin::SpdBuscaMenuClick()
 {
-    QWidget* tela = abrirFerramenta(nullptr, QStringLiteral("spdBuscaMenu"));
-    if (!tela)
-        return;
     // 750 wide, as high as the background picture, just above it.
-    tela->resize(750, image_->height());
-    tela->move(mapToGlobal(QPoint(0, height() + image_->y() - mdi_->viewport()->height() - 15)));
-    tela->show();
+    MovantaDesktop->Width = 750;
+    MovantaDesktop->Heigth = image_->height();
+    MovantaDesktop->Topo = height() + image_->y() - mdi_->viewport()->height() - 15;
+    MovantaDesktop->Executar();
 }
 
 // ---------------------------------------------------------------- background picture

@@ -21,6 +21,7 @@ class QToolBar;
 class QToolButton;
 class TEmpresa;
 class TItemMenuQt;
+class TMovantaDesktop;
 class TTelaSenha;
 struct TItemMenu;
 
@@ -89,6 +90,10 @@ public:
 
     // Menu dispatch: the click of the item of that name (menu or tool bar).
     void ExecutaItem(const QString& NomeItem);
+    // The support chat (menu item and tool button "Chat"): its address from
+    // the billing parameters, opened with the desktop's browser; a failure
+    // is shown as a warning with its reason.
+    void AbrirChat();
     QAction* AcaoMenu(const QString& NomeItem) const;
     // The open screen of an item; nullptr when closed.
     QWidget* TelaAberta(const QString& NomeItem) const;
@@ -113,6 +118,8 @@ public:
     void BtCalendarioClick();
     void BtCalculadoraClick();
     void SpdBuscaMenuClick();
+    // The menu search that the button and Ctrl+F12 open.
+    TMovantaDesktop* MovantaDesktop = nullptr;
 
     // The background picture (Image): the user's own picture, stretched or
     // at its natural size as "Ampliar Imagem" says, or else the window's
@@ -158,7 +165,6 @@ private:
     bool verificaSaidaPedido();
     bool verificaEmissaoNF();
     void abrirTela(const TItemMenu& Item);
-    void abrirEndereco(const QString& Endereco, const QString& Erro);
     void listarJanelas();
     // The login: with Automatico the launcher's argument logs in without a
     // screen, otherwise the login screen is shown modally. True when a user

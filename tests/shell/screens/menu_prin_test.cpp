@@ -1,6 +1,7 @@
 #include "shell/screens/menu_prin.h"
 
 #include "access/niveis_acesso_menu.h"
+#include "access/screens/configura_meu_menu.h"
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/conexao/credenciais_bde.h"
@@ -16,7 +17,9 @@
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "params/parametros_bo.h"
+#include "shell/screens/f_movanta_desktop.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/movanta_desktop.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "printing/screens/ftab_lancamentos.h"
 #include "printing/screens/ftab_nf.h"
@@ -43,9 +46,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using ::testing::ElementsAre;
@@ -116,6 +122,9 @@ protected:
         // The design order of the menu remembers the freed window's items.
         TNiveisAcessoMenu::EsquecerOrdemMenu();
         servicosDesktop::definirEncerrador({});
+        servicosDesktop::definirAbridorUrl({});
+        dialogoModal::definirExecutor({});
+        TNiveisAcessoMenu::definirConfiguradorMeuMenu({});
         PLiberaTabelaAcessos();
         TSessao::destruirInstancia();
         ValoresLogin() = TValoresLogin();
@@ -542,7 +551,7 @@ TEST_F(MenuPrin, TodasAsConexoesAbremNoBancoQueAsConfiguracoesResolvem)
     EXPECT_FALSE(janela->DbMovanta.Connected());
 }
 
-TEST_F(MenuPrin, BotoesDoPainelEBuscaDoMenu)
+TEST_F(MenuPrin, BotoesDoPainel)
 {
     auto* agenda = janela->findChild<QToolButton*>(QStringLiteral("btAgenda"));
     auto* calendario = janela->findChild<QToolButton*>(QStringLiteral("btCalendario"));
@@ -553,9 +562,7 @@ TEST_F(MenuPrin, BotoesDoPainelEBuscaDoMenu)
     EXPECT_TRUE(agenda->isEnabled());
     QTest::mouseClick(calendario, Qt::LeftButton);
     EXPECT_EQ(janela->Tag, 3);
-    QTest::mouseClick(janela->findChild<QToolButton*>(QStringLiteral("spdBuscaMenu")), Qt::LeftButton);
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Rotina não implementada!"),
-                                               QStringLiteral("Rotina não implementada!"),
                                                QStringLiteral("Rotina não implementada!")));
 
     // a registered agenda: created once, its button off while it is open
@@ -571,6 +578,189 @@ TEST_F(MenuPrin, BotoesDoPainelEBuscaDoMenu)
     EXPECT_FALSE(tela);
     EXPECT_TRUE(agenda->isEnabled());
     RemoverTelaMenu(QStringLiteral("btAgenda"));
+}
+
+TEST(BuscaMenu, AcentosEPalavrasEmNegrito)
+{
+    EXPECT_EQ(TfMovantaDesktop::SemAcento(QStringLiteral("àáâãä èéêë ìíï òóôõö ùúü ç îû Promissória")),
+              QStringLiteral("AAAAA EEEE III OOOOO UUU C ÎÛ PROMISSORIA"));
+    using Partes = QList<QPair<QString, bool>>;
+    struct Caso {
+        const char* texto;
+        QStringList palavras;
+        Partes partes;
+    };
+    const QStringList cadProd{QStringLiteral("CAD"), QStringLiteral("PROD")};
+    const Caso casos[] = {
+        {"Grupos", cadProd, {{QStringLiteral("Grupos"), false}}},
+        {" - Cadastros > Produtos", cadProd,
+         {{QStringLiteral(" - "), false}, {QStringLiteral("Cad"), true}, {QStringLiteral("astros > "), false},
+          {QStringLiteral("Prod"), true}, {QStringLiteral("utos"), false}}},
+        // each word is searched after the last occurrence of the one before
+        {"Produtos cadastrados", cadProd,
+         {{QStringLiteral("Produtos "), false}, {QStringLiteral("cad"), true}, {QStringLiteral("astrados"), false}}},
+        {"Promissória", {QStringLiteral("PROMISSORIA")}, {{QStringLiteral("Promissória"), true}}},
+        {"Ana e Ana", {QStringLiteral("ANA")},
+         {{QStringLiteral("Ana"), true}, {QStringLiteral(" e "), false}, {QStringLiteral("Ana"), true}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(TfMovantaDesktop::DesenhaPalavras(QString::fromUtf8(c.texto), c.palavras), c.partes);
+    }
+}
+
+// The user JOAO logged in with some options of the menu.
+class BuscaMenuPrin : public MenuPrin {
+protected:
+    void SetUp() override
+    {
+        MenuPrin::SetUp();
+        banco.executar(QStringLiteral("insert into CADUSUA (USUARIO, SENHA) values ('JOAO', '')"));
+        for (const char* opcao : {"CADPRD", "CADGRUP", "CADSBGR", "RELPROMI", "CLIENTES", "MVPER1", "GMVPR"})
+            acesso("JOAO", opcao, "2");
+        logar(QStringLiteral("JOAO"), QStringLiteral("01"));
+        registrar(QStringLiteral("CadGrup"), QStringLiteral("FCdGrupo"));
+        registrar(QStringLiteral("RelPromi"), QStringLiteral("FRelPromissoria"));
+        dialogoModal::definirExecutor([this](QDialog& d) {
+            auto* t = qobject_cast<TfMovantaDesktop*>(&d);
+            if (!t) {
+                ADD_FAILURE() << "janela inesperada: " << d.objectName().toStdString();
+                return int(QDialog::Rejected);
+            }
+            ++buscas;
+            if (usuario)
+                usuario(*t);
+            return d.result();
+        });
+    }
+    QLineEdit* edit(TfMovantaDesktop& t) { return t.findChild<QLineEdit*>(QStringLiteral("Edit")); }
+
+    std::function<void(TfMovantaDesktop&)> usuario;
+    int buscas = 0;
+};
+
+TEST_F(BuscaMenuPrin, PalavrasFiltramEEnterExecutaAOpcao)
+{
+    QStringList todas;
+    QStringList cadProd;
+    usuario = [&](TfMovantaDesktop& t) {
+        EXPECT_EQ(t.windowTitle(), QStringLiteral("Menu do Sistema"));
+        EXPECT_EQ(edit(t)->text(), QStringLiteral("Pesquisar no sistema..."));
+        todas = t.Linhas();
+        // a digit first is ignored; after a letter, digits and spaces go in
+        QTest::keyClick(edit(t), Qt::Key_1);
+        EXPECT_FALSE(t.ModoDigitacao());
+        EXPECT_EQ(edit(t)->text(), QStringLiteral("Pesquisar no sistema..."));
+        QTest::keyClicks(edit(t), QStringLiteral("cad prod"));
+        EXPECT_EQ(edit(t)->text(), QStringLiteral("CAD PROD"));
+        cadProd = t.Linhas();
+        QTest::keyClick(edit(t), Qt::Key_Down);
+        EXPECT_EQ(t.LinhaAtual(), 1);
+        QTest::keyClick(edit(t), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(t.LinhaAtual(), 0);
+        QTest::keyClick(edit(t), Qt::Key_Return);
+        EXPECT_FALSE(t.isVisible());
+        EXPECT_EQ(criadas, 0);  // the option runs once the search is gone
+    };
+    QTest::mouseClick(janela->findChild<QToolButton*>(QStringLiteral("spdBuscaMenu")), Qt::LeftButton);
+    EXPECT_EQ(buscas, 1);
+    EXPECT_EQ(criadas, 1);
+    EXPECT_TRUE(janela->TelaAberta(QStringLiteral("CadGrup")));
+
+    EXPECT_THAT(cadProd, ElementsAre(QStringLiteral("Grupos - Cadastros > Produtos"),
+                                     QStringLiteral("Produtos - Cadastros > Produtos"),
+                                     QStringLiteral("SubGrupos - Cadastros > Produtos")));
+    // only what the user may open, never a top-level menu; the exit is there
+    EXPECT_THAT(todas, ElementsAre(QStringLiteral("Clientes - Cadastros > Clientes"),
+                                   QStringLiteral("Grupos - Cadastros > Produtos"),
+                                   QStringLiteral("Movimento por Pedido - Consultas"),
+                                   QStringLiteral("Produtos - Cadastros > Produtos"),
+                                   QStringLiteral("Promissória - Relatórios"), QStringLiteral("Sair - Utilitários"),
+                                   QStringLiteral("SubGrupos - Cadastros > Produtos")));
+}
+
+TEST_F(BuscaMenuPrin, AcentosIgnoradosEMenuDesabilitadoFora)
+{
+    // a menu switched off takes its options with it
+    for (QAction* topo : janela->menuBar()->actions())
+        if (topo->text() == QLatin1String("&Consultas"))
+            topo->setEnabled(false);
+    QStringList promissoria;
+    QStringList todas;
+    usuario = [&](TfMovantaDesktop& t) {
+        todas = t.Linhas();
+        QTest::keyClicks(edit(t), QStringLiteral("PROMISSORIA"));
+        promissoria = t.Linhas();
+        // a click outside the screen closes it and runs nothing
+        QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(-20, -20));
+        EXPECT_FALSE(t.isVisible());
+    };
+    EXPECT_TRUE(janela->MovantaDesktop->AtalhoTeclado(Qt::Key_F12, Qt::ControlModifier));
+    EXPECT_EQ(buscas, 1);
+    EXPECT_THAT(promissoria, ElementsAre(QStringLiteral("Promissória - Relatórios")));
+    EXPECT_FALSE(todas.contains(QStringLiteral("Movimento por Pedido - Consultas")));
+    EXPECT_EQ(criadas, 0);
+
+    // Ctrl+F12 pressed on the main window; F12 alone is not the short-cut
+    usuario = [](TfMovantaDesktop& t) { QTest::keyClick(t.findChild<QLineEdit*>(QStringLiteral("Edit")), Qt::Key_Escape); };
+    QTest::keyClick(janela.get(), Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(buscas, 2);
+    EXPECT_FALSE(janela->MovantaDesktop->AtalhoTeclado(Qt::Key_F12, Qt::NoModifier));
+    EXPECT_EQ(buscas, 2);
+    EXPECT_EQ(criadas, 0);
+}
+
+TEST_F(MenuPrin, ChatAbreOEnderecoDosParametros)
+{
+    banco.executar(QStringLiteral("insert into CADUSUA (USUARIO, NOME) values ('JOAO', 'João da Silva')"));
+    banco.executar(QStringLiteral("insert into CADUSUA (USUARIO, NOME) values ('MARIA', '  ')"));
+    banco.executar(QStringLiteral("update PARAFAT set LINKCHATQVD = 'https://chat.exemplo/a?n=$Nome&c=$CODCLIENTE', "
+                                  "LINKCHATQVD1 = 'https://chat.exemplo/b?c=$codcliente&n=$nome&m=$nome', "
+                                  "LINKCHATQVD2 = 'https://chat.exemplo/fixo'"));
+    acesso("JOAO", "CHATQVD", "1");
+    QStringList abertos;
+    servicosDesktop::definirAbridorUrl([&](const QString& Endereco) {
+        abertos << Endereco;
+        return true;
+    });
+    struct Caso {
+        int mudarChat;
+        const char* usuario;
+        const char* codCliente;
+        const char* endereco;
+    };
+    const Caso casos[] = {
+        {0, "JOAO", "123", "https://chat.exemplo/a?n=João%20da%20Silva&c=00000123"},
+        {1, "JOAO", "", "https://chat.exemplo/b?c=00000000&n=João%20da%20Silva&m=João%20da%20Silva"},
+        {2, "JOAO", "123", "https://chat.exemplo/fixo"},
+        // any other choice is the first address; no name: the user code
+        {7, "MARIA", " 123456789 ", "https://chat.exemplo/a?n=MARIA&c=23456789"},
+    };
+    logar(QStringLiteral("JOAO"), QStringLiteral("01"));
+    auto* botao = janela->findChild<QToolButton*>(QStringLiteral("btnChatOnline"));
+    ASSERT_TRUE(botao && botao->isEnabled());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.endereco);
+        banco.executar(QStringLiteral("update PARAFAT set MUDARCHAT = %1").arg(c.mudarChat));
+        TParametrosBO::destruirInstancia();
+        TSessao::getInstancia()->DefineUsuario(QLatin1String(c.usuario));
+        TSessao::getInstancia()->DefineCodigoCliente(QLatin1String(c.codCliente));
+        abertos.clear();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_THAT(abertos, ElementsAre(QString::fromUtf8(c.endereco)));
+    }
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    // no one logged in; an address the desktop cannot open
+    TSessao::destruirInstancia();
+    janela->ExecutaItem(QStringLiteral("ChatQVD"));
+    TSessao::getInstancia()->DefineUsuario(QStringLiteral("JOAO"));
+    servicosDesktop::definirAbridorUrl([](const QString&) { return false; });
+    janela->ExecutaItem(QStringLiteral("ChatQVD"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Ocorreu um erro ao tentar abrir o atendimento online: \rUsuário logado não definido."),
+                            QStringLiteral("Ocorreu um erro ao tentar abrir o atendimento online: \rO endereço "
+                                           "\"https://chat.exemplo/a?n=João%20da%20Silva&c=00000000\" não pôde ser aberto.")));
 }
 
 TEST_F(MenuPrin, CalculadoraDaInstalacao)
@@ -679,6 +869,8 @@ protected:
         acesso("JOAO", "CLIENTES", "2");
         acesso("MARIA", "CADVEND", "3");
         dialogoModal::definirExecutor([this](QDialog& d) {
+            if (d.objectName() != QLatin1String("TelaSenha") && outraJanela)
+                return outraJanela(d);
             if (d.objectName() != QLatin1String("TelaSenha") || proximo.isEmpty()) {
                 ADD_FAILURE() << "janela modal inesperada: " << d.objectName().toStdString();
                 return int(QDialog::Rejected);
@@ -708,6 +900,7 @@ protected:
     QToolButton* btSenhaIni() { return janela->findChild<QToolButton*>(QStringLiteral("btSenhaIni")); }
 
     QList<QStringList> proximo;
+    std::function<int(QDialog&)> outraJanela;
 };
 
 TEST_F(LoginMenuPrin, PrimeiraAtivacaoETrocaDeUsuario)
@@ -730,6 +923,51 @@ TEST_F(LoginMenuPrin, PrimeiraAtivacaoETrocaDeUsuario)
     EXPECT_TRUE(janela->AcaoMenu(QStringLiteral("CadVend"))->isEnabled());
     EXPECT_EQ(btSenhaIni()->menu(), nullptr);  // tied to branch 01
     EXPECT_TRUE(btSenhaIni()->isEnabled());
+}
+
+TEST_F(LoginMenuPrin, MeuMenuMantidoEntreLogins)
+{
+    TfrmConfiguraMeuMenu::Registrar();
+    registrar(QStringLiteral("Clientes"), QStringLiteral("FCadClie"));
+    auto meuMenu = [this] {
+        QStringList r;
+        QAction* topo = janela->menuBar()->actions().value(0);
+        if (!topo || topo->text() != QLatin1String("M&eu Menu") || !topo->menu())
+            return r;
+        for (QAction* a : topo->menu()->actions())
+            r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return r;
+    };
+    proximo << QStringList{QStringLiteral("JOAO"), QStringLiteral("SENHA1")};
+    janela->FormActivate();
+    ASSERT_TRUE(janela->LoginRealizado);
+    EXPECT_THAT(meuMenu(), ElementsAre(QStringLiteral("Configuração"), QStringLiteral("-")));
+
+    outraJanela = [](QDialog& d) {
+        auto* lista = d.findChild<QListWidget*>(QStringLiteral("OpcaoMenu"));
+        const auto linhas = lista->findItems(QStringLiteral("Cadastros->Clientes->Clientes"), Qt::MatchExactly);
+        EXPECT_EQ(linhas.size(), 1);
+        if (!linhas.isEmpty())
+            linhas.first()->setCheckState(Qt::Checked);
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        return d.result();
+    };
+    janela->menuBar()->actions().value(0)->menu()->actions().value(0)->trigger();
+    EXPECT_THAT(meuMenu(), ElementsAre(QStringLiteral("Configuração"), QStringLiteral("-"), QStringLiteral("Clientes")));
+
+    // another user has his own; the first one finds his again
+    proximo << QStringList{QStringLiteral("MARIA"), QStringLiteral("SENHA2")};
+    janela->BtSenhaIniClick();
+    EXPECT_THAT(meuMenu(), ElementsAre(QStringLiteral("Configuração"), QStringLiteral("-")));
+    proximo << QStringList{QStringLiteral("JOAO"), QStringLiteral("SENHA1")};
+    janela->BtSenhaIniClick();
+    ASSERT_THAT(meuMenu(), ElementsAre(QStringLiteral("Configuração"), QStringLiteral("-"), QStringLiteral("Clientes")));
+    QAction* copia = janela->menuBar()->actions().value(0)->menu()->actions().value(2);
+    EXPECT_TRUE(copia->isEnabled());
+    copia->trigger();
+    EXPECT_EQ(criadas, 1);
+    EXPECT_TRUE(janela->TelaAberta(QStringLiteral("Clientes")));
+    EXPECT_TRUE(proximo.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "refdata/paises.h"
+
+#include <memory>
+
+class TCustomConnection;
+
+// Reads and writes PAISES on the connection given (not owned), in its
+// running transaction if any. A deletion checks nothing else. Database
+// errors reach the caller unchanged.
+class TPaisesDao : public db::TDaoModelo<TPaises> {
+public:
+    explicit TPaisesDao(TCustomConnection* Conexao);
+
+    // Every country in code order (an empty list for an empty table).
+    std::unique_ptr<TColPaises> Lista();
+    void Inclui(const QString& CodPais, const QString& NomePais);
+    void Altera(const QString& CodPais, const QString& NomePais);
+    void Exclui(const QString& CodPais);
+};

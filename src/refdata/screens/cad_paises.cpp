@@ -1,0 +1,419 @@
+#include "refdata/screens/cad_paises.h"
+
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/interface/servicos_desktop.h"
+#include "core/screens/apresentador_qt.h"
+#include "core/screens/rotinas_tela.h"
+#include "refdata/paises_dao.h"
+#include "refdata/screens/cadastro_refdata.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+#include <QTableView>
+
+TFCadPaises::TFCadPaises(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::make_unique<QStandardItemModel>())
+{
+    setObjectName(QStringLiteral("FCadPaises"));
+    setWindowTitle(QStringLiteral("Cadastro de Países"));
+    EdCodPais = new QLineEdit(AreaCampos);
+    EdCodPais->setObjectName(QStringLiteral("EdCodPais"));
+    EdCodPais->setMaxLength(4);
+    EdCodPais->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), EdCodPais));
+    EdCodPais->setToolTip(QStringLiteral("Código do país na tabela de países do Banco Central do Brasil"));
+    EdNomePais = new QLineEdit(AreaCampos);
+    EdNomePais->setObjectName(QStringLiteral("EdNomePais"));
+    EdNomePais->setMaxLength(40);
+    connect(EdNomePais, &QLineEdit::textEdited, this, [this](const QString& Texto) {
+        const int cursor = EdNomePais->cursorPosition();
+        EdNomePais->setText(Texto.toUpper());
+        EdNomePais->setCursorPosition(cursor);
+    });
+    BtVideo = new QPushButton(QStringLiteral("Vídeo de treinamento"), AreaCampos);
+    BtVideo->setObjectName(QStringLiteral("BtVideo"));
+    BtVideo->setAutoDefault(false);
+    BtVideo->setProperty("Tag", 99);
+    connect(BtVideo, &QPushButton::clicked, this, &TFCadPaises::BtVideoClick);
+    auto* formulario = new QFormLayout(AreaCampos);
+    formulario->addRow(QStringLiteral("Código do Banco Central"), EdCodPais);
+    formulario->addRow(QStringLiteral("Descrição"), EdNomePais);
+    formulario->addRow(QString(), BtVideo);
+    GridPesq->setModel(modeloPesquisa_.get());
+    DefineCadastro(this, EdCodPais, true, QStringLiteral("País"));
+    // Ok runs this register's own save, with its own failure messages.
+    BtOk->disconnect();
+    connect(BtOk, &QPushButton::clicked, this, &TFCadPaises::BtOkPaisClick);
+    recarrega();
+}
+
+TFCadPaises::~TFCadPaises() = default;
+
+// ---------------------------------------------------------------- rows
+
+void TFCadPaises::recarrega()
+{
+    lista_ = TPaisesDao(dbMovanta::atual()).Lista();
+    atual_ = lista_->Count() > 0 ? 0 : -1;
+}
+
+bool TFCadPaises::vazia()
+{
+    recarrega();
+    if (lista_->Count() > 0)
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Não existe país cadastrado!"));
+    return true;
+}
+
+const TPaises* TFCadPaises::atual() const
+{
+    return lista_ && atual_ >= 0 && atual_ < lista_->Count() ? lista_->GetItem(atual_) : nullptr;
+}
+
+bool TFCadPaises::Proximo()
+{
+    if (atual_ + 1 >= lista_->Count())
+        return false;
+    ++atual_;
+    return true;
+}
+
+bool TFCadPaises::Anterior()
+{
+    if (atual_ <= 0)
+        return false;
+    --atual_;
+    return true;
+}
+
+void TFCadPaises::Primeiro()
+{
+    atual_ = lista_->Count() > 0 ? 0 : -1;
+}
+
+void TFCadPaises::Ultimo()
+{
+    atual_ = lista_->Count() - 1;
+}
+
+void TFCadPaises::ExcluirAtual()
+{
+    if (const TPaises* p = atual())
+        TPaisesDao(dbMovanta::atual()).Exclui(p->GetCodpais());
+}
+
+void TFCadPaises::PMostraDados()
+{
+    if (const TPaises* p = atual()) {
+        EdCodPais->setText(p->GetCodpais());
+        EdNomePais->setText(p->GetNomepais());
+    }
+}
+
+// ---------------------------------------------------------------- operations
+
+void TFCadPaises::OpcaoInicial()
+{
+    TFrmCadastroBasico::OpcaoInicial();
+    veioDaConsulta_ = false;
+    cadastroRefdata::mostraPrincipais(*this, true);
+    BtVoltar->hide();
+    HabilitaOpcao();
+}
+
+void TFCadPaises::OpcaoInclusao()
+{
+    LimpaCampos(this);
+    HabilitaBotoes(false);
+    PCamposEnabled(this, true);
+    apresentadorQt::focarSePuder(EdCodPais);
+    DefineStatus(QStringLiteral("Inclusão"));
+}
+
+void TFCadPaises::OpcaoAlteracao()
+{
+    const bool naTela = veioDaConsulta_ && atual();
+    const int linha = atual_;
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    HabilitaBotoes(false);
+    DefineStatus(QStringLiteral("Alteração"));
+    if (naTela) {
+        atual_ = std::min(linha, lista_->Count() - 1);
+        PMostraDados();
+        EdCodPais->setEnabled(false);
+        EdNomePais->setEnabled(true);
+        apresentadorQt::focarSePuder(EdNomePais);
+        return;
+    }
+    LimpaCampos(this);
+    EdNomePais->setEnabled(false);
+    EdCodPais->setEnabled(true);
+    apresentadorQt::focarSePuder(EdCodPais);
+}
+
+void TFCadPaises::OpcaoExclusao()
+{
+    const bool naTela = veioDaConsulta_ && atual();
+    const int linha = atual_;
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    HabilitaBotoes(false);
+    DefineStatus(QStringLiteral("Exclusão"));
+    if (naTela) {
+        atual_ = std::min(linha, lista_->Count() - 1);
+        PMostraDados();
+        PExclui();
+        return;
+    }
+    LimpaCampos(this);
+    EdNomePais->setEnabled(false);
+    EdCodPais->setEnabled(true);
+    apresentadorQt::focarSePuder(EdCodPais);
+}
+
+void TFCadPaises::OpcaoConsulta()
+{
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    TFrmCadastroBasico::OpcaoConsulta();
+}
+
+void TFCadPaises::OpcaoLista()
+{
+    // The countries' list report is not part of this program yet.
+    TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
+    BtCancelarClick();
+}
+
+void TFCadPaises::OpcaoPesquisa()
+{
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    veioDaConsulta_ = true;
+    modeloPesquisa_->clear();
+    modeloPesquisa_->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("País")});
+    for (int i = 0; i < lista_->Count(); ++i)
+        modeloPesquisa_->appendRow(
+            {new QStandardItem(lista_->GetItem(i)->GetCodpais()), new QStandardItem(lista_->GetItem(i)->GetNomepais())});
+    TFrmCadastroBasico::OpcaoPesquisa();
+    cadastroRefdata::mostraPrincipais(*this, false);
+    BtVoltar->show();
+    GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
+}
+
+void TFCadPaises::SelecionaPesquisa()
+{
+    const QModelIndex linha = GridPesq->currentIndex();
+    if (linha.isValid())
+        atual_ = linha.row();
+    mostraConsulta();
+}
+
+void TFCadPaises::mostraConsulta()
+{
+    cadastroRefdata::mostraPrincipais(*this, true);
+    PMostraDados();
+    PCamposEnabled(this, false);
+    HabilitaOpcao();
+    DefineStatus(QStringLiteral("Consulta"));
+    BtAlterar->setEnabled(AcessoAlteracao());
+    BtExcluir->setEnabled(AcessoTotal());
+    for (QPushButton* b : {BtIncluir, BtPesquisa, BtLista, BtConsulta, BtOk})
+        b->setEnabled(false);
+    GridPesq->hide();
+    BtVoltar->hide();
+    BtCancelar->setEnabled(true);
+    BtAnterior->show();
+    BtProximo->show();
+    BtAnterior->setEnabled(true);
+    BtProximo->setEnabled(true);
+    apresentadorQt::focarSePuder(BtProximo);
+    Opcao = QStringLiteral("P");
+    veioDaConsulta_ = true;
+}
+
+void TFCadPaises::RegistroProximo()
+{
+    const int linha = atual_;
+    if (vazia())
+        return;
+    atual_ = std::min(std::max(linha, 0), lista_->Count() - 1);
+    cadastroRefdata::navega(*this, *this, true);
+}
+
+void TFCadPaises::RegistroAnterior()
+{
+    const int linha = atual_;
+    if (vazia())
+        return;
+    atual_ = std::min(std::max(linha, 0), lista_->Count() - 1);
+    cadastroRefdata::navega(*this, *this, false);
+}
+
+// ---------------------------------------------------------------- checks and saving
+
+bool TFCadPaises::ValidaCodigo()
+{
+    UltimaTecla = 0;
+    if (!EdCodPais->isEnabled())
+        return true;
+    auto recusa = [this](const QString& Texto, bool Limpa) {
+        if (Limpa)
+            EdCodPais->clear();
+        TMessageUtil::MostrarAlerta(Texto, EdCodPais);
+        return false;
+    };
+    if (EdCodPais->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Código não pode ficar em branco!"), false);
+    const QString codigo = EdCodPais->text().trimmed().rightJustified(4, QLatin1Char('0'));
+    EdCodPais->setText(codigo);
+    recarrega();
+    int indice = -1;
+    for (int i = 0; i < lista_->Count() && indice < 0; ++i)
+        if (lista_->GetItem(i)->GetCodpais() == codigo)
+            indice = i;
+    if (Opcao == QLatin1String("I"))
+        return indice >= 0 ? recusa(QStringLiteral("Código já cadastrado!"), true) : true;
+    if (indice < 0)
+        return recusa(QStringLiteral("Código não cadastrado!"), true);
+    atual_ = indice;
+    PMostraDados();
+    if (Opcao == QLatin1String("E")) {
+        BtOk->setEnabled(false);
+        PExclui();
+        return false;
+    }
+    if (Opcao == QLatin1String("A")) {
+        if (EdNomePais->isEnabled())
+            return true;
+        PCamposEnabled(this, true);
+        EdCodPais->setEnabled(false);
+        BtOk->setEnabled(true);
+        apresentadorQt::focarSePuder(EdNomePais);
+        return false;
+    }
+    if (Opcao == QLatin1String("C")) {
+        BtOk->setEnabled(false);
+        HabilitaOpcao();
+        BtAlterar->setEnabled(AcessoAlteracao());
+        BtExcluir->setEnabled(AcessoTotal());
+        BtAnterior->show();
+        BtProximo->show();
+        BtAnterior->setEnabled(true);
+        BtProximo->setEnabled(true);
+        BtCancelar->setEnabled(true);
+        PCamposEnabled(this, false);
+        apresentadorQt::focarSePuder(BtProximo);
+        veioDaConsulta_ = true;
+    }
+    return true;
+}
+
+bool TFCadPaises::ValidaDescricao()
+{
+    if (!EdNomePais->isEnabled() || !EdNomePais->text().trimmed().isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não pode ficar em branco!"), EdNomePais);
+    return false;
+}
+
+bool TFCadPaises::ValidaDados()
+{
+    return ValidaCodigo() && ValidaDescricao();
+}
+
+bool TFCadPaises::TeclaEnter(int& Tecla)
+{
+    if (focusWidget() == EdNomePais && !ValidaDescricao()) {
+        Tecla = 0;
+        return true;
+    }
+    return TFrmCadastroBasico::TeclaEnter(Tecla);
+}
+
+bool TFCadPaises::grava(const QString& Prefixo, const std::function<void()>& Escrita)
+{
+    try {
+        IniciaTransacao();
+        Escrita();
+        ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        CancelaTransacao();
+        TMessageUtil::MostrarAlerta(Prefixo + texto);
+        return false;
+    }
+    LimpaCampos(this);
+    // The list is read again and stands on its first country.
+    recarrega();
+    return true;
+}
+
+void TFCadPaises::BtOkPaisClick()
+{
+    if (!ValidaDados())
+        return;
+    const QString codigo = EdCodPais->text();
+    const QString nome = EdNomePais->text();
+    TPaisesDao dao(dbMovanta::atual());
+    if (Opcao == QLatin1String("I")) {
+        if (grava(QStringLiteral("Ocorreu um erro durante a inclusão dos dados:\r"), [&] { dao.Inclui(codigo, nome); }))
+            PExecutaOpcao();
+    } else if (Opcao == QLatin1String("A")) {
+        if (!grava(QStringLiteral("Ocorreu um erro durante a alteração dos dados:\r"), [&] { dao.Altera(codigo, nome); }))
+            return;
+        if (veioDaConsulta_)
+            mostraConsulta();
+        else
+            PExecutaOpcao();
+    } else if (Opcao == QLatin1String("E")) {
+        if (veioDaConsulta_)
+            mostraConsulta();
+        else
+            PExecutaOpcao();
+    }
+}
+
+void TFCadPaises::PExclui()
+{
+    if (!TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão deste país?"))) {
+        mostraConsulta();
+        return;
+    }
+    const QString codigo = atual() ? atual()->GetCodpais() : QString();
+    TPaisesDao dao(dbMovanta::atual());
+    if (!grava(QStringLiteral("Ocorreu um erro durante a exclusão dos dados:\r"), [&] { dao.Exclui(codigo); }))
+        return;
+    if (veioDaConsulta_ && lista_->Count() > 0)
+        mostraConsulta();
+    else {
+        Opcao = QStringLiteral("E");
+        veioDaConsulta_ = false;
+        PExecutaOpcao();
+    }
+}
+
+void TFCadPaises::BtVideoClick()
+{
+    try {
+        QString endereco;
+        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADPAISES"), endereco);
+        servicosDesktop::abrirUrl(endereco);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
+    }
+}

@@ -1,0 +1,34 @@
+#include "refdata/screens/cadastro_refdata.h"
+
+#include "core/screens/frm_cadastro_basico.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace cadastroRefdata {
+
+void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Form.BtIncluir), static_cast<QWidget*>(Form.BtAlterar),
+                       static_cast<QWidget*>(Form.BtExcluir), static_cast<QWidget*>(Form.BtConsulta),
+                       static_cast<QWidget*>(Form.BtLista), static_cast<QWidget*>(Form.BtPesquisa),
+                       static_cast<QWidget*>(Form.BtCancelar), Form.AreaCampos})
+        w->setVisible(Mostrar);
+}
+
+void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo)
+{
+    const bool moveu = Proximo ? Linhas.Proximo() : Linhas.Anterior();
+    if (!moveu) {
+        if (Proximo)
+            Linhas.Primeiro();
+        else
+            Linhas.Ultimo();
+        QApplication::beep();
+    }
+    Form.PMostraDados();
+    Form.PCamposEnabled(&Form, false);
+    Form.BtOk->setEnabled(false);
+}
+
+}  // namespace cadastroRefdata

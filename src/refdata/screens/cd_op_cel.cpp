@@ -1,0 +1,426 @@
+#include "refdata/screens/cd_op_cel.h"
+
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/screens/apresentador_qt.h"
+#include "core/sessao/tabela_acessos.h"
+#include "refdata/operadoras_cel_dao.h"
+#include "refdata/screens/cadastro_refdata.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+const QString kTabelaVaziaOpCel = QStringLiteral("Não existe nenhuma operadora cadastrada !");
+
+QLineEdit* campoOpCel(QWidget* Pai, const char* Nome, int Tamanho)
+{
+    auto* e = new QLineEdit(Pai);
+    e->setObjectName(QLatin1String(Nome));
+    e->setMaxLength(Tamanho);
+    return e;
+}
+
+}  // namespace
+
+TFCdOpCel::TFCdOpCel(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::make_unique<QStandardItemModel>())
+{
+    setObjectName(QStringLiteral("FCdOpCel"));
+    setWindowTitle(QStringLiteral("Operadoras de Telefonia Celular"));
+    EdCodOpCel = campoOpCel(AreaCampos, "EdCodOpCel", 3);
+    EdNome = campoOpCel(AreaCampos, "EdNome", 60);
+    EdExtensao = campoOpCel(AreaCampos, "EdExtensao", 60);
+    EdPrefixo = campoOpCel(AreaCampos, "EdPrefixo", 2);
+    EdPrefixoFim = campoOpCel(AreaCampos, "EdPrefixoFim", 2);
+    connect(EdNome, &QLineEdit::textEdited, this, [this](const QString& Texto) {
+        const int cursor = EdNome->cursorPosition();
+        EdNome->setText(Texto.toUpper());
+        EdNome->setCursorPosition(cursor);
+    });
+    auto* formulario = new QFormLayout(AreaCampos);
+    formulario->addRow(QStringLiteral("Código"), EdCodOpCel);
+    formulario->addRow(QStringLiteral("Descrição"), EdNome);
+    formulario->addRow(QStringLiteral("Extensão E-Mail"), EdExtensao);
+    auto* faixa = new QHBoxLayout;
+    faixa->addWidget(EdPrefixo);
+    faixa->addWidget(new QLabel(QStringLiteral("a"), AreaCampos));
+    faixa->addWidget(EdPrefixoFim);
+    faixa->addStretch(1);
+    formulario->addRow(QStringLiteral("Prefixo"), faixa);
+    GridPesq->setModel(modeloPesquisa_.get());
+    DefineCadastro(this, EdCodOpCel, true, QStringLiteral("Operadora;a"));
+    recarrega();
+}
+
+TFCdOpCel::~TFCdOpCel() = default;
+
+QString TFCdOpCel::RetornaNivelAcesso()
+{
+    // The operators are kept from the customer register, under its rights.
+    return FNivelAcessoNomeForm(QStringLiteral("FCadClie"));
+}
+
+// ---------------------------------------------------------------- rows
+
+void TFCdOpCel::recarrega()
+{
+    const QString codigo = atual() ? atual()->GetCodopcel() : QString();
+    lista_ = TOperadorasCelDao(dbMovanta::atual()).Lista();
+    atual_ = lista_->Count() > 0 ? std::max(0, indiceDoCodigo(codigo)) : -1;
+}
+
+bool TFCdOpCel::vazia()
+{
+    recarrega();
+    if (lista_->Count() > 0)
+        return false;
+    TMessageUtil::MostrarAlerta(kTabelaVaziaOpCel);
+    return true;
+}
+
+int TFCdOpCel::indiceDoCodigo(const QString& Codigo) const
+{
+    for (int i = 0; i < lista_->Count(); ++i)
+        if (lista_->GetItem(i)->GetCodopcel() == Codigo)
+            return i;
+    return -1;
+}
+
+const TOperadorascel* TFCdOpCel::atual() const
+{
+    return lista_ && atual_ >= 0 && atual_ < lista_->Count() ? lista_->GetItem(atual_) : nullptr;
+}
+
+bool TFCdOpCel::Proximo()
+{
+    if (atual_ + 1 >= lista_->Count())
+        return false;
+    ++atual_;
+    return true;
+}
+
+bool TFCdOpCel::Anterior()
+{
+    if (atual_ <= 0)
+        return false;
+    --atual_;
+    return true;
+}
+
+void TFCdOpCel::Primeiro()
+{
+    atual_ = lista_->Count() > 0 ? 0 : -1;
+}
+
+void TFCdOpCel::Ultimo()
+{
+    atual_ = lista_->Count() - 1;
+}
+
+void TFCdOpCel::ExcluirAtual()
+{
+    if (const TOperadorascel* o = atual())
+        TOperadorasCelDao(dbMovanta::atual()).Exclui(o->GetCodopcel());
+}
+
+QString TFCdOpCel::ProximoCodigo() const
+{
+    if (!lista_ || lista_->Count() == 0)
+        return QStringLiteral("001");
+    const int ultimo = lista_->GetItem(lista_->Count() - 1)->GetCodopcel().trimmed().toInt();
+    return QString::number(ultimo + 1).rightJustified(3, QLatin1Char('0'));
+}
+
+void TFCdOpCel::PMostraDados()
+{
+    const TOperadorascel* o = atual();
+    if (!o)
+        return;
+    EdCodOpCel->setText(o->GetCodopcel().trimmed().rightJustified(3, QLatin1Char('0')));
+    EdNome->setText(o->GetNome());
+    EdExtensao->setText(o->GetExtensaoendereco());
+    EdPrefixo->setText(o->GetPrefixo());
+    EdPrefixoFim->setText(o->GetPrefixofim());
+}
+
+void TFCdOpCel::PGravaDados()
+{
+    TOperadorascel o;
+    o.SetCodopcel(EdCodOpCel->text());
+    o.SetNome(EdNome->text());
+    o.SetExtensaoendereco(EdExtensao->text());
+    o.SetPrefixo(EdPrefixo->text());
+    o.SetPrefixofim(EdPrefixoFim->text());
+    TOperadorasCelDao dao(dbMovanta::atual());
+    if (Opcao == QLatin1String("I"))
+        dao.Inclui(o);
+    else if (Opcao == QLatin1String("A"))
+        dao.Altera(o);
+    recarrega();
+}
+
+// ---------------------------------------------------------------- operations
+
+void TFCdOpCel::OpcaoInicial()
+{
+    TFrmCadastroBasico::OpcaoInicial();
+    veioDaConsulta_ = false;
+    BtVoltar->hide();
+    cadastroRefdata::mostraPrincipais(*this, true);
+    HabilitaOpcao();
+}
+
+void TFCdOpCel::OpcaoInclusao()
+{
+    recarrega();
+    LimpaCampos(this);
+    HabilitaBotoes(false);
+    PCamposEnabled(this, true);
+    EdCodOpCel->setText(ProximoCodigo());
+    apresentadorQt::focarSePuder(EdCodOpCel);
+    DefineStatus(QStringLiteral("Inclusão"));
+}
+
+void TFCdOpCel::OpcaoAlteracao()
+{
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    RegistroSelecionado = false;
+    TFrmCadastroBasico::OpcaoAlteracao();
+}
+
+void TFCdOpCel::OpcaoExclusao()
+{
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    RegistroSelecionado = false;
+    TFrmCadastroBasico::OpcaoExclusao();
+}
+
+void TFCdOpCel::OpcaoConsulta()
+{
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    TFrmCadastroBasico::OpcaoConsulta();
+}
+
+void TFCdOpCel::OpcaoLista()
+{
+    // The operators' list report is not part of this program yet.
+    TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
+    BtCancelarClick();
+}
+
+void TFCdOpCel::OpcaoPesquisa()
+{
+    if (vazia()) {
+        Opcao.clear();
+        return;
+    }
+    veioDaConsulta_ = true;
+    modeloPesquisa_->clear();
+    modeloPesquisa_->setHorizontalHeaderLabels(
+        {QStringLiteral("Código"), QStringLiteral("Operadora"), QStringLiteral("Extensão Endereço")});
+    for (int i = 0; i < lista_->Count(); ++i) {
+        const TOperadorascel* o = lista_->GetItem(i);
+        modeloPesquisa_->appendRow({new QStandardItem(o->GetCodopcel()), new QStandardItem(o->GetNome()),
+                                    new QStandardItem(o->GetExtensaoendereco())});
+    }
+    TFrmCadastroBasico::OpcaoPesquisa();
+    cadastroRefdata::mostraPrincipais(*this, false);
+    BtVoltar->show();
+    GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
+}
+
+void TFCdOpCel::mostraConsulta()
+{
+    cadastroRefdata::mostraPrincipais(*this, true);
+    PMostraDados();
+    PCamposEnabled(this, false);
+    DefineStatus(QStringLiteral("Consulta"));
+    GridPesq->hide();
+    BtVoltar->hide();
+    for (QPushButton* b : {BtIncluir, BtAlterar, BtExcluir, BtConsulta, BtPesquisa, BtLista, BtOk})
+        b->setEnabled(false);
+    BtCancelar->setEnabled(true);
+    BtAnterior->show();
+    BtProximo->show();
+    BtAnterior->setEnabled(true);
+    BtProximo->setEnabled(true);
+    apresentadorQt::focarSePuder(BtProximo);
+    Opcao = QStringLiteral("P");
+    veioDaConsulta_ = true;
+}
+
+void TFCdOpCel::SelecionaPesquisa()
+{
+    const QModelIndex linha = GridPesq->currentIndex();
+    if (linha.isValid())
+        atual_ = linha.row();
+    mostraConsulta();
+}
+
+void TFCdOpCel::RegistroProximo()
+{
+    if (!vazia())
+        cadastroRefdata::navega(*this, *this, true);
+}
+
+void TFCdOpCel::RegistroAnterior()
+{
+    if (!vazia())
+        cadastroRefdata::navega(*this, *this, false);
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TFCdOpCel::ValidaCodigo()
+{
+    UltimaTecla = 0;
+    if (!EdCodOpCel->isEnabled())
+        return true;
+    auto recusa = [this](const QString& Texto) {
+        EdCodOpCel->clear();
+        TMessageUtil::MostrarAlerta(Texto, EdCodOpCel);
+        return false;
+    };
+    const QString texto = EdCodOpCel->text().trimmed();
+    if (texto.isEmpty())
+        return recusa(QStringLiteral("O campo do Código não pode ficar em branco !"));
+    const QString codigo = texto.rightJustified(3, QLatin1Char('0'));
+    bool numero = false;
+    codigo.toInt(&numero);
+    if (!numero)
+        return recusa(QStringLiteral("Código inválido !"));
+    EdCodOpCel->setText(codigo);
+    recarrega();
+    const int indice = indiceDoCodigo(codigo);
+    if (Opcao == QLatin1String("I"))
+        return indice >= 0 ? recusa(QStringLiteral("Código já Cadastrado !")) : true;
+    if (indice < 0)
+        return recusa(QStringLiteral("Código não cadastrado !"));
+    atual_ = indice;
+    PMostraDados();
+    if (Opcao == QLatin1String("E")) {
+        PExclui(false);
+        return false;
+    }
+    if (Opcao == QLatin1String("A")) {
+        PCamposEnabled(this, true);
+        EdCodOpCel->setEnabled(false);
+        BtOk->setEnabled(true);
+        apresentadorQt::focarSePuder(EdNome);
+        return false;
+    }
+    if (Opcao == QLatin1String("C")) {
+        BtOk->setEnabled(false);
+        BtAnterior->show();
+        BtProximo->show();
+        BtAnterior->setEnabled(true);
+        BtProximo->setEnabled(true);
+        PCamposEnabled(this, false);
+        apresentadorQt::focarSePuder(BtProximo);
+        veioDaConsulta_ = true;
+    }
+    return true;
+}
+
+bool TFCdOpCel::ValidaNome()
+{
+    if (!EdNome->isEnabled() || !EdNome->text().isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Nome não pode ficar em branco !"), EdNome);
+    return false;
+}
+
+bool TFCdOpCel::ValidaExtensao()
+{
+    if (!EdExtensao->isEnabled() || !EdExtensao->text().trimmed().isEmpty())
+        return true;
+    EdExtensao->clear();
+    TMessageUtil::MostrarAlerta(QStringLiteral("Extensão de Endereço Eletrônico não pode ficar vazia!"), EdExtensao);
+    return false;
+}
+
+bool TFCdOpCel::ValidaDados()
+{
+    return ValidaCodigo() && ValidaNome() && ValidaExtensao();
+}
+
+bool TFCdOpCel::TeclaEnter(int& Tecla)
+{
+    QWidget* foco = focusWidget();
+    if ((foco == EdNome && !ValidaNome()) || (foco == EdExtensao && !ValidaExtensao())) {
+        Tecla = 0;
+        return true;
+    }
+    return TFrmCadastroBasico::TeclaEnter(Tecla);
+}
+
+bool TFCdOpCel::PExclui(bool DaGrade)
+{
+    const TOperadorascel* o = atual();
+    if (!o)
+        return false;
+    const QString codigo = o->GetCodopcel();
+    if (TOperadorasCelDao(dbMovanta::atual()).UsadaEmClientes(codigo)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Esta Operadora está sendo utilizada no Cadastro de Clientes,\rnão é possível excluí-la!"));
+        return false;
+    }
+    if (!TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão?")))
+        return false;
+    IniciaTransacao();
+    try {
+        ExcluirAtual();
+        ConfirmaTransacao();
+    } catch (...) {
+        CancelaTransacao();
+        throw;
+    }
+    recarrega();
+    if (DaGrade) {
+        modeloPesquisa_->removeRow(GridPesq->currentIndex().row());
+    } else {
+        Opcao = QStringLiteral("E");
+        PExecutaOpcao();
+    }
+    return true;
+}
+
+bool TFCdOpCel::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Delete) {
+        const QModelIndex linha = GridPesq->currentIndex();
+        if (linha.isValid()) {
+            atual_ = linha.row();
+            PMostraDados();
+            if (RetornaNivelAcesso() == QLatin1String("3")) {
+                try {
+                    PExclui(true);
+                } catch (const std::exception& e) {
+                    TMessageUtil::MostrarErro(MensagemDe(e));
+                }
+            }
+        }
+        return true;
+    }
+    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/screens/frm_cadastro_basico.h"
+#include "refdata/operadoras_cel.h"
+
+#include <memory>
+
+class QStandardItemModel;
+
+// "Operadoras de Telefonia Celular": the register of the mobile operators
+// that customers' mobile numbers belong to (OPERADORASCEL), on the main
+// window's database. The user's rights are those of the customer register
+// (form "FCadClie"). Codes are three digits; a new operator is offered the
+// code after the last one. An operator named by a customer cannot be
+// deleted. A consulted row is only browsed: alteration and deletion start
+// from their own buttons by typing the code.
+class TFCdOpCel : public TFrmCadastroBasico, public IConjuntoCadastro {
+    Q_OBJECT
+public:
+    explicit TFCdOpCel(QWidget* Pai = nullptr);
+    ~TFCdOpCel() override;
+
+    QString RetornaNivelAcesso() override;
+    void OpcaoInicial() override;
+    void OpcaoInclusao() override;
+    void OpcaoAlteracao() override;
+    void OpcaoExclusao() override;
+    void OpcaoConsulta() override;
+    void OpcaoPesquisa() override;
+    void OpcaoLista() override;
+    void SelecionaPesquisa() override;
+    void RegistroProximo() override;
+    void RegistroAnterior() override;
+    void PMostraDados() override;
+    void PGravaDados() override;
+    bool ValidaCodigo() override;
+    bool ValidaDados() override;
+    bool TeclaEnter(int& Tecla) override;
+
+    bool ValidaNome();
+    bool ValidaExtensao();
+    // The deletion of the operator shown: refused while a customer names
+    // it, else after the user's yes. DaGrade: from the search grid, which
+    // stays on screen. True when the row went.
+    bool PExclui(bool DaGrade);
+    // The code the next inclusion is offered.
+    QString ProximoCodigo() const;
+    // Whether the screen came to the row shown by a consult or the search.
+    bool VeioDaConsulta() const { return veioDaConsulta_; }
+
+    // IConjuntoCadastro
+    bool BancoBDE() const override { return true; }
+    bool Proximo() override;
+    bool Anterior() override;
+    void Primeiro() override;
+    void Ultimo() override;
+    void ExcluirAtual() override;
+    void AplicarAtualizacoes() override {}
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+    void recarrega();
+    bool vazia();
+    int indiceDoCodigo(const QString& Codigo) const;
+    void mostraConsulta();
+    const TOperadorascel* atual() const;
+
+    QLineEdit* EdCodOpCel;
+    QLineEdit* EdNome;
+    QLineEdit* EdExtensao;
+    QLineEdit* EdPrefixo;
+    QLineEdit* EdPrefixoFim;
+    std::unique_ptr<TColOperadorascel> lista_;
+    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
+    int atual_ = -1;
+    bool veioDaConsulta_ = false;
+};
