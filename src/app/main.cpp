@@ -21,6 +21,7 @@
 #include "printing/screens/pf_preview.h"
 #include "printing/screens/tela_imp.h"
 #include "refdata/cst_cfop_dao.h"
+#include "refdata/screens/mostra_contas.h"
 #include "rotinas/registro_relatorios_fabricante.h"
 #include "shell/banco_local.h"
 #include "shell/screens/atl_cliente.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
     RegistrarTelasAgenda();
+    RegistrarEscolhaContaContabil();
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();
     TItemBO::RegistrarProdutosDosKits();

@@ -1,6 +1,7 @@
 #include "refdata/screens/mostra_contas.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/interface/escolha_conta_contabil.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
@@ -276,3 +277,34 @@ bool TFMostraContas::eventFilter(QObject* Objeto, QEvent* Evento)
     }
     return TFrmBasico::eventFilter(Objeto, Evento);
 }
+
+namespace {
+
+class TEscolhaContaMostraContas : public IEscolhaContaContabil {
+public:
+    void Escolhe(TEscolhaContaContabil& Escolha) override
+    {
+        TFMostraContas tela(TFrmBasico::ConexaoPrincipal());
+        tela.CodEmpresa = Escolha.CodEmpresa;
+        tela.NatLancamentos = Escolha.NatLancamentos;
+        tela.PermiteSintetica = Escolha.PermiteSintetica;
+        tela.Ordem = Escolha.Ordem;
+        Escolha.ContaAnal.clear();
+        Escolha.Descricao.clear();
+        Escolha.ContaRedu = 0;
+        if (!tela.Executar())
+            return;
+        Escolha.ContaAnal = tela.ContaAnal;
+        Escolha.Descricao = tela.Descricao;
+        Escolha.ContaRedu = tela.ContaRedu;
+    }
+};
+
+}  // namespace
+
+void RegistrarEscolhaContaContabil()
+{
+    static TEscolhaContaMostraContas escolha;
+    IEscolhaContaContabil::Registrar(&escolha);
+}
+

@@ -75,3 +75,7 @@ private:
     QPushButton* BtLimpar;
     QLabel* status_;
 };
+
+// Makes this dialog the chart-of-accounts chooser the accounting postings
+// ask for an account (over the main window's connection).
+void RegistrarEscolhaContaContabil();
