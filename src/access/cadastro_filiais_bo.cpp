@@ -7,6 +7,11 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
+#include "params/paradivemp.h"
+#include "params/paramecf.h"
+#include "params/parametros_bo.h"
+#include "params/paratlm.h"
+#include "refdata/regime_especial_dao.h"
 #include "rotinas/rotinas_diarios.h"
 
 #include <stdexcept>
@@ -135,7 +140,9 @@ TCadastroFiliaisBO::TRecusaExclusao TCadastroFiliaisBO::RecusaExclusao(const QSt
 void TCadastroFiliaisBO::ExcluiFilial(const QString& CodEmpresa)
 {
     emTransacaoFilial(conexao_, QStringLiteral("Problemas ao excluir filial.\rMotivo: "), [&] {
-        IPassosCadastroFilial::Registrado().AntesExcluir(CodEmpresa);
+        IPassosCadastroFilial& passos = IPassosCadastroFilial::Registrado();
+        TRegimeEspecialDao(conexao_).ExcluiPorEmpresa(CodEmpresa);
+        passos.AntesExcluir(CodEmpresa);
         PExcluiGeneratorOrcamento(CodEmpresa);
         PExcluiGeneratorPDV(CodEmpresa);
         dao_.Exclui(CodEmpresa);
@@ -143,4 +150,27 @@ void TCadastroFiliaisBO::ExcluiFilial(const QString& CodEmpresa)
         // failed delete never leaves a branch without them.
         dao_.ExcluiEmails(CodEmpresa);
     });
+}
+
+bool TCadastroFiliaisBO::UtilizaPafEcf()
+{
+    const auto paramecf = TParametrosBO::getInstancia()->RetornaParamecf();
+    return TParamecf::GetUtilizapafecf(paramecf.get()) == QLatin1String("S");
+}
+
+void TCadastroFiliaisBO::DesligaBaixaEstoquePDV()
+{
+    TParatlmDao dao(TParametrosBO::getInstancia()->Conexao());
+    std::unique_ptr<TParatlm> paratlm = dao.Busca();
+    if (!paratlm)
+        return;
+    paratlm->SetBaixaestgrvpdv(QStringLiteral("N"));
+    dao.Grava(*paratlm);
+}
+
+bool TCadastroFiliaisBO::UtilizaPreVenda(const QString& CodEmpresa)
+{
+    // Read afresh: the register itself changes it.
+    return TParametrosBO::getInstancia()->BuscaParaDivEmp(CodEmpresa, QStringLiteral("UTILIZADAV"))->GetCampoInteger() ==
+           1;
 }

@@ -67,6 +67,15 @@ public:
     // "Problemas ao excluir filial.\rMotivo: " and the reason.
     void ExcluiFilial(const QString& CodEmpresa);
 
+    // The pre-sale of an altered branch: whether the logged branch's fiscal
+    // printer parameters use PAF-ECF (UTILIZAPAFECF "S"), and the PDV stock
+    // switch (PARATLM BAIXAESTGRVPDV) turned off, as pre-sales move the stock
+    // themselves.
+    static bool UtilizaPafEcf();
+    static void DesligaBaixaEstoquePDV();
+    // The branch's pre-sale flag (PARADIVEMP "UTILIZADAV" = 1).
+    static bool UtilizaPreVenda(const QString& CodEmpresa);
+
     // The per-branch quotation and PDV order generators.
     void PCriaGeneratorOrcamento(const QString& CodEmpresa);
     void PCriaGeneratorPDV(const QString& CodEmpresa);

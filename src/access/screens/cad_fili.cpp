@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -165,6 +166,8 @@ void TCadFili::criarControles()
             CGC->setMaxLength(14);
         }
     });
+    // No paste through the context menu into the CNPJ/CPF.
+    CGC->setContextMenuPolicy(Qt::NoContextMenu);
     UsarIPI = check(p, "UsarIPI", QStringLiteral("Usar IPI"));
     InscEst = edit(p, "InscEst", 15);
     CEP = edit(p, "CEP", 9);
@@ -613,7 +616,7 @@ void TCadFili::PHabilitaCampos()
         for (QWidget* w : controlesFilial(pagina))
             w->setEnabled(true);
     CGC->setEnabled(CodEmpresa->text() != QLatin1String("00"));
-    MascaraCont->setEnabled(ValoresLogin().ContasPorFilial || Opcao == QLatin1String("I"));
+    MascaraCont->setEnabled(ValoresLogin().ContasPorFilial);
     const bool normal = rgRegimeTribut->ItemIndex() == 1;
     rgDetalheRegNormal->setEnabled(normal);
     rgFormaApuracao->setEnabled(normal && rgDetalheRegNormal->ItemIndex() == 0);
@@ -711,7 +714,7 @@ void TCadFili::PMostraDados()
         rgRegimeTribut->SetItemIndex(-1);
         rgDetalheRegNormal->SetItemIndex(-1);
     }
-    rgFormaApuracao->SetItemIndex(qMax(0, inteiro("FORMAAPURACAOLPRESUMIDO")));
+    rgFormaApuracao->SetItemIndex(inteiro("FORMAAPURACAOLPRESUMIDO"));
     ckbExcSublimite->setChecked(inteiro("EXCESSO_SUBLIMITE_REC_BRUTA") != 0);
     SerieSintegra->setText(texto("SERIESINTEGRA"));
     SerieSintegraD->setText(texto("SERIESINTEGRAD"));
@@ -732,6 +735,7 @@ void TCadFili::PMostraDados()
     CtaCtb->setText(l.value(QStringLiteral("CONTAREDUTESOURARIA")).isNull() ? QString()
                                                                           : texto("CONTAREDUTESOURARIA"));
     chkUtilizavaEcf->setChecked(inteiro("UTILIZAVAECF") == 1);
+    chkUtilizaDav->setChecked(TCadastroFiliaisBO::UtilizaPreVenda(codigo));
     chkGeraRetencaoISS->setChecked(inteiro("GERARETENCAOISS") == 1);
     chkIcmsIncideDifal->setChecked(inteiro("ICMSINCIDESOBREDIFAL") == 1);
     const QString exig = texto("INDEXIGIBILIDADEISS");
@@ -1038,6 +1042,14 @@ bool TCadFili::TeclaF8(int&)
 bool TCadFili::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
+    if (MostraCidade->view()->isVisible()) {
+        // Esc on the open city list drops the city and keeps the operation.
+        MostraCidade->hidePopup();
+        CodCidade->clear();
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        CodCidade->setFocus();
+        return true;
+    }
     if (Navegando) {
         BtVoltarClick();
         return true;
@@ -1082,6 +1094,8 @@ bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
             }
         }
     }
+    if ((Objeto == CodCidade || Objeto == MostraCidade) && Evento->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, [this] { exigeEstadoParaCidade(); }, Qt::QueuedConnection);
     if (Evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Evento);
         auto* campo = qobject_cast<QLineEdit*>(Objeto);
@@ -1092,6 +1106,23 @@ bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
         }
     }
     return TFrmChildBasico::eventFilter(Objeto, Evento);
+}
+
+// The city is chosen within a state: entering it without a known state sends
+// the user back to the state.
+void TCadFili::exigeEstadoParaCidade()
+{
+    if (!CodCidade->hasFocus() && !MostraCidade->hasFocus())
+        return;
+    const QString uf = Estado->text().trimmed();
+    if (uf.isEmpty()) {
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        TMessageUtil::MostrarAlerta(QStringLiteral("O estado não pode ficar em branco!"), Estado);
+    } else if (!bo_->Dao().EstadoExiste(uf)) {
+        Estado->clear();
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        TMessageUtil::MostrarAlerta(QStringLiteral("O estado não está cadastrado!"), Estado);
+    }
 }
 
 // Leaving a field with Enter runs its check; the focus moves on only when it
@@ -1556,9 +1587,13 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     auto sn = [](QCheckBox* Caixa) { return Caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
     auto um = [](QCheckBox* Caixa) { return Caixa->isChecked() ? 1 : 0; };
     auto data = [&col](const char* Nome, QLineEdit* Campo) {
-        // A blank date leaves the column as it was.
-        if (!dataFilialEmBranco(Campo->text()))
-            col(Nome, QDateTime(dataFilial(Campo->text()), QTime(0, 0)));
+        // A blank date leaves the column as it was; one that is no date stops the save.
+        if (dataFilialEmBranco(Campo->text()))
+            return;
+        const QDate d = dataFilial(Campo->text());
+        if (!d.isValid())
+            throw Exception(QLatin1Char('\'') + Campo->text() + QStringLiteral("' is not a valid date"));
+        col(Nome, QDateTime(d, QTime(0, 0)));
     };
     auto inteiroTexto = [](const QString& Texto) {
         bool ok = false;
@@ -1594,7 +1629,7 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     col("EXCESSO_SUBLIMITE_REC_BRUTA", um(ckbExcSublimite));
     col("SERIESINTEGRA", SerieSintegra->text());
     col("SERIESINTEGRAD", SerieSintegraD->text());
-    col("CFOPNOTASERIED", CFOPNotaSerieD->isVisible() ? CFOPNotaSerieD->text() : QString());
+    col("CFOPNOTASERIED", CFOPNotaSerieD->isHidden() ? QString() : CFOPNotaSerieD->text());
     col("SERIEFILIAISSERVICO", SerieNFSe->text());
 
     col("REGISTROJUNTA", RegistroJunta->text());
@@ -1680,7 +1715,11 @@ void TCadFili::PAlteraFilial()
         PExecutaOpcao();
     }
     if (!UtilizaDavInicial && chkUtilizaDav->isChecked())
-        TMessageUtil::MostrarInformacao(QStringLiteral("Reinicie o sistema para utilizar o DAV."));
+        TMessageUtil::MostrarInformacao(TCadastroFiliaisBO::UtilizaPafEcf()
+                                            ? QStringLiteral("Reinicie o sistema para utilizar o DAV.")
+                                            : QStringLiteral("Reinicie o sistema para utilizar a Pré-venda."));
+    if (chkUtilizaDav->isChecked())
+        TCadastroFiliaisBO::DesligaBaixaEstoquePDV();
     if (!UtilizavaEcfInicial && chkUtilizavaEcf->isChecked())
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Reinicie o sistema para utilizar a rotina 'Pesquisa Status' no módulo Retaguarda ECF."));

@@ -252,6 +252,7 @@ private:
     void avisoCampo(const QString& Msg, QWidget* Campo, bool Limpar, bool Informacao = false);
     bool verificaXML(QLineEdit* Campo, const QString& Rotulo);
     void aoSairDoCampo(QLineEdit* Campo);
+    void exigeEstadoParaCidade();
     bool validaData(QLineEdit* Campo, bool Inicio);
     bool comparaPeriodo(QLineEdit* Campo, QLineEdit* Outro, bool CampoEhInicio, const QString& Msg);
     void carregaCidades();

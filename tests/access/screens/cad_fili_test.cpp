@@ -9,6 +9,7 @@
 #include "support/conexao_parametros.h"
 #include "support/tela_ativa.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 using ::testing::ElementsAre;
@@ -40,12 +42,18 @@ public:
         if (falhar)
             throw std::runtime_error("gerador recusado");
     }
-    void AposAlterar(const QString& CodEmpresa) override { chamadas << QStringLiteral("alteracao ") + CodEmpresa; }
+    void AposAlterar(const QString& CodEmpresa) override
+    {
+        chamadas << QStringLiteral("alteracao ") + CodEmpresa;
+        if (aoAlterar)
+            aoAlterar();
+    }
     void AntesExcluir(const QString& CodEmpresa) override { chamadas << QStringLiteral("exclusao ") + CodEmpresa; }
 
     QStringList chamadas;
     bool comMovimento = false;
     bool falhar = false;
+    std::function<void()> aoAlterar;
 };
 
 class CadFili : public TesteComDbMovanta {
@@ -339,6 +347,69 @@ TEST_F(CadFili, AlteracaoDaFilialLogadaRecarregaASessao)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MOVLOG WHERE NOMETAB = 'FILIAIS'")), 1);
 }
 
+TEST_F(CadFili, InicioDoPeriodoDeLancamentosAposOInicioDoSaldo)
+{
+    banco.executar(QStringLiteral("INSERT INTO INICIOSALDOCTB (CODEMPRESA, ANOMES) VALUES ('01', '202403')"));
+    abrir();
+    tecla(Qt::Key_F3);
+    digitar(tela->CodEmpresa, QStringLiteral("01"));
+    dialogos.limpar();
+    digitar(tela->RecIni, QStringLiteral("15/03/2024"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Data inicial de lançamento informado é igual ou inferior ao Mês/Ano de "
+                                           "início de saldo\rO sistema irá assumir o Mês/Ano posterior ao início do "
+                                           "saldo.")));
+    EXPECT_EQ(tela->RecIni->text(), QStringLiteral("01/04/2024"));
+    dialogos.limpar();
+    digitar(tela->RecIni, QStringLiteral("01/04/2024"));  // after that month: kept
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(tela->RecIni->text(), QStringLiteral("01/04/2024"));
+}
+
+TEST_F(CadFili, CidadeSoDepoisDoEstado)
+{
+    abrir();
+    tecla(Qt::Key_F2);
+    tela->CodCidade->setFocus();
+    QApplication::processEvents();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("O estado não pode ficar em branco!")));
+    EXPECT_EQ(tela->focusWidget(), tela->Estado);
+    dialogos.limpar();
+    tela->Estado->setText(QStringLiteral("ZZ"));
+    tela->CodCidade->setFocus();
+    QApplication::processEvents();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("O estado não está cadastrado!")));
+    EXPECT_TRUE(tela->Estado->text().isEmpty());
+}
+
+TEST_F(CadFili, PreVendaLigadaNaAlteracaoAvisaEDesligaABaixaDoPDV)
+{
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET NOMEEMPRESA = 'MATRIZ', RAZAOSOCIAL = 'X', CGC = "
+                                  "'11222333000181', ESTADO = 'SP', CODCIDADE = '00001', CEP = '01310100', ENDERECO = "
+                                  "'RUA A', REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'"));
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM PARATLM")) == 0)
+        banco.executar(QStringLiteral("INSERT INTO PARATLM (BAIXAESTGRVPDV) VALUES ('S')"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET BAIXAESTGRVPDV = 'S'"));
+    // The pre-sale flag is the branch's parameter row, written by the save's dependent steps.
+    passos.aoAlterar = [this] {
+        banco.executar(QStringLiteral("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                                      "VALUES ('01', 'UTILIZADAV', 'I', 1)"));
+    };
+    abrir();
+    tecla(Qt::Key_F5);
+    digitar(tela->CodEmpresa, QStringLiteral("01"));
+    EXPECT_FALSE(tela->chkUtilizaDav->isChecked());  // no UTILIZADAV row for the branch
+    clicar(tela->BtAlt);
+    EXPECT_EQ(tela->Status(), QStringLiteral("Alteração"));
+    EXPECT_EQ(tela->focusWidget(), tela->NomeEmpresa);
+    tela->chkUtilizaDav->setChecked(true);
+    clicar(tela->BtOk);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Reinicie o sistema para utilizar a Pré-venda.")));
+    EXPECT_TRUE(tela->chkUtilizaDav->isChecked());  // back on the branch shown, as saved
+    EXPECT_EQ(tela->Status(), QStringLiteral("Consulta"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT BAIXAESTGRVPDV FROM PARATLM")).toString(), QStringLiteral("N"));
+}
+
 TEST_F(CadFili, ExclusaoRecusadaParaAMatrizEParaFilialEmUso)
 {
     incluirFilial(QStringLiteral("00"), QStringLiteral("MATRIZ"));
@@ -369,6 +440,7 @@ TEST_F(CadFili, ExclusaoConfirmadaLevaGeneratorsEEmailsNumaTransacao)
     preencherFilial(QStringLiteral("LOJA 2"));
     clicar(tela->BtOk);
     banco.executar(QStringLiteral("INSERT INTO FILIAISEMAIL (CODEMPRESA, CODEMAIL, EMAIL) VALUES ('02', 1, 'a@b.c')"));
+    banco.executar(QStringLiteral("INSERT INTO REGIMEESPECIAL (ID, CODEMPRESA, DESCRICAO) VALUES (1, '02', 'REGIME')"));
     clicar(tela->BtCancelar);
     passos.chamadas.clear();
 
@@ -385,6 +457,7 @@ TEST_F(CadFili, ExclusaoConfirmadaLevaGeneratorsEEmailsNumaTransacao)
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Confirma exclusão desta filial?")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = '02'")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FILIAISEMAIL WHERE CODEMPRESA = '02'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM REGIMEESPECIAL WHERE CODEMPRESA = '02'")), 0);
     EXPECT_EQ(generators(QStringLiteral("GENORC02")), 0);
     EXPECT_EQ(generators(QStringLiteral("GENPDV02")), 0);
     EXPECT_THAT(passos.chamadas, ElementsAre(QStringLiteral("movimento 02"), QStringLiteral("movimento 02"),
