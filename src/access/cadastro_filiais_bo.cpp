@@ -171,6 +171,6 @@ void TCadastroFiliaisBO::DesligaBaixaEstoquePDV()
 bool TCadastroFiliaisBO::UtilizaPreVenda(const QString& CodEmpresa)
 {
     // Read afresh: the register itself changes it.
-    return TParametrosBO::getInstancia()->BuscaParaDivEmp(CodEmpresa, QStringLiteral("UTILIZADAV"))->GetCampoInteger() ==
-           1;
+    const auto linha = TParametrosBO::getInstancia()->BuscaParaDivEmp(CodEmpresa, QStringLiteral("UTILIZADAV"));
+    return linha->GetCampoInteger() == 1;
 }

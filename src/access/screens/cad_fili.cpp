@@ -4,6 +4,7 @@
 #include "core/db/database.h"
 #include "core/datas/relogio.h"
 #include "core/datas/rotinas_data.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/motor_impressao_texto.h"
@@ -16,6 +17,7 @@
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/validacoes.h"
+#include "rotinas/configuracoes_fiscais.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,6 +101,13 @@ TCadFili::TCadFili(QWidget* Pai)
     setWindowTitle(QStringLiteral("Cadastro de Filiais"));
     criarControles();
     Opcao.clear();
+    TSQLConnection* cn = TFrmBasico::ConexaoPrincipal();
+    UsaDocumentosFiscais.NFe = configuracoesFiscais::FUtilizaNFe(cn);
+    UsaDocumentosFiscais.NFSe = configuracoesFiscais::FUtilizaNFSe(cn);
+    UsaDocumentosFiscais.NFCe = configuracoesFiscais::FUtilizaNFCe(cn);
+    UsaDocumentosFiscais.SAT = configuracoesFiscais::FUtilizaSAT(cn);
+    // Room for the NF-e recipients button beside the e-mail.
+    mail->setFixedWidth(UsaDocumentosFiscais.Algum() ? 378 : 405);
     MascaraCont->setMaxLength(20);
     UtilizaDavInicial = true;
     UtilizavaEcfInicial = false;
@@ -507,6 +516,7 @@ void TCadFili::PEstadoInicial()
     BtCons->setEnabled(consulta);
     BtPesq->setEnabled(consulta);
     BtLista->setEnabled(altera);
+    sbEmails->setVisible(UsaDocumentosFiscais.Algum());
     if (altera)
         BtInc->setFocus();
     else if (consulta)
@@ -526,6 +536,7 @@ QString TCadFili::PProximoCodigo()
 
 void TCadFili::PExecutaOpcao()
 {
+    sbEmails->setVisible(UsaDocumentosFiscais.Algum());
     PDesabilitaCampos();
     BtCancelar->setEnabled(true);
     for (QPushButton* b : {BtAlt, BtExc, BtCons, BtPesq, BtInc, BtLista})
@@ -912,6 +923,7 @@ void TCadFili::BtPesqClick()
     preencheGrade();
     mostraGrade(true);
     GridFiliais->setFocus();
+    sbEmails->setVisible(UsaDocumentosFiscais.Algum());
 }
 
 void TCadFili::PSelecionaPesquisa()
@@ -1351,7 +1363,8 @@ bool TCadFili::FValidaEstado()
         avisoCampo(QStringLiteral("O estado não pode ficar em branco!"), Estado, false);
         return false;
     }
-    if (Opcao == QLatin1String("I") && !bo_->Dao().EstadosVazio() && !bo_->Dao().EstadoExiste(Estado->text().trimmed())) {
+    const bool desconhecido = !bo_->Dao().EstadosVazio() && !bo_->Dao().EstadoExiste(Estado->text().trimmed());
+    if (Opcao == QLatin1String("I") && desconhecido) {
         avisoCampo(QStringLiteral("Este estado não foi cadastrado!"), Estado, true);
         return false;
     }
@@ -1447,8 +1460,6 @@ void TCadFili::PAjustaInicioSaldo()
         return;
     const QDate ultimo = inicio.addMonths(1).addDays(-1);
     const QDate rec = dataFilial(RecIni->text());
-    // A blank or unreadable start is left to the field's own check, which
-    // gives it a valid date or refuses it before any comparison.
     if (!rec.isValid() || rec > ultimo)
         return;
     TMessageUtil::MostrarInformacao(
@@ -1461,10 +1472,14 @@ bool TCadFili::FValidaRecIni()
 {
     if (!RecIni->isEnabled())
         return true;
+    // The start-of-balance adjustment reads the start as a date, so the
+    // field's own completion (a blank start becomes 01/01/1901, an invalid
+    // one is refused) runs before it.
+    if (!validaData(RecIni, true))
+        return false;
     if (Opcao == QLatin1String("A"))
         PAjustaInicioSaldo();
-    if (!validaData(RecIni, true) ||
-        !comparaPeriodo(RecIni, RecFim, true,
+    if (!comparaPeriodo(RecIni, RecFim, true,
                         QStringLiteral("A data inicial dos lançamentos não pode ser maior do que a final!")))
         return false;
     const QDate lanc = dataFilial(LancIni->text());
@@ -1643,7 +1658,8 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     col("SIGLA", edtSiglaFil->text());
     col("NIRE", Nire->text());
     col("COD_FILIAL_JAVA", edtFilialJava->text());
-    col("CONTAREDUTESOURARIA", CtaCtb->text().trimmed().isEmpty() ? QVariant() : QVariant(CtaCtb->text().trimmed().toInt()));
+    const QString conta = CtaCtb->text().trimmed();
+    col("CONTAREDUTESOURARIA", conta.isEmpty() ? QVariant() : QVariant(conta.toInt()));
     col("UTILIZAVAECF", um(chkUtilizavaEcf));
     col("GERARETENCAOISS", um(chkGeraRetencaoISS));
     col("ICMSINCIDESOBREDIFAL", um(chkIcmsIncideDifal));

@@ -55,6 +55,15 @@ public:
     bool UtilizaDavInicial = true;
     bool UtilizavaEcfInicial = false;
     QString CodigoAtual;  // the branch shown (browsing)
+    // NF-e, NFS-e and NFC-e configured for the logged branch, and the SAT
+    // parameter table present; fixed when the screen is created.
+    struct TUsaDocumentosFiscais {
+        bool NFe = false;
+        bool NFSe = false;
+        bool NFCe = false;
+        bool SAT = false;
+        bool Algum() const { return NFe || NFSe || NFCe || SAT; }
+    } UsaDocumentosFiscais;
 
     // Pages.
     QTabWidget* PageControl1;

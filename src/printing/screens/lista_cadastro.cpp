@@ -8,9 +8,9 @@
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
+#include "rotinas/configura_impressao.h"
 
 #include <functional>
-#include "rotinas/configura_impressao.h"
 
 namespace listaCadastro {
 
@@ -19,8 +19,9 @@ namespace {
 // The run every list shares: destination, header, configuration, body,
 // end. With Reimprime, a print set-up that chose to reprint the saved page
 // file gets that file instead of the body.
-void executarListaCadastro(const QString& OpcaoMenu, bool Reimprime, const std::function<void(TPrintFast& Motor)>& Cabecalho,
-              const std::function<void(TPrintFast& Motor, TMotorImpressaoPrintFast& Adaptador)>& Corpo)
+void executarListaCadastro(const QString& OpcaoMenu, bool Reimprime,
+                           const std::function<void(TPrintFast& Motor)>& Cabecalho,
+                           const std::function<void(TPrintFast& Motor, TMotorImpressaoPrintFast& Adaptador)>& Corpo)
 {
     TTelaImp* tela = TTelaImp::TelaImp();
     const QString opcao = tela->Executar();

@@ -66,6 +66,7 @@ protected:
             return Texto.contains(QLatin1Char('<'));
         });
         ValoresLogin().MascaraContabil = QStringLiteral("#.##.###.");
+        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('RJ')"));
         banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
@@ -325,7 +326,6 @@ TEST_F(CadFili, RegimeNormalSemDetalheRecusadoAntesDeGravar)
 
 TEST_F(CadFili, AlteracaoDaFilialLogadaRecarregaASessao)
 {
-    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
     banco.executar(QStringLiteral("UPDATE FILIAIS SET NOMEEMPRESA = 'MATRIZ ANTIGA', RAZAOSOCIAL = 'X', CGC = "
                                   "'11222333000181', ESTADO = 'SP', CODCIDADE = '00001', CEP = '01310100', ENDERECO = "
                                   "'RUA A', REGIMETRIBUTARIO = 'S', ABERTOINICIO = '2024-01-01' WHERE CODEMPRESA = '01'"));
@@ -363,6 +363,8 @@ TEST_F(CadFili, InicioDoPeriodoDeLancamentosAposOInicioDoSaldo)
     dialogos.limpar();
     digitar(tela->RecIni, QStringLiteral("01/04/2024"));  // after that month: kept
     EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(tela->RecIni->text(), QStringLiteral("01/04/2024"));
+    digitar(tela->RecIni, QString());  // a blank start is open-ended, so it moves past the balance start too
     EXPECT_EQ(tela->RecIni->text(), QStringLiteral("01/04/2024"));
 }
 

@@ -1,4 +1,5 @@
 #include "access/screens/cad_fili.h"
+#include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_cadastro_basico.h"
@@ -31,7 +32,6 @@ protected:
         relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
         ValoresImpressao() = TValoresImpressao{};
         ValoresSistema().TituloSistema = QStringLiteral("Sistema de Pedidos - 1.0");
-        ValoresLogin().NomeFilial = QStringLiteral("LOJA MATRIZ");
         listaCadastro::registrar();
         banco.executar(QStringLiteral("UPDATE FILIAIS SET NOMEEMPRESA = 'LOJA MATRIZ', CGC = '11222333000181', "
                                       "INSCEST = '110042490114', ESTADO = 'SP', CODCIDADE = '00001', ENDERECO = "
@@ -48,6 +48,8 @@ protected:
         TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
             .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
                          QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("lista.prn")));
+        // The logged branch names the report.
+        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         TabelaAcessos().Limpar();
         tela = new TCadFili;
         TabelaAcessos().Adicionar(QStringLiteral("CADFILI"), QStringLiteral("3"));
@@ -64,6 +66,7 @@ protected:
         ValoresSistema() = TValoresSistema{};
         ValoresImpressao() = TValoresImpressao{};
         relogio::fixar({});
+        TSessao::destruirInstancia();
         TesteComDbMovanta::TearDown();
     }
     // Clicks "&Lista" and answers the destination dialog with the button given.
