@@ -27,6 +27,18 @@ QList<QVariantMap> todasLinhas(TSQLQuery& Q)
     return linhas;
 }
 
+// The count of a query with one text parameter.
+int contagemCadastroFiliais(TCustomConnection* Conexao, const QString& Sql, const QString& Parametro,
+                            const QString& Valor)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    if (!Parametro.isEmpty())
+        q.ParamByName(Parametro).SetAsString(Valor);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
 }  // namespace
 
 QStringList TCadastroFiliaisDao::Codigos()
@@ -43,11 +55,8 @@ QStringList TCadastroFiliaisDao::Codigos()
 
 bool TCadastroFiliaisDao::Existe(const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select Count(*) From Filiais Where CodEmpresa = :CodEmpresa");
-    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    return q.Fields(0).AsInteger() > 0;
+    return contagemCadastroFiliais(conexao_, QStringLiteral("Select Count(*) From Filiais Where CodEmpresa = :CodEmpresa"),
+                                   QStringLiteral("CodEmpresa"), CodEmpresa) > 0;
 }
 
 QVariantMap TCadastroFiliaisDao::Le(const QString& CodEmpresa)
@@ -138,19 +147,14 @@ void TCadastroFiliaisDao::ExcluiEmails(const QString& CodEmpresa)
 
 bool TCadastroFiliaisDao::EstadosVazio()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select Count(*) From Estados");
-    q.Open();
-    return q.Fields(0).AsInteger() == 0;
+    return contagemCadastroFiliais(conexao_, QStringLiteral("Select Count(*) From Estados"),
+                                   QString(), QString()) == 0;
 }
 
 bool TCadastroFiliaisDao::EstadoExiste(const QString& Estado)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select Count(*) From Estados Where Estado = :Estado");
-    q.ParamByName(QStringLiteral("Estado")).SetAsString(Estado);
-    q.Open();
-    return q.Fields(0).AsInteger() > 0;
+    return contagemCadastroFiliais(conexao_, QStringLiteral("Select Count(*) From Estados Where Estado = :Estado"),
+                                   QStringLiteral("Estado"), Estado) > 0;
 }
 
 std::optional<QString> TCadastroFiliaisDao::Cidade(const QString& CodCidade, const QString& Estado)
@@ -180,11 +184,8 @@ QList<QPair<QString, QString>> TCadastroFiliaisDao::CidadesDoEstado(const QStrin
 
 bool TCadastroFiliaisDao::TemContas(const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select Count(*) From Contact Where CodEmpresa = :CodEmpresa");
-    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    return q.Fields(0).AsInteger() > 0;
+    return contagemCadastroFiliais(conexao_, QStringLiteral("Select Count(*) From Contact Where CodEmpresa = :CodEmpresa"),
+                                   QStringLiteral("CodEmpresa"), CodEmpresa) > 0;
 }
 
 QString TCadastroFiliaisDao::InicioSaldo(const QString& CodEmpresa)
