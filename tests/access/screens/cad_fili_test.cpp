@@ -139,6 +139,18 @@ protected:
     QPointer<TCadFili> tela;
 };
 
+TEST(CodigoDeFilialProposto, UltimoMaisUmComDoisDigitos)
+{
+    const std::pair<QStringList, const char*> casos[] = {
+        {{}, "01"},
+        {{QStringLiteral("01"), QStringLiteral("05")}, "06"},
+        {{QStringLiteral("00"), QStringLiteral("09")}, "10"},
+        {{QStringLiteral("98"), QStringLiteral("99")}, "00"},  // the head office's code, refused by the code check
+    };
+    for (const auto& [codigos, proposto] : casos)
+        EXPECT_EQ(TCadastroFiliaisBO::ProximoCodigo(codigos), QLatin1String(proposto)) << codigos.join(',').toStdString();
+}
+
 TEST_F(CadFili, IncluiFilialComIdentidadeEEnderecoEReabreNaConsulta)
 {
     abrir();
