@@ -27,6 +27,7 @@
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
 #include "shell/screens/telas_agenda.h"
+#include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "shell/troca_executavel.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     RegistrarEscolhaContaContabil();
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();
+    RegistrarTelasCadastroFilial();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,

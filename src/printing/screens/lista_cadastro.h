@@ -1,15 +1,21 @@
 #pragma once
 
+class TCadFili;
 class TFrmCadastroBasico;
 
 // The list report of the register screens ("&Lista", F6): asks where it goes
 // (TTelaImp), sets the report's header (the screen's caption in upper case,
 // the company and the system title), applies the screen's print
 // configuration, lets the screen write its lines (ImprimeLista on PFRel) and
-// finishes the report. Registered on the register screens at start-up.
+// finishes the report. Registered on the register screens (and on the
+// branch register) at start-up.
 namespace listaCadastro {
 
 void imprimir(TFrmCadastroBasico& Form);
+// The branch register's list ("Relatório Filiais"): the same run, with the
+// branch list's own header, width and body; a reprint of the saved page
+// file takes the body's place.
+void imprimirFiliais(TCadFili& Form);
 void registrar();
 
 }  // namespace listaCadastro

@@ -2,6 +2,7 @@
 
 #include "access/niveis_acesso_menu.h"
 #include "access/screens/configura_meu_menu.h"
+#include "access/screens/cad_fili.h"
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/conexao/credenciais_bde.h"
@@ -20,6 +21,7 @@
 #include "shell/screens/f_movanta_desktop.h"
 #include "shell/screens/menu_itens.h"
 #include "shell/screens/movanta_desktop.h"
+#include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "printing/screens/ftab_lancamentos.h"
 #include "printing/screens/ftab_nf.h"
@@ -263,6 +265,19 @@ TEST_F(MenuPrin, MenuAbreOsEditoresDeTabulacao)
     janela->ExecutaItem(QStringLiteral("TabOc"));
     EXPECT_EQ(filhas().size(), 4);
     EXPECT_NE(janela->TelaAberta(QStringLiteral("TabOc")), nullptr);
+}
+
+TEST_F(MenuPrin, MenuAbreOCadastroDeFiliaisUmaVez)
+{
+    RegistrarTelasCadastroFilial();
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    janela->ExecutaItem(QStringLiteral("CadFil"));
+    janela->ExecutaItem(QStringLiteral("CadFil"));
+    ASSERT_EQ(filhas().size(), 1);
+    auto* filiais = qobject_cast<TCadFili*>(janela->TelaAberta(QStringLiteral("CadFil")));
+    ASSERT_NE(filiais, nullptr);
+    EXPECT_EQ(filiais->objectName(), QStringLiteral("CadFili"));
+    EXPECT_EQ(filiais->windowTitle(), QStringLiteral("Cadastro de Filiais"));
 }
 
 TEST_F(MenuPrin, TelaAindaNaoDisponivelPassaPelasVerificacoes)

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "access/cadastro_filiais_dao.h"
+
+#include <QString>
+
+class TCustomConnection;
+
+// The steps a branch's save and delete take on the tables that depend on
+// the branch beyond its own row and its quotation and PDV number
+// generators: the movement check that protects a branch in use, the other
+// per-branch generators, the branch's default parameters, special regimes
+// and fiscal-printer row. The parts of the register that own those tables
+// register one implementation at start-up; every step runs inside the
+// save's or delete's transaction on the register's connection.
+class IPassosCadastroFilial {
+public:
+    virtual ~IPassosCadastroFilial() = default;
+    // True when any movement (orders, invoices, stock, receivables) names the branch.
+    virtual bool FFilialTemMovimento(const QString& CodEmpresa) = 0;
+    // After a new branch's row and its quotation and PDV generators.
+    virtual void AposIncluir(const QString& CodEmpresa) = 0;
+    // After an altered branch's row.
+    virtual void AposAlterar(const QString& CodEmpresa) = 0;
+    // Before the branch's row and its quotation and PDV generators go.
+    virtual void AntesExcluir(const QString& CodEmpresa) = 0;
+
+    // The registered steps (not owned); nullptr when none. Registering
+    // nullptr takes them back.
+    static IPassosCadastroFilial* Atual();
+    static void Registrar(IPassosCadastroFilial* Passos);
+    // The registered steps; raises "Rotina não implementada!" when none is
+    // registered, so that no branch is saved or deleted without them.
+    static IPassosCadastroFilial& Registrado();
+};
+
+// The branch register's saves and deletes. Each runs in one transaction on
+// the connection given (the main window's DbMovanta): the branch's row, its
+// audit row, its number generators and the dependent steps are kept or
+// undone together. Failures are raised with the register's own prefix
+// ("Problemas ao inserir a filial.\rMotivo: " and the like) and the reason.
+class TCadastroFiliaisBO {
+public:
+    explicit TCadastroFiliaisBO(TCustomConnection* Conexao) : conexao_(Conexao), dao_(Conexao) {}
+
+    TCadastroFiliaisDao& Dao() { return dao_; }
+
+    struct TGravacao {
+        QString CodEmpresa;
+        TCadastroFiliaisDao::Colunas Colunas;
+        // The audit text of the branch's C111 process setting.
+        QString ObservacaoLog;
+    };
+
+    // The code proposed for a new branch: the last code plus one as two
+    // digits (the rightmost two are kept), "01" when there is none.
+    static QString ProximoCodigo(const QStringList& CodigosEmOrdem);
+
+    void IncluiFilial(const TGravacao& Dados);
+    void AlteraFilial(const TGravacao& Dados);
+
+    enum class TRecusaExclusao { Nenhuma, Matriz, Movimento };
+    // Why the branch may not be deleted: the head office never, a branch
+    // with movements neither. Raises as IPassosCadastroFilial::Registrado.
+    TRecusaExclusao RecusaExclusao(const QString& CodEmpresa);
+    // Deletes the branch and what depends on it; raises
+    // "Problemas ao excluir filial.\rMotivo: " and the reason.
+    void ExcluiFilial(const QString& CodEmpresa);
+
+    // The pre-sale of an altered branch: whether the logged branch's fiscal
+    // printer parameters use PAF-ECF (UTILIZAPAFECF "S"), and the PDV stock
+    // switch (PARATLM BAIXAESTGRVPDV) turned off, as pre-sales move the stock
+    // themselves.
+    static bool UtilizaPafEcf();
+    static void DesligaBaixaEstoquePDV();
+    // The branch's pre-sale flag (PARADIVEMP "UTILIZADAV" = 1).
+    static bool UtilizaPreVenda(const QString& CodEmpresa);
+
+    // The per-branch quotation and PDV order generators.
+    void PCriaGeneratorOrcamento(const QString& CodEmpresa);
+    void PCriaGeneratorPDV(const QString& CodEmpresa);
+    void PExcluiGeneratorOrcamento(const QString& CodEmpresa);
+    void PExcluiGeneratorPDV(const QString& CodEmpresa);
+
+private:
+    void criaGenerator(const QString& Nome);
+    void excluiGenerator(const QString& Nome);
+
+    TCustomConnection* conexao_;
+    TCadastroFiliaisDao dao_;
+};

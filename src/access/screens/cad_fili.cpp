@@ -1,0 +1,1847 @@
+#include "access/screens/cad_fili.h"
+
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "core/datas/relogio.h"
+#include "core/datas/rotinas_data.h"
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/interface/motor_impressao_texto.h"
+#include "core/rede/thread_data_analytics_rest.h"
+#include "core/screens/funcoes_tela.h"
+#include "core/screens/nivel_acesso_form.h"
+#include "core/screens/radio_group.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/preenchimento.h"
+#include "core/texto/rotinas_numero.h"
+#include "core/texto/rotinas_texto.h"
+#include "core/validacoes/validacoes.h"
+#include "rotinas/configuracoes_fiscais.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+TCadFili::ImpressorLista& impressorListaFiliais()
+{
+    static TCadFili::ImpressorLista funcao;
+    return funcao;
+}
+
+TCadFili::VerificadorXML& verificadorXmlFiliais()
+{
+    static TCadFili::VerificadorXML funcao;
+    return funcao;
+}
+
+const QString kMsgSemFilial = QStringLiteral("Não existe nenhuma filial cadastrada.");
+const QString kMascaraCnpj = QStringLiteral("99.999.999/9999-99;0;_");
+const QString kMascaraCpf = QStringLiteral("999.999.999-99;1;_");
+
+QPushButton* botaoFilial(QWidget* Pai, const char* Nome, const QString& Texto)
+{
+    auto* b = new QPushButton(Texto, Pai);
+    b->setObjectName(QLatin1String(Nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A date field is blank when it holds nothing but the mask's separators and blanks.
+bool dataFilialEmBranco(const QString& Texto)
+{
+    QString t = Texto;
+    t.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    return t.trimmed().isEmpty();
+}
+
+QDate dataFilial(const QString& Texto)
+{
+    return QDate::fromString(Texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+QString textoDataFilial(const QVariant& Valor)
+{
+    const QDateTime d = Valor.toDateTime();
+    return d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+}  // namespace
+
+void TCadFili::DefinirImpressorLista(ImpressorLista Funcao)
+{
+    impressorListaFiliais() = std::move(Funcao);
+}
+
+void TCadFili::DefinirVerificadorXML(VerificadorXML Funcao)
+{
+    verificadorXmlFiliais() = std::move(Funcao);
+}
+
+TCadFili::TCadFili(QWidget* Pai)
+    : TFrmChildBasico(Pai), bo_(std::make_unique<TCadastroFiliaisBO>(dbMovanta::atual()))
+{
+    setObjectName(QStringLiteral("CadFili"));
+    setWindowTitle(QStringLiteral("Cadastro de Filiais"));
+    criarControles();
+    Opcao.clear();
+    TSQLConnection* cn = TFrmBasico::ConexaoPrincipal();
+    UsaDocumentosFiscais.NFe = configuracoesFiscais::FUtilizaNFe(cn);
+    UsaDocumentosFiscais.NFSe = configuracoesFiscais::FUtilizaNFSe(cn);
+    UsaDocumentosFiscais.NFCe = configuracoesFiscais::FUtilizaNFCe(cn);
+    UsaDocumentosFiscais.SAT = configuracoesFiscais::FUtilizaSAT(cn);
+    // Room for the NF-e recipients button beside the e-mail.
+    mail->setFixedWidth(UsaDocumentosFiscais.Algum() ? 378 : 405);
+    MascaraCont->setMaxLength(20);
+    UtilizaDavInicial = true;
+    UtilizavaEcfInicial = false;
+    PageControl1->setCurrentIndex(0);
+    PDesabilitaCampos();
+    chkUtilizavaEcf->hide();
+}
+
+TCadFili::~TCadFili() = default;
+
+void TCadFili::criarControles()
+{
+    auto edit = [this](QWidget* Pai, const char* Nome, int Tamanho, bool Maiusculas = false) {
+        auto* e = new QLineEdit(Pai);
+        e->setObjectName(QLatin1String(Nome));
+        e->setMaxLength(Tamanho);
+        if (Maiusculas)
+            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+                const int pos = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(pos);
+            });
+        e->installEventFilter(this);
+        return e;
+    };
+    auto check = [](QWidget* Pai, const char* Nome, const QString& Caption) {
+        auto* c = new QCheckBox(Caption, Pai);
+        c->setObjectName(QLatin1String(Nome));
+        return c;
+    };
+    auto combo = [](QWidget* Pai, const char* Nome, const QStringList& Itens) {
+        auto* c = new QComboBox(Pai);
+        c->setObjectName(QLatin1String(Nome));
+        c->addItems(Itens);
+        c->setCurrentIndex(-1);
+        return c;
+    };
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto pagina = [this](const char* Nome, const QString& Caption) {
+        auto* p = new QWidget;
+        p->setObjectName(QLatin1String(Nome));
+        PageControl1->addTab(p, Caption);
+        return p;
+    };
+    TbDadosGerais = pagina("TbDadosGerais", QStringLiteral("Dados Gerais"));
+    TbComplemento = pagina("TbComplemento", QStringLiteral("Complemento"));
+    tbDadosContador = pagina("tbDadosContador", QStringLiteral("Dados do contador"));
+    TabSheet1 = pagina("TabSheet1", QStringLiteral("Regime Especial"));
+    tsTributos = pagina("tsTributos", QStringLiteral("Tributos"));
+    tshIntegracao = pagina("tshIntegracao", QStringLiteral("Integração"));
+
+    // "Dados Gerais"
+    QWidget* p = TbDadosGerais;
+    auto* fg = new QFormLayout(p);
+    CodEmpresa = edit(p, "CodEmpresa", 2);
+    FilialAtiva = check(p, "FilialAtiva", QStringLiteral("Ativa"));
+    NomeEmpresa = edit(p, "NomeEmpresa", 30, true);
+    RazaoSocial = edit(p, "RazaoSocial", 60, true);
+    CGC = edit(p, "CGC", 14);
+    connect(CGC, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (FSomenteDigitos(t).isEmpty()) {
+            CGC->setProperty("Mascara", QString());
+            CGC->setMaxLength(14);
+        }
+    });
+    // No paste through the context menu into the CNPJ/CPF.
+    CGC->setContextMenuPolicy(Qt::NoContextMenu);
+    UsarIPI = check(p, "UsarIPI", QStringLiteral("Usar IPI"));
+    InscEst = edit(p, "InscEst", 15);
+    CEP = edit(p, "CEP", 9);
+    btCep = botaoFilial(p, "btCep", QStringLiteral("CEP"));
+    Endereco = edit(p, "Endereco", 50, true);
+    Numero = edit(p, "Numero", 5);
+    Complemento = edit(p, "Complemento", 15);
+    Bairro = edit(p, "Bairro", 30, true);
+    Estado = edit(p, "Estado", 2, true);
+    connect(Estado, &QLineEdit::textChanged, this, [this] { carregaCidades(); });
+    CodCidade = edit(p, "CodCidade", 5);
+    MostraCidade = combo(p, "MostraCidade", {});
+    connect(CodCidade, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const int i = MostraCidade->findData(t.trimmed());
+        MostraCidade->setCurrentIndex(i);
+    });
+    connect(MostraCidade, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        CodCidade->setText(MostraCidade->itemData(i).toString());
+    });
+    MascaraCont = edit(p, "MascaraCont", 30);
+    mail = edit(p, "mail", 50);
+    connect(mail, &QLineEdit::textEdited, mail, [this](const QString& t) { mail->setText(t.toLower()); });
+    sbEmails = botaoFilial(p, "sbEmails", QStringLiteral("E-mails"));
+    sbEmails->hide();
+    Telefone = edit(p, "Telefone", 14);
+    CNAE = edit(p, "CNAE", 7);
+    rgRegimeTribut = new TRadioGroup(QStringLiteral("Regime Tributário"),
+                                     {QStringLiteral("Optante pelo Simples Nacional"), QStringLiteral("Regime Normal")}, 1, p);
+    rgRegimeTribut->setObjectName(QStringLiteral("rgRegimeTribut"));
+    rgDetalheRegNormal = new TRadioGroup(QStringLiteral("Detalhe do Regime Normal"),
+                                         {QStringLiteral("Lucro Presumido"), QStringLiteral("Lucro Real")}, 1, p);
+    rgDetalheRegNormal->setObjectName(QStringLiteral("rgDetalheRegNormal"));
+    rgFormaApuracao = new TRadioGroup(QStringLiteral("Forma de Apuração"),
+                                      {QStringLiteral("Caixa"), QStringLiteral("Competência")}, 1, p);
+    rgFormaApuracao->setObjectName(QStringLiteral("rgFormaApuracao"));
+    ckbExcSublimite = check(p, "ckbExcSublimite", QStringLiteral("Exce. sublimite de receita bruta(Checkout, CTe)"));
+    SerieSintegra = edit(p, "SerieSintegra", 3, true);
+    SerieSintegraD = edit(p, "SerieSintegraD", 2, true);
+    CFOPNotaSerieD = edit(p, "CFOPNotaSerieD", 4);
+    SerieNFSe = edit(p, "SerieNFSe", 2, true);
+    btnIncluirLogo = botaoFilial(p, "btnIncluirLogo", QStringLiteral("Logo"));
+    auto* linhaCodigo = new QHBoxLayout;
+    linhaCodigo->addWidget(CodEmpresa);
+    linhaCodigo->addWidget(FilialAtiva);
+    fg->addRow(QStringLiteral("Código"), linhaCodigo);
+    fg->addRow(QStringLiteral("Nome"), NomeEmpresa);
+    fg->addRow(QStringLiteral("Razão Social"), RazaoSocial);
+    auto* linhaCgc = new QHBoxLayout;
+    linhaCgc->addWidget(CGC);
+    linhaCgc->addWidget(UsarIPI);
+    fg->addRow(QStringLiteral("CNPJ/CPF"), linhaCgc);
+    fg->addRow(QStringLiteral("Insc. Estadual"), InscEst);
+    fg->addRow(QStringLiteral("Estado"), Estado);
+    auto* linhaCidade = new QHBoxLayout;
+    linhaCidade->addWidget(CodCidade);
+    linhaCidade->addWidget(MostraCidade, 1);
+    fg->addRow(QStringLiteral("Cidade"), linhaCidade);
+    auto* linhaCep = new QHBoxLayout;
+    linhaCep->addWidget(CEP);
+    linhaCep->addWidget(btCep);
+    fg->addRow(QStringLiteral("CEP"), linhaCep);
+    fg->addRow(QStringLiteral("Logradouro"), Endereco);
+    fg->addRow(QStringLiteral("Número"), Numero);
+    fg->addRow(QStringLiteral("Complemento"), Complemento);
+    fg->addRow(QStringLiteral("Bairro"), Bairro);
+    fg->addRow(QStringLiteral("Máscara Contábil"), MascaraCont);
+    auto* linhaMail = new QHBoxLayout;
+    linhaMail->addWidget(mail);
+    linhaMail->addWidget(sbEmails);
+    fg->addRow(QStringLiteral("E-mail"), linhaMail);
+    fg->addRow(QStringLiteral("Telefone"), Telefone);
+    fg->addRow(QStringLiteral("CNAE Principal"), CNAE);
+    auto* linhaRegime = new QHBoxLayout;
+    linhaRegime->addWidget(rgRegimeTribut);
+    linhaRegime->addWidget(rgDetalheRegNormal);
+    linhaRegime->addWidget(rgFormaApuracao);
+    fg->addRow(linhaRegime);
+    fg->addRow(ckbExcSublimite);
+    fg->addRow(QStringLiteral("Série \"U\" NF Saída (Sintegra)"), SerieSintegra);
+    fg->addRow(QStringLiteral("Série \"D\" NF Saída (Sintegra)"), SerieSintegraD);
+    fg->addRow(QStringLiteral("CFOP(Livros)"), CFOPNotaSerieD);
+    fg->addRow(QStringLiteral("Padrão"), SerieNFSe);
+    fg->addRow(btnIncluirLogo);
+
+    // "Complemento"
+    p = TbComplemento;
+    auto* fc = new QFormLayout(p);
+    RegistroJunta = edit(p, "RegistroJunta", 20);
+    RecIni = edit(p, "RecIni", 10);
+    RecFim = edit(p, "RecFim", 10);
+    LancIni = edit(p, "LancIni", 10);
+    LancFim = edit(p, "LancFim", 10);
+    FiscalIni = edit(p, "FiscalIni", 10);
+    FiscalFim = edit(p, "FiscalFim", 10);
+    InscMun = edit(p, "InscMun", 15);
+    edtSiglaFil = edit(p, "edtSiglaFil", 5);
+    Nire = edit(p, "Nire", 50);
+    edtFilialJava = edit(p, "edtFilialJava", 8);
+    CtaCtb = edit(p, "CtaCtb", 5);
+    chkUtilizavaEcf = check(p, "chkUtilizavaEcf", QStringLiteral("Utilizava Movanta NFC-e"));
+    chkUtilizaDav = check(p, "chkUtilizaDav", QStringLiteral("Utiliza Pré-Venda"));
+    chkGeraRetencaoISS = check(p, "chkGeraRetencaoISS", QStringLiteral("Filial gera retenção de ISS"));
+    chkIcmsIncideDifal = check(p, "chkIcmsIncideDifal", QStringLiteral("ICMS Incide sobre DIFAL"));
+    cbExigibilidadeISS = combo(p, "cbExigibilidadeISS",
+                               {QStringLiteral("1 - Exigível"), QStringLiteral("2 - Não incidência"),
+                                QStringLiteral("3 - Isenção"), QStringLiteral("4 - Exportação"),
+                                QStringLiteral("5 - Imunidade"),
+                                QStringLiteral("6 - Exigibilidade suspensa por decisão judicial"),
+                                QStringLiteral("7 - Exigibilidade suspensa por procedimento administrativo")});
+    CbIncentivoFiscal = combo(p, "CbIncentivoFiscal", {QStringLiteral("1 - Sim"), QStringLiteral("2 - Não")});
+    edtCadEspInssCei = edit(p, "edtCadEspInssCei", 15, true);
+    edtSenhaISS = edit(p, "edtSenhaISS", 20);
+    edtSenhaISS->setEchoMode(QLineEdit::Password);
+    edtFraseISS = edit(p, "edtFraseISS", 20);
+    edtFraseISS->setEchoMode(QLineEdit::Password);
+    edtNomeSocio = edit(p, "edtNomeSocio", 50);
+    edtCodTipoPes = edit(p, "edtCodTipoPes", 1, true);
+    edtCGCCPFSocio = edit(p, "edtCGCCPFSocio", 18);
+    edtCst = edit(p, "edtCst", 3);
+    edtCsosn = edit(p, "edtCsosn", 4);
+    edtDCTFPIS = edit(p, "edtDCTFPIS", 6);
+    edtDCTFCOFINS = edit(p, "edtDCTFCOFINS", 6);
+    fc->addRow(QStringLiteral("Reg. na Junta Comercial"), RegistroJunta);
+    auto periodo = [fc](const QString& Caption, QLineEdit* Ini, QLineEdit* Fim) {
+        auto* l = new QHBoxLayout;
+        l->addWidget(Ini);
+        l->addWidget(Fim);
+        fc->addRow(Caption, l);
+    };
+    periodo(QStringLiteral("Período de lançamentos contábeis"), LancIni, LancFim);
+    periodo(QStringLiteral("Período de recebimentos contábeis"), RecIni, RecFim);
+    periodo(QStringLiteral("Período de lançamentos fiscais"), FiscalIni, FiscalFim);
+    fc->addRow(QStringLiteral("Insc. municipal"), InscMun);
+    fc->addRow(QStringLiteral("Sigla da filial"), edtSiglaFil);
+    fc->addRow(QStringLiteral("NIRE"), Nire);
+    fc->addRow(QStringLiteral("Código da filial do sistema Java"), edtFilialJava);
+    fc->addRow(QStringLiteral("Conta contábil ref. tesouraria"), CtaCtb);
+    fc->addRow(chkUtilizavaEcf);
+    fc->addRow(chkUtilizaDav);
+    fc->addRow(chkGeraRetencaoISS);
+    fc->addRow(chkIcmsIncideDifal);
+    fc->addRow(QStringLiteral("Indicador da exigibilidade do ISS"), cbExigibilidadeISS);
+    fc->addRow(QStringLiteral("Indicador de incentivo fiscal"), CbIncentivoFiscal);
+    fc->addRow(QStringLiteral("Cadastro específico do INSS - CEI"), edtCadEspInssCei);
+    fc->addRow(QStringLiteral("Senha"), edtSenhaISS);
+    fc->addRow(QStringLiteral("Frase secreta"), edtFraseISS);
+    fc->addRow(QStringLiteral("Nome"), edtNomeSocio);
+    fc->addRow(QStringLiteral("Tipo pessoa"), edtCodTipoPes);
+    fc->addRow(QStringLiteral("CNPJ/CPF"), edtCGCCPFSocio);
+    fc->addRow(QStringLiteral("CST"), edtCst);
+    fc->addRow(QStringLiteral("CSOSN"), edtCsosn);
+    fc->addRow(QStringLiteral("PIS"), edtDCTFPIS);
+    fc->addRow(QStringLiteral("COFINS"), edtDCTFCOFINS);
+
+    // "Dados do contador"
+    p = tbDadosContador;
+    auto* ft = new QFormLayout(p);
+    Contador = edit(p, "Contador", 50, true);
+    CpfContador = edit(p, "CpfContador", 11);
+    CnpjContador = edit(p, "CnpjContador", 14);
+    EnderecoContador = edit(p, "EnderecoContador", 60);
+    NumEndContador = edit(p, "NumEndContador", 10);
+    ComplEndContador = edit(p, "ComplEndContador", 50);
+    BairroContador = edit(p, "BairroContador", 60);
+    UFContador = edit(p, "UFContador", 2);
+    CodCidadeContador = edit(p, "CodCidadeContador", 5);
+    CepContador = edit(p, "CepContador", 9);
+    FoneContador = edit(p, "FoneContador", 14);
+    FaxContador = edit(p, "FaxContador", 14);
+    EMailContador = edit(p, "EMailContador", 100);
+    edSequencialCRC = edit(p, "edSequencialCRC", 30);
+    edCRC = edit(p, "edCRC", 15);
+    edValidadeCRC = edit(p, "edValidadeCRC", 10);
+    ft->addRow(QStringLiteral("Nome"), Contador);
+    ft->addRow(QStringLiteral("CPF"), CpfContador);
+    ft->addRow(QStringLiteral("CNPJ"), CnpjContador);
+    ft->addRow(QStringLiteral("Endereço"), EnderecoContador);
+    ft->addRow(QStringLiteral("Número"), NumEndContador);
+    ft->addRow(QStringLiteral("Complemento"), ComplEndContador);
+    ft->addRow(QStringLiteral("Bairro"), BairroContador);
+    ft->addRow(QStringLiteral("Estado"), UFContador);
+    ft->addRow(QStringLiteral("Cidade"), CodCidadeContador);
+    ft->addRow(QStringLiteral("CEP"), CepContador);
+    ft->addRow(QStringLiteral("Telefone"), FoneContador);
+    ft->addRow(QStringLiteral("Fax"), FaxContador);
+    ft->addRow(QStringLiteral("Email"), EMailContador);
+    ft->addRow(QStringLiteral("Sequencial"), edSequencialCRC);
+    ft->addRow(QStringLiteral("CRC"), edCRC);
+    ft->addRow(QStringLiteral("Validade"), edValidadeCRC);
+
+    // "Tributos"
+    p = tsTributos;
+    auto* fr = new QFormLayout(p);
+    chkTransitoJulgado = check(p, "chkTransitoJulgado", QStringLiteral("Processo com Trânsito em Julgado"));
+    cbbOrigem = combo(p, "cbbOrigem",
+                      {QStringLiteral("1- Justiça Federal"), QStringLiteral("3- Secretaria da Receita Federal do Brasil"),
+                       QStringLiteral("9- Outros")});
+    cmbProcesso = combo(p, "cmbProcesso", {});
+    edtNumProcesso = edit(p, "edtNumProcesso", 20);
+    fr->addRow(chkTransitoJulgado);
+    fr->addRow(QStringLiteral("Origem do processo"), cbbOrigem);
+    fr->addRow(QStringLiteral("Processo"), cmbProcesso);
+    fr->addRow(QStringLiteral("Número do processo"), edtNumProcesso);
+
+    // "Integração"
+    p = tshIntegracao;
+    auto* fi = new QFormLayout(p);
+    CodCaps = edit(p, "CodCaps", 9);
+    edtClientIdCAPS = edit(p, "edtClientIdCAPS", 30);
+    edtEmpresaEmissaoFiscalCAPS = edit(p, "edtEmpresaEmissaoFiscalCAPS", 9);
+    edtUsuarioSmartTEF = edit(p, "edtUsuarioSmartTEF", 100);
+    edtSenhaSmartTEF = edit(p, "edtSenhaSmartTEF", 100);
+    edtSenhaSmartTEF->setEchoMode(QLineEdit::Password);
+    edtChaveSmartTEF = edit(p, "edtChaveSmartTEF", 100);
+    fi->addRow(QStringLiteral("Código do CAPS"), CodCaps);
+    fi->addRow(QStringLiteral("Client ID"), edtClientIdCAPS);
+    fi->addRow(QStringLiteral("Código da empresa responsável pela emissão do documento fiscal"),
+               edtEmpresaEmissaoFiscalCAPS);
+    fi->addRow(QStringLiteral("Usuário"), edtUsuarioSmartTEF);
+    fi->addRow(QStringLiteral("Senha"), edtSenhaSmartTEF);
+    fi->addRow(QStringLiteral("Chave OCP"), edtChaveSmartTEF);
+
+    // Buttons, status and search grid.
+    BtInc = botaoFilial(this, "BtInc", QStringLiteral("&Inclusão"));
+    BtAlt = botaoFilial(this, "BtAlt", QStringLiteral("&Alteração"));
+    BtExc = botaoFilial(this, "BtExc", QStringLiteral("&Exclusão"));
+    BtOk = botaoFilial(this, "BtOk", QStringLiteral("&Ok"));
+    BtCancelar = botaoFilial(this, "BtCancelar", QStringLiteral("&Cancelar"));
+    BtSair = botaoFilial(this, "BtSair", QStringLiteral("&Sair"));
+    BtCons = botaoFilial(this, "BtCons", QStringLiteral("&Consulta"));
+    BtLista = botaoFilial(this, "BtLista", QStringLiteral("&Lista"));
+    BtPesq = botaoFilial(this, "BtPesq", QStringLiteral("&Pesquisa"));
+    BtAnterior = botaoFilial(this, "BtAnterior", QStringLiteral("A&nterior"));
+    BtProximo = botaoFilial(this, "BtProximo", QStringLiteral("&Próximo"));
+    BtVoltar = botaoFilial(this, "BtVoltar", QStringLiteral("Voltar"));
+    auto* painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("Panel1"));
+    auto* lb = new QHBoxLayout(painel);
+    for (QPushButton* b : {BtInc, BtAlt, BtExc, BtOk, BtCancelar, BtSair, BtCons, BtLista, BtPesq, BtAnterior,
+                           BtProximo, BtVoltar})
+        lb->addWidget(b);
+    for (QPushButton* b : {BtAnterior, BtProximo, BtVoltar}) {
+        b->setEnabled(false);
+        b->hide();
+    }
+    BtOk->setEnabled(false);
+    BtCancelar->setEnabled(false);
+
+    auto protegido = [this](void (TCadFili::*Acao)()) {
+        return [this, Acao] {
+            try {
+                (this->*Acao)();
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(MensagemDe(e));
+            }
+        };
+    };
+    connect(BtInc, &QPushButton::clicked, this, protegido(&TCadFili::BtIncClick));
+    connect(BtAlt, &QPushButton::clicked, this, protegido(&TCadFili::BtAltClick));
+    connect(BtExc, &QPushButton::clicked, this, protegido(&TCadFili::BtExcClick));
+    connect(BtCons, &QPushButton::clicked, this, protegido(&TCadFili::BtConsClick));
+    connect(BtPesq, &QPushButton::clicked, this, protegido(&TCadFili::BtPesqClick));
+    connect(BtLista, &QPushButton::clicked, this, protegido(&TCadFili::BtListaClick));
+    connect(BtOk, &QPushButton::clicked, this, protegido(&TCadFili::BtOkClick));
+    connect(BtCancelar, &QPushButton::clicked, this, protegido(&TCadFili::BtCancelarClick));
+    connect(BtSair, &QPushButton::clicked, this, protegido(&TCadFili::BtSairClick));
+    connect(BtVoltar, &QPushButton::clicked, this, protegido(&TCadFili::BtVoltarClick));
+    connect(BtProximo, &QPushButton::clicked, this, protegido(&TCadFili::BtProximoClick));
+    connect(BtAnterior, &QPushButton::clicked, this, protegido(&TCadFili::BtAnteriorClick));
+
+    GridFiliais = new QTableWidget(0, 4, this);
+    GridFiliais->setObjectName(QStringLiteral("GridFiliais"));
+    GridFiliais->setHorizontalHeaderLabels(
+        {QStringLiteral("Empresa"), QStringLiteral("Código"), QStringLiteral("CGC"), QStringLiteral("Insc. Estadual")});
+    GridFiliais->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridFiliais->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridFiliais->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridFiliais->verticalHeader()->hide();
+    GridFiliais->installEventFilter(this);
+    connect(GridFiliais, &QTableWidget::cellDoubleClicked, this, [this] { GridFiliaisDblClick(); });
+    GridFiliais->hide();
+
+    BarraStatus = new QStatusBar(this);
+    BarraStatus->setObjectName(QStringLiteral("BarraStatus"));
+    painelStatus_ = new QLabel(BarraStatus);
+    BarraStatus->addWidget(painelStatus_, 1);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(PageControl1, 1);
+    raiz->addWidget(GridFiliais, 1);
+    raiz->addWidget(painel);
+    raiz->addWidget(BarraStatus);
+}
+
+QString TCadFili::Status() const
+{
+    return painelStatus_->text();
+}
+
+void TCadFili::defineStatus(const QString& Texto)
+{
+    painelStatus_->setText(Texto);
+}
+
+void TCadFili::showEvent(QShowEvent* Evento)
+{
+    TFrmChildBasico::showEvent(Evento);
+    if (mostrado_)
+        return;
+    mostrado_ = true;
+    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
+    GridFiliais->hide();
+    PEstadoInicial();
+}
+
+// --- Frame ----------------------------------------------------------------------------------
+
+void TCadFili::PEstadoInicial()
+{
+    Navegando = false;
+    BtOk->setEnabled(false);
+    BtCancelar->setEnabled(false);
+    for (QPushButton* b : {BtAnterior, BtProximo}) {
+        b->setEnabled(false);
+        b->hide();
+    }
+    btnIncluirLogo->setEnabled(false);
+    Opcao.clear();
+    defineStatus(QString());
+    FNivelAcesso(this, nivel_);
+    const bool total = nivel_ == QLatin1String("3");
+    const bool altera = total || nivel_ == QLatin1String("2");
+    const bool consulta = altera || nivel_ == QLatin1String("1");
+    BtInc->setEnabled(altera);
+    BtAlt->setEnabled(altera);
+    BtExc->setEnabled(total);
+    BtCons->setEnabled(consulta);
+    BtPesq->setEnabled(consulta);
+    BtLista->setEnabled(altera);
+    sbEmails->setVisible(UsaDocumentosFiscais.Algum());
+    if (altera)
+        BtInc->setFocus();
+    else if (consulta)
+        BtCons->setFocus();
+}
+
+void TCadFili::PHabilitaBotoesConsulta()
+{
+    BtAlt->setEnabled(nivel_ == QLatin1String("2") || nivel_ == QLatin1String("3"));
+    BtExc->setEnabled(nivel_ == QLatin1String("3"));
+}
+
+QString TCadFili::PProximoCodigo()
+{
+    return TCadastroFiliaisBO::ProximoCodigo(bo_->Dao().Codigos());
+}
+
+void TCadFili::PExecutaOpcao()
+{
+    sbEmails->setVisible(UsaDocumentosFiscais.Algum());
+    PDesabilitaCampos();
+    BtCancelar->setEnabled(true);
+    for (QPushButton* b : {BtAlt, BtExc, BtCons, BtPesq, BtInc, BtLista})
+        b->setEnabled(false);
+    primeiraAceitacaoAlteracao_ = false;
+    if (Opcao == QLatin1String("I")) {
+        defineStatus(QStringLiteral("Inclusão"));
+        PLimpaCampos();
+        PHabilitaCampos();
+        FilialAtiva->setChecked(true);
+        CodEmpresa->setText(PProximoCodigo());
+        CodCaps->setText(QStringLiteral("0"));
+        if (!ValoresLogin().ContasPorFilial)
+            MascaraCont->setText(ValoresLogin().MascaraContabil);
+        BtOk->setEnabled(true);
+        PageControl1->setCurrentIndex(0);
+        CodEmpresa->setFocus();
+    } else if (Opcao == QLatin1String("A")) {
+        defineStatus(QStringLiteral("Alteração"));
+        BtOk->setEnabled(true);
+        if (Navegando) {
+            PHabilitaCampos();
+            if (ValoresLogin().ContasPorFilial)
+                MascaraCont->setEnabled(!bo_->Dao().TemContas(CodEmpresa->text()));
+            CodEmpresa->setEnabled(false);
+            for (QPushButton* b : {BtAnterior, BtProximo})
+                b->setEnabled(false);
+            PageControl1->setCurrentIndex(0);
+            NomeEmpresa->setFocus();
+            UtilizaDavInicial = chkUtilizaDav->isChecked();
+            UtilizavaEcfInicial = chkUtilizavaEcf->isChecked();
+        } else {
+            if (chkUtilizavaEcf->isChecked() && !UtilizavaEcfInicial)
+                TMessageUtil::MostrarInformacao(QStringLiteral("Reinicie o sistema para utilizar a Pesquisa Status."));
+            PLimpaCampos();
+            CodEmpresa->setEnabled(true);
+            PageControl1->setCurrentIndex(0);
+            CodEmpresa->setFocus();
+            btnIncluirLogo->setEnabled(false);
+        }
+    } else if (Opcao == QLatin1String("E")) {
+        defineStatus(QStringLiteral("Exclusão"));
+        if (Navegando) {
+            PExcluiFilial(false);
+        } else {
+            PLimpaCampos();
+            BtOk->setEnabled(true);
+            CodEmpresa->setEnabled(true);
+            PageControl1->setCurrentIndex(0);
+            CodEmpresa->setFocus();
+        }
+    } else if (Opcao == QLatin1String("C")) {
+        defineStatus(QStringLiteral("Consulta"));
+        BtOk->setEnabled(true);
+        CodEmpresa->setEnabled(true);
+        PageControl1->setCurrentIndex(0);
+        CodEmpresa->setFocus();
+    }
+}
+
+void TCadFili::PMostraCampos(bool Mostra)
+{
+    PageControl1->setVisible(Mostra);
+    PageControl1->setTabVisible(PageControl1->indexOf(tshIntegracao), Mostra);
+    chkUtilizavaEcf->setVisible(Mostra && linha_.value(QStringLiteral("UTILIZAMOVANTACHECKOUT")).toString() ==
+                                             QLatin1String("1"));
+}
+
+namespace {
+
+// Every data control of the register's pages, for enabling and clearing.
+QList<QWidget*> controlesFilial(QWidget* Pagina)
+{
+    QList<QWidget*> lista;
+    for (QWidget* w : Pagina->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<TRadioGroup*>(w) || qobject_cast<QPushButton*>(w))
+            lista << w;
+    }
+    return lista;
+}
+
+}  // namespace
+
+void TCadFili::PHabilitaCampos()
+{
+    for (QWidget* pagina : {TbDadosGerais, TbComplemento, tbDadosContador, TabSheet1, tsTributos, tshIntegracao})
+        for (QWidget* w : controlesFilial(pagina))
+            w->setEnabled(true);
+    CGC->setEnabled(CodEmpresa->text() != QLatin1String("00"));
+    MascaraCont->setEnabled(ValoresLogin().ContasPorFilial);
+    const bool normal = rgRegimeTribut->ItemIndex() == 1;
+    rgDetalheRegNormal->setEnabled(normal);
+    rgFormaApuracao->setEnabled(normal && rgDetalheRegNormal->ItemIndex() == 0);
+    ckbExcSublimite->setEnabled(rgRegimeTribut->ItemIndex() == 0);
+    edtDCTFPIS->setEnabled(normal);
+    edtDCTFCOFINS->setEnabled(normal);
+    const bool logada = CodEmpresa->text() == ValoresLogin().FilialLogada;
+    for (QLineEdit* e : {edtUsuarioSmartTEF, edtSenhaSmartTEF, edtChaveSmartTEF})
+        e->setEnabled(logada);
+}
+
+void TCadFili::PDesabilitaCampos()
+{
+    for (QWidget* pagina : {TbDadosGerais, TbComplemento, tbDadosContador, TabSheet1, tsTributos, tshIntegracao})
+        for (QWidget* w : controlesFilial(pagina))
+            if (w != btnIncluirLogo && w != sbEmails)
+                w->setEnabled(false);
+}
+
+void TCadFili::PLimpaCampos()
+{
+    for (QWidget* pagina : {TbDadosGerais, TbComplemento, tbDadosContador, TabSheet1, tsTributos, tshIntegracao}) {
+        for (QWidget* w : controlesFilial(pagina)) {
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->clear();
+            else if (auto* c = qobject_cast<QCheckBox*>(w))
+                c->setChecked(false);
+            else if (auto* cb = qobject_cast<QComboBox*>(w))
+                cb->setCurrentIndex(-1);
+            else if (auto* rg = qobject_cast<TRadioGroup*>(w))
+                rg->SetItemIndex(-1);
+        }
+    }
+    linha_.clear();
+    CGC->setProperty("Mascara", QString());
+    UtilizaDavInicial = true;
+    chkGeraRetencaoISS->setChecked(true);
+    ckbExcSublimite->setEnabled(false);
+    chkUtilizavaEcf->hide();
+}
+
+void TCadFili::aplicaMascaraCgc()
+{
+    const QString digitos = FSomenteDigitos(CGC->text());
+    CGC->setMaxLength(18);
+    if (FValidaCPFCNPJ(digitos, QStringLiteral("J")) && digitos.size() == 14) {
+        CGC->setProperty("Mascara", kMascaraCnpj);
+        CGC->setText(FormataCgcLista(digitos));
+    } else if (FValidaCPFCNPJ(digitos, QStringLiteral("F")) && digitos.size() == 11) {
+        CGC->setProperty("Mascara", kMascaraCpf);
+        CGC->setText(FormataCgcLista(digitos));
+    } else {
+        CGC->setProperty("Mascara", QString());
+        CGC->setMaxLength(14);
+    }
+}
+
+void TCadFili::PMostraDados()
+{
+    const QString codigo = FStrZero(CodEmpresa->text(), 2);
+    linha_ = bo_->Dao().Le(codigo);
+    const QVariantMap& l = linha_;
+    auto texto = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
+    auto inteiro = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toInt(); };
+    CodigoAtual = codigo;
+    CodEmpresa->setText(texto("CODEMPRESA"));
+    FilialAtiva->setChecked(texto("FILIALATIVA") == QLatin1String("S"));
+    NomeEmpresa->setText(texto("NOMEEMPRESA"));
+    RazaoSocial->setText(texto("RAZAOSOCIAL"));
+    CGC->setProperty("Mascara", QString());
+    CGC->setMaxLength(14);
+    CGC->setText(texto("CGC"));
+    aplicaMascaraCgc();
+    UsarIPI->setChecked(texto("USARIPI") == QLatin1String("S"));
+    InscEst->setText(texto("INSCEST"));
+    CEP->setText(FSomenteDigitos(texto("CEP")).left(8));
+    Endereco->setText(texto("ENDERECO"));
+    Numero->setText(texto("NUMERO"));
+    Complemento->setText(texto("COMPLEMENTO"));
+    Bairro->setText(texto("BAIRRO"));
+    Estado->setText(texto("ESTADO"));
+    CodCidade->setText(texto("CODCIDADE"));
+    MascaraCont->setText(texto("MASCARACTB"));
+    mail->setText(texto("EMAIL"));
+    Telefone->setText(FFormataTelefone(texto("TELEFONE")));
+    CNAE->setText(texto("CODCNAE"));
+    const QString regime = texto("REGIMETRIBUTARIO");
+    if (regime == QLatin1String("S")) {
+        rgRegimeTribut->SetItemIndex(0);
+        rgDetalheRegNormal->SetItemIndex(-1);
+    } else if (regime == QLatin1String("P") || regime == QLatin1String("R")) {
+        rgRegimeTribut->SetItemIndex(1);
+        rgDetalheRegNormal->SetItemIndex(regime == QLatin1String("P") ? 0 : 1);
+    } else if (regime.isEmpty()) {
+        rgRegimeTribut->SetItemIndex(-1);
+        rgDetalheRegNormal->SetItemIndex(-1);
+    }
+    rgFormaApuracao->SetItemIndex(inteiro("FORMAAPURACAOLPRESUMIDO"));
+    ckbExcSublimite->setChecked(inteiro("EXCESSO_SUBLIMITE_REC_BRUTA") != 0);
+    SerieSintegra->setText(texto("SERIESINTEGRA"));
+    SerieSintegraD->setText(texto("SERIESINTEGRAD"));
+    CFOPNotaSerieD->setText(texto("CFOPNOTASERIED"));
+    SerieNFSe->setText(texto("SERIEFILIAISSERVICO"));
+
+    RegistroJunta->setText(texto("REGISTROJUNTA"));
+    RecIni->setText(textoDataFilial(l.value(QStringLiteral("LANCINICIO"))));
+    RecFim->setText(textoDataFilial(l.value(QStringLiteral("LANCFIM"))));
+    LancIni->setText(textoDataFilial(l.value(QStringLiteral("ABERTOINICIO"))));
+    LancFim->setText(textoDataFilial(l.value(QStringLiteral("ABERTOFIM"))));
+    FiscalIni->setText(textoDataFilial(l.value(QStringLiteral("ABERTOINIFISC"))));
+    FiscalFim->setText(textoDataFilial(l.value(QStringLiteral("ABERTOFIMFISC"))));
+    InscMun->setText(texto("INSCMUNICIPAL"));
+    edtSiglaFil->setText(texto("SIGLA"));
+    Nire->setText(texto("NIRE"));
+    edtFilialJava->setText(texto("COD_FILIAL_JAVA"));
+    CtaCtb->setText(l.value(QStringLiteral("CONTAREDUTESOURARIA")).isNull() ? QString()
+                                                                          : texto("CONTAREDUTESOURARIA"));
+    chkUtilizavaEcf->setChecked(inteiro("UTILIZAVAECF") == 1);
+    chkUtilizaDav->setChecked(TCadastroFiliaisBO::UtilizaPreVenda(codigo));
+    chkGeraRetencaoISS->setChecked(inteiro("GERARETENCAOISS") == 1);
+    chkIcmsIncideDifal->setChecked(inteiro("ICMSINCIDESOBREDIFAL") == 1);
+    const QString exig = texto("INDEXIGIBILIDADEISS");
+    cbExigibilidadeISS->setCurrentIndex(exig.isEmpty() ? -1 : exig.toInt() - 1);
+    const QString incentivo = texto("INDINCENTIVOFISCAL");
+    CbIncentivoFiscal->setCurrentIndex(incentivo.isEmpty() ? -1 : incentivo.toInt() - 1);
+    edtCadEspInssCei->setText(texto("CADESPINSS_CEI"));
+    edtSenhaISS->setText(texto("SENHAISSDIGITAL"));
+    edtFraseISS->setText(texto("FRASEISSDIGITAL"));
+    edtNomeSocio->setText(texto("SOCIOPRINCIPAL"));
+    const QString tipoPes = texto("PESSOASOCIO_FJ");
+    if (tipoPes == QLatin1String("F") || tipoPes == QLatin1String("J")) {
+        edtCodTipoPes->setText(tipoPes);
+        edtCGCCPFSocio->setText(texto("CPFPRINCIPAL"));
+    } else {
+        edtCodTipoPes->clear();
+        edtCGCCPFSocio->clear();
+    }
+    edtCst->setText(texto("CST_PADRAO_SN"));
+    edtCsosn->setText(texto("CSOSN_PADRAO_SN"));
+    edtDCTFPIS->setText(texto("CODDCTF_PIS"));
+    edtDCTFCOFINS->setText(texto("CODDCTF_COFINS"));
+
+    Contador->setText(texto("CONTADOR"));
+    CpfContador->setText(texto("CPFCONTADOR"));
+    CnpjContador->setText(texto("CNPJCONTADOR"));
+    EnderecoContador->setText(texto("ENDERECOCONTADOR"));
+    NumEndContador->setText(texto("NUMENDCONTADOR"));
+    ComplEndContador->setText(texto("COMPLENDCONTADOR"));
+    BairroContador->setText(texto("BAIRROCONTADOR"));
+    UFContador->setText(texto("ESTADOCONTADOR"));
+    CodCidadeContador->setText(texto("CODCIDADECONTADOR"));
+    CepContador->setText(texto("CEPCONTADOR"));
+    FoneContador->setText(FFormataTelefone(texto("FONECONTADOR")));
+    FaxContador->setText(FFormataTelefone(texto("FAXCONTADOR")));
+    EMailContador->setText(texto("EMAILCONTADOR"));
+    edSequencialCRC->setText(texto("SEQUENCIALCRC"));
+    edCRC->setText(texto("CRC"));
+    edValidadeCRC->setText(textoDataFilial(l.value(QStringLiteral("DATAVALIDADECRC"))));
+
+    chkTransitoJulgado->setChecked(inteiro("TRANSITOJULGADO") == 1);
+    const int origem = inteiro("ORIGEMPROCESSOC111");
+    cbbOrigem->setCurrentIndex(origem == 1 ? 0 : origem == 3 ? 1 : origem == 9 ? 2 : -1);
+    edtNumProcesso->setText(origem == 9 ? texto("IDENTIFICACAOPROCESSOC111") : QString());
+
+    CodCaps->setText(QString::number(inteiro("CODCAPS")));
+    edtClientIdCAPS->setText(texto("CLIENT_ID_CAPS"));
+    edtEmpresaEmissaoFiscalCAPS->setText(QString::number(inteiro("EMPRESA_EMISSAO_FISCAL_CAPS")));
+    edtUsuarioSmartTEF->setText(texto("USUARIO_SMART_TEF"));
+    edtSenhaSmartTEF->setText(texto("SENHA_SMART_TEF"));
+    edtChaveSmartTEF->setText(texto("CHAVE_SMART_TEF"));
+}
+
+void TCadFili::carregaCidades()
+{
+    const QString codigo = CodCidade->text().trimmed();
+    MostraCidade->clear();
+    const QString uf = Estado->text().trimmed();
+    if (!uf.isEmpty()) {
+        for (const auto& [cod, nome] : bo_->Dao().CidadesDoEstado(uf))
+            MostraCidade->addItem(nome, cod);
+    }
+    MostraCidade->setCurrentIndex(MostraCidade->findData(codigo));
+}
+
+// --- Operations -----------------------------------------------------------------------------
+
+void TCadFili::BtIncClick()
+{
+    Opcao = QStringLiteral("I");
+    PExecutaOpcao();
+}
+
+void TCadFili::BtAltClick()
+{
+    if (bo_->Dao().Codigos().isEmpty()) {
+        TMessageUtil::MostrarAlerta(kMsgSemFilial);
+        return;
+    }
+    Opcao = QStringLiteral("A");
+    PExecutaOpcao();
+}
+
+void TCadFili::BtExcClick()
+{
+    if (bo_->Dao().Codigos().isEmpty()) {
+        TMessageUtil::MostrarAlerta(kMsgSemFilial);
+        return;
+    }
+    Opcao = QStringLiteral("E");
+    PExecutaOpcao();
+}
+
+void TCadFili::BtConsClick()
+{
+    if (bo_->Dao().Codigos().isEmpty()) {
+        TMessageUtil::MostrarAlerta(kMsgSemFilial);
+        return;
+    }
+    Opcao = QStringLiteral("C");
+    PExecutaOpcao();
+}
+
+void TCadFili::BtCancelarClick()
+{
+    PDesabilitaCampos();
+    PLimpaCampos();
+    PEstadoInicial();
+    btnIncluirLogo->setEnabled(false);
+}
+
+void TCadFili::BtSairClick()
+{
+    Fechar();
+}
+
+bool TCadFili::PodeFechar(int&)
+{
+    return true;
+}
+
+// --- Search grid and browsing ---------------------------------------------------------------
+
+void TCadFili::mostraGrade(bool Mostrar)
+{
+    for (QPushButton* b : {BtInc, BtAlt, BtExc, BtOk, BtCancelar, BtSair, BtCons, BtLista, BtPesq, BtAnterior,
+                           BtProximo})
+        b->setVisible(!Mostrar);
+    GridFiliais->setVisible(Mostrar);
+    PMostraCampos(!Mostrar);
+    BtVoltar->setVisible(Mostrar);
+    BtVoltar->setEnabled(Mostrar);
+}
+
+void TCadFili::preencheGrade()
+{
+    const QList<QVariantMap> linhas = bo_->Dao().ListaPorNome();
+    GridFiliais->setRowCount(static_cast<int>(linhas.size()));
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QVariantMap& l = linhas[i];
+        const QStringList celulas{l.value(QStringLiteral("NOMEEMPRESA")).toString().trimmed(),
+                                  l.value(QStringLiteral("CODEMPRESA")).toString().trimmed(),
+                                  l.value(QStringLiteral("CGC")).toString().trimmed(),
+                                  l.value(QStringLiteral("INSCEST")).toString().trimmed()};
+        for (int c = 0; c < celulas.size(); ++c)
+            GridFiliais->setItem(i, c, new QTableWidgetItem(celulas[c]));
+    }
+    if (!linhas.isEmpty())
+        GridFiliais->setCurrentCell(0, 0);
+}
+
+void TCadFili::posicionaGrade(const QString& Texto)
+{
+    // The first name at or after the typed text, in name order; past the end, the first row.
+    int alvo = 0;
+    for (int i = 0; i < GridFiliais->rowCount(); ++i) {
+        if (GridFiliais->item(i, 0)->text().compare(Texto, Qt::CaseInsensitive) >= 0) {
+            alvo = i;
+            break;
+        }
+    }
+    GridFiliais->setCurrentCell(alvo, 0);
+}
+
+void TCadFili::BtPesqClick()
+{
+    if (bo_->Dao().Codigos().isEmpty()) {
+        TMessageUtil::MostrarAlerta(kMsgSemFilial);
+        return;
+    }
+    defineStatus(QStringLiteral("Pesquisa"));
+    Navegando = true;
+    TextoPesquisa.clear();
+    preencheGrade();
+    mostraGrade(true);
+    GridFiliais->setFocus();
+    sbEmails->setVisible(UsaDocumentosFiscais.Algum());
+}
+
+void TCadFili::PSelecionaPesquisa()
+{
+    defineStatus(QStringLiteral("Consulta"));
+    PMostraDados();
+    mostraGrade(false);
+    PMostraCampos(true);
+    BtVoltar->hide();
+    PHabilitaBotoesConsulta();
+    for (QPushButton* b : {BtAnterior, BtProximo}) {
+        b->setEnabled(true);
+        b->show();
+    }
+    BtCancelar->setEnabled(true);
+    for (QPushButton* b : {BtOk, BtInc, BtPesq, BtLista, BtCons})
+        b->setEnabled(false);
+    Opcao = QStringLiteral("P");
+    Navegando = true;
+    TextoPesquisa.clear();
+    PDesabilitaCampos();
+    btnIncluirLogo->setEnabled(true);
+    BtProximo->setFocus();
+}
+
+void TCadFili::GridFiliaisDblClick()
+{
+    const int linha = GridFiliais->currentRow();
+    if (linha < 0)
+        return;
+    CodEmpresa->setText(GridFiliais->item(linha, 1)->text());
+    PSelecionaPesquisa();
+}
+
+void TCadFili::BtVoltarClick()
+{
+    Navegando = false;
+    mostraGrade(false);
+    PMostraCampos(true);
+    BtVoltar->hide();
+    TextoPesquisa.clear();
+    PDesabilitaCampos();
+    PLimpaCampos();
+    PEstadoInicial();
+}
+
+void TCadFili::navega(int Passo)
+{
+    const QStringList codigos = bo_->Dao().Codigos();
+    if (codigos.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não existe nenhuma filial cadastrada!"));
+        return;
+    }
+    int i = static_cast<int>(codigos.indexOf(CodigoAtual));
+    if (i < 0) {
+        // The shown branch is gone: the next one in key order takes its place.
+        i = 0;
+        while (i < codigos.size() && codigos[i] < CodigoAtual)
+            ++i;
+        i = Passo > 0 ? i - 1 : i;
+    }
+    i += Passo;
+    if (i >= codigos.size() || i < 0) {
+        i = i < 0 ? static_cast<int>(codigos.size()) - 1 : 0;
+        QApplication::beep();
+    }
+    CodEmpresa->setText(codigos[i]);
+    PDesabilitaCampos();
+    PMostraCampos(true);
+    PMostraDados();
+    btnIncluirLogo->setEnabled(true);
+}
+
+void TCadFili::BtProximoClick()
+{
+    navega(1);
+}
+
+void TCadFili::BtAnteriorClick()
+{
+    navega(-1);
+}
+
+// --- Keys -----------------------------------------------------------------------------------
+
+bool TCadFili::TeclaF2(int&)
+{
+    if (BtInc->isEnabled() && BtInc->isVisible())
+        BtInc->click();
+    return true;
+}
+
+bool TCadFili::TeclaF3(int&)
+{
+    if (BtAlt->isEnabled() && BtAlt->isVisible())
+        BtAlt->click();
+    return true;
+}
+
+bool TCadFili::TeclaF4(int&)
+{
+    if (BtExc->isEnabled() && BtExc->isVisible())
+        BtExc->click();
+    return true;
+}
+
+bool TCadFili::TeclaF5(int&)
+{
+    if (BtCons->isEnabled() && BtCons->isVisible())
+        BtCons->click();
+    return true;
+}
+
+bool TCadFili::TeclaF6(int&)
+{
+    if (BtLista->isEnabled() && BtLista->isVisible())
+        BtLista->click();
+    return true;
+}
+
+bool TCadFili::TeclaF8(int&)
+{
+    if (BtPesq->isEnabled() && BtPesq->isVisible())
+        BtPesq->click();
+    return true;
+}
+
+bool TCadFili::TeclaEsc(int& Tecla)
+{
+    Tecla = 0;
+    if (MostraCidade->view()->isVisible()) {
+        // Esc on the open city list drops the city and keeps the operation.
+        MostraCidade->hidePopup();
+        CodCidade->clear();
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        CodCidade->setFocus();
+        return true;
+    }
+    if (Navegando) {
+        BtVoltarClick();
+        return true;
+    }
+    if (BtCons->isEnabled()) {
+        Fechar();
+        return true;
+    }
+    PDesabilitaCampos();
+    PLimpaCampos();
+    PEstadoInicial();
+    return true;
+}
+
+bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Objeto == GridFiliais && Evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        const int linha = GridFiliais->currentRow();
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            GridFiliaisDblClick();
+            return true;
+        case Qt::Key_Delete:
+            if (linha >= 0) {
+                CodEmpresa->setText(GridFiliais->item(linha, 1)->text());
+                PMostraDados();
+                PExcluiFilial(true);
+            }
+            return true;
+        case Qt::Key_Escape:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            TextoPesquisa.clear();
+            break;
+        default:
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+                TextoPesquisa += k->text();
+                posicionaGrade(TextoPesquisa);
+                return true;
+            }
+        }
+    }
+    if ((Objeto == CodCidade || Objeto == MostraCidade) && Evento->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, [this] { exigeEstadoParaCidade(); }, Qt::QueuedConnection);
+    if (Evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        auto* campo = qobject_cast<QLineEdit*>(Objeto);
+        if (campo && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            UltimaTecla = VK_RETURN;
+            aoSairDoCampo(campo);
+            return true;
+        }
+    }
+    return TFrmChildBasico::eventFilter(Objeto, Evento);
+}
+
+// The city is chosen within a state: entering it without a known state sends
+// the user back to the state.
+void TCadFili::exigeEstadoParaCidade()
+{
+    if (!CodCidade->hasFocus() && !MostraCidade->hasFocus())
+        return;
+    const QString uf = Estado->text().trimmed();
+    if (uf.isEmpty()) {
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        TMessageUtil::MostrarAlerta(QStringLiteral("O estado não pode ficar em branco!"), Estado);
+    } else if (!bo_->Dao().EstadoExiste(uf)) {
+        Estado->clear();
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        TMessageUtil::MostrarAlerta(QStringLiteral("O estado não está cadastrado!"), Estado);
+    }
+}
+
+// Leaving a field with Enter runs its check; the focus moves on only when it
+// passes and the check did not place it elsewhere.
+void TCadFili::aoSairDoCampo(QLineEdit* Campo)
+{
+    bool passou = true;
+    try {
+        if (Campo == CodEmpresa) {
+            passou = FValidaCodigo();
+            if (passou && Opcao == QLatin1String("I"))
+                FocaProximo(true);
+            return;
+        }
+        if (Campo == NomeEmpresa)
+            passou = FValidaNome();
+        else if (Campo == RazaoSocial)
+            passou = FValidaRazaoSocial();
+        else if (Campo == CGC)
+            passou = FValidaCGC();
+        else if (Campo == Endereco)
+            passou = FValidaEndereco();
+        else if (Campo == CodCidade)
+            passou = FValidaCidade();
+        else if (Campo == CEP)
+            passou = FValidaCEP();
+        else if (Campo == Estado)
+            passou = FValidaEstado();
+        else if (Campo == MascaraCont)
+            passou = FValidaMascara();
+        else if (Campo == LancIni)
+            passou = FValidaLancIni();
+        else if (Campo == LancFim)
+            passou = FValidaLancFim();
+        else if (Campo == RecIni)
+            passou = FValidaRecIni();
+        else if (Campo == RecFim)
+            passou = FValidaRecFim();
+        else if (Campo == FiscalIni)
+            passou = FValidaFiscalIni();
+        else if (Campo == FiscalFim)
+            passou = FValidaFiscalFim();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+        return;
+    }
+    if (passou && focusWidget() == Campo)
+        FocaProximo(true);
+}
+
+// --- Field checks ---------------------------------------------------------------------------
+
+void TCadFili::avisoCampo(const QString& Msg, QWidget* Campo, bool Limpar, bool Informacao)
+{
+    if (Limpar)
+        if (auto* e = qobject_cast<QLineEdit*>(Campo))
+            e->clear();
+    TFuncoesTela::MostrarPagina(Campo);
+    if (Informacao)
+        TMessageUtil::MostrarInformacao(Msg, Campo);
+    else
+        TMessageUtil::MostrarAlerta(Msg, Campo);
+}
+
+bool TCadFili::verificaXML(QLineEdit* Campo, const QString& Rotulo)
+{
+    if (!verificadorXmlFiliais())
+        throw Exception(QStringLiteral("Rotina não implementada!"));
+    if (verificadorXmlFiliais()(Campo->text(), Rotulo)) {
+        Campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TCadFili::FValidaCodigo()
+{
+    if (!CodEmpresa->isEnabled())
+        return true;
+    if (CodEmpresa->text().trimmed().isEmpty()) {
+        avisoCampo(QStringLiteral("Código não pode ficar em branco!"), CodEmpresa, true);
+        return false;
+    }
+    CodEmpresa->setText(FStrZero(CodEmpresa->text(), 2));
+    if (!FEhInteiro(CodEmpresa->text())) {
+        avisoCampo(QStringLiteral("Código inválido!"), CodEmpresa, true);
+        return false;
+    }
+    const QString codigo = CodEmpresa->text();
+    const bool existe = bo_->Dao().Existe(codigo);
+    if (!existe) {
+        if (Opcao == QLatin1String("I"))
+            return true;
+        avisoCampo(QStringLiteral("Código não cadastrado!"), CodEmpresa, true);
+        return false;
+    }
+    if (Opcao == QLatin1String("I")) {
+        avisoCampo(QStringLiteral("Código já cadastrado!"), CodEmpresa, true);
+        return false;
+    }
+    PMostraDados();
+    if (Opcao == QLatin1String("E")) {
+        PExcluiFilial(false);
+        return true;
+    }
+    if (Opcao == QLatin1String("A")) {
+        if (!NomeEmpresa->isEnabled()) {
+            PHabilitaCampos();
+            if (ValoresLogin().ContasPorFilial)
+                MascaraCont->setEnabled(!bo_->Dao().TemContas(codigo));
+            PMostraCampos(true);
+            CodEmpresa->setEnabled(false);
+            PageControl1->setCurrentIndex(0);
+            NomeEmpresa->setFocus();
+            BtOk->setEnabled(true);
+            UtilizavaEcfInicial = chkUtilizavaEcf->isChecked();
+            return false;
+        }
+        return true;
+    }
+    if (Opcao == QLatin1String("C")) {
+        BtOk->setEnabled(false);
+        for (QPushButton* b : {BtAnterior, BtProximo}) {
+            b->setEnabled(true);
+            b->show();
+        }
+        PDesabilitaCampos();
+        PHabilitaBotoesConsulta();
+        PMostraCampos(true);
+        btnIncluirLogo->setEnabled(true);
+        BtProximo->setFocus();
+        Navegando = true;
+    }
+    return true;
+}
+
+bool TCadFili::FValidaNome()
+{
+    if (NomeEmpresa->isEnabled() && NomeEmpresa->text().isEmpty()) {
+        avisoCampo(QStringLiteral("Nome da empresa não pode ficar em branco!"), NomeEmpresa, false);
+        return false;
+    }
+    return verificaXML(NomeEmpresa, QStringLiteral("Nome"));
+}
+
+bool TCadFili::FValidaRazaoSocial()
+{
+    if (RazaoSocial->isEnabled() && RazaoSocial->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A razão social não pode ficar em branco!"));
+        return false;
+    }
+    return verificaXML(RazaoSocial, QStringLiteral("Razão Social"));
+}
+
+bool TCadFili::FValidaCGC()
+{
+    if (!CGC->isEnabled())
+        return true;
+    const QString digitos = FSomenteDigitos(CGC->text());
+    CGC->setProperty("Mascara", QString());
+    CGC->setMaxLength(14);
+    CGC->setText(digitos);
+    bool numero = false;
+    digitos.toLongLong(&numero);
+    if (numero && (FValidaCPFCNPJ(digitos, QStringLiteral("J")) || FValidaCPFCNPJ(digitos, QStringLiteral("F")))) {
+        aplicaMascaraCgc();
+        return true;
+    }
+    avisoCampo(QStringLiteral("Este número não é válido como CNPJ nem como CPF."), CGC, true);
+    return false;
+}
+
+bool TCadFili::FValidaEndereco()
+{
+    if (Endereco->isEnabled() && Endereco->text().isEmpty()) {
+        avisoCampo(QStringLiteral("O endereço não pode ficar em branco!"), Endereco, false);
+        return false;
+    }
+    return verificaXML(Endereco, QStringLiteral("Logradouro"));
+}
+
+bool TCadFili::FValidaCidade()
+{
+    if (!CodCidade->isEnabled())
+        return true;
+    if (CodCidade->text().trimmed().isEmpty()) {
+        if (MostraCidade->hasFocus())
+            return true;
+        avisoCampo(QStringLiteral("Cidade não pode ficar em branco!"), CodCidade, true);
+        return false;
+    }
+    CodCidade->setText(FPreenche(CodCidade->text().trimmed(), QStringLiteral("0"), 5, true));
+    if (!bo_->Dao().Cidade(CodCidade->text(), Estado->text().trimmed())) {
+        avisoCampo(QStringLiteral("Código da cidade não cadastrada!"), CodCidade, true);
+        return false;
+    }
+    if (!BtOk->hasFocus() && CEP->text().trimmed().isEmpty()) {
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        CEP->setFocus();
+    }
+    return true;
+}
+
+bool TCadFili::FValidaCEP()
+{
+    try {
+        if (CEP->isEnabled() && FSomenteDigitos(CEP->text()).isEmpty()) {
+            avisoCampo(QStringLiteral("O CEP não pode ficar em branco!"), CEP, false);
+            return false;
+        }
+        return true;
+    } catch (const EMovanta& e) {
+        throw Exception(QStringLiteral("Houve um problema ao validar o CEP.\r") + e.Message() + QStringLiteral("\r") +
+                        QString::fromLatin1(e.ClassName()));
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um problema ao validar o CEP.\r") + MensagemDe(e) +
+                        QStringLiteral("\rException"));
+    }
+}
+
+bool TCadFili::FValidaEstado()
+{
+    if (!Estado->isEnabled())
+        return true;
+    if (Estado->text().trimmed().isEmpty()) {
+        avisoCampo(QStringLiteral("O estado não pode ficar em branco!"), Estado, false);
+        return false;
+    }
+    const bool desconhecido = !bo_->Dao().EstadosVazio() && !bo_->Dao().EstadoExiste(Estado->text().trimmed());
+    if (Opcao == QLatin1String("I") && desconhecido) {
+        avisoCampo(QStringLiteral("Este estado não foi cadastrado!"), Estado, true);
+        return false;
+    }
+    return true;
+}
+
+bool TCadFili::FValidaMascara()
+{
+    if (!MascaraCont->isEnabled() || !MascaraCont->isVisible())
+        return true;
+    const QString m = MascaraCont->text().trimmed();
+    MascaraCont->setText(m);
+    QString erro;
+    if (m.isEmpty()) {
+        avisoCampo(QStringLiteral("Informe a máscara contábil da filial corrente!"), MascaraCont, false, true);
+        return false;
+    }
+    if (m.contains(QRegularExpression(QStringLiteral("[^#.]"))))
+        erro = QStringLiteral("Máscara inválida. Digite apenas os caracteres \"#\" ou \".\"!");
+    else if (!m.startsWith(QLatin1Char('#')))
+        erro = QStringLiteral("Máscara inválida. A máscara deve começar com o caracter \"#\"!");
+    else if (m.indexOf(QLatin1Char('.')) < 0 || m.indexOf(QLatin1Char('.')) >= m.size() - 1)
+        erro = QStringLiteral("Máscara inválida. A máscara deve possuir pelo menos um nível superior!");
+    else if (m.contains(QLatin1String("..")))
+        erro = QStringLiteral("Máscara inválida. O nível \"..\" não é válido!");
+    else if (!m.endsWith(QLatin1Char('.')) && m.size() == 20)
+        erro = QStringLiteral("Máscara inválida. A máscara deve terminar com o caracter \".\"!");
+    if (!erro.isEmpty()) {
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        avisoCampo(erro, MascaraCont, true, true);
+        return false;
+    }
+    if (!m.endsWith(QLatin1Char('.')))
+        MascaraCont->setText(m + QLatin1Char('.'));
+    return true;
+}
+
+// Steps 1 and 2 of every period check: completion, then a blank field takes
+// its open-ended date and anything else that is no date is refused.
+bool TCadFili::validaData(QLineEdit* Campo, bool Inicio)
+{
+    if (dataFilialEmBranco(Campo->text())) {
+        Campo->setText(Inicio ? QStringLiteral("01/01/1901") : QStringLiteral("01/01/2999"));
+        return true;
+    }
+    const QString completa = FCompletaData(Campo->text());
+    if (!dataFilial(completa).isValid()) {
+        avisoCampo(QStringLiteral("Data inválida!"), Campo, true);
+        return false;
+    }
+    Campo->setText(completa);
+    return true;
+}
+
+bool TCadFili::comparaPeriodo(QLineEdit* Campo, QLineEdit* Outro, bool CampoEhInicio, const QString& Msg)
+{
+    const QDate d = dataFilial(Campo->text());
+    const QDate o = dataFilial(Outro->text());
+    if (!o.isValid())
+        return true;
+    if (CampoEhInicio ? o < d : o > d) {
+        avisoCampo(Msg, Campo, true);
+        return false;
+    }
+    return true;
+}
+
+bool TCadFili::FValidaLancIni()
+{
+    if (!LancIni->isEnabled())
+        return true;
+    return validaData(LancIni, true) &&
+           comparaPeriodo(LancIni, LancFim, true,
+                          QStringLiteral("A data inicial dos recebimentos não pode ser maior do que a final!"));
+}
+
+bool TCadFili::FValidaLancFim()
+{
+    if (!LancFim->isEnabled())
+        return true;
+    return validaData(LancFim, false) &&
+           comparaPeriodo(LancFim, LancIni, false,
+                          QStringLiteral("A data final dos recebimentos não pode ser menor do que a inicial!"));
+}
+
+void TCadFili::PAjustaInicioSaldo()
+{
+    const QString anoMes = bo_->Dao().InicioSaldo(CodEmpresa->text());
+    if (anoMes.size() != 6)
+        return;
+    const QDate inicio(anoMes.left(4).toInt(), anoMes.mid(4, 2).toInt(), 1);
+    if (!inicio.isValid())
+        return;
+    const QDate ultimo = inicio.addMonths(1).addDays(-1);
+    const QDate rec = dataFilial(RecIni->text());
+    if (!rec.isValid() || rec > ultimo)
+        return;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Data inicial de lançamento informado é igual ou inferior ao Mês/Ano de início de saldo\r"
+                       "O sistema irá assumir o Mês/Ano posterior ao início do saldo."));
+    RecIni->setText(inicio.addMonths(1).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool TCadFili::FValidaRecIni()
+{
+    if (!RecIni->isEnabled())
+        return true;
+    // The start-of-balance adjustment reads the start as a date, so the
+    // field's own completion (a blank start becomes 01/01/1901, an invalid
+    // one is refused) runs before it.
+    if (!validaData(RecIni, true))
+        return false;
+    if (Opcao == QLatin1String("A"))
+        PAjustaInicioSaldo();
+    if (!comparaPeriodo(RecIni, RecFim, true,
+                        QStringLiteral("A data inicial dos lançamentos não pode ser maior do que a final!")))
+        return false;
+    const QDate lanc = dataFilial(LancIni->text());
+    if (lanc.isValid() && lanc > dataFilial(RecIni->text())) {
+        avisoCampo(QStringLiteral(
+                       "A data inicial dos lançamentos não pode ser menor do que a data inicial dos recebimentos!"),
+                   RecIni, true);
+        return false;
+    }
+    return true;
+}
+
+bool TCadFili::FValidaRecFim()
+{
+    if (!RecFim->isEnabled())
+        return true;
+    if (!validaData(RecFim, false) ||
+        !comparaPeriodo(RecFim, RecIni, false,
+                        QStringLiteral("A data final dos lançamentos não pode ser menor do que a inicial!")))
+        return false;
+    const QDate lanc = dataFilial(LancFim->text());
+    if (lanc.isValid() && lanc < dataFilial(RecFim->text())) {
+        avisoCampo(QStringLiteral(
+                       "A data final dos lançamentos não pode ser maior do que a data final dos recebimentos!"),
+                   RecFim, true);
+        return false;
+    }
+    return true;
+}
+
+bool TCadFili::FValidaFiscalIni()
+{
+    if (!FiscalIni->isEnabled())
+        return true;
+    return validaData(FiscalIni, true) &&
+           comparaPeriodo(FiscalIni, FiscalFim, true,
+                          QStringLiteral("A data inicial dos lançamentos fiscais não pode ser maior do que a final!"));
+}
+
+bool TCadFili::FValidaFiscalFim()
+{
+    if (!FiscalFim->isEnabled())
+        return true;
+    return validaData(FiscalFim, false) &&
+           comparaPeriodo(FiscalFim, FiscalIni, false,
+                          QStringLiteral("A data final dos lançamentos fiscais não pode ser menor do que a inicial!"));
+}
+
+// --- Save and delete ------------------------------------------------------------------------
+
+bool TCadFili::verificaRegime()
+{
+    if (rgRegimeTribut->ItemIndex() == 1 && rgDetalheRegNormal->ItemIndex() < 0) {
+        PageControl1->setCurrentIndex(0);
+        TMessageUtil::MostrarAlerta(QStringLiteral("Detalhe do regime não informado."), rgDetalheRegNormal);
+        return false;
+    }
+    if (rgRegimeTribut->ItemIndex() == 1 && rgDetalheRegNormal->ItemIndex() == 0 && rgFormaApuracao->ItemIndex() < 0) {
+        PageControl1->setCurrentIndex(0);
+        TMessageUtil::MostrarAlerta(QStringLiteral("Forma de apuração não informada."),
+                                    rgFormaApuracao->isEnabled() ? rgFormaApuracao : nullptr);
+        return false;
+    }
+    return true;
+}
+
+void TCadFili::BtOkClick()
+{
+    if (!InscEst->text().isEmpty() && InscEst->text().contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Para preencher a inscrição estadual, serão permitidos apenas letras e números."), InscEst);
+        return;
+    }
+    const QString modo = Opcao;
+    if (!FValidaCodigo())
+        return;
+    if (modo == QLatin1String("C"))
+        return;
+    if (modo == QLatin1String("E")) {
+        if (Navegando)
+            PSelecionaPesquisa();
+        else
+            PExecutaOpcao();
+        return;
+    }
+    if (modo != QLatin1String("I") && modo != QLatin1String("A"))
+        return;
+    const bool ok = FValidaNome() && FValidaRazaoSocial() && FValidaCGC() && FValidaEndereco() && FValidaCidade() &&
+                    FValidaCEP() && FValidaEstado() && FValidaMascara() && FValidaLancFim() && FValidaLancIni() &&
+                    FValidaRecFim() && FValidaRecIni() && FValidaFiscalIni() && FValidaFiscalFim() &&
+                    verificaRegime();
+    if (!ok)
+        return;
+    try {
+        if (modo == QLatin1String("I"))
+            PIncluiFilial();
+        else
+            PAlteraFilial();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+        return;
+    }
+    PageControl1->setCurrentIndex(0);
+}
+
+QString TCadFili::observacaoLog() const
+{
+    const QString processo = cbbOrigem->currentIndex() == 2 ? edtNumProcesso->text() : cmbProcesso->currentText();
+    return QStringLiteral("Configurado exclusão do ICMS na base de cálculo do PIS e da Cofins. Trânsito em Julgado: ") +
+           (chkTransitoJulgado->isChecked() ? QStringLiteral("Sim") : QStringLiteral("Não")) +
+           QStringLiteral(". Origem: ") + cbbOrigem->currentText() + QStringLiteral(". Processo: ") + processo;
+}
+
+TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
+{
+    TCadastroFiliaisBO::TGravacao g;
+    g.CodEmpresa = CodEmpresa->text();
+    auto& c = g.Colunas;
+    auto col = [&c](const char* Nome, const QVariant& Valor) { c << qMakePair(QString::fromLatin1(Nome), Valor); };
+    auto sn = [](QCheckBox* Caixa) { return Caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    auto um = [](QCheckBox* Caixa) { return Caixa->isChecked() ? 1 : 0; };
+    auto data = [&col](const char* Nome, QLineEdit* Campo) {
+        // A blank date leaves the column as it was; one that is no date stops the save.
+        if (dataFilialEmBranco(Campo->text()))
+            return;
+        const QDate d = dataFilial(Campo->text());
+        if (!d.isValid())
+            throw Exception(QLatin1Char('\'') + Campo->text() + QStringLiteral("' is not a valid date"));
+        col(Nome, QDateTime(d, QTime(0, 0)));
+    };
+    auto inteiroTexto = [](const QString& Texto) {
+        bool ok = false;
+        const int v = Texto.trimmed().toInt(&ok);
+        return ok ? v : 0;
+    };
+
+    col("FILIALATIVA", sn(FilialAtiva));
+    col("NOMEEMPRESA", NomeEmpresa->text());
+    col("RAZAOSOCIAL", RazaoSocial->text());
+    col("CGC", FSomenteDigitos(CGC->text()));
+    col("CGCU1", FSomenteDigitos(CGC->text()));
+    col("USARIPI", sn(UsarIPI));
+    col("INSCEST", InscEst->text());
+    col("CEP", FSomenteDigitos(CEP->text()));
+    col("ENDERECO", Endereco->text());
+    col("NUMERO", Numero->text());
+    col("COMPLEMENTO", Complemento->text());
+    col("BAIRRO", Bairro->text());
+    col("ESTADO", Estado->text());
+    col("CODCIDADE", CodCidade->text());
+    col("CIDADE", MostraCidade->currentText().left(30));
+    if (Inclusao || ValoresLogin().ContasPorFilial)
+        col("MASCARACTB", MascaraCont->text());
+    col("EMAIL", mail->text());
+    col("TELEFONE", FSomenteDigitos(Telefone->text()));
+    col("CODCNAE", CNAE->text());
+    if (rgRegimeTribut->ItemIndex() == 0)
+        col("REGIMETRIBUTARIO", QStringLiteral("S"));
+    else if (rgRegimeTribut->ItemIndex() == 1 && rgDetalheRegNormal->ItemIndex() >= 0)
+        col("REGIMETRIBUTARIO", rgDetalheRegNormal->ItemIndex() == 0 ? QStringLiteral("P") : QStringLiteral("R"));
+    col("FORMAAPURACAOLPRESUMIDO", rgFormaApuracao->ItemIndex());
+    col("EXCESSO_SUBLIMITE_REC_BRUTA", um(ckbExcSublimite));
+    col("SERIESINTEGRA", SerieSintegra->text());
+    col("SERIESINTEGRAD", SerieSintegraD->text());
+    col("CFOPNOTASERIED", CFOPNotaSerieD->isHidden() ? QString() : CFOPNotaSerieD->text());
+    col("SERIEFILIAISSERVICO", SerieNFSe->text());
+
+    col("REGISTROJUNTA", RegistroJunta->text());
+    data("LANCINICIO", RecIni);
+    data("LANCFIM", RecFim);
+    data("ABERTOINICIO", LancIni);
+    data("ABERTOFIM", LancFim);
+    data("ABERTOINIFISC", FiscalIni);
+    data("ABERTOFIMFISC", FiscalFim);
+    col("INSCMUNICIPAL", InscMun->text());
+    col("SIGLA", edtSiglaFil->text());
+    col("NIRE", Nire->text());
+    col("COD_FILIAL_JAVA", edtFilialJava->text());
+    const QString conta = CtaCtb->text().trimmed();
+    col("CONTAREDUTESOURARIA", conta.isEmpty() ? QVariant() : QVariant(conta.toInt()));
+    col("UTILIZAVAECF", um(chkUtilizavaEcf));
+    col("GERARETENCAOISS", um(chkGeraRetencaoISS));
+    col("ICMSINCIDESOBREDIFAL", um(chkIcmsIncideDifal));
+    col("INDEXIGIBILIDADEISS", QString::number(cbExigibilidadeISS->currentIndex() + 1));
+    col("INDINCENTIVOFISCAL", QString::number(CbIncentivoFiscal->currentIndex() + 1));
+    col("CADESPINSS_CEI", edtCadEspInssCei->text().trimmed());
+    col("SENHAISSDIGITAL", edtSenhaISS->text());
+    col("FRASEISSDIGITAL", edtFraseISS->text());
+    col("SOCIOPRINCIPAL", edtNomeSocio->text());
+    col("PESSOASOCIO_FJ", edtCodTipoPes->text());
+    col("CPFPRINCIPAL", FSomenteDigitos(edtCGCCPFSocio->text()));
+    const bool simples = rgRegimeTribut->ItemIndex() == 0;
+    col("CST_PADRAO_SN", simples ? edtCst->text().trimmed() : QString());
+    col("CSOSN_PADRAO_SN", simples ? edtCsosn->text().trimmed() : QString());
+    col("CODDCTF_PIS", edtDCTFPIS->text());
+    col("CODDCTF_COFINS", edtDCTFCOFINS->text());
+
+    col("CONTADOR", Contador->text());
+    col("CPFCONTADOR", CpfContador->text());
+    col("CNPJCONTADOR", CnpjContador->text());
+    col("ENDERECOCONTADOR", EnderecoContador->text());
+    col("NUMENDCONTADOR", NumEndContador->text());
+    col("COMPLENDCONTADOR", ComplEndContador->text());
+    col("BAIRROCONTADOR", BairroContador->text());
+    col("ESTADOCONTADOR", UFContador->text());
+    col("CODCIDADECONTADOR", CodCidadeContador->text());
+    col("CEPCONTADOR", CepContador->text());
+    col("FONECONTADOR", FoneContador->text());
+    col("FAXCONTADOR", FaxContador->text());
+    col("EMAILCONTADOR", EMailContador->text());
+    col("SEQUENCIALCRC", edSequencialCRC->text());
+    col("CRC", edCRC->text());
+    data("DATAVALIDADECRC", edValidadeCRC);
+
+    col("TRANSITOJULGADO", um(chkTransitoJulgado));
+    int origem = 0;
+    if (cbbOrigem->currentIndex() >= 0) {
+        origem = cbbOrigem->currentText().left(1).toInt();
+    } else if (!edtNumProcesso->text().trimmed().isEmpty()) {
+        cbbOrigem->setCurrentIndex(2);
+        origem = 9;
+    }
+    col("ORIGEMPROCESSOC111", origem);
+    col("IDENTIFICACAOPROCESSOC111",
+        origem == 9 ? edtNumProcesso->text().trimmed() : QString::number(cmbProcesso->currentData().toInt()));
+
+    col("CODCAPS", inteiroTexto(CodCaps->text()));
+    col("CLIENT_ID_CAPS", Inclusao ? edtClientIdCAPS->text() : edtClientIdCAPS->text().trimmed());
+    col("EMPRESA_EMISSAO_FISCAL_CAPS", inteiroTexto(edtEmpresaEmissaoFiscalCAPS->text()));
+    col("USUARIO_SMART_TEF", edtUsuarioSmartTEF->text().trimmed());
+    col("SENHA_SMART_TEF", edtSenhaSmartTEF->text().trimmed());
+    col("CHAVE_SMART_TEF", edtChaveSmartTEF->text().trimmed());
+    g.ObservacaoLog = observacaoLog();
+    return g;
+}
+
+void TCadFili::PIncluiFilial()
+{
+    bo_->IncluiFilial(dadosGravacao(true));
+    PExecutaOpcao();
+}
+
+void TCadFili::PAlteraFilial()
+{
+    bo_->AlteraFilial(dadosGravacao(false));
+    if (Navegando) {
+        PSelecionaPesquisa();
+    } else {
+        PExecutaOpcao();
+    }
+    if (!UtilizaDavInicial && chkUtilizaDav->isChecked())
+        TMessageUtil::MostrarInformacao(TCadastroFiliaisBO::UtilizaPafEcf()
+                                            ? QStringLiteral("Reinicie o sistema para utilizar o DAV.")
+                                            : QStringLiteral("Reinicie o sistema para utilizar a Pré-venda."));
+    if (chkUtilizaDav->isChecked())
+        TCadastroFiliaisBO::DesligaBaixaEstoquePDV();
+    if (!UtilizavaEcfInicial && chkUtilizavaEcf->isChecked())
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Reinicie o sistema para utilizar a rotina 'Pesquisa Status' no módulo Retaguarda ECF."));
+}
+
+void TCadFili::PExcluiFilial(bool DaGrade)
+{
+    const QString codigo = CodEmpresa->text();
+    TCadastroFiliaisBO::TRecusaExclusao recusa;
+    try {
+        recusa = bo_->RecusaExclusao(codigo);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+        aposExclusao(DaGrade);
+        return;
+    }
+    QWidget* foco = DaGrade ? static_cast<QWidget*>(GridFiliais) : Navegando ? static_cast<QWidget*>(BtProximo)
+                                                                            : static_cast<QWidget*>(CodEmpresa);
+    if (recusa == TCadastroFiliaisBO::TRecusaExclusao::Matriz) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitido a exclusão da matriz."), foco);
+    } else if (recusa == TCadastroFiliaisBO::TRecusaExclusao::Movimento) {
+        TMessageUtil::MostrarAlerta(
+            FilialAtiva->isChecked()
+                ? QStringLiteral("Não é permitido a exclusão, pois existe(m) movimento(s) para esta Filial.\rCaso deseje "
+                                 "desativa-la, desmarque a opção \"Ativa\".")
+                : QStringLiteral("Não é permitido a exclusão, pois existe(m) movimento(s) para esta Filial."),
+            foco);
+    } else if (TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão desta filial?"))) {
+        try {
+            bo_->ExcluiFilial(codigo);
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+        }
+        if (DaGrade) {
+            preencheGrade();
+            if (GridFiliais->rowCount() == 0)
+                BtVoltarClick();
+            return;
+        }
+    }
+    aposExclusao(DaGrade);
+}
+
+void TCadFili::aposExclusao(bool DaGrade)
+{
+    if (DaGrade)
+        return;
+    if (Navegando) {
+        const QStringList codigos = bo_->Dao().Codigos();
+        if (codigos.isEmpty()) {
+            BtVoltarClick();
+            return;
+        }
+        if (!codigos.contains(CodigoAtual)) {
+            QString proximo = codigos.first();
+            for (const QString& c : codigos)
+                if (c > CodigoAtual) {
+                    proximo = c;
+                    break;
+                }
+            CodEmpresa->setText(proximo);
+        }
+        PSelecionaPesquisa();
+        return;
+    }
+    PLimpaCampos();
+    PDesabilitaCampos();
+    CodEmpresa->setEnabled(true);
+    PageControl1->setCurrentIndex(0);
+    CodEmpresa->setFocus();
+}
+
+// --- List report ----------------------------------------------------------------------------
+
+QString TCadFili::FormataCgcLista(const QString& Cgc)
+{
+    const QString c = Cgc.trimmed();
+    if (c.size() == 11)
+        return c.left(3) + QLatin1Char('.') + c.mid(3, 3) + QLatin1Char('.') + c.mid(6, 3) + QLatin1Char('-') +
+               c.mid(9, 2);
+    if (c.size() == 14)
+        return c.left(2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/') +
+               c.mid(8, 4) + QLatin1Char('-') + c.mid(12, 2);
+    return c;
+}
+
+void TCadFili::BtListaClick()
+{
+    if (impressorListaFiliais())
+        impressorListaFiliais()(*this);
+    show();
+}
+
+void TCadFili::PImprimeLista(IMotorImpressaoTexto& Motor)
+{
+    for (const QVariantMap& l : bo_->Dao().ListaRelatorio()) {
+        auto t = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
+        Motor.ImprimeTexto(QString(), t("CODEMPRESA"), false, 2);
+        Motor.ImprimeTexto(QString(), t("NOMEEMPRESA"), false, 8);
+        Motor.ImprimeTexto(QString(), FormataCgcLista(t("CGC")), false, 40);
+        Motor.ImprimeTexto(QString(), t("INSCEST"), true, 60);
+        Motor.ImprimeTexto(QString(), t("ESTADO"), false, 2);
+        Motor.ImprimeTexto(QString(), t("CODCIDADE"), false, 8);
+        Motor.ImprimeTexto(QString(), t("ENDERECO"), false, 30);
+        Motor.ImprimeTexto(QString(), t("BAIRRO"), false, 60);
+        Motor.ImprimeTexto(QString(), t("CEP"), true, 81);
+        Motor.ImprimeTexto(QString(), QString(), true, 0);
+    }
+}

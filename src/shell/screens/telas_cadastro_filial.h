@@ -1,0 +1,4 @@
+#pragma once
+
+// The branch register behind its menu item ("&Filiais").
+void RegistrarTelasCadastroFilial();
