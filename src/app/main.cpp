@@ -13,6 +13,7 @@
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
 #include "model/pedidos/documentos_dav.h"
 #include "model/pedidos/item_bo.h"
+#include "model/pedidos/screens/sem_abatimento_financeiro.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
 #include "printing/screens/lista_cadastro.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv)
     // Purchase returns reach the sale returns for the documents the branch
     // issued itself.
     TDevolucaoVendaCompra::Registrar();
+    // An exchange whose sales cannot take the financial deduction asks the
+    // clerk on the "Financeiro Troca" screen.
+    TfrmSemAbatimentoFinanceiro::Registrar();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();
