@@ -15,6 +15,7 @@
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
 #include "model/pedidos/documentos_dav.h"
 #include "model/pedidos/item_bo.h"
+#include "model/pedidos/screens/sem_abatimento_financeiro.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
 #include "printing/screens/lista_cadastro.h"
@@ -118,6 +119,9 @@ int main(int argc, char** argv)
     // The user and customer registers enrol fingerprints on the shared reader.
     static TCadastroDigitaisTela cadastroDigitais;
     ICadastroDigitais::Registrar(&cadastroDigitais);
+    // An exchange whose sales cannot take the financial deduction asks the
+    // clerk on the "Financeiro Troca" screen.
+    TfrmSemAbatimentoFinanceiro::Registrar();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

@@ -7,3 +7,6 @@ CREATE SEQUENCE GEN_DOCUMENTOAMBIENTE;
 
 -- CREDITO_FORNECEDOR.ID: supplier credits and their uses.
 CREATE SEQUENCE GEN_CREDITO_FORNECEDOR_ID;
+
+-- TROCA_CAB.IDTROCA: the eight digits after the year of an exchange number.
+CREATE SEQUENCE GEN_IDTROCA;

@@ -341,8 +341,24 @@ bool TPedidocDaoImpl::InserePedido(TPedidoc& Pedidoc)
 bool TPedidocDaoImpl::AtualizaPedido(TPedidoc& Pedidoc)
 {
     CopiaCodigos(&Pedidoc);
+    // Another station may have opened or printed the order since this copy
+    // was read: its in-use mark and the print count stay as the row has
+    // them (GravaRegistroEmUso and AtualizaVezesImpresso write those).
+    static const QStringList kColunasDeOutrasEstacoes{
+        QStringLiteral("USADOPOR"),    QStringLiteral("REGISTROEMUSO"), QStringLiteral("USUARIOWINDOWS"),
+        QStringLiteral("NOMEMAQUINA"), QStringLiteral("HASHMAQUINA"),   QStringLiteral("APLICATIVOUSANDOREGISTRO"),
+        QStringLiteral("VERSAO"),      QStringLiteral("VEZESIMPRESSO")};
     try {
-        return AtualizarModelo(&Pedidoc) > 0;
+        QStringList atribuicoes;
+        for (const db::ColunaModelo* col : Mapeamento().Gravaveis(Conexao(), Tabela()))
+            if (!kColunasDeOutrasEstacoes.contains(col->nomeMaiusculo))
+                atribuicoes << col->nomeMaiusculo + QStringLiteral(" = :") + col->nomeMaiusculo;
+        TSQLQuery& u = Consulta(QStringLiteral("UPDATE PEDIDOC SET ") + atribuicoes.join(QStringLiteral(", "))
+                                + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                                 "AND CODPEDIDO = :CODPEDIDO"));
+        db::TVinculadorModelo(Mapeamento(), u.Params()).Vincular(&Pedidoc);
+        u.ExecSQL();
+        return u.RowsAffected() > 0;
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("atualizar", kDaoPedidoc, e);
     }

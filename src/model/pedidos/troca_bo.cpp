@@ -13,6 +13,8 @@
 #include "model/pagamentos/creditos_dao.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/troca_cab.h"
+#include "model/pedidos/troca_cab_dao.h"
+#include "model/pedidos/troca_item_dao.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 

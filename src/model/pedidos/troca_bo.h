@@ -5,16 +5,20 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TColTroca_cab;
+class TColTroca_item;
 class TColTroca_item_complemento_lote;
 class TColTroca_item_complemento_serie;
 class TCreditosDaoImpl;
 class TPedidoc;
 class TSQLConnection;
 class TTroca_cab;
+class TTroca_cabDao;
 class TTroca_item;
+class TTroca_itemDao;
 
 // The exchanges of goods: the credit an exchange gives, the stock it moves
 // back, the origin documents it may take goods from, the documents that use
@@ -29,6 +33,64 @@ public:
     static TTrocaBO* get() { return getInstancia(); }
     static void destruirInstancia();
     ~TTrocaBO();
+
+    // --- The exchange itself ----------------------------------------------
+
+    // The next exchange number: the year's last two digits and eight of the
+    // generator; past 99999999 the generator starts again at 1. Raises
+    // "Houve um erro ao consultar o código da troca." + the cause.
+    QString RetornaIdTroca();
+    void ReiniciaGeradorTroca();
+    // The DAO of its kind handed out last is freed; a fresh one on the
+    // shared connection is handed out (owned by this object).
+    TTroca_cabDao* RetornaTrocaCabDao();
+    TTroca_itemDao* RetornaTrocaItemDao();
+    // The exchange with its items; nullptr when it does not exist.
+    std::unique_ptr<TTroca_cab> ConsultaTroca(const QString& Idtroca);
+    std::unique_ptr<TTroca_cab> ConsultaTrocaCliente(const QString& Idtroca, const QString& Codcliente,
+                                                     const QString& Coddoctoorigem, const QString& Codclienteorigem);
+    // The branch's exchanges of the period with items taken without an
+    // origin document under that number (of that customer when given).
+    std::unique_ptr<TColTroca_cab> ConsultaTrocasSemOrigem(const QString& Codempresa, const QString& Codcliente,
+                                                           const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                           const QString& Idtroca);
+
+    // Saves a new exchange: the financial deduction of its origin documents
+    // (AbaterFinanceiro; the sales that cannot take it go to the
+    // "Financeiro Troca" question, whose answer 0 ends the save with false),
+    // the header and items, the credit (GerarCredito), the stock movements
+    // with serials and lots (MovimentaEstoque) and the audit rows. Nothing
+    // is committed here: a false answer or a failure leaves the caller to
+    // roll back.
+    bool GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCredito, bool AbaterFinanceiro);
+    // Rewrites a stored exchange: items, stock movements, serials and lots
+    // go and are written again; the header is updated; the credit row is
+    // updated when GerarCredito. False, touching nothing, without items.
+    bool AlteraTroca(TTroca_cab* Troca, bool GerarCredito);
+    // Deletes the exchange with what it moved in money (see
+    // TTroca_cabDao::ExcluiTroca), its credit (ExcluirCredito) and, when it
+    // moved stock, its movements, serials and lots.
+    bool ExcluiTroca(TTroca_cab* Troca, bool ExcluirCredito);
+
+    // Whether the "Financeiro Troca" question of the last save chose credit.
+    bool CreditoGerado() const { return creditoGerado_; }
+    void MarcaCreditoGerado() { creditoGerado_ = true; }
+    double RetornaValorCredito() const { return ValorCreditoTroca; }
+
+    // One audit row (MOVLOG) when the register parameter Usarlog is "S".
+    void GravaLogTroca(const QString& Tabela, const QString& Chave, const QString& Acao,
+                       const QString& Observacao);
+    // Copies the header's number into every item; the header's own list
+    // (nullptr for no header).
+    std::shared_ptr<TColTroca_item> AtualizaIdTrocaItens(TTroca_cab* Troca);
+
+    // The "Financeiro Troca" question: the sales that could not take the
+    // deduction ("document/branch/customer/type/value/open total") and the
+    // exchange number in, the decision out (0 cancel, 1 generate nothing, 2
+    // refunded in cash, 3 credit). The screens register it; without one a
+    // save that needs it raises "Rotina não implementada!".
+    using TFinanceiroTroca = std::function<int(const QStringList& Lista, const QString& Idtroca)>;
+    static void DefinirFinanceiroTroca(TFinanceiroTroca Funcao);
 
     // --- Credit -------------------------------------------------------------
 
@@ -162,5 +224,16 @@ public:
 private:
     TTrocaBO();
     static TSQLConnection* conexao();
+    // The audit rows of a write: the header's and one per item.
+    void gravaLogsTroca(const TTroca_cab& Troca, const QString& Acao, const QString& ObservacaoCab);
+    bool gravaSeriesELotes(const TTroca_cab& Troca, bool Excluir);
+    // Runs the steps of a write; its audit rows follow whenever the result
+    // became true, also when a later step raised (the failure still goes
+    // up, with its class name added).
+    bool gravaComLog(const TTroca_cab& Troca, const QString& Acao, const QString& ObservacaoCab,
+                     const std::function<void(bool& Resultado, QString& Observacao)>& Passos);
     std::unique_ptr<TCreditosDaoImpl> creditos_;
+    std::unique_ptr<TTroca_cabDao> trocaCab_;
+    std::unique_ptr<TTroca_itemDao> trocaItem_;
+    bool creditoGerado_ = false;
 };

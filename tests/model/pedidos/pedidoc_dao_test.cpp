@@ -137,6 +137,18 @@ TEST_F(PedidocDao, AtualizacaoImpressoesEReaberturaDoOrcamento)
 
     EXPECT_TRUE(dao.AtualizaVezesImpresso("01", "55", "00000020", 3));
     EXPECT_EQ(dao.RetornaVezesImpresso("01", "00000020", "55"), 3);
+
+    // Another station opened the order while this copy was held: saving the
+    // copy's header keeps that station's in-use mark and the print count.
+    banco.executar("UPDATE PEDIDOC SET USADOPOR = 'MARIA', REGISTROEMUSO = 'S', NOMEMAQUINA = 'CAIXA2', "
+                   "HASHMAQUINA = 'H2', VERSAO = '9.1' WHERE CODPEDIDO = '00000020'");
+    p.SetTotalpedido(120);
+    EXPECT_TRUE(dao.AtualizaPedido(p));
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT TOTALPEDIDO" + onde).toDouble(), 120);
+    EXPECT_EQ(banco.valor("SELECT TRIM(USADOPOR) || '|' || REGISTROEMUSO || '|' || TRIM(NOMEMAQUINA) || '|' || "
+                          "TRIM(HASHMAQUINA) || '|' || TRIM(VERSAO) || '|' || VEZESIMPRESSO" + onde)
+                  .toString(),
+              "MARIA|S|CAIXA2|H2|9.1|3");
     EXPECT_EQ(dao.RetornaVezesImpresso("01", "00000021", "55"), 0);
     EXPECT_FALSE(dao.AtualizaVezesImpresso("01", "55", "00000021", 3));
 
