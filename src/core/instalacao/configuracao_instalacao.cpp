@@ -190,4 +190,14 @@ bool ObsLinhasPorValor()
     return ligada(QStringLiteral("ObsLinhasPorValor"));
 }
 
+bool ExibeOpcaoPipedrive()
+{
+    return ligada(QStringLiteral("ExibeOpcaoPipedrive"));
+}
+
+bool SenhaExclusivaPorUsuario()
+{
+    return ligada(QStringLiteral("SenhaExclusivaPorUsuario"));
+}
+
 }  // namespace instalacao

@@ -84,6 +84,10 @@
 //                             fails is kept, and the clerk told how to follow
 //                             it up, instead of its billing being undone
 //                             (default off)
+//   ExibeOpcaoPipedrive       "S": the user register shows "Utiliza o
+//                             Pipedrive" (default off)
+//   SenhaExclusivaPorUsuario  "S": the user register refuses a password that
+//                             another user already has (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -119,6 +123,8 @@ bool ServicosPorDescricao();
 bool DozeLinhasAposItens();
 bool ObsLinhasPorValor();
 bool TipoProdutoNoGrupo();
+bool ExibeOpcaoPipedrive();
+bool SenhaExclusivaPorUsuario();
 bool RegistrosECFNotas();
 bool ManterNFSeFalhaComunicacao();
 
