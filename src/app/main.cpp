@@ -24,6 +24,7 @@
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
 #include "shell/screens/telas_tabulacao.h"
+#include "shell/screens/telas_usuarios.h"
 #include "shell/troca_executavel.h"
 
 #include <QApplication>
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
+    RegistrarTelasUsuarios();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,

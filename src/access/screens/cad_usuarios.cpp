@@ -747,6 +747,7 @@ void TCadUsuarios::mostraEncontrado()
         defineTipoAcesso(acessosUsuario::AcessoPersonalizado);
     }
     tipoAcesso_->setEnabled(false);
+    check("ChkAlteraExcluiCliente")->setChecked(naoAlteraCliente_);
     grade_->setEnabled(true);  // shown, read only
     const QString nivel = nivelForm();
     const bool offline = modoOffline::ativo();
@@ -802,6 +803,7 @@ void TCadUsuarios::mostraUsuario(const QVariantMap& Linha)
     digitais_[1] = valor("DIGITAL2").toString();
     digitais_[2] = valor("DIGITAL3").toString();
     codigoCartao_ = valor("CODIGOALEATORIO").toInt();
+    naoAlteraCliente_ = marcadoDe(valor("NAOALTERAOUEXCLUI"));
     defineTipoAcesso(texto("ALFA") == QLatin1String(TNiveisAcessoMenu::MarcadorAcessoTotal)
                          ? acessosUsuario::AcessoTotal
                          : acessosUsuario::AcessoTotalModulo);
@@ -856,6 +858,7 @@ bool TCadUsuarios::UsuarioExit()
         btn("BtOk")->setEnabled(true);
         defineTipoAcesso(acessosUsuario::FTipoAcesso(conexao_, usuario, sistema()));
         atualizaCheckCliente();
+        check("ChkAlteraExcluiCliente")->setChecked(naoAlteraCliente_);
         btn("BtImportar")->setEnabled(true);
         edit("Senha")->setFocus();
     }

@@ -155,6 +155,7 @@ private:
     bool senhaGuardada_ = false;  // the password fields hold the placeholder
     QString hashGuardado_;
     int codigoCartao_ = 0;
+    bool naoAlteraCliente_ = false;  // as stored for the shown user
     QHash<QString, QString> listas_;  // the five lists and PrecosAAlterar
     QString digitais_[3];
     QString origemImportacao_;
