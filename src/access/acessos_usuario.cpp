@@ -170,7 +170,10 @@ void percorreMenu(IItemMenuAcesso* Pai, const QString& Caminho, const QHash<QStr
     for (int i = 0; i < Pai->Count(); ++i) {
         IItemMenuAcesso* item = Pai->Items(i);
         const QString caption = item->Caption();
-        if (caption == QLatin1String("-") || caption == QLatin1String("S&air") || item->Hint() == QLatin1String("DAV"))
+        // Separators, the exit item (whatever letter its caption underlines)
+        // and the pre-sale item get no rights of their own.
+        if (caption == QLatin1String("-") || semEComercial(caption) == QLatin1String("Sair")
+            || item->Hint() == QLatin1String("DAV"))
             continue;
         if (item->Count() > 0) {
             percorreMenu(item, Caminho + semEComercial(caption) + QStringLiteral(" ->"), Niveis, TotalModulo, Linhas);
@@ -366,6 +369,28 @@ QList<TLinhaRelatorio> LinhasRelatorio(TSQLConnection* Conexao)
                   q.FieldByName(QStringLiteral("OPCAOMENU")).AsString(),
                   q.FieldByName(QStringLiteral("NIVELACESS")).AsString(),
                   q.FieldByName(QStringLiteral("EXTENSO")).AsString()});
+    return r;
+}
+
+QList<TCampoRelatorio> MontaRelatorio(const QList<TLinhaRelatorio>& Linhas)
+{
+    QList<TCampoRelatorio> r;
+    QString usuario, sistema;
+    bool primeira = true;
+    for (const TLinhaRelatorio& l : Linhas) {
+        if (primeira || l.Usuario != usuario) {
+            r.append({0, l.Usuario, false});
+            r.append({13, l.SistemaC, false});
+        } else if (l.SistemaC != sistema) {
+            r.append({13, l.SistemaC, false});
+        }
+        primeira = false;
+        usuario = l.Usuario;
+        sistema = l.SistemaC;
+        r.append({23, l.OpcaoMenu, false});
+        r.append({38, l.NivelAcess, false});
+        r.append({48, l.Extenso, true});
+    }
     return r;
 }
 

@@ -42,7 +42,8 @@ struct TLinhaAcesso {
 };
 
 // The grid rows of the menu below Raiz, in path order: every leaf item but
-// separators, "S&air" and the items whose hint is "DAV". With TotalModulo
+// separators, the exit item ("Sair" once its "&" is dropped) and the items
+// whose hint is "DAV". With TotalModulo
 // every row is "Acesso Total"; otherwise each row shows Usuario's stored level
 // of the option for the system (none: "Sem Acesso"; the level "4" shows no
 // flag).
@@ -94,5 +95,15 @@ struct TLinhaRelatorio {
     QString Usuario, SistemaC, OpcaoMenu, NivelAcess, Extenso;
 };
 QList<TLinhaRelatorio> LinhasRelatorio(TSQLConnection* Conexao);
+// What the rights report prints, text by text: the user at column 0 and the
+// system at 13 when the user changes, the system alone when only it changes,
+// then the option at 23, the level at 38 and the path at 48, ending the line.
+struct TCampoRelatorio {
+    int Coluna = 0;
+    QString Texto;
+    bool NovaLinha = false;
+    bool operator==(const TCampoRelatorio&) const = default;
+};
+QList<TCampoRelatorio> MontaRelatorio(const QList<TLinhaRelatorio>& Linhas);
 
 }  // namespace acessosUsuario

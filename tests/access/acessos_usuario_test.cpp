@@ -33,7 +33,7 @@ protected:
         cad->add(QStringLiteral("PreVen"), QStringLiteral("Pré-venda"), QStringLiteral("DAV"));
         auto* util = raiz.add(QStringLiteral("Util"), QStringLiteral("&Utilitários"));
         util->add(QStringLiteral("Agenda"), QStringLiteral("&Agenda"), QStringLiteral("FAgenda"));
-        util->add(QStringLiteral("Sair1"), QStringLiteral("S&air"), QStringLiteral("Sair"));
+        util->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Sair"));
     }
 
     void usuario(const QString& nome, const QString& alfa = {})
@@ -113,7 +113,7 @@ TEST_F(AcessosUsuario, GradeSegueOMenuEmOrdemDeCaminhoComOsNiveisGravados)
 
     const auto linhas =
         acessosUsuario::MontaLinhas(&raiz, cn.get(), QStringLiteral("JOAO"), QStringLiteral("KWF"), false);
-    // separators, "S&air" and the pre-sale item stay out; "4" shows no flag,
+    // separators, the exit and the pre-sale item stay out; "4" shows no flag,
     // an empty level shows as consult
     TLinhaAcesso cliente{QStringLiteral("Cadastros ->Clientes ->Clientes"), QStringLiteral("CADCLIE")};
     EXPECT_THAT(linhas, ElementsAre(cliente, linha(QStringLiteral("Cadastros ->Usuarios"), QStringLiteral("CADUSU"), 1),
@@ -275,6 +275,25 @@ TEST_F(AcessosUsuario, ExclusaoLevaAcessosDeTodosOsSistemasEMantemOModulo)
     EXPECT_FALSE(cadastroUsuarios::ExisteUsuario(cn.get(), QStringLiteral("JOAO")));
     EXPECT_THAT(acessos(QStringLiteral("JOAO")), IsEmpty());
     EXPECT_THAT(modulos(QStringLiteral("JOAO")), ElementsAre("KWF:2"));
+}
+
+TEST_F(AcessosUsuario, RelatorioRepeteUsuarioESistemaSoQuandoMudam)
+{
+    using acessosUsuario::TCampoRelatorio;
+    const QList<acessosUsuario::TLinhaRelatorio> linhas{
+        {"ANA", "KWF", "AGENDA", "1", "Utilitarios ->Agenda"},
+        {"ANA", "KWF", "CADUSU", "3", "Cadastros ->Usuarios"},
+        {"ANA", "KWA", "PDV", "2", "PDV"},
+        {"BIA", "KWA", "PDV", "1", "PDV"},
+    };
+    EXPECT_THAT(acessosUsuario::MontaRelatorio(linhas),
+                ElementsAre(TCampoRelatorio{0, "ANA"}, TCampoRelatorio{13, "KWF"}, TCampoRelatorio{23, "AGENDA"},
+                            TCampoRelatorio{38, "1"}, TCampoRelatorio{48, "Utilitarios ->Agenda", true},
+                            TCampoRelatorio{23, "CADUSU"}, TCampoRelatorio{38, "3"},
+                            TCampoRelatorio{48, "Cadastros ->Usuarios", true}, TCampoRelatorio{13, "KWA"},
+                            TCampoRelatorio{23, "PDV"}, TCampoRelatorio{38, "2"}, TCampoRelatorio{48, "PDV", true},
+                            TCampoRelatorio{0, "BIA"}, TCampoRelatorio{13, "KWA"}, TCampoRelatorio{23, "PDV"},
+                            TCampoRelatorio{38, "1"}, TCampoRelatorio{48, "PDV", true}));
 }
 
 }  // namespace

@@ -70,6 +70,12 @@ TCadUsuarios::PesquisaUsuario& pesquisaUsuario()
     return funcao;
 }
 
+TCadUsuarios::ImpressorRelatorio& impressorRelatorio()
+{
+    static TCadUsuarios::ImpressorRelatorio funcao;
+    return funcao;
+}
+
 QString sistema()
 {
     const QString s = ValoresLogin().CodigoSistema;
@@ -191,6 +197,21 @@ const ListaAutorizacao kListas[] = {
 void TCadUsuarios::DefinirPesquisaUsuario(PesquisaUsuario Funcao)
 {
     pesquisaUsuario() = std::move(Funcao);
+}
+
+void TCadUsuarios::DefinirImpressorRelatorio(ImpressorRelatorio Funcao)
+{
+    impressorRelatorio() = std::move(Funcao);
+}
+
+void TCadUsuarios::BtListaClick()
+{
+    if (!impressorRelatorio()) {
+        TMessageUtil::MostrarInformacao(kNaoImplementada);
+        return;
+    }
+    impressorRelatorio()(*this);
+    show();
 }
 
 TCadUsuarios::TCadUsuarios(IItemMenuAcesso* Menu, QWidget* Pai)
@@ -491,8 +512,7 @@ void TCadUsuarios::criarControles()
     connect(btn("BtOk"), &QPushButton::clicked, this, &TCadUsuarios::BtOkClick);
     connect(btn("BtCancelar"), &QPushButton::clicked, this, &TCadUsuarios::BtCancelarClick);
     connect(btn("BtSair"), &QPushButton::clicked, this, &TFrmBasico::Fechar);
-    connect(btn("BtLista"), &QPushButton::clicked, this,
-            [] { TMessageUtil::MostrarInformacao(kNaoImplementada); });
+    connect(btn("BtLista"), &QPushButton::clicked, this, &TCadUsuarios::BtListaClick);
     connect(video, &QPushButton::clicked, this, [this] {
         QString url;
         try {
@@ -1431,6 +1451,14 @@ bool TCadUsuarios::TeclaF5(int& Tecla)
     return true;
 }
 
+bool TCadUsuarios::TeclaF6(int& Tecla)
+{
+    if (btn("BtLista")->isEnabled())
+        BtListaClick();
+    Tecla = 0;
+    return true;
+}
+
 bool TCadUsuarios::TeclaF8(int& Tecla)
 {
     if (btn("BtPesq")->isEnabled())
@@ -1463,6 +1491,11 @@ bool TCadUsuarios::TeclaEnter(int& Tecla)
             segue = codigoValido(e);
     }
     if (!segue) {
+        Tecla = 0;
+        return true;
+    }
+    if (nome == QLatin1String("TempoOcioso") && btn("btCodOpercAutorizados")->isEnabled()) {
+        btn("btCodOpercAutorizados")->setFocus();
         Tecla = 0;
         return true;
     }

@@ -43,6 +43,14 @@ public:
     using PesquisaUsuario = std::function<QString(QWidget* Dono)>;
     static void DefinirPesquisaUsuario(PesquisaUsuario Funcao);
 
+    // The rights report of "&Lista" (every user's rights): the destination
+    // dialog, the page set-up and the printing, run by the text printing
+    // layer, which registers it at start-up. Without one the button tells
+    // the user the routine is not available.
+    using ImpressorRelatorio = std::function<void(TCadUsuarios& Form)>;
+    static void DefinirImpressorRelatorio(ImpressorRelatorio Funcao);
+    void BtListaClick();
+
     // The per-installation options of the register ("ExibeOpcaoPipedrive",
     // "SenhaExclusivaPorUsuario" in [Instalacao] of the installation file).
     QString Modo() const { return modo_; }
@@ -85,6 +93,7 @@ protected:
     bool TeclaF3(int& Tecla) override;
     bool TeclaF4(int& Tecla) override;
     bool TeclaF5(int& Tecla) override;
+    bool TeclaF6(int& Tecla) override;
     bool TeclaF8(int& Tecla) override;
     bool TeclaEnter(int& Tecla) override;
     bool TeclaEsc(int& Tecla) override;

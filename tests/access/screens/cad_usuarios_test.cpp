@@ -193,6 +193,8 @@ protected:
         clicar("BtAlt");
         digitarEnter("Usuario", login);
     }
+    // The focus on the idle screen's first button.
+    void btnFoco() { botao("BtInc")->setFocus(); }
     // The next modal dialog is handled by the function.
     void aoMostrar(std::function<int(QDialog&)> f) { modais.append(std::move(f)); }
 
@@ -611,6 +613,30 @@ TEST_F(CadUsuarios, EstacaoSemPermissaoFechaATela)
     conexao->SetParamValue(QStringLiteral("Database"), banco0);
     EXPECT_FALSE(fica);
     EXPECT_THAT(dialogos.textos(), ElementsAre("Impossível acionar esta rotina de uma estação."));
+}
+
+TEST_F(CadUsuarios, SenhaExclusivaRecusaASenhaDeOutroUsuario)
+{
+    banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                           QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\nSenhaExclusivaPorUsuario=S\n"));
+    usuario("ELZA", "X1");
+    abrir();
+    clicar("BtInc");
+    digitarEnter("Usuario", QStringLiteral("FABIO"));
+    digitarEnter("Senha", QStringLiteral("X1"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("A senha informada já está sendo utilizada por outro usuário."));
+    EXPECT_EQ(campo("Senha")->text(), QString());
+    EXPECT_EQ(tela->focusWidget(), campo("Senha"));
+    digitarEnter("Senha", QStringLiteral("X2"));
+    EXPECT_EQ(tela->focusWidget(), campo("ReSenha"));
+    // Esc while idle closes the screen
+    dialogos.responder(true);
+    clicar("BtCancelar");
+    QPointer<TCadUsuarios> aberta = tela;
+    btnFoco();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(aberta);
 }
 
 }  // namespace
