@@ -639,4 +639,51 @@ TEST_F(CadUsuarios, SenhaExclusivaRecusaASenhaDeOutroUsuario)
     EXPECT_FALSE(aberta);
 }
 
+TEST_F(CadUsuarios, BotoesPeloNivelDeAcessoDaTela)
+{
+    struct Caso {
+        const char* nivel;
+        bool inclui, altera, exclui, lista;
+    };
+    const Caso casos[] = {{"1", false, false, false, false}, {"2", true, true, false, true},
+                          {"3", true, true, true, true}};
+    ValoresLogin().UsuarioLogado = QStringLiteral("GERENTE1");  // ADMIN has every level
+    for (const Caso& c : casos) {
+        TabelaAcessos().Limpar();
+        TabelaAcessos().Adicionar(QStringLiteral("CADUSUARIOS"), QLatin1String(c.nivel));
+        abrir();
+        EXPECT_EQ(botao("BtInc")->isEnabled(), c.inclui) << c.nivel;
+        EXPECT_EQ(botao("BtAlt")->isEnabled(), c.altera) << c.nivel;
+        EXPECT_EQ(botao("BtExc")->isEnabled(), c.exclui) << c.nivel;
+        EXPECT_EQ(botao("BtLista")->isEnabled(), c.lista) << c.nivel;
+        EXPECT_TRUE(botao("BtPesq")->isEnabled());
+        EXPECT_TRUE(botao("btnConsultar")->isEnabled());
+        EXPECT_FALSE(botao("BtOk")->isEnabled());
+        EXPECT_FALSE(botao("BtCancelar")->isEnabled());
+        delete tela.data();
+    }
+}
+
+TEST_F(CadUsuarios, ListaDeCodigosGuardaOsAnterioresEAcrescentaNaOrdemEscolhida)
+{
+    TFrmBasico::DefinirConexaoPrincipal(conexao);
+    QString selecao;
+    aoMostrar([](QDialog& d) {
+        auto* g = d.findChild<QTableWidget*>(QStringLiteral("Grade"));
+        // "01" was chosen before: marked; "99" is no longer in the table
+        EXPECT_EQ(g->item(0, 0)->text().isEmpty(), false);
+        return escolherCodigos({QStringLiteral("02"), QStringLiteral("01")})(d);
+    });
+    TFDlgMultiSelecao::PSelecionaCodigos(QStringLiteral("TipoVenda"), QStringLiteral("CodTVenda"),
+                                         QStringLiteral("Descricao"), selecao, QString(), QStringLiteral(" Ativo = 1 "),
+                                         QStringLiteral("99/01"), QStringLiteral("Seleção de Tipos de Venda"));
+    // 01 dropped by its second choice, 02 added after the ones present
+    EXPECT_EQ(selecao, QStringLiteral("99/02"));
+    aoMostrar(escolherCodigos({QStringLiteral("01")}, false));
+    TFDlgMultiSelecao::PSelecionaCodigos(QStringLiteral("TipoVenda"), QStringLiteral("CodTVenda"),
+                                         QStringLiteral("Descricao"), selecao, QString(), QStringLiteral(" Ativo = 1 "),
+                                         QStringLiteral("99/02"), QStringLiteral("Seleção de Tipos de Venda"));
+    EXPECT_EQ(selecao, QStringLiteral("99/02"));
+}
+
 }  // namespace
