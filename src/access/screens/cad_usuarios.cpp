@@ -1309,6 +1309,9 @@ void TCadUsuarios::BtOkClick()
         gravaAcessos();
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
+        // The user row is saved by now: a new OK must write it again rather
+        // than find it "already registered".
+        edit("Usuario")->setEnabled(false);
         return;
     }
     if (tiposOperacao_) {

@@ -686,4 +686,50 @@ TEST_F(CadUsuarios, ListaDeCodigosGuardaOsAnterioresEAcrescentaNaOrdemEscolhida)
     EXPECT_EQ(selecao, QStringLiteral("99/02"));
 }
 
+TEST_F(CadUsuarios, ProprioUsuarioGravadoValeNaHoraNaSessao)
+{
+    usuario("GUTO", "G", QStringLiteral("NOME = 'ANTIGO'"));
+    ValoresLogin().UsuarioLogado = QStringLiteral("GUTO");
+    TSessao::getInstancia()->DefineUsuario(QStringLiteral("GUTO"));
+    abrir();
+    alterar(QStringLiteral("GUTO"));
+    campo("Nome")->setText(QStringLiteral("NOVO NOME"));
+    clicar("BtOk");
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(TSessao::getInstancia()->RetornaUsuario()->GetNome().trimmed(), QStringLiteral("NOVO NOME"));
+}
+
+TEST_F(CadUsuarios, FalhaNosAcessosMantemOUsuarioGravadoEATelaNoModo)
+{
+    // an option name longer than its column cannot be written
+    raiz.add(QStringLiteral("Extra"), QStringLiteral("Extra"))
+        ->add(QStringLiteral("NomeLongoDemais"), QStringLiteral("Longa"), QStringLiteral("FLonga"));
+    abrir();
+    incluir(QStringLiteral("HUGO"), QStringLiteral("H"));
+    grade()->setFocus();
+    grade()->setCurrentCell(linhaGrade(QStringLiteral("Extra ->Longa")), 4);
+    QTest::keyClick(grade(), Qt::Key_Return);
+    clicar("BtOk");
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().first().tipo, TipoMensagem::Erro);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Erro ao gravar os Acessos.\rMotivo: ")));
+    // the user row stays; the rights are rolled back; OK can be pressed again
+    EXPECT_TRUE(banco.valor(QStringLiteral("SELECT COUNT(*) FROM CADUSUA WHERE USUARIO = 'HUGO'")).toBool());
+    EXPECT_THAT(acessos("HUGO"), IsEmpty());
+    EXPECT_EQ(tela->Modo(), QStringLiteral("I"));
+    EXPECT_EQ(campo("Usuario")->text(), QStringLiteral("HUGO"));
+    EXPECT_TRUE(botao("BtOk")->isEnabled());
+    // the option set back to no access, OK again saves the rights
+    dialogos.limpar();
+    grade()->setFocus();
+    grade()->setCurrentCell(linhaGrade(QStringLiteral("Extra ->Longa")), 1);
+    QTest::keyClick(grade(), Qt::Key_Return);
+    grade()->setCurrentCell(linhaGrade(QStringLiteral("Cadastros ->Usuarios")), 2);
+    QTest::keyClick(grade(), Qt::Key_Return);
+    clicar("BtOk");
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_THAT(acessos("HUGO"), ElementsAre("KWF:CADUSU:1"));
+    EXPECT_EQ(tela->Modo(), QString());
+}
+
 }  // namespace
