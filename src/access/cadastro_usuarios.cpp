@@ -5,6 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/seguranca/hash_senha.h"
+#include "params/operacoes_usuario.h"
 
 namespace cadastroUsuarios {
 
@@ -140,17 +141,8 @@ void DesativaUsuario(TSQLConnection* Conexao, const QString& Usuario)
 QList<TTipoOperacao> TiposOperacao(TSQLConnection* Conexao, const QString& Usuario)
 {
     QList<TTipoOperacao> r;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("Select C.CodOper, C.Descricao, "
-                              "(Select Count(*) From CdOperC_CadUsua U Where U.CodOper = C.CodOper "
-                              "And U.Usuario = :PUsuario) As Marca "
-                              "From CdOperC C Where C.Ativo = 'S' Order By C.CodOper");
-    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        r.append({q.FieldByName(QStringLiteral("CODOPER")).AsString().trimmed(),
-                  q.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed(),
-                  q.FieldByName(QStringLiteral("MARCA")).AsInteger() > 0});
+    for (const auto& o : parametros::OperacoesAtivasDoUsuario(Conexao, Usuario))
+        r.append({o.Codigo, o.Descricao, o.Marcado});
     return r;
 }
 

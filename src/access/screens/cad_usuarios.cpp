@@ -28,6 +28,7 @@
 #include "params/parafat.h"
 #include "params/paracad.h"
 #include "params/paramecf.h"
+#include "params/operacoes_usuario.h"
 #include "params/parametros_bo.h"
 
 #include <QCheckBox>
@@ -56,9 +57,6 @@ const QString kAtivoAusente =
     QStringLiteral("Atualize a Base de dados.\rO Campo Ativo do Cadastro de usuários não foi criado.");
 const QString kSemLeitor = QStringLiteral(
     "Não foi identificado um leitor digital instalado.\rPara maiores informações entre em contato com o suporte.");
-const QString kFiltroOperacoes = QStringLiteral(
-    "TpOperacao in (\"1\",\"2\", \"3\", \"4\", \"B\") AND DEVVENDA = \"N\" AND DEVCMP = \"N\" And "
-    "CdOperc.Ativo = \"S\" Or CdOperc.Ativo Is Null");
 // Shown in the password fields of a stored user: the stored form is a
 // one-way hash, so the password itself cannot be shown.
 const QString kSenhaGuardada = QString(8, QChar(0x2022));
@@ -176,13 +174,14 @@ struct ListaAutorizacao {
     const char* Coluna;
     const char* Tabela;
     const char* Codigo;
-    const char* Filtro;  // nullptr: the operation types' filter
+    const char* Filtro;  // Tabela, Codigo and Filtro nullptr: the operation types
     const char* Titulo;
     const char* Info;
 };
 const ListaAutorizacao kListas[] = {
+    // Table, code and filter of the operation types come from the parameters.
     {"btCodOpercAutorizados", "Tipos de Operação Pré-venda", "Tipos de Operação PDV", "CODOPERCAUTORIZADOS",
-     "CdOperc", "CodOper", nullptr, "Seleção de Tipos de Operação", ""},
+     nullptr, nullptr, nullptr, "Seleção de Tipos de Operação", ""},
     {"BtnTpVendas", "Tipos de Venda PDV", "Tipos de Venda PDV", "TPVENDAAUTORIZADOS", "TipoVenda", "CodTVenda",
      " Ativo = 1 ", "Seleção de Tipos de Venda", ""},
     {"BtnTpVendaOrc", "Tipos de Venda Orçamento", "Tipos de Venda PDV", "TPVENDAAUTORIZADOSORC", "TipoVenda",
@@ -227,15 +226,7 @@ TCadUsuarios::TCadUsuarios(IItemMenuAcesso* Menu, QWidget* Pai)
     utilizaControleEntrega_ = paraFat && paraFat->GetUtilizacontroleentrega() == QLatin1String("S");
     const auto paraCmp = parametros->RetornaParacmp();
     conferenciaOc_ = paraCmp && paraCmp->GetConferenciaoc() == 1;
-    bool rastreia = false;
-    try {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("Select RASTREASERIE From ParaVen2");
-        q.Open();
-        rastreia = !q.IsEmpty() && q.FieldByName(QStringLiteral("RASTREASERIE")).AsString() == QLatin1String("S");
-    } catch (const std::exception&) {
-        rastreia = false;
-    }
+    const bool rastreia = parametros::FRastreiaSerie(conexao_);
     check("chkAlteraVoid")->setVisible(rastreia);
     carregaLookup(vendedor_, QStringLiteral("Select CodVendedor As Codigo, Nome From Vendend Order By Nome"));
     carregaLookup(empresa_, QStringLiteral("Select CodEmpresa As Codigo, NomeEmpresa As Nome From Filiais "
@@ -1146,10 +1137,13 @@ void TCadUsuarios::SelecionaLista(const QString& NomeBotao)
             continue;
         const QString coluna = QLatin1String(l.Coluna);
         QString selecao;
-        TFDlgMultiSelecao::PSelecionaCodigos(QLatin1String(l.Tabela), QLatin1String(l.Codigo),
-                                             QStringLiteral("Descricao"), selecao, QLatin1String(l.Info),
-                                             l.Filtro ? QString::fromUtf8(l.Filtro) : kFiltroOperacoes,
-                                             listas_.value(coluna), QString::fromUtf8(l.Titulo));
+        parametros::TListaOperacoes origem{QLatin1String(l.Tabela), QLatin1String(l.Codigo),
+                                           QString::fromUtf8(l.Filtro)};
+        if (!l.Tabela)
+            origem = parametros::OperacoesPreVenda();
+        TFDlgMultiSelecao::PSelecionaCodigos(origem.Tabela, origem.Codigo, QStringLiteral("Descricao"), selecao,
+                                             QLatin1String(l.Info), origem.Filtro, listas_.value(coluna),
+                                             QString::fromUtf8(l.Titulo));
         listas_.insert(coluna, selecao);
     }
 }

@@ -732,4 +732,27 @@ TEST_F(CadUsuarios, FalhaNosAcessosMantemOUsuarioGravadoEATelaNoModo)
     EXPECT_EQ(tela->Modo(), QString());
 }
 
+TEST_F(CadUsuarios, TiposDeOperacaoDaPreVendaOferecemVendasAtivasESemMarcaDeAtivo)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '1', DEVVENDA = 'N', DEVCMP = 'N' "
+                                  "WHERE CODOPER = '001'"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '1', DEVVENDA = 'S', DEVCMP = 'N' "
+                                  "WHERE CODOPER = '002'"));
+    banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATIVO) VALUES ('009', 'SEM ATIVO', NULL)"));
+    abrir();
+    clicar("BtInc");
+    QStringList oferecidos;
+    aoMostrar([&oferecidos](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Seleção de Tipos de Operação"));
+        auto* g = d.findChild<QTableWidget*>(QStringLiteral("Grade"));
+        for (int i = 0; i < g->rowCount(); ++i)
+            oferecidos << g->item(i, 1)->text();
+        return escolherCodigos({QStringLiteral("009")})(d);
+    });
+    clicar("btCodOpercAutorizados");
+    oferecidos.sort();
+    EXPECT_THAT(oferecidos, ElementsAre("001", "009"));
+    EXPECT_EQ(tela->Lista(QStringLiteral("CODOPERCAUTORIZADOS")), QStringLiteral("009"));
+}
+
 }  // namespace
