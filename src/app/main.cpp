@@ -30,6 +30,7 @@
 #include "shell/screens/telas_agenda.h"
 #include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/telas_tabulacao.h"
+#include "shell/screens/telas_usuarios.h"
 #include "shell/troca_executavel.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();
     RegistrarTelasCadastroFilial();
+    RegistrarTelasUsuarios();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,

@@ -24,4 +24,36 @@ void FFiltroOperacoesUsuario(TSQLConnection* Conexao, QString& Filtro)
                                      + QLatin1Char(')');
 }
 
+QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const QString& Usuario)
+{
+    QList<TOperacaoUsuario> r;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Select C.CodOper, C.Descricao, "
+                              "(Select Count(*) From CdOperC_CadUsua U Where U.CodOper = C.CodOper "
+                              "And U.Usuario = :PUsuario) As Marca "
+                              "From CdOperC C Where C.Ativo = 'S' Order By C.CodOper");
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r.append({q.FieldByName(QStringLiteral("CODOPER")).AsString().trimmed(),
+                  q.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed(),
+                  q.FieldByName(QStringLiteral("MARCA")).AsInteger() > 0});
+    return r;
+}
+
+TListaOperacoes OperacoesPreVenda()
+{
+    return {QStringLiteral("CdOperc"), QStringLiteral("CodOper"),
+            QStringLiteral("TpOperacao in (\"1\",\"2\", \"3\", \"4\", \"B\") AND DEVVENDA = \"N\" AND "
+                           "DEVCMP = \"N\" And CdOperc.Ativo = \"S\" Or CdOperc.Ativo Is Null")};
+}
+
+bool FRastreiaSerie(TSQLConnection* Conexao)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Select RASTREASERIE From ParaVen2");
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("RASTREASERIE")).AsString().trimmed() == QLatin1String("S");
+}
+
 }  // namespace parametros

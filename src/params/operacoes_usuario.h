@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class TSQLConnection;
@@ -11,5 +12,28 @@ namespace parametros {
 // when the user may use all of them. Callers append it to their own
 // statements over the operation types.
 void FFiltroOperacoesUsuario(TSQLConnection* Conexao, QString& Filtro);
+
+// One active operation type, marked when it is attached to the user
+// (CDOPERC_CADUSUA); by code.
+struct TOperacaoUsuario {
+    QString Codigo;
+    QString Descricao;
+    bool Marcado = false;
+};
+QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const QString& Usuario);
+
+// The operation types a pre-sale user can be allowed: the table, its code
+// column and the condition of the user register's choice (sales and their
+// kin that are no returns, active or without the flag; AND binds before OR).
+struct TListaOperacoes {
+    QString Tabela;
+    QString Codigo;
+    QString Filtro;
+};
+TListaOperacoes OperacoesPreVenda();
+
+// Whether sold items are tracked by serial number (PARAVEN2.RASTREASERIE
+// "S"); false without the row.
+bool FRastreiaSerie(TSQLConnection* Conexao);
 
 }  // namespace parametros

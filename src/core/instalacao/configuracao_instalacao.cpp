@@ -208,4 +208,14 @@ QString ArquivoLeitorSimulado()
     return QDir::isAbsolutePath(nome) ? nome : plataforma::pastaPrograma() + nome;
 }
 
+bool ExibeOpcaoPipedrive()
+{
+    return ligada(QStringLiteral("ExibeOpcaoPipedrive"));
+}
+
+bool SenhaExclusivaPorUsuario()
+{
+    return ligada(QStringLiteral("SenhaExclusivaPorUsuario"));
+}
+
 }  // namespace instalacao

@@ -91,6 +91,10 @@
 //   ArquivoLeitorSimulado     the file of the simulated reader (relative names
 //                             are in the program folder; default
 //                             "LeitorSimulado.txt")
+//   ExibeOpcaoPipedrive       "S": the user register shows "Utiliza o
+//                             Pipedrive" (default off)
+//   SenhaExclusivaPorUsuario  "S": the user register refuses a password that
+//                             another user already has (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -126,6 +130,8 @@ bool ServicosPorDescricao();
 bool DozeLinhasAposItens();
 bool ObsLinhasPorValor();
 bool TipoProdutoNoGrupo();
+bool ExibeOpcaoPipedrive();
+bool SenhaExclusivaPorUsuario();
 bool RegistrosECFNotas();
 bool ManterNFSeFalhaComunicacao();
 

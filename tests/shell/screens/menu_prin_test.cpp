@@ -23,6 +23,8 @@
 #include "shell/screens/movanta_desktop.h"
 #include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/telas_tabulacao.h"
+#include "shell/screens/telas_usuarios.h"
+#include "access/screens/cad_usuarios.h"
 #include "printing/screens/ftab_lancamentos.h"
 #include "printing/screens/ftab_nf.h"
 #include "printing/screens/ftab_oc.h"
@@ -278,6 +280,25 @@ TEST_F(MenuPrin, MenuAbreOCadastroDeFiliaisUmaVez)
     ASSERT_NE(filiais, nullptr);
     EXPECT_EQ(filiais->objectName(), QStringLiteral("CadFili"));
     EXPECT_EQ(filiais->windowTitle(), QStringLiteral("Cadastro de Filiais"));
+}
+
+TEST_F(MenuPrin, MenuAbreOCadastroDeUsuariosComAGradeDoProprioMenu)
+{
+    RegistrarTelasUsuarios();
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    janela->ExecutaItem(QStringLiteral("CadUsu"));
+    auto* tela = qobject_cast<TCadUsuarios*>(janela->TelaAberta(QStringLiteral("CadUsu")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->objectName(), QStringLiteral("CadUsuarios"));
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Cadastro de Usuários"));
+    tela->BtIncClick();
+    // the rights grid lists the main window's own options
+    QStringList caminhos;
+    for (const auto& l : tela->Linhas())
+        caminhos << l.Extenso;
+    EXPECT_TRUE(caminhos.contains(QStringLiteral("Cadastros ->Clientes ->Clientes")));
+    EXPECT_TRUE(caminhos.contains(QStringLiteral("Cadastros ->Usuarios")));
+    EXPECT_FALSE(caminhos.filter(QStringLiteral("Sair")).size() > 0);
 }
 
 TEST_F(MenuPrin, TelaAindaNaoDisponivelPassaPelasVerificacoes)

@@ -1,0 +1,1553 @@
+#include "access/screens/cad_usuarios.h"
+
+#include "access/cadastro_usuarios.h"
+#include "access/niveis_acesso_menu.h"
+#include "access/screens/dlg_multi_selecao.h"
+#include "access/screens/dlg_tp_oper_usua.h"
+#include "access/screens/importa_permissao.h"
+#include "access/screens/selecao_avulso.h"
+#include "access/sessao.h"
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/interface/cadastro_digitais.h"
+#include "core/interface/message_util.h"
+#include "core/interface/servicos_desktop.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/screens/nivel_acesso_form.h"
+#include "core/screens/radio_group.h"
+#include "core/screens/rotinas_tela.h"
+#include "core/seguranca/hash_senha.h"
+#include "core/sessao/modo_offline.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "params/paracmp.h"
+#include "params/paradivemp.h"
+#include "params/parafat.h"
+#include "params/paracad.h"
+#include "params/paramecf.h"
+#include "params/operacoes_usuario.h"
+#include "params/parametros_bo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString kNaoImplementada = QStringLiteral("Rotina não implementada!");
+const QString kTabelaVazia = QStringLiteral("Não existe nenhum usuário cadastrado.");
+const QString kAtivoAusente =
+    QStringLiteral("Atualize a Base de dados.\rO Campo Ativo do Cadastro de usuários não foi criado.");
+const QString kSemLeitor = QStringLiteral(
+    "Não foi identificado um leitor digital instalado.\rPara maiores informações entre em contato com o suporte.");
+// Shown in the password fields of a stored user: the stored form is a
+// one-way hash, so the password itself cannot be shown.
+const QString kSenhaGuardada = QString(8, QChar(0x2022));
+const char* const kColunasNivel[] = {"Sem Acesso", "Acesso/Consulta", "Só Não Exclui", "Acesso Total"};
+
+TCadUsuarios::PesquisaUsuario& pesquisaUsuario()
+{
+    static TCadUsuarios::PesquisaUsuario funcao;
+    return funcao;
+}
+
+TCadUsuarios::ImpressorRelatorio& impressorRelatorio()
+{
+    static TCadUsuarios::ImpressorRelatorio funcao;
+    return funcao;
+}
+
+QString sistema()
+{
+    const QString s = ValoresLogin().CodigoSistema;
+    return s.isEmpty() ? QStringLiteral("KWF") : s;
+}
+
+QString zeros(const QString& Texto, int Tamanho)
+{
+    const QString t = Texto.trimmed();
+    return t.isEmpty() ? t : t.rightJustified(Tamanho, QLatin1Char('0'));
+}
+
+bool marcadoDe(const QVariant& Valor)
+{
+    const QString v = Valor.toString().trimmed();
+    return v == QLatin1String("S") || v == QLatin1String("1");
+}
+
+QString numeroTexto(double Valor, int Casas)
+{
+    return QString::number(Valor, 'f', Casas);
+}
+
+double numeroDe(const QString& Texto)
+{
+    return QString(Texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+}
+
+}  // namespace
+
+const QList<TCadUsuarios::Marca>& TCadUsuarios::marcas()
+{
+    static const QList<Marca> m{
+        {"CBAutorizaOC", "Autoriza O.C´s", "AUTORIZAOC", false, false},
+        {"CBAutorizaSolicitacao", "Autoriza Solicitação", "AUTORIZASOLIC", false, false},
+        {"CBAutorizacaoDireta", "Solicitações feitas por este usuário viram cotações autorizadas", "AUTORIZADIRETA",
+         false, false},
+        {"cbLiberaTroca", "Autoriza Liberação de Troca", "LIBERATROCA", false, false},
+        {"cbAutorizaDesconto", "Autoriza Desconto", "USUARIOSDESCLIQ", false, false},
+        {"ckAutorizaLimCli", "Autoriza Limite de Crédito (Cliente)", "AUTORIZALIMCLI", false, false},
+        {"cbPodeBaixarCheque", "Pode Baixar Cheque", "PODEBAIXARCHEQUE", false, false},
+        {"cbPodeEstornarCheque", "Pode Estornar Cheque", "PODEESTORNARCHEQUE", false, false},
+        {"ckAlteraDescProd", "Altera Descrição Produto no Orçamento/NF", "ALTERADESCPRODORC", false, true},
+        {"chkAlteraVoid", "Pode Alterar Serial", "PODEALTERARNUMERODOVOID", false, false},
+        {"CkImprimeVendaaPrazo", "Permite imprimir vendas a prazo no relatório de fechamento de caixa",
+         "IMPRIMEVENDAAPRAZO", false, true},
+        {"chHabilitado", "Ativo", "ATIVO", false, false},
+        {"ckGerente", "É Gerente", "GERENTE", false, false},
+        {"chbAprovaConfOc", "Aprova Conferência de OC's", "APROVACONFERENCIAOC", true, false},
+        {"ChkAlteraExcluiCliente", "Não altera e nem exclui clientes", "NAOALTERAOUEXCLUI", false, false},
+        {"chkUtilizaPipedrive", "Utiliza o Pipedrive", "UTILIZAPIPEDRIVE", true, false},
+        {"ChkHabilitaPrecodeCusto",
+         "Habilitar opção Mostrar Preço de Custo no relatório de Ordem de Produção", "HABILITAPRECODECUSTOORDPROD",
+         true, false},
+        {"chkCancFaturamentoAposPrazo", "Cancela faturamento após bloqueio por prazo. ",
+         "CANCELAFATURAMENTOAPOSPRAZO", true, false},
+        {"chkAtualizaPrecoCustoVendaManual", "Configura Preços de Custo e Venda Manualmente (Cad. Produtos)",
+         "ALTERAPRECOCUSTOVENDAMANUAL", true, false},
+        {"chkBaixaNegativacaoCliente", "Baixa negativação de cliente", "BAIXANEGATIVACAOCLIENTE", true, false},
+        {"chkImpOutrasFiliais", "Imprime relatórios de vendas de outras filiais", "IMPRIMERELOUTRASFILIAIS", true,
+         false},
+        {"chkExibeStatusStowbay", "Exibe Status Stowbay", "EXIBE_STATUS_STOWBAY", true, false},
+        {"chkAgendaEnvioXML", "Agendar Envio de XML", "AGENDAENVIOXML", true, false},
+    };
+    return m;
+}
+
+const QList<TCadUsuarios::Texto>& TCadUsuarios::textos()
+{
+    static const QList<Texto> t{
+        {"Nome", "Nome", "NOME", 40},           {"Lotacao", "Lotação", "LOTACAO", 30},
+        {"Cargo", "Cargo", "CARGO", 30},        {"RE", "RE", "RE", 20},
+        {"Departamento", "Depart.", "DEPARTAMENTO", 20}, {"Impressora", "Impres.", "IMPRESSORA", 20},
+        {"Ramal", "Ramal", "RAMAL", 20},        {"Equipamento", "Equipamento", "EQUIPAMENTO", 20},
+    };
+    return t;
+}
+
+const QList<TCadUsuarios::Numero>& TCadUsuarios::numeros()
+{
+    static const QList<Numero> n{
+        {"PercDescMax", "% Desc. Max. Finalização Orc/Pré-venda", "PERCDESCMAX", false},
+        {"PercDescMaxCart", "% Desc. Max. Cartão Orc.", "PERCDESCMAXCART", false},
+        {"PrazoMedioMax", "Prazo Médio Max. Orc.", "PRAZOMEDIOMAX", true},
+        {"MaxDescLiq", "% Desc. Max. Liquidação Individual/Agrupamentos/Checkout", "PERCMAXDESCLIQ", false},
+        {"edtPercMaxDescontoCheckout", "% Máximo Desconto (Checkout)", "PERCMAXDESCCHECKOUT", false},
+        {"TempoOcioso", "Tempo Ocioso (Min)", "TEMPOOCIOSO", true},
+    };
+    return n;
+}
+
+// The five code lists of the authorisation buttons.
+namespace {
+struct ListaAutorizacao {
+    const char* Botao;
+    const char* Caption;
+    const char* Hint;
+    const char* Coluna;
+    const char* Tabela;
+    const char* Codigo;
+    const char* Filtro;  // Tabela, Codigo and Filtro nullptr: the operation types
+    const char* Titulo;
+    const char* Info;
+};
+const ListaAutorizacao kListas[] = {
+    // Table, code and filter of the operation types come from the parameters.
+    {"btCodOpercAutorizados", "Tipos de Operação Pré-venda", "Tipos de Operação PDV", "CODOPERCAUTORIZADOS",
+     nullptr, nullptr, nullptr, "Seleção de Tipos de Operação", ""},
+    {"BtnTpVendas", "Tipos de Venda PDV", "Tipos de Venda PDV", "TPVENDAAUTORIZADOS", "TipoVenda", "CodTVenda",
+     " Ativo = 1 ", "Seleção de Tipos de Venda", ""},
+    {"BtnTpVendaOrc", "Tipos de Venda Orçamento", "Tipos de Venda PDV", "TPVENDAAUTORIZADOSORC", "TipoVenda",
+     "CodTVenda", " Ativo = 1 ", "Seleção de Tipos de Venda Orçamento", ""},
+    {"btnTpVendaCkt", "Tipos de Venda Checkout", "Tipos de Venda PDV", "TPVENDAAUTCHECKOUT", "TipoVenda",
+     "CodTVenda", " Ativo = 1 ", "Seleção de Tipos de Venda", ""},
+    {"btnTpLancaBanc", "Tipos de lançamento bancário", "Tipos de Operação PDV", "TPLANCBANCARIO", "TIPOLAN",
+     "Codigo", "1 = 1", "Tipo de Lançamento bancário", "InfoTpLancaBanc"},
+};
+}  // namespace
+
+void TCadUsuarios::DefinirPesquisaUsuario(PesquisaUsuario Funcao)
+{
+    pesquisaUsuario() = std::move(Funcao);
+}
+
+void TCadUsuarios::DefinirImpressorRelatorio(ImpressorRelatorio Funcao)
+{
+    impressorRelatorio() = std::move(Funcao);
+}
+
+void TCadUsuarios::BtListaClick()
+{
+    if (!impressorRelatorio()) {
+        TMessageUtil::MostrarInformacao(kNaoImplementada);
+        return;
+    }
+    impressorRelatorio()(*this);
+    show();
+}
+
+TCadUsuarios::TCadUsuarios(IItemMenuAcesso* Menu, QWidget* Pai)
+    : TFrmChildBasico(Pai), conexao_(TFrmBasico::ConexaoPrincipal()), menu_(Menu)
+{
+    setObjectName(QStringLiteral("CadUsuarios"));
+    setWindowTitle(QStringLiteral("Cadastro de Usuários"));
+    criarControles();
+
+    // Start: the parameters that shape the screen.
+    auto* parametros = TParametrosBO::getInstancia(conexao_);
+    const auto paraFat = parametros->RetornaParafat();
+    utilizaControleEntrega_ = paraFat && paraFat->GetUtilizacontroleentrega() == QLatin1String("S");
+    const auto paraCmp = parametros->RetornaParacmp();
+    conferenciaOc_ = paraCmp && paraCmp->GetConferenciaoc() == 1;
+    const bool rastreia = parametros::FRastreiaSerie(conexao_);
+    check("chkAlteraVoid")->setVisible(rastreia);
+    carregaLookup(vendedor_, QStringLiteral("Select CodVendedor As Codigo, Nome From Vendend Order By Nome"));
+    carregaLookup(empresa_, QStringLiteral("Select CodEmpresa As Codigo, NomeEmpresa As Nome From Filiais "
+                                           "Order By CodEmpresa"));
+    carregaLookup(comprador_, QStringLiteral("Select CodComprador As Codigo, Nome || ';' || CodComprador As Nome "
+                                             "From Comprador Order By CodComprador"));
+    if (utilizaControleEntrega_)
+        carregaLookup(perfilCE_, QStringLiteral("Select CodPerfil As Codigo, Descricao As Nome From PerfilCE "
+                                                "Order By Descricao"));
+    edit("CodPerfilCE")->setVisible(utilizaControleEntrega_);
+    perfilCE_->setVisible(utilizaControleEntrega_);
+    lbPerfilCE_->setVisible(utilizaControleEntrega_);
+    exibePipedrive_ = instalacao::ExibeOpcaoPipedrive();
+    check("chkUtilizaPipedrive")->setVisible(exibePipedrive_);
+    const QString sis = sistema();
+    check("chkExibeStatusStowbay")
+        ->setVisible(QStringList{"KWA", "KWB", "KWC", "KWH", "ECF"}.contains(sis));
+
+    for (const QString& u : acessosUsuario::UsuariosReplicaveis(conexao_))
+        permissao_.append({QStringLiteral(" "), u});
+
+    // The captions that follow the branch's use of pre-sales.
+    QString codFilial;
+    try {
+        codFilial = sessaoAtual::codigoFilial();
+    } catch (const std::exception&) {
+        codFilial.clear();
+    }
+    if (!codFilial.isEmpty()) {
+        const auto paramecf = parametros->RetornaParamecf();
+        if (TParamecf::GetUtilizapafecf(paramecf.get()) != QLatin1String("S")
+            && parametros->RetornaParaDivEmp(codFilial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() == 1) {
+            check("Tipo55")->setText(QStringLiteral("55- Pré-Venda"));
+            check("ckAlteraDescProd")->setText(QStringLiteral("Altera descrição do produto no Orçamento/Pré-venda/NF"));
+        }
+    }
+    habilitaCampos(false);
+    const QString logado = ValoresLogin().UsuarioLogado.trimmed().toUpper();
+    const bool admin = logado == QLatin1String("ADMIN") || logado == QLatin1String("MESTRE");
+    edit("CodEmpresa")->setProperty("movantaSempreDesligado", !admin);
+    botoesOcioso();
+}
+
+TCadUsuarios::~TCadUsuarios() = default;
+
+QPushButton* TCadUsuarios::botao(const char* Nome, const QString& Caption)
+{
+    auto* b = new QPushButton(Caption, this);
+    b->setObjectName(QLatin1String(Nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* TCadUsuarios::edit(const char* Nome) const
+{
+    return findChild<QLineEdit*>(QLatin1String(Nome));
+}
+
+QCheckBox* TCadUsuarios::check(const char* Nome) const
+{
+    return findChild<QCheckBox*>(QLatin1String(Nome));
+}
+
+QPushButton* TCadUsuarios::btn(const char* Nome) const
+{
+    return findChild<QPushButton*>(QLatin1String(Nome));
+}
+
+void TCadUsuarios::criarControles()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* dados = new QGridLayout;
+    layout->addLayout(dados);
+    int linha = 0;
+    auto campo = [&](const char* Nome, const QString& Caption, int Tamanho) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(Nome));
+        if (Tamanho > 0)
+            e->setMaxLength(Tamanho);
+        auto* l = new QLabel(Caption, this);
+        l->setBuddy(e);
+        dados->addWidget(l, linha / 2, (linha % 2) * 2);
+        dados->addWidget(e, linha / 2, (linha % 2) * 2 + 1);
+        ++linha;
+        return e;
+    };
+    QLineEdit* usuario = campo("Usuario", QStringLiteral("Usuário"), 10);
+    QLineEdit* senhaEd = campo("Senha", QStringLiteral("Senha"), 8);
+    senhaEd->setEchoMode(QLineEdit::Password);
+    QLineEdit* reSenha = campo("ReSenha", QStringLiteral("Redigite a Senha"), 8);
+    reSenha->setEchoMode(QLineEdit::Password);
+    lbReSenha_ = qobject_cast<QLabel*>(dados->itemAtPosition((linha - 1) / 2, ((linha - 1) % 2) * 2)->widget());
+    reSenha->hide();
+    lbReSenha_->hide();
+    for (QLineEdit* e : {usuario, senhaEd, reSenha})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            if (t != t.toUpper()) {
+                const int pos = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(pos);
+            }
+        });
+    for (const Texto& t : textos())
+        campo(t.Nome, QString::fromUtf8(t.Caption), t.Tamanho);
+    auto lookup = [&](const char* Nome, const QString& Caption, const char* NomeCombo, int Tamanho) {
+        QLineEdit* e = campo(Nome, Caption, Tamanho);
+        auto* c = new QComboBox(this);
+        c->setObjectName(QLatin1String(NomeCombo));
+        dados->addWidget(c, (linha - 1) / 2, ((linha - 1) % 2) * 2 + 1);
+        dados->removeWidget(e);
+        auto* par = new QHBoxLayout;
+        par->addWidget(e, 1);
+        par->addWidget(c, 3);
+        dados->addLayout(par, (linha - 1) / 2, ((linha - 1) % 2) * 2 + 1);
+        connect(c, &QComboBox::activated, this, [e, c](int i) { e->setText(c->itemData(i).toString()); });
+        connect(e, &QLineEdit::textEdited, this, [e, c] {
+            const int i = c->findData(zeros(e->text(), e->maxLength() > 0 ? e->maxLength() : 4));
+            c->setCurrentIndex(i);
+        });
+        return c;
+    };
+    vendedor_ = lookup("CodVendedor", QStringLiteral("Vendedor"), "MostraVendedor", 4);
+    empresa_ = lookup("CodEmpresa", QStringLiteral("Empresa "), "MostraEmpresa", 2);
+    comprador_ = lookup("CodComprador", QStringLiteral("Comprador"), "MostraComprador", 3);
+    perfilCE_ = lookup("CodPerfilCE", QStringLiteral("Perfil Entregas"), "MostraPerfilCE", 2);
+    lbPerfilCE_ = qobject_cast<QLabel*>(dados->itemAtPosition((linha - 1) / 2, ((linha - 1) % 2) * 2)->widget());
+    connect(edit("CodEmpresa"), &QLineEdit::textChanged, this, [this](const QString& t) {
+        QCheckBox* c = check("chkImpOutrasFiliais");
+        const bool edicao = modo_ == QLatin1String("I") || modo_ == QLatin1String("A");
+        if (t.trimmed().isEmpty() && edicao)
+            c->setChecked(true);
+        c->setEnabled(edicao && !t.trimmed().isEmpty());
+    });
+    for (const Numero& n : numeros())
+        campo(n.Nome, QString::fromUtf8(n.Caption), 0);
+
+    mudarData_ = new TRadioGroup(QStringLiteral("Pode Mudar Data?"), {QStringLiteral("S&im"), QStringLiteral("&Não")},
+                                 2, this);
+    mudarData_->setObjectName(QStringLiteral("MudarData"));
+    dados->addWidget(mudarData_, linha / 2 + 1, 0, 1, 2);
+    auto* tipos = new QGroupBox(QStringLiteral("Tipos de pedidos que podem ser cancelados"), this);
+    tipos->setObjectName(QStringLiteral("GbTipos"));
+    auto* lt = new QHBoxLayout(tipos);
+    for (auto [nome, caption] : {std::pair{"Tipo51", "51- NF"}, std::pair{"Tipo55", "55- PDV"}}) {
+        auto* c = new QCheckBox(QString::fromUtf8(caption), tipos);
+        c->setObjectName(QLatin1String(nome));
+        lt->addWidget(c);
+    }
+    dados->addWidget(tipos, linha / 2 + 1, 2, 1, 2);
+
+    auto* marcasBox = new QGroupBox(this);
+    marcasBox->setObjectName(QStringLiteral("GbMarcas"));
+    auto* lm = new QGridLayout(marcasBox);
+    int i = 0;
+    for (const Marca& m : marcas()) {
+        auto* c = new QCheckBox(QString::fromUtf8(m.Caption), marcasBox);
+        c->setObjectName(QLatin1String(m.Nome));
+        lm->addWidget(c, i / 3, i % 3);
+        ++i;
+    }
+    layout->addWidget(marcasBox);
+    connect(check("CBAutorizaSolicitacao"), &QCheckBox::toggled, this, [this](bool v) {
+        check("CBAutorizacaoDireta")->setVisible(v);
+        check("CBAutorizacaoDireta")->setEnabled(v && (modo_ == QLatin1String("I") || modo_ == QLatin1String("A")));
+    });
+    check("CBAutorizacaoDireta")->hide();
+    connect(check("ChkAlteraExcluiCliente"), &QCheckBox::clicked, this, &TCadUsuarios::ChkAlteraExcluiClienteClick);
+
+    // Authorisations.
+    autorizacoes_ = new QGroupBox(QStringLiteral(" Autorizações "), this);
+    autorizacoes_->setObjectName(QStringLiteral("GbAutorizacoes"));
+    auto* la = new QHBoxLayout(autorizacoes_);
+    for (const ListaAutorizacao& l : kListas) {
+        QPushButton* b = botao(l.Botao, QString::fromUtf8(l.Caption));
+        b->setToolTip(QString::fromUtf8(l.Hint));
+        la->addWidget(b);
+        const QString nome = QLatin1String(l.Botao);
+        connect(b, &QPushButton::clicked, this, [this, nome] { SelecionaLista(nome); });
+    }
+    QPushButton* precos = botao("BtAutorPreco", QStringLiteral("Seleção Preços PDV"));
+    precos->setToolTip(QStringLiteral("Seleção de Preços PDV"));
+    QPushButton* tiposOper = botao("BtAtivaTpOperUsua", QStringLiteral("Tipos de Operação"));
+    tiposOper->setToolTip(QStringLiteral("Tipos de Operação"));
+    QPushButton* digitais = botao("BtCadDigitais", QStringLiteral("Cadastro de Digitais"));
+    for (QPushButton* b : {precos, tiposOper, digitais})
+        la->addWidget(b);
+    connect(precos, &QPushButton::clicked, this, &TCadUsuarios::BtAutorPrecoClick);
+    connect(tiposOper, &QPushButton::clicked, this, &TCadUsuarios::BtAtivaTpOperUsuaClick);
+    connect(digitais, &QPushButton::clicked, this, &TCadUsuarios::BtCadDigitaisClick);
+    layout->addWidget(autorizacoes_);
+
+    // Rights.
+    auto* acessos = new QHBoxLayout;
+    tipoAcesso_ = new TRadioGroup(QStringLiteral("Acesso"),
+                                  {QStringLiteral("&Total"), QStringLiteral("Total ao M&ódulo"),
+                                   QStringLiteral("&Personalizado")},
+                                  1, this);
+    tipoAcesso_->setObjectName(QStringLiteral("TipoAcesso"));
+    connect(tipoAcesso_, &TRadioGroup::escolhaMudou, this, [this](int) { TipoAcessoClick(); });
+    acessos->addWidget(tipoAcesso_);
+    QPushButton* importar = botao("BtImportar", QStringLiteral("&Importar &Acessos"));
+    importar->setToolTip(QStringLiteral("Importa configurações de acesso de outro usuário"));
+    QPushButton* replicar = botao("BtAcesso", QStringLiteral("&Replicar Acessos"));
+    connect(importar, &QPushButton::clicked, this, &TCadUsuarios::BtImportarClick);
+    connect(replicar, &QPushButton::clicked, this, &TCadUsuarios::BtAcessoClick);
+    auto* botoesAcesso = new QVBoxLayout;
+    botoesAcesso->addWidget(importar);
+    botoesAcesso->addWidget(replicar);
+    acessos->addLayout(botoesAcesso);
+
+    painelFiltro_ = new QWidget(this);
+    painelFiltro_->setObjectName(QStringLiteral("PnlFiltro"));
+    auto* lf = new QHBoxLayout(painelFiltro_);
+    auto* filtro = new QLineEdit(painelFiltro_);
+    filtro->setObjectName(QStringLiteral("edtFiltrar"));
+    lf->addWidget(new QLabel(QStringLiteral("Filtrar"), painelFiltro_));
+    lf->addWidget(filtro);
+    connect(filtro, &QLineEdit::textChanged, this, [filtro, this](const QString& t) {
+        if (t != t.toUpper())
+            filtro->setText(t.toUpper());
+        else
+            edtFiltrarChange();
+    });
+    QStringList itens;
+    for (const char* c : kColunasNivel)
+        itens << QString::fromUtf8(c);
+    marcarTodos_ = new TRadioGroup(QStringLiteral("Marcar Todos"), itens, 4, painelFiltro_);
+    marcarTodos_->setObjectName(QStringLiteral("rgpMarcarTodos"));
+    marcarTodos_->SetItemIndex(-1);
+    lf->addWidget(marcarTodos_);
+    QPushButton* aplicar = botao("btnAplicarPermissao", QStringLiteral("Aplicar"));
+    aplicar->setParent(painelFiltro_);
+    lf->addWidget(aplicar);
+    connect(aplicar, &QPushButton::clicked, this, &TCadUsuarios::btnAplicarPermissaoClick);
+    layout->addLayout(acessos);
+    layout->addWidget(painelFiltro_);
+
+    grade_ = new QTableWidget(0, 5, this);
+    grade_->setObjectName(QStringLiteral("grdAcessos"));
+    grade_->setHorizontalHeaderLabels(QStringList{QStringLiteral("Opção")} + itens);
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->verticalHeader()->hide();
+    grade_->setColumnWidth(0, 300);
+    grade_->installEventFilter(this);
+    connect(grade_, &QTableWidget::cellDoubleClicked, this, &TCadUsuarios::EditaCelula);
+    layout->addWidget(grade_, 1);
+
+    // Bottom buttons.
+    auto* rodape = new QHBoxLayout;
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("Status"));
+    const std::pair<const char*, const char*> botoes[] = {
+        {"BtInc", "&Inclusão"}, {"BtAlt", "&Alteração"}, {"BtExc", "&Exclusão"}, {"btnConsultar", "&Consultar"},
+        {"BtLista", "&Lista"},  {"BtPesq", "&Pesquisar"}, {"BtOk", "&Ok"},       {"BtCancelar", "&Cancelar"},
+        {"BtSair", "&Sair"},
+    };
+    for (auto [nome, caption] : botoes)
+        rodape->addWidget(botao(nome, QString::fromUtf8(caption)));
+    QPushButton* video = botao("btnVideoTrei", QStringLiteral("?"));
+    video->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
+    rodape->addWidget(video);
+    rodape->addWidget(status_, 1);
+    layout->addLayout(rodape);
+    QPushButton* infoCanc = botao("btnInfoCancFatAposPrazo", QStringLiteral("i"));
+    QPushButton* infoFiliais = botao("btnInfImpOutrasFiliais", QStringLiteral("i"));
+    lm->addWidget(infoCanc, i / 3 + 1, 0);
+    lm->addWidget(infoFiliais, i / 3 + 1, 1);
+
+    connect(btn("BtInc"), &QPushButton::clicked, this, &TCadUsuarios::BtIncClick);
+    connect(btn("BtAlt"), &QPushButton::clicked, this, &TCadUsuarios::BtAltClick);
+    connect(btn("BtExc"), &QPushButton::clicked, this, &TCadUsuarios::BtExcClick);
+    connect(btn("btnConsultar"), &QPushButton::clicked, this, &TCadUsuarios::btnConsultarClick);
+    connect(btn("BtPesq"), &QPushButton::clicked, this, &TCadUsuarios::BtPesqClick);
+    connect(btn("BtOk"), &QPushButton::clicked, this, &TCadUsuarios::BtOkClick);
+    connect(btn("BtCancelar"), &QPushButton::clicked, this, &TCadUsuarios::BtCancelarClick);
+    connect(btn("BtSair"), &QPushButton::clicked, this, &TFrmBasico::Fechar);
+    connect(btn("BtLista"), &QPushButton::clicked, this, &TCadUsuarios::BtListaClick);
+    connect(video, &QPushButton::clicked, this, [this] {
+        QString url;
+        try {
+            PRetornaVideoTreinamento(conexao_, QStringLiteral("CADUSUA"), url);
+            servicosDesktop::abrirUrl(url);
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r")
+                                        + MensagemDe(e));
+        }
+    });
+    connect(infoCanc, &QPushButton::clicked, this, [] {
+        TMessageUtil::MostrarInformacao(QStringLiteral(
+            "Movanta Orvel e Movanta Pello:\rPrazo definido em \"Cadastro > Parâmetros > Faturamento > aba Outros\"."
+            "\r\rKXE Faturamento (Quenvar):\rPrazo definido em \"Cadastro > Parâmetros > Locais > aba Outros\"."));
+    });
+    connect(infoFiliais, &QPushButton::clicked, this, [] {
+        TMessageUtil::MostrarInformacao(QStringLiteral(
+            "Com esse parâmetro marcado, o usuário poderá gerar relatórios de outras filiais nas seguintes rotinas:"
+            "\r- Relatório de Vendas Por Produto Analítico\r- Relatório de Vendas Por Grupo\r- Relatório de Curva "
+            "ABC de Produtos por Vendas\r- Relatório de Totalização de Vendas Por Horário."));
+    });
+}
+
+void TCadUsuarios::carregaLookup(QComboBox* Combo, const QString& Sql)
+{
+    Combo->clear();
+    Combo->addItem(QString(), QString());
+    TSQLQuery q(conexao_);
+    q.SQL() << Sql;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        Combo->addItem(q.FieldByName(QStringLiteral("NOME")).AsString().trimmed(),
+                       q.FieldByName(QStringLiteral("CODIGO")).AsString().trimmed());
+}
+
+QString TCadUsuarios::nivelForm() const
+{
+    QString nivel;
+    FNivelAcesso(const_cast<TCadUsuarios*>(this), nivel);
+    return nivel;
+}
+
+void TCadUsuarios::botoesOcioso()
+{
+    const QString nivel = nivelForm();
+    const bool n1 = nivel == QLatin1String("1");
+    const bool n2 = nivel == QLatin1String("2");
+    btn("BtInc")->setEnabled(!n1);
+    btn("BtAlt")->setEnabled(!n1);
+    btn("BtExc")->setEnabled(!n1 && !n2);
+    btn("BtLista")->setEnabled(!n1);
+    btn("BtPesq")->setEnabled(true);
+    btn("btnConsultar")->setEnabled(true);
+    btn("BtOk")->setEnabled(false);
+    btn("BtCancelar")->setEnabled(false);
+    if (!n1 && !n2)
+        status_->clear();
+    if (modoOffline::ativo()) {
+        btn("BtInc")->setEnabled(false);
+        btn("BtAlt")->setEnabled(false);
+        btn("BtExc")->setEnabled(false);
+    }
+    if (btn("BtInc")->isEnabled() && isVisible())
+        btn("BtInc")->setFocus();
+}
+
+void TCadUsuarios::habilitaCampos(bool Habilitar)
+{
+    const bool edicao = Habilitar;
+    edit("Usuario")->setEnabled(edicao);
+    edit("Senha")->setEnabled(edicao);
+    if (!edicao) {
+        edit("ReSenha")->hide();
+        lbReSenha_->hide();
+    }
+    edit("ReSenha")->setEnabled(edicao);
+    for (const Texto& t : textos())
+        edit(t.Nome)->setEnabled(edicao);
+    for (const Numero& n : numeros())
+        edit(n.Nome)->setEnabled(edicao);
+    const bool podeFilial = !edit("CodEmpresa")->property("movantaSempreDesligado").toBool();
+    for (const char* c : {"CodVendedor", "CodComprador", "CodPerfilCE"})
+        edit(c)->setEnabled(edicao);
+    for (QComboBox* c : {vendedor_, comprador_, perfilCE_})
+        c->setEnabled(edicao);
+    edit("CodEmpresa")->setEnabled(edicao && podeFilial);
+    empresa_->setEnabled(edicao && podeFilial);
+    mudarData_->setEnabled(edicao);
+    findChild<QGroupBox*>(QStringLiteral("GbTipos"))->setEnabled(edicao);
+    for (const Marca& m : marcas())
+        check(m.Nome)->setEnabled(edicao);
+    check("ChkAlteraExcluiCliente")->setEnabled(false);
+    check("chbAprovaConfOc")->setEnabled(edicao && conferenciaOc_);
+    check("chkUtilizaPipedrive")->setEnabled(edicao && exibePipedrive_);
+    check("CBAutorizacaoDireta")->setEnabled(edicao && check("CBAutorizaSolicitacao")->isChecked());
+    check("chkImpOutrasFiliais")->setEnabled(edicao && !edit("CodEmpresa")->text().trimmed().isEmpty());
+    tipoAcesso_->setEnabled(edicao);
+    grade_->setEnabled(edicao);
+    painelFiltro_->setEnabled(edicao);
+    for (const ListaAutorizacao& l : kListas)
+        btn(l.Botao)->setEnabled(edicao);
+    for (const char* b : {"BtAutorPreco", "BtAtivaTpOperUsua", "BtCadDigitais", "btnInfoCancFatAposPrazo",
+                          "btnInfImpOutrasFiliais", "BtAcesso"})
+        btn(b)->setEnabled(edicao);
+    btn("BtImportar")->setEnabled(edicao && tipoAcesso_->ItemIndex() == acessosUsuario::AcessoTotalModulo);
+    const bool edita = modo_ == QLatin1String("I") || modo_ == QLatin1String("A");
+    marcarTodos_->setEnabled(edita);
+    btn("btnAplicarPermissao")->setEnabled(edita);
+}
+
+void TCadUsuarios::limpaCampos()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->objectName() != QLatin1String("edtFiltrar"))
+            e->clear();
+    for (QComboBox* c : {vendedor_, empresa_, comprador_, perfilCE_})
+        c->setCurrentIndex(0);
+    for (const Marca& m : marcas())
+        if (QLatin1String(m.Nome) != QLatin1String("chkImpOutrasFiliais"))
+            check(m.Nome)->setChecked(false);
+    check("Tipo51")->setChecked(false);
+    check("Tipo55")->setChecked(false);
+    mudarData_->SetItemIndex(1);
+    for (const ListaAutorizacao& l : kListas)
+        listas_.remove(QLatin1String(l.Coluna));
+    for (QString& d : digitais_)
+        d.clear();
+    senhaGuardada_ = false;
+    hashGuardado_.clear();
+    codigoCartao_ = 0;
+    linhas_.clear();
+    linhasVisiveis_.clear();
+    grade_->setRowCount(0);
+}
+
+void TCadUsuarios::valoresNovoUsuario()
+{
+    for (const Marca& m : marcas())
+        if (QLatin1String(m.Nome) != QLatin1String("chkImpOutrasFiliais"))
+            check(m.Nome)->setChecked(m.NovoMarcado);
+    for (const Numero& n : numeros())
+        edit(n.Nome)->setText(QStringLiteral("0"));
+    mudarData_->SetItemIndex(1);
+}
+
+void TCadUsuarios::entraModo(const QString& Modo)
+{
+    modo_ = Modo;
+    btn("BtCancelar")->setEnabled(true);
+    for (const char* b : {"BtInc", "BtAlt", "BtExc", "btnConsultar", "BtLista", "BtPesq"})
+        btn(b)->setEnabled(false);
+    tipoAcesso_->setEnabled(Modo != QLatin1String("E"));
+}
+
+void TCadUsuarios::BtIncClick()
+{
+    entraModo(QStringLiteral("I"));
+    status_->setText(QStringLiteral("Inclusão"));
+    limpaCampos();
+    listas_.insert(QStringLiteral("PRECOSAALTERAR"), QString());
+    btn("BtOk")->setEnabled(true);
+    valoresNovoUsuario();
+    defineTipoAcesso(acessosUsuario::AcessoPersonalizado);
+    habilitaCampos(true);
+    edit("Usuario")->setFocus();
+}
+
+void TCadUsuarios::BtAltClick()
+{
+    if (cadastroUsuarios::TabelaVazia(conexao_)) {
+        TMessageUtil::MostrarAlerta(kTabelaVazia);
+        return;
+    }
+    if (edit("Usuario")->text().trimmed() == QLatin1String("ADMIN")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído."));
+        return;
+    }
+    const bool mostrado = encontrado_;
+    entraModo(QStringLiteral("A"));
+    status_->setText(QStringLiteral("Alteração"));
+    if (mostrado) {
+        habilitaCampos(true);
+        edit("Usuario")->setEnabled(true);
+        UsuarioExit();
+        edit("Usuario")->setEnabled(false);
+        btn("BtOk")->setEnabled(true);
+        edit("Senha")->setFocus();
+    } else {
+        limpaCampos();
+        edit("Usuario")->setEnabled(true);
+        edit("Usuario")->setFocus();
+    }
+}
+
+void TCadUsuarios::BtExcClick()
+{
+    const QString usuario = edit("Usuario")->text().trimmed();
+    if (usuario.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Selecione um usuário antes de excluir."));
+        return;
+    }
+    if (cadastroUsuarios::TabelaVazia(conexao_)) {
+        TMessageUtil::MostrarAlerta(kTabelaVazia);
+        return;
+    }
+    if (usuario == QLatin1String("ADMIN")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário ADMIN não pode ser alterado/excluído."));
+        return;
+    }
+    entraModo(QStringLiteral("E"));
+    status_->setText(QStringLiteral("Exclusão"));
+    fluxoExclusao();
+}
+
+void TCadUsuarios::btnConsultarClick()
+{
+    entraModo(QStringLiteral("C"));
+    limpaCampos();
+    edit("Usuario")->setEnabled(true);
+    edit("Usuario")->setFocus();
+}
+
+void TCadUsuarios::BtPesqClick()
+{
+    if (cadastroUsuarios::TabelaVazia(conexao_)) {
+        TMessageUtil::MostrarAlerta(kTabelaVazia);
+        return;
+    }
+    if (!pesquisaUsuario()) {
+        TMessageUtil::MostrarInformacao(kNaoImplementada);
+        return;
+    }
+    const QString login = pesquisaUsuario()(this).trimmed();
+    const auto linha = login.isEmpty() ? std::nullopt : cadastroUsuarios::LeUsuario(conexao_, login);
+    if (!linha) {
+        voltaOcioso();
+        return;
+    }
+    limpaCampos();
+    mostraUsuario(*linha);
+    mostraEncontrado();
+}
+
+void TCadUsuarios::mostraEncontrado()
+{
+    modo_ = QStringLiteral("P");
+    encontrado_ = true;
+    habilitaCampos(false);
+    try {
+        defineTipoAcesso(acessosUsuario::FTipoAcesso(conexao_, edit("Usuario")->text().trimmed(), sistema()));
+    } catch (const std::exception&) {
+        defineTipoAcesso(acessosUsuario::AcessoPersonalizado);
+    }
+    tipoAcesso_->setEnabled(false);
+    check("ChkAlteraExcluiCliente")->setChecked(naoAlteraCliente_);
+    grade_->setEnabled(true);  // shown, read only
+    const QString nivel = nivelForm();
+    const bool offline = modoOffline::ativo();
+    for (const char* b : {"BtInc", "BtPesq", "btnConsultar", "BtLista"})
+        btn(b)->setEnabled(false);
+    btn("BtAlt")->setEnabled(!offline && (nivel == QLatin1String("2") || nivel == QLatin1String("3")));
+    btn("BtExc")->setEnabled(!offline && nivel == QLatin1String("3"));
+    btn("BtCancelar")->setEnabled(true);
+    btn("BtOk")->setEnabled(false);
+}
+
+void TCadUsuarios::mostraUsuario(const QVariantMap& Linha)
+{
+    auto valor = [&](const char* Coluna) { return Linha.value(QLatin1String(Coluna)); };
+    auto texto = [&](const char* Coluna) { return valor(Coluna).toString().trimmed(); };
+    edit("Usuario")->setText(texto("USUARIO"));
+    hashGuardado_ = texto("SENHA");
+    senhaGuardada_ = true;
+    edit("Senha")->setText(kSenhaGuardada);
+    edit("ReSenha")->setText(kSenhaGuardada);
+    for (const Texto& t : textos())
+        edit(t.Nome)->setText(texto(t.Coluna));
+    for (const Marca& m : marcas())
+        check(m.Nome)->setChecked(marcadoDe(valor(m.Coluna)));
+    if (!Linha.contains(QStringLiteral("ATIVO")))
+        TMessageUtil::MostrarInformacao(kAtivoAusente, nullptr, QStringLiteral("Informação "));
+    else
+        check("chHabilitado")->setChecked(texto("ATIVO") != QLatin1String("N"));
+    for (const Numero& n : numeros())
+        edit(n.Nome)->setText(n.Inteiro ? QString::number(valor(n.Coluna).toInt())
+                                        : numeroTexto(valor(n.Coluna).toDouble(),
+                                                      QLatin1String(n.Nome) == QLatin1String("edtPercMaxDescontoCheckout")
+                                                          ? 0
+                                                          : 2));
+    mudarData_->SetItemIndex(texto("PODEMEXERDATA") == QLatin1String("S") ? 0 : 1);
+    const QString tipos = texto("TIPOSPEDIDOCANCELA");
+    check("Tipo51")->setChecked(tipos.contains(QLatin1String("51")));
+    check("Tipo55")->setChecked(tipos.contains(QLatin1String("55")));
+    const std::pair<const char*, QComboBox*> codigos[] = {{"CODVENDEDOR", vendedor_},
+                                                          {"CODEMPRESA", empresa_},
+                                                          {"CODCOMPRADOR", comprador_},
+                                                          {"CODPERFILCE", perfilCE_}};
+    const char* nomes[] = {"CodVendedor", "CodEmpresa", "CodComprador", "CodPerfilCE"};
+    for (int i = 0; i < 4; ++i) {
+        edit(nomes[i])->setText(texto(codigos[i].first));
+        codigos[i].second->setCurrentIndex(std::max(0, codigos[i].second->findData(texto(codigos[i].first))));
+    }
+    check("chkImpOutrasFiliais")->setChecked(marcadoDe(valor("IMPRIMERELOUTRASFILIAIS")));
+    for (const ListaAutorizacao& l : kListas)
+        listas_.insert(QLatin1String(l.Coluna), texto(l.Coluna));
+    listas_.insert(QStringLiteral("PRECOSAALTERAR"), texto("PRECOSAALTERAR"));
+    digitais_[0] = valor("DIGITAL1").toString();
+    digitais_[1] = valor("DIGITAL2").toString();
+    digitais_[2] = valor("DIGITAL3").toString();
+    codigoCartao_ = valor("CODIGOALEATORIO").toInt();
+    naoAlteraCliente_ = marcadoDe(valor("NAOALTERAOUEXCLUI"));
+    defineTipoAcesso(texto("ALFA") == QLatin1String(TNiveisAcessoMenu::MarcadorAcessoTotal)
+                         ? acessosUsuario::AcessoTotal
+                         : acessosUsuario::AcessoTotalModulo);
+}
+
+bool TCadUsuarios::UsuarioExit()
+{
+    QLineEdit* campo = edit("Usuario");
+    if (!campo->isEnabled())
+        return true;
+    const QString usuario = campo->text().trimmed();
+    auto limpa = [this] {
+        edit("Usuario")->clear();
+        edit("Senha")->clear();
+        edit("ReSenha")->clear();
+    };
+    if (usuario.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário não pode ficar em branco."), campo);
+        return false;
+    }
+    campo->setText(usuario);
+    const auto linha = cadastroUsuarios::LeUsuario(conexao_, usuario);
+    if (linha && modo_ == QLatin1String("I")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário já cadastrado."), campo);
+        limpa();
+        return false;
+    }
+    if (linha && usuario == QLatin1String("ADMIN") && (modo_ == QLatin1String("A") || modo_ == QLatin1String("E"))) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário ADMIN não pode ser alterado/excluido."), campo);
+        limpa();
+        return false;
+    }
+    if (!linha) {
+        if (modo_ != QLatin1String("I")) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Usuário não encontrado."), campo);
+            limpa();
+            return false;
+        }
+        return true;
+    }
+    if (modo_ == QLatin1String("A") || modo_ == QLatin1String("E") || modo_ == QLatin1String("C")) {
+        limpaCampos();
+        mostraUsuario(*linha);
+        if (modo_ == QLatin1String("C")) {
+            mostraEncontrado();
+            return true;
+        }
+        habilitaCampos(true);
+        edit("Usuario")->setEnabled(false);
+    }
+    if (modo_ == QLatin1String("A")) {
+        btn("BtOk")->setEnabled(true);
+        defineTipoAcesso(acessosUsuario::FTipoAcesso(conexao_, usuario, sistema()));
+        atualizaCheckCliente();
+        check("ChkAlteraExcluiCliente")->setChecked(naoAlteraCliente_);
+        btn("BtImportar")->setEnabled(true);
+        edit("Senha")->setFocus();
+    }
+    if (modo_ == QLatin1String("E"))
+        fluxoExclusao();
+    return true;
+}
+
+bool TCadUsuarios::SenhaExit()
+{
+    QLineEdit* campo = edit("Senha");
+    if (!campo->isEnabled())
+        return true;
+    if (campo->text().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A senha não pode ficar em branco."), campo);
+        return false;
+    }
+    const bool guardada = senhaGuardada_ && campo->text() == kSenhaGuardada;
+    if (!guardada && instalacao::SenhaExclusivaPorUsuario()
+        && cadastroUsuarios::SenhaRepetida(conexao_, edit("Usuario")->text().trimmed(), campo->text())) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A senha informada já está sendo utilizada por outro usuário."),
+                                    campo);
+        campo->clear();
+        return false;
+    }
+    edit("ReSenha")->show();
+    lbReSenha_->show();
+    edit("ReSenha")->setEnabled(true);
+    errosSenha_ = 0;
+    edit("ReSenha")->setFocus();
+    return true;
+}
+
+bool TCadUsuarios::ReSenhaExit()
+{
+    QLineEdit* campo = edit("ReSenha");
+    if (!campo->isEnabled())
+        return true;
+    if (campo->text() == edit("Senha")->text()) {
+        errosSenha_ = 0;
+        campo->hide();
+        lbReSenha_->hide();
+        campo->setEnabled(false);
+        return true;
+    }
+    if (errosSenha_ < 3) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Senhas incompatíveis."), campo);
+        campo->clear();
+        campo->setFocus();
+        ++errosSenha_;
+        return false;
+    }
+    TMessageUtil::MostrarAlerta(QStringLiteral("Senhas incompatíveis. Por favor tente de novo."), edit("Senha"));
+    edit("Senha")->setFocus();
+    campo->hide();
+    lbReSenha_->hide();
+    campo->setEnabled(false);
+    return false;
+}
+
+bool TCadUsuarios::numeroValido(QLineEdit* Campo)
+{
+    if (numeroDe(Campo->text()) < 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Valor negativo inválido."), Campo);
+        Campo->clear();
+        Campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TCadUsuarios::codigoValido(QLineEdit* Campo)
+{
+    const QString nome = Campo->objectName();
+    if (Campo->text().trimmed().isEmpty())
+        return true;
+    struct Regra {
+        const char* Campo;
+        int Tamanho;
+        QComboBox* Combo;
+        const char* Mensagem;
+        bool Informacao;
+    };
+    const Regra regras[] = {
+        {"CodVendedor", 4, vendedor_, "Código Vendedor não cadastrado.", false},
+        {"CodEmpresa", 2, empresa_, "Filial não cadastrada.", true},
+        {"CodComprador", 3, comprador_, "Comprador não cadastrado.", false},
+        {"CodPerfilCE", 4, perfilCE_, "Perfil de controle de entregas não cadastrado.", true},
+    };
+    for (const Regra& r : regras) {
+        if (nome != QLatin1String(r.Campo))
+            continue;
+        Campo->setText(zeros(Campo->text(), r.Tamanho));
+        const int i = r.Combo->findData(Campo->text());
+        if (i > 0) {
+            r.Combo->setCurrentIndex(i);
+            return true;
+        }
+        const QString msg = QString::fromUtf8(r.Mensagem);
+        if (r.Informacao)
+            TMessageUtil::MostrarInformacao(msg, Campo);
+        else
+            TMessageUtil::MostrarAlerta(msg, Campo);
+        if (nome != QLatin1String("CodEmpresa") && nome != QLatin1String("CodPerfilCE"))
+            Campo->clear();
+        r.Combo->setCurrentIndex(0);
+        Campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TCadUsuarios::defineTipoAcesso(int Tipo)
+{
+    const QSignalBlocker bloqueio(tipoAcesso_);
+    tipoAcesso_->SetItemIndex(Tipo);
+    TipoAcessoClick();
+}
+
+void TCadUsuarios::TipoAcessoClick()
+{
+    const int tipo = tipoAcesso_->ItemIndex();
+    const bool edita = modo_ == QLatin1String("I") || modo_ == QLatin1String("A");
+    QCheckBox* cliente = check("ChkAlteraExcluiCliente");
+    if (tipo == acessosUsuario::AcessoTotal || tipo < 0) {
+        grade_->hide();
+        grade_->setEnabled(false);
+        painelFiltro_->hide();
+        painelFiltro_->setEnabled(false);
+        cliente->setEnabled(false);
+        cliente->setChecked(false);
+    } else {
+        montaGrade();
+        grade_->show();
+        grade_->setEnabled(true);
+        painelFiltro_->show();
+        if (tipo == acessosUsuario::AcessoTotalModulo) {
+            painelFiltro_->setEnabled(false);
+            cliente->setEnabled(false);
+            cliente->setChecked(false);
+        } else {
+            painelFiltro_->setEnabled(true);
+            atualizaCheckCliente();
+        }
+        if (isVisible())
+            grade_->setFocus();
+    }
+    marcarTodos_->setEnabled(edita);
+    btn("btnAplicarPermissao")->setEnabled(edita);
+    if (edita && !importar_)
+        btn("BtImportar")->setEnabled(tipo == acessosUsuario::AcessoTotalModulo || modo_ == QLatin1String("A"));
+}
+
+void TCadUsuarios::atualizaCheckCliente()
+{
+    QCheckBox* cliente = check("ChkAlteraExcluiCliente");
+    const QString usuario = importar_ ? origemImportacao_ : edit("Usuario")->text().trimmed();
+    const bool temLinha = !usuario.isEmpty() && acessosUsuario::TemAcessoClientes(conexao_, usuario);
+    const bool edita = modo_ == QLatin1String("I") || modo_ == QLatin1String("A");
+    cliente->setEnabled(temLinha && edita && tipoAcesso_->ItemIndex() == acessosUsuario::AcessoPersonalizado);
+}
+
+void TCadUsuarios::montaGrade()
+{
+    const QString usuario = importar_ ? origemImportacao_ : edit("Usuario")->text().trimmed();
+    linhas_ = acessosUsuario::MontaLinhas(menu_, conexao_, usuario, sistema(),
+                                          tipoAcesso_->ItemIndex() == acessosUsuario::AcessoTotalModulo);
+    // A shown user without the client register's row has the box unchecked
+    // and the row without flags.
+    if (!usuario.isEmpty() && !acessosUsuario::TemAcessoClientes(conexao_, usuario)) {
+        for (auto& l : linhas_)
+            if (l.Extenso == QLatin1String(acessosUsuario::ExtensoClientes))
+                l = acessosUsuario::TLinhaAcesso{l.Extenso, l.OpcaoMenu};
+    }
+    mostraGrade();
+}
+
+void TCadUsuarios::mostraGrade()
+{
+    const QString filtro = edit("edtFiltrar")->text().trimmed().toUpper();
+    linhasVisiveis_.clear();
+    for (int i = 0; i < linhas_.size(); ++i)
+        if (filtro.isEmpty() || linhas_[i].Extenso.toUpper().contains(filtro))
+            linhasVisiveis_ << i;
+    grade_->setRowCount(static_cast<int>(linhasVisiveis_.size()));
+    for (int r = 0; r < linhasVisiveis_.size(); ++r) {
+        const auto& l = linhas_[linhasVisiveis_[r]];
+        grade_->setItem(r, 0, new QTableWidgetItem(l.Extenso));
+        const bool flags[] = {l.SemAcesso, l.Consulta, l.NaoExclui, l.AcessoTotal};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(flags[c] ? QStringLiteral("✔") : QString());
+            item->setTextAlignment(Qt::AlignCenter);
+            grade_->setItem(r, c + 1, item);
+        }
+    }
+    grade_->setVerticalScrollBarPolicy(linhasVisiveis_.size() >= 3 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TCadUsuarios::EditaCelula(int Linha, int Coluna)
+{
+    const bool edita = modo_ == QLatin1String("I") || modo_ == QLatin1String("A");
+    if (!edita
+        || tipoAcesso_->ItemIndex() == acessosUsuario::AcessoTotalModulo || Coluna < 1 || Coluna > 4 || Linha < 0
+        || Linha >= linhasVisiveis_.size())
+        return;
+    auto& l = linhas_[linhasVisiveis_[Linha]];
+    bool* flags[] = {&l.SemAcesso, &l.Consulta, &l.NaoExclui, &l.AcessoTotal};
+    const bool novo = !*flags[Coluna - 1];
+    for (bool* f : flags)
+        *f = false;
+    *flags[Coluna - 1] = novo;
+    if (l.Extenso == QLatin1String(acessosUsuario::ExtensoClientes)) {
+        QCheckBox* cliente = check("ChkAlteraExcluiCliente");
+        if (Coluna >= 2 && cliente->isEnabled())
+            cliente->setChecked(false);
+        if (tipoAcesso_->ItemIndex() == acessosUsuario::AcessoPersonalizado) {
+            cliente->setEnabled(!l.SemAcesso);
+            if (l.SemAcesso)
+                cliente->setChecked(false);
+        }
+    }
+    mostraGrade();
+    grade_->setCurrentCell(Linha, Coluna);
+}
+
+void TCadUsuarios::edtFiltrarChange()
+{
+    mostraGrade();
+}
+
+void TCadUsuarios::btnAplicarPermissaoClick()
+{
+    const bool edita = modo_ == QLatin1String("I") || modo_ == QLatin1String("A");
+    const int escolha = marcarTodos_->ItemIndex();
+    if (!edita || tipoAcesso_->ItemIndex() != acessosUsuario::AcessoPersonalizado || escolha < 0)
+        return;
+    for (int i : linhasVisiveis_) {
+        auto& l = linhas_[i];
+        l.SemAcesso = escolha == 0;
+        l.Consulta = escolha == 1;
+        l.NaoExclui = escolha == 2;
+        l.AcessoTotal = escolha == 3;
+    }
+    mostraGrade();
+}
+
+void TCadUsuarios::ChkAlteraExcluiClienteClick()
+{
+    QCheckBox* cliente = check("ChkAlteraExcluiCliente");
+    if (!cliente->isEnabled())
+        return;
+    for (auto& l : linhas_) {
+        if (l.Extenso != QLatin1String(acessosUsuario::ExtensoClientes))
+            continue;
+        l = acessosUsuario::TLinhaAcesso{l.Extenso, l.OpcaoMenu};
+        l.Consulta = !cliente->isChecked();
+    }
+    mostraGrade();
+}
+
+void TCadUsuarios::SelecionaLista(const QString& NomeBotao)
+{
+    for (const ListaAutorizacao& l : kListas) {
+        if (NomeBotao != QLatin1String(l.Botao))
+            continue;
+        const QString coluna = QLatin1String(l.Coluna);
+        QString selecao;
+        parametros::TListaOperacoes origem{QLatin1String(l.Tabela), QLatin1String(l.Codigo),
+                                           QString::fromUtf8(l.Filtro)};
+        if (!l.Tabela)
+            origem = parametros::OperacoesPreVenda();
+        TFDlgMultiSelecao::PSelecionaCodigos(origem.Tabela, origem.Codigo, QStringLiteral("Descricao"), selecao,
+                                             QLatin1String(l.Info), origem.Filtro, listas_.value(coluna),
+                                             QString::fromUtf8(l.Titulo));
+        listas_.insert(coluna, selecao);
+    }
+}
+
+void TCadUsuarios::BtAutorPrecoClick()
+{
+    TFSelecaoAvulso dlg(this);
+    QString resultado;
+    dlg.PSelecionaPrecos(listas_.value(QStringLiteral("PRECOSAALTERAR")), resultado);
+    listas_.insert(QStringLiteral("PRECOSAALTERAR"), resultado);
+}
+
+void TCadUsuarios::BtAtivaTpOperUsuaClick()
+{
+    if (!tiposOperacao_)
+        tiposOperacao_ = new TFDlgTpOperUsua(this);
+    tiposOperacao_->PCarregaTipos(edit("Usuario")->text().trimmed());
+    dialogoModal::executar(*tiposOperacao_);
+    QWidget* proximo = grade_->isEnabled() && grade_->isVisible() ? static_cast<QWidget*>(grade_) : btn("BtOk");
+    proximo->setFocus();
+}
+
+void TCadUsuarios::esquecerTiposOperacao()
+{
+    delete tiposOperacao_.data();
+    tiposOperacao_.clear();
+}
+
+void TCadUsuarios::BtCadDigitaisClick()
+{
+    ICadastroDigitais* cadastro = ICadastroDigitais::Atual();
+    if (!cadastro || !cadastro->LeitorDisponivel()) {
+        TMessageUtil::MostrarInformacao(kSemLeitor);
+        return;
+    }
+    const TDigitais atuais{digitais_[0], digitais_[1], digitais_[2]};
+    const TDigitais novas = cadastro->Cadastra(this, edit("Usuario")->text().trimmed(), false, atuais);
+    digitais_[0] = novas.Digital1;
+    digitais_[1] = novas.Digital2;
+    digitais_[2] = novas.Digital3;
+}
+
+void TCadUsuarios::BtImportarClick()
+{
+    TFImportaPermissao dlg(this, edit("Usuario")->text().trimmed());
+    if (dialogoModal::executar(dlg) != QDialog::Accepted)
+        return;
+    origemImportacao_ = dlg.UsuarioOrigem;
+    importar_ = true;
+    defineTipoAcesso(acessosUsuario::FTipoAcesso(conexao_, origemImportacao_, sistema()));
+    tipoAcesso_->setEnabled(false);
+}
+
+void TCadUsuarios::BtAcessoClick()
+{
+    TFrmPermUsua dlg(this, conexao_);
+    dlg.PMostra(permissao_);
+}
+
+void TCadUsuarios::resetaMarcas()
+{
+    for (auto& m : permissao_)
+        m.Marcador = QStringLiteral("D");
+}
+
+bool TCadUsuarios::gravaUsuario()
+{
+    const QString usuario = edit("Usuario")->text().trimmed();
+    cadastroUsuarios::TColunas c;
+    auto sn = [](bool v) { return QVariant(v ? QStringLiteral("S") : QStringLiteral("N")); };
+    const QString senhaDigitada = edit("Senha")->text();
+    c.append({QStringLiteral("SENHA"), senhaGuardada_ && senhaDigitada == kSenhaGuardada
+                                           ? hashGuardado_
+                                           : senha::gerarHashSenha(senhaDigitada)});
+    for (const Texto& t : textos())
+        c.append({QLatin1String(t.Coluna), edit(t.Nome)->text().left(t.Tamanho)});
+    const bool temAtivo = cadastroUsuarios::TemColuna(conexao_, QStringLiteral("ATIVO"));
+    for (const Marca& m : marcas()) {
+        const QString coluna = QLatin1String(m.Coluna);
+        bool v = check(m.Nome)->isChecked();
+        if (coluna == QLatin1String("AUTORIZADIRETA"))
+            v = v && check("CBAutorizaSolicitacao")->isChecked();
+        if (coluna == QLatin1String("ATIVO") && !temAtivo) {
+            TMessageUtil::MostrarInformacao(kAtivoAusente, nullptr, QStringLiteral("Informação "));
+            continue;
+        }
+        c.append({coluna, m.Numerico ? QVariant(v ? 1 : 0) : sn(v)});
+    }
+    c.append({QStringLiteral("PODEMEXERDATA"), sn(mudarData_->ItemIndex() == 0)});
+    c.append({QStringLiteral("CODVENDEDOR"), zeros(edit("CodVendedor")->text(), 4)});
+    c.append({QStringLiteral("CODEMPRESA"), zeros(edit("CodEmpresa")->text(), 2)});
+    c.append({QStringLiteral("CODCOMPRADOR"), zeros(edit("CodComprador")->text(), 3)});
+    if (utilizaControleEntrega_)
+        c.append({QStringLiteral("CODPERFILCE"), zeros(edit("CodPerfilCE")->text(), 4)});
+    for (const Numero& n : numeros()) {
+        const double v = numeroDe(edit(n.Nome)->text());
+        c.append({QLatin1String(n.Coluna),
+                  n.Inteiro ? QVariant(static_cast<int>(std::trunc(v))) : QVariant(std::round(v * 100) / 100)});
+    }
+    QString tipos;
+    if (check("Tipo51")->isChecked())
+        tipos += QStringLiteral("51/");
+    if (check("Tipo55")->isChecked())
+        tipos += QStringLiteral("55/");
+    c.append({QStringLiteral("TIPOSPEDIDOCANCELA"), tipos});
+    c.append({QStringLiteral("ALFA"), tipoGravacao_ == acessosUsuario::AcessoTotal
+                                          ? QString::fromLatin1(TNiveisAcessoMenu::MarcadorAcessoTotal)
+                                          : QString()});
+    for (const ListaAutorizacao& l : kListas)
+        c.append({QLatin1String(l.Coluna), listas_.value(QLatin1String(l.Coluna))});
+    c.append({QStringLiteral("PRECOSAALTERAR"), listas_.value(QStringLiteral("PRECOSAALTERAR"))});
+    c.append({QStringLiteral("DIGITAL1"), digitais_[0]});
+    c.append({QStringLiteral("DIGITAL2"), digitais_[1]});
+    c.append({QStringLiteral("DIGITAL3"), digitais_[2]});
+    c.append({QStringLiteral("CODIGOALEATORIO"), codigoCartao_});
+    if (modo_ == QLatin1String("I"))
+        c.append({QStringLiteral("PERMISSAOABAPRECO"), 1});
+    cadastroUsuarios::GravaUsuario(conexao_, usuario, c);
+    return true;
+}
+
+void TCadUsuarios::gravaAcessos()
+{
+    acessosUsuario::TGravacaoAcessos d;
+    d.Usuario = edit("Usuario")->text().trimmed();
+    d.Sistema = sistema();
+    d.Tipo = tipoGravacao_;
+    d.Linhas = linhas_;
+    d.NaoAlteraCliente = check("ChkAlteraExcluiCliente")->isChecked();
+    d.Importar = importar_;
+    if (importar_)
+        d.TipoOrigem = acessosUsuario::FTipoAcesso(conexao_, origemImportacao_, d.Sistema);
+    if (modo_ == QLatin1String("A"))
+        for (const auto& m : permissao_)
+            if (m.Marcador == QLatin1String("M"))
+                d.Replicar << m.Usuario;
+    d.Alfa = tipoGravacao_ == acessosUsuario::AcessoTotal ? QString::fromLatin1(TNiveisAcessoMenu::MarcadorAcessoTotal)
+                                                          : QString();
+    acessosUsuario::GravaAcessos(conexao_, d);
+}
+
+void TCadUsuarios::BtOkClick()
+{
+    tipoGravacao_ = tipoAcesso_->ItemIndex();
+    UltimaTecla = 0;
+    struct LimpaImportacao {
+        TCadUsuarios* f;
+        ~LimpaImportacao() { f->importar_ = false; }
+    } limpaImportacao{this};
+    if (!UsuarioExit() || !SenhaExit() || !ReSenhaExit())
+        return;
+    for (const Numero& n : numeros())
+        if (!numeroValido(edit(n.Nome)))
+            return;
+    gravaUsuario();
+    try {
+        gravaAcessos();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+        // The user row is saved by now: a new OK must write it again rather
+        // than find it "already registered".
+        edit("Usuario")->setEnabled(false);
+        return;
+    }
+    if (tiposOperacao_) {
+        tiposOperacao_->UsuarioTipos = edit("Usuario")->text().trimmed();
+        tiposOperacao_->PGravaTipos();
+        esquecerTiposOperacao();
+    }
+    const QString logado = ValoresLogin().UsuarioLogado.trimmed();
+    if (!logado.isEmpty()) {
+        try {
+            TSessao::getInstancia()->DefineUsuario(logado);
+        } catch (const std::exception&) {
+            // no session on this screen's connection: nothing to reload
+        }
+    }
+    modo_.clear();
+    encontrado_ = false;
+    habilitaCampos(false);
+    limpaCampos();
+    resetaMarcas();
+    botoesOcioso();
+}
+
+void TCadUsuarios::fluxoExclusao()
+{
+    const QString usuario = edit("Usuario")->text().trimmed();
+    if (usuario == QLatin1String("MESTRE") || usuario == QLatin1String("ADMIN")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Este usuário não pode ser apagado."));
+        voltaOcioso();
+        return;
+    }
+    if (cadastroUsuarios::TemOperador(conexao_, usuario)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Este usuário está ligado a um operador."));
+        voltaOcioso();
+        return;
+    }
+    if (cadastroUsuarios::TemMovimentos(conexao_, usuario)) {
+        if (TMessageUtil::PerguntarPadraoNao(
+                QStringLiteral("Usuário possui movimentos, não podendo assim ser excluído.\rDeseja colocá-lo em "
+                               "situação 'Desativado'?"),
+                QStringLiteral("Confirmação"))) {
+            try {
+                cadastroUsuarios::DesativaUsuario(conexao_, usuario);
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a alteração do usuário:\r")
+                                            + MensagemDe(e));
+                return;
+            }
+        }
+    } else if (TMessageUtil::Confirmar(QStringLiteral("Confirma exclusão do usuário \"") + usuario
+                                       + QStringLiteral("\"?"))) {
+        cadastroUsuarios::ExcluiUsuario(conexao_, usuario);
+        TFDlgTpOperUsua tipos;
+        tipos.PExcluiTipos(usuario);
+    }
+    voltaOcioso();
+}
+
+void TCadUsuarios::voltaOcioso()
+{
+    encontrado_ = false;
+    modo_.clear();
+    habilitaCampos(false);
+    limpaCampos();
+    botoesOcioso();
+}
+
+bool TCadUsuarios::confirmaAbandono()
+{
+    if (modo_ != QLatin1String("I") && modo_ != QLatin1String("A"))
+        return true;
+    return TMessageUtil::PerguntarPadraoNao(QStringLiteral("Deseja realmente abortar esta operação?"),
+                                            QStringLiteral("Confirmação"));
+}
+
+void TCadUsuarios::BtCancelarClick()
+{
+    if (!confirmaAbandono())
+        return;
+    resetaMarcas();
+    esquecerTiposOperacao();
+    importar_ = false;
+    voltaOcioso();
+}
+
+bool TCadUsuarios::VerificaEstacao()
+{
+    QString valor;
+    try {
+        const auto paraCad = TParametrosBO::getInstancia(conexao_)->BuscaParacad();
+        valor = paraCad ? paraCad->GetAcessacadusuariosomenteservidor().trimmed() : QString();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("Parametro não encontrado.\rMotivo: ") + MensagemDe(e)
+                                        + QStringLiteral("\r") + QStringLiteral("Atualize a base de dados."));
+        Fechar();
+        return false;
+    }
+    // A database reached through a server name ("host:path") means this
+    // machine is a workstation, not the server.
+    const QString banco = conexao_ ? conexao_->ParamValue(QStringLiteral("Database")) : QString();
+    const int doisPontos = banco.indexOf(QLatin1Char(':'));
+    const bool estacao = doisPontos > 1 && !banco.left(doisPontos).contains(QLatin1Char('/'));
+    if (valor == QLatin1String("S") && estacao) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Impossível acionar esta rotina de uma estação."));
+        Fechar();
+        return false;
+    }
+    return true;
+}
+
+bool TCadUsuarios::TeclaF2(int& Tecla)
+{
+    if (btn("BtInc")->isEnabled())
+        BtIncClick();
+    Tecla = 0;
+    return true;
+}
+
+bool TCadUsuarios::TeclaF3(int& Tecla)
+{
+    if (btn("BtAlt")->isEnabled())
+        BtAltClick();
+    Tecla = 0;
+    return true;
+}
+
+bool TCadUsuarios::TeclaF4(int& Tecla)
+{
+    if (btn("BtExc")->isEnabled())
+        BtExcClick();
+    Tecla = 0;
+    return true;
+}
+
+bool TCadUsuarios::TeclaF5(int& Tecla)
+{
+    if (btn("btnConsultar")->isEnabled())
+        btnConsultarClick();
+    Tecla = 0;
+    return true;
+}
+
+bool TCadUsuarios::TeclaF6(int& Tecla)
+{
+    if (btn("BtLista")->isEnabled())
+        BtListaClick();
+    Tecla = 0;
+    return true;
+}
+
+bool TCadUsuarios::TeclaF8(int& Tecla)
+{
+    if (btn("BtPesq")->isEnabled())
+        BtPesqClick();
+    Tecla = 0;
+    return true;
+}
+
+bool TCadUsuarios::TeclaEnter(int& Tecla)
+{
+    QWidget* foco = focusWidget();
+    if (foco == grade_) {
+        EditaCelula(grade_->currentRow(), grade_->currentColumn());
+        Tecla = 0;
+        return true;
+    }
+    const QString nome = foco ? foco->objectName() : QString();
+    bool segue = true;
+    if (nome == QLatin1String("Usuario"))
+        segue = UsuarioExit();
+    else if (nome == QLatin1String("Senha"))
+        segue = SenhaExit();
+    else if (nome == QLatin1String("ReSenha"))
+        segue = ReSenhaExit();
+    else if (auto* e = qobject_cast<QLineEdit*>(foco)) {
+        for (const Numero& n : numeros())
+            if (nome == QLatin1String(n.Nome))
+                segue = numeroValido(e);
+        if (nome.startsWith(QLatin1String("Cod")))
+            segue = codigoValido(e);
+    }
+    if (!segue) {
+        Tecla = 0;
+        return true;
+    }
+    if (nome == QLatin1String("TempoOcioso") && btn("btCodOpercAutorizados")->isEnabled()) {
+        btn("btCodOpercAutorizados")->setFocus();
+        Tecla = 0;
+        return true;
+    }
+    // The checks moved the focus themselves.
+    if (focusWidget() != foco) {
+        Tecla = 0;
+        return true;
+    }
+    return TFrmChildBasico::TeclaEnter(Tecla);
+}
+
+bool TCadUsuarios::TeclaEsc(int& Tecla)
+{
+    if (ListaAberta())
+        return true;
+    Tecla = 0;
+    if (btn("BtInc")->isEnabled() && modo_.isEmpty()) {
+        Fechar();
+        return true;
+    }
+    encontrado_ = false;
+    modo_.clear();
+    habilitaCampos(false);
+    limpaCampos();
+    botoesOcioso();
+    return true;
+}
+
+bool TCadUsuarios::PodeFechar(int&)
+{
+    return true;
+}
+
+void TCadUsuarios::showEvent(QShowEvent* Evento)
+{
+    TFrmChildBasico::showEvent(Evento);
+    if (modo_.isEmpty())
+        botoesOcioso();
+    if (!verificandoEstacao_) {
+        verificandoEstacao_ = true;
+        QTimer::singleShot(0, this, [this] { VerificaEstacao(); });
+    }
+}
+
+void TCadUsuarios::closeEvent(QCloseEvent* Evento)
+{
+    if ((modo_ == QLatin1String("I") || modo_ == QLatin1String("A")) && !confirmaAbandono()) {
+        Evento->ignore();
+        return;
+    }
+    esquecerTiposOperacao();
+    TFrmChildBasico::closeEvent(Evento);
+}
+
+bool TCadUsuarios::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    return TFrmChildBasico::eventFilter(Objeto, Evento);
+}

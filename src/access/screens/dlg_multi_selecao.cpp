@@ -1,0 +1,129 @@
+#include "access/screens/dlg_multi_selecao.h"
+
+#include "access/cadastro_usuarios.h"
+#include "core/interface/message_util.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/screens/frm_basico.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTextoInfoLancamento = QStringLiteral(
+    "Esta seleção de tipos indicará na tela de lançamentos bancários (avulsos), quais tipos de lançamento\r"
+    "poderão ser utilizados pelo usuário. Caso nenhum tipo de lançamento seja configurado, todos serão permitidos.");
+
+}  // namespace
+
+TFDlgMultiSelecao::TFDlgMultiSelecao(QWidget* Pai) : QDialog(Pai)
+{
+    setObjectName(QStringLiteral("FDlgMultiSelecao"));
+    grade_ = new QTableWidget(0, 3, this);
+    grade_->setObjectName(QStringLiteral("Grade"));
+    grade_->setHorizontalHeaderLabels({QStringLiteral("Selec."), QStringLiteral("Código"), QStringLiteral("Descrição")});
+    grade_->setColumnWidth(0, 36);
+    grade_->setColumnWidth(1, 38);
+    grade_->setColumnWidth(2, 216);
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->verticalHeader()->hide();
+    grade_->installEventFilter(this);
+    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { AlternaLinha(l); });
+
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("BtOk"));
+    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("BtCancelar"));
+    btnInfo_ = new QPushButton(QStringLiteral("?"), this);
+    btnInfo_->setObjectName(QStringLiteral("BtInfo"));
+    btnInfo_->hide();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnInfo_, &QPushButton::clicked, this,
+            [] { TMessageUtil::MostrarInformacao(kTextoInfoLancamento); });
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnInfo_);
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grade_);
+    layout->addLayout(botoes);
+    resize(340, 360);
+}
+
+void TFDlgMultiSelecao::PSelecionaCodigos(const QString& Tabela, const QString& Codigo, const QString& Descricao,
+                                          QString& Selecao, const QString& ChaveInformacao, const QString& Filtro,
+                                          const QString& Atual, const QString& Caption)
+{
+    const QStringList sql = cadastroUsuarios::SqlSelecaoCodigos(Tabela, Codigo, Descricao, Filtro);
+    TFDlgMultiSelecao dlg;
+    Selecao = Atual;
+    dlg.carregar(sql, Atual);
+    dlg.setWindowTitle(Caption);
+    dlg.btnInfo_->setVisible(ChaveInformacao == QLatin1String("InfoTpLancaBanc"));
+    if (dialogoModal::executar(dlg) == QDialog::Accepted)
+        Selecao = dlg.Selecao();
+}
+
+void TFDlgMultiSelecao::carregar(const QStringList& Sql, const QString& Atual)
+{
+    escolhidos_ = cadastroUsuarios::CodigosDaLista(Atual);
+    const auto itens = cadastroUsuarios::ListaCodigos(TFrmBasico::ConexaoPrincipal(), Sql);
+    grade_->setRowCount(static_cast<int>(itens.size()));
+    for (int i = 0; i < itens.size(); ++i) {
+        grade_->setItem(i, 0, new QTableWidgetItem);
+        grade_->setItem(i, 1, new QTableWidgetItem(itens[i].Codigo));
+        grade_->setItem(i, 2, new QTableWidgetItem(itens[i].Descricao));
+        pintarLinha(i);
+    }
+    if (!itens.isEmpty())
+        grade_->setCurrentCell(0, 1);
+}
+
+void TFDlgMultiSelecao::pintarLinha(int Linha)
+{
+    const bool marcada = escolhidos_.contains(grade_->item(Linha, 1)->text());
+    grade_->item(Linha, 0)->setText(marcada ? QStringLiteral("✔") : QString());
+    grade_->item(Linha, 0)->setTextAlignment(Qt::AlignCenter);
+    const QBrush fundo = marcada ? palette().brush(QPalette::ToolTipBase) : QBrush();
+    for (int c = 0; c < 3; ++c)
+        grade_->item(Linha, c)->setBackground(fundo);
+}
+
+void TFDlgMultiSelecao::AlternaLinha(int Linha)
+{
+    if (Linha < 0 || Linha >= grade_->rowCount())
+        return;
+    const QString codigo = grade_->item(Linha, 1)->text();
+    if (escolhidos_.contains(codigo))
+        escolhidos_.removeAll(codigo);
+    else
+        escolhidos_ << codigo;
+    pintarLinha(Linha);
+}
+
+QString TFDlgMultiSelecao::Selecao() const
+{
+    return cadastroUsuarios::ListaDosCodigos(escolhidos_);
+}
+
+bool TFDlgMultiSelecao::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Objeto == grade_ && Evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(Evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+            AlternaLinha(grade_->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Objeto, Evento);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the user register under its menu item ("CadUsu").
+void RegistrarTelasUsuarios();

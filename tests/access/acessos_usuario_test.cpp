@@ -1,0 +1,299 @@
+#include "access/acessos_usuario.h"
+
+#include "access/cadastro_usuarios.h"
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "item_menu_teste.h"
+#include "support/banco_teste.h"
+#include "support/consultas_teste.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+namespace {
+
+using acessosUsuario::TLinhaAcesso;
+
+class AcessosUsuario : public TesteComConexao, public ConsultasNaConexao {
+protected:
+    TCustomConnection* conexaoDasConsultas() override { return cn.get(); }
+
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        auto* cad = raiz.add(QStringLiteral("Cadastr"), QStringLiteral("C&adastros"));
+        cad->add(QStringLiteral("Clientes"), QStringLiteral("&Clientes"))
+            ->add(QStringLiteral("CadClie"), QStringLiteral("&Clientes"), QStringLiteral("FCadClie"));
+        cad->add(QStringLiteral("Sep1"), QStringLiteral("-"));
+        cad->add(QStringLiteral("CadUsu"), QStringLiteral("&Usuarios"), QStringLiteral("CadUsuarios"));
+        cad->add(QStringLiteral("PreVen"), QStringLiteral("Pré-venda"), QStringLiteral("DAV"));
+        auto* util = raiz.add(QStringLiteral("Util"), QStringLiteral("&Utilitários"));
+        util->add(QStringLiteral("Agenda"), QStringLiteral("&Agenda"), QStringLiteral("FAgenda"));
+        util->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Sair"));
+    }
+
+    void usuario(const QString& nome, const QString& alfa = {})
+    {
+        sql(QStringLiteral("INSERT INTO CADUSUA (USUARIO, ALFA, ATIVO) VALUES ('%1', '%2', 'S')").arg(nome, alfa));
+    }
+    void modulo(const QString& nome, const QString& tipo, const QString& sistema = QStringLiteral("KWF"))
+    {
+        sql(QStringLiteral("INSERT INTO ACESSOMODULO (USUARIO, SISTEMAC, TIPOACESSO) VALUES ('%1', '%2', %3)")
+                .arg(nome, sistema, tipo));
+    }
+    void acesso(const QString& nome, const QString& opcao, const QString& nivel,
+                const QString& sistema = QStringLiteral("KWF"), const QString& extenso = {})
+    {
+        sql(QStringLiteral("INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS, EXTENSO) "
+                           "VALUES ('%1', '%2', '%3', %4, '%5')")
+                .arg(nome, sistema, opcao, nivel, extenso));
+    }
+    QStringList acessos(const QString& nome)
+    {
+        return coluna(QStringLiteral("SELECT SISTEMAC || ':' || OPCAOMENU || ':' || NIVELACESS FROM ACESSOS "
+                                     "WHERE USUARIO = '%1' ORDER BY 1")
+                          .arg(nome));
+    }
+    QStringList modulos(const QString& nome)
+    {
+        return coluna(QStringLiteral("SELECT SISTEMAC || ':' || COALESCE(TIPOACESSO, -1) FROM ACESSOMODULO "
+                                     "WHERE USUARIO = '%1' ORDER BY 1")
+                          .arg(nome));
+    }
+    static TLinhaAcesso linha(const QString& extenso, const QString& opcao, int nivel)
+    {
+        TLinhaAcesso l{extenso, opcao};
+        l.SemAcesso = nivel == 0;
+        l.Consulta = nivel == 1;
+        l.NaoExclui = nivel == 2;
+        l.AcessoTotal = nivel == 3;
+        return l;
+    }
+
+    ItemMenuTeste raiz{QStringLiteral("Menu"), QString(), QString()};
+};
+
+TEST_F(AcessosUsuario, TipoDeAcessoPeloModuloEPeloMarcador)
+{
+    struct Caso {
+        const char* usuario;
+        const char* alfa;
+        const char* tipoModulo;  // nullptr: no row; "NULL": a null type
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"SEMLINHA1", "48296", nullptr, 0}, {"SEMLINHA2", "", nullptr, 2}, {"MODULO1", "", "1", 1},
+        {"MODULO2", "48296", "2", 2},       {"ZEROMARC", "48296", "0", 0}, {"ZEROSEM", "", "0", 1},
+        {"NULO", "", "NULL", 1},
+    };
+    for (const Caso& c : casos) {
+        usuario(QLatin1String(c.usuario), QLatin1String(c.alfa));
+        if (c.tipoModulo)
+            modulo(QLatin1String(c.usuario), QLatin1String(c.tipoModulo));
+        EXPECT_EQ(acessosUsuario::FTipoAcesso(cn.get(), QLatin1String(c.usuario), QStringLiteral("KWF")), c.esperado)
+            << c.usuario;
+    }
+    // a row of another system does not count
+    usuario(QStringLiteral("OUTRO"));
+    modulo(QStringLiteral("OUTRO"), QStringLiteral("1"), QStringLiteral("KWA"));
+    EXPECT_EQ(acessosUsuario::FTipoAcesso(cn.get(), QStringLiteral("OUTRO"), QStringLiteral("KWF")), 2);
+}
+
+TEST_F(AcessosUsuario, GradeSegueOMenuEmOrdemDeCaminhoComOsNiveisGravados)
+{
+    usuario(QStringLiteral("JOAO"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("CADCLIE"), QStringLiteral("'4'"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("CADUSU"), QStringLiteral("''"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("AGENDA"), QStringLiteral("'3'"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("AGENDA"), QStringLiteral("'1'"), QStringLiteral("KWA"));
+
+    const auto linhas =
+        acessosUsuario::MontaLinhas(&raiz, cn.get(), QStringLiteral("JOAO"), QStringLiteral("KWF"), false);
+    // separators, the exit and the pre-sale item stay out; "4" shows no flag,
+    // an empty level shows as consult
+    TLinhaAcesso cliente{QStringLiteral("Cadastros ->Clientes ->Clientes"), QStringLiteral("CADCLIE")};
+    EXPECT_THAT(linhas, ElementsAre(cliente, linha(QStringLiteral("Cadastros ->Usuarios"), QStringLiteral("CADUSU"), 1),
+                                    linha(QStringLiteral("Utilitários ->Agenda"), QStringLiteral("AGENDA"), 3)));
+
+    const auto total =
+        acessosUsuario::MontaLinhas(&raiz, cn.get(), QStringLiteral("JOAO"), QStringLiteral("KWF"), true);
+    ASSERT_EQ(total.size(), 3);
+    for (const auto& l : total)
+        EXPECT_EQ(l.Nivel(), QStringLiteral("3")) << l.Extenso.toStdString();
+    // a user without rows: every option without access
+    for (const auto& l : acessosUsuario::MontaLinhas(&raiz, cn.get(), QStringLiteral("NOVO"), QStringLiteral("KWF"),
+                                                     false))
+        EXPECT_TRUE(l.SemAcesso);
+}
+
+TEST_F(AcessosUsuario, GravacaoPorTipoGuardaAsLinhasDeOutrosSistemas)
+{
+    usuario(QStringLiteral("JOAO"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("AGENDA"), QStringLiteral("'2'"), QStringLiteral("KWA"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("VELHA"), QStringLiteral("'3'"));
+
+    acessosUsuario::TGravacaoAcessos d;
+    d.Usuario = QStringLiteral("JOAO");
+    d.Sistema = QStringLiteral("KWF");
+    d.Tipo = acessosUsuario::AcessoPersonalizado;
+    d.Linhas = {linha(QStringLiteral("Cadastros ->Usuarios"), QStringLiteral("CadUsu"), 1),
+                linha(QStringLiteral("Utilitários ->Agenda"), QStringLiteral("AGENDA"), 3),
+                linha(QStringLiteral("Sem acesso"), QStringLiteral("NADA"), 0),
+                TLinhaAcesso{QStringLiteral("Sem marca"), QStringLiteral("VAZIA")}};
+    d.NaoAlteraCliente = true;
+    acessosUsuario::GravaAcessos(cn.get(), d);
+    EXPECT_THAT(acessos(QStringLiteral("JOAO")),
+                ElementsAre("KWA:AGENDA:2", "KWF:AGENDA:3", "KWF:CADUSU:1", "KWF:CLIENTE:4"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EXTENSO FROM ACESSOS WHERE OPCAOMENU = 'CLIENTE'")).toString(),
+              QStringLiteral("Cadastros ->Clientes ->Clientes"));
+    EXPECT_THAT(modulos(QStringLiteral("JOAO")), ElementsAre("KWF:2"));
+
+    d.Tipo = acessosUsuario::AcessoTotalModulo;
+    acessosUsuario::GravaAcessos(cn.get(), d);
+    EXPECT_THAT(acessos(QStringLiteral("JOAO")), ElementsAre("KWA:AGENDA:2"));
+    EXPECT_THAT(modulos(QStringLiteral("JOAO")), ElementsAre("KWF:1"));
+
+    d.Tipo = acessosUsuario::AcessoTotal;
+    acessosUsuario::GravaAcessos(cn.get(), d);
+    EXPECT_THAT(acessos(QStringLiteral("JOAO")), ElementsAre("KWA:AGENDA:2"));
+    EXPECT_THAT(modulos(QStringLiteral("JOAO")), IsEmpty());
+}
+
+TEST_F(AcessosUsuario, ReplicacaoCopiaOsDireitosRecemGravados)
+{
+    for (const char* u : {"JOAO", "ANA", "BIA"})
+        usuario(QLatin1String(u));
+    acesso(QStringLiteral("ANA"), QStringLiteral("AGENDA"), QStringLiteral("'1'"));
+    acesso(QStringLiteral("ANA"), QStringLiteral("OUTRA"), QStringLiteral("'1'"), QStringLiteral("KWA"));
+    modulo(QStringLiteral("ANA"), QStringLiteral("1"));
+
+    acessosUsuario::TGravacaoAcessos d;
+    d.Usuario = QStringLiteral("JOAO");
+    d.Sistema = QStringLiteral("KWF");
+    d.Tipo = acessosUsuario::AcessoPersonalizado;
+    d.Linhas = {linha(QStringLiteral("Cadastros ->Usuarios"), QStringLiteral("CADUSU"), 2)};
+    d.Replicar = {QStringLiteral("ANA"), QStringLiteral("BIA")};
+    acessosUsuario::GravaAcessos(cn.get(), d);
+    EXPECT_THAT(acessos(QStringLiteral("ANA")), ElementsAre("KWA:OUTRA:1", "KWF:CADUSU:2"));
+    EXPECT_THAT(acessos(QStringLiteral("BIA")), ElementsAre("KWF:CADUSU:2"));
+    EXPECT_THAT(modulos(QStringLiteral("ANA")), ElementsAre("KWF:2"));
+    EXPECT_THAT(modulos(QStringLiteral("BIA")), ElementsAre("KWF:2"));
+
+    // a total user replicated: no rows of the system, the marker, type 0
+    d.Tipo = acessosUsuario::AcessoTotal;
+    d.Alfa = QStringLiteral("48296");
+    acessosUsuario::GravaAcessos(cn.get(), d);
+    EXPECT_THAT(acessos(QStringLiteral("BIA")), IsEmpty());
+    EXPECT_THAT(acessos(QStringLiteral("ANA")), ElementsAre("KWA:OUTRA:1"));
+    EXPECT_THAT(modulos(QStringLiteral("BIA")), ElementsAre("KWF:0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ALFA FROM CADUSUA WHERE USUARIO = 'BIA'")).toString(),
+              QStringLiteral("48296"));
+}
+
+TEST_F(AcessosUsuario, FalhaDesfazTudoEDizOMotivo)
+{
+    usuario(QStringLiteral("JOAO"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("AGENDA"), QStringLiteral("'3'"));
+    modulo(QStringLiteral("JOAO"), QStringLiteral("2"));
+    acessosUsuario::TGravacaoAcessos d;
+    d.Usuario = QStringLiteral("JOAO");
+    d.Sistema = QStringLiteral("KWF");
+    d.Linhas = {linha(QStringLiteral("Longa"), QStringLiteral("NOMELONGODEMAIS"), 3)};
+    d.Tipo = acessosUsuario::AcessoPersonalizado;
+    try {
+        acessosUsuario::GravaAcessos(cn.get(), d);
+        FAIL() << "a option name longer than the column must fail";
+    } catch (const Exception& e) {
+        EXPECT_THAT(e.Message().toStdString(), StartsWith("Erro ao gravar os Acessos.\rMotivo: "));
+    }
+    EXPECT_THAT(acessos(QStringLiteral("JOAO")), ElementsAre("KWF:AGENDA:3"));
+    EXPECT_THAT(modulos(QStringLiteral("JOAO")), ElementsAre("KWF:2"));
+    EXPECT_FALSE(cn->InTransaction());
+}
+
+TEST_F(AcessosUsuario, ImportacaoDeUmModuloOuDeTodos)
+{
+    for (const char* u : {"ORIGEM", "DESTINO"})
+        usuario(QLatin1String(u));
+    acesso(QStringLiteral("ORIGEM"), QStringLiteral("AGENDA"), QStringLiteral("'2'"));
+    acesso(QStringLiteral("ORIGEM"), QStringLiteral("PDV"), QStringLiteral("'1'"), QStringLiteral("KWA"));
+    modulo(QStringLiteral("ORIGEM"), QStringLiteral("2"));
+    acesso(QStringLiteral("DESTINO"), QStringLiteral("VELHA"), QStringLiteral("'3'"));
+    acesso(QStringLiteral("DESTINO"), QStringLiteral("FICA"), QStringLiteral("'3'"), QStringLiteral("KWB"));
+    modulo(QStringLiteral("DESTINO"), QStringLiteral("1"));
+
+    acessosUsuario::ImportaPermissoes(cn.get(), QStringLiteral("DESTINO"), QStringLiteral("ORIGEM"),
+                                      QStringLiteral("KWF"));
+    EXPECT_THAT(acessos(QStringLiteral("DESTINO")), ElementsAre("KWB:FICA:3", "KWF:AGENDA:2"));
+    EXPECT_THAT(modulos(QStringLiteral("DESTINO")), ElementsAre("KWF:2"));
+
+    acessosUsuario::ImportaPermissoes(cn.get(), QStringLiteral("DESTINO"), QStringLiteral("ORIGEM"), QString());
+    EXPECT_THAT(acessos(QStringLiteral("DESTINO")), ElementsAre("KWA:PDV:1", "KWF:AGENDA:2"));
+    EXPECT_THAT(acessos(QStringLiteral("ORIGEM")), ElementsAre("KWA:PDV:1", "KWF:AGENDA:2"));
+}
+
+TEST_F(AcessosUsuario, ListasDeCodigosEPrecos)
+{
+    sql(QStringLiteral("INSERT INTO TIPOLAN (CODIGO, DESCRICAO, TIPO) VALUES ('1', 'TARIFA', 'D')"));
+    sql(QStringLiteral("INSERT INTO TIPOLAN (CODIGO, DESCRICAO, TIPO) VALUES ('2', 'DEPOSITO', 'C')"));
+    sql(QStringLiteral("INSERT INTO TIPOLAN (CODIGO, DESCRICAO, TIPO) VALUES ('3', 'OUTRO', 'X')"));
+    const auto itens = cadastroUsuarios::ListaCodigos(
+        cn.get(), cadastroUsuarios::SqlSelecaoCodigos(QStringLiteral("TIPOLAN"), QStringLiteral("Codigo"),
+                                                      QStringLiteral("Descricao"), QStringLiteral("1 = 1")));
+    QStringList descricoes;
+    for (const auto& i : itens)
+        descricoes << i.Codigo + QLatin1Char('=') + i.Descricao;
+    descricoes.sort();
+    EXPECT_THAT(descricoes, ElementsAre("1=TARIFA - DÉBITO", "2=DEPOSITO - CRÉDITO", "3=OUTRO - X"));
+
+    struct Caso {
+        QList<bool> precos;
+        const char* texto;
+    };
+    const Caso casos[] = {{{false, false, false, false, false}, ""},
+                          {{false, true, false, true, true}, "2/4/C"},
+                          {{true, false, true, false, true}, "1/3/C"},
+                          {{false, false, false, true, true}, "4/C"}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(cadastroUsuarios::TextoPrecos(c.precos), QLatin1String(c.texto));
+        EXPECT_EQ(cadastroUsuarios::PrecosDoTexto(QLatin1String(c.texto)), c.precos) << c.texto;
+    }
+}
+
+TEST_F(AcessosUsuario, ExclusaoLevaAcessosDeTodosOsSistemasEMantemOModulo)
+{
+    usuario(QStringLiteral("JOAO"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("AGENDA"), QStringLiteral("'2'"));
+    acesso(QStringLiteral("JOAO"), QStringLiteral("PDV"), QStringLiteral("'1'"), QStringLiteral("KWA"));
+    modulo(QStringLiteral("JOAO"), QStringLiteral("2"));
+    cadastroUsuarios::GravaTiposOperacao(cn.get(), QStringLiteral("JOAO"), {QStringLiteral("001")});
+    cadastroUsuarios::ExcluiUsuario(cn.get(), QStringLiteral("JOAO"));
+    EXPECT_FALSE(cadastroUsuarios::ExisteUsuario(cn.get(), QStringLiteral("JOAO")));
+    EXPECT_THAT(acessos(QStringLiteral("JOAO")), IsEmpty());
+    EXPECT_THAT(modulos(QStringLiteral("JOAO")), ElementsAre("KWF:2"));
+}
+
+TEST_F(AcessosUsuario, RelatorioRepeteUsuarioESistemaSoQuandoMudam)
+{
+    using acessosUsuario::TCampoRelatorio;
+    const QList<acessosUsuario::TLinhaRelatorio> linhas{
+        {"ANA", "KWF", "AGENDA", "1", "Utilitarios ->Agenda"},
+        {"ANA", "KWF", "CADUSU", "3", "Cadastros ->Usuarios"},
+        {"ANA", "KWA", "PDV", "2", "PDV"},
+        {"BIA", "KWA", "PDV", "1", "PDV"},
+    };
+    EXPECT_THAT(acessosUsuario::MontaRelatorio(linhas),
+                ElementsAre(TCampoRelatorio{0, "ANA"}, TCampoRelatorio{13, "KWF"}, TCampoRelatorio{23, "AGENDA"},
+                            TCampoRelatorio{38, "1"}, TCampoRelatorio{48, "Utilitarios ->Agenda", true},
+                            TCampoRelatorio{23, "CADUSU"}, TCampoRelatorio{38, "3"},
+                            TCampoRelatorio{48, "Cadastros ->Usuarios", true}, TCampoRelatorio{13, "KWA"},
+                            TCampoRelatorio{23, "PDV"}, TCampoRelatorio{38, "2"}, TCampoRelatorio{48, "PDV", true},
+                            TCampoRelatorio{0, "BIA"}, TCampoRelatorio{13, "KWA"}, TCampoRelatorio{23, "PDV"},
+                            TCampoRelatorio{38, "1"}, TCampoRelatorio{48, "PDV", true}));
+}
+
+}  // namespace
