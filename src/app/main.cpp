@@ -23,6 +23,7 @@
 #include "shell/banco_local.h"
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
+#include "shell/screens/pesquisa_parametro.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "shell/troca_executavel.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     listaCadastro::registrar();
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
+    TClassPesquisaParametro::Registrar();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,
