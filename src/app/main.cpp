@@ -29,6 +29,7 @@
 #include "shell/screens/menu_prin.h"
 #include "shell/screens/telas_agenda.h"
 #include "shell/screens/telas_cadastro_filial.h"
+#include "shell/screens/pesquisa_parametro.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "shell/screens/telas_usuarios.h"
 #include "shell/troca_executavel.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     TfrmConfiguraMeuMenu::Registrar();
     RegistrarTelasCadastroFilial();
     RegistrarTelasUsuarios();
+    TClassPesquisaParametro::Registrar();
     TItemBO::RegistrarProdutosDosKits();
     TServicosBoletoDesktop::Registrar();
     // The order items reach the stock through the process's stock object,

@@ -109,6 +109,19 @@ protected:
             this->Consulta(parametros::TextoGravacao(this->Mapeamento(), this->Tabela(), this->Chave())),
             this->Mapeamento(), &Modelo, {});
     }
+    // UPDATE of the columns named (program constants, never outside text)
+    // with their values, on every row of the table; the rows changed.
+    int AtualizarColunas(const QList<QPair<QString, QVariant>>& Valores)
+    {
+        QStringList atribuicoes;
+        for (const auto& v : Valores)
+            atribuicoes << v.first + QStringLiteral(" = :") + v.first;
+        auto& q = this->Consulta(QStringLiteral("UPDATE ") + this->Tabela() + QStringLiteral(" SET ")
+                                     + atribuicoes.join(QStringLiteral(", ")),
+                                 TCondicaoSQL({}, Valores));
+        q.ExecSQL();
+        return q.RowsAffected();
+    }
     // The rows changed.
     int AtualizarCompleto(const M& Modelo, const TCondicaoSQL& Onde = {})
     {

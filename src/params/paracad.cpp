@@ -45,3 +45,19 @@ bool TParacadDao::NaoChecaIntegracao()
     q.Close();
     return naoChecar;
 }
+
+int TParacadDao::GravaCadastroProduto(const TParacad& Paracad)
+{
+    const TParacad& p = Paracad;
+    return AtualizarColunas({
+        {QStringLiteral("USACONVERSAOPRECOETQ"), p.GetUsaConversaoPrecoEtq()},
+        {QStringLiteral("CODMOEDADOLAR"), p.GetCodmoedadolar()},
+        {QStringLiteral("DECIMAISPRECOCUSTO"), p.GetDecimaisprecocusto()},
+        {QStringLiteral("TRIBUTACAOICMSEMPRESA"), p.GetTributacaoicmsempresa()},
+        {QStringLiteral("DADOSESTATISTICOSIPINFENT"), p.GetDadosestatisticosipinfent()},
+        {QStringLiteral("CALCPVMEDIOCUSTO"), p.GetCalcpvmediocusto()},
+        {QStringLiteral("PESQUISAMOSTRAFOTOPROD"), p.GetPesquisamostrafotoprod()},
+        {QStringLiteral("LOCALIZAPRODUTOPOREMPRESA"), p.GetLocalizaprodutoporempresa()},
+        {QStringLiteral("EXIBEPRECOCUSTOULTIMASENTRADAS"), p.GetExibePrecoCustoUltimasEntradas() ? 1 : 0},
+    });
+}

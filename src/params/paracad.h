@@ -198,4 +198,10 @@ public:
     // NAOCHECAINTEG of the first row is "S": the integration program need
     // not be running. False where the table lacks the column or has no row.
     bool NaoChecaIntegracao();
+    // The product register's switches of the row (dollar prices, cost
+    // decimals, ICMS per company, statistics of the last entries, sale-price
+    // basis, search photo, per-branch location, label price conversion) from
+    // the object, in one UPDATE without WHERE; the other columns left as
+    // they are. The rows changed.
+    int GravaCadastroProduto(const TParacad& Paracad);
 };

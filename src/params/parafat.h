@@ -296,6 +296,7 @@ class TParafat {
     MOVANTA_COLUNA_F(int, UtilizarDescAtcPrevenda, 1, "nova,coluna=UTILIZAR_DESC_ATC_PREVENDA")
     MOVANTA_COLUNA_F(int, UtilizarDescAtcNFe, 1, "nova,coluna=UTILIZAR_DESC_ATC_NFE")
     MOVANTA_COLUNA_F(int, UtilizarDescAtcNFCe, 1, "nova,coluna=UTILIZAR_DESC_ATC_NFCE")
+    MOVANTA_COLUNA_F(int, ClonarReferencias, 0, "nova")
 };
 
 // Reads the PARAFAT row into a new TParafat and writes a TParafat back over
@@ -324,4 +325,9 @@ public:
     bool Grava(const TParafat& Parafat);
     // ICMSBASEREDUZIDA "N" in the row, the other columns left as they are.
     void DesabilitaIcmsBaseReduzida();
+    // The product register's switches of the row (reference repetition,
+    // price and cost rules, decimals, second currency, per-branch prices,
+    // grade-unit and tax-check options) from the object, in one UPDATE
+    // without WHERE; the other columns left as they are. The rows changed.
+    int GravaCadastroProduto(const TParafat& Parafat);
 };

@@ -730,6 +730,23 @@ bool TParametrosBO::ParasatPresente()
 
 // --- Savers ---------------------------------------------------------------------
 
+void TParametrosBO::GravaParafatCadastroProduto(const TParafat& Parafat)
+{
+    TParafatDao(Conexao()).GravaCadastroProduto(Parafat);
+    parafat_.reset();
+}
+
+void TParametrosBO::GravaParacadCadastroProduto(const TParacad& Paracad)
+{
+    TParacadDao(Conexao()).GravaCadastroProduto(Paracad);
+    paracad_.reset();
+}
+
+QString TParametrosBO::TabelaParafat()
+{
+    return QStringLiteral("PARAFAT");
+}
+
 void TParametrosBO::GravaParacad(const TParacad& Paracad)
 {
     TParacadDao dao(Conexao());

@@ -277,6 +277,16 @@ public:
 
     // Then the kept PARACAD is read again.
     void GravaParacad(const TParacad& Paracad);
+    // The product register's switches of PARAFAT and of PARACAD (see the
+    // DAOs' GravaCadastroProduto), each table in one UPDATE on the
+    // instance's connection, inside whatever transaction it holds; the other
+    // columns stay as they are, and the kept rows are read again at their
+    // next use. Failures pass unchanged.
+    void GravaParafatCadastroProduto(const TParafat& Parafat);
+    void GravaParacadCadastroProduto(const TParacad& Paracad);
+    // The name of the billing parameters table, under which the audit rows
+    // of its switches are written.
+    static QString TabelaParafat();
     // Then the kept PARAPDV is read again.
     void GravaParapdv(const TParapdv& Parapdv);
     // The row of the model's branch; then that branch's row is read again and

@@ -35,4 +35,8 @@ public:
 
     static IPesquisaParametro* Atual();
     static void Registrar(IPesquisaParametro* Pesquisa);
+    // The registered search run on the screen, to the next hit (Proximo) or
+    // the previous one; with none registered the user is told "Rotina não
+    // implementada!".
+    static void Pesquisar(QWidget* Tela, const QString& Texto, bool Proximo);
 };

@@ -527,6 +527,25 @@ bool TProdutoDaoImpl::VerificaProdutoBaixa(const QString& Codprod, const QString
     }
 }
 
+int TProdutoDaoImpl::AlteraAliquotaIssServicos(double Aliquota, const QString& CodGrupo,
+                                              const QString& CodSubGrupo)
+{
+    TSQLQuery q(connection_);
+    QString sql = QStringLiteral("UPDATE PRODUTO SET ALIQISS = :ALIQISS WHERE TIPOPROD = 'S'");
+    if (!CodGrupo.isEmpty())
+        sql += QStringLiteral(" AND CODGRUPO = :CODGRUPO");
+    if (!CodSubGrupo.isEmpty())
+        sql += QStringLiteral(" AND CODSUBGRUPO = :CODSUBGRUPO");
+    q.SQL() << sql;
+    q.ParamByName(QStringLiteral("ALIQISS")).Value = Aliquota;
+    if (!CodGrupo.isEmpty())
+        q.ParamByName(QStringLiteral("CODGRUPO")).Value = CodGrupo;
+    if (!CodSubGrupo.isEmpty())
+        q.ParamByName(QStringLiteral("CODSUBGRUPO")).Value = CodSubGrupo;
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
 bool TProdutoDaoImpl::MarcaEmUso(int IdMarca)
 {
     if (IdMarca == 0)

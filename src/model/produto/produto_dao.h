@@ -76,6 +76,10 @@ public:
     bool VerificaProdutoBaixa(const QString& Codprod, const QString& Tipo);
     // Whether a product names the brand; false for 0 without reading.
     bool MarcaEmUso(int IdMarca);
+    // Sets the ISS rate of every service product (TIPOPROD "S"), only of
+    // the group when one is given and of the subgroup when one is given;
+    // the products changed. Database errors reach the caller unchanged.
+    int AlteraAliquotaIssServicos(double Aliquota, const QString& CodGrupo, const QString& CodSubGrupo);
     // The product's value of a price column (a column of the table); 0 for
     // a blank argument or a missing product.
     double RetornaPrecoColuna(const QString& Codprod, const QString& Coluna);

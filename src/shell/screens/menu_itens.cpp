@@ -1,5 +1,7 @@
 #include "shell/screens/menu_itens.h"
 
+#include "core/interface/message_util.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -202,4 +204,27 @@ void RemoverTelaMenu(const QString& NomeItem)
 FabricaTelaMenu TelaMenu(const QString& NomeItem)
 {
     return fabricas().value(NomeItem);
+}
+
+namespace {
+
+AbridorTelaMenu& abridorTelaMenu()
+{
+    static AbridorTelaMenu abridor;
+    return abridor;
+}
+
+}  // namespace
+
+void DefinirAbridorTelaMenu(AbridorTelaMenu Abridor)
+{
+    abridorTelaMenu() = std::move(Abridor);
+}
+
+void AbrirTelaMenu(const QString& NomeItem)
+{
+    if (const AbridorTelaMenu& abridor = abridorTelaMenu())
+        abridor(NomeItem);
+    else
+        TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
 }

@@ -72,3 +72,12 @@ void RegistrarTelaMenu(const QString& NomeItem, FabricaTelaMenu Fabrica);
 // Removes a registration (tests).
 void RemoverTelaMenu(const QString& NomeItem);
 FabricaTelaMenu TelaMenu(const QString& NomeItem);
+
+// Opens a menu item's screen from another screen (a register whose key or
+// button opens the register of what a field refers to), as the same one
+// instance the menu item opens. The main window registers how it opens its
+// items while it exists; with none registered the user is told "Rotina não
+// implementada!". An empty function takes the registration back.
+using AbridorTelaMenu = std::function<void(const QString& NomeItem)>;
+void DefinirAbridorTelaMenu(AbridorTelaMenu Abridor);
+void AbrirTelaMenu(const QString& NomeItem);

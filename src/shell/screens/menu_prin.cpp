@@ -99,6 +99,9 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     // on the main connection, the one every screen of the program is given.
     TParametrosBO::DefinirConexaoPrograma([this] { return &CnMovanta; });
     ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+    // A register that opens another register (a group from the grade's
+    // group field) gets the one instance the menu item opens.
+    DefinirAbridorTelaMenu([this](const QString& NomeItem) { ExecutaItem(NomeItem); });
     criarMenu();
     criarBarras();
     criarImagens();
@@ -110,6 +113,7 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
 
 TMenuPrin::~TMenuPrin()
 {
+    DefinirAbridorTelaMenu({});
     telaSenha_.reset();
     raiz_.reset();
     Empresa.reset();

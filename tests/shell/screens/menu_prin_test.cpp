@@ -229,6 +229,11 @@ TEST_F(MenuPrin, SegundoCliqueAtivaAMesmaJanela)
     EXPECT_EQ(criadas, 2);
     EXPECT_EQ(filhas().size(), 2);
     EXPECT_EQ(janela->AreaMdi()->activeSubWindow()->widget(), primeira.data());
+    // another screen opening the item gets the same window
+    janela->ExecutaItem(QStringLiteral("CadVend"));
+    AbrirTelaMenu(QStringLiteral("Clientes"));
+    EXPECT_EQ(criadas, 2);
+    EXPECT_EQ(janela->AreaMdi()->activeSubWindow()->widget(), primeira.data());
 
     // closed, it is created again on the next click
     janela->AreaMdi()->activeSubWindow()->close();

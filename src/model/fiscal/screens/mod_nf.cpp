@@ -972,18 +972,12 @@ void TFModNF::btnNumNFEClick()
 
 void TFModNF::BtnProximoClick()
 {
-    if (IPesquisaParametro* p = IPesquisaParametro::Atual())
-        p->PesquisaProximo(this, edtPesquisaParametro->text());
-    else
-        TMessageUtil::MostrarAlerta(QStringLiteral("Rotina não implementada!"));
+    IPesquisaParametro::Pesquisar(this, edtPesquisaParametro->text(), true);
 }
 
 void TFModNF::BtnAnteriorClick()
 {
-    if (IPesquisaParametro* p = IPesquisaParametro::Atual())
-        p->PesquisaAnterior(this, edtPesquisaParametro->text());
-    else
-        TMessageUtil::MostrarAlerta(QStringLiteral("Rotina não implementada!"));
+    IPesquisaParametro::Pesquisar(this, edtPesquisaParametro->text(), false);
 }
 
 void TFModNF::UsarDescMaxProdClick()

@@ -17,8 +17,10 @@
 #include "model/produto/subgrup.h"
 #include "model/produto/subgrup_dao.h"
 #include "model/produto/screens/botao_tela.h"
+#include "model/produto/screens/filtro_gr.h"
 #include "printing/print_fast.h"
 #include "rotinas/tratamento_offline.h"
+#include "shell/screens/menu_itens.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -103,6 +105,8 @@ TCdGrade::TCdGrade(QWidget* Pai)
             [this](int i) { CodSubGrupo->setText(CbSubGrupo->itemData(i).toString()); });
     CodGrupo->installEventFilter(this);
     CodSubGrupo->installEventFilter(this);
+    connect(BtIncluiGrupo, &QPushButton::clicked, this, &TCdGrade::BtIncluiGrupoClick);
+    connect(BtIncluiSubGrupo, &QPushButton::clicked, this, &TCdGrade::BtIncluiSubGrupoClick);
 }
 
 TCdGrade::~TCdGrade() = default;
@@ -375,11 +379,43 @@ bool TCdGrade::ValidaSubGrupo()
     return true;
 }
 
+void TCdGrade::BtIncluiGrupoClick()
+{
+    AbrirTelaMenu(QStringLiteral("CadGrup"));
+}
+
+void TCdGrade::BtIncluiSubGrupoClick()
+{
+    AbrirTelaMenu(QStringLiteral("CadSbGr"));
+}
+
+bool TCdGrade::TeclaF2(int& Tecla)
+{
+    QWidget* foco = focusWidget();
+    if (foco == CodGrupo || foco == CodSubGrupo) {
+        Tecla = 0;
+        if (foco == CodGrupo)
+            BtIncluiGrupoClick();
+        else
+            BtIncluiSubGrupoClick();
+        return false;
+    }
+    return TFrmCadastroBasico::TeclaF2(Tecla);
+}
+
 bool TCdGrade::TeclaEnter(int& Tecla)
 {
     QWidget* foco = focusWidget();
     bool aceito = true;
     try {
+        if (foco == CodGrupo && CodGrupo->isEnabled() && CodGrupo->text().trimmed().isEmpty()) {
+            // No code typed: the group is picked from the search.
+            QString codigo;
+            QString descricao;
+            TFFiltroGr::Localiza(banco(), codigo, descricao);
+            CodGrupo->setText(codigo);
+            DescGrupo->setText(descricao);
+        }
         if (foco == Descricao)
             aceito = ValidaDescricao();
         else if (foco == DescCompleta)

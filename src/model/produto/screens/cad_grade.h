@@ -54,6 +54,7 @@ public:
     void ImprimeLista() override;
     void CabecalhoLista(TPrintFast& Motor) override;
     bool TeclaEnter(int& Tecla) override;
+    bool TeclaF2(int& Tecla) override;
 
     bool ValidaDescricao();
     bool ValidaDescCompleta();
@@ -62,6 +63,10 @@ public:
     // Deletes the grade shown after the user's yes and its checks; true
     // when it went.
     bool PExclui();
+    // The group and subgroup registers (F2 in their code fields, or the
+    // small buttons beside them).
+    void BtIncluiGrupoClick();
+    void BtIncluiSubGrupoClick();
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;

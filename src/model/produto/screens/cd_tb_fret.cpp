@@ -8,9 +8,11 @@
 #include "model/produto/cadastro_tabela.h"
 #include "model/produto/tabela_codigo_dao.h"
 #include "model/produto/tbfrete.h"
+#include "model/produto/screens/tratamento_tecla.h"
 #include "printing/print_fast.h"
 
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -72,6 +74,17 @@ TFCdTbFret::TFCdTbFret(QWidget* Pai) : TCadastroSimples(true, Pai)
 }
 
 TFCdTbFret::~TFCdTbFret() = default;
+
+bool TFCdTbFret::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    // The freight value takes digits; of the other characters only the
+    // keypad's decimal key. Enter, Backspace and the keys that type nothing
+    // pass as they are.
+    if (Objeto == Frete && Evento->type() == QEvent::KeyPress
+        && TTratamentoTecla::FRecusaValor(*static_cast<QKeyEvent*>(Evento)))
+        return true;
+    return TCadastroSimples::eventFilter(Objeto, Evento);
+}
 
 QStringList TFCdTbFret::Codigos()
 {

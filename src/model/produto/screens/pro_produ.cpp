@@ -6,6 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/nivel_acesso_form.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
@@ -19,6 +20,7 @@
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
 #include "rotinas/configura_impressao.h"
+#include "shell/screens/config_vendas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -355,8 +357,11 @@ void TFProProdu::PCamposLimpa()
     resultado_ = {};
     processando_ = false;
     BtOk->setEnabled(true);
-    const QString usuario = ValoresLogin().UsuarioLogado.toUpper();
-    BtConfig->setEnabled(usuario == QLatin1String("ADMIN") || usuario == QLatin1String("MESTRE"));
+    // The columns are the whole installation's: configuring them takes the
+    // full access level on this screen.
+    QString nivel;
+    FNivelAcesso(this, nivel);
+    BtConfig->setEnabled(nivel == QLatin1String("3"));
     apresentadorQt::focarSePuder(RbNumerica);
 }
 
@@ -650,9 +655,11 @@ void TFProProdu::imprime()
 
 void TFProProdu::BtConfigClick()
 {
-    // The configuration dialog of the consult columns is not part of this
-    // program yet.
-    TMessageUtil::MostrarAlerta(QStringLiteral("Rotina não implementada!"));
+    TSQLConnection* c = ConexaoPrincipal();
+    selecaoProdutos::PRestauraOrdemPadrao(c, kNomeFormSelecao);
+    // From now on the consult shows the chosen columns in their order.
+    configurado_ = true;
+    TFConfigVendas::Configurar(c, kNomeFormSelecao, this);
     apresentadorQt::focarSePuder(RbNumerica);
 }
 

@@ -17,3 +17,11 @@ bool TTratamentoTecla::FPermiteClique(const QKeyEvent& Tecla, const QWidget& For
             return false;
     return true;
 }
+
+bool TTratamentoTecla::FRecusaValor(const QKeyEvent& Tecla)
+{
+    const QString texto = Tecla.text();
+    const bool decimalTeclado = (Tecla.modifiers() & Qt::KeypadModifier)
+                                && (Tecla.key() == Qt::Key_Comma || Tecla.key() == Qt::Key_Period);
+    return texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit() && !decimalTeclado;
+}

@@ -15,4 +15,8 @@ public:
     // in the caption of a button of the form; true for anything else and
     // for a key that produces no character.
     static bool FPermiteClique(const QKeyEvent& Tecla, const QWidget& Form);
+    // Whether a value field that takes digits only refuses the key: a
+    // character other than a digit, unless it comes from the keypad's
+    // decimal key. Enter, Backspace and keys that type nothing pass.
+    static bool FRecusaValor(const QKeyEvent& Tecla);
 };

@@ -1,10 +1,13 @@
 #include "model/produto/screens/cad_grade.h"
 
 #include "model/produto/screens/cadastro_produto_teste.h"
+#include "model/produto/screens/filtro_gr.h"
+#include "shell/screens/menu_itens.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
+#include <QTableWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -160,6 +163,45 @@ TEST_F(CadGrade, Lista)
     grade("0001", "P");
     abrir();
     EXPECT_EQ(imprimirLista(), esperado("lista_grades.txt"));
+}
+
+TEST_F(CadGrade, GrupoESubgrupoAbremSeusCadastrosEGrupoEmBrancoPesquisa)
+{
+    banco.executar("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('007', 'BOLSAS')");
+    QStringList abertos;
+    DefinirAbridorTelaMenu([&abertos](const QString& Item) { abertos << Item; });
+    QStringList titulos;
+    dialogoModal::definirExecutor([&titulos](QDialog& d) {
+        auto& busca = static_cast<TFFiltroGr&>(d);
+        titulos << busca.windowTitle();
+        // by description: BOLSAS first, then CALCADOS
+        EXPECT_EQ(busca.GridGrupos->item(0, 1)->text(), QStringLiteral("BOLSAS"));
+        busca.GridGrupos->setFocus();
+        busca.GridGrupos->setCurrentCell(1, 0);
+        QTest::keyClick(busca.GridGrupos, Qt::Key_Return);
+        return d.result();
+    });
+    abrir();
+    tecla(Qt::Key_F2);
+    tela->CodGrupo->setFocus();
+    EXPECT_EQ(tela->Status(), QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Grupo."));
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(tela->Opcao, QStringLiteral("I"));  // still including: F2 went to the group register
+    clicar(tela->BtIncluiGrupo);
+    // no code typed: Enter picks the group from the search
+    tela->CodGrupo->setFocus();
+    QTest::keyClick(tela->CodGrupo, Qt::Key_Return);
+    EXPECT_EQ(tela->CodGrupo->text(), QStringLiteral("001"));
+    EXPECT_EQ(tela->DescGrupo->text(), QStringLiteral("CALCADOS"));
+    ASSERT_TRUE(tela->CodSubGrupo->isEnabled());
+    tela->CodSubGrupo->setFocus();
+    EXPECT_EQ(tela->Status(), QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
+    tecla(Qt::Key_F2);
+    clicar(tela->BtIncluiSubGrupo);
+    EXPECT_THAT(abertos, ElementsAre(QStringLiteral("CadGrup"), QStringLiteral("CadGrup"), QStringLiteral("CadSbGr"),
+                                     QStringLiteral("CadSbGr")));
+    EXPECT_THAT(titulos, ElementsAre(QStringLiteral("Localiza Grupo")));
+    DefinirAbridorTelaMenu({});
 }
 
 }  // namespace

@@ -140,4 +140,22 @@ TEST_F(CadFrete, ListaEmOrdemDeDescricao)
     EXPECT_EQ(imprimirLista(), esperado("lista_fretes.txt"));
 }
 
+TEST_F(CadFrete, ValorAceitaDigitosEODecimalDoTecladoNumerico)
+{
+    abrir();
+    tecla(Qt::Key_F2);
+    tela->Frete->setFocus();
+    tela->Frete->clear();
+    QTest::keyClicks(tela->Frete, QStringLiteral("1a2-"));
+    QTest::keyClick(tela->Frete, Qt::Key_Comma);  // the main keyboard's comma
+    QTest::keyClick(tela->Frete, Qt::Key_Space);
+    EXPECT_EQ(tela->Frete->text(), QStringLiteral("12"));
+    QTest::keyClick(tela->Frete, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(tela->Frete, Qt::Key_5);
+    QTest::keyClick(tela->Frete, Qt::Key_Backspace);
+    QTest::keyClick(tela->Frete, Qt::Key_7);
+    EXPECT_EQ(tela->Frete->text(), QStringLiteral("12,7"));
+    EXPECT_DOUBLE_EQ(tela->Frete->Value(), 12.7);
+}
+
 }  // namespace

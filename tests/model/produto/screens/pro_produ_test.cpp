@@ -2,10 +2,12 @@
 
 #include "model/produto/screens/cadastro_produto_teste.h"
 #include "model/produto/screens/frame_marcas.h"
+#include "shell/screens/config_vendas.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gmock/gmock.h>
@@ -87,9 +89,11 @@ protected:
                                .arg(l.value(5, QStringLiteral("N"))));
         }
     }
-    TFProProdu* abrirSelecao(bool Consulta)
+    TFProProdu* abrirSelecao(bool Consulta, const QString& Nivel = {})
     {
         TabelaAcessos().Limpar();
+        if (!Nivel.isEmpty())
+            TabelaAcessos().Adicionar(QStringLiteral("FPROPRODU"), Nivel);
         tela = new TFProProdu(&cadastro);
         tela->Consulta = Consulta;
         mostrarAtiva(*tela);
@@ -282,6 +286,67 @@ TEST_F(SelecaoProdutos, PrefixoDaFilialNoCodigo)
     EXPECT_EQ(tela->ProdutoInic->text(), QStringLiteral("030012"));
     clicar(tela->BtOk);
     EXPECT_THAT(celulas(0), ElementsAre(QStringLiteral("030012"), QStringLiteral("030013")));
+}
+
+TEST_F(SelecaoProdutos, ConfigurarEscolheEOrdenaAsColunasComAcessoTotal)
+{
+    colunas({{"PRODUTO", "CODPROD", "CODIGO", "6", ""},
+             {"PRODUTO", "DESCRICAO", "DESCRICAO", "20", ""},
+             {"PRODUTO", "PRECO", "PRECO", "10", "###,##0.00"}});
+    banco.executar(produto("000001", "CAIXA", 10));
+    // an ordinary user: the level decides, not the name
+    const QString usuario = ValoresLogin().UsuarioLogado;
+    ValoresLogin().UsuarioLogado = QStringLiteral("MARIA");
+    abrirSelecao(true, QStringLiteral("2"));
+    EXPECT_FALSE(tela->BtConfig->isEnabled());
+    delete tela.data();
+
+    abrirSelecao(true, QStringLiteral("3"));
+    ValoresLogin().UsuarioLogado = usuario;
+    ASSERT_TRUE(tela->BtConfig->isEnabled());
+    QStringList disponiveis;
+    dialogoModal::definirExecutor([&disponiveis](QDialog& d) {
+        auto& config = static_cast<TFConfigVendas&>(d);
+        EXPECT_EQ(config.windowTitle(), QStringLiteral("Configuração de Consultas e Relatórios"));
+        for (int i = 0; i < config.lbDisponiveis->count(); ++i)
+            disponiveis << config.lbDisponiveis->item(i)->text();
+        config.lbDisponiveis->setCurrentRow(2);
+        config.BtIncluir->click();  // PRECO
+        config.lbDisponiveis->setCurrentRow(0);
+        config.BtIncluir->click();  // CODIGO, after PRECO
+        config.lbSelecionados->setCurrentRow(1);
+        config.BtSobe->click();
+        config.BtOk->click();
+        return d.result();
+    });
+    clicar(tela->BtConfig);
+    // the default order was put back before the dialog read it
+    EXPECT_THAT(disponiveis, ElementsAre("CODIGO", "DESCRICAO", "PRECO"));
+    for (const char* c : {"CODPROD=1S", "PRECO=2S", "DESCRICAO=999N"})
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT TRIM(CAMPO) || '=' || ORDEM || SELECIONADO FROM VARCOREL "
+                                             "WHERE NOMEFORM = 'FPROPRODU' AND CAMPO = '%1'")
+                                  .arg(QString::fromLatin1(c).section(QLatin1Char('='), 0, 0)))
+                      .toString(),
+                  QLatin1String(c));
+    clicar(tela->BtOk);
+    ASSERT_EQ(tela->Resultado().Colunas.size(), 2);
+    EXPECT_EQ(tela->Resultado().Colunas.at(0).Campo, QStringLiteral("CODPROD"));
+    EXPECT_EQ(tela->Resultado().Colunas.at(1).Campo, QStringLiteral("PRECO"));
+    EXPECT_THAT(celulas(0), ElementsAre("000001"));
+}
+
+TEST_F(SelecaoProdutos, ConfigurarSemColunasDaTelaApontaOSuporte)
+{
+    bool mostrado = false;
+    dialogoModal::definirExecutor([&mostrado](QDialog& d) {
+        mostrado = true;
+        return d.result();
+    });
+    abrirSelecao(true, QStringLiteral("3"));
+    clicar(tela->BtConfig);
+    EXPECT_FALSE(mostrado);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Não existem campos configurados para esta tela.\rEntre em contato "
+                                               "com o suporte."));
 }
 
 }  // namespace
