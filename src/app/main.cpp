@@ -1,4 +1,6 @@
 #include "access/checagens_inicio.h"
+#include "access/screens/senha_liberacao.h"
+#include "access/screens/senha_lparam.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
@@ -105,6 +107,10 @@ int main(int argc, char** argv)
     // Purchase returns reach the sale returns for the documents the branch
     // issued itself.
     TDevolucaoVendaCompra::Registrar();
+    // Manager consents and the settings screens' releases are asked through
+    // the access dialogs.
+    ILiberacaoGerente::Registrar(TFSenhaLiberacao::Liberacao());
+    ILiberacaoParametro::Registrar(TFSenhaLParam::Liberacao());
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

@@ -1,0 +1,3 @@
+#include "access/biometria_cliente.h"
+
+bool BiometriaNaoConfirmada = false;
