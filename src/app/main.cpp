@@ -1,4 +1,6 @@
+#include "access/aviso_codigo_beneficio.h"
 #include "access/checagens_inicio.h"
+#include "access/screens/html_view.h"
 #include "access/screens/senha_liberacao.h"
 #include "access/screens/senha_lparam.h"
 #include "core/funcoes/excecao.h"
@@ -111,6 +113,10 @@ int main(int argc, char** argv)
     // the access dialogs.
     ILiberacaoGerente::Registrar(TFSenhaLiberacao::Liberacao());
     ILiberacaoParametro::Registrar(TFSenhaLParam::Liberacao());
+    // The login's notice on benefit codes, acknowledged for good only with
+    // a supervisor's release.
+    avisoCodigoBeneficio::definirExibidor(
+        [] { TfHTMLView::PMostraRecurso(QStringLiteral("CODIGOBENEFICIO"), true, true); });
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

@@ -2,11 +2,11 @@
 #include "access/screens/senha_alcada.h"
 #include "access/screens/senha_liberacao.h"
 #include "access/screens/senha_lparam.h"
+#include "access/screens/usuario_liberacao_teste.h"
 #include "core/conexao/conexao.h"
 #include "core/interface/liberacao_gerente.h"
 #include "core/interface/liberacao_parametro.h"
 #include "core/screens/dialogo_modal.h"
-#include "core/seguranca/hash_senha.h"
 #include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -61,11 +61,7 @@ protected:
     void usuario(const char* nome, const char* senhaUsuario, const char* ativo, const char* gerente,
                  const QString& extra = {})
     {
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUA (USUARIO, SENHA, ATIVO, GERENTE) VALUES ('%1', '%2', '%3', '%4') MATCHING (USUARIO)")
-                           .arg(QLatin1String(nome), senha::gerarHashSenha(QLatin1String(senhaUsuario)),
-                                QLatin1String(ativo), QLatin1String(gerente)));
-        if (!extra.isEmpty())
-            banco.executar(QStringLiteral("UPDATE CADUSUA SET %1 WHERE USUARIO = '%2'").arg(extra, QLatin1String(nome)));
+        inserirUsuarioLiberacao(banco, nome, senhaUsuario, ativo, gerente, extra);
     }
 
     static QLineEdit* campo(QDialog& d, const char* nome) { return d.findChild<QLineEdit*>(QLatin1String(nome)); }
