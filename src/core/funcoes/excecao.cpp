@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <execinfo.h>
+#include <typeinfo>
 
 namespace {
 
@@ -35,4 +36,11 @@ QString MensagemDe(const std::exception& e)
 void ErroIndiceLista(int Indice)
 {
     throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
+}
+
+QString NomeClasseDe(const std::exception& e)
+{
+    if (const auto* m = dynamic_cast<const EMovanta*>(&e))
+        return QString::fromLatin1(m->ClassName());
+    return QString::fromLatin1(typeid(e).name());
 }
