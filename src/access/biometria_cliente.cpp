@@ -1,3 +1,4 @@
 #include "access/biometria_cliente.h"
 
 bool BiometriaNaoConfirmada = false;
+QString CodClienteBiometria;

@@ -1,5 +1,6 @@
 #include "access/aviso_codigo_beneficio.h"
 #include "access/checagens_inicio.h"
+#include "access/screens/cad_digitais.h"
 #include "access/screens/html_view.h"
 #include "access/screens/senha_liberacao.h"
 #include "access/screens/senha_lparam.h"
@@ -117,6 +118,9 @@ int main(int argc, char** argv)
     // a supervisor's release.
     avisoCodigoBeneficio::definirExibidor(
         [] { TfHTMLView::PMostraRecurso(QStringLiteral("CODIGOBENEFICIO"), true, true); });
+    // The user and customer registers enrol fingerprints on the shared reader.
+    static TCadastroDigitaisTela cadastroDigitais;
+    ICadastroDigitais::Registrar(&cadastroDigitais);
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

@@ -3,6 +3,8 @@
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
 
+#include <QDir>
+
 namespace instalacao {
 
 namespace {
@@ -188,6 +190,22 @@ bool DozeLinhasAposItens()
 bool ObsLinhasPorValor()
 {
     return ligada(QStringLiteral("ObsLinhasPorValor"));
+}
+
+QString LeitorBiometrico()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("LeitorBiometrico")).trimmed();
+}
+
+QString ArquivoLeitorSimulado()
+{
+    const QString nome = TIniFile(arquivo())
+                             .ReadString(kSecao, QStringLiteral("ArquivoLeitorSimulado"),
+                                         QStringLiteral("LeitorSimulado.txt"))
+                             .trimmed();
+    if (nome.isEmpty())
+        return {};
+    return QDir::isAbsolutePath(nome) ? nome : plataforma::pastaPrograma() + nome;
 }
 
 }  // namespace instalacao

@@ -84,6 +84,13 @@
 //                             fails is kept, and the clerk told how to follow
 //                             it up, instead of its billing being undone
 //                             (default off)
+//   LeitorBiometrico          the fingerprint device of this workstation:
+//                             "SIMULADO" the simulated reader; empty (default)
+//                             or anything else: no reader, and the fingerprint
+//                             buttons stay hidden
+//   ArquivoLeitorSimulado     the file of the simulated reader (relative names
+//                             are in the program folder; default
+//                             "LeitorSimulado.txt")
 namespace instalacao {
 
 QString arquivo();
@@ -126,5 +133,9 @@ QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();
 QString SegredoServicoBoleto();
 QString ChaveSenhaLiberacao();
+
+QString LeitorBiometrico();
+// Absolute path.
+QString ArquivoLeitorSimulado();
 
 }  // namespace instalacao
