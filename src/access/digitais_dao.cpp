@@ -31,11 +31,13 @@ std::unique_ptr<TColecaoUsuarioBiometrico> candidatosDaConsulta(TSQLQuery& q, co
 
 TDigitaisDao::TDigitaisDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
-std::unique_ptr<TColecaoUsuarioBiometrico> TDigitaisDao::UsuariosComDigitais(const QString& Exceto) const
+std::unique_ptr<TColecaoUsuarioBiometrico> TDigitaisDao::UsuariosComDigitais(const QString& Exceto,
+                                                                           bool SomenteGerentes) const
 {
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE ") + kTresDigitais +
                    (Exceto.isEmpty() ? QString() : QStringLiteral(" AND USUARIO <> :USUARIO")) +
+                   (SomenteGerentes ? QStringLiteral(" AND UPPER(GERENTE) = 'S'") : QString()) +
                    QStringLiteral(" ORDER BY USUARIO");
     if (!Exceto.isEmpty())
         q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Exceto);

@@ -1,9 +1,14 @@
 #include "access/screens/frm_senha_liberacao_base.h"
 
+#include "access/digitais_dao.h"
+#include "access/leitor_biometrico.h"
+#include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/funcoes_tela.h"
 #include "params/paracad.h"
 #include "params/parametros_bo.h"
+#include "params/textos_paracad.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -69,30 +74,31 @@ TFrmSenhaLiberacaoBase::TFrmSenhaLiberacaoBase(QWidget* Pai, const QString& Nome
         LbAguardaLeitor = new QLabel(QStringLiteral("Aguarde..."), PanelBiometria);
         LbAguardaLeitor->setObjectName(QStringLiteral("LbAguardaLeitor"));
         LbAguardaLeitor->hide();
-        BtReativarLeitor =
-            botaoSenhaLiberacao(QStringLiteral("BtReativarLeitor"), QStringLiteral("F2 - Reativar Leitor"), PanelBiometria);
+        BtReativarLeitor = botaoSenhaLiberacao(QStringLiteral("BtReativarLeitor"),
+                                               QStringLiteral("F2 - Reativar Leitor"), PanelBiometria);
         auto* painel = new QHBoxLayout(PanelBiometria);
         painel->addWidget(lbMensagemSenhaBiometrica, 1);
         painel->addWidget(LbAguardaLeitor);
         painel->addWidget(BtReativarLeitor);
         layout->addWidget(PanelBiometria);
         PanelBiometria->hide();
+        connect(BtReativarLeitor, &QPushButton::clicked, this, &TFrmSenhaLiberacaoBase::PReativaLeitor);
         try {
             if (std::unique_ptr<TParacad> paracad = TParametrosBO::getInstancia()->BuscaParacad())
                 ModeloLeitor = paracad->GetModeloleitordigital().trimmed();
         } catch (const std::exception&) {
-            TMessageUtil::MostrarAlerta(QStringLiteral(
-                "Problemas ao abrir tabela ParaCad. Atualize a base de dados para solucionar o problema."));
+            TMessageUtil::MostrarAlerta(QString::fromUtf16(textosParacad::FalhaAbrir));
         }
     }
 
     connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
-    if (BtReativarLeitor)
-        connect(BtReativarLeitor, &QPushButton::clicked, this, [this] { PReativaLeitor(); });
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFrmSenhaLiberacaoBase::~TFrmSenhaLiberacaoBase() = default;
+TFrmSenhaLiberacaoBase::~TFrmSenhaLiberacaoBase()
+{
+    desligaLeitor();
+}
 
 void TFrmSenhaLiberacaoBase::LimpaCampos()
 {
@@ -109,13 +115,8 @@ bool TFrmSenhaLiberacaoBase::TeclaEsc(int& Tecla)
         EdSenha->clear();
         return true;
     }
-    EscSemTexto();
-    return true;
-}
-
-void TFrmSenhaLiberacaoBase::EscSemTexto()
-{
     reject();
+    return true;
 }
 
 bool TFrmSenhaLiberacaoBase::TeclaF2(int& Tecla)
@@ -126,16 +127,122 @@ bool TFrmSenhaLiberacaoBase::TeclaF2(int& Tecla)
     return true;
 }
 
-void TFrmSenhaLiberacaoBase::ReativaLeitor(bool OcultaStatus)
+void TFrmSenhaLiberacaoBase::done(int Resultado)
 {
-    if (OcultaStatus)
+    desligaLeitor();
+    TFrmBasico::done(Resultado);
+}
+
+void TFrmSenhaLiberacaoBase::desligaLeitor()
+{
+    // No reader event may reach a closed dialog.
+    if (leitorLigado_) {
+        if (TSenhaBiometrica* leitor = leitorBiometrico::Atual()) {
+            if (LimpaOperacaoAoFechar) {
+                leitor->LimpaOperacao();
+                leitor->OnCaptura = nullptr;
+            }
+            leitor->OnMensagem = nullptr;
+        }
+        leitorLigado_ = false;
+    }
+    candidatos_.reset();
+}
+
+void TFrmSenhaLiberacaoBase::PAtivaLeitor()
+{
+    if (!PanelBiometria)
+        return;
+    PanelBiometria->hide();
+    if (ModeloLeitor.isEmpty())
+        return;
+    // The session's reader is made by the login screen; without it there is
+    // no fingerprint path here.
+    TSenhaBiometrica* leitor = leitorBiometrico::Atual();
+    if (!leitor)
+        return;
+    try {
+        iniciaLeitor(*leitor);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Problemas ao iniciar leitor biométrico.\rMotivo: ")
+                                    + MensagemDe(e));
+    }
+}
+
+void TFrmSenhaLiberacaoBase::iniciaLeitor(TSenhaBiometrica& Leitor)
+{
+    if (!Leitor.Disponivel()) {
+        lbMensagemSenhaBiometrica->setText(QStringLiteral("Efetuando ativação do leitor biométrico..."));
+        if (!Leitor.Ativar()) {
+            lbMensagemSenhaBiometrica->setText(
+                QStringLiteral("Não foi possível ativar o leitor(Tecle F2 para tentar novamente.)"));
+            return;
+        }
+    }
+    lbMensagemSenhaBiometrica->setText(QStringLiteral("Leitor biométrico ativado."));
+    Leitor.OnCaptura = nullptr;
+    Leitor.OnMensagem = [this](TSenhaBiometrica*, const QString& Mensagem) { PIdentificaDigital(Mensagem); };
+    leitorLigado_ = true;
+    if (!candidatos_)
+        candidatos_ = TDigitaisDao(TConexao::getInstancia()->GetConexao())
+                          .UsuariosComDigitais({}, SomenteGerentesNaBiometria());
+    Leitor.DefineOperacao(TSenhaBiometrica::OperacaoLeitura);
+    PanelBiometria->show();
+}
+
+void TFrmSenhaLiberacaoBase::PIdentificaDigital(const QString& Mensagem)
+{
+    TSenhaBiometrica* leitor = leitorBiometrico::Atual();
+    if (!leitor || !candidatos_)
+        return;
+    const std::unique_ptr<TUsuarioBiometrico> identificado = leitor->IdentificaUsuario(*candidatos_);
+    if (!identificado) {
+        lbMensagemSenhaBiometrica->clear();
+        TMessageUtil::MostrarAlerta(QStringLiteral("Permissão não concedida."));
+        return;
+    }
+    EdUsuario->setText(identificado->Usuario);
+    EdSenha->clear();
+    IdentificadoPelaDigital = true;
+    const bool valido = ValidaModo();
+    IdentificadoPelaDigital = false;
+    if (valido) {
+        lbMensagemSenhaBiometrica->setText(Mensagem);
+        PConfirmaLiberacao();
+    } else {
+        lbMensagemSenhaBiometrica->setText(QStringLiteral("Não foi possível validar usuário."));
+    }
+}
+
+void TFrmSenhaLiberacaoBase::PReativaLeitor()
+{
+    if (!PanelBiometria)
+        return;
+    if (OcultaStatusAoReativar)
         lbMensagemSenhaBiometrica->hide();
     LbAguardaLeitor->show();
     BtReativarLeitor->setEnabled(false);
     repaint();
-    TMessageUtil::MostrarAlerta(QStringLiteral(
-        "Não foi encontrado leitor biométrico para ativar.\rVerifique se o leitor esta instalado corretamente "
-        "e reinicie o sistema."));
+    TSenhaBiometrica* leitor = leitorBiometrico::Atual();
+    if (!leitor) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Não foi encontrado leitor biométrico para ativar.\rVerifique se o leitor esta instalado corretamente "
+            "e reinicie o sistema."));
+    } else {
+        bool reativado = false;
+        try {
+            reativado = leitor->Reativar();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(MensagemDe(e));
+        }
+        if (reativado) {
+            PAtivaLeitor();
+            TMessageUtil::MostrarInformacao(QStringLiteral("Reativação feita com sucesso."));
+        } else {
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("Reativação não realizada.\rVerifique se o leitor esta instalado corretamente."));
+        }
+    }
     EdUsuario->setFocus();
     LbAguardaLeitor->hide();
     lbMensagemSenhaBiometrica->show();

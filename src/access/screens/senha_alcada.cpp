@@ -29,6 +29,8 @@ bool programaDispensaGerente()
 TFSenhaAlcada::TFSenhaAlcada(QWidget* Pai)
     : TFrmSenhaLiberacaoBase(Pai, QStringLiteral("FSenhaAlcada"), QStringLiteral("Senha Alçada"), true)
 {
+    OcultaStatusAoReativar = true;
+    LimpaOperacaoAoFechar = true;
 }
 
 TFSenhaAlcada::~TFSenhaAlcada() = default;
@@ -72,7 +74,7 @@ bool TFSenhaAlcada::confereUsuarioESenha(bool TestaAtivo)
         TMessageUtil::MostrarAlerta(QStringLiteral("Usuário informado não está ativo."), EdUsuario);
         return false;
     }
-    if (!TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
+    if (!IdentificadoPelaDigital && !TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
         EdSenha->clear();
         TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"), EdSenha);
         return false;
@@ -127,24 +129,14 @@ void TFSenhaAlcada::PConfirma()
     accept();
 }
 
+bool TFSenhaAlcada::ValidaModo()
+{
+    return Permissao.trimmed().isEmpty() ? FValidaAlcada() : FValidaPermissao();
+}
+
 void TFSenhaAlcada::BtOkClick()
 {
-    const bool valido = Permissao.trimmed().isEmpty() ? FValidaAlcada() : FValidaPermissao();
-    if (valido)
+    if (ValidaModo())
         PConfirma();
 }
 
-void TFSenhaAlcada::PAtivaLeitor()
-{
-    PanelBiometria->hide();
-    // Without a reader model in the installation there is no fingerprint
-    // path; with one, the reader object of the session is still absent on
-    // this machine.
-    if (ModeloLeitor.isEmpty())
-        return;
-}
-
-void TFSenhaAlcada::PReativaLeitor()
-{
-    ReativaLeitor(true);
-}

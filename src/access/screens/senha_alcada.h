@@ -37,12 +37,12 @@ public:
     bool FValidaPermissao();
     void PConfirma();
     void BtOkClick() override;
-    // The reader panel: started on every show.
-    void PAtivaLeitor();
-    void PReativaLeitor() override;
 
 protected:
     void showEvent(QShowEvent* Evento) override;
+    bool ValidaModo() override;
+    void PConfirmaLiberacao() override { PConfirma(); }
+    bool SomenteGerentesNaBiometria() const override { return DispensaGerente; }
 
 private:
     // The authoriser's row read and his password checked; false (with the

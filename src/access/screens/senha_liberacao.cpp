@@ -67,7 +67,7 @@ bool TFSenhaLiberacao::FValidaUsuario()
         TMessageUtil::MostrarInformacao(QStringLiteral("Usuário inativo!"));
         return false;
     }
-    if (!TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
+    if (!IdentificadoPelaDigital && !TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
         EdSenha->clear();
         TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"));
         return false;
@@ -95,17 +95,3 @@ void TFSenhaLiberacao::BtOkClick()
         reject();
 }
 
-void TFSenhaLiberacao::PAtivaLeitor()
-{
-    PanelBiometria->hide();
-    // Without a reader model in the installation there is no fingerprint
-    // path; with one, the reader object of the session is still absent on
-    // this machine.
-    if (ModeloLeitor.isEmpty())
-        return;
-}
-
-void TFSenhaLiberacao::PReativaLeitor()
-{
-    ReativaLeitor(false);
-}

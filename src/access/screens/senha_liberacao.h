@@ -22,8 +22,6 @@ public:
     bool FValidaUsuario();
     void PConfirma();
     void BtOkClick() override;
-    void PAtivaLeitor();
-    void PReativaLeitor() override;
 
     // The release that the rest of the program asks through
     // ILiberacaoGerente: a fresh dialog per request.
@@ -31,4 +29,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
+    bool ValidaModo() override { return FValidaUsuario(); }
+    void PConfirmaLiberacao() override { PConfirma(); }
+    bool SomenteGerentesNaBiometria() const override { return SomenteGerente; }
 };

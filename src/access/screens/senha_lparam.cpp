@@ -9,6 +9,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "params/paracad.h"
 #include "params/parametros_bo.h"
+#include "params/textos_paracad.h"
 
 #include <QLineEdit>
 
@@ -47,7 +48,7 @@ bool TFSenhaLParam::FSolicitaSenhaParametros()
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(
             QStringLiteral("Ocorreu um erro ao buscar o parametro \"solicitasenhaalcadaparametros,\"\r") + MensagemDe(e)
-            + QStringLiteral("\r") + QStringLiteral("Verifique se a Tabela \"paracad\" está gravada corretamente,")
+            + QStringLiteral("\r") + QString::fromUtf16(textosParacad::VerifiqueTabela)
             + QStringLiteral("\r") + QStringLiteral("Caso contrario, entre em contato com o suporte Técnico!"));
         return false;
     }

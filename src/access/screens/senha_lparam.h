@@ -30,9 +30,6 @@ public:
     // fresh dialog per request.
     static ILiberacaoParametro* Liberacao();
 
-protected:
-    void PReativaLeitor() override {}
-
 private:
     bool mostraERegistra(const QString& Descricao, bool Registrar);
 };

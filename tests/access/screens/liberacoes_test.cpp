@@ -11,8 +11,10 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/leitor_simulado_teste.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -350,6 +352,105 @@ TEST_F(Liberacoes, AdministradorLiberaERegistraODowngrade)
     EXPECT_TRUE(dialogo.FLiberaAdministrador(QStringLiteral("DOWNGRADE"), true));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT USUARIO || '|' || CHAVE FROM MOVLOG")).toString(),
               QStringLiteral("ADMIN|DOWNGRADE"));
+}
+
+// The same users with a reader at the counter: GERENTE and CAIXA enrolled.
+class LiberacoesComLeitor : public Liberacoes {
+protected:
+    void SetUp() override
+    {
+        Liberacoes::SetUp();
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\nLeitorBiometrico=SIMULADO\n"));
+        banco.executar(QStringLiteral("UPDATE PARACAD SET MODELOLEITORDIGITAL = '1'"));
+        for (const char* nome : {"GERENTE", "CAIXA"})
+            banco.executar(QStringLiteral("UPDATE CADUSUA SET DIGITAL1 = 'DEDO-%1', DIGITAL2 = 'DEDO-%1', "
+                                          "DIGITAL3 = 'DEDO-%1' WHERE USUARIO = '%1'")
+                               .arg(QLatin1String(nome)));
+        simulado.criar();
+    }
+
+    static QLabel* status(QDialog& d) { return d.findChild<QLabel*>(QStringLiteral("lbMensagemSenhaBiometrica")); }
+    static bool painelVisivel(QDialog& d) { return d.findChild<QWidget*>(QStringLiteral("PanelBiometria"))->isVisible(); }
+
+    LeitorSimuladoTeste simulado{banco.pasta()};
+};
+
+TEST_F(LiberacoesComLeitor, AlcadaIdentificaOGerentePelaDigital)
+{
+    TFSenhaAlcada dialogo;
+    aoMostrar = [&](QDialog& d) {
+        EXPECT_TRUE(painelVisivel(d));
+        EXPECT_EQ(status(d)->text(), QStringLiteral("Leitor biométrico ativado."));
+        QTest::keyClicks(campo(d, "EdUsuario"), QStringLiteral("AB"));
+        simulado.dedo(QStringLiteral("DEDO-NINGUEM"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(campo(d, "EdUsuario")->text(), QStringLiteral("AB"));
+        // a clerk on file is identified but is no manager
+        simulado.dedo(QStringLiteral("DEDO-CAIXA"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(status(d)->text(), QStringLiteral("Não foi possível validar usuário."));
+        simulado.dedo(QStringLiteral("DEDO-GERENTE"));
+        return resultado(d);
+    };
+    dialogo.Mostrar();
+    EXPECT_TRUE(dialogo.Liberado);
+    EXPECT_EQ(dialogo.UsuarioLiberacao, QStringLiteral("GERENTE"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Permissão não concedida."),
+                                               QStringLiteral("O usuário não é um gerente!")));
+    // the closed dialog no longer hears the reader
+    EXPECT_FALSE(static_cast<bool>(simulado.leitor()->OnMensagem));
+    EXPECT_EQ(simulado.leitor()->Operacao, TSenhaBiometrica::OperacaoNenhuma);
+}
+
+TEST_F(LiberacoesComLeitor, DispensaGerenteSoAceitaDigitalDeGerente)
+{
+    TFSenhaAlcada dialogo;
+    dialogo.DispensaGerente = true;
+    aoMostrar = [&](QDialog& d) {
+        simulado.dedo(QStringLiteral("DEDO-CAIXA"));
+        EXPECT_TRUE(d.isVisible());
+        // typed, the clerk passes
+        tentar(d, QStringLiteral("CAIXA"), QStringLiteral("C1"));
+        return resultado(d);
+    };
+    dialogo.Mostrar();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Permissão não concedida.")));
+    EXPECT_EQ(dialogo.UsuarioLiberacao, QStringLiteral("CAIXA"));
+}
+
+TEST_F(LiberacoesComLeitor, LiberacaoGerentePelaDigitalEReativacao)
+{
+    ILiberacaoGerente::Registrar(TFSenhaLiberacao::Liberacao());
+    BiometriaNaoConfirmada = true;
+    aoMostrar = [&](QDialog& d) {
+        EXPECT_TRUE(painelVisivel(d));
+        QTest::keyClick(campo(d, "EdUsuario"), Qt::Key_F2);
+        EXPECT_TRUE(painelVisivel(d));
+        simulado.dedo(QStringLiteral("DEDO-GERENTE"));
+        return resultado(d);
+    };
+    const TResultadoLiberacaoGerente r = ILiberacaoGerente::SolicitaRegistrada(true);
+    EXPECT_TRUE(r.Liberado);
+    EXPECT_EQ(r.UsuarioLiberacao, QStringLiteral("GERENTE"));
+    EXPECT_FALSE(BiometriaNaoConfirmada);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Reativação feita com sucesso.")));
+    EXPECT_FALSE(static_cast<bool>(simulado.leitor()->OnMensagem));
+}
+
+TEST_F(Liberacoes, SemLeitorDaSessaoOPainelFicaOculto)
+{
+    banco.executar(QStringLiteral("UPDATE PARACAD SET MODELOLEITORDIGITAL = '1'"));
+    TFSenhaLiberacao dialogo;
+    aoMostrar = [&](QDialog& d) {
+        EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("PanelBiometria"))->isVisible());
+        dialogo.PReativaLeitor();
+        return resultado(d);
+    };
+    dialogoModal::executar(dialogo);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não foi encontrado leitor biométrico para ativar.\rVerifique se o "
+                                           "leitor esta instalado corretamente e reinicie o sistema.")));
 }
 
 }  // namespace
