@@ -6,6 +6,7 @@
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/sessao_atual.h"
 #include "refdata/log_bo.h"
 
@@ -54,6 +55,7 @@ void TfHTMLView::PMostraURL(const QString& Endereco, bool Ciencia, bool Liberaca
     view->chkCiencia->setVisible(Ciencia);
     view->ExigeLiberacao = Liberacao;
     view->Navega(Endereco);
+    TFuncoesTela::CentralizarForm(view.get());
     dialogoModal::executar(*view);
 }
 

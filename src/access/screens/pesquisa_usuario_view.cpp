@@ -3,6 +3,7 @@
 #include "access/cadusua_dao.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/nome_classe.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"

@@ -54,7 +54,7 @@ void TFSenhaAlcada::showEvent(QShowEvent* Evento)
     PAtivaLeitor();
 }
 
-bool TFSenhaAlcada::confereUsuarioESenha(bool TestaAtivo)
+bool TFSenhaAlcada::confereUsuarioESenha(bool ModoDireito)
 {
     std::unique_ptr<TCadusua> usuario;
     try {
@@ -68,7 +68,7 @@ bool TFSenhaAlcada::confereUsuarioESenha(bool TestaAtivo)
         TMessageUtil::MostrarInformacao(QStringLiteral("Usuário não cadastrado!"), EdUsuario);
         return false;
     }
-    if (TestaAtivo && usuario->GetAtivo() != QLatin1String("S")) {
+    if (!ModoDireito && usuario->GetAtivo() != QLatin1String("S")) {
         EdUsuario->clear();
         EdSenha->clear();
         TMessageUtil::MostrarAlerta(QStringLiteral("Usuário informado não está ativo."), EdUsuario);
@@ -79,8 +79,8 @@ bool TFSenhaAlcada::confereUsuarioESenha(bool TestaAtivo)
         TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"), EdSenha);
         return false;
     }
-    if (!Permissao.trimmed().isEmpty()) {
-        if (Permissao.toUpper() == kDireitoCancelaForaPrazo && usuario->GetCancelaFaturamentoAposPrazo() != 1) {
+    if (ModoDireito) {
+        if (Permissao.trimmed().toUpper() == kDireitoCancelaForaPrazo && usuario->GetCancelaFaturamentoAposPrazo() != 1) {
             EdUsuario->clear();
             EdSenha->clear();
             TMessageUtil::MostrarInformacao(
@@ -114,12 +114,12 @@ bool TFSenhaAlcada::confereUsuarioESenha(bool TestaAtivo)
 
 bool TFSenhaAlcada::FValidaAlcada()
 {
-    return confereUsuarioESenha(true);
+    return confereUsuarioESenha(false);
 }
 
 bool TFSenhaAlcada::FValidaPermissao()
 {
-    return confereUsuarioESenha(false);
+    return confereUsuarioESenha(true);
 }
 
 void TFSenhaAlcada::PConfirma()

@@ -45,8 +45,8 @@ protected:
     bool SomenteGerentesNaBiometria() const override { return DispensaGerente; }
 
 private:
-    // The authoriser's row read and his password checked; false (with the
-    // message and the focus of the failure) otherwise.
-    bool confereUsuarioESenha(bool TestaAtivo);
+    // The authoriser's row, active flag (not in the right mode), password
+    // and authority; false after the message and focus of the failure.
+    bool confereUsuarioESenha(bool ModoDireito);
 
 };

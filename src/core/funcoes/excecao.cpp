@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <execinfo.h>
-#include <typeinfo>
 
 namespace {
 
@@ -36,11 +35,4 @@ QString MensagemDe(const std::exception& e)
 void ErroIndiceLista(int Indice)
 {
     throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Indice));
-}
-
-QString NomeClasseDe(const std::exception& e)
-{
-    if (const auto* m = dynamic_cast<const EMovanta*>(&e))
-        return QString::fromLatin1(m->ClassName());
-    return QString::fromLatin1(typeid(e).name());
 }

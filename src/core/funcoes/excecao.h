@@ -27,9 +27,6 @@ private:
 // The text to show or log for any failure: the program's message for its
 // own exceptions, the library's text otherwise.
 QString MensagemDe(const std::exception& e);
-// The class name of any failure: the program's own for its exceptions, the
-// run-time type's name otherwise.
-QString NomeClasseDe(const std::exception& e);
 
 // Failures of a business rule or of a user's input, raised with the
 // program's message as it stands ("Objeto de conexão inválido").

@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/nome_classe.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/negocio/vinculos_cst_cfop.h"
