@@ -3,6 +3,7 @@
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/client_data_set.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -138,4 +139,40 @@ QStringList TCadusuaDao::ListaUsuariosAtivosFilial(const QString& CodEmpresa)
 bool TCadusuaDao::TemColuna(const QString& Coluna)
 {
     return Conexao()->ColunasDaTabela(Tabela()).contains(Coluna.toUpper());
+}
+
+void TCadusuaDao::PesquisaUsuarios(const QString& Usuario, const QString& Ativo, int TipoAcesso,
+                                   TClientDataSet& Resultado)
+{
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT USUARIO, ATIVO, "
+        "CAST(CASE COALESCE(ATIVO, 'N') WHEN 'S' THEN 'ATIVO' WHEN 'N' THEN 'INATIVO' END AS CHAR(7)) "
+        "AS STATUSATIVO, "
+        "COALESCE(CODEMPRESA, '') AS CODEMPRESA, COALESCE(TIPOACESSO, 0) AS TIPOACESSO, "
+        "CAST(CASE COALESCE(TIPOACESSO, 0) WHEN 0 THEN 'TOTAL' WHEN 1 THEN 'TOTAL AO MÓDULO' "
+        "WHEN 2 THEN 'PERSONALIZADO' END AS CHAR(15)) AS NOMEACESSO "
+        "FROM (SELECT CADUSUA.USUARIO, CADUSUA.ATIVO, CADUSUA.CODEMPRESA, "
+        "CASE WHEN CADUSUA.ALFA = '48296' THEN 0 ELSE ACESSOMODULO.TIPOACESSO END AS TIPOACESSO "
+        "FROM CADUSUA LEFT JOIN ACESSOMODULO ON ACESSOMODULO.USUARIO = CADUSUA.USUARIO) USUARIOS "
+        "WHERE 1=1");
+    QList<QPair<QString, QVariant>> parametros;
+    const QString login = Usuario.trimmed();
+    if (!login.isEmpty()) {
+        sql += QStringLiteral("\n AND ((USUARIO = :PUSUARIO) OR (USUARIO LIKE :PUSUARIOINICIO))");
+        parametros << qMakePair(QStringLiteral("PUSUARIO"), QVariant(login))
+                   << qMakePair(QStringLiteral("PUSUARIOINICIO"), QVariant(login + QStringLiteral("%")));
+    }
+    if (!Ativo.isEmpty()) {
+        sql += QStringLiteral(" AND ATIVO = :PATIVO");
+        parametros << qMakePair(QStringLiteral("PATIVO"), QVariant(Ativo));
+    }
+    if (TipoAcesso >= 0) {
+        sql += QStringLiteral(" AND TIPOACESSO = :PTIPOACESSO");
+        parametros << qMakePair(QStringLiteral("PTIPOACESSO"), QVariant(TipoAcesso));
+    }
+    sql += QStringLiteral(" ORDER BY 1 ");
+    TSQLQuery& q = Consulta(sql, TCondicaoSQL({}, parametros));
+    q.Open();
+    PCopiaQueryDataSet(q, Resultado);
+    q.Close();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+class TClientDataSet;
 class TCustomConnection;
 
 // Reads CADUSUA, and writes one right for many users, on the connection
@@ -34,6 +35,15 @@ public:
     bool PermiteListaClientes(const QString& Usuario);
     // Names of the active users of no branch or of that branch.
     QStringList ListaUsuariosAtivosFilial(const QString& CodEmpresa);
+    // The user search: one row per user and distinct access type of his
+    // ACESSOMODULO rows (0 when his ALFA holds the full-access marker),
+    // with USUARIO, ATIVO, STATUSATIVO ("ATIVO"/"INATIVO", a null ATIVO as
+    // "N"), CODEMPRESA, TIPOACESSO (null as 0) and NOMEACESSO ("TOTAL",
+    // "TOTAL AO MÓDULO", "PERSONALIZADO"), by login, into Resultado. The
+    // filters test the stored values: a login equal to Usuario (trimmed) or
+    // beginning with it (none when blank), ATIVO equal to Ativo (none when
+    // empty), the access type equal to TipoAcesso (none when negative).
+    void PesquisaUsuarios(const QString& Usuario, const QString& Ativo, int TipoAcesso, TClientDataSet& Resultado);
     // Whether CADUSUA has the column (any case) on this connection; asked of
     // the catalogue once per connection.
     bool TemColuna(const QString& Coluna);

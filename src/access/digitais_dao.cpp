@@ -32,7 +32,7 @@ std::unique_ptr<TColecaoUsuarioBiometrico> candidatosDaConsulta(TSQLQuery& q, co
 TDigitaisDao::TDigitaisDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
 std::unique_ptr<TColecaoUsuarioBiometrico> TDigitaisDao::UsuariosComDigitais(const QString& Exceto,
-                                                                             bool SomenteGerentes) const
+                                                                           bool SomenteGerentes) const
 {
     TSQLQuery q(conexao_);
     q.SQL() << QStringLiteral("SELECT USUARIO, SENHA, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA WHERE ") + kTresDigitais +

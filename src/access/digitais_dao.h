@@ -19,7 +19,7 @@ public:
 
     // Users by login name, each with his stored password form; the user named
     // Exceto (when given) is left out, and with SomenteGerentes every user
-    // who is not a manager (GERENTE "S").
+    // who is not a manager (GERENTE "S", any case).
     std::unique_ptr<TColecaoUsuarioBiometrico> UsuariosComDigitais(const QString& Exceto = {},
                                                                    bool SomenteGerentes = false) const;
     // Customers, each as the name and the customer code, by customer code or

@@ -144,12 +144,15 @@ bool TLoginBO::TemColunaPodeMexerData() const
 
 bool TLoginBO::SenhaConfere(const QString& Digitada, bool AceitaAparada) const
 {
-    if (!usuario_)
-        return false;
+    return usuario_ && SenhaConfere(*usuario_, Digitada, AceitaAparada);
+}
+
+bool TLoginBO::SenhaConfere(const TCadusua& Usuario, const QString& Digitada, bool AceitaAparada)
+{
     const QString aparada = Digitada.trimmed();
-    if (AceitaAparada && senha::conferirSenha(aparada, usuario_->GetSenha()))
+    if (AceitaAparada && senha::conferirSenha(aparada, Usuario.GetSenha()))
         return true;
-    return (!AceitaAparada || aparada != Digitada) && senha::conferirSenha(Digitada, usuario_->GetSenha());
+    return (!AceitaAparada || aparada != Digitada) && senha::conferirSenha(Digitada, Usuario.GetSenha());
 }
 
 TResultadoCredenciais TLoginBO::ConfereCredenciais(const std::optional<QString>& Senha) const

@@ -86,6 +86,8 @@ public:
     // Whether the typed password is the user's: as typed, or with the blanks
     // around it cut when AceitaAparada.
     bool SenhaConfere(const QString& Digitada, bool AceitaAparada = true) const;
+    // The same check on a user read elsewhere (the release dialogs).
+    static bool SenhaConfere(const TCadusua& Usuario, const QString& Digitada, bool AceitaAparada = true);
     // The checks both roads into the program run on the user read last: his
     // row, his password, his active flag (a database without the column ATIVO
     // lets him in). A user the fingerprint reader identified (no Senha) has

@@ -1,6 +1,10 @@
+#include "access/aviso_codigo_beneficio.h"
 #include "access/checagens_inicio.h"
 #include "access/screens/cad_digitais.h"
 #include "access/screens/configura_meu_menu.h"
+#include "access/screens/html_view.h"
+#include "access/screens/senha_liberacao.h"
+#include "access/screens/senha_lparam.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
@@ -120,6 +124,14 @@ int main(int argc, char** argv)
     // Purchase returns reach the sale returns for the documents the branch
     // issued itself.
     TDevolucaoVendaCompra::Registrar();
+    // Manager consents and the settings screens' releases are asked through
+    // the access dialogs.
+    ILiberacaoGerente::Registrar(TFSenhaLiberacao::Liberacao());
+    ILiberacaoParametro::Registrar(TFSenhaLParam::Liberacao());
+    // The login's notice on benefit codes, acknowledged for good only with
+    // a supervisor's release.
+    avisoCodigoBeneficio::definirExibidor(
+        [] { TfHTMLView::PMostraRecurso(QStringLiteral("CODIGOBENEFICIO"), true, true); });
     // The user and customer registers enrol fingerprints on the shared reader.
     static TCadastroDigitaisTela cadastroDigitais;
     ICadastroDigitais::Registrar(&cadastroDigitais);

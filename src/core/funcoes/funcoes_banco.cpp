@@ -3,21 +3,13 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/nome_classe.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/negocio/vinculos_cst_cfop.h"
 #include "core/sessao/sessao_atual.h"
 
-#include <typeinfo>
-
 namespace {
-
-QString nomeClasse(const std::exception& e)
-{
-    if (const auto* m = dynamic_cast<const EMovanta*>(&e))
-        return QString::fromLatin1(m->ClassName());
-    return QString::fromLatin1(typeid(e).name());
-}
 
 const QString caminhoCadastroCST = QStringLiteral("'Cadastros > Produtos > Dados Tributários > CST'");
 
@@ -46,7 +38,7 @@ QString TFuncoes::RetornarDataServidor(TSQLConnection* Conexao)
         return q.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível buscar a data do servidor de Dados.\r") + MensagemDe(e)
-                        + QStringLiteral("\r") + nomeClasse(e));
+                        + QStringLiteral("\r") + NomeClasseDe(e));
     }
 }
 

@@ -267,3 +267,21 @@ void PTitulosCamposLivres(TGradePesquisa* Grid, const QHash<QString, QString>& L
     }
     Grid->AtualizarColunas();
 }
+
+void TGradePesquisa::OrdenarColunaGrid(int Coluna)
+{
+    if (!dataSet_ || !dataSet_->Active() || Coluna < 0 || Coluna >= QuantidadeColunas()
+        || colunas_[Coluna].Campo.isEmpty())
+        return;
+    const QString campo = colunas_[Coluna].Campo;
+    ordemDescendente_ = Coluna == colunaOrdem_ && !ordemDescendente_;
+    colunaOrdem_ = Coluna;
+    if (!ordemDescendente_) {
+        dataSet_->SetIndexFieldNames(campo);
+        return;
+    }
+    const QString indice = campo + QStringLiteral("_DESC");
+    if (!dataSet_->IndexExists(indice))
+        dataSet_->AddIndex(indice, campo, true);
+    dataSet_->SetIndexName(indice);
+}

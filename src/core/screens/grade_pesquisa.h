@@ -51,6 +51,10 @@ public:
     // The title a column shows.
     QString TituloColuna(int Coluna) const;
 
+    // Orders the data set by the column's field: ascending at the first
+    // click on a title, descending at the next click on the same title.
+    void OrdenarColunaGrid(int Coluna);
+
     // Colours of a row (0-based, in the data set's order) that a screen
     // gives its rows; an invalid colour leaves the grid's own.
     std::function<QColor(int Linha)> CorFundo;
@@ -63,6 +67,8 @@ private:
 
     TClientDataSet* dataSet_ = nullptr;
     QList<TColunaGrade> colunas_;
+    int colunaOrdem_ = -1;
+    bool ordemDescendente_ = false;
     Modelo* modelo_;
 };
 

@@ -1,0 +1,40 @@
+#include "access/liberacao_parametro_log.h"
+
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/sessao/valores_login.h"
+#include "refdata/movlog.h"
+#include "refdata/movlog_dao.h"
+
+namespace liberacaoParametro {
+
+void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const QString& Usuario)
+{
+    try {
+        PIniciaTransacao(Conexao, 1);
+        TSQLQuery agora(Conexao);
+        agora.SQL() << QStringLiteral("SELECT CAST('NOW' AS DATE) AGORA FROM RDB$DATABASE");
+        agora.Open();
+        const QDateTime momento = agora.FieldByName(QStringLiteral("AGORA")).AsDateTime();
+        TMovlog log;
+        log.SetNometab(QStringLiteral("PARAMETRO"));
+        log.SetChave(Descricao.left(20).trimmed());
+        log.SetAcao(QStringLiteral("A"));
+        log.SetUsuario(Usuario.trimmed());
+        log.SetData(QDateTime(momento.date(), QTime(0, 0)));
+        log.SetHora(momento.time().toString(QStringLiteral("hh:mm")));
+        log.SetSistema(ValoresLogin().CodigoSistema);
+        TMovlogDao(Conexao).Insere(log);
+        PConfirmaTransacao(Conexao, 1);
+    } catch (...) {
+        try {
+            PCancelaTransacao(Conexao, 1);
+        } catch (const std::exception&) {
+            // The write's own failure is the one to tell.
+        }
+        throw;
+    }
+}
+
+}  // namespace liberacaoParametro

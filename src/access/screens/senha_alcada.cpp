@@ -1,0 +1,142 @@
+#include "access/screens/senha_alcada.h"
+
+#include "access/cadusua.h"
+#include "access/login_bo.h"
+#include "access/usuario_bo.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/screens/dialogo_modal.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kDireitoCancelaForaPrazo = QStringLiteral("CANCELAFATURAMENTOAPOSPRAZO");
+
+// The program that runs without the manager test in the default mode.
+bool programaDispensaGerente()
+{
+    const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return nome.left(9).toUpper() == QLatin1String("VUZEVADOV");
+}
+
+}  // namespace
+
+TFSenhaAlcada::TFSenhaAlcada(QWidget* Pai)
+    : TFrmSenhaLiberacaoBase(Pai, QStringLiteral("FSenhaAlcada"), QStringLiteral("Senha Alçada"), true)
+{
+    OcultaStatusAoReativar = true;
+    LimpaOperacaoAoFechar = true;
+}
+
+TFSenhaAlcada::~TFSenhaAlcada() = default;
+
+void TFSenhaAlcada::SolicitaPermissao(const QString& Direito)
+{
+    Permissao = Direito;
+    if (!Direito.isEmpty())
+        setWindowTitle(QStringLiteral("Senha de autorização"));
+    Mostrar();
+}
+
+void TFSenhaAlcada::Mostrar()
+{
+    dialogoModal::executar(*this);
+}
+
+void TFSenhaAlcada::showEvent(QShowEvent* Evento)
+{
+    TFrmSenhaLiberacaoBase::showEvent(Evento);
+    PAtivaLeitor();
+}
+
+bool TFSenhaAlcada::confereUsuarioESenha(bool ModoDireito)
+{
+    std::unique_ptr<TCadusua> usuario;
+    try {
+        usuario = TUsuarioBO::getInstancia()->BuscaUsuario(EdUsuario->text());
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+        return false;
+    }
+    if (!usuario) {
+        EdUsuario->clear();
+        TMessageUtil::MostrarInformacao(QStringLiteral("Usuário não cadastrado!"), EdUsuario);
+        return false;
+    }
+    if (!ModoDireito && usuario->GetAtivo() != QLatin1String("S")) {
+        EdUsuario->clear();
+        EdSenha->clear();
+        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário informado não está ativo."), EdUsuario);
+        return false;
+    }
+    if (!IdentificadoPelaDigital && !TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
+        EdSenha->clear();
+        TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"), EdSenha);
+        return false;
+    }
+    if (ModoDireito) {
+        if (Permissao.trimmed().toUpper() == kDireitoCancelaForaPrazo && usuario->GetCancelaFaturamentoAposPrazo() != 1) {
+            EdUsuario->clear();
+            EdSenha->clear();
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("Usuário não autorizado a realizar cancelamento fora do prazo!"), EdUsuario);
+            return false;
+        }
+        return true;
+    }
+    const bool gerente = usuario->GetGerente() == QLatin1String("S");
+    if (TipoLiberacao == QLatin1String("V")) {
+        if (usuario->GetLiberatroca() == QLatin1String("S") || gerente)
+            return true;
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("O usuário não é um gerente nem possui acesso de liberação de trocas!"), EdUsuario);
+        return false;
+    }
+    if (DevolucaoDiferenca) {
+        if (usuario->GetLiberanfdevolucaocomdiferenca() != 0 || gerente)
+            return true;
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("O usuário não é um gerente nem possui acesso a liberação de notas fiscais de "
+                           "devolução com diferença no financeiro."),
+            EdUsuario);
+        return false;
+    }
+    if (gerente || DispensaGerente || programaDispensaGerente())
+        return true;
+    TMessageUtil::MostrarInformacao(QStringLiteral("O usuário não é um gerente!"), EdUsuario);
+    return false;
+}
+
+bool TFSenhaAlcada::FValidaAlcada()
+{
+    return confereUsuarioESenha(false);
+}
+
+bool TFSenhaAlcada::FValidaPermissao()
+{
+    return confereUsuarioESenha(true);
+}
+
+void TFSenhaAlcada::PConfirma()
+{
+    Liberado = true;
+    UsuarioLiberacao = EdUsuario->text();
+    accept();
+}
+
+bool TFSenhaAlcada::ValidaModo()
+{
+    return Permissao.trimmed().isEmpty() ? FValidaAlcada() : FValidaPermissao();
+}
+
+void TFSenhaAlcada::BtOkClick()
+{
+    if (ValidaModo())
+        PConfirma();
+}
+

@@ -1,0 +1,54 @@
+#include "core/texto/codigo_barras_128.h"
+
+#include "core/funcoes/excecao.h"
+
+namespace codigoBarras128 {
+
+namespace {
+
+// Bar and space widths of the symbols 0 to 105, in modules.
+constexpr const char* kSimbolos128[] = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213", "221312",
+    "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132", "221231", "213212",
+    "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211", "212123", "212321", "232121",
+    "111323", "131123", "131321", "112313", "132113", "132311", "211313", "231113", "231311", "112133", "112331",
+    "132131", "113123", "113321", "133121", "313121", "211331", "231131", "213113", "213311", "213131", "311123",
+    "311321", "331121", "312113", "312311", "332111", "314111", "221411", "431111", "111224", "111422", "121124",
+    "121421", "141122", "141221", "112214", "112412", "122114", "122411", "142112", "142211", "241211", "221114",
+    "413111", "241112", "134111", "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112",
+    "421211", "212141", "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311",
+    "113141", "114131", "311141", "411131", "211412", "211214", "211232",
+};
+constexpr int kInicioB = 104;
+constexpr const char* kParada = "2331112";
+
+void acrescentaLarguras128(QString& modulos, const char* larguras)
+{
+    bool escuro = true;
+    for (const char* l = larguras; *l; ++l) {
+        modulos += QString(*l - '0', escuro ? u'1' : u'0');
+        escuro = !escuro;
+    }
+}
+
+}  // namespace
+
+QString ModulosB(const QString& Texto)
+{
+    QString modulos;
+    acrescentaLarguras128(modulos, kSimbolos128[kInicioB]);
+    int soma = kInicioB;
+    int posicao = 1;
+    for (const QChar c : Texto) {
+        const int valor = c.unicode() - 32;
+        if (valor < 0 || valor > 94)
+            throw Exception(QStringLiteral("Caractere inválido para o código de barras."));
+        acrescentaLarguras128(modulos, kSimbolos128[valor]);
+        soma += valor * posicao++;
+    }
+    acrescentaLarguras128(modulos, kSimbolos128[soma % 103]);
+    acrescentaLarguras128(modulos, kParada);
+    return modulos;
+}
+
+}  // namespace codigoBarras128
