@@ -4,6 +4,7 @@
 #include "access/cadusua_dao.h"
 #include "access/liberacao_parametro_log.h"
 #include "access/login_bo.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
