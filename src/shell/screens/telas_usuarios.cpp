@@ -2,6 +2,7 @@
 
 #include "access/acessos_usuario.h"
 #include "access/screens/cad_usuarios.h"
+#include "access/screens/pesquisa_usuario_view.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
@@ -63,4 +64,9 @@ void RegistrarTelasUsuarios()
         return new TCadUsuarios(menu);
     });
     TCadUsuarios::DefinirImpressorRelatorio(&imprimirAcessos);
+    TCadUsuarios::DefinirPesquisaUsuario([](QWidget* Dono) {
+        QString usuario;
+        TFrmPesquisaUsuarios::Pesquisar(usuario, Dono);
+        return usuario;
+    });
 }
