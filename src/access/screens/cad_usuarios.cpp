@@ -4,6 +4,7 @@
 #include "access/niveis_acesso_menu.h"
 #include "access/screens/dlg_multi_selecao.h"
 #include "access/screens/dlg_tp_oper_usua.h"
+#include "access/screens/gera_cartao_identificacao_view.h"
 #include "access/screens/importa_permissao.h"
 #include "access/screens/selecao_avulso.h"
 #include "access/sessao.h"
@@ -23,6 +24,7 @@
 #include "core/sessao/modo_offline.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
+#include "refdata/filiais.h"
 #include "params/paracmp.h"
 #include "params/paradivemp.h"
 #include "params/parafat.h"
@@ -411,8 +413,10 @@ void TCadUsuarios::criarControles()
     QPushButton* tiposOper = botao("BtAtivaTpOperUsua", QStringLiteral("Tipos de Operação"));
     tiposOper->setToolTip(QStringLiteral("Tipos de Operação"));
     QPushButton* digitais = botao("BtCadDigitais", QStringLiteral("Cadastro de Digitais"));
-    for (QPushButton* b : {precos, tiposOper, digitais})
+    QPushButton* cartao = botao("btnCartaoIdentificacao", QStringLiteral("Cartão de identificação"));
+    for (QPushButton* b : {precos, tiposOper, digitais, cartao})
         la->addWidget(b);
+    connect(cartao, &QPushButton::clicked, this, &TCadUsuarios::btnCartaoIdentificacaoClick);
     connect(precos, &QPushButton::clicked, this, &TCadUsuarios::BtAutorPrecoClick);
     connect(tiposOper, &QPushButton::clicked, this, &TCadUsuarios::BtAtivaTpOperUsuaClick);
     connect(digitais, &QPushButton::clicked, this, &TCadUsuarios::BtCadDigitaisClick);
@@ -609,6 +613,7 @@ void TCadUsuarios::habilitaCampos(bool Habilitar)
                           "btnInfImpOutrasFiliais", "BtAcesso"})
         btn(b)->setEnabled(edicao);
     btn("BtImportar")->setEnabled(edicao && tipoAcesso_->ItemIndex() == acessosUsuario::AcessoTotalModulo);
+    btn("btnCartaoIdentificacao")->setEnabled(edicao && podeGerarCartao());
     const bool edita = modo_ == QLatin1String("I") || modo_ == QLatin1String("A");
     marcarTodos_->setEnabled(edita);
     btn("btnAplicarPermissao")->setEnabled(edita);
@@ -634,6 +639,7 @@ void TCadUsuarios::limpaCampos()
     senhaGuardada_ = false;
     hashGuardado_.clear();
     codigoCartao_ = 0;
+    codigoCartaoCarregado_ = 0;
     linhas_.clear();
     linhasVisiveis_.clear();
     grade_->setRowCount(0);
@@ -814,6 +820,7 @@ void TCadUsuarios::mostraUsuario(const QVariantMap& Linha)
     digitais_[1] = valor("DIGITAL2").toString();
     digitais_[2] = valor("DIGITAL3").toString();
     codigoCartao_ = valor("CODIGOALEATORIO").toInt();
+    codigoCartaoCarregado_ = codigoCartao_;
     naoAlteraCliente_ = marcadoDe(valor("NAOALTERAOUEXCLUI"));
     defineTipoAcesso(texto("ALFA") == QLatin1String(TNiveisAcessoMenu::MarcadorAcessoTotal)
                          ? acessosUsuario::AcessoTotal
@@ -1377,8 +1384,37 @@ bool TCadUsuarios::confirmaAbandono()
 {
     if (modo_ != QLatin1String("I") && modo_ != QLatin1String("A"))
         return true;
-    return TMessageUtil::PerguntarPadraoNao(QStringLiteral("Deseja realmente abortar esta operação?"),
-                                            QStringLiteral("Confirmação"));
+    QString pergunta = QStringLiteral("Deseja realmente abortar esta operação?");
+    if (codigoCartao_ != codigoCartaoCarregado_ && btn("btnCartaoIdentificacao")->isEnabled())
+        pergunta.prepend(QStringLiteral("O cartão de identificação do usuário foi gerado.\rSe a operação for abortada, "
+                                        "esse dado poderá ser perdido.\r\r"));
+    return TMessageUtil::PerguntarPadraoNao(pergunta, QStringLiteral("Confirmação"));
+}
+
+bool TCadUsuarios::podeGerarCartao() const
+{
+    if (modo_ != QLatin1String("A"))
+        return false;
+    auto superUsuario = [](const QString& Nome) {
+        return Nome == QLatin1String("ADMIN") || Nome == QLatin1String("MESTRE");
+    };
+    if (!superUsuario(edit("Usuario")->text().trimmed()) && !check("ckGerente")->isChecked())
+        return false;
+    TSessao* sessao = TSessao::getInstancia();
+    if (!sessao->FilialDefinida() || sessao->RetornaFilial()->GetUtilizamovantaCheckout() != 1)
+        return false;
+    if (superUsuario(ValoresLogin().UsuarioLogado.trimmed().toUpper()))
+        return true;
+    try {
+        return sessao->RetornaUsuario()->GetGerente().trimmed() == QLatin1String("S");
+    } catch (const std::exception&) {
+        return false;  // nobody logged: no manager
+    }
+}
+
+void TCadUsuarios::btnCartaoIdentificacaoClick()
+{
+    TfrmGeraCartaoIdentificacao::GeraCartao(edit("Usuario")->text().trimmed(), codigoCartao_, this);
 }
 
 void TCadUsuarios::BtCancelarClick()

@@ -68,6 +68,9 @@ public:
     void BtAtivaTpOperUsuaClick();
     void BtCadDigitaisClick();
     void BtAutorPrecoClick();
+    // "Cartão de identificação": a new card code for the edited user, kept
+    // until the user is saved.
+    void btnCartaoIdentificacaoClick();
     // One of the five code-list buttons, by object name.
     void SelecionaLista(const QString& NomeBotao);
     bool UsuarioExit();
@@ -149,6 +152,7 @@ private:
     void voltaOcioso();
     void resetaMarcas();
     bool confirmaAbandono();
+    bool podeGerarCartao() const;
     void esquecerTiposOperacao();
     QString nivelForm() const;
     bool numeroValido(QLineEdit* Campo);
@@ -163,7 +167,8 @@ private:
     int tipoGravacao_ = 0;
     bool senhaGuardada_ = false;  // the password fields hold the placeholder
     QString hashGuardado_;
-    int codigoCartao_ = 0;
+    int codigoCartao_ = 0;           // the card code to be saved
+    int codigoCartaoCarregado_ = 0;  // the card code as read
     bool naoAlteraCliente_ = false;  // as stored for the shown user
     QHash<QString, QString> listas_;  // the five lists and PrecosAAlterar
     QString digitais_[3];

@@ -5,6 +5,7 @@
 #include "access/screens/dlg_multi_selecao.h"
 #include "access/screens/dlg_tp_oper_usua.h"
 #include "access/screens/frm_perm_usua.h"
+#include "access/screens/gera_cartao_identificacao_view.h"
 #include "access/screens/importa_permissao.h"
 #include "access/screens/selecao_avulso.h"
 #include "access/sessao.h"
@@ -22,6 +23,7 @@
 #include "params/parametros_bo.h"
 #include "../item_menu_teste.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tela_ativa.h"
 
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -756,3 +759,103 @@ TEST_F(CadUsuarios, TiposDeOperacaoDaPreVendaOferecemVendasAtivasESemMarcaDeAtiv
 }
 
 }  // namespace
+
+// Logs the user in on branch 01, which uses the checkout program or not.
+static void entrarNaFilial(const QString& Logado, bool Checkout, BancoDeTeste& Banco)
+{
+    Banco.executar(QStringLiteral("UPDATE FILIAIS SET UTILIZAMOVANTACHECKOUT = %1 WHERE CODEMPRESA = '01'")
+                       .arg(Checkout ? 1 : 0));
+    TSessao::destruirInstancia();
+    ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+    ValoresLogin().UsuarioLogado = Logado;
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    TSessao::getInstancia()->DefineUsuario(Logado);
+}
+
+TEST_F(CadUsuarios, CartaoDeIdentificacaoSoNaAlteracaoDeGerentePorGerenteComCheckout)
+{
+    usuario("ANA", "A", QStringLiteral("GERENTE = 'S'"));
+    usuario("BETO", "B", QStringLiteral("GERENTE = 'N'"));
+    usuario("MESTRE", "M", QStringLiteral("GERENTE = 'N'"));
+    usuario("CHEFE", "C", QStringLiteral("GERENTE = 'S'"));
+    usuario("CAIXA", "X", QStringLiteral("GERENTE = 'N'"));
+    struct Caso {
+        const char* logado;
+        bool checkout;
+        const char* modo;
+        const char* editado;
+        bool habilitado;
+    };
+    const Caso casos[] = {
+        {"ADMIN", true, "A", "ANA", true},     {"ADMIN", true, "A", "BETO", false},
+        {"ADMIN", true, "A", "MESTRE", true},  {"ADMIN", false, "A", "ANA", false},
+        {"CHEFE", true, "A", "ANA", true},     {"CAIXA", true, "A", "ANA", false},
+        {"MESTRE", true, "A", "ANA", true},    {"ADMIN", true, "I", "NOVO", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.logado) + (c.checkout ? " checkout " : " sem checkout ") + c.modo + " " + c.editado);
+        delete tela.data();
+        entrarNaFilial(QLatin1String(c.logado), c.checkout, banco);
+        abrir();
+        EXPECT_FALSE(botao("btnCartaoIdentificacao")->isEnabled());
+        if (QLatin1String(c.modo) == QLatin1String("A"))
+            alterar(QLatin1String(c.editado));
+        else
+            incluir(QLatin1String(c.editado), QStringLiteral("N"));
+        EXPECT_EQ(tela->Modo(), QLatin1String(c.modo));
+        EXPECT_EQ(botao("btnCartaoIdentificacao")->isEnabled(), c.habilitado);
+        EXPECT_THAT(dialogos.textos(), IsEmpty());
+    }
+}
+
+TEST_F(CadUsuarios, CartaoGeradoGravadoNoOkEAvisadoAoAbortar)
+{
+    ConexaoDosParametros conexaoDosParametros;  // the card dialog reads its page settings
+    usuario("ANA", "A", QStringLiteral("GERENTE = 'S', CODIGOALEATORIO = 7"));
+    entrarNaFilial(QStringLiteral("ADMIN"), true, banco);
+    abrir();
+    alterar(QStringLiteral("ANA"));
+    // the card dialog gets the login and the stored code, and makes card 42
+    aoMostrar([this](QDialog& d) {
+        auto* cartao = qobject_cast<TfrmGeraCartaoIdentificacao*>(&d);
+        EXPECT_NE(cartao, nullptr);
+        if (!cartao)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(cartao->Login, QStringLiteral("ANA"));
+        EXPECT_EQ(cartao->Codigo, 7);
+        cartao->Sorteio = [] { return 42; };
+        aoMostrar([](QDialog& p) {
+            EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&p), nullptr);
+            return int(QDialog::Accepted);
+        });
+        dialogos.responder(true);
+        QTest::mouseClick(cartao->btnGerarCodigoCartao, Qt::LeftButton);
+        return cartao->result();
+    });
+    clicar("btnCartaoIdentificacao");
+    dialogos.limpar();
+    // abandoning now would lose the new card: warned, and No keeps it
+    dialogos.responder(false);
+    clicar("BtCancelar");
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("O cartão de identificação do usuário foi gerado.\rSe a operação for abortada, esse dado "
+                            "poderá ser perdido.\r\rDeseja realmente abortar esta operação?"));
+    EXPECT_EQ(tela->Modo(), QStringLiteral("A"));
+    EXPECT_EQ(coluna("ANA", "CODIGOALEATORIO").toInt(), 7);
+    clicar("BtOk");
+    EXPECT_EQ(coluna("ANA", "CODIGOALEATORIO").toInt(), 42);
+
+    // the dialog left with "&Sair": the code stays and abandoning asks only the question
+    dialogos.limpar();
+    alterar(QStringLiteral("ANA"));
+    aoMostrar([](QDialog& d) {
+        QTest::mouseClick(static_cast<TfrmGeraCartaoIdentificacao&>(d).btnSair, Qt::LeftButton);
+        return d.result();
+    });
+    clicar("btnCartaoIdentificacao");
+    dialogos.responder(true);
+    clicar("BtCancelar");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja realmente abortar esta operação?"));
+    EXPECT_EQ(tela->Modo(), QString());
+    EXPECT_EQ(coluna("ANA", "CODIGOALEATORIO").toInt(), 42);
+}
