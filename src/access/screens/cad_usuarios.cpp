@@ -48,6 +48,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -299,7 +300,16 @@ QPushButton* TCadUsuarios::btn(const char* Nome) const
 
 void TCadUsuarios::criarControles()
 {
-    auto* layout = new QVBoxLayout(this);
+    // The register is taller and wider than a small main window: its fields
+    // scroll, the button row stays in sight.
+    auto* externo = new QVBoxLayout(this);
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudo = new QWidget(rolagem);
+    auto* layout = new QVBoxLayout(conteudo);
+    rolagem->setWidget(conteudo);
+    externo->addWidget(rolagem, 1);
     auto* dados = new QGridLayout;
     layout->addLayout(dados);
     int linha = 0;
@@ -493,7 +503,9 @@ void TCadUsuarios::criarControles()
     video->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     rodape->addWidget(video);
     rodape->addWidget(status_, 1);
-    layout->addLayout(rodape);
+    externo->addLayout(rodape);
+    // Opens as large as its fields ask, up to what a small main window holds.
+    rolagem->setMinimumSize((conteudo->sizeHint() + QSize(20, 0)).boundedTo(QSize(960, 500)));
     QPushButton* infoCanc = botao("btnInfoCancFatAposPrazo", QStringLiteral("i"));
     QPushButton* infoFiliais = botao("btnInfImpOutrasFiliais", QStringLiteral("i"));
     lm->addWidget(infoCanc, i / 3 + 1, 0);
