@@ -169,10 +169,7 @@ void TFCadPaises::OpcaoPesquisa()
     for (int i = 0; i < lista_->Count(); ++i)
         modeloPesquisa_->appendRow(
             {new QStandardItem(lista_->GetItem(i)->GetCodpais()), new QStandardItem(lista_->GetItem(i)->GetNomepais())});
-    TFrmCadastroBasico::OpcaoPesquisa();
-    cadastroRefdata::mostraPrincipais(*this, false);
-    BtVoltar->show();
-    GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
+    cadastroRefdata::abrePesquisa(*this, *modeloPesquisa_);
 }
 
 void TFCadPaises::SelecionaPesquisa()

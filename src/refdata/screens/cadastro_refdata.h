@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QStandardItemModel;
+
 // What the small reference registers share on top of the register base.
 namespace cadastroRefdata {
 
@@ -13,6 +15,9 @@ void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar);
 // One row forward or back; past either end the rows go round to the other
 // end with a beep. The row is shown with the fields off and Ok disabled.
 void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo);
+// Puts the search grid, filled with Linhas, in place of the fields and the
+// operation buttons, with Voltar and the first row current.
+void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas);
 
 // The rows of a small register on the main window's database, read whole
 // into a list, with the current row by its index (-1 while the list is

@@ -211,10 +211,7 @@ void TFCdOpCel::OpcaoPesquisa()
         modeloPesquisa_->appendRow({new QStandardItem(o->GetCodopcel()), new QStandardItem(o->GetNome()),
                                     new QStandardItem(o->GetExtensaoendereco())});
     }
-    TFrmCadastroBasico::OpcaoPesquisa();
-    cadastroRefdata::mostraPrincipais(*this, false);
-    BtVoltar->show();
-    GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
+    cadastroRefdata::abrePesquisa(*this, *modeloPesquisa_);
 }
 
 void TFCdOpCel::mostraConsulta()
