@@ -1,13 +1,12 @@
 #include "access/screens/dlg_multi_selecao.h"
 
 #include "access/cadastro_usuarios.h"
+#include "access/screens/grade_marcacao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,18 +23,12 @@ const QString kTextoInfoLancamento = QStringLiteral(
 TFDlgMultiSelecao::TFDlgMultiSelecao(QWidget* Pai) : QDialog(Pai)
 {
     setObjectName(QStringLiteral("FDlgMultiSelecao"));
-    grade_ = new QTableWidget(0, 3, this);
-    grade_->setObjectName(QStringLiteral("Grade"));
+    grade_ = gradeMarcacao::cria(this, 3, [this](int Linha) { AlternaLinha(Linha); });
     grade_->setHorizontalHeaderLabels({QStringLiteral("Selec."), QStringLiteral("Código"), QStringLiteral("Descrição")});
     grade_->setColumnWidth(0, 36);
     grade_->setColumnWidth(1, 38);
     grade_->setColumnWidth(2, 216);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->verticalHeader()->hide();
-    grade_->installEventFilter(this);
-    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { AlternaLinha(l); });
 
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("BtOk"));
@@ -114,16 +107,4 @@ void TFDlgMultiSelecao::AlternaLinha(int Linha)
 QString TFDlgMultiSelecao::Selecao() const
 {
     return cadastroUsuarios::ListaDosCodigos(escolhidos_);
-}
-
-bool TFDlgMultiSelecao::eventFilter(QObject* Objeto, QEvent* Evento)
-{
-    if (Objeto == grade_ && Evento->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(Evento)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
-            AlternaLinha(grade_->currentRow());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(Objeto, Evento);
 }

@@ -30,8 +30,6 @@ public:
     // Chooses or drops the code of the row.
     void AlternaLinha(int Linha);
 
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void carregar(const QStringList& Sql, const QString& Atual);

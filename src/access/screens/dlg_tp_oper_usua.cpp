@@ -1,11 +1,10 @@
 #include "access/screens/dlg_tp_oper_usua.h"
 
 #include "access/cadastro_usuarios.h"
+#include "access/screens/grade_marcacao.h"
 #include "core/screens/frm_basico.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -19,16 +18,10 @@ TFDlgTpOperUsua::TFDlgTpOperUsua(QWidget* Pai) : QDialog(Pai)
 {
     setObjectName(QStringLiteral("FDlgTpOperUsua"));
     setWindowTitle(QStringLiteral("Tipo de Operação por Usuário"));
-    grade_ = new QTableWidget(0, 4, this);
-    grade_->setObjectName(QStringLiteral("Grade"));
+    grade_ = gradeMarcacao::cria(this, 4, [this](int Linha) { AlternaLinha(Linha); });
     grade_->setHorizontalHeaderLabels({QString(), QStringLiteral("Selec."), QStringLiteral("Código"),
                                        QStringLiteral("Descrição")});
     grade_->setColumnWidth(0, 10);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->verticalHeader()->hide();
-    grade_->installEventFilter(this);
-    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { AlternaLinha(l); });
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("BtOk"));
     auto* cancela = new QPushButton(QStringLiteral("&Cancela"), this);
@@ -104,16 +97,4 @@ void TFDlgTpOperUsua::PGravaTipos()
 void TFDlgTpOperUsua::PExcluiTipos(const QString& Usuario)
 {
     cadastroUsuarios::ExcluiTiposOperacao(TFrmBasico::ConexaoPrincipal(), Usuario);
-}
-
-bool TFDlgTpOperUsua::eventFilter(QObject* Objeto, QEvent* Evento)
-{
-    if (Objeto == grade_ && Evento->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(Evento)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
-            AlternaLinha(grade_->currentRow());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(Objeto, Evento);
 }

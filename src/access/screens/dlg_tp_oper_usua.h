@@ -31,8 +31,6 @@ public:
     bool Marcada(int Linha) const;
     QTableWidget* Grade() const { return grade_; }
 
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void confirmar();

@@ -1,7 +1,10 @@
 #include "access/screens/frm_senha_liberacao_base.h"
 
+#include "access/cadusua.h"
 #include "access/digitais_dao.h"
 #include "access/leitor_biometrico.h"
+#include "access/login_bo.h"
+#include "access/usuario_bo.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
@@ -247,4 +250,29 @@ void TFrmSenhaLiberacaoBase::PReativaLeitor()
     LbAguardaLeitor->hide();
     lbMensagemSenhaBiometrica->show();
     BtReativarLeitor->setEnabled(true);
+}
+
+std::unique_ptr<TCadusua> TFrmSenhaLiberacaoBase::BuscaUsuarioInformado(QWidget* Foco)
+{
+    std::unique_ptr<TCadusua> usuario;
+    try {
+        usuario = TUsuarioBO::getInstancia()->BuscaUsuario(EdUsuario->text());
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+        return nullptr;
+    }
+    if (!usuario) {
+        EdUsuario->clear();
+        TMessageUtil::MostrarInformacao(QStringLiteral("Usuário não cadastrado!"), Foco);
+    }
+    return usuario;
+}
+
+bool TFrmSenhaLiberacaoBase::ConfereSenha(const TCadusua& Usuario, QWidget* Foco)
+{
+    if (IdentificadoPelaDigital || TLoginBO::SenhaConfere(Usuario, EdSenha->text()))
+        return true;
+    EdSenha->clear();
+    TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"), Foco);
+    return false;
 }

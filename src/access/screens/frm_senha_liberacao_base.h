@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class TCadusua;
 class TColecaoUsuarioBiometrico;
 class TSenhaBiometrica;
 
@@ -57,6 +58,13 @@ protected:
     bool TeclaF2(int& Tecla) override;
     // Clears both boxes and puts the cursor in the user box.
     void LimpaCampos();
+    // The user named in the user box; null after the failure's message (an
+    // unknown user also clears the box). Foco: where the message leaves the
+    // cursor (none: nullptr).
+    std::unique_ptr<TCadusua> BuscaUsuarioInformado(QWidget* Foco);
+    // Whether the password typed (or the finger read) identifies the user;
+    // a wrong password is cleared after "Senha inválida!".
+    bool ConfereSenha(const TCadusua& Usuario, QWidget* Foco);
 
     // What differs between the dialogs with a reader: the validation in
     // force and the release; whether only managers are fingerprint

@@ -1,9 +1,6 @@
 #include "access/screens/senha_alcada.h"
 
 #include "access/cadusua.h"
-#include "access/login_bo.h"
-#include "access/usuario_bo.h"
-#include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 
@@ -56,29 +53,17 @@ void TFSenhaAlcada::showEvent(QShowEvent* Evento)
 
 bool TFSenhaAlcada::confereUsuarioESenha(bool ModoDireito)
 {
-    std::unique_ptr<TCadusua> usuario;
-    try {
-        usuario = TUsuarioBO::getInstancia()->BuscaUsuario(EdUsuario->text());
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(MensagemDe(e));
+    const std::unique_ptr<TCadusua> usuario = BuscaUsuarioInformado(EdUsuario);
+    if (!usuario)
         return false;
-    }
-    if (!usuario) {
-        EdUsuario->clear();
-        TMessageUtil::MostrarInformacao(QStringLiteral("Usuário não cadastrado!"), EdUsuario);
-        return false;
-    }
     if (!ModoDireito && usuario->GetAtivo() != QLatin1String("S")) {
         EdUsuario->clear();
         EdSenha->clear();
         TMessageUtil::MostrarAlerta(QStringLiteral("Usuário informado não está ativo."), EdUsuario);
         return false;
     }
-    if (!IdentificadoPelaDigital && !TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
-        EdSenha->clear();
-        TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"), EdSenha);
+    if (!ConfereSenha(*usuario, EdSenha))
         return false;
-    }
     if (ModoDireito) {
         if (Permissao.trimmed().toUpper() == kDireitoCancelaForaPrazo && usuario->GetCancelaFaturamentoAposPrazo() != 1) {
             EdUsuario->clear();

@@ -2,9 +2,6 @@
 
 #include "access/biometria_cliente.h"
 #include "access/cadusua.h"
-#include "access/login_bo.h"
-#include "access/usuario_bo.h"
-#include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 
@@ -51,27 +48,15 @@ void TFSenhaLiberacao::showEvent(QShowEvent* Evento)
 
 bool TFSenhaLiberacao::FValidaUsuario()
 {
-    std::unique_ptr<TCadusua> usuario;
-    try {
-        usuario = TUsuarioBO::getInstancia()->BuscaUsuario(EdUsuario->text());
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(MensagemDe(e));
+    const std::unique_ptr<TCadusua> usuario = BuscaUsuarioInformado(nullptr);
+    if (!usuario)
         return false;
-    }
-    if (!usuario) {
-        EdUsuario->clear();
-        TMessageUtil::MostrarInformacao(QStringLiteral("Usuário não cadastrado!"));
-        return false;
-    }
     if (usuario->GetAtivo() != QLatin1String("S")) {
         TMessageUtil::MostrarInformacao(QStringLiteral("Usuário inativo!"));
         return false;
     }
-    if (!IdentificadoPelaDigital && !TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
-        EdSenha->clear();
-        TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"));
+    if (!ConfereSenha(*usuario, nullptr))
         return false;
-    }
     if (SomenteGerente && usuario->GetGerente() != QLatin1String("S")) {
         TMessageUtil::MostrarInformacao(QStringLiteral("O usuário não é um gerente!"));
         return false;

@@ -70,37 +70,6 @@ bool TFCadPaises::vazia()
     return true;
 }
 
-const TPaises* TFCadPaises::atual() const
-{
-    return lista_ && atual_ >= 0 && atual_ < lista_->Count() ? lista_->GetItem(atual_) : nullptr;
-}
-
-bool TFCadPaises::Proximo()
-{
-    if (atual_ + 1 >= lista_->Count())
-        return false;
-    ++atual_;
-    return true;
-}
-
-bool TFCadPaises::Anterior()
-{
-    if (atual_ <= 0)
-        return false;
-    --atual_;
-    return true;
-}
-
-void TFCadPaises::Primeiro()
-{
-    atual_ = lista_->Count() > 0 ? 0 : -1;
-}
-
-void TFCadPaises::Ultimo()
-{
-    atual_ = lista_->Count() - 1;
-}
-
 void TFCadPaises::ExcluirAtual()
 {
     if (const TPaises* p = atual())
@@ -135,50 +104,41 @@ void TFCadPaises::OpcaoInclusao()
     DefineStatus(QStringLiteral("Inclusão"));
 }
 
-void TFCadPaises::OpcaoAlteracao()
+bool TFCadPaises::iniciaNaTela(const QString& Status)
 {
     const bool naTela = veioDaConsulta_ && atual();
     const int linha = atual_;
     if (vazia()) {
         Opcao.clear();
-        return;
+        return false;
     }
     HabilitaBotoes(false);
-    DefineStatus(QStringLiteral("Alteração"));
+    DefineStatus(Status);
     if (naTela) {
         atual_ = std::min(linha, lista_->Count() - 1);
         PMostraDados();
-        EdCodPais->setEnabled(false);
-        EdNomePais->setEnabled(true);
-        apresentadorQt::focarSePuder(EdNomePais);
-        return;
+        return true;
     }
     LimpaCampos(this);
     EdNomePais->setEnabled(false);
     EdCodPais->setEnabled(true);
     apresentadorQt::focarSePuder(EdCodPais);
+    return false;
+}
+
+void TFCadPaises::OpcaoAlteracao()
+{
+    if (!iniciaNaTela(QStringLiteral("Alteração")))
+        return;
+    EdCodPais->setEnabled(false);
+    EdNomePais->setEnabled(true);
+    apresentadorQt::focarSePuder(EdNomePais);
 }
 
 void TFCadPaises::OpcaoExclusao()
 {
-    const bool naTela = veioDaConsulta_ && atual();
-    const int linha = atual_;
-    if (vazia()) {
-        Opcao.clear();
-        return;
-    }
-    HabilitaBotoes(false);
-    DefineStatus(QStringLiteral("Exclusão"));
-    if (naTela) {
-        atual_ = std::min(linha, lista_->Count() - 1);
-        PMostraDados();
+    if (iniciaNaTela(QStringLiteral("Exclusão")))
         PExclui();
-        return;
-    }
-    LimpaCampos(this);
-    EdNomePais->setEnabled(false);
-    EdCodPais->setEnabled(true);
-    apresentadorQt::focarSePuder(EdCodPais);
 }
 
 void TFCadPaises::OpcaoConsulta()
@@ -209,10 +169,7 @@ void TFCadPaises::OpcaoPesquisa()
     for (int i = 0; i < lista_->Count(); ++i)
         modeloPesquisa_->appendRow(
             {new QStandardItem(lista_->GetItem(i)->GetCodpais()), new QStandardItem(lista_->GetItem(i)->GetNomepais())});
-    TFrmCadastroBasico::OpcaoPesquisa();
-    cadastroRefdata::mostraPrincipais(*this, false);
-    BtVoltar->show();
-    GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
+    cadastroRefdata::abrePesquisa(*this, *modeloPesquisa_);
 }
 
 void TFCadPaises::SelecionaPesquisa()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/frm_cadastro_basico.h"
+#include "refdata/screens/cadastro_refdata.h"
 #include "refdata/paises.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ class QStandardItemModel;
 // search is shown for browsing, and Alteração and Exclusão act on it at
 // once. A deletion checks no other table: a refusal of the database is
 // shown with the deletion's message.
-class TFCadPaises : public TFrmCadastroBasico, public IConjuntoCadastro {
+class TFCadPaises : public TFrmCadastroBasico, public cadastroRefdata::ListaCadastro<TColPaises, TPaises> {
     Q_OBJECT
 public:
     explicit TFCadPaises(QWidget* Pai = nullptr);
@@ -43,27 +43,20 @@ public:
     void BtVideoClick();
     bool VeioDaConsulta() const { return veioDaConsulta_; }
 
-    // IConjuntoCadastro
-    bool BancoBDE() const override { return true; }
-    bool Proximo() override;
-    bool Anterior() override;
-    void Primeiro() override;
-    void Ultimo() override;
     void ExcluirAtual() override;
-    void AplicarAtualizacoes() override {}
 
 private:
     void recarrega();
     bool vazia();
-    const TPaises* atual() const;
     void mostraConsulta();
+    // Alteração and Exclusão start on the country shown when it came from a
+    // consult or the search (true), else by asking for the code.
+    bool iniciaNaTela(const QString& Status);
     bool grava(const QString& Prefixo, const std::function<void()>& Escrita);
 
     QLineEdit* EdCodPais;
     QLineEdit* EdNomePais;
     QPushButton* BtVideo;
-    std::unique_ptr<TColPaises> lista_;
     std::unique_ptr<QStandardItemModel> modeloPesquisa_;
-    int atual_ = -1;
     bool veioDaConsulta_ = false;
 };

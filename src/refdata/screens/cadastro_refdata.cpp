@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace cadastroRefdata {
 
@@ -29,6 +31,14 @@ void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo)
     Form.PMostraDados();
     Form.PCamposEnabled(&Form, false);
     Form.BtOk->setEnabled(false);
+}
+
+void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas)
+{
+    Form.TFrmCadastroBasico::OpcaoPesquisa();
+    mostraPrincipais(Form, false);
+    Form.BtVoltar->show();
+    Form.GridPesq->setCurrentIndex(Linhas.index(0, 0));
 }
 
 }  // namespace cadastroRefdata

@@ -1,7 +1,10 @@
 #pragma once
 
-class IConjuntoCadastro;
-class TFrmCadastroBasico;
+#include "core/screens/frm_cadastro_basico.h"
+
+#include <memory>
+
+class QStandardItemModel;
 
 // What the small reference registers share on top of the register base.
 namespace cadastroRefdata {
@@ -12,5 +15,43 @@ void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar);
 // One row forward or back; past either end the rows go round to the other
 // end with a beep. The row is shown with the fields off and Ok disabled.
 void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo);
+// Puts the search grid, filled with Linhas, in place of the fields and the
+// operation buttons, with Voltar and the first row current.
+void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas);
+
+// The rows of a small register on the main window's database, read whole
+// into a list, with the current row by its index (-1 while the list is
+// empty). The register supplies the deletion of the current row.
+template <class Colecao, class Item>
+class ListaCadastro : public IConjuntoCadastro {
+public:
+    bool BancoBDE() const override { return true; }
+    bool Proximo() override
+    {
+        if (atual_ + 1 >= lista_->Count())
+            return false;
+        ++atual_;
+        return true;
+    }
+    bool Anterior() override
+    {
+        if (atual_ <= 0)
+            return false;
+        --atual_;
+        return true;
+    }
+    void Primeiro() override { atual_ = lista_->Count() > 0 ? 0 : -1; }
+    void Ultimo() override { atual_ = lista_->Count() - 1; }
+    void AplicarAtualizacoes() override {}
+
+protected:
+    const Item* atual() const
+    {
+        return lista_ && atual_ >= 0 && atual_ < lista_->Count() ? lista_->GetItem(atual_) : nullptr;
+    }
+
+    std::unique_ptr<Colecao> lista_;
+    int atual_ = -1;
+};
 
 }  // namespace cadastroRefdata

@@ -96,37 +96,6 @@ int TFCdOpCel::indiceDoCodigo(const QString& Codigo) const
     return -1;
 }
 
-const TOperadorascel* TFCdOpCel::atual() const
-{
-    return lista_ && atual_ >= 0 && atual_ < lista_->Count() ? lista_->GetItem(atual_) : nullptr;
-}
-
-bool TFCdOpCel::Proximo()
-{
-    if (atual_ + 1 >= lista_->Count())
-        return false;
-    ++atual_;
-    return true;
-}
-
-bool TFCdOpCel::Anterior()
-{
-    if (atual_ <= 0)
-        return false;
-    --atual_;
-    return true;
-}
-
-void TFCdOpCel::Primeiro()
-{
-    atual_ = lista_->Count() > 0 ? 0 : -1;
-}
-
-void TFCdOpCel::Ultimo()
-{
-    atual_ = lista_->Count() - 1;
-}
-
 void TFCdOpCel::ExcluirAtual()
 {
     if (const TOperadorascel* o = atual())
@@ -242,10 +211,7 @@ void TFCdOpCel::OpcaoPesquisa()
         modeloPesquisa_->appendRow({new QStandardItem(o->GetCodopcel()), new QStandardItem(o->GetNome()),
                                     new QStandardItem(o->GetExtensaoendereco())});
     }
-    TFrmCadastroBasico::OpcaoPesquisa();
-    cadastroRefdata::mostraPrincipais(*this, false);
-    BtVoltar->show();
-    GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
+    cadastroRefdata::abrePesquisa(*this, *modeloPesquisa_);
 }
 
 void TFCdOpCel::mostraConsulta()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/frm_cadastro_basico.h"
+#include "refdata/screens/cadastro_refdata.h"
 #include "refdata/operadoras_cel.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ class QStandardItemModel;
 // code after the last one. An operator named by a customer cannot be
 // deleted. A consulted row is only browsed: alteration and deletion start
 // from their own buttons by typing the code.
-class TFCdOpCel : public TFrmCadastroBasico, public IConjuntoCadastro {
+class TFCdOpCel : public TFrmCadastroBasico, public cadastroRefdata::ListaCadastro<TColOperadorascel, TOperadorascel> {
     Q_OBJECT
 public:
     explicit TFCdOpCel(QWidget* Pai = nullptr);
@@ -48,14 +48,7 @@ public:
     // Whether the screen came to the row shown by a consult or the search.
     bool VeioDaConsulta() const { return veioDaConsulta_; }
 
-    // IConjuntoCadastro
-    bool BancoBDE() const override { return true; }
-    bool Proximo() override;
-    bool Anterior() override;
-    void Primeiro() override;
-    void Ultimo() override;
     void ExcluirAtual() override;
-    void AplicarAtualizacoes() override {}
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
@@ -65,15 +58,12 @@ private:
     bool vazia();
     int indiceDoCodigo(const QString& Codigo) const;
     void mostraConsulta();
-    const TOperadorascel* atual() const;
 
     QLineEdit* EdCodOpCel;
     QLineEdit* EdNome;
     QLineEdit* EdExtensao;
     QLineEdit* EdPrefixo;
     QLineEdit* EdPrefixoFim;
-    std::unique_ptr<TColOperadorascel> lista_;
     std::unique_ptr<QStandardItemModel> modeloPesquisa_;
-    int atual_ = -1;
     bool veioDaConsulta_ = false;
 };

@@ -6,6 +6,7 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "support/banco_dbmovanta.h"
+#include "support/comandos_tela_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/tela_ativa.h"
 
@@ -56,7 +57,7 @@ public:
     std::function<void()> aoAlterar;
 };
 
-class CadFili : public TesteComDbMovanta {
+class CadFili : public TesteComDbMovanta, protected ComandosTela<TCadFili> {
 protected:
     void SetUp() override
     {
@@ -82,26 +83,6 @@ protected:
         TesteComDbMovanta::TearDown();
     }
 
-    TCadFili* abrir(const QString& Nivel = QStringLiteral("3"))
-    {
-        TabelaAcessos().Limpar();
-        tela = new TCadFili;
-        TabelaAcessos().Adicionar(tela->objectName().toUpper(), Nivel);
-        mostrarAtiva(*tela);
-        return tela;
-    }
-    void tecla(Qt::Key Tecla)
-    {
-        QWidget* alvo = tela->focusWidget() ? tela->focusWidget() : tela.data();
-        QTest::keyClick(alvo, Tecla);
-    }
-    void digitar(QLineEdit* Campo, const QString& Texto)
-    {
-        Campo->setFocus();
-        Campo->setText(Texto);
-        QTest::keyClick(Campo, Qt::Key_Return);
-    }
-    void clicar(QPushButton* Botao) { QTest::mouseClick(Botao, Qt::LeftButton); }
     QString coluna(const QString& Coluna, const QString& Codigo) const
     {
         return banco.valor(QStringLiteral("SELECT %1 FROM FILIAIS WHERE CODEMPRESA = '%2'").arg(Coluna, Codigo))
@@ -136,7 +117,6 @@ protected:
 
     ConexaoDosParametros parametros;
     PassosFalsos passos;
-    QPointer<TCadFili> tela;
 };
 
 TEST(CodigoDeFilialProposto, UltimoMaisUmComDoisDigitos)

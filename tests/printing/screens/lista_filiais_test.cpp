@@ -9,7 +9,9 @@
 #include "platform/ini_file.h"
 #include "printing/screens/lista_cadastro.h"
 #include "printing/screens/tela_imp.h"
+#include "support/ambiente_lista_teste.h"
 #include "support/banco_dbmovanta.h"
+#include "support/comandos_tela_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/tela_ativa.h"
 
@@ -24,15 +26,12 @@ namespace {
 
 // The branch register open on a fresh database, its list sent to a file
 // through the destination dialog's button given.
-class ListaFiliais : public TesteComDbMovanta {
+class ListaFiliais : public TesteComDbMovanta, protected ComandosTela<TCadFili> {
 protected:
     void SetUp() override
     {
         TesteComDbMovanta::SetUp();
-        relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
-        ValoresImpressao() = TValoresImpressao{};
-        ValoresSistema().TituloSistema = QStringLiteral("Sistema de Pedidos - 1.0");
-        listaCadastro::registrar();
+        preparaAmbienteLista();
         banco.executar(QStringLiteral("UPDATE FILIAIS SET NOMEEMPRESA = 'LOJA MATRIZ', CGC = '11222333000181', "
                                       "INSCEST = '110042490114', ESTADO = 'SP', CODCIDADE = '00001', ENDERECO = "
                                       "'AV PAULISTA 1000', BAIRRO = 'BELA VISTA', CEP = '01310100' WHERE CODEMPRESA = '01'"));
@@ -50,10 +49,7 @@ protected:
                          QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("lista.prn")));
         // The logged branch names the report.
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        TabelaAcessos().Limpar();
-        tela = new TCadFili;
-        TabelaAcessos().Adicionar(QStringLiteral("CADFILI"), QStringLiteral("3"));
-        mostrarAtiva(*tela);
+        abrir();
     }
     void TearDown() override
     {
@@ -78,13 +74,12 @@ protected:
             QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(Botao)), Qt::LeftButton);
             return d.result();
         });
-        QTest::mouseClick(tela->BtLista, Qt::LeftButton);
+        clicar(tela->BtLista);
         QFile f(banco.pasta().arquivo(QStringLiteral("lista.prn")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     ConexaoDosParametros parametros;
-    QPointer<TCadFili> tela;
 };
 
 TEST_F(ListaFiliais, ListaCadaFilialEmDuasLinhasComOCnpjOuCpfPontuado)

@@ -3,6 +3,7 @@
 #include "core/db/sql_query.h"
 #include "core/sessao/tabela_acessos.h"
 #include "support/banco_dbmovanta.h"
+#include "support/comandos_tela_teste.h"
 #include "support/consultas_teste.h"
 #include "support/tela_ativa.h"
 
@@ -21,7 +22,7 @@ using ::testing::StartsWith;
 
 namespace {
 
-class Paises : public TesteComDbMovanta {
+class Paises : public TesteComDbMovanta, protected ComandosTela<TFCadPaises> {
 protected:
     void SetUp() override
     {
@@ -50,21 +51,10 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO PAISES (CODPAIS, NOMEPAIS) VALUES ('%1', '%2')")
                            .arg(QLatin1String(codigo), QLatin1String(nome)));
     }
-    QLineEdit* campo(const char* nome) { return tela->findChild<QLineEdit*>(QLatin1String(nome)); }
-    QPushButton* botao(const char* nome) { return tela->findChild<QPushButton*>(QLatin1String(nome)); }
-    void clicar(const char* nome) { QTest::mouseClick(botao(nome), Qt::LeftButton); }
-    void digitar(const char* nome, const QString& texto)
-    {
-        campo(nome)->setFocus();
-        campo(nome)->setText(texto);
-        QTest::keyClick(campo(nome), Qt::Key_Return);
-    }
     QStringList paises()
     {
         return consultaTeste::coluna(&bde, QStringLiteral("SELECT CODPAIS || '=' || NOMEPAIS FROM PAISES ORDER BY CODPAIS"));
     }
-
-    QPointer<TFCadPaises> tela;
 };
 
 TEST_F(Paises, InclusaoComChecagensDoCodigoEDaDescricao)

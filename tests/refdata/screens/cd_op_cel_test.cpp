@@ -2,6 +2,7 @@
 
 #include "core/sessao/tabela_acessos.h"
 #include "support/banco_dbmovanta.h"
+#include "support/comandos_tela_teste.h"
 #include "support/consultas_teste.h"
 #include "support/tela_ativa.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 // The operators register of a clerk with the given level of the customer
 // register, on its own window.
-class OperadorasCelular : public TesteComDbMovanta {
+class OperadorasCelular : public TesteComDbMovanta, protected ComandosTela<TFCdOpCel> {
 protected:
     void SetUp() override
     {
@@ -50,24 +51,12 @@ protected:
                                       "VALUES ('%1', '%2', '@sms.%2', '11', '19')")
                            .arg(QLatin1String(codigo), QLatin1String(nome)));
     }
-    QLineEdit* campo(const char* nome) { return tela->findChild<QLineEdit*>(QLatin1String(nome)); }
-    QPushButton* botao(const char* nome) { return tela->findChild<QPushButton*>(QLatin1String(nome)); }
-    void clicar(const char* nome) { QTest::mouseClick(botao(nome), Qt::LeftButton); }
-    // Types a field and leaves it with Enter.
-    void digitar(const char* nome, const QString& texto)
-    {
-        campo(nome)->setFocus();
-        campo(nome)->setText(texto);
-        QTest::keyClick(campo(nome), Qt::Key_Return);
-    }
     QStringList linhas()
     {
         return consultaTeste::coluna(&bde, QStringLiteral("SELECT CODOPCEL || '|' || NOME || '|' || EXTENSAOENDERECO || '|' || "
                                                           "COALESCE(PREFIXO, '') || '-' || COALESCE(PREFIXOFIM, '') "
                                                           "FROM OPERADORASCEL ORDER BY CODOPCEL"));
     }
-
-    QPointer<TFCdOpCel> tela;
 };
 
 TEST_F(OperadorasCelular, InclusaoPropoeOProximoCodigoEExigeAExtensao)

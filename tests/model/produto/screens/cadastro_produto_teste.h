@@ -14,7 +14,9 @@
 #include "platform/ini_file.h"
 #include "printing/screens/lista_cadastro.h"
 #include "printing/screens/tela_imp.h"
+#include "support/ambiente_lista_teste.h"
 #include "support/banco_dbmovanta.h"
+#include "support/comandos_tela_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/tela_ativa.h"
 
@@ -30,21 +32,18 @@
 // read afresh, the clock fixed and the list report's printer sent to a file
 // of the program folder.
 template <class Tela>
-class TesteCadastroProduto : public TesteComDbMovanta {
+class TesteCadastroProduto : public TesteComDbMovanta, protected ComandosTela<Tela> {
 protected:
     void SetUp() override
     {
         TesteComDbMovanta::SetUp();
-        relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
-        ValoresImpressao() = TValoresImpressao{};
-        ValoresSistema().TituloSistema = QStringLiteral("Sistema de Pedidos - 1.0");
         ValoresLogin().Empresa = QStringLiteral("MERCADO MODELO");
         TParametrosBO::destruirInstancia();
-        listaCadastro::registrar();
+        preparaAmbienteLista();
     }
     void TearDown() override
     {
-        delete tela.data();
+        delete this->tela.data();
         TTelaImp::DestruirTelaImp();
         dialogoModal::definirExecutor({});
         TFrmCadastroBasico::DefinirImpressorLista({});
@@ -56,27 +55,6 @@ protected:
         TesteComDbMovanta::TearDown();
     }
 
-    Tela* abrir(const QString& Nivel = QStringLiteral("3"))
-    {
-        TabelaAcessos().Limpar();
-        tela = new Tela;
-        TabelaAcessos().Adicionar(tela->objectName().toUpper(), Nivel);
-        mostrarAtiva(*tela);
-        return tela;
-    }
-    void tecla(Qt::Key Tecla)
-    {
-        QWidget* alvo = tela->focusWidget() ? tela->focusWidget() : tela.data();
-        QTest::keyClick(alvo, Tecla);
-    }
-    // Types the text into the field and leaves it with Enter.
-    void digitar(QLineEdit* Campo, const QString& Texto)
-    {
-        Campo->setFocus();
-        Campo->setText(Texto);
-        QTest::keyClick(Campo, Qt::Key_Return);
-    }
-    void clicar(QPushButton* Botao) { QTest::mouseClick(Botao, Qt::LeftButton); }
     int contar(const QString& Sql) const { return banco.valor(Sql).toInt(); }
     // The integration rows written ("TABELA CHAVE ACAO"), sorted.
     QStringList integracoes() const
@@ -100,7 +78,7 @@ protected:
             "INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, NUMERORELATORIO, TAMANHOFORM, LINHASCABECALHO, "
             "LINHASRODAPE, PORTA, COMPRESSAO, NEGRITO, EXPANDIDO, XL_P, IMPRESSORA, ESTILOWINDOWS, PAISAGEM) VALUES "
             "('KWF', '%1', '*DEFAULT*', 0, 66, 2, 3, 'LPT1', 'pCompr175', 'F', 'F', 'F', 'pfRima', 'F', 'F')")
-                           .arg(tela->objectName().left(8)));
+                           .arg(this->tela->objectName().left(8)));
         TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
             .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
                          QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("lista.prn")));
@@ -110,7 +88,7 @@ protected:
             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtImprimir")), Qt::LeftButton);
             return d.result();
         });
-        clicar(tela->BtLista);
+        this->clicar(this->tela->BtLista);
         QFile f(banco.pasta().arquivo(QStringLiteral("lista.prn")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -121,5 +99,4 @@ protected:
     }
 
     ConexaoDosParametros parametros;
-    QPointer<Tela> tela;
 };
