@@ -148,19 +148,12 @@ QList<TTipoOperacao> TiposOperacao(TSQLConnection* Conexao, const QString& Usuar
 
 void GravaTiposOperacao(TSQLConnection* Conexao, const QString& Usuario, const QStringList& Codigos)
 {
-    ExcluiTiposOperacao(Conexao, Usuario);
-    for (const QString& codigo : Codigos) {
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("Insert Into CdOperC_CadUsua (CodOper, Usuario) Values (:PCodOper, :PUsuario)");
-        q.ParamByName(QStringLiteral("PCodOper")).SetAsString(codigo);
-        q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
-        q.ExecSQL();
-    }
+    parametros::GravaOperacoesDoUsuario(Conexao, Usuario, Codigos);
 }
 
 void ExcluiTiposOperacao(TSQLConnection* Conexao, const QString& Usuario)
 {
-    executarComUsuario(Conexao, QStringLiteral("Delete From CdOperC_CadUsua Where Usuario = :PUsuario"), Usuario);
+    parametros::ExcluiOperacoesDoUsuario(Conexao, Usuario);
 }
 
 QStringList SqlSelecaoCodigos(const QString& Tabela, const QString& Codigo, const QString& Descricao,

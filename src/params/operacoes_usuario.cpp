@@ -56,4 +56,24 @@ bool FRastreiaSerie(TSQLConnection* Conexao)
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("RASTREASERIE")).AsString().trimmed() == QLatin1String("S");
 }
 
+void ExcluiOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Delete From CdOperC_CadUsua Where Usuario = :PUsuario");
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
+    q.ExecSQL();
+}
+
+void GravaOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario, const QStringList& Codigos)
+{
+    ExcluiOperacoesDoUsuario(Conexao, Usuario);
+    for (const QString& codigo : Codigos) {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("Insert Into CdOperC_CadUsua (CodOper, Usuario) Values (:PCodOper, :PUsuario)");
+        q.ParamByName(QStringLiteral("PCodOper")).SetAsString(codigo);
+        q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
+        q.ExecSQL();
+    }
+}
+
 }  // namespace parametros

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QList>
 #include <QString>
 
@@ -21,6 +23,9 @@ struct TOperacaoUsuario {
     bool Marcado = false;
 };
 QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const QString& Usuario);
+// Detaches every operation type from the user, then attaches these codes.
+void GravaOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario, const QStringList& Codigos);
+void ExcluiOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario);
 
 // The operation types a pre-sale user can be allowed: the table, its code
 // column and the condition of the user register's choice (sales and their
