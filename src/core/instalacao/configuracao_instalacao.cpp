@@ -141,6 +141,21 @@ QString ChaveSenhaLiberacao()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveSenhaLiberacao"));
 }
 
+QString EnderecoRecepcaoNF()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRecepcaoNF")).trimmed();
+}
+
+QString ServidorEmailPadrao()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ServidorEmailPadrao")).trimmed();
+}
+
+QString RemetenteEmailPadrao()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("RemetenteEmailPadrao")).trimmed();
+}
+
 QString EnderecoServicoVersoes()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoVersoes")).trimmed();

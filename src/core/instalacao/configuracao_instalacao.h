@@ -93,6 +93,14 @@
 //                             "LeitorSimulado.txt")
 //   ExibeOpcaoPipedrive       "S": the user register shows "Utiliza o
 //                             Pipedrive" (default off)
+//   EnderecoRecepcaoNF        base address of the maker's invoice store, where
+//                             the installations' issued notes are kept (for
+//                             example "http://host:2020/RecepcaoNF"); empty:
+//                             the store is not asked
+//   ServidorEmailPadrao       SMTP host of the installation's default sending
+//                             account (its address and scrambled password are
+//                             PARADIV rows); empty: none
+//   RemetenteEmailPadrao      the sender name of that account
 //   SenhaExclusivaPorUsuario  "S": the user register refuses a password that
 //                             another user already has (default off)
 namespace instalacao {
@@ -139,6 +147,10 @@ QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();
 QString SegredoServicoBoleto();
 QString ChaveSenhaLiberacao();
+
+QString EnderecoRecepcaoNF();
+QString ServidorEmailPadrao();
+QString RemetenteEmailPadrao();
 
 QString LeitorBiometrico();
 // Absolute path.
