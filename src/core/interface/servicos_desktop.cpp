@@ -11,6 +11,7 @@ namespace {
 
 Encerrador encerradorAtual;
 AbridorUrl abridorAtual;
+AbridorEmail abridorEmailAtual;
 bool encerrando = false;
 
 }  // namespace
@@ -49,6 +50,28 @@ bool abrirUrl(const QString& Endereco)
         return abridorAtual(Endereco);
     // xdg-open receives the address as one argument; no shell reads it.
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+}
+
+bool abrirEmail(const TEmailDesktop& Mensagem)
+{
+    if (abridorEmailAtual)
+        return abridorEmailAtual(Mensagem);
+    QStringList argumentos{QStringLiteral("--utf8"), QStringLiteral("--subject"), Mensagem.Assunto,
+                           QStringLiteral("--body"), Mensagem.Texto};
+    for (const QString& anexo : Mensagem.Anexos)
+        argumentos << QStringLiteral("--attach") << anexo;
+    for (const QString& para : Mensagem.Para) {
+        QUrl endereco;
+        endereco.setScheme(QStringLiteral("mailto"));
+        endereco.setPath(para.trimmed());
+        argumentos << endereco.toString(QUrl::FullyEncoded);
+    }
+    return QProcess::startDetached(QStringLiteral("xdg-email"), argumentos);
+}
+
+void definirAbridorEmail(AbridorEmail Funcao)
+{
+    abridorEmailAtual = std::move(Funcao);
 }
 
 void definirEncerrador(Encerrador Funcao)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The desktop actions that screens ask for and tests must see without
@@ -23,8 +24,24 @@ bool encerramentoPedido();
 // when the handler was started.
 bool abrirUrl(const QString& Endereco);
 
+// A message handed to the desktop's mail program, which shows it to the user
+// for sending with the user's own account.
+struct TEmailDesktop {
+    QStringList Para;
+    QString Assunto;
+    QString Texto;
+    QStringList Anexos;  // file paths
+};
+using AbridorEmail = std::function<bool(const TEmailDesktop& Mensagem)>;
+
+// Opens the desktop's mail program with the message (xdg-email, without a
+// shell; every address goes as a mailto: address, so none reads as an
+// option). True when the program was started.
+bool abrirEmail(const TEmailDesktop& Mensagem);
+
 // Installs a handler; an empty function restores the default.
 void definirEncerrador(Encerrador Funcao);
 void definirAbridorUrl(AbridorUrl Funcao);
+void definirAbridorEmail(AbridorEmail Funcao);
 
 }  // namespace servicosDesktop
