@@ -58,12 +58,33 @@ QByteArray enderecoComNome(const QString& nome, const QString& email)
     return cabecalhoCodificado(nome.trimmed()) + ' ' + endereco;
 }
 
+bool falhaDeConexaoSmtp(CURLcode codigo)
+{
+    switch (codigo) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_WEIRD_SERVER_REPLY:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 namespace clienteSmtp {
 
-QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem)
+QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* FalhaConexao)
 {
+    if (FalhaConexao)
+        *FalhaConexao = false;
     for (const QString& anexo : Mensagem.Anexos)
         if (!QFileInfo(anexo).isFile())
             return QStringLiteral("Anexo não encontrado: ") + anexo;
@@ -142,8 +163,11 @@ QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem)
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
 
     const CURLcode resultado = curl_easy_perform(c);
-    if (resultado != CURLE_OK)
+    if (resultado != CURLE_OK) {
+        if (FalhaConexao)
+            *FalhaConexao = falhaDeConexaoSmtp(resultado);
         return QString::fromUtf8(curl_easy_strerror(resultado));
+    }
     return {};
 }
 

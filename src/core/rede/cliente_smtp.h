@@ -43,7 +43,9 @@ struct TMensagemSmtp {
 namespace clienteSmtp {
 
 // Sends the message; empty on success, otherwise the reason (the library's
-// text, or the missing attachment's path).
-QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem);
+// text, or the missing attachment's path). FalhaConexao, when given, tells
+// whether the failure came before the message could be handed over: the
+// server not reached, TLS refused or the login denied.
+QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* FalhaConexao = nullptr);
 
 }  // namespace clienteSmtp
