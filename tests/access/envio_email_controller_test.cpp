@@ -5,6 +5,7 @@
 #include "core/datas/relogio.h"
 #include "core/log/log_arquivo.h"
 #include "core/rede/config_mail.h"
+#include "core/rede/tarefas_segundo_plano.h"
 #include "support/banco_teste.h"
 #include "support/servidor_http_falso.h"
 #include "support/servidor_smtp_falso.h"
@@ -247,4 +248,14 @@ TEST_F(EnvioXml, NomeDeArquivoDaLojaNaoSaiDaPastaDeTrabalho)
     EXPECT_FALSE(executar());
     EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("fora_AUT_1_1.xml"))));
     EXPECT_TRUE(correio.mensagens().isEmpty());
+}
+
+TEST_F(EnvioXml, RunEmSegundoPlanoUsaConexaoPropria)
+{
+    loja.responder(200, "{\"content\": [" + notaJson("1", "<NFe/>", "") + "], \"totalPages\": 1, \"totalElements\": 1}");
+    cn.reset();
+    TThreadEnvioXML::Iniciar(QStringLiteral("01"), QStringLiteral("ADMIN"));
+    ASSERT_TRUE(segundoPlano::aguardar(60000));
+    EXPECT_EQ(correio.mensagens().size(), 2);
+    EXPECT_EQ(filial(QStringLiteral("ENVXML_DATA_ULT_DISPARO")).toDateTime().date(), QDate(2024, 4, 5));
 }

@@ -58,25 +58,6 @@ QByteArray enderecoComNome(const QString& nome, const QString& email)
     return cabecalhoCodificado(nome.trimmed()) + ' ' + endereco;
 }
 
-bool falhaDeConexaoSmtp(CURLcode codigo)
-{
-    switch (codigo) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_LOGIN_DENIED:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_WEIRD_SERVER_REPLY:
-        return true;
-    default:
-        return false;
-    }
-}
-
 }  // namespace
 
 namespace clienteSmtp {
@@ -164,8 +145,13 @@ QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* Fal
 
     const CURLcode resultado = curl_easy_perform(c);
     if (resultado != CURLE_OK) {
-        if (FalhaConexao)
-            *FalhaConexao = falhaDeConexaoSmtp(resultado);
+        if (FalhaConexao) {
+            // The greeting, TLS and the login belong to the connection: a
+            // failure before the transfer began is one of connecting.
+            curl_off_t preTransferencia = 0;
+            curl_easy_getinfo(c, CURLINFO_PRETRANSFER_TIME_T, &preTransferencia);
+            *FalhaConexao = preTransferencia == 0;
+        }
         return QString::fromUtf8(curl_easy_strerror(resultado));
     }
     return {};
