@@ -132,14 +132,18 @@ TEST_F(EnvioSemTela, ModoDoProgramaDeEmailEntregaAMensagemComTodosOsAnexos)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     servicosDesktop::TEmailDesktop recebido;
+    bool iniciou = true;
     servicosDesktop::definirAbridorEmail([&](const servicosDesktop::TEmailDesktop& m) {
         recebido = m;
-        return true;
+        return iniciou;
     });
     const auto sender = TEmailSender::Create(cn.get());
     sender->DefinirAssunto(QStringLiteral("XML"));
     sender->DefinirAnexos({a, b});
     EXPECT_TRUE(sender->Enviar(QStringLiteral("contador@exemplo.com.br"), false));
+    // A mail program that could not be started sent nothing.
+    iniciou = false;
+    EXPECT_FALSE(sender->Enviar(QStringLiteral("contador@exemplo.com.br"), false));
     servicosDesktop::definirAbridorEmail({});
     EXPECT_EQ(recebido.Para, QStringList{QStringLiteral("contador@exemplo.com.br")});
     EXPECT_EQ(recebido.Anexos, (QStringList{a, b}));
