@@ -51,13 +51,17 @@ void TCadFili::criarControlesNFSe()
     GbSerieNFSe->setObjectName(QStringLiteral("GbSerieNFSe"));
     LbSerieNFSe = new QLabel(QStringLiteral("Padrão"), GbSerieNFSe);
     LbSerieNFSe->setObjectName(QStringLiteral("LbSerieNFSe"));
-    BtSerieNFSe = botaoSeriesNFSe(GbSerieNFSe, "BtSerieNFSe", QStringLiteral("..."),
+    BtSerieNFSe = botaoSeriesNFSe(TbDadosGerais, "BtSerieNFSe", QStringLiteral("..."),
                                   QStringLiteral("Informar séries NFS-e"));
     auto* linhaSerie = new QHBoxLayout(GbSerieNFSe);
     linhaSerie->addWidget(LbSerieNFSe);
     linhaSerie->addWidget(SerieNFSe);
-    linhaSerie->addWidget(BtSerieNFSe);
-    qobject_cast<QFormLayout*>(TbDadosGerais->layout())->addRow(GbSerieNFSe);
+    // The series button stays at hand when the group is hidden.
+    auto* linhaGrupo = new QHBoxLayout;
+    linhaGrupo->addWidget(GbSerieNFSe);
+    linhaGrupo->addWidget(BtSerieNFSe);
+    linhaGrupo->addStretch(1);
+    qobject_cast<QFormLayout*>(TbDadosGerais->layout())->addRow(linhaGrupo);
     connect(BtSerieNFSe, &QPushButton::clicked, this, [this] {
         try {
             btnBtSerieNFSeClick();
@@ -228,6 +232,7 @@ bool TCadFili::FValidaSeriePadraoNFSe()
 {
     const QString serie = SerieNFSe->text().trimmed();
     if (serie.isEmpty()) {
+        PageControl1->setCurrentWidget(TbDadosGerais);
         avisoCampo(QStringLiteral("A série padrão não pode ficar em branco."), SerieNFSe, false);
         return false;
     }
@@ -257,6 +262,7 @@ bool TCadFili::FValidaAcessoISSDigital(QLineEdit* Edit)
 {
     if (gbISSDigital->isHidden() || Edit->text().size() > 5)
         return true;
+    PageControl1->setCurrentWidget(TbComplemento);
     avisoCampo(QStringLiteral("A senha e a frase secreta do ISS Digital deve ter no\rmínimo 6 caracteres."), Edit,
                false);
     return false;
