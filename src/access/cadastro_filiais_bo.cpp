@@ -1,5 +1,6 @@
 #include "access/cadastro_filiais_bo.h"
 
+#include "access/series_nfse_filial.h"
 #include "access/sessao.h"
 #include "core/db/custom_connection.h"
 #include "core/esquema/gen_pdv.h"
@@ -29,6 +30,8 @@ void emTransacaoFilial(TCustomConnection* Conexao, const QString& Prefixo, const
 {
     try {
         Conexao->ExecutarEmTransacao(Trabalho);
+    } catch (const ESeriesNFSeFilial&) {
+        throw;
     } catch (const std::exception& e) {
         throw Exception(Prefixo + MensagemDe(e));
     }
@@ -95,6 +98,7 @@ void TCadastroFiliaisBO::IncluiFilial(const TGravacao& Dados)
 {
     emTransacaoFilial(conexao_, QStringLiteral("Problemas ao inserir a filial.\rMotivo: "), [&] {
         IPassosCadastroFilial& passos = IPassosCadastroFilial::Registrado();
+        TSeriesNFSeFilial(conexao_).Grava(Dados.CodEmpresa, Dados.SeriesNFSe, true);
         // The audit row goes before the row, as every save of the C111 setting leaves one.
         PGravaMovLog(QStringLiteral("FILIAIS"), ValoresLogin().FilialLogada, QString(), Dados.ObservacaoLog);
         dao_.Inclui(Dados.CodEmpresa, Dados.Colunas);
@@ -108,6 +112,7 @@ void TCadastroFiliaisBO::AlteraFilial(const TGravacao& Dados)
 {
     emTransacaoFilial(conexao_, QStringLiteral("Problemas ao alterar a filial.\rMotivo: "), [&] {
         IPassosCadastroFilial& passos = IPassosCadastroFilial::Registrado();
+        TSeriesNFSeFilial(conexao_).Grava(Dados.CodEmpresa, Dados.SeriesNFSe, false);
         PGravaMovLog(QStringLiteral("FILIAIS"), ValoresLogin().FilialLogada, QString(), Dados.ObservacaoLog);
         dao_.Altera(Dados.CodEmpresa, Dados.Colunas);
         passos.AposAlterar(Dados.CodEmpresa);

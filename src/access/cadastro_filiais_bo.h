@@ -3,6 +3,7 @@
 #include "access/cadastro_filiais_dao.h"
 
 #include <QString>
+#include <QStringList>
 
 class TCustomConnection;
 
@@ -36,9 +37,11 @@ public:
 
 // The branch register's saves and deletes. Each runs in one transaction on
 // the connection given (the main window's DbMovanta): the branch's row, its
-// audit row, its number generators and the dependent steps are kept or
-// undone together. Failures are raised with the register's own prefix
-// ("Problemas ao inserir a filial.\rMotivo: " and the like) and the reason.
+// audit row, its NFS-e series, its number generators and the dependent
+// steps are kept or undone together. Failures are raised with the
+// register's own prefix ("Problemas ao inserir a filial.\rMotivo: " and the
+// like) and the reason, except a failed write of the NFS-e series, which
+// keeps its own message (ESeriesNFSeFilial).
 class TCadastroFiliaisBO {
 public:
     explicit TCadastroFiliaisBO(TCustomConnection* Conexao) : conexao_(Conexao), dao_(Conexao) {}
@@ -50,6 +53,8 @@ public:
         TCadastroFiliaisDao::Colunas Colunas;
         // The audit text of the branch's C111 process setting.
         QString ObservacaoLog;
+        // The branch's NFS-e series, written before its row.
+        QStringList SeriesNFSe;
     };
 
     // The code proposed for a new branch: the last code plus one as two

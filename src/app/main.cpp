@@ -1,6 +1,7 @@
 #include "access/aviso_codigo_beneficio.h"
 #include "access/checagens_inicio.h"
 #include "access/screens/cad_digitais.h"
+#include "access/screens/cad_fili.h"
 #include "access/screens/configura_meu_menu.h"
 #include "access/screens/html_view.h"
 #include "access/screens/senha_liberacao.h"
@@ -16,6 +17,7 @@
 #include "model/estoque/estoque_bo.h"
 #include "model/fiscal/devolucao_venda_compra.h"
 #include "model/impostos/impostos_pedido.h"
+#include "model/impostos/parceiro_tributario_bo.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
 #include "model/pedidos/documentos_dav.h"
 #include "model/pedidos/item_bo.h"
@@ -107,6 +109,10 @@ int main(int argc, char** argv)
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();
     RegistrarTelasCadastroFilial();
+    // The branch register offers the tax characteristics when the company
+    // takes its tax rules from the tax-data partner.
+    TCadFili::DefinirUsoParceiroTributario(
+        [] { return TParceiroTributarioBO::getInstancia()->UtilizaParceiroTributario(); });
     RegistrarTelasUsuarios();
     TClassPesquisaParametro::Registrar();
     TItemBO::RegistrarProdutosDosKits();

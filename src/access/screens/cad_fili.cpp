@@ -258,7 +258,6 @@ void TCadFili::criarControles()
     fg->addRow(QStringLiteral("Série \"U\" NF Saída (Sintegra)"), SerieSintegra);
     fg->addRow(QStringLiteral("Série \"D\" NF Saída (Sintegra)"), SerieSintegraD);
     fg->addRow(QStringLiteral("CFOP(Livros)"), CFOPNotaSerieD);
-    fg->addRow(QStringLiteral("Padrão"), SerieNFSe);
     fg->addRow(btnIncluirLogo);
 
     // "Complemento"
@@ -313,16 +312,12 @@ void TCadFili::criarControles()
     fc->addRow(QStringLiteral("Sigla da filial"), edtSiglaFil);
     fc->addRow(QStringLiteral("NIRE"), Nire);
     fc->addRow(QStringLiteral("Código da filial do sistema Java"), edtFilialJava);
-    fc->addRow(QStringLiteral("Conta contábil ref. tesouraria"), CtaCtb);
     fc->addRow(chkUtilizavaEcf);
     fc->addRow(chkUtilizaDav);
     fc->addRow(chkGeraRetencaoISS);
     fc->addRow(chkIcmsIncideDifal);
     fc->addRow(QStringLiteral("Indicador da exigibilidade do ISS"), cbExigibilidadeISS);
     fc->addRow(QStringLiteral("Indicador de incentivo fiscal"), CbIncentivoFiscal);
-    fc->addRow(QStringLiteral("Cadastro específico do INSS - CEI"), edtCadEspInssCei);
-    fc->addRow(QStringLiteral("Senha"), edtSenhaISS);
-    fc->addRow(QStringLiteral("Frase secreta"), edtFraseISS);
     fc->addRow(QStringLiteral("Nome"), edtNomeSocio);
     fc->addRow(QStringLiteral("Tipo pessoa"), edtCodTipoPes);
     fc->addRow(QStringLiteral("CNPJ/CPF"), edtCGCCPFSocio);
@@ -358,7 +353,6 @@ void TCadFili::criarControles()
     ft->addRow(QStringLiteral("Complemento"), ComplEndContador);
     ft->addRow(QStringLiteral("Bairro"), BairroContador);
     ft->addRow(QStringLiteral("Estado"), UFContador);
-    ft->addRow(QStringLiteral("Cidade"), CodCidadeContador);
     ft->addRow(QStringLiteral("CEP"), CepContador);
     ft->addRow(QStringLiteral("Telefone"), FoneContador);
     ft->addRow(QStringLiteral("Fax"), FaxContador);
@@ -369,17 +363,13 @@ void TCadFili::criarControles()
 
     // "Tributos"
     p = tsTributos;
-    auto* fr = new QFormLayout(p);
+    new QVBoxLayout(p);
     chkTransitoJulgado = check(p, "chkTransitoJulgado", QStringLiteral("Processo com Trânsito em Julgado"));
     cbbOrigem = combo(p, "cbbOrigem",
                       {QStringLiteral("1- Justiça Federal"), QStringLiteral("3- Secretaria da Receita Federal do Brasil"),
                        QStringLiteral("9- Outros")});
     cmbProcesso = combo(p, "cmbProcesso", {});
     edtNumProcesso = edit(p, "edtNumProcesso", 20);
-    fr->addRow(chkTransitoJulgado);
-    fr->addRow(QStringLiteral("Origem do processo"), cbbOrigem);
-    fr->addRow(QStringLiteral("Processo"), cmbProcesso);
-    fr->addRow(QStringLiteral("Número do processo"), edtNumProcesso);
 
     // "Integração"
     p = tshIntegracao;
@@ -398,6 +388,10 @@ void TCadFili::criarControles()
     fi->addRow(QStringLiteral("Usuário"), edtUsuarioSmartTEF);
     fi->addRow(QStringLiteral("Senha"), edtSenhaSmartTEF);
     fi->addRow(QStringLiteral("Chave OCP"), edtChaveSmartTEF);
+
+    criarControlesNFSe();
+    criarControlesContador();
+    criarControlesTributos();
 
     // Buttons, status and search grid.
     BtInc = botaoFilial(this, "BtInc", QStringLiteral("&Inclusão"));
@@ -637,13 +631,14 @@ void TCadFili::PHabilitaCampos()
     const bool logada = CodEmpresa->text() == ValoresLogin().FilialLogada;
     for (QLineEdit* e : {edtUsuarioSmartTEF, edtSenhaSmartTEF, edtChaveSmartTEF})
         e->setEnabled(logada);
+    habilitaCamposFiscais();
 }
 
 void TCadFili::PDesabilitaCampos()
 {
     for (QWidget* pagina : {TbDadosGerais, TbComplemento, tbDadosContador, TabSheet1, tsTributos, tshIntegracao})
         for (QWidget* w : controlesFilial(pagina))
-            if (w != btnIncluirLogo && w != sbEmails)
+            if (w != btnIncluirLogo && w != sbEmails && w != BtSerieNFSe)
                 w->setEnabled(false);
 }
 
@@ -667,6 +662,7 @@ void TCadFili::PLimpaCampos()
     chkGeraRetencaoISS->setChecked(true);
     ckbExcSublimite->setEnabled(false);
     chkUtilizavaEcf->hide();
+    limpaCamposFiscais();
 }
 
 void TCadFili::aplicaMascaraCgc()
@@ -798,6 +794,7 @@ void TCadFili::PMostraDados()
     edtUsuarioSmartTEF->setText(texto("USUARIO_SMART_TEF"));
     edtSenhaSmartTEF->setText(texto("SENHA_SMART_TEF"));
     edtChaveSmartTEF->setText(texto("CHAVE_SMART_TEF"));
+    PMostraDadosFiscais();
 }
 
 void TCadFili::carregaCidades()
@@ -1054,6 +1051,8 @@ bool TCadFili::TeclaF8(int&)
 bool TCadFili::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
+    if (fechaListaCidadeContador())
+        return true;
     if (MostraCidade->view()->isVisible()) {
         // Esc on the open city list drops the city and keeps the operation.
         MostraCidade->hidePopup();
@@ -1078,6 +1077,8 @@ bool TCadFili::TeclaEsc(int& Tecla)
 
 bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (filtraTeclaFiscal(Objeto, Evento))
+        return true;
     if (Objeto == GridFiliais && Evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Evento);
         const int linha = GridFiliais->currentRow();
@@ -1177,6 +1178,8 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
             passou = FValidaFiscalIni();
         else if (Campo == FiscalFim)
             passou = FValidaFiscalFim();
+        else
+            passou = aoSairDoCampoFiscal(Campo);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(MensagemDe(e));
         return;
@@ -1570,8 +1573,8 @@ void TCadFili::BtOkClick()
     const bool ok = FValidaNome() && FValidaRazaoSocial() && FValidaCGC() && FValidaEndereco() && FValidaCidade() &&
                     FValidaCEP() && FValidaEstado() && FValidaMascara() && FValidaLancFim() && FValidaLancIni() &&
                     FValidaRecFim() && FValidaRecIni() && FValidaFiscalIni() && FValidaFiscalFim() &&
-                    verificaRegime();
-    if (!ok)
+                    validaCamposFiscais() && FValidaProcessoC111() && verificaRegime();
+    if (!ok || !FConfirmaSemEmailContador())
         return;
     try {
         if (modo == QLatin1String("I"))
@@ -1582,6 +1585,8 @@ void TCadFili::BtOkClick()
         TMessageUtil::MostrarAlerta(MensagemDe(e));
         return;
     }
+    PExibeSeriesNFSe();
+    PExibeCamposProcesso();
     PageControl1->setCurrentIndex(0);
 }
 
@@ -1686,7 +1691,7 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     col("BAIRROCONTADOR", BairroContador->text());
     col("ESTADOCONTADOR", UFContador->text());
     col("CODCIDADECONTADOR", CodCidadeContador->text());
-    col("CEPCONTADOR", CepContador->text());
+    col("CEPCONTADOR", FSomenteDigitos(CepContador->text()));
     col("FONECONTADOR", FoneContador->text());
     col("FAXCONTADOR", FaxContador->text());
     col("EMAILCONTADOR", EMailContador->text());
@@ -1703,8 +1708,9 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
         origem = 9;
     }
     col("ORIGEMPROCESSOC111", origem);
-    col("IDENTIFICACAOPROCESSOC111",
-        origem == 9 ? edtNumProcesso->text().trimmed() : QString::number(cmbProcesso->currentData().toInt()));
+    col("IDENTIFICACAOPROCESSOC111", origem == 9 ? edtNumProcesso->text().trimmed()
+                                     : cmbProcesso->currentIndex() < 0 ? QString()
+                                                                        : cmbProcesso->currentData().toString());
 
     col("CODCAPS", inteiroTexto(CodCaps->text()));
     col("CLIENT_ID_CAPS", Inclusao ? edtClientIdCAPS->text() : edtClientIdCAPS->text().trimmed());
@@ -1712,6 +1718,7 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     col("USUARIO_SMART_TEF", edtUsuarioSmartTEF->text().trimmed());
     col("SENHA_SMART_TEF", edtSenhaSmartTEF->text().trimmed());
     col("CHAVE_SMART_TEF", edtChaveSmartTEF->text().trimmed());
+    colunasFiscais(g);
     g.ObservacaoLog = observacaoLog();
     return g;
 }

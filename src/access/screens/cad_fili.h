@@ -3,7 +3,9 @@
 #include "access/cadastro_filiais_bo.h"
 #include "core/screens/frm_child_basico.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -11,8 +13,11 @@
 class IMotorImpressaoTexto;
 class QCheckBox;
 class QComboBox;
+class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -47,6 +52,19 @@ public:
     // implementada!" and the field fails.
     using VerificadorXML = std::function<bool(const QString& Texto, const QString& Rotulo)>;
     static void DefinirVerificadorXML(VerificadorXML Funcao);
+    // The register of referenced processes, shown modally for a record type
+    // ("1010" judicial action, "1020" administrative process); the fiscal
+    // alert configuration of a branch, shown modally; whether the logged
+    // company takes its tax rules from the tax-data partner. Registered by
+    // the parts of the program that own them; without the first two their
+    // buttons answer "Rotina não implementada!", without the third the tax
+    // characteristic stays hidden.
+    using CadastroProcesso = std::function<void(QWidget* Dono, const QString& NumReg)>;
+    static void DefinirCadastroProcesso(CadastroProcesso Funcao);
+    using ConfiguracaoAlertaFiscal = std::function<void(const QString& CodEmpresa)>;
+    static void DefinirConfiguracaoAlertaFiscal(ConfiguracaoAlertaFiscal Funcao);
+    using UsoParceiroTributario = std::function<bool()>;
+    static void DefinirUsoParceiroTributario(UsoParceiroTributario Funcao);
 
     // Screen state.
     QString Opcao;
@@ -119,8 +137,17 @@ public:
     QLineEdit* SerieSintegra;
     QLineEdit* SerieSintegraD;
     QLineEdit* CFOPNotaSerieD;
+    QGroupBox* GbSerieNFSe;
+    QLabel* LbSerieNFSe;
     QLineEdit* SerieNFSe;
+    QPushButton* BtSerieNFSe;
     QPushButton* btnIncluirLogo;
+    // The series dialog's panel, moved into the dialog on its first use.
+    QWidget* pnSerie;
+    QListWidget* CheckListBoxSeries;
+    QPushButton* BitBtnMarcaTodos;
+    QPushButton* BitBtnDesmarcaTodos;
+    QPushButton* btOkSerie;
 
     // "Complemento".
     QLineEdit* RegistroJunta;
@@ -135,6 +162,7 @@ public:
     QLineEdit* Nire;
     QLineEdit* edtFilialJava;
     QLineEdit* CtaCtb;
+    QLineEdit* MostraCtaCtb;
     QCheckBox* chkUtilizavaEcf;
     QCheckBox* chkUtilizaDav;
     QCheckBox* chkGeraRetencaoISS;
@@ -142,6 +170,7 @@ public:
     QComboBox* cbExigibilidadeISS;
     QComboBox* CbIncentivoFiscal;
     QLineEdit* edtCadEspInssCei;
+    QGroupBox* gbISSDigital;
     QLineEdit* edtSenhaISS;
     QLineEdit* edtFraseISS;
     QLineEdit* edtNomeSocio;
@@ -162,6 +191,7 @@ public:
     QLineEdit* BairroContador;
     QLineEdit* UFContador;
     QLineEdit* CodCidadeContador;
+    QComboBox* MostraCidadeContador;
     QLineEdit* CepContador;
     QLineEdit* FoneContador;
     QLineEdit* FaxContador;
@@ -169,12 +199,21 @@ public:
     QLineEdit* edSequencialCRC;
     QLineEdit* edCRC;
     QLineEdit* edValidadeCRC;
+    QPushButton* btnConfigAlertaFiscal;
 
     // "Tributos".
+    QGroupBox* grpC111;
     QCheckBox* chkTransitoJulgado;
     QComboBox* cbbOrigem;
     QComboBox* cmbProcesso;
     QLineEdit* edtNumProcesso;
+    QLabel* lblContOutrosProcessos;
+    QPushButton* btnCadProcesso;
+    QPushButton* btnInfProcesso;
+    QGroupBox* grpCaracTribut;
+    QComboBox* cmbOpcoesTributarias;
+    // The tax characteristic chosen (COD_TRIBUTARIO); -1 when none.
+    int CodCaracteristicaTributaria = -1;
 
     // "Integração".
     QLineEdit* CodCaps;
@@ -226,6 +265,45 @@ public:
     // The CNPJ/CPF of the list: 11 digits as a CPF, 14 as a CNPJ, else as stored.
     static QString FormataCgcLista(const QString& Cgc);
 
+    // NFS-e settings.
+    bool FFilialUtilizaNFSe(const QString& CodEmpresa);
+    void PExibeSeriesNFSe();
+    void btnBtSerieNFSeClick();
+    void PMarcaSeries(bool Marca);
+    void PCarregaSeriesNFSe(const QString& CodEmpresa);
+    void PSeriePadraoNFSe();
+    bool FValidaSeriePadraoNFSe();
+    // The checked series, in list order.
+    QStringList SeriesMarcadas() const;
+    void PExibeISSDigital();
+    bool FValidaAcessoISSDigital(QLineEdit* Edit);
+
+    // Accountant and treasury account.
+    bool FValidaUFContador();
+    bool FValidaCidadeContador();
+    bool FValidaEmailContador();
+    bool FValidaCpfContador();
+    bool FValidaCnpjContador();
+    bool FValidaValidadeCRC();
+    bool FValidaContaTesouraria();
+    void MostraCidadeContadorEnter();
+    void MostraCtaCtbEnter();
+    // The chart-of-accounts chooser for the treasury account.
+    void EscolheContaTesouraria();
+    void btnConfigAlertaFiscalClick();
+    bool FConfirmaSemEmailContador();
+
+    // Referenced process and tax characteristic.
+    void CarregaProcesso(bool PorOrigem);
+    void PLimpaProcessos();
+    void PFiltraProcessos();
+    void PExibeCamposProcesso();
+    void cbbOrigemClick();
+    void btnCadProcessoClick();
+    void btnInfProcessoClick();
+    static int FIndiceOrigemProcesso(int Origem);
+    bool FValidaProcessoC111();
+
     // Buttons.
     void BtIncClick();
     void BtAltClick();
@@ -274,6 +352,23 @@ private:
     QString observacaoLog() const;
     bool verificaRegime();
     void aposExclusao(bool DaGrade);
+    // The fiscal and accounting tabs' share of building, showing, enabling,
+    // clearing, checking and saving the branch.
+    void criarControlesNFSe();
+    void criarControlesContador();
+    void criarControlesTributos();
+    void PMostraDadosFiscais();
+    void habilitaCamposFiscais();
+    void limpaCamposFiscais();
+    bool validaCamposFiscais();
+    void colunasFiscais(TCadastroFiliaisBO::TGravacao& Gravacao);
+    bool aoSairDoCampoFiscal(QLineEdit* Campo);
+    bool filtraTeclaFiscal(QObject* Objeto, QEvent* Evento);
+    bool fechaListaCidadeContador();
+    void carregaCidadesContador();
+    void mostraDescricaoConta();
+    void selecionaCaracteristica(int Codigo);
+    void mostraProcessos(const QString& NumReg);
 
     std::unique_ptr<TCadastroFiliaisBO> bo_;
     QVariantMap linha_;  // the branch row loaded
@@ -281,4 +376,13 @@ private:
     QString nivel_;
     bool mostrado_ = false;
     bool primeiraAceitacaoAlteracao_ = false;
+    QDialog* dialogoSeries_ = nullptr;
+    // Every referenced process read; cmbProcesso lists those of the origin.
+    struct TProcessoFilial {
+        int Id = 0;
+        QString NumReg;
+        QString NumProc;
+    };
+    QList<TProcessoFilial> processos_;
+    bool mostrandoFilial_ = false;
 };

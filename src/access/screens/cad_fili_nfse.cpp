@@ -1,0 +1,269 @@
+// The branch register's service-invoice settings: the RPS series with their
+// default, the ISS indicators, the ISS retention, the civil-construction CEI
+// and the ISS Digital access of the municipalities that ask for it.
+
+#include "access/screens/cad_fili.h"
+
+#include "access/dados_fiscais_filial_dao.h"
+#include "access/series_nfse_filial.h"
+#include "core/conexao/db_movanta.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
+#include "core/sessao/tabela_acessos.h"
+#include "core/sessao/valores_login.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The municipalities whose ISS Digital service asks the branch for a
+// password and a secret phrase.
+const QStringList kMunicipiosISSDigital{QStringLiteral("3144805"), QStringLiteral("3131901")};
+
+QPushButton* botaoSeriesNFSe(QWidget* Pai, const char* Nome, const QString& Texto, const QString& Dica)
+{
+    auto* b = new QPushButton(Texto, Pai);
+    b->setObjectName(QLatin1String(Nome));
+    b->setToolTip(Dica);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+void TCadFili::criarControlesNFSe()
+{
+    // "Dados Gerais": the default series and the series dialog's button.
+    GbSerieNFSe = new QGroupBox(QStringLiteral("Séries NFS-e"), TbDadosGerais);
+    GbSerieNFSe->setObjectName(QStringLiteral("GbSerieNFSe"));
+    LbSerieNFSe = new QLabel(QStringLiteral("Padrão"), GbSerieNFSe);
+    LbSerieNFSe->setObjectName(QStringLiteral("LbSerieNFSe"));
+    BtSerieNFSe = botaoSeriesNFSe(TbDadosGerais, "BtSerieNFSe", QStringLiteral("..."),
+                                  QStringLiteral("Informar séries NFS-e"));
+    auto* linhaSerie = new QHBoxLayout(GbSerieNFSe);
+    linhaSerie->addWidget(LbSerieNFSe);
+    linhaSerie->addWidget(SerieNFSe);
+    // The series button stays at hand when the group is hidden.
+    auto* linhaGrupo = new QHBoxLayout;
+    linhaGrupo->addWidget(GbSerieNFSe);
+    linhaGrupo->addWidget(BtSerieNFSe);
+    linhaGrupo->addStretch(1);
+    qobject_cast<QFormLayout*>(TbDadosGerais->layout())->addRow(linhaGrupo);
+    connect(BtSerieNFSe, &QPushButton::clicked, this, [this] {
+        try {
+            btnBtSerieNFSeClick();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+        }
+    });
+
+    // The series dialog's panel; it lives hidden on the screen until the
+    // dialog takes it.
+    pnSerie = new QWidget(this);
+    pnSerie->setObjectName(QStringLiteral("pnSerie"));
+    CheckListBoxSeries = new QListWidget(pnSerie);
+    CheckListBoxSeries->setObjectName(QStringLiteral("CheckListBoxSeries"));
+    CheckListBoxSeries->setFlow(QListView::TopToBottom);
+    CheckListBoxSeries->setWrapping(true);
+    CheckListBoxSeries->setResizeMode(QListView::Adjust);
+    for (const QString& letra : TSeriesNFSeFilial::Letras()) {
+        auto* item = new QListWidgetItem(letra, CheckListBoxSeries);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    // Five columns of five letters.
+    CheckListBoxSeries->setFixedSize(5 * 48 + 8, 5 * 22 + 8);
+    BitBtnMarcaTodos = botaoSeriesNFSe(pnSerie, "BitBtnMarcaTodos", QStringLiteral("Marcar"),
+                                       QStringLiteral("Marca todas as séries"));
+    BitBtnDesmarcaTodos = botaoSeriesNFSe(pnSerie, "BitBtnDesmarcaTodos", QStringLiteral("Desmarcar"),
+                                          QStringLiteral("Desmarca todas as séries"));
+    btOkSerie = botaoSeriesNFSe(pnSerie, "btOkSerie", QStringLiteral("&Ok"), QString());
+    auto* colunaSerie = new QVBoxLayout(pnSerie);
+    colunaSerie->addWidget(CheckListBoxSeries);
+    auto* botoesSerie = new QHBoxLayout;
+    botoesSerie->addWidget(BitBtnMarcaTodos);
+    botoesSerie->addWidget(BitBtnDesmarcaTodos);
+    botoesSerie->addStretch(1);
+    botoesSerie->addWidget(btOkSerie);
+    colunaSerie->addLayout(botoesSerie);
+    pnSerie->hide();
+    for (QWidget* w : {static_cast<QWidget*>(CheckListBoxSeries), static_cast<QWidget*>(BitBtnMarcaTodos),
+                       static_cast<QWidget*>(BitBtnDesmarcaTodos), static_cast<QWidget*>(btOkSerie)})
+        w->installEventFilter(this);
+    CheckListBoxSeries->setEnabled(false);
+    BitBtnMarcaTodos->setEnabled(false);
+    BitBtnDesmarcaTodos->setEnabled(false);
+    connect(BitBtnMarcaTodos, &QPushButton::clicked, this, [this] { PMarcaSeries(true); });
+    connect(BitBtnDesmarcaTodos, &QPushButton::clicked, this, [this] { PMarcaSeries(false); });
+    connect(btOkSerie, &QPushButton::clicked, this, [this] {
+        if (dialogoSeries_)
+            dialogoSeries_->accept();
+    });
+
+    // "Complemento": the indicators keep their short width and open wide
+    // enough for their long texts; Delete takes the choice back.
+    cbExigibilidadeISS->setFixedWidth(142);
+    cbExigibilidadeISS->view()->setMinimumWidth(300);
+    cbExigibilidadeISS->installEventFilter(this);
+    CbIncentivoFiscal->installEventFilter(this);
+
+    auto* fc = qobject_cast<QFormLayout*>(TbComplemento->layout());
+    auto* construcao = new QGroupBox(QStringLiteral("Construção Civil"), TbComplemento);
+    construcao->setObjectName(QStringLiteral("gbConstrucaoCivil"));
+    auto* fConstrucao = new QFormLayout(construcao);
+    TFuncoesTela::ManterMaiusculas(edtCadEspInssCei);
+    fConstrucao->addRow(QStringLiteral("Cadastro específico do INSS - CEI"), edtCadEspInssCei);
+    fc->addRow(construcao);
+
+    gbISSDigital = new QGroupBox(QStringLiteral("Informações de acesso ao ISS Digital  (NFS-e) "), TbComplemento);
+    gbISSDigital->setObjectName(QStringLiteral("gbISSDigital"));
+    auto* fIss = new QFormLayout(gbISSDigital);
+    fIss->addRow(QStringLiteral("Senha"), edtSenhaISS);
+    fIss->addRow(QStringLiteral("Frase secreta"), edtFraseISS);
+    fc->addRow(gbISSDigital);
+    gbISSDigital->hide();
+    connect(CodCidade, &QLineEdit::textChanged, this, [this] {
+        try {
+            PExibeISSDigital();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+        }
+    });
+
+    GbSerieNFSe->hide();
+}
+
+bool TCadFili::FFilialUtilizaNFSe(const QString& CodEmpresa)
+{
+    return TSeriesNFSeFilial::FFilialUtilizaNFSe(CodEmpresa);
+}
+
+void TCadFili::PExibeSeriesNFSe()
+{
+    bool mostra = false;
+    const QString codigo = CodEmpresa->text().trimmed();
+    if (!codigo.isEmpty() && FFilialUtilizaNFSe(codigo)) {
+        const QString usuario = ValoresLogin().UsuarioLogado;
+        mostra = usuario == QLatin1String("MESTRE") || usuario == QLatin1String("ADMIN");
+        if (!mostra) {
+            // A failed look-up leaves the user as no manager.
+            try {
+                mostra = FUsuarioGerente(TFrmBasico::ConexaoPrincipal(), usuario);
+            } catch (const std::exception&) {
+                mostra = false;
+            }
+        }
+    }
+    GbSerieNFSe->setVisible(mostra);
+    LbSerieNFSe->setVisible(mostra);
+    SerieNFSe->setVisible(mostra);
+}
+
+void TCadFili::btnBtSerieNFSeClick()
+{
+    const bool edita = Opcao == QLatin1String("I") || Opcao == QLatin1String("A");
+    if (edita) {
+        CheckListBoxSeries->setEnabled(true);
+        BitBtnMarcaTodos->setEnabled(true);
+        BitBtnDesmarcaTodos->setEnabled(true);
+    }
+    if (!dialogoSeries_) {
+        dialogoSeries_ = new QDialog(this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                                               Qt::WindowCloseButtonHint);
+        dialogoSeries_->setObjectName(QStringLiteral("DialogoSeriesNFSe"));
+        dialogoSeries_->setWindowTitle(QStringLiteral("Séries para NFS-e"));
+        auto* l = new QVBoxLayout(dialogoSeries_);
+        l->addWidget(pnSerie);
+        l->setSizeConstraint(QLayout::SetFixedSize);
+        pnSerie->show();
+    }
+    dialogoModal::executar(*dialogoSeries_);
+    CheckListBoxSeries->setEnabled(false);
+    BitBtnMarcaTodos->setEnabled(false);
+    BitBtnDesmarcaTodos->setEnabled(false);
+}
+
+void TCadFili::PMarcaSeries(bool Marca)
+{
+    for (int i = 0; i < CheckListBoxSeries->count(); ++i)
+        CheckListBoxSeries->item(i)->setCheckState(Marca ? Qt::Checked : Qt::Unchecked);
+}
+
+QStringList TCadFili::SeriesMarcadas() const
+{
+    QStringList series;
+    for (int i = 0; i < CheckListBoxSeries->count(); ++i)
+        if (CheckListBoxSeries->item(i)->checkState() == Qt::Checked)
+            series << CheckListBoxSeries->item(i)->text();
+    return series;
+}
+
+void TCadFili::PCarregaSeriesNFSe(const QString& CodEmpresa)
+{
+    PMarcaSeries(false);
+    const QStringList series = TSeriesNFSeFilial(dbMovanta::atual()).Le(CodEmpresa);
+    for (int i = 0; i < CheckListBoxSeries->count(); ++i)
+        if (series.contains(CheckListBoxSeries->item(i)->text()))
+            CheckListBoxSeries->item(i)->setCheckState(Qt::Checked);
+}
+
+void TCadFili::PSeriePadraoNFSe()
+{
+    if (!SerieNFSe->text().isEmpty())
+        return;
+    CheckListBoxSeries->item(0)->setCheckState(Qt::Checked);
+    SerieNFSe->setText(QStringLiteral("A"));
+}
+
+bool TCadFili::FValidaSeriePadraoNFSe()
+{
+    const QString serie = SerieNFSe->text().trimmed();
+    if (serie.isEmpty()) {
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        avisoCampo(QStringLiteral("A série padrão não pode ficar em branco."), SerieNFSe, false);
+        return false;
+    }
+    if (!SeriesMarcadas().contains(serie)) {
+        PageControl1->setCurrentWidget(TbDadosGerais);
+        avisoCampo(QStringLiteral("Série padrão informada não esta configurada.\rFavor efetuar a configuração."),
+                   SerieNFSe, false);
+        return false;
+    }
+    return true;
+}
+
+void TCadFili::PExibeISSDigital()
+{
+    const QString cidade = CodCidade->text().trimmed();
+    const QString municipio = cidade.isEmpty() ? QString() : TDadosFiscaisFilialDao(dbMovanta::atual()).CodMunicipio(cidade);
+    if (kMunicipiosISSDigital.contains(municipio)) {
+        gbISSDigital->show();
+        return;
+    }
+    edtSenhaISS->clear();
+    edtFraseISS->clear();
+    gbISSDigital->hide();
+}
+
+bool TCadFili::FValidaAcessoISSDigital(QLineEdit* Edit)
+{
+    if (gbISSDigital->isHidden() || Edit->text().size() > 5)
+        return true;
+    PageControl1->setCurrentWidget(TbComplemento);
+    avisoCampo(QStringLiteral("A senha e a frase secreta do ISS Digital deve ter no\rmínimo 6 caracteres."), Edit,
+               false);
+    return false;
+}
