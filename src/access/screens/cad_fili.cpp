@@ -45,12 +45,6 @@ TCadFili::ImpressorLista& impressorListaFiliais()
     return funcao;
 }
 
-TCadFili::VerificadorXML& verificadorXmlFiliais()
-{
-    static TCadFili::VerificadorXML funcao;
-    return funcao;
-}
-
 const QString kMsgSemFilial = QStringLiteral("Não existe nenhuma filial cadastrada.");
 const QString kMascaraCnpj = QStringLiteral("99.999.999/9999-99;0;_");
 const QString kMascaraCpf = QStringLiteral("999.999.999-99;1;_");
@@ -89,11 +83,6 @@ void TCadFili::DefinirImpressorLista(ImpressorLista Funcao)
     impressorListaFiliais() = std::move(Funcao);
 }
 
-void TCadFili::DefinirVerificadorXML(VerificadorXML Funcao)
-{
-    verificadorXmlFiliais() = std::move(Funcao);
-}
-
 TCadFili::TCadFili(QWidget* Pai)
     : TFrmChildBasico(Pai), bo_(std::make_unique<TCadastroFiliaisBO>(dbMovanta::atual()))
 {
@@ -114,6 +103,7 @@ TCadFili::TCadFili(QWidget* Pai)
     PageControl1->setCurrentIndex(0);
     PDesabilitaCampos();
     chkUtilizavaEcf->hide();
+    btnInfNfce->hide();
 }
 
 TCadFili::~TCadFili() = default;
@@ -203,6 +193,11 @@ void TCadFili::criarControles()
     sbEmails->hide();
     Telefone = edit(p, "Telefone", 14);
     CNAE = edit(p, "CNAE", 7);
+    MostraCNAEPrincipal = combo(p, "MostraCNAEPrincipal", {});
+    btnCNAEFilial = botaoFilial(p, "btnCNAEFilial", QStringLiteral("..."));
+    btnCNAEFilial->setToolTip(QStringLiteral("CNAEs da Filial"));
+    btnVideoTrei = botaoFilial(p, "btnVideoTrei", QStringLiteral("Vídeo"));
+    btnVideoTrei->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     rgRegimeTribut = new TRadioGroup(QStringLiteral("Regime Tributário"),
                                      {QStringLiteral("Optante pelo Simples Nacional"), QStringLiteral("Regime Normal")}, 1, p);
     rgRegimeTribut->setObjectName(QStringLiteral("rgRegimeTribut"));
@@ -248,7 +243,11 @@ void TCadFili::criarControles()
     linhaMail->addWidget(sbEmails);
     fg->addRow(QStringLiteral("E-mail"), linhaMail);
     fg->addRow(QStringLiteral("Telefone"), Telefone);
-    fg->addRow(QStringLiteral("CNAE Principal"), CNAE);
+    auto* linhaCnae = new QHBoxLayout;
+    linhaCnae->addWidget(CNAE);
+    linhaCnae->addWidget(MostraCNAEPrincipal, 1);
+    linhaCnae->addWidget(btnCNAEFilial);
+    fg->addRow(QStringLiteral("CNAE Principal"), linhaCnae);
     auto* linhaRegime = new QHBoxLayout;
     linhaRegime->addWidget(rgRegimeTribut);
     linhaRegime->addWidget(rgDetalheRegNormal);
@@ -260,6 +259,7 @@ void TCadFili::criarControles()
     fg->addRow(QStringLiteral("CFOP(Livros)"), CFOPNotaSerieD);
     fg->addRow(QStringLiteral("Padrão"), SerieNFSe);
     fg->addRow(btnIncluirLogo);
+    fg->addRow(btnVideoTrei);
 
     // "Complemento"
     p = TbComplemento;
@@ -277,6 +277,8 @@ void TCadFili::criarControles()
     edtFilialJava = edit(p, "edtFilialJava", 8);
     CtaCtb = edit(p, "CtaCtb", 5);
     chkUtilizavaEcf = check(p, "chkUtilizavaEcf", QStringLiteral("Utilizava Movanta NFC-e"));
+    btnInfNfce = botaoFilial(p, "btnInfNfce", QStringLiteral("?"));
+    btnConfiguracaoSPCSerasa = botaoFilial(p, "btnConfiguracaoSPCSerasa", QStringLiteral("Configuração SPC / Serasa"));
     chkUtilizaDav = check(p, "chkUtilizaDav", QStringLiteral("Utiliza Pré-Venda"));
     chkGeraRetencaoISS = check(p, "chkGeraRetencaoISS", QStringLiteral("Filial gera retenção de ISS"));
     chkIcmsIncideDifal = check(p, "chkIcmsIncideDifal", QStringLiteral("ICMS Incide sobre DIFAL"));
@@ -294,6 +296,7 @@ void TCadFili::criarControles()
     edtFraseISS->setEchoMode(QLineEdit::Password);
     edtNomeSocio = edit(p, "edtNomeSocio", 50);
     edtCodTipoPes = edit(p, "edtCodTipoPes", 1, true);
+    cmbMostraTipoPes = combo(p, "cmbMostraTipoPes", {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")});
     edtCGCCPFSocio = edit(p, "edtCGCCPFSocio", 18);
     edtCst = edit(p, "edtCst", 3);
     edtCsosn = edit(p, "edtCsosn", 4);
@@ -314,7 +317,11 @@ void TCadFili::criarControles()
     fc->addRow(QStringLiteral("NIRE"), Nire);
     fc->addRow(QStringLiteral("Código da filial do sistema Java"), edtFilialJava);
     fc->addRow(QStringLiteral("Conta contábil ref. tesouraria"), CtaCtb);
-    fc->addRow(chkUtilizavaEcf);
+    auto* linhaEcf = new QHBoxLayout;
+    linhaEcf->addWidget(chkUtilizavaEcf);
+    linhaEcf->addWidget(btnInfNfce);
+    fc->addRow(linhaEcf);
+    fc->addRow(btnConfiguracaoSPCSerasa);
     fc->addRow(chkUtilizaDav);
     fc->addRow(chkGeraRetencaoISS);
     fc->addRow(chkIcmsIncideDifal);
@@ -324,7 +331,10 @@ void TCadFili::criarControles()
     fc->addRow(QStringLiteral("Senha"), edtSenhaISS);
     fc->addRow(QStringLiteral("Frase secreta"), edtFraseISS);
     fc->addRow(QStringLiteral("Nome"), edtNomeSocio);
-    fc->addRow(QStringLiteral("Tipo pessoa"), edtCodTipoPes);
+    auto* linhaTipoPes = new QHBoxLayout;
+    linhaTipoPes->addWidget(edtCodTipoPes);
+    linhaTipoPes->addWidget(cmbMostraTipoPes, 1);
+    fc->addRow(QStringLiteral("Tipo pessoa"), linhaTipoPes);
     fc->addRow(QStringLiteral("CNPJ/CPF"), edtCGCCPFSocio);
     fc->addRow(QStringLiteral("CST"), edtCst);
     fc->addRow(QStringLiteral("CSOSN"), edtCsosn);
@@ -469,6 +479,7 @@ void TCadFili::criarControles()
     raiz->addWidget(GridFiliais, 1);
     raiz->addWidget(painel);
     raiz->addWidget(BarraStatus);
+    ligaDadosGerais();
 }
 
 QString TCadFili::Status() const
@@ -603,6 +614,7 @@ void TCadFili::PMostraCampos(bool Mostra)
     PageControl1->setTabVisible(PageControl1->indexOf(tshIntegracao), Mostra);
     chkUtilizavaEcf->setVisible(Mostra && linha_.value(QStringLiteral("UTILIZAMOVANTACHECKOUT")).toString() ==
                                              QLatin1String("1"));
+    btnInfNfce->setVisible(!chkUtilizavaEcf->isHidden());
 }
 
 namespace {
@@ -643,7 +655,7 @@ void TCadFili::PDesabilitaCampos()
 {
     for (QWidget* pagina : {TbDadosGerais, TbComplemento, tbDadosContador, TabSheet1, tsTributos, tshIntegracao})
         for (QWidget* w : controlesFilial(pagina))
-            if (w != btnIncluirLogo && w != sbEmails)
+            if (w != btnIncluirLogo && w != sbEmails && w != btnVideoTrei)
                 w->setEnabled(false);
 }
 
@@ -667,6 +679,8 @@ void TCadFili::PLimpaCampos()
     chkGeraRetencaoISS->setChecked(true);
     ckbExcSublimite->setEnabled(false);
     chkUtilizavaEcf->hide();
+    btnInfNfce->hide();
+    Logo = TLogoFilial();
 }
 
 void TCadFili::aplicaMascaraCgc()
@@ -689,6 +703,7 @@ void TCadFili::PMostraDados()
 {
     const QString codigo = FStrZero(CodEmpresa->text(), 2);
     linha_ = bo_->Dao().Le(codigo);
+    Logo = TLogoFilial();
     const QVariantMap& l = linha_;
     auto texto = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
     auto inteiro = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toInt(); };
@@ -852,6 +867,7 @@ void TCadFili::BtConsClick()
 
 void TCadFili::BtCancelarClick()
 {
+    excluiEmailsNaoGravados();
     PDesabilitaCampos();
     PLimpaCampos();
     PEstadoInicial();
@@ -1078,6 +1094,8 @@ bool TCadFili::TeclaEsc(int& Tecla)
 
 bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (filtraEventoDadosGerais(Objeto, Evento))
+        return true;
     if (Objeto == GridFiliais && Evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Evento);
         const int linha = GridFiliais->currentRow();
@@ -1159,8 +1177,10 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
             passou = FValidaEndereco();
         else if (Campo == CodCidade)
             passou = FValidaCidade();
-        else if (Campo == CEP)
+        else if (Campo == CEP) {
+            CEPExit();
             passou = FValidaCEP();
+        }
         else if (Campo == Estado)
             passou = FValidaEstado();
         else if (Campo == MascaraCont)
@@ -1177,6 +1197,8 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
             passou = FValidaFiscalIni();
         else if (Campo == FiscalFim)
             passou = FValidaFiscalFim();
+        else
+            passou = saiDoCampoDadosGerais(Campo);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(MensagemDe(e));
         return;
@@ -1201,9 +1223,7 @@ void TCadFili::avisoCampo(const QString& Msg, QWidget* Campo, bool Limpar, bool 
 
 bool TCadFili::verificaXML(QLineEdit* Campo, const QString& Rotulo)
 {
-    if (!verificadorXmlFiliais())
-        throw Exception(QStringLiteral("Rotina não implementada!"));
-    if (verificadorXmlFiliais()(Campo->text(), Rotulo)) {
+    if (FTextoTemCaracterInvalidoXML(Campo->text(), Rotulo)) {
         Campo->setFocus();
         return false;
     }
@@ -1567,10 +1587,13 @@ void TCadFili::BtOkClick()
     }
     if (modo != QLatin1String("I") && modo != QLatin1String("A"))
         return;
-    const bool ok = FValidaNome() && FValidaRazaoSocial() && FValidaCGC() && FValidaEndereco() && FValidaCidade() &&
-                    FValidaCEP() && FValidaEstado() && FValidaMascara() && FValidaLancFim() && FValidaLancIni() &&
-                    FValidaRecFim() && FValidaRecIni() && FValidaFiscalIni() && FValidaFiscalFim() &&
-                    verificaRegime();
+    const bool socio = edtCodTipoPes->text() == QLatin1String("F") || edtCodTipoPes->text() == QLatin1String("J");
+    const bool ok = FValidaNome() && FValidaRazaoSocial() && FValidaCGC() && FValidaEmailFilial() &&
+                    FValidaEndereco() && FValidaCidade() && FValidaCEP() && FValidaEstado() && FValidaMascara() &&
+                    FValidaLancFim() && FValidaLancIni() && FValidaRecFim() && FValidaRecIni() && FValidaFiscalIni() &&
+                    FValidaFiscalFim() && FValidaCNAEObrigatorio() && FValidaObrigatoriosNFe() &&
+                    (!socio || FValidaDocumentoSocio()) && FValidaUsuarioSmartTEF() && FValidaSenhaSmartTEF() &&
+                    FValidaChaveSmartTEF() && verificaRegime() && FValidaCaracteresEspeciais();
     if (!ok)
         return;
     try {
@@ -1712,6 +1735,7 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     col("USUARIO_SMART_TEF", edtUsuarioSmartTEF->text().trimmed());
     col("SENHA_SMART_TEF", edtSenhaSmartTEF->text().trimmed());
     col("CHAVE_SMART_TEF", edtChaveSmartTEF->text().trimmed());
+    colunasDadosGerais(c);
     g.ObservacaoLog = observacaoLog();
     return g;
 }

@@ -2,6 +2,7 @@
 
 #include "access/acessos_usuario.h"
 #include "core/db/field.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
