@@ -842,6 +842,7 @@ void TCadFili::BtAltClick()
         return;
     }
     Opcao = QStringLiteral("A");
+    Logo = TLogoFilial();  // a logo change not saved is dropped
     PExecutaOpcao();
 }
 
@@ -862,6 +863,7 @@ void TCadFili::BtConsClick()
         return;
     }
     Opcao = QStringLiteral("C");
+    Logo = TLogoFilial();
     PExecutaOpcao();
 }
 

@@ -29,6 +29,7 @@
 #include "platform/pasta_programa.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -103,6 +104,7 @@ void TCadFili::ligaDadosGerais()
     for (const auto& [codigo, descricao] : TFilialDadosGeraisDao(dbMovanta::atual()).Cnaes())
         MostraCNAEPrincipal->addItem(descricao, codigo);
     MostraCNAEPrincipal->setCurrentIndex(-1);
+    MostraCNAEPrincipal->installEventFilter(this);
     connect(CNAE, &QLineEdit::textChanged, this, [this](const QString& Texto) {
         const QString t = Texto.trimmed();
         MostraCNAEPrincipal->setCurrentIndex(
@@ -149,6 +151,15 @@ bool TCadFili::filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento)
             CGC->clear();
             TMessageUtil::MostrarAlerta(kMsgColarCgc);
             CGC->setText(texto);
+            return true;
+        }
+        if (Objeto == MostraCNAEPrincipal && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            !MostraCNAEPrincipal->view()->isVisible()) {
+            // Leaving the list with Enter: its code goes into the field, on to the branch CNAEs.
+            const QString codigo = MostraCNAEPrincipal->currentData().toString();
+            if (!codigo.isEmpty())
+                CNAE->setText(FPreenche(codigo, QStringLiteral("0"), 7, true));
+            btnCNAEFilial->setFocus();
             return true;
         }
         const QString t = k->text();

@@ -232,6 +232,8 @@ TEST_F(CadFiliDadosGerais, ConfirmacaoRecusaDadosGeraisIncompletos)
         {[](T& t) { t.mail->clear(); }, "Email não pode ficar em branco.", lineFoco(&T::mail)},
         {[](T& t) { t.edtCodTipoPes->setText(QStringLiteral("J")); }, "CNPJ/CPF do sócio principal inválido.",
          lineFoco(&T::edtCGCCPFSocio)},
+        {[](T& t) { t.UsaDocumentosFiscais.NFSe = true; }, "Código CNAE não pode ficar em branco.",
+         lineFoco(&T::CNAE)},  // NFS-e issued: the main CNAE is required
     };
     abrir();
     for (const Caso& c : casos) {
@@ -245,6 +247,7 @@ TEST_F(CadFiliDadosGerais, ConfirmacaoRecusaDadosGeraisIncompletos)
         EXPECT_EQ(tela->focusWidget(), tela->*c.foco) << c.mensagem;
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = '02'")), 0) << c.mensagem;
     }
+    tela->UsaDocumentosFiscais.NFSe = false;
     // A partner without a type is not checked; with one, a valid document is kept.
     clicar(tela->BtCancelar);
     tecla(Qt::Key_F2);
@@ -314,6 +317,15 @@ TEST_F(CadFiliDadosGerais, CamposQueSoAceitamDigitosECnpjSemColar)
     tela->CNAE->setFocus();
     QTest::keyClicks(tela->CNAE, QStringLiteral("62x01"));
     EXPECT_EQ(tela->CNAE->text(), QStringLiteral("6201"));
+    // A known CNAE shows in the list, which hands on to the branch CNAEs.
+    digitar(tela->CNAE, QStringLiteral("620150"));
+    EXPECT_EQ(tela->CNAE->text(), QStringLiteral("0620150"));
+    EXPECT_EQ(tela->MostraCNAEPrincipal->currentText(), QStringLiteral("SOFTWARE"));
+    EXPECT_EQ(tela->focusWidget(), tela->MostraCNAEPrincipal);
+    QTest::keyClick(tela->MostraCNAEPrincipal, Qt::Key_Return);
+    EXPECT_EQ(tela->focusWidget(), tela->btnCNAEFilial);
+    clicar(tela->btnCNAEFilial);  // the branch-CNAE register is not part of this program yet
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Rotina não implementada!")));
 
     tela->CGC->setFocus();
     tela->CGC->setText(QStringLiteral("1122"));
