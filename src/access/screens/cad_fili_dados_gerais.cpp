@@ -194,8 +194,16 @@ bool TCadFili::saiDoCampoDadosGerais(QLineEdit* Campo)
         }
         return true;
     }
-    if (Campo == edtCodTipoPes)
+    if (Campo == edtCodTipoPes) {
+        if (edtCodTipoPes->text().isEmpty() && edtCodTipoPes->isEnabled()) {
+            // Enter on an empty type goes on to the list, which drops down on "FÍSICA".
+            cmbMostraTipoPes->setFocus();
+            edtCodTipoPes->setText(QStringLiteral("F"));
+            cmbMostraTipoPes->showPopup();
+            return true;
+        }
         return FValidaTipoPessoaSocio();
+    }
     if (Campo == edtCGCCPFSocio)
         return FValidaDocumentoSocio();
     if (Campo == edtUsuarioSmartTEF)

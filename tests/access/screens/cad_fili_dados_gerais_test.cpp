@@ -176,7 +176,7 @@ TEST_F(CadFiliDadosGerais, ChecagensDosCamposAoSairComEnter)
          "arquivos \rXML, como a NF-e e a integração OFF-Line, por isso devem ser removidos.",
          "D'AGUA \"X\" <Y>"},
         {&T::Bairro, "CENTRO", "", "", "CENTRO"},
-        {&T::edtCodTipoPes, "", "", "Tipo de pessoa não pode ficar em branco.", ""},
+        {&T::edtCodTipoPes, "", "", "", "F"},  // on to the list, dropped down on "FÍSICA"
         {&T::edtCodTipoPes, "X", "", "Tipo de pessoa inválido.", "X"},
         {&T::edtCGCCPFSocio, "123", "F", "CNPJ/CPF do sócio principal inválido.", ""},
         {&T::edtCGCCPFSocio, "11111111111", "F", "CNPJ/CPF do sócio principal inválido.", ""},
@@ -202,7 +202,13 @@ TEST_F(CadFiliDadosGerais, ChecagensDosCamposAoSairComEnter)
             EXPECT_THAT(dialogos.textos(), ElementsAre()) << rotulo;
         }
         EXPECT_EQ(campo->text(), QString::fromUtf8(c.depois)) << rotulo;
+        tela->cmbMostraTipoPes->hidePopup();
     }
+    EXPECT_EQ(tela->cmbMostraTipoPes->currentText(), QStringLiteral("FÍSICA"));  // the type typed last, "F"
+    // A type and a list that disagree leave no document.
+    tela->edtCGCCPFSocio->setText(QStringLiteral("52998224725"));
+    tela->cmbMostraTipoPes->setCurrentIndex(1);
+    EXPECT_TRUE(tela->edtCGCCPFSocio->text().isEmpty());
 }
 
 // What "&Ok" refuses among the general data, in the order the save checks
