@@ -45,12 +45,6 @@ TCadFili::ImpressorLista& impressorListaFiliais()
     return funcao;
 }
 
-TCadFili::VerificadorXML& verificadorXmlFiliais()
-{
-    static TCadFili::VerificadorXML funcao;
-    return funcao;
-}
-
 const QString kMsgSemFilial = QStringLiteral("Não existe nenhuma filial cadastrada.");
 const QString kMascaraCnpj = QStringLiteral("99.999.999/9999-99;0;_");
 const QString kMascaraCpf = QStringLiteral("999.999.999-99;1;_");
@@ -89,11 +83,6 @@ void TCadFili::DefinirImpressorLista(ImpressorLista Funcao)
     impressorListaFiliais() = std::move(Funcao);
 }
 
-void TCadFili::DefinirVerificadorXML(VerificadorXML Funcao)
-{
-    verificadorXmlFiliais() = std::move(Funcao);
-}
-
 TCadFili::TCadFili(QWidget* Pai)
     : TFrmChildBasico(Pai), bo_(std::make_unique<TCadastroFiliaisBO>(dbMovanta::atual()))
 {
@@ -114,6 +103,7 @@ TCadFili::TCadFili(QWidget* Pai)
     PageControl1->setCurrentIndex(0);
     PDesabilitaCampos();
     chkUtilizavaEcf->hide();
+    btnInfNfce->hide();
 }
 
 TCadFili::~TCadFili() = default;
@@ -203,6 +193,11 @@ void TCadFili::criarControles()
     sbEmails->hide();
     Telefone = edit(p, "Telefone", 14);
     CNAE = edit(p, "CNAE", 7);
+    MostraCNAEPrincipal = combo(p, "MostraCNAEPrincipal", {});
+    btnCNAEFilial = botaoFilial(p, "btnCNAEFilial", QStringLiteral("..."));
+    btnCNAEFilial->setToolTip(QStringLiteral("CNAEs da Filial"));
+    btnVideoTrei = botaoFilial(p, "btnVideoTrei", QStringLiteral("Vídeo"));
+    btnVideoTrei->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     rgRegimeTribut = new TRadioGroup(QStringLiteral("Regime Tributário"),
                                      {QStringLiteral("Optante pelo Simples Nacional"), QStringLiteral("Regime Normal")}, 1, p);
     rgRegimeTribut->setObjectName(QStringLiteral("rgRegimeTribut"));
@@ -248,7 +243,11 @@ void TCadFili::criarControles()
     linhaMail->addWidget(sbEmails);
     fg->addRow(QStringLiteral("E-mail"), linhaMail);
     fg->addRow(QStringLiteral("Telefone"), Telefone);
-    fg->addRow(QStringLiteral("CNAE Principal"), CNAE);
+    auto* linhaCnae = new QHBoxLayout;
+    linhaCnae->addWidget(CNAE);
+    linhaCnae->addWidget(MostraCNAEPrincipal, 1);
+    linhaCnae->addWidget(btnCNAEFilial);
+    fg->addRow(QStringLiteral("CNAE Principal"), linhaCnae);
     auto* linhaRegime = new QHBoxLayout;
     linhaRegime->addWidget(rgRegimeTribut);
     linhaRegime->addWidget(rgDetalheRegNormal);
@@ -259,6 +258,7 @@ void TCadFili::criarControles()
     fg->addRow(QStringLiteral("Série \"D\" NF Saída (Sintegra)"), SerieSintegraD);
     fg->addRow(QStringLiteral("CFOP(Livros)"), CFOPNotaSerieD);
     fg->addRow(btnIncluirLogo);
+    fg->addRow(btnVideoTrei);
 
     // "Complemento"
     p = TbComplemento;
@@ -276,6 +276,8 @@ void TCadFili::criarControles()
     edtFilialJava = edit(p, "edtFilialJava", 8);
     CtaCtb = edit(p, "CtaCtb", 5);
     chkUtilizavaEcf = check(p, "chkUtilizavaEcf", QStringLiteral("Utilizava Movanta NFC-e"));
+    btnInfNfce = botaoFilial(p, "btnInfNfce", QStringLiteral("?"));
+    btnConfiguracaoSPCSerasa = botaoFilial(p, "btnConfiguracaoSPCSerasa", QStringLiteral("Configuração SPC / Serasa"));
     chkUtilizaDav = check(p, "chkUtilizaDav", QStringLiteral("Utiliza Pré-Venda"));
     chkGeraRetencaoISS = check(p, "chkGeraRetencaoISS", QStringLiteral("Filial gera retenção de ISS"));
     chkIcmsIncideDifal = check(p, "chkIcmsIncideDifal", QStringLiteral("ICMS Incide sobre DIFAL"));
@@ -293,6 +295,7 @@ void TCadFili::criarControles()
     edtFraseISS->setEchoMode(QLineEdit::Password);
     edtNomeSocio = edit(p, "edtNomeSocio", 50);
     edtCodTipoPes = edit(p, "edtCodTipoPes", 1, true);
+    cmbMostraTipoPes = combo(p, "cmbMostraTipoPes", {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")});
     edtCGCCPFSocio = edit(p, "edtCGCCPFSocio", 18);
     edtCst = edit(p, "edtCst", 3);
     edtCsosn = edit(p, "edtCsosn", 4);
@@ -312,14 +315,21 @@ void TCadFili::criarControles()
     fc->addRow(QStringLiteral("Sigla da filial"), edtSiglaFil);
     fc->addRow(QStringLiteral("NIRE"), Nire);
     fc->addRow(QStringLiteral("Código da filial do sistema Java"), edtFilialJava);
-    fc->addRow(chkUtilizavaEcf);
+    auto* linhaEcf = new QHBoxLayout;
+    linhaEcf->addWidget(chkUtilizavaEcf);
+    linhaEcf->addWidget(btnInfNfce);
+    fc->addRow(linhaEcf);
+    fc->addRow(btnConfiguracaoSPCSerasa);
     fc->addRow(chkUtilizaDav);
     fc->addRow(chkGeraRetencaoISS);
     fc->addRow(chkIcmsIncideDifal);
     fc->addRow(QStringLiteral("Indicador da exigibilidade do ISS"), cbExigibilidadeISS);
     fc->addRow(QStringLiteral("Indicador de incentivo fiscal"), CbIncentivoFiscal);
     fc->addRow(QStringLiteral("Nome"), edtNomeSocio);
-    fc->addRow(QStringLiteral("Tipo pessoa"), edtCodTipoPes);
+    auto* linhaTipoPes = new QHBoxLayout;
+    linhaTipoPes->addWidget(edtCodTipoPes);
+    linhaTipoPes->addWidget(cmbMostraTipoPes, 1);
+    fc->addRow(QStringLiteral("Tipo pessoa"), linhaTipoPes);
     fc->addRow(QStringLiteral("CNPJ/CPF"), edtCGCCPFSocio);
     fc->addRow(QStringLiteral("CST"), edtCst);
     fc->addRow(QStringLiteral("CSOSN"), edtCsosn);
@@ -463,6 +473,7 @@ void TCadFili::criarControles()
     raiz->addWidget(GridFiliais, 1);
     raiz->addWidget(painel);
     raiz->addWidget(BarraStatus);
+    ligaDadosGerais();
 }
 
 QString TCadFili::Status() const
@@ -597,6 +608,7 @@ void TCadFili::PMostraCampos(bool Mostra)
     PageControl1->setTabVisible(PageControl1->indexOf(tshIntegracao), Mostra);
     chkUtilizavaEcf->setVisible(Mostra && linha_.value(QStringLiteral("UTILIZAMOVANTACHECKOUT")).toString() ==
                                              QLatin1String("1"));
+    btnInfNfce->setVisible(!chkUtilizavaEcf->isHidden());
 }
 
 namespace {
@@ -638,7 +650,7 @@ void TCadFili::PDesabilitaCampos()
 {
     for (QWidget* pagina : {TbDadosGerais, TbComplemento, tbDadosContador, TabSheet1, tsTributos, tshIntegracao})
         for (QWidget* w : controlesFilial(pagina))
-            if (w != btnIncluirLogo && w != sbEmails && w != BtSerieNFSe)
+            if (w != btnIncluirLogo && w != sbEmails && w != BtSerieNFSe && w != btnVideoTrei)
                 w->setEnabled(false);
 }
 
@@ -663,6 +675,8 @@ void TCadFili::PLimpaCampos()
     ckbExcSublimite->setEnabled(false);
     chkUtilizavaEcf->hide();
     limpaCamposFiscais();
+    btnInfNfce->hide();
+    Logo = TLogoFilial();
 }
 
 void TCadFili::aplicaMascaraCgc()
@@ -685,6 +699,7 @@ void TCadFili::PMostraDados()
 {
     const QString codigo = FStrZero(CodEmpresa->text(), 2);
     linha_ = bo_->Dao().Le(codigo);
+    Logo = TLogoFilial();
     const QVariantMap& l = linha_;
     auto texto = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
     auto inteiro = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toInt(); };
@@ -824,6 +839,7 @@ void TCadFili::BtAltClick()
         return;
     }
     Opcao = QStringLiteral("A");
+    Logo = TLogoFilial();  // a logo change not saved is dropped
     PExecutaOpcao();
 }
 
@@ -844,11 +860,13 @@ void TCadFili::BtConsClick()
         return;
     }
     Opcao = QStringLiteral("C");
+    Logo = TLogoFilial();
     PExecutaOpcao();
 }
 
 void TCadFili::BtCancelarClick()
 {
+    excluiEmailsNaoGravados();
     PDesabilitaCampos();
     PLimpaCampos();
     PEstadoInicial();
@@ -1077,7 +1095,7 @@ bool TCadFili::TeclaEsc(int& Tecla)
 
 bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
 {
-    if (filtraTeclaFiscal(Objeto, Evento))
+    if (filtraTeclaFiscal(Objeto, Evento) || filtraEventoDadosGerais(Objeto, Evento))
         return true;
     if (Objeto == GridFiliais && Evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Evento);
@@ -1160,8 +1178,10 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
             passou = FValidaEndereco();
         else if (Campo == CodCidade)
             passou = FValidaCidade();
-        else if (Campo == CEP)
+        else if (Campo == CEP) {
+            CEPExit();
             passou = FValidaCEP();
+        }
         else if (Campo == Estado)
             passou = FValidaEstado();
         else if (Campo == MascaraCont)
@@ -1179,7 +1199,7 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
         else if (Campo == FiscalFim)
             passou = FValidaFiscalFim();
         else
-            passou = aoSairDoCampoFiscal(Campo);
+            passou = aoSairDoCampoFiscal(Campo) && saiDoCampoDadosGerais(Campo);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(MensagemDe(e));
         return;
@@ -1204,9 +1224,7 @@ void TCadFili::avisoCampo(const QString& Msg, QWidget* Campo, bool Limpar, bool 
 
 bool TCadFili::verificaXML(QLineEdit* Campo, const QString& Rotulo)
 {
-    if (!verificadorXmlFiliais())
-        throw Exception(QStringLiteral("Rotina não implementada!"));
-    if (verificadorXmlFiliais()(Campo->text(), Rotulo)) {
+    if (FTextoTemCaracterInvalidoXML(Campo->text(), Rotulo)) {
         Campo->setFocus();
         return false;
     }
@@ -1570,10 +1588,14 @@ void TCadFili::BtOkClick()
     }
     if (modo != QLatin1String("I") && modo != QLatin1String("A"))
         return;
-    const bool ok = FValidaNome() && FValidaRazaoSocial() && FValidaCGC() && FValidaEndereco() && FValidaCidade() &&
-                    FValidaCEP() && FValidaEstado() && FValidaMascara() && FValidaLancFim() && FValidaLancIni() &&
-                    FValidaRecFim() && FValidaRecIni() && FValidaFiscalIni() && FValidaFiscalFim() &&
-                    validaCamposFiscais() && FValidaProcessoC111() && verificaRegime();
+    const bool socio = edtCodTipoPes->text() == QLatin1String("F") || edtCodTipoPes->text() == QLatin1String("J");
+    const bool ok = FValidaNome() && FValidaRazaoSocial() && FValidaCGC() && FValidaEmailFilial() &&
+                    FValidaEndereco() && FValidaCidade() && FValidaCEP() && FValidaEstado() && FValidaMascara() &&
+                    FValidaLancFim() && FValidaLancIni() && FValidaRecFim() && FValidaRecIni() && FValidaFiscalIni() &&
+                    FValidaFiscalFim() && FValidaCNAEObrigatorio() && validaCamposFiscais() &&
+                    FValidaObrigatoriosNFe() && (!socio || FValidaDocumentoSocio()) && FValidaUsuarioSmartTEF() &&
+                    FValidaSenhaSmartTEF() && FValidaChaveSmartTEF() && FValidaProcessoC111() && verificaRegime() &&
+                    FValidaCaracteresEspeciais();
     if (!ok || !FConfirmaSemEmailContador())
         return;
     try {
@@ -1719,6 +1741,7 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     col("SENHA_SMART_TEF", edtSenhaSmartTEF->text().trimmed());
     col("CHAVE_SMART_TEF", edtChaveSmartTEF->text().trimmed());
     colunasFiscais(g);
+    colunasDadosGerais(c);
     g.ObservacaoLog = observacaoLog();
     return g;
 }

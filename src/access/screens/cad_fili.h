@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/cadastro_filiais_bo.h"
+#include "access/screens/cad_logo_filial.h"
 #include "core/screens/frm_child_basico.h"
 
 #include <QList>
@@ -9,8 +10,10 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <QPointer>
 
 class IMotorImpressaoTexto;
+class TFCadEmailsNfe;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -31,9 +34,7 @@ class TRadioGroup;
 // "C" consult and "P" a branch chosen in the search grid; the rights on the
 // form decide which operations the user may start. Saves and deletes go
 // through TCadastroFiliaisBO in one transaction on the main window's
-// database. The tabs "Regime Especial", "Tributos" and "Integração" and the
-// logo, e-mail recipient and postal-code buttons are filled in by the parts
-// of the register that own them.
+// database.
 class TCadFili : public TFrmChildBasico {
     Q_OBJECT
 public:
@@ -45,13 +46,6 @@ public:
     // it at start-up; without one the list prints nothing.
     using ImpressorLista = std::function<void(TCadFili& Form)>;
     static void DefinirImpressorLista(ImpressorLista Funcao);
-    // The test of characters the XML documents refuse in the name, company
-    // name and address (Rotulo the field's label): true when the text has
-    // one, the user having been told. Registered by the part of the register
-    // that owns the XML checks; without one the check answers "Rotina não
-    // implementada!" and the field fails.
-    using VerificadorXML = std::function<bool(const QString& Texto, const QString& Rotulo)>;
-    static void DefinirVerificadorXML(VerificadorXML Funcao);
     // The register of referenced processes, shown modally for a record type
     // ("1010" judicial action, "1020" administrative process); the fiscal
     // alert configuration of a branch, shown modally; whether the logged
@@ -65,6 +59,11 @@ public:
     static void DefinirConfiguracaoAlertaFiscal(ConfiguracaoAlertaFiscal Funcao);
     using UsoParceiroTributario = std::function<bool()>;
     static void DefinirUsoParceiroTributario(UsoParceiroTributario Funcao);
+    // The branch-CNAE register opened by the button beside the main CNAE
+    // (modal, over the screen). Registered by the register that owns the
+    // branch CNAEs; without one the button answers "Rotina não implementada!".
+    using AbridorCNAEFilial = std::function<void(QWidget* Dono)>;
+    static void DefinirAbridorCNAEFilial(AbridorCNAEFilial Funcao);
 
     // Screen state.
     QString Opcao;
@@ -130,6 +129,9 @@ public:
     QPushButton* sbEmails;
     QLineEdit* Telefone;
     QLineEdit* CNAE;
+    QComboBox* MostraCNAEPrincipal;
+    QPushButton* btnCNAEFilial;
+    QPushButton* btnVideoTrei;
     TRadioGroup* rgRegimeTribut;
     TRadioGroup* rgDetalheRegNormal;
     TRadioGroup* rgFormaApuracao;
@@ -164,6 +166,8 @@ public:
     QLineEdit* CtaCtb;
     QLineEdit* MostraCtaCtb;
     QCheckBox* chkUtilizavaEcf;
+    QPushButton* btnInfNfce;
+    QPushButton* btnConfiguracaoSPCSerasa;
     QCheckBox* chkUtilizaDav;
     QCheckBox* chkGeraRetencaoISS;
     QCheckBox* chkIcmsIncideDifal;
@@ -175,6 +179,7 @@ public:
     QLineEdit* edtFraseISS;
     QLineEdit* edtNomeSocio;
     QLineEdit* edtCodTipoPes;
+    QComboBox* cmbMostraTipoPes;
     QLineEdit* edtCGCCPFSocio;
     QLineEdit* edtCst;
     QLineEdit* edtCsosn;
@@ -256,6 +261,40 @@ public:
     bool FValidaFiscalFim();
     void PAjustaInicioSaldo();
 
+    // General data: required fields, e-mail, XML characters, CNAE, "Ativa",
+    // address from the postal code, main partner.
+    bool FValidaObrigatoriosNFe();
+    bool FValidaEmailFilial();
+    // Whether the key is one the XML documents refuse (the user told when Avisar).
+    bool FCaracterInvalidoXML(QChar Caractere, bool Avisar);
+    // True when the text holds characters the XML documents refuse, the user having been told.
+    bool FTextoTemCaracterInvalidoXML(const QString& Texto, const QString& NomeCampo);
+    bool FValidaCaracteresEspeciais();
+    bool FValidaCNAEObrigatorio();
+    bool FValidaCNAE();
+    bool FOutraFilialAtiva(const QString& Codigo);
+    void FilialAtivaClick();
+    void btCepClick();
+    void PAtualizaEnderecoPorCEP();
+    bool FValidaTipoPessoaSocio();
+    bool FValidaDocumentoSocio();
+    void btnIncluirLogoClick();
+    void sbEmailsClick();
+    void btnCNAEFilialClick();
+    // The logo held until the save (loaded or changed through the logo screen).
+    TLogoFilial Logo;
+    // The NF-e e-mail recipients window while it is open.
+    TFCadEmailsNfe* EmailsNfe() const;
+
+    // Integration settings and external programs.
+    bool FValidaUsuarioSmartTEF();
+    bool FValidaSenhaSmartTEF();
+    bool FValidaChaveSmartTEF();
+    void CodCapsExit();
+    void chkUtilizavaEcfClick();
+    void btnConfiguracaoSPCSerasaClick();
+    void btnVideoTreiClick();
+
     // Record.
     void PIncluiFilial();
     void PAlteraFilial();
@@ -331,10 +370,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
+    void closeEvent(QCloseEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void criarControles();
+    void ligaDadosGerais();
+    bool filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento);
+    bool saiDoCampoDadosGerais(QLineEdit* Campo);
+    void CEPExit();
+    void sincronizaTipoPessoa();
+    void colunasDadosGerais(TCadastroFiliaisDao::Colunas& Colunas);
+    void excluiEmailsNaoGravados();
     void defineStatus(const QString& Texto);
     void avisoCampo(const QString& Msg, QWidget* Campo, bool Limpar, bool Informacao = false);
     bool verificaXML(QLineEdit* Campo, const QString& Rotulo);
@@ -385,4 +432,6 @@ private:
     };
     QList<TProcessoFilial> processos_;
     bool mostrandoFilial_ = false;
+    QPointer<TFCadEmailsNfe> emailsNfe_;
+    QString textoCgcColado_;
 };

@@ -593,6 +593,11 @@ QString TFuncoes::NormalizarTexto(const QString& Texto)
     return RemoverAcentos(r);
 }
 
+QString TFuncoes::SinaisEspeciais()
+{
+    return fi::sinais();
+}
+
 bool TFuncoes::ContemCaracterEspecial(const QString& Texto)
 {
     static const QString conjunto = fi::sinais() + fi::acentuadas();

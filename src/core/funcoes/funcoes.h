@@ -57,6 +57,9 @@ public:
     static QString TrocarAcentos(const QString& Texto, bool RemoverEspeciais);
     static QString NormalizarTexto(const QString& Texto);
     static bool ContemCaracterEspecial(const QString& Texto);
+    // The signs RemoverAcentos deletes and ContemCaracterEspecial looks for,
+    // in the order the program lists them to the user.
+    static QString SinaisEspeciais();
     static bool VerificarCaracteresInvalidos(const QString& Texto);
     static QString GerarTextoAleatorio(int Tamanho, int Tipo);
     static QString FormatarCPFCNPJ(const QString& Documento);

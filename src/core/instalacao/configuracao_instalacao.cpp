@@ -101,6 +101,11 @@ QString ProgramaCalculadora()
         .trimmed();
 }
 
+QString ProgramaJava()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ProgramaJava"), QStringLiteral("java")).trimmed();
+}
+
 namespace {
 
 // A yes/no setting: on only when it holds "S".

@@ -56,6 +56,11 @@
 //                             up on the PATH, or a full path; started without
 //                             a shell and without arguments; default
 //                             "gnome-calculator")
+//   ProgramaJava              the Java runtime that starts the product line's
+//                             Java tools beside the executable (such as the
+//                             SPC / Serasa configuration); a program name
+//                             looked up on the PATH, or a full path; started
+//                             without a shell (default "java")
 //   CofinsServicoClienteSimples  "S": the COFINS of service items is computed
 //                             for customers in Simples Nacional as well
 //                             (default off)
@@ -132,6 +137,7 @@ QString CodigoCliente();
 QString EnderecoRequisitosTecnicos();
 bool InstalacaoInterna();
 QString ProgramaCalculadora();
+QString ProgramaJava();
 
 bool CofinsServicoClienteSimples();
 bool ServicosPorDescricao();

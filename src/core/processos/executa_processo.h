@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // Runs one of the signer programs (or any command line) as a child process
 // and waits for it: the command line is split into program and arguments
@@ -24,3 +26,13 @@
 // life of the child.
 bool FExecutaProcesso(const QString& Comando, QString& Saida, QString& Erro, int TempoLimite, bool ForaDaTela,
                       const QString& Exibir, const QString& Entrada);
+
+// Starts a program of the installation's settings and does not wait for it:
+// each argument reaches the program exactly as given (no shell runs, nothing
+// is split, quoted or expanded), in the working folder given. True when the
+// program started. The starter can be replaced (tests see the call without
+// starting anything); an empty function restores the real one.
+using IniciadorProcesso =
+    std::function<bool(const QString& Programa, const QStringList& Argumentos, const QString& Pasta)>;
+bool FIniciaProcesso(const QString& Programa, const QStringList& Argumentos, const QString& Pasta);
+void DefinirIniciadorProcesso(IniciadorProcesso Funcao);

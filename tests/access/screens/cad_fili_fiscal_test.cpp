@@ -65,7 +65,6 @@ protected:
     {
         TesteComDbMovanta::SetUp();
         IPassosCadastroFilial::Registrar(&passos);
-        TCadFili::DefinirVerificadorXML([](const QString&, const QString&) { return false; });
         ValoresLogin().MascaraContabil = QStringLiteral("#.##.###.");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         for (const char* uf : {"SP", "MG"})
@@ -76,12 +75,12 @@ protected:
                                       "('00123', 'ARAXA', 'MG', '3104007')"));
         banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES "
                                       "('00300', 'NOVA LIMA', 'MG', '3144805')"));
+        banco.executar(QStringLiteral("INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('0620150', 'SOFTWARE')"));
     }
     void TearDown() override
     {
         delete tela.data();
         TabelaAcessos().Limpar();
-        TCadFili::DefinirVerificadorXML({});
         TCadFili::DefinirCadastroProcesso({});
         TCadFili::DefinirConfiguracaoAlertaFiscal({});
         TCadFili::DefinirUsoParceiroTributario({});
@@ -131,8 +130,9 @@ protected:
     void inserirFilial02()
     {
         banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, RAZAOSOCIAL, CGC, ESTADO, CODCIDADE, "
-                                      "CEP, ENDERECO, REGIMETRIBUTARIO, SERIEFILIAISSERVICO) VALUES ('02', 'LOJA', "
-                                      "'LOJA LTDA', '11222333000181', 'SP', '00001', '01310100', 'RUA', 'S', 'B')"));
+                                      "CEP, ENDERECO, REGIMETRIBUTARIO, SERIEFILIAISSERVICO, NUMERO, INSCEST, EMAIL, BAIRRO, CODCNAE) "
+                                      "VALUES ('02', 'LOJA', 'LOJA LTDA', '11222333000181', 'SP', '00001', '01310100', "
+                                      "'RUA', 'S', 'B', '10', '123456789', 'loja@empresa.com.br', 'CENTRO', '0620150')"));
         banco.executar(QStringLiteral("INSERT INTO FILIAISSERIESERVICO (CODEMPRESA, SERIE) VALUES ('02', 'B')"));
     }
     // A new branch with what every branch needs on "Dados Gerais".
@@ -146,6 +146,11 @@ protected:
         tela->CodCidade->setText(QStringLiteral("00001"));
         tela->CEP->setText(QStringLiteral("01310100"));
         tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
+        tela->Numero->setText(QStringLiteral("1000"));
+        tela->InscEst->setText(QStringLiteral("123456789"));
+        tela->mail->setText(QStringLiteral("loja@empresa.com.br"));
+        tela->Bairro->setText(QStringLiteral("BELA VISTA"));
+        tela->CNAE->setText(QStringLiteral("0620150"));
         tela->rgRegimeTribut->SetItemIndex(0);
     }
     void consultar(const QString& Codigo)

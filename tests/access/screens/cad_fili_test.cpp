@@ -63,9 +63,6 @@ protected:
     {
         TesteComDbMovanta::SetUp();
         IPassosCadastroFilial::Registrar(&passos);
-        TCadFili::DefinirVerificadorXML([this](const QString& Texto, const QString&) {
-            return Texto.contains(QLatin1Char('<'));
-        });
         ValoresLogin().MascaraContabil = QStringLiteral("#.##.###.");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
@@ -77,7 +74,6 @@ protected:
     {
         delete tela.data();
         TabelaAcessos().Limpar();
-        TCadFili::DefinirVerificadorXML({});
         IPassosCadastroFilial::Registrar(nullptr);
         TSessao::destruirInstancia();
         TesteComDbMovanta::TearDown();
@@ -105,8 +101,18 @@ protected:
         tela->CEP->setText(QStringLiteral("01310100"));
         tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
         tela->Numero->setText(QStringLiteral("1000"));
+        tela->InscEst->setText(QStringLiteral("123456789"));
+        tela->mail->setText(QStringLiteral("loja@empresa.com.br"));
         tela->Bairro->setText(QStringLiteral("BELA VISTA"));
         tela->rgRegimeTribut->SetItemIndex(0);
+    }
+    // What the logged branch needs to be saved besides identity and address:
+    // the fields NF-e issuing requires and the Smart TEF credentials.
+    void completarFilialLogada()
+    {
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET INSCEST = '123456789', NUMERO = '10', EMAIL = "
+                                      "'matriz@empresa.com.br', USUARIO_SMART_TEF = 'u', SENHA_SMART_TEF = 's', "
+                                      "CHAVE_SMART_TEF = 'k' WHERE CODEMPRESA = '01'"));
     }
     void incluirFilial(const QString& Codigo, const QString& Nome, const QString& Cgc = QStringLiteral("11222333000181"))
     {
@@ -321,6 +327,7 @@ TEST_F(CadFili, AlteracaoDaFilialLogadaRecarregaASessao)
     banco.executar(QStringLiteral("UPDATE FILIAIS SET NOMEEMPRESA = 'MATRIZ ANTIGA', RAZAOSOCIAL = 'X', CGC = "
                                   "'11222333000181', ESTADO = 'SP', CODCIDADE = '00001', CEP = '01310100', ENDERECO = "
                                   "'RUA A', REGIMETRIBUTARIO = 'S', ABERTOINICIO = '2024-01-01' WHERE CODEMPRESA = '01'"));
+    completarFilialLogada();
     abrir();
     tecla(Qt::Key_F3);
     EXPECT_EQ(tela->Status(), QStringLiteral("Alteração"));
@@ -381,6 +388,7 @@ TEST_F(CadFili, PreVendaLigadaNaAlteracaoAvisaEDesligaABaixaDoPDV)
     banco.executar(QStringLiteral("UPDATE FILIAIS SET NOMEEMPRESA = 'MATRIZ', RAZAOSOCIAL = 'X', CGC = "
                                   "'11222333000181', ESTADO = 'SP', CODCIDADE = '00001', CEP = '01310100', ENDERECO = "
                                   "'RUA A', REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'"));
+    completarFilialLogada();
     if (contar(QStringLiteral("SELECT COUNT(*) FROM PARATLM")) == 0)
         banco.executar(QStringLiteral("INSERT INTO PARATLM (BAIXAESTGRVPDV) VALUES ('S')"));
     banco.executar(QStringLiteral("UPDATE PARATLM SET BAIXAESTGRVPDV = 'S'"));

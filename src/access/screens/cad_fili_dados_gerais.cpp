@@ -1,0 +1,624 @@
+// The branch register's general data beyond identity and address: the fields
+// NF-e issuing requires, the branch e-mail, the characters the XML documents
+// refuse, the main CNAE, "Ativa", the address from the postal code, the main
+// partner, the logo and NF-e e-mail recipient buttons, and the integration
+// settings with the external programs they start.
+
+#include "access/cadastro_filiais_regras.h"
+#include "access/filial_dados_gerais_dao.h"
+#include "access/screens/cad_emails_nfe.h"
+#include "access/screens/cad_fili.h"
+#include "core/conexao/conexao.h"
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/interface/consulta_cep.h"
+#include "core/interface/message_util.h"
+#include "core/interface/servicos_desktop.h"
+#include "core/processos/executa_processo.h"
+#include "core/screens/funcoes_tela.h"
+#include "core/screens/rotinas_tela.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/preenchimento.h"
+#include "core/texto/rotinas_texto.h"
+#include "core/validacoes/validacoes.h"
+#include "params/paracad.h"
+#include "params/parametros_bo.h"
+#include "platform/pasta_programa.h"
+
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+TCadFili::AbridorCNAEFilial& abridorCnaeFilial()
+{
+    static TCadFili::AbridorCNAEFilial funcao;
+    return funcao;
+}
+
+// The hourglass while something slow runs.
+class CursorEsperaFilial {
+public:
+    CursorEsperaFilial() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEsperaFilial() { QGuiApplication::restoreOverrideCursor(); }
+    CursorEsperaFilial(const CursorEsperaFilial&) = delete;
+    CursorEsperaFilial& operator=(const CursorEsperaFilial&) = delete;
+};
+
+const QString kMsgColarCgc = QStringLiteral(
+    "Não é permitido fazer uso da função colar (Ctrl + V, Shift + Insert ou botão direito do mouse).");
+
+// The web postal-code look-up is on unless the installation turned it off.
+bool buscaCepWebLigada()
+{
+    const auto paracad = TParametrosBO::getInstancia()->BuscaParacad();
+    return !paracad || paracad->GetBuscaCEPBrasilApi() == 1;
+}
+
+}  // namespace
+
+void TCadFili::DefinirAbridorCNAEFilial(AbridorCNAEFilial Funcao)
+{
+    abridorCnaeFilial() = std::move(Funcao);
+}
+
+void TCadFili::ligaDadosGerais()
+{
+    auto protegido = [this](void (TCadFili::*Acao)()) {
+        return [this, Acao] {
+            try {
+                (this->*Acao)();
+            } catch (const std::exception& e) {
+                TMessageUtil::MostrarAlerta(MensagemDe(e));
+            }
+        };
+    };
+    connect(btCep, &QPushButton::clicked, this, protegido(&TCadFili::btCepClick));
+    connect(btnIncluirLogo, &QPushButton::clicked, this, protegido(&TCadFili::btnIncluirLogoClick));
+    connect(sbEmails, &QPushButton::clicked, this, protegido(&TCadFili::sbEmailsClick));
+    connect(btnCNAEFilial, &QPushButton::clicked, this, protegido(&TCadFili::btnCNAEFilialClick));
+    connect(btnInfNfce, &QPushButton::clicked, this, protegido(&TCadFili::chkUtilizavaEcfClick));
+    connect(btnConfiguracaoSPCSerasa, &QPushButton::clicked, this,
+            protegido(&TCadFili::btnConfiguracaoSPCSerasaClick));
+    connect(btnVideoTrei, &QPushButton::clicked, this, protegido(&TCadFili::btnVideoTreiClick));
+    connect(FilialAtiva, &QCheckBox::clicked, this, protegido(&TCadFili::FilialAtivaClick));
+    connect(CodCaps, &QLineEdit::editingFinished, this, [this] { CodCapsExit(); });
+    btCep->setToolTip(QStringLiteral("Clique aqui p/ atualizar o endereço de acordo com o Cep digitado."));
+    btnIncluirLogo->setToolTip(QStringLiteral("Cadastrar logo para filial"));
+    sbEmails->setToolTip(QStringLiteral("Cadastro de emails para Nfe."));
+    edtSenhaSmartTEF->setEchoMode(QLineEdit::Password);
+    mail->setMaxLength(50);
+
+    // The CNAE list follows the typed code and gives its code when chosen.
+    for (const auto& [codigo, descricao] : TFilialDadosGeraisDao(dbMovanta::atual()).Cnaes())
+        MostraCNAEPrincipal->addItem(descricao, codigo);
+    MostraCNAEPrincipal->setCurrentIndex(-1);
+    MostraCNAEPrincipal->installEventFilter(this);
+    connect(CNAE, &QLineEdit::textChanged, this, [this](const QString& Texto) {
+        const QString t = Texto.trimmed();
+        MostraCNAEPrincipal->setCurrentIndex(
+            t.isEmpty() ? -1 : MostraCNAEPrincipal->findData(FPreenche(t, QStringLiteral("0"), 7, true)));
+    });
+    connect(MostraCNAEPrincipal, qOverload<int>(&QComboBox::activated), this,
+            [this](int I) { CNAE->setText(MostraCNAEPrincipal->itemData(I).toString()); });
+
+    // The partner's type and its list stay in step.
+    connect(edtCodTipoPes, &QLineEdit::textChanged, this, [this](const QString& Texto) {
+        if (Texto == QLatin1String("F"))
+            cmbMostraTipoPes->setCurrentIndex(0);
+        else if (Texto == QLatin1String("J"))
+            cmbMostraTipoPes->setCurrentIndex(1);
+        else if (Texto.isEmpty())
+            cmbMostraTipoPes->setCurrentIndex(-1);
+        sincronizaTipoPessoa();
+    });
+    connect(cmbMostraTipoPes, qOverload<int>(&QComboBox::activated), this, [this](int I) {
+        edtCodTipoPes->setText(I == 1 ? QStringLiteral("J") : QStringLiteral("F"));
+        if (UltimaTecla != VK_RETURN && UltimaTecla != VK_ESCAPE)
+            FocaProximo(true);
+    });
+    connect(cmbMostraTipoPes, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { sincronizaTipoPessoa(); });
+}
+
+// A type that disagrees with the list leaves no document behind.
+void TCadFili::sincronizaTipoPessoa()
+{
+    const QString tipo = edtCodTipoPes->text();
+    const int lista = cmbMostraTipoPes->currentIndex();
+    if ((tipo == QLatin1String("F") && lista != 0) || (tipo == QLatin1String("J") && lista != 1))
+        edtCGCCPFSocio->clear();
+}
+
+bool TCadFili::filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        if (Objeto == CGC && ((k->modifiers() == Qt::ControlModifier && k->key() == Qt::Key_V) ||
+                              (k->modifiers() == Qt::ShiftModifier && k->key() == Qt::Key_Insert))) {
+            const QString texto = CGC->text();
+            CGC->clear();
+            TMessageUtil::MostrarAlerta(kMsgColarCgc);
+            CGC->setText(texto);
+            return true;
+        }
+        if (Objeto == MostraCNAEPrincipal && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            !MostraCNAEPrincipal->view()->isVisible()) {
+            // Leaving the list with Enter: its code goes into the field, on to the branch CNAEs.
+            const QString codigo = MostraCNAEPrincipal->currentData().toString();
+            if (!codigo.isEmpty())
+                CNAE->setText(FPreenche(codigo, QStringLiteral("0"), 7, true));
+            btnCNAEFilial->setFocus();
+            return true;
+        }
+        const QString t = k->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            return false;
+        const QChar c = t.at(0);
+        if (Objeto == NomeEmpresa || Objeto == RazaoSocial || Objeto == Endereco || Objeto == Bairro)
+            return FCaracterInvalidoXML(c, true);
+        if (Objeto == edtNumProcesso)
+            return FCaracterInvalidoXML(c, false);
+        if (Objeto == InscEst || Objeto == CNAE)
+            return !c.isDigit();
+        return false;
+    }
+    if (Objeto == Telefone && Evento->type() == QEvent::FocusIn)
+        Telefone->setText(FSomenteDigitos(Telefone->text()));
+    else if (Objeto == Telefone && Evento->type() == QEvent::FocusOut)
+        Telefone->setText(FFormataTelefone(FSomenteDigitos(Telefone->text())));
+    return false;
+}
+
+bool TCadFili::saiDoCampoDadosGerais(QLineEdit* Campo)
+{
+    if (Campo == mail)
+        return FValidaEmailFilial();
+    if (Campo == CNAE)
+        return FValidaCNAEObrigatorio() && FValidaCNAE();
+    if (Campo == Bairro) {
+        if (FTextoTemCaracterInvalidoXML(Bairro->text(), QStringLiteral("Bairro"))) {
+            Bairro->setFocus();
+            return false;
+        }
+        return true;
+    }
+    if (Campo == edtCodTipoPes) {
+        if (edtCodTipoPes->text().isEmpty() && edtCodTipoPes->isEnabled()) {
+            // Enter on an empty type goes on to the list, which drops down on "FÍSICA".
+            cmbMostraTipoPes->setFocus();
+            edtCodTipoPes->setText(QStringLiteral("F"));
+            cmbMostraTipoPes->showPopup();
+            return true;
+        }
+        return FValidaTipoPessoaSocio();
+    }
+    if (Campo == edtCGCCPFSocio)
+        return FValidaDocumentoSocio();
+    if (Campo == edtUsuarioSmartTEF)
+        return FValidaUsuarioSmartTEF();
+    if (Campo == edtSenhaSmartTEF)
+        return FValidaSenhaSmartTEF();
+    if (Campo == edtChaveSmartTEF)
+        return FValidaChaveSmartTEF();
+    return true;
+}
+
+// --- Required fields, e-mail and characters -------------------------------------------------
+
+bool TCadFili::FValidaObrigatoriosNFe()
+{
+    const std::pair<QLineEdit*, const char*> obrigatorios[] = {
+        {InscEst, "Inscrição Estadual não pode ficar em branco."},
+        {Numero, "Número não pode ficar em branco."},
+        {mail, "Email não pode ficar em branco."},
+    };
+    for (const auto& [campo, mensagem] : obrigatorios) {
+        if (campo->text().isEmpty()) {
+            avisoCampo(QString::fromUtf8(mensagem), campo, false);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TCadFili::FValidaEmailFilial()
+{
+    const QString email = mail->text().trimmed();
+    if (email.isEmpty() || TFuncoes::ValidarEmail(email))
+        return true;
+    avisoCampo(QStringLiteral("O e-mail informado não é válido ou possui caracteres especiais."), mail, false);
+    return false;
+}
+
+bool TCadFili::FCaracterInvalidoXML(QChar Caractere, bool Avisar)
+{
+    if (!regrasFilial::FCaracterInvalidoXML(Caractere))
+        return false;
+    if (Avisar)
+        TMessageUtil::MostrarInformacao(regrasFilial::MensagemTeclaInvalidaXML());
+    return true;
+}
+
+bool TCadFili::FTextoTemCaracterInvalidoXML(const QString& Texto, const QString& NomeCampo)
+{
+    const QString mensagem = regrasFilial::MensagemTextoInvalidoXML(Texto, NomeCampo);
+    if (mensagem.isEmpty())
+        return false;
+    TMessageUtil::MostrarAlerta(mensagem);
+    return true;
+}
+
+bool TCadFili::FValidaCaracteresEspeciais()
+{
+    struct Campo {
+        QLineEdit* campo;
+        const char* rotulo;
+    };
+    QList<Campo> campos{{NomeEmpresa, "no nome da empresa"},
+                        {Endereco, "no endereço"},
+                        {RazaoSocial, "na razão social"},
+                        {Bairro, "no bairro"}};
+    if (cbbOrigem->currentText() == QLatin1String("9- Outros"))
+        campos << Campo{edtNumProcesso, "na identificação do processo"};
+    for (const Campo& c : campos) {
+        if (!TFuncoes::ContemCaracterEspecial(c.campo->text()))
+            continue;
+        TFuncoesTela::MostrarPagina(c.campo);
+        TMessageUtil::MostrarAlerta(regrasFilial::MensagemCaracteresEspeciais(QString::fromUtf8(c.rotulo)), c.campo);
+        c.campo->setText(regrasFilial::SemCaracteresEspeciais(c.campo->text()));
+        return false;
+    }
+    return true;
+}
+
+// --- CNAE -----------------------------------------------------------------------------------
+
+bool TCadFili::FValidaCNAEObrigatorio()
+{
+    if (!CNAE->text().trimmed().isEmpty() || !FFilialUtilizaNFSe(CodEmpresa->text().trimmed()))
+        return true;
+    avisoCampo(QStringLiteral("Código CNAE não pode ficar em branco."), CNAE, false);
+    return false;
+}
+
+bool TCadFili::FValidaCNAE()
+{
+    if (!CNAE->isEnabled())
+        return true;
+    if (CNAE->text().trimmed().isEmpty()) {
+        if (MostraCNAEPrincipal->hasFocus())
+            return true;
+        avisoCampo(QStringLiteral("CNAE não pode ficar em branco!"), CNAE, true);
+        return false;
+    }
+    CNAE->setText(FPreenche(CNAE->text().trimmed(), QStringLiteral("0"), 7, true));
+    if (!TFilialDadosGeraisDao(dbMovanta::atual()).CnaeExiste(CNAE->text())) {
+        avisoCampo(QStringLiteral("Código CNAE não cadastrado!"), CNAE, true);
+        return false;
+    }
+    if (!BtOk->hasFocus())
+        MostraCNAEPrincipal->setFocus();
+    return true;
+}
+
+void TCadFili::btnCNAEFilialClick()
+{
+    if (!abridorCnaeFilial())
+        throw Exception(QStringLiteral("Rotina não implementada!"));
+    CursorEsperaFilial cursor;
+    abridorCnaeFilial()(this);
+}
+
+// --- "Ativa" --------------------------------------------------------------------------------
+
+bool TCadFili::FOutraFilialAtiva(const QString& Codigo)
+{
+    if (Codigo.trimmed().isEmpty())
+        return true;
+    return TFilialDadosGeraisDao(dbMovanta::atual()).OutraFilialAtiva(FStrZero(Codigo.trimmed(), 2));
+}
+
+void TCadFili::FilialAtivaClick()
+{
+    if (!FilialAtiva->hasFocus() || (Opcao != QLatin1String("I") && Opcao != QLatin1String("A")) ||
+        FilialAtiva->isChecked())
+        return;
+    if (FOutraFilialAtiva(CodEmpresa->text()))
+        return;
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Esta filial não poderá ser desativada porque não existem outras filiais ativas na base de dados. Esta ação "
+        "impossibilitaria o uso do sistema no próximo acesso dos usuários."));
+    FilialAtiva->setChecked(true);
+}
+
+// --- Address from the postal code -----------------------------------------------------------
+
+void TCadFili::CEPExit()
+{
+    const bool vazios = Endereco->text().trimmed().isEmpty() && Bairro->text().trimmed().isEmpty() &&
+                        Estado->text().trimmed().isEmpty();
+    const bool cidadeEscolhida = MostraCidade->currentIndex() >= 0 && !CodCidade->text().trimmed().isEmpty();
+    if (vazios && !cidadeEscolhida)
+        PAtualizaEnderecoPorCEP();
+}
+
+void TCadFili::btCepClick()
+{
+    PAtualizaEnderecoPorCEP();
+}
+
+void TCadFili::PAtualizaEnderecoPorCEP()
+{
+    const QString cep = FSomenteDigitos(CEP->text());
+    CEP->setText(cep);
+    Numero->clear();
+    Complemento->clear();
+
+    // The city check of the look-up: the code filled must be a city of the state.
+    auto validaCidade = [this]() {
+        if (!CodCidade->isEnabled())
+            return;
+        if (CodCidade->text().trimmed().isEmpty()) {
+            if (!MostraCidade->hasFocus())
+                avisoCampo(QStringLiteral("Cidade não pode ficar em branco."), CodCidade, true);
+            return;
+        }
+        CodCidade->setText(FPreenche(CodCidade->text().trimmed(), QStringLiteral("0"), 5, true));
+        if (!bo_->Dao().Cidade(CodCidade->text(), Estado->text().trimmed())) {
+            avisoCampo(QStringLiteral("Código da cidade não cadastrada."), CodCidade, true);
+            MostraCidade->setCurrentIndex(-1);
+        }
+    };
+
+    bool viaWeb = false;
+    if (!cep.trimmed().isEmpty() && buscaCepWebLigada()) {
+        try {
+            CursorEsperaFilial cursor;
+            const TJSONConsultaCEP r = IConsultaCEP::ConsultaRegistrada(cep);
+            Endereco->setText(r.Rua);
+            Bairro->setText(r.Bairro);
+            Estado->setText(r.Estado);
+            if (!FSomenteDigitos(r.Cep).isEmpty())
+                CEP->setText(FSomenteDigitos(r.Cep));
+            const int i = MostraCidade->findText(r.Cidade.toUpper(), Qt::MatchFixedString);
+            if (i >= 0) {
+                CodCidade->setText(MostraCidade->itemData(i).toString());
+                MostraCidade->setCurrentIndex(i);
+            }
+            viaWeb = !FSomenteDigitos(r.Cep).isEmpty();
+        } catch (const std::exception&) {
+            viaWeb = false;
+        }
+    }
+    if (!viaWeb && !cep.isEmpty()) {
+        TFilialDadosGeraisDao dao(dbMovanta::atual());
+        const QList<QVariantMap> linhas = dao.Ceps(cep);
+        if (linhas.isEmpty()) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("CEP não encontrado."), nullptr, QStringLiteral("Alerta"));
+        } else {
+            auto t = [](const QVariantMap& L, const char* Coluna) {
+                return L.value(QLatin1String(Coluna)).toString().trimmed();
+            };
+            const QVariantMap& l = linhas.first();
+            const QString tipo = t(l, "TIPOLOC");
+            Endereco->setText(tipo.isEmpty() ? t(l, "RUA") : tipo + QStringLiteral(". ") + t(l, "RUA"));
+            Bairro->setText(t(l, "BAIRRO1"));
+            Estado->setText(t(l, "UF"));
+            CodCidade->setText(dao.CodCidadePorNome(t(l, "CIDADE"), t(l, "UF")));
+            validaCidade();
+            if (linhas.size() > 1) {
+                const QVariantMap& segunda = linhas.at(1);
+                const QString ufPrimeira = t(l, "UF");
+                Estado->setText(t(segunda, "UF"));
+                CodCidade->setText(dao.CodCidadePorNome(t(segunda, "CIDADE"), ufPrimeira));
+                validaCidade();
+            }
+        }
+    }
+    if (!Endereco->text().isEmpty())
+        Numero->setFocus();
+    else
+        Endereco->setFocus();
+}
+
+// --- Main partner ---------------------------------------------------------------------------
+
+bool TCadFili::FValidaTipoPessoaSocio()
+{
+    if (!edtCodTipoPes->isEnabled())
+        return true;
+    const QString tipo = edtCodTipoPes->text();
+    if (tipo.isEmpty()) {
+        if (cmbMostraTipoPes->hasFocus())
+            return true;
+        avisoCampo(QStringLiteral("Tipo de pessoa não pode ficar em branco."), edtCodTipoPes, false);
+        return false;
+    }
+    if (tipo != QLatin1String("F") && tipo != QLatin1String("J")) {
+        cmbMostraTipoPes->setCurrentIndex(-1);
+        avisoCampo(QStringLiteral("Tipo de pessoa inválido."), edtCodTipoPes, false);
+        return false;
+    }
+    return true;
+}
+
+bool TCadFili::FValidaDocumentoSocio()
+{
+    if (!edtCGCCPFSocio->isEnabled())
+        return true;
+    const QString digitos = FSomenteDigitos(edtCGCCPFSocio->text()).left(14);
+    bool numero = false;
+    digitos.toLongLong(&numero);
+    if (numero && digitos.size() == 14 && FValidaCPFCNPJ(digitos, QStringLiteral("J"))) {
+        edtCGCCPFSocio->setText(FormataCgcLista(digitos));
+        return true;
+    }
+    if (numero && digitos.size() == 11 && FValidaCPFCNPJ(digitos, QStringLiteral("F"))) {
+        edtCGCCPFSocio->setText(FormataCgcLista(digitos));
+        return true;
+    }
+    avisoCampo(QStringLiteral("CNPJ/CPF do sócio principal inválido."), edtCGCCPFSocio, true);
+    return false;
+}
+
+// --- Logo and NF-e e-mail recipients --------------------------------------------------------
+
+void TCadFili::btnIncluirLogoClick()
+{
+    const bool leGravada =
+        Opcao == QLatin1String("C") || Opcao == QLatin1String("A") || Opcao == QLatin1String("P");
+    if (leGravada && !Logo.Imagem && Logo.Nome != TfrmCadLogoFilial::ImagemRemovida) {
+        try {
+            const QByteArray gravada =
+                TFilialDadosGeraisDao(dbMovanta::atual()).LogoPrincipal(FStrZero(CodEmpresa->text(), 2));
+            if (!gravada.isEmpty())
+                Logo.Imagem = gravada;
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível carregar a logo da filial.\r") + MensagemDe(e));
+        }
+    }
+    TfrmCadLogoFilial::Exibir(this, Logo, Opcao);
+}
+
+TFCadEmailsNfe* TCadFili::EmailsNfe() const
+{
+    return emailsNfe_.data();
+}
+
+void TCadFili::sbEmailsClick()
+{
+    const QString codigo = CodEmpresa->text().trimmed();
+    if (codigo.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Informe primeiro o código da empresa!"));
+        return;
+    }
+    CursorEsperaFilial cursor;
+    if (!emailsNfe_)
+        emailsNfe_ = new TFCadEmailsNfe(this);
+    emailsNfe_->NivelAcesso = nivel_;
+    emailsNfe_->CarregaEmails(codigo, Opcao);
+    emailsNfe_->show();
+}
+
+// The recipients typed for a branch that was never saved go with it.
+void TCadFili::excluiEmailsNaoGravados()
+{
+    if (!UsaDocumentosFiscais.Algum() || (Opcao != QLatin1String("I") && Opcao != QLatin1String("E")))
+        return;
+    const QString codigo = CodEmpresa->text().trimmed();
+    if (codigo.isEmpty() || bo_->Dao().Existe(codigo))
+        return;
+    TFCadEmailsNfe::ExcluiEmailsFilial(codigo);
+}
+
+void TCadFili::closeEvent(QCloseEvent* Evento)
+{
+    excluiEmailsNaoGravados();
+    TFrmChildBasico::closeEvent(Evento);
+}
+
+// The save's columns of this part of the register.
+void TCadFili::colunasDadosGerais(TCadastroFiliaisDao::Colunas& Colunas)
+{
+    if (Logo.Imagem)
+        Colunas << qMakePair(QStringLiteral("LOGO_PRINCIPAL"), QVariant(*Logo.Imagem));
+    else if (Logo.Nome == TfrmCadLogoFilial::ImagemRemovida)
+        Colunas << qMakePair(QStringLiteral("LOGO_PRINCIPAL"), QVariant());
+}
+
+// --- Integration ----------------------------------------------------------------------------
+
+namespace {
+
+bool campoSmartTefPreenchido(TCadFili& Tela, QLineEdit* Campo, const char* Mensagem)
+{
+    Tela.UltimaTecla = 0;
+    if (!Campo->isEnabled() || !Campo->text().trimmed().isEmpty())
+        return true;
+    TFuncoesTela::MostrarPagina(Campo);
+    TMessageUtil::MostrarAlerta(QString::fromUtf8(Mensagem), Campo);
+    return false;
+}
+
+}  // namespace
+
+bool TCadFili::FValidaUsuarioSmartTEF()
+{
+    return campoSmartTefPreenchido(*this, edtUsuarioSmartTEF, "Usuário do Smart TEF não pode ficar em branco.");
+}
+
+bool TCadFili::FValidaSenhaSmartTEF()
+{
+    return campoSmartTefPreenchido(*this, edtSenhaSmartTEF, "Senha do Smart TEF não pode ficar em branco.");
+}
+
+bool TCadFili::FValidaChaveSmartTEF()
+{
+    return campoSmartTefPreenchido(*this, edtChaveSmartTEF, "Chave OCP do Smart TEF não pode ficar em branco.");
+}
+
+void TCadFili::CodCapsExit()
+{
+    if (CodCaps->text().trimmed().isEmpty())
+        CodCaps->setText(QStringLiteral("0"));
+}
+
+void TCadFili::chkUtilizavaEcfClick()
+{
+    TMessageUtil::MostrarInformacao(QStringLiteral(
+        "Ao habilitar este campo, o sistema irá apresentar a rotina 'Pesquisa Status' no módulo Retaguarda ECF "
+        "referente ao\rMovanta NFC-e. Desta forma permitindo a visualização das NFC-es emitidas antes da migração "
+        "para o Movanta Checkout.\r\rAs NFC-es emitidas pelo Checkout devem ser tratadas pelo próprio Checkout."));
+}
+
+void TCadFili::btnConfiguracaoSPCSerasaClick()
+{
+    try {
+        const QString pasta = plataforma::pastaPrograma();
+        const QString jar = pasta + QStringLiteral("NegativacaoQVD.jar");
+        if (!QFileInfo::exists(jar)) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível localizar o arquivo NegativacaoQVD.jar."));
+            return;
+        }
+        // Each value goes to the program as one argument of its own.
+        const TConexao::Configuracao banco = TConexao::ResolverConfiguracao();
+        const QStringList argumentos{
+            QStringLiteral("-jar"), jar,
+            QStringLiteral("-h"), QStringLiteral("jdbc:firebirdsql:") + banco.caminho,
+            QStringLiteral("-u"), banco.usuario,
+            QStringLiteral("-p"), banco.senha,
+            QStringLiteral("-l"), ValoresLogin().UsuarioLogado,
+            QStringLiteral("-f"), ValoresLogin().FilialLogada,
+            QStringLiteral("-a"), QStringLiteral("S"),
+            QStringLiteral("-s"), QStringLiteral("I")};
+        const QString programa = instalacao::ProgramaJava();
+        if (!FIniciaProcesso(programa, argumentos, pasta))
+            throw Exception(QStringLiteral("O programa \"") + programa + QStringLiteral("\" não pôde ser iniciado."));
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a configuração SPC / Serasa: \r") +
+                                    MensagemDe(e));
+    }
+}
+
+void TCadFili::btnVideoTreiClick()
+{
+    try {
+        QString endereco;
+        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADFIL"), endereco);
+        servicosDesktop::abrirUrl(endereco);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
+    }
+}
