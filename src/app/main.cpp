@@ -25,6 +25,7 @@
 #include "printing/screens/lista_cadastro.h"
 #include "printing/screens/pf_preview.h"
 #include "printing/screens/tela_imp.h"
+#include "refdata/cep_service.h"
 #include "refdata/cst_cfop_dao.h"
 #include "refdata/screens/mostra_contas.h"
 #include "rotinas/registro_relatorios_fabricante.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv)
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
     RegistrarTelasAgenda();
+    // The registers fill an address from a postal code through the web look-up.
+    TCEPService::Registrar();
     RegistrarEscolhaContaContabil();
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();
