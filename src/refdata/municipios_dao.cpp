@@ -26,3 +26,21 @@ std::unique_ptr<TColMunicipios> TMunicipiosDao::Pesquisa(const QString& Codigo, 
                 QStringLiteral("CIDADE, ESTADO"));
     return lista;
 }
+
+std::unique_ptr<TMunicipios> TMunicipiosDao::BuscaPorNome(const QString& Cidade, const QString& Estado)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CIDADE = :CIDADE AND ESTADO = :ESTADO"),
+                                 {{QStringLiteral("CIDADE"), Cidade}, {QStringLiteral("ESTADO"), Estado}}));
+}
+
+void TMunicipiosDao::Inclui(const TMunicipios& Municipio)
+{
+    InserirModelo(const_cast<TMunicipios*>(&Municipio));
+}
+
+void TMunicipiosDao::Exclui(const QString& Codmunicipio)
+{
+    TMunicipios chave;
+    chave.SetCodmunicipio(Codmunicipio);
+    ExcluirModelo(&chave);
+}

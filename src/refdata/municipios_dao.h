@@ -17,4 +17,8 @@ public:
     // the texts given (each trimmed; an empty one asks nothing), by name and
     // state.
     std::unique_ptr<TColMunicipios> Pesquisa(const QString& Codigo, const QString& Cidade, const QString& Estado);
+    // The municipality of exactly that name and state, or nullptr.
+    std::unique_ptr<TMunicipios> BuscaPorNome(const QString& Cidade, const QString& Estado);
+    void Inclui(const TMunicipios& Municipio);
+    void Exclui(const QString& Codmunicipio);
 };

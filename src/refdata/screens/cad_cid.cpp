@@ -8,6 +8,7 @@
 #include "core/interface/motor_impressao_texto.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/dialogo_arquivo.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
@@ -16,11 +17,14 @@
 #include "params/paranfse.h"
 #include "refdata/cidades_dao.h"
 #include "refdata/estados_dao.h"
+#include "refdata/importa_municipios.h"
 #include "refdata/screens/pesq_municipio.h"
 #include "rotinas/rotinas_diarios.h"
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QProgressBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,6 +124,32 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
     extras->addStretch(1);
     formulario->addRow(extras);
 
+    PnImportacao = new QWidget(AreaCampos);
+    PnImportacao->setObjectName(QStringLiteral("PnImportacao"));
+    auto* importacao = new QGridLayout(PnImportacao);
+    importacao->addWidget(new QLabel(QStringLiteral("Informe o Caminho do Arquivo Para Importação"), PnImportacao), 0, 0, 1, 4);
+    EdCaminho = new QLineEdit(PnImportacao);
+    EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
+    EdCaminho->setProperty("Tag", 99);
+    BtProcurar = new QPushButton(QStringLiteral("..."), PnImportacao);
+    BtProcurar->setObjectName(QStringLiteral("BtProcurar"));
+    BtImportar = new QPushButton(QStringLiteral("Importar"), PnImportacao);
+    BtImportar->setObjectName(QStringLiteral("BtImportar"));
+    BtCancelaImportacao = new QPushButton(QStringLiteral("Cancelar"), PnImportacao);
+    BtCancelaImportacao->setObjectName(QStringLiteral("BtCancelaImportacao"));
+    for (QPushButton* b : {BtProcurar, BtImportar, BtCancelaImportacao})
+        b->setAutoDefault(false);
+    PbImportacao = new QProgressBar(PnImportacao);
+    PbImportacao->setObjectName(QStringLiteral("PbImportacao"));
+    importacao->addWidget(EdCaminho, 1, 0, 1, 3);
+    importacao->addWidget(BtProcurar, 1, 3);
+    importacao->addWidget(BtImportar, 2, 1);
+    importacao->addWidget(BtCancelaImportacao, 2, 2);
+    importacao->addWidget(PbImportacao, 3, 0, 1, 4);
+    formulario->addRow(PnImportacao);
+    PnImportacao->hide();
+    BtImportar->setEnabled(false);
+
     // The search panel sits above the grid while a search runs.
     PnPesquisa = new QWidget(this);
     PnPesquisa->setObjectName(QStringLiteral("PnPesquisa"));
@@ -149,8 +179,12 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
     };
     connect(BtBusca, &QPushButton::clicked, this, [this, protegido] { protegido([this] { BtBuscaClick(); }); });
     connect(BtVideo, &QPushButton::clicked, this, [this] { BtVideoClick(); });
-    connect(BtImpMunicipio, &QPushButton::clicked, this,
-            [] { TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!")); });
+    connect(BtImpMunicipio, &QPushButton::clicked, this, [this] { BtImpMunicipioClick(); });
+    connect(BtProcurar, &QPushButton::clicked, this, [this] { BtProcurarClick(); });
+    connect(BtImportar, &QPushButton::clicked, this, [this] { BtImportarClick(); });
+    connect(BtCancelaImportacao, &QPushButton::clicked, this, [this] { BtCancelaImportacaoClick(); });
+    connect(EdCaminho, &QLineEdit::textChanged, this,
+            [this](const QString& Texto) { BtImportar->setEnabled(!Texto.trimmed().isEmpty()); });
     connect(BtLocalizar, &QPushButton::clicked, this, [this] { Localiza(EdPesquisa->text()); });
 
     usaSiafi_ = filialUsaSiafi();
@@ -495,6 +529,10 @@ bool TCadCid::PodeFechar(int& Tecla)
         BtCancelarClick();
         return false;
     }
+    if (PnImportacao->isVisible()) {
+        BtCancelaImportacaoClick();
+        return false;
+    }
     if (BtConsulta->isEnabled())
         return TFrmChildBasico::PodeFechar(Tecla);
     BtCancelarClick();
@@ -733,6 +771,60 @@ void TCadCid::BtVideoClick()
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
     }
+}
+
+void TCadCid::BtImpMunicipioClick()
+{
+    PnImportacao->show();
+    apresentadorQt::focarSePuder(EdCaminho);
+}
+
+void TCadCid::BtProcurarClick()
+{
+    const QString arquivo =
+        dialogoArquivo::abrir({QStringLiteral("Importar municípios"), QStringLiteral("Arquivos do Microsoft Excel |*.xls")}, this);
+    if (!arquivo.isEmpty())
+        EdCaminho->setText(arquivo);
+}
+
+void TCadCid::BtCancelaImportacaoClick()
+{
+    EdCaminho->clear();
+    PbImportacao->setValue(0);
+    DefineStatus(QString());
+    PnImportacao->hide();
+}
+
+namespace {
+
+// The import's progress on the screen's status bar and progress bar.
+class ProgressoCadCid : public IProgressoImportacao {
+public:
+    ProgressoCadCid(TCadCid& Tela, QProgressBar& Barra) : tela_(Tela), barra_(Barra) {}
+    void Status(const QString& Texto) override { tela_.DefineStatus(Texto); }
+    void Maximo(int Valor) override { barra_.setMaximum(Valor); }
+    void Posicao(int Valor) override { barra_.setValue(Valor); }
+
+private:
+    TCadCid& tela_;
+    QProgressBar& barra_;
+};
+
+}  // namespace
+
+void TCadCid::BtImportarClick()
+{
+    const QList<QWidget*> controles{EdCaminho, BtProcurar, BtImportar, BtCancelaImportacao};
+    for (QWidget* w : controles)
+        w->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProgressoCadCid progresso(*this, *PbImportacao);
+    TImportaMunicipios(dbMovanta::atual(), &planilha::abrirXls, progresso).Importar(EdCaminho->text());
+    for (QWidget* w : controles)
+        w->setEnabled(true);
+    BtCancelaImportacaoClick();
+    QApplication::restoreOverrideCursor();
+    recarrega();
 }
 
 bool TCadCid::eventFilter(QObject* Objeto, QEvent* Evento)

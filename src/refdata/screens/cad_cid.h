@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class QProgressBar;
 class QStandardItemModel;
 class IMotorImpressaoTexto;
 class TNumEdit;
@@ -65,6 +66,12 @@ public:
     // answer (empty when cancelled) goes into Cod. Mun.
     void BtBuscaClick();
     void BtVideoClick();
+    // The municipality import's panel: opened by "Imp. Município", closed by
+    // its Cancelar (path, progress and status cleared).
+    void BtImpMunicipioClick();
+    void BtProcurarClick();
+    void BtImportarClick();
+    void BtCancelaImportacaoClick();
     // Moves the search grid to the first name at or after the text.
     void Localiza(const QString& Texto);
 
@@ -106,6 +113,12 @@ private:
     QPushButton* BtBusca;
     QPushButton* BtImpMunicipio;
     QPushButton* BtVideo;
+    QWidget* PnImportacao;
+    QLineEdit* EdCaminho;
+    QPushButton* BtProcurar;
+    QPushButton* BtImportar;
+    QPushButton* BtCancelaImportacao;
+    QProgressBar* PbImportacao;
     QWidget* PnPesquisa;
     QLineEdit* EdPesquisa;
     QPushButton* BtLocalizar;

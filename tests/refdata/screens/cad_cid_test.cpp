@@ -1,5 +1,6 @@
 #include "refdata/screens/cad_cid.h"
 
+#include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_sistema.h"
@@ -309,6 +310,42 @@ TEST_F(CadastroCidades, PesquisaPorNomeEBuscaDoMunicipio)
     });
     clicar("BtBusca");
     EXPECT_TRUE(campo("CodMun")->text().isEmpty());
+}
+
+TEST_F(CadastroCidades, PainelDeImportacao)
+{
+    abrir();
+    clicar("BtImpMunicipio");
+    auto* painel = tela->findChild<QWidget*>(QStringLiteral("PnImportacao"));
+    ASSERT_TRUE(painel->isVisible());
+    EXPECT_FALSE(botao("BtImportar")->isEnabled());  // no path yet
+    dialogoArquivo::definirAbridor([](const dialogoArquivo::PedidoAbrir& p) {
+        EXPECT_EQ(p.Filtro, QStringLiteral("Arquivos do Microsoft Excel |*.xls"));
+        return QStringLiteral("/tmp/municipios.ods");
+    });
+    clicar("BtProcurar");
+    dialogoArquivo::definirAbridor({});
+    EXPECT_EQ(campo("EdCaminho")->text(), QStringLiteral("/tmp/municipios.ods"));
+    ASSERT_TRUE(botao("BtImportar")->isEnabled());
+    clicar("BtImportar");
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("O caminho informado não contém um arquivo válido.")));
+    // the panel closes as its Cancelar does
+    EXPECT_FALSE(painel->isVisible());
+    EXPECT_TRUE(campo("EdCaminho")->text().isEmpty());
+
+    // a file that is not a workbook is reported with the row reached
+    dialogos.limpar();
+    clicar("BtImpMunicipio");
+    campo("EdCaminho")->setText(banco.pasta().arquivo(QStringLiteral("nada.xls")));
+    clicar("BtImportar");
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro na importação de dados.\r Linha: 0  ")));
+
+    // Esc with the panel open closes only the panel
+    clicar("BtImpMunicipio");
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(painel->isVisible());
+    EXPECT_TRUE(tela->isVisible());
 }
 
 TEST_F(CadastroCidades, NivelUmSoConsultaEPesquisa)
