@@ -76,6 +76,11 @@ bool filialUsaSiafi()
     }
 }
 
+QString codigoCidade(const TCidades& Cidade)
+{
+    return Cidade.GetCodcidade();
+}
+
 TCadCid::ImpressorLista& impressorListaCidades()
 {
     static TCadCid::ImpressorLista f;
@@ -197,26 +202,17 @@ TCadCid::~TCadCid() = default;
 
 void TCadCid::recarrega()
 {
-    const QString codigo = atual() ? atual()->GetCodcidade() : QString();
-    lista_ = TCidadesDao(dbMovanta::atual()).Lista(QStringLiteral("CODCIDADE"));
-    atual_ = lista_->Count() > 0 ? std::max(0, indiceDoCodigo(codigo)) : -1;
+    trocaLinhas(TCidadesDao(dbMovanta::atual()).Lista(QStringLiteral("CODCIDADE")), codigoCidade);
 }
 
 bool TCadCid::vazia()
 {
-    recarrega();
-    if (lista_->Count() > 0)
-        return false;
-    TMessageUtil::MostrarAlerta(kNenhumaCidade);
-    return true;
+    return semLinhas([this] { recarrega(); }, kNenhumaCidade);
 }
 
 int TCadCid::indiceDoCodigo(const QString& Codigo) const
 {
-    for (int i = 0; i < lista_->Count(); ++i)
-        if (lista_->GetItem(i)->GetCodcidade() == Codigo)
-            return i;
-    return -1;
+    return indiceDe(codigoCidade, Codigo);
 }
 
 void TCadCid::ExcluirAtual()
@@ -310,6 +306,21 @@ void TCadCid::OpcaoInicial()
     HabilitaOpcao();
 }
 
+void TCadCid::iniciaOperacao(const QString& Status)
+{
+    HabilitaBotoes(false);
+    BtImpMunicipio->setEnabled(false);
+    DefineStatus(Status);
+}
+
+void TCadCid::pedeCodigo()
+{
+    LimpaCampos(AreaCampos);
+    ligaCampos(false);
+    CodCidade->setEnabled(true);
+    apresentadorQt::focarSePuder(CodCidade);
+}
+
 void TCadCid::ProximoCod()
 {
     CodCidade->setText(TCidadesDao(dbMovanta::atual()).ProximoCodigo());
@@ -319,11 +330,9 @@ void TCadCid::ProximoCod()
 
 void TCadCid::OpcaoInclusao()
 {
+    iniciaOperacao(QStringLiteral("Inclusão"));
     LimpaCampos(AreaCampos);
-    HabilitaBotoes(false);
-    BtImpMunicipio->setEnabled(false);
     ligaCampos(true);
-    DefineStatus(QStringLiteral("Inclusão"));
     ProximoCod();
 }
 
@@ -337,9 +346,7 @@ void TCadCid::OpcaoAlteracao()
         BtCancelarClick();
         return;
     }
-    HabilitaBotoes(false);
-    BtImpMunicipio->setEnabled(false);
-    DefineStatus(QStringLiteral("Alteração"));
+    iniciaOperacao(QStringLiteral("Alteração"));
     if (veioDaConsulta_) {
         ligaCampos(true);
         CodCidade->setEnabled(false);
@@ -348,17 +355,12 @@ void TCadCid::OpcaoAlteracao()
         apresentadorQt::focarSePuder(Cidade);
         return;
     }
-    LimpaCampos(AreaCampos);
-    ligaCampos(false);
-    CodCidade->setEnabled(true);
-    apresentadorQt::focarSePuder(CodCidade);
+    pedeCodigo();
 }
 
 void TCadCid::OpcaoExclusao()
 {
-    HabilitaBotoes(false);
-    BtImpMunicipio->setEnabled(false);
-    DefineStatus(QStringLiteral("Exclusão"));
+    iniciaOperacao(QStringLiteral("Exclusão"));
     if (veioDaConsulta_) {
         if (vazia()) {
             BtCancelarClick();
@@ -367,10 +369,7 @@ void TCadCid::OpcaoExclusao()
         PExclui();
         return;
     }
-    LimpaCampos(AreaCampos);
-    ligaCampos(false);
-    CodCidade->setEnabled(true);
-    apresentadorQt::focarSePuder(CodCidade);
+    pedeCodigo();
 }
 
 void TCadCid::OpcaoConsulta()
@@ -379,13 +378,8 @@ void TCadCid::OpcaoConsulta()
         BtCancelarClick();
         return;
     }
-    HabilitaBotoes(false);
-    BtImpMunicipio->setEnabled(false);
-    DefineStatus(QStringLiteral("Consulta"));
-    LimpaCampos(AreaCampos);
-    ligaCampos(false);
-    CodCidade->setEnabled(true);
-    apresentadorQt::focarSePuder(CodCidade);
+    iniciaOperacao(QStringLiteral("Consulta"));
+    pedeCodigo();
 }
 
 void TCadCid::OpcaoLista()
@@ -703,12 +697,8 @@ void TCadCid::depoisDaExclusao()
         return;
     }
     Opcao = QStringLiteral("E");
-    LimpaCampos(AreaCampos);
-    ligaCampos(false);
-    HabilitaBotoes(false);
-    CodCidade->setEnabled(true);
-    BtOk->setEnabled(true);
-    apresentadorQt::focarSePuder(CodCidade);
+    iniciaOperacao(QStringLiteral("Exclusão"));
+    pedeCodigo();
 }
 
 void TCadCid::PExclui()

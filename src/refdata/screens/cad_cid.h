@@ -97,6 +97,11 @@ private:
     bool vazia();
     int indiceDoCodigo(const QString& Codigo) const;
     void ligaCampos(bool Liga);
+    // Disables the operation buttons and shows the operation's status.
+    void iniciaOperacao(const QString& Status);
+    // Alteration, deletion and consult without a record on display: the
+    // user types the code.
+    void pedeCodigo();
     bool recusa(QWidget* Campo, const QString& Texto, bool Limpar);
     void gravaIntegracao(const QString& Codigo, const QString& Acao);
     void depoisDaExclusao();

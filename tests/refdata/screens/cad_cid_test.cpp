@@ -232,6 +232,21 @@ TEST_F(CadastroCidades, ExclusaoRecusadaEmUso)
     EXPECT_TRUE(campo("CodCidade")->isEnabled());
 }
 
+TEST_F(CadastroCidades, FalhaDoBancoNaExclusaoAvisaENaoExclui)
+{
+    cidade("00001", "CONTAGEM", "MG");
+    // a database whose sellers table is gone: the in-use check fails
+    banco.executar(QStringLiteral("DROP TABLE VENDEND"));
+    abrir();
+    clicar("BtExcluir");
+    digitar("CodCidade", QStringLiteral("1"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Ocorreu um erro ao excluir esta cidade. A mesma deve estar "
+                                                              "sendo utilizada em algum cadastro. \rFavor verificar.")));
+    EXPECT_EQ(cidades().size(), 1);
+    EXPECT_FALSE(bde.InTransaction());
+    EXPECT_EQ(campo("Cidade")->text(), QStringLiteral("CONTAGEM"));  // the screen stays as it was
+}
+
 TEST_F(CadastroCidades, IntegracaoRegistraCadaMudanca)
 {
     ValoresSistema().UsaIntegracao = true;
