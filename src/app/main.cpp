@@ -33,6 +33,7 @@
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
 #include "shell/screens/telas_agenda.h"
+#include "shell/screens/telas_cidades.h"
 #include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/pesquisa_parametro.h"
 #include "shell/screens/telas_tabulacao.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
     RegistrarTelasAgenda();
+    RegistrarTelasCidades();
     // The registers fill an address from a postal code through the web look-up.
     TCEPService::Registrar();
     RegistrarEscolhaContaContabil();
