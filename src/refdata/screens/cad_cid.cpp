@@ -65,7 +65,7 @@ TNumEdit* aliquotaCadCid(QWidget* Pai, const char* Nome)
 bool filialUsaSiafi()
 {
     try {
-        const auto nfse = TParametrosBO::getInstancia()->RetornaParanfse();
+        const auto nfse = TParametrosBO::getInstancia(TFrmBasico::ConexaoPrincipal())->RetornaParanfse();
         if (!nfse)
             return false;
         const QString ambiente = nfse->GetTipoambiente().trimmed();

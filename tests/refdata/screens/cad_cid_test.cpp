@@ -4,9 +4,11 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_sistema.h"
+#include "params/parametros_bo.h"
 #include "support/banco_dbmovanta.h"
 #include "support/comandos_tela_teste.h"
 #include "support/consultas_teste.h"
+#include "support/sessao_teste.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -39,6 +41,7 @@ protected:
         TabelaAcessos().Limpar();
         ValoresSistema().UsaIntegracao = false;
         dialogoModal::definirExecutor({});
+        TParametrosBO::destruirInstancia();
         TesteComDbMovanta::TearDown();
     }
     void cidade(const char* codigo, const char* nome, const char* uf, const char* ibge = "3118601")
@@ -361,6 +364,31 @@ TEST_F(CadastroCidades, PainelDeImportacao)
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(painel->isVisible());
     EXPECT_TRUE(tela->isVisible());
+}
+
+TEST_F(CadastroCidades, CodigoSiafiSoParaAPrefeituraQueOUsa)
+{
+    struct Caso {
+        const char* ambiente;
+        int prefeitura;
+        bool usa;
+    };
+    const Caso casos[] = {{"1", 3, true}, {"2", 3, true}, {"0", 3, false}, {"1", 2, false}};
+    SessaoDeTeste sessao(QStringLiteral("01"), QStringLiteral("ADMIN"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.ambiente << "/" << c.prefeitura);
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, PREFEITURA) "
+                                      "VALUES ('01', '%1', %2) MATCHING (CODEMPRESA)")
+                           .arg(QLatin1String(c.ambiente))
+                           .arg(c.prefeitura));
+        TParametrosBO::destruirInstancia();
+        abrir();
+        clicar("BtIncluir");
+        EXPECT_EQ(campo("CodSiafi")->isEnabled(), c.usa);
+        EXPECT_TRUE(campo("CodMun")->isEnabled());
+        tela->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(CadastroCidades, NivelUmSoConsultaEPesquisa)
