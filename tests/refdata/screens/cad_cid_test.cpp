@@ -8,10 +8,12 @@
 #include "support/banco_dbmovanta.h"
 #include "support/comandos_tela_teste.h"
 #include "support/consultas_teste.h"
+#include "support/planilha_xls_teste.h"
 #include "support/sessao_teste.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTableView>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -358,6 +360,22 @@ TEST_F(CadastroCidades, PainelDeImportacao)
     clicar("BtImportar");
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro na importação de dados.\r Linha: 0  ")));
+
+    // a workbook of the official list is imported through the panel
+    dialogos.limpar();
+    const QString caminho = banco.pasta().arquivo(QStringLiteral("municipios.xls"));
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(planilhaXlsTeste({{QStringLiteral("CoMunicipio"), QStringLiteral("NoMunicipio"), QStringLiteral("CoCep")},
+                                    {31.0, QStringLiteral("MINAS GERAIS")},
+                                    {3106705.0, QStringLiteral("BETIM"), QStringLiteral("32600000")}}));
+    arquivo.close();
+    clicar("BtImpMunicipio");
+    campo("EdCaminho")->setText(caminho);
+    clicar("BtImportar");
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_THAT(cidades(), ElementsAre(QStringLiteral("00001|BETIM|MG|3106705|0.00|0.00")));
+    EXPECT_FALSE(painel->isVisible());
 
     // Esc with the panel open closes only the panel
     clicar("BtImpMunicipio");
