@@ -2,7 +2,8 @@
 
 #include "core/interface/consulta_cep.h"
 
-#include <QList>
+#include "refdata/json_servicos.h"
+
 #include <QString>
 
 namespace cep {
@@ -15,15 +16,7 @@ struct TJSONConsultaErroDetalhe {
 };
 
 // The entries of "errors", in the answer's order.
-class TJSONConsultaErroColDetalhe {
-public:
-    int Count() const { return static_cast<int>(itens_.size()); }
-    const TJSONConsultaErroDetalhe& GetItem(int Indice) const { return itens_.at(Indice); }
-    void Adicionar(const TJSONConsultaErroDetalhe& Item) { itens_.append(Item); }
-
-private:
-    QList<TJSONConsultaErroDetalhe> itens_;
-};
+class TJSONConsultaErroColDetalhe : public TColecaoJson<TJSONConsultaErroDetalhe> {};
 
 // The body of a refused request (400 or 404).
 struct TJSONConsultaCEPErro {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "refdata/json_servicos.h"
+
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 // The records read from the answers of the taxpayer-data service. Every
@@ -42,15 +43,7 @@ struct TJSONTelefone {
     QString numero;
 };
 
-class TJSONColTelefone {
-public:
-    int Count() const { return static_cast<int>(itens_.size()); }
-    const TJSONTelefone& GetItem(int Indice) const { return itens_.at(Indice); }
-    void Adicionar(const TJSONTelefone& Item) { itens_.append(Item); }
-
-private:
-    QList<TJSONTelefone> itens_;
-};
+class TJSONColTelefone : public TColecaoJson<TJSONTelefone> {};
 
 struct TJSONConsultaCNPJ {
     QString cnpj;
@@ -73,15 +66,7 @@ struct TJSONConsultaErroDetalhe {
     QString mensagem;
 };
 
-class TJSONConsultaErroColDetalhe {
-public:
-    int Count() const { return static_cast<int>(itens_.size()); }
-    const TJSONConsultaErroDetalhe& GetItem(int Indice) const { return itens_.at(Indice); }
-    void Adicionar(const TJSONConsultaErroDetalhe& Item) { itens_.append(Item); }
-
-private:
-    QList<TJSONConsultaErroDetalhe> itens_;
-};
+class TJSONConsultaErroColDetalhe : public TColecaoJson<TJSONConsultaErroDetalhe> {};
 
 }  // namespace cpfcnpj
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 // How the answers of the web look-ups (postal code, taxpayer data) are read:
@@ -21,3 +22,15 @@ QString texto(const QJsonObject& Objeto, const QString& Nome);
 QString segmentoRota(const QString& Valor);
 
 }  // namespace jsonServicos
+
+// A list read from a JSON array of the web look-ups, in the answer's order.
+template <class T>
+class TColecaoJson {
+public:
+    int Count() const { return static_cast<int>(itens_.size()); }
+    const T& GetItem(int Indice) const { return itens_.at(Indice); }
+    void Adicionar(const T& Item) { itens_.append(Item); }
+
+private:
+    QList<T> itens_;
+};

@@ -51,6 +51,14 @@ QLineEdit* campoCadCid(QWidget* Pai, const char* Nome, int Tamanho, const char* 
     return e;
 }
 
+QPushButton* botaoCadCid(QWidget* Pai, const char* Nome, const QString& Caption)
+{
+    auto* b = new QPushButton(Caption, Pai);
+    b->setObjectName(QLatin1String(Nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
 TNumEdit* aliquotaCadCid(QWidget* Pai, const char* Nome)
 {
     auto* e = new TNumEdit(Pai);
@@ -102,14 +110,9 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
         TFuncoesTela::ManterMaiusculas(e);
     AliqIRRF = aliquotaCadCid(AreaCampos, "AliqIRRF");
     AliqIRRFProd = aliquotaCadCid(AreaCampos, "AliqIRRFProd");
-    BtBusca = new QPushButton(QStringLiteral("Busca"), AreaCampos);
-    BtBusca->setObjectName(QStringLiteral("BtBusca"));
-    BtImpMunicipio = new QPushButton(QStringLiteral("Imp. Município"), AreaCampos);
-    BtImpMunicipio->setObjectName(QStringLiteral("BtImpMunicipio"));
-    BtVideo = new QPushButton(QStringLiteral("Vídeo"), AreaCampos);
-    BtVideo->setObjectName(QStringLiteral("BtVideo"));
-    for (QPushButton* b : {BtBusca, BtImpMunicipio, BtVideo})
-        b->setAutoDefault(false);
+    BtBusca = botaoCadCid(AreaCampos, "BtBusca", QStringLiteral("Busca"));
+    BtImpMunicipio = botaoCadCid(AreaCampos, "BtImpMunicipio", QStringLiteral("Imp. Município"));
+    BtVideo = botaoCadCid(AreaCampos, "BtVideo", QStringLiteral("Vídeo"));
     LbSiafi = new QLabel(QStringLiteral("Cod. SIAFI"), AreaCampos);
 
     auto* formulario = new QFormLayout(AreaCampos);
@@ -136,14 +139,9 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
     EdCaminho = new QLineEdit(PnImportacao);
     EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
     EdCaminho->setProperty("Tag", 99);
-    BtProcurar = new QPushButton(QStringLiteral("..."), PnImportacao);
-    BtProcurar->setObjectName(QStringLiteral("BtProcurar"));
-    BtImportar = new QPushButton(QStringLiteral("Importar"), PnImportacao);
-    BtImportar->setObjectName(QStringLiteral("BtImportar"));
-    BtCancelaImportacao = new QPushButton(QStringLiteral("Cancelar"), PnImportacao);
-    BtCancelaImportacao->setObjectName(QStringLiteral("BtCancelaImportacao"));
-    for (QPushButton* b : {BtProcurar, BtImportar, BtCancelaImportacao})
-        b->setAutoDefault(false);
+    BtProcurar = botaoCadCid(PnImportacao, "BtProcurar", QStringLiteral("..."));
+    BtImportar = botaoCadCid(PnImportacao, "BtImportar", QStringLiteral("Importar"));
+    BtCancelaImportacao = botaoCadCid(PnImportacao, "BtCancelaImportacao", QStringLiteral("Cancelar"));
     PbImportacao = new QProgressBar(PnImportacao);
     PbImportacao->setObjectName(QStringLiteral("PbImportacao"));
     importacao->addWidget(EdCaminho, 1, 0, 1, 3);
@@ -164,9 +162,7 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
     EdPesquisa->setProperty("Tag", 99);
     TFuncoesTela::ManterMaiusculas(EdPesquisa);
     painel->addWidget(EdPesquisa, 1);
-    BtLocalizar = new QPushButton(QStringLiteral("Localizar"), PnPesquisa);
-    BtLocalizar->setObjectName(QStringLiteral("BtLocalizar"));
-    BtLocalizar->setAutoDefault(false);
+    BtLocalizar = botaoCadCid(PnPesquisa, "BtLocalizar", QStringLiteral("Localizar"));
     painel->addWidget(BtLocalizar);
     if (auto* principal = qobject_cast<QVBoxLayout*>(layout()))
         principal->insertWidget(1, PnPesquisa);
