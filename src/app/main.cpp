@@ -27,6 +27,7 @@
 #include "printing/screens/lista_cadastro.h"
 #include "printing/screens/pf_preview.h"
 #include "printing/screens/tela_imp.h"
+#include "refdata/cep_service.h"
 #include "refdata/cst_cfop_dao.h"
 #include "refdata/screens/mostra_contas.h"
 #include "rotinas/registro_relatorios_fabricante.h"
@@ -34,6 +35,7 @@
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
 #include "shell/screens/telas_agenda.h"
+#include "shell/screens/telas_cidades.h"
 #include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/pesquisa_parametro.h"
 #include "shell/screens/telas_tabulacao.h"
@@ -105,6 +107,9 @@ int main(int argc, char** argv)
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
     RegistrarTelasAgenda();
+    RegistrarTelasCidades();
+    // The registers fill an address from a postal code through the web look-up.
+    TCEPService::Registrar();
     RegistrarEscolhaContaContabil();
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();

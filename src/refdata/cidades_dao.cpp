@@ -55,3 +55,96 @@ std::unique_ptr<TColCidades> TCidadesDao::ListaTodas()
         throw Exception(MensagemDe(e) + QStringLiteral("\r") + nomeClasseCidades(e));
     }
 }
+
+std::unique_ptr<TColCidades> TCidadesDao::Lista(const QString& Ordem)
+{
+    auto cidades = std::make_unique<TColCidades>();
+    Acrescentar(*cidades, TCondicaoSQL(), Ordem);
+    return cidades;
+}
+
+QString TCidadesDao::ProximoCodigo()
+{
+    TSQLQuery& q = Consulta(QStringLiteral("Select Max(CodCidade) As CodCidade From Cidades"));
+    q.Open();
+    const QString maior = q.FieldByName(QStringLiteral("CODCIDADE")).AsString().trimmed();
+    q.Close();
+    if (maior.isEmpty())
+        return QStringLiteral("00001");
+    return QString::number(maior.toLongLong() + 1).rightJustified(5, QLatin1Char('0'));
+}
+
+QString TCidadesDao::FCodigoCidade(const QString& Cidade, const QString& Estado)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("Select CodCidade From Cidades\nWhere Cidade = :PCidade And Estado = :PEstado"),
+                            TCondicaoSQL(QString(), {{QStringLiteral("PCidade"), Cidade}, {QStringLiteral("PEstado"), Estado}}));
+    q.Open();
+    const QString codigo = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODCIDADE")).AsString();
+    q.Close();
+    return codigo;
+}
+
+void TCidadesDao::Inclui(const TCidades& Cidade)
+{
+    InserirModelo(const_cast<TCidades*>(&Cidade));
+}
+
+void TCidadesDao::Altera(const TCidades& Cidade)
+{
+    AtualizarModelo(&Cidade);
+}
+
+void TCidadesDao::Exclui(const QString& Codcidade)
+{
+    TCidades chave;
+    chave.SetCodcidade(Codcidade);
+    ExcluirModelo(&chave);
+}
+
+QStringList TCidadesDao::RegistrosComCidade(const QString& Codcidade)
+{
+    // Table and column names are the program's own; only the code is a value.
+    struct Uso {
+        const char* tabela;
+        const char* condicao;
+        const char* palavra;
+    };
+    static const Uso usos[] = {
+        {"CLIENTE", "CODCIDADE = :COD OR CODCIDADECOB = :COD OR CODCIDADEENT = :COD", "cliente(s)"},
+        {"FORNECE", "CODCIDADE = :COD", "fornecedor(es)"},
+        {"FILIAIS", "CODCIDADE = :COD", "filiais"},
+        {"VENDEND", "CODCIDADE = :COD", "vendedor(es)"},
+        {"TRANSPT", "CODCIDADE = :COD", "transportadora(s)"},
+    };
+    QStringList palavras;
+    for (const Uso& u : usos) {
+        TSQLQuery& q = Consulta(QStringLiteral("Select First 1 1 As Usada From %1 Where %2")
+                                    .arg(QLatin1String(u.tabela), QLatin1String(u.condicao)),
+                                TCondicaoSQL(QString(), {{QStringLiteral("COD"), Codcidade}}));
+        q.Open();
+        if (!q.IsEmpty())
+            palavras << QLatin1String(u.palavra);
+        q.Close();
+    }
+    return palavras;
+}
+
+bool TCidadesDao::CepComCidade(const QString& Cidade, const QString& Uf)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("Select First 1 1 As Usada From Cep Where Cidade = :CIDADE And Uf = :UF"),
+                            TCondicaoSQL(QString(), {{QStringLiteral("CIDADE"), Cidade}, {QStringLiteral("UF"), Uf}}));
+    q.Open();
+    const bool usada = !q.IsEmpty();
+    q.Close();
+    return usada;
+}
+
+int TCidadesDao::RenomeiaNoCep(const QString& Uf, const QString& Antigo, const QString& Novo)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("Update Cep Set Cidade = :NOVO Where Uf = :UF And Cidade = :ANTIGO"),
+                            TCondicaoSQL(QString(), {{QStringLiteral("NOVO"), Novo},
+                                                     {QStringLiteral("UF"), Uf},
+                                                     {QStringLiteral("ANTIGO"), Antigo}}));
+    q.ExecSQL();
+    return q.RowsAffected();
+}

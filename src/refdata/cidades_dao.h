@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "refdata/cidades.h"
 
+#include <QStringList>
 #include <memory>
 
 class TCustomConnection;
@@ -23,6 +24,28 @@ public:
     // All cities by state, name and code, or nullptr when there are none.
     // Raises the failure's text followed by "\r" and its class name.
     std::unique_ptr<TColCidades> ListaTodas();
+
+
+    // Every city ordered by the columns given (an empty list for an empty
+    // table).
+    std::unique_ptr<TColCidades> Lista(const QString& Ordem);
+    // The code a new city gets: the highest code read as a number, plus one,
+    // in five digits ("00001" for an empty table).
+    QString ProximoCodigo();
+    // The code of the city of exactly that name and state, empty when none.
+    QString FCodigoCidade(const QString& Cidade, const QString& Estado);
+    void Inclui(const TCidades& Cidade);
+    void Altera(const TCidades& Cidade);
+    void Exclui(const QString& Codcidade);
+    // The registers whose rows point to the city, as the words of the
+    // deletion's refusal, in the order customers, suppliers, branches,
+    // sellers, carriers. Empty when none does.
+    QStringList RegistrosComCidade(const QString& Codcidade);
+    // Whether the postal-code register names the city (by name and state).
+    bool CepComCidade(const QString& Cidade, const QString& Uf);
+    // Gives the postal-code rows of the state that carry the old name the
+    // new one; the rows changed.
+    int RenomeiaNoCep(const QString& Uf, const QString& Antigo, const QString& Novo);
 
 private:
     std::unique_ptr<TColCidades> lista(TSQLQuery& Query);

@@ -141,6 +141,26 @@ QString SegredoServicoBoleto()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SegredoServicoBoleto"));
 }
 
+QString EnderecoServicoCEP()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoCEP")).trimmed();
+}
+
+QString EnderecoServicoCPFCNPJ()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoCPFCNPJ")).trimmed();
+}
+
+QString UsuarioServicoCPFCNPJ()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("UsuarioServicoCPFCNPJ"));
+}
+
+QString ChaveServicoCPFCNPJ()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveServicoCPFCNPJ"));
+}
+
 QString ChaveSenhaLiberacao()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveSenhaLiberacao"));

@@ -77,6 +77,16 @@
 //                             bank slips online (empty: none configured)
 //   ClienteServicoBoleto      the client id and secret the slip service is
 //   SegredoServicoBoleto      called with (never logged nor shown)
+//   EnderecoServicoCEP        base address of the postal-code web service
+//                             (asked at <base>/cep/v1/<cep>); empty: the
+//                             look-up is off
+//   EnderecoServicoCPFCNPJ    base address of the maker's taxpayer-data
+//                             service, with its port and base path (for
+//                             example "http://host:2027/CpfCnpjAPI"); empty:
+//                             the look-up is off
+//   UsuarioServicoCPFCNPJ     the user name and the key text the taxpayer-data
+//   ChaveServicoCPFCNPJ       service's login is computed from (the key is
+//                             never logged nor shown)
 //   ChaveSenhaLiberacao       the key the release password of each movement
 //                             date is derived from, shared with the maker's
 //                             support (never logged nor shown; empty: the
@@ -152,6 +162,10 @@ bool ManterNFSeFalhaComunicacao();
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();
 QString SegredoServicoBoleto();
+QString EnderecoServicoCEP();
+QString EnderecoServicoCPFCNPJ();
+QString UsuarioServicoCPFCNPJ();
+QString ChaveServicoCPFCNPJ();
 QString ChaveSenhaLiberacao();
 
 QString EnderecoRecepcaoNF();

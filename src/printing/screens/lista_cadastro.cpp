@@ -1,6 +1,7 @@
 #include "printing/screens/lista_cadastro.h"
 
 #include "access/screens/cad_fili.h"
+#include "refdata/screens/cad_cid.h"
 #include "core/db/sql_query.h"
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/sessao/valores_login.h"
@@ -96,10 +97,26 @@ void imprimirFiliais(TCadFili& Form)
         [&Form](TPrintFast&, TMotorImpressaoPrintFast& adaptador) { Form.PImprimeLista(adaptador); });
 }
 
+void imprimirCidades(TCadCid& Form)
+{
+    executarListaCadastro(
+        Form.objectName(), true,
+        [](TPrintFast& motor) {
+            motor.PageWidth = 77;
+            THeaderData& cabecalho = motor.HeaderData();
+            cabecalho.Title1 = QStringLiteral("Relatorio Cidades");
+            cabecalho.Left2 = ValoresLogin().NomeFilial;
+            cabecalho.Left3 = ValoresSistema().TituloSistema;
+            cabecalho.ColHeader1 = QStringLiteral("Codigo,000;Cidade,028;Estado,069");
+        },
+        [&Form](TPrintFast&, TMotorImpressaoPrintFast& adaptador) { Form.PImprimeLista(adaptador); });
+}
+
 void registrar()
 {
     TFrmCadastroBasico::DefinirImpressorLista(&imprimir);
     TCadFili::DefinirImpressorLista(&imprimirFiliais);
+    TCadCid::DefinirImpressorLista(&imprimirCidades);
 }
 
 }  // namespace listaCadastro

@@ -1,5 +1,6 @@
 #pragma once
 
+class TCadCid;
 class TCadFili;
 class TFrmCadastroBasico;
 
@@ -16,6 +17,9 @@ void imprimir(TFrmCadastroBasico& Form);
 // branch list's own header, width and body; a reprint of the saved page
 // file takes the body's place.
 void imprimirFiliais(TCadFili& Form);
+// The cities register's list ("Relatorio Cidades"), in the order the user
+// chose; likewise with its own header and a reprint in place of the body.
+void imprimirCidades(TCadCid& Form);
 void registrar();
 
 }  // namespace listaCadastro

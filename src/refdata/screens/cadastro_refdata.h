@@ -2,6 +2,11 @@
 
 #include "core/screens/frm_cadastro_basico.h"
 
+#include "core/interface/message_util.h"
+
+#include <QString>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 class QStandardItemModel;
@@ -45,6 +50,36 @@ public:
     void AplicarAtualizacoes() override {}
 
 protected:
+    // The index of the row whose key (as Chave reads it from a row) is
+    // Codigo; -1 when there is none.
+    template <class Chave>
+    int indiceDe(Chave&& chave, const QString& Codigo) const
+    {
+        for (int i = 0; lista_ && i < lista_->Count(); ++i)
+            if (chave(*lista_->GetItem(i)) == Codigo)
+                return i;
+        return -1;
+    }
+    // Takes the rows read again, keeping the current row by its key (the
+    // first row when that one is gone).
+    template <class Chave>
+    void trocaLinhas(std::unique_ptr<Colecao> Novas, Chave&& chave)
+    {
+        const QString codigo = atual() ? chave(*atual()) : QString();
+        lista_ = std::move(Novas);
+        atual_ = lista_->Count() > 0 ? std::max(0, indiceDe(chave, codigo)) : -1;
+    }
+    // After Recarrega, true (and the user warned with Aviso) when there is
+    // no row.
+    bool semLinhas(const std::function<void()>& Recarrega, const QString& Aviso)
+    {
+        Recarrega();
+        if (lista_->Count() > 0)
+            return false;
+        TMessageUtil::MostrarAlerta(Aviso);
+        return true;
+    }
+
     const Item* atual() const
     {
         return lista_ && atual_ >= 0 && atual_ < lista_->Count() ? lista_->GetItem(atual_) : nullptr;

@@ -31,6 +31,11 @@ QLineEdit* campoOpCel(QWidget* Pai, const char* Nome, int Tamanho)
     return e;
 }
 
+QString codigoOpCel(const TOperadorascel& Operadora)
+{
+    return Operadora.GetCodopcel();
+}
+
 }  // namespace
 
 TFCdOpCel::TFCdOpCel(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::make_unique<QStandardItemModel>())
@@ -74,26 +79,17 @@ QString TFCdOpCel::RetornaNivelAcesso()
 
 void TFCdOpCel::recarrega()
 {
-    const QString codigo = atual() ? atual()->GetCodopcel() : QString();
-    lista_ = TOperadorasCelDao(dbMovanta::atual()).Lista();
-    atual_ = lista_->Count() > 0 ? std::max(0, indiceDoCodigo(codigo)) : -1;
+    trocaLinhas(TOperadorasCelDao(dbMovanta::atual()).Lista(), codigoOpCel);
 }
 
 bool TFCdOpCel::vazia()
 {
-    recarrega();
-    if (lista_->Count() > 0)
-        return false;
-    TMessageUtil::MostrarAlerta(kTabelaVaziaOpCel);
-    return true;
+    return semLinhas([this] { recarrega(); }, kTabelaVaziaOpCel);
 }
 
 int TFCdOpCel::indiceDoCodigo(const QString& Codigo) const
 {
-    for (int i = 0; i < lista_->Count(); ++i)
-        if (lista_->GetItem(i)->GetCodopcel() == Codigo)
-            return i;
-    return -1;
+    return indiceDe(codigoOpCel, Codigo);
 }
 
 void TFCdOpCel::ExcluirAtual()

@@ -7,6 +7,11 @@
 #include "platform/ini_file.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
+#include "printing/screens/dialogos_impressao.h"
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "refdata/screens/cad_cid.h"
+#include "support/dialogos_roteirizados.h"
 #include "support/configuracao_impressao_teste.h"
 
 #include <QApplication>
@@ -98,4 +103,35 @@ TEST_F(ListaCadastro, CancelarNaoImprimeNada)
     listaCadastro::imprimir(form);
     EXPECT_EQ(form.listas, 0);
     EXPECT_FALSE(QFile::exists(saida));
+}
+
+TEST_F(ListaCadastro, CidadesNaOrdemQueOUsuarioEscolhe)
+{
+    TDatabase bde;
+    bde.DatabaseName = QStringLiteral("DbMovanta");
+    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+    dbMovanta::registrar(&bde);
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'CONTAGEM', 'MG')"));
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'BETIM', 'MG')"));
+    linha(QStringLiteral("CadCid"), QStringLiteral("*DEFAULT*"), 66, QStringLiteral("LPT1"));
+    responder("BtImprimir");
+    listaCadastro::registrar();
+    DialogosRoteirizados dialogos;
+    dialogos.responder(true);  // alphabetical
+    {
+        TCadCid cidades;
+        // the destination dialog reads the print set-up of the screen the main window has active
+        dialogosImpressao::definirJanelaFilhaAtiva([&cidades] { return &cidades; });
+        cidades.BtListaClick();
+        dialogosImpressao::definirJanelaFilhaAtiva({});
+    }
+    dbMovanta::registrar(nullptr);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja emitir relatório em ordem alfabética?\rRespondendo "
+                                                            "\"Não\" o mesmo saíra em ordem de código.")});
+    const QByteArray texto = lido();
+    EXPECT_TRUE(texto.contains("Relatorio Cidades")) << texto.toStdString();
+    const QByteArray betim = "00002" + QByteArray(23, ' ') + "BETIM" + QByteArray(38, ' ') + "MG\r\n";
+    const QByteArray contagem = "00001" + QByteArray(23, ' ') + "CONTAGEM" + QByteArray(35, ' ') + "MG\r\n";
+    EXPECT_TRUE(texto.contains(betim + contagem)) << texto.toStdString();
 }

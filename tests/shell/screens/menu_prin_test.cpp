@@ -22,9 +22,11 @@
 #include "shell/screens/menu_itens.h"
 #include "shell/screens/movanta_desktop.h"
 #include "shell/screens/telas_cadastro_filial.h"
+#include "shell/screens/telas_cidades.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "shell/screens/telas_usuarios.h"
 #include "access/screens/cad_usuarios.h"
+#include "refdata/screens/cad_cid.h"
 #include "printing/screens/ftab_lancamentos.h"
 #include "printing/screens/ftab_nf.h"
 #include "printing/screens/ftab_oc.h"
@@ -285,6 +287,18 @@ TEST_F(MenuPrin, MenuAbreOCadastroDeFiliaisUmaVez)
     ASSERT_NE(filiais, nullptr);
     EXPECT_EQ(filiais->objectName(), QStringLiteral("CadFili"));
     EXPECT_EQ(filiais->windowTitle(), QStringLiteral("Cadastro de Filiais"));
+}
+
+TEST_F(MenuPrin, MenuAbreOCadastroDeCidadesUmaVez)
+{
+    RegistrarTelasCidades();
+    janela->ExecutaItem(QStringLiteral("Cidades1"));
+    janela->ExecutaItem(QStringLiteral("Cidades1"));
+    ASSERT_EQ(filhas().size(), 1);
+    auto* cidades = qobject_cast<TCadCid*>(janela->TelaAberta(QStringLiteral("Cidades1")));
+    ASSERT_NE(cidades, nullptr);
+    EXPECT_EQ(cidades->objectName(), QStringLiteral("CadCid"));
+    EXPECT_EQ(cidades->windowTitle(), QStringLiteral("Cadastro de Cidades"));
 }
 
 TEST_F(MenuPrin, MenuAbreOCadastroDeUsuariosComAGradeDoProprioMenu)

@@ -1,0 +1,87 @@
+#include "refdata/cep_service.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/rede/rest_builder.h"
+#include "core/rede/rest_executor.h"
+#include "refdata/json_servicos.h"
+
+#include <QJsonArray>
+
+namespace cep {
+
+TJSONConsultaCEPErro TJSONConsultaCEPErro::Ler(const QString& Texto)
+{
+    const QJsonObject o = jsonServicos::objeto(Texto);
+    TJSONConsultaCEPErro erro;
+    erro.Nome = jsonServicos::texto(o, QStringLiteral("name"));
+    erro.Mensagem = jsonServicos::texto(o, QStringLiteral("message"));
+    erro.Tipo = jsonServicos::texto(o, QStringLiteral("type"));
+    for (const QJsonValue& v : o.value(QStringLiteral("errors")).toArray()) {
+        const QJsonObject d = v.toObject();
+        erro.Detalhes.Adicionar({jsonServicos::texto(d, QStringLiteral("name")),
+                                 jsonServicos::texto(d, QStringLiteral("message")),
+                                 jsonServicos::texto(d, QStringLiteral("service"))});
+    }
+    return erro;
+}
+
+}  // namespace cep
+
+namespace {
+
+const QString kErroCep = QStringLiteral("Erro ao obter os dados do CEP:\r");
+
+TJSONConsultaCEP lerEnderecoCep(const QString& Texto)
+{
+    const QJsonObject o = jsonServicos::objeto(Texto);
+    TJSONConsultaCEP r;
+    r.Cep = jsonServicos::texto(o, QStringLiteral("cep"));
+    r.Estado = jsonServicos::texto(o, QStringLiteral("state"));
+    r.Cidade = jsonServicos::texto(o, QStringLiteral("city"));
+    r.Bairro = jsonServicos::texto(o, QStringLiteral("neighborhood"));
+    r.Rua = jsonServicos::texto(o, QStringLiteral("street"));
+    return r;
+}
+
+}  // namespace
+
+TCEPService* TCEPService::getInstancia()
+{
+    static TCEPService instancia;
+    return &instancia;
+}
+
+void TCEPService::Registrar()
+{
+    IConsultaCEP::Registrar(getInstancia());
+}
+
+TJSONConsultaCEP TCEPService::ConsultaCEP(const QString& Cep)
+{
+    TRESTBuilder builder;
+    builder.Metodo(1).URLBase(instalacao::EnderecoServicoCEP()).Rota(QStringLiteral("/cep/v1/") + jsonServicos::segmentoRota(Cep)).SemCorpo();
+    const auto executor = builder.Construir();
+    executor->Executar();
+    const int status = executor->CodigoResposta();
+    const bool json = executor->TipoCorpoResposta() == 2;
+    // No answer at all (service down, refused, timed out) is told apart
+    // from an answer the look-up cannot read.
+    if (status == 0)
+        throw Exception(kErroCep + QStringLiteral("O serviço de consulta de CEP não respondeu."));
+    if ((status == 404 || status == 400) && json) {
+        const cep::TJSONConsultaCEPErro erro = cep::TJSONConsultaCEPErro::Ler(executor->CorpoResposta());
+        QString texto = erro.Mensagem;
+        if (erro.Detalhes.Count() > 0) {
+            texto += QStringLiteral("\rDetalhes:");
+            for (int i = 0; i < erro.Detalhes.Count(); ++i) {
+                const cep::TJSONConsultaErroDetalhe& d = erro.Detalhes.GetItem(i);
+                texto += QStringLiteral("\rServiço: ") + d.Servico + QStringLiteral(" - ") + d.Mensagem;
+            }
+        }
+        throw Exception(texto);
+    }
+    if (!json)
+        throw Exception(kErroCep + QStringLiteral("O corpo da resposta não foi retornado como esperado."));
+    return lerEnderecoCep(executor->CorpoResposta());
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The cities register behind its menu item ("&Cidades").
+void RegistrarTelasCidades();
