@@ -387,8 +387,7 @@ TEST_F(CadFiliDadosGerais, UnicaFilialAtivaNaoSeDesativa)
 // when the service gives no postal code or fails.
 TEST_F(CadFiliDadosGerais, EnderecoPeloCep)
 {
-    // The local table as older installations keep it, with street and district.
-    banco.executar(QStringLiteral("ALTER TABLE CEP ADD TIPOLOC VARCHAR(20), ADD RUA VARCHAR(60), ADD BAIRRO1 VARCHAR(40)"));
+    // The local table with the street's kind, street and district.
     banco.executar(QStringLiteral("INSERT INTO CEP (CEP, CIDADE, UF, TIPOLOC, RUA, BAIRRO1) VALUES ('24020000', "
                                   "'NITEROI', 'RJ', 'RUA', 'DA CONCEICAO', 'CENTRO')"));
     struct Caso {
