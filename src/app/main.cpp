@@ -32,6 +32,7 @@
 #include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
 #include "shell/screens/telas_agenda.h"
+#include "shell/screens/telas_utilitarios.h"
 #include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/pesquisa_parametro.h"
 #include "shell/screens/telas_tabulacao.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();
     RegistrarTelasAgenda();
+    RegistrarTelasUtilitarios();
     RegistrarEscolhaContaContabil();
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();

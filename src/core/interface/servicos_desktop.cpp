@@ -3,6 +3,7 @@
 #include "core/log/log_arquivo.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -11,6 +12,8 @@ namespace {
 
 Encerrador encerradorAtual;
 AbridorUrl abridorAtual;
+AbridorArquivo abridorDocumentoAtual;
+AbridorArquivo iniciadorProgramaAtual;
 bool encerrando = false;
 
 }  // namespace
@@ -49,6 +52,36 @@ bool abrirUrl(const QString& Endereco)
         return abridorAtual(Endereco);
     // xdg-open receives the address as one argument; no shell reads it.
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+}
+
+bool abrirDocumento(const QString& Arquivo)
+{
+    if (Arquivo.isEmpty())
+        return false;
+    if (abridorDocumentoAtual)
+        return abridorDocumentoAtual(Arquivo);
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {QUrl::fromLocalFile(QFileInfo(Arquivo).absoluteFilePath()).toString()});
+}
+
+bool iniciarPrograma(const QString& Arquivo)
+{
+    if (Arquivo.isEmpty())
+        return false;
+    if (iniciadorProgramaAtual)
+        return iniciadorProgramaAtual(Arquivo);
+    const QFileInfo info(Arquivo);
+    return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+}
+
+void definirAbridorDocumento(AbridorArquivo Funcao)
+{
+    abridorDocumentoAtual = std::move(Funcao);
+}
+
+void definirIniciadorPrograma(AbridorArquivo Funcao)
+{
+    iniciadorProgramaAtual = std::move(Funcao);
 }
 
 void definirEncerrador(Encerrador Funcao)
