@@ -4,6 +4,7 @@
 #include "access/cadusua_dao.h"
 #include "access/checagens_inicio.h"
 #include "access/empresa.h"
+#include "access/niveis_acesso_menu.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
@@ -52,6 +53,26 @@ QList<QPair<QString, QString>> TLoginBO::FiliaisAtivas() const
             filiais.append({f->GetCodempresa(), f->GetNomeempresa()});
     }
     return filiais;
+}
+
+QString TLoginBO::CnpjFilial(const QString& CodEmpresa) const
+{
+    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao_).Busca(CodEmpresa);
+    return filial ? filial->GetCgc() : QString();
+}
+
+bool TLoginBO::PermiteBaixarBoletos(const QString& NomeUsuario, const QString& Sistema) const
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT NIVELACESS FROM ACESSOS WHERE SISTEMAC = :PSistema AND USUARIO = :PUsuario "
+                              "AND OPCAOMENU = :POpcao");
+    q.ParamByName(QStringLiteral("PSistema")).SetAsString(Sistema);
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(NomeUsuario);
+    q.ParamByName(QStringLiteral("POpcao")).SetAsString(QStringLiteral("FBOLQVD"));
+    q.Open();
+    if (!q.IsEmpty())
+        return q.FieldByName(QStringLiteral("NIVELACESS")).AsString().trimmed() == QLatin1String("3");
+    return TNiveisAcessoMenu(conexao_, NomeUsuario, QString(), Sistema).FTipoAcessoModulo() != 2;
 }
 
 QString TLoginBO::EnderecoRequisitosTecnicos() const

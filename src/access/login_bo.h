@@ -48,6 +48,12 @@ public:
     // The technical requirements document: PARADIV LINKINFORMACOESMOVANTA,
     // else the installation's address.
     QString EnderecoRequisitosTecnicos() const;
+    // The CNPJ of the branch row (FILIAIS.CGC); empty without a row.
+    QString CnpjFilial(const QString& CodEmpresa) const;
+    // Whether the user may download the maker's slips without being a
+    // manager: his level on the option "FBOLQVD" of the system is "3"; without
+    // that row, unless his module access type of the system is 2.
+    bool PermiteBaixarBoletos(const QString& NomeUsuario, const QString& Sistema) const;
     // The usage-record service's address and token (PARADIV) into the login
     // values.
     void CarregaServicoDeUso() const;

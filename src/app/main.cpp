@@ -36,6 +36,8 @@
 #include "shell/screens/menu_prin.h"
 #include "shell/screens/telas_agenda.h"
 #include "shell/screens/telas_cidades.h"
+#include "shell/screens/telas_utilitarios.h"
+#include "rotinas/screens/formulario_email_registro.h"
 #include "shell/screens/telas_cadastro_filial.h"
 #include "shell/screens/pesquisa_parametro.h"
 #include "shell/screens/telas_tabulacao.h"
@@ -110,6 +112,9 @@ int main(int argc, char** argv)
     RegistrarTelasCidades();
     // The registers fill an address from a postal code through the web look-up.
     TCEPService::Registrar();
+    RegistrarTelasUtilitarios();
+    // Screens send one message (the contact form) through the e-mail form.
+    formularioEmail::registrar();
     RegistrarEscolhaContaContabil();
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();

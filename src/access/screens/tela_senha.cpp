@@ -16,6 +16,7 @@
 #include "core/datas/relogio.h"
 #include "core/datas/rotinas_data.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
@@ -27,6 +28,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "refdata/config_alerta_fiscal_controller.h"
+#include "rotinas/screens/frm_bol_qvd.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -148,6 +150,8 @@ TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidge
     LbFilial = rotulo(QStringLiteral("LbFilial"), QStringLiteral("Filial"), this);
     lblinformacoes = new RotuloClicavel(QStringLiteral("Requisitos Técnicos"), this, [this] { lblinformacoesClick(); });
     lblinformacoes->setObjectName(QStringLiteral("lblinformacoes"));
+    btnBaixarBoletos = botao(QStringLiteral("btnBaixarBoletos"), QStringLiteral("Baixar boletos"), this);
+    btnBaixarBoletos->setToolTip(QStringLiteral("Baixar boletos"));
 
     auto* campos = new QGridLayout;
     campos->addWidget(LbUsuario, 0, 0);
@@ -172,7 +176,11 @@ TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidge
     layout->addLayout(campos);
     layout->addWidget(LbAguardaLeitor);
     layout->addLayout(botoes);
-    layout->addWidget(lblinformacoes);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(lblinformacoes);
+    rodape->addStretch();
+    rodape->addWidget(btnBaixarBoletos);
+    layout->addLayout(rodape);
 
     setTabOrder(Usuario, Senha);
     setTabOrder(Senha, DataMov);
@@ -198,6 +206,7 @@ TTelaSenha::TTelaSenha(TSQLConnection* Conexao, IJanelaPrincipal* Janela, QWidge
     connect(this, &QDialog::finished, this, &TTelaSenha::PFechaLeitor);
     connect(BtCancelar, &QPushButton::clicked, this, &TTelaSenha::PEncerraSistema);
     connect(Image1, &QPushButton::clicked, this, &TTelaSenha::Image1Click);
+    connect(btnBaixarBoletos, &QPushButton::clicked, this, &TTelaSenha::btnBaixarBoletosClick);
     connect(CodEmpresa, &QLineEdit::textChanged, this, [this](const QString& texto) {
         const QSignalBlocker bloqueio(MostraEmpresa);
         MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(texto));
@@ -908,6 +917,65 @@ void TTelaSenha::lblinformacoesClick()
     } catch (const std::exception&) {
         // Opening the document is a courtesy; a failure changes nothing.
     }
+}
+
+bool TTelaSenha::FPermiteBaixarBoletos()
+{
+    return login_->PermiteBaixarBoletos(Usuario->text().trimmed(), ValoresLogin().CodigoSistema);
+}
+
+bool TTelaSenha::FValidaAcessoBoletos()
+{
+    if (Usuario->text().trimmed().isEmpty() || Senha->text().trimmed().isEmpty()
+        || CodEmpresa->text().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Para baixar os boletos é necessário informar todos os dados de acesso ao sistema."));
+        return false;
+    }
+    if (!UsuarioExit2() || !CodEmpresaExit2())
+        return false;
+    // The user field may be locked (idle re-login): the row checked is the typed user's.
+    if (!login_->LeUsuario(Usuario->text().trimmed())) {
+        TMessageUtil::MostrarAlerta(kUsuarioInvalidoCampo, Usuario);
+        return false;
+    }
+    // The stored password is a one-way hash: the typed one is checked against it.
+    if (!login_->SenhaConfere(Senha->text())) {
+        TMessageUtil::MostrarAlerta(kSenhaInvalida, Senha);
+        return false;
+    }
+    const QString nome = Usuario->text().trimmed();
+    const bool gerente = login_->Usuario()->GetGerente().trimmed() == QLatin1String("S") || EhSuperUsuario(nome);
+    if (!gerente && !FPermiteBaixarBoletos()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Apenas usuários gerente ou com acesso total a rotina Boleto QVD "
+                                                   "podem baixar os boletos."));
+        return false;
+    }
+    return true;
+}
+
+void TTelaSenha::btnBaixarBoletosClick()
+{
+    try {
+        TFuncoes::VerificarConexaoInternet(true);
+        if (!FValidaAcessoBoletos())
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QString codEmpresa = CodEmpresa->text().trimmed();
+        if (!frmBolQVD_)
+            frmBolQVD_ = new TfrmBolQVD(instalacao::CodigoCliente(), login_->CnpjFilial(codEmpresa), this);
+        frmBolQVD_->show();
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
+
+TfrmBolQVD* TTelaSenha::TelaBoletos() const
+{
+    return frmBolQVD_.data();
 }
 
 bool TTelaSenha::PLoginAutomatico(const QString& NomeUsuario, const QString& SenhaUsuario, const QString& Filial,

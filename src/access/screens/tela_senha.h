@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class TLoginBO;
 class TSQLConnection;
 class TColecaoUsuarioBiometrico;
 class TTempoOcioso;
+class TfrmBolQVD;
 
 // "Senha Inicial": the road by which every user enters the program. The main
 // window creates it once and shows it modally at its first activation, from
@@ -72,6 +74,13 @@ public:
     void Image1Click();
     // The link to the technical requirements document.
     void lblinformacoesClick();
+    // "Baixar boletos": the maker's slips of the typed branch, for a manager
+    // (or a user with full access to them) who typed his password.
+    void btnBaixarBoletosClick();
+    bool FValidaAcessoBoletos();
+    bool FPermiteBaixarBoletos();
+    // The slip screen while it is open; nullptr otherwise.
+    TfrmBolQVD* TelaBoletos() const;
     // Ends the program (the exit button).
     void PEncerraSistema();
 
@@ -143,6 +152,8 @@ private:
     QLabel* LbData;
     QLabel* LbFilial;
     QLabel* lblinformacoes;
+    QPushButton* btnBaixarBoletos;
+    QPointer<TfrmBolQVD> frmBolQVD_;
     QTimer* Timer1;
     TTempoOcioso* TempoOcioso1;
 

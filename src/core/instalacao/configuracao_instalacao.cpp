@@ -84,6 +84,21 @@ QString EnderecoRequisitosTecnicos()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRequisitosTecnicos")).trimmed();
 }
 
+QString TelefoneSuporte()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("TelefoneSuporte")).trimmed();
+}
+
+QString Sha256AcessoRemoto()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("Sha256AcessoRemoto")).trimmed();
+}
+
+QString EnderecoBoletosFabricante()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoBoletosFabricante")).trimmed();
+}
+
 QString SinalIntegracao()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("SinalIntegracao")).trimmed();

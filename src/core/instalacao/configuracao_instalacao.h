@@ -118,6 +118,16 @@
 //   RemetenteEmailPadrao      the sender name of that account
 //   SenhaExclusivaPorUsuario  "S": the user register refuses a password that
 //                             another user already has (default off)
+//   TelefoneSuporte           the maker's support phone shown on the remote
+//                             support screen when the database names none
+//                             (empty: none shown)
+//   Sha256AcessoRemoto        SHA-256 (hexadecimal) of the remote-support
+//                             program the maker hands out; a downloaded file
+//                             that differs is never started (empty: the
+//                             download is refused)
+//   EnderecoBoletosFabricante base address of the maker's slip service when
+//                             the database names none (empty: the service is
+//                             off)
 namespace instalacao {
 
 QString arquivo();
@@ -145,6 +155,9 @@ int TempoEsperaAtualizador();
 int TempoEsperaAtualizacao();
 QString CodigoCliente();
 QString EnderecoRequisitosTecnicos();
+QString TelefoneSuporte();
+QString Sha256AcessoRemoto();
+QString EnderecoBoletosFabricante();
 bool InstalacaoInterna();
 QString ProgramaCalculadora();
 QString ProgramaJava();

@@ -3,6 +3,7 @@
 #include "core/log/log_arquivo.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -12,6 +13,8 @@ namespace {
 Encerrador encerradorAtual;
 AbridorUrl abridorAtual;
 AbridorEmail abridorEmailAtual;
+AbridorArquivo abridorDocumentoAtual;
+AbridorArquivo iniciadorProgramaAtual;
 bool encerrando = false;
 
 }  // namespace
@@ -72,6 +75,36 @@ bool abrirEmail(const TEmailDesktop& Mensagem)
 void definirAbridorEmail(AbridorEmail Funcao)
 {
     abridorEmailAtual = std::move(Funcao);
+}
+
+bool abrirDocumento(const QString& Arquivo)
+{
+    if (Arquivo.isEmpty())
+        return false;
+    if (abridorDocumentoAtual)
+        return abridorDocumentoAtual(Arquivo);
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {QUrl::fromLocalFile(QFileInfo(Arquivo).absoluteFilePath()).toString()});
+}
+
+bool iniciarPrograma(const QString& Arquivo)
+{
+    if (Arquivo.isEmpty())
+        return false;
+    if (iniciadorProgramaAtual)
+        return iniciadorProgramaAtual(Arquivo);
+    const QFileInfo info(Arquivo);
+    return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+}
+
+void definirAbridorDocumento(AbridorArquivo Funcao)
+{
+    abridorDocumentoAtual = std::move(Funcao);
+}
+
+void definirIniciadorPrograma(AbridorArquivo Funcao)
+{
+    iniciadorProgramaAtual = std::move(Funcao);
 }
 
 void definirEncerrador(Encerrador Funcao)

@@ -5,8 +5,8 @@
 #include <functional>
 
 // The desktop actions that screens ask for and tests must see without
-// performing them: ending the program and opening an address or a document
-// with the desktop's default handler. Each goes through one replaceable
+// performing them: ending the program, opening an address or a document
+// with the desktop's default handler and starting a program. Each goes through one replaceable
 // handler; tests install their own and restore the default afterwards.
 namespace servicosDesktop {
 
@@ -38,10 +38,20 @@ using AbridorEmail = std::function<bool(const TEmailDesktop& Mensagem)>;
 // shell; every address goes as a mailto: address, so none reads as an
 // option). True when the program was started.
 bool abrirEmail(const TEmailDesktop& Mensagem);
+using AbridorArquivo = std::function<bool(const QString& Arquivo)>;
+
+// Opens a local document (a PDF the program saved) with the desktop's
+// handler for its kind, without a shell. True when the handler was started.
+bool abrirDocumento(const QString& Arquivo);
+// Starts a program file with no arguments, in its own folder, without a
+// shell. True when it was started.
+bool iniciarPrograma(const QString& Arquivo);
 
 // Installs a handler; an empty function restores the default.
 void definirEncerrador(Encerrador Funcao);
 void definirAbridorUrl(AbridorUrl Funcao);
 void definirAbridorEmail(AbridorEmail Funcao);
+void definirAbridorDocumento(AbridorArquivo Funcao);
+void definirIniciadorPrograma(AbridorArquivo Funcao);
 
 }  // namespace servicosDesktop

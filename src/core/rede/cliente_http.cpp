@@ -1,5 +1,7 @@
 #include "core/rede/cliente_http.h"
 
+#include "core/rede/transferencia_http.h"
+
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/rede/tarefas_segundo_plano.h"
 
@@ -66,7 +68,14 @@ QString configurarTls(const TTlsHttp& Tls, QNetworkRequest& Pedido)
     return {};
 }
 
-TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs)
+// What a screen's transfer asks beyond a plain request.
+struct OpcoesEnvio {
+    bool seguirRedirecionamentos = true;
+    TProgressoHttp progresso;
+    QByteArray* motivo = nullptr;  // receives the status line's reason
+};
+
+TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs, const OpcoesEnvio& opcoes = {})
 {
     TRespostaHttp resposta;
     const QUrl url(r.Url);
@@ -84,6 +93,8 @@ TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs)
     }
 
     QNetworkRequest pedido(url);
+    if (!opcoes.seguirRedirecionamentos)
+        pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [nome, valor] : r.Cabecalhos)
         pedido.setRawHeader(nome, valor);
     if (r.Tls) {
@@ -109,6 +120,9 @@ TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs)
         if (segundoPlano::encerrando())
             resp->abort();
     });
+    if (opcoes.progresso)
+        QObject::connect(resp.get(), &QNetworkReply::downloadProgress, &laco,
+                         [&opcoes](qint64 recebidos, qint64 total) { opcoes.progresso(recebidos, total); });
     QObject::connect(resp.get(), &QNetworkReply::finished, &laco, &QEventLoop::quit);
     if (!resp->isFinished()) {
         limite.start(tempoEsperaMs > 0 ? tempoEsperaMs : 1);
@@ -121,6 +135,8 @@ TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs)
         resposta.Status = status.toInt();
         resposta.TipoConteudo = resp->header(QNetworkRequest::ContentTypeHeader).toByteArray();
         resposta.Corpo = resp->readAll();
+        if (opcoes.motivo)
+            *opcoes.motivo = resp->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     } else {
         resposta.Erro = esgotado ? QStringLiteral("Tempo de espera esgotado.") : resp->errorString();
     }
@@ -143,9 +159,29 @@ TRespostaHttp enviar(const TRequisicaoHttp& Requisicao, int TempoEsperaMs)
     return resposta;
 }
 
+TTransferenciaHttp transferir(const TRequisicaoHttp& Requisicao, int TempoEsperaMs, const TProgressoHttp& Progresso)
+{
+    // Sent from the caller's thread: its event loop runs while the answer
+    // comes, so a screen keeps painting.
+    TTransferenciaHttp transferencia;
+    const TRespostaHttp resposta =
+        enviarNestaThread(Requisicao, TempoEsperaMs, OpcoesEnvio{false, Progresso, &transferencia.Motivo});
+    transferencia.Status = resposta.Status;
+    transferencia.Corpo = resposta.Corpo;
+    transferencia.Erro = resposta.Erro;
+    return transferencia;
+}
+
 int tempoEsperaServicos()
 {
     return instalacao::TempoEsperaServicos() * 1000;
 }
 
 }  // namespace clienteHttp
+
+QString TTransferenciaHttp::LinhaStatus() const
+{
+    if (Status == 0)
+        return {};
+    return QStringLiteral("HTTP/1.1 %1 %2").arg(Status).arg(QString::fromLatin1(Motivo)).trimmed();
+}

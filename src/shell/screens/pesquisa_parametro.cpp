@@ -1,58 +1,58 @@
 #include "shell/screens/pesquisa_parametro.h"
 
-#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
 
-#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
 namespace {
 
-QString normalizaPesquisaParametro(const QString& Texto)
+const QString kDicaPesquisaParametro = QStringLiteral("Localizar parâmetro...");
+const QString kTituloPesquisaParametro = QStringLiteral("Informação");
+
+// A control whose caption is searched.
+bool pesquisavelPesquisaParametro(QWidget* w)
 {
-    QString t = Texto;
-    t.remove(QLatin1Char('&'));
-    return TFuncoes::RemoverAcentos(t).toUpper().simplified();
+    return qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QGroupBox*>(w)
+        || qobject_cast<QLabel*>(w);
 }
 
-// The caption a control is searched by, and the control that takes the
-// focus for it (a label's named field).
-QString legendaPesquisaParametro(QWidget* Controle, QWidget*& Alvo)
+// Never searched, but its highlight is cleared with the others'.
+bool campoPesquisaParametro(QWidget* w)
 {
-    Alvo = Controle;
-    if (auto* b = qobject_cast<QAbstractButton*>(Controle))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(Controle))
-        return g->title();
-    if (auto* l = qobject_cast<QLabel*>(Controle)) {
-        Alvo = l->buddy();
-        return Alvo ? l->text() : QString();
-    }
-    return {};
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
 }
 
-bool confereTextoPesquisaParametro(const QString& Legenda, const QStringList& Palavras)
+// The caption as the user reads it: without the accelerator marks.
+QString legendaPesquisaParametro(QWidget* w)
 {
-    const QString legenda = normalizaPesquisaParametro(Legenda);
-    if (legenda.isEmpty())
-        return false;
-    for (const QString& p : Palavras)
-        if (!legenda.contains(p))
-            return false;
-    return true;
+    QString t;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        t = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        t = g->title();
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        t = l->text();
+    static const QRegularExpression acelerador(QStringLiteral("&(.)"));
+    return t.replace(acelerador, QStringLiteral("\\1"));
 }
 
-// Hidden on purpose (itself or a container on the way up); a page of a tab
-// set that is merely behind another one is not.
-bool ocultoPesquisaParametro(QWidget* Controle, QWidget* Tela)
+void destacaPesquisaParametro(QWidget* w, bool Sublinhado)
 {
-    for (QWidget* w = Controle; w && w != Tela; w = w->parentWidget())
-        if (w->isHidden() && !qobject_cast<QStackedWidget*>(w->parentWidget()))
-            return true;
-    return false;
+    QFont f = w->font();
+    f.setItalic(false);
+    f.setStrikeOut(false);
+    f.setUnderline(Sublinhado);
+    w->setFont(f);
 }
 
 // The screen's controls in their order: pages of a tab set in the tabs'
@@ -74,8 +74,30 @@ void controlesPesquisaParametro(QWidget* Pai, QList<QWidget*>& Controles)
     }
 }
 
-// Every tab page (and stacked page) on the way up shows the control.
-void mostraPaginaPesquisaParametro(QWidget* Controle, QWidget* Tela)
+// Whether the user can reach the control: it and every container up to the
+// screen are shown, except tab pages merely behind another page; a page
+// whose tab is hidden, or whose tab set is, cannot be reached.
+bool alcancavelPesquisaParametro(QWidget* Controle, QWidget* Tela)
+{
+    for (QWidget* w = Controle; w && w != Tela; w = w->parentWidget()) {
+        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (pilha) {
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget())) {
+                const int indice = abas->indexOf(w);
+                if (indice >= 0 && !abas->isTabVisible(indice))
+                    return false;
+            }
+            continue;
+        }
+        if (w->isHidden())
+            return false;
+    }
+    return true;
+}
+
+// Brings every tab page (and stacked page) that holds the control to the
+// front.
+void mostraPaginasPesquisaParametro(QWidget* Controle, QWidget* Tela)
 {
     for (QWidget* w = Controle; w && w != Tela; w = w->parentWidget()) {
         auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
@@ -88,6 +110,27 @@ void mostraPaginaPesquisaParametro(QWidget* Controle, QWidget* Tela)
     }
 }
 
+// Brings the control into view and gives it the focus; false when the user
+// cannot reach it (it is passed over).
+bool focaPesquisaParametro(QWidget* Controle, QWidget* Tela)
+{
+    if (!Controle->isEnabled() || !alcancavelPesquisaParametro(Controle, Tela))
+        return false;
+    mostraPaginasPesquisaParametro(Controle, Tela);
+    if (qobject_cast<QLabel*>(Controle))
+        return true;
+    // A group takes no focus itself: its first control does.
+    QWidget* foco = Controle;
+    if (foco->focusPolicy() == Qt::NoFocus)
+        for (QWidget* w : Controle->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isEnabled() && alcancavelPesquisaParametro(w, Tela)) {
+                foco = w;
+                break;
+            }
+    foco->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
 }  // namespace
 
 void TClassPesquisaParametro::Registrar()
@@ -98,12 +141,12 @@ void TClassPesquisaParametro::Registrar()
 
 void TClassPesquisaParametro::PesquisaProximo(QWidget* Tela, const QString& Texto)
 {
-    pesquisa(Tela, Texto, true);
+    Pesquisa(Tela, Texto, true);
 }
 
 void TClassPesquisaParametro::PesquisaAnterior(QWidget* Tela, const QString& Texto)
 {
-    pesquisa(Tela, Texto, false);
+    Pesquisa(Tela, Texto, false);
 }
 
 void TClassPesquisaParametro::Liberar(QWidget* Tela)
@@ -116,49 +159,56 @@ QWidget* TClassPesquisaParametro::UltimoEncontrado(QWidget* Tela) const
     return estados_.value(Tela).encontrado.data();
 }
 
-void TClassPesquisaParametro::pesquisa(QWidget* Tela, const QString& Texto, bool Avancar)
+void TClassPesquisaParametro::Pesquisa(QWidget* Tela, const QString& Texto, bool Avancar)
 {
     if (!Tela)
         return;
-    const QStringList palavras = normalizaPesquisaParametro(Texto).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (palavras.isEmpty())
+    Estado& estado = estados_[Tela];
+    const QString aparado = Texto.trimmed();
+    if (aparado.isEmpty() || Texto == kDicaPesquisaParametro) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("Favor informar o nome da configuração para pesquisa."), nullptr,
+                                        kTituloPesquisaParametro);
+        estado.texto = Texto;
         return;
+    }
 
-    // The hits in the screen's order: a control named by a label counts once.
-    QList<QWidget*> acertos;
     QList<QWidget*> controles;
     controlesPesquisaParametro(Tela, controles);
-    for (QWidget* w : controles) {
-        if (ocultoPesquisaParametro(w, Tela))
+    const int total = static_cast<int>(controles.size());
+    if (Avancar && (estado.posicao >= total || estado.posicao < 0))
+        estado.posicao = 0;
+    else if (!Avancar && estado.posicao >= total)
+        estado.posicao = total - 1;
+
+    for (QWidget* w : controles)
+        if (pesquisavelPesquisaParametro(w) || campoPesquisaParametro(w))
+            destacaPesquisaParametro(w, false);
+
+    // The words in the order typed, anything between them, any letter case.
+    QString padrao = aparado;
+    padrao.replace(QLatin1Char(' '), QStringLiteral(")(.*)("));
+    const QRegularExpression expressao(QStringLiteral("(?i)(") + padrao + QStringLiteral(")(?-i)"));
+
+    const int passo = Avancar ? 1 : -1;
+    estado.encontrado = nullptr;
+    for (int i = estado.posicao; i >= 0 && i < total; i += passo) {
+        QWidget* w = controles.at(i);
+        if (!pesquisavelPesquisaParametro(w) || !expressao.isValid()
+            || !expressao.match(legendaPesquisaParametro(w)).hasMatch())
             continue;
-        QWidget* alvo = nullptr;
-        if (confereTextoPesquisaParametro(legendaPesquisaParametro(w, alvo), palavras) && alvo
-            && !acertos.contains(alvo))
-            acertos << alvo;
-    }
-    Estado& estado = estados_[Tela];
-    const bool mesmoTexto = estado.texto == Texto;
-    estado.texto = Texto;
-    if (acertos.isEmpty()) {
-        estado.encontrado = nullptr;
+        if (!focaPesquisaParametro(w, Tela))
+            continue;
+        QFont f = w->font();
+        f.setUnderline(true);
+        w->setFont(f);
+        estado.encontrado = w;
+        estado.posicao = i + passo;
+        estado.texto = Texto;
         return;
     }
-    int atual = mesmoTexto && estado.encontrado ? acertos.indexOf(estado.encontrado.data()) : -1;
-    int proximo;
-    if (atual < 0)
-        proximo = Avancar ? 0 : static_cast<int>(acertos.size()) - 1;
-    else
-        proximo = (atual + (Avancar ? 1 : -1) + static_cast<int>(acertos.size())) % static_cast<int>(acertos.size());
-    QWidget* alvo = acertos.at(proximo);
-    estado.encontrado = alvo;
-    mostraPaginaPesquisaParametro(alvo, Tela);
-    // A group takes no focus itself: its first control does.
-    QWidget* foco = alvo;
-    if (foco->focusPolicy() == Qt::NoFocus)
-        for (QWidget* w : alvo->findChildren<QWidget*>())
-            if (w->focusPolicy() != Qt::NoFocus && !ocultoPesquisaParametro(w, Tela)) {
-                foco = w;
-                break;
-            }
-    foco->setFocus(Qt::ShortcutFocusReason);
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("A pesquisa foi concluída. Não foi encontrado mais nenhum parâmetro."), nullptr,
+        kTituloPesquisaParametro);
+    estado.posicao = total;
+    estado.texto = Texto;
 }

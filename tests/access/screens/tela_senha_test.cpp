@@ -1,5 +1,7 @@
 #include "access/screens/tela_senha.h"
 
+#include "rotinas/screens/frm_bol_qvd.h"
+
 #include "access/item_menu_teste.h"
 #include "access/janela_principal.h"
 #include "access/niveis_acesso_menu.h"
@@ -8,6 +10,7 @@
 #include "access/tempo_ocioso.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/funcoes/funcoes.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/seguranca/criptografia.h"
@@ -17,10 +20,12 @@
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais.h"
+#include "rotinas/screens/frm_bol_qvd.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/leitor_simulado_teste.h"
+#include "support/servidor_http_falso.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -583,6 +588,73 @@ TEST_F(TelaSenha, RequisitosTecnicosAbreOEnderecoDoBancoOuDaInstalacao)
 }
 
 // The login with the simulated fingerprint reader of the installation.
+// The maker's slips, from the login screen: only a manager, or a user with
+// full access to them, who typed his own password.
+TEST_F(TelaSenha, BaixarBoletosSoParaGerenteOuAcessoTotalComASenhaConferida)
+{
+    if (!TFuncoes::VerificarConexaoInternet(false))
+        GTEST_SKIP() << "sem rota de rede nesta máquina";
+    ServidorHttpFalso servidor;
+    servidor.definirPadrao({200, QByteArray("[{\"coddocto\":\"000010\",\"valordocto\":10}]"), {}});
+    configurar(QStringLiteral("TempoEsperaServicos=2\nCodigoCliente=000123\nEnderecoBoletosFabricante=%1/titulos\n")
+                   .arg(servidor.endereco()));
+    usuario("MARIA", "SENHA2", QStringLiteral("GERENTE"), QStringLiteral("'S'"));
+    usuario("PEDRO", "SENHA3");
+    usuario("LUIZ", "SENHA4");
+    banco.executar(QStringLiteral("INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) "
+                                  "VALUES ('PEDRO', 'KWF', 'FBOLQVD', '3')"));
+    banco.executar(QStringLiteral("INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) "
+                                  "VALUES ('JOAO', 'KWF', 'FBOLQVD', '2')"));
+    banco.executar(QStringLiteral("INSERT INTO ACESSOMODULO (USUARIO, SISTEMAC, TIPOACESSO) VALUES ('LUIZ', 'KWF', 2)"));
+    abrir();
+
+    const QString todosOsDados =
+        QStringLiteral("Para baixar os boletos é necessário informar todos os dados de acesso ao sistema.");
+    const QString soGerente =
+        QStringLiteral("Apenas usuários gerente ou com acesso total a rotina Boleto QVD podem baixar os boletos.");
+    struct Caso {
+        const char* usuario;
+        const char* senha;
+        const char* filial;
+        QString mensagem;  // empty: the slips screen opens
+    };
+    const QList<Caso> casos{
+        {"JOAO", "", "01", todosOsDados},
+        {"MARIA", "SENHA1", "01", kSenhaInvalida},
+        {"JOAO", "SENHA1", "01", soGerente},   // his level on the slips is not full
+        {"LUIZ", "SENHA4", "01", soGerente},   // no level of his own, personalised module access
+        {"MARIA", "SENHA2", "02", QString()},  // a manager
+        {"PEDRO", "SENHA3", "01", QString()},  // full access to the slips
+        {"ADMIN", "", "01", todosOsDados},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.usuario);
+        dialogos.limpar();
+        if (TfrmBolQVD* aberta = tela->TelaBoletos()) {
+            dialogos.responder(true);  // leaving it with slips listed
+            aberta->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            dialogos.limpar();
+        }
+        campo("Usuario")->setText(QLatin1String(caso.usuario));
+        campo("Senha")->setText(QLatin1String(caso.senha));
+        campo("CodEmpresa")->setText(QLatin1String(caso.filial));
+        QTest::mouseClick(botao("btnBaixarBoletos"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (caso.mensagem.isEmpty()) {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+            ASSERT_NE(tela->TelaBoletos(), nullptr);
+            EXPECT_TRUE(tela->TelaBoletos()->isVisible());
+            EXPECT_EQ(tela->TelaBoletos()->Titulos().size(), 1);
+            EXPECT_TRUE(servidor.requisicoes().last().alvo.startsWith("/titulos/000123/"));
+        } else {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(caso.mensagem));
+            EXPECT_EQ(tela->TelaBoletos(), nullptr);
+        }
+    }
+    EXPECT_EQ(tela->Falhas(), 0);  // refusals here are not login failures
+}
+
 class LoginPorDigital : public TelaSenha {
 protected:
     void SetUp() override

@@ -25,6 +25,9 @@
 #include "shell/screens/telas_cidades.h"
 #include "shell/screens/telas_tabulacao.h"
 #include "shell/screens/telas_usuarios.h"
+#include "shell/screens/telas_utilitarios.h"
+#include "shell/screens/frm_acesso_remoto.h"
+#include "shell/screens/frm_fale_com_crc.h"
 #include "access/screens/cad_usuarios.h"
 #include "refdata/screens/cad_cid.h"
 #include "printing/screens/ftab_lancamentos.h"
@@ -274,6 +277,25 @@ TEST_F(MenuPrin, MenuAbreOsEditoresDeTabulacao)
     janela->ExecutaItem(QStringLiteral("TabOc"));
     EXPECT_EQ(filhas().size(), 4);
     EXPECT_NE(janela->TelaAberta(QStringLiteral("TabOc")), nullptr);
+}
+
+TEST_F(MenuPrin, MenuAbreOContatoComOCRCEOAcessoRemoto)
+{
+    RegistrarTelasUtilitarios();
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    janela->ExecutaItem(QStringLiteral("FaleCRC"));
+    auto* contato = qobject_cast<TfrmFaleComCRC*>(janela->TelaAberta(QStringLiteral("FaleCRC")));
+    ASSERT_NE(contato, nullptr);
+    EXPECT_EQ(contato->windowTitle(), QStringLiteral("Fale com o CRC"));
+    EXPECT_EQ(filhas().size(), 1);
+
+    // the remote-support screen is a window of its own
+    janela->ExecutaItem(QStringLiteral("AcesRmto"));
+    auto* remoto = qobject_cast<TfrmAcessoRemoto*>(janela->TelaAberta(QStringLiteral("AcesRmto")));
+    ASSERT_NE(remoto, nullptr);
+    EXPECT_TRUE(remoto->isWindow());
+    EXPECT_EQ(remoto->windowTitle(), QStringLiteral("Acesso remoto"));
+    EXPECT_EQ(filhas().size(), 1);
 }
 
 TEST_F(MenuPrin, MenuAbreOCadastroDeFiliaisUmaVez)

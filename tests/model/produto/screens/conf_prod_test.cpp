@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -269,22 +270,30 @@ TEST_F(ConfProd, PesquisaPelaLegendaComF3EF2)
     TClassPesquisaParametro pesquisa;
     IPesquisaParametro::Registrar(&pesquisa);
     abrir();
+    auto rotuloDe = [this](QWidget* campo) -> QWidget* {
+        for (QLabel* l : tela->findChildren<QLabel*>())
+            if (l->buddy() == campo)
+                return l;
+        return nullptr;
+    };
     tela->edtPesquisaParametro->setFocus();
     EXPECT_TRUE(tela->edtPesquisaParametro->text().isEmpty());  // the hint goes on entering
-    tela->edtPesquisaParametro->setText(QStringLiteral("dolar"));
+    tela->edtPesquisaParametro->setText(QStringLiteral("dólar"));
     QTest::keyClick(tela->edtPesquisaParametro, Qt::Key_Return);
     EXPECT_EQ(tela->focusWidget(), tela->chkCodMoedaDolar);
 
-    tela->edtPesquisaParametro->setText(QStringLiteral("decimais precos"));
+    // the fields are found by their labels, from the last hit on
+    tela->edtPesquisaParametro->setText(QStringLiteral("decimais preços"));
     QTest::keyClick(tela->focusWidget(), Qt::Key_F3);
-    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), tela->edDecimaisPrecos);
+    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), rotuloDe(tela->edDecimaisPrecos));
     QTest::keyClick(tela->focusWidget(), Qt::Key_F3);
-    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), tela->edDecimaisPrecoCusto);
+    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), rotuloDe(tela->edDecimaisPrecoCusto));
     QTest::keyClick(tela->focusWidget(), Qt::Key_F3);
-    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), tela->edDecimaisPrecos);  // wraps
-    QTest::keyClick(tela->focusWidget(), Qt::Key_F2);
-    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), tela->edDecimaisPrecoCusto);
-    EXPECT_EQ(tela->focusWidget(), tela->edDecimaisPrecoCusto);
+    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), nullptr);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("A pesquisa foi concluída. Não foi encontrado mais nenhum parâmetro."));
+    QTest::keyClick(tela->focusWidget(), Qt::Key_F2);  // backwards from the end
+    EXPECT_EQ(pesquisa.UltimoEncontrado(tela), rotuloDe(tela->edDecimaisPrecoCusto));
 
     QWidget* aberta = tela;
     tela->BtSair->click();

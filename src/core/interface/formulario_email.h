@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The e-mail form of the shared routines: where the installation configures
+// how the program sends mail, and through which a screen sends one message.
+// The mail subsystem registers how it is created at start-up; without that,
+// Criar raises "Rotina não implementada!", so nothing claims to have sent.
+class IFormularioEmail {
+public:
+    virtual ~IFormularioEmail() = default;
+
+    // How mail leaves: 0 through the SMTP account of the form, 1 through the
+    // desktop's mail program.
+    virtual int OpcaoEnvio() const = 0;
+    // The SMTP server of the form's account; empty when not configured.
+    virtual QString ServidorSMTP() const = 0;
+    // Shows the form modally, so that the user configures the sending.
+    virtual void Configurar() = 0;
+    // The message to send; Html: the body is HTML. QuebraLinha: the body's
+    // lines wrap.
+    virtual void DefinirMensagem(const QString& Para, const QString& Assunto, const QString& Corpo, bool Html,
+                                 bool QuebraLinha) = 0;
+    // Sends the message; raises with the reason when it was not sent.
+    virtual void Enviar() = 0;
+
+    using Fabrica = std::function<std::unique_ptr<IFormularioEmail>()>;
+    // An empty function takes the registration back.
+    static void Registrar(Fabrica Criador);
+    static std::unique_ptr<IFormularioEmail> Criar();
+};
