@@ -1,5 +1,6 @@
 #include "refdata/screens/cadastro_refdata.h"
 
+#include "core/interface/lista_texto.h"
 #include "core/screens/frm_cadastro_basico.h"
 
 #include <QApplication>
@@ -39,6 +40,17 @@ void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas)
     mostraPrincipais(Form, false);
     Form.BtVoltar->show();
     Form.GridPesq->setCurrentIndex(Linhas.index(0, 0));
+}
+
+void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista)
+{
+    try {
+        listaTexto::imprimir(Lista);
+    } catch (...) {
+        Form.BtCancelarClick();
+        throw;
+    }
+    Form.BtCancelarClick();
 }
 
 }  // namespace cadastroRefdata

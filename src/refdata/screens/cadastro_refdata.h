@@ -5,6 +5,7 @@
 #include <memory>
 
 class QStandardItemModel;
+struct TListaTexto;
 
 // What the small reference registers share on top of the register base.
 namespace cadastroRefdata {
@@ -18,6 +19,9 @@ void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo);
 // Puts the search grid, filled with Linhas, in place of the fields and the
 // operation buttons, with Voltar and the first row current.
 void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas);
+// The register's list report ("&Lista"); the register is back at its start
+// afterwards, also when the report failed.
+void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista);
 
 // The rows of a small register on the main window's database, read whole
 // into a list, with the current row by its index (-1 while the list is
