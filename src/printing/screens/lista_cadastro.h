@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/lista_texto.h"
+
 class TCadFili;
 class TFrmCadastroBasico;
 
@@ -7,8 +9,8 @@ class TFrmCadastroBasico;
 // (TTelaImp), sets the report's header (the screen's caption in upper case,
 // the company and the system title), applies the screen's print
 // configuration, lets the screen write its lines (ImprimeLista on PFRel) and
-// finishes the report. Registered on the register screens (and on the
-// branch register) at start-up.
+// finishes the report. Registered on the register screens (on the branch
+// register, and for the lists the lower screens describe) at start-up.
 namespace listaCadastro {
 
 void imprimir(TFrmCadastroBasico& Form);
@@ -16,6 +18,8 @@ void imprimir(TFrmCadastroBasico& Form);
 // branch list's own header, width and body; a reprint of the saved page
 // file takes the body's place.
 void imprimirFiliais(TCadFili& Form);
+// The list of a screen below this layer, as it describes it.
+listaTexto::Resultado imprimirTexto(const TListaTexto& Lista);
 void registrar();
 
 }  // namespace listaCadastro

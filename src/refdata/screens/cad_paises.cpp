@@ -3,6 +3,7 @@
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/lista_texto.h"
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"
@@ -152,9 +153,19 @@ void TFCadPaises::OpcaoConsulta()
 
 void TFCadPaises::OpcaoLista()
 {
-    // The countries' list report is not part of this program yet.
-    TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
-    BtCancelarClick();
+    TListaTexto lista;
+    lista.Configuracao = QStringLiteral("FCADPAIS");
+    lista.Largura = 90;
+    lista.Titulo = QStringLiteral("Relatorio de Paises");
+    lista.Colunas = QStringLiteral("Codigo,00;Pais,10");
+    lista.Corpo = [](ISaidaListaTexto& Saida) {
+        auto paises = TPaisesDao(dbMovanta::atual()).Lista();
+        for (int i = 0; i < paises->Count(); ++i) {
+            Saida.ImprimeTexto(QString(), paises->GetItem(i)->GetCodpais(), 0, false);
+            Saida.ImprimeTexto(QString(), paises->GetItem(i)->GetNomepais(), 10, true);
+        }
+    };
+    cadastroRefdata::imprimeLista(*this, lista);
 }
 
 void TFCadPaises::OpcaoPesquisa()
