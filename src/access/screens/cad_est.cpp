@@ -329,23 +329,7 @@ bool TCadEst::eventFilter(QObject* Objeto, QEvent* Evento)
 void TCadEst::VoltaCons()
 {
     TextoPesquisa.clear();
-    cadastroRefdata::mostraPrincipais(*this, true);
-    PMostraDados();
-    PCamposEnabled(this, false);
-    DefineStatus(QStringLiteral("Consulta"));
-    GridPesq->hide();
-    BtVoltar->hide();
-    BtAlterar->setEnabled(AcessoAlteracao());
-    BtExcluir->setEnabled(AcessoTotal());
-    for (QPushButton* b : {BtIncluir, BtPesquisa, BtLista, BtConsulta, BtOk})
-        b->setEnabled(false);
-    BtCancelar->setEnabled(true);
-    BtAnterior->show();
-    BtProximo->show();
-    BtAnterior->setEnabled(true);
-    BtProximo->setEnabled(true);
-    apresentadorQt::focarSePuder(BtProximo);
-    Opcao = QStringLiteral("P");
+    cadastroRefdata::exibeConsulta(*this);
     EmConsulta = true;
 }
 
@@ -424,15 +408,7 @@ bool TCadEst::EstadoExit2()
     }
     if (Opcao == QLatin1String("C")) {
         EmConsulta = true;
-        PCamposEnabled(this, false);
-        BtAlterar->setEnabled(AcessoAlteracao());
-        BtExcluir->setEnabled(AcessoTotal());
-        BtOk->setEnabled(false);
-        BtAnterior->show();
-        BtProximo->show();
-        BtAnterior->setEnabled(true);
-        BtProximo->setEnabled(true);
-        apresentadorQt::focarSePuder(BtProximo);
+        cadastroRefdata::mostraNavegacao(*this);
     }
     return true;
 }

@@ -193,24 +193,8 @@ void TFCadPaises::SelecionaPesquisa()
 
 void TFCadPaises::mostraConsulta()
 {
-    cadastroRefdata::mostraPrincipais(*this, true);
-    PMostraDados();
-    PCamposEnabled(this, false);
     HabilitaOpcao();
-    DefineStatus(QStringLiteral("Consulta"));
-    BtAlterar->setEnabled(AcessoAlteracao());
-    BtExcluir->setEnabled(AcessoTotal());
-    for (QPushButton* b : {BtIncluir, BtPesquisa, BtLista, BtConsulta, BtOk})
-        b->setEnabled(false);
-    GridPesq->hide();
-    BtVoltar->hide();
-    BtCancelar->setEnabled(true);
-    BtAnterior->show();
-    BtProximo->show();
-    BtAnterior->setEnabled(true);
-    BtProximo->setEnabled(true);
-    apresentadorQt::focarSePuder(BtProximo);
-    Opcao = QStringLiteral("P");
+    cadastroRefdata::exibeConsulta(*this);
     veioDaConsulta_ = true;
 }
 
@@ -275,17 +259,8 @@ bool TFCadPaises::ValidaCodigo()
         return false;
     }
     if (Opcao == QLatin1String("C")) {
-        BtOk->setEnabled(false);
         HabilitaOpcao();
-        BtAlterar->setEnabled(AcessoAlteracao());
-        BtExcluir->setEnabled(AcessoTotal());
-        BtAnterior->show();
-        BtProximo->show();
-        BtAnterior->setEnabled(true);
-        BtProximo->setEnabled(true);
-        BtCancelar->setEnabled(true);
-        PCamposEnabled(this, false);
-        apresentadorQt::focarSePuder(BtProximo);
+        cadastroRefdata::mostraNavegacao(*this);
         veioDaConsulta_ = true;
     }
     return true;

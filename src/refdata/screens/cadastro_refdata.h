@@ -16,6 +16,14 @@ void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar);
 // One row forward or back; past either end the rows go round to the other
 // end with a beep. The row is shown with the fields off and Ok disabled.
 void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo);
+// The row shown for browsing: the fields and Ok off, Alteração and
+// Exclusão by the user's level, Cancelar on, Anterior and Próximo shown and
+// on, Próximo focused.
+void mostraNavegacao(TFrmCadastroBasico& Form);
+// The consult display of the current row (Opcao "P"): the operation
+// buttons and fields back in place of the search grid, status "Consulta",
+// the browsing buttons, and Inclusão, Pesquisa, Lista and Consulta off.
+void exibeConsulta(TFrmCadastroBasico& Form);
 // Puts the search grid, filled with Linhas, in place of the fields and the
 // operation buttons, with Voltar and the first row current.
 void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas);
