@@ -56,6 +56,34 @@ void TAgendaDao::Grava(const QString& Usuario, const QDate& Data, const QMap<int
     }
 }
 
+QList<TAgendaDao::TLinha> TAgendaDao::Periodo(const QString& Usuario, const QDate& Inicio, const QDate& Fim,
+                                             const QList<int>& Horas)
+{
+    QList<TLinha> linhas;
+    if (Horas.isEmpty())
+        return linhas;
+    // One bound parameter per slot; only their count comes from the caller.
+    QStringList marcas;
+    for (int i = 0; i < Horas.size(); ++i)
+        marcas << QStringLiteral(":PHora%1").arg(i);
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select DataAgen, Hora, Obrigacao From Agenda")
+            << QStringLiteral("Where Usuario = :PUsuario And DataAgen Between :PDataIni And :PDataFim")
+            << QStringLiteral("And Hora In (%1)").arg(marcas.join(QStringLiteral(", ")))
+            << QStringLiteral("Order By DataAgen, Hora");
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
+    q.ParamByName(QStringLiteral("PDataIni")).SetAsDateTime(QDateTime(Inicio, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("PDataFim")).SetAsDateTime(QDateTime(Fim, QTime(0, 0)));
+    for (int i = 0; i < Horas.size(); ++i)
+        q.ParamByName(QStringLiteral("PHora%1").arg(i)).SetAsInteger(Horas.at(i));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        linhas.append({q.FieldByName(QStringLiteral("DATAAGEN")).AsDateTime().date(),
+                       q.FieldByName(QStringLiteral("HORA")).AsInteger(),
+                       q.FieldByName(QStringLiteral("OBRIGACAO")).AsString()});
+    return linhas;
+}
+
 namespace passosCalendario {
 
 bool Bissexto(int Ano)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -23,6 +24,16 @@ public:
     // blanks counts as non-empty.
     void Grava(const QString& Usuario, const QDate& Data, const QMap<int, QString>& Gravadas,
                const QMap<int, QString>& Notas);
+
+    // One row of a period's agenda.
+    struct TLinha {
+        QDate Data;
+        int Hora = 0;
+        QString Obrigacao;
+    };
+    // The user's rows from Inicio to Fim (both included) of the slots
+    // given, by date and then slot.
+    QList<TLinha> Periodo(const QString& Usuario, const QDate& Inicio, const QDate& Fim, const QList<int>& Horas);
 
 private:
     TCustomConnection* conexao_;

@@ -23,3 +23,60 @@ std::unique_ptr<TColEstados> TEstadosDao::Lista()
         return nullptr;
     return estados;
 }
+
+std::unique_ptr<TColEstados> TEstadosDao::ListaPorEstado()
+{
+    auto estados = std::make_unique<TColEstados>();
+    Acrescentar(*estados, Consulta(QStringLiteral("Select * From Estados Order By Estado")),
+                db::ColunaAusente::ExigirTodas);
+    LiberarConsultas();
+    return estados;
+}
+
+namespace {
+TCondicaoSQL valoresEstado(const TEstados& Estado)
+{
+    auto flag = [](bool Ligado) { return QVariant(Ligado ? 1 : 0); };
+    return TCondicaoSQL(QString(), {{QStringLiteral("ESTADO"), Estado.GetEstado()},
+                                    {QStringLiteral("ALIQICM"), Estado.GetAliqicm()},
+                                    {QStringLiteral("CONVENIO"), flag(Estado.UsaConvenioICMS5291 > 0)},
+                                    {QStringLiteral("DESCABATE"), flag(Estado.DescAbateIcms)},
+                                    {QStringLiteral("DESCBASEST"), flag(Estado.DescBaseIcmsST)}});
+}
+}  // namespace
+
+void TEstadosDao::Inclui(const TEstados& Estado)
+{
+    Consulta(QStringLiteral("Insert Into Estados (Estado, AliqIcm, UsaConvenioIcms5291, DescAbateIcms, DescBaseIcmsST) "
+                            "Values (:ESTADO, :ALIQICM, :CONVENIO, :DESCABATE, :DESCBASEST)"),
+             valoresEstado(Estado))
+        .ExecSQL();
+    LiberarConsultas();
+}
+
+void TEstadosDao::Altera(const TEstados& Estado)
+{
+    Consulta(QStringLiteral("Update Estados Set AliqIcm = :ALIQICM, UsaConvenioIcms5291 = :CONVENIO, "
+                            "DescAbateIcms = :DESCABATE, DescBaseIcmsST = :DESCBASEST Where Estado = :ESTADO"),
+             valoresEstado(Estado))
+        .ExecSQL();
+    LiberarConsultas();
+}
+
+void TEstadosDao::Exclui(const QString& Estado)
+{
+    Consulta(QStringLiteral("Delete From Estados Where Estado = :ESTADO"),
+             TCondicaoSQL(QString(), {{QStringLiteral("ESTADO"), Estado}}))
+        .ExecSQL();
+    LiberarConsultas();
+}
+
+bool TEstadosDao::UsadoNoCep(const QString& Estado)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("Select First 1 Uf From Cep Where Uf = :UF"),
+                            TCondicaoSQL(QString(), {{QStringLiteral("UF"), Estado}}));
+    q.Open();
+    const bool usado = !q.IsEmpty();
+    LiberarConsultas();
+    return usado;
+}

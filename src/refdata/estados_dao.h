@@ -20,4 +20,14 @@ public:
     // Every state, or nullptr when the table is empty. Every column is read:
     // a table without the newer ones fails.
     std::unique_ptr<TColEstados> Lista();
+
+    // The states register's rows and writes. The flags are written 1 for on
+    // and 0 for off; an alteration changes the rate and the flags only.
+    // Every state in the order of its code (an empty list for none).
+    std::unique_ptr<TColEstados> ListaPorEstado();
+    void Inclui(const TEstados& Estado);
+    void Altera(const TEstados& Estado);
+    void Exclui(const QString& Estado);
+    // Whether the postal-code table (CEP) has an address in the state.
+    bool UsadoNoCep(const QString& Estado);
 };

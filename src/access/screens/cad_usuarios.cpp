@@ -34,6 +34,7 @@
 #include "params/parametros_bo.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -363,6 +364,9 @@ void TCadUsuarios::criarControles()
     vendedor_ = lookup("CodVendedor", QStringLiteral("Vendedor"), "MostraVendedor", 4);
     empresa_ = lookup("CodEmpresa", QStringLiteral("Empresa "), "MostraEmpresa", 2);
     comprador_ = lookup("CodComprador", QStringLiteral("Comprador"), "MostraComprador", 3);
+    vistaComprador_ = comprador_->view();
+    vistaComprador_->installEventFilter(this);
+    connect(comprador_, &QComboBox::activated, this, &TCadUsuarios::compradorEscolhido);
     perfilCE_ = lookup("CodPerfilCE", QStringLiteral("Perfil Entregas"), "MostraPerfilCE", 2);
     lbPerfilCE_ = qobject_cast<QLabel*>(dados->itemAtPosition((linha - 1) / 2, ((linha - 1) % 2) * 2)->widget());
     connect(edit("CodEmpresa"), &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -1539,6 +1543,10 @@ bool TCadUsuarios::TeclaEnter(int& Tecla)
         Tecla = 0;
         return true;
     }
+    if (saltoDoFoco(foco)) {
+        Tecla = 0;
+        return true;
+    }
     if (nome == QLatin1String("TempoOcioso") && btn("btCodOpercAutorizados")->isEnabled()) {
         btn("btCodOpercAutorizados")->setFocus();
         Tecla = 0;
@@ -1595,7 +1603,64 @@ void TCadUsuarios::closeEvent(QCloseEvent* Evento)
     TFrmChildBasico::closeEvent(Evento);
 }
 
+bool TCadUsuarios::saltoDoFoco(QWidget* Foco)
+{
+    if (!Foco)
+        return false;
+    const auto gradeLivre = [this] { return grade_->isEnabled() && grade_->isVisible(); };
+    const auto abreLista = [](QComboBox* Lista) {
+        if (!Lista->isEnabled() || !Lista->isVisible())
+            return false;
+        Lista->setFocus();
+        Lista->showPopup();
+        return true;
+    };
+    // Reaching the seller's or the buyer's look-up, or leaving the branch
+    // code empty, opens the look-up's list.
+    if (Foco == edit("CodVendedor"))
+        return abreLista(vendedor_);
+    if (Foco == edit("CodComprador"))
+        return abreLista(comprador_);
+    if (Foco == edit("CodEmpresa") && edit("CodEmpresa")->text().trimmed().isEmpty())
+        return abreLista(empresa_);
+    QWidget* destino = nullptr;
+    if (Foco == vendedor_) {
+        if (gradeLivre())
+            destino = grade_;
+        else if (!edit("CodEmpresa")->isEnabled() && !edit("CodComprador")->isVisible())
+            destino = btn("BtOk");
+    } else if (Foco == empresa_) {
+        if (!edit("CodComprador")->isVisible())
+            destino = edit("PercDescMax");
+    } else if (Foco == comprador_) {
+        if (gradeLivre())
+            destino = grade_;
+    } else if (tipoAcesso_->isAncestorOf(Foco)) {
+        destino = edit("Nome");
+    }
+    if (!destino)
+        return false;
+    destino->setFocus();
+    return true;
+}
+
+void TCadUsuarios::compradorEscolhido()
+{
+    // A buyer picked from the list with the mouse moves on; Enter and Esc
+    // leave the focus on the look-up.
+    const int tecla = teclaListaComprador_;
+    teclaListaComprador_ = 0;
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape)
+        return;
+    if (!saltoDoFoco(comprador_))
+        FocaProximo(true);
+}
+
 bool TCadUsuarios::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    // Compared by address only: the list may be gone while the form closes.
+    // The list takes Enter as the key is announced, before it is pressed.
+    if ((Evento->type() == QEvent::KeyPress || Evento->type() == QEvent::ShortcutOverride) && Objeto == vistaComprador_)
+        teclaListaComprador_ = static_cast<QKeyEvent*>(Evento)->key();
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }

@@ -158,6 +158,10 @@ private:
     bool numeroValido(QLineEdit* Campo);
     bool codigoValido(QLineEdit* Campo);
     void carregaLookup(QComboBox* Combo, const QString& Sql);
+    // The focus moves of Enter around the look-ups and the access type;
+    // true when it moved the focus itself.
+    bool saltoDoFoco(QWidget* Foco);
+    void compradorEscolhido();
 
     TSQLConnection* conexao_;
     IItemMenuAcesso* menu_;
@@ -196,4 +200,6 @@ private:
     QLabel* lbPerfilCE_ = nullptr;
     QGroupBox* autorizacoes_ = nullptr;
     bool verificandoEstacao_ = false;
+    QObject* vistaComprador_ = nullptr;  // the buyer's list
+    int teclaListaComprador_ = 0;        // the last key pressed in it
 };

@@ -415,7 +415,7 @@ void TEmissorNFBO::GravaInfoImportacao(TVendaNF& Venda)
 {
     log("Gravando InfoImportacao Nota:%s", Venda);
     const TInfoImportacaoNFE& importacao = *Venda.GetInfoImportacaoNFE();
-    const QString documento = importacao.NroDocImp.trimmed();
+    const QString documento = importacao.NumeroDI.trimmed();
     if (documento.isEmpty())
         return;
     passoEmissor(QStringLiteral("Erro ao gravar dados de Importação: \r"), [&] {
@@ -436,14 +436,14 @@ void TEmissorNFBO::GravaInfoImportacao(TVendaNF& Venda)
             compl_->SetSerie(Venda.Serie);
             compl_->SetVersaoLayout(TParametrosBO::get()->RetornaParanfe(filial)->GetVersaolayout());
         }
-        compl_->SetNrodocimp(importacao.NroDocImp);
+        compl_->SetNrodocimp(importacao.NumeroDI);
         compl_->SetDtregdi(importacao.DtRegDI);
-        compl_->SetDtdesembaraco(importacao.DtDesembaraco);
-        compl_->SetUflocembarque(importacao.UfLocEmbarque);
-        compl_->SetNomelocembarque(importacao.NomeLocEmbarque);
-        compl_->SetViatransp(QString::number(importacao.ViaTransp));
-        compl_->SetAfrmm(importacao.Afrmm);
-        compl_->SetSISCOMEX(importacao.Siscomex);
+        compl_->SetDtdesembaraco(importacao.DataDesembaraco);
+        compl_->SetUflocembarque(importacao.UFDesembaraco);
+        compl_->SetNomelocembarque(importacao.LocalDesembaraco);
+        compl_->SetViatransp(QString::number(importacao.ViaTransporte));
+        compl_->SetAfrmm(importacao.ValorAFRMM);
+        compl_->SetSISCOMEX(importacao.ValorSiscomex);
         if (existe)
             complementos.Atualizar(*compl_);
         else

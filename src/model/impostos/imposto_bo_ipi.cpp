@@ -59,7 +59,7 @@ bool TemDeclaracaoImportacao(TVenda* Venda)
     auto* nf = dynamic_cast<TVendaNF*>(Venda);
     if (!nf)
         return false;
-    const QString numero = nf->GetInfoImportacaoNFE()->NroDocImp.trimmed();
+    const QString numero = nf->GetInfoImportacaoNFE()->NumeroDI.trimmed();
     return !numero.isEmpty() && conversaoTexto::converterReal(numero) > 0;
 }
 

@@ -344,7 +344,7 @@ void TImpostoBO::RatearAFRMM(TVenda& Venda)
 {
     rateioImpostos::comPrefixo("Ocorreu um erro ao ratear o afrmm entre os itens:", [&] {
         auto* nf = dynamic_cast<TVendaNF*>(&Venda);
-        const double afrmm = nf ? nf->GetInfoImportacaoNFE()->Afrmm : 0;
+        const double afrmm = nf ? nf->GetInfoImportacaoNFE()->ValorAFRMM : 0;
         if (afrmm <= 0)
             return;
         std::shared_ptr<TotaisDoRateio> local;

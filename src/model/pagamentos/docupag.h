@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/coluna_modelo.h"
+#include "core/db/objeto_rtti.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,4 +46,13 @@ class TDocupag {
     MOVANTA_COLUNA_F(QString, Anotacoes, {}, "blob")
     MOVANTA_COLUNA(int, Codproj, 0)
     MOVANTA_COLUNA(QString, Abateuprevisao, {})
+};
+
+// Payable documents gathered by a caller that keeps them: the list does not
+// free them.
+class TColDocupag : public TListaDe<TDocupag> {
+    Q_GADGET
+public:
+    TColDocupag() : TListaDe<TDocupag>(false) {}
+    int Adiciona(TDocupag* Item) { return Adicionar(Item); }
 };

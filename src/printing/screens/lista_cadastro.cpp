@@ -2,6 +2,7 @@
 
 #include "access/screens/cad_fili.h"
 #include "refdata/screens/cad_cid.h"
+#include "core/interface/lista_texto.h"
 #include "core/db/sql_query.h"
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/sessao/valores_login.h"
@@ -20,14 +21,19 @@ namespace {
 // The run every list shares: destination, header, configuration, body,
 // end. With Reimprime, a print set-up that chose to reprint the saved page
 // file gets that file instead of the body.
-void executarListaCadastro(const QString& OpcaoMenu, bool Reimprime,
-                           const std::function<void(TPrintFast& Motor)>& Cabecalho,
-                           const std::function<void(TPrintFast& Motor, TMotorImpressaoPrintFast& Adaptador)>& Corpo)
+listaTexto::Resultado executarListaCadastro(
+    const QString& OpcaoMenu, bool Reimprime, const std::function<void(TPrintFast& Motor)>& Cabecalho,
+    const std::function<void(TPrintFast& Motor, TMotorImpressaoPrintFast& Adaptador)>& Corpo,
+    const std::function<bool()>& Preparar = {}, bool PaginaFinal = true)
 {
     TTelaImp* tela = TTelaImp::TelaImp();
+    // The dialog checks and configures the same print set-up the report uses.
+    tela->OpcaoMenu = OpcaoMenu;
     const QString opcao = tela->Executar();
     if (opcao == QLatin1String("C"))
-        return;
+        return listaTexto::Resultado::Cancelada;
+    if (Preparar && !Preparar())
+        return listaTexto::Resultado::Abandonada;
 
     TPrintFast motor;
     motor.Preview = opcao == QLatin1String("V");
@@ -45,15 +51,36 @@ void executarListaCadastro(const QString& OpcaoMenu, bool Reimprime,
     // The print set-up is kept under the screen's menu key: the first eight
     // letters of its form name, as the destination dialog reads it.
     if (!FConfiguraImpressaoSimples(adaptador, OpcaoMenu.left(8), &relatorP, &rlPadrao))
-        return;
+        return listaTexto::Resultado::Abandonada;
     if (Reimprime && motor.Reimpressao) {
         motor.ReimprimeArquivo();
-        return;
+        return listaTexto::Resultado::Impressa;
     }
     Corpo(motor, adaptador);
-    motor.NovaPagina();
+    if (PaginaFinal)
+        motor.NovaPagina();
     motor.FinalizaImpressao();
+    return listaTexto::Resultado::Impressa;
 }
+
+// The engine as a list of a lower screen writes on it.
+class TSaidaListaPrintFast : public ISaidaListaTexto {
+public:
+    TSaidaListaPrintFast(TPrintFast& Motor, TMotorImpressaoPrintFast& Adaptador) : motor_(Motor), adaptador_(Adaptador) {}
+    void ImprimeTexto(const QString& Codigo, const QString& Texto, int Coluna, bool NovaLinha) override
+    {
+        motor_.ImprimeTexto(Codigo, Texto, Coluna, NovaLinha);
+    }
+    void NovaPagina() override { motor_.NovaPagina(); }
+    QString CodigoEstilo(IMotorImpressaoTexto::Estilo Qual, bool Ligado) const override
+    {
+        return adaptador_.CodigoEstilo(Qual, Ligado);
+    }
+
+private:
+    TPrintFast& motor_;
+    TMotorImpressaoPrintFast& adaptador_;
+};
 
 }  // namespace
 
@@ -112,8 +139,30 @@ void imprimirCidades(TCadCid& Form)
         [&Form](TPrintFast&, TMotorImpressaoPrintFast& adaptador) { Form.PImprimeLista(adaptador); });
 }
 
+listaTexto::Resultado imprimirTexto(const TListaTexto& Lista)
+{
+    return executarListaCadastro(
+        Lista.Configuracao, false,
+        [&Lista](TPrintFast& motor) {
+            motor.PageHeader = Lista.Cabecalho;
+            motor.PageWidth = Lista.Largura;
+            THeaderData& cabecalho = motor.HeaderData();
+            cabecalho.Title1 = Lista.Titulo;
+            cabecalho.Left2 = ValoresLogin().NomeFilial;
+            cabecalho.Left3 = ValoresSistema().TituloSistema;
+            cabecalho.ColHeader1 = Lista.Colunas;
+        },
+        [&Lista](TPrintFast& motor, TMotorImpressaoPrintFast& adaptador) {
+            TSaidaListaPrintFast saida(motor, adaptador);
+            if (Lista.Corpo)
+                Lista.Corpo(saida);
+        },
+        Lista.Preparar, Lista.PaginaFinal);
+}
+
 void registrar()
 {
+    listaTexto::definirImpressor(&imprimirTexto);
     TFrmCadastroBasico::DefinirImpressorLista(&imprimir);
     TCadFili::DefinirImpressorLista(&imprimirFiliais);
     TCadCid::DefinirImpressorLista(&imprimirCidades);

@@ -1,6 +1,8 @@
 #pragma once
 
 class TCadCid;
+#include "core/interface/lista_texto.h"
+
 class TCadFili;
 class TFrmCadastroBasico;
 
@@ -8,8 +10,8 @@ class TFrmCadastroBasico;
 // (TTelaImp), sets the report's header (the screen's caption in upper case,
 // the company and the system title), applies the screen's print
 // configuration, lets the screen write its lines (ImprimeLista on PFRel) and
-// finishes the report. Registered on the register screens (and on the
-// branch register) at start-up.
+// finishes the report. Registered on the register screens (on the branch
+// register, and for the lists the lower screens describe) at start-up.
 namespace listaCadastro {
 
 void imprimir(TFrmCadastroBasico& Form);
@@ -20,6 +22,8 @@ void imprimirFiliais(TCadFili& Form);
 // The cities register's list ("Relatorio Cidades"), in the order the user
 // chose; likewise with its own header and a reprint in place of the body.
 void imprimirCidades(TCadCid& Form);
+// The list of a screen below this layer, as it describes it.
+listaTexto::Resultado imprimirTexto(const TListaTexto& Lista);
 void registrar();
 
 }  // namespace listaCadastro

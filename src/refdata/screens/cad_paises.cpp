@@ -3,6 +3,7 @@
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/lista_texto.h"
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"
@@ -152,9 +153,19 @@ void TFCadPaises::OpcaoConsulta()
 
 void TFCadPaises::OpcaoLista()
 {
-    // The countries' list report is not part of this program yet.
-    TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
-    BtCancelarClick();
+    TListaTexto lista;
+    lista.Configuracao = QStringLiteral("FCADPAIS");
+    lista.Largura = 90;
+    lista.Titulo = QStringLiteral("Relatorio de Paises");
+    lista.Colunas = QStringLiteral("Codigo,00;Pais,10");
+    lista.Corpo = [](ISaidaListaTexto& Saida) {
+        auto paises = TPaisesDao(dbMovanta::atual()).Lista();
+        for (int i = 0; i < paises->Count(); ++i) {
+            Saida.ImprimeTexto(QString(), paises->GetItem(i)->GetCodpais(), 0, false);
+            Saida.ImprimeTexto(QString(), paises->GetItem(i)->GetNomepais(), 10, true);
+        }
+    };
+    cadastroRefdata::imprimeLista(*this, lista);
 }
 
 void TFCadPaises::OpcaoPesquisa()
@@ -182,24 +193,8 @@ void TFCadPaises::SelecionaPesquisa()
 
 void TFCadPaises::mostraConsulta()
 {
-    cadastroRefdata::mostraPrincipais(*this, true);
-    PMostraDados();
-    PCamposEnabled(this, false);
     HabilitaOpcao();
-    DefineStatus(QStringLiteral("Consulta"));
-    BtAlterar->setEnabled(AcessoAlteracao());
-    BtExcluir->setEnabled(AcessoTotal());
-    for (QPushButton* b : {BtIncluir, BtPesquisa, BtLista, BtConsulta, BtOk})
-        b->setEnabled(false);
-    GridPesq->hide();
-    BtVoltar->hide();
-    BtCancelar->setEnabled(true);
-    BtAnterior->show();
-    BtProximo->show();
-    BtAnterior->setEnabled(true);
-    BtProximo->setEnabled(true);
-    apresentadorQt::focarSePuder(BtProximo);
-    Opcao = QStringLiteral("P");
+    cadastroRefdata::exibeConsulta(*this);
     veioDaConsulta_ = true;
 }
 
@@ -264,17 +259,8 @@ bool TFCadPaises::ValidaCodigo()
         return false;
     }
     if (Opcao == QLatin1String("C")) {
-        BtOk->setEnabled(false);
         HabilitaOpcao();
-        BtAlterar->setEnabled(AcessoAlteracao());
-        BtExcluir->setEnabled(AcessoTotal());
-        BtAnterior->show();
-        BtProximo->show();
-        BtAnterior->setEnabled(true);
-        BtProximo->setEnabled(true);
-        BtCancelar->setEnabled(true);
-        PCamposEnabled(this, false);
-        apresentadorQt::focarSePuder(BtProximo);
+        cadastroRefdata::mostraNavegacao(*this);
         veioDaConsulta_ = true;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "refdata/screens/cadastro_refdata.h"
 
+#include "core/interface/lista_texto.h"
+#include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_cadastro_basico.h"
 
 #include <QApplication>
@@ -33,12 +35,50 @@ void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo)
     Form.BtOk->setEnabled(false);
 }
 
+void mostraNavegacao(TFrmCadastroBasico& Form)
+{
+    Form.PCamposEnabled(&Form, false);
+    Form.BtOk->setEnabled(false);
+    Form.BtAlterar->setEnabled(Form.AcessoAlteracao());
+    Form.BtExcluir->setEnabled(Form.AcessoTotal());
+    Form.BtCancelar->setEnabled(true);
+    for (QPushButton* b : {Form.BtAnterior, Form.BtProximo}) {
+        b->show();
+        b->setEnabled(true);
+    }
+    apresentadorQt::focarSePuder(Form.BtProximo);
+}
+
+void exibeConsulta(TFrmCadastroBasico& Form)
+{
+    mostraPrincipais(Form, true);
+    Form.PMostraDados();
+    mostraNavegacao(Form);
+    Form.DefineStatus(QStringLiteral("Consulta"));
+    for (QPushButton* b : {Form.BtIncluir, Form.BtPesquisa, Form.BtLista, Form.BtConsulta})
+        b->setEnabled(false);
+    Form.GridPesq->hide();
+    Form.BtVoltar->hide();
+    Form.Opcao = QStringLiteral("P");
+}
+
 void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas)
 {
     Form.TFrmCadastroBasico::OpcaoPesquisa();
     mostraPrincipais(Form, false);
     Form.BtVoltar->show();
     Form.GridPesq->setCurrentIndex(Linhas.index(0, 0));
+}
+
+void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista)
+{
+    try {
+        listaTexto::imprimir(Lista);
+    } catch (...) {
+        Form.BtCancelarClick();
+        throw;
+    }
+    Form.BtCancelarClick();
 }
 
 }  // namespace cadastroRefdata

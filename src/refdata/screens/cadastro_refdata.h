@@ -10,6 +10,7 @@
 #include <memory>
 
 class QStandardItemModel;
+struct TListaTexto;
 
 // What the small reference registers share on top of the register base.
 namespace cadastroRefdata {
@@ -20,9 +21,20 @@ void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar);
 // One row forward or back; past either end the rows go round to the other
 // end with a beep. The row is shown with the fields off and Ok disabled.
 void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo);
+// The row shown for browsing: the fields and Ok off, Alteração and
+// Exclusão by the user's level, Cancelar on, Anterior and Próximo shown and
+// on, Próximo focused.
+void mostraNavegacao(TFrmCadastroBasico& Form);
+// The consult display of the current row (Opcao "P"): the operation
+// buttons and fields back in place of the search grid, status "Consulta",
+// the browsing buttons, and Inclusão, Pesquisa, Lista and Consulta off.
+void exibeConsulta(TFrmCadastroBasico& Form);
 // Puts the search grid, filled with Linhas, in place of the fields and the
 // operation buttons, with Voltar and the first row current.
 void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas);
+// The register's list report ("&Lista"); the register is back at its start
+// afterwards, also when the report failed.
+void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista);
 
 // The rows of a small register on the main window's database, read whole
 // into a list, with the current row by its index (-1 while the list is

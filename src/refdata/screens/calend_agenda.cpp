@@ -1,16 +1,48 @@
 #include "refdata/screens/calend_agenda.h"
 
 #include "core/datas/relogio.h"
+#include "core/interface/lista_texto.h"
 #include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "core/validacoes/validacoes.h"
+#include "refdata/agenda_dao.h"
 #include "refdata/screens/agenda.h"
 #include "refdata/screens/painel_calendario.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+const char* const kMesesAgendaImpressa[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",   "MAIO",     "JUNHO",
+                                            "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+
+// "SEGUNDA-FEIRA, 09 DE MARCO DE 2026": the heading of a day of the printed
+// agenda.
+QString tituloDiaAgenda(const QDate& Dia)
+{
+    return (formatoBR::locale().dayName(Dia.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ")
+            + QStringLiteral("%1").arg(Dia.day(), 2, 10, QLatin1Char('0')) + QStringLiteral(" DE ")
+            + QLatin1String(kMesesAgendaImpressa[Dia.month() - 1]) + QStringLiteral(" DE ")
+            + QString::number(Dia.year()))
+        .toUpper();
+}
+
+bool dataAgendaVazia(const QLineEdit* Data)
+{
+    return Data->text().remove(QLatin1Char('/')).trimmed().isEmpty();
+}
+
+}  // namespace
 
 TFCalendAgenda::TFCalendAgenda(QWidget* Pai) : TFrmBasico(Pai)
 {
@@ -31,8 +63,53 @@ TFCalendAgenda::TFCalendAgenda(QWidget* Pai) : TFrmBasico(Pai)
     layout->addWidget(painel_, 1);
     layout->addLayout(botoes);
     layout->addWidget(new QLabel(QStringLiteral("Para consultar o calendário de um duplo click no dia desejado."), this));
+
+    // The print panel, in the calendar's place while it is shown.
+    PnlImpressao = new QGroupBox(QStringLiteral("Impressão da agenda"), this);
+    PnlImpressao->setObjectName(QStringLiteral("PnlImpressao"));
+    auto* impressao = new QGridLayout(PnlImpressao);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(new QLabel(QStringLiteral("Período"), PnlImpressao));
+    edtDataIni = new QLineEdit(PnlImpressao);
+    edtDataIni->setObjectName(QStringLiteral("edtDataIni"));
+    edtDataFim = new QLineEdit(PnlImpressao);
+    edtDataFim->setObjectName(QStringLiteral("edtDataFim"));
+    for (QLineEdit* d : {edtDataIni, edtDataFim}) {
+        d->setInputMask(QStringLiteral("99/99/9999"));
+        periodo->addWidget(d);
+    }
+    impressao->addLayout(periodo, 0, 0, 1, 5);
+    for (int hora = 6; hora <= 20; ++hora) {
+        auto* c = new QCheckBox(QStringLiteral("%1:00").arg(hora, 2, 10, QLatin1Char('0')), PnlImpressao);
+        c->setObjectName(QStringLiteral("chkHora%1").arg(hora, 2, 10, QLatin1Char('0')));
+        impressao->addWidget(c, 1 + (hora - 6) / 5, (hora - 6) % 5);
+        horas_.append(c);
+    }
+    chkMarcarTodos = new QCheckBox(QStringLiteral("Marcar todos"), PnlImpressao);
+    chkMarcarTodos->setObjectName(QStringLiteral("chkMarcarTodos"));
+    connect(chkMarcarTodos, &QCheckBox::toggled, this, [this](bool Marcado) {
+        for (QCheckBox* c : horas_)
+            c->setChecked(Marcado);
+    });
+    chkUmDiaPorPagina = new QCheckBox(QStringLiteral("Um dia por página"), PnlImpressao);
+    chkUmDiaPorPagina->setObjectName(QStringLiteral("chkUmDiaPorPagina"));
+    impressao->addWidget(chkMarcarTodos, 4, 0, 1, 2);
+    impressao->addWidget(chkUmDiaPorPagina, 4, 2, 1, 3);
+    btnImprimirAgenda = new QPushButton(QStringLiteral("Imprimir"), PnlImpressao);
+    btnImprimirAgenda->setObjectName(QStringLiteral("btnImprimirAgenda"));
+    btnCancelarImpressao = new QPushButton(QStringLiteral("Cancelar"), PnlImpressao);
+    btnCancelarImpressao->setObjectName(QStringLiteral("btnCancelarImpressao"));
+    for (QPushButton* b : {btnImprimirAgenda, btnCancelarImpressao})
+        b->setAutoDefault(false);
+    impressao->addWidget(btnImprimirAgenda, 5, 3);
+    impressao->addWidget(btnCancelarImpressao, 5, 4);
+    layout->insertWidget(1, PnlImpressao, 1);
+    PnlImpressao->hide();
+
     connect(painel_->Calendario(), &QCalendarWidget::activated, this, [this] { AbreDia(); });
-    connect(BtImprimir, &QPushButton::clicked, this, &TFCalendAgenda::imprimir);
+    connect(BtImprimir, &QPushButton::clicked, this, &TFCalendAgenda::BtImprimirClick);
+    connect(btnImprimirAgenda, &QPushButton::clicked, this, &TFCalendAgenda::btnImprimirAgendaClick);
+    connect(btnCancelarImpressao, &QPushButton::clicked, this, &TFCalendAgenda::btnCancelarImpressaoClick);
     connect(BtSair, &QPushButton::clicked, this, &TFCalendAgenda::Fechar);
     painel_->DefineData(relogio::hoje());
 }
@@ -69,21 +146,143 @@ bool TFCalendAgenda::TeclaEnter(int& Tecla)
     // Enter on the calendar opens the day (the calendar itself reports it).
     if (painel_->Calendario()->isAncestorOf(focusWidget()) || focusWidget() == painel_->Calendario())
         return true;
+    if ((focusWidget() == edtDataIni || focusWidget() == edtDataFim) && !DataExit(static_cast<QLineEdit*>(focusWidget()))) {
+        Tecla = 0;
+        return true;
+    }
     return TFrmBasico::TeclaEnter(Tecla);
+}
+
+bool TFCalendAgenda::TeclaEsc(int& Tecla)
+{
+    if (PnlImpressao->isVisible()) {
+        Tecla = 0;
+        btnCancelarImpressaoClick();
+        return true;
+    }
+    return TFrmBasico::TeclaEsc(Tecla);
+}
+
+bool TFCalendAgenda::TeclaAcima(int& Tecla)
+{
+    // The arrow belongs to the calendar unless the print panel is shown.
+    if (!PnlImpressao->isVisible())
+        return true;
+    return TFrmBasico::TeclaAcima(Tecla);
 }
 
 bool TFCalendAgenda::TeclaF6(int& Tecla)
 {
     Tecla = 0;
     if (BtImprimir->isVisible())
-        imprimir();
+        BtImprimirClick();
     return true;
 }
 
-void TFCalendAgenda::imprimir()
+void TFCalendAgenda::BtImprimirClick()
 {
-    // The agenda's printed report is not part of this program yet.
-    TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
+    painel_->hide();
+    BtImprimir->hide();
+    BtSair->hide();
+    PnlImpressao->show();
+    edtDataIni->setText(ValoresLogin().DataMovimento);
+    edtDataFim->setText(ValoresLogin().DataMovimento);
+    chkMarcarTodos->setChecked(false);
+    chkMarcarTodos->setChecked(true);
+    edtDataIni->setFocus();
+}
+
+void TFCalendAgenda::btnCancelarImpressaoClick()
+{
+    PnlImpressao->hide();
+    painel_->show();
+    BtImprimir->show();
+    BtSair->show();
+    painel_->Calendario()->setFocus();
+}
+
+bool TFCalendAgenda::DataExit(QLineEdit* Data)
+{
+    if (dataAgendaVazia(Data)) {
+        Data->setText(ValoresLogin().DataMovimento);
+        return true;
+    }
+    QString inicio = edtDataIni->text();
+    QString fim = edtDataFim->text();
+    const bool valido = FValidaPeriodo(inicio, fim, edtDataIni->isEnabled(), edtDataFim->isEnabled(),
+                                       QStringLiteral("Data Inicial"), QStringLiteral("Data Final"),
+                                       Data == edtDataIni ? QStringLiteral("Ini") : QStringLiteral("Fim"), edtDataIni,
+                                       edtDataFim);
+    edtDataIni->setText(inicio);
+    edtDataFim->setText(fim);
+    return valido;
+}
+
+QList<int> TFCalendAgenda::horasMarcadas() const
+{
+    QList<int> horas{TAgendaDao::HoraLembrete};
+    for (int i = 0; i < horas_.size(); ++i)
+        if (horas_.at(i)->isChecked())
+            horas.append(6 + i);
+    return horas;
+}
+
+void TFCalendAgenda::btnImprimirAgendaClick()
+{
+    for (QLineEdit* d : {edtDataIni, edtDataFim})
+        if (dataAgendaVazia(d))
+            d->setText(ValoresLogin().DataMovimento);
+    const QString usuario = ValoresLogin().UsuarioLogado;
+    const QDate inicio = formatoBR::lerData(edtDataIni->text());
+    const QDate fim = formatoBR::lerData(edtDataFim->text());
+    const QList<int> horas = horasMarcadas();
+    const bool umDiaPorPagina = chkUmDiaPorPagina->isChecked();
+    QList<TAgendaDao::TLinha> linhas;
+
+    TListaTexto lista;
+    lista.Configuracao = objectName();
+    lista.Cabecalho = false;
+    lista.PaginaFinal = false;
+    lista.Largura = 108;
+    lista.Preparar = [&] {
+        linhas = TAgendaDao(ConexaoPrincipal()).Periodo(usuario, inicio, fim, horas);
+        if (!linhas.isEmpty())
+            return true;
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não existe dado para este relatório"));
+        return false;
+    };
+    lista.Corpo = [&](ISaidaListaTexto& Saida) {
+        using Estilo = IMotorImpressaoTexto::Estilo;
+        Saida.ImprimeTexto(Saida.CodigoEstilo(Estilo::Expandido, true), QStringLiteral("AGENDA"), 0, true);
+        Saida.ImprimeTexto(QString(), QStringLiteral("USUARIO.: ") + usuario, 0, true);
+        Saida.ImprimeTexto(Saida.CodigoEstilo(Estilo::Expandido, false), QString(), 0, true);
+        QDate anterior;
+        for (const TAgendaDao::TLinha& l : linhas) {
+            if (l.Data != anterior) {
+                Saida.ImprimeTexto(QString(), tituloDiaAgenda(l.Data), 0, true);
+                Saida.ImprimeTexto(QString(), QString(), 0, true);
+                anterior = l.Data;
+            }
+            if (l.Hora == TAgendaDao::HoraLembrete) {
+                Saida.ImprimeTexto(QString(), QStringLiteral("LEMBRETES.: ") + l.Obrigacao, 0, true);
+                Saida.ImprimeTexto(QString(), QString(), 0, true);
+                if (umDiaPorPagina)
+                    Saida.NovaPagina();
+                continue;
+            }
+            // Up to 250 characters, on lines of 100.
+            const QString pedacos[] = {l.Obrigacao.mid(0, 100), l.Obrigacao.mid(100, 100), l.Obrigacao.mid(200, 50)};
+            if (!pedacos[0].isEmpty()) {
+                Saida.ImprimeTexto(QString(), QStringLiteral("%1:00 - ").arg(l.Hora, 2, 10, QLatin1Char('0')), 0, false);
+                Saida.ImprimeTexto(QString(), pedacos[0], 8, true);
+            }
+            for (int i = 1; i < 3; ++i)
+                if (!pedacos[i].isEmpty())
+                    Saida.ImprimeTexto(QString(), pedacos[i], 8, true);
+        }
+    };
+    if (listaTexto::imprimir(lista) != listaTexto::Resultado::Impressa)
+        btnCancelarImpressaoClick();
 }
 
 void TFCalendAgenda::closeEvent(QCloseEvent* Evento)

@@ -3,6 +3,7 @@
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/lista_texto.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/sessao/tabela_acessos.h"
@@ -187,9 +188,21 @@ void TFCdOpCel::OpcaoConsulta()
 
 void TFCdOpCel::OpcaoLista()
 {
-    // The operators' list report is not part of this program yet.
-    TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
-    BtCancelarClick();
+    TListaTexto lista;
+    lista.Configuracao = QStringLiteral("FCdOpCel");
+    lista.Largura = 142;
+    lista.Titulo = QStringLiteral("Relatorio Operadoras de Celular");
+    lista.Colunas = QStringLiteral("Codigo,000;Nome,010;Extensao Endereco Eletronico,082");
+    lista.Corpo = [](ISaidaListaTexto& Saida) {
+        auto operadoras = TOperadorasCelDao(dbMovanta::atual()).Lista();
+        for (int i = 0; i < operadoras->Count(); ++i) {
+            const TOperadorascel* o = operadoras->GetItem(i);
+            Saida.ImprimeTexto(QString(), o->GetCodopcel().trimmed().rightJustified(3, QLatin1Char('0')), 0, false);
+            Saida.ImprimeTexto(QString(), o->GetNome(), 10, false);
+            Saida.ImprimeTexto(QString(), o->GetExtensaoendereco(), 82, true);
+        }
+    };
+    cadastroRefdata::imprimeLista(*this, lista);
 }
 
 void TFCdOpCel::OpcaoPesquisa()

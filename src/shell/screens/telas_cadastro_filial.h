@@ -1,4 +1,5 @@
 #pragma once
 
-// The branch register behind its menu item ("&Filiais").
+// The branch register and the states register behind their menu items
+// ("&Filiais", "&Estados").
 void RegistrarTelasCadastroFilial();

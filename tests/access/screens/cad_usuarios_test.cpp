@@ -27,7 +27,9 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/tela_ativa.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -858,4 +860,61 @@ TEST_F(CadUsuarios, CartaoGeradoGravadoNoOkEAvisadoAoAbortar)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja realmente abortar esta operação?"));
     EXPECT_EQ(tela->Modo(), QString());
     EXPECT_EQ(coluna("ANA", "CODIGOALEATORIO").toInt(), 42);
+}
+
+TEST_F(CadUsuarios, EnterNasBuscasAbreAListaEPulaParaAGradeOuONome)
+{
+    banco.executar(QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA')"));
+    banco.executar(QStringLiteral("INSERT INTO COMPRADOR (CODCOMPRADOR, NOME) VALUES ('001', 'BETO')"));
+    abrir();
+    incluir(QStringLiteral("NOVO"), QStringLiteral("SENHA1"));
+    auto* vendedor = tela->findChild<QComboBox*>(QStringLiteral("MostraVendedor"));
+    auto* empresa = tela->findChild<QComboBox*>(QStringLiteral("MostraEmpresa"));
+    auto* comprador = tela->findChild<QComboBox*>(QStringLiteral("MostraComprador"));
+
+    // a seller's code reaches its look-up with the list open
+    digitarEnter("CodVendedor", QStringLiteral("1"));
+    EXPECT_EQ(campo("CodVendedor")->text(), QStringLiteral("0001"));
+    EXPECT_EQ(vendedor->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(tela->focusWidget(), vendedor);
+    EXPECT_TRUE(vendedor->view()->isVisible());
+    vendedor->hidePopup();
+    // leaving the seller's look-up goes to the rights grid
+    QTest::keyClick(vendedor, Qt::Key_Return);
+    EXPECT_EQ(tela->focusWidget(), grade());
+
+    // an empty branch code opens the branch list; a typed one moves on
+    digitarEnter("CodEmpresa", QString());
+    EXPECT_EQ(tela->focusWidget(), empresa);
+    EXPECT_TRUE(empresa->view()->isVisible());
+    empresa->hidePopup();
+    digitarEnter("CodEmpresa", QStringLiteral("1"));
+    EXPECT_EQ(campo("CodEmpresa")->text(), QStringLiteral("01"));
+    EXPECT_FALSE(empresa->view()->isVisible());
+    // the buyer is shown: the branch look-up goes on to it
+    empresa->setFocus();
+    QTest::keyClick(empresa, Qt::Key_Return);
+    EXPECT_EQ(tela->focusWidget(), campo("CodComprador"));
+
+    // a buyer picked in the list with the mouse moves on to the grid
+    digitarEnter("CodComprador", QString());
+    EXPECT_EQ(tela->focusWidget(), comprador);
+    ASSERT_TRUE(comprador->view()->isVisible());
+    const QModelIndex beto = comprador->view()->model()->index(1, 0);
+    QTest::mouseClick(comprador->view()->viewport(), Qt::LeftButton, {}, comprador->view()->visualRect(beto).center());
+    EXPECT_EQ(campo("CodComprador")->text(), QStringLiteral("001"));
+    EXPECT_EQ(tela->focusWidget(), grade());
+    // Enter in the open list keeps the focus on the look-up
+    comprador->setFocus();
+    comprador->showPopup();
+    QTest::keyClick(comprador->view(), Qt::Key_Return);
+    EXPECT_EQ(tela->focusWidget(), comprador);
+
+    // the access type goes on to the name
+    auto* total = tipoAcesso()->findChildren<QRadioButton*>().first();
+    total->setFocus();
+    QTest::keyClick(total, Qt::Key_Return);
+    EXPECT_EQ(tela->focusWidget(), campo("Nome"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(tela->Modo(), QStringLiteral("I"));
 }

@@ -200,15 +200,15 @@ TEST_F(ImpostoBens, IPIZeradoSemAliquotaOuContribuinte)
     ipi(b).SetAliquota(10);
     bo->CalcularIPI(b);
     EXPECT_DOUBLE_EQ(ipi(b).GetValor(), 0);
-    nf().GetInfoImportacaoNFE()->NroDocImp = QStringLiteral(" 0 ");
+    nf().GetInfoImportacaoNFE()->NumeroDI = QStringLiteral(" 0 ");
     bo->CalcularIPI(b);
     EXPECT_DOUBLE_EQ(ipi(b).GetValor(), 0);
-    nf().GetInfoImportacaoNFE()->NroDocImp = QStringLiteral("1234");
+    nf().GetInfoImportacaoNFE()->NumeroDI = QStringLiteral("1234");
     bo->CalcularIPI(b);
     EXPECT_DOUBLE_EQ(ipi(b).GetValor(), 10);
 
     // A declaration number that is no number fails the step.
-    nf().GetInfoImportacaoNFE()->NroDocImp = QStringLiteral("DI-1");
+    nf().GetInfoImportacaoNFE()->NumeroDI = QStringLiteral("DI-1");
     EXPECT_TRUE(falha([&] { bo->CalcularIPI(b); }).startsWith(QStringLiteral("Ocorreu um erro ao realizar o cálculo de IPI:\rMotivo: ")));
 }
 

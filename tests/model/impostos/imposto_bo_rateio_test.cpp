@@ -87,7 +87,7 @@ TEST_F(Rateio, ItemCanceladoNaoTomaParteDeNenhumRateio)
     v.vCabecalho->SetSeguro(10);
     v.vCabecalho->SetOutrasdespesas(1);
     v.vCabecalho->SetDescontovlr(3);
-    v.GetInfoImportacaoNFE()->Afrmm = 20;
+    v.GetInfoImportacaoNFE()->ValorAFRMM = 20;
     bo->RatearValores(v, false);
     esperaValores(valores(v, &TItem::GetFreteRateado), L{33.33, 33.33, 0, 33.34, 0});
     esperaValores(valores(v, &TItem::GetSeguroRateado), L{3.33, 3.33, 0, 10 - 6.66, 0});

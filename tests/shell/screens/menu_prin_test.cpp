@@ -2,6 +2,7 @@
 
 #include "access/niveis_acesso_menu.h"
 #include "access/screens/configura_meu_menu.h"
+#include "access/screens/cad_est.h"
 #include "access/screens/cad_fili.h"
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
@@ -321,6 +322,18 @@ TEST_F(MenuPrin, MenuAbreOCadastroDeCidadesUmaVez)
     ASSERT_NE(cidades, nullptr);
     EXPECT_EQ(cidades->objectName(), QStringLiteral("CadCid"));
     EXPECT_EQ(cidades->windowTitle(), QStringLiteral("Cadastro de Cidades"));
+}
+
+TEST_F(MenuPrin, MenuAbreOCadastroDeEstados)
+{
+    RegistrarTelasCadastroFilial();
+    janela->ExecutaItem(QStringLiteral("Estados1"));
+    janela->ExecutaItem(QStringLiteral("Estados1"));
+    ASSERT_EQ(filhas().size(), 1);
+    auto* estados = qobject_cast<TCadEst*>(janela->TelaAberta(QStringLiteral("Estados1")));
+    ASSERT_NE(estados, nullptr);
+    EXPECT_EQ(estados->objectName(), QStringLiteral("CadEst"));
+    EXPECT_EQ(estados->windowTitle(), QStringLiteral("Cadastro de Estados"));
 }
 
 TEST_F(MenuPrin, MenuAbreOCadastroDeUsuariosComAGradeDoProprioMenu)
