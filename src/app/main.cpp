@@ -1,5 +1,6 @@
 #include "access/aviso_codigo_beneficio.h"
 #include "access/checagens_inicio.h"
+#include "access/passos_cadastro_filial.h"
 #include "access/screens/cad_digitais.h"
 #include "access/screens/configura_meu_menu.h"
 #include "access/screens/html_view.h"
@@ -15,6 +16,7 @@
 #include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/fiscal/devolucao_venda_compra.h"
+#include "model/impostos/codigo_beneficio_filial.h"
 #include "model/impostos/impostos_pedido.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
 #include "model/pedidos/documentos_dav.h"
@@ -107,6 +109,11 @@ int main(int argc, char** argv)
     // "Configuração" of the user's own menu opens its screen.
     TfrmConfiguraMeuMenu::Registrar();
     RegistrarTelasCadastroFilial();
+    // A branch's save and delete carry what depends on the branch: its
+    // generators, default settings, special regimes and the like.
+    static TPassosCadastroFilial passosCadastroFilial(
+        [](const QString& Estado) { codigoBeneficioFilial::PConfiguraCodigoBeneficio(Estado); });
+    IPassosCadastroFilial::Registrar(&passosCadastroFilial);
     RegistrarTelasUsuarios();
     TClassPesquisaParametro::Registrar();
     TItemBO::RegistrarProdutosDosKits();

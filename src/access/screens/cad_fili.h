@@ -19,6 +19,8 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 class TRadioGroup;
+class TRegimeEspecialFilialTab;
+class TRegimeTributarioFilial;
 
 // "Cadastro de Filiais": the installation's branches, one FILIAIS row each
 // (code "00" the head office), with their identity, address, accounting,
@@ -116,6 +118,8 @@ public:
     TRadioGroup* rgDetalheRegNormal;
     TRadioGroup* rgFormaApuracao;
     QCheckBox* ckbExcSublimite;
+    // The rules of the tax regime and tax defaults.
+    TRegimeTributarioFilial* RegimeTributario = nullptr;
     QLineEdit* SerieSintegra;
     QLineEdit* SerieSintegraD;
     QLineEdit* CFOPNotaSerieD;
@@ -169,6 +173,9 @@ public:
     QLineEdit* edSequencialCRC;
     QLineEdit* edCRC;
     QLineEdit* edValidadeCRC;
+
+    // "Regime Especial".
+    TRegimeEspecialFilialTab* RegimeEspecial = nullptr;
 
     // "Tributos".
     QCheckBox* chkTransitoJulgado;
