@@ -1180,6 +1180,8 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
             passou = FValidaFiscalIni();
         else if (Campo == FiscalFim)
             passou = FValidaFiscalFim();
+        else if (!RegimeTributario->TrataSaida(Campo, passou))
+            RegimeEspecial->TrataSaida(Campo, passou);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(MensagemDe(e));
         return;

@@ -1,6 +1,7 @@
 #include "access/screens/cad_fili_regime_especial.h"
 
 #include "core/interface/message_util.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/validacoes/validacoes.h"
 
 #include <QAbstractItemView>
@@ -49,11 +50,7 @@ QLineEdit* campoRegime(QWidget* Pai, const char* Nome, int Tamanho, bool Maiuscu
     e->setObjectName(QLatin1String(Nome));
     e->setMaxLength(Tamanho);
     if (Maiusculas)
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            const int pos = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(pos);
-        });
+        TFuncoesTela::ManterMaiusculas(e);
     return e;
 }
 
@@ -422,25 +419,35 @@ bool TRegimeEspecialFilialTab::eventFilter(QObject* Objeto, QEvent* Evento)
     }
     if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
         return QWidget::eventFilter(Objeto, Evento);
-    // Leaving a field with Enter runs its own check.
-    auto* campo = static_cast<QWidget*>(Objeto);
-    if (campo == mskdataIni || campo == mskDataFim) {
-        QString texto = static_cast<QLineEdit*>(campo)->text();
+    bool passou = true;
+    if (!TrataSaida(static_cast<QWidget*>(Objeto), passou))
+        return QWidget::eventFilter(Objeto, Evento);
+    if (passou)
+        focusNextChild();
+    return true;
+}
+
+bool TRegimeEspecialFilialTab::TrataSaida(QWidget* Campo, bool& Passou)
+{
+    if (Campo == mskdataIni || Campo == mskDataFim) {
+        auto* data = static_cast<QLineEdit*>(Campo);
+        QString texto = data->text();
         if (!dataRegimeEmBranco(texto)) {
-            const bool ok = FValidaData(texto, true,
-                                        campo == mskdataIni ? QStringLiteral("Data Inicial") : QStringLiteral("Data Final"),
-                                        true, campo);
-            static_cast<QLineEdit*>(campo)->setText(texto);
-            if (!ok)
-                return true;
+            Passou = FValidaData(texto, true,
+                                 Campo == mskdataIni ? QStringLiteral("Data Inicial") : QStringLiteral("Data Final"),
+                                 true, Campo);
+            data->setText(texto);
         }
-    } else if (campo == edtEmbasamentoFiscal) {
-        // The basis shares the description's check.
-        if (!validaCampo(edtDescricaoRegEspecial))
-            return true;
-    } else if (!validaCampo(campo)) {
         return true;
     }
-    focusNextChild();
-    return true;
+    if (Campo == edtEmbasamentoFiscal) {
+        // The basis shares the description's check.
+        Passou = validaCampo(edtDescricaoRegEspecial);
+        return true;
+    }
+    if (Campo == edtNumRegimeEspecial || Campo == edtDescricaoRegEspecial || Campo == cmbTipoRegime) {
+        Passou = validaCampo(Campo);
+        return true;
+    }
+    return false;
 }

@@ -60,6 +60,10 @@ public:
 
     static QString TextoTipo(int CodTipo);
 
+    // The check of an editor field left with Enter; false when the field is
+    // not one of the tab's.
+    bool TrataSaida(QWidget* Campo, bool& Passou);
+
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 

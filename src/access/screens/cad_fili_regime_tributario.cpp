@@ -148,7 +148,7 @@ TRegimeTributarioFilial::TRegimeTributarioFilial(TCadFili& Form, QFormLayout* Da
     }
     connect(btnIcmsIncideDifal, &QPushButton::clicked, this, [this] { btnIcmsIncideDifalClick(); });
 
-    // Installed after the register's own, so these fields' keys come here first.
+    // The keys these fields take; Enter goes through the register (TrataSaida).
     for (QLineEdit* e : {f_.edtCst, f_.edtCsosn, f_.edtDCTFPIS, f_.edtDCTFCOFINS})
         e->installEventFilter(this);
 }
@@ -212,9 +212,8 @@ void TRegimeTributarioFilial::rgDetalheRegNormalClick()
 
 void TRegimeTributarioFilial::rgFormaApuracaoClick()
 {
-    QWidget* foco = f_.focusWidget();
-    const bool focado = foco && (foco == f_.rgFormaApuracao || f_.rgFormaApuracao->isAncestorOf(foco));
-    if (focado && !AvisoRegimeCaixaExibido && f_.rgRegimeTribut->ItemIndex() == 1 &&
+    // Reached only by the user's click on the group, so the group has the focus.
+    if (!AvisoRegimeCaixaExibido && f_.rgRegimeTribut->ItemIndex() == 1 &&
         f_.rgFormaApuracao->ItemIndex() == 0)
         PAvisoRegimeCaixa();
 }
@@ -365,32 +364,34 @@ void TRegimeTributarioFilial::PVerificaRegimeNFe()
     }
 }
 
+bool TRegimeTributarioFilial::TrataSaida(QLineEdit* Campo, bool& Passou)
+{
+    if (Campo == f_.edtCst)
+        Passou = FValidaCstPadrao();
+    else if (Campo == f_.edtCsosn)
+        Passou = FValidaCsosnPadrao();
+    else if (Campo == f_.edtDCTFPIS || Campo == f_.edtDCTFCOFINS) {
+        Passou = Campo == f_.edtDCTFPIS ? FValidaDCTFPis(true) : FValidaDCTFCofins(true);
+        // An empty code opens its list instead of moving on.
+        if (Passou && Campo->text().isEmpty()) {
+            (Campo == f_.edtDCTFPIS ? dblkcbbMostraDCTFPis : dblkcbbMostraDCTFCOFINS)->showPopup();
+            Passou = false;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool TRegimeTributarioFilial::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Evento->type() != QEvent::KeyPress)
         return QObject::eventFilter(Objeto, Evento);
     auto* k = static_cast<QKeyEvent*>(Evento);
     auto* campo = static_cast<QLineEdit*>(Objeto);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const bool dctf = campo == f_.edtDCTFPIS || campo == f_.edtDCTFCOFINS;
-    if (enter) {
-        f_.UltimaTecla = TFrmBasico::VK_RETURN;
-        bool passou = true;
-        if (campo == f_.edtCst)
-            passou = FValidaCstPadrao();
-        else if (campo == f_.edtCsosn)
-            passou = FValidaCsosnPadrao();
-        else if (campo == f_.edtDCTFPIS)
-            passou = FValidaDCTFPis(true);
-        else if (campo == f_.edtDCTFCOFINS)
-            passou = FValidaDCTFCofins(true);
-        if (passou && dctf && campo->text().isEmpty()) {
-            (campo == f_.edtDCTFPIS ? dblkcbbMostraDCTFPis : dblkcbbMostraDCTFCOFINS)->showPopup();
-            return true;
-        }
-        // Passed: the register's own handling moves on to the next field.
-        return passou ? QObject::eventFilter(Objeto, Evento) : true;
-    }
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return QObject::eventFilter(Objeto, Evento);
     if (dctf && k->key() == Qt::Key_Down && campo->text().isEmpty()) {
         (campo == f_.edtDCTFPIS ? dblkcbbMostraDCTFPis : dblkcbbMostraDCTFCOFINS)->showPopup();
         return true;

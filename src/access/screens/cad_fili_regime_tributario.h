@@ -48,6 +48,10 @@ public:
     bool FPermiteUsarIPI(const QString& CodEmpresa);
     void btnIcmsIncideDifalClick();
 
+    // The check of a field left with Enter; false when the field is not
+    // one of these rules'.
+    bool TrataSaida(QLineEdit* Campo, bool& Passou);
+
     // The field-enabling step of include and alter.
     void AoHabilitarCampos();
     // The checks of the confirmation, after the register's own: the

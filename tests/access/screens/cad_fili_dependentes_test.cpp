@@ -1,8 +1,7 @@
 // A branch's save and delete with the real dependent steps: generators,
 // default settings, product complements, fiscal-printer row, pre-sale switch
 // and DAV report models, all kept or undone with the branch's row.
-#include "access/passos_cadastro_filial.h"
-#include "access/screens/cad_fili.h"
+#include "access/screens/cad_fili_com_passos.h"
 #include "access/screens/cad_fili_regime_especial.h"
 
 #include "access/sessao.h"
@@ -27,61 +26,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class CadFiliDependentes : public TesteComDbMovanta, protected ComandosTela<TCadFili> {
-protected:
-    void SetUp() override
-    {
-        TesteComDbMovanta::SetUp();
-        IPassosCadastroFilial::Registrar(&passos);
-        TCadFili::DefinirVerificadorXML([](const QString&, const QString&) { return false; });
-        ValoresLogin().MascaraContabil = QStringLiteral("#.##.###.");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        for (const char* uf : {"SP", "RS", "PE"})
-            banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('%1')").arg(QLatin1String(uf)));
-        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
-        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00003', 'PORTO ALEGRE', 'RS')"));
-        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00004', 'RECIFE', 'PE')"));
-    }
-    void TearDown() override
-    {
-        delete tela.data();
-        TabelaAcessos().Limpar();
-        TCadFili::DefinirVerificadorXML({});
-        IPassosCadastroFilial::Registrar(nullptr);
-        TSessao::destruirInstancia();
-        TesteComDbMovanta::TearDown();
-    }
-
-    int contar(const QString& Sql) const { return banco.valor(Sql).toInt(); }
-    int generator(const QString& Nome) const
-    {
-        return contar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'").arg(Nome));
-    }
-    QVariant paraDivEmp(const QString& Codigo, const QString& Chave, const char* Coluna = "CAMPOINTEGER") const
-    {
-        return banco.valor(QStringLiteral("SELECT %1 FROM PARADIVEMP WHERE ID_CODEMPRESA = '%2' AND ID_DESCRICAO = '%3'")
-                               .arg(QLatin1String(Coluna), Codigo, Chave));
-    }
-    // A new branch typed on "Dados Gerais" and confirmed.
-    void incluirPelaTela(const QString& Estado, const QString& Cidade)
-    {
-        abrir();
-        tecla(Qt::Key_F2);
-        tela->NomeEmpresa->setText(QStringLiteral("LOJA ") + Estado);
-        tela->RazaoSocial->setText(QStringLiteral("LOJA LTDA"));
-        tela->CGC->setText(QStringLiteral("11222333000181"));
-        tela->Estado->setText(Estado);
-        tela->CodCidade->setText(Cidade);
-        tela->CEP->setText(QStringLiteral("01310100"));
-        tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
-        tela->rgRegimeTribut->SetItemIndex(0);
-        clicar(tela->BtOk);
-    }
-
-    ConexaoDosParametros parametros;
-    QStringList estadosConfigurados;
-    TPassosCadastroFilial passos{[this](const QString& Estado) { estadosConfigurados << Estado; }};
-};
+using CadFiliDependentes = CadFiliComPassos;
 
 TEST_F(CadFiliDependentes, NovaFilialGanhaGeneratorsPadroesEComplementos)
 {
@@ -379,14 +324,7 @@ TEST_F(CadFiliRegimeEspecial, RegimesGravadosComAFilialERecarregados)
     confirmar(QStringLiteral("10"), QStringLiteral("ESTORNO"), 1, QStringLiteral("01/01/2024"),
               QStringLiteral("31/12/2024"), QStringLiteral("  ART. 6  "));
     confirmar(QStringLiteral("20"), QStringLiteral("OUTRO"), 0, {}, {});
-    tela->NomeEmpresa->setText(QStringLiteral("LOJA"));
-    tela->RazaoSocial->setText(QStringLiteral("LOJA LTDA"));
-    tela->CGC->setText(QStringLiteral("11222333000181"));
-    tela->Estado->setText(QStringLiteral("SP"));
-    tela->CodCidade->setText(QStringLiteral("00001"));
-    tela->CEP->setText(QStringLiteral("01310100"));
-    tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
-    tela->rgRegimeTribut->SetItemIndex(0);
+    preencher();
     clicar(tela->BtOk);
     ASSERT_THAT(dialogos.textos(), ElementsAre());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM REGIMEESPECIAL WHERE CODEMPRESA = '02'")), 2);
