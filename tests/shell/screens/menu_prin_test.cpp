@@ -997,7 +997,8 @@ TEST_F(LoginMenuPrin, NomeDaFilialDadoPeloAdminApareceNoProximoLogin)
     janela->ExecutaItem(QStringLiteral("CadFil"));
     QPointer<TCadFili> filiais = qobject_cast<TCadFili*>(janela->TelaAberta(QStringLiteral("CadFil")));
     ASSERT_TRUE(filiais);
-    QTest::keyClick(filiais->focusWidget() ? filiais->focusWidget() : filiais.data(), Qt::Key_F3);
+    QTest::mouseClick(filiais->BtAlt, Qt::LeftButton);
+    ASSERT_EQ(filiais->Status(), QStringLiteral("Alteração")) << filiais->NivelAcesso().toStdString();
     filiais->CodEmpresa->setText(QStringLiteral("01"));
     QTest::keyClick(filiais->CodEmpresa, Qt::Key_Return);
     ASSERT_TRUE(filiais->NomeEmpresa->isEnabled());
@@ -1011,12 +1012,14 @@ TEST_F(LoginMenuPrin, NomeDaFilialDadoPeloAdminApareceNoProximoLogin)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = '01'")).toString().trimmed(),
               QStringLiteral("LOJA CENTRAL"));
-    filiais->close();
+    janela->AreaMdi()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(filhas().isEmpty());
 
     proximo << QStringList{QStringLiteral("ADMIN"), QStringLiteral("SENHA0")};
     janela->BtSenhaIniClick();
     EXPECT_TRUE(proximo.isEmpty());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_TRUE(janela->TextoPainel(0).contains(QStringLiteral("LOJA CENTRAL"))) << janela->TextoPainel(0).toStdString();
 }
 
