@@ -6,6 +6,7 @@
 #include "core/esquema/gen_pdv.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
+#include "core/texto/preenchimento.h"
 #include "params/parametros_filial.h"
 #include "refdata/regime_especial_dao.h"
 
@@ -92,7 +93,7 @@ void TPassosCadastroFilial::PCriaComplementoProdutos(const QString& CodEmpresa)
         "Select Produto.CodProd, Cast(:CODEMPRESA As Varchar(2)), '0000' From Produto "
         "where Produto.CodProd not in (Select CompProd.CodProd from CompProd where CompProd.CodEmpresa = :CODEMPRESA) "
         "Order By Produto.CodProd");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa.rightJustified(2, QLatin1Char('0')));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(FStrZero(CodEmpresa, 2));
     q.ExecSQL();
 }
 
