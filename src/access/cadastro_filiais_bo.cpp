@@ -104,7 +104,7 @@ void TCadastroFiliaisBO::IncluiFilial(const TGravacao& Dados)
         dao_.Inclui(Dados.CodEmpresa, Dados.Colunas);
         PCriaGeneratorOrcamento(Dados.CodEmpresa);
         PCriaGeneratorPDV(Dados.CodEmpresa);
-        passos.AposIncluir(Dados.CodEmpresa);
+        passos.AposIncluir(Dados.CodEmpresa, Dados.Dependentes);
     });
 }
 
@@ -115,7 +115,7 @@ void TCadastroFiliaisBO::AlteraFilial(const TGravacao& Dados)
         TSeriesNFSeFilial(conexao_).Grava(Dados.CodEmpresa, Dados.SeriesNFSe, false);
         PGravaMovLog(QStringLiteral("FILIAIS"), ValoresLogin().FilialLogada, QString(), Dados.ObservacaoLog);
         dao_.Altera(Dados.CodEmpresa, Dados.Colunas);
-        passos.AposAlterar(Dados.CodEmpresa);
+        passos.AposAlterar(Dados.CodEmpresa, Dados.Dependentes);
     });
     try {
         TValoresLogin& login = ValoresLogin();
@@ -178,4 +178,26 @@ bool TCadastroFiliaisBO::UtilizaPreVenda(const QString& CodEmpresa)
     // Read afresh: the register itself changes it.
     const auto linha = TParametrosBO::getInstancia()->BuscaParaDivEmp(CodEmpresa, QStringLiteral("UTILIZADAV"));
     return linha->GetCampoInteger() == 1;
+}
+
+QList<TRegimeEspecialFilial> TCadastroFiliaisBO::RegimesEspeciais(const QString& CodEmpresa)
+{
+    QList<TRegimeEspecialFilial> lista;
+    const auto regimes = TRegimeEspecialDao(conexao_).ListaPorEmpresa(CodEmpresa);
+    if (!regimes)
+        return lista;
+    for (int i = 0; i < regimes->Count(); ++i) {
+        const TRegimeEspecial* r = regimes->GetItem(i);
+        TRegimeEspecialFilial f;
+        f.Index = r->GetId();
+        f.Numero = r->GetCodRegimeEspecial().trimmed();
+        f.CodEmpresa = r->GetCodEmpresa().trimmed();
+        f.DataIni = r->GetPeriodoInicial().date();
+        f.DataFim = r->GetPeriodoFinal().date();
+        f.Descricao = r->GetDescricao();
+        f.EmbasamentoFiscal = r->GetEmbasamentoFiscal();
+        f.CodTipo = r->GetTipo();
+        lista << f;
+    }
+    return lista;
 }

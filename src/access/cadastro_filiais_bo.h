@@ -2,10 +2,44 @@
 
 #include "access/cadastro_filiais_dao.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class TCustomConnection;
+
+// One special tax regime of a branch as the register lists it before the
+// save: Index is its REGIMEESPECIAL ID (a fresh one for a regime not yet
+// stored), CodTipo 0 "Outros" or 1 "Estorno de Crédito"; Status marks the
+// row being altered.
+struct TRegimeEspecialFilial {
+    int Index = 0;
+    QString Numero;
+    QString Descricao;
+    int CodTipo = 0;
+    QDate DataIni;
+    QDate DataFim;
+    QString EmbasamentoFiscal;
+    QString CodEmpresa;
+    bool Status = false;
+};
+
+// What the register hands the dependent steps beside the branch's row.
+struct TDadosDependentesFilial {
+    // The branch's state as typed.
+    QString Estado;
+    // "Utiliza Pré-Venda", and how it stood when the alter began (an
+    // include counts it as checked).
+    bool UtilizaPreVenda = false;
+    bool UtilizaPreVendaInicial = true;
+    // The Simples Nacional flag of the branch's NFS-e settings: 1 for a
+    // Simples branch, 2 for any other (also no regime chosen).
+    int OptanteSimplesNFSe = 2;
+    // The branch's whole list of special regimes; the save replaces the
+    // stored ones by it.
+    QList<TRegimeEspecialFilial> RegimesEspeciais;
+};
 
 // The steps a branch's save and delete take on the tables that depend on
 // the branch beyond its own row and its quotation and PDV number
@@ -20,9 +54,9 @@ public:
     // True when any movement (orders, invoices, stock, receivables) names the branch.
     virtual bool FFilialTemMovimento(const QString& CodEmpresa) = 0;
     // After a new branch's row and its quotation and PDV generators.
-    virtual void AposIncluir(const QString& CodEmpresa) = 0;
+    virtual void AposIncluir(const QString& CodEmpresa, const TDadosDependentesFilial& Dados) = 0;
     // After an altered branch's row.
-    virtual void AposAlterar(const QString& CodEmpresa) = 0;
+    virtual void AposAlterar(const QString& CodEmpresa, const TDadosDependentesFilial& Dados) = 0;
     // Before the branch's row and its quotation and PDV generators go.
     virtual void AntesExcluir(const QString& CodEmpresa) = 0;
 
@@ -55,6 +89,7 @@ public:
         QString ObservacaoLog;
         // The branch's NFS-e series, written before its row.
         QStringList SeriesNFSe;
+        TDadosDependentesFilial Dependentes;
     };
 
     // The code proposed for a new branch: the last code plus one as two
@@ -80,6 +115,9 @@ public:
     static void DesligaBaixaEstoquePDV();
     // The branch's pre-sale flag (PARADIVEMP "UTILIZADAV" = 1).
     static bool UtilizaPreVenda(const QString& CodEmpresa);
+
+    // The branch's stored special regimes, as the register lists them.
+    QList<TRegimeEspecialFilial> RegimesEspeciais(const QString& CodEmpresa);
 
     // The per-branch quotation and PDV order generators.
     void PCriaGeneratorOrcamento(const QString& CodEmpresa);

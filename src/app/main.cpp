@@ -1,5 +1,6 @@
 #include "access/aviso_codigo_beneficio.h"
 #include "access/checagens_inicio.h"
+#include "access/passos_cadastro_filial.h"
 #include "access/screens/cad_digitais.h"
 #include "access/screens/cad_fili.h"
 #include "access/screens/configura_meu_menu.h"
@@ -16,6 +17,7 @@
 #include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/fiscal/devolucao_venda_compra.h"
+#include "model/impostos/codigo_beneficio_filial.h"
 #include "model/impostos/impostos_pedido.h"
 #include "model/impostos/parceiro_tributario_bo.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
@@ -123,6 +125,11 @@ int main(int argc, char** argv)
     // takes its tax rules from the tax-data partner.
     TCadFili::DefinirUsoParceiroTributario(
         [] { return TParceiroTributarioBO::getInstancia()->UtilizaParceiroTributario(); });
+    // A branch's save and delete carry what depends on the branch: its
+    // generators, default settings, special regimes and the like.
+    static TPassosCadastroFilial passosCadastroFilial(
+        [](const QString& Estado) { codigoBeneficioFilial::PConfiguraCodigoBeneficio(Estado); });
+    IPassosCadastroFilial::Registrar(&passosCadastroFilial);
     RegistrarTelasUsuarios();
     TClassPesquisaParametro::Registrar();
     TItemBO::RegistrarProdutosDosKits();

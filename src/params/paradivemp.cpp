@@ -8,7 +8,7 @@ const TParaDivEmp& TParaDivEmp::Vazia()
     return vazia;
 }
 
-TParaDivEmpDao::TParaDivEmpDao(TSQLConnection* Conexao)
+TParaDivEmpDao::TParaDivEmpDao(TCustomConnection* Conexao)
     : TDaoParametros(Conexao, QStringLiteral("PARADIVEMP"),
                      {QStringLiteral("ID_CODEMPRESA"), QStringLiteral("ID_DESCRICAO")})
 {

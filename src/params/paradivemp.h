@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+class TCustomConnection;
 class TSQLConnection;
 
 // One PARADIVEMP row: a setting of one branch, keyed by the branch code and
@@ -61,7 +62,7 @@ private:
 // the caller holds on the connection.
 class TParaDivEmpDao : public TDaoParametros<TParaDivEmp> {
 public:
-    explicit TParaDivEmpDao(TSQLConnection* Conexao);
+    explicit TParaDivEmpDao(TCustomConnection* Conexao);
 
     // The row of the branch and key, both passed to the database as given;
     // none when there is no such row. LEGENDA and UTILIZA_PAINEL_REGRAS came

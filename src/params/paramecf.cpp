@@ -12,7 +12,7 @@ const QString kDaoParamecf = QStringLiteral("TParamecfDao");
 
 }  // namespace
 
-TParamecfDao::TParamecfDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAMECF")) {}
+TParamecfDao::TParamecfDao(TCustomConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARAMECF")) {}
 
 std::unique_ptr<TParamecf> TParamecfDao::Busca(const QString& Codempresa)
 {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+class TCustomConnection;
 class TSQLConnection;
 
 // One PARAMECF row: a branch's settings of the counter checkout that prints
@@ -214,7 +215,7 @@ public:
 // in whatever transaction the caller holds on the connection.
 class TParamecfDao : public TDaoParametros<TParamecf> {
 public:
-    explicit TParamecfDao(TSQLConnection* Conexao);
+    explicit TParamecfDao(TCustomConnection* Conexao);
 
     // The row of the branch as a new model of the caller's, or nullptr when
     // the branch has none. The 22 columns that later versions added (from

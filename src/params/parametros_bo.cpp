@@ -277,9 +277,9 @@ void TParametrosBO::GravaParaDiv(const QString& Chave, const QString& Tipo, cons
 
 void TParametrosBO::GravaParaDivEmp(const QString& CodEmpresa, const QString& Chave, const QString& Tipo,
                                     const QVariant& Valor, const QString& Legenda, int UtilizaPainelRegras,
-                                    TSQLConnection* Conexao, bool MaiusculoBlob)
+                                    TCustomConnection* Conexao, bool MaiusculoBlob)
 {
-    TSQLConnection* conexao = Conexao ? Conexao : this->Conexao();
+    TCustomConnection* conexao = Conexao ? Conexao : this->Conexao();
     TParaDivEmp linha;
     linha.SetId_CodEmpresa(CodEmpresa.toUpper());
     linha.SetId_Descricao(Chave.toUpper());

@@ -39,6 +39,7 @@ class TPararec;
 class TParatlm;
 class TParaweb;
 class TPerfilimposto_config;
+class TCustomConnection;
 class TSQLConnection;
 
 // The one door through which business objects and screens read and write
@@ -128,7 +129,7 @@ public:
     // MaiusculoBlob.
     void GravaParaDivEmp(const QString& CodEmpresa, const QString& Chave, const QString& Tipo,
                          const QVariant& Valor, const QString& Legenda = {}, int UtilizaPainelRegras = 0,
-                         TSQLConnection* Conexao = nullptr, bool MaiusculoBlob = true);
+                         TCustomConnection* Conexao = nullptr, bool MaiusculoBlob = true);
 
     // --- Installation tables: read once per instance ---------------------
     // nullptr while the table has no row (looked up again at the next call).

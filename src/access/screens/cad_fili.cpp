@@ -1,5 +1,8 @@
 #include "access/screens/cad_fili.h"
 
+#include "access/screens/cad_fili_regime_especial.h"
+#include "access/screens/cad_fili_regime_tributario.h"
+
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/datas/relogio.h"
@@ -331,10 +334,7 @@ void TCadFili::criarControles()
     linhaTipoPes->addWidget(cmbMostraTipoPes, 1);
     fc->addRow(QStringLiteral("Tipo pessoa"), linhaTipoPes);
     fc->addRow(QStringLiteral("CNPJ/CPF"), edtCGCCPFSocio);
-    fc->addRow(QStringLiteral("CST"), edtCst);
-    fc->addRow(QStringLiteral("CSOSN"), edtCsosn);
-    fc->addRow(QStringLiteral("PIS"), edtDCTFPIS);
-    fc->addRow(QStringLiteral("COFINS"), edtDCTFCOFINS);
+    RegimeTributario = new TRegimeTributarioFilial(*this, fg, fc);
 
     // "Dados do contador"
     p = tbDadosContador;
@@ -370,6 +370,10 @@ void TCadFili::criarControles()
     ft->addRow(QStringLiteral("Sequencial"), edSequencialCRC);
     ft->addRow(QStringLiteral("CRC"), edCRC);
     ft->addRow(QStringLiteral("Validade"), edValidadeCRC);
+
+    // "Regime Especial"
+    RegimeEspecial = new TRegimeEspecialFilialTab(TabSheet1);
+    (new QVBoxLayout(TabSheet1))->addWidget(RegimeEspecial);
 
     // "Tributos"
     p = tsTributos;
@@ -634,16 +638,12 @@ void TCadFili::PHabilitaCampos()
             w->setEnabled(true);
     CGC->setEnabled(CodEmpresa->text() != QLatin1String("00"));
     MascaraCont->setEnabled(ValoresLogin().ContasPorFilial);
-    const bool normal = rgRegimeTribut->ItemIndex() == 1;
-    rgDetalheRegNormal->setEnabled(normal);
-    rgFormaApuracao->setEnabled(normal && rgDetalheRegNormal->ItemIndex() == 0);
-    ckbExcSublimite->setEnabled(rgRegimeTribut->ItemIndex() == 0);
-    edtDCTFPIS->setEnabled(normal);
-    edtDCTFCOFINS->setEnabled(normal);
+    RegimeTributario->AoHabilitarCampos();
     const bool logada = CodEmpresa->text() == ValoresLogin().FilialLogada;
     for (QLineEdit* e : {edtUsuarioSmartTEF, edtSenhaSmartTEF, edtChaveSmartTEF})
         e->setEnabled(logada);
     habilitaCamposFiscais();
+    RegimeEspecial->PHabilita(true);
 }
 
 void TCadFili::PDesabilitaCampos()
@@ -652,6 +652,7 @@ void TCadFili::PDesabilitaCampos()
         for (QWidget* w : controlesFilial(pagina))
             if (w != btnIncluirLogo && w != sbEmails && w != BtSerieNFSe && w != btnVideoTrei)
                 w->setEnabled(false);
+    RegimeEspecial->PHabilita(false);
 }
 
 void TCadFili::PLimpaCampos()
@@ -677,6 +678,7 @@ void TCadFili::PLimpaCampos()
     limpaCamposFiscais();
     btnInfNfce->hide();
     Logo = TLogoFilial();
+    RegimeEspecial->PLimpaLista();
 }
 
 void TCadFili::aplicaMascaraCgc()
@@ -810,6 +812,7 @@ void TCadFili::PMostraDados()
     edtSenhaSmartTEF->setText(texto("SENHA_SMART_TEF"));
     edtChaveSmartTEF->setText(texto("CHAVE_SMART_TEF"));
     PMostraDadosFiscais();
+    RegimeEspecial->PCarregaRegimesEspeciais(codigo, bo_->RegimesEspeciais(codigo));
 }
 
 void TCadFili::carregaCidades()
@@ -1198,7 +1201,7 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
             passou = FValidaFiscalIni();
         else if (Campo == FiscalFim)
             passou = FValidaFiscalFim();
-        else
+        else if (!RegimeTributario->TrataSaida(Campo, passou) && !RegimeEspecial->TrataSaida(Campo, passou))
             passou = aoSairDoCampoFiscal(Campo) && saiDoCampoDadosGerais(Campo);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(MensagemDe(e));
@@ -1271,6 +1274,8 @@ bool TCadFili::FValidaCodigo()
             PageControl1->setCurrentIndex(0);
             NomeEmpresa->setFocus();
             BtOk->setEnabled(true);
+            // The alteration begins here too: the pre-sale reset compares with this state.
+            UtilizaDavInicial = chkUtilizaDav->isChecked();
             UtilizavaEcfInicial = chkUtilizavaEcf->isChecked();
             return false;
         }
@@ -1553,18 +1558,7 @@ bool TCadFili::FValidaFiscalFim()
 
 bool TCadFili::verificaRegime()
 {
-    if (rgRegimeTribut->ItemIndex() == 1 && rgDetalheRegNormal->ItemIndex() < 0) {
-        PageControl1->setCurrentIndex(0);
-        TMessageUtil::MostrarAlerta(QStringLiteral("Detalhe do regime não informado."), rgDetalheRegNormal);
-        return false;
-    }
-    if (rgRegimeTribut->ItemIndex() == 1 && rgDetalheRegNormal->ItemIndex() == 0 && rgFormaApuracao->ItemIndex() < 0) {
-        PageControl1->setCurrentIndex(0);
-        TMessageUtil::MostrarAlerta(QStringLiteral("Forma de apuração não informada."),
-                                    rgFormaApuracao->isEnabled() ? rgFormaApuracao : nullptr);
-        return false;
-    }
-    return true;
+    return RegimeTributario->FValidaConfirmacao();
 }
 
 void TCadFili::BtOkClick()
@@ -1743,18 +1737,25 @@ TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
     colunasFiscais(g);
     colunasDadosGerais(c);
     g.ObservacaoLog = observacaoLog();
+    g.Dependentes.Estado = Estado->text();
+    g.Dependentes.UtilizaPreVenda = chkUtilizaDav->isChecked();
+    g.Dependentes.UtilizaPreVendaInicial = Inclusao || UtilizaDavInicial;
+    g.Dependentes.RegimesEspeciais = RegimeEspecial->Regimes();
+    g.Dependentes.OptanteSimplesNFSe = rgRegimeTribut->ItemIndex() == 0 ? 1 : 2;
     return g;
 }
 
 void TCadFili::PIncluiFilial()
 {
     bo_->IncluiFilial(dadosGravacao(true));
+    RegimeTributario->PVerificaRegimeNFe();
     PExecutaOpcao();
 }
 
 void TCadFili::PAlteraFilial()
 {
     bo_->AlteraFilial(dadosGravacao(false));
+    RegimeTributario->PVerificaRegimeNFe();
     if (Navegando) {
         PSelecionaPesquisa();
     } else {
@@ -1796,6 +1797,7 @@ void TCadFili::PExcluiFilial(bool DaGrade)
     } else if (TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão desta filial?"))) {
         try {
             bo_->ExcluiFilial(codigo);
+            RegimeTributario->PVerificaRegimeNFe();
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(MensagemDe(e));
         }

@@ -27,6 +27,8 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 class TRadioGroup;
+class TRegimeEspecialFilialTab;
+class TRegimeTributarioFilial;
 
 // "Cadastro de Filiais": the installation's branches, one FILIAIS row each
 // (code "00" the head office), with their identity, address, accounting,
@@ -136,6 +138,8 @@ public:
     TRadioGroup* rgDetalheRegNormal;
     TRadioGroup* rgFormaApuracao;
     QCheckBox* ckbExcSublimite;
+    // The rules of the tax regime and tax defaults.
+    TRegimeTributarioFilial* RegimeTributario = nullptr;
     QLineEdit* SerieSintegra;
     QLineEdit* SerieSintegraD;
     QLineEdit* CFOPNotaSerieD;
@@ -205,6 +209,9 @@ public:
     QLineEdit* edCRC;
     QLineEdit* edValidadeCRC;
     QPushButton* btnConfigAlertaFiscal;
+
+    // "Regime Especial".
+    TRegimeEspecialFilialTab* RegimeEspecial = nullptr;
 
     // "Tributos".
     QGroupBox* grpC111;

@@ -40,8 +40,8 @@ namespace {
 class PassosSemEfeito : public IPassosCadastroFilial {
 public:
     bool FFilialTemMovimento(const QString&) override { return false; }
-    void AposIncluir(const QString&) override {}
-    void AposAlterar(const QString&) override {}
+    void AposIncluir(const QString&, const TDadosDependentesFilial&) override {}
+    void AposAlterar(const QString&, const TDadosDependentesFilial&) override {}
     void AntesExcluir(const QString&) override {}
 };
 

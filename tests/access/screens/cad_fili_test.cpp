@@ -37,21 +37,24 @@ public:
         chamadas << QStringLiteral("movimento ") + CodEmpresa;
         return comMovimento;
     }
-    void AposIncluir(const QString& CodEmpresa) override
+    void AposIncluir(const QString& CodEmpresa, const TDadosDependentesFilial& Dados) override
     {
         chamadas << QStringLiteral("inclusao ") + CodEmpresa;
+        dados = Dados;
         if (falhar)
             throw std::runtime_error("gerador recusado");
     }
-    void AposAlterar(const QString& CodEmpresa) override
+    void AposAlterar(const QString& CodEmpresa, const TDadosDependentesFilial& Dados) override
     {
         chamadas << QStringLiteral("alteracao ") + CodEmpresa;
+        dados = Dados;
         if (aoAlterar)
             aoAlterar();
     }
     void AntesExcluir(const QString& CodEmpresa) override { chamadas << QStringLiteral("exclusao ") + CodEmpresa; }
 
     QStringList chamadas;
+    TDadosDependentesFilial dados;
     bool comMovimento = false;
     bool falhar = false;
     std::function<void()> aoAlterar;

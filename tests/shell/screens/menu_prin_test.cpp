@@ -3,6 +3,7 @@
 #include "access/niveis_acesso_menu.h"
 #include "access/screens/configura_meu_menu.h"
 #include "access/screens/cad_est.h"
+#include "access/passos_cadastro_filial.h"
 #include "access/screens/cad_fili.h"
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
@@ -10,6 +11,7 @@
 #include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
+#include "core/screens/radio_group.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/imagem_fundo.h"
@@ -1013,6 +1015,65 @@ TEST_F(LoginMenuPrin, PrimeiraAtivacaoETrocaDeUsuario)
     EXPECT_TRUE(janela->AcaoMenu(QStringLiteral("CadVend"))->isEnabled());
     EXPECT_EQ(btSenhaIni()->menu(), nullptr);  // tied to branch 01
     EXPECT_TRUE(btSenhaIni()->isEnabled());
+}
+
+// A new database: ADMIN names the branch in the branch register, and the
+// status bar of the next login shows that name.
+TEST_F(LoginMenuPrin, NomeDaFilialDadoPeloAdminApareceNoProximoLogin)
+{
+    banco.executar(QStringLiteral("UPDATE CADUSUA SET SENHA = '%1' WHERE USUARIO = 'ADMIN'")
+                       .arg(senha::gerarHashSenha(QStringLiteral("SENHA0"))));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET NOMEEMPRESA = NULL WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('SP') MATCHING (ESTADO)"));
+    banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
+    RegistrarTelasCadastroFilial();
+    TPassosCadastroFilial passos([](const QString&) {});
+    IPassosCadastroFilial::Registrar(&passos);
+    struct Desregistra {
+        ~Desregistra() { IPassosCadastroFilial::Registrar(nullptr); }
+    } desregistra;
+
+    proximo << QStringList{QStringLiteral("ADMIN"), QStringLiteral("SENHA0")};
+    janela->FormActivate();
+    ASSERT_TRUE(janela->LoginRealizado);
+    EXPECT_FALSE(janela->TextoPainel(0).contains(QStringLiteral("LOJA CENTRAL")));
+
+    janela->ExecutaItem(QStringLiteral("CadFil"));
+    QPointer<TCadFili> filiais = qobject_cast<TCadFili*>(janela->TelaAberta(QStringLiteral("CadFil")));
+    ASSERT_TRUE(filiais);
+    QTest::mouseClick(filiais->BtAlt, Qt::LeftButton);
+    ASSERT_EQ(filiais->Status(), QStringLiteral("Alteração")) << filiais->NivelAcesso().toStdString();
+    filiais->CodEmpresa->setText(QStringLiteral("01"));
+    QTest::keyClick(filiais->CodEmpresa, Qt::Key_Return);
+    ASSERT_TRUE(filiais->NomeEmpresa->isEnabled());
+    filiais->NomeEmpresa->setText(QStringLiteral("LOJA CENTRAL"));
+    filiais->RazaoSocial->setText(QStringLiteral("LOJA CENTRAL LTDA"));
+    filiais->Estado->setText(QStringLiteral("SP"));
+    filiais->CodCidade->setText(QStringLiteral("00001"));
+    filiais->CEP->setText(QStringLiteral("01310100"));
+    filiais->Endereco->setText(QStringLiteral("AV PAULISTA"));
+    filiais->Numero->setText(QStringLiteral("1000"));
+    filiais->Bairro->setText(QStringLiteral("BELA VISTA"));
+    filiais->InscEst->setText(QStringLiteral("123456789"));
+    filiais->mail->setText(QStringLiteral("loja@empresa.com.br"));
+    // The logged branch keeps its Smart TEF access.
+    filiais->edtUsuarioSmartTEF->setText(QStringLiteral("loja"));
+    filiais->edtSenhaSmartTEF->setText(QStringLiteral("tef"));
+    filiais->edtChaveSmartTEF->setText(QStringLiteral("chave"));
+    filiais->rgRegimeTribut->SetItemIndex(0);
+    QTest::mouseClick(filiais->BtOk, Qt::LeftButton);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = '01'")).toString().trimmed(),
+              QStringLiteral("LOJA CENTRAL"));
+    janela->AreaMdi()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(filhas().isEmpty());
+
+    proximo << QStringList{QStringLiteral("ADMIN"), QStringLiteral("SENHA0")};
+    janela->BtSenhaIniClick();
+    EXPECT_TRUE(proximo.isEmpty());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_TRUE(janela->TextoPainel(0).contains(QStringLiteral("LOJA CENTRAL"))) << janela->TextoPainel(0).toStdString();
 }
 
 TEST_F(LoginMenuPrin, MeuMenuMantidoEntreLogins)
