@@ -670,14 +670,6 @@ void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString&
     paracad_.reset();
 }
 
-void TParametrosBO::GravaMostraHistoricoPesqCli(bool Mostrar)
-{
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("Update Paraorc  Set ParaOrc.MostraHistoricoPesqCli = :MostraHistoricoPesqCli ");
-    q.ParamByName(QStringLiteral("MostraHistoricoPesqCli")).Value = Mostrar ? 0 : 1;
-    q.ExecSQL();
-}
-
 // --- What the database has --------------------------------------------------------
 
 bool TParametrosBO::ExisteParactb()

@@ -253,11 +253,6 @@ public:
     // is read again at its next use. Failures pass unchanged.
     void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
 
-    // Whether the customer search shows the chosen customer's history
-    // (PARAORC.MostraHistoricoPesqCli 0) or not (1), in every PARAORC row.
-    // Failures pass unchanged.
-    void GravaMostraHistoricoPesqCli(bool Mostrar);
-
     // --- What the database has (the catalogue asked once per connection) ---
 
     bool ExisteParactb();

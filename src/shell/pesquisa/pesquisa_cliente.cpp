@@ -80,10 +80,17 @@ TCondicaoSQL FFiltro(int Modo, const QString& Texto, bool MostrarDesativados)
     return filtro;
 }
 
-TCondicaoSQL FConsulta(const QString& Base, const TCondicaoSQL& Filtro)
+TCondicaoSQL FConsulta(const QString& Base, const TCondicaoSQL& Filtro, int Modo)
 {
     TCondicaoSQL consulta = Filtro;
-    consulta.Texto = Base + Filtro.Texto + QStringLiteral("Order By CLIENTE.NOME, CLIENTE.CODCLIENTE");
+    // A telephone is looked for inside the numbers, which no index serves:
+    // reading the table in its own order and sorting the few rows found is
+    // much quicker than walking the name index through every customer (the
+    // expression keeps the optimiser off that index).
+    const bool porFone = Modo == mpcTelefone && Filtro.Texto.contains(QLatin1String(":PFONE"));
+    consulta.Texto = Base + Filtro.Texto
+                     + (porFone ? QStringLiteral("Order By CLIENTE.NOME || '', CLIENTE.CODCLIENTE")
+                                : QStringLiteral("Order By CLIENTE.NOME, CLIENTE.CODCLIENTE"));
     return consulta;
 }
 

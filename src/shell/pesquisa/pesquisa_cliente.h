@@ -45,9 +45,10 @@ QString FTextoBase(TCustomConnection* Conexao, const QStringList& Campos);
 // for, the active ones only. Every typed value is a parameter.
 TCondicaoSQL FFiltro(int Modo, const QString& Texto, bool MostrarDesativados);
 
-// The search's statement: base, filter and the name order (customers of the
-// same name by code, so that pages neither repeat nor skip a row).
-TCondicaoSQL FConsulta(const QString& Base, const TCondicaoSQL& Filtro);
+// The search's statement: base, filter (of the mode Modo) and the name order
+// (customers of the same name by code, so that pages neither repeat nor
+// skip a row).
+TCondicaoSQL FConsulta(const QString& Base, const TCondicaoSQL& Filtro, int Modo);
 
 // Fills the results of the chosen customer from its row; a missing row
 // leaves all but the code empty. Database errors reach the caller.

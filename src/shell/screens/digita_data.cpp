@@ -5,6 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/validacoes/validacoes.h"
+#include "shell/screens/botoes_dialogo.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -85,14 +86,8 @@ TFDigitaData::TFDigitaData(QWidget* Pai) : TFrmBasico(Pai)
     layout->addLayout(datas);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    BtOk = new QPushButton(QStringLiteral("&OK"), this);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
-    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    for (auto* b : {BtOk, BtCancelar}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
+    BtOk = PNovoBotaoLinha(this, botoes, "BtOk", QStringLiteral("&OK"));
+    BtCancelar = PNovoBotaoLinha(this, botoes, "BtCancelar", QStringLiteral("&Cancelar"));
     layout->addLayout(botoes);
     connect(BtOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(BtCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
@@ -103,6 +98,13 @@ TFDigitaData::~TFDigitaData()
 {
     if (Instancia() == this)
         Instancia() = nullptr;
+}
+
+void TFDigitaData::done(int Resultado)
+{
+    if (Instancia() == this)
+        Instancia() = nullptr;
+    TFrmBasico::done(Resultado);
 }
 
 bool TFDigitaData::ValidaDataIni()
@@ -150,11 +152,8 @@ bool TFDigitaData::TeclaEnter(int& Tecla)
         Tecla = 0;
         return true;
     }
-    if (auto* b = qobject_cast<QPushButton*>(foco)) {
-        Tecla = 0;
-        b->click();
+    if (PEnterPressionaBotao(foco, Tecla))
         return true;
-    }
     return TFrmBasico::TeclaEnter(Tecla);
 }
 

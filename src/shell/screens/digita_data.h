@@ -38,6 +38,10 @@ public:
     QPushButton* BtOk;
     QPushButton* BtCancelar;
 
+    // Closing lets go of the dialog held: the next period asked makes a new
+    // one.
+    void done(int Resultado) override;
+
 protected:
     bool TeclaEnter(int& Tecla) override;
     bool TeclaEsc(int& Tecla) override;

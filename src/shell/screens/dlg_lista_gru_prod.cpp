@@ -6,6 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/rotinas_tela.h"
+#include "shell/screens/botoes_dialogo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -75,14 +76,8 @@ TFDlgListaGruProd::TFDlgListaGruProd(QWidget* Pai) : TFrmBasico(Pai)
     layout->addWidget(DbGridGrupos, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
-    BtCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    BtCancela->setObjectName(QStringLiteral("BtCancela"));
-    for (auto* b : {BtOk, BtCancela}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
+    BtOk = PNovoBotaoLinha(this, botoes, "BtOk", QStringLiteral("&Ok"));
+    BtCancela = PNovoBotaoLinha(this, botoes, "BtCancela", QStringLiteral("&Cancela"));
     layout->addLayout(botoes);
     connect(BtOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtCancela, &QPushButton::clicked, this, &QDialog::reject);

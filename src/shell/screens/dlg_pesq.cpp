@@ -5,6 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/rotinas_tela.h"
+#include "shell/screens/botoes_dialogo.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -28,14 +29,8 @@ TFDlgPesq::TFDlgPesq(QWidget* Pai) : TFrmBasico(Pai)
     layout->addWidget(DbGridPesq, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
-    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    for (auto* b : {BtOk, BtCancelar}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
+    BtOk = PNovoBotaoLinha(this, botoes, "BtOk", QStringLiteral("&Ok"));
+    BtCancelar = PNovoBotaoLinha(this, botoes, "BtCancelar", QStringLiteral("&Cancelar"));
     layout->addLayout(botoes);
     connect(BtOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -52,13 +47,7 @@ void TFDlgPesq::Pesquisa(TCustomConnection* Conexao, const QString& Titulo, QStr
         if (!CodComp.isEmpty())
             q.ParamByName(QStringLiteral("PCodComp")).Value = CodComp;
         PCopiaQueryDataSet(q, *cds_);
-        QList<TColunaGrade> colunas;
-        for (int i = 0; i < cds_->FieldCount(); ++i) {
-            TColunaGrade c;
-            c.Campo = cds_->Fields(i).FieldName();
-            colunas << c;
-        }
-        DbGridPesq->DefinirColunas(colunas);
+        DbGridPesq->DefinirColunas(FColunasDoDataSet(cds_));
         if (!Atual.isEmpty())
             cds_->Locate(Campo, {Atual});
         PCentralizaForm(this);

@@ -20,6 +20,7 @@
 #include "platform/pasta_programa.h"
 #include "shell/pesquisa/paginador_pesquisa.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
+#include "shell/screens/botoes_dialogo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,17 +163,10 @@ void TFPesqCliente::criarTela()
     cbMostrarDesativados->setObjectName(QStringLiteral("cbMostrarDesativados"));
     rodape->addWidget(cbMostrarDesativados);
     rodape->addStretch();
-    const auto botao = [this, rodape](const char* Nome, const QString& Texto) {
-        auto* b = new QPushButton(Texto, TabPesquisa);
-        b->setObjectName(QLatin1String(Nome));
-        b->setAutoDefault(false);
-        rodape->addWidget(b);
-        return b;
-    };
-    BtConfigurar = botao("BtConfigurar", QStringLiteral("&Configurar"));
-    BtLimpar = botao("BtLimpar", QStringLiteral("Limpar"));
-    BtOk = botao("BtOk", QStringLiteral("Ok"));
-    BtSair = botao("BtSair", QStringLiteral("Sair"));
+    BtConfigurar = PNovoBotaoLinha(TabPesquisa, rodape, "BtConfigurar", QStringLiteral("&Configurar"));
+    BtLimpar = PNovoBotaoLinha(TabPesquisa, rodape, "BtLimpar", QStringLiteral("Limpar"));
+    BtOk = PNovoBotaoLinha(TabPesquisa, rodape, "BtOk", QStringLiteral("Ok"));
+    BtSair = PNovoBotaoLinha(TabPesquisa, rodape, "BtSair", QStringLiteral("Sair"));
     const QString usuario = ValoresLogin().UsuarioLogado.trimmed().toUpper();
     BtConfigurar->setVisible(usuario == QLatin1String("ADMIN") || usuario == QLatin1String("MESTRE"));
     connect(BtConfigurar, &QPushButton::clicked, this, [this] { Configurar(); });
@@ -270,23 +264,16 @@ void TFPesqCliente::Pesquisa()
     const TCondicaoSQL filtro = pesquisaCliente::FFiltro(modo, texto, cbMostrarDesativados->isChecked());
     edtPesquisa->clear();
     try {
-        paginador_->Abrir(pesquisaCliente::FConsulta(base_, filtro));
+        paginador_->Abrir(pesquisaCliente::FConsulta(base_, filtro, modo));
     } catch (const std::exception& e) {
         mostrarHistorico();
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu o seguinte erro na pesquisa de Clientes:\r") + MensagemDe(e));
         PFocaControle(edtPesquisa);
         return;
     }
-    if (!colunasConfiguradas_ && DbGridPesquisa->QuantidadeColunas() == 0) {
-        // Without configured columns the grid shows every column read.
-        QList<TColunaGrade> colunas;
-        for (int i = 0; i < cds_->FieldCount(); ++i) {
-            TColunaGrade g;
-            g.Campo = cds_->Fields(i).FieldName();
-            colunas << g;
-        }
-        DbGridPesquisa->DefinirColunas(colunas);
-    }
+    // Without configured columns the grid shows every column read.
+    if (!colunasConfiguradas_ && DbGridPesquisa->QuantidadeColunas() == 0)
+        DbGridPesquisa->DefinirColunas(FColunasDoDataSet(cds_));
     mostrarHistorico();
     if (cds_->IsEmpty()) {
         QString msg = QStringLiteral("Não existem clientes cadastrados com essas iniciais.");
@@ -370,7 +357,7 @@ void TFPesqCliente::Configurar()
         botoes->addWidget(sair);
         layout->addLayout(botoes);
         connect(ok, &QPushButton::clicked, janela, [janela, caixa] {
-            parametrosPesqCliente()->GravaMostraHistoricoPesqCli(caixa->isChecked());
+            TParaorcDao(ConexaoPrincipal()).GravaMostraHistoricoPesqCli(caixa->isChecked());
             TMessageUtil::MostrarInformacao(QStringLiteral("É necessário sair desta tela para validar as novas configurações."));
             janela->close();
         });
@@ -408,23 +395,15 @@ bool TFPesqCliente::TeclaEnter(int& Tecla)
         Escolher();
         return true;
     }
-    // Enter on a button presses it.
-    if (auto* b = qobject_cast<QPushButton*>(foco)) {
-        Tecla = 0;
-        b->click();
+    if (PEnterPressionaBotao(foco, Tecla))
         return true;
-    }
     return TFrmBasico::TeclaEnter(Tecla);
 }
 
 bool TFPesqCliente::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
-    if (!edtPesquisa->text().isEmpty() || ResultadoAberto()) {
-        Limpar();
-        return true;
-    }
-    close();
+    PEscLimpaOuFecha(this, !edtPesquisa->text().isEmpty() || ResultadoAberto(), [this] { Limpar(); });
     return true;
 }
 

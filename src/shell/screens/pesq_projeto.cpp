@@ -13,6 +13,7 @@
 #include "core/validacoes/validacoes.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/pesquisa/pesquisa_projeto.h"
+#include "shell/screens/botoes_dialogo.h"
 #include "shell/screens/pesq_cliente.h"
 
 #include <QAbstractItemView>
@@ -99,18 +100,11 @@ TFPesqProjeto::TFPesqProjeto(QWidget* Pai) : TFrmBasico(Pai)
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    BtFiltrar = new QPushButton(QStringLiteral("&Filtrar"), this);
-    BtFiltrar->setObjectName(QStringLiteral("BtFiltrar"));
+    BtFiltrar = PNovoBotaoLinha(this, botoes, "BtFiltrar", QStringLiteral("&Filtrar"));
     BtFiltrar->setToolTip(QStringLiteral("Filtrar projetos"));
-    BtOk = new QPushButton(QStringLiteral("&OK"), this);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtOk = PNovoBotaoLinha(this, botoes, "BtOk", QStringLiteral("&OK"));
     BtOk->setEnabled(false);
-    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    for (auto* b : {BtFiltrar, BtOk, BtCancelar}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
+    BtCancelar = PNovoBotaoLinha(this, botoes, "BtCancelar", QStringLiteral("&Cancelar"));
     layout->addLayout(botoes);
     connect(BtFiltrar, &QPushButton::clicked, this, [this] { Filtrar(); });
     connect(BtOk, &QPushButton::clicked, this, [this] { Ok(); });
@@ -288,11 +282,8 @@ bool TFPesqProjeto::TeclaEnter(int& Tecla)
         ok = ValidaDataIni();
     else if (foco == edtDataFim)
         ok = ValidaDataFim();
-    else if (auto* b = qobject_cast<QPushButton*>(foco)) {
-        Tecla = 0;
-        b->click();
+    else if (PEnterPressionaBotao(foco, Tecla))
         return true;
-    }
     if (!ok) {
         Tecla = 0;
         return true;

@@ -252,7 +252,7 @@ public:
     bool inicializado = false;
 };
 
-TEST_F(PesqCliente, HistoricoSoAparecePararResultadoComLinhas)
+TEST_F(PesqCliente, HistoricoSoApareceParaResultadoComLinhas)
 {
     QStringList registro;
     historicoClientePesquisa::registrar(
