@@ -26,4 +26,7 @@ public:
 
     // The first row as a new model; nullptr when the table is empty.
     std::unique_ptr<TParaorc> Busca();
+    // Whether the customer search shows the chosen customer's history
+    // (MostraHistoricoPesqCli 0) or not (1), in every row.
+    void GravaMostraHistoricoPesqCli(bool Mostrar);
 };

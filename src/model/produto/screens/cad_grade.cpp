@@ -17,9 +17,9 @@
 #include "model/produto/subgrup.h"
 #include "model/produto/subgrup_dao.h"
 #include "model/produto/screens/botao_tela.h"
-#include "model/produto/screens/filtro_gr.h"
 #include "printing/print_fast.h"
 #include "rotinas/tratamento_offline.h"
+#include "shell/screens/filtro_gr.h"
 #include "shell/screens/menu_itens.h"
 
 #include <QComboBox>

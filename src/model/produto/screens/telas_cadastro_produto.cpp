@@ -2,11 +2,22 @@
 
 #include "model/produto/screens/cad_grupo.h"
 #include "model/produto/screens/cad_pro_sg.h"
+#include "model/produto/screens/pesquisa_fornecedor.h"
+#include "shell/pesquisa/pesquisa_fornecedor.h"
 #include "shell/screens/menu_itens.h"
+#include "shell/screens/pesq_fornece.h"
 
 void RegistrarTelasCadastroProduto()
 {
     // The menu shows the hourglass while the register is created.
     RegistrarTelaMenu(QStringLiteral("CadGrup"), [] { return new TFCdGrupo; });
     RegistrarTelaMenu(QStringLiteral("CadSbGr"), [] { return new TFCdProSG; });
+    // The product screens pick suppliers in the shell's supplier search.
+    pesquisaFornecedor::definir([](bool PermiteMaximizar) -> std::optional<pesquisaFornecedor::TFornecedorEscolhido> {
+        TFPesqFornece::Pesquisar(nullptr, PermiteMaximizar);
+        const auto& r = ResultadoPesqFornece();
+        if (r.CodFornecPesq.isEmpty())
+            return std::nullopt;
+        return pesquisaFornecedor::TFornecedorEscolhido{r.CodFornecPesq, r.NomeFornecPesq};
+    });
 }

@@ -1,7 +1,9 @@
 #include "model/produto/screens/cad_grade.h"
 
+#include "core/interface/client_data_set.h"
+#include "core/screens/grade_pesquisa.h"
 #include "model/produto/screens/cadastro_produto_teste.h"
-#include "model/produto/screens/filtro_gr.h"
+#include "shell/screens/filtro_gr.h"
 #include "shell/screens/menu_itens.h"
 
 #include <QComboBox>
@@ -174,10 +176,10 @@ TEST_F(CadGrade, GrupoESubgrupoAbremSeusCadastrosEGrupoEmBrancoPesquisa)
     dialogoModal::definirExecutor([&titulos](QDialog& d) {
         auto& busca = static_cast<TFFiltroGr&>(d);
         titulos << busca.windowTitle();
-        // by description: BOLSAS first, then CALCADOS
-        EXPECT_EQ(busca.GridGrupos->item(0, 1)->text(), QStringLiteral("BOLSAS"));
-        busca.GridGrupos->setFocus();
-        busca.GridGrupos->setCurrentCell(1, 0);
+        // every group (nothing typed), by description: BOLSAS first, then CALCADOS
+        QTest::mouseClick(busca.BtConsulta, Qt::LeftButton);
+        EXPECT_EQ(busca.GridGrupos->TextoCelula(0, 1), QStringLiteral("BOLSAS"));
+        busca.Resultado()->SetRecNo(2);
         QTest::keyClick(busca.GridGrupos, Qt::Key_Return);
         return d.result();
     });
