@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -472,8 +473,16 @@ void TCadFili::criarControles()
     painelStatus_ = new QLabel(BarraStatus);
     BarraStatus->addWidget(painelStatus_, 1);
 
+    // The register is taller than a small main window: its pages scroll and
+    // the button row stays in sight. The scroll area follows the pages when
+    // the search grid takes their place.
+    rolagemPaginas_ = new QScrollArea(this);
+    rolagemPaginas_->setWidgetResizable(true);
+    rolagemPaginas_->setFrameShape(QFrame::NoFrame);
+    rolagemPaginas_->setWidget(PageControl1);
+    PageControl1->installEventFilter(this);
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(PageControl1, 1);
+    raiz->addWidget(rolagemPaginas_, 1);
     raiz->addWidget(GridFiliais, 1);
     raiz->addWidget(painel);
     raiz->addWidget(BarraStatus);
@@ -1098,6 +1107,9 @@ bool TCadFili::TeclaEsc(int& Tecla)
 
 bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (Objeto == PageControl1 &&
+        (Evento->type() == QEvent::HideToParent || Evento->type() == QEvent::ShowToParent))
+        rolagemPaginas_->setVisible(Evento->type() == QEvent::ShowToParent);
     if (filtraTeclaFiscal(Objeto, Evento) || filtraEventoDadosGerais(Objeto, Evento))
         return true;
     if (Objeto == GridFiliais && Evento->type() == QEvent::KeyPress) {

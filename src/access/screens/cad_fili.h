@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
@@ -440,5 +441,6 @@ private:
     QList<TProcessoFilial> processos_;
     bool mostrandoFilial_ = false;
     QPointer<TFCadEmailsNfe> emailsNfe_;
+    QScrollArea* rolagemPaginas_ = nullptr;
     QString textoCgcColado_;
 };
