@@ -4,24 +4,23 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/rede/rest_builder.h"
 #include "core/rede/rest_executor.h"
+#include "core/texto/json_parser.h"
 #include "refdata/json_servicos.h"
-
-#include <QJsonArray>
 
 namespace cep {
 
 TJSONConsultaCEPErro TJSONConsultaCEPErro::Ler(const QString& Texto)
 {
-    const QJsonObject o = jsonServicos::objeto(Texto);
+    const TJSONParser o(Texto);
     TJSONConsultaCEPErro erro;
-    erro.Nome = jsonServicos::texto(o, QStringLiteral("name"));
-    erro.Mensagem = jsonServicos::texto(o, QStringLiteral("message"));
-    erro.Tipo = jsonServicos::texto(o, QStringLiteral("type"));
-    for (const QJsonValue& v : o.value(QStringLiteral("errors")).toArray()) {
-        const QJsonObject d = v.toObject();
-        erro.Detalhes.Adicionar({jsonServicos::texto(d, QStringLiteral("name")),
-                                 jsonServicos::texto(d, QStringLiteral("message")),
-                                 jsonServicos::texto(d, QStringLiteral("service"))});
+    erro.Nome = o.GetValor(QStringLiteral("name"));
+    erro.Mensagem = o.GetValor(QStringLiteral("message"));
+    erro.Tipo = o.GetValor(QStringLiteral("type"));
+    const TJSONParser erros(o.GetObjeto(QStringLiteral("errors")));
+    for (int i = 0; i < jsonServicos::quantidadeItens(erros); ++i) {
+        const auto d = erros.GetItem(i);
+        erro.Detalhes.Adicionar({d->GetValor(QStringLiteral("name")), d->GetValor(QStringLiteral("message")),
+                                 d->GetValor(QStringLiteral("service"))});
     }
     return erro;
 }
@@ -34,13 +33,13 @@ const QString kErroCep = QStringLiteral("Erro ao obter os dados do CEP:\r");
 
 TJSONConsultaCEP lerEnderecoCep(const QString& Texto)
 {
-    const QJsonObject o = jsonServicos::objeto(Texto);
+    const TJSONParser o(Texto);
     TJSONConsultaCEP r;
-    r.Cep = jsonServicos::texto(o, QStringLiteral("cep"));
-    r.Estado = jsonServicos::texto(o, QStringLiteral("state"));
-    r.Cidade = jsonServicos::texto(o, QStringLiteral("city"));
-    r.Bairro = jsonServicos::texto(o, QStringLiteral("neighborhood"));
-    r.Rua = jsonServicos::texto(o, QStringLiteral("street"));
+    r.Cep = o.GetValor(QStringLiteral("cep"));
+    r.Estado = o.GetValor(QStringLiteral("state"));
+    r.Cidade = o.GetValor(QStringLiteral("city"));
+    r.Bairro = o.GetValor(QStringLiteral("neighborhood"));
+    r.Rua = o.GetValor(QStringLiteral("street"));
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "core/rede/rest_builder.h"
 #include "core/rede/rest_executor.h"
 #include "core/rede/rest_functions.h"
+#include "core/texto/json_parser.h"
 #include "refdata/json_servicos.h"
 
 #include <QJsonArray>
@@ -14,8 +15,6 @@
 #include <memory>
 
 namespace {
-
-using jsonServicos::texto;
 
 const QString kSemResposta = QStringLiteral("O serviço de consulta de CPF/CNPJ não respondeu.");
 const QString kCorpoInesperado = QStringLiteral("O corpo da resposta não foi retornado como esperado.");
@@ -29,44 +28,49 @@ QString literalJson(const QString& Texto)
 
 TJSONConsultaCPFCNPJErro lerErroCpfCnpj(const QString& Corpo)
 {
-    const QJsonObject o = jsonServicos::objeto(Corpo);
+    const TJSONParser o(Corpo);
     TJSONConsultaCPFCNPJErro e;
-    e.timestamp = texto(o, QStringLiteral("timestamp"));
-    e.gravidade = texto(o, QStringLiteral("gravidade"));
-    e.tipo = texto(o, QStringLiteral("tipo"));
-    e.mensagem = texto(o, QStringLiteral("mensagem"));
-    e.caminho = texto(o, QStringLiteral("caminho"));
-    e.status = texto(o, QStringLiteral("status"));
-    for (const QJsonValue& v : o.value(QStringLiteral("detalhes")).toArray())
-        e.detalhes.Adicionar({texto(v.toObject(), QStringLiteral("mensagem"))});
+    e.timestamp = o.GetValor(QStringLiteral("timestamp"));
+    e.gravidade = o.GetValor(QStringLiteral("gravidade"));
+    e.tipo = o.GetValor(QStringLiteral("tipo"));
+    e.mensagem = o.GetValor(QStringLiteral("mensagem"));
+    e.caminho = o.GetValor(QStringLiteral("caminho"));
+    e.status = o.GetValor(QStringLiteral("status"));
+    const TJSONParser detalhes(o.GetObjeto(QStringLiteral("detalhes")));
+    for (int i = 0; i < jsonServicos::quantidadeItens(detalhes); ++i)
+        e.detalhes.Adicionar({detalhes.GetItem(i)->GetValor(QStringLiteral("mensagem"))});
     return e;
 }
 
-TJSONCNPJEntidadeGenerica lerEntidade(const QJsonObject& o)
+TJSONCNPJEntidadeGenerica lerEntidade(const QString& Texto)
 {
-    return {texto(o, QStringLiteral("codigo")), texto(o, QStringLiteral("descricao"))};
+    const TJSONParser o(Texto);
+    return {o.GetValor(QStringLiteral("codigo")), o.GetValor(QStringLiteral("descricao"))};
 }
 
 TJSONConsultaCNPJ lerCnpj(const QString& Corpo)
 {
-    const QJsonObject o = jsonServicos::objeto(Corpo);
+    const TJSONParser o(Corpo);
     TJSONConsultaCNPJ r;
-    r.cnpj = texto(o, QStringLiteral("cnpj"));
-    r.razaoSocial = texto(o, QStringLiteral("razaoSocial"));
-    r.nomeFantasia = texto(o, QStringLiteral("nomeFantasia"));
-    r.dataAbertura = texto(o, QStringLiteral("dataAbertura"));
-    r.tipo = texto(o, QStringLiteral("tipo"));
-    r.atividadePrincipal = lerEntidade(o.value(QStringLiteral("atividadePrincipal")).toObject());
-    r.naturezaJuridica = lerEntidade(o.value(QStringLiteral("naturezaJuridica")).toObject());
-    const QJsonObject e = o.value(QStringLiteral("endereco")).toObject();
-    r.endereco = {texto(e, QStringLiteral("tipoLogradouro")), texto(e, QStringLiteral("logradouro")),
-                  texto(e, QStringLiteral("numero")),         texto(e, QStringLiteral("complemento")),
-                  texto(e, QStringLiteral("cep")),            texto(e, QStringLiteral("bairro")),
-                  texto(e, QStringLiteral("municipio")),      texto(e, QStringLiteral("uf"))};
-    r.email = texto(o, QStringLiteral("email"));
-    for (const QJsonValue& v : o.value(QStringLiteral("telefones")).toArray())
-        r.telefones.Adicionar({texto(v.toObject(), QStringLiteral("ddd")), texto(v.toObject(), QStringLiteral("numero"))});
-    r.situacao = texto(o, QStringLiteral("situacao"));
+    r.cnpj = o.GetValor(QStringLiteral("cnpj"));
+    r.razaoSocial = o.GetValor(QStringLiteral("razaoSocial"));
+    r.nomeFantasia = o.GetValor(QStringLiteral("nomeFantasia"));
+    r.dataAbertura = o.GetValor(QStringLiteral("dataAbertura"));
+    r.tipo = o.GetValor(QStringLiteral("tipo"));
+    r.atividadePrincipal = lerEntidade(o.GetObjeto(QStringLiteral("atividadePrincipal")));
+    r.naturezaJuridica = lerEntidade(o.GetObjeto(QStringLiteral("naturezaJuridica")));
+    const TJSONParser e(o.GetObjeto(QStringLiteral("endereco")));
+    r.endereco = {e.GetValor(QStringLiteral("tipoLogradouro")), e.GetValor(QStringLiteral("logradouro")),
+                  e.GetValor(QStringLiteral("numero")),         e.GetValor(QStringLiteral("complemento")),
+                  e.GetValor(QStringLiteral("cep")),            e.GetValor(QStringLiteral("bairro")),
+                  e.GetValor(QStringLiteral("municipio")),      e.GetValor(QStringLiteral("uf"))};
+    r.email = o.GetValor(QStringLiteral("email"));
+    const TJSONParser telefones(o.GetObjeto(QStringLiteral("telefones")));
+    for (int i = 0; i < jsonServicos::quantidadeItens(telefones); ++i) {
+        const auto t = telefones.GetItem(i);
+        r.telefones.Adicionar({t->GetValor(QStringLiteral("ddd")), t->GetValor(QStringLiteral("numero"))});
+    }
+    r.situacao = o.GetValor(QStringLiteral("situacao"));
     return r;
 }
 
@@ -128,7 +132,7 @@ void TCPFCNPJService::RealizarLogin()
     }
     if (!json)
         throw Exception(prefixo + kCorpoInesperado);
-    Token = texto(jsonServicos::objeto(r->CorpoResposta()), QStringLiteral("accessToken"));
+    Token = TJSONParser(r->CorpoResposta()).GetValor(QStringLiteral("accessToken"));
 }
 
 namespace {
@@ -180,9 +184,9 @@ TJSONConsultaCPF TCPFCNPJService::ConsultaCPF(const QString& Cpf, const QString&
             + jsonServicos::segmentoRota(DataNascimento),
         QStringLiteral("Erro ao obter os dados do CPF:\r"), [](int Status) { return Status == 401; },
         QStringLiteral("Não foi possível localizar os dados para o CPF informado."), Token, [this] { RealizarLogin(); });
-    const QJsonObject o = jsonServicos::objeto(corpo);
-    return {texto(o, QStringLiteral("cpf")), texto(o, QStringLiteral("nome")), texto(o, QStringLiteral("dataNascimento")),
-            texto(o, QStringLiteral("situacaoCadastral"))};
+    const TJSONParser o(corpo);
+    return {o.GetValor(QStringLiteral("cpf")), o.GetValor(QStringLiteral("nome")), o.GetValor(QStringLiteral("dataNascimento")),
+            o.GetValor(QStringLiteral("situacaoCadastral"))};
 }
 
 TJSONConsultaCNPJ TCPFCNPJService::ConsultaCNPJ(const QString& Cnpj)

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
-// How the answers of the web look-ups (postal code, taxpayer data) are read:
-// the whole text is trimmed, its accented letters become plain ones and the
-// signs TFuncoes::RemoverAcentos deletes are deleted before it is parsed, so
-// every value arrives without accents. Nothing here raises: a text that does
-// not parse reads as an empty object, and a missing member as empty text.
+class TJSONParser;
+
+// Pieces shared by the web look-ups (postal code, taxpayer data); their
+// answers are read with TJSONParser.
 namespace jsonServicos {
 
-QJsonObject objeto(const QString& Texto);
-// The member as text: a string as it is, a number or a boolean written out,
-// empty for null, a missing member, an object or an array.
-QString texto(const QJsonObject& Objeto, const QString& Nome);
+// The elements of a JSON array; 0 when the text read is anything else, so a
+// member that is not a list yields no entries.
+int quantidadeItens(const TJSONParser& Lista);
 
 // A value typed by the user as one segment of a route: the letters, digits
 // and "-._~" go as they are, everything else percent-encoded, so a value can

@@ -474,17 +474,8 @@ bool TCadEst::FormKeyDown(QKeyEvent* Evento)
 
 bool TCadEst::grava(const std::function<void()>& Escrita)
 {
-    try {
-        IniciaTransacao();
-        Escrita();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        protegidoEstados([this] { CancelaTransacao(); });
-        TMessageUtil::MostrarErro(texto);
-        return false;
-    }
-    return true;
+    return cadastroRefdata::gravaEmTransacao(*this, Escrita,
+                                             [](const QString& Texto) { TMessageUtil::MostrarErro(Texto); });
 }
 
 void TCadEst::BtOkEstadoClick()

@@ -434,15 +434,6 @@ void TCadFili::criarControles()
     BtOk->setEnabled(false);
     BtCancelar->setEnabled(false);
 
-    auto protegido = [this](void (TCadFili::*Acao)()) {
-        return [this, Acao] {
-            try {
-                (this->*Acao)();
-            } catch (const std::exception& e) {
-                TMessageUtil::MostrarAlerta(MensagemDe(e));
-            }
-        };
-    };
     connect(BtInc, &QPushButton::clicked, this, protegido(&TCadFili::BtIncClick));
     connect(BtAlt, &QPushButton::clicked, this, protegido(&TCadFili::BtAltClick));
     connect(BtExc, &QPushButton::clicked, this, protegido(&TCadFili::BtExcClick));

@@ -383,6 +383,8 @@ protected:
 
 private:
     void criarControles();
+    // A click handler that runs Acao and shows what it raises as an alert.
+    std::function<void()> protegido(void (TCadFili::*Acao)());
     void ligaDadosGerais();
     bool filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento);
     bool saiDoCampoDadosGerais(QLineEdit* Campo);

@@ -73,17 +73,19 @@ void TCadFili::DefinirAbridorCNAEFilial(AbridorCNAEFilial Funcao)
     abridorCnaeFilial() = std::move(Funcao);
 }
 
+std::function<void()> TCadFili::protegido(void (TCadFili::*Acao)())
+{
+    return [this, Acao] {
+        try {
+            (this->*Acao)();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+        }
+    };
+}
+
 void TCadFili::ligaDadosGerais()
 {
-    auto protegido = [this](void (TCadFili::*Acao)()) {
-        return [this, Acao] {
-            try {
-                (this->*Acao)();
-            } catch (const std::exception& e) {
-                TMessageUtil::MostrarAlerta(MensagemDe(e));
-            }
-        };
-    };
     connect(btCep, &QPushButton::clicked, this, protegido(&TCadFili::btCepClick));
     connect(btnIncluirLogo, &QPushButton::clicked, this, protegido(&TCadFili::btnIncluirLogoClick));
     connect(sbEmails, &QPushButton::clicked, this, protegido(&TCadFili::sbEmailsClick));

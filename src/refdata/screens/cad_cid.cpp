@@ -468,19 +468,8 @@ void TCadCid::Voltacons()
         return;
     }
     mostraPesquisa(false);
-    PMostraDados();
+    cadastroRefdata::exibeConsulta(*this);
     ligaCampos(false);
-    DefineStatus(QStringLiteral("Consulta"));
-    for (QPushButton* b : {BtOk, BtIncluir, BtPesquisa, BtLista, BtConsulta, BtBusca, BtAlterar, BtExcluir})
-        b->setEnabled(false);
-    BtCancelar->setEnabled(true);
-    BtAnterior->show();
-    BtProximo->show();
-    BtAnterior->setEnabled(true);
-    BtProximo->setEnabled(true);
-    PTestaPermissao();
-    apresentadorQt::focarSePuder(BtProximo);
-    Opcao = QStringLiteral("P");
     veioDaConsulta_ = true;
 }
 

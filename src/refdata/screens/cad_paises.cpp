@@ -290,16 +290,9 @@ bool TFCadPaises::TeclaEnter(int& Tecla)
 
 bool TFCadPaises::grava(const QString& Prefixo, const std::function<void()>& Escrita)
 {
-    try {
-        IniciaTransacao();
-        Escrita();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        TMessageUtil::MostrarAlerta(Prefixo + texto);
+    if (!cadastroRefdata::gravaEmTransacao(*this, Escrita,
+                                           [&Prefixo](const QString& Texto) { TMessageUtil::MostrarAlerta(Prefixo + Texto); }))
         return false;
-    }
     LimpaCampos(this);
     // The list is read again and stands on its first country.
     recarrega();

@@ -1,5 +1,6 @@
 #include "refdata/screens/cadastro_refdata.h"
 
+#include "core/funcoes/excecao.h"
 #include "core/interface/lista_texto.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_cadastro_basico.h"
@@ -68,6 +69,26 @@ void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas)
     mostraPrincipais(Form, false);
     Form.BtVoltar->show();
     Form.GridPesq->setCurrentIndex(Linhas.index(0, 0));
+}
+
+bool gravaEmTransacao(TFrmCadastroBasico& Form, const std::function<void()>& Escrita,
+                      const std::function<void(const QString&)>& Mostrar)
+{
+    try {
+        Form.IniciaTransacao();
+        Escrita();
+        Form.ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        const QString texto = MensagemDe(e);
+        try {
+            Form.CancelaTransacao();
+        } catch (const std::exception&) {
+            // Nothing left to undo (the transaction never opened).
+        }
+        Mostrar(texto);
+        return false;
+    }
+    return true;
 }
 
 void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista)

@@ -32,6 +32,11 @@ void exibeConsulta(TFrmCadastroBasico& Form);
 // Puts the search grid, filled with Linhas, in place of the fields and the
 // operation buttons, with Voltar and the first row current.
 void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas);
+// Runs Escrita inside the register's transaction and confirms it. When it
+// fails the transaction is undone (a failing undo does not hide the first
+// failure), Mostrar gets the failure's text and the answer is false.
+bool gravaEmTransacao(TFrmCadastroBasico& Form, const std::function<void()>& Escrita,
+                      const std::function<void(const QString&)>& Mostrar);
 // The register's list report ("&Lista"); the register is back at its start
 // afterwards, also when the report failed.
 void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista);

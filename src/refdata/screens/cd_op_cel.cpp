@@ -225,21 +225,10 @@ void TFCdOpCel::OpcaoPesquisa()
 
 void TFCdOpCel::mostraConsulta()
 {
-    cadastroRefdata::mostraPrincipais(*this, true);
-    PMostraDados();
-    PCamposEnabled(this, false);
-    DefineStatus(QStringLiteral("Consulta"));
-    GridPesq->hide();
-    BtVoltar->hide();
-    for (QPushButton* b : {BtIncluir, BtAlterar, BtExcluir, BtConsulta, BtPesquisa, BtLista, BtOk})
-        b->setEnabled(false);
-    BtCancelar->setEnabled(true);
-    BtAnterior->show();
-    BtProximo->show();
-    BtAnterior->setEnabled(true);
-    BtProximo->setEnabled(true);
-    apresentadorQt::focarSePuder(BtProximo);
-    Opcao = QStringLiteral("P");
+    cadastroRefdata::exibeConsulta(*this);
+    // On this register Alteração and Exclusão stay off while a row is shown.
+    BtAlterar->setEnabled(false);
+    BtExcluir->setEnabled(false);
     veioDaConsulta_ = true;
 }
 

@@ -2,29 +2,21 @@
 
 // The branch register with the real dependent steps registered, on a test
 // database with the states and cities its checks need.
-#include "access/passos_cadastro_filial.h"
-#include "access/screens/cad_fili.h"
+#include "access/screens/cad_fili_teste_base.h"
 
-#include "access/sessao.h"
-#include "core/screens/radio_group.h"
-#include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
-#include "support/banco_dbmovanta.h"
-#include "support/comandos_tela_teste.h"
-#include "support/conexao_parametros.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 
-class CadFiliComPassos : public TesteComDbMovanta, protected ComandosTela<TCadFili> {
+class CadFiliComPassos : public CadFiliTesteBase {
 protected:
+    IPassosCadastroFilial& passosDoTeste() override { return passos; }
     void SetUp() override
     {
-        TesteComDbMovanta::SetUp();
-        IPassosCadastroFilial::Registrar(&passos);
+        CadFiliTesteBase::SetUp();
         ValoresLogin().MascaraContabil = QStringLiteral("#.##.###.");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         for (const char* uf : {"SP", "RS", "PE"})
             banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('%1')").arg(QLatin1String(uf)));
         banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
@@ -35,16 +27,6 @@ protected:
                                       "'matriz@empresa.com.br', USUARIO_SMART_TEF = 'u', SENHA_SMART_TEF = 's', "
                                       "CHAVE_SMART_TEF = 'k' WHERE CODEMPRESA = '01'"));
     }
-    void TearDown() override
-    {
-        delete tela.data();
-        TabelaAcessos().Limpar();
-        IPassosCadastroFilial::Registrar(nullptr);
-        TSessao::destruirInstancia();
-        TesteComDbMovanta::TearDown();
-    }
-
-    int contar(const QString& Sql) const { return banco.valor(Sql).toInt(); }
     int generator(const QString& Nome) const
     {
         return contar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'").arg(Nome));
@@ -65,21 +47,9 @@ protected:
     // A Simples Nacional branch's identity and address.
     void preencher(const QString& Estado = QStringLiteral("SP"), const QString& Cidade = QStringLiteral("00001"))
     {
-        tela->NomeEmpresa->setText(QStringLiteral("LOJA ") + Estado);
-        tela->RazaoSocial->setText(QStringLiteral("LOJA LTDA"));
-        tela->CGC->setText(QStringLiteral("11222333000181"));
-        tela->Estado->setText(Estado);
-        tela->CodCidade->setText(Cidade);
-        tela->CEP->setText(QStringLiteral("01310100"));
-        tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
-        tela->Numero->setText(QStringLiteral("1000"));
-        tela->Bairro->setText(QStringLiteral("BELA VISTA"));
-        tela->InscEst->setText(QStringLiteral("123456789"));
-        tela->mail->setText(QStringLiteral("loja@empresa.com.br"));
-        tela->rgRegimeTribut->SetItemIndex(0);
+        preencherFilial(QStringLiteral("LOJA ") + Estado, QStringLiteral("LOJA LTDA"), Estado, Cidade);
     }
 
-    ConexaoDosParametros parametros;
     QStringList estadosConfigurados;
     TPassosCadastroFilial passos{[this](const QString& Estado) { estadosConfigurados << Estado; }};
 };

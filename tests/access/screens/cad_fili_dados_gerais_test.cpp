@@ -1,6 +1,6 @@
 #include "access/cadastro_filiais_regras.h"
 #include "access/screens/cad_emails_nfe.h"
-#include "access/screens/cad_fili.h"
+#include "access/screens/cad_fili_teste_base.h"
 #include "access/screens/cad_logo_filial.h"
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
@@ -41,16 +41,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-// The save's dependent steps, which other parts of the register own: here
-// they only let the save run.
-class PassosDadosGerais : public IPassosCadastroFilial {
-public:
-    bool FFilialTemMovimento(const QString&) override { return false; }
-    void AposIncluir(const QString&, const TDadosDependentesFilial&) override {}
-    void AposAlterar(const QString&, const TDadosDependentesFilial&) override {}
-    void AntesExcluir(const QString&) override {}
-};
-
 // The postal-code web service as the register sees it: a fixed answer, or a
 // failure, and the codes asked.
 class ConsultaCepFalsa : public IConsultaCEP {
@@ -66,14 +56,13 @@ public:
     QStringList pedidos;
 };
 
-class CadFiliDadosGerais : public TesteComDbMovanta, protected ComandosTela<TCadFili> {
+class CadFiliDadosGerais : public CadFiliTesteBase {
 protected:
+    IPassosCadastroFilial& passosDoTeste() override { return passos; }
     void SetUp() override
     {
-        TesteComDbMovanta::SetUp();
-        IPassosCadastroFilial::Registrar(&passos);
+        CadFiliTesteBase::SetUp();
         IConsultaCEP::Registrar(&cep);
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('RJ')"));
         banco.executar(
@@ -82,43 +71,20 @@ protected:
             QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'NITEROI', 'RJ')"));
         banco.executar(QStringLiteral("INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('0620150', 'SOFTWARE')"));
     }
-    void TearDown() override
+    void desfazRegistros() override
     {
-        delete tela.data();
-        TabelaAcessos().Limpar();
-        IPassosCadastroFilial::Registrar(nullptr);
         IConsultaCEP::Registrar(nullptr);
         DefinirIniciadorProcesso({});
         servicosDesktop::definirAbridorUrl({});
         dialogoArquivo::definirAbridor({});
         dialogoModal::definirExecutor({});
-        TSessao::destruirInstancia();
-        TesteComDbMovanta::TearDown();
     }
 
     QVariant valor(const QString& Sql) const { return banco.valor(Sql); }
-    QString coluna(const QString& Coluna, const QString& Codigo) const
-    {
-        return valor(QStringLiteral("SELECT %1 FROM FILIAIS WHERE CODEMPRESA = '%2'").arg(Coluna, Codigo))
-            .toString()
-            .trimmed();
-    }
-    int contar(const QString& Sql) const { return valor(Sql).toInt(); }
     void preencherFilial(const QString& Nome)
     {
-        tela->NomeEmpresa->setText(Nome);
-        tela->RazaoSocial->setText(Nome + QStringLiteral(" LTDA"));
-        tela->CGC->setText(QStringLiteral("11222333000181"));
-        tela->InscEst->setText(QStringLiteral("123456789"));
-        tela->Estado->setText(QStringLiteral("SP"));
-        tela->CodCidade->setText(QStringLiteral("00001"));
-        tela->CEP->setText(QStringLiteral("01310100"));
-        tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
-        tela->Numero->setText(QStringLiteral("1000"));
-        tela->Bairro->setText(QStringLiteral("BELA VISTA"));
-        tela->mail->setText(QStringLiteral("loja@empresa.com.br"));
+        CadFiliTesteBase::preencherFilial(Nome, Nome + QStringLiteral(" LTDA"));
         tela->CNAE->setText(QStringLiteral("0620150"));
-        tela->rgRegimeTribut->SetItemIndex(0);
     }
     // The logged branch "01" complete enough to be saved.
     void completarMatriz()
@@ -143,8 +109,7 @@ protected:
         dialogos.limpar();
     }
 
-    ConexaoDosParametros parametros;
-    PassosDadosGerais passos;
+    PassosFilialSemEfeito passos;
     ConsultaCepFalsa cep;
 };
 

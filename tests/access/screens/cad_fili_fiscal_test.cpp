@@ -2,7 +2,7 @@
 // account, referenced process and tax characteristic, driven through the
 // screen's widgets against a fresh database.
 
-#include "access/screens/cad_fili.h"
+#include "access/screens/cad_fili_teste_base.h"
 
 #include "access/sessao.h"
 #include "core/interface/escolha_conta_contabil.h"
@@ -35,16 +35,6 @@ using ::testing::StartsWith;
 
 namespace {
 
-// The dependent steps of a save, which other parts of the register own: here
-// they take part in the transaction and do nothing.
-class PassosSemEfeito : public IPassosCadastroFilial {
-public:
-    bool FFilialTemMovimento(const QString&) override { return false; }
-    void AposIncluir(const QString&, const TDadosDependentesFilial&) override {}
-    void AposAlterar(const QString&, const TDadosDependentesFilial&) override {}
-    void AntesExcluir(const QString&) override {}
-};
-
 // The chart-of-accounts chooser as the clerk uses it: answers the account
 // queued, or cancels.
 class EscolhaContaFalsa : public IEscolhaContaContabil {
@@ -59,14 +49,13 @@ public:
     QString filial;
 };
 
-class CadFiliFiscal : public TesteComDbMovanta, protected ComandosTela<TCadFili> {
+class CadFiliFiscal : public CadFiliTesteBase {
 protected:
+    IPassosCadastroFilial& passosDoTeste() override { return passos; }
     void SetUp() override
     {
-        TesteComDbMovanta::SetUp();
-        IPassosCadastroFilial::Registrar(&passos);
+        CadFiliTesteBase::SetUp();
         ValoresLogin().MascaraContabil = QStringLiteral("#.##.###.");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         for (const char* uf : {"SP", "MG"})
             banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('%1')").arg(QLatin1String(uf)));
         banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES "
@@ -77,18 +66,13 @@ protected:
                                       "('00300', 'NOVA LIMA', 'MG', '3144805')"));
         banco.executar(QStringLiteral("INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('0620150', 'SOFTWARE')"));
     }
-    void TearDown() override
+    void desfazRegistros() override
     {
-        delete tela.data();
-        TabelaAcessos().Limpar();
         TCadFili::DefinirCadastroProcesso({});
         TCadFili::DefinirConfiguracaoAlertaFiscal({});
         TCadFili::DefinirUsoParceiroTributario({});
         IEscolhaContaContabil::Registrar(nullptr);
         dialogoModal::definirExecutor({});
-        IPassosCadastroFilial::Registrar(nullptr);
-        TSessao::destruirInstancia();
-        TesteComDbMovanta::TearDown();
     }
 
     QVariant valor(const QString& Coluna, const QString& Codigo = QStringLiteral("02")) const
@@ -97,9 +81,8 @@ protected:
     }
     QString coluna(const QString& Coluna, const QString& Codigo = QStringLiteral("02")) const
     {
-        return valor(Coluna, Codigo).toString().trimmed();
+        return CadFiliTesteBase::coluna(Coluna, Codigo);
     }
-    int contar(const QString& Sql) const { return banco.valor(Sql).toInt(); }
     int filiais(const QString& Codigo) const
     {
         return contar(QStringLiteral("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = '%1'").arg(Codigo));
@@ -139,19 +122,8 @@ protected:
     void incluirNaTela()
     {
         tecla(Qt::Key_F2);
-        tela->NomeEmpresa->setText(QStringLiteral("LOJA"));
-        tela->RazaoSocial->setText(QStringLiteral("LOJA LTDA"));
-        tela->CGC->setText(QStringLiteral("11222333000181"));
-        tela->Estado->setText(QStringLiteral("SP"));
-        tela->CodCidade->setText(QStringLiteral("00001"));
-        tela->CEP->setText(QStringLiteral("01310100"));
-        tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
-        tela->Numero->setText(QStringLiteral("1000"));
-        tela->InscEst->setText(QStringLiteral("123456789"));
-        tela->mail->setText(QStringLiteral("loja@empresa.com.br"));
-        tela->Bairro->setText(QStringLiteral("BELA VISTA"));
+        preencherFilial(QStringLiteral("LOJA"), QStringLiteral("LOJA LTDA"));
         tela->CNAE->setText(QStringLiteral("0620150"));
-        tela->rgRegimeTribut->SetItemIndex(0);
     }
     void consultar(const QString& Codigo)
     {
@@ -187,8 +159,7 @@ protected:
         emit tela->cbbOrigem->activated(Indice);
     }
 
-    ConexaoDosParametros parametros;
-    PassosSemEfeito passos;
+    PassosFilialSemEfeito passos;
 };
 
 // --- Service invoices -------------------------------------------------------------------

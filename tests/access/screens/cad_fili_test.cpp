@@ -1,4 +1,4 @@
-#include "access/screens/cad_fili.h"
+#include "access/screens/cad_fili_teste_base.h"
 
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
@@ -60,55 +60,24 @@ public:
     std::function<void()> aoAlterar;
 };
 
-class CadFili : public TesteComDbMovanta, protected ComandosTela<TCadFili> {
+class CadFili : public CadFiliTesteBase {
 protected:
+    IPassosCadastroFilial& passosDoTeste() override { return passos; }
     void SetUp() override
     {
-        TesteComDbMovanta::SetUp();
-        IPassosCadastroFilial::Registrar(&passos);
+        CadFiliTesteBase::SetUp();
         ValoresLogin().MascaraContabil = QStringLiteral("#.##.###.");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('RJ')"));
         banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
         banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'NITEROI', 'RJ')"));
     }
-    void TearDown() override
-    {
-        delete tela.data();
-        TabelaAcessos().Limpar();
-        IPassosCadastroFilial::Registrar(nullptr);
-        TSessao::destruirInstancia();
-        TesteComDbMovanta::TearDown();
-    }
-
-    QString coluna(const QString& Coluna, const QString& Codigo) const
-    {
-        return banco.valor(QStringLiteral("SELECT %1 FROM FILIAIS WHERE CODEMPRESA = '%2'").arg(Coluna, Codigo))
-            .toString()
-            .trimmed();
-    }
-    int contar(const QString& Sql) const { return banco.valor(Sql).toInt(); }
     int generators(const QString& Nome) const
     {
         return contar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'").arg(Nome));
     }
     // Fills a new branch's identity and address on "Dados Gerais".
-    void preencherFilial(const QString& Nome)
-    {
-        tela->NomeEmpresa->setText(Nome);
-        tela->RazaoSocial->setText(Nome + QStringLiteral(" LTDA"));
-        tela->CGC->setText(QStringLiteral("11222333000181"));
-        tela->Estado->setText(QStringLiteral("SP"));
-        tela->CodCidade->setText(QStringLiteral("00001"));
-        tela->CEP->setText(QStringLiteral("01310100"));
-        tela->Endereco->setText(QStringLiteral("AV PAULISTA"));
-        tela->Numero->setText(QStringLiteral("1000"));
-        tela->InscEst->setText(QStringLiteral("123456789"));
-        tela->mail->setText(QStringLiteral("loja@empresa.com.br"));
-        tela->Bairro->setText(QStringLiteral("BELA VISTA"));
-        tela->rgRegimeTribut->SetItemIndex(0);
-    }
+    void preencherFilial(const QString& Nome) { CadFiliTesteBase::preencherFilial(Nome, Nome + QStringLiteral(" LTDA")); }
     // What the logged branch needs to be saved besides identity and address:
     // the fields NF-e issuing requires and the Smart TEF credentials.
     void completarFilialLogada()
@@ -124,7 +93,6 @@ protected:
                            .arg(Codigo, Nome, Cgc));
     }
 
-    ConexaoDosParametros parametros;
     PassosFalsos passos;
 };
 
