@@ -387,6 +387,7 @@ private:
     bool filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento);
     bool saiDoCampoDadosGerais(QLineEdit* Campo);
     void CEPExit();
+    void aplicaMascaraCep();
     void sincronizaTipoPessoa();
     void filtraListaCnae(QObject* Objeto, QEvent* Evento);
     void colunasDadosGerais(TCadastroFiliaisDao::Colunas& Colunas);

@@ -209,6 +209,8 @@ bool TCadFili::filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento)
             return !c.isDigit();
         return false;
     }
+    if (Objeto == CEP && Evento->type() == QEvent::FocusIn)
+        aplicaMascaraCep();
     if (Objeto == Telefone && Evento->type() == QEvent::FocusIn)
         Telefone->setText(FSomenteDigitos(Telefone->text()));
     else if (Objeto == Telefone && Evento->type() == QEvent::FocusOut)
@@ -399,9 +401,19 @@ void TCadFili::btCepClick()
     PAtualizaEnderecoPorCEP();
 }
 
+// The postal code is typed in its mask: eight digits, the dash not stored.
+void TCadFili::aplicaMascaraCep()
+{
+    const QString digitos = FSomenteDigitos(CEP->text()).left(8);
+    CEP->setInputMask(QStringLiteral("99999-999;_"));
+    CEP->setText(digitos);
+    CEP->setCursorPosition(digitos.isEmpty() ? 0 : CEP->text().size());
+}
+
 void TCadFili::PAtualizaEnderecoPorCEP()
 {
     const QString cep = FSomenteDigitos(CEP->text());
+    CEP->setInputMask(QString());
     CEP->setText(cep);
     Numero->clear();
     Complemento->clear();
@@ -471,6 +483,7 @@ void TCadFili::PAtualizaEnderecoPorCEP()
         Numero->setFocus();
     else
         Endereco->setFocus();
+    aplicaMascaraCep();
 }
 
 // --- Main partner ---------------------------------------------------------------------------

@@ -976,3 +976,20 @@ TEST_F(CadFiliDadosGerais, ListaDoTipoDoSocioAbreAoEntrarComEnterSemTipo)
     EXPECT_EQ(tela->edtCodTipoPes->text(), QStringLiteral("F"));
     tela->cmbMostraTipoPes->hidePopup();
 }
+
+// The postal code is typed in its mask and stored as its eight digits.
+TEST_F(CadFiliDadosGerais, CepDigitadoNaMascaraGravaOitoDigitos)
+{
+    banco.executar(QStringLiteral("DELETE FROM PARANFSE"));
+    abrir();
+    tecla(Qt::Key_F2);
+    preencherFilial(QStringLiteral("LOJA"));
+    tela->CEP->clear();
+    tela->CEP->setFocus();
+    QTest::keyClicks(tela->CEP, QStringLiteral("0131010099"));
+    EXPECT_EQ(tela->CEP->text(), QStringLiteral("01310-100"));
+    dialogos.limpar();
+    clicar(tela->BtOk);
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(coluna(QStringLiteral("CEP"), QStringLiteral("02")), QStringLiteral("01310100"));
+}
