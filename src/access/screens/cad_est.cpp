@@ -309,6 +309,13 @@ void TCadEst::posicionaPesquisa()
     GridPesq->setCurrentIndex(modeloPesquisa_->index(linha, 0));
 }
 
+bool TCadEst::event(QEvent* Evento)
+{
+    if (Evento->type() == QEvent::WindowActivate && Opcao.isEmpty() && BtIncluir)
+        HabilitaOpcao();
+    return TFrmCadastroBasico::event(Evento);
+}
+
 bool TCadEst::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {

@@ -1360,7 +1360,7 @@ bool TCadFili::FValidaCidade()
         avisoCampo(QStringLiteral("Código da cidade não cadastrada!"), CodCidade, true);
         return false;
     }
-    if (!BtOk->hasFocus() && CEP->text().trimmed().isEmpty()) {
+    if (!BtOk->hasFocus() && FSomenteDigitos(CEP->text()).isEmpty()) {
         PageControl1->setCurrentWidget(TbDadosGerais);
         CEP->setFocus();
     }

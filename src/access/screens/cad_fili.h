@@ -389,7 +389,9 @@ private:
     bool filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento);
     bool saiDoCampoDadosGerais(QLineEdit* Campo);
     void CEPExit();
+    void aplicaMascaraCep();
     void sincronizaTipoPessoa();
+    void filtraListaCnae(QObject* Objeto, QEvent* Evento);
     void colunasDadosGerais(TCadastroFiliaisDao::Colunas& Colunas);
     void excluiEmailsNaoGravados();
     void defineStatus(const QString& Texto);
@@ -432,6 +434,11 @@ private:
     QLabel* painelStatus_ = nullptr;
     QString nivel_;
     bool mostrado_ = false;
+    // The main-CNAE list's drop-down and its view, and the key that closes
+    // it (0: the mouse).
+    QPointer<QWidget> janelaListaCnae_;
+    QPointer<QWidget> vistaListaCnae_;
+    int teclaListaCnae_ = 0;
     bool primeiraAceitacaoAlteracao_ = false;
     QDialog* dialogoSeries_ = nullptr;
     // Every referenced process read; cmbProcesso lists those of the origin.

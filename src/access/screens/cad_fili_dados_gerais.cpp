@@ -107,6 +107,8 @@ void TCadFili::ligaDadosGerais()
         MostraCNAEPrincipal->addItem(descricao, codigo);
     MostraCNAEPrincipal->setCurrentIndex(-1);
     MostraCNAEPrincipal->installEventFilter(this);
+    vistaListaCnae_ = MostraCNAEPrincipal->view();
+    janelaListaCnae_ = vistaListaCnae_->window();
     connect(CNAE, &QLineEdit::textChanged, this, [this](const QString& Texto) {
         const QString t = Texto.trimmed();
         MostraCNAEPrincipal->setCurrentIndex(
@@ -143,8 +145,41 @@ void TCadFili::sincronizaTipoPessoa()
         edtCGCCPFSocio->clear();
 }
 
+namespace {
+// The recorded code of the Down key.
+constexpr int kTeclaBaixoListaCnae = 40;
+}  // namespace
+
+// The main-CNAE list drops down when it is entered with Enter or Down and no
+// CNAE typed; closing it with a key other than Esc or Enter (or with the
+// mouse) moves on to the next control.
+void TCadFili::filtraListaCnae(QObject* Objeto, QEvent* Evento)
+{
+    if (Objeto == MostraCNAEPrincipal && Evento->type() == QEvent::FocusIn) {
+        if ((UltimaTecla == VK_RETURN || UltimaTecla == kTeclaBaixoListaCnae) && CNAE->text().trimmed().isEmpty() &&
+            !MostraCNAEPrincipal->view()->isVisible())
+            MostraCNAEPrincipal->showPopup();
+        return;
+    }
+    if (!janelaListaCnae_ || !vistaListaCnae_)
+        return;
+    if (Objeto == janelaListaCnae_ && Evento->type() == QEvent::Show)
+        teclaListaCnae_ = 0;
+    else if (Objeto == vistaListaCnae_ &&
+             (Evento->type() == QEvent::KeyPress || Evento->type() == QEvent::ShortcutOverride))
+        teclaListaCnae_ = static_cast<QKeyEvent*>(Evento)->key();
+    else if (Evento->type() == QEvent::MouseButtonPress && Objeto->isWidgetType() &&
+             janelaListaCnae_->isAncestorOf(static_cast<QWidget*>(Objeto)))
+        teclaListaCnae_ = 0;
+    else if (Objeto == janelaListaCnae_ && Evento->type() == QEvent::Hide && MostraCNAEPrincipal->hasFocus() &&
+             teclaListaCnae_ != Qt::Key_Escape && teclaListaCnae_ != Qt::Key_Return &&
+             teclaListaCnae_ != Qt::Key_Enter)
+        FocaProximo(true);
+}
+
 bool TCadFili::filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento)
 {
+    filtraListaCnae(Objeto, Evento);
     if (Evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Evento);
         if (Objeto == CGC && ((k->modifiers() == Qt::ControlModifier && k->key() == Qt::Key_V) ||
@@ -176,6 +211,8 @@ bool TCadFili::filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento)
             return !c.isDigit();
         return false;
     }
+    if (Objeto == CEP && Evento->type() == QEvent::FocusIn)
+        aplicaMascaraCep();
     if (Objeto == Telefone && Evento->type() == QEvent::FocusIn)
         Telefone->setText(FSomenteDigitos(Telefone->text()));
     else if (Objeto == Telefone && Evento->type() == QEvent::FocusOut)
@@ -302,6 +339,11 @@ bool TCadFili::FValidaCNAE()
     if (CNAE->text().trimmed().isEmpty()) {
         if (MostraCNAEPrincipal->hasFocus())
             return true;
+        // Enter goes on to the list, which drops down to choose from.
+        if (UltimaTeclaEnter() && MostraCNAEPrincipal->isEnabled() && MostraCNAEPrincipal->isVisible()) {
+            MostraCNAEPrincipal->setFocus();
+            return true;
+        }
         avisoCampo(QStringLiteral("CNAE não pode ficar em branco!"), CNAE, true);
         return false;
     }
@@ -361,9 +403,19 @@ void TCadFili::btCepClick()
     PAtualizaEnderecoPorCEP();
 }
 
+// The postal code is typed in its mask: eight digits, the dash not stored.
+void TCadFili::aplicaMascaraCep()
+{
+    const QString digitos = FSomenteDigitos(CEP->text()).left(8);
+    CEP->setInputMask(QStringLiteral("99999-999;_"));
+    CEP->setText(digitos);
+    CEP->setCursorPosition(digitos.isEmpty() ? 0 : CEP->text().size());
+}
+
 void TCadFili::PAtualizaEnderecoPorCEP()
 {
     const QString cep = FSomenteDigitos(CEP->text());
+    CEP->setInputMask(QString());
     CEP->setText(cep);
     Numero->clear();
     Complemento->clear();
@@ -433,6 +485,7 @@ void TCadFili::PAtualizaEnderecoPorCEP()
         Numero->setFocus();
     else
         Endereco->setFocus();
+    aplicaMascaraCep();
 }
 
 // --- Main partner ---------------------------------------------------------------------------

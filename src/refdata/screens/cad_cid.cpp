@@ -802,6 +802,13 @@ void TCadCid::BtImportarClick()
     recarrega();
 }
 
+bool TCadCid::event(QEvent* Evento)
+{
+    if (Evento->type() == QEvent::WindowActivate && Opcao.isEmpty() && BtIncluir)
+        HabilitaOpcao();
+    return TFrmCadastroBasico::event(Evento);
+}
+
 bool TCadCid::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress) {

@@ -91,6 +91,8 @@ public:
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    // Back on the register with no operation under way: the idle state again.
+    bool event(QEvent* Evento) override;
 
 private:
     void recarrega();

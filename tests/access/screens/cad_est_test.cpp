@@ -290,3 +290,27 @@ TEST_F(CadastroEstados, SemEstadosAsOperacoesAvisam)
 }
 
 }  // namespace
+
+TEST_F(CadastroEstados, AoVoltarAJanelaSemOperacaoRefazOEstadoInicialPeloNivel)
+{
+    abrir();
+    QWidget outra;
+    // An operation under way is kept when the user comes back
+    tecla(Qt::Key_F2);
+    mostrarAtiva(outra);
+    mostrarAtiva(*tela);
+    EXPECT_EQ(tela->Opcao, QStringLiteral("I"));
+    EXPECT_TRUE(botao("BtOk")->isEnabled());
+    clicar("BtCancelar");
+    ASSERT_TRUE(tela->Opcao.isEmpty());
+    // With no operation the buttons follow the level read again
+    TabelaAcessos().Limpar();
+    TabelaAcessos().Adicionar(tela->objectName().toUpper(), QStringLiteral("1"));
+    mostrarAtiva(outra);
+    mostrarAtiva(*tela);
+    for (const char* b : {"BtInc", "BtAlt", "BtExc", "BtLista", "BtOk", "BtCancelar"})
+        EXPECT_FALSE(botao(b)->isEnabled()) << b;
+    EXPECT_TRUE(botao("BtCons")->isEnabled());
+    EXPECT_EQ(tela->focusWidget(), botao("BtCons"));
+    EXPECT_EQ(tela->Status(), QString());
+}

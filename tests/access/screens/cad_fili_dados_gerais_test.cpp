@@ -130,7 +130,7 @@ TEST_F(CadFiliDadosGerais, ChecagensDosCamposAoSairComEnter)
          "loja@empresa"},
         {&T::mail, "loja@empresa.com.br", "", "", "loja@empresa.com.br"},
         {&T::mail, "   ", "", "", "   "},
-        {&T::CNAE, "", "", "CNAE não pode ficar em branco!", ""},
+        {&T::CNAE, "", "", "", ""},  // on to the list, dropped down
         {&T::CNAE, "999", "", "Código CNAE não cadastrado!", ""},
         {&T::CNAE, "620150", "", "", "0620150"},
         {&T::Bairro, "VILA <NOVA", "", "No campo \"Bairro\" o caractere \"<\" é considerado inválido para a "
@@ -169,6 +169,7 @@ TEST_F(CadFiliDadosGerais, ChecagensDosCamposAoSairComEnter)
         }
         EXPECT_EQ(campo->text(), QString::fromUtf8(c.depois)) << rotulo;
         tela->cmbMostraTipoPes->hidePopup();
+        tela->MostraCNAEPrincipal->hidePopup();
     }
     EXPECT_EQ(tela->cmbMostraTipoPes->currentText(), QStringLiteral("FÍSICA"));  // the type typed last, "F"
     // A type and a list that disagree leave no document.
@@ -885,3 +886,75 @@ TEST_F(EmailsNfe, RegistroAbreAJanelaEDescartaOsDeUmaInclusaoDesistida)
 }
 
 }  // namespace
+
+// The main CNAE left empty with Enter drops its list down; Esc closes the
+// list where it is, Enter takes the choice and stays, any other key that
+// closes it moves on.
+TEST_F(CadFiliDadosGerais, ListaDoCnaePrincipalAbreAoEntrarComEnterSemCodigo)
+{
+    banco.executar(QStringLiteral("INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('4711302', 'MERCADO')"));
+    abrir();
+    tecla(Qt::Key_F2);
+    QComboBox* lista = tela->MostraCNAEPrincipal;
+    auto entrarVazio = [&] {
+        dialogos.limpar();
+        digitar(tela->CNAE, QString());
+        EXPECT_THAT(dialogos.textos(), ElementsAre());
+        EXPECT_EQ(tela->focusWidget(), lista);
+        ASSERT_TRUE(lista->view()->isVisible());
+    };
+    entrarVazio();
+    QTest::keyClick(lista->view(), Qt::Key_Escape);
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(tela->focusWidget(), lista);
+    EXPECT_EQ(tela->Opcao, QStringLiteral("I"));
+    EXPECT_TRUE(tela->CNAE->text().isEmpty());
+
+    entrarVazio();
+    lista->view()->setCurrentIndex(lista->model()->index(lista->findData(QStringLiteral("4711302")), 0));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(tela->CNAE->text(), QStringLiteral("4711302"));
+    EXPECT_EQ(tela->focusWidget(), lista);
+
+    tela->CNAE->clear();
+    entrarVazio();
+    QTest::keyClick(lista->view(), Qt::Key_F4);
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(tela->focusWidget(), tela->btnCNAEFilial);
+
+    // A typed code goes to the list without dropping it.
+    digitar(tela->CNAE, QStringLiteral("620150"));
+    EXPECT_EQ(tela->focusWidget(), lista);
+    EXPECT_FALSE(lista->view()->isVisible());
+}
+
+// Enter on an empty partner type goes to the list, dropped down on "FÍSICA".
+TEST_F(CadFiliDadosGerais, ListaDoTipoDoSocioAbreAoEntrarComEnterSemTipo)
+{
+    abrir();
+    tecla(Qt::Key_F2);
+    digitar(tela->edtCodTipoPes, QString());
+    EXPECT_EQ(tela->focusWidget(), tela->cmbMostraTipoPes);
+    EXPECT_TRUE(tela->cmbMostraTipoPes->view()->isVisible());
+    EXPECT_EQ(tela->cmbMostraTipoPes->currentText(), QStringLiteral("FÍSICA"));
+    EXPECT_EQ(tela->edtCodTipoPes->text(), QStringLiteral("F"));
+    tela->cmbMostraTipoPes->hidePopup();
+}
+
+// The postal code is typed in its mask and stored as its eight digits.
+TEST_F(CadFiliDadosGerais, CepDigitadoNaMascaraGravaOitoDigitos)
+{
+    banco.executar(QStringLiteral("DELETE FROM PARANFSE"));
+    abrir();
+    tecla(Qt::Key_F2);
+    preencherFilial(QStringLiteral("LOJA"));
+    tela->CEP->clear();
+    tela->CEP->setFocus();
+    QTest::keyClicks(tela->CEP, QStringLiteral("0131010099"));
+    EXPECT_EQ(tela->CEP->text(), QStringLiteral("01310-100"));
+    dialogos.limpar();
+    clicar(tela->BtOk);
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(coluna(QStringLiteral("CEP"), QStringLiteral("02")), QStringLiteral("01310100"));
+}

@@ -217,7 +217,7 @@ TEST_F(CadFili, ChecagensDosCamposAoSairComEnter)
         {&T::CodCidade, "", &T::Estado, "SP", "Cidade não pode ficar em branco!", ""},
         {&T::CodCidade, "2", &T::Estado, "SP", "Código da cidade não cadastrada!", ""},  // a city of RJ
         {&T::CodCidade, "1", &T::Estado, "SP", "", "00001"},
-        {&T::CEP, "", nullptr, "", "O CEP não pode ficar em branco!", ""},
+        {&T::CEP, "", nullptr, "", "O CEP não pode ficar em branco!", "-"},  // the mask's dash
         {&T::MascaraCont, " ", nullptr, "", "Informe a máscara contábil da filial corrente!", ""},
         {&T::MascaraCont, "#.a", nullptr, "", "Máscara inválida. Digite apenas os caracteres \"#\" ou \".\"!", ""},
         {&T::MascaraCont, ".#", nullptr, "", "Máscara inválida. A máscara deve começar com o caracter \"#\"!", ""},

@@ -436,3 +436,27 @@ TEST_F(CadastroCidades, TabelaVaziaAvisa)
 }
 
 }  // namespace
+
+TEST_F(CadastroCidades, AoVoltarAJanelaSemOperacaoRefazOEstadoInicialPeloNivel)
+{
+    ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
+    abrir();
+    QWidget outra;
+    // An operation under way is kept when the user comes back
+    clicar("BtIncluir");
+    mostrarAtiva(outra);
+    mostrarAtiva(*tela);
+    EXPECT_EQ(tela->Opcao, QStringLiteral("I"));
+    EXPECT_TRUE(botao("BtOk")->isEnabled());
+    clicar("BtCancelar");
+    ASSERT_TRUE(tela->Opcao.isEmpty());
+    // With no operation the buttons follow the level read again
+    TabelaAcessos().Limpar();
+    TabelaAcessos().Adicionar(tela->objectName().toUpper(), QStringLiteral("1"));
+    mostrarAtiva(outra);
+    mostrarAtiva(*tela);
+    for (const char* b : {"BtIncluir", "BtAlterar", "BtExcluir", "BtLista", "BtOk", "BtCancelar"})
+        EXPECT_FALSE(botao(b)->isEnabled()) << b;
+    EXPECT_TRUE(botao("BtConsulta")->isEnabled());
+    EXPECT_EQ(tela->focusWidget(), botao("BtConsulta"));
+}
