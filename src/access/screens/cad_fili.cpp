@@ -50,8 +50,6 @@ TCadFili::ImpressorLista& impressorListaFiliais()
 }
 
 const QString kMsgSemFilial = QStringLiteral("Não existe nenhuma filial cadastrada.");
-const QString kMascaraCnpj = QStringLiteral("99.999.999/9999-99;0;_");
-const QString kMascaraCpf = QStringLiteral("999.999.999-99;1;_");
 
 QPushButton* botaoFilial(QWidget* Pai, const char* Nome, const QString& Texto)
 {
@@ -163,11 +161,10 @@ void TCadFili::criarControles()
     NomeEmpresa = edit(p, "NomeEmpresa", 30, true);
     RazaoSocial = edit(p, "RazaoSocial", 60, true);
     CGC = edit(p, "CGC", 14);
+    // With its digits gone the field takes either kind again.
     connect(CGC, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (FSomenteDigitos(t).isEmpty()) {
-            CGC->setProperty("Mascara", QString());
-            CGC->setMaxLength(14);
-        }
+        if (FSomenteDigitos(t).isEmpty() && !CGC->inputMask().isEmpty())
+            PMascaraDocumento(CGC, QString(), QString());
     });
     // No paste through the context menu into the CNPJ/CPF.
     CGC->setContextMenuPolicy(Qt::NoContextMenu);
@@ -300,7 +297,7 @@ void TCadFili::criarControles()
     edtNomeSocio = edit(p, "edtNomeSocio", 50);
     edtCodTipoPes = edit(p, "edtCodTipoPes", 1, true);
     cmbMostraTipoPes = combo(p, "cmbMostraTipoPes", {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")});
-    edtCGCCPFSocio = edit(p, "edtCGCCPFSocio", 18);
+    edtCGCCPFSocio = edit(p, "edtCGCCPFSocio", 14);
     edtCst = edit(p, "edtCst", 3);
     edtCsosn = edit(p, "edtCsosn", 4);
     edtDCTFPIS = edit(p, "edtDCTFPIS", 6);
@@ -670,7 +667,7 @@ void TCadFili::PLimpaCampos()
         }
     }
     linha_.clear();
-    CGC->setProperty("Mascara", QString());
+    PMascaraDocumento(CGC, QString(), QString());
     UtilizaDavInicial = true;
     chkGeraRetencaoISS->setChecked(true);
     ckbExcSublimite->setEnabled(false);
@@ -681,20 +678,37 @@ void TCadFili::PLimpaCampos()
     RegimeEspecial->PLimpaLista();
 }
 
+// The CNPJ and CPF are typed in their masks; the field's text keeps the
+// separators, the digits alone are stored.
+const QString TCadFili::kMascaraCnpj = QStringLiteral("99.999.999/9999-99;_");
+const QString TCadFili::kMascaraCpf = QStringLiteral("999.999.999-99;_");
+
+void TCadFili::PMascaraDocumento(QLineEdit* Campo, const QString& Mascara, const QString& Digitos)
+{
+    Campo->setInputMask(Mascara);
+    if (Mascara.isEmpty())
+        Campo->setMaxLength(14);
+    Campo->setText(Digitos);
+    Campo->setCursorPosition(Mascara.isEmpty() || Digitos.isEmpty() ? Digitos.size() : Campo->text().size());
+}
+
+QString TCadFili::FMascaraDocumentoValido(const QString& Digitos)
+{
+    if (Digitos.size() == 14 && FValidaCPFCNPJ(Digitos, QStringLiteral("J")))
+        return kMascaraCnpj;
+    if (Digitos.size() == 11 && FValidaCPFCNPJ(Digitos, QStringLiteral("F")))
+        return kMascaraCpf;
+    return QString();
+}
+
 void TCadFili::aplicaMascaraCgc()
 {
     const QString digitos = FSomenteDigitos(CGC->text());
-    CGC->setMaxLength(18);
-    if (FValidaCPFCNPJ(digitos, QStringLiteral("J")) && digitos.size() == 14) {
-        CGC->setProperty("Mascara", kMascaraCnpj);
-        CGC->setText(FormataCgcLista(digitos));
-    } else if (FValidaCPFCNPJ(digitos, QStringLiteral("F")) && digitos.size() == 11) {
-        CGC->setProperty("Mascara", kMascaraCpf);
-        CGC->setText(FormataCgcLista(digitos));
-    } else {
-        CGC->setProperty("Mascara", QString());
-        CGC->setMaxLength(14);
-    }
+    const QString mascara = FMascaraDocumentoValido(digitos);
+    if (!mascara.isEmpty())
+        PMascaraDocumento(CGC, mascara, digitos);
+    else if (!CGC->inputMask().isEmpty())
+        PMascaraDocumento(CGC, QString(), digitos);
 }
 
 void TCadFili::PMostraDados()
@@ -710,9 +724,7 @@ void TCadFili::PMostraDados()
     FilialAtiva->setChecked(texto("FILIALATIVA") == QLatin1String("S"));
     NomeEmpresa->setText(texto("NOMEEMPRESA"));
     RazaoSocial->setText(texto("RAZAOSOCIAL"));
-    CGC->setProperty("Mascara", QString());
-    CGC->setMaxLength(14);
-    CGC->setText(texto("CGC"));
+    PMascaraDocumento(CGC, QString(), FSomenteDigitos(texto("CGC")));
     aplicaMascaraCgc();
     UsarIPI->setChecked(texto("USARIPI") == QLatin1String("S"));
     InscEst->setText(texto("INSCEST"));
@@ -773,7 +785,7 @@ void TCadFili::PMostraDados()
     const QString tipoPes = texto("PESSOASOCIO_FJ");
     if (tipoPes == QLatin1String("F") || tipoPes == QLatin1String("J")) {
         edtCodTipoPes->setText(tipoPes);
-        edtCGCCPFSocio->setText(texto("CPFPRINCIPAL"));
+        PMostraDocumentoSocio(FSomenteDigitos(texto("CPFPRINCIPAL")));
     } else {
         edtCodTipoPes->clear();
         edtCGCCPFSocio->clear();
@@ -1323,9 +1335,7 @@ bool TCadFili::FValidaCGC()
     if (!CGC->isEnabled())
         return true;
     const QString digitos = FSomenteDigitos(CGC->text());
-    CGC->setProperty("Mascara", QString());
-    CGC->setMaxLength(14);
-    CGC->setText(digitos);
+    PMascaraDocumento(CGC, QString(), digitos);
     bool numero = false;
     digitos.toLongLong(&numero);
     if (numero && (FValidaCPFCNPJ(digitos, QStringLiteral("J")) || FValidaCPFCNPJ(digitos, QStringLiteral("F")))) {

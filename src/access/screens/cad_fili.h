@@ -403,6 +403,11 @@ private:
     bool comparaPeriodo(QLineEdit* Campo, QLineEdit* Outro, bool CampoEhInicio, const QString& Msg);
     void carregaCidades();
     void aplicaMascaraCgc();
+    static const QString kMascaraCnpj;
+    static const QString kMascaraCpf;
+    static void PMascaraDocumento(QLineEdit* Campo, const QString& Mascara, const QString& Digitos);
+    static QString FMascaraDocumentoValido(const QString& Digitos);
+    void PMostraDocumentoSocio(const QString& Digitos);
     void mostraGrade(bool Mostrar);
     void preencheGrade();
     void posicionaGrade(const QString& Texto);

@@ -141,8 +141,21 @@ void TCadFili::sincronizaTipoPessoa()
 {
     const QString tipo = edtCodTipoPes->text();
     const int lista = cmbMostraTipoPes->currentIndex();
+    QString digitos = FSomenteDigitos(edtCGCCPFSocio->text());
     if ((tipo == QLatin1String("F") && lista != 0) || (tipo == QLatin1String("J") && lista != 1))
-        edtCGCCPFSocio->clear();
+        digitos.clear();
+    // The document is typed in the mask of the kind chosen in the list.
+    const QString mascara = lista == 0 ? kMascaraCpf : lista == 1 ? kMascaraCnpj : QString();
+    if (mascara != edtCGCCPFSocio->inputMask() || digitos.isEmpty())
+        PMascaraDocumento(edtCGCCPFSocio, mascara, digitos);
+}
+
+// A stored document is shown in the mask of what it is, else in the list's.
+void TCadFili::PMostraDocumentoSocio(const QString& Digitos)
+{
+    sincronizaTipoPessoa();
+    const QString mascara = FMascaraDocumentoValido(Digitos);
+    PMascaraDocumento(edtCGCCPFSocio, mascara.isEmpty() ? edtCGCCPFSocio->inputMask() : mascara, Digitos);
 }
 
 namespace {
@@ -184,10 +197,11 @@ bool TCadFili::filtraEventoDadosGerais(QObject* Objeto, QEvent* Evento)
         auto* k = static_cast<QKeyEvent*>(Evento);
         if (Objeto == CGC && ((k->modifiers() == Qt::ControlModifier && k->key() == Qt::Key_V) ||
                               (k->modifiers() == Qt::ShiftModifier && k->key() == Qt::Key_Insert))) {
-            const QString texto = CGC->text();
+            const QString mascara = CGC->inputMask();
+            const QString digitos = FSomenteDigitos(CGC->text());
             CGC->clear();
             TMessageUtil::MostrarAlerta(kMsgColarCgc);
-            CGC->setText(texto);
+            PMascaraDocumento(CGC, mascara, digitos);
             return true;
         }
         if (Objeto == MostraCNAEPrincipal && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
@@ -514,14 +528,12 @@ bool TCadFili::FValidaDocumentoSocio()
     if (!edtCGCCPFSocio->isEnabled())
         return true;
     const QString digitos = FSomenteDigitos(edtCGCCPFSocio->text()).left(14);
+    PMascaraDocumento(edtCGCCPFSocio, QString(), digitos);
     bool numero = false;
     digitos.toLongLong(&numero);
-    if (numero && digitos.size() == 14 && FValidaCPFCNPJ(digitos, QStringLiteral("J"))) {
-        edtCGCCPFSocio->setText(FormataCgcLista(digitos));
-        return true;
-    }
-    if (numero && digitos.size() == 11 && FValidaCPFCNPJ(digitos, QStringLiteral("F"))) {
-        edtCGCCPFSocio->setText(FormataCgcLista(digitos));
+    const QString mascara = numero ? FMascaraDocumentoValido(digitos) : QString();
+    if (!mascara.isEmpty()) {
+        PMascaraDocumento(edtCGCCPFSocio, mascara, digitos);
         return true;
     }
     avisoCampo(QStringLiteral("CNPJ/CPF do sócio principal inválido."), edtCGCCPFSocio, true);

@@ -5,6 +5,7 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/rotinas_tela.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -135,6 +136,7 @@ void TfrmCadLogoFilial::showEvent(QShowEvent* Evento)
     if (mostrado_)
         return;
     mostrado_ = true;
+    PPosicionaSobrePrincipal(this, parentWidget());
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }
 

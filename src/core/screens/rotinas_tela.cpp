@@ -26,12 +26,14 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolBar>
 #include <algorithm>
 
 namespace {
@@ -67,6 +69,29 @@ void PCentralizaForm(QWidget* Form)
     if (!tela)
         return;
     Form->move(PosicaoCentralizadaDesktop(tela->geometry().size(), Form->frameGeometry().size()));
+}
+
+QPoint PosicaoSobrePrincipal(int LarguraCliente, int AlturaCliente, int LarguraBarra, int AlturaBarra,
+                             int AlturaPainelTopo, int LarguraForm, int AlturaForm)
+{
+    auto metade = [](int x) { return x / 2; };
+    return {metade(LarguraCliente - LarguraBarra) - metade(LarguraForm - LarguraBarra),
+            metade(AlturaCliente - AlturaBarra) - metade(AlturaForm - AlturaBarra) -
+                metade(AlturaPainelTopo - AlturaBarra)};
+}
+
+void PPosicionaSobrePrincipal(QWidget* Form, QWidget* Dono)
+{
+    auto* principal = Dono ? qobject_cast<QMainWindow*>(Dono->window()) : nullptr;
+    if (!Form || !principal)
+        return;
+    const QToolBar* barra = principal->findChild<QToolBar*>();
+    const QWidget* area = principal->centralWidget();
+    const int topo = area ? area->geometry().top() : 0;
+    const QPoint p = PosicaoSobrePrincipal(principal->width(), principal->height(), barra ? barra->width() : 0,
+                                           barra ? barra->height() : 0, topo, Form->frameGeometry().width(),
+                                           Form->frameGeometry().height());
+    Form->move(principal->mapToGlobal(QPoint(qMax(0, p.x()), qMax(0, p.y()))));
 }
 
 bool FDestacaControle(QWidget* Controle, bool Focar)

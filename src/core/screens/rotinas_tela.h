@@ -33,6 +33,16 @@ void PCentralizaForm(QWidget* Form);
 // The position PCentralizaForm gives a form of that size on that desktop.
 QPoint PosicaoCentralizadaDesktop(const QSize& Desktop, const QSize& Form);
 
+// Places a top-level form over the main window that holds Dono: centred
+// across the window, and vertically centred less half the height the top
+// band (everything above the working area) has beyond the tool bar; never
+// above or left of the window. Nothing when Dono is not in a main window.
+void PPosicionaSobrePrincipal(QWidget* Form, QWidget* Dono);
+// The position, inside the main window, PPosicionaSobrePrincipal gives a
+// form of LarguraForm x AlturaForm; halves drop their fraction.
+QPoint PosicaoSobrePrincipal(int LarguraCliente, int AlturaCliente, int LarguraBarra, int AlturaBarra,
+                             int AlturaPainelTopo, int LarguraForm, int AlturaForm);
+
 // A plain, numeric or masked edit, a check box, a radio group or a radio
 // button gets a cream background (and the focus with Focar); other
 // controls are left alone. Always false, so a check can end with it.

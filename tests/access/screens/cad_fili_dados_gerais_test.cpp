@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -147,7 +148,8 @@ TEST_F(CadFiliDadosGerais, ChecagensDosCamposAoSairComEnter)
         {&T::edtCGCCPFSocio, "123", "F", "CNPJ/CPF do sócio principal inválido.", ""},
         {&T::edtCGCCPFSocio, "11111111111", "F", "CNPJ/CPF do sócio principal inválido.", ""},
         {&T::edtCGCCPFSocio, "52998224725", "F", "", "529.982.247-25"},
-        {&T::edtCGCCPFSocio, "11222333000181", "F", "", "11.222.333/0001-81"},  // a CNPJ whatever the type
+        {&T::edtCGCCPFSocio, "11222333000181", "J", "", "11.222.333/0001-81"},
+        {&T::edtCGCCPFSocio, "52998224725", "J", "", "529.982.247-25"},  // a CPF whatever the type
     };
     abrir();
     for (const Caso& c : casos) {
@@ -171,11 +173,57 @@ TEST_F(CadFiliDadosGerais, ChecagensDosCamposAoSairComEnter)
         tela->cmbMostraTipoPes->hidePopup();
         tela->MostraCNAEPrincipal->hidePopup();
     }
-    EXPECT_EQ(tela->cmbMostraTipoPes->currentText(), QStringLiteral("FÍSICA"));  // the type typed last, "F"
+    EXPECT_EQ(tela->cmbMostraTipoPes->currentText(), QStringLiteral("JURÍDICA"));  // the type typed last, "J"
     // A type and a list that disagree leave no document.
-    tela->edtCGCCPFSocio->setText(QStringLiteral("52998224725"));
-    tela->cmbMostraTipoPes->setCurrentIndex(1);
-    EXPECT_TRUE(tela->edtCGCCPFSocio->text().isEmpty());
+    tela->edtCGCCPFSocio->setText(QStringLiteral("11222333000181"));
+    tela->cmbMostraTipoPes->setCurrentIndex(0);
+    EXPECT_EQ(tela->edtCGCCPFSocio->text(), QStringLiteral("..-"));  // empty, in the CPF mask
+}
+
+// The partner's document is typed in the mask of the chosen kind, and the
+// branch's CNPJ/CPF in the mask of what its check found.
+TEST_F(CadFiliDadosGerais, DocumentosDigitadosNaMascara)
+{
+    abrir();
+    tecla(Qt::Key_F2);
+    tela->edtCodTipoPes->setText(QStringLiteral("F"));
+    QLineEdit* socio = tela->edtCGCCPFSocio;
+    socio->setFocus();
+    QTest::keyClicks(socio, QStringLiteral("5299822472599"));
+    EXPECT_EQ(socio->text(), QStringLiteral("529.982.247-25"));  // no room for more than a CPF
+    tela->edtCodTipoPes->setText(QStringLiteral("J"));
+    EXPECT_EQ(socio->inputMask(), QStringLiteral("99.999.999/9999-99;_"));
+    EXPECT_EQ(socio->text(), QStringLiteral("52.998.224/725-"));  // the digits kept, in the new mask
+    socio->clear();
+    QTest::keyClicks(socio, QStringLiteral("11222333000181"));
+    EXPECT_EQ(socio->text(), QStringLiteral("11.222.333/0001-81"));
+    tela->edtCodTipoPes->clear();
+    EXPECT_EQ(socio->inputMask(), QString());
+    EXPECT_EQ(socio->maxLength(), 14);
+
+    // No mask until the check knows the kind; emptied, either kind can be typed again.
+    QLineEdit* cgc = tela->CGC;
+    cgc->setFocus();
+    QTest::keyClicks(cgc, QStringLiteral("52998224725"));
+    EXPECT_EQ(cgc->text(), QStringLiteral("52998224725"));
+    QTest::keyClick(cgc, Qt::Key_Return);
+    EXPECT_EQ(cgc->text(), QStringLiteral("529.982.247-25"));
+    cgc->setFocus();
+    cgc->selectAll();
+    QTest::keyClick(cgc, Qt::Key_Delete);
+    EXPECT_EQ(cgc->text(), QString());
+    QTest::keyClicks(cgc, QStringLiteral("11222333000181"));
+    EXPECT_EQ(cgc->text(), QStringLiteral("11222333000181"));
+    QTest::keyClick(cgc, Qt::Key_Return);
+    EXPECT_EQ(cgc->text(), QStringLiteral("11.222.333/0001-81"));
+    cgc->setFocus();
+    cgc->setCursorPosition(cgc->text().size());
+    QTest::keyClick(cgc, Qt::Key_Backspace);
+    QTest::keyClicks(cgc, QStringLiteral("2"));
+    EXPECT_EQ(cgc->text(), QStringLiteral("11.222.333/0001-82"));  // typed inside the mask
+    QTest::keyClick(cgc, Qt::Key_Return);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Este número não é válido como CNPJ nem como CPF.")));
+    EXPECT_EQ(cgc->text(), QString());
 }
 
 // What "&Ok" refuses among the general data, in the order the save checks
@@ -665,6 +713,27 @@ TEST_F(LogoFilial, ImagemGravadaDeOutroFormatoNaoEhMostrada)
     // In include mode the logo held goes back as it came.
     EXPECT_EQ(logo.Imagem, std::optional<QByteArray>(gif));
     EXPECT_EQ(logo.Nome, QStringLiteral("antigo.gif"));
+}
+
+// The logo screen opens over the main window holding the register.
+TEST_F(LogoFilial, AbreSobreAJanelaPrincipal)
+{
+    QMainWindow principal;
+    principal.resize(1100, 800);
+    auto* area = new QWidget;
+    principal.setCentralWidget(area);
+    principal.show();
+    QPoint dentro(-1, -1);
+    int largura = 0;
+    dialogoModal::definirExecutor([&](QDialog& d) {
+        dentro = d.pos() - principal.mapToGlobal(QPoint(0, 0));
+        largura = d.frameGeometry().width();
+        return int(QDialog::Rejected);
+    });
+    TLogoFilial logo;
+    TfrmCadLogoFilial::Exibir(area, logo, QStringLiteral("A"));
+    EXPECT_EQ(dentro.x(), (1100 - largura) / 2);
+    EXPECT_GT(dentro.y(), 0);
 }
 
 // --- NF-e e-mail recipients -----------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -30,6 +32,38 @@ namespace {
 TEST(RotinasTela, CentralizaNoDesktopNoventaPixelsAcima)
 {
     EXPECT_EQ(PosicaoCentralizadaDesktop(QSize(1920, 1080), QSize(600, 400)), QPoint(660, 250));
+}
+
+// Centred across the main window; vertically, half the top band's height
+// beyond the tool bar higher.
+TEST(RotinasTela, PosicaoSobreAJanelaPrincipal)
+{
+    EXPECT_EQ(PosicaoSobrePrincipal(1000, 700, 1000, 40, 40, 400, 300), QPoint(300, 200));
+    EXPECT_EQ(PosicaoSobrePrincipal(1000, 700, 1000, 40, 61, 401, 301), QPoint(299, 190));
+    EXPECT_EQ(PosicaoSobrePrincipal(300, 200, 300, 40, 40, 400, 300), QPoint(-50, -50));
+
+    QMainWindow principal;
+    principal.resize(1000, 700);
+    principal.move(30, 20);
+    principal.addToolBar(new QToolBar(&principal));
+    auto* area = new QWidget;
+    principal.setCentralWidget(area);
+    principal.show();
+    QDialog form(area);
+    form.resize(400, 300);
+    PPosicionaSobrePrincipal(&form, area);
+    const QPoint dentro = form.pos() - principal.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(dentro.x(), (1000 - form.frameGeometry().width()) / 2);
+    EXPECT_GT(dentro.y(), 0);
+    // Bigger than the window: at its top-left corner.
+    form.resize(1400, 900);
+    PPosicionaSobrePrincipal(&form, area);
+    EXPECT_EQ(form.pos(), principal.mapToGlobal(QPoint(0, 0)));
+    // Not in a main window: left where it was.
+    QWidget solto;
+    form.move(5, 6);
+    PPosicionaSobrePrincipal(&form, &solto);
+    EXPECT_EQ(form.pos(), QPoint(5, 6));
 }
 
 TEST(RotinasTela, MensagemPorTipo)
