@@ -7,6 +7,7 @@
 #include "core/rede/config_mail.h"
 #include "core/rede/tarefas_segundo_plano.h"
 #include "support/banco_teste.h"
+#include "support/logs_teste.h"
 #include "support/servidor_http_falso.h"
 #include "support/servidor_smtp_falso.h"
 
@@ -87,18 +88,6 @@ protected:
 
     bool executar() { return TEnvioEmailController(cn.get(), QStringLiteral("ADMIN"), QStringLiteral("01")).Executar(); }
 
-    QString textoDoLog()
-    {
-        AguardarGravacaoLog();
-        QString texto;
-        const QDir dir(PastaLog());
-        for (const QString& nome : dir.entryList(QDir::Files)) {
-            QFile f(dir.filePath(nome));
-            if (f.open(QIODevice::ReadOnly))
-                texto += QString::fromUtf8(f.readAll());
-        }
-        return texto;
-    }
 
     QVariant filial(const QString& coluna)
     {
@@ -148,7 +137,7 @@ TEST_F(EnvioXml, NotasDoPeriodoSaoZipadasEEnviadasACadaDestinatarioEDisparoRegis
     loja.responder(200, "{\"content\": [" + notaJson("13", "<NFe>treze São</NFe>", "")
                             + "], \"totalPages\": 2, \"totalElements\": 3}");
 
-    ASSERT_TRUE(executar()) << textoDoLog().toStdString();
+    ASSERT_TRUE(executar()) << textoDosLogs().toStdString();
 
     const auto pedidos = loja.requisicoes();
     ASSERT_EQ(pedidos.size(), 2);
@@ -227,13 +216,13 @@ TEST_F(EnvioXml, FalhaDaLojaOuDoCorreioNaoAvancaADataEDeixaRegistroNoLog)
 {
     loja.responder(200, "<html>manutenção</html>", "text/html");
     EXPECT_FALSE(executar());
-    EXPECT_TRUE(textoDoLog().contains(QStringLiteral("Falha ao realizar download da(s) NF_E(s). Motivo:Erro ao obter "
+    EXPECT_TRUE(textoDosLogs().contains(QStringLiteral("Falha ao realizar download da(s) NF_E(s). Motivo:Erro ao obter "
                                                      "os dados da nota:")));
 
     correio.recusarMensagens(true);
     loja.responder(200, "{\"content\": [" + notaJson("1", "<NFe/>", "") + "], \"totalPages\": 1, \"totalElements\": 1}");
     EXPECT_FALSE(executar());
-    const QString log = textoDoLog();
+    const QString log = textoDosLogs();
     EXPECT_TRUE(log.contains(QStringLiteral("Erro ao enviar e-mail. Motivo:")));
     EXPECT_TRUE(log.contains(QStringLiteral("Falha ao enviar e-mail NF_E")));
     EXPECT_FALSE(log.contains(QStringLiteral("segredo")));

@@ -7,9 +7,9 @@
 #include "core/rede/config_mail.h"
 #include "core/seguranca/criptografia.h"
 #include "support/banco_teste.h"
+#include "support/logs_teste.h"
 #include "support/servidor_smtp_falso.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -41,18 +41,6 @@ protected:
         configMail::gravar(conta);
     }
 
-    QString textoDoLog()
-    {
-        AguardarGravacaoLog();
-        QString texto;
-        const QDir dir(PastaLog());
-        for (const QString& nome : dir.entryList(QDir::Files)) {
-            QFile f(dir.filePath(nome));
-            if (f.open(QIODevice::ReadOnly))
-                texto += QString::fromUtf8(f.readAll());
-        }
-        return texto;
-    }
 
     ServidorSmtpFalso correio;
 };
@@ -72,7 +60,7 @@ TEST_F(EnvioSemTela, ContaDoArquivoEnviaTextoComOPrimeiroAnexo)
     sender->DefinirAssunto(QStringLiteral("Notas Fiscais Eletrônicas"));
     sender->DefinirCorpo(QStringLiteral("Segue anexo.\r\nAtenciosamente,"));
     sender->DefinirAnexos({zip, banco.pasta().arquivo(QStringLiteral("outro.zip"))});
-    ASSERT_TRUE(sender->Enviar(QStringLiteral("contador@exemplo.com.br"), true)) << textoDoLog().toStdString();
+    ASSERT_TRUE(sender->Enviar(QStringLiteral("contador@exemplo.com.br"), true)) << textoDosLogs().toStdString();
 
     const auto r = correio.mensagens().value(0);
     EXPECT_EQ(r.usuario, "loja");
@@ -115,7 +103,7 @@ TEST_F(EnvioSemTela, AnexosAusentesEFalhaDoServidorVaoAoLog)
     sender->DefinirAnexos({});
     EXPECT_TRUE(sender->Anexos().isEmpty());
     EXPECT_FALSE(sender->Enviar(QStringLiteral("contador@exemplo.com.br"), true));
-    const QString log = textoDoLog();
+    const QString log = textoDosLogs();
     EXPECT_TRUE(log.contains(QStringLiteral("Anexo não encontrado: /nao/existe.zip")));
     EXPECT_TRUE(log.contains(QStringLiteral("Erro ao adicionar anexo: MotivoÇ")));
     EXPECT_TRUE(log.contains(QStringLiteral("Erro ao enviar e-mail. Motivo:")));

@@ -1,6 +1,7 @@
 // The invoice store's client: the query it sends, the pages it reads and the
 // answers it refuses.
 #include "core/rede/recepcao_nf_service.h"
+#include "support/falha.h"
 #include "support/pasta_temporaria.h"
 #include "support/servidor_http_falso.h"
 
@@ -29,15 +30,6 @@ protected:
     ServidorHttpFalso servidor;
 };
 
-std::string mensagemDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
-}
 
 }  // namespace
 

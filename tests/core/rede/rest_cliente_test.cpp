@@ -4,10 +4,11 @@
 #include "core/rede/rest_builder.h"
 #include "core/rede/rest_executor.h"
 #include "core/rede/rest_functions.h"
+#include "support/falha.h"
+#include "support/logs_teste.h"
 #include "support/pasta_temporaria.h"
 #include "support/servidor_http_falso.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,32 +27,11 @@ protected:
     }
     void TearDown() override { LiberarLogArquivo(); }
 
-    QString textoDosLogs()
-    {
-        AguardarGravacaoLog();
-        QString texto;
-        const QDir dir(PastaLog());
-        for (const QString& nome : dir.entryList(QDir::Files)) {
-            QFile f(dir.filePath(nome));
-            if (f.open(QIODevice::ReadOnly))
-                texto += QString::fromLatin1(f.readAll());
-        }
-        return texto;
-    }
 
     PastaProgramaTemporaria pasta;
     ServidorHttpFalso servidor;
 };
 
-std::string mensagemDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
-}
 
 }  // namespace
 
