@@ -7,6 +7,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
+#include "core/screens/rotinas_tela.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -46,18 +47,12 @@ TFCadEmailsNfe::TFCadEmailsNfe(QWidget* Pai) : TFrmBasico(Pai)
             defineCelula(Item->row(), kColMarcaEmail, kMarcaEmail);
     });
 
-    auto botao = [this](const char* Nome, const QString& Texto) {
-        auto* b = new QPushButton(Texto, this);
-        b->setObjectName(QLatin1String(Nome));
-        b->setAutoDefault(false);
-        return b;
-    };
-    BtInc = botao("BtInc", QStringLiteral("&Inclusão"));
-    BtAlt = botao("BtAlt", QStringLiteral("&Alteração"));
-    BtExc = botao("BtExc", QStringLiteral("&Exclusão"));
-    BtOk = botao("BtOk", QStringLiteral("&Ok"));
-    BtCancelar = botao("BtCancelar", QStringLiteral("&Cancelar"));
-    BtSair = botao("BtSair", QStringLiteral("&Sair"));
+    BtInc = FNovoBotao(this, "BtInc", QStringLiteral("&Inclusão"));
+    BtAlt = FNovoBotao(this, "BtAlt", QStringLiteral("&Alteração"));
+    BtExc = FNovoBotao(this, "BtExc", QStringLiteral("&Exclusão"));
+    BtOk = FNovoBotao(this, "BtOk", QStringLiteral("&Ok"));
+    BtCancelar = FNovoBotao(this, "BtCancelar", QStringLiteral("&Cancelar"));
+    BtSair = FNovoBotao(this, "BtSair", QStringLiteral("&Sair"));
     BtOk->setEnabled(false);
     BtCancelar->setEnabled(false);
     auto* lb = new QHBoxLayout;

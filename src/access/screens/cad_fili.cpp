@@ -15,6 +15,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/nivel_acesso_form.h"
 #include "core/screens/radio_group.h"
+#include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
@@ -50,14 +51,6 @@ TCadFili::ImpressorLista& impressorListaFiliais()
 }
 
 const QString kMsgSemFilial = QStringLiteral("Não existe nenhuma filial cadastrada.");
-
-QPushButton* botaoFilial(QWidget* Pai, const char* Nome, const QString& Texto)
-{
-    auto* b = new QPushButton(Texto, Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A date field is blank when it holds nothing but the mask's separators and blanks.
 bool dataFilialEmBranco(const QString& Texto)
@@ -171,7 +164,7 @@ void TCadFili::criarControles()
     UsarIPI = check(p, "UsarIPI", QStringLiteral("Usar IPI"));
     InscEst = edit(p, "InscEst", 15);
     CEP = edit(p, "CEP", 9);
-    btCep = botaoFilial(p, "btCep", QStringLiteral("CEP"));
+    btCep = FNovoBotao(p, "btCep", QStringLiteral("CEP"));
     Endereco = edit(p, "Endereco", 50, true);
     Numero = edit(p, "Numero", 5);
     Complemento = edit(p, "Complemento", 15);
@@ -190,14 +183,14 @@ void TCadFili::criarControles()
     MascaraCont = edit(p, "MascaraCont", 30);
     mail = edit(p, "mail", 50);
     connect(mail, &QLineEdit::textEdited, mail, [this](const QString& t) { mail->setText(t.toLower()); });
-    sbEmails = botaoFilial(p, "sbEmails", QStringLiteral("E-mails"));
+    sbEmails = FNovoBotao(p, "sbEmails", QStringLiteral("E-mails"));
     sbEmails->hide();
     Telefone = edit(p, "Telefone", 14);
     CNAE = edit(p, "CNAE", 7);
     MostraCNAEPrincipal = combo(p, "MostraCNAEPrincipal", {});
-    btnCNAEFilial = botaoFilial(p, "btnCNAEFilial", QStringLiteral("..."));
+    btnCNAEFilial = FNovoBotao(p, "btnCNAEFilial", QStringLiteral("..."));
     btnCNAEFilial->setToolTip(QStringLiteral("CNAEs da Filial"));
-    btnVideoTrei = botaoFilial(p, "btnVideoTrei", QStringLiteral("Vídeo"));
+    btnVideoTrei = FNovoBotao(p, "btnVideoTrei", QStringLiteral("Vídeo"));
     btnVideoTrei->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     rgRegimeTribut = new TRadioGroup(QStringLiteral("Regime Tributário"),
                                      {QStringLiteral("Optante pelo Simples Nacional"), QStringLiteral("Regime Normal")}, 1, p);
@@ -213,7 +206,7 @@ void TCadFili::criarControles()
     SerieSintegraD = edit(p, "SerieSintegraD", 2, true);
     CFOPNotaSerieD = edit(p, "CFOPNotaSerieD", 4);
     SerieNFSe = edit(p, "SerieNFSe", 2, true);
-    btnIncluirLogo = botaoFilial(p, "btnIncluirLogo", QStringLiteral("Logo"));
+    btnIncluirLogo = FNovoBotao(p, "btnIncluirLogo", QStringLiteral("Logo"));
     auto* linhaCodigo = new QHBoxLayout;
     linhaCodigo->addWidget(CodEmpresa);
     linhaCodigo->addWidget(FilialAtiva);
@@ -277,8 +270,8 @@ void TCadFili::criarControles()
     edtFilialJava = edit(p, "edtFilialJava", 8);
     CtaCtb = edit(p, "CtaCtb", 5);
     chkUtilizavaEcf = check(p, "chkUtilizavaEcf", QStringLiteral("Utilizava Movanta NFC-e"));
-    btnInfNfce = botaoFilial(p, "btnInfNfce", QStringLiteral("?"));
-    btnConfiguracaoSPCSerasa = botaoFilial(p, "btnConfiguracaoSPCSerasa", QStringLiteral("Configuração SPC / Serasa"));
+    btnInfNfce = FNovoBotao(p, "btnInfNfce", QStringLiteral("?"));
+    btnConfiguracaoSPCSerasa = FNovoBotao(p, "btnConfiguracaoSPCSerasa", QStringLiteral("Configuração SPC / Serasa"));
     chkUtilizaDav = check(p, "chkUtilizaDav", QStringLiteral("Utiliza Pré-Venda"));
     chkGeraRetencaoISS = check(p, "chkGeraRetencaoISS", QStringLiteral("Filial gera retenção de ISS"));
     chkIcmsIncideDifal = check(p, "chkIcmsIncideDifal", QStringLiteral("ICMS Incide sobre DIFAL"));
@@ -406,18 +399,18 @@ void TCadFili::criarControles()
     criarControlesTributos();
 
     // Buttons, status and search grid.
-    BtInc = botaoFilial(this, "BtInc", QStringLiteral("&Inclusão"));
-    BtAlt = botaoFilial(this, "BtAlt", QStringLiteral("&Alteração"));
-    BtExc = botaoFilial(this, "BtExc", QStringLiteral("&Exclusão"));
-    BtOk = botaoFilial(this, "BtOk", QStringLiteral("&Ok"));
-    BtCancelar = botaoFilial(this, "BtCancelar", QStringLiteral("&Cancelar"));
-    BtSair = botaoFilial(this, "BtSair", QStringLiteral("&Sair"));
-    BtCons = botaoFilial(this, "BtCons", QStringLiteral("&Consulta"));
-    BtLista = botaoFilial(this, "BtLista", QStringLiteral("&Lista"));
-    BtPesq = botaoFilial(this, "BtPesq", QStringLiteral("&Pesquisa"));
-    BtAnterior = botaoFilial(this, "BtAnterior", QStringLiteral("A&nterior"));
-    BtProximo = botaoFilial(this, "BtProximo", QStringLiteral("&Próximo"));
-    BtVoltar = botaoFilial(this, "BtVoltar", QStringLiteral("Voltar"));
+    BtInc = FNovoBotao(this, "BtInc", QStringLiteral("&Inclusão"));
+    BtAlt = FNovoBotao(this, "BtAlt", QStringLiteral("&Alteração"));
+    BtExc = FNovoBotao(this, "BtExc", QStringLiteral("&Exclusão"));
+    BtOk = FNovoBotao(this, "BtOk", QStringLiteral("&Ok"));
+    BtCancelar = FNovoBotao(this, "BtCancelar", QStringLiteral("&Cancelar"));
+    BtSair = FNovoBotao(this, "BtSair", QStringLiteral("&Sair"));
+    BtCons = FNovoBotao(this, "BtCons", QStringLiteral("&Consulta"));
+    BtLista = FNovoBotao(this, "BtLista", QStringLiteral("&Lista"));
+    BtPesq = FNovoBotao(this, "BtPesq", QStringLiteral("&Pesquisa"));
+    BtAnterior = FNovoBotao(this, "BtAnterior", QStringLiteral("A&nterior"));
+    BtProximo = FNovoBotao(this, "BtProximo", QStringLiteral("&Próximo"));
+    BtVoltar = FNovoBotao(this, "BtVoltar", QStringLiteral("Voltar"));
     auto* painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("Panel1"));
     auto* lb = new QHBoxLayout(painel);

@@ -11,6 +11,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
+#include "core/screens/rotinas_tela.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 
@@ -35,10 +36,8 @@ const QStringList kMunicipiosISSDigital{QStringLiteral("3144805"), QStringLitera
 
 QPushButton* botaoSeriesNFSe(QWidget* Pai, const char* Nome, const QString& Texto, const QString& Dica)
 {
-    auto* b = new QPushButton(Texto, Pai);
-    b->setObjectName(QLatin1String(Nome));
+    auto* b = FNovoBotao(Pai, Nome, Texto);
     b->setToolTip(Dica);
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/interface/message_util.h"
 #include "core/screens/funcoes_tela.h"
+#include "core/screens/rotinas_tela.h"
 #include "core/validacoes/validacoes.h"
 
 #include <QAbstractItemView>
@@ -36,14 +37,6 @@ bool dataRegimeEmBranco(const QString& Texto)
     return t.trimmed().isEmpty();
 }
 
-QPushButton* botaoRegime(QWidget* Pai, const char* Nome, const QString& Texto)
-{
-    auto* b = new QPushButton(Texto, Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* campoRegime(QWidget* Pai, const char* Nome, int Tamanho, bool Maiusculas)
 {
     auto* e = new QLineEdit(Pai);
@@ -76,11 +69,11 @@ TRegimeEspecialFilialTab::TRegimeEspecialFilialTab(QWidget* Pai) : QWidget(Pai)
     cmbTipoRegime->setCurrentIndex(-1);
     auto* gbEmbasamento = new QGroupBox(QStringLiteral(" Embasamento Fiscal "), g);
     edtEmbasamentoFiscal = campoRegime(gbEmbasamento, "edtEmbasamentoFiscal", 50, false);
-    btnInfoBaseFiscal = botaoRegime(gbEmbasamento, "btnInfoBaseFiscal", QStringLiteral("?"));
-    btnAlteracao = botaoRegime(g, "btnAlteracao", QStringLiteral("Alteração"));
-    btnExclusao = botaoRegime(g, "btnExclusao", QStringLiteral("Exclusão"));
-    btnConfirma = botaoRegime(g, "btnConfirma", QStringLiteral("Confirmar"));
-    btnCancelar = botaoRegime(g, "btnCancelar", QStringLiteral("Cancelar"));
+    btnInfoBaseFiscal = FNovoBotao(gbEmbasamento, "btnInfoBaseFiscal", QStringLiteral("?"));
+    btnAlteracao = FNovoBotao(g, "btnAlteracao", QStringLiteral("Alteração"));
+    btnExclusao = FNovoBotao(g, "btnExclusao", QStringLiteral("Exclusão"));
+    btnConfirma = FNovoBotao(g, "btnConfirma", QStringLiteral("Confirmar"));
+    btnCancelar = FNovoBotao(g, "btnCancelar", QStringLiteral("Cancelar"));
 
     auto* fe = new QHBoxLayout(gbEmbasamento);
     fe->addWidget(new QLabel(QStringLiteral("Descrição"), gbEmbasamento));

@@ -78,15 +78,9 @@ TfrmCadLogoFilial::TfrmCadLogoFilial(QWidget* Dono, std::shared_ptr<TEstado> Est
     lp->addWidget(imgPrinc, 1);
     lp->addWidget(btnInfoLogoPrincipal, 0, Qt::AlignTop);
 
-    auto botao = [this](const char* Nome, const QString& Texto) {
-        auto* b = new QPushButton(Texto, this);
-        b->setObjectName(QLatin1String(Nome));
-        b->setAutoDefault(false);
-        return b;
-    };
-    btnSelecImg = botao("btnSelecImg", QStringLiteral("Carregar"));
-    btnRemover = botao("btnRemover", QStringLiteral("Remover"));
-    btnSair = botao("btnSair", QStringLiteral("&Voltar"));
+    btnSelecImg = FNovoBotao(this, "btnSelecImg", QStringLiteral("Carregar"));
+    btnRemover = FNovoBotao(this, "btnRemover", QStringLiteral("Remover"));
+    btnSair = FNovoBotao(this, "btnSair", QStringLiteral("&Voltar"));
     auto* lb = new QHBoxLayout;
     lb->addWidget(btnSelecImg);
     lb->addWidget(btnRemover);

@@ -278,10 +278,7 @@ TCadUsuarios::~TCadUsuarios() = default;
 
 QPushButton* TCadUsuarios::botao(const char* Nome, const QString& Caption)
 {
-    auto* b = new QPushButton(Caption, this);
-    b->setObjectName(QLatin1String(Nome));
-    b->setAutoDefault(false);
-    return b;
+    return FNovoBotao(this, Nome, Caption);
 }
 
 QLineEdit* TCadUsuarios::edit(const char* Nome) const

@@ -1,4 +1,5 @@
 #include "core/screens/frm_cadastro_basico.h"
+#include "core/screens/rotinas_tela.h"
 
 #include "core/conexao/db_movanta.h"
 #include "core/conexao/transacoes.h"
@@ -139,10 +140,8 @@ void TFrmCadastroBasico::DefinirImpressorLista(ImpressorLista Funcao)
 
 QPushButton* TFrmCadastroBasico::criarBotao(const char* Nome, const QString& Caption, const QString& Hint)
 {
-    auto* b = new QPushButton(Caption, this);
-    b->setObjectName(QLatin1String(Nome));
+    auto* b = FNovoBotao(this, Nome, Caption);
     b->setToolTip(Hint);
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -94,6 +94,14 @@ void PPosicionaSobrePrincipal(QWidget* Form, QWidget* Dono)
     Form->move(principal->mapToGlobal(QPoint(qMax(0, p.x()), qMax(0, p.y()))));
 }
 
+QPushButton* FNovoBotao(QWidget* Pai, const char* Nome, const QString& Texto)
+{
+    auto* b = new QPushButton(Texto, Pai);
+    b->setObjectName(QLatin1String(Nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
 bool FDestacaControle(QWidget* Controle, bool Focar)
 {
     if (Controle && destacavel(Controle)) {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QModelIndex;
 class QPainter;
 class QPixmap;
+class QPushButton;
 class QRect;
 class QTableView;
 class QTableWidget;
@@ -42,6 +43,10 @@ void PPosicionaSobrePrincipal(QWidget* Form, QWidget* Dono);
 // form of LarguraForm x AlturaForm; halves drop their fraction.
 QPoint PosicaoSobrePrincipal(int LarguraCliente, int AlturaCliente, int LarguraBarra, int AlturaBarra,
                              int AlturaPainelTopo, int LarguraForm, int AlturaForm);
+
+// A button named Nome; Enter presses it only when it has the focus, never
+// as the form's default.
+QPushButton* FNovoBotao(QWidget* Pai, const char* Nome, const QString& Texto);
 
 // A plain, numeric or masked edit, a check box, a radio group or a radio
 // button gets a cream background (and the focus with Focar); other

@@ -51,14 +51,6 @@ QLineEdit* campoCadCid(QWidget* Pai, const char* Nome, int Tamanho, const char* 
     return e;
 }
 
-QPushButton* botaoCadCid(QWidget* Pai, const char* Nome, const QString& Caption)
-{
-    auto* b = new QPushButton(Caption, Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 TNumEdit* aliquotaCadCid(QWidget* Pai, const char* Nome)
 {
     auto* e = new TNumEdit(Pai);
@@ -110,9 +102,9 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
         TFuncoesTela::ManterMaiusculas(e);
     AliqIRRF = aliquotaCadCid(AreaCampos, "AliqIRRF");
     AliqIRRFProd = aliquotaCadCid(AreaCampos, "AliqIRRFProd");
-    BtBusca = botaoCadCid(AreaCampos, "BtBusca", QStringLiteral("Busca"));
-    BtImpMunicipio = botaoCadCid(AreaCampos, "BtImpMunicipio", QStringLiteral("Imp. Município"));
-    BtVideo = botaoCadCid(AreaCampos, "BtVideo", QStringLiteral("Vídeo"));
+    BtBusca = FNovoBotao(AreaCampos, "BtBusca", QStringLiteral("Busca"));
+    BtImpMunicipio = FNovoBotao(AreaCampos, "BtImpMunicipio", QStringLiteral("Imp. Município"));
+    BtVideo = FNovoBotao(AreaCampos, "BtVideo", QStringLiteral("Vídeo"));
     LbSiafi = new QLabel(QStringLiteral("Cod. SIAFI"), AreaCampos);
 
     auto* formulario = new QFormLayout(AreaCampos);
@@ -139,9 +131,9 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
     EdCaminho = new QLineEdit(PnImportacao);
     EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
     EdCaminho->setProperty("Tag", 99);
-    BtProcurar = botaoCadCid(PnImportacao, "BtProcurar", QStringLiteral("..."));
-    BtImportar = botaoCadCid(PnImportacao, "BtImportar", QStringLiteral("Importar"));
-    BtCancelaImportacao = botaoCadCid(PnImportacao, "BtCancelaImportacao", QStringLiteral("Cancelar"));
+    BtProcurar = FNovoBotao(PnImportacao, "BtProcurar", QStringLiteral("..."));
+    BtImportar = FNovoBotao(PnImportacao, "BtImportar", QStringLiteral("Importar"));
+    BtCancelaImportacao = FNovoBotao(PnImportacao, "BtCancelaImportacao", QStringLiteral("Cancelar"));
     PbImportacao = new QProgressBar(PnImportacao);
     PbImportacao->setObjectName(QStringLiteral("PbImportacao"));
     importacao->addWidget(EdCaminho, 1, 0, 1, 3);
@@ -162,7 +154,7 @@ TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
     EdPesquisa->setProperty("Tag", 99);
     TFuncoesTela::ManterMaiusculas(EdPesquisa);
     painel->addWidget(EdPesquisa, 1);
-    BtLocalizar = botaoCadCid(PnPesquisa, "BtLocalizar", QStringLiteral("Localizar"));
+    BtLocalizar = FNovoBotao(PnPesquisa, "BtLocalizar", QStringLiteral("Localizar"));
     painel->addWidget(BtLocalizar);
     if (auto* principal = qobject_cast<QVBoxLayout*>(layout()))
         principal->insertWidget(1, PnPesquisa);

@@ -2,6 +2,7 @@
 
 #include "core/interface/client_data_set.h"
 #include "core/screens/grade_pesquisa.h"
+#include "core/screens/rotinas_tela.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -9,9 +10,7 @@
 
 QPushButton* PNovoBotaoLinha(QWidget* Pai, QBoxLayout* Linha, const char* Nome, const QString& Texto)
 {
-    auto* b = new QPushButton(Texto, Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setAutoDefault(false);
+    auto* b = FNovoBotao(Pai, Nome, Texto);
     Linha->addWidget(b);
     return b;
 }
