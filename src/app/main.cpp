@@ -26,6 +26,7 @@
 #include "model/pedidos/screens/sem_abatimento_financeiro.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
+#include "printing/screens/impressora_sistema_qt.h"
 #include "printing/screens/lista_cadastro.h"
 #include "printing/screens/pf_preview.h"
 #include "printing/screens/tela_imp.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv)
     PIniciaRotinas();
     RegistrarRelatoriosFabricante();
     TPFPreview::RegistrarPFPreview();
+    // Reports reach the workstation's printers through Qt's printing.
+    TImpressoraSistemaQt::Registrar();
     listaCadastro::registrar();
     RegistrarTelasCadastroProduto();
     RegistrarTelasTabulacao();

@@ -2,9 +2,9 @@
 
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
+#include "printing/impressora_sistema.h"
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -45,7 +45,8 @@ TDestinoSaida resolver(const QString& Porta)
 
 QString impressoraPadrao()
 {
-    return QPrinterInfo::defaultPrinterName();
+    IImpressoraSistema* impressoras = IImpressoraSistema::Atual();
+    return impressoras ? impressoras->NomePadrao() : QString();
 }
 
 bool enviarCups(const QString& Fila, const QByteArray& Dados, QString* Erro)

@@ -1,5 +1,7 @@
 #include "printing/impressao_paginada.h"
 
+#include "printing/impressora_sistema.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -7,25 +9,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace impressaoPaginada {
 
 namespace {
 
 constexpr qreal kMargemMm = 10.0;
-
-QPageLayout layoutA4(const TOpcoesPaginas& opcoes)
-{
-    return QPageLayout(QPageSize(QPageSize::A4), opcoes.Orientacao,
-                       QMarginsF(kMargemMm, kMargemMm, kMargemMm, kMargemMm), QPageLayout::Millimeter);
-}
-
-void configurar(QPagedPaintDevice& dispositivo, const TOpcoesPaginas& opcoes)
-{
-    dispositivo.setPageLayout(layoutA4(opcoes));
-}
 
 // The largest size (down to 1 point) at which the page's lines and columns
 // fit the usable area.
@@ -52,6 +41,12 @@ QFont fonteQueCabe(QPainter& pintor, const QRectF& area, const TOpcoesPaginas& o
 }
 
 }  // namespace
+
+QPageLayout layoutPagina(const TOpcoesPaginas& Opcoes)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), Opcoes.Orientacao,
+                       QMarginsF(kMargemMm, kMargemMm, kMargemMm, kMargemMm), QPageLayout::Millimeter);
+}
 
 QList<QStringList> paginar(const QString& Texto, int LinhasPorPagina)
 {
@@ -124,7 +119,7 @@ QStringList gerarImagens(const QString& Arquivo, const char* Formato, const QStr
                          const TOpcoesPaginas& Opcoes, int Dpi)
 {
     const QList<QStringList> paginas = paginar(Texto, Opcoes.LinhasPorPagina);
-    const QPageLayout layout = layoutA4(Opcoes);
+    const QPageLayout layout = layoutPagina(Opcoes);
     const QRect pixels = layout.paintRectPixels(Dpi);
     const QFileInfo info(Arquivo);
     QStringList gravados;
@@ -157,7 +152,7 @@ bool gerarPdf(const QString& Arquivo, const QString& Texto, const TOpcoesPaginas
 {
     QPdfWriter escritor(Arquivo);
     escritor.setResolution(300);
-    configurar(escritor, Opcoes);
+    escritor.setPageLayout(layoutPagina(Opcoes));
     if (paginar(Texto, Opcoes.LinhasPorPagina).isEmpty()) {
         // An empty report still gives a valid document of one blank page.
         QPainter pintor;
@@ -168,13 +163,8 @@ bool gerarPdf(const QString& Arquivo, const QString& Texto, const TOpcoesPaginas
 
 bool imprimirImpressora(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes)
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    if (!Impressora.isEmpty())
-        impressora.setPrinterName(Impressora);
-    if (!impressora.isValid())
-        return false;
-    configurar(impressora, Opcoes);
-    return desenhar(impressora, Texto, Opcoes) > 0 || paginar(Texto, Opcoes.LinhasPorPagina).isEmpty();
+    IImpressoraSistema* impressoras = IImpressoraSistema::Atual();
+    return impressoras && impressoras->ImprimirPaginas(Impressora, Texto, Opcoes);
 }
 
 }  // namespace impressaoPaginada

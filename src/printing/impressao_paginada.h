@@ -7,9 +7,10 @@
 
 class QPagedPaintDevice;
 
-// Text reports laid out as pages on a paint device: the printer route
-// (QPrinter) and PDF files (QPdfWriter). Each page holds LinhasPorPagina
-// lines of the report's text in a fixed-pitch font, top to bottom, on A4.
+// Text reports laid out as pages on a paint device: the system's printers
+// (through the registered IImpressoraSistema) and PDF files (QPdfWriter).
+// Each page holds LinhasPorPagina lines of the report's text in a
+// fixed-pitch font, top to bottom, on A4.
 struct TOpcoesPaginas {
     int LinhasPorPagina = 60;
     int Colunas = 80;                 // page width in characters
@@ -19,6 +20,9 @@ struct TOpcoesPaginas {
 };
 
 namespace impressaoPaginada {
+
+// The A4 page, 10 mm margins, in the options' orientation.
+QPageLayout layoutPagina(const TOpcoesPaginas& Opcoes);
 
 // The text split in pages of LinhasPorPagina lines (lines separated by CR LF
 // or LF; a form feed also ends a page). An empty text gives no page.
@@ -39,7 +43,8 @@ QStringList gerarImagens(const QString& Arquivo, const char* Formato, const QStr
                          const TOpcoesPaginas& Opcoes, int Dpi = 300);
 
 // Prints the text on a printer of the system (empty name: the default
-// printer). False when the printer is not valid.
+// printer) through the registered IImpressoraSistema. False when the
+// printer is not valid or none is registered.
 bool imprimirImpressora(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes);
 
 }  // namespace impressaoPaginada

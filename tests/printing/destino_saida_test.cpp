@@ -2,6 +2,7 @@
 
 #include "printing/destino_saida.h"
 #include "printing/impressao_paginada.h"
+#include "printing/impressora_sistema.h"
 
 #include <QImage>
 #include <QProcess>
@@ -69,6 +70,27 @@ void pequenoRelatorio(TPrintFast& motor)
 
 const QByteArray kPequenoRelatorio("\x1B\x45Situa\x87\xC6o  ok\r\n\x0C");
 
+// The system's printers of a test: a default printer, and the pages each
+// printer was asked for.
+class ImpressorasFalsas : public IImpressoraSistema {
+public:
+    ImpressorasFalsas() { Registrar(this); }
+    ~ImpressorasFalsas() override { Registrar(nullptr); }
+    QString NomePadrao() override { return padrao; }
+    bool ImprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes) override
+    {
+        impressoras << Impressora;
+        textos << Texto;
+        linhasPorPagina = Opcoes.LinhasPorPagina;
+        return pronta;
+    }
+    QString padrao;
+    bool pronta = true;
+    QStringList impressoras;
+    QStringList textos;
+    int linhasPorPagina = 0;
+};
+
 }  // namespace
 
 TEST_F(MotorTexto, MapaDePortas)
@@ -113,6 +135,51 @@ TEST_F(MotorTexto, PortaSemMapaVaiParaAImpressoraPadrao)
     pequenoRelatorio(motor);
     EXPECT_THAT(lp.argumentos(), ElementsAre("-o", "raw"));
     EXPECT_EQ(lp.entrada(), kPequenoRelatorio);
+}
+
+// Printing through the system: the pages go to the registered printers, on
+// the CUPS queue the port maps to; a printer that is not ready, or none
+// registered, is told to the clerk. Without a port the report starts on the
+// system's default printer.
+TEST_F(MotorTexto, ImpressaoWindowsVaiParaAsImpressorasDoSistema)
+{
+    mapear(QStringLiteral("COM1"), QStringLiteral("cups:Laser"));
+    const auto imprimir = [](const QString& Porta) {
+        TPrintFast motor;
+        motor.PrinterPort = Porta;
+        motor.Windows().PrintForWindows = true;
+        motor.QtLines = 30;
+        motor.DefineArquivoSaida(QString());
+        pequenoRelatorio(motor);
+    };
+    {
+        ImpressorasFalsas impressoras;
+        imprimir(QStringLiteral("COM1"));
+        EXPECT_THAT(impressoras.impressoras, ElementsAre("Laser"));
+        ASSERT_EQ(impressoras.textos.size(), 1);
+        EXPECT_THAT(impressoras.textos[0].toStdString(), ::testing::StartsWith("Situação  ok"));
+        EXPECT_EQ(impressoras.linhasPorPagina, 30);
+        EXPECT_TRUE(dialogos.mensagens().isEmpty());
+
+        impressoras.pronta = false;
+        imprimir(QStringLiteral("COM1"));
+        EXPECT_THAT(dialogos.textos(TipoMensagem::Alerta), ElementsAre("Impressora sendo utilizada ou não pronta."));
+
+        impressoras.padrao = QStringLiteral("Jato");
+        TPrintFast semPorta;
+        semPorta.GerarRelatorioMemoria = true;
+        ASSERT_TRUE(semPorta.IniciaImpressao());
+        EXPECT_EQ(TPrintFast::PortaSaida(), "Jato");
+        semPorta.FinalizaImpressao();
+    }
+    dialogos.limpar();
+    imprimir(QStringLiteral("COM1"));
+    EXPECT_THAT(dialogos.textos(TipoMensagem::Alerta), ElementsAre("Impressora sendo utilizada ou não pronta."));
+    TPrintFast semImpressoras;
+    semImpressoras.GerarRelatorioMemoria = true;
+    ASSERT_TRUE(semImpressoras.IniciaImpressao());
+    EXPECT_EQ(TPrintFast::PortaSaida(), "");
+    semImpressoras.FinalizaImpressao();
 }
 
 TEST_F(MotorTexto, FalhaDoLpEAvisada)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "printing/impressora_sistema.h"
+
+// The system's printers through Qt's printing: the default printer of the
+// workstation and the pages drawn on a QPrinter.
+class TImpressoraSistemaQt : public IImpressoraSistema {
+public:
+    // Registers one instance for the whole run.
+    static void Registrar();
+
+    QString NomePadrao() override;
+    bool ImprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes) override;
+};
