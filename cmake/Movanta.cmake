@@ -1,5 +1,7 @@
 # Shared helpers for the per-folder libraries and their tests.
 
+include(${CMAKE_CURRENT_LIST_DIR}/NegocioSemWidgets.cmake)
+
 set(MOVANTA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # Headers compiled once and shared by every library (Qt and the standard library).
@@ -8,7 +10,8 @@ set(MOVANTA_PCH_HEADERS
   <QObject> <QMetaObject> <QDir> <QFile> <QFileInfo>
   <string> <vector> <memory> <functional> <stdexcept> <mutex> <optional>)
 
-# One static library per src/ folder. Arguments: NAME SOURCES... [DEPS ...]
+# One static library per src/ folder and level: NAME is business code,
+# NAME_screens holds its screens. Arguments: NAME SOURCES... [DEPS ...]
 function(movanta_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -19,6 +22,9 @@ function(movanta_library name)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
   target_precompile_headers(${name} REUSE_FROM movanta_pch)
+  if(NOT name MATCHES "_screens$")
+    movanta_marcar_negocio(${name})
+  endif()
 endfunction()
 
 # Qt's test library defines the build and source folders of every target
@@ -35,15 +41,27 @@ endif()
 # the build and is removed once the tests of a run are done.
 set(MOVANTA_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
 
-# One test executable per src/ folder; each gtest case becomes a ctest test
-# with its own time-out, so a hung test fails instead of stalling the run.
+# One test executable; each gtest case becomes a ctest test with its own
+# time-out, so a hung test fails instead of stalling the run. A business
+# executable runs under a QCoreApplication (GUI: a QGuiApplication, where
+# fonts, PDF pages or windows are needed) and links no widgets; TELAS makes
+# a screens executable, under a QApplication with the screens' support.
 # LABEL names a group that CI runs and times on its own (ctest -L).
 function(movanta_tests name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "TELAS;GUI" "LABEL" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE movanta_test_support ${ARG_DEPS} GTest::gmock GTest::gtest)
+  if(ARG_TELAS)
+    set(suporte movanta_test_screens_support movanta_test_main_telas)
+  elseif(ARG_GUI)
+    set(suporte movanta_test_support movanta_test_main_gui)
+    movanta_marcar_negocio(${name})
+  else()
+    set(suporte movanta_test_support movanta_test_main_core)
+    movanta_marcar_negocio(${name})
+  endif()
+  target_link_libraries(${name} PRIVATE ${suporte} ${ARG_DEPS} GTest::gmock GTest::gtest)
   target_compile_options(${name} PRIVATE ${MOVANTA_WARNINGS})
-  target_precompile_headers(${name} PRIVATE ${MOVANTA_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  target_precompile_headers(${name} REUSE_FROM movanta_test_pch)
   set(etiqueta)
   if(ARG_LABEL)
     set(etiqueta LABELS ${ARG_LABEL})
@@ -60,4 +78,38 @@ function(movanta_tests name)
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "MOVANTA_TEST_TMP=set:${MOVANTA_TEST_TMP}"
                FIXTURES_REQUIRED movanta_test_tmp)
+endfunction()
+
+# The tests of one folder of src/ (SOURCES): those outside
+# screens/ in the business executable NAME_tests, which links DEPS; those
+# under screens/ in NAME_screens_tests, which also links SCREEN_DEPS. GUI and
+# LABEL as for movanta_tests; DEFINITIONS are given to both.
+function(movanta_tests_folder name)
+  cmake_parse_arguments(ARG "GUI" "LABEL" "SOURCES;DEPS;SCREEN_DEPS;DEFINITIONS" ${ARGN})
+  set(negocio ${ARG_SOURCES})
+  list(FILTER negocio EXCLUDE REGEX "/screens/")
+  set(telas ${ARG_SOURCES})
+  list(FILTER telas INCLUDE REGEX "/screens/")
+  set(opcoes)
+  if(ARG_GUI)
+    list(APPEND opcoes GUI)
+  endif()
+  if(ARG_LABEL)
+    list(APPEND opcoes LABEL ${ARG_LABEL})
+  endif()
+  set(alvos)
+  if(negocio)
+    movanta_tests(${name}_tests ${opcoes} SOURCES ${negocio} DEPS ${ARG_DEPS})
+    list(APPEND alvos ${name}_tests)
+  endif()
+  if(telas)
+    list(REMOVE_ITEM opcoes GUI)
+    movanta_tests(${name}_screens_tests TELAS ${opcoes} SOURCES ${telas} DEPS ${ARG_SCREEN_DEPS} ${ARG_DEPS})
+    list(APPEND alvos ${name}_screens_tests)
+  endif()
+  foreach(alvo IN LISTS alvos)
+    if(ARG_DEFINITIONS)
+      target_compile_definitions(${alvo} PRIVATE ${ARG_DEFINITIONS})
+    endif()
+  endforeach()
 endfunction()

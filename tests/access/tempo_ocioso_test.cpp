@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QTest>
-#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +37,7 @@ TEST(TempoOcioso, ComecaAtivoComUmSegundoEOEventoSeRepeteEnquantoOcioso)
 
 TEST(TempoOcioso, TeclaOuMouseAdiamOEventoPorUmIntervaloInteiro)
 {
-    QWidget alvo;
+    QWindow alvo;
     alvo.show();
     for (int caso = 0; caso < 3; ++caso) {
         SCOPED_TRACE(caso);
@@ -88,7 +88,7 @@ TEST(TempoOcioso, InativoNaoDisparaSemManipuladorNadaAcontece)
     bool veio = false;
     t.SetActive(false);
     t.SetOnOcioso([&](QObject* s) { veio = s == &t; });
-    QWidget alvo;
+    QWindow alvo;
     alvo.show();
     QTest::keyClick(&alvo, Qt::Key_A);  // input does not wake an inactive countdown
     QTest::qWait(150);

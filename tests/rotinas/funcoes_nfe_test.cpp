@@ -8,7 +8,7 @@
 #include "support/falha.h"
 #include "support/sessao_teste.h"
 
-#include <QWidget>
+#include <QObject>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,28 +54,31 @@ protected:
     }
 
     DialogosRoteirizados dialogos;
-    QWidget tela;
+    // The calling screen: any object with a window title.
+    QObject tela;
+    void defineTitulo(const QString& Titulo) { tela.setProperty("windowTitle", Titulo); }
+    QString titulo() const { return tela.property("windowTitle").toString(); }
 };
 
 const QString kAviso = QStringLiteral("Faturamento - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA");
 
 TEST_F(NFeContingencia, SemPendenciaNadaAcontece)
 {
-    tela.setWindowTitle(QStringLiteral("Faturamento "));
+    defineTitulo(QStringLiteral("Faturamento "));
     EXPECT_EQ(TFuncoesNFe::VerificarNFeContingencia(conexao.get(), &tela), 0);
     emitirEmContingencia(QStringLiteral("15.03.2024 08:00"));  // today
     EXPECT_EQ(TFuncoesNFe::VerificarNFeContingencia(conexao.get(), &tela), 0);
-    EXPECT_EQ(tela.windowTitle(), QStringLiteral("Faturamento "));
+    EXPECT_EQ(titulo(), QStringLiteral("Faturamento "));
     EXPECT_THAT(dialogos.mensagens(), IsEmpty());
 }
 
 TEST_F(NFeContingencia, EmitidaOntemPerguntaSeAbreATransmissao)
 {
     emitirEmContingencia(QStringLiteral("14.03.2024 17:00"));
-    tela.setWindowTitle(QStringLiteral("Faturamento "));
+    defineTitulo(QStringLiteral("Faturamento "));
     dialogos.responder(true);
     EXPECT_EQ(TFuncoesNFe::VerificarNFeContingencia(conexao.get(), &tela), 1);
-    EXPECT_EQ(tela.windowTitle(), kAviso);
+    EXPECT_EQ(titulo(), kAviso);
     EXPECT_THAT(dialogos.textos(TipoMensagem::Pergunta),
                 ElementsAre(QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\nDeseja abrir a rotina "
                                            "de transmissão de NF-e em contingência para realizar a transmissão?")));
@@ -84,14 +87,14 @@ TEST_F(NFeContingencia, EmitidaOntemPerguntaSeAbreATransmissao)
 TEST_F(NFeContingencia, HaMaisDeTresDiasConformeOParametro)
 {
     emitirEmContingencia(QStringLiteral("11.03.2024 10:00"));
-    tela.setWindowTitle(QStringLiteral("Faturamento"));
+    defineTitulo(QStringLiteral("Faturamento"));
     // Without the parameter row: only the caption tells.
     EXPECT_EQ(TFuncoesNFe::VerificarNFeContingencia(conexao.get(), &tela), 0);
-    EXPECT_EQ(tela.windowTitle(), kAviso);
+    EXPECT_EQ(titulo(), kAviso);
     EXPECT_THAT(dialogos.mensagens(), IsEmpty());
 
     parametroTransmissao(0);
-    tela.setWindowTitle(QStringLiteral("Faturamento"));
+    defineTitulo(QStringLiteral("Faturamento"));
     EXPECT_EQ(TFuncoesNFe::VerificarNFeContingencia(conexao.get(), &tela), 2);
     EXPECT_THAT(dialogos.textos(TipoMensagem::Alerta),
                 ElementsAre(QStringLiteral("Existe NF-e em contingência que não foi transmitida há mais de 3 dias.\r\nA "

@@ -1,9 +1,11 @@
 #include "support/dialogos_roteirizados.h"
 
-#include "core/screens/apresentador_qt.h"
-
 #include <gtest/gtest.h>
 #include <ostream>
+
+namespace {
+DialogosRoteirizados::Foco focoRoteirizado = nullptr;
+}  // namespace
 
 DialogosRoteirizados::DialogosRoteirizados() : anterior_(apresentadorMensagens::definir(this)) {}
 
@@ -52,7 +54,13 @@ bool DialogosRoteirizados::Mostrar(TipoMensagem tipo, const QString& mensagem, c
 
 void DialogosRoteirizados::Focar(QWidget* controle)
 {
-    apresentadorQt::focarSePuder(controle);
+    if (focoRoteirizado)
+        focoRoteirizado(controle);
+}
+
+void DialogosRoteirizados::definirFoco(Foco foco)
+{
+    focoRoteirizado = foco;
 }
 
 const char* nomeTipoMensagem(TipoMensagem tipo)

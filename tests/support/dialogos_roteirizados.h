@@ -12,7 +12,8 @@
 // The user of a test: while alive it stands in for the message dialogs of the
 // process (the presenter it replaced comes back when it goes). Questions are
 // answered from the queued answers in order; every message is recorded with
-// its kind and text; the focus follows the same rule as the real dialogs.
+// its kind and text; in the screens' tests the focus follows the same rule
+// as the real dialogs (a business test has no control to focus).
 //
 //   DialogosRoteirizados dialogos;
 //   dialogos.responder(false);                 // "No" to the first question
@@ -51,6 +52,11 @@ public:
 
     bool Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo) override;
     void Focar(QWidget* controle) override;
+
+    // How Focar moves the focus (nothing by default): the screens' test
+    // executables put the real dialogs' rule in place at start.
+    using Foco = void (*)(QWidget* controle);
+    static void definirFoco(Foco foco);
 
 private:
     IApresentadorMensagens* anterior_;

@@ -1,8 +1,25 @@
-// Test entry point: one QApplication for the process (screens run headless
-// on the offscreen platform), then every test of the executable.
+// Test entry point: the application object of the executable's kind, then
+// every test of the executable. A business executable has no widgets: a
+// QCoreApplication, or a QGuiApplication where fonts, PDF pages or windows
+// are needed. A screens executable runs a QApplication (its screens
+// headless on the offscreen platform) and focuses controls as the real
+// dialogs do.
 #include "support/pasta_temporaria.h"
 
+#if defined(MOVANTA_TESTES_TELAS)
+#include "core/screens/apresentador_qt.h"
+#include "support/dialogos_roteirizados.h"
+
 #include <QApplication>
+using AplicacaoTestes = QApplication;
+#elif defined(MOVANTA_TESTES_GUI)
+#include <QGuiApplication>
+using AplicacaoTestes = QGuiApplication;
+#else
+#include <QCoreApplication>
+using AplicacaoTestes = QCoreApplication;
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
@@ -18,7 +35,10 @@ int main(int argc, char** argv)
         QDir().mkpath(bloqueios);
         qputenv("FIREBIRD_LOCK", QFile::encodeName(bloqueios));
     }
-    QApplication app(argc, argv);
+    AplicacaoTestes app(argc, argv);
+#if defined(MOVANTA_TESTES_TELAS)
+    DialogosRoteirizados::definirFoco(apresentadorQt::focarSePuder);
+#endif
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,7 @@
 #include "support/banco_dbmovanta.h"
 #include "support/comandos_tela_teste.h"
 #include "support/conexao_parametros.h"
-#include "support/imagens_teste.h"
+#include "support/imagem_exibida_teste.h"
 #include "support/pasta_temporaria.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/imagem_exibida_teste.h"
 #include "support/imagens_teste.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 
-#include <QLabel>
+#include <QObject>
 #include <gtest/gtest.h>
 
 TEST(VlrExtenso, AmountsInWords)
@@ -129,15 +129,17 @@ TEST(VlrExtenso, AssociatedLabelReceivesTheText)
 {
     TVlrExtenso extenso;
     extenso.setValor(2);
-    auto* label = new QLabel;
+    // Any object with a "text" property (a label on the forms).
+    auto* label = new QObject;
+    const auto texto = [label] { return label->property("text").toString(); };
     extenso.setLabelAssociado(label);
-    EXPECT_EQ(label->text(), "DOIS REAIS ");
+    EXPECT_EQ(texto(), "DOIS REAIS ");
     extenso.setValor(3);
-    EXPECT_EQ(label->text(), "TRES REAIS ");
+    EXPECT_EQ(texto(), "TRES REAIS ");
     extenso.setTipoDoTexto(ttMinuscula);
-    EXPECT_EQ(label->text(), "tres reais ");
+    EXPECT_EQ(texto(), "tres reais ");
     extenso.setMoedaNoPlural(QStringLiteral("Pesos"));
-    EXPECT_EQ(label->text(), "tres pesos ");
+    EXPECT_EQ(texto(), "tres pesos ");
 
     delete label;
     EXPECT_EQ(extenso.LabelAssociado(), nullptr);

@@ -8,10 +8,10 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "model/fiscal/abate_financeiro_devolucao.h"
+#include "model/fiscal/notas_entrada_teste.h"
 #include "model/fiscal/screens/financeiro_devolucao_view.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
-#include "notas_entrada_teste.h"
 
 #include <QAbstractItemDelegate>
 #include <QLabel>

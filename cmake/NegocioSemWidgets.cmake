@@ -1,0 +1,112 @@
+# Business code builds without widgets: no business target (a library that
+# is not a screens library, a business test executable) may reach Qt Widgets
+# or Qt PrintSupport (which brings Widgets with it) through its link
+# libraries, however deep. The targets mark themselves with
+# movanta_marcar_negocio(); once every folder has made its targets, the
+# configure fails naming each business target that reaches one and the
+# chain of links that brings it.
+
+set(MOVANTA_PROIBIDOS_NO_NEGOCIO "Qt[0-9]*::(Widgets|PrintSupport)$|(^|/)(lib)?Qt[0-9]*(Widgets|PrintSupport)[.]")
+
+function(movanta_marcar_negocio)
+  set_property(GLOBAL APPEND PROPERTY MOVANTA_ALVOS_NEGOCIO ${ARGN})
+endfunction()
+
+# The targets and files a target links, directly: its own link libraries
+# and those it hands on, with the generator expressions opened (a
+# conditional link counts as a link) and the markers of links made from
+# another folder left out.
+function(_movanta_ligacoes_diretas alvo saida)
+  get_target_property(real ${alvo} ALIASED_TARGET)
+  if(real)
+    set(${saida} ${real} PARENT_SCOPE)
+    return()
+  endif()
+  set(itens)
+  get_target_property(importado ${alvo} IMPORTED)
+  set(propriedades INTERFACE_LINK_LIBRARIES)
+  if(NOT importado)
+    list(APPEND propriedades LINK_LIBRARIES)
+  endif()
+  foreach(propriedade IN LISTS propriedades)
+    get_target_property(valor ${alvo} ${propriedade})
+    if(valor)
+      list(APPEND itens ${valor})
+    endif()
+  endforeach()
+  set(ligacoes)
+  foreach(item IN LISTS itens)
+    if(item MATCHES "^::@")
+      continue()
+    endif()
+    if(TARGET "${item}")
+      list(APPEND ligacoes "${item}")
+      continue()
+    endif()
+    # A generator expression or a file: every name in it that is a target,
+    # and the file itself.
+    string(REGEX MATCHALL "[A-Za-z0-9_.+/-]+(::[A-Za-z0-9_.+-]+)*" nomes "${item}")
+    foreach(nome IN LISTS nomes)
+      if(TARGET "${nome}" OR nome MATCHES "${MOVANTA_PROIBIDOS_NO_NEGOCIO}")
+        list(APPEND ligacoes "${nome}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES ligacoes)
+  set(${saida} ${ligacoes} PARENT_SCOPE)
+endfunction()
+
+# The chain "alvo -> ... -> Qt6::Widgets" by which alvo reaches a forbidden
+# library; empty when it reaches none.
+function(_movanta_caminho_proibido alvo saida)
+  set(fila ${alvo})
+  set(vistos ${alvo})
+  while(fila)
+    list(POP_FRONT fila atual)
+    string(MAKE_C_IDENTIFIER "${atual}" chave)
+    if(atual MATCHES "${MOVANTA_PROIBIDOS_NO_NEGOCIO}")
+      set(caminho ${atual})
+      while(DEFINED _pai_${chave})
+        set(anterior ${_pai_${chave}})
+        list(PREPEND caminho ${anterior})
+        string(MAKE_C_IDENTIFIER "${anterior}" chave)
+      endwhile()
+      list(JOIN caminho " -> " texto)
+      set(${saida} "${texto}" PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET "${atual}")
+      continue()
+    endif()
+    _movanta_ligacoes_diretas(${atual} ligacoes)
+    foreach(ligacao IN LISTS ligacoes)
+      if(NOT ligacao IN_LIST vistos)
+        list(APPEND vistos ${ligacao})
+        list(APPEND fila ${ligacao})
+        string(MAKE_C_IDENTIFIER "${ligacao}" chave_ligacao)
+        set(_pai_${chave_ligacao} ${atual})
+      endif()
+    endforeach()
+  endwhile()
+  set(${saida} "" PARENT_SCOPE)
+endfunction()
+
+function(movanta_verificar_negocio_sem_widgets)
+  get_property(alvos GLOBAL PROPERTY MOVANTA_ALVOS_NEGOCIO)
+  set(falhas)
+  foreach(alvo IN LISTS alvos)
+    if(NOT TARGET ${alvo})
+      message(FATAL_ERROR "movanta_marcar_negocio: ${alvo} is not a target")
+    endif()
+    _movanta_caminho_proibido(${alvo} caminho)
+    if(caminho)
+      string(APPEND falhas "\n  ${caminho}")
+    endif()
+  endforeach()
+  if(falhas)
+    message(FATAL_ERROR "Business targets must not link Qt Widgets nor Qt PrintSupport:${falhas}\n"
+                        "Move the code that needs them to a screens library or behind an interface.")
+  endif()
+  list(LENGTH alvos quantos)
+  message(STATUS "No business target links Qt Widgets or Qt PrintSupport (${quantos} checked)")
+endfunction()
