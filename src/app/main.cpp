@@ -13,7 +13,9 @@
 #include "core/log/log_arquivo.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_basico.h"
+#include "dbupgrade/atualizacao_partida.h"
 #include "dbupgrade/construtor_banco.h"
+#include "dbupgrade/screens/frm_atualiza_bd.h"
 #include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/estoque/estoque_bo.h"
 #include "model/fiscal/devolucao_venda_compra.h"
@@ -103,6 +105,8 @@ int main(int argc, char** argv)
     });
 
     RegistrarConstrutorBancoNovo([](const QString& caminho) { ConstruirBancoNovo(caminho); });
+    // An older database's structure is brought up to date in this window.
+    TFrmAtualizaBD::Registrar();
     RegistrarVinculosCSTCFOP();
     PIniciaRotinas();
     RegistrarRelatoriosFabricante();
@@ -170,6 +174,9 @@ int main(int argc, char** argv)
             LiberarLogArquivo();
             return 0;
         }
+        // A database whose structure is older than the program's is brought
+        // up to date before anybody works on it.
+        atualizacaoPartida::AtualizarEstruturaNaPartida();
     } catch (const std::exception& e) {
         return falhaOuEncerramento(e);
     }
