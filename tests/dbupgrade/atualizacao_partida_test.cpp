@@ -168,45 +168,63 @@ TEST_F(AtualizacaoNaPartida, ComOutroUsuarioConectadoNaoAtualizaEAvisa)
     EXPECT_THAT(janela.eventos, ElementsAre("abrir", "ok"));
 }
 
-// Errors stay in the window and keep the mark out: the next start tries
-// again, and nothing of the rows is lost meanwhile.
-TEST_F(AtualizacaoNaPartida, ErrosFicamNaJanelaEAProximaPartidaTentaDeNovo)
+// The lots of an older database get the columns of the table: a shorter
+// supplier code and document, the branch, kind and product mandatory. Rows
+// that do not fit keep the old column and are told, in the window that stays
+// open with its errors; everything else is done, but the mark waits, so the
+// next start, once the rows are mended, finishes the table.
+TEST_F(AtualizacaoNaPartida, LotesDeBancoAnteriorGanhamAsColunasDaTabelaSemPerderLinhas)
 {
     voltarAVersaoAnterior();
-    // A manufacturer code wider than the dictionary's five characters.
-    sql(QStringLiteral("ALTER TABLE LOTES ALTER COLUMN CODFABR TYPE VARCHAR(12)"));
-    sql(QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE, CODFABR) "
-                       "VALUES ('01', '01', '000001', 'L1', '1234567890')"));
+    sql(QStringLiteral("ALTER TABLE LOTES ALTER COLUMN CODFORNEC TYPE VARCHAR8"));
+    sql(QStringLiteral("ALTER TABLE LOTES ALTER COLUMN DOCUMENTO TYPE VARCHAR15"));
+    for (const char* campo : {"CODEMPRESA", "TIPOMOV", "CODPROD"})
+        sql(QStringLiteral("ALTER TABLE LOTES ALTER %1 DROP NOT NULL").arg(QLatin1String(campo)));
+    sql(QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
+                       "VALUES ('01', '01', '000009', '1234567890', '000001', 'L1', 10)"));
+    sql(QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
+                       "VALUES ('01', NULL, '000009', 'NF-123456789', '000001', 'L2', 5)"));
+    const QString campos = QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME) || ' ' || TRIM(RDB$FIELD_SOURCE) || ' ' || "
+                                          "COALESCE(RDB$NULL_FLAG, 0), ', ') FROM (SELECT * FROM RDB$RELATION_FIELDS "
+                                          "WHERE RDB$RELATION_NAME = 'LOTES' AND RDB$FIELD_POSITION < 6 ORDER BY "
+                                          "RDB$FIELD_POSITION)");
+    const QString linhas = QStringLiteral("SELECT LIST(CODLOTE || ':' || COALESCE(TIPOMOV, '-') || ':' || DOCUMENTO "
+                                          "|| ':' || CAST(QUANTIDADE AS INTEGER), ', ') FROM (SELECT * FROM LOTES ORDER BY CODLOTE)");
+    const QString antes = valor(linhas).toString();
     cn.reset();
 
     JanelaGravada janela;
     EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::ComErros);
     EXPECT_THAT(janela.eventos, ElementsAre("abrir", "erros"));
     EXPECT_TRUE(janela.erros.contains(
-        "fbAtualizaEstruturaCampo TAB:LOTES CAMP:CODFABR | Exceção: 1 registro(s) da tabela LOTES com mais de 5 "
-        "caracteres no campo CODFABR: o campo mantém o tamanho atual até que sejam corrigidos."))
+        "fbAtualizaEstruturaCampo TAB:LOTES CAMP:TIPOMOV | Exceção: 1 registro(s) da tabela LOTES sem valor no campo "
+        "TIPOMOV: o campo continua aceitando valores nulos até que sejam preenchidos."))
         << janela.erros.join('\n').toStdString();
+    EXPECT_TRUE(janela.erros.contains(
+        "fbAtualizaEstruturaCampo TAB:LOTES CAMP:DOCUMENTO | Exceção: 1 registro(s) da tabela LOTES com mais de 10 "
+        "caracteres no campo DOCUMENTO: o campo mantém o tamanho atual até que sejam corrigidos."));
     cn = banco.novaConexao();
-    EXPECT_EQ(valor(QStringLiteral("SELECT CODFABR FROM LOTES WHERE CODLOTE = 'L1'")).toString(), "1234567890");
-    // Everything else was done all the same, but the mark waits.
+    EXPECT_EQ(valor(campos).toString(),
+              "CODEMPRESA VARCHAR2 1, TIPOMOV VARCHAR2 0, CODFORNEC VARCHAR6 0, DOCUMENTO VARCHAR15 0, "
+              "CODPROD VARCHAR6 1, CODLOTE VARCHAR20 0");
+    EXPECT_EQ(valor(linhas).toString(), antes);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MOTIVO_DESONERACAO")).toInt(), 13);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '%1'")
                         .arg(EsquemaBanco::doPrograma().marca()))
                   .toInt(),
               0);
 
-    sql(QStringLiteral("UPDATE LOTES SET CODFABR = '12345' WHERE CODLOTE = 'L1'"));
+    // Mended, the next start finishes the table.
+    sql(QStringLiteral("UPDATE LOTES SET TIPOMOV = '01', DOCUMENTO = '123456789' WHERE CODLOTE = 'L2'"));
     cn.reset();
     JanelaGravada segunda;
     EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
     EXPECT_THAT(segunda.erros, ElementsAre());
     cn = banco.novaConexao();
-    EXPECT_EQ(valor(QStringLiteral("SELECT RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
-                                   "'LOTES' AND RDB$FIELD_NAME = 'CODFABR'"))
-                  .toString()
-                  .trimmed(),
-              "VARCHAR5");
-    EXPECT_EQ(valor(QStringLiteral("SELECT CODFABR FROM LOTES WHERE CODLOTE = 'L1'")).toString(), "12345");
+    EXPECT_EQ(valor(campos).toString(),
+              "CODEMPRESA VARCHAR2 1, TIPOMOV VARCHAR2 1, CODFORNEC VARCHAR6 0, DOCUMENTO VARCHAR10 0, "
+              "CODPROD VARCHAR6 1, CODLOTE VARCHAR20 0");
+    EXPECT_EQ(valor(linhas).toString(), "L1:01:1234567890:10, L2:01:123456789:5");
 }
 
 }  // namespace
