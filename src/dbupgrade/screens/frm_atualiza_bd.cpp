@@ -144,9 +144,11 @@ void TFrmAtualizaBD::BtCancelarClick()
 
 void TFrmAtualizaBD::closeEvent(QCloseEvent* Evento)
 {
+    // While the upgrade runs the window stays; a request of the system to
+    // end the program closes every window, and the program then ends once
+    // the upgrade is over, with no question left waiting.
     if (FEmExecucao) {
         Evento->ignore();
-        BtCancelarClick();
         return;
     }
     TFrmBasico::closeEvent(Evento);
