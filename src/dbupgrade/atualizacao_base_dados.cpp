@@ -155,6 +155,8 @@ void TAtualizacaoBaseDados::PAtualizaBaseDados()
     etapa(QStringLiteral("Objetos do Esquema"), [this] { PAtualizaObjetosEsquema(); });
     etapa(QStringLiteral("Parâmetros do Esquema"), [this] { PAtualizaLinhasParametros(); });
     PMarcaAtualizacaoEmAndamento(true);
+    // The outcome, read through FHouveErro as the pass's is.
+    FErroRegistrado = erros > 0;
     if (erros == 0) {
         etapa(QStringLiteral("Grava Script. REGISTRO:") + esquema().marca(), [this] {
             const QString marca = esquema().marca();
@@ -238,6 +240,7 @@ void TAtualizacaoBaseDados::PAtualizaObjetosEsquema()
     static const QRegularExpression numeracao(
         QStringLiteral("NEW\\.(\\w+)\\s*=\\s*GEN_ID\\s*\\(\\s*(\\w+)\\s*,"), kSemCaixa);
     numeracoes_.clear();
+    chavesTabelas_.clear();
     for (const auto& arquivo : esquema().arquivos) {
         for (const QString& comando : ComandosDoArquivoSql(QString::fromUtf8(arquivo.second))) {
             const QRegularExpressionMatch t = gatilhoTabela.match(comando);
@@ -361,26 +364,25 @@ void TAtualizacaoBaseDados::atualizarLinha(const QString& Tabela, const QString&
     // The key that tells whether the row is there.
     QStringList chave = maiusculas(itensLista(Chave));
     if (Chave.trimmed().isEmpty()) {
-        chave = colunas;
-        const TXMLTabelasType tabelas = CarregarDicionarioDeDados(esquema().dicionario).Tabelas();
-        for (int i = 0; i < tabelas.Count(); ++i) {
-            const TXMLTabelaType t = tabelas.Tabela(i);
-            if (t.Nome().compare(Tabela, Qt::CaseInsensitive) != 0)
-                continue;
-            QStringList pk;
-            for (int c = 0; c < t.PK().Count(); ++c)
-                pk << t.PK().Campo(c).Nome().toUpper();
-            const QStringList unq = t.UNQS().Count() > 0 ? maiusculas(t.UNQS().UNQ(0).Campos().split(QLatin1Char(',')))
-                                                         : QStringList();
-            auto contidas = [&colunas](const QStringList& k) {
-                return !k.isEmpty() && std::all_of(k.begin(), k.end(), [&](const QString& c) { return colunas.contains(c); });
-            };
-            if (contidas(pk))
-                chave = pk;
-            else if (contidas(unq))
-                chave = unq;
-            break;
+        if (chavesTabelas_.isEmpty()) {
+            // The dictionary's keys, read once for all the rows.
+            const TXMLTabelasType tabelas = CarregarDicionarioDeDados(esquema().dicionario).Tabelas();
+            for (int i = 0; i < tabelas.Count(); ++i) {
+                const TXMLTabelaType t = tabelas.Tabela(i);
+                QStringList pk;
+                for (int c = 0; c < t.PK().Count(); ++c)
+                    pk << t.PK().Campo(c).Nome().toUpper();
+                const QStringList unq = t.UNQS().Count() > 0
+                                            ? maiusculas(t.UNQS().UNQ(0).Campos().split(QLatin1Char(',')))
+                                            : QStringList();
+                chavesTabelas_.insert(t.Nome().toUpper(), {pk, unq});
+            }
         }
+        const auto chaves = chavesTabelas_.value(Tabela.toUpper());
+        auto contidas = [&colunas](const QStringList& k) {
+            return !k.isEmpty() && std::all_of(k.begin(), k.end(), [&](const QString& c) { return colunas.contains(c); });
+        };
+        chave = contidas(chaves.first) ? chaves.first : contidas(chaves.second) ? chaves.second : colunas;
     }
     // The values are the file's own literals, compared as they are written.
     QStringList condicoes;

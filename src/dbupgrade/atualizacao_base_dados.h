@@ -22,9 +22,11 @@ public:
     // lacks; the tables it lacks, made whole; the dictionary pass, repeated while it reports errors (three
     // passes at most); the objects and rows of the SQL files; one row of
     // defaults in the single-row parameter tables that have none; the
-    // running mark cleared; and, when no stage reported an error, the
-    // schema's mark in SCRIPTS, so that the run is not needed again. Every
-    // failure goes to the error callback; none leaves the run.
+    // running mark cleared; and, when no stage reported an error (the
+    // reports of a dictionary pass that a clean repetition followed do not
+    // count), the schema's mark in SCRIPTS, so that the run is not needed
+    // again. Every failure goes to the error callback; none leaves the run.
+    // The outcome is read through FHouveErro.
     void PAtualizaBaseDados();
 
     // PARADIV "ATUALIZANDO_BD" 1 and "MAQUINA_ATLZ_BD" the computer's name
@@ -94,4 +96,6 @@ private:
     std::optional<EsquemaBanco> esquema_;
     // Generator -> (table, column) it numbers, from the schema's triggers.
     QHash<QString, QPair<QString, QString>> numeracoes_;
+    // Table -> its primary key and unique key columns in the dictionary.
+    QHash<QString, QPair<QStringList, QStringList>> chavesTabelas_;
 };

@@ -132,8 +132,10 @@ Resultado AtualizarEstruturaNaPartida(const EsquemaBanco& Esquema)
                                           .arg(ms)
                                           .arg(alteracoes)
                                           .arg(erros.size()));
+    // The window stays while it shows errors, even those a repeated pass
+    // then mended.
     janela().Concluir(!erros.isEmpty());
-    return erros.isEmpty() ? Resultado::Atualizada : Resultado::ComErros;
+    return upgrader.FHouveErro() ? Resultado::ComErros : Resultado::Atualizada;
 }
 
 }  // namespace atualizacaoPartida

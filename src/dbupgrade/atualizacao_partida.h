@@ -28,8 +28,8 @@ public:
 // connection, shown in the registered window, every change and error in the
 // log. It runs only while nobody else is connected to the database; with
 // others connected it is not run, the user is told why, and the next start
-// tries again. A run that reported errors records no mark, so the next start
-// runs it again.
+// tries again. A run that ends with errors records no mark, so the next
+// start runs it again.
 namespace atualizacaoPartida {
 
 // Registers the window (nullptr: none) and answers the one before. Not owned.
