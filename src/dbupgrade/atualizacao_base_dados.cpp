@@ -270,6 +270,7 @@ void TAtualizacaoBaseDados::atualizarObjeto(const QString& Comando)
                                            kSemCaixa);
     static const QRegularExpression insercao(
         QStringLiteral("^INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\((.*)\\)\\s*$"), kLinhas);
+    static const QRegularExpression bloco(QStringLiteral("^EXECUTE\\s+BLOCK\\b"), kSemCaixa);
     static const QRegularExpression atualizacao(
         QStringLiteral("^UPDATE\\s+OR\\s+INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\((.*)\\)\\s*"
                        "MATCHING\\s*\\(([^)]*)\\)\\s*$"),
@@ -301,6 +302,11 @@ void TAtualizacaoBaseDados::atualizarObjeto(const QString& Comando)
             atualizarLinha(m.captured(1), m.captured(2), m.captured(3), m.captured(4), Comando);
         } else if ((m = insercao.match(Comando)).hasMatch()) {
             atualizarLinha(m.captured(1), m.captured(2), m.captured(3), QString(), Comando);
+        } else if (bloco.match(Comando).hasMatch()) {
+            // A block of the files is written to find for itself what is
+            // left to do, so it runs at every upgrade.
+            PInformaProgresso(QStringLiteral("Executando Bloco"), 1);
+            fbExecutaSQL(Comando, QStringLiteral("Objeto Bloco: ") + Comando.simplified().left(60), false);
         } else {
             // What the run cannot tell whether the database has is not run
             // again over it.

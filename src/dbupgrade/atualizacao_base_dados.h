@@ -52,7 +52,9 @@ public:
     // procedure or trigger when missing or when its text differs (the
     // trigger keeps its active or inactive state); a row only when no row of
     // its key (the primary key, else the unique key, else every column it
-    // gives) is there, so a row the users changed stays as they left it. A
+    // gives) is there, so a row the users changed stays as they left it; an
+    // EXECUTE BLOCK always (the files write each so that a second run
+    // changes nothing). A statement of another kind is reported, not run. A
     // failing statement is reported and the next one runs.
     void PAtualizaObjetosEsquema();
 
