@@ -8,10 +8,10 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "params/paradivemp.h"
-#include "params/paramecf.h"
+#include "params/gerais/paradivemp.h"
+#include "params/pdv/paramecf.h"
 #include "params/parametros_bo.h"
-#include "params/paratlm.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/regime_especial_dao.h"
 #include "rotinas/rotinas_diarios.h"
 

@@ -5,7 +5,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/seguranca/hash_senha.h"
-#include "params/operacoes_usuario.h"
+#include "params/faturamento/operacoes_usuario.h"
 
 namespace cadastroUsuarios {
 

@@ -24,7 +24,7 @@
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/validacoes.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
 

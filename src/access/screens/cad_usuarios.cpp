@@ -25,12 +25,12 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "refdata/filiais.h"
-#include "params/paracmp.h"
-#include "params/paradivemp.h"
-#include "params/parafat.h"
-#include "params/paracad.h"
-#include "params/paramecf.h"
-#include "params/operacoes_usuario.h"
+#include "params/gerais/paracmp.h"
+#include "params/gerais/paradivemp.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
+#include "params/pdv/paramecf.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/parametros_bo.h"
 
 #include <QCheckBox>
