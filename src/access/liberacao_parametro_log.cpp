@@ -1,6 +1,5 @@
 #include "access/liberacao_parametro_log.h"
 
-#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
@@ -11,8 +10,10 @@ namespace liberacaoParametro {
 
 void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const QString& Usuario)
 {
-    try {
-        PIniciaTransacao(Conexao, 1);
+    // Committed in a transaction of its own: the release was given whatever
+    // becomes of the run the caller may hold, and a failure here leaves that
+    // run alone.
+    Conexao->ExecutarEmTransacaoPropria([&] {
         TSQLQuery agora(Conexao);
         agora.SQL() << QStringLiteral("SELECT CAST('NOW' AS DATE) AGORA FROM RDB$DATABASE");
         agora.Open();
@@ -26,15 +27,7 @@ void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const
         log.SetHora(momento.time().toString(QStringLiteral("hh:mm")));
         log.SetSistema(ValoresLogin().CodigoSistema);
         TMovlogDao(Conexao).Insere(log);
-        PConfirmaTransacao(Conexao, 1);
-    } catch (...) {
-        try {
-            PCancelaTransacao(Conexao, 1);
-        } catch (const std::exception&) {
-            // The write's own failure is the one to tell.
-        }
-        throw;
-    }
+    });
 }
 
 }  // namespace liberacaoParametro

@@ -34,7 +34,9 @@ TContaSmtp contaLocal(const ServidorSmtpFalso& servidor)
 TEST(ClienteSmtp, MensagemComDoisAnexosETextoAcentuadoChegaExata)
 {
     PastaProgramaTemporaria pasta;
-    const QByteArray pdf("%PDF-1.4\n\x00\x01\xff binario", 22);
+    // Bytes with a NUL inside: the size comes from the array, not a count.
+    static const char bytesPdf[] = "%PDF-1.4\n\x00\x01\xff binario";
+    const QByteArray pdf(bytesPdf, sizeof bytesPdf - 1);
     const QByteArray xml("<nota>Conceição</nota>\r\n");
     const QString anexo1 = gravarAnexo(pasta, QStringLiteral("boleto.pdf"), pdf);
     const QString anexo2 = gravarAnexo(pasta, QStringLiteral("nota.xml"), xml);

@@ -1,5 +1,6 @@
 #include "model/pagamentos/boleto/imprime_boleta.h"
 
+#include "core/conexao/transacoes.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -350,22 +351,21 @@ TFImprimeBoleta::TFImprimeBoleta(TSQLConnection* CnMovanta)
 
 TFImprimeBoleta::~TFImprimeBoleta() = default;
 
+// Inside a caller's run the slips join it and its commit stays the
+// caller's; alone, each receivable is committed as it is done.
 void TFImprimeBoleta::iniciarTransacao()
 {
-    if (!cn_->InTransaction())
-        cn_->StartTransaction({});
+    PIniciaTransacao(cn_, 1);
 }
 
 void TFImprimeBoleta::confirmarTransacao()
 {
-    if (cn_->InTransaction())
-        cn_->Commit({});
+    PConfirmaTransacao(cn_, 1);
 }
 
 void TFImprimeBoleta::cancelarTransacao()
 {
-    if (cn_->InTransaction())
-        cn_->Rollback({});
+    PCancelaTransacao(cn_, 1);
 }
 
 void TFImprimeBoleta::abrirParamRem(const QString& CodEmpresa, const QString& CodBanco, const QString& Agencia,
