@@ -212,6 +212,18 @@ int TempoEsperaServicos()
     return segundos > 0 ? segundos : 30;
 }
 
+int TamanhoMaximoResposta()
+{
+    const int mib = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TamanhoMaximoResposta"), 8);
+    return mib > 0 ? mib : 8;
+}
+
+int TamanhoMaximoDownload()
+{
+    const int mib = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TamanhoMaximoDownload"), 64);
+    return mib > 0 ? mib : 64;
+}
+
 bool CofinsServicoClienteSimples()
 {
     return ligada(QStringLiteral("CofinsServicoClienteSimples"));
