@@ -82,5 +82,10 @@ TJSONConsultaCEP TCEPService::ConsultaCEP(const QString& Cep)
     }
     if (!json)
         throw Exception(kErroCep + QStringLiteral("O corpo da resposta não foi retornado como esperado."));
-    return lerEnderecoCep(executor->CorpoResposta());
+    // An error status, or a body that is not an address with its postal
+    // code, is no address: the registers keep what the user typed.
+    const TJSONConsultaCEP endereco = lerEnderecoCep(executor->CorpoResposta());
+    if (status < 200 || status > 299 || endereco.Cep.trimmed().isEmpty())
+        throw Exception(kErroCep + QStringLiteral("O serviço de CEP respondeu de forma inválida."));
+    return endereco;
 }
