@@ -16,9 +16,10 @@ TJSONConsultaCEPErro TJSONConsultaCEPErro::Ler(const QString& Texto)
     erro.Nome = o.GetValor(QStringLiteral("name"));
     erro.Mensagem = o.GetValor(QStringLiteral("message"));
     erro.Tipo = o.GetValor(QStringLiteral("type"));
-    const TJSONParser erros(o.GetObjeto(QStringLiteral("errors")));
-    for (int i = 0; i < jsonServicos::quantidadeItens(erros); ++i) {
-        const auto d = erros.GetItem(i);
+    const auto erros = o.GetLeitor(QStringLiteral("errors"));
+    const int quantidade = jsonServicos::quantidadeItens(*erros);
+    for (int i = 0; i < quantidade; ++i) {
+        const auto d = erros->GetItem(i);
         erro.Detalhes.Adicionar({d->GetValor(QStringLiteral("name")), d->GetValor(QStringLiteral("message")),
                                  d->GetValor(QStringLiteral("service"))});
     }
