@@ -264,7 +264,7 @@ void TFPesqCliente::Pesquisa()
     const TCondicaoSQL filtro = pesquisaCliente::FFiltro(modo, texto, cbMostrarDesativados->isChecked());
     edtPesquisa->clear();
     try {
-        paginador_->Abrir(pesquisaCliente::FConsulta(base_, filtro, modo));
+        paginador_->Abrir(pesquisaCliente::FConsulta(ConexaoPrincipal(), base_, filtro, modo));
     } catch (const std::exception& e) {
         mostrarHistorico();
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu o seguinte erro na pesquisa de Clientes:\r") + MensagemDe(e));
