@@ -12,6 +12,7 @@
 #include "core/interface/pesquisa.h"
 #include "core/log/log_arquivo.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/janela_progresso.h"
 #include "core/screens/frm_basico.h"
 #include "dbupgrade/atualizacao_partida.h"
 #include "dbupgrade/construtor_banco.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Movanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Movanta"));
     apresentadorQt::instalar();
+    // Work the user waits for runs behind a window that can cancel it.
+    janelaProgresso::instalar();
     // Until the main window is up, a request to end closes whatever box or
     // dialog the start-up waits on and leaves every event loop; the start-up
     // then stops at its next step. Afterwards the windows are closed as the

@@ -455,17 +455,20 @@ void TCadFili::PAtualizaEnderecoPorCEP()
         try {
             CursorEsperaFilial cursor;
             const TJSONConsultaCEP r = IConsultaCEP::ConsultaRegistrada(cep);
-            Endereco->setText(r.Rua);
-            Bairro->setText(r.Bairro);
-            Estado->setText(r.Estado);
-            if (!FSomenteDigitos(r.Cep).isEmpty())
-                CEP->setText(FSomenteDigitos(r.Cep));
-            const int i = MostraCidade->findText(r.Cidade.toUpper(), Qt::MatchFixedString);
-            if (i >= 0) {
-                CodCidade->setText(MostraCidade->itemData(i).toString());
-                MostraCidade->setCurrentIndex(i);
-            }
+            // Only an answer that carries the postal code takes the place of
+            // what the user typed.
             viaWeb = !FSomenteDigitos(r.Cep).isEmpty();
+            if (viaWeb) {
+                Endereco->setText(r.Rua);
+                Bairro->setText(r.Bairro);
+                Estado->setText(r.Estado);
+                CEP->setText(FSomenteDigitos(r.Cep));
+                const int i = MostraCidade->findText(r.Cidade.toUpper(), Qt::MatchFixedString);
+                if (i >= 0) {
+                    CodCidade->setText(MostraCidade->itemData(i).toString());
+                    MostraCidade->setCurrentIndex(i);
+                }
+            }
         } catch (const std::exception&) {
             viaWeb = false;
         }

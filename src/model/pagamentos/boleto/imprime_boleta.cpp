@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -829,24 +830,23 @@ void TFImprimeBoleta::PImprimeBoletaGrafica(const QString& CodBanco, const QStri
     }
 
     const QString pasta = PastaPDF.isEmpty() ? plataforma::pastaPrograma() : PastaPDF;
-    const QString arquivo = QStringLiteral("Boleto") + relogio::agora().toString(QStringLiteral("ddMMyyyyHHmm")) +
-                            QStringLiteral(".pdf");
-    const QString caminho = QDir(pasta).filePath(arquivo);
+    const QString caminho = TgbTitulo::ReservaArquivoPDF(pasta);
+    const QString arquivo = QFileInfo(caminho).fileName();
+    bool gerado = false;
     if (k == 0 || k == 1) {
         if (opcao == QLatin1String("V") || opcao == QLatin1String("I"))
             servicosBoleto::atual().ImprimirBoletos(boleta.Lote(), parametros.impressora(),
                                                     opcao == QLatin1String("V"));
-        boleta.GeraPDF(0, pasta, arquivo);
+        gerado = boleta.GeraPDF(0, pasta, arquivo);
     } else if (k == 2) {
         // The booklet: every slip of the run in the one file.
         if (opcao == QLatin1String("V") || opcao == QLatin1String("I"))
             servicosBoleto::atual().ImprimirBoletos(carne, parametros.impressora(), opcao == QLatin1String("V"));
-        TgbTitulo::GeraPDFTitulos(carne, caminho);
+        gerado = TgbTitulo::GeraPDFTitulos(carne, caminho);
     }
-    if (!Serie.isEmpty() && !NumNf.isEmpty() && QFile::exists(caminho))
+    if (gerado && !Serie.isEmpty() && !NumNf.isEmpty())
         PEnviaBoletoEmail(Serie, NumNf, caminho);
-    if (QFile::exists(caminho))
-        QFile::remove(caminho);
+    QFile::remove(caminho);
 }
 
 // ---- e-mail ----------------------------------------------------------------
