@@ -1,29 +1,16 @@
 #pragma once
 
 #include "access/cadastro_filiais_dao.h"
+#include "access/campos_filial.h"
 
-#include <QDate>
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class TCustomConnection;
-
-// One special tax regime of a branch as the register lists it before the
-// save: Index is its REGIMEESPECIAL ID (a fresh one for a regime not yet
-// stored), CodTipo 0 "Outros" or 1 "Estorno de Crédito"; Status marks the
-// row being altered.
-struct TRegimeEspecialFilial {
-    int Index = 0;
-    QString Numero;
-    QString Descricao;
-    int CodTipo = 0;
-    QDate DataIni;
-    QDate DataFim;
-    QString EmbasamentoFiscal;
-    QString CodEmpresa;
-    bool Status = false;
-};
 
 // What the register hands the dependent steps beside the branch's row.
 struct TDadosDependentesFilial {
@@ -96,6 +83,18 @@ public:
     // digits (the rightmost two are kept), "01" when there is none.
     static QString ProximoCodigo(const QStringList& CodigosEmOrdem);
 
+    // The branch's row into the fields as the register shows them (its
+    // pre-sale flag from the branch's parameters); answers the row, column
+    // names in upper case, empty when there is no such branch. What the row
+    // leaves as it was (a regime letter the register does not know) keeps
+    // the fields' value.
+    QVariantMap LeFilial(const QString& CodEmpresa, TCamposFilial& Campos);
+    static void CamposDaLinha(const QVariantMap& Linha, TCamposFilial& Campos);
+    // What a save of the fields writes (Inclusao: a new branch). With no
+    // process origin chosen but a process number typed, the origin becomes
+    // "9- Outros", in the fields too. A date field that holds no date raises.
+    static TGravacao DadosGravacao(TCamposFilial& Campos, bool Inclusao);
+
     void IncluiFilial(const TGravacao& Dados);
     void AlteraFilial(const TGravacao& Dados);
 
@@ -118,6 +117,26 @@ public:
 
     // The branch's stored special regimes, as the register lists them.
     QList<TRegimeEspecialFilial> RegimesEspeciais(const QString& CodEmpresa);
+    // The branch's NFS-e series.
+    QStringList SeriesNFSe(const QString& CodEmpresa);
+    // The branch's stored main logo; empty when none.
+    QByteArray LogoGravado(const QString& CodEmpresa);
+    // The main-CNAE list: code and description of every CNAE, by code.
+    QList<QPair<QString, QString>> Cnaes();
+    // The tax characteristics of the tax-data partner: code and description.
+    QList<QPair<int, QString>> CaracteristicasTributarias();
+    // The NF-e e-mail recipients typed for a branch that was never saved go
+    // with it (nothing for an empty code or a stored branch); a failure is
+    // undone and not reported.
+    void ExcluiEmailsNaoGravados(const QString& CodEmpresa);
+
+    // The warning of a refused delete; "Ativa" tells the user how to stop
+    // using a branch in use instead.
+    static QString MensagemRecusaExclusao(TRecusaExclusao Recusa, bool Ativa);
+    // Starts the SPC/Serasa configuration program with the installation's
+    // database and the logged user and branch; answers the warning to show
+    // when it could not (empty: started).
+    static QString PAbreConfiguracaoSPCSerasa();
 
     // The per-branch quotation and PDV order generators.
     void PCriaGeneratorOrcamento(const QString& CodEmpresa);

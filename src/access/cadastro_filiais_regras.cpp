@@ -1,6 +1,7 @@
 #include "access/cadastro_filiais_regras.h"
 
 #include "core/funcoes/funcoes.h"
+#include "core/validacoes/validacoes.h"
 
 #include <QStringList>
 
@@ -58,6 +59,15 @@ QString MensagemCaracteresEspeciais(const QString& Rotulo)
 QString SemCaracteresEspeciais(const QString& Texto)
 {
     return TFuncoes::RemoverEspacosDuplos(TFuncoes::RemoverAcentos(Texto));
+}
+
+QString TipoDocumento(const QString& Digitos)
+{
+    if (Digitos.size() == 14 && FValidaCPFCNPJ(Digitos, QStringLiteral("J")))
+        return QStringLiteral("J");
+    if (Digitos.size() == 11 && FValidaCPFCNPJ(Digitos, QStringLiteral("F")))
+        return QStringLiteral("F");
+    return {};
 }
 
 bool FEmailNfeValido(const QString& Email)

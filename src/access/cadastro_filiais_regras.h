@@ -24,6 +24,10 @@ QString MensagemTextoInvalidoXML(const QString& Texto, const QString& NomeCampo)
 QString MensagemCaracteresEspeciais(const QString& Rotulo);
 QString SemCaracteresEspeciais(const QString& Texto);
 
+// What the digits of a CNPJ/CPF are: "J" a valid CNPJ, "F" a valid CPF,
+// empty neither.
+QString TipoDocumento(const QString& Digitos);
+
 // The address rule of the NF-e e-mail recipients; an empty text passes.
 bool FEmailNfeValido(const QString& Email);
 
