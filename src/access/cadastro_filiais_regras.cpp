@@ -23,6 +23,13 @@ bool FCaracterInvalidoXML(QChar Caractere)
     return c == 34 || c == 39 || c == 60 || c == 62;
 }
 
+bool FCaracterRecusadoProcessoLivre(QChar Caractere)
+{
+    static const QString recusados = QStringLiteral(
+        u"àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€&;ØøÐÞþðÆßæ¼½¡¾£©¥®§ª¤²¦³«¹¬¯µº¶´·¨°±¸»¿×¢÷^;ºª`~|\"'<>");
+    return recusados.contains(Caractere);
+}
+
 QString MensagemTeclaInvalidaXML()
 {
     return QStringLiteral("O caractere digitado não pode ser inserido neste campo, pois ele é considerado \r"

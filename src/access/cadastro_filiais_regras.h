@@ -11,6 +11,10 @@ namespace regrasFilial {
 
 // The double quote, the apostrophe, "<" and ">", refused key by key.
 bool FCaracterInvalidoXML(QChar Caractere);
+// The keys the free identification of a referenced process refuses:
+// accented letters, signs and symbols, and the characters the XML documents
+// refuse.
+bool FCaracterRecusadoProcessoLivre(QChar Caractere);
 // The information shown when such a key is refused.
 QString MensagemTeclaInvalidaXML();
 // The warning for the characters of Texto the XML documents refuse (tab,

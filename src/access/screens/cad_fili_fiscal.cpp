@@ -3,6 +3,7 @@
 // characteristic) add to showing, enabling, clearing, checking and saving a
 // branch, and to the keys of their fields.
 
+#include "access/cadastro_filiais_regras.h"
 #include "access/screens/cad_fili.h"
 
 #include "core/funcoes/excecao.h"
@@ -18,15 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-// Keys the free process identification refuses while typing: accented
-// letters, signs and symbols, and the characters the XML documents refuse.
-const QString kRecusadosProcessoLivre = QStringLiteral(
-    "àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€&;ØøÐÞþðÆßæ¼½¡¾£©¥®§ª¤²¦³«¹¬¯µº¶´·¨°±¸»¿×¢÷^;ºª`~|\"'<>");
-
-}  // namespace
 
 void TCadFili::PMostraDadosFiscais(const TCamposFilial& Campos)
 {
@@ -136,7 +128,7 @@ bool TCadFili::filtraTeclaFiscal(QObject* Objeto, QEvent* Evento)
         if (Objeto == edtCadEspInssCei)
             return texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit();
         if (Objeto == edtNumProcesso)
-            return texto.size() == 1 && kRecusadosProcessoLivre.contains(texto.at(0));
+            return texto.size() == 1 && regrasFilial::FCaracterRecusadoProcessoLivre(texto.at(0));
         if ((Objeto == cbExigibilidadeISS || Objeto == CbIncentivoFiscal) && k->key() == Qt::Key_Delete) {
             static_cast<QComboBox*>(Objeto)->setCurrentIndex(-1);
             return true;
