@@ -3,6 +3,7 @@
 #include "access/acessos_usuario.h"
 #include "access/campos_usuario.h"
 #include "access/sessao.h"
+#include "core/conexao/transacoes.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -348,6 +349,46 @@ QString FRecusaEstacao(TSQLConnection* Conexao, bool& Informacao)
     if (valor == QLatin1String("S") && estacao)
         return QStringLiteral("Impossível acionar esta rotina de uma estação.");
     return {};
+}
+
+QString FValidaSenhaNova(const QString& Nova)
+{
+    return Nova.trimmed().isEmpty() ? QStringLiteral("Nova Senha não pode ficar em Branco !!!") : QString();
+}
+
+QString FValidaConfirmaSenha(const QString& Nova, const QString& Confirmacao, bool& Limpa)
+{
+    Limpa = false;
+    if (Confirmacao.trimmed().isEmpty())
+        return QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!");
+    if (Confirmacao != Nova) {
+        Limpa = true;
+        return QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!");
+    }
+    return {};
+}
+
+void PGravaNovaSenha(TSQLConnection* Conexao, const QString& Usuario, const QString& Nova)
+{
+    try {
+        if (!ExisteUsuario(Conexao, Usuario))
+            return;
+        PIniciaTransacao(Conexao, 1);
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("update CADUSUA set") << QStringLiteral("Senha = :PSenha")
+                << QStringLiteral("where USUARIO = :PUsuario");
+        q.ParamByName(QStringLiteral("PSenha")).SetAsString(senha::gerarHashSenha(Nova.toUpper()));
+        q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
+        q.ExecSQL();
+        PConfirmaTransacao(Conexao, 1);
+    } catch (...) {
+        try {
+            PCancelaTransacao(Conexao, 1);
+        } catch (const std::exception&) {
+            // The rollback's own failure adds nothing to the failure raised.
+        }
+        throw;
+    }
 }
 
 TConfiguracao Configuracao(TSQLConnection* Conexao)

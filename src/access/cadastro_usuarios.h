@@ -116,6 +116,15 @@ bool FPodeGerarCartao(const QString& Modo, const QString& Usuario, bool Gerente)
 // keeps away from the register.
 QString FRecusaEstacao(TSQLConnection* Conexao, bool& Informacao);
 
+// The change of a user's own password from the login screen: the checks of
+// the new password and of its confirmation (the warning; empty when it
+// passes, Limpa when the confirmation is emptied), and the write of its
+// stored form (the password taken in upper case) for a user that exists,
+// in transaction 1 of the connection; a failure is rolled back and raised.
+QString FValidaSenhaNova(const QString& Nova);
+QString FValidaConfirmaSenha(const QString& Nova, const QString& Confirmacao, bool& Limpa);
+void PGravaNovaSenha(TSQLConnection* Conexao, const QString& Usuario, const QString& Nova);
+
 // The settings that shape the register when it opens.
 struct TConfiguracao {
     bool UtilizaControleEntrega = false;  // PARAFAT
