@@ -87,6 +87,17 @@ bool ExisteUsuario(TSQLConnection* Conexao, const QString& Usuario)
     return temLinha(Conexao, QStringLiteral("Select Usuario From CadUsua Where Usuario = :PUsuario"), Usuario);
 }
 
+QStringList Usuarios(TSQLConnection* Conexao)
+{
+    QStringList r;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Select *  From CadUsua Order By Usuario");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << q.FieldByName(QStringLiteral("USUARIO")).AsString().trimmed();
+    return r;
+}
+
 bool TabelaVazia(TSQLConnection* Conexao)
 {
     TSQLQuery q(Conexao);

@@ -24,6 +24,8 @@ QString Sistema();
 // when there is none.
 std::optional<QVariantMap> LeUsuario(TSQLConnection* Conexao, const QString& Usuario);
 bool ExisteUsuario(TSQLConnection* Conexao, const QString& Usuario);
+// Every login of CADUSUA, by login.
+QStringList Usuarios(TSQLConnection* Conexao);
 bool TabelaVazia(TSQLConnection* Conexao);
 
 // Writes the columns (names are the program's own constants) of the login's

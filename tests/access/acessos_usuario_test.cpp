@@ -2,6 +2,8 @@
 
 #include "access/cadastro_usuarios.h"
 #include "access/campos_usuario.h"
+#include "access/configuracao_meu_menu.h"
+#include "access/liberacao_parametro_log.h"
 #include "access/niveis_acesso_menu.h"
 #include "core/seguranca/hash_senha.h"
 #include "core/db/sql_connection.h"
@@ -394,6 +396,76 @@ TEST_F(AcessosUsuario, CamposDoUsuarioEColunasDaGravacao)
     EXPECT_EQ(colunas.value(QStringLiteral("PERMISSAOABAPRECO")).toInt(), 1);
     EXPECT_EQ(colunas.value(QStringLiteral("CODIGOALEATORIO")).toInt(), 0);
     EXPECT_TRUE(colunas.contains(QStringLiteral("CODPERFILCE")));
+}
+
+// The own password changed from the login screen, and the manager's release check.
+TEST_F(AcessosUsuario, NovaSenhaEGerenteQueLibera)
+{
+    bool limpa = true;
+    EXPECT_EQ(cadastroUsuarios::FValidaSenhaNova(QStringLiteral("  ")),
+              QStringLiteral("Nova Senha não pode ficar em Branco !!!"));
+    EXPECT_EQ(cadastroUsuarios::FValidaConfirmaSenha(QStringLiteral("ABC"), QString(), limpa),
+              QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"));
+    EXPECT_FALSE(limpa);
+    EXPECT_EQ(cadastroUsuarios::FValidaConfirmaSenha(QStringLiteral("ABC"), QStringLiteral("ABD"), limpa),
+              QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"));
+    EXPECT_TRUE(limpa);
+    EXPECT_TRUE(cadastroUsuarios::FValidaConfirmaSenha(QStringLiteral("ABC"), QStringLiteral("ABC"), limpa).isEmpty());
+
+    usuario(QStringLiteral("JOAO"));
+    cadastroUsuarios::PGravaNovaSenha(cn.get(), QStringLiteral("JOAO"), QStringLiteral("nova1"));
+    cadastroUsuarios::PGravaNovaSenha(cn.get(), QStringLiteral("NINGUEM"), QStringLiteral("nova1"));
+    EXPECT_FALSE(cn->InTransaction());
+    const QString gravada = valor(QStringLiteral("SELECT SENHA FROM CADUSUA WHERE USUARIO = 'JOAO'")).toString();
+    EXPECT_TRUE(senha::conferirSenha(QStringLiteral("NOVA1"), gravada.trimmed()));  // taken in upper case
+    EXPECT_FALSE(valor(QStringLiteral("SELECT COUNT(*) FROM CADUSUA WHERE USUARIO = 'NINGUEM'")).toBool());
+
+    using liberacaoParametro::TRecusaGerente;
+    sql(QStringLiteral("UPDATE CADUSUA SET GERENTE = 'N' WHERE USUARIO = 'JOAO'"));
+    sql(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHA, ATIVO, GERENTE) VALUES ('ANA', '%1', 'N', 'S')")
+            .arg(senha::gerarHashSenha(QStringLiteral("X"))));
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("NINGUEM"), QStringLiteral("X")),
+              TRecusaGerente::NaoCadastrado);
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("ANA"), QStringLiteral("Y")),
+              TRecusaGerente::SenhaInvalida);
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("ANA"), QStringLiteral("X")),
+              TRecusaGerente::Inativo);
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("JOAO"), QStringLiteral("NOVA1")),
+              TRecusaGerente::NaoGerente);
+    sql(QStringLiteral("UPDATE CADUSUA SET GERENTE = 'S' WHERE USUARIO = 'JOAO'"));
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("JOAO"), QStringLiteral("NOVA1")),
+              TRecusaGerente::Nenhuma);
+}
+
+// The own menu's options and sort wish saved in one transaction, or all dropped.
+TEST_F(AcessosUsuario, MeuMenuGravadoOuDescartadoInteiro)
+{
+    usuario(QStringLiteral("JOAO"));
+    TConfiguracaoMeuMenu meuMenu(cn.get(), QStringLiteral("JOAO"), QStringLiteral("KWF"), &raiz);
+    QStringList textos;
+    for (const auto& opcao : meuMenu.Opcoes())
+        textos << TConfiguracaoMeuMenu::Texto(opcao);
+    ASSERT_FALSE(textos.isEmpty());
+    QList<bool> marcadas = meuMenu.Marcadas();
+    EXPECT_THAT(marcadas, testing::Each(false));
+    marcadas.first() = true;
+    int perguntas = 0;
+    meuMenu.Grava(marcadas, true, false, [&] {
+        ++perguntas;
+        return false;
+    });
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_THAT(meuMenu.Marcadas(), testing::Each(false));  // the sort wish dropped too
+    EXPECT_FALSE(meuMenu.OrdenaMenu());
+    EXPECT_FALSE(cn->InTransaction());
+    meuMenu.Grava(marcadas, true, true, [&] {
+        ++perguntas;
+        return false;
+    });
+    EXPECT_EQ(perguntas, 1);  // "&Ok" asks nothing
+    EXPECT_EQ(meuMenu.Marcadas(), marcadas);
+    EXPECT_TRUE(meuMenu.OrdenaMenu());
+    EXPECT_FALSE(cn->InTransaction());
 }
 
 TEST(GradeDeAcessos, NivelAlternadoMarcarTodosEClienteSemAlterar)
