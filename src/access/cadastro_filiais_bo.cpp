@@ -9,6 +9,7 @@
 #include "core/db/custom_connection.h"
 #include "core/esquema/gen_pdv.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/motor_impressao_texto.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/processos/executa_processo.h"
 #include "core/sessao/valores_login.h"
@@ -71,6 +72,62 @@ QString TCadastroFiliaisBO::ProximoCodigo(const QStringList& CodigosEmOrdem)
         return QStringLiteral("01");
     const QString ultimo = CodigosEmOrdem.last().trimmed();
     return FStrZero(QString::number(ultimo.toInt() + 1), 2);
+}
+
+QString TCadastroFiliaisBO::CodigoNavegado(const QStringList& Codigos, const QString& Atual, int Passo, bool& Volta)
+{
+    int i = static_cast<int>(Codigos.indexOf(Atual));
+    if (i < 0) {
+        // The shown branch is gone: the next one in key order takes its place.
+        i = 0;
+        while (i < Codigos.size() && Codigos[i] < Atual)
+            ++i;
+        i = Passo > 0 ? i - 1 : i;
+    }
+    i += Passo;
+    Volta = i >= Codigos.size() || i < 0;
+    if (Volta)
+        i = i < 0 ? static_cast<int>(Codigos.size()) - 1 : 0;
+    return Codigos.value(i);
+}
+
+QString TCadastroFiliaisBO::CodigoAposExclusao(const QStringList& Codigos, const QString& Atual)
+{
+    if (Codigos.contains(Atual))
+        return Atual;
+    for (const QString& c : Codigos)
+        if (c > Atual)
+            return c;
+    return Codigos.value(0);
+}
+
+QString TCadastroFiliaisBO::FormataCgcLista(const QString& Cgc)
+{
+    const QString c = Cgc.trimmed();
+    if (c.size() == 11)
+        return c.left(3) + QLatin1Char('.') + c.mid(3, 3) + QLatin1Char('.') + c.mid(6, 3) + QLatin1Char('-') +
+               c.mid(9, 2);
+    if (c.size() == 14)
+        return c.left(2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/') +
+               c.mid(8, 4) + QLatin1Char('-') + c.mid(12, 2);
+    return c;
+}
+
+void TCadastroFiliaisBO::PImprimeLista(IMotorImpressaoTexto& Motor)
+{
+    for (const QVariantMap& l : dao_.ListaRelatorio()) {
+        auto t = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
+        Motor.ImprimeTexto(QString(), t("CODEMPRESA"), false, 2);
+        Motor.ImprimeTexto(QString(), t("NOMEEMPRESA"), false, 8);
+        Motor.ImprimeTexto(QString(), FormataCgcLista(t("CGC")), false, 40);
+        Motor.ImprimeTexto(QString(), t("INSCEST"), true, 60);
+        Motor.ImprimeTexto(QString(), t("ESTADO"), false, 2);
+        Motor.ImprimeTexto(QString(), t("CODCIDADE"), false, 8);
+        Motor.ImprimeTexto(QString(), t("ENDERECO"), false, 30);
+        Motor.ImprimeTexto(QString(), t("BAIRRO"), false, 60);
+        Motor.ImprimeTexto(QString(), t("CEP"), true, 81);
+        Motor.ImprimeTexto(QString(), QString(), true, 0);
+    }
 }
 
 void TCadastroFiliaisBO::criaGenerator(const QString& Nome)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class IMotorImpressaoTexto;
 class TCustomConnection;
 
 // What the register hands the dependent steps beside the branch's row.
@@ -67,7 +68,13 @@ class TCadastroFiliaisBO {
 public:
     explicit TCadastroFiliaisBO(TCustomConnection* Conexao) : conexao_(Conexao), dao_(Conexao) {}
 
-    TCadastroFiliaisDao& Dao() { return dao_; }
+    // The register's reads of FILIAIS and its look-ups (TCadastroFiliaisDao).
+    QStringList Codigos() { return dao_.Codigos(); }
+    bool Existe(const QString& CodEmpresa) { return dao_.Existe(CodEmpresa); }
+    QList<QVariantMap> ListaPorNome() { return dao_.ListaPorNome(); }
+    QList<QVariantMap> ListaRelatorio() { return dao_.ListaRelatorio(); }
+    QList<QPair<QString, QString>> CidadesDoEstado(const QString& Estado) { return dao_.CidadesDoEstado(Estado); }
+    bool TemContas(const QString& CodEmpresa) { return dao_.TemContas(CodEmpresa); }
 
     struct TGravacao {
         QString CodEmpresa;
@@ -82,6 +89,20 @@ public:
     // The code proposed for a new branch: the last code plus one as two
     // digits (the rightmost two are kept), "01" when there is none.
     static QString ProximoCodigo(const QStringList& CodigosEmOrdem);
+    // Browsing: the code a step (1 the next, -1 the previous) from the branch
+    // shown, in key order, a branch that is gone counted from where it stood;
+    // past either end the other end, with Volta set. Codigos is not empty.
+    static QString CodigoNavegado(const QStringList& Codigos, const QString& Atual, int Passo, bool& Volta);
+    // After a delete while browsing: the branch shown when it is still there,
+    // else the next one in key order (the first past the end).
+    static QString CodigoAposExclusao(const QStringList& Codigos, const QString& Atual);
+
+    // The list report's body: code, name, CNPJ/CPF and state registration,
+    // then state, city, address, district and postal code, every branch in
+    // key order.
+    void PImprimeLista(IMotorImpressaoTexto& Motor);
+    // The CNPJ/CPF of the list: 11 digits as a CPF, 14 as a CNPJ, else as stored.
+    static QString FormataCgcLista(const QString& Cgc);
 
     // The branch's row into the fields as the register shows them (its
     // pre-sale flag from the branch's parameters); answers the row, column

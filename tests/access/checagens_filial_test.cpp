@@ -405,6 +405,26 @@ TEST(ColunasFilial, LinhaNosCamposECamposNaGravacao)
     ValoresLogin() = TValoresLogin();
 }
 
+TEST(NavegacaoFiliais, PassoNaOrdemDasChavesComVoltaNasPontas)
+{
+    const QStringList codigos{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05")};
+    const std::tuple<const char*, int, const char*, bool> casos[] = {
+        {"01", 1, "03", false}, {"05", 1, "01", true}, {"01", -1, "05", true},
+        {"04", 1, "05", false},  // a branch that is gone counts from where it stood
+        {"04", -1, "03", false}, {"09", 1, "01", true},
+    };
+    for (const auto& [atual, passo, esperado, volta] : casos) {
+        bool voltou = !volta;
+        EXPECT_EQ(TCadastroFiliaisBO::CodigoNavegado(codigos, QLatin1String(atual), passo, voltou),
+                  QLatin1String(esperado))
+            << atual << " " << passo;
+        EXPECT_EQ(voltou, volta) << atual << " " << passo;
+    }
+    EXPECT_EQ(TCadastroFiliaisBO::CodigoAposExclusao(codigos, QStringLiteral("03")), QStringLiteral("03"));
+    EXPECT_EQ(TCadastroFiliaisBO::CodigoAposExclusao(codigos, QStringLiteral("04")), QStringLiteral("05"));
+    EXPECT_EQ(TCadastroFiliaisBO::CodigoAposExclusao(codigos, QStringLiteral("07")), QStringLiteral("01"));
+}
+
 TEST(RegimesEspeciaisFilial, EstornoNaoComecaNemTerminaDentroDeOutroEAlteracaoMantemOProprio)
 {
     TRegimesEspeciaisFilial regimes;

@@ -511,7 +511,7 @@ void TCadFili::PHabilitaBotoesConsulta()
 
 QString TCadFili::PProximoCodigo()
 {
-    return TCadastroFiliaisBO::ProximoCodigo(bo_->Dao().Codigos());
+    return TCadastroFiliaisBO::ProximoCodigo(bo_->Codigos());
 }
 
 void TCadFili::PExecutaOpcao()
@@ -540,7 +540,7 @@ void TCadFili::PExecutaOpcao()
         if (Navegando) {
             PHabilitaCampos();
             if (ValoresLogin().ContasPorFilial)
-                MascaraCont->setEnabled(!bo_->Dao().TemContas(CodEmpresa->text()));
+                MascaraCont->setEnabled(!bo_->TemContas(CodEmpresa->text()));
             CodEmpresa->setEnabled(false);
             for (QPushButton* b : {BtAnterior, BtProximo})
                 b->setEnabled(false);
@@ -708,7 +708,7 @@ void TCadFili::carregaCidades()
     MostraCidade->clear();
     const QString uf = Estado->text().trimmed();
     if (!uf.isEmpty()) {
-        for (const auto& [cod, nome] : bo_->Dao().CidadesDoEstado(uf))
+        for (const auto& [cod, nome] : bo_->CidadesDoEstado(uf))
             MostraCidade->addItem(nome, cod);
     }
     MostraCidade->setCurrentIndex(MostraCidade->findData(codigo));
@@ -724,7 +724,7 @@ void TCadFili::BtIncClick()
 
 void TCadFili::BtAltClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -735,7 +735,7 @@ void TCadFili::BtAltClick()
 
 void TCadFili::BtExcClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -745,7 +745,7 @@ void TCadFili::BtExcClick()
 
 void TCadFili::BtConsClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -788,7 +788,7 @@ void TCadFili::mostraGrade(bool Mostrar)
 
 void TCadFili::preencheGrade()
 {
-    const QList<QVariantMap> linhas = bo_->Dao().ListaPorNome();
+    const QList<QVariantMap> linhas = bo_->ListaPorNome();
     GridFiliais->setRowCount(static_cast<int>(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
         const QVariantMap& l = linhas[i];
@@ -818,7 +818,7 @@ void TCadFili::posicionaGrade(const QString& Texto)
 
 void TCadFili::BtPesqClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -877,7 +877,7 @@ void TCadFili::BtVoltarClick()
 
 void TCadFili::navega(int Passo)
 {
-    const QStringList codigos = bo_->Dao().Codigos();
+    const QStringList codigos = bo_->Codigos();
     if (codigos.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existe nenhuma filial cadastrada!"));
         return;
@@ -1216,7 +1216,7 @@ bool TCadFili::FValidaCodigo()
         if (!NomeEmpresa->isEnabled()) {
             PHabilitaCampos();
             if (ValoresLogin().ContasPorFilial)
-                MascaraCont->setEnabled(!bo_->Dao().TemContas(codigo));
+                MascaraCont->setEnabled(!bo_->TemContas(codigo));
             PMostraCampos(true);
             CodEmpresa->setEnabled(false);
             PageControl1->setCurrentIndex(0);
@@ -1449,7 +1449,7 @@ void TCadFili::aposExclusao(bool DaGrade)
     if (DaGrade)
         return;
     if (Navegando) {
-        const QStringList codigos = bo_->Dao().Codigos();
+        const QStringList codigos = bo_->Codigos();
         if (codigos.isEmpty()) {
             BtVoltarClick();
             return;
@@ -1496,17 +1496,5 @@ void TCadFili::BtListaClick()
 
 void TCadFili::PImprimeLista(IMotorImpressaoTexto& Motor)
 {
-    for (const QVariantMap& l : bo_->Dao().ListaRelatorio()) {
-        auto t = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
-        Motor.ImprimeTexto(QString(), t("CODEMPRESA"), false, 2);
-        Motor.ImprimeTexto(QString(), t("NOMEEMPRESA"), false, 8);
-        Motor.ImprimeTexto(QString(), FormataCgcLista(t("CGC")), false, 40);
-        Motor.ImprimeTexto(QString(), t("INSCEST"), true, 60);
-        Motor.ImprimeTexto(QString(), t("ESTADO"), false, 2);
-        Motor.ImprimeTexto(QString(), t("CODCIDADE"), false, 8);
-        Motor.ImprimeTexto(QString(), t("ENDERECO"), false, 30);
-        Motor.ImprimeTexto(QString(), t("BAIRRO"), false, 60);
-        Motor.ImprimeTexto(QString(), t("CEP"), true, 81);
-        Motor.ImprimeTexto(QString(), QString(), true, 0);
-    }
+    bo_->PImprimeLista(Motor);
 }

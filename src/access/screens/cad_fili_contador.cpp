@@ -112,7 +112,7 @@ void TCadFili::carregaCidadesContador()
     MostraCidadeContador->clear();
     const QString uf = UFContador->text().trimmed();
     if (!uf.isEmpty()) {
-        for (const auto& [cod, nome] : bo_->Dao().CidadesDoEstado(uf))
+        for (const auto& [cod, nome] : bo_->CidadesDoEstado(uf))
             MostraCidadeContador->addItem(nome, cod);
     }
     MostraCidadeContador->setCurrentIndex(MostraCidadeContador->findData(codigo));
