@@ -104,6 +104,10 @@ public:
     // The CNPJ/CPF of the list: 11 digits as a CPF, 14 as a CNPJ, else as stored.
     static QString FormataCgcLista(const QString& Cgc);
 
+    // The values a new branch starts with: active, the next code, CAPS code
+    // 0 and, when accounts are not kept per branch, the installation's
+    // accounting mask.
+    void NovaFilial(TCamposFilial& Campos);
     // The branch's row into the fields as the register shows them (its
     // pre-sale flag from the branch's parameters); answers the row, column
     // names in upper case, empty when there is no such branch. What the row

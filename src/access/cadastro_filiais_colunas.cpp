@@ -28,6 +28,15 @@ bool dataFilialEmBranco(const QString& Texto)
 
 }  // namespace
 
+void TCadastroFiliaisBO::NovaFilial(TCamposFilial& Campos)
+{
+    Campos.FilialAtiva = true;
+    Campos.CodEmpresa = ProximoCodigo(Codigos());
+    Campos.CodCaps = QStringLiteral("0");
+    if (!ValoresLogin().ContasPorFilial)
+        Campos.MascaraCont = ValoresLogin().MascaraContabil;
+}
+
 QVariantMap TCadastroFiliaisBO::LeFilial(const QString& CodEmpresa, TCamposFilial& Campos)
 {
     const QVariantMap linha = dao_.Le(CodEmpresa);

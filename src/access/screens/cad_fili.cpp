@@ -526,11 +526,10 @@ void TCadFili::PExecutaOpcao()
         defineStatus(QStringLiteral("Inclusão"));
         PLimpaCampos();
         PHabilitaCampos();
-        FilialAtiva->setChecked(true);
-        CodEmpresa->setText(PProximoCodigo());
-        CodCaps->setText(QStringLiteral("0"));
-        if (!ValoresLogin().ContasPorFilial)
-            MascaraCont->setText(ValoresLogin().MascaraContabil);
+        Checa([this](TCamposFilial& Campos) {
+            bo_->NovaFilial(Campos);
+            return TChecagemFilial();
+        });
         BtOk->setEnabled(true);
         PageControl1->setCurrentIndex(0);
         CodEmpresa->setFocus();
