@@ -11,7 +11,7 @@
 #include "core/funcoes/funcoes.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 
 namespace {

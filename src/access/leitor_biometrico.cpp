@@ -5,7 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "platform/dispositivo_biometrico.h"
 #include "platform/dispositivo_biometrico_simulado.h"

@@ -3,7 +3,7 @@
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "params/paradiv.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "platform/win1252.h"
 

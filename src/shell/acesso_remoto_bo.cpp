@@ -2,7 +2,7 @@
 
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/servicos_desktop.h"
-#include "params/paradiv.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
 #include "refdata/log_bo.h"

@@ -19,8 +19,7 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/modo_offline.h"
 #include "core/sessao/valores_login.h"
-#include "params/paracad.h"
-#include "params/parametros_bo.h"
+#include "params/faturamento/operacoes_usuario.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>

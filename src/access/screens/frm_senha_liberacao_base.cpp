@@ -8,9 +8,9 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/funcoes_tela.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "params/textos_paracad.h"
+#include "params/gerais/textos_paracad.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

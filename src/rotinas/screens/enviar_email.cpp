@@ -8,7 +8,7 @@
 #include "core/rede/mail.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/configuracoes_fiscais.h"
 

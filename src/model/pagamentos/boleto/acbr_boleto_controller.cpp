@@ -8,12 +8,12 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "params/parametros_bo.h"
-#include "params/paramrem.h"
+#include "params/financeiro/paramrem.h"
 #include "core/rede/cliente_http.h"
 #include "core/texto/preenchimento.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pagamentos/boleto/titulo_boleto.h"
-#include "model/pagamentos/docurec.h"
+#include "model/pagamentos/titulos/docurec.h"
 #include "platform/pasta_programa.h"
 
 #include <QDateTime>

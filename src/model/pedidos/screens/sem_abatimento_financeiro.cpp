@@ -11,12 +11,12 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/pagamentos/movimen_dao.h"
-#include "model/pagamentos/sangria_dao.h"
-#include "model/pedidos/cliente_bo.h"
-#include "model/pedidos/troca_bo.h"
+#include "model/pagamentos/caixa/movimen_dao.h"
+#include "model/pagamentos/caixa/sangria_dao.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/trocas/troca_bo.h"
 #include "params/parametros_bo.h"
-#include "params/paramtrocas.h"
+#include "params/vendas/paramtrocas.h"
 
 #include <QCursor>
 #include <QHBoxLayout>

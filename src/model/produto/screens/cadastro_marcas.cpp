@@ -10,7 +10,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/nivel_acesso_form.h"
 #include "core/sessao/valores_sistema.h"
-#include "model/produto/cad_marcas_controller.h"
+#include "model/produto/tabelas/cad_marcas_controller.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/campos_marca.h"

@@ -10,7 +10,7 @@
 #include "core/screens/radio_group.h"
 #include "model/fiscal/screens/dlg_sel_usu.h"
 #include "model/fiscal/screens/mod_nf.h"
-#include "model/fiscal/senha_liberacao.h"
+#include "model/fiscal/notas/senha_liberacao.h"
 #include "support/banco_dbmovanta.h"
 #include "support/conexao_parametros.h"
 #include "support/tela_ativa.h"
