@@ -1,5 +1,8 @@
 #include "access/liberacao_parametro_log.h"
 
+#include "access/cadusua_dao.h"
+#include "access/login_bo.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
@@ -28,6 +31,20 @@ void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const
         log.SetSistema(ValoresLogin().CodigoSistema);
         TMovlogDao(Conexao).Insere(log);
     });
+}
+
+TRecusaGerente FValidaGerente(TSQLConnection* Conexao, const QString& Usuario, const QString& Senha)
+{
+    const std::unique_ptr<TCadusua> usuario = TCadusuaDao(Conexao).BuscaUsuario(Usuario);
+    if (!usuario)
+        return TRecusaGerente::NaoCadastrado;
+    if (!TLoginBO::SenhaConfere(*usuario, Senha))
+        return TRecusaGerente::SenhaInvalida;
+    if (usuario->GetAtivo() != QLatin1String("S"))
+        return TRecusaGerente::Inativo;
+    if (usuario->GetGerente() != QLatin1String("S"))
+        return TRecusaGerente::NaoGerente;
+    return TRecusaGerente::Nenhuma;
 }
 
 }  // namespace liberacaoParametro

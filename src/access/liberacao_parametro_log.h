@@ -14,4 +14,9 @@ namespace liberacaoParametro {
 
 void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const QString& Usuario);
 
+// The release check of the manager typed: a user on file, with that
+// password, active and a manager. A failed read of the user raises.
+enum class TRecusaGerente { Nenhuma, NaoCadastrado, SenhaInvalida, Inativo, NaoGerente };
+TRecusaGerente FValidaGerente(TSQLConnection* Conexao, const QString& Usuario, const QString& Senha);
+
 }  // namespace liberacaoParametro

@@ -1,7 +1,6 @@
 #include "access/screens/frm_senha_liberacao_base.h"
 
 #include "access/cadusua.h"
-#include "access/digitais_dao.h"
 #include "access/leitor_biometrico.h"
 #include "access/login_bo.h"
 #include "access/usuario_bo.h"
@@ -187,8 +186,8 @@ void TFrmSenhaLiberacaoBase::iniciaLeitor(TSenhaBiometrica& Leitor)
     Leitor.OnMensagem = [this](TSenhaBiometrica*, const QString& Mensagem) { PIdentificaDigital(Mensagem); };
     leitorLigado_ = true;
     if (!candidatos_)
-        candidatos_ = TDigitaisDao(TConexao::getInstancia()->GetConexao())
-                          .UsuariosComDigitais({}, SomenteGerentesNaBiometria());
+        candidatos_ = leitorBiometrico::UsuariosComDigitais(TConexao::getInstancia()->GetConexao(), {},
+                                                            SomenteGerentesNaBiometria());
     Leitor.DefineOperacao(TSenhaBiometrica::OperacaoLeitura);
     PanelBiometria->show();
 }
