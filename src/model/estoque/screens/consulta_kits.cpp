@@ -6,8 +6,8 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/pedidos/kitcab.h"
-#include "model/pedidos/kitcab_dao.h"
+#include "model/pedidos/kits/kitcab.h"
+#include "model/pedidos/kits/kitcab_dao.h"
 #include "model/produto/falha_produto.h"
 
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/estoque/contser_dao.h"
-#include "model/estoque/devolucao_bo.h"
-#include "model/produto/produto.h"
-#include "model/produto/produto_dao.h"
-#include "params/paranf.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/estoque/documentos/devolucao_bo.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/estoque/col_serial.h"
-#include "model/estoque/contser_dao.h"
+#include "model/estoque/series/col_serial.h"
+#include "model/estoque/series/contser_dao.h"
 #include "model/estoque/screens/seletor_seriais.h"
 
 #include <QHBoxLayout>

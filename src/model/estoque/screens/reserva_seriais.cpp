@@ -8,11 +8,11 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/estoque/contser.h"
-#include "model/estoque/contser_dao.h"
-#include "model/produto/produto.h"
-#include "model/produto/produto_dao.h"
-#include "params/parafat.h"
+#include "model/estoque/series/contser.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
-#include "model/fiscal/prazo_nao_gera_boleto_dao.h"
+#include "model/fiscal/emissao/prazo_nao_gera_boleto_dao.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

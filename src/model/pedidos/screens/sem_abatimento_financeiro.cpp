@@ -11,12 +11,12 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/pagamentos/movimen_dao.h"
-#include "model/pagamentos/sangria_dao.h"
-#include "model/pedidos/cliente_bo.h"
-#include "model/pedidos/troca_bo.h"
+#include "model/pagamentos/caixa/movimen_dao.h"
+#include "model/pagamentos/caixa/sangria_dao.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/trocas/troca_bo.h"
 #include "params/parametros_bo.h"
-#include "params/paramtrocas.h"
+#include "params/vendas/paramtrocas.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -306,8 +306,10 @@ void TfrmSemAbatimentoFinanceiro::btnDevCxaClick()
         AtualizaBotaoDevolucao();
         return;
     }
-    TMessageUtil::MostrarInformacao(QStringLiteral("Devolução gerada no valor R$ ") + formataValor(valor)
-                                    + QLatin1Char('.'));
+    // Told once the refund is kept: inside the exchange's transaction, when
+    // the exchange commits (never, when it fails).
+    const QString gerada = QStringLiteral("Devolução gerada no valor R$ ") + formataValor(valor) + QLatin1Char('.');
+    conexao_->AposConfirmar([gerada] { TMessageUtil::MostrarInformacao(gerada); });
     removeLinhaAtual();
     lblValorTroca->setText(formataValor(totalListado()));
     if (cdsPedidos->IsEmpty()) {

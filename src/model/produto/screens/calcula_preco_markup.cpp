@@ -8,8 +8,8 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/gruprod_dao.h"
-#include "model/produto/markup_bo.h"
+#include "model/produto/tabelas/gruprod_dao.h"
+#include "model/produto/precos/markup_bo.h"
 #include "model/produto/screens/botao_tela.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/fornece_dao.h"
+#include "model/produto/cadastro/fornece_dao.h"
 #include "model/produto/screens/linha_frame.h"
 #include "model/produto/screens/pesquisa_fornecedor.h"
 

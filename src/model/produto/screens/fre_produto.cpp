@@ -6,11 +6,11 @@
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
-#include "model/produto/class_produto_dao.h"
+#include "model/produto/cadastro/class_produto_dao.h"
 #include "model/produto/screens/linha_frame.h"
 #include "model/produto/screens/pesq_referencia.h"
 #include "params/parametros_bo.h"
-#include "params/parapesq.h"
+#include "params/gerais/parapesq.h"
 #include "shell/screens/pesq_produto.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
-#include "model/produto/grades_produto_dao.h"
+#include "model/produto/grades/grades_produto_dao.h"
 #include "model/produto/screens/botao_tela.h"
 
 #include <QGridLayout>

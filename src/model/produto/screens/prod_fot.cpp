@@ -4,7 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/prodimg_dao.h"
+#include "model/produto/cadastro/prodimg_dao.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/foto_arquivo.h"
 

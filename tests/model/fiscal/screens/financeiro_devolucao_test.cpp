@@ -7,7 +7,7 @@
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
-#include "model/fiscal/abate_financeiro_devolucao.h"
+#include "model/fiscal/devolucoes/abate_financeiro_devolucao.h"
 #include "model/fiscal/notas_entrada_teste.h"
 #include "model/fiscal/screens/financeiro_devolucao_view.h"
 #include "support/conexao_parametros.h"

@@ -6,7 +6,7 @@
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "model/pedidos/screens/sem_abatimento_financeiro.h"
-#include "model/pedidos/troca_gravacao_teste.h"
+#include "model/pedidos/trocas/troca_gravacao_teste.h"
 #include "params/parametros_bo.h"
 #include "support/dialogos_roteirizados.h"
 
@@ -34,6 +34,50 @@ protected:
 };
 
 }  // namespace
+
+// A sale paid in full gets its part of the exchange back in cash from the
+// "Financeiro Troca" screen: the clerk is told so once the exchange is kept,
+// and never when the exchange fails after the refund.
+TEST_F(TrocaGravacaoComTela, CashRefundIsToldOnlyOnceTheExchangeIsKept)
+{
+    abrirCaixa();
+    banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, SITUACAO, "
+                   "VALORDOCTO, VALORPAGO, VALORVENDA, NOSSONUMERO, DT_EMISSAO, VALORORIGABATIMENTO) VALUES "
+                   "('01', '00000001', 'DP', 'A', '5500000777', '2', 100, 100, 100, '', '2026-04-01', 0)");
+    // The second exchange's stock movement is refused.
+    banco.executar("CREATE EXCEPTION E_MVGERAL_TESTE 'movimento recusado'");
+    banco.executar("CREATE TRIGGER MVGERAL_TESTE FOR MVGERAL BEFORE INSERT AS BEGIN "
+                   "IF (NEW.DOCUMENTO = '2600000002') THEN EXCEPTION E_MVGERAL_TESTE; END");
+    TfrmSemAbatimentoFinanceiro::Registrar();
+    const QString gerada = QStringLiteral("Devolução gerada no valor R$ 30,00.");
+    for (const bool falhaDepois : {false, true}) {
+        SCOPED_TRACE(falhaDepois ? "the stock movement fails after the refund" : "kept");
+        if (falhaDepois)
+            banco.executar("UPDATE DOCUREC SET VALORDOCTO = 100, VALORPAGO = 100, SITUACAO = '2', "
+                           "VALORORIGABATIMENTO = 0");
+        DialogosRoteirizados dialogos;
+        QStringList naDevolucao;
+        dialogoModal::definirExecutor([&](QDialog& d) {
+            auto& tela = static_cast<TfrmSemAbatimentoFinanceiro&>(d);
+            tela.btnDevCxaClick();
+            naDevolucao = dialogos.textos();
+            return d.result();
+        });
+        auto t = troca(falhaDepois ? "2600000002" : "2600000001", 30, 0);
+        if (falhaDepois) {
+            EXPECT_THROW(bo->GravaTroca(t.get(), true, true, true), std::exception);
+            EXPECT_FALSE(dialogos.textos().contains(gerada));
+        } else {
+            ASSERT_TRUE(bo->GravaTroca(t.get(), true, true, true));
+            EXPECT_THAT(dialogos.textos(), ElementsAre(gerada));
+        }
+        EXPECT_FALSE(naDevolucao.contains(gerada)) << "told before the exchange was kept";
+        EXPECT_FALSE(cn()->InTransaction());
+        EXPECT_THAT(coluna("SELECT IDTROCA FROM TROCA_CAB"), ElementsAre("2600000001"));
+        EXPECT_EQ(linhas("MOVIMEN"), 1) << "the kept exchange's refund only";
+        EXPECT_EQ(linhas("SANGRIA"), 1);
+    }
+}
 
 TEST_F(TrocaGravacaoComTela, FinancialScreenDecidesWhatTheSaveGenerates)
 {
