@@ -14,8 +14,7 @@ namespace liberacaoParametro {
 
 void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const QString& Usuario)
 {
-    try {
-        PIniciaTransacao(Conexao, 1);
+    PExecutaEmTransacao(Conexao, 1, [&] {
         TSQLQuery agora(Conexao);
         agora.SQL() << QStringLiteral("SELECT CAST('NOW' AS DATE) AGORA FROM RDB$DATABASE");
         agora.Open();
@@ -29,15 +28,7 @@ void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const
         log.SetHora(momento.time().toString(QStringLiteral("hh:mm")));
         log.SetSistema(ValoresLogin().CodigoSistema);
         TMovlogDao(Conexao).Insere(log);
-        PConfirmaTransacao(Conexao, 1);
-    } catch (...) {
-        try {
-            PCancelaTransacao(Conexao, 1);
-        } catch (const std::exception&) {
-            // The write's own failure is the one to tell.
-        }
-        throw;
-    }
+    });
 }
 
 TRecusaGerente FValidaGerente(TSQLConnection* Conexao, const QString& Usuario, const QString& Senha)

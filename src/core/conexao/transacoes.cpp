@@ -37,6 +37,22 @@ void PCancelaTransacao(TSQLConnection* Conexao, int ID)
     Conexao->Rollback(DescritorTransacao);
 }
 
+void PExecutaEmTransacao(TSQLConnection* Conexao, int ID, const std::function<void()>& Trabalho)
+{
+    try {
+        PIniciaTransacao(Conexao, ID);
+        Trabalho();
+        PConfirmaTransacao(Conexao, ID);
+    } catch (...) {
+        try {
+            PCancelaTransacao(Conexao, ID);
+        } catch (const std::exception&) {
+            // The work's own failure is the one to tell.
+        }
+        throw;
+    }
+}
+
 void PIniciaTransacaoBDE(TDatabase* Database)
 {
     if (!Database->InTransaction())

@@ -2,6 +2,8 @@
 
 #include "core/db/sql_connection.h"
 
+#include <functional>
+
 class QObject;
 class TDatabase;
 
@@ -19,6 +21,10 @@ extern TTransactionDesc DescritorTransacao;
 void PIniciaTransacao(TSQLConnection* Conexao, int ID);
 void PConfirmaTransacao(TSQLConnection* Conexao, int ID);
 void PCancelaTransacao(TSQLConnection* Conexao, int ID);
+// Runs Trabalho between PIniciaTransacao and PConfirmaTransacao; when it
+// raises, PCancelaTransacao (whose own failure is dropped) and the failure
+// raised again.
+void PExecutaEmTransacao(TSQLConnection* Conexao, int ID, const std::function<void()>& Trabalho);
 
 void PIniciaTransacaoBDE(TDatabase* Database);
 void PConfirmaTransacaoBDE(TDatabase* Database);
