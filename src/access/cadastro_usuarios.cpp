@@ -3,7 +3,6 @@
 #include "access/acessos_usuario.h"
 #include "access/campos_usuario.h"
 #include "access/sessao.h"
-#include "core/conexao/transacoes.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -383,7 +382,7 @@ void PGravaNovaSenha(TSQLConnection* Conexao, const QString& Usuario, const QStr
 {
     if (!ExisteUsuario(Conexao, Usuario))
         return;
-    PExecutaEmTransacao(Conexao, 1, [&] {
+    Conexao->ExecutarEmTransacao([&] {
         TSQLQuery q(Conexao);
         q.SQL() << QStringLiteral("update CADUSUA set") << QStringLiteral("Senha = :PSenha")
                 << QStringLiteral("where USUARIO = :PUsuario");

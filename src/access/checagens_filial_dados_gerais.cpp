@@ -181,13 +181,14 @@ R TChecagensFilial::PAtualizaEnderecoPorCEP(C& Campos, const std::optional<TJSON
     Campos.Complemento.clear();
     R r;
     bool viaWeb = false;
-    if (Web) {
+    // Only an answer that carries the postal code takes the place of what
+    // the user typed.
+    if (Web && !FSomenteDigitos(Web->Cep).isEmpty()) {
         Campos.Endereco = Web->Rua;
         Campos.Bairro = Web->Bairro;
         Campos.Estado = Web->Estado;
         const QString cepWeb = FSomenteDigitos(Web->Cep);
-        if (!cepWeb.isEmpty())
-            Campos.CEP = cepWeb;
+        Campos.CEP = cepWeb;
         // The city by its name among the state's.
         const QString cidade = Web->Cidade.toUpper();
         for (const auto& [codigo, nome] : TCadastroFiliaisDao(dbMovanta_).CidadesDoEstado(Campos.Estado.trimmed())) {

@@ -3,7 +3,6 @@
 #include "access/cadusua_dao.h"
 #include "access/login_bo.h"
 
-#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
@@ -14,7 +13,10 @@ namespace liberacaoParametro {
 
 void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const QString& Usuario)
 {
-    PExecutaEmTransacao(Conexao, 1, [&] {
+    // Committed in a transaction of its own: the release was given whatever
+    // becomes of the run the caller may hold, and a failure here leaves that
+    // run alone.
+    Conexao->ExecutarEmTransacaoPropria([&] {
         TSQLQuery agora(Conexao);
         agora.SQL() << QStringLiteral("SELECT CAST('NOW' AS DATE) AGORA FROM RDB$DATABASE");
         agora.Open();

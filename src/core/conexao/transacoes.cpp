@@ -10,7 +10,9 @@ TTransactionDesc DescritorTransacao{};
 
 void PIniciaTransacao(TSQLConnection* Conexao, int ID)
 {
-    if (ID >= 0 && static_cast<quint32>(ID) == DescritorTransacao.TransactionID && Conexao->InTransaction()) {
+    // The connection's own state decides: the descriptor is shared by every
+    // connection and tells nothing of this one.
+    if (ID >= 0 && Conexao->InTransaction()) {
         Conexao->JuntarTransacao();
         return;
     }
@@ -37,25 +39,11 @@ void PCancelaTransacao(TSQLConnection* Conexao, int ID)
     Conexao->Rollback(DescritorTransacao);
 }
 
-void PExecutaEmTransacao(TSQLConnection* Conexao, int ID, const std::function<void()>& Trabalho)
-{
-    try {
-        PIniciaTransacao(Conexao, ID);
-        Trabalho();
-        PConfirmaTransacao(Conexao, ID);
-    } catch (...) {
-        try {
-            PCancelaTransacao(Conexao, ID);
-        } catch (const std::exception&) {
-            // The work's own failure is the one to tell.
-        }
-        throw;
-    }
-}
-
 void PIniciaTransacaoBDE(TDatabase* Database)
 {
-    if (!Database->InTransaction())
+    if (Database->InTransaction())
+        Database->JuntarTransacao();
+    else
         Database->StartTransaction();
 }
 

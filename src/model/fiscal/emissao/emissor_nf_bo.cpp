@@ -198,10 +198,11 @@ void TEmissorNFBO::DefineTipoNota(TVendaNF& Venda, bool SemDocumentoEletronico)
 void TEmissorNFBO::GravaNota(TVendaNF& Venda)
 {
     try {
+        // Started first: the rollback below is this routine's own.
+        PIniciaTransacao(Conexao, 1);
         CriarLog(QStringLiteral("NFe"),
                  TParametrosBO::get()->RetornaParanfe(Venda.vCabecalho->GetCodempresa())->GetLog());
         log("Iniciando Transacao da Nota:%s", Venda);
-        PIniciaTransacao(Conexao, 1);
         AtualizaPedidoC(Venda);
         GravaNfSaidC(Venda);
         GravaNfSaidI(Venda);
@@ -223,8 +224,9 @@ void TEmissorNFBO::GravaNota(TVendaNF& Venda)
         log("Confirmando Transacao da Nota:%s", Venda);
         PConfirmaTransacao(Conexao, 1);
 
-        // The accounting runs in a transaction of its own: a failure there
-        // leaves the invoice just committed in place.
+        // Saved alone, the invoice is committed before its accounting, which
+        // runs in a transaction of its own: a failure there leaves the
+        // invoice in place. Inside a caller's run both belong to the run.
         const TCdoperc* op = Venda.vCabecalho->GetCdoperc().get();
         if (op && op->GetGeractb() == QLatin1String("S")) {
             PIniciaTransacao(Conexao, 1);

@@ -78,14 +78,13 @@ public:
 
     // --- Numbering and the NF-e hand-off ----------------------------------
 
-    // Gives the sale its NumNF (8 digits) and Serie in transaction 1 of the
-    // connection, begun here when none is active and committed here (the
-    // caller's earlier writes in it with it): an NFS-e from the branch's
-    // generator GEN_NUMERONFSE + branch, with the branch's service series
-    // ("A" when empty); any other kind from the numbering row of the
-    // workstation's series, else the branch's first one. A failure rolls
-    // the transaction back and is raised with its text; the numbering row
-    // keeps its last number.
+    // Gives the sale its NumNF (8 digits) and Serie, committed at once in a
+    // transaction of its own (the caller's run, if one is running, is left
+    // as it is): an NFS-e from the branch's generator GEN_NUMERONFSE +
+    // branch, with the branch's service series ("A" when empty); any other
+    // kind from the numbering row of the workstation's series, else the
+    // branch's first one. A failure is raised with its text; the numbering
+    // row keeps its last number.
     void GeraProximoNumero(TVendaNF& Venda);
     // Hands the stored goods invoice to the NF-e send form and reads its
     // answer: empty is True; "Saiu", "Contigencia" (Contingencia set) and
@@ -143,6 +142,8 @@ private:
     ~TEmissorNFBO();
     friend struct std::default_delete<TEmissorNFBO>;
 
+    // GeraProximoNumero's steps, in the transaction it runs them in.
+    void tomaProximoNumero(TVendaNF& Venda);
     // A line of the NF-e log with the sale's number in place of %s.
     void log(const char* Texto, const TVendaNF& Venda) const;
     void log(const QString& Texto) const;

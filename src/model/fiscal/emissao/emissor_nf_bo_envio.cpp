@@ -2,7 +2,6 @@
 // hand-off to the NF-e send form, the undoing of a billing whose send failed
 // for good, and the fiscal-printer registers of the invoice.
 #include "access/sessao.h"
-#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/esquema/funcoes_bd.h"
 #include "core/funcoes/excecao.h"
@@ -63,45 +62,49 @@ QString aliquotaTotalizadorEnvio(double Aliquota)
 
 void TEmissorNFBO::GeraProximoNumero(TVendaNF& Venda)
 {
+    // The number is committed at once, in a transaction of its own beside
+    // the caller's run: the invoice goes to the tax authority's service with
+    // it, so the number must stay taken whatever becomes of the run, and the
+    // run's own writes are committed by the run, not here.
     try {
-        if (!Conexao->InTransaction())
-            PIniciaTransacao(Conexao, 1);
-        TFiliais* filial = TSessao::get()->RetornaFilial();
-        if (Venda.TipoNota == 1) {
-            const QString serie = filial->GetSeriefiliaisservico();
-            Venda.Serie = serie.isEmpty() ? QStringLiteral("A") : serie;
-            const int numero =
-                TFuncoesBD::ValorGenerator(Conexao, QStringLiteral("GEN_NUMERONFSE") + filial->GetCodempresa(), false);
-            Venda.Numnf = TFuncoes::PreencherZerosEsquerda(QString::number(numero), 8);
-        } else {
-            // The workstation as the series screen assigned it: its computer
-            // name and disk serial.
-            TInfoMaquina* estacao = TInfoMaquina::get();
-            const std::unique_ptr<TSeriesnfmaquina> maquina = TSeriesnfmaquinaDao(Conexao).Busca(
-                filial->GetCodempresa(), estacao->NomeComputador().left(15), estacao->SerieMaquina());
-            TNumeracaoserienfeDao numeracoes(Conexao);
-            std::unique_ptr<TNumeracaoserienfe> numeracao =
-                maquina ? numeracoes.Busca(maquina->GetCodempresa(), maquina->GetSerie())
-                        : numeracoes.BuscaPorFilial(filial->GetCodempresa());
-            if (!numeracao)
-                throw Exception(QStringLiteral("Série e numeração de Nf-e não configurado para a filial logada.\r"
-                                               "Acesse o menu NF-e/Gerenciamento de Séries NF-e para configurar."));
-            const int numero = numeracao->GetNumero() + 1;
-            if (numero > kUltimoNumeroSerie)
-                throw Exception(QStringLiteral(
-                    "Foi atingido o limite máximo de numeração de nota para a série utilizada.\r\n"
-                    "Deverá ser realizada a alteração da série, reiniciando a numeração.\r\n"
-                    "Para isto, acesse o menu: NF-e/Gerenciar Séries NF-e."));
-            numeracao->SetNumero(numero);
-            Venda.Serie = numeracao->GetSerie().trimmed();
-            Venda.Numnf = TFuncoes::PreencherZerosEsquerda(QString::number(numero), 8);
-            numeracoes.Atualizar(*numeracao);
-        }
-        PConfirmaTransacao(Conexao, 1);
+        Conexao->ExecutarEmTransacaoPropria([&] { tomaProximoNumero(Venda); });
     } catch (const std::exception& e) {
-        const QString mensagem = MensagemDe(e);
-        PCancelaTransacao(Conexao, 1);
-        throw Exception(mensagem);
+        throw Exception(MensagemDe(e));
+    }
+}
+
+void TEmissorNFBO::tomaProximoNumero(TVendaNF& Venda)
+{
+    TFiliais* filial = TSessao::get()->RetornaFilial();
+    if (Venda.TipoNota == 1) {
+        const QString serie = filial->GetSeriefiliaisservico();
+        Venda.Serie = serie.isEmpty() ? QStringLiteral("A") : serie;
+        const int numero =
+            TFuncoesBD::ValorGenerator(Conexao, QStringLiteral("GEN_NUMERONFSE") + filial->GetCodempresa(), false);
+        Venda.Numnf = TFuncoes::PreencherZerosEsquerda(QString::number(numero), 8);
+    } else {
+        // The workstation as the series screen assigned it: its computer
+        // name and disk serial.
+        TInfoMaquina* estacao = TInfoMaquina::get();
+        const std::unique_ptr<TSeriesnfmaquina> maquina = TSeriesnfmaquinaDao(Conexao).Busca(
+            filial->GetCodempresa(), estacao->NomeComputador().left(15), estacao->SerieMaquina());
+        TNumeracaoserienfeDao numeracoes(Conexao);
+        std::unique_ptr<TNumeracaoserienfe> numeracao =
+            maquina ? numeracoes.Busca(maquina->GetCodempresa(), maquina->GetSerie())
+                    : numeracoes.BuscaPorFilial(filial->GetCodempresa());
+        if (!numeracao)
+            throw Exception(QStringLiteral("Série e numeração de Nf-e não configurado para a filial logada.\r"
+                                           "Acesse o menu NF-e/Gerenciamento de Séries NF-e para configurar."));
+        const int numero = numeracao->GetNumero() + 1;
+        if (numero > kUltimoNumeroSerie)
+            throw Exception(QStringLiteral(
+                "Foi atingido o limite máximo de numeração de nota para a série utilizada.\r\n"
+                "Deverá ser realizada a alteração da série, reiniciando a numeração.\r\n"
+                "Para isto, acesse o menu: NF-e/Gerenciar Séries NF-e."));
+        numeracao->SetNumero(numero);
+        Venda.Serie = numeracao->GetSerie().trimmed();
+        Venda.Numnf = TFuncoes::PreencherZerosEsquerda(QString::number(numero), 8);
+        numeracoes.Atualizar(*numeracao);
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -202,9 +203,9 @@ QString TACBrBoletoController::GerarPDF(const TColDocurec& Lista)
     for (int i = 0; i < Lista.Count(); ++i)
         if (Lista.GetItem(i)->GetStatus_Boleto() == 1 && configuracao_)
             titulos.push_back(titulo(*Lista.GetItem(i)));
-    const QString caminho = QDir(plataforma::pastaPrograma())
-                                .filePath(QStringLiteral("Boleto") +
-                                          relogio::agora().toString(QStringLiteral("ddMMyyyyHHmm")) +
-                                          QStringLiteral(".pdf"));
-    return TgbTitulo::GeraPDFTitulos(titulos, caminho) ? caminho : QString();
+    const QString caminho = TgbTitulo::ReservaArquivoPDF(plataforma::pastaPrograma());
+    if (TgbTitulo::GeraPDFTitulos(titulos, caminho))
+        return caminho;
+    QFile::remove(caminho);
+    return {};
 }

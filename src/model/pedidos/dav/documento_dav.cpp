@@ -93,6 +93,9 @@ QString TDocumentoDav::DescricaoItem(const QString& Acao, const TItem& Item)
 void TDocumentoDav::ExecutaEmTransacao(TVenda& Venda, const std::function<void()>& Corpo,
                                        const std::function<void(const QString& Mensagem)>& AoFalhar)
 {
+    // An item that is no sale stops the save before anything, a number
+    // included, is taken.
+    TVendaBO::ValidaItens(Venda);
     inseridos_.clear();
     try {
         conexao_->StartTransaction(transacaoDocumentoDav());

@@ -50,7 +50,9 @@ protected:
     // ", produto: " + code).
     static QString DescricaoItem(const QString& Acao, const TItem& Item);
 
-    // Runs Corpo in one transaction on the connection: commit at its end;
+    // Runs Corpo in one transaction on the connection, once the items it is
+    // to write passed TVendaBO::ValidaItens (a failing item raises before
+    // anything starts): commit at its end;
     // on any failure rollback, AoFalhar with the
     // failure's text (its own failure is ignored), the
     // numbers of a never-written document emptied, and the failure raised

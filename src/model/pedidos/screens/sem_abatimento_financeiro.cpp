@@ -306,8 +306,10 @@ void TfrmSemAbatimentoFinanceiro::btnDevCxaClick()
         AtualizaBotaoDevolucao();
         return;
     }
-    TMessageUtil::MostrarInformacao(QStringLiteral("Devolução gerada no valor R$ ") + formataValor(valor)
-                                    + QLatin1Char('.'));
+    // Told once the refund is kept: inside the exchange's transaction, when
+    // the exchange commits (never, when it fails).
+    const QString gerada = QStringLiteral("Devolução gerada no valor R$ ") + formataValor(valor) + QLatin1Char('.');
+    conexao_->AposConfirmar([gerada] { TMessageUtil::MostrarInformacao(gerada); });
     removeLinhaAtual();
     lblValorTroca->setText(formataValor(totalListado()));
     if (cdsPedidos->IsEmpty()) {

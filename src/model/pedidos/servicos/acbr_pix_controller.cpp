@@ -55,12 +55,33 @@ QString segmentoPix(const QString& Texto)
     return QString::fromLatin1(QUrl::toPercentEncoding(Texto));
 }
 
-void registrarFalhaPix(const QString& Etapa, const TRespostaHttp& Resposta)
+void registrarFalhaPix(const QString& Etapa, const TRespostaHttp& Resposta, const QString& Motivo = {})
 {
     GetLogArquivo()->Erro("TACBrPIXController",
                           Etapa + QStringLiteral(": ") +
                               (Resposta.Status ? QStringLiteral("HTTP ") + QString::number(Resposta.Status)
-                                               : Resposta.Erro));
+                                               : Resposta.Erro) +
+                              (Motivo.isEmpty() ? QString() : QStringLiteral(" (") + Motivo + QLatin1Char(')')));
+}
+
+// Why an accepted answer (200 or 201) does not confirm the refund asked
+// with IdDevolucao: only the provider's refund object, for that refund, in
+// process or done, does. Empty when it confirms.
+QString devolucaoNaoConfirmada(const QByteArray& Corpo, const QString& IdDevolucao)
+{
+    QJsonParseError erro{};
+    const QJsonDocument doc = QJsonDocument::fromJson(Corpo, &erro);
+    if (erro.error != QJsonParseError::NoError || !doc.isObject())
+        return QStringLiteral("a resposta não é uma devolução");
+    const QJsonObject devolucao = doc.object();
+    const QString situacao = devolucao.value(QStringLiteral("status")).toString();
+    if (situacao == QLatin1String("NAO_REALIZADO"))
+        return QStringLiteral("devolução não realizada");
+    if (devolucao.value(QStringLiteral("id")).toString() != IdDevolucao)
+        return QStringLiteral("a resposta não é a devolução pedida");
+    if (situacao != QLatin1String("EM_PROCESSAMENTO") && situacao != QLatin1String("DEVOLVIDO"))
+        return QStringLiteral("situação da devolução desconhecida");
+    return {};
 }
 
 }  // namespace
@@ -252,10 +273,11 @@ bool TACBrPIXController::solicitarDevolucao(const QString& EndToEndID)
     devolucao.Proxy = proxy;
     devolucao.Tls = tls;
     const TRespostaHttp resposta = clienteHttp::enviar(devolucao, espera);
-    const QString situacao =
-        QJsonDocument::fromJson(resposta.Corpo).object().value(QStringLiteral("status")).toString();
-    if ((resposta.Status != 200 && resposta.Status != 201) || situacao == QLatin1String("NAO_REALIZADO")) {
-        registrarFalhaPix(QString::fromUtf8("Devolução PIX não confirmada pelo PSP"), resposta);
+    const QString motivo = resposta.Status == 200 || resposta.Status == 201
+                               ? devolucaoNaoConfirmada(resposta.Corpo, IdDevolucao(EndToEndID))
+                               : QString();
+    if ((resposta.Status != 200 && resposta.Status != 201) || !motivo.isEmpty()) {
+        registrarFalhaPix(QString::fromUtf8("Devolução PIX não confirmada pelo PSP"), resposta, motivo);
         return false;
     }
     return true;

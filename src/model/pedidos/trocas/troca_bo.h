@@ -59,13 +59,16 @@ public:
     // (AbaterFinanceiro; the sales that cannot take it go to the
     // "Financeiro Troca" question, whose answer 0 ends the save with false),
     // the header and items, the credit (GerarCredito), the stock movements
-    // with serials and lots (MovimentaEstoque) and the audit rows. Nothing
-    // is committed here: a false answer or a failure leaves the caller to
-    // roll back.
+    // with serials and lots (MovimentaEstoque) and the audit rows. A step
+    // that fails raises with its text. It all runs in the caller's
+    // transaction when one is running, which a false answer or a failure
+    // cancels for the caller to roll back; else in one of its own,
+    // committed on true and rolled back otherwise.
     bool GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCredito, bool AbaterFinanceiro);
     // Rewrites a stored exchange: items, stock movements, serials and lots
     // go and are written again; the header is updated; the credit row is
     // updated when GerarCredito. False, touching nothing, without items.
+    // Failures and transactions as in GravaTroca.
     bool AlteraTroca(TTroca_cab* Troca, bool GerarCredito);
     // Deletes the exchange with what it moved in money (see
     // TTroca_cabDao::ExcluiTroca), its credit (ExcluirCredito) and, when it
@@ -226,7 +229,9 @@ private:
     static TSQLConnection* conexao();
     // The audit rows of a write: the header's and one per item.
     void gravaLogsTroca(const TTroca_cab& Troca, const QString& Acao, const QString& ObservacaoCab);
-    bool gravaSeriesELotes(const TTroca_cab& Troca, bool Excluir);
+    // Writes (or deletes) the serials and lots as the billing parameters
+    // keep them; the text of the step that answered false, else nullptr.
+    const char* falhaSeriesELotes(const TTroca_cab& Troca, bool Excluir);
     // Runs the steps of a write; its audit rows follow whenever the result
     // became true, also when a later step raised (the failure still goes
     // up, with its class name added).

@@ -1,9 +1,11 @@
 // The life of an exchange: its number, reading it back, and saving,
 // changing and deleting it with its credit, its stock and its audit rows.
-// All of it runs on the shared connection inside the transaction the
-// calling screen holds, so a false answer or a failure anywhere is undone
-// by that screen's rollback as a whole.
+// All of it runs on the shared connection: a save or change in the
+// transaction the calling screen holds, or else in one of its own; a
+// deletion in the screen's, so a false answer or a failure anywhere is
+// undone by that screen's rollback as a whole.
 #include "core/conexao/conexao.h"
+#include "core/conexao/transacoes.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -63,6 +65,42 @@ QString momentoDoLog()
 QString chaveTrocaLog(const TTroca_cab& Troca)
 {
     return Troca.GetCodempresa() + Troca.GetIdtroca() + Troca.GetCodcliente();
+}
+
+// A step of a save or change that answered false stops it with its text.
+void passo(bool Feito, const char* Falha)
+{
+    if (!Feito)
+        throw Exception(QString::fromUtf8(Falha));
+}
+
+// Runs a save or change in transaction 1 of the connection: the caller's
+// when one is running (joined, so that a false answer or a failure cancels
+// the caller's run), else one of its own, committed when the steps answer
+// true and rolled back when they answer false or raise.
+bool emTransacaoDaTroca(TSQLConnection* Conexao, const std::function<bool()>& Passos)
+{
+    PIniciaTransacao(Conexao, 1);
+    bool encerrada = false;
+    try {
+        const bool feito = Passos();
+        encerrada = true;
+        if (feito)
+            PConfirmaTransacao(Conexao, 1);
+        else
+            PCancelaTransacao(Conexao, 1);
+        return feito;
+    } catch (...) {
+        // A commit refused (a run cancelled inside) still holds the
+        // transaction; the failure being raised says more than a rollback's.
+        if (!encerrada || Conexao->InTransaction()) {
+            try {
+                PCancelaTransacao(Conexao, 1);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
 }
 
 }  // namespace
@@ -192,15 +230,17 @@ std::shared_ptr<TColTroca_item> TTrocaBO::AtualizaIdTrocaItens(TTroca_cab* Troca
     return Troca->GetItens();
 }
 
-bool TTrocaBO::gravaSeriesELotes(const TTroca_cab& Troca, bool Excluir)
+const char* TTrocaBO::falhaSeriesELotes(const TTroca_cab& Troca, bool Excluir)
 {
     const auto parafat = TParametrosBO::getInstancia(conexao())->RetornaParafat();
-    bool resultado = true;
-    if (parafat && parafat->GetControleserie() == QLatin1String("S"))
-        resultado = Excluir ? ExcluiSeriesTroca(&Troca) : GravaSeriesTroca(&Troca);
-    if (resultado && parafat && parafat->GetControlelote() == QLatin1String("S"))
-        resultado = Excluir ? ExcluiLotesTroca(&Troca) : GravaLotesTroca(&Troca);
-    return resultado;
+    if (parafat && parafat->GetControleserie() == QLatin1String("S")
+        && !(Excluir ? ExcluiSeriesTroca(&Troca) : GravaSeriesTroca(&Troca)))
+        return Excluir ? "Não foi possível excluir os números de série da troca."
+                       : "Não foi possível gravar os números de série da troca.";
+    if (parafat && parafat->GetControlelote() == QLatin1String("S")
+        && !(Excluir ? ExcluiLotesTroca(&Troca) : GravaLotesTroca(&Troca)))
+        return Excluir ? "Não foi possível excluir os lotes da troca." : "Não foi possível gravar os lotes da troca.";
+    return nullptr;
 }
 
 bool TTrocaBO::gravaComLog(const TTroca_cab& Troca, const QString& Acao, const QString& ObservacaoCab,
@@ -237,41 +277,45 @@ bool TTrocaBO::GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCr
     ValorCreditoTroca = 0;
     if (!Troca)
         return false;
-    return gravaComLog(*Troca, QStringLiteral("I"), QStringLiteral("Troca incluída em: ") + momentoDoLog(),
-                       [&](bool& resultado, QString&) {
-        if (AbaterFinanceiro) {
-            TDocurecDao receber(conexao());
-            const TrocaParaAbatimento troca(*Troca);
-            receber.AbaterTroca(&troca);
-            if (!receber.Abatimentos().isEmpty()) {
-                const TFinanceiroTroca& pergunta = financeiroTrocaRegistrado();
-                if (!pergunta)
-                    throw Exception(QStringLiteral("Rotina não implementada!"));
-                switch (pergunta(receber.Abatimentos(), Troca->GetIdtroca())) {
-                case 0:
-                    return;
-                case 1:
-                case 2:
-                    GerarCredito = false;
-                    break;
-                case 3:
-                    GerarCredito = true;
-                    creditoGerado_ = true;
-                    break;
-                default:
-                    break;
+    return emTransacaoDaTroca(conexao(), [&] {
+        return gravaComLog(*Troca, QStringLiteral("I"), QStringLiteral("Troca incluída em: ") + momentoDoLog(),
+                           [&](bool& resultado, QString&) {
+            if (AbaterFinanceiro) {
+                TDocurecDao receber(conexao());
+                const TrocaParaAbatimento troca(*Troca);
+                receber.AbaterTroca(&troca);
+                if (!receber.Abatimentos().isEmpty()) {
+                    const TFinanceiroTroca& pergunta = financeiroTrocaRegistrado();
+                    if (!pergunta)
+                        throw Exception(QStringLiteral("Rotina não implementada!"));
+                    switch (pergunta(receber.Abatimentos(), Troca->GetIdtroca())) {
+                    case 0:
+                        return;
+                    case 1:
+                    case 2:
+                        GerarCredito = false;
+                        break;
+                    case 3:
+                        GerarCredito = true;
+                        creditoGerado_ = true;
+                        break;
+                    default:
+                        break;
+                    }
                 }
             }
-        }
-        Troca->SetBaixouEstNaTroca(MovimentaEstoque ? 1 : 0);
-        resultado = RetornaTrocaCabDao()->InsereTroca(*Troca);
-        if (GerarCredito && resultado)
-            resultado = GravaCreditoTroca(Troca, true);
-        if (MovimentaEstoque && resultado) {
-            resultado = GravaMovimentoEstoque(Troca, QStringLiteral("I"));
-            if (resultado)
-                resultado = gravaSeriesELotes(*Troca, false);
-        }
+            Troca->SetBaixouEstNaTroca(MovimentaEstoque ? 1 : 0);
+            passo(RetornaTrocaCabDao()->InsereTroca(*Troca), "Não foi possível gravar a troca.");
+            resultado = true;
+            if (GerarCredito)
+                passo(GravaCreditoTroca(Troca, true), "Não foi possível gravar o crédito da troca.");
+            if (MovimentaEstoque) {
+                passo(GravaMovimentoEstoque(Troca, QStringLiteral("I")),
+                      "Não foi possível gravar o movimento de estoque da troca.");
+                const char* falha = falhaSeriesELotes(*Troca, false);
+                passo(!falha, falha);
+            }
+        });
     });
 }
 
@@ -279,39 +323,43 @@ bool TTrocaBO::AlteraTroca(TTroca_cab* Troca, bool GerarCredito)
 {
     if (!Troca || !Troca->GetItens() || Troca->GetItens()->Count() == 0)
         return false;
-    return gravaComLog(*Troca, QStringLiteral("A"), {}, [&](bool& resultado, QString& observacao) {
-        // The remark tells the total before and after; nothing when the
-        // stored exchange was not found.
-        if (const std::unique_ptr<TTroca_cab> guardada = ConsultaTroca(Troca->GetIdtroca())) {
-            observacao = QStringLiteral("Troca alterada em: ") + momentoDoLog();
-            const double antes = guardada->RetornaTotal();
-            const double depois = Troca->RetornaTotal();
-            if (std::abs(antes - depois) > 0.001)
-                observacao += QStringLiteral(" Total da troca alterado de R$")
-                              + formatarMascara(QStringLiteral("0.00"), antes) + QStringLiteral(" para R$")
-                              + formatarMascara(QStringLiteral("0.00"), depois) + QLatin1Char('.');
-        }
-        TTroca_itemDao* itens = RetornaTrocaItemDao();
-        resultado = itens->ExcluiItens(Troca->GetIdtroca());
-        if (resultado && Troca->GetBaixouEstNaTroca() == 1) {
-            resultado = itens->ExcluiMovimentoEstoque(Troca->GetCodempresa(), Troca->GetIdtroca(),
-                                                      Troca->GetCodcliente());
-            if (resultado)
-                resultado = gravaSeriesELotes(*Troca, true);
-        }
-        if (!resultado)
-            return;
-        resultado = false;
-        Troca->SetItens(AtualizaIdTrocaItens(Troca));
-        if (RetornaTrocaCabDao()->AtualizaTroca(*Troca))
-            resultado = itens->InsereItens(*Troca->GetItens());
-        if (GerarCredito && resultado)
-            resultado = GravaCreditoTroca(Troca, false);
-        if (resultado && Troca->GetBaixouEstNaTroca() == 1) {
-            resultado = GravaMovimentoEstoque(Troca, QStringLiteral("I"));
-            if (resultado)
-                resultado = gravaSeriesELotes(*Troca, false);
-        }
+    return emTransacaoDaTroca(conexao(), [&] {
+        return gravaComLog(*Troca, QStringLiteral("A"), {}, [&](bool& resultado, QString& observacao) {
+            // The remark tells the total before and after; nothing when the
+            // stored exchange was not found.
+            if (const std::unique_ptr<TTroca_cab> guardada = ConsultaTroca(Troca->GetIdtroca())) {
+                observacao = QStringLiteral("Troca alterada em: ") + momentoDoLog();
+                const double antes = guardada->RetornaTotal();
+                const double depois = Troca->RetornaTotal();
+                if (std::abs(antes - depois) > 0.001)
+                    observacao += QStringLiteral(" Total da troca alterado de R$")
+                                  + formatarMascara(QStringLiteral("0.00"), antes) + QStringLiteral(" para R$")
+                                  + formatarMascara(QStringLiteral("0.00"), depois) + QLatin1Char('.');
+            }
+            TTroca_itemDao* itens = RetornaTrocaItemDao();
+            passo(itens->ExcluiItens(Troca->GetIdtroca()), "Não foi possível excluir os itens da troca.");
+            resultado = true;
+            if (Troca->GetBaixouEstNaTroca() == 1) {
+                passo(itens->ExcluiMovimentoEstoque(Troca->GetCodempresa(), Troca->GetIdtroca(),
+                                                    Troca->GetCodcliente()),
+                      "Não foi possível excluir o movimento de estoque da troca.");
+                const char* falha = falhaSeriesELotes(*Troca, true);
+                passo(!falha, falha);
+            }
+            resultado = false;
+            Troca->SetItens(AtualizaIdTrocaItens(Troca));
+            passo(RetornaTrocaCabDao()->AtualizaTroca(*Troca), "Não foi possível alterar a troca.");
+            passo(itens->InsereItens(*Troca->GetItens()), "Não foi possível gravar os itens da troca.");
+            resultado = true;
+            if (GerarCredito)
+                passo(GravaCreditoTroca(Troca, false), "Não foi possível gravar o crédito da troca.");
+            if (Troca->GetBaixouEstNaTroca() == 1) {
+                passo(GravaMovimentoEstoque(Troca, QStringLiteral("I")),
+                      "Não foi possível gravar o movimento de estoque da troca.");
+                const char* falha = falhaSeriesELotes(*Troca, false);
+                passo(!falha, falha);
+            }
+        });
     });
 }
 
@@ -327,7 +375,7 @@ bool TTrocaBO::ExcluiTroca(TTroca_cab* Troca, bool ExcluirCredito)
         if (resultado && Troca->GetBaixouEstNaTroca() == 1) {
             resultado = GravaMovimentoEstoque(Troca, QStringLiteral("E"));
             if (resultado)
-                resultado = gravaSeriesELotes(*Troca, true);
+                resultado = !falhaSeriesELotes(*Troca, true);
         }
     });
 }

@@ -144,6 +144,12 @@ public:
 
     // ---- checks and sums -------------------------------------------------------
 
+    // The items a save is about to write (changed and not cancelled) must be
+    // sold: a quantity above zero and a price of zero or more. Returns and
+    // exchanges have documents of their own. Raises, before anything is
+    // written, "Item <sequence>, produto <code>: " and what is wrong.
+    static void ValidaItens(const TVenda& Venda);
+
     double RetornaQuantidadeVolumes(const TVenda& Venda);
     double RetornaPesoTotal(const TVendaNF& VendaNF);
     // Walks the items of every sale of Vendas, or of VendaNF when Vendas is

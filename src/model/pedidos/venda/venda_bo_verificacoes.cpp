@@ -1,10 +1,12 @@
-// The sums and checks of a sale that the invoice screens run before
-// billing: volumes, gross weight, the benefit codes of the items and the tax
-// profile of a product for an operation. They read and change nothing.
+// The sums and checks of a sale: the items a save writes, and what the
+// invoice screens run before billing (volumes, gross weight, the benefit
+// codes of the items and the tax profile of a product for an operation).
+// They read and change nothing.
 #include "model/pedidos/venda/venda_bo.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
 #include "core/interface/lista_inconsistencias.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/beneficios/filial_tributaria.h"
@@ -196,4 +198,24 @@ bool TVendaBO::ValidaPerfilImpostoOperacao(const QString& Codempresa, const QStr
     const int perfil = q.FieldByName(QStringLiteral("PERFIL")).AsInteger();
     const int operacao = q.FieldByName(QStringLiteral("OPERACAO")).AsInteger();
     return !(perfil > 0 && operacao == 0);
+}
+
+void TVendaBO::ValidaItens(const TVenda& Venda)
+{
+    if (!Venda.vItens)
+        return;
+    for (const auto& item : Venda.vItens->Itens()) {
+        if (!item->GetAlterado() || (item->GetStatus() != tsAtivo && item->GetStatus() != tsAlterado))
+            continue;
+        QString erro;
+        if (!(item->GetQuantidade() > 0))
+            erro = QStringLiteral("a quantidade deve ser maior que zero.");
+        else if (item->GetPrecoVenda() < 0)
+            erro = QStringLiteral("o preço não pode ser negativo.");
+        if (!erro.isEmpty())
+            throw Exception(QStringLiteral("Item %1, produto %2: ")
+                                .arg(item->GetSequencial())
+                                .arg(TProduto::CodprodDe(item->GetProduto().get()))
+                            + erro);
+    }
 }

@@ -93,7 +93,7 @@ TEST_F(EntradasDeLote, LeiturasPorChaveDocumentoEProduto)
     lote = dao.RetornaLoteDocumento("01", "01", "NF2", "000001", "A1");
     ASSERT_TRUE(lote);
     EXPECT_EQ(lote->GetNumdocorig(), QStringLiteral("ORIG-2"));
-    EXPECT_FALSE(dao.RetornaLoteDocumento("01", "01", "NF2' OR ''='", "000001", "A1"));
+    EXPECT_FALSE(dao.RetornaLoteDocumento("01", "01", "NF2'OR''='", "000001", "A1"));
     EXPECT_TRUE(dao.RetornaLoteProduto("01", "000001", "A1"));
     EXPECT_FALSE(dao.RetornaLoteProduto("02", "000001", "A1"));
 }

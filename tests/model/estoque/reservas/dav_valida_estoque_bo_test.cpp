@@ -194,14 +194,14 @@ TEST_F(DavValidaEstoque, GradeDisponivelNoLimiteEDaFilialDaVenda)
 TEST_F(DavValidaEstoque, TodosOsLotesEscolhidosPrecisamTerSaldo)
 {
     // Lot L1 in two entries: 5 - 1 written off, and 3 - 2 reserved: 5 free.
-    banco.executar("INSERT INTO LOTES (CODEMPRESA, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) "
-                   "VALUES ('01', '000005', 'L1', 5, 1, 0)");
-    banco.executar("INSERT INTO LOTES (CODEMPRESA, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) "
-                   "VALUES ('01', '000005', 'L1', 3, 0, 2)");
-    banco.executar("INSERT INTO LOTES (CODEMPRESA, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) "
-                   "VALUES ('01', '000005', 'L2', 4, 4, 0)");
-    banco.executar("INSERT INTO LOTES (CODEMPRESA, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA) "
-                   "VALUES ('01', '000005', 'L3', 9, 0, 0)");
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, "
+                   "QTDERESERVADA) VALUES ('01', '01', '000005', 'L1', 5, 1, 0)");
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, "
+                   "QTDERESERVADA) VALUES ('01', '01', '000005', 'L1', 3, 0, 2)");
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, "
+                   "QTDERESERVADA) VALUES ('01', '01', '000005', 'L2', 4, 4, 0)");
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, "
+                   "QTDERESERVADA) VALUES ('01', '01', '000005', 'L3', 9, 0, 0)");
     auto i = item("000005", 5, "S");
     auto v = std::make_shared<VariacaoEscolhida>();
     i->SetEstoqueVariacao(v);

@@ -80,8 +80,7 @@ TEST_F(EmissorEnvio, ProximoNumeroPelaSerieDaEstacaoAteOLimite)
     EXPECT_EQ(numero("1"), 5);
     EXPECT_FALSE(cn()->InTransaction());
 
-    // At the limit nothing is stored, and the caller's own writes in the
-    // transaction go with the rollback.
+    // At the limit nothing is stored; the caller's run is left to the caller.
     PIniciaTransacao(cn(), 1);
     TSQLQuery doChamador(cn());
     doChamador.SQL() << QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000099', 'DO CHAMADOR')");
@@ -93,9 +92,32 @@ TEST_F(EmissorEnvio, ProximoNumeroPelaSerieDaEstacaoAteOLimite)
     } catch (const Exception& e) {
         EXPECT_EQ(MensagemDe(e), kLimite);
     }
-    EXPECT_FALSE(cn()->InTransaction());
+    EXPECT_TRUE(cn()->InTransaction());
+    PCancelaTransacao(cn(), 1);
     EXPECT_EQ(numero("2"), 9999999);
     EXPECT_TRUE(limite.Numnf.isEmpty());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000099'").toInt(), 0);
+}
+
+// Drawn inside a billing run, the number is kept at once (the invoice goes
+// out with it) and the run's own writes wait for the run: its rollback takes
+// them away and leaves the number taken.
+TEST_F(EmissorEnvio, NumeroTomadoNoMeioDoFaturamentoFicaEOFaturamentoNao)
+{
+    MaquinaDeTeste maquina(QStringLiteral("OUTRA"));
+    numeracao("3", 41);
+    PIniciaTransacao(cn(), 1);
+    TSQLQuery doChamador(cn());
+    doChamador.SQL() << QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000099', 'DO CHAMADOR')");
+    doChamador.ExecSQL();
+    TVendaNF v;
+    emissor()->GeraProximoNumero(v);
+    EXPECT_EQ(v.Numnf, QStringLiteral("00000042"));
+    EXPECT_TRUE(cn()->InTransaction());
+    EXPECT_EQ(numero("3"), 42);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000099'").toInt(), 0);
+    PCancelaTransacao(cn(), 1);
+    EXPECT_EQ(numero("3"), 42);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000099'").toInt(), 0);
 }
 

@@ -324,4 +324,12 @@ TEST_F(TelaModNF, CodigoDeFilialForaDoPadraoNaoEntraNoNomeDoGerador)
     EXPECT_EQ(banco.valor("SELECT NUMNF FROM NUMERNF WHERE CODEMPRESA = '0;'").toInt(), 5);
 }
 
+// Closing the screen with the focus in a checked number runs none of its
+// exit checks on the half-destroyed screen.
+TEST_F(TelaModNF, FechadaComOFocoNoNumeroNaoOuveMaisOFoco)
+{
+    abrir("ADMIN");
+    EXPECT_FALSE(ouviaFocoAoSerDestruida(tela, tela->ENumerNf));
+}
+
 }  // namespace

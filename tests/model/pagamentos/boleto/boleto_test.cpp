@@ -132,6 +132,9 @@ public:
     {
         emails << Endereco + QLatin1Char('|') + Assunto;
         anexoExistia = QFile::exists(Anexo);
+        anexo = Anexo;
+        QFile f(Anexo);
+        anexoPdf = f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
         Falha = QStringLiteral("recusado");
         return Endereco.contains(QLatin1Char('@'));
     }
@@ -146,6 +149,8 @@ public:
     QString destino = QStringLiteral("I");
     QStringList emails;
     bool anexoExistia = false;
+    QString anexo;
+    bool anexoPdf = false;
     std::vector<TgbTitulo> impressos;
     bool visualizou = false;
 
@@ -342,6 +347,26 @@ TEST_F(Boletos, TresParcelasComCodigosValidosENumerosUnicos)
               QStringLiteral("financeiro@cliente.com.br|Boleto referente a nota fiscal de número: 1000123"));
     EXPECT_TRUE(servicos.anexoExistia);
     EXPECT_TRUE(QDir(banco.pasta().caminho()).entryList({QStringLiteral("Boleto*.pdf")}).isEmpty());
+}
+
+// Another run in the same minute (another workstation on the same folder)
+// holds a slip file named by the minute: this run writes and sends its own.
+TEST_F(Boletos, PdfDeOutraEmissaoNoMesmoMinutoNaoESobrescritoNemEnviado)
+{
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE) VALUES ('01', "
+                                  "'1000123', '1', '00000001')"));
+    const QString outro = banco.pasta().arquivo(QStringLiteral("Boleto100320260930.pdf"));
+    banco.pasta().escrever(QStringLiteral("Boleto100320260930.pdf"), QStringLiteral("boleto de outro cliente"));
+    novoModulo().ImprimeBoleta(QStringLiteral("NF"), QStringLiteral("1000123%"), QStringLiteral("00000001"), 0,
+                               QStringLiteral("1"), QStringLiteral("1000123"));
+    ASSERT_EQ(servicos.emails.size(), 1);
+    EXPECT_NE(servicos.anexo, outro);
+    EXPECT_TRUE(servicos.anexoPdf) << servicos.anexo.toStdString();
+    QFile f(outro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("boleto de outro cliente"));
+    EXPECT_EQ(QDir(banco.pasta().caminho()).entryList({QStringLiteral("Boleto*.pdf")}),
+              QStringList{QStringLiteral("Boleto100320260930.pdf")});
 }
 
 // A second run keeps every number; a run on another attachment for another

@@ -378,3 +378,50 @@ TEST_F(DocumentosDav, OrcamentoAntigoApagadoPelaPreVendaQueOSubstitui)
     EXPECT_TRUE(falha([&] { TOrcitemDaoImpl(cn.get()).ExcluirOrcitenskit(QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("P00001")); })
                     .startsWith(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TOrcitemDaoImpl.\rMotivo: ")));
 }
+
+// An item of no quantity, or sold below nothing, is no sale: every kind of
+// document refuses it before writing anything or drawing a number.
+TEST_F(DocumentosDav, ItemSemQuantidadeOuComPrecoNegativoNaoSeGrava)
+{
+    const struct {
+        double quantidade;
+        double preco;
+        const char* mensagem;
+    } itensRuins[] = {
+        {-5, 10, "Item 2, produto P00002: a quantidade deve ser maior que zero."},
+        {0, 10, "Item 2, produto P00002: a quantidade deve ser maior que zero."},
+        {2, -10, "Item 2, produto P00002: o preço não pode ser negativo."},
+    };
+    const struct {
+        uint8_t tipo;
+        const char* letra;
+    } tipos[] = {{0, "D"}, {1, "P"}, {2, "O"}};
+    for (const auto& t : tipos)
+        for (const auto& ruim : itensRuins) {
+            SCOPED_TRACE(std::string(t.letra) + " " + ruim.mensagem);
+            TVenda v;
+            documentoDav::iniciar(v, cn.get(), t.tipo, QLatin1String(t.letra), parametros);
+            documentoDav::entrarItem(v, 1);
+            const auto item = documentoDav::entrarItem(v, 2);
+            item->SetQuantidade(ruim.quantidade);
+            item->SetPrecoVenda(ruim.preco);
+            EXPECT_EQ(falha([&] { v.vDocumentoDAV->Gravar(v); }), QString::fromUtf8(ruim.mensagem));
+            EXPECT_FALSE(v.vGravado);
+            EXPECT_EQ(contar("PEDIDOC") + contar("PEDIDOI") + contar("MOVLOG"), 0);
+        }
+    EXPECT_EQ(banco.valor("SELECT GEN_ID(GEN_DAV01, 0) FROM RDB$DATABASE").toInt(), 0);
+
+    // The on-line kind writes each item as it is entered: the bad one is refused there.
+    parametros->SetEfetuarreserva(1);
+    documentoDav::iniciar(venda, cn.get(), 0, QStringLiteral("D"), parametros);
+    EXPECT_EQ(falha([&] { documentoDav::entrarItem(venda, 1, -5); }),
+              QStringLiteral("Item 1, produto P00001: a quantidade deve ser maior que zero."));
+    EXPECT_EQ(venda.vItens->Count(), 0);
+    EXPECT_EQ(contar("PEDIDOC") + contar("PEDIDOI"), 0);
+
+    // A free item (price zero) is a sale.
+    documentoDav::iniciar(venda, cn.get(), 2, QStringLiteral("O"), parametros);
+    documentoDav::entrarItem(venda, 1)->SetPrecoVenda(0);
+    venda.vDocumentoDAV->Gravar(venda);
+    EXPECT_EQ(contar("PEDIDOI"), 1);
+}

@@ -142,6 +142,42 @@ TEST_F(DevolucaoPix, RefundNotConfirmedIsFalseAndLeavesNoSecretInTheLog)
         EXPECT_FALSE(linhas.contains(segredo)) << segredo;
 }
 
+// An accepted status alone confirms nothing: the body must be the provider's
+// refund object for the refund asked, in process or done.
+TEST_F(DevolucaoPix, AcceptedAnswerThatIsNotTheRefundIsNotConfirmed)
+{
+    const struct {
+        int status;
+        const char* corpo;
+        const char* motivo;
+    } casos[] = {
+        {200, "", "a resposta não é uma devolução"},
+        {201, "<html>OK</html>", "a resposta não é uma devolução"},
+        {200, R"([{"id":"D0000000020240101","status":"DEVOLVIDO"}])", "a resposta não é uma devolução"},
+        {200, "{}", "a resposta não é a devolução pedida"},
+        {201, R"({"id":"D9999999920249999","valor":"10.50","status":"EM_PROCESSAMENTO"})",
+         "a resposta não é a devolução pedida"},
+        {201, R"({"id":"D0000000020240101","valor":"10.50"})", "situação da devolução desconhecida"},
+        {200, R"({"id":"D0000000020240101","status":"NAO_REALIZADO","motivo":"saldo"})", "devolução não realizada"},
+    };
+    TACBrPIXController pix;
+    for (const auto& c : casos) {
+        provedor.responder(200, R"({"access_token":"tok-123"})");
+        provedor.responder(c.status, c.corpo);
+        EXPECT_FALSE(pix.DevolvePagamento(pagamento(2))) << c.corpo;
+    }
+    provedor.responder(200, R"({"access_token":"tok-123"})");
+    provedor.responder(200, R"({"id":"D0000000020240101","rtrId":"D1","valor":"10.50","status":"DEVOLVIDO"})");
+    EXPECT_TRUE(pix.DevolvePagamento(pagamento(2)));
+
+    const QString linhas = QString::fromUtf8(log());
+    for (const auto& c : casos)
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Devolução PIX não confirmada pelo PSP: HTTP %1 (%2)")
+                                        .arg(c.status)
+                                        .arg(QString::fromUtf8(c.motivo))))
+            << c.corpo;
+}
+
 TEST_F(DevolucaoPix, TheProviderIsVerifiedAndAskedOnlyWithTheWalletsCertificate)
 {
     // A wallet without a client certificate: the provider refuses the

@@ -275,6 +275,94 @@ TEST_F(TrocaGravacao, WithoutStockNorAuditTheDeletionTouchesNoStockSerialOrLog)
     EXPECT_EQ(linhas("MVGERAL") + linhas("MOVLOG"), 0);
 }
 
+// Without a caller's transaction a save or change runs in one of its own: a
+// step that fails raises with its text and leaves nothing of the run.
+TEST_F(TrocaGravacao, FailedStepRaisesWithItsTextAndUndoesItsOwnRun)
+{
+    ASSERT_TRUE(bo->GravaTroca(troca("2600000001", 30, 0).get(), true, false, false));
+    banco.executar("DELETE FROM MOVLOG");
+
+    const struct {
+        const char* nome;
+        std::function<bool()> grava;
+        const char* falha;
+    } casos[] = {
+        {"save moving the stock of no item",
+         [&] {
+             auto t = troca("2600000002");
+             t->SetItens(std::make_shared<TColTroca_item>());
+             return bo->GravaTroca(t.get(), true, false, false);
+         },
+         "Não foi possível gravar o movimento de estoque da troca."},
+        {"change of an exchange never saved",
+         [&] { return bo->AlteraTroca(troca("2600000003").get(), false); },
+         "Não foi possível excluir os itens da troca."},
+        {"change of an exchange whose stock movements are gone",
+         [&] {
+             banco.executar("DELETE FROM MVGERAL");
+             auto t = bo->ConsultaTroca("2600000001");
+             return bo->AlteraTroca(t.get(), false);
+         },
+         "Não foi possível excluir o movimento de estoque da troca."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            c.grava();
+            ADD_FAILURE() << "no failure";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.falha) + QStringLiteral("\rException"));
+        }
+        EXPECT_FALSE(cn()->InTransaction());
+        EXPECT_THAT(coluna("SELECT IDTROCA FROM TROCA_CAB"), ElementsAre("2600000001"));
+        EXPECT_EQ(linhas("TROCA_ITEM") + linhas("CONTSER") + linhas("MOVLOG"), 2) << "the stored item and serial";
+    }
+}
+
+// A sale paid in full gets its part of the exchange back in cash from the
+// "Financeiro Troca" screen: the clerk is told so once the exchange is kept,
+// and never when the exchange fails after the refund.
+TEST_F(TrocaGravacao, CashRefundIsToldOnlyOnceTheExchangeIsKept)
+{
+    abrirCaixa();
+    banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, SITUACAO, "
+                   "VALORDOCTO, VALORPAGO, VALORVENDA, NOSSONUMERO, DT_EMISSAO, VALORORIGABATIMENTO) VALUES "
+                   "('01', '00000001', 'DP', 'A', '5500000777', '2', 100, 100, 100, '', '2026-04-01', 0)");
+    // The second exchange's stock movement is refused.
+    banco.executar("CREATE EXCEPTION E_MVGERAL_TESTE 'movimento recusado'");
+    banco.executar("CREATE TRIGGER MVGERAL_TESTE FOR MVGERAL BEFORE INSERT AS BEGIN "
+                   "IF (NEW.DOCUMENTO = '2600000002') THEN EXCEPTION E_MVGERAL_TESTE; END");
+    TfrmSemAbatimentoFinanceiro::Registrar();
+    const QString gerada = QStringLiteral("Devolução gerada no valor R$ 30,00.");
+    for (const bool falhaDepois : {false, true}) {
+        SCOPED_TRACE(falhaDepois ? "the stock movement fails after the refund" : "kept");
+        if (falhaDepois)
+            banco.executar("UPDATE DOCUREC SET VALORDOCTO = 100, VALORPAGO = 100, SITUACAO = '2', "
+                           "VALORORIGABATIMENTO = 0");
+        DialogosRoteirizados dialogos;
+        QStringList naDevolucao;
+        dialogoModal::definirExecutor([&](QDialog& d) {
+            auto& tela = static_cast<TfrmSemAbatimentoFinanceiro&>(d);
+            tela.btnDevCxaClick();
+            naDevolucao = dialogos.textos();
+            return d.result();
+        });
+        auto t = troca(falhaDepois ? "2600000002" : "2600000001", 30, 0);
+        if (falhaDepois) {
+            EXPECT_THROW(bo->GravaTroca(t.get(), true, true, true), std::exception);
+            EXPECT_FALSE(dialogos.textos().contains(gerada));
+        } else {
+            ASSERT_TRUE(bo->GravaTroca(t.get(), true, true, true));
+            EXPECT_THAT(dialogos.textos(), ElementsAre(gerada));
+        }
+        EXPECT_FALSE(naDevolucao.contains(gerada)) << "told before the exchange was kept";
+        EXPECT_FALSE(cn()->InTransaction());
+        EXPECT_THAT(coluna("SELECT IDTROCA FROM TROCA_CAB"), ElementsAre("2600000001"));
+        EXPECT_EQ(linhas("MOVIMEN"), 1) << "the kept exchange's refund only";
+        EXPECT_EQ(linhas("SANGRIA"), 1);
+    }
+}
+
 TEST_F(TrocaGravacao, FinancialScreenDecidesWhatTheSaveGenerates)
 {
     // The sale's receivable is partly paid: it cannot simply take the
