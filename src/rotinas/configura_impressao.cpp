@@ -225,6 +225,16 @@ bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& 
     return FConfiguraImpressao(PrintFast, OpcaoMenu, RelatorP, RlPadrao, 0, QString());
 }
 
+bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMenu, TCustomConnection* Conexao)
+{
+    TSQLQuery relatorP(Conexao);
+    relatorP.SQL() << QStringLiteral(
+        "Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu and ConfigLocal = :ConfigLocal");
+    TSQLQuery rlPadrao(Conexao);
+    rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
+    return FConfiguraImpressaoSimples(PrintFast, OpcaoMenu, &relatorP, &rlPadrao);
+}
+
 bool FConfiguraImpressao(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMenu, TSQLQuery* RelatorP,
                          TSQLQuery* RlPadrao, int Valor, const QString& Relatorio)
 {

@@ -2,7 +2,6 @@
 
 #include "core/db/sql_connection.h"
 #include "core/datas/rotinas_data.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
@@ -639,14 +638,9 @@ void TFProProdu::imprime()
     motor.Preview = destino == QLatin1String("V");
     motor.PageHeader = true;
     TSQLConnection* conexao = ConexaoPrincipal();
-    TSQLQuery relatorP(conexao);
-    relatorP.SQL() << QStringLiteral(
-        "Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu and ConfigLocal = :ConfigLocal");
-    TSQLQuery rlPadrao(conexao);
-    rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
     TMotorImpressaoPrintFast adaptador(motor);
     selecaoProdutos::Cabecalho(motor, resultado_, cadastroClassico::NomeFilial(), ValoresSistema().TituloSistema);
-    if (!FConfiguraImpressaoSimples(adaptador, objectName().left(8), &relatorP, &rlPadrao))
+    if (!FConfiguraImpressaoSimples(adaptador, objectName().left(8), conexao))
         return;
     selecaoProdutos::Imprime(motor, resultado_);
     motor.NovaPagina();
