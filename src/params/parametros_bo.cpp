@@ -670,6 +670,11 @@ void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString&
     paracad_.reset();
 }
 
+void TParametrosBO::GravaMostraHistoricoPesqCli(bool Mostrar)
+{
+    TParaorcDao(Conexao()).GravaMostraHistoricoPesqCli(Mostrar);
+}
+
 // --- What the database has --------------------------------------------------------
 
 bool TParametrosBO::ExisteParactb()

@@ -357,7 +357,7 @@ void TFPesqCliente::Configurar()
         botoes->addWidget(sair);
         layout->addLayout(botoes);
         connect(ok, &QPushButton::clicked, janela, [janela, caixa] {
-            TParaorcDao(ConexaoPrincipal()).GravaMostraHistoricoPesqCli(caixa->isChecked());
+            parametrosPesqCliente()->GravaMostraHistoricoPesqCli(caixa->isChecked());
             TMessageUtil::MostrarInformacao(QStringLiteral("É necessário sair desta tela para validar as novas configurações."));
             janela->close();
         });

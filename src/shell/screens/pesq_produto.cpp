@@ -2,11 +2,9 @@
 
 #include "core/db/sql_connection.h"
 #include "core/datas/datas.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/colunas_pesquisa.h"
-#include "core/interface/conf_pesquisa_dao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/radio_group.h"
@@ -426,8 +424,7 @@ void TFPesqProduto::montarColunas()
     titulosPreco();
     grid_->AtualizarColunas();
     try {
-        TConfPesquisaDao dao(ConexaoPrincipal());
-        const auto linha = dao.Busca(tabela_);
+        const auto linha = confPesquisa::FBusca(ConexaoPrincipal(), tabela_);
         decimais_ = linha ? linha->GetDecimais() : 0;
     } catch (const std::exception&) {
         decimais_ = 0;
@@ -531,8 +528,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
 
     TOpcoesPesquisaProduto o;
     try {
-        TConfPesquisaDao dao(ConexaoPrincipal());
-        if (const auto linha = dao.Busca(tabela_)) {
+        if (const auto linha = confPesquisa::FBusca(ConexaoPrincipal(), tabela_)) {
             o.Campos = linha->GetCampos();
             o.Decimais = linha->GetDecimais();
             o.SomenteFilialAtiva = linha->GetSomentefilialativa();
@@ -572,13 +568,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const TCondicaoSQL c = FComporPesquisaProduto(o, ConexaoPrincipal());
-        TSQLQuery q(ConexaoPrincipal());
-        q.SQL() << c.Texto;
-        for (const auto& [nome, valor] : c.Parametros)
-            q.ParamByName(nome).Value = valor;
-        cdsProduto_->Close();
-        PCopiaQueryDataSet(q, *cdsProduto_);
+        PCopiaConsultaDataSet(ConexaoPrincipal(), FComporPesquisaProduto(o, ConexaoPrincipal()), *cdsProduto_);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         cdsProduto_->Close();
