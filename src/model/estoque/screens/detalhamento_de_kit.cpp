@@ -10,6 +10,8 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
+#include "model/estoque/consulta_kits_bo.h"
+#include "model/estoque/detalhamento_kit_bo.h"
 #include "model/estoque/estoque.h"
 #include "model/estoque/lotes.h"
 #include "model/estoque/screens/consulta_kits.h"
@@ -19,14 +21,12 @@
 #include "model/pedidos/item_variacao_estoque.h"
 #include "model/pedidos/kit_produto_estoque.h"
 #include "model/pedidos/kitcab.h"
-#include "model/pedidos/kitcab_dao.h"
 #include "model/pedidos/kititem.h"
 #include "model/pedidos/venda.h"
 #include "model/produto/descricao_grade.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/compprod.h"
 #include "model/produto/precosespeciais.h"
-#include "model/produto/precosespeciais_dao.h"
 #include "model/produto/produto.h"
 #include "params/cdoperc.h"
 #include "params/parafat.h"
@@ -425,6 +425,11 @@ QString TFrmDetalhamentoDeKit::filial() const
     return ValoresLogin().FilialLogada;
 }
 
+TDetalhamentoKitBO TFrmDetalhamentoDeKit::regras() const
+{
+    return TDetalhamentoKitBO(conexao_, filial());
+}
+
 // ---- opening ---------------------------------------------------------------
 
 void TFrmDetalhamentoDeKit::Preparar(TKitcab* Kit, const TArgumentos& Argumentos)
@@ -432,7 +437,7 @@ void TFrmDetalhamentoDeKit::Preparar(TKitcab* Kit, const TArgumentos& Argumentos
     args_ = Argumentos;
     kit_ = Kit;
     if (!args_.CodOperacao.trimmed().isEmpty())
-        operacao_ = TCdopercDaoImpl(conexao_).BuscaPorCodigo(FStrZero(args_.CodOperacao, 3));
+        operacao_ = regras().Operacao(args_.CodOperacao);
     if (Kit) {
         edtQuantidade->SetValue(args_.Quantidade);
         edtDescUnitario->SetValue(Kit->GetVlrdesconto());
@@ -473,7 +478,7 @@ void TFrmDetalhamentoDeKit::FConsultaKit()
         if (!codigo.isEmpty()) {
             edtCodProd->setText(FStrZero(codigo, 6));
             if (!kit_) {
-                kitProprio_ = TKitcabDao(conexao_).RetornaKitPorProduto(edtCodProd->text());
+                kitProprio_ = TConsultaKitsBO(conexao_).KitDoProduto(edtCodProd->text());
                 kit_ = kitProprio_.get();
             }
         } else {
@@ -575,9 +580,7 @@ void TFrmDetalhamentoDeKit::PPreencheTela()
         const QDate dia = ValoresLogin().DataMovimento.isEmpty()
                               ? QDate::currentDate()
                               : QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
-        auto especiais = TPrecosespeciaisDao(conexao_).RetornaPrecosespeciais(TCondicaoSQL(
-            QStringLiteral(" Where Codprod      = :CODPROD\r   And Datainicial <= :DIA\r   And Datafinal   >= :DIA\r"),
-            {{QStringLiteral("CODPROD"), kit_->GetCodprod()}, {QStringLiteral("DIA"), QDateTime(dia, QTime())}}));
+        auto especiais = regras().PrecosEspeciais(kit_->GetCodprod(), dia);
         if (especiais && especiais->Count() > 0) {
             precosEspeciais_ = std::move(especiais);
             QString legenda;
