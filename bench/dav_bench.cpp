@@ -11,15 +11,15 @@
 #include "support/documento_dav_teste.h"
 
 #include "core/db/comando.h"
-#include "model/estoque/estoque_bo.h"
-#include "model/impostos/impostos_pedido.h"
-#include "model/pagamentos/col_pagamentos.h"
-#include "model/pedidos/documentos_dav.h"
-#include "model/pedidos/item_bo.h"
-#include "model/pedidos/pedidoc.h"
-#include "model/pedidos/pedidoc_dao.h"
-#include "model/pedidos/venda.h"
-#include "model/pedidos/venda_bo.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/impostos/motor/impostos_pedido.h"
+#include "model/pagamentos/fechamento/col_pagamentos.h"
+#include "model/pedidos/dav/documentos_dav.h"
+#include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/venda/venda.h"
+#include "model/pedidos/venda/venda_bo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

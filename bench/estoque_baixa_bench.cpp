@@ -12,13 +12,13 @@
 
 #include "core/db/comando.h"
 #include "core/sessao/valores_login.h"
-#include "model/estoque/estoque_bo.h"
-#include "model/pedidos/item.h"
-#include "model/pedidos/item_variacao_estoque.h"
-#include "model/pedidos/pedidoc.h"
-#include "model/pedidos/venda.h"
-#include "model/produto/compprod.h"
-#include "model/produto/produto.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/item_variacao_estoque.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/produto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

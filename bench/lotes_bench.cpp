@@ -12,9 +12,9 @@
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
-#include "model/estoque/lotemovbaixa.h"
-#include "model/estoque/lotes.h"
-#include "model/estoque/lotes_dao.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/lotes/lotes_dao.h"
 #include "model/estoque/screens/exibe_lotes.h"
 #include "model/estoque/screens/saida_lotes.h"
 

@@ -9,15 +9,15 @@
 #include "banco_novo_bench.h"
 
 #include "core/db/field.h"
-#include "model/fiscal/complnf.h"
-#include "model/fiscal/emissor_nf_bo.h"
-#include "model/fiscal/transpnf.h"
-#include "model/impostos/icms.h"
-#include "model/impostos/imposto.h"
-#include "model/impostos/venda_nf.h"
-#include "model/pedidos/item.h"
-#include "model/pedidos/pedidoc.h"
-#include "model/produto/produto.h"
+#include "model/fiscal/complementos/complnf.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/notas/transpnf.h"
+#include "model/impostos/tributos/icms.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

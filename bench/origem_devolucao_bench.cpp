@@ -9,11 +9,11 @@
 //   build-bench-release/bench/origem_devolucao_bench
 #include "banco_novo_bench.h"
 
-#include "model/estoque/estoque_bo.h"
-#include "model/pedidos/devolucao_venda_bo.h"
-#include "model/pedidos/documento_origem.h"
-#include "model/pedidos/produto_bo.h"
-#include "model/pedidos/selecao_docto_origem_filtro.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/pedidos/devolucoes/devolucao_venda_bo.h"
+#include "model/pedidos/devolucoes/documento_origem.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "model/pedidos/devolucoes/selecao_docto_origem_filtro.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

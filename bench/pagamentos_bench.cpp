@@ -12,9 +12,9 @@
 
 #include "access/sessao.h"
 #include "core/db/comando.h"
-#include "model/pagamentos/condicao_pagamento.h"
-#include "model/pagamentos/condicao_pagamento_dao.h"
-#include "model/pagamentos/forma_pagamento_bo.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/condicao_pagamento_dao.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "core/sessao/valores_login.h"
 #include "support/forma_pagamento_teste.h"
 

@@ -14,12 +14,12 @@
 #include "banco_novo_bench.h"
 #include "support/estoque_pedido_falso.h"
 
-#include "model/pedidos/item.h"
-#include "model/pedidos/item_bo.h"
-#include "model/pedidos/pedidoc.h"
-#include "model/pedidos/pedidoc_dao.h"
-#include "model/pedidos/pedidoi.h"
-#include "model/pedidos/venda.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/venda/venda.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

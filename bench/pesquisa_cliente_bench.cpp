@@ -79,7 +79,11 @@ int main(int argc, char** argv)
         {"nome fantasia 'LOJA ANA 1'", mpcNomeFantasia, "LOJA ANA 1"},
         {"CPF/CNPJ", mpcCnpjCpf, "00000123456"},
         {"telefone '3012345'", mpcTelefone, "3012345"},
+        {"telefone '(11) 3001234'", mpcTelefone, "(11) 3001234"},
+        {"celular '900012345'", mpcTelefone, "900012345"},
         {"telefone '11'", mpcTelefone, "11"},
+        {"telefone '1'", mpcTelefone, "1"},
+        {"telefone '3%45' (LIKE)", mpcTelefone, "3%45"},
     };
     auto* tela = new TFPesqCliente;
     tela->show();

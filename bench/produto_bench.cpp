@@ -19,9 +19,9 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "model/produto/class_produto_dao.h"
-#include "model/produto/produto.h"
-#include "model/produto/produto_dao.h"
+#include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/parametros_bo.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 //   cmake --build build-bench-release --target serial_bench
 //   build-bench-release/bench/serial_bench
 #include "banco_novo_bench.h"
-#include "model/estoque/informacoes_pedido.h"
-#include "model/estoque/reserva_seriais_dao.h"
+#include "model/estoque/series/informacoes_pedido.h"
+#include "model/estoque/series/reserva_seriais_dao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -35,6 +35,9 @@ endif()
 # the build and is removed once the tests of a run are done.
 set(MOVANTA_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
 
+# Seconds each test may run (longer for the slower sanitizer builds).
+set(MOVANTA_TEST_TIMEOUT 120 CACHE STRING "Seconds each test may run")
+
 # One test executable per src/ folder; each gtest case becomes a ctest test
 # with its own time-out, so a hung test fails instead of stalling the run.
 # LABEL names a group that CI runs and times on its own (ctest -L).
@@ -56,7 +59,7 @@ function(movanta_tests name)
   # holding ";" would be cut in two: each variable gets a property of its own.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ${etiqueta}
+    PROPERTIES TIMEOUT ${MOVANTA_TEST_TIMEOUT} ${etiqueta}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "MOVANTA_TEST_TMP=set:${MOVANTA_TEST_TMP}"
                FIXTURES_REQUIRED movanta_test_tmp)

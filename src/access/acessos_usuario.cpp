@@ -394,4 +394,41 @@ QList<TCampoRelatorio> MontaRelatorio(const QList<TLinhaRelatorio>& Linhas)
     return r;
 }
 
+QList<TLinhaAcesso> LinhasDoUsuario(IItemMenuAcesso* Raiz, TSQLConnection* Conexao, const QString& Usuario,
+                                    const QString& Sistema, bool TotalModulo)
+{
+    QList<TLinhaAcesso> linhas = MontaLinhas(Raiz, Conexao, Usuario, Sistema, TotalModulo);
+    if (!Usuario.isEmpty() && !TemAcessoClientes(Conexao, Usuario)) {
+        for (auto& l : linhas)
+            if (l.Extenso == QLatin1String(ExtensoClientes))
+                l = TLinhaAcesso{l.Extenso, l.OpcaoMenu};
+    }
+    return linhas;
+}
+
+void AlternaNivel(TLinhaAcesso& Linha, int Coluna)
+{
+    bool* flags[] = {&Linha.SemAcesso, &Linha.Consulta, &Linha.NaoExclui, &Linha.AcessoTotal};
+    if (Coluna < 1 || Coluna > 4)
+        return;
+    const bool novo = !*flags[Coluna - 1];
+    for (bool* f : flags)
+        *f = false;
+    *flags[Coluna - 1] = novo;
+}
+
+void DefineNivel(TLinhaAcesso& Linha, int Nivel)
+{
+    Linha.SemAcesso = Nivel == 0;
+    Linha.Consulta = Nivel == 1;
+    Linha.NaoExclui = Nivel == 2;
+    Linha.AcessoTotal = Nivel == 3;
+}
+
+void DefineNaoAlteraCliente(TLinhaAcesso& Linha, bool NaoAltera)
+{
+    Linha = TLinhaAcesso{Linha.Extenso, Linha.OpcaoMenu};
+    Linha.Consulta = !NaoAltera;
+}
+
 }  // namespace acessosUsuario

@@ -54,6 +54,19 @@ QList<TLinhaAcesso> MontaLinhas(IItemMenuAcesso* Raiz, TSQLConnection* Conexao, 
 // spelling of its path, any system).
 bool TemAcessoClientes(TSQLConnection* Conexao, const QString& Usuario);
 
+// The user register's grid for a user: MontaLinhas, with the client
+// register's row without flags for a user that has no rights row for it.
+QList<TLinhaAcesso> LinhasDoUsuario(IItemMenuAcesso* Raiz, TSQLConnection* Conexao, const QString& Usuario,
+                                    const QString& Sistema, bool TotalModulo);
+// A click on a level column of a row (1 "Sem Acesso" to 4 "Acesso Total"):
+// that level alone, or none when the row had it.
+void AlternaNivel(TLinhaAcesso& Linha, int Coluna);
+// "Marcar Todos": the level (0 "Sem Acesso" to 3 "Acesso Total") alone.
+void DefineNivel(TLinhaAcesso& Linha, int Nivel);
+// The client register's row after "Não altera e nem exclui clientes"
+// changed: consultation only, or no flag while checked.
+void DefineNaoAlteraCliente(TLinhaAcesso& Linha, bool NaoAltera);
+
 // What one save of the register writes for a user.
 struct TGravacaoAcessos {
     QString Usuario;

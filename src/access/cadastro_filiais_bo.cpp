@@ -1,19 +1,29 @@
 #include "access/cadastro_filiais_bo.h"
 
+#include "access/dados_fiscais_filial_dao.h"
+#include "access/filiais_email_dao.h"
+#include "access/filial_dados_gerais_dao.h"
 #include "access/series_nfse_filial.h"
 #include "access/sessao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/custom_connection.h"
 #include "core/esquema/gen_pdv.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/motor_impressao_texto.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/processos/executa_processo.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "params/paradivemp.h"
-#include "params/paramecf.h"
+#include "params/gerais/paradivemp.h"
+#include "params/pdv/paramecf.h"
 #include "params/parametros_bo.h"
-#include "params/paratlm.h"
+#include "params/vendas/paratlm.h"
+#include "platform/pasta_programa.h"
 #include "refdata/regime_especial_dao.h"
 #include "rotinas/rotinas_diarios.h"
+
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -62,6 +72,62 @@ QString TCadastroFiliaisBO::ProximoCodigo(const QStringList& CodigosEmOrdem)
         return QStringLiteral("01");
     const QString ultimo = CodigosEmOrdem.last().trimmed();
     return FStrZero(QString::number(ultimo.toInt() + 1), 2);
+}
+
+QString TCadastroFiliaisBO::CodigoNavegado(const QStringList& Codigos, const QString& Atual, int Passo, bool& Volta)
+{
+    int i = static_cast<int>(Codigos.indexOf(Atual));
+    if (i < 0) {
+        // The shown branch is gone: the next one in key order takes its place.
+        i = 0;
+        while (i < Codigos.size() && Codigos[i] < Atual)
+            ++i;
+        i = Passo > 0 ? i - 1 : i;
+    }
+    i += Passo;
+    Volta = i >= Codigos.size() || i < 0;
+    if (Volta)
+        i = i < 0 ? static_cast<int>(Codigos.size()) - 1 : 0;
+    return Codigos.value(i);
+}
+
+QString TCadastroFiliaisBO::CodigoAposExclusao(const QStringList& Codigos, const QString& Atual)
+{
+    if (Codigos.contains(Atual))
+        return Atual;
+    for (const QString& c : Codigos)
+        if (c > Atual)
+            return c;
+    return Codigos.value(0);
+}
+
+QString TCadastroFiliaisBO::FormataCgcLista(const QString& Cgc)
+{
+    const QString c = Cgc.trimmed();
+    if (c.size() == 11)
+        return c.left(3) + QLatin1Char('.') + c.mid(3, 3) + QLatin1Char('.') + c.mid(6, 3) + QLatin1Char('-') +
+               c.mid(9, 2);
+    if (c.size() == 14)
+        return c.left(2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/') +
+               c.mid(8, 4) + QLatin1Char('-') + c.mid(12, 2);
+    return c;
+}
+
+void TCadastroFiliaisBO::PImprimeLista(IMotorImpressaoTexto& Motor)
+{
+    for (const QVariantMap& l : dao_.ListaRelatorio()) {
+        auto t = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
+        Motor.ImprimeTexto(QString(), t("CODEMPRESA"), false, 2);
+        Motor.ImprimeTexto(QString(), t("NOMEEMPRESA"), false, 8);
+        Motor.ImprimeTexto(QString(), FormataCgcLista(t("CGC")), false, 40);
+        Motor.ImprimeTexto(QString(), t("INSCEST"), true, 60);
+        Motor.ImprimeTexto(QString(), t("ESTADO"), false, 2);
+        Motor.ImprimeTexto(QString(), t("CODCIDADE"), false, 8);
+        Motor.ImprimeTexto(QString(), t("ENDERECO"), false, 30);
+        Motor.ImprimeTexto(QString(), t("BAIRRO"), false, 60);
+        Motor.ImprimeTexto(QString(), t("CEP"), true, 81);
+        Motor.ImprimeTexto(QString(), QString(), true, 0);
+    }
 }
 
 void TCadastroFiliaisBO::criaGenerator(const QString& Nome)
@@ -200,4 +266,80 @@ QList<TRegimeEspecialFilial> TCadastroFiliaisBO::RegimesEspeciais(const QString&
         lista << f;
     }
     return lista;
+}
+
+QStringList TCadastroFiliaisBO::SeriesNFSe(const QString& CodEmpresa)
+{
+    return TSeriesNFSeFilial(conexao_).Le(CodEmpresa);
+}
+
+QByteArray TCadastroFiliaisBO::LogoGravado(const QString& CodEmpresa)
+{
+    return TFilialDadosGeraisDao(conexao_).LogoPrincipal(CodEmpresa);
+}
+
+QList<QPair<QString, QString>> TCadastroFiliaisBO::Cnaes()
+{
+    return TFilialDadosGeraisDao(conexao_).Cnaes();
+}
+
+QList<QPair<int, QString>> TCadastroFiliaisBO::CaracteristicasTributarias()
+{
+    QList<QPair<int, QString>> lista;
+    for (const auto& c : TDadosFiscaisFilialDao(conexao_).CaracteristicasTributarias())
+        lista << qMakePair(c.Codigo, c.Descricao);
+    return lista;
+}
+
+void TCadastroFiliaisBO::ExcluiEmailsNaoGravados(const QString& CodEmpresa)
+{
+    if (CodEmpresa.isEmpty() || dao_.Existe(CodEmpresa))
+        return;
+    try {
+        TFiliaisEmailDao(conexao_).ExcluiEmailsFilial(CodEmpresa);
+    } catch (const std::exception&) {
+        // Undone by the transaction; the caller goes on.
+    }
+}
+
+QString TCadastroFiliaisBO::MensagemRecusaExclusao(TRecusaExclusao Recusa, bool Ativa)
+{
+    switch (Recusa) {
+    case TRecusaExclusao::Matriz:
+        return QStringLiteral("Não é permitido a exclusão da matriz.");
+    case TRecusaExclusao::Movimento:
+        return Ativa ? QStringLiteral("Não é permitido a exclusão, pois existe(m) movimento(s) para esta Filial.\rCaso "
+                                      "deseje desativa-la, desmarque a opção \"Ativa\".")
+                     : QStringLiteral("Não é permitido a exclusão, pois existe(m) movimento(s) para esta Filial.");
+    case TRecusaExclusao::Nenhuma:
+        break;
+    }
+    return {};
+}
+
+QString TCadastroFiliaisBO::PAbreConfiguracaoSPCSerasa()
+{
+    try {
+        const QString pasta = plataforma::pastaPrograma();
+        const QString jar = pasta + QStringLiteral("NegativacaoQVD.jar");
+        if (!QFileInfo::exists(jar))
+            return QStringLiteral("Não foi possível localizar o arquivo NegativacaoQVD.jar.");
+        // Each value goes to the program as one argument of its own.
+        const TConexao::Configuracao banco = TConexao::ResolverConfiguracao();
+        const QStringList argumentos{
+            QStringLiteral("-jar"), jar,
+            QStringLiteral("-h"), QStringLiteral("jdbc:firebirdsql:") + banco.caminho,
+            QStringLiteral("-u"), banco.usuario,
+            QStringLiteral("-p"), banco.senha,
+            QStringLiteral("-l"), ValoresLogin().UsuarioLogado,
+            QStringLiteral("-f"), ValoresLogin().FilialLogada,
+            QStringLiteral("-a"), QStringLiteral("S"),
+            QStringLiteral("-s"), QStringLiteral("I")};
+        const QString programa = instalacao::ProgramaJava();
+        if (!FIniciaProcesso(programa, argumentos, pasta))
+            throw Exception(QStringLiteral("O programa \"") + programa + QStringLiteral("\" não pôde ser iniciado."));
+        return {};
+    } catch (const std::exception& e) {
+        return QStringLiteral("Ocorreu um erro ao tentar abrir a configuração SPC / Serasa: \r") + MensagemDe(e);
+    }
 }

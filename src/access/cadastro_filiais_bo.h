@@ -1,29 +1,17 @@
 #pragma once
 
 #include "access/cadastro_filiais_dao.h"
+#include "access/campos_filial.h"
 
-#include <QDate>
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
+class IMotorImpressaoTexto;
 class TCustomConnection;
-
-// One special tax regime of a branch as the register lists it before the
-// save: Index is its REGIMEESPECIAL ID (a fresh one for a regime not yet
-// stored), CodTipo 0 "Outros" or 1 "Estorno de Crédito"; Status marks the
-// row being altered.
-struct TRegimeEspecialFilial {
-    int Index = 0;
-    QString Numero;
-    QString Descricao;
-    int CodTipo = 0;
-    QDate DataIni;
-    QDate DataFim;
-    QString EmbasamentoFiscal;
-    QString CodEmpresa;
-    bool Status = false;
-};
 
 // What the register hands the dependent steps beside the branch's row.
 struct TDadosDependentesFilial {
@@ -80,7 +68,13 @@ class TCadastroFiliaisBO {
 public:
     explicit TCadastroFiliaisBO(TCustomConnection* Conexao) : conexao_(Conexao), dao_(Conexao) {}
 
-    TCadastroFiliaisDao& Dao() { return dao_; }
+    // The register's reads of FILIAIS and its look-ups (TCadastroFiliaisDao).
+    QStringList Codigos() { return dao_.Codigos(); }
+    bool Existe(const QString& CodEmpresa) { return dao_.Existe(CodEmpresa); }
+    QList<QVariantMap> ListaPorNome() { return dao_.ListaPorNome(); }
+    QList<QVariantMap> ListaRelatorio() { return dao_.ListaRelatorio(); }
+    QList<QPair<QString, QString>> CidadesDoEstado(const QString& Estado) { return dao_.CidadesDoEstado(Estado); }
+    bool TemContas(const QString& CodEmpresa) { return dao_.TemContas(CodEmpresa); }
 
     struct TGravacao {
         QString CodEmpresa;
@@ -95,6 +89,36 @@ public:
     // The code proposed for a new branch: the last code plus one as two
     // digits (the rightmost two are kept), "01" when there is none.
     static QString ProximoCodigo(const QStringList& CodigosEmOrdem);
+    // Browsing: the code a step (1 the next, -1 the previous) from the branch
+    // shown, in key order, a branch that is gone counted from where it stood;
+    // past either end the other end, with Volta set. Codigos is not empty.
+    static QString CodigoNavegado(const QStringList& Codigos, const QString& Atual, int Passo, bool& Volta);
+    // After a delete while browsing: the branch shown when it is still there,
+    // else the next one in key order (the first past the end).
+    static QString CodigoAposExclusao(const QStringList& Codigos, const QString& Atual);
+
+    // The list report's body: code, name, CNPJ/CPF and state registration,
+    // then state, city, address, district and postal code, every branch in
+    // key order.
+    void PImprimeLista(IMotorImpressaoTexto& Motor);
+    // The CNPJ/CPF of the list: 11 digits as a CPF, 14 as a CNPJ, else as stored.
+    static QString FormataCgcLista(const QString& Cgc);
+
+    // The values a new branch starts with: active, the next code, CAPS code
+    // 0 and, when accounts are not kept per branch, the installation's
+    // accounting mask.
+    void NovaFilial(TCamposFilial& Campos);
+    // The branch's row into the fields as the register shows them (its
+    // pre-sale flag from the branch's parameters); answers the row, column
+    // names in upper case, empty when there is no such branch. What the row
+    // leaves as it was (a regime letter the register does not know) keeps
+    // the fields' value.
+    QVariantMap LeFilial(const QString& CodEmpresa, TCamposFilial& Campos);
+    static void CamposDaLinha(const QVariantMap& Linha, TCamposFilial& Campos);
+    // What a save of the fields writes (Inclusao: a new branch). With no
+    // process origin chosen but a process number typed, the origin becomes
+    // "9- Outros", in the fields too. A date field that holds no date raises.
+    static TGravacao DadosGravacao(TCamposFilial& Campos, bool Inclusao);
 
     void IncluiFilial(const TGravacao& Dados);
     void AlteraFilial(const TGravacao& Dados);
@@ -118,6 +142,26 @@ public:
 
     // The branch's stored special regimes, as the register lists them.
     QList<TRegimeEspecialFilial> RegimesEspeciais(const QString& CodEmpresa);
+    // The branch's NFS-e series.
+    QStringList SeriesNFSe(const QString& CodEmpresa);
+    // The branch's stored main logo; empty when none.
+    QByteArray LogoGravado(const QString& CodEmpresa);
+    // The main-CNAE list: code and description of every CNAE, by code.
+    QList<QPair<QString, QString>> Cnaes();
+    // The tax characteristics of the tax-data partner: code and description.
+    QList<QPair<int, QString>> CaracteristicasTributarias();
+    // The NF-e e-mail recipients typed for a branch that was never saved go
+    // with it (nothing for an empty code or a stored branch); a failure is
+    // undone and not reported.
+    void ExcluiEmailsNaoGravados(const QString& CodEmpresa);
+
+    // The warning of a refused delete; "Ativa" tells the user how to stop
+    // using a branch in use instead.
+    static QString MensagemRecusaExclusao(TRecusaExclusao Recusa, bool Ativa);
+    // Starts the SPC/Serasa configuration program with the installation's
+    // database and the logged user and branch; answers the warning to show
+    // when it could not (empty: started).
+    static QString PAbreConfiguracaoSPCSerasa();
 
     // The per-branch quotation and PDV order generators.
     void PCriaGeneratorOrcamento(const QString& CodEmpresa);

@@ -1,6 +1,7 @@
 #include "access/cadastro_filiais_regras.h"
 
 #include "core/funcoes/funcoes.h"
+#include "core/validacoes/validacoes.h"
 
 #include <QStringList>
 
@@ -20,6 +21,13 @@ bool FCaracterInvalidoXML(QChar Caractere)
 {
     const char16_t c = Caractere.unicode();
     return c == 34 || c == 39 || c == 60 || c == 62;
+}
+
+bool FCaracterRecusadoProcessoLivre(QChar Caractere)
+{
+    static const QString recusados = QStringLiteral(
+        u"àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€&;ØøÐÞþðÆßæ¼½¡¾£©¥®§ª¤²¦³«¹¬¯µº¶´·¨°±¸»¿×¢÷^;ºª`~|\"'<>");
+    return recusados.contains(Caractere);
 }
 
 QString MensagemTeclaInvalidaXML()
@@ -58,6 +66,15 @@ QString MensagemCaracteresEspeciais(const QString& Rotulo)
 QString SemCaracteresEspeciais(const QString& Texto)
 {
     return TFuncoes::RemoverEspacosDuplos(TFuncoes::RemoverAcentos(Texto));
+}
+
+QString TipoDocumento(const QString& Digitos)
+{
+    if (Digitos.size() == 14 && FValidaCPFCNPJ(Digitos, QStringLiteral("J")))
+        return QStringLiteral("J");
+    if (Digitos.size() == 11 && FValidaCPFCNPJ(Digitos, QStringLiteral("F")))
+        return QStringLiteral("F");
+    return {};
 }
 
 bool FEmailNfeValido(const QString& Email)

@@ -11,6 +11,10 @@ namespace regrasFilial {
 
 // The double quote, the apostrophe, "<" and ">", refused key by key.
 bool FCaracterInvalidoXML(QChar Caractere);
+// The keys the free identification of a referenced process refuses:
+// accented letters, signs and symbols, and the characters the XML documents
+// refuse.
+bool FCaracterRecusadoProcessoLivre(QChar Caractere);
 // The information shown when such a key is refused.
 QString MensagemTeclaInvalidaXML();
 // The warning for the characters of Texto the XML documents refuse (tab,
@@ -23,6 +27,10 @@ QString MensagemTextoInvalidoXML(const QString& Texto, const QString& NomeCampo)
 // deleted and runs of blanks collapsed.
 QString MensagemCaracteresEspeciais(const QString& Rotulo);
 QString SemCaracteresEspeciais(const QString& Texto);
+
+// What the digits of a CNPJ/CPF are: "J" a valid CNPJ, "F" a valid CPF,
+// empty neither.
+QString TipoDocumento(const QString& Digitos);
 
 // The address rule of the NF-e e-mail recipients; an empty text passes.
 bool FEmailNfeValido(const QString& Email);

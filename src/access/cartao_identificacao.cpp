@@ -1,6 +1,6 @@
 #include "access/cartao_identificacao.h"
 
-#include "params/paradiv.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 
 #include <QRandomGenerator>

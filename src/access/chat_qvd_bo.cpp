@@ -2,7 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/funcoes/funcoes.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
 #include <memory>

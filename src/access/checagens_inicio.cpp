@@ -10,7 +10,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
-#include "params/paradiv.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 
 namespace checagensInicio {

@@ -1,9 +1,11 @@
 #include "access/leitor_biometrico.h"
 
+#include "access/digitais_dao.h"
+
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "platform/dispositivo_biometrico.h"
 #include "platform/dispositivo_biometrico_simulado.h"
@@ -301,6 +303,23 @@ QString ModeloConfigurado(TSQLConnection* Conexao)
 void Define(std::unique_ptr<TSenhaBiometrica> Leitor)
 {
     leitorCompartilhado() = std::move(Leitor);
+}
+
+std::unique_ptr<TColecaoUsuarioBiometrico> UsuariosComDigitais(TCustomConnection* Conexao, const QString& Exceto,
+                                                               bool SomenteGerentes)
+{
+    return TDigitaisDao(Conexao).UsuariosComDigitais(Exceto, SomenteGerentes);
+}
+
+std::unique_ptr<TColecaoUsuarioBiometrico> ClientesComDigitais(TCustomConnection* Conexao, bool PorNome)
+{
+    return TDigitaisDao(Conexao).ClientesComDigitais(PorNome ? TDigitaisDao::OrdemClientes::Nome
+                                                             : TDigitaisDao::OrdemClientes::Codigo);
+}
+
+std::optional<QByteArray> FotoCliente(TCustomConnection* Conexao, const QString& CodCliente)
+{
+    return TDigitaisDao(Conexao).FotoCliente(CodCliente);
 }
 
 }  // namespace leitorBiometrico

@@ -2,9 +2,13 @@
 
 #include "access/senha_biometrica.h"
 
+#include <QByteArray>
+#include <QString>
 #include <memory>
+#include <optional>
 
 class IDispositivoBiometrico;
+class TCustomConnection;
 class TSQLConnection;
 
 // The program's fingerprint reader: the operations of TSenhaBiometrica run on
@@ -66,5 +70,12 @@ QString ModeloConfigurado(TSQLConnection* Conexao);
 // Puts a reader in place (tests, and the program's start); nullptr takes the
 // current one away and frees it.
 void Define(std::unique_ptr<TSenhaBiometrica> Leitor);
+
+// The people the reader identifies among and the customers' photos, read on
+// the connection given (TDigitaisDao).
+std::unique_ptr<TColecaoUsuarioBiometrico> UsuariosComDigitais(TCustomConnection* Conexao, const QString& Exceto = {},
+                                                               bool SomenteGerentes = false);
+std::unique_ptr<TColecaoUsuarioBiometrico> ClientesComDigitais(TCustomConnection* Conexao, bool PorNome);
+std::optional<QByteArray> FotoCliente(TCustomConnection* Conexao, const QString& CodCliente);
 
 }  // namespace leitorBiometrico

@@ -1,6 +1,8 @@
 #include "access/liberacao_parametro_log.h"
 
-#include "core/conexao/transacoes.h"
+#include "access/cadusua_dao.h"
+#include "access/login_bo.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
@@ -11,8 +13,10 @@ namespace liberacaoParametro {
 
 void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const QString& Usuario)
 {
-    try {
-        PIniciaTransacao(Conexao, 1);
+    // Committed in a transaction of its own: the release was given whatever
+    // becomes of the run the caller may hold, and a failure here leaves that
+    // run alone.
+    Conexao->ExecutarEmTransacaoPropria([&] {
         TSQLQuery agora(Conexao);
         agora.SQL() << QStringLiteral("SELECT CAST('NOW' AS DATE) AGORA FROM RDB$DATABASE");
         agora.Open();
@@ -26,15 +30,21 @@ void PRegistraLiberacao(TSQLConnection* Conexao, const QString& Descricao, const
         log.SetHora(momento.time().toString(QStringLiteral("hh:mm")));
         log.SetSistema(ValoresLogin().CodigoSistema);
         TMovlogDao(Conexao).Insere(log);
-        PConfirmaTransacao(Conexao, 1);
-    } catch (...) {
-        try {
-            PCancelaTransacao(Conexao, 1);
-        } catch (const std::exception&) {
-            // The write's own failure is the one to tell.
-        }
-        throw;
-    }
+    });
+}
+
+TRecusaGerente FValidaGerente(TSQLConnection* Conexao, const QString& Usuario, const QString& Senha)
+{
+    const std::unique_ptr<TCadusua> usuario = TCadusuaDao(Conexao).BuscaUsuario(Usuario);
+    if (!usuario)
+        return TRecusaGerente::NaoCadastrado;
+    if (!TLoginBO::SenhaConfere(*usuario, Senha))
+        return TRecusaGerente::SenhaInvalida;
+    if (usuario->GetAtivo() != QLatin1String("S"))
+        return TRecusaGerente::Inativo;
+    if (usuario->GetGerente() != QLatin1String("S"))
+        return TRecusaGerente::NaoGerente;
+    return TRecusaGerente::Nenhuma;
 }
 
 }  // namespace liberacaoParametro

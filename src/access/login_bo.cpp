@@ -11,8 +11,8 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/seguranca/hash_senha.h"
 #include "core/sessao/valores_login.h"
-#include "params/paracad.h"
-#include "params/paradiv.h"
+#include "params/gerais/paracad.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais_dao.h"
 

@@ -3,7 +3,7 @@
 #include "core/db/custom_connection.h"
 #include "core/db/sql_query.h"
 #include "core/esquema/gen_pdv.h"
-#include "params/paranfse.h"
+#include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 
 const QStringList& TSeriesNFSeFilial::Letras()

@@ -2,7 +2,7 @@
 
 #include "core/db/sql_query.h"
 #include "params/parametros_bo.h"
-#include "params/paranfe.h"
+#include "params/faturamento/paranfe.h"
 
 namespace {
 

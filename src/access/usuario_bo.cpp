@@ -71,6 +71,12 @@ std::unique_ptr<TColCadusua> TUsuarioBO::ListaPermissao(const QString& Coluna)
                       [&] { return daoUsuarios().ListaPermissao(Coluna); });
 }
 
+void TUsuarioBO::PesquisaUsuarios(const QString& Usuario, const QString& Ativo, int TipoAcesso,
+                                  TClientDataSet& Resultado)
+{
+    daoUsuarios().PesquisaUsuarios(Usuario, Ativo, TipoAcesso, Resultado);
+}
+
 bool TUsuarioBO::GravaPermissao(const QString& Coluna, const TColCadusua& Usuarios)
 {
     return comPrefixoUsuario(QStringLiteral("Falha ao buscar dados da permissão \"%1\".\r").arg(Coluna),

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class TClientDataSet;
+
 // The way the rest of the program reaches the users: a stateless singleton
 // that makes a TCadusuaDao on the main connection for every call. Failures
 // are raised again with the operation's text before the caught one.
@@ -16,6 +18,8 @@ public:
     std::unique_ptr<TCadusua> BuscaUsuario(const QString& Usuario);
     std::unique_ptr<TColCadusua> ListaUsuarios(const QString& Ordem, bool IncluirAdmin, bool SomenteAtivos);
     std::unique_ptr<TColCadusua> ListaPermissao(const QString& Coluna);
+    // The user search: TCadusuaDao::PesquisaUsuarios on the main connection.
+    void PesquisaUsuarios(const QString& Usuario, const QString& Ativo, int TipoAcesso, TClientDataSet& Resultado);
     bool GravaPermissao(const QString& Coluna, const TColCadusua& Usuarios);
     // The user's PesqClienteCPFCNPJ; false when there is no such user.
     bool PesquisaClientePorCPFCNPJ(const QString& Usuario);

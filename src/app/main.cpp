@@ -12,17 +12,20 @@
 #include "core/interface/pesquisa.h"
 #include "core/log/log_arquivo.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/janela_progresso.h"
 #include "core/screens/frm_basico.h"
+#include "dbupgrade/atualizacao_partida.h"
 #include "dbupgrade/construtor_banco.h"
+#include "dbupgrade/screens/frm_atualiza_bd.h"
 #include "model/produto/screens/telas_cadastro_produto.h"
-#include "model/estoque/estoque_bo.h"
-#include "model/fiscal/devolucao_venda_compra.h"
-#include "model/impostos/codigo_beneficio_filial.h"
-#include "model/impostos/impostos_pedido.h"
-#include "model/impostos/parceiro_tributario_bo.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/fiscal/devolucoes/devolucao_venda_compra.h"
+#include "model/impostos/beneficios/codigo_beneficio_filial.h"
+#include "model/impostos/motor/impostos_pedido.h"
+#include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
-#include "model/pedidos/documentos_dav.h"
-#include "model/pedidos/item_bo.h"
+#include "model/pedidos/dav/documentos_dav.h"
+#include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/screens/sem_abatimento_financeiro.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/dialogos_impressao.h"
@@ -89,6 +92,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Movanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Movanta"));
     apresentadorQt::instalar();
+    // Work the user waits for runs behind a window that can cancel it.
+    janelaProgresso::instalar();
     // Until the main window is up, a request to end closes whatever box or
     // dialog the start-up waits on and leaves every event loop; the start-up
     // then stops at its next step. Afterwards the windows are closed as the
@@ -103,6 +108,8 @@ int main(int argc, char** argv)
     });
 
     RegistrarConstrutorBancoNovo([](const QString& caminho) { ConstruirBancoNovo(caminho); });
+    // An older database's structure is brought up to date in this window.
+    TFrmAtualizaBD::Registrar();
     RegistrarVinculosCSTCFOP();
     PIniciaRotinas();
     RegistrarRelatoriosFabricante();
@@ -170,6 +177,9 @@ int main(int argc, char** argv)
             LiberarLogArquivo();
             return 0;
         }
+        // A database whose structure is older than the program's is brought
+        // up to date before anybody works on it.
+        atualizacaoPartida::AtualizarEstruturaNaPartida();
     } catch (const std::exception& e) {
         return falhaOuEncerramento(e);
     }

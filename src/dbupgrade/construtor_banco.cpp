@@ -14,6 +14,7 @@
 #include "platform/win1252.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -135,6 +136,28 @@ QString criarTabelaSql(const Tabela& t)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
 }
 
+// The table with its keys and descriptions (as the upgrader's pass writes
+// them, so that it finds nothing to change in a new table).
+QStringList comandosTabela(const Tabela& t)
+{
+    QStringList comandos{criarTabelaSql(t)};
+    if (!t.descricao.isEmpty())
+        comandos << QStringLiteral("COMMENT ON TABLE %1 IS %2").arg(t.nome, textoSql(t.descricao));
+    for (const Tabela::Campo& c : t.campos) {
+        if (!c.descricao.isEmpty())
+            comandos << QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3").arg(t.nome, c.nome, textoSql(c.descricao));
+    }
+    return comandos;
+}
+
+QStringList comandosIndices(const Tabela& t)
+{
+    QStringList comandos;
+    for (const auto& ix : t.indices)
+        comandos << QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(ix.first, t.nome, ix.second.join(QLatin1Char(',')));
+    return comandos;
+}
+
 // A build takes seconds and holds the main thread: a request of the system
 // to end the program is answered between statements, and the half-built file
 // goes with the failure.
@@ -197,25 +220,12 @@ public:
         // All tables in one transaction: each commit of schema changes costs
         // many page writes, and a new database has nothing to lose.
         QStringList comandos;
-        for (const Tabela& t : tabelas) {
-            comandos << criarTabelaSql(t);
-            // Descriptions as the upgrader's pass writes them, so that it
-            // finds nothing to change in a new database.
-            if (!t.descricao.isEmpty())
-                comandos << QStringLiteral("COMMENT ON TABLE %1 IS %2").arg(t.nome, textoSql(t.descricao));
-            for (const Tabela::Campo& c : t.campos) {
-                if (!c.descricao.isEmpty())
-                    comandos
-                        << QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3").arg(t.nome, c.nome, textoSql(c.descricao));
-            }
-        }
+        for (const Tabela& t : tabelas)
+            comandos << comandosTabela(t);
         executarJuntos(comandos);
         QStringList indices;
-        for (const Tabela& t : tabelas) {
-            for (const auto& ix : t.indices)
-                indices << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                               .arg(ix.first, t.nome, ix.second.join(QLatin1Char(',')));
-        }
+        for (const Tabela& t : tabelas)
+            indices << comandosIndices(t);
         executarJuntos(indices);
     }
 
@@ -224,12 +234,7 @@ public:
     bool temObrigatorioSemPadrao(const QString& tabela)
     {
         db::Transacao tr(anexo_);
-        db::Comando cmd(anexo_, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF "
-                                               "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                               "WHERE RF.RDB$RELATION_NAME = :TABELA "
-                                               "AND (RF.RDB$NULL_FLAG = 1 OR F.RDB$NULL_FLAG = 1) "
-                                               "AND RF.RDB$DEFAULT_SOURCE IS NULL AND F.RDB$DEFAULT_SOURCE IS "
-                                               "NULL"));
+        db::Comando cmd(anexo_, SqlObrigatoriosSemPadrao());
         cmd.definir(QStringLiteral("TABELA"), tabela.toUpper());
         cmd.executar(tr);
         const bool tem = cmd.proximo() && cmd.valor(0).toInt() > 0;
@@ -414,6 +419,52 @@ QStringList ComandosDoArquivoSql(const QString& texto)
     return comandos;
 }
 
+QString SqlObrigatoriosSemPadrao()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF "
+                          "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                          "WHERE RF.RDB$RELATION_NAME = :TABELA "
+                          "AND (RF.RDB$NULL_FLAG = 1 OR F.RDB$NULL_FLAG = 1) "
+                          "AND RF.RDB$DEFAULT_SOURCE IS NULL AND F.RDB$DEFAULT_SOURCE IS NULL");
+}
+
+QList<QPair<QString, QStringList>> ComandosCriacaoTabelas(const QByteArray& dicionario)
+{
+    QList<QPair<QString, QStringList>> tabelas;
+    for (const Tabela& t : lerTabelas(dicionario))
+        tabelas.append({t.nome, comandosTabela(t) + comandosIndices(t)});
+    return tabelas;
+}
+
+QStringList TabelasDeParametrosDeUmaLinha(const QByteArray& dicionario)
+{
+    QStringList nomes;
+    for (const Tabela& t : lerTabelas(dicionario)) {
+        if (ehTabelaDeParametros(t))
+            nomes << t.nome;
+    }
+    return nomes;
+}
+
+QString EsquemaBanco::marca() const
+{
+    // Each piece with its length, so that no two schemas read the same.
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    auto juntar = [&h](const QByteArray& parte) {
+        h.addData(QByteArray::number(parte.size()) + ':');
+        h.addData(parte);
+    };
+    juntar(dicionario);
+    juntar(dominios);
+    for (const auto& arquivo : arquivos) {
+        juntar(arquivo.first.toUtf8());
+        juntar(arquivo.second);
+    }
+    for (const QString& passo : passos)
+        juntar(passo.toUtf8());
+    return QStringLiteral("ESTRUTURA ") + QString::fromLatin1(h.result().toHex().toUpper());
+}
+
 EsquemaBanco EsquemaBanco::doPrograma()
 {
     EsquemaBanco e;
@@ -473,7 +524,7 @@ void ConstruirBancoNovo(const QString& caminho, const EsquemaBanco& esquema)
             c.criarTabelas(tabelas);
             for (const auto& arquivo : esquema.arquivos)
                 c.executarArquivo(arquivo.first, arquivo.second);
-            senhaGuardada = semear(c, tabelas, esquema.passos);
+            senhaGuardada = semear(c, tabelas, esquema.passos + QStringList{esquema.marca()});
         }
         definirEscritaForcada(o, true);
         if (!remoto)

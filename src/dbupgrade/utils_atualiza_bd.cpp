@@ -48,6 +48,12 @@ void TUtilsAtualizaBD::PInformaProgresso(const QString& Mensagem, int Nivel)
         FOnProgresso(Mensagem, Nivel);
 }
 
+void TUtilsAtualizaBD::PInformaAlteracao(const QString& Comando)
+{
+    if (FOnAlteracao)
+        FOnAlteracao(Comando);
+}
+
 bool TUtilsAtualizaBD::FRegistraErro(const QString& Titulo, const QString& Detalhe)
 {
     // The rollback must not hide the failure being reported.
@@ -132,6 +138,7 @@ void TUtilsAtualizaBD::fbExecutaSQL(const QString& SQL, const QString& RotuloErr
         q.ExecSQL();
         q.Close();
         PConfirmaTransacao(1);
+        PInformaAlteracao(SQL);
     } catch (const std::exception& e) {
         FRegistraErro(RotuloErro, kExcecao + MensagemDe(e));
         throw;
@@ -156,6 +163,7 @@ void TUtilsAtualizaBD::executarFQuery(const QString& Texto)
     FQuery->ExecSQL();
     FQuery->Close();
     PConfirmaTransacao(1);
+    PInformaAlteracao(Texto);
 }
 
 void TUtilsAtualizaBD::executarFQuery(const QString& Texto, const QString& Rotulo, const QString& Prefixo)
@@ -179,6 +187,7 @@ void TUtilsAtualizaBD::executarComParametros(const QString& Texto, const QList<Q
     q.ExecSQL();
     q.Close();
     PConfirmaTransacao(1);
+    PInformaAlteracao(Texto);
 }
 
 // ---- catalogue questions ------------------------------------------------------------

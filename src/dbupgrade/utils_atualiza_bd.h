@@ -20,6 +20,9 @@ using TEventoProgresso = std::function<void(const QString& Mensagem, int Nivel)>
 // One error row of an upgrade run: Titulo names the failing routine and object,
 // Detalhe says what went wrong (as a rule "Exceção: " + the engine's message).
 using TEventoErro = std::function<void(const QString& Titulo, const QString& Detalhe)>;
+// A statement that changed the database, once committed: its text only (the
+// values bound to it are never passed on).
+using TEventoAlteracao = std::function<void(const QString& Comando)>;
 
 // Kinds of catalogue question of FVerificaExistencia (0 to 12).
 using TTipoVerificacao = int;
@@ -72,12 +75,17 @@ public:
     TUtilsAtualizaBD& operator=(const TUtilsAtualizaBD&) = delete;
 
     TSQLConnection* Conexao() const { return FConexao; }
+    // Who hears of every change the upgrader commits (a log of what changed);
+    // may be empty.
+    void DefinirOnAlteracao(TEventoAlteracao OnAlteracao) { FOnAlteracao = std::move(OnAlteracao); }
     bool IgnoraChaveEstrangeira() const { return FIgnoraChaveEstrangeira; }
 
     // ---- reporting ---------------------------------------------------------
 
     // Passes the text and its level to the progress callback, when there is one.
     void PInformaProgresso(const QString& Mensagem, int Nivel);
+    // Passes a committed change to the change callback, when there is one.
+    void PInformaAlteracao(const QString& Comando);
     // Rolls back the open transaction, sets the error flag and hands the row to
     // the error callback (when there is one). Returns true; raises nothing.
     bool FRegistraErro(const QString& Titulo, const QString& Detalhe);
@@ -157,7 +165,10 @@ public:
     // Brings one field (and its table) to the wanted domain, NOT NULL state
     // (when AjustaNotNull), default and descriptions; fills NULL rows with the
     // default when something changed. An unknown domain is refused: error row,
-    // result false, nothing raised.
+    // result false, nothing raised. So is a change the rows do not allow,
+    // which leaves every row as it is: NOT NULL while rows hold no value and
+    // there is no default to fill them with, or a narrower text domain while
+    // a value is longer than it or something else uses the field.
     bool fbAtualizaEstruturaCampo(const QString& Tabela, const QString& Campo, const QString& Dominio,
                                   const QString& Restricao, const QString& ValorPadrao, bool AjustaNotNull,
                                   const QString& DescricaoTabela, const QString& DescricaoCampo);
@@ -323,6 +334,7 @@ protected:
     TSQLQuery* FQuery;
     TEventoProgresso FOnProgresso;
     TEventoErro FOnErro;
+    TEventoAlteracao FOnAlteracao;
     bool FErroRegistrado = false;
     bool FIgnoraChaveEstrangeira = false;
     TSQLConnection* FConexao;
@@ -367,6 +379,16 @@ private:
     // and raised.
     void gravarLinha(const QString& Rotulo, const QString& Selecao, const QString& Insercao,
                      const QString& Alteracao, const Valores& Parametros);
+    // The first column of the first row of Texto as a number (a count), on
+    // a statement freed at once.
+    int contarLinhas(const QString& Texto);
+    // The length of the text type the question answers (its type and
+    // character length), 0 for any other type.
+    int comprimentoTexto(const QString& Texto, const Valores& Parametros);
+    // Gives a text field a narrower domain without cutting a value; false,
+    // with an error row, when a value is too long or something uses the field.
+    bool estreitarCampo(const QString& Tabela, const QString& Campo, const QString& Dominio, int Comprimento,
+                        const QString& ValorPadrao, const QString& Rotulo);
     // Commits a shared read transaction still running, before work that
     // starts a transaction of its own on the connection.
     void encerrarLeituraCompartilhada();

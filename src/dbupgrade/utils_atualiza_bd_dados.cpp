@@ -246,6 +246,7 @@ void TUtilsAtualizaBD::gravarLinha(const QString& Rotulo, const QString& Selecao
         grava.ExecSQL();
         grava.Close();
         PConfirmaTransacao(1);
+        PInformaAlteracao(grava.SQL().join(QLatin1Char('\n')));
     } catch (const std::exception& e) {
         FRegistraErro(Rotulo, kExcecao + MensagemDe(e));
         throw;
@@ -584,6 +585,7 @@ void TUtilsAtualizaBD::numerarLocalizacaoEstoqueFilial()
     }
     atualiza.Close();
     PConfirmaTransacao(1);
+    PInformaAlteracao(atualiza.SQL().join(QLatin1Char('\n')));
 }
 
 void TUtilsAtualizaBD::PAjustaChaveNfSaidiRessarcimentoSt()
@@ -661,4 +663,5 @@ void TUtilsAtualizaBD::numerarNfSaidiRessarcimentoSt()
     }
     atualiza.Close();
     PConfirmaTransacao(1);
+    PInformaAlteracao(atualiza.SQL().join(QLatin1Char('\n')));
 }

@@ -95,25 +95,72 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString& Tabela, const QSt
             return false;
         }
 
+        // NOT NULL is set only on rows that all hold a value: the rows that
+        // hold none are kept as they are and reported, and the field stays
+        // nullable until they are filled.
+        auto notNullSemNulos = [&] {
+            const int nulos = contarLinhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE ")
+                                           + campo + QStringLiteral(" IS NULL"));
+            if (nulos > 0) {
+                FRegistraErro(rotulo, kExcecao + QStringLiteral("%1 registro(s) da tabela %2 sem valor no campo %3: o "
+                                                                "campo continua aceitando valores nulos até que sejam "
+                                                                "preenchidos.")
+                                                     .arg(nulos)
+                                                     .arg(Tabela, Campo));
+                return false;
+            }
+            fbAtualizaNotNull(tabela, campo, QStringLiteral("NOT NULL"));
+            return true;
+        };
+
         bool alterado = false;
         bool nulosPreenchidos = false;
         if (!FVerificaExistencia(campo, tabela, 2)) {
+            // Without a default clause the engine cannot add a NOT NULL field
+            // to a table that has rows: it is added nullable, filled with the
+            // default (a blank one too) and then made NOT NULL.
+            const bool semClausula = ValorPadrao.trimmed().isEmpty();
+            const bool notNullDepois = querNotNull && semClausula
+                                       && contarLinhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela) > 0;
             QString texto = QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ADD ") + campo + QLatin1Char(' ')
                             + dominio;
-            if (!ValorPadrao.trimmed().isEmpty())
+            if (!semClausula)
                 texto += QStringLiteral(" DEFAULT ") + Literal(ValorPadrao);
-            texto += QLatin1Char(' ') + Restricao;
+            if (!notNullDepois)
+                texto += QLatin1Char(' ') + Restricao;
             executarFQuery(texto, rotulo);
             alterado = true;
+            if (notNullDepois) {
+                if (!ValorPadrao.isEmpty()) {
+                    preencherNulos();
+                    nulosPreenchidos = true;
+                }
+                if (!notNullSemNulos())
+                    return false;
+            }
         } else {
             QString dominioAtual;
             FRetornaDominioCampo(tabela, campo, dominio, dominioAtual);
             if (dominioAtual != dominio.toUpper()) {
-                // The engine keeps the field's NOT NULL state and converts the
-                // rows; a conversion it cannot make fails here.
-                executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER COLUMN ") + campo
-                               + QStringLiteral(" TYPE ") + dominio,
-                               rotulo);
+                const int atual = comprimentoTexto(QStringLiteral("SELECT F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH "
+                                                                  "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                                                                  "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE "
+                                                                  "RF.RDB$RELATION_NAME = :TABELA AND "
+                                                                  "RF.RDB$FIELD_NAME = :CAMPO"),
+                                                   {{"TABELA", tabela.toUpper()}, {"CAMPO", campo.toUpper()}});
+                const int novo = comprimentoTexto(QStringLiteral("SELECT RDB$FIELD_TYPE, RDB$CHARACTER_LENGTH FROM "
+                                                                 "RDB$FIELDS WHERE RDB$FIELD_NAME = :DOMINIO"),
+                                                  {{"DOMINIO", dominio.toUpper()}});
+                if (atual > 0 && novo > 0 && novo < atual) {
+                    if (!estreitarCampo(tabela, campo, dominio, novo, ValorPadrao, rotulo))
+                        return false;
+                } else {
+                    // The engine keeps the field's NOT NULL state and converts
+                    // the rows; a conversion it cannot make fails here.
+                    executarFQuery(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER COLUMN ") + campo
+                                       + QStringLiteral(" TYPE ") + dominio,
+                                   rotulo);
+                }
                 alterado = true;
             } else {
                 const bool ehNotNull = FVerificaExistencia(campo, tabela, 8);
@@ -124,7 +171,12 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString& Tabela, const QSt
                         preencherNulos();
                         nulosPreenchidos = true;
                     }
-                    fbAtualizaNotNull(tabela, campo, Restricao);
+                    if (querNotNull) {
+                        if (!notNullSemNulos())
+                            return false;
+                    } else {
+                        fbAtualizaNotNull(tabela, campo, Restricao);
+                    }
                     alterado = true;
                 }
             }
@@ -164,6 +216,104 @@ bool TUtilsAtualizaBD::fbAtualizaNotNull(const QString& Tabela, const QString& C
                       kExcecao + MensagemDe(e));
         throw;
     }
+}
+
+int TUtilsAtualizaBD::contarLinhas(const QString& Texto)
+{
+    // A statement of its own, gone before the next change: one kept prepared
+    // on a user table would hold that table.
+    TSQLQuery q(FConexao);
+    q.SQL() << Texto;
+    q.Open();
+    const int quantidade = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    return quantidade;
+}
+
+int TUtilsAtualizaBD::comprimentoTexto(const QString& Texto, const Valores& Parametros)
+{
+    TSQLQuery& q = consultar(Texto, Parametros);
+    // CHAR (14) and VARCHAR (37) hold text; any other type answers 0.
+    int comprimento = 0;
+    if (!q.Eof()) {
+        const int tipo = q.Fields(0).AsInteger();
+        if (tipo == 14 || tipo == 37)
+            comprimento = q.Fields(1).AsInteger();
+    }
+    q.Close();
+    return comprimento;
+}
+
+bool TUtilsAtualizaBD::estreitarCampo(const QString& Tabela, const QString& Campo, const QString& Dominio,
+                                      int Comprimento, const QString& ValorPadrao, const QString& Rotulo)
+{
+    // The engine converts a text field only to a wider one. A narrower field
+    // takes a new column of the new domain, the rows' values copied into it,
+    // the old column's name and place: possible only when no value is longer
+    // than the new width (none is cut) and nothing else (an index, a key, a
+    // trigger, a procedure, a view) uses the field.
+    const QString longos = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CHAR_LENGTH(TRIM(TRAILING FROM %2)) > %3")
+                               .arg(Tabela, Campo)
+                               .arg(Comprimento);
+    if (const int quantidade = contarLinhas(longos); quantidade > 0) {
+        FRegistraErro(Rotulo, kExcecao + QStringLiteral("%1 registro(s) da tabela %2 com mais de %3 caracteres no "
+                                                        "campo %4: o campo mantém o tamanho atual até que sejam "
+                                                        "corrigidos.")
+                                             .arg(quantidade)
+                                             .arg(Tabela)
+                                             .arg(Comprimento)
+                                             .arg(Campo));
+        return false;
+    }
+    const Valores chave = {{"TABELA", Tabela.toUpper()}, {"CAMPO", Campo.toUpper()}};
+    QStringList usos = lerColuna(QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES WHERE "
+                                                "RDB$DEPENDED_ON_NAME = :TABELA AND RDB$DEPENDED_ON_TYPE = 0 AND "
+                                                "RDB$FIELD_NAME = :CAMPO"),
+                                 chave);
+    usos << lerColuna(QStringLiteral("SELECT DISTINCT S.RDB$INDEX_NAME FROM RDB$INDEX_SEGMENTS S JOIN RDB$INDICES I "
+                                     "ON I.RDB$INDEX_NAME = S.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = :TABELA "
+                                     "AND S.RDB$FIELD_NAME = :CAMPO"),
+                      chave);
+    if (!usos.isEmpty()) {
+        FRegistraErro(Rotulo, kExcecao + QStringLiteral("o campo %1 da tabela %2 não pode ser reduzido a %3 "
+                                                        "caracteres enquanto é usado por: %4.")
+                                             .arg(Campo, Tabela)
+                                             .arg(Comprimento)
+                                             .arg(usos.join(QStringLiteral(", "))));
+        return false;
+    }
+    const int posicao = primeiroValor(QStringLiteral("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE "
+                                                     "RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :CAMPO"),
+                                      chave)
+                            .toInt();
+    const bool notNull = FVerificaExistencia(Campo, Tabela, 8);
+    const QString novo = Campo.left(29) + QStringLiteral("$N");
+    const QString alterar = QStringLiteral("ALTER TABLE ") + Tabela + QLatin1Char(' ');
+    executarFQuery(alterar + QStringLiteral("ADD ") + novo + QLatin1Char(' ') + Dominio, Rotulo);
+    try {
+        fbAtualizaDados(QStringLiteral("A"), Tabela,
+                        QStringLiteral("%1 = SUBSTRING(%2 FROM 1 FOR %3)").arg(novo, Campo).arg(Comprimento),
+                        Campo + QStringLiteral(" IS NOT NULL"));
+        executarFQuery(alterar + QStringLiteral("DROP ") + Campo, Rotulo);
+    } catch (...) {
+        // The table is left as it was: the old column with every value.
+        try {
+            executarFQuery(alterar + QStringLiteral("DROP ") + novo);
+        } catch (...) {
+        }
+        throw;
+    }
+    executarFQuery(alterar + QStringLiteral("ALTER COLUMN ") + novo + QStringLiteral(" TO ") + Campo, Rotulo);
+    executarFQuery(alterar + QStringLiteral("ALTER COLUMN ") + Campo + QStringLiteral(" POSITION ")
+                       + QString::number(posicao + 1),
+                   Rotulo);
+    if (!ValorPadrao.trimmed().isEmpty())
+        executarFQuery(alterar + QStringLiteral("ALTER COLUMN ") + Campo + QStringLiteral(" SET DEFAULT ")
+                           + Literal(ValorPadrao),
+                       Rotulo);
+    if (notNull)
+        fbAtualizaNotNull(Tabela, Campo, QStringLiteral("NOT NULL"));
+    return true;
 }
 
 void TUtilsAtualizaBD::VerificaDescricaoTabela(const QString& Tabela, const QString& Descricao)

@@ -4,10 +4,10 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "params/parafat.h"
-#include "params/paranf.h"
-#include "params/parapdv.h"
-#include "params/paratlm.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/pdv/parapdv.h"
+#include "params/vendas/paratlm.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/paradiv.h"
-#include "params/paradivemp.h"
+#include "params/gerais/paradiv.h"
+#include "params/gerais/paradivemp.h"
 
 #include <QString>
 #include <QVariant>

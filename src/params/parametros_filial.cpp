@@ -4,8 +4,8 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
-#include "params/paradivemp.h"
-#include "params/paramecf.h"
+#include "params/gerais/paradivemp.h"
+#include "params/pdv/paramecf.h"
 #include "params/parametros_bo.h"
 
 #include <QVariant>

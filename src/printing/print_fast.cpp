@@ -1,6 +1,7 @@
 #include "printing/print_fast.h"
 
 #include "core/datas/relogio.h"
+#include "core/funcoes/arquivo_exclusivo.h"
 #include "core/interface/apresentador_mensagens.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_impressao.h"
@@ -241,22 +242,33 @@ bool TPrintFast::IniciaImpressao()
     ApagarArquivoPaginas = NomeArquivoPaginas.isEmpty() && !Reimpressao;
 
     QString pasta;
+    QString nomeBase;
+    const QString segundos = QLatin1Char('.') + agora.toString(QStringLiteral("ss"));
     if (NomeArquivoPaginas.isEmpty() || Reimpressao) {
         if (Reimpressao && !NomeArquivoPaginas.isEmpty())
             pasta = QFileInfo(NomeArquivoPaginas).absolutePath() + QLatin1Char('/');
         else
             pasta = plataforma::pastaPrograma() + QStringLiteral("Gelmarin/Tmp/");
-        e.arquivoTemporario = pasta + agora.toString(QStringLiteral("ddMMhhmm")) + QLatin1Char('.')
-                              + agora.toString(QStringLiteral("ss"));
+        nomeBase = agora.toString(QStringLiteral("ddMMhhmm"));
     } else {
         const QFileInfo info(NomeArquivoPaginas);
         pasta = info.absolutePath() + QLatin1Char('/');
-        e.arquivoTemporario = pasta + info.completeBaseName() + QLatin1Char('.') + agora.toString(QStringLiteral("ss"));
+        nomeBase = info.completeBaseName();
     }
+    e.arquivoTemporario = pasta + nomeBase + segundos;
 
     if (!GerarRelatorioMemoria) {
         if (!QDir().mkpath(pasta))
             TMessageUtil::MostrarInformacao(kPastaInvalida);
+        // The spool file, and the page file named after it, are this run's
+        // alone: another run in the same minute (another session on the same
+        // program folder) gets names of its own.
+        QStringList reservados{segundos};
+        if (NomeArquivoPaginas.isEmpty() && !Reimpressao)
+            reservados << QStringLiteral(".txt");
+        const QString reservado = arquivoExclusivo::reservar(pasta, nomeBase, reservados);
+        if (!reservado.isEmpty())
+            e.arquivoTemporario = reservado + segundos;
 
         QString alvo;
         QIODevice::OpenMode modo = QIODevice::WriteOnly;
@@ -276,10 +288,15 @@ bool TPrintFast::IniciaImpressao()
                 if (e.destino.tipo == TDestinoSaida::Arquivo)
                     modo |= QIODevice::Truncate;
                 e.descargaPorPeca = e.destino.tipo == TDestinoSaida::Dispositivo;
+                QFile::remove(e.arquivoTemporario);  // reserved, not needed: the report goes straight out
             }
         }
         e.saida = std::make_unique<QFile>(alvo);
         if (!e.saida->open(modo)) {
+            if (e.saidaTemporaria)
+                QFile::remove(e.arquivoTemporario);
+            if (NomeArquivoPaginas.isEmpty() && !Reimpressao)
+                QFile::remove(pasta + QFileInfo(e.arquivoTemporario).completeBaseName() + QStringLiteral(".txt"));
             e.saida.reset();
             e.saidaTemporaria = false;
             e.spoolCups = false;
@@ -614,6 +631,11 @@ void TPrintFast::FinalizaImpressao()
     } else if (janela) {
         const QString texto = juntarComFimDeLinha(e.textoJanela);
         const QString temporario = e.arquivoTemporario;
+        // A report the window prints runs on the engine's shared state with
+        // page files of its own; this run's page file is still this run's to
+        // remove.
+        const QString paginasDaJanela =
+            ApagarArquivoPaginas && e.arquivoPaginas && e.paginasCriadas ? e.arquivoPaginas->NomeArquivo() : QString();
         std::unique_ptr<IJanelaPreview> janelaExibida = std::move(e.preview);
         if (Preview) {
             if (janelaExibida) {
@@ -660,6 +682,8 @@ void TPrintFast::FinalizaImpressao()
             e.janela = nullptr;
         janelaExibida.reset();
         QFile::remove(temporario);
+        if (!paginasDaJanela.isEmpty() && (!e.arquivoPaginas || e.arquivoPaginas->NomeArquivo() != paginasDaJanela))
+            QFile::remove(paginasDaJanela);
     } else if (PrinterTermic) {
         if (!GerarRelatorioMemoria) {
             if (ImprimeArquivoPorBat(e.arquivoTemporario))

@@ -16,9 +16,10 @@ TJSONConsultaCEPErro TJSONConsultaCEPErro::Ler(const QString& Texto)
     erro.Nome = o.GetValor(QStringLiteral("name"));
     erro.Mensagem = o.GetValor(QStringLiteral("message"));
     erro.Tipo = o.GetValor(QStringLiteral("type"));
-    const TJSONParser erros(o.GetObjeto(QStringLiteral("errors")));
-    for (int i = 0; i < jsonServicos::quantidadeItens(erros); ++i) {
-        const auto d = erros.GetItem(i);
+    const auto erros = o.GetLeitor(QStringLiteral("errors"));
+    const int quantidade = jsonServicos::quantidadeItens(*erros);
+    for (int i = 0; i < quantidade; ++i) {
+        const auto d = erros->GetItem(i);
         erro.Detalhes.Adicionar({d->GetValor(QStringLiteral("name")), d->GetValor(QStringLiteral("message")),
                                  d->GetValor(QStringLiteral("service"))});
     }
@@ -82,5 +83,10 @@ TJSONConsultaCEP TCEPService::ConsultaCEP(const QString& Cep)
     }
     if (!json)
         throw Exception(kErroCep + QStringLiteral("O corpo da resposta não foi retornado como esperado."));
-    return lerEnderecoCep(executor->CorpoResposta());
+    // An error status, or a body that is not an address with its postal
+    // code, is no address: the registers keep what the user typed.
+    const TJSONConsultaCEP endereco = lerEnderecoCep(executor->CorpoResposta());
+    if (status < 200 || status > 299 || endereco.Cep.trimmed().isEmpty())
+        throw Exception(kErroCep + QStringLiteral("O serviço de CEP respondeu de forma inválida."));
+    return endereco;
 }

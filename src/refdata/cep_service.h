@@ -35,8 +35,10 @@ struct TJSONConsultaCEPErro {
 // without state of its own; the registers reach it through IConsultaCEP.
 // Every failure is an exception whose text says why: the service's refusal
 // (its message and, per entry of "errors", the service and its message), an
-// answer that is not JSON, no answer within the installation's
-// TempoEsperaServicos, or no address configured.
+// answer that is not JSON, an error status or a JSON body that is not an
+// address with its postal code ("O serviço de CEP respondeu de forma
+// inválida."), no answer within the installation's TempoEsperaServicos, or
+// no address configured.
 class TCEPService : public IConsultaCEP {
 public:
     static TCEPService* getInstancia();

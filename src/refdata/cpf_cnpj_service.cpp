@@ -36,15 +36,15 @@ TJSONConsultaCPFCNPJErro lerErroCpfCnpj(const QString& Corpo)
     e.mensagem = o.GetValor(QStringLiteral("mensagem"));
     e.caminho = o.GetValor(QStringLiteral("caminho"));
     e.status = o.GetValor(QStringLiteral("status"));
-    const TJSONParser detalhes(o.GetObjeto(QStringLiteral("detalhes")));
-    for (int i = 0; i < jsonServicos::quantidadeItens(detalhes); ++i)
-        e.detalhes.Adicionar({detalhes.GetItem(i)->GetValor(QStringLiteral("mensagem"))});
+    const auto detalhes = o.GetLeitor(QStringLiteral("detalhes"));
+    const int quantidade = jsonServicos::quantidadeItens(*detalhes);
+    for (int i = 0; i < quantidade; ++i)
+        e.detalhes.Adicionar({detalhes->GetItem(i)->GetValor(QStringLiteral("mensagem"))});
     return e;
 }
 
-TJSONCNPJEntidadeGenerica lerEntidade(const QString& Texto)
+TJSONCNPJEntidadeGenerica lerEntidade(const TJSONParser& o)
 {
-    const TJSONParser o(Texto);
     return {o.GetValor(QStringLiteral("codigo")), o.GetValor(QStringLiteral("descricao"))};
 }
 
@@ -57,17 +57,18 @@ TJSONConsultaCNPJ lerCnpj(const QString& Corpo)
     r.nomeFantasia = o.GetValor(QStringLiteral("nomeFantasia"));
     r.dataAbertura = o.GetValor(QStringLiteral("dataAbertura"));
     r.tipo = o.GetValor(QStringLiteral("tipo"));
-    r.atividadePrincipal = lerEntidade(o.GetObjeto(QStringLiteral("atividadePrincipal")));
-    r.naturezaJuridica = lerEntidade(o.GetObjeto(QStringLiteral("naturezaJuridica")));
-    const TJSONParser e(o.GetObjeto(QStringLiteral("endereco")));
-    r.endereco = {e.GetValor(QStringLiteral("tipoLogradouro")), e.GetValor(QStringLiteral("logradouro")),
-                  e.GetValor(QStringLiteral("numero")),         e.GetValor(QStringLiteral("complemento")),
-                  e.GetValor(QStringLiteral("cep")),            e.GetValor(QStringLiteral("bairro")),
-                  e.GetValor(QStringLiteral("municipio")),      e.GetValor(QStringLiteral("uf"))};
+    r.atividadePrincipal = lerEntidade(*o.GetLeitor(QStringLiteral("atividadePrincipal")));
+    r.naturezaJuridica = lerEntidade(*o.GetLeitor(QStringLiteral("naturezaJuridica")));
+    const auto e = o.GetLeitor(QStringLiteral("endereco"));
+    r.endereco = {e->GetValor(QStringLiteral("tipoLogradouro")), e->GetValor(QStringLiteral("logradouro")),
+                  e->GetValor(QStringLiteral("numero")),         e->GetValor(QStringLiteral("complemento")),
+                  e->GetValor(QStringLiteral("cep")),            e->GetValor(QStringLiteral("bairro")),
+                  e->GetValor(QStringLiteral("municipio")),      e->GetValor(QStringLiteral("uf"))};
     r.email = o.GetValor(QStringLiteral("email"));
-    const TJSONParser telefones(o.GetObjeto(QStringLiteral("telefones")));
-    for (int i = 0; i < jsonServicos::quantidadeItens(telefones); ++i) {
-        const auto t = telefones.GetItem(i);
+    const auto telefones = o.GetLeitor(QStringLiteral("telefones"));
+    const int quantidadeTelefones = jsonServicos::quantidadeItens(*telefones);
+    for (int i = 0; i < quantidadeTelefones; ++i) {
+        const auto t = telefones->GetItem(i);
         r.telefones.Adicionar({t->GetValor(QStringLiteral("ddd")), t->GetValor(QStringLiteral("numero"))});
     }
     r.situacao = o.GetValor(QStringLiteral("situacao"));

@@ -8,7 +8,8 @@ namespace jsonServicos {
 
 int quantidadeItens(const TJSONParser& Lista)
 {
-    return Lista.GetTexto().startsWith(u'[') ? Lista.GetQuantidade() : 0;
+    // An array has a first element; an object (which has members) has none.
+    return Lista.GetItem(0)->GetTexto().isEmpty() ? 0 : Lista.GetQuantidade();
 }
 
 QString segmentoRota(const QString& Valor)

@@ -2,6 +2,8 @@
 
 #include "core/db/sql_query.h"
 
+namespace paises {
+
 TPaisesDao::TPaisesDao(TCustomConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("PAISES"), {QStringLiteral("CODPAIS")})
 {
 }
@@ -33,3 +35,5 @@ void TPaisesDao::Exclui(const QString& CodPais)
                             TCondicaoSQL(QString(), {{QStringLiteral("PCodPais"), CodPais}}));
     q.ExecSQL();
 }
+
+}  // namespace paises

@@ -7,6 +7,10 @@
 
 class TCustomConnection;
 
+// The countries register's own access to PAISES, in a namespace of its own:
+// the invoice complements have a TPaisesDao of their own (Brazil's code).
+namespace paises {
+
 // Reads and writes PAISES on the connection given (not owned), in its
 // running transaction if any. A deletion checks nothing else. Database
 // errors reach the caller unchanged.
@@ -20,3 +24,5 @@ public:
     void Altera(const QString& CodPais, const QString& NomePais);
     void Exclui(const QString& CodPais);
 };
+
+}  // namespace paises

@@ -5,7 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/texto/conversao_texto.h"
-#include "params/paracxa.h"
+#include "params/financeiro/paracxa.h"
 #include "params/parametros_bo.h"
 #include "refdata/pericxa_dao.h"
 

@@ -3,7 +3,7 @@
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
-#include "params/paradiv.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "platform/win1252.h"
 
@@ -191,6 +191,7 @@ void TBoletosFabricante::BaixarArquivo(const QString& CodCliente, const QString&
     pedido.Url = rotaBoletosFabricante(QStringLiteral("/baixarboletos"), CodCliente, Cnpj);
     pedido.Cabecalhos = {{"Content-Type", "application/json;charset=UTF-8"}};
     pedido.Corpo = Corpo;
+    pedido.TamanhoMaximo = clienteHttp::tamanhoMaximoDownload();  // a zip of PDFs, not an answer
     const TTransferenciaHttp resposta =
         clienteHttp::transferir(pedido, clienteHttp::tempoEsperaServicos(), Progresso);
     if (!resposta.Sucesso())

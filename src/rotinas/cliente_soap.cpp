@@ -1,7 +1,7 @@
 #include "rotinas/cliente_soap.h"
 
 #include "core/seguranca/criptografia.h"
-#include "params/paralogin.h"
+#include "params/gerais/paralogin.h"
 #include "params/parametros_bo.h"
 
 #include <QXmlStreamWriter>

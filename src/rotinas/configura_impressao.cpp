@@ -8,8 +8,8 @@
 #include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
-#include "params/paracad.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/parametros_da_conexao.h"
 

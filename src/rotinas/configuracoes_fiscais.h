@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/operacoes_usuario.h"
+#include "params/faturamento/operacoes_usuario.h"
 
 #include <QString>
 

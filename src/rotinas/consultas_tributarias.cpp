@@ -5,7 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
-#include "params/paranfe.h"
+#include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 
 #include <QVariant>

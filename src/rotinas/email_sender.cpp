@@ -7,8 +7,8 @@
 #include "core/rede/config_mail.h"
 #include "core/rede/mail.h"
 #include "core/seguranca/criptografia.h"
-#include "params/paracad.h"
-#include "params/paradiv.h"
+#include "params/gerais/paracad.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "platform/ini_file.h"
 

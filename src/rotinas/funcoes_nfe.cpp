@@ -6,8 +6,8 @@
 #include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
-#include "params/paranfe.h"
-#include "params/paranfse.h"
+#include "params/faturamento/paranfe.h"
+#include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 
 #include <QDateTime>

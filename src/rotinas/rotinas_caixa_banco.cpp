@@ -7,7 +7,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_texto.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
 #include "rotinas/rotinas_moeda_juros.h"

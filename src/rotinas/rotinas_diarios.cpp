@@ -11,7 +11,7 @@
 #include "core/texto/conversao_texto.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/parametros_da_conexao.h"
 

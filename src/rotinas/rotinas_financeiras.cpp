@@ -10,7 +10,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_texto.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_contabeis.h"
 #include "rotinas/rotinas_pedido_documento.h"

@@ -11,7 +11,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
 #include "params/parametros_bo.h"
-#include "params/pararec.h"
+#include "params/financeiro/pararec.h"
 
 #include <QMap>
 #include <QPair>

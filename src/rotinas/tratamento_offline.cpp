@@ -5,7 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/sessao/modo_offline.h"
 #include "params/parametros_bo.h"
-#include "params/paraweb.h"
+#include "params/vendas/paraweb.h"
 
 TTratamentoOffline::TTratamentoOffline(TSQLConnection* Conexao) : conexao_(Conexao) {}
 

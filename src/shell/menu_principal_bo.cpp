@@ -3,6 +3,7 @@
 #include "access/cadusua.h"
 #include "access/cadusua_dao.h"
 #include "core/db/field.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"

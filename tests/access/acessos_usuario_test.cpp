@@ -1,6 +1,11 @@
 #include "access/acessos_usuario.h"
 
 #include "access/cadastro_usuarios.h"
+#include "access/campos_usuario.h"
+#include "access/configuracao_meu_menu.h"
+#include "access/liberacao_parametro_log.h"
+#include "access/niveis_acesso_menu.h"
+#include "core/seguranca/hash_senha.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "item_menu_teste.h"
@@ -275,6 +280,210 @@ TEST_F(AcessosUsuario, ExclusaoLevaAcessosDeTodosOsSistemasEMantemOModulo)
     EXPECT_FALSE(cadastroUsuarios::ExisteUsuario(cn.get(), QStringLiteral("JOAO")));
     EXPECT_THAT(acessos(QStringLiteral("JOAO")), IsEmpty());
     EXPECT_THAT(modulos(QStringLiteral("JOAO")), ElementsAre("KWF:2"));
+    EXPECT_THAT(cadastroUsuarios::TiposOperacao(cn.get(), QStringLiteral("JOAO")),
+                testing::Each(testing::Field(&cadastroUsuarios::TTipoOperacao::Marcado, false)));
+}
+
+// The login, password and deletion rules of the user register, with no screen.
+TEST_F(AcessosUsuario, LoginPeloModoSenhaRedigitadaEExclusaoRecusada)
+{
+    usuario(QStringLiteral("JOAO"));  // ADMIN comes with every database
+    const std::tuple<const char*, const char*, const char*, bool, bool> casos[] = {
+        // mode, login, warning (empty: passes), logins emptied, stored user found
+        {"I", "", "Usuário não pode ficar em branco.", false, false},
+        {"I", "JOAO", "Usuário já cadastrado.", true, false},
+        {"I", "NOVO", "", false, false},
+        {"A", "ADMIN", "Usuário ADMIN não pode ser alterado/excluido.", true, false},
+        {"C", "ADMIN", "", false, true},
+        {"E", "NINGUEM", "Usuário não encontrado.", true, false},
+        {"A", "JOAO", "", false, true},
+    };
+    for (const auto& [modo, login, mensagem, limpa, achado] : casos) {
+        const auto r = cadastroUsuarios::FValidaUsuario(cn.get(), QLatin1String(modo), QLatin1String(login));
+        const std::string rotulo = std::string(modo) + " " + login;
+        EXPECT_EQ(r.Passou, !*mensagem) << rotulo;
+        EXPECT_EQ(r.Mensagem, QString::fromUtf8(mensagem)) << rotulo;
+        EXPECT_EQ(r.LimpaLogin, limpa) << rotulo;
+        EXPECT_EQ(r.Linha.has_value(), achado) << rotulo;
+    }
+    EXPECT_EQ(cadastroUsuarios::FValidaSenha(cn.get(), QStringLiteral("JOAO"), QString(), false).Mensagem,
+              QStringLiteral("A senha não pode ficar em branco."));
+
+    // Three misses are retyped, the fourth starts again from the password.
+    using cadastroUsuarios::TReSenha;
+    int erros = 0;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(cadastroUsuarios::FValidaReSenha(QStringLiteral("A"), QStringLiteral("B"), erros),
+                  TReSenha::Redigita);
+    EXPECT_EQ(cadastroUsuarios::FValidaReSenha(QStringLiteral("A"), QStringLiteral("B"), erros), TReSenha::Recomeca);
+    EXPECT_EQ(cadastroUsuarios::FValidaReSenha(QStringLiteral("A"), QStringLiteral("A"), erros), TReSenha::Confere);
+    EXPECT_EQ(erros, 0);
+
+    usuario(QStringLiteral("OPER"));
+    sql(QStringLiteral("INSERT INTO OPERADOR (USUARIO) VALUES ('OPER')"));
+    sql(QStringLiteral("INSERT INTO MOVLOG (USUARIO) VALUES ('JOAO')"));
+    using cadastroUsuarios::TRecusaExclusao;
+    EXPECT_EQ(cadastroUsuarios::RecusaExclusao(cn.get(), QStringLiteral("MESTRE")), TRecusaExclusao::Protegido);
+    EXPECT_EQ(cadastroUsuarios::RecusaExclusao(cn.get(), QStringLiteral("OPER")), TRecusaExclusao::Operador);
+    EXPECT_EQ(cadastroUsuarios::RecusaExclusao(cn.get(), QStringLiteral("JOAO")), TRecusaExclusao::Movimentos);
+    EXPECT_EQ(cadastroUsuarios::RecusaExclusao(cn.get(), QStringLiteral("NOVO")), TRecusaExclusao::Nenhuma);
+}
+
+// A stored user into the fields and the fields back into the columns of a save.
+TEST_F(AcessosUsuario, CamposDoUsuarioEColunasDaGravacao)
+{
+    const QVariantMap linha{
+        {QStringLiteral("USUARIO"), QStringLiteral("JOAO ")},
+        {QStringLiteral("SENHA"), QStringLiteral("hash-guardado")},
+        {QStringLiteral("NOME"), QStringLiteral("JOAO DA SILVA")},
+        {QStringLiteral("ATIVO"), QStringLiteral("N")},
+        {QStringLiteral("GERENTE"), QStringLiteral("S")},
+        {QStringLiteral("APROVACONFERENCIAOC"), 1},
+        {QStringLiteral("PERCDESCMAX"), 12.5},
+        {QStringLiteral("PERCMAXDESCCHECKOUT"), 7.0},
+        {QStringLiteral("TEMPOOCIOSO"), 15},
+        {QStringLiteral("PODEMEXERDATA"), QStringLiteral("S")},
+        {QStringLiteral("TIPOSPEDIDOCANCELA"), QStringLiteral("55/")},
+        {QStringLiteral("CODEMPRESA"), QStringLiteral("01")},
+        {QStringLiteral("TPVENDAAUTORIZADOS"), QStringLiteral("1/3")},
+        {QStringLiteral("ALFA"), QString::fromLatin1(TNiveisAcessoMenu::MarcadorAcessoTotal)},
+    };
+    TCamposUsuario campos;
+    camposUsuario::CamposDaLinha(linha, campos);
+    EXPECT_EQ(campos.Usuario, QStringLiteral("JOAO"));
+    EXPECT_TRUE(campos.SenhaMantida);
+    EXPECT_FALSE(campos.Marcas.value(QStringLiteral("chHabilitado")));
+    EXPECT_TRUE(campos.Marcas.value(QStringLiteral("ckGerente")));
+    EXPECT_TRUE(campos.Marcas.value(QStringLiteral("chbAprovaConfOc")));
+    EXPECT_EQ(campos.Textos.value(QStringLiteral("PercDescMax")), QStringLiteral("12.50"));
+    EXPECT_EQ(campos.Textos.value(QStringLiteral("edtPercMaxDescontoCheckout")), QStringLiteral("7"));
+    EXPECT_EQ(campos.Textos.value(QStringLiteral("TempoOcioso")), QStringLiteral("15"));
+    EXPECT_EQ(campos.MudarData, 0);
+    EXPECT_FALSE(campos.Tipo51);
+    EXPECT_TRUE(campos.Tipo55);
+    EXPECT_EQ(campos.TipoAcesso, acessosUsuario::AcessoTotal);
+
+    campos.Modo = QStringLiteral("A");
+    campos.Textos.insert(QStringLiteral("CodVendedor"), QStringLiteral("7"));
+    campos.Textos.insert(QStringLiteral("PercDescMax"), QStringLiteral("3,456"));
+    QVariantMap colunas;
+    for (const auto& [coluna, valor] : camposUsuario::ColunasGravacao(campos, false, false))
+        colunas.insert(coluna, valor);
+    EXPECT_EQ(colunas.value(QStringLiteral("SENHA")).toString(), QStringLiteral("hash-guardado"));
+    EXPECT_FALSE(colunas.contains(QStringLiteral("ATIVO")));         // a database without the column
+    EXPECT_FALSE(colunas.contains(QStringLiteral("CODPERFILCE")));   // no delivery control
+    EXPECT_FALSE(colunas.contains(QStringLiteral("PERMISSAOABAPRECO")));
+    EXPECT_EQ(colunas.value(QStringLiteral("CODVENDEDOR")).toString(), QStringLiteral("0007"));
+    EXPECT_DOUBLE_EQ(colunas.value(QStringLiteral("PERCDESCMAX")).toDouble(), 3.46);
+    EXPECT_EQ(colunas.value(QStringLiteral("GERENTE")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(colunas.value(QStringLiteral("APROVACONFERENCIAOC")).toInt(), 1);
+    EXPECT_EQ(colunas.value(QStringLiteral("TIPOSPEDIDOCANCELA")).toString(), QStringLiteral("55/"));
+    EXPECT_EQ(colunas.value(QStringLiteral("TPVENDAAUTORIZADOS")).toString(), QStringLiteral("1/3"));
+    EXPECT_EQ(colunas.value(QStringLiteral("ALFA")).toString(),
+              QString::fromLatin1(TNiveisAcessoMenu::MarcadorAcessoTotal));
+
+    // A new user: the password typed is stored as a hash that checks it.
+    TCamposUsuario novo;
+    novo.Modo = QStringLiteral("I");
+    novo.Senha = QStringLiteral("SEGREDO");
+    camposUsuario::NovoUsuario(novo);
+    colunas.clear();
+    for (const auto& [coluna, valor] : camposUsuario::ColunasGravacao(novo, true, true))
+        colunas.insert(coluna, valor);
+    EXPECT_TRUE(senha::conferirSenha(QStringLiteral("SEGREDO"), colunas.value(QStringLiteral("SENHA")).toString()));
+    EXPECT_EQ(colunas.value(QStringLiteral("ATIVO")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(colunas.value(QStringLiteral("ALTERADESCPRODORC")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(colunas.value(QStringLiteral("PERMISSAOABAPRECO")).toInt(), 1);
+    EXPECT_EQ(colunas.value(QStringLiteral("CODIGOALEATORIO")).toInt(), 0);
+    EXPECT_TRUE(colunas.contains(QStringLiteral("CODPERFILCE")));
+}
+
+// The own password changed from the login screen, and the manager's release check.
+TEST_F(AcessosUsuario, NovaSenhaEGerenteQueLibera)
+{
+    bool limpa = true;
+    EXPECT_EQ(cadastroUsuarios::FValidaSenhaNova(QStringLiteral("  ")),
+              QStringLiteral("Nova Senha não pode ficar em Branco !!!"));
+    EXPECT_EQ(cadastroUsuarios::FValidaConfirmaSenha(QStringLiteral("ABC"), QString(), limpa),
+              QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"));
+    EXPECT_FALSE(limpa);
+    EXPECT_EQ(cadastroUsuarios::FValidaConfirmaSenha(QStringLiteral("ABC"), QStringLiteral("ABD"), limpa),
+              QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"));
+    EXPECT_TRUE(limpa);
+    EXPECT_TRUE(cadastroUsuarios::FValidaConfirmaSenha(QStringLiteral("ABC"), QStringLiteral("ABC"), limpa).isEmpty());
+
+    usuario(QStringLiteral("JOAO"));
+    cadastroUsuarios::PGravaNovaSenha(cn.get(), QStringLiteral("JOAO"), QStringLiteral("nova1"));
+    cadastroUsuarios::PGravaNovaSenha(cn.get(), QStringLiteral("NINGUEM"), QStringLiteral("nova1"));
+    EXPECT_FALSE(cn->InTransaction());
+    const QString gravada = valor(QStringLiteral("SELECT SENHA FROM CADUSUA WHERE USUARIO = 'JOAO'")).toString();
+    EXPECT_TRUE(senha::conferirSenha(QStringLiteral("NOVA1"), gravada.trimmed()));  // taken in upper case
+    EXPECT_FALSE(valor(QStringLiteral("SELECT COUNT(*) FROM CADUSUA WHERE USUARIO = 'NINGUEM'")).toBool());
+
+    using liberacaoParametro::TRecusaGerente;
+    sql(QStringLiteral("UPDATE CADUSUA SET GERENTE = 'N' WHERE USUARIO = 'JOAO'"));
+    sql(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHA, ATIVO, GERENTE) VALUES ('ANA', '%1', 'N', 'S')")
+            .arg(senha::gerarHashSenha(QStringLiteral("X"))));
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("NINGUEM"), QStringLiteral("X")),
+              TRecusaGerente::NaoCadastrado);
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("ANA"), QStringLiteral("Y")),
+              TRecusaGerente::SenhaInvalida);
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("ANA"), QStringLiteral("X")),
+              TRecusaGerente::Inativo);
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("JOAO"), QStringLiteral("NOVA1")),
+              TRecusaGerente::NaoGerente);
+    sql(QStringLiteral("UPDATE CADUSUA SET GERENTE = 'S' WHERE USUARIO = 'JOAO'"));
+    EXPECT_EQ(liberacaoParametro::FValidaGerente(cn.get(), QStringLiteral("JOAO"), QStringLiteral("NOVA1")),
+              TRecusaGerente::Nenhuma);
+}
+
+// The own menu's options and sort wish saved in one transaction, or all dropped.
+TEST_F(AcessosUsuario, MeuMenuGravadoOuDescartadoInteiro)
+{
+    usuario(QStringLiteral("JOAO"));
+    TConfiguracaoMeuMenu meuMenu(cn.get(), QStringLiteral("JOAO"), QStringLiteral("KWF"), &raiz);
+    QStringList textos;
+    for (const auto& opcao : meuMenu.Opcoes())
+        textos << TConfiguracaoMeuMenu::Texto(opcao);
+    ASSERT_FALSE(textos.isEmpty());
+    QList<bool> marcadas = meuMenu.Marcadas();
+    EXPECT_THAT(marcadas, testing::Each(false));
+    marcadas.first() = true;
+    int perguntas = 0;
+    meuMenu.Grava(marcadas, true, false, [&] {
+        ++perguntas;
+        return false;
+    });
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_THAT(meuMenu.Marcadas(), testing::Each(false));  // the sort wish dropped too
+    EXPECT_FALSE(meuMenu.OrdenaMenu());
+    EXPECT_FALSE(cn->InTransaction());
+    meuMenu.Grava(marcadas, true, true, [&] {
+        ++perguntas;
+        return false;
+    });
+    EXPECT_EQ(perguntas, 1);  // "&Ok" asks nothing
+    EXPECT_EQ(meuMenu.Marcadas(), marcadas);
+    EXPECT_TRUE(meuMenu.OrdenaMenu());
+    EXPECT_FALSE(cn->InTransaction());
+}
+
+TEST(GradeDeAcessos, NivelAlternadoMarcarTodosEClienteSemAlterar)
+{
+    TLinhaAcesso l{QString::fromLatin1(acessosUsuario::ExtensoClientes), QStringLiteral("CADCLIE")};
+    acessosUsuario::AlternaNivel(l, 3);
+    EXPECT_TRUE(l.NaoExclui);
+    acessosUsuario::AlternaNivel(l, 4);
+    EXPECT_FALSE(l.NaoExclui);
+    EXPECT_TRUE(l.AcessoTotal);
+    acessosUsuario::AlternaNivel(l, 4);  // the level it had: none
+    EXPECT_EQ(l.Nivel(), QString());
+    acessosUsuario::DefineNivel(l, 1);
+    EXPECT_EQ(l.Nivel(), QStringLiteral("1"));
+    acessosUsuario::DefineNaoAlteraCliente(l, true);
+    EXPECT_EQ(l, (TLinhaAcesso{l.Extenso, l.OpcaoMenu}));
+    acessosUsuario::DefineNaoAlteraCliente(l, false);
+    EXPECT_TRUE(l.Consulta);
 }
 
 TEST_F(AcessosUsuario, RelatorioRepeteUsuarioESistemaSoQuandoMudam)

@@ -109,3 +109,45 @@ TEST_F(Partida, BancoDanificadoVaiAoLogComOTextoDoMotorEOPedidoDeEncerramentoFec
     pedirEncerramento();
     EXPECT_TRUE(programa.waitForFinished(5000));
 }
+
+// A database an older build left (a table and a procedure missing, no
+// structure mark) is brought up to date by the program's start before the
+// login; every row stays, and the next start finds nothing to do.
+TEST_F(Partida, BancoDeVersaoAnteriorEhAtualizadoNaPartidaEANovaPartidaNaoMudaNada)
+{
+    const QString caminho = pasta.arquivo(QStringLiteral("MOVANTA.FDB"));
+    ASSERT_TRUE(QFile::copy(BancoDeTeste::modelo(), caminho));
+    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        const auto cn = consultaTeste::conectar(caminho);
+        consultaTeste::executar(cn.get(), QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE) "
+                                                         "VALUES ('01', '01', '000001', 'A1')"));
+        consultaTeste::executar(cn.get(), QStringLiteral("DROP TABLE MOTIVO_DESONERACAO"));
+        consultaTeste::executar(cn.get(), QStringLiteral("DROP PROCEDURE PKARDEX"));
+        consultaTeste::executar(cn.get(), QStringLiteral("DELETE FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ESTRUTURA '"));
+    }
+    pasta.escrever(QStringLiteral("Caminho.Dir"), caminho + QStringLiteral("\n"));
+
+    iniciar();
+    ASSERT_TRUE(aguardarNoLog(QStringLiteral("Atualização da estrutura do banco de dados concluída em")));
+    EXPECT_TRUE(log().contains(QStringLiteral(", 0 erro(s).")));
+    pedirEncerramento();
+    ASSERT_TRUE(programa.waitForFinished(10000));
+    {
+        const auto cn = consultaTeste::conectar(caminho);
+        EXPECT_EQ(consultaTeste::valor(cn.get(), QStringLiteral("SELECT COUNT(*) FROM MOTIVO_DESONERACAO")).toInt(), 13);
+        EXPECT_EQ(consultaTeste::valor(cn.get(), QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE "
+                                                                "RDB$PROCEDURE_NAME = 'PKARDEX'"))
+                      .toInt(),
+                  1);
+        EXPECT_EQ(consultaTeste::valor(cn.get(), QStringLiteral("SELECT COUNT(*) FROM LOTES")).toInt(), 1);
+    }
+
+    // The next start finds the database up to date.
+    QDir(pasta.arquivo(QStringLiteral("log"))).removeRecursively();
+    iniciar();
+    ASSERT_TRUE(aguardarNoLog(QStringLiteral("A estrutura do banco de dados %1 está em dia.").arg(caminho)));
+    EXPECT_FALSE(log().contains(QStringLiteral("atualização iniciada")));
+    pedirEncerramento();
+    EXPECT_TRUE(programa.waitForFinished(10000));
+}

@@ -6,6 +6,7 @@
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"
 #include "support/pasta_temporaria.h"
+#include "retrato_esquema.h"
 #include "utils_atualiza_bd_fixture.h"
 
 #include <QFile>
@@ -33,50 +34,6 @@ const char* const kMovto = R"XML(
   <Campos><Campo Nome="ULTIMO" Dominio="INTEIRO" Obrigatorio="N" Valor_Defaut="0"/></Campos>
 </Tabela>
 )XML";
-
-// Everything the pass could change: columns (domain, NULL flag, default,
-// description), table descriptions and format versions, constraints and
-// indexes with their columns.
-QString retrato(TSQLConnection* c)
-{
-    const char* const consultas[] = {
-        "SELECT TRIM(RF.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME) || "
-        "' ' || TRIM(RF.RDB$FIELD_SOURCE) "
-        "|| ' ' || COALESCE(RF.RDB$NULL_FLAG, 0) || ' ' || "
-        "COALESCE(CAST(RF.RDB$DEFAULT_SOURCE AS VARCHAR(300)), '') "
-        "|| ' ' || COALESCE(CAST(RF.RDB$DESCRIPTION AS VARCHAR(2000)), '') "
-        "FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME "
-        "= RF.RDB$RELATION_NAME "
-        "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1",
-        "SELECT TRIM(R.RDB$RELATION_NAME) || ' ' || "
-        "COALESCE(CAST(R.RDB$DESCRIPTION AS VARCHAR(2000)), '') || ' ' "
-        "|| (SELECT MAX(F.RDB$FORMAT) FROM RDB$FORMATS F WHERE F.RDB$RELATION_ID "
-        "= R.RDB$RELATION_ID) "
-        "FROM RDB$RELATIONS R WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY "
-        "1",
-        "SELECT TRIM(RDB$CONSTRAINT_NAME) || ' ' || TRIM(RDB$CONSTRAINT_TYPE) || "
-        "' ' || TRIM(RDB$RELATION_NAME) "
-        "|| ' ' || COALESCE(TRIM(RDB$INDEX_NAME), '') FROM "
-        "RDB$RELATION_CONSTRAINTS ORDER BY 1",
-        "SELECT TRIM(I.RDB$INDEX_NAME) || ' ' || TRIM(I.RDB$RELATION_NAME) || ' "
-        "' || COALESCE(I.RDB$UNIQUE_FLAG, 0) "
-        "|| ' ' || COALESCE(I.RDB$INDEX_INACTIVE, 0) || ' ' || "
-        "S.RDB$FIELD_POSITION || ' ' || TRIM(S.RDB$FIELD_NAME) "
-        "FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
-        "I.RDB$INDEX_NAME "
-        "WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1",
-    };
-    QStringList linhas;
-    for (const char* sql : consultas) {
-        TSQLQuery q(c);
-        q.SQL() << QString::fromLatin1(sql);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            linhas << q.Fields(0).AsString();
-        linhas << QStringLiteral("--");
-    }
-    return linhas.join(QLatin1Char('\n'));
-}
 
 // One run of the pass with its reports collected.
 struct Passe {

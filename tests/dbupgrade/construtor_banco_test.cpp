@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -82,6 +83,7 @@ protected:
         e.arquivos += outrosArquivos;
         e.passos = passos;
         ConstruirBancoNovo(caminho, e);
+        marca = e.marca();
     }
     // The new database, opened on first use.
     TCustomConnection* conexaoDasConsultas() override
@@ -98,6 +100,8 @@ protected:
     }
 
     PastaProgramaTemporaria pasta;
+    // The structure mark of the schema last built.
+    QString marca;
     QString caminho = pasta.arquivo(QStringLiteral("NOVO.FDB"));
     std::unique_ptr<TSQLConnection> conexao;
 };
@@ -198,7 +202,7 @@ TEST_F(ConstrutorBanco, CriaDominiosTabelasChavesIndicesArquivosESementes)
     EXPECT_EQ(valor("SELECT LIST(SCRIPT, '|') FROM (SELECT SCRIPT FROM SCRIPTS "
                     "ORDER BY SCRIPT)")
                   .toString(),
-              "ATUALIZA PRETORNANUMNF|ATUALIZANDO BANCO 17.07 CELULA CORRECOES");
+              "ATUALIZA PRETORNANUMNF|ATUALIZANDO BANCO 17.07 CELULA CORRECOES|" + marca);
 
     // ADMIN's password only as a hash.
     const QString guardada = valor("SELECT SENHA FROM CADUSUA WHERE USUARIO = 'ADMIN'").toString();
@@ -208,6 +212,30 @@ TEST_F(ConstrutorBanco, CriaDominiosTabelasChavesIndicesArquivosESementes)
     EXPECT_TRUE(senha::conferirSenha(QStringLiteral("INI#2024"), guardada));
 }
 
+// The structure mark names one schema: any change of its parts gives
+// another name, and the same parts always the same one.
+TEST(MarcaEstrutura, MudaComQualquerParteDoEsquema)
+{
+    const EsquemaBanco base = EsquemaBanco::doPrograma();
+    const QString marca = base.marca();
+    EXPECT_TRUE(marca.startsWith(QStringLiteral("ESTRUTURA ")));
+    EXPECT_LE(marca.size(), 100);  // SCRIPTS.SCRIPT
+    EXPECT_EQ(EsquemaBanco::doPrograma().marca(), marca);
+    const std::function<void(EsquemaBanco&)> mudancas[] = {
+        [](EsquemaBanco& e) { e.dicionario.append(' '); },
+        [](EsquemaBanco& e) { e.dominios.append('\n'); },
+        [](EsquemaBanco& e) { e.arquivos.last().second.append(' '); },
+        [](EsquemaBanco& e) { e.arquivos.last().first += QLatin1Char('x'); },
+        [](EsquemaBanco& e) { e.arquivos.removeLast(); },
+        [](EsquemaBanco& e) { e.passos << QStringLiteral("ATUALIZANDO BANCO 99.01"); },
+    };
+    for (const auto& mudar : mudancas) {
+        EsquemaBanco e = base;
+        mudar(e);
+        EXPECT_NE(e.marca(), marca);
+    }
+}
+
 TEST_F(ConstrutorBanco, SemSenhaInicialAdminNaoTemSenhaUtilizavel)
 {
     construir(QString::fromUtf8(kTabelas));
@@ -215,7 +243,8 @@ TEST_F(ConstrutorBanco, SemSenhaInicialAdminNaoTemSenhaUtilizavel)
     const QString guardada = valor("SELECT COALESCE(SENHA, '') FROM CADUSUA WHERE USUARIO = 'ADMIN'").toString();
     EXPECT_TRUE(guardada.isEmpty());
     EXPECT_FALSE(senha::conferirSenha(QString(), guardada));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM SCRIPTS"), 0);
+    // With no step name, SCRIPTS holds the structure mark alone.
+    EXPECT_EQ(valor("SELECT LIST(SCRIPT, '|') FROM SCRIPTS").toString(), marca);
 }
 
 TEST_F(ConstrutorBanco, NomeQueNaoEhIdentificadorSimplesEhRecusadoSemDeixarArquivo)

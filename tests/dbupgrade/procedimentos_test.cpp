@@ -74,9 +74,10 @@ TEST_F(Procedimentos, UuidEmTextoComHifensEOctetosAltos)
 
 TEST_F(Procedimentos, GeradoresPreenchemChaveNulaOuZero)
 {
-    banco.executar("INSERT INTO LOTES (CODEMPRESA, CODLOTE) VALUES ('01', 'A')");
-    banco.executar("INSERT INTO LOTES (ID, CODEMPRESA, CODLOTE) VALUES (0, '01', 'B')");
-    banco.executar("INSERT INTO LOTES (ID, CODEMPRESA, CODLOTE) VALUES (500, '01', 'C')");
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE) VALUES ('01', '01', '000001', 'A')");
+    banco.executar("INSERT INTO LOTES (ID, CODEMPRESA, TIPOMOV, CODPROD, CODLOTE) VALUES (0, '01', '01', '000001', 'B')");
+    banco.executar(
+        "INSERT INTO LOTES (ID, CODEMPRESA, TIPOMOV, CODPROD, CODLOTE) VALUES (500, '01', '01', '000001', 'C')");
     EXPECT_EQ(banco.valor("SELECT ID FROM LOTES WHERE CODLOTE = 'A'").toInt(), 1);
     EXPECT_EQ(banco.valor("SELECT ID FROM LOTES WHERE CODLOTE = 'B'").toInt(), 2);
     EXPECT_EQ(banco.valor("SELECT ID FROM LOTES WHERE CODLOTE = 'C'").toInt(), 500);

@@ -98,6 +98,100 @@ TEST_F(EstruturaUtilsAtualizaBD, PadraoEmBrancoPreencheSemClausulaDefault)
     EXPECT_EQ(valor("SELECT '[' || OBS || ']' FROM TK_CLI").toString(), "[ ]");
 }
 
+// A narrower text domain: the rows' values and the field's place, NOT NULL
+// state and description stay; a field whose values do not fit, or that
+// something uses, keeps its width with an error row, and its rows are left
+// as they are.
+TEST_F(EstruturaUtilsAtualizaBD, CampoEstreitadoSemPerderValores)
+{
+    dominio("TK_VARCHAR6", "VARCHAR(6)");
+    sql("CREATE TABLE TK_LOTE (CODIGO TK_INTEIRO, FORNEC TK_VARCHAR10 NOT NULL, DOC TK_VARCHAR10, FIM TK_INTEIRO)");
+    sql("CREATE INDEX TK_LOTE_DOC ON TK_LOTE (DOC)");
+    sql("INSERT INTO TK_LOTE VALUES (1, 'ABC', '1234567', 9)");
+    sql("INSERT INTO TK_LOTE VALUES (2, '123456', NULL, 8)");
+
+    ASSERT_TRUE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "FORNEC", "TK_VARCHAR6", "NOT NULL", "", "",
+                                                      "Fornecedor"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.value(0).second.toStdString();
+    QString dom;
+    utils->FRetornaDominioCampo("TK_LOTE", "FORNEC", "", dom);
+    EXPECT_EQ(dom, "TK_VARCHAR6");
+    EXPECT_TRUE(utils->FVerificaExistencia("FORNEC", "TK_LOTE", 8));
+    EXPECT_TRUE(utils->FVerificaExistencia("FORNEC", "TK_LOTE", 12, "Fornecedor"));
+    EXPECT_EQ(coluna("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TK_LOTE' "
+                     "ORDER BY RDB$FIELD_POSITION"),
+              QStringList({"CODIGO", "FORNEC", "DOC", "FIM"}));
+    EXPECT_EQ(coluna("SELECT CODIGO || ':' || FORNEC || ':' || FIM FROM TK_LOTE ORDER BY CODIGO"),
+              QStringList({"1:ABC:9", "2:123456:8"}));
+    // Done once: the next call finds nothing to change.
+    const QString feito = estado("TK_LOTE");
+    ASSERT_TRUE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "FORNEC", "TK_VARCHAR6", "NOT NULL", "", "",
+                                                      "Fornecedor"));
+    EXPECT_EQ(estado("TK_LOTE"), feito);
+
+    // DOC has a value of 7 characters and an index over it: refused, every
+    // row kept.
+    const QString antes = estado("TK_LOTE");
+    EXPECT_FALSE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "DOC", "TK_VARCHAR6", "", "", "", ""));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros[0].first, "fbAtualizaEstruturaCampo TAB:TK_LOTE CAMP:DOC");
+    EXPECT_EQ(erros[0].second, "Exceção: 1 registro(s) da tabela TK_LOTE com mais de 6 caracteres no campo DOC: o "
+                               "campo mantém o tamanho atual até que sejam corrigidos.");
+    EXPECT_EQ(estado("TK_LOTE"), antes);
+    EXPECT_EQ(valor("SELECT DOC FROM TK_LOTE WHERE CODIGO = 1").toString(), "1234567");
+
+    sql("UPDATE TK_LOTE SET DOC = '12345' WHERE CODIGO = 1");
+    erros.clear();
+    EXPECT_FALSE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "DOC", "TK_VARCHAR6", "", "", "", ""));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros[0].second, "Exceção: o campo DOC da tabela TK_LOTE não pode ser reduzido a 6 caracteres "
+                               "enquanto é usado por: TK_LOTE_DOC.");
+    EXPECT_EQ(estado("TK_LOTE"), antes);
+    EXPECT_FALSE(conexao->InTransaction());
+}
+
+// NOT NULL on a field whose rows hold no value: with a default the rows take
+// it; without one the rows stay as they are, the field stays nullable and
+// the rows are reported. The same for a NOT NULL field added to a table that
+// has rows.
+TEST_F(EstruturaUtilsAtualizaBD, NotNullSoSobreLinhasComValor)
+{
+    sql("CREATE TABLE TK_LOTE (CODIGO TK_INTEIRO, TIPO TK_CHAR2, FILIAL TK_CHAR2)");
+    sql("INSERT INTO TK_LOTE VALUES (1, '01', '01')");
+    sql("INSERT INTO TK_LOTE VALUES (2, NULL, NULL)");
+
+    ASSERT_TRUE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "FILIAL", "TK_CHAR2", "NOT NULL", "01", "", ""));
+    EXPECT_TRUE(utils->FVerificaExistencia("FILIAL", "TK_LOTE", 8));
+    EXPECT_EQ(coluna("SELECT FILIAL FROM TK_LOTE ORDER BY CODIGO"), QStringList({"01", "01"}));
+
+    EXPECT_FALSE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "TIPO", "TK_CHAR2", "NOT NULL", "", "", ""));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros[0].first, "fbAtualizaEstruturaCampo TAB:TK_LOTE CAMP:TIPO");
+    EXPECT_EQ(erros[0].second, "Exceção: 1 registro(s) da tabela TK_LOTE sem valor no campo TIPO: o campo continua "
+                               "aceitando valores nulos até que sejam preenchidos.");
+    EXPECT_FALSE(utils->FVerificaExistencia("TIPO", "TK_LOTE", 8));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM TK_LOTE WHERE TIPO IS NULL").toInt(), 1);
+
+    erros.clear();
+    EXPECT_FALSE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "PROD", "TK_VARCHAR10", "NOT NULL", "", "", ""));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros[0].second, "Exceção: 2 registro(s) da tabela TK_LOTE sem valor no campo PROD: o campo continua "
+                               "aceitando valores nulos até que sejam preenchidos.");
+    EXPECT_TRUE(utils->FVerificaExistencia("PROD", "TK_LOTE", 2));
+    EXPECT_FALSE(utils->FVerificaExistencia("PROD", "TK_LOTE", 8));
+    // A blank default fills the rows before the flag is set.
+    erros.clear();
+    ASSERT_TRUE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "OBS", "TK_VARCHAR10", "NOT NULL", " ", "", ""));
+    EXPECT_TRUE(utils->FVerificaExistencia("OBS", "TK_LOTE", 8));
+    EXPECT_EQ(coluna("SELECT '[' || OBS || ']' FROM TK_LOTE"), QStringList({"[ ]", "[ ]"}));
+
+    // Once the rows are filled the next call sets the flag.
+    sql("UPDATE TK_LOTE SET TIPO = '02' WHERE TIPO IS NULL");
+    ASSERT_TRUE(utils->fbAtualizaEstruturaCampoPadrao("TK_LOTE", "TIPO", "TK_CHAR2", "NOT NULL", "", "", ""));
+    EXPECT_TRUE(utils->FVerificaExistencia("TIPO", "TK_LOTE", 8));
+    EXPECT_TRUE(erros.isEmpty());
+}
+
 TEST_F(EstruturaUtilsAtualizaBD, DominioDesconhecidoEhRecusado)
 {
     sql("CREATE TABLE TK_CLI (CODIGO TK_INTEIRO)");
@@ -112,14 +206,13 @@ TEST_F(EstruturaUtilsAtualizaBD, DominioDesconhecidoEhRecusado)
 
 TEST_F(EstruturaUtilsAtualizaBD, FalhaDeCampoReportaNosDoisNiveis)
 {
-    sql("CREATE TABLE TK_CLI (CODIGO TK_INTEIRO)");
-    sql("INSERT INTO TK_CLI VALUES (1)");
-    // A NOT NULL field without a default cannot be added to rows.
-    EXPECT_THROW(utils->fbAtualizaEstruturaCampoPadrao("TK_CLI", "NOVO", "TK_INTEIRO", "NOT NULL", "", "", ""),
-                 EMovanta);
+    sql("CREATE TABLE TK_CLI (CODIGO TK_INTEIRO, NOME TK_VARCHAR10)");
+    sql("INSERT INTO TK_CLI VALUES (1, 'ANA')");
+    // The engine converts no text field into a number.
+    EXPECT_THROW(utils->fbAtualizaEstruturaCampoPadrao("TK_CLI", "NOME", "TK_INTEIRO", "", "", "", ""), EMovanta);
     ASSERT_EQ(erros.size(), 2);
-    EXPECT_EQ(erros[0].first, "fbAtualizaEstruturaCampo TAB:TK_CLI CAMP:NOVO");
-    EXPECT_EQ(erros[1].first, "AtualizaEstruturaCampo:TK_CLI|NOVO");
+    EXPECT_EQ(erros[0].first, "fbAtualizaEstruturaCampo TAB:TK_CLI CAMP:NOME");
+    EXPECT_EQ(erros[1].first, "AtualizaEstruturaCampo:TK_CLI|NOME");
     EXPECT_TRUE(erros[1].second.startsWith(QStringLiteral("Exceção: ")));
     EXPECT_FALSE(conexao->InTransaction());
 }

@@ -3,9 +3,9 @@
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "params/para_controllers.h"
-#include "params/paranf.h"
-#include "params/parapdv.h"
-#include "params/paratlm.h"
+#include "params/faturamento/paranf.h"
+#include "params/pdv/parapdv.h"
+#include "params/vendas/paratlm.h"
 #include "support/banco_teste.h"
 
 #include <functional>

@@ -2,6 +2,7 @@
 // windows: this workstation's row before the default one, and the default
 // that replaces it.
 #include "printing/configuracao_impressao_bo.h"
+
 #include "support/configuracao_impressao_teste.h"
 
 #include <gtest/gtest.h>

@@ -187,6 +187,27 @@ TEST_F(MotorTexto, TemporarioSemNomeDePaginasVaiParaGelmarinTmp)
     EXPECT_TRUE(arquivosDaPasta().isEmpty()) << arquivosDaPasta().join(' ').toStdString();
 }
 
+// Another session on the same program folder printed in the same minute:
+// its page and spool files are never taken over.
+TEST_F(MotorTexto, OutraImpressaoNoMesmoMinutoGuardaSeusArquivos)
+{
+    QDir().mkpath(pasta.arquivo(QStringLiteral("Gelmarin/Tmp")));
+    pasta.escrever(QStringLiteral("Gelmarin/Tmp/15121030.txt"), QStringLiteral("paginas de outra sessao"));
+    pasta.escrever(QStringLiteral("Gelmarin/Tmp/15121030_2.07"), QStringLiteral("spool de outra sessao"));
+    TPrintFast motor;
+    motor.Preview = true;
+    motor.PageHeader = false;
+    motor.DefineArquivoSaida(QString());
+    ASSERT_TRUE(motor.IniciaImpressao());
+    EXPECT_EQ(TPrintFast::ArquivoTemporario(), pasta.arquivo(QStringLiteral("Gelmarin/Tmp/15121030_3.07")));
+    EXPECT_EQ(TPrintFast::ArquivoPaginas()->NomeArquivo(), pasta.arquivo(QStringLiteral("Gelmarin/Tmp/15121030_3.txt")));
+    motor.ImprimeTexto(QString(), QStringLiteral("x"), 0, true);
+    motor.FinalizaImpressao();
+    EXPECT_EQ(arquivosDaPasta(),
+              (QStringList{QStringLiteral("Gelmarin/Tmp/15121030.txt"), QStringLiteral("Gelmarin/Tmp/15121030_2.07")}));
+    EXPECT_EQ(ler(pasta.arquivo(QStringLiteral("Gelmarin/Tmp/15121030.txt"))), QByteArray("paginas de outra sessao"));
+}
+
 TEST_F(MotorTexto, AntesDaNovaPaginaPodeMudarONumero)
 {
     TPrintFast motor;

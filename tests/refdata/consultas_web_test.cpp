@@ -68,6 +68,8 @@ TEST_F(ConsultasWeb, CepRecusadoOuIlegivel)
         R"({"name":"ServiceError","message":"CEP invalido.","service":"viacep"}]})";
     const QString corpoInesperado =
         QStringLiteral("Erro ao obter os dados do CEP:\rO corpo da resposta não foi retornado como esperado.");
+    const QString respostaInvalida =
+        QStringLiteral("Erro ao obter os dados do CEP:\rO serviço de CEP respondeu de forma inválida.");
     struct Caso {
         const char* nome;
         ServidorHttpFalso::Resposta resposta;
@@ -85,6 +87,16 @@ TEST_F(ConsultasWeb, CepRecusadoOuIlegivel)
         {"200 que não é JSON", {200, "ok", {{"Content-Type", "text/plain"}}}, corpoInesperado},
         {"sem resposta no tempo de espera", {200, {}, {}, true},
          QStringLiteral("Erro ao obter os dados do CEP:\rO serviço de consulta de CEP não respondeu.")},
+        // What is no address never reaches the registers' fields.
+        {"200 com objeto vazio", {200, "{}", {{"Content-Type", "application/json"}}}, respostaInvalida},
+        {"200 sem o CEP", {200, R"({"state":"SP","street":""})", {{"Content-Type", "application/json"}}},
+         respostaInvalida},
+        {"200 com JSON truncado", {200, R"({"cep":"01001000","state":)", {{"Content-Type", "application/json"}}},
+         respostaInvalida},
+        {"200 com uma lista", {200, R"([{"cep":"01001000"}])", {{"Content-Type", "application/json"}}},
+         respostaInvalida},
+        {"500 com JSON", {500, R"({"cep":"01001000","message":"falha interna"})", {{"Content-Type", "application/json"}}},
+         respostaInvalida},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

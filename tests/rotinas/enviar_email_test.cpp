@@ -4,8 +4,10 @@
 #include "rotinas/screens/enviar_email.h"
 
 #include "core/interface/servicos_desktop.h"
+#include "core/interface/tarefa_progresso.h"
 #include "core/rede/config_mail.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/janela_progresso.h"
 #include "core/screens/radio_group.h"
 #include "platform/ini_file.h"
 #include "support/banco_teste.h"
@@ -15,6 +17,7 @@
 #include "support/sessao_teste.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -337,4 +341,49 @@ TEST_F(FormEmail, ContaEditadaNoFormularioNaoTocaOArquivo)
     dialogoModal::definirExecutor({});
     EXPECT_EQ(configMail::decodificar(conta.Senha), QStringLiteral("nova"));
     EXPECT_FALSE(configMail::existe());
+}
+
+TEST_F(FormEmail, EnvioCorreAtrasDeUmaJanelaQuePodeCancelarUmServidorTravado)
+{
+    janelaProgresso::instalar();
+    struct Restaurar {
+        ~Restaurar()
+        {
+            dialogoModal::definirExecutor({});
+            tarefaProgresso::registrar(nullptr);
+        }
+    } restaurar;
+    QStringList janelas;
+    dialogoModal::definirExecutor([&](QDialog& d) {
+        auto* janela = qobject_cast<TFJanelaProgresso*>(&d);
+        if (!janela)
+            return int(QDialog::Rejected);
+        janelas << janela->lblTexto->text();
+        // The user waits a little, then gives up.
+        QTimer::singleShot(300, janela, [janela] { QTest::mouseClick(janela->btnCancelar, Qt::LeftButton); });
+        return d.exec();
+    });
+    TfEnviarEmail f(nullptr, cn.get());
+    preencherConta(f);
+    f.edtPara->setText(QStringLiteral("cliente@exemplo.com.br"));
+    f.edtAssunto->setText(QStringLiteral("Teste"));
+    correio.travarEm("MAIL");
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(f.Enviar(false), 0);
+    EXPECT_LT(relogio.elapsed(), 10000);
+    EXPECT_THAT(janelas, ElementsAre(QStringLiteral("Aguarde... enviando e-mail")));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Envio de e-mail cancelado.")));
+    EXPECT_TRUE(correio.mensagens().isEmpty());
+
+    // A recipient with a line break never reaches the server.
+    dialogos.limpar();
+    f.edtPara->setText(QStringLiteral("cliente@exemplo.com.br\r\nRCPT TO:<outro@exemplo.com.br>"));
+    const int conexoes = correio.conexoes();
+    EXPECT_EQ(f.Enviar(false), 0);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].endsWith(
+        QStringLiteral("E-mail inválido: cliente@exemplo.com.br\\r\\nRCPT TO:<outro@exemplo.com.br>")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_EQ(correio.conexoes(), conexoes);
 }

@@ -1,5 +1,6 @@
 // What the main window reads and creates, without the window.
 #include "core/conexao/conexao.h"
+
 #include "shell/menu_principal_bo.h"
 #include "support/banco_teste.h"
 

@@ -5,13 +5,13 @@
 // 12345678901), user MARIA logged in branch 01, and plain products
 // "P00001"... ("PRODUTO n", 10.00, ICMS 18%) with 1,000 units in stock.
 #include "access/sessao.h"
-#include "model/pedidos/cliente.h"
-#include "model/pedidos/idav.h"
-#include "model/pedidos/item.h"
-#include "model/pedidos/pedidoc.h"
-#include "model/pedidos/venda.h"
-#include "model/produto/produto.h"
-#include "params/paramdav.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/dav/idav.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/dav/paramdav.h"
 #include "refdata/filiais.h"
 
 #include <QDateTime>

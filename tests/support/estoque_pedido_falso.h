@@ -3,10 +3,10 @@
 // A stand-in for the stock of order items, until the stock business object
 // answers them: products carry no stock object, and each order item takes
 // its goods from the grade row of the grade its row names.
-#include "model/pedidos/item_servicos.h"
-#include "model/pedidos/item_variacao_estoque.h"
-#include "model/pedidos/pedidoi.h"
-#include "model/produto/compprod.h"
+#include "model/pedidos/itens/item_servicos.h"
+#include "model/pedidos/itens/item_variacao_estoque.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/produto/cadastro/compprod.h"
 
 class EstoquePedidoFalso : public IEstoquePedido {
 public:

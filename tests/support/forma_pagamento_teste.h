@@ -13,16 +13,16 @@
 //   PIX 200.00, paid, on the wallet configuration `carteira` (account
 //   001/1234/56789-0), which debits a fee of 2.5 % (5.00) at billing.
 // Its forms total 780.00.
-#include "model/pagamentos/condicao_pagamento.h"
-#include "model/pagamentos/condpag.h"
-#include "model/pagamentos/configcarteiradigital.h"
-#include "model/pagamentos/creditos.h"
-#include "model/pagamentos/forma_pagamento_bo.h"
-#include "model/pagamentos/forma_pagamento_movanta.h"
-#include "model/pagamentos/movimen.h"
-#include "model/pagamentos/pagamento_digital.h"
-#include "model/pagamentos/tipo_forma_pagamento.h"
-#include "model/pedidos/pedidoc.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/condpag.h"
+#include "model/pagamentos/digital/configcarteiradigital.h"
+#include "model/pagamentos/titulos/creditos.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/caixa/movimen.h"
+#include "model/pagamentos/digital/pagamento_digital.h"
+#include "model/pagamentos/formas/tipo_forma_pagamento.h"
+#include "model/pedidos/pedido/pedidoc.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/interface/client_data_set.h"
-#include "model/estoque/digitacao_nota_lotes.h"
+#include "model/estoque/lotes/digitacao_nota_lotes.h"
 
 #include <QString>
 

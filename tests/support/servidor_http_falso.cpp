@@ -217,7 +217,9 @@ void ServidorHttpFalso::servir()
         QByteArray saida = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + frase(r.status) + "\r\n";
         for (const auto& [nome, valor] : r.cabecalhos)
             saida += nome + ": " + valor + "\r\n";
-        saida += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\nConnection: close\r\n\r\n" + r.corpo;
+        if (!r.semTamanho)
+            saida += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
+        saida += "Connection: close\r\n\r\n" + r.corpo;
         s->write(saida);
         s->flush();
         while (s->bytesToWrite() > 0 && s->waitForBytesWritten(1000)) {

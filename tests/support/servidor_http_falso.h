@@ -25,6 +25,8 @@ public:
         // Keep the connection open and never answer (until the client gives
         // up or the server stops).
         bool semResposta = false;
+        // No Content-Length: the body ends when the connection closes.
+        bool semTamanho = false;
     };
 
     struct Requisicao {

@@ -166,6 +166,19 @@ void ServidorSmtpFalso::recusarMensagens(bool recusar)
     recusar_ = recusar;
 }
 
+void ServidorSmtpFalso::travarEm(const QByteArray& Comando, int IntervaloMs)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    trava_comando_ = Comando.toUpper();
+    trava_intervalo_ = IntervaloMs;
+}
+
+int ServidorSmtpFalso::conexoes() const
+{
+    std::lock_guard<std::mutex> l(trava_);
+    return conexoes_;
+}
+
 QList<ServidorSmtpFalso::Mensagem> ServidorSmtpFalso::mensagens() const
 {
     std::lock_guard<std::mutex> l(trava_);
@@ -193,6 +206,10 @@ void ServidorSmtpFalso::servir()
         std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
         if (!s)
             continue;
+        {
+            std::lock_guard<std::mutex> l(trava_);
+            ++conexoes_;
+        }
         auto escrever = [&s](const QByteArray& linha) {
             s->write(linha + "\r\n");
             s->flush();
@@ -225,6 +242,27 @@ void ServidorSmtpFalso::servir()
             if (fim)
                 break;
             const QByteArray comando = linha.left(4).toUpper();
+            QByteArray travaComando;
+            int travaIntervalo = 0;
+            {
+                std::lock_guard<std::mutex> l(trava_);
+                travaComando = trava_comando_;
+                travaIntervalo = trava_intervalo_;
+            }
+            if (!travaComando.isEmpty() && comando == travaComando.left(4)) {
+                // Stalled: the answer never ends, until the client leaves.
+                const QByteArray gota = "250-aguarde\r\n";
+                for (qsizetype i = 0; !parando() && s->state() == QAbstractSocket::ConnectedState; ++i) {
+                    if (travaIntervalo > 0) {
+                        s->write(gota.mid(i % gota.size(), 1));
+                        s->flush();
+                    }
+                    s->waitForReadyRead(travaIntervalo > 0 ? travaIntervalo : 50);
+                    s->readAll();
+                }
+                fim = true;
+                break;
+            }
             if (comando == "EHLO") {
                 escrever("250-127.0.0.1");
                 escrever("250-AUTH PLAIN LOGIN");

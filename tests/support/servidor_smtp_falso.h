@@ -39,6 +39,13 @@ public:
     quint16 porta() const { return porta_; }
     // Answer 554 to every DATA from now on.
     void recusarMensagens(bool recusar);
+    // From now on the server stalls when it receives Comando ("EHLO",
+    // "MAIL", "DATA"...): it keeps the connection open and never finishes
+    // its answer. With IntervaloMs above 0 it trickles the answer instead,
+    // one byte every IntervaloMs, as a server that is alive but never done.
+    void travarEm(const QByteArray& Comando, int IntervaloMs = 0);
+    // Connections the server took so far.
+    int conexoes() const;
     QList<Mensagem> mensagens() const;
 
 private:
@@ -51,5 +58,8 @@ private:
     bool pronto_ = false;
     bool parar_ = false;
     bool recusar_ = false;
+    QByteArray trava_comando_;
+    int trava_intervalo_ = 0;
+    int conexoes_ = 0;
     QList<Mensagem> mensagens_;
 };

@@ -60,8 +60,11 @@ inline void inserirCampo(TCustomConnection* Conexao, const QString& Tabela, cons
                       .arg(c.tipo);
     }
     if (Tabela == QLatin1String("TABULASERVICO")) {
-        colunas += QStringLiteral(", CODIGO");
-        valores += QStringLiteral(", %1").arg(c.codigo);
+        // Its label is written as the layout screen writes it, empty text
+        // for none: the column's default is a blank, which the printer would
+        // print before the value.
+        colunas += QStringLiteral(", CODIGO, ROTULO");
+        valores += QStringLiteral(", %1, '%2'").arg(c.codigo).arg(c.rotulo);
     }
     if (Tabela == QLatin1String("TABULANFEMP")) {
         colunas += QStringLiteral(", CODEMPRESA, SERIE");
@@ -72,7 +75,7 @@ inline void inserirCampo(TCustomConnection* Conexao, const QString& Tabela, cons
                                                        {"CAMPOCHAVE", c.campoChave},   {"DADOULTIMAPAGINA", c.ultimaPagina},
                                                        {"ASTERISCOSSENAOULTPAGINA", c.asteriscos}};
     for (const auto& [coluna, valor] : opcionais) {
-        if (valor.isEmpty())
+        if (valor.isEmpty() || (Tabela == QLatin1String("TABULASERVICO") && QLatin1String(coluna) == "ROTULO"))
             continue;
         colunas += QStringLiteral(", ") + QLatin1String(coluna);
         valores += QStringLiteral(", '%1'").arg(valor);

@@ -21,3 +21,22 @@ bool telaFechada(const QPointer<T>& Tela)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return Tela.isNull();
 }
+
+// Deletes a shown screen with the focus in Foco, one of its controls, and
+// tells whether the screen still listened to the application's focus
+// changes while its controls were being destroyed: its own class's
+// destructor has run by then, and a slot of it would run on half an object.
+inline bool ouviaFocoAoSerDestruida(QWidget* Tela, QWidget* Foco)
+{
+    mostrarAtiva(*Tela);
+    Foco->setFocus();
+    QApplication::processEvents();
+    bool ouvia = false;
+    // The first control goes first, before the focus moves.
+    QObject* primeiro = Tela->findChild<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+    QObject::connect(primeiro, &QObject::destroyed, [&ouvia, Tela] {
+        ouvia = QObject::disconnect(qApp, &QApplication::focusChanged, Tela, nullptr);
+    });
+    delete Tela;
+    return ouvia;
+}

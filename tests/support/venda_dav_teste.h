@@ -3,8 +3,8 @@
 // A pre-sale being saved, for the tests of what its save writes: branch
 // "01", order "55"/"00000042" of customer "00000001" ("JOSÉ DA SILVA",
 // CPF 12345678901, inserted by gravarCliente), placed on 05/03/2026.
-#include "model/pedidos/pedidoc.h"
-#include "model/pedidos/venda.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda.h"
 #include "support/banco_teste.h"
 
 #include <QDateTime>

@@ -1,6 +1,5 @@
 #include "access/screens/cad_digitais.h"
 
-#include "access/digitais_dao.h"
 #include "access/leitor_biometrico.h"
 #include "access/screens/controles_nomeados.h"
 #include "core/db/sql_connection.h"
@@ -119,9 +118,8 @@ void TCadDigitais::Prepara(const TDigitais& Atuais, const QString& Chave)
 
 void TCadDigitais::FCarregaDigitaisCadastradas()
 {
-    TDigitaisDao dao(conexao_);
-    candidatos_ = ModoCliente ? dao.ClientesComDigitais(TDigitaisDao::OrdemClientes::Codigo)
-                              : dao.UsuariosComDigitais(chave_);
+    candidatos_ = ModoCliente ? leitorBiometrico::ClientesComDigitais(conexao_, false)
+                              : leitorBiometrico::UsuariosComDigitais(conexao_, chave_);
 }
 
 void TCadDigitais::HabilitaBotoes(bool Habilitar)

@@ -1,7 +1,6 @@
 #include "access/screens/cad_emails_nfe.h"
 
 #include "access/cadastro_filiais_regras.h"
-#include "access/filiais_email_dao.h"
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/funcoes/excecao.h"
@@ -28,7 +27,7 @@ const QString kMarcaEmail = QStringLiteral("*");
 
 }  // namespace
 
-TFCadEmailsNfe::TFCadEmailsNfe(QWidget* Pai) : TFrmBasico(Pai)
+TFCadEmailsNfe::TFCadEmailsNfe(QWidget* Pai) : TFrmBasico(Pai), emails_(dbMovanta::atual())
 {
     setObjectName(QStringLiteral("FCadEmailsNfe"));
     setWindowTitle(QStringLiteral("Cadastro de e-mails para envio da Nfe"));
@@ -140,8 +139,7 @@ bool TFCadEmailsNfe::semEmails() const
 
 void TFCadEmailsNfe::CarregaEmails(const QString& CodEmpresa, const QString& Modo)
 {
-    TFiliaisEmailDao dao(dbMovanta::atual());
-    const QList<TFiliaisEmailDao::TEmail> emails = dao.Lista(CodEmpresa);
+    const QList<TEmailsNfeFilial::TEmail> emails = emails_.Lista(CodEmpresa);
     codEmpresa_ = CodEmpresa;
     carregando_ = true;
     GridEmails->clearContents();
@@ -158,7 +156,7 @@ void TFCadEmailsNfe::CarregaEmails(const QString& CodEmpresa, const QString& Mod
         defineStatus(QStringLiteral("Consulta"));
         return;
     }
-    maiorCarregado_ = dao.MaiorCodigo(CodEmpresa);
+    maiorCarregado_ = emails_.MaiorCodigo(CodEmpresa);
     proximo_ = maiorCarregado_ + 1;
     const bool total = NivelAcesso == QLatin1String("3");
     const bool altera = total || NivelAcesso == QLatin1String("2");
@@ -236,8 +234,7 @@ void TFCadEmailsNfe::excluiSelecionado()
     if (TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão do email?"))) {
         const int linha = std::max(0, GridEmails->currentRow());
         try {
-            TFiliaisEmailDao(dbMovanta::atual())
-                .Exclui(celula(linha, kColCodigoEmail).toInt(), celula(linha, kColEmpresaEmail));
+            emails_.Exclui(celula(linha, kColCodigoEmail).toInt(), celula(linha, kColEmpresaEmail));
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a exclusão do(s) email(s): \r") +
                                         MensagemDe(e));
@@ -251,22 +248,12 @@ bool TFCadEmailsNfe::checaMarcadas()
     for (int i = 0; i < GridEmails->rowCount(); ++i) {
         if (celula(i, kColMarcaEmail) != kMarcaEmail)
             continue;
-        const QString email = celula(i, kColEmail);
-        QString erro;
-        bool informacao = true;
-        if (email.isEmpty()) {
-            erro = QStringLiteral("Email não pode ficar em branco!");
-            informacao = false;
-        } else if (email.size() > 50 || !regrasFilial::FEmailNfeValido(email)) {
-            erro = QStringLiteral("Email inválido.");
-        }
-        if (erro.isEmpty())
+        const TChecagemFilial checagem = TEmailsNfeFilial::FValidaEmail(celula(i, kColEmail));
+        if (checagem.Passou)
             continue;
         GridEmails->setCurrentCell(i, kColEmail);
-        if (informacao)
-            TMessageUtil::MostrarInformacao(erro);
-        else
-            TMessageUtil::MostrarAlerta(erro);
+        for (const TMensagemFilial& m : checagem.Mensagens)
+            m.Informacao ? TMessageUtil::MostrarInformacao(m.Texto) : TMessageUtil::MostrarAlerta(m.Texto);
         return false;
     }
     return true;
@@ -279,13 +266,13 @@ void TFCadEmailsNfe::BtOkClick()
         return;
     if (!checaMarcadas())
         return;
-    QList<TFiliaisEmailDao::TEmail> emails;
+    QList<TEmailsNfeFilial::TEmail> emails;
     for (int i = 0; i < GridEmails->rowCount(); ++i)
         if (celula(i, kColMarcaEmail) == kMarcaEmail)
-            emails << TFiliaisEmailDao::TEmail{celula(i, kColCodigoEmail).toInt(), celula(i, kColEmpresaEmail),
+            emails << TEmailsNfeFilial::TEmail{celula(i, kColCodigoEmail).toInt(), celula(i, kColEmpresaEmail),
                                                celula(i, kColEmail)};
     try {
-        TFiliaisEmailDao(dbMovanta::atual()).Grava(emails, inclusao);
+        emails_.Grava(emails, inclusao);
         TMessageUtil::MostrarInformacao(inclusao ? QStringLiteral("Email(s) cadastrado(s) com sucesso.")
                                                  : QStringLiteral("Email(s) alterado(s) com sucesso."));
     } catch (const std::exception& e) {
@@ -308,17 +295,6 @@ void TFCadEmailsNfe::BtCancelarClick()
     defineStatus(QString());
     modoEdicao(false);
     CarregaEmails(codEmpresa_, QString());
-}
-
-void TFCadEmailsNfe::ExcluiEmailsFilial(const QString& CodEmpresa)
-{
-    if (CodEmpresa.isEmpty())
-        return;
-    try {
-        TFiliaisEmailDao(dbMovanta::atual()).ExcluiEmailsFilial(CodEmpresa);
-    } catch (const std::exception&) {
-        // Undone by the transaction; the caller goes on.
-    }
 }
 
 bool TFCadEmailsNfe::TeclaF2(int&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/emails_nfe_filial.h"
 #include "core/screens/frm_basico.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ class QTableWidget;
 // window of its own, created once and reused while it is open, with its own
 // access level and mode. Inclusions and alterations are written together by
 // "&Ok"; a deletion at once, each in one transaction of the main window's
-// database.
+// database through TEmailsNfeFilial.
 class TFCadEmailsNfe : public TFrmBasico {
     Q_OBJECT
 public:
@@ -25,9 +26,6 @@ public:
 
     // Loads the branch's list and sets up the buttons for the register's mode.
     void CarregaEmails(const QString& CodEmpresa, const QString& Modo);
-    // Deletes every e-mail of the branch (nothing for an empty code); a
-    // failure is undone and not reported.
-    static void ExcluiEmailsFilial(const QString& CodEmpresa);
 
     QTableWidget* GridEmails;
     QPushButton* BtInc;
@@ -67,6 +65,7 @@ private:
     QString celula(int Linha, int Coluna) const;
     void defineCelula(int Linha, int Coluna, const QString& Texto);
 
+    TEmailsNfeFilial emails_;
     QLabel* painelStatus_ = nullptr;
     QString codEmpresa_;
     QString operacao_;

@@ -1,12 +1,11 @@
 #include "access/screens/cad_fili.h"
 
+#include "access/cadastro_filiais_regras.h"
 #include "access/screens/cad_fili_regime_especial.h"
 #include "access/screens/cad_fili_regime_tributario.h"
 
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
-#include "core/datas/relogio.h"
-#include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
@@ -18,9 +17,7 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
-#include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
-#include "core/validacoes/validacoes.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 #include <QApplication>
@@ -35,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -52,25 +48,6 @@ TCadFili::ImpressorLista& impressorListaFiliais()
 
 const QString kMsgSemFilial = QStringLiteral("Não existe nenhuma filial cadastrada.");
 
-// A date field is blank when it holds nothing but the mask's separators and blanks.
-bool dataFilialEmBranco(const QString& Texto)
-{
-    QString t = Texto;
-    t.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
-    return t.trimmed().isEmpty();
-}
-
-QDate dataFilial(const QString& Texto)
-{
-    return QDate::fromString(Texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
-QString textoDataFilial(const QVariant& Valor)
-{
-    const QDateTime d = Valor.toDateTime();
-    return d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 }  // namespace
 
 void TCadFili::DefinirImpressorLista(ImpressorLista Funcao)
@@ -79,11 +56,16 @@ void TCadFili::DefinirImpressorLista(ImpressorLista Funcao)
 }
 
 TCadFili::TCadFili(QWidget* Pai)
-    : TFrmChildBasico(Pai), bo_(std::make_unique<TCadastroFiliaisBO>(dbMovanta::atual()))
+    : TFrmChildBasico(Pai),
+      bo_(std::make_unique<TCadastroFiliaisBO>(dbMovanta::atual())),
+      checagens_(std::make_unique<TChecagensFilial>(dbMovanta::atual(), TFrmBasico::ConexaoPrincipal()))
 {
     setObjectName(QStringLiteral("CadFili"));
     setWindowTitle(QStringLiteral("Cadastro de Filiais"));
     criarControles();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !controles_.contains(w->objectName()))
+            controles_.insert(w->objectName(), w);
     Opcao.clear();
     TSQLConnection* cn = TFrmBasico::ConexaoPrincipal();
     UsaDocumentosFiscais.NFe = configuracoesFiscais::FUtilizaNFe(cn);
@@ -99,6 +81,7 @@ TCadFili::TCadFili(QWidget* Pai)
     PDesabilitaCampos();
     chkUtilizavaEcf->hide();
     btnInfNfce->hide();
+    construido_ = true;
 }
 
 TCadFili::~TCadFili() = default;
@@ -370,9 +353,7 @@ void TCadFili::criarControles()
     p = tsTributos;
     new QVBoxLayout(p);
     chkTransitoJulgado = check(p, "chkTransitoJulgado", QStringLiteral("Processo com Trânsito em Julgado"));
-    cbbOrigem = combo(p, "cbbOrigem",
-                      {QStringLiteral("1- Justiça Federal"), QStringLiteral("3- Secretaria da Receita Federal do Brasil"),
-                       QStringLiteral("9- Outros")});
+    cbbOrigem = combo(p, "cbbOrigem", TChecagensFilial::OrigensProcesso());
     cmbProcesso = combo(p, "cmbProcesso", {});
     edtNumProcesso = edit(p, "edtNumProcesso", 20);
 
@@ -530,7 +511,7 @@ void TCadFili::PHabilitaBotoesConsulta()
 
 QString TCadFili::PProximoCodigo()
 {
-    return TCadastroFiliaisBO::ProximoCodigo(bo_->Dao().Codigos());
+    return TCadastroFiliaisBO::ProximoCodigo(bo_->Codigos());
 }
 
 void TCadFili::PExecutaOpcao()
@@ -545,11 +526,10 @@ void TCadFili::PExecutaOpcao()
         defineStatus(QStringLiteral("Inclusão"));
         PLimpaCampos();
         PHabilitaCampos();
-        FilialAtiva->setChecked(true);
-        CodEmpresa->setText(PProximoCodigo());
-        CodCaps->setText(QStringLiteral("0"));
-        if (!ValoresLogin().ContasPorFilial)
-            MascaraCont->setText(ValoresLogin().MascaraContabil);
+        Checa([this](TCamposFilial& Campos) {
+            bo_->NovaFilial(Campos);
+            return TChecagemFilial();
+        });
         BtOk->setEnabled(true);
         PageControl1->setCurrentIndex(0);
         CodEmpresa->setFocus();
@@ -559,7 +539,7 @@ void TCadFili::PExecutaOpcao()
         if (Navegando) {
             PHabilitaCampos();
             if (ValoresLogin().ContasPorFilial)
-                MascaraCont->setEnabled(!bo_->Dao().TemContas(CodEmpresa->text()));
+                MascaraCont->setEnabled(!bo_->TemContas(CodEmpresa->text()));
             CodEmpresa->setEnabled(false);
             for (QPushButton* b : {BtAnterior, BtProximo})
                 b->setEnabled(false);
@@ -687,11 +667,8 @@ void TCadFili::PMascaraDocumento(QLineEdit* Campo, const QString& Mascara, const
 
 QString TCadFili::FMascaraDocumentoValido(const QString& Digitos)
 {
-    if (Digitos.size() == 14 && FValidaCPFCNPJ(Digitos, QStringLiteral("J")))
-        return kMascaraCnpj;
-    if (Digitos.size() == 11 && FValidaCPFCNPJ(Digitos, QStringLiteral("F")))
-        return kMascaraCpf;
-    return QString();
+    const QString tipo = regrasFilial::TipoDocumento(Digitos);
+    return tipo == QLatin1String("J") ? kMascaraCnpj : tipo == QLatin1String("F") ? kMascaraCpf : QString();
 }
 
 void TCadFili::aplicaMascaraCgc()
@@ -707,116 +684,20 @@ void TCadFili::aplicaMascaraCgc()
 void TCadFili::PMostraDados()
 {
     const QString codigo = FStrZero(CodEmpresa->text(), 2);
-    linha_ = bo_->Dao().Le(codigo);
-    Logo = TLogoFilial();
-    const QVariantMap& l = linha_;
-    auto texto = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
-    auto inteiro = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toInt(); };
+    const TCamposFilial antes = LeCampos();
+    TCamposFilial campos = antes;
+    linha_ = bo_->LeFilial(codigo, campos);
+    campos.Logo = TLogoFilial();
     CodigoAtual = codigo;
-    CodEmpresa->setText(texto("CODEMPRESA"));
-    FilialAtiva->setChecked(texto("FILIALATIVA") == QLatin1String("S"));
-    NomeEmpresa->setText(texto("NOMEEMPRESA"));
-    RazaoSocial->setText(texto("RAZAOSOCIAL"));
-    PMascaraDocumento(CGC, QString(), FSomenteDigitos(texto("CGC")));
+    // The documents are shown in the mask of what they are.
+    PMascaraDocumento(CGC, QString(), campos.CGC);
+    escreveCampos(LeCampos(), campos);
     aplicaMascaraCgc();
-    UsarIPI->setChecked(texto("USARIPI") == QLatin1String("S"));
-    InscEst->setText(texto("INSCEST"));
-    CEP->setText(FSomenteDigitos(texto("CEP")).left(8));
-    Endereco->setText(texto("ENDERECO"));
-    Numero->setText(texto("NUMERO"));
-    Complemento->setText(texto("COMPLEMENTO"));
-    Bairro->setText(texto("BAIRRO"));
-    Estado->setText(texto("ESTADO"));
-    CodCidade->setText(texto("CODCIDADE"));
-    MascaraCont->setText(texto("MASCARACTB"));
-    mail->setText(texto("EMAIL"));
-    Telefone->setText(FFormataTelefone(texto("TELEFONE")));
-    CNAE->setText(texto("CODCNAE"));
-    const QString regime = texto("REGIMETRIBUTARIO");
-    if (regime == QLatin1String("S")) {
-        rgRegimeTribut->SetItemIndex(0);
-        rgDetalheRegNormal->SetItemIndex(-1);
-    } else if (regime == QLatin1String("P") || regime == QLatin1String("R")) {
-        rgRegimeTribut->SetItemIndex(1);
-        rgDetalheRegNormal->SetItemIndex(regime == QLatin1String("P") ? 0 : 1);
-    } else if (regime.isEmpty()) {
-        rgRegimeTribut->SetItemIndex(-1);
-        rgDetalheRegNormal->SetItemIndex(-1);
-    }
-    rgFormaApuracao->SetItemIndex(inteiro("FORMAAPURACAOLPRESUMIDO"));
-    ckbExcSublimite->setChecked(inteiro("EXCESSO_SUBLIMITE_REC_BRUTA") != 0);
-    SerieSintegra->setText(texto("SERIESINTEGRA"));
-    SerieSintegraD->setText(texto("SERIESINTEGRAD"));
-    CFOPNotaSerieD->setText(texto("CFOPNOTASERIED"));
-    SerieNFSe->setText(texto("SERIEFILIAISSERVICO"));
-
-    RegistroJunta->setText(texto("REGISTROJUNTA"));
-    RecIni->setText(textoDataFilial(l.value(QStringLiteral("LANCINICIO"))));
-    RecFim->setText(textoDataFilial(l.value(QStringLiteral("LANCFIM"))));
-    LancIni->setText(textoDataFilial(l.value(QStringLiteral("ABERTOINICIO"))));
-    LancFim->setText(textoDataFilial(l.value(QStringLiteral("ABERTOFIM"))));
-    FiscalIni->setText(textoDataFilial(l.value(QStringLiteral("ABERTOINIFISC"))));
-    FiscalFim->setText(textoDataFilial(l.value(QStringLiteral("ABERTOFIMFISC"))));
-    InscMun->setText(texto("INSCMUNICIPAL"));
-    edtSiglaFil->setText(texto("SIGLA"));
-    Nire->setText(texto("NIRE"));
-    edtFilialJava->setText(texto("COD_FILIAL_JAVA"));
-    CtaCtb->setText(l.value(QStringLiteral("CONTAREDUTESOURARIA")).isNull() ? QString()
-                                                                          : texto("CONTAREDUTESOURARIA"));
-    chkUtilizavaEcf->setChecked(inteiro("UTILIZAVAECF") == 1);
-    chkUtilizaDav->setChecked(TCadastroFiliaisBO::UtilizaPreVenda(codigo));
-    chkGeraRetencaoISS->setChecked(inteiro("GERARETENCAOISS") == 1);
-    chkIcmsIncideDifal->setChecked(inteiro("ICMSINCIDESOBREDIFAL") == 1);
-    const QString exig = texto("INDEXIGIBILIDADEISS");
-    cbExigibilidadeISS->setCurrentIndex(exig.isEmpty() ? -1 : exig.toInt() - 1);
-    const QString incentivo = texto("INDINCENTIVOFISCAL");
-    CbIncentivoFiscal->setCurrentIndex(incentivo.isEmpty() ? -1 : incentivo.toInt() - 1);
-    edtCadEspInssCei->setText(texto("CADESPINSS_CEI"));
-    edtSenhaISS->setText(texto("SENHAISSDIGITAL"));
-    edtFraseISS->setText(texto("FRASEISSDIGITAL"));
-    edtNomeSocio->setText(texto("SOCIOPRINCIPAL"));
-    const QString tipoPes = texto("PESSOASOCIO_FJ");
-    if (tipoPes == QLatin1String("F") || tipoPes == QLatin1String("J")) {
-        edtCodTipoPes->setText(tipoPes);
-        PMostraDocumentoSocio(FSomenteDigitos(texto("CPFPRINCIPAL")));
-    } else {
-        edtCodTipoPes->clear();
+    if (campos.edtCodTipoPes.isEmpty())
         edtCGCCPFSocio->clear();
-    }
-    edtCst->setText(texto("CST_PADRAO_SN"));
-    edtCsosn->setText(texto("CSOSN_PADRAO_SN"));
-    edtDCTFPIS->setText(texto("CODDCTF_PIS"));
-    edtDCTFCOFINS->setText(texto("CODDCTF_COFINS"));
-
-    Contador->setText(texto("CONTADOR"));
-    CpfContador->setText(texto("CPFCONTADOR"));
-    CnpjContador->setText(texto("CNPJCONTADOR"));
-    EnderecoContador->setText(texto("ENDERECOCONTADOR"));
-    NumEndContador->setText(texto("NUMENDCONTADOR"));
-    ComplEndContador->setText(texto("COMPLENDCONTADOR"));
-    BairroContador->setText(texto("BAIRROCONTADOR"));
-    UFContador->setText(texto("ESTADOCONTADOR"));
-    CodCidadeContador->setText(texto("CODCIDADECONTADOR"));
-    CepContador->setText(texto("CEPCONTADOR"));
-    FoneContador->setText(FFormataTelefone(texto("FONECONTADOR")));
-    FaxContador->setText(FFormataTelefone(texto("FAXCONTADOR")));
-    EMailContador->setText(texto("EMAILCONTADOR"));
-    edSequencialCRC->setText(texto("SEQUENCIALCRC"));
-    edCRC->setText(texto("CRC"));
-    edValidadeCRC->setText(textoDataFilial(l.value(QStringLiteral("DATAVALIDADECRC"))));
-
-    chkTransitoJulgado->setChecked(inteiro("TRANSITOJULGADO") == 1);
-    const int origem = inteiro("ORIGEMPROCESSOC111");
-    cbbOrigem->setCurrentIndex(origem == 1 ? 0 : origem == 3 ? 1 : origem == 9 ? 2 : -1);
-    edtNumProcesso->setText(origem == 9 ? texto("IDENTIFICACAOPROCESSOC111") : QString());
-
-    CodCaps->setText(QString::number(inteiro("CODCAPS")));
-    edtClientIdCAPS->setText(texto("CLIENT_ID_CAPS"));
-    edtEmpresaEmissaoFiscalCAPS->setText(QString::number(inteiro("EMPRESA_EMISSAO_FISCAL_CAPS")));
-    edtUsuarioSmartTEF->setText(texto("USUARIO_SMART_TEF"));
-    edtSenhaSmartTEF->setText(texto("SENHA_SMART_TEF"));
-    edtChaveSmartTEF->setText(texto("CHAVE_SMART_TEF"));
-    PMostraDadosFiscais();
+    else
+        PMostraDocumentoSocio(campos.edtCGCCPFSocio);
+    PMostraDadosFiscais(campos);
     RegimeEspecial->PCarregaRegimesEspeciais(codigo, bo_->RegimesEspeciais(codigo));
 }
 
@@ -826,7 +707,7 @@ void TCadFili::carregaCidades()
     MostraCidade->clear();
     const QString uf = Estado->text().trimmed();
     if (!uf.isEmpty()) {
-        for (const auto& [cod, nome] : bo_->Dao().CidadesDoEstado(uf))
+        for (const auto& [cod, nome] : bo_->CidadesDoEstado(uf))
             MostraCidade->addItem(nome, cod);
     }
     MostraCidade->setCurrentIndex(MostraCidade->findData(codigo));
@@ -842,7 +723,7 @@ void TCadFili::BtIncClick()
 
 void TCadFili::BtAltClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -853,7 +734,7 @@ void TCadFili::BtAltClick()
 
 void TCadFili::BtExcClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -863,7 +744,7 @@ void TCadFili::BtExcClick()
 
 void TCadFili::BtConsClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -906,7 +787,7 @@ void TCadFili::mostraGrade(bool Mostrar)
 
 void TCadFili::preencheGrade()
 {
-    const QList<QVariantMap> linhas = bo_->Dao().ListaPorNome();
+    const QList<QVariantMap> linhas = bo_->ListaPorNome();
     GridFiliais->setRowCount(static_cast<int>(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
         const QVariantMap& l = linhas[i];
@@ -936,7 +817,7 @@ void TCadFili::posicionaGrade(const QString& Texto)
 
 void TCadFili::BtPesqClick()
 {
-    if (bo_->Dao().Codigos().isEmpty()) {
+    if (bo_->Codigos().isEmpty()) {
         TMessageUtil::MostrarAlerta(kMsgSemFilial);
         return;
     }
@@ -995,7 +876,7 @@ void TCadFili::BtVoltarClick()
 
 void TCadFili::navega(int Passo)
 {
-    const QStringList codigos = bo_->Dao().Codigos();
+    const QStringList codigos = bo_->Codigos();
     if (codigos.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existe nenhuma filial cadastrada!"));
         return;
@@ -1103,6 +984,8 @@ bool TCadFili::TeclaEsc(int& Tecla)
 
 bool TCadFili::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (!construido_)
+        return TFrmChildBasico::eventFilter(Objeto, Evento);
     if (Objeto == PageControl1 &&
         (Evento->type() == QEvent::HideToParent || Evento->type() == QEvent::ShowToParent))
         rolagemPaginas_->setVisible(Evento->type() == QEvent::ShowToParent);
@@ -1156,15 +1039,7 @@ void TCadFili::exigeEstadoParaCidade()
 {
     if (!CodCidade->hasFocus() && !MostraCidade->hasFocus())
         return;
-    const QString uf = Estado->text().trimmed();
-    if (uf.isEmpty()) {
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        TMessageUtil::MostrarAlerta(QStringLiteral("O estado não pode ficar em branco!"), Estado);
-    } else if (!bo_->Dao().EstadoExiste(uf)) {
-        Estado->clear();
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        TMessageUtil::MostrarAlerta(QStringLiteral("O estado não está cadastrado!"), Estado);
-    }
+    checa(&TChecagensFilial::CodCidadeEnter);
 }
 
 // Leaving a field with Enter runs its check; the focus moves on only when it
@@ -1221,52 +1096,116 @@ void TCadFili::aoSairDoCampo(QLineEdit* Campo)
 
 // --- Field checks ---------------------------------------------------------------------------
 
-void TCadFili::avisoCampo(const QString& Msg, QWidget* Campo, bool Limpar, bool Informacao)
+QWidget* TCadFili::controle(const QString& Nome) const
 {
-    if (Limpar)
-        if (auto* e = qobject_cast<QLineEdit*>(Campo))
-            e->clear();
-    TFuncoesTela::MostrarPagina(Campo);
-    if (Informacao)
-        TMessageUtil::MostrarInformacao(Msg, Campo);
-    else
-        TMessageUtil::MostrarAlerta(Msg, Campo);
+    return controles_.value(Nome);
 }
 
-bool TCadFili::verificaXML(QLineEdit* Campo, const QString& Rotulo)
+TCamposFilial TCadFili::LeCampos()
 {
-    if (FTextoTemCaracterInvalidoXML(Campo->text(), Rotulo)) {
-        Campo->setFocus();
-        return false;
+    TCamposFilial c;
+    c.Opcao = Opcao;
+    auto ligado = [this, &c](const QString& Nome) {
+        const QWidget* w = controle(Nome);
+        if (w && !w->isEnabled())
+            c.Desligados.insert(Nome);
+        return w;
+    };
+    for (const auto& [nome, membro] : TCamposFilial::Textos())
+        c.*membro = static_cast<const QLineEdit*>(ligado(nome))->text();
+    for (const auto& [nome, membro] : TCamposFilial::Marcas())
+        c.*membro = static_cast<const QCheckBox*>(ligado(nome))->isChecked();
+    for (const auto& [nome, membro] : TCamposFilial::Escolhas()) {
+        const QWidget* w = ligado(nome);
+        if (const auto* rg = qobject_cast<const TRadioGroup*>(w))
+            c.*membro = rg->ItemIndex();
+        else
+            c.*membro = static_cast<const QComboBox*>(w)->currentIndex();
     }
-    return true;
+    for (const char* nome : {"MostraCidade", "MostraCNAEPrincipal", "cmbProcesso"})
+        ligado(QLatin1String(nome));
+    c.MostraCidade = MostraCidade->currentIndex() >= 0 ? MostraCidade->currentText() : QString();
+    c.SeriesNFSe = SeriesMarcadas();
+    c.Logo = Logo;
+    c.RegimesEspeciais = RegimeEspecial->Regimes();
+    c.cmbProcesso = cmbProcesso->currentText();
+    c.IdProcesso = cmbProcesso->currentIndex() < 0 ? -1 : cmbProcesso->currentData().toInt();
+    c.CodCaracteristicaTributaria = CodCaracteristicaTributaria;
+    c.UtilizaDavInicial = UtilizaDavInicial;
+    c.UtilizavaEcfInicial = UtilizavaEcfInicial;
+    const QWidget* foco = QApplication::focusWidget();
+    c.Foco = foco && isAncestorOf(foco) ? foco->objectName() : QString();
+    c.UltimaTeclaEnter = UltimaTeclaEnter();
+    c.MascaraContVisivel = MascaraCont->isVisible();
+    c.ListaCnaeVisivel = MostraCNAEPrincipal->isVisible();
+    c.ProcessoEmLista = !cmbProcesso->isHidden();
+    c.ISSDigital = !gbISSDigital->isHidden();
+    c.CFOPNotaSerieDVisivel = !CFOPNotaSerieD->isHidden();
+    return c;
+}
+
+// Only what changed is written, in the order the register shows it.
+void TCadFili::escreveCampos(const TCamposFilial& Antes, const TCamposFilial& Depois)
+{
+    for (const auto& [nome, membro] : TCamposFilial::Textos())
+        if (Depois.*membro != Antes.*membro)
+            static_cast<QLineEdit*>(controle(nome))->setText(Depois.*membro);
+    for (const auto& [nome, membro] : TCamposFilial::Marcas())
+        if (Depois.*membro != Antes.*membro)
+            static_cast<QCheckBox*>(controle(nome))->setChecked(Depois.*membro);
+    for (const auto& [nome, membro] : TCamposFilial::Escolhas()) {
+        if (Depois.*membro == Antes.*membro)
+            continue;
+        QWidget* w = controle(nome);
+        if (auto* rg = qobject_cast<TRadioGroup*>(w))
+            rg->SetItemIndex(Depois.*membro);
+        else
+            static_cast<QComboBox*>(w)->setCurrentIndex(Depois.*membro);
+    }
+    if (Depois.SeriesNFSe != Antes.SeriesNFSe)
+        marcaSeries(Depois.SeriesNFSe);
+    if (Depois.CodCaracteristicaTributaria != Antes.CodCaracteristicaTributaria)
+        selecionaCaracteristica(Depois.CodCaracteristicaTributaria);
+    Logo = Depois.Logo;
+}
+
+void TCadFili::mostraChecagem(const TChecagemFilial& Checagem)
+{
+    if (QWidget* pagina = controle(Checagem.Pagina))
+        PageControl1->setCurrentWidget(pagina);
+    for (const TMensagemFilial& m : Checagem.Mensagens) {
+        QWidget* campo = controle(m.Campo);
+        if (campo && m.Pagina)
+            TFuncoesTela::MostrarPagina(campo);
+        if (m.Informacao)
+            m.Titulo.isEmpty() ? TMessageUtil::MostrarInformacao(m.Texto, campo)
+                               : TMessageUtil::MostrarInformacao(m.Texto, campo, m.Titulo);
+        else
+            m.Titulo.isEmpty() ? TMessageUtil::MostrarAlerta(m.Texto, campo)
+                               : TMessageUtil::MostrarAlerta(m.Texto, campo, m.Titulo);
+    }
+    if (QWidget* foco = controle(Checagem.Foco))
+        foco->setFocus();
+}
+
+bool TCadFili::Checa(const std::function<TChecagemFilial(TCamposFilial&)>& Regra)
+{
+    const TCamposFilial antes = LeCampos();
+    TCamposFilial campos = antes;
+    const TChecagemFilial resultado = Regra(campos);
+    escreveCampos(antes, campos);
+    mostraChecagem(resultado);
+    return resultado.Passou;
 }
 
 bool TCadFili::FValidaCodigo()
 {
-    if (!CodEmpresa->isEnabled())
+    bool cadastrado = false;
+    if (!checa(&TChecagensFilial::FValidaCodigo, cadastrado))
+        return false;
+    if (!cadastrado)
         return true;
-    if (CodEmpresa->text().trimmed().isEmpty()) {
-        avisoCampo(QStringLiteral("Código não pode ficar em branco!"), CodEmpresa, true);
-        return false;
-    }
-    CodEmpresa->setText(FStrZero(CodEmpresa->text(), 2));
-    if (!FEhInteiro(CodEmpresa->text())) {
-        avisoCampo(QStringLiteral("Código inválido!"), CodEmpresa, true);
-        return false;
-    }
     const QString codigo = CodEmpresa->text();
-    const bool existe = bo_->Dao().Existe(codigo);
-    if (!existe) {
-        if (Opcao == QLatin1String("I"))
-            return true;
-        avisoCampo(QStringLiteral("Código não cadastrado!"), CodEmpresa, true);
-        return false;
-    }
-    if (Opcao == QLatin1String("I")) {
-        avisoCampo(QStringLiteral("Código já cadastrado!"), CodEmpresa, true);
-        return false;
-    }
     PMostraDados();
     if (Opcao == QLatin1String("E")) {
         PExcluiFilial(false);
@@ -1276,7 +1215,7 @@ bool TCadFili::FValidaCodigo()
         if (!NomeEmpresa->isEnabled()) {
             PHabilitaCampos();
             if (ValoresLogin().ContasPorFilial)
-                MascaraCont->setEnabled(!bo_->Dao().TemContas(codigo));
+                MascaraCont->setEnabled(!bo_->TemContas(codigo));
             PMostraCampos(true);
             CodEmpresa->setEnabled(false);
             PageControl1->setCurrentIndex(0);
@@ -1307,257 +1246,84 @@ bool TCadFili::FValidaCodigo()
 
 bool TCadFili::FValidaNome()
 {
-    if (NomeEmpresa->isEnabled() && NomeEmpresa->text().isEmpty()) {
-        avisoCampo(QStringLiteral("Nome da empresa não pode ficar em branco!"), NomeEmpresa, false);
-        return false;
-    }
-    return verificaXML(NomeEmpresa, QStringLiteral("Nome"));
+    return checa(&TChecagensFilial::FValidaNome);
 }
 
 bool TCadFili::FValidaRazaoSocial()
 {
-    if (RazaoSocial->isEnabled() && RazaoSocial->text().trimmed().isEmpty()) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("A razão social não pode ficar em branco!"));
-        return false;
-    }
-    return verificaXML(RazaoSocial, QStringLiteral("Razão Social"));
+    return checa(&TChecagensFilial::FValidaRazaoSocial);
 }
 
 bool TCadFili::FValidaCGC()
 {
     if (!CGC->isEnabled())
         return true;
-    const QString digitos = FSomenteDigitos(CGC->text());
-    PMascaraDocumento(CGC, QString(), digitos);
-    bool numero = false;
-    digitos.toLongLong(&numero);
-    if (numero && (FValidaCPFCNPJ(digitos, QStringLiteral("J")) || FValidaCPFCNPJ(digitos, QStringLiteral("F")))) {
-        aplicaMascaraCgc();
-        return true;
-    }
-    avisoCampo(QStringLiteral("Este número não é válido como CNPJ nem como CPF."), CGC, true);
-    return false;
+    // Checked and typed again without the mask; a valid one takes the mask of its kind.
+    PMascaraDocumento(CGC, QString(), FSomenteDigitos(CGC->text()));
+    if (!checa(&TChecagensFilial::FValidaCGC))
+        return false;
+    aplicaMascaraCgc();
+    return true;
 }
 
 bool TCadFili::FValidaEndereco()
 {
-    if (Endereco->isEnabled() && Endereco->text().isEmpty()) {
-        avisoCampo(QStringLiteral("O endereço não pode ficar em branco!"), Endereco, false);
-        return false;
-    }
-    return verificaXML(Endereco, QStringLiteral("Logradouro"));
+    return checa(&TChecagensFilial::FValidaEndereco);
 }
 
 bool TCadFili::FValidaCidade()
 {
-    if (!CodCidade->isEnabled())
-        return true;
-    if (CodCidade->text().trimmed().isEmpty()) {
-        if (MostraCidade->hasFocus())
-            return true;
-        avisoCampo(QStringLiteral("Cidade não pode ficar em branco!"), CodCidade, true);
-        return false;
-    }
-    CodCidade->setText(FPreenche(CodCidade->text().trimmed(), QStringLiteral("0"), 5, true));
-    if (!bo_->Dao().Cidade(CodCidade->text(), Estado->text().trimmed())) {
-        avisoCampo(QStringLiteral("Código da cidade não cadastrada!"), CodCidade, true);
-        return false;
-    }
-    if (!BtOk->hasFocus() && FSomenteDigitos(CEP->text()).isEmpty()) {
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        CEP->setFocus();
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaCidade);
 }
 
 bool TCadFili::FValidaCEP()
 {
-    try {
-        if (CEP->isEnabled() && FSomenteDigitos(CEP->text()).isEmpty()) {
-            avisoCampo(QStringLiteral("O CEP não pode ficar em branco!"), CEP, false);
-            return false;
-        }
-        return true;
-    } catch (const EMovanta& e) {
-        throw Exception(QStringLiteral("Houve um problema ao validar o CEP.\r") + e.Message() + QStringLiteral("\r") +
-                        QString::fromLatin1(e.ClassName()));
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Houve um problema ao validar o CEP.\r") + MensagemDe(e) +
-                        QStringLiteral("\rException"));
-    }
+    return checa(&TChecagensFilial::FValidaCEP);
 }
 
 bool TCadFili::FValidaEstado()
 {
-    if (!Estado->isEnabled())
-        return true;
-    if (Estado->text().trimmed().isEmpty()) {
-        avisoCampo(QStringLiteral("O estado não pode ficar em branco!"), Estado, false);
-        return false;
-    }
-    const bool desconhecido = !bo_->Dao().EstadosVazio() && !bo_->Dao().EstadoExiste(Estado->text().trimmed());
-    if (Opcao == QLatin1String("I") && desconhecido) {
-        avisoCampo(QStringLiteral("Este estado não foi cadastrado!"), Estado, true);
-        return false;
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaEstado);
 }
 
 bool TCadFili::FValidaMascara()
 {
-    if (!MascaraCont->isEnabled() || !MascaraCont->isVisible())
-        return true;
-    const QString m = MascaraCont->text().trimmed();
-    MascaraCont->setText(m);
-    QString erro;
-    if (m.isEmpty()) {
-        avisoCampo(QStringLiteral("Informe a máscara contábil da filial corrente!"), MascaraCont, false, true);
-        return false;
-    }
-    if (m.contains(QRegularExpression(QStringLiteral("[^#.]"))))
-        erro = QStringLiteral("Máscara inválida. Digite apenas os caracteres \"#\" ou \".\"!");
-    else if (!m.startsWith(QLatin1Char('#')))
-        erro = QStringLiteral("Máscara inválida. A máscara deve começar com o caracter \"#\"!");
-    else if (m.indexOf(QLatin1Char('.')) < 0 || m.indexOf(QLatin1Char('.')) >= m.size() - 1)
-        erro = QStringLiteral("Máscara inválida. A máscara deve possuir pelo menos um nível superior!");
-    else if (m.contains(QLatin1String("..")))
-        erro = QStringLiteral("Máscara inválida. O nível \"..\" não é válido!");
-    else if (!m.endsWith(QLatin1Char('.')) && m.size() == 20)
-        erro = QStringLiteral("Máscara inválida. A máscara deve terminar com o caracter \".\"!");
-    if (!erro.isEmpty()) {
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        avisoCampo(erro, MascaraCont, true, true);
-        return false;
-    }
-    if (!m.endsWith(QLatin1Char('.')))
-        MascaraCont->setText(m + QLatin1Char('.'));
-    return true;
-}
-
-// Steps 1 and 2 of every period check: completion, then a blank field takes
-// its open-ended date and anything else that is no date is refused.
-bool TCadFili::validaData(QLineEdit* Campo, bool Inicio)
-{
-    if (dataFilialEmBranco(Campo->text())) {
-        Campo->setText(Inicio ? QStringLiteral("01/01/1901") : QStringLiteral("01/01/2999"));
-        return true;
-    }
-    const QString completa = FCompletaData(Campo->text());
-    if (!dataFilial(completa).isValid()) {
-        avisoCampo(QStringLiteral("Data inválida!"), Campo, true);
-        return false;
-    }
-    Campo->setText(completa);
-    return true;
-}
-
-bool TCadFili::comparaPeriodo(QLineEdit* Campo, QLineEdit* Outro, bool CampoEhInicio, const QString& Msg)
-{
-    const QDate d = dataFilial(Campo->text());
-    const QDate o = dataFilial(Outro->text());
-    if (!o.isValid())
-        return true;
-    if (CampoEhInicio ? o < d : o > d) {
-        avisoCampo(Msg, Campo, true);
-        return false;
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaMascara);
 }
 
 bool TCadFili::FValidaLancIni()
 {
-    if (!LancIni->isEnabled())
-        return true;
-    return validaData(LancIni, true) &&
-           comparaPeriodo(LancIni, LancFim, true,
-                          QStringLiteral("A data inicial dos recebimentos não pode ser maior do que a final!"));
+    return checa(&TChecagensFilial::FValidaLancIni);
 }
 
 bool TCadFili::FValidaLancFim()
 {
-    if (!LancFim->isEnabled())
-        return true;
-    return validaData(LancFim, false) &&
-           comparaPeriodo(LancFim, LancIni, false,
-                          QStringLiteral("A data final dos recebimentos não pode ser menor do que a inicial!"));
+    return checa(&TChecagensFilial::FValidaLancFim);
 }
 
 void TCadFili::PAjustaInicioSaldo()
 {
-    const QString anoMes = bo_->Dao().InicioSaldo(CodEmpresa->text());
-    if (anoMes.size() != 6)
-        return;
-    const QDate inicio(anoMes.left(4).toInt(), anoMes.mid(4, 2).toInt(), 1);
-    if (!inicio.isValid())
-        return;
-    const QDate ultimo = inicio.addMonths(1).addDays(-1);
-    const QDate rec = dataFilial(RecIni->text());
-    if (!rec.isValid() || rec > ultimo)
-        return;
-    TMessageUtil::MostrarInformacao(
-        QStringLiteral("Data inicial de lançamento informado é igual ou inferior ao Mês/Ano de início de saldo\r"
-                       "O sistema irá assumir o Mês/Ano posterior ao início do saldo."));
-    RecIni->setText(inicio.addMonths(1).toString(QStringLiteral("dd/MM/yyyy")));
+    checa(&TChecagensFilial::PAjustaInicioSaldo);
 }
 
 bool TCadFili::FValidaRecIni()
 {
-    if (!RecIni->isEnabled())
-        return true;
-    // The start-of-balance adjustment reads the start as a date, so the
-    // field's own completion (a blank start becomes 01/01/1901, an invalid
-    // one is refused) runs before it.
-    if (!validaData(RecIni, true))
-        return false;
-    if (Opcao == QLatin1String("A"))
-        PAjustaInicioSaldo();
-    if (!comparaPeriodo(RecIni, RecFim, true,
-                        QStringLiteral("A data inicial dos lançamentos não pode ser maior do que a final!")))
-        return false;
-    const QDate lanc = dataFilial(LancIni->text());
-    if (lanc.isValid() && lanc > dataFilial(RecIni->text())) {
-        avisoCampo(QStringLiteral(
-                       "A data inicial dos lançamentos não pode ser menor do que a data inicial dos recebimentos!"),
-                   RecIni, true);
-        return false;
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaRecIni);
 }
 
 bool TCadFili::FValidaRecFim()
 {
-    if (!RecFim->isEnabled())
-        return true;
-    if (!validaData(RecFim, false) ||
-        !comparaPeriodo(RecFim, RecIni, false,
-                        QStringLiteral("A data final dos lançamentos não pode ser menor do que a inicial!")))
-        return false;
-    const QDate lanc = dataFilial(LancFim->text());
-    if (lanc.isValid() && lanc < dataFilial(RecFim->text())) {
-        avisoCampo(QStringLiteral(
-                       "A data final dos lançamentos não pode ser maior do que a data final dos recebimentos!"),
-                   RecFim, true);
-        return false;
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaRecFim);
 }
 
 bool TCadFili::FValidaFiscalIni()
 {
-    if (!FiscalIni->isEnabled())
-        return true;
-    return validaData(FiscalIni, true) &&
-           comparaPeriodo(FiscalIni, FiscalFim, true,
-                          QStringLiteral("A data inicial dos lançamentos fiscais não pode ser maior do que a final!"));
+    return checa(&TChecagensFilial::FValidaFiscalIni);
 }
 
 bool TCadFili::FValidaFiscalFim()
 {
-    if (!FiscalFim->isEnabled())
-        return true;
-    return validaData(FiscalFim, false) &&
-           comparaPeriodo(FiscalFim, FiscalIni, false,
-                          QStringLiteral("A data final dos lançamentos fiscais não pode ser menor do que a inicial!"));
+    return checa(&TChecagensFilial::FValidaFiscalFim);
 }
 
 // --- Save and delete ------------------------------------------------------------------------
@@ -1569,11 +1335,8 @@ bool TCadFili::verificaRegime()
 
 void TCadFili::BtOkClick()
 {
-    if (!InscEst->text().isEmpty() && InscEst->text().contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))) {
-        TMessageUtil::MostrarAlerta(
-            QStringLiteral("Para preencher a inscrição estadual, serão permitidos apenas letras e números."), InscEst);
+    if (!checa(&TChecagensFilial::FValidaInscEst))
         return;
-    }
     const QString modo = Opcao;
     if (!FValidaCodigo())
         return;
@@ -1612,143 +1375,13 @@ void TCadFili::BtOkClick()
     PageControl1->setCurrentIndex(0);
 }
 
-QString TCadFili::observacaoLog() const
-{
-    const QString processo = cbbOrigem->currentIndex() == 2 ? edtNumProcesso->text() : cmbProcesso->currentText();
-    return QStringLiteral("Configurado exclusão do ICMS na base de cálculo do PIS e da Cofins. Trânsito em Julgado: ") +
-           (chkTransitoJulgado->isChecked() ? QStringLiteral("Sim") : QStringLiteral("Não")) +
-           QStringLiteral(". Origem: ") + cbbOrigem->currentText() + QStringLiteral(". Processo: ") + processo;
-}
-
 TCadastroFiliaisBO::TGravacao TCadFili::dadosGravacao(bool Inclusao)
 {
-    TCadastroFiliaisBO::TGravacao g;
-    g.CodEmpresa = CodEmpresa->text();
-    auto& c = g.Colunas;
-    auto col = [&c](const char* Nome, const QVariant& Valor) { c << qMakePair(QString::fromLatin1(Nome), Valor); };
-    auto sn = [](QCheckBox* Caixa) { return Caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
-    auto um = [](QCheckBox* Caixa) { return Caixa->isChecked() ? 1 : 0; };
-    auto data = [&col](const char* Nome, QLineEdit* Campo) {
-        // A blank date leaves the column as it was; one that is no date stops the save.
-        if (dataFilialEmBranco(Campo->text()))
-            return;
-        const QDate d = dataFilial(Campo->text());
-        if (!d.isValid())
-            throw Exception(QLatin1Char('\'') + Campo->text() + QStringLiteral("' is not a valid date"));
-        col(Nome, QDateTime(d, QTime(0, 0)));
-    };
-    auto inteiroTexto = [](const QString& Texto) {
-        bool ok = false;
-        const int v = Texto.trimmed().toInt(&ok);
-        return ok ? v : 0;
-    };
-
-    col("FILIALATIVA", sn(FilialAtiva));
-    col("NOMEEMPRESA", NomeEmpresa->text());
-    col("RAZAOSOCIAL", RazaoSocial->text());
-    col("CGC", FSomenteDigitos(CGC->text()));
-    col("CGCU1", FSomenteDigitos(CGC->text()));
-    col("USARIPI", sn(UsarIPI));
-    col("INSCEST", InscEst->text());
-    col("CEP", FSomenteDigitos(CEP->text()));
-    col("ENDERECO", Endereco->text());
-    col("NUMERO", Numero->text());
-    col("COMPLEMENTO", Complemento->text());
-    col("BAIRRO", Bairro->text());
-    col("ESTADO", Estado->text());
-    col("CODCIDADE", CodCidade->text());
-    col("CIDADE", MostraCidade->currentText().left(30));
-    if (Inclusao || ValoresLogin().ContasPorFilial)
-        col("MASCARACTB", MascaraCont->text());
-    col("EMAIL", mail->text());
-    col("TELEFONE", FSomenteDigitos(Telefone->text()));
-    col("CODCNAE", CNAE->text());
-    if (rgRegimeTribut->ItemIndex() == 0)
-        col("REGIMETRIBUTARIO", QStringLiteral("S"));
-    else if (rgRegimeTribut->ItemIndex() == 1 && rgDetalheRegNormal->ItemIndex() >= 0)
-        col("REGIMETRIBUTARIO", rgDetalheRegNormal->ItemIndex() == 0 ? QStringLiteral("P") : QStringLiteral("R"));
-    col("FORMAAPURACAOLPRESUMIDO", rgFormaApuracao->ItemIndex());
-    col("EXCESSO_SUBLIMITE_REC_BRUTA", um(ckbExcSublimite));
-    col("SERIESINTEGRA", SerieSintegra->text());
-    col("SERIESINTEGRAD", SerieSintegraD->text());
-    col("CFOPNOTASERIED", CFOPNotaSerieD->isHidden() ? QString() : CFOPNotaSerieD->text());
-    col("SERIEFILIAISSERVICO", SerieNFSe->text());
-
-    col("REGISTROJUNTA", RegistroJunta->text());
-    data("LANCINICIO", RecIni);
-    data("LANCFIM", RecFim);
-    data("ABERTOINICIO", LancIni);
-    data("ABERTOFIM", LancFim);
-    data("ABERTOINIFISC", FiscalIni);
-    data("ABERTOFIMFISC", FiscalFim);
-    col("INSCMUNICIPAL", InscMun->text());
-    col("SIGLA", edtSiglaFil->text());
-    col("NIRE", Nire->text());
-    col("COD_FILIAL_JAVA", edtFilialJava->text());
-    const QString conta = CtaCtb->text().trimmed();
-    col("CONTAREDUTESOURARIA", conta.isEmpty() ? QVariant() : QVariant(conta.toInt()));
-    col("UTILIZAVAECF", um(chkUtilizavaEcf));
-    col("GERARETENCAOISS", um(chkGeraRetencaoISS));
-    col("ICMSINCIDESOBREDIFAL", um(chkIcmsIncideDifal));
-    col("INDEXIGIBILIDADEISS", QString::number(cbExigibilidadeISS->currentIndex() + 1));
-    col("INDINCENTIVOFISCAL", QString::number(CbIncentivoFiscal->currentIndex() + 1));
-    col("CADESPINSS_CEI", edtCadEspInssCei->text().trimmed());
-    col("SENHAISSDIGITAL", edtSenhaISS->text());
-    col("FRASEISSDIGITAL", edtFraseISS->text());
-    col("SOCIOPRINCIPAL", edtNomeSocio->text());
-    col("PESSOASOCIO_FJ", edtCodTipoPes->text());
-    col("CPFPRINCIPAL", FSomenteDigitos(edtCGCCPFSocio->text()));
-    const bool simples = rgRegimeTribut->ItemIndex() == 0;
-    col("CST_PADRAO_SN", simples ? edtCst->text().trimmed() : QString());
-    col("CSOSN_PADRAO_SN", simples ? edtCsosn->text().trimmed() : QString());
-    col("CODDCTF_PIS", edtDCTFPIS->text());
-    col("CODDCTF_COFINS", edtDCTFCOFINS->text());
-
-    col("CONTADOR", Contador->text());
-    col("CPFCONTADOR", CpfContador->text());
-    col("CNPJCONTADOR", CnpjContador->text());
-    col("ENDERECOCONTADOR", EnderecoContador->text());
-    col("NUMENDCONTADOR", NumEndContador->text());
-    col("COMPLENDCONTADOR", ComplEndContador->text());
-    col("BAIRROCONTADOR", BairroContador->text());
-    col("ESTADOCONTADOR", UFContador->text());
-    col("CODCIDADECONTADOR", CodCidadeContador->text());
-    col("CEPCONTADOR", FSomenteDigitos(CepContador->text()));
-    col("FONECONTADOR", FoneContador->text());
-    col("FAXCONTADOR", FaxContador->text());
-    col("EMAILCONTADOR", EMailContador->text());
-    col("SEQUENCIALCRC", edSequencialCRC->text());
-    col("CRC", edCRC->text());
-    data("DATAVALIDADECRC", edValidadeCRC);
-
-    col("TRANSITOJULGADO", um(chkTransitoJulgado));
-    int origem = 0;
-    if (cbbOrigem->currentIndex() >= 0) {
-        origem = cbbOrigem->currentText().left(1).toInt();
-    } else if (!edtNumProcesso->text().trimmed().isEmpty()) {
-        cbbOrigem->setCurrentIndex(2);
-        origem = 9;
-    }
-    col("ORIGEMPROCESSOC111", origem);
-    col("IDENTIFICACAOPROCESSOC111", origem == 9 ? edtNumProcesso->text().trimmed()
-                                     : cmbProcesso->currentIndex() < 0 ? QString()
-                                                                        : cmbProcesso->currentData().toString());
-
-    col("CODCAPS", inteiroTexto(CodCaps->text()));
-    col("CLIENT_ID_CAPS", Inclusao ? edtClientIdCAPS->text() : edtClientIdCAPS->text().trimmed());
-    col("EMPRESA_EMISSAO_FISCAL_CAPS", inteiroTexto(edtEmpresaEmissaoFiscalCAPS->text()));
-    col("USUARIO_SMART_TEF", edtUsuarioSmartTEF->text().trimmed());
-    col("SENHA_SMART_TEF", edtSenhaSmartTEF->text().trimmed());
-    col("CHAVE_SMART_TEF", edtChaveSmartTEF->text().trimmed());
-    colunasFiscais(g);
-    colunasDadosGerais(c);
-    g.ObservacaoLog = observacaoLog();
-    g.Dependentes.Estado = Estado->text();
-    g.Dependentes.UtilizaPreVenda = chkUtilizaDav->isChecked();
-    g.Dependentes.UtilizaPreVendaInicial = Inclusao || UtilizaDavInicial;
-    g.Dependentes.RegimesEspeciais = RegimeEspecial->Regimes();
-    g.Dependentes.OptanteSimplesNFSe = rgRegimeTribut->ItemIndex() == 0 ? 1 : 2;
-    return g;
+    const TCamposFilial antes = LeCampos();
+    TCamposFilial campos = antes;
+    const TCadastroFiliaisBO::TGravacao gravacao = TCadastroFiliaisBO::DadosGravacao(campos, Inclusao);
+    escreveCampos(antes, campos);
+    return gravacao;
 }
 
 void TCadFili::PIncluiFilial()
@@ -1791,15 +1424,8 @@ void TCadFili::PExcluiFilial(bool DaGrade)
     }
     QWidget* foco = DaGrade ? static_cast<QWidget*>(GridFiliais) : Navegando ? static_cast<QWidget*>(BtProximo)
                                                                             : static_cast<QWidget*>(CodEmpresa);
-    if (recusa == TCadastroFiliaisBO::TRecusaExclusao::Matriz) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitido a exclusão da matriz."), foco);
-    } else if (recusa == TCadastroFiliaisBO::TRecusaExclusao::Movimento) {
-        TMessageUtil::MostrarAlerta(
-            FilialAtiva->isChecked()
-                ? QStringLiteral("Não é permitido a exclusão, pois existe(m) movimento(s) para esta Filial.\rCaso deseje "
-                                 "desativa-la, desmarque a opção \"Ativa\".")
-                : QStringLiteral("Não é permitido a exclusão, pois existe(m) movimento(s) para esta Filial."),
-            foco);
+    if (recusa != TCadastroFiliaisBO::TRecusaExclusao::Nenhuma) {
+        TMessageUtil::MostrarAlerta(TCadastroFiliaisBO::MensagemRecusaExclusao(recusa, FilialAtiva->isChecked()), foco);
     } else if (TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão desta filial?"))) {
         try {
             bo_->ExcluiFilial(codigo);
@@ -1822,7 +1448,7 @@ void TCadFili::aposExclusao(bool DaGrade)
     if (DaGrade)
         return;
     if (Navegando) {
-        const QStringList codigos = bo_->Dao().Codigos();
+        const QStringList codigos = bo_->Codigos();
         if (codigos.isEmpty()) {
             BtVoltarClick();
             return;
@@ -1869,17 +1495,5 @@ void TCadFili::BtListaClick()
 
 void TCadFili::PImprimeLista(IMotorImpressaoTexto& Motor)
 {
-    for (const QVariantMap& l : bo_->Dao().ListaRelatorio()) {
-        auto t = [&l](const char* Coluna) { return l.value(QLatin1String(Coluna)).toString().trimmed(); };
-        Motor.ImprimeTexto(QString(), t("CODEMPRESA"), false, 2);
-        Motor.ImprimeTexto(QString(), t("NOMEEMPRESA"), false, 8);
-        Motor.ImprimeTexto(QString(), FormataCgcLista(t("CGC")), false, 40);
-        Motor.ImprimeTexto(QString(), t("INSCEST"), true, 60);
-        Motor.ImprimeTexto(QString(), t("ESTADO"), false, 2);
-        Motor.ImprimeTexto(QString(), t("CODCIDADE"), false, 8);
-        Motor.ImprimeTexto(QString(), t("ENDERECO"), false, 30);
-        Motor.ImprimeTexto(QString(), t("BAIRRO"), false, 60);
-        Motor.ImprimeTexto(QString(), t("CEP"), true, 81);
-        Motor.ImprimeTexto(QString(), QString(), true, 0);
-    }
+    bo_->PImprimeLista(Motor);
 }

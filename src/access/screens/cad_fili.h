@@ -1,9 +1,11 @@
 #pragma once
 
 #include "access/cadastro_filiais_bo.h"
+#include "access/checagens_filial.h"
 #include "access/screens/cad_logo_filial.h"
 #include "core/screens/frm_child_basico.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,9 +37,11 @@ class TRegimeTributarioFilial;
 // (code "00" the head office), with their identity, address, accounting,
 // fiscal and integration settings. Modes "I" include, "A" alter, "E" delete,
 // "C" consult and "P" a branch chosen in the search grid; the rights on the
-// form decide which operations the user may start. Saves and deletes go
-// through TCadastroFiliaisBO in one transaction on the main window's
-// database.
+// form decide which operations the user may start. The screen holds the
+// controls and the flow of the modes; the field checks run in
+// TChecagensFilial on the fields read as plain values (TCamposFilial), and
+// reads, saves and deletes go through TCadastroFiliaisBO, each save and
+// delete in one transaction on the main window's database.
 class TCadFili : public TFrmChildBasico {
     Q_OBJECT
 public:
@@ -239,6 +243,14 @@ public:
     QString Status() const;
     QString NivelAcesso() const { return nivel_; }
 
+    // The fields as they stand, as the plain values the rules work on.
+    TCamposFilial LeCampos();
+    // Runs one of the register's rules on the fields: writes back what it
+    // changed, shows its messages and moves the focus; answers whether it
+    // passed.
+    bool Checa(const std::function<TChecagemFilial(TCamposFilial&)>& Regra);
+    TChecagensFilial& Checagens() { return *checagens_; }
+
     // Frame.
     void PEstadoInicial();
     void PExecutaOpcao();
@@ -392,28 +404,32 @@ private:
     void aplicaMascaraCep();
     void sincronizaTipoPessoa();
     void filtraListaCnae(QObject* Objeto, QEvent* Evento);
-    void colunasDadosGerais(TCadastroFiliaisDao::Colunas& Colunas);
     void excluiEmailsNaoGravados();
     void defineStatus(const QString& Texto);
-    void avisoCampo(const QString& Msg, QWidget* Campo, bool Limpar, bool Informacao = false);
-    bool verificaXML(QLineEdit* Campo, const QString& Rotulo);
     void aoSairDoCampo(QLineEdit* Campo);
     void exigeEstadoParaCidade();
-    bool validaData(QLineEdit* Campo, bool Inicio);
-    bool comparaPeriodo(QLineEdit* Campo, QLineEdit* Outro, bool CampoEhInicio, const QString& Msg);
     void carregaCidades();
     void aplicaMascaraCgc();
     static const QString kMascaraCnpj;
     static const QString kMascaraCpf;
     static void PMascaraDocumento(QLineEdit* Campo, const QString& Mascara, const QString& Digitos);
+    // The mask of a valid CNPJ or CPF; none for anything else.
     static QString FMascaraDocumentoValido(const QString& Digitos);
+    template <class... P, class... A>
+    bool checa(TChecagemFilial (TChecagensFilial::*Regra)(TCamposFilial&, P...), A&&... Args)
+    {
+        return Checa([&](TCamposFilial& C) { return (checagens_.get()->*Regra)(C, Args...); });
+    }
+    void escreveCampos(const TCamposFilial& Antes, const TCamposFilial& Depois);
+    void mostraChecagem(const TChecagemFilial& Checagem);
+    QWidget* controle(const QString& Nome) const;
+    void marcaSeries(const QStringList& Series);
     void PMostraDocumentoSocio(const QString& Digitos);
     void mostraGrade(bool Mostrar);
     void preencheGrade();
     void posicionaGrade(const QString& Texto);
     void navega(int Passo);
     TCadastroFiliaisBO::TGravacao dadosGravacao(bool Inclusao);
-    QString observacaoLog() const;
     bool verificaRegime();
     void aposExclusao(bool DaGrade);
     // The fiscal and accounting tabs' share of building, showing, enabling,
@@ -421,11 +437,10 @@ private:
     void criarControlesNFSe();
     void criarControlesContador();
     void criarControlesTributos();
-    void PMostraDadosFiscais();
+    void PMostraDadosFiscais(const TCamposFilial& Campos);
     void habilitaCamposFiscais();
     void limpaCamposFiscais();
     bool validaCamposFiscais();
-    void colunasFiscais(TCadastroFiliaisBO::TGravacao& Gravacao);
     bool aoSairDoCampoFiscal(QLineEdit* Campo);
     bool filtraTeclaFiscal(QObject* Objeto, QEvent* Evento);
     bool fechaListaCidadeContador();
@@ -434,7 +449,13 @@ private:
     void selecionaCaracteristica(int Codigo);
     void mostraProcessos(const QString& NumReg);
 
+    // False until every control exists: the events sent while they are
+    // made reach the base form only.
+    bool construido_ = false;
     std::unique_ptr<TCadastroFiliaisBO> bo_;
+    std::unique_ptr<TChecagensFilial> checagens_;
+    // The register's controls by name, as the rules name them.
+    QHash<QString, QWidget*> controles_;
     QVariantMap linha_;  // the branch row loaded
     QLabel* painelStatus_ = nullptr;
     QString nivel_;
@@ -447,12 +468,7 @@ private:
     bool primeiraAceitacaoAlteracao_ = false;
     QDialog* dialogoSeries_ = nullptr;
     // Every referenced process read; cmbProcesso lists those of the origin.
-    struct TProcessoFilial {
-        int Id = 0;
-        QString NumReg;
-        QString NumProc;
-    };
-    QList<TProcessoFilial> processos_;
+    QList<TChecagensFilial::TProcesso> processos_;
     bool mostrandoFilial_ = false;
     QPointer<TFCadEmailsNfe> emailsNfe_;
     QScrollArea* rolagemPaginas_ = nullptr;

@@ -3,24 +3,14 @@
 
 #include "access/screens/cad_fili.h"
 
-#include "access/dados_fiscais_filial_dao.h"
-#include "core/conexao/db_movanta.h"
-#include "core/datas/rotinas_data.h"
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/funcoes.h"
 #include "core/interface/escolha_conta_contabil.h"
 #include "core/interface/message_util.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/sessao/tabela_acessos.h"
-#include "core/sessao/valores_login.h"
-#include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "core/validacoes/validacoes.h"
-#include "refdata/config_alerta_fiscal_controller.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,14 +23,6 @@ TCadFili::ConfiguracaoAlertaFiscal& configuracaoAlertaFiscalFilial()
 {
     static TCadFili::ConfiguracaoAlertaFiscal funcao;
     return funcao;
-}
-
-// The CRC validity's mask holds nothing but its separators and blanks.
-bool validadeCrcEmBranco(const QString& Texto)
-{
-    QString t = Texto;
-    t.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
-    return t.trimmed().isEmpty();
 }
 
 }  // namespace
@@ -130,7 +112,7 @@ void TCadFili::carregaCidadesContador()
     MostraCidadeContador->clear();
     const QString uf = UFContador->text().trimmed();
     if (!uf.isEmpty()) {
-        for (const auto& [cod, nome] : bo_->Dao().CidadesDoEstado(uf))
+        for (const auto& [cod, nome] : bo_->CidadesDoEstado(uf))
             MostraCidadeContador->addItem(nome, cod);
     }
     MostraCidadeContador->setCurrentIndex(MostraCidadeContador->findData(codigo));
@@ -138,12 +120,7 @@ void TCadFili::carregaCidadesContador()
 
 void TCadFili::mostraDescricaoConta()
 {
-    bool numero = false;
-    const int conta = CtaCtb->text().trimmed().toInt(&numero);
-    std::optional<QString> descricao;
-    if (numero)
-        descricao = TDadosFiscaisFilialDao(dbMovanta::atual()).DescricaoConta(conta);
-    MostraCtaCtb->setText(descricao.value_or(QString()));
+    MostraCtaCtb->setText(checagens_->DescricaoConta(CtaCtb->text()).value_or(QString()));
 }
 
 bool TCadFili::fechaListaCidadeContador()
@@ -160,107 +137,45 @@ bool TCadFili::fechaListaCidadeContador()
 
 bool TCadFili::FValidaUFContador()
 {
-    if (!UFContador->isEnabled())
-        return true;
-    const QString uf = UFContador->text().trimmed();
-    if (uf.isEmpty()) {
-        if (CodCidadeContador->text().trimmed().isEmpty())
-            return true;
-        avisoCampo(QStringLiteral("O Estado não pode ficar em branco!"), UFContador, false);
-        return false;
-    }
-    if (bo_->Dao().EstadosVazio() || bo_->Dao().EstadoExiste(uf))
-        return true;
-    UFContador->clear();
-    CodCidadeContador->clear();
-    avisoCampo(QStringLiteral("Este estado não foi cadastrado!"), UFContador, false);
-    return false;
+    return checa(&TChecagensFilial::FValidaUFContador);
 }
 
 bool TCadFili::FValidaCidadeContador()
 {
-    const QString uf = UFContador->text().trimmed();
-    const QString codigo = CodCidadeContador->text().trimmed();
-    if (uf.isEmpty() || codigo.isEmpty())
-        return true;
-    CodCidadeContador->setText(FPreenche(codigo, QStringLiteral("0"), 5, true));
-    if (bo_->Dao().Cidade(CodCidadeContador->text(), uf))
-        return true;
-    avisoCampo(QStringLiteral("Código da cidade do contador não cadastrada!"), CodCidadeContador, true);
-    return false;
+    return checa(&TChecagensFilial::FValidaCidadeContador);
 }
 
 bool TCadFili::FValidaEmailContador()
 {
-    const QString email = EMailContador->text().trimmed();
-    if (email.isEmpty() || TFuncoes::ValidarEmail(email))
-        return true;
-    avisoCampo(QStringLiteral("E-mail do contador inválido."), EMailContador, false);
-    return false;
+    return checa(&TChecagensFilial::FValidaEmailContador);
 }
 
 bool TCadFili::FValidaCpfContador()
 {
-    const QString cpf = CpfContador->text().trimmed();
-    if (cpf.isEmpty() || FValidaCPFCNPJ(cpf, QStringLiteral("F")))
-        return true;
-    avisoCampo(QStringLiteral("CPF do contador inválido."), CpfContador, false);
-    return false;
+    return checa(&TChecagensFilial::FValidaCpfContador);
 }
 
 bool TCadFili::FValidaCnpjContador()
 {
-    const QString cnpj = CnpjContador->text().trimmed();
-    if (cnpj.isEmpty() || FValidaCPFCNPJ(cnpj, QStringLiteral("J")))
-        return true;
-    avisoCampo(QStringLiteral("CNPJ do contador inválido."), CnpjContador, false);
-    return false;
+    return checa(&TChecagensFilial::FValidaCnpjContador);
 }
 
 bool TCadFili::FValidaValidadeCRC()
 {
-    if (!edValidadeCRC->isEnabled() || validadeCrcEmBranco(edValidadeCRC->text()))
-        return true;
-    const QString completa = FCompletaData(edValidadeCRC->text());
-    if (QDate::fromString(completa.trimmed(), QStringLiteral("dd/MM/yyyy")).isValid()) {
-        edValidadeCRC->setText(completa);
-        return true;
-    }
-    // Back to the blank mask.
-    avisoCampo(QStringLiteral("Data de validade do CRC inválida!"), edValidadeCRC, true);
-    return false;
+    return checa(&TChecagensFilial::FValidaValidadeCRC);
 }
 
 bool TCadFili::FValidaContaTesouraria()
 {
-    const QString texto = CtaCtb->text().trimmed();
-    if (texto.isEmpty())
-        return true;
-    bool numero = false;
-    const int conta = texto.toInt(&numero);
-    if (numero && TDadosFiscaisFilialDao(dbMovanta::atual()).DescricaoConta(conta))
-        return true;
-    avisoCampo(QStringLiteral("Conta contábil de tesouraria não encontrada."), CtaCtb, false);
-    return false;
+    return checa(&TChecagensFilial::FValidaContaTesouraria);
 }
 
 void TCadFili::MostraCidadeContadorEnter()
 {
     // The accountant's city list opens only once the branch's own state
     // on "Dados Gerais" is known.
-    const QString uf = Estado->text().trimmed();
-    if (uf.isEmpty()) {
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        TMessageUtil::MostrarAlerta(QStringLiteral("O Estado da filial não pode ficar em branco!"), Estado);
-        return;
-    }
-    if (!bo_->Dao().EstadoExiste(uf)) {
-        Estado->clear();
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        TMessageUtil::MostrarAlerta(QStringLiteral("O Estado da filial não está cadastrado!"), Estado);
-        return;
-    }
-    if (UltimaTeclaEnter() && CodCidadeContador->text().trimmed().isEmpty())
+    if (checa(&TChecagensFilial::MostraCidadeContadorEnter) && UltimaTeclaEnter() &&
+        CodCidadeContador->text().trimmed().isEmpty())
         MostraCidadeContador->showPopup();
 }
 
@@ -291,12 +206,7 @@ void TCadFili::btnConfigAlertaFiscalClick()
 
 bool TCadFili::FConfirmaSemEmailContador()
 {
-    if (!EMailContador->text().trimmed().isEmpty())
-        return true;
-    const auto configuracao =
-        TConfigAlertaFiscalController::getInstancia()->BuscaConfiguracao(CodEmpresa->text().trimmed());
-    if (!configuracao || configuracao->GetId() <= 0 || configuracao->GetServidorSMTP().trimmed().isEmpty() ||
-        configuracao->GetUsuarioEmail().trimmed().isEmpty())
+    if (!checagens_->FPerguntaSemEmailContador(LeCampos()))
         return true;
     if (TMessageUtil::Perguntar(
             QStringLiteral("Atenção: \r\rO e-mail do contador não foi informado e existem configurações de \renvio "

@@ -5,34 +5,20 @@
 // settings with the external programs they start.
 
 #include "access/cadastro_filiais_regras.h"
-#include "access/filial_dados_gerais_dao.h"
 #include "access/screens/cad_emails_nfe.h"
 #include "access/screens/cad_fili.h"
-#include "core/conexao/conexao.h"
-#include "core/conexao/db_movanta.h"
-#include "core/db/database.h"
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/funcoes.h"
-#include "core/instalacao/configuracao_instalacao.h"
-#include "core/interface/consulta_cep.h"
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
-#include "core/processos/executa_processo.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/rotinas_tela.h"
-#include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
-#include "core/validacoes/validacoes.h"
-#include "params/paracad.h"
-#include "params/parametros_bo.h"
-#include "platform/pasta_programa.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -58,13 +44,6 @@ public:
 
 const QString kMsgColarCgc = QStringLiteral(
     "Não é permitido fazer uso da função colar (Ctrl + V, Shift + Insert ou botão direito do mouse).");
-
-// The web postal-code look-up is on unless the installation turned it off.
-bool buscaCepWebLigada()
-{
-    const auto paracad = TParametrosBO::getInstancia()->BuscaParacad();
-    return !paracad || paracad->GetBuscaCEPBrasilApi() == 1;
-}
 
 }  // namespace
 
@@ -103,7 +82,7 @@ void TCadFili::ligaDadosGerais()
     mail->setMaxLength(50);
 
     // The CNAE list follows the typed code and gives its code when chosen.
-    for (const auto& [codigo, descricao] : TFilialDadosGeraisDao(dbMovanta::atual()).Cnaes())
+    for (const auto& [codigo, descricao] : bo_->Cnaes())
         MostraCNAEPrincipal->addItem(descricao, codigo);
     MostraCNAEPrincipal->setCurrentIndex(-1);
     MostraCNAEPrincipal->installEventFilter(this);
@@ -240,13 +219,10 @@ bool TCadFili::saiDoCampoDadosGerais(QLineEdit* Campo)
         return FValidaEmailFilial();
     if (Campo == CNAE)
         return FValidaCNAEObrigatorio() && FValidaCNAE();
-    if (Campo == Bairro) {
-        if (FTextoTemCaracterInvalidoXML(Bairro->text(), QStringLiteral("Bairro"))) {
-            Bairro->setFocus();
-            return false;
-        }
-        return true;
-    }
+    if (Campo == Bairro)
+        return Checa([this](TCamposFilial& C) {
+            return checagens_->FTextoTemCaracterInvalidoXML(C.Bairro, QStringLiteral("Bairro"), QStringLiteral("Bairro"));
+        });
     if (Campo == edtCodTipoPes) {
         if (edtCodTipoPes->text().isEmpty() && edtCodTipoPes->isEnabled()) {
             // Enter on an empty type goes on to the list, which drops down on "FÍSICA".
@@ -272,27 +248,12 @@ bool TCadFili::saiDoCampoDadosGerais(QLineEdit* Campo)
 
 bool TCadFili::FValidaObrigatoriosNFe()
 {
-    const std::pair<QLineEdit*, const char*> obrigatorios[] = {
-        {InscEst, "Inscrição Estadual não pode ficar em branco."},
-        {Numero, "Número não pode ficar em branco."},
-        {mail, "Email não pode ficar em branco."},
-    };
-    for (const auto& [campo, mensagem] : obrigatorios) {
-        if (campo->text().isEmpty()) {
-            avisoCampo(QString::fromUtf8(mensagem), campo, false);
-            return false;
-        }
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaObrigatoriosNFe);
 }
 
 bool TCadFili::FValidaEmailFilial()
 {
-    const QString email = mail->text().trimmed();
-    if (email.isEmpty() || TFuncoes::ValidarEmail(email))
-        return true;
-    avisoCampo(QStringLiteral("O e-mail informado não é válido ou possui caracteres especiais."), mail, false);
-    return false;
+    return checa(&TChecagensFilial::FValidaEmailFilial);
 }
 
 bool TCadFili::FCaracterInvalidoXML(QChar Caractere, bool Avisar)
@@ -315,60 +276,19 @@ bool TCadFili::FTextoTemCaracterInvalidoXML(const QString& Texto, const QString&
 
 bool TCadFili::FValidaCaracteresEspeciais()
 {
-    struct Campo {
-        QLineEdit* campo;
-        const char* rotulo;
-    };
-    QList<Campo> campos{{NomeEmpresa, "no nome da empresa"},
-                        {Endereco, "no endereço"},
-                        {RazaoSocial, "na razão social"},
-                        {Bairro, "no bairro"}};
-    if (cbbOrigem->currentText() == QLatin1String("9- Outros"))
-        campos << Campo{edtNumProcesso, "na identificação do processo"};
-    for (const Campo& c : campos) {
-        if (!TFuncoes::ContemCaracterEspecial(c.campo->text()))
-            continue;
-        TFuncoesTela::MostrarPagina(c.campo);
-        TMessageUtil::MostrarAlerta(regrasFilial::MensagemCaracteresEspeciais(QString::fromUtf8(c.rotulo)), c.campo);
-        c.campo->setText(regrasFilial::SemCaracteresEspeciais(c.campo->text()));
-        return false;
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaCaracteresEspeciais);
 }
 
 // --- CNAE -----------------------------------------------------------------------------------
 
 bool TCadFili::FValidaCNAEObrigatorio()
 {
-    if (!CNAE->text().trimmed().isEmpty() || !FFilialUtilizaNFSe(CodEmpresa->text().trimmed()))
-        return true;
-    avisoCampo(QStringLiteral("Código CNAE não pode ficar em branco."), CNAE, false);
-    return false;
+    return checa(&TChecagensFilial::FValidaCNAEObrigatorio);
 }
 
 bool TCadFili::FValidaCNAE()
 {
-    if (!CNAE->isEnabled())
-        return true;
-    if (CNAE->text().trimmed().isEmpty()) {
-        if (MostraCNAEPrincipal->hasFocus())
-            return true;
-        // Enter goes on to the list, which drops down to choose from.
-        if (UltimaTeclaEnter() && MostraCNAEPrincipal->isEnabled() && MostraCNAEPrincipal->isVisible()) {
-            MostraCNAEPrincipal->setFocus();
-            return true;
-        }
-        avisoCampo(QStringLiteral("CNAE não pode ficar em branco!"), CNAE, true);
-        return false;
-    }
-    CNAE->setText(FPreenche(CNAE->text().trimmed(), QStringLiteral("0"), 7, true));
-    if (!TFilialDadosGeraisDao(dbMovanta::atual()).CnaeExiste(CNAE->text())) {
-        avisoCampo(QStringLiteral("Código CNAE não cadastrado!"), CNAE, true);
-        return false;
-    }
-    if (!BtOk->hasFocus())
-        MostraCNAEPrincipal->setFocus();
-    return true;
+    return checa(&TChecagensFilial::FValidaCNAE);
 }
 
 void TCadFili::btnCNAEFilialClick()
@@ -383,32 +303,19 @@ void TCadFili::btnCNAEFilialClick()
 
 bool TCadFili::FOutraFilialAtiva(const QString& Codigo)
 {
-    if (Codigo.trimmed().isEmpty())
-        return true;
-    return TFilialDadosGeraisDao(dbMovanta::atual()).OutraFilialAtiva(FStrZero(Codigo.trimmed(), 2));
+    return checagens_->FOutraFilialAtiva(Codigo);
 }
 
 void TCadFili::FilialAtivaClick()
 {
-    if (!FilialAtiva->hasFocus() || (Opcao != QLatin1String("I") && Opcao != QLatin1String("A")) ||
-        FilialAtiva->isChecked())
-        return;
-    if (FOutraFilialAtiva(CodEmpresa->text()))
-        return;
-    TMessageUtil::MostrarAlerta(QStringLiteral(
-        "Esta filial não poderá ser desativada porque não existem outras filiais ativas na base de dados. Esta ação "
-        "impossibilitaria o uso do sistema no próximo acesso dos usuários."));
-    FilialAtiva->setChecked(true);
+    checa(&TChecagensFilial::FilialAtivaClick);
 }
 
 // --- Address from the postal code -----------------------------------------------------------
 
 void TCadFili::CEPExit()
 {
-    const bool vazios = Endereco->text().trimmed().isEmpty() && Bairro->text().trimmed().isEmpty() &&
-                        Estado->text().trimmed().isEmpty();
-    const bool cidadeEscolhida = MostraCidade->currentIndex() >= 0 && !CodCidade->text().trimmed().isEmpty();
-    if (vazios && !cidadeEscolhida)
+    if (TChecagensFilial::FPreencheEnderecoAoSairDoCEP(LeCampos()))
         PAtualizaEnderecoPorCEP();
 }
 
@@ -431,74 +338,12 @@ void TCadFili::PAtualizaEnderecoPorCEP()
     const QString cep = FSomenteDigitos(CEP->text());
     CEP->setInputMask(QString());
     CEP->setText(cep);
-    Numero->clear();
-    Complemento->clear();
-
-    // The city check of the look-up: the code filled must be a city of the state.
-    auto validaCidade = [this]() {
-        if (!CodCidade->isEnabled())
-            return;
-        if (CodCidade->text().trimmed().isEmpty()) {
-            if (!MostraCidade->hasFocus())
-                avisoCampo(QStringLiteral("Cidade não pode ficar em branco."), CodCidade, true);
-            return;
-        }
-        CodCidade->setText(FPreenche(CodCidade->text().trimmed(), QStringLiteral("0"), 5, true));
-        if (!bo_->Dao().Cidade(CodCidade->text(), Estado->text().trimmed())) {
-            avisoCampo(QStringLiteral("Código da cidade não cadastrada."), CodCidade, true);
-            MostraCidade->setCurrentIndex(-1);
-        }
-    };
-
-    bool viaWeb = false;
-    if (!cep.trimmed().isEmpty() && buscaCepWebLigada()) {
-        try {
-            CursorEsperaFilial cursor;
-            const TJSONConsultaCEP r = IConsultaCEP::ConsultaRegistrada(cep);
-            Endereco->setText(r.Rua);
-            Bairro->setText(r.Bairro);
-            Estado->setText(r.Estado);
-            if (!FSomenteDigitos(r.Cep).isEmpty())
-                CEP->setText(FSomenteDigitos(r.Cep));
-            const int i = MostraCidade->findText(r.Cidade.toUpper(), Qt::MatchFixedString);
-            if (i >= 0) {
-                CodCidade->setText(MostraCidade->itemData(i).toString());
-                MostraCidade->setCurrentIndex(i);
-            }
-            viaWeb = !FSomenteDigitos(r.Cep).isEmpty();
-        } catch (const std::exception&) {
-            viaWeb = false;
-        }
+    std::optional<TJSONConsultaCEP> web;
+    if (checagens_->FBuscaCEPWeb(cep)) {
+        CursorEsperaFilial cursor;
+        web = checagens_->ConsultaCEPWeb(cep);
     }
-    if (!viaWeb && !cep.isEmpty()) {
-        TFilialDadosGeraisDao dao(dbMovanta::atual());
-        const QList<QVariantMap> linhas = dao.Ceps(cep);
-        if (linhas.isEmpty()) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("CEP não encontrado."), nullptr, QStringLiteral("Alerta"));
-        } else {
-            auto t = [](const QVariantMap& L, const char* Coluna) {
-                return L.value(QLatin1String(Coluna)).toString().trimmed();
-            };
-            const QVariantMap& l = linhas.first();
-            const QString tipo = t(l, "TIPOLOC");
-            Endereco->setText(tipo.isEmpty() ? t(l, "RUA") : tipo + QStringLiteral(". ") + t(l, "RUA"));
-            Bairro->setText(t(l, "BAIRRO1"));
-            Estado->setText(t(l, "UF"));
-            CodCidade->setText(dao.CodCidadePorNome(t(l, "CIDADE"), t(l, "UF")));
-            validaCidade();
-            if (linhas.size() > 1) {
-                const QVariantMap& segunda = linhas.at(1);
-                const QString ufPrimeira = t(l, "UF");
-                Estado->setText(t(segunda, "UF"));
-                CodCidade->setText(dao.CodCidadePorNome(t(segunda, "CIDADE"), ufPrimeira));
-                validaCidade();
-            }
-        }
-    }
-    if (!Endereco->text().isEmpty())
-        Numero->setFocus();
-    else
-        Endereco->setFocus();
+    checa(&TChecagensFilial::PAtualizaEnderecoPorCEP, web);
     aplicaMascaraCep();
 }
 
@@ -506,38 +351,20 @@ void TCadFili::PAtualizaEnderecoPorCEP()
 
 bool TCadFili::FValidaTipoPessoaSocio()
 {
-    if (!edtCodTipoPes->isEnabled())
-        return true;
-    const QString tipo = edtCodTipoPes->text();
-    if (tipo.isEmpty()) {
-        if (cmbMostraTipoPes->hasFocus())
-            return true;
-        avisoCampo(QStringLiteral("Tipo de pessoa não pode ficar em branco."), edtCodTipoPes, false);
-        return false;
-    }
-    if (tipo != QLatin1String("F") && tipo != QLatin1String("J")) {
-        cmbMostraTipoPes->setCurrentIndex(-1);
-        avisoCampo(QStringLiteral("Tipo de pessoa inválido."), edtCodTipoPes, false);
-        return false;
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaTipoPessoaSocio);
 }
 
 bool TCadFili::FValidaDocumentoSocio()
 {
     if (!edtCGCCPFSocio->isEnabled())
         return true;
+    // Checked and typed again without the mask; a valid one takes the mask of its kind.
     const QString digitos = FSomenteDigitos(edtCGCCPFSocio->text()).left(14);
     PMascaraDocumento(edtCGCCPFSocio, QString(), digitos);
-    bool numero = false;
-    digitos.toLongLong(&numero);
-    const QString mascara = numero ? FMascaraDocumentoValido(digitos) : QString();
-    if (!mascara.isEmpty()) {
-        PMascaraDocumento(edtCGCCPFSocio, mascara, digitos);
-        return true;
-    }
-    avisoCampo(QStringLiteral("CNPJ/CPF do sócio principal inválido."), edtCGCCPFSocio, true);
-    return false;
+    if (!checa(&TChecagensFilial::FValidaDocumentoSocio))
+        return false;
+    PMascaraDocumento(edtCGCCPFSocio, FMascaraDocumentoValido(digitos), digitos);
+    return true;
 }
 
 // --- Logo and NF-e e-mail recipients --------------------------------------------------------
@@ -548,8 +375,7 @@ void TCadFili::btnIncluirLogoClick()
         Opcao == QLatin1String("C") || Opcao == QLatin1String("A") || Opcao == QLatin1String("P");
     if (leGravada && !Logo.Imagem && Logo.Nome != TfrmCadLogoFilial::ImagemRemovida) {
         try {
-            const QByteArray gravada =
-                TFilialDadosGeraisDao(dbMovanta::atual()).LogoPrincipal(FStrZero(CodEmpresa->text(), 2));
+            const QByteArray gravada = bo_->LogoGravado(FStrZero(CodEmpresa->text(), 2));
             if (!gravada.isEmpty())
                 Logo.Imagem = gravada;
         } catch (const std::exception& e) {
@@ -584,10 +410,7 @@ void TCadFili::excluiEmailsNaoGravados()
 {
     if (!UsaDocumentosFiscais.Algum() || (Opcao != QLatin1String("I") && Opcao != QLatin1String("E")))
         return;
-    const QString codigo = CodEmpresa->text().trimmed();
-    if (codigo.isEmpty() || bo_->Dao().Existe(codigo))
-        return;
-    TFCadEmailsNfe::ExcluiEmailsFilial(codigo);
+    bo_->ExcluiEmailsNaoGravados(CodEmpresa->text().trimmed());
 }
 
 void TCadFili::closeEvent(QCloseEvent* Evento)
@@ -596,50 +419,29 @@ void TCadFili::closeEvent(QCloseEvent* Evento)
     TFrmChildBasico::closeEvent(Evento);
 }
 
-// The save's columns of this part of the register.
-void TCadFili::colunasDadosGerais(TCadastroFiliaisDao::Colunas& Colunas)
-{
-    if (Logo.Imagem)
-        Colunas << qMakePair(QStringLiteral("LOGO_PRINCIPAL"), QVariant(*Logo.Imagem));
-    else if (Logo.Nome == TfrmCadLogoFilial::ImagemRemovida)
-        Colunas << qMakePair(QStringLiteral("LOGO_PRINCIPAL"), QVariant());
-}
-
 // --- Integration ----------------------------------------------------------------------------
-
-namespace {
-
-bool campoSmartTefPreenchido(TCadFili& Tela, QLineEdit* Campo, const char* Mensagem)
-{
-    Tela.UltimaTecla = 0;
-    if (!Campo->isEnabled() || !Campo->text().trimmed().isEmpty())
-        return true;
-    TFuncoesTela::MostrarPagina(Campo);
-    TMessageUtil::MostrarAlerta(QString::fromUtf8(Mensagem), Campo);
-    return false;
-}
-
-}  // namespace
 
 bool TCadFili::FValidaUsuarioSmartTEF()
 {
-    return campoSmartTefPreenchido(*this, edtUsuarioSmartTEF, "Usuário do Smart TEF não pode ficar em branco.");
+    UltimaTecla = 0;
+    return checa(&TChecagensFilial::FValidaUsuarioSmartTEF);
 }
 
 bool TCadFili::FValidaSenhaSmartTEF()
 {
-    return campoSmartTefPreenchido(*this, edtSenhaSmartTEF, "Senha do Smart TEF não pode ficar em branco.");
+    UltimaTecla = 0;
+    return checa(&TChecagensFilial::FValidaSenhaSmartTEF);
 }
 
 bool TCadFili::FValidaChaveSmartTEF()
 {
-    return campoSmartTefPreenchido(*this, edtChaveSmartTEF, "Chave OCP do Smart TEF não pode ficar em branco.");
+    UltimaTecla = 0;
+    return checa(&TChecagensFilial::FValidaChaveSmartTEF);
 }
 
 void TCadFili::CodCapsExit()
 {
-    if (CodCaps->text().trimmed().isEmpty())
-        CodCaps->setText(QStringLiteral("0"));
+    checa(&TChecagensFilial::CodCapsExit);
 }
 
 void TCadFili::chkUtilizavaEcfClick()
@@ -652,31 +454,9 @@ void TCadFili::chkUtilizavaEcfClick()
 
 void TCadFili::btnConfiguracaoSPCSerasaClick()
 {
-    try {
-        const QString pasta = plataforma::pastaPrograma();
-        const QString jar = pasta + QStringLiteral("NegativacaoQVD.jar");
-        if (!QFileInfo::exists(jar)) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível localizar o arquivo NegativacaoQVD.jar."));
-            return;
-        }
-        // Each value goes to the program as one argument of its own.
-        const TConexao::Configuracao banco = TConexao::ResolverConfiguracao();
-        const QStringList argumentos{
-            QStringLiteral("-jar"), jar,
-            QStringLiteral("-h"), QStringLiteral("jdbc:firebirdsql:") + banco.caminho,
-            QStringLiteral("-u"), banco.usuario,
-            QStringLiteral("-p"), banco.senha,
-            QStringLiteral("-l"), ValoresLogin().UsuarioLogado,
-            QStringLiteral("-f"), ValoresLogin().FilialLogada,
-            QStringLiteral("-a"), QStringLiteral("S"),
-            QStringLiteral("-s"), QStringLiteral("I")};
-        const QString programa = instalacao::ProgramaJava();
-        if (!FIniciaProcesso(programa, argumentos, pasta))
-            throw Exception(QStringLiteral("O programa \"") + programa + QStringLiteral("\" não pôde ser iniciado."));
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a configuração SPC / Serasa: \r") +
-                                    MensagemDe(e));
-    }
+    const QString aviso = TCadastroFiliaisBO::PAbreConfiguracaoSPCSerasa();
+    if (!aviso.isEmpty())
+        TMessageUtil::MostrarAlerta(aviso);
 }
 
 void TCadFili::btnVideoTreiClick()

@@ -3,12 +3,11 @@
 // characteristic) add to showing, enabling, clearing, checking and saving a
 // branch, and to the keys of their fields.
 
+#include "access/cadastro_filiais_regras.h"
 #include "access/screens/cad_fili.h"
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
-#include "core/sessao/tabela_acessos.h"
-#include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
 
 #include <QCheckBox>
@@ -21,45 +20,19 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-// Keys the free process identification refuses while typing: accented
-// letters, signs and symbols, and the characters the XML documents refuse.
-const QString kRecusadosProcessoLivre = QStringLiteral(
-    "àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€&;ØøÐÞþðÆßæ¼½¡¾£©¥®§ª¤²¦³«¹¬¯µº¶´·¨°±¸»¿×¢÷^;ºª`~|\"'<>");
-
-bool usuarioLogadoGerenteFilial()
-{
-    const QString usuario = ValoresLogin().UsuarioLogado;
-    if (usuario == QLatin1String("ADMIN") || usuario == QLatin1String("MESTRE"))
-        return true;
-    try {
-        return FUsuarioGerente(TFrmBasico::ConexaoPrincipal(), usuario);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-}  // namespace
-
-void TCadFili::PMostraDadosFiscais()
+void TCadFili::PMostraDadosFiscais(const TCamposFilial& Campos)
 {
     const QString codigo = CodEmpresa->text().trimmed();
     PCarregaSeriesNFSe(codigo);
     PExibeSeriesNFSe();
     PExibeISSDigital();
-    // Rows written without a treasury account hold the column's default 0,
-    // which is no account: shown empty, so that saving stores null.
-    if (CtaCtb->text().trimmed() == QLatin1String("0"))
-        CtaCtb->clear();
     mostraDescricaoConta();
 
     // The process list of a stored branch: every process, filtered to its
     // origin; the free identification only for "9- Outros".
     const bool mostrando = mostrandoFilial_;
     mostrandoFilial_ = true;
-    const int indice = FIndiceOrigemProcesso(linha_.value(QStringLiteral("ORIGEMPROCESSOC111")).toInt());
-    const QString identificacao = linha_.value(QStringLiteral("IDENTIFICACAOPROCESSOC111")).toString().trimmed();
+    const int indice = Campos.cbbOrigem;
     cbbOrigem->setCurrentIndex(indice);
     try {
         CarregaProcesso(false);
@@ -70,10 +43,10 @@ void TCadFili::PMostraDadosFiscais()
     }
     const bool livre = indice == 2;
     if (livre) {
-        edtNumProcesso->setText(identificacao);
+        edtNumProcesso->setText(Campos.edtNumProcesso);
     } else {
         edtNumProcesso->clear();
-        cmbProcesso->setCurrentIndex(identificacao.isEmpty() ? -1 : cmbProcesso->findData(identificacao.toInt()));
+        cmbProcesso->setCurrentIndex(Campos.IdProcesso < 0 ? -1 : cmbProcesso->findData(Campos.IdProcesso));
     }
     cmbProcesso->setVisible(!livre);
     btnCadProcesso->setVisible(indice == 0 || indice == 1);
@@ -81,8 +54,7 @@ void TCadFili::PMostraDadosFiscais()
     lblContOutrosProcessos->setVisible(livre);
     mostrandoFilial_ = mostrando;
 
-    const QVariant caracteristica = linha_.value(QStringLiteral("CARACTERISTICA_TRIBUTARIA"));
-    selecionaCaracteristica(caracteristica.isNull() || !caracteristica.isValid() ? -1 : caracteristica.toInt());
+    selecionaCaracteristica(Campos.CodCaracteristicaTributaria);
 }
 
 void TCadFili::habilitaCamposFiscais()
@@ -92,7 +64,7 @@ void TCadFili::habilitaCamposFiscais()
     CheckListBoxSeries->setEnabled(false);
     BitBtnMarcaTodos->setEnabled(false);
     BitBtnDesmarcaTodos->setEnabled(false);
-    btnConfigAlertaFiscal->setEnabled(usuarioLogadoGerenteFilial());
+    btnConfigAlertaFiscal->setEnabled(checagens_->FUsuarioLogadoGerente());
     PSeriePadraoNFSe();
 }
 
@@ -118,12 +90,6 @@ bool TCadFili::validaCamposFiscais()
            FValidaCnpjContador() && FValidaValidadeCRC() && FValidaAcessoISSDigital(edtSenhaISS) &&
            FValidaAcessoISSDigital(edtFraseISS) && (!UsaDocumentosFiscais.NFSe || FValidaSeriePadraoNFSe()) &&
            FValidaContaTesouraria();
-}
-
-void TCadFili::colunasFiscais(TCadastroFiliaisBO::TGravacao& Gravacao)
-{
-    Gravacao.SeriesNFSe = SeriesMarcadas();
-    Gravacao.Colunas << qMakePair(QStringLiteral("CARACTERISTICA_TRIBUTARIA"), QVariant(CodCaracteristicaTributaria));
 }
 
 bool TCadFili::aoSairDoCampoFiscal(QLineEdit* Campo)
@@ -162,7 +128,7 @@ bool TCadFili::filtraTeclaFiscal(QObject* Objeto, QEvent* Evento)
         if (Objeto == edtCadEspInssCei)
             return texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit();
         if (Objeto == edtNumProcesso)
-            return texto.size() == 1 && kRecusadosProcessoLivre.contains(texto.at(0));
+            return texto.size() == 1 && regrasFilial::FCaracterRecusadoProcessoLivre(texto.at(0));
         if ((Objeto == cbExigibilidadeISS || Objeto == CbIncentivoFiscal) && k->key() == Qt::Key_Delete) {
             static_cast<QComboBox*>(Objeto)->setCurrentIndex(-1);
             return true;

@@ -4,16 +4,12 @@
 
 #include "access/screens/cad_fili.h"
 
-#include "access/dados_fiscais_filial_dao.h"
 #include "access/series_nfse_filial.h"
-#include "core/conexao/db_movanta.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/rotinas_tela.h"
-#include "core/sessao/tabela_acessos.h"
-#include "core/sessao/valores_login.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -29,10 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The municipalities whose ISS Digital service asks the branch for a
-// password and a secret phrase.
-const QStringList kMunicipiosISSDigital{QStringLiteral("3144805"), QStringLiteral("3131901")};
 
 QPushButton* botaoSeriesNFSe(QWidget* Pai, const char* Nome, const QString& Texto, const QString& Dica)
 {
@@ -147,25 +139,12 @@ void TCadFili::criarControlesNFSe()
 
 bool TCadFili::FFilialUtilizaNFSe(const QString& CodEmpresa)
 {
-    return TSeriesNFSeFilial::FFilialUtilizaNFSe(CodEmpresa);
+    return TChecagensFilial::FFilialUtilizaNFSe(CodEmpresa);
 }
 
 void TCadFili::PExibeSeriesNFSe()
 {
-    bool mostra = false;
-    const QString codigo = CodEmpresa->text().trimmed();
-    if (!codigo.isEmpty() && FFilialUtilizaNFSe(codigo)) {
-        const QString usuario = ValoresLogin().UsuarioLogado;
-        mostra = usuario == QLatin1String("MESTRE") || usuario == QLatin1String("ADMIN");
-        if (!mostra) {
-            // A failed look-up leaves the user as no manager.
-            try {
-                mostra = FUsuarioGerente(TFrmBasico::ConexaoPrincipal(), usuario);
-            } catch (const std::exception&) {
-                mostra = false;
-            }
-        }
-    }
+    const bool mostra = checagens_->FExibeSeriesNFSe(CodEmpresa->text().trimmed());
     GbSerieNFSe->setVisible(mostra);
     LbSerieNFSe->setVisible(mostra);
     SerieNFSe->setVisible(mostra);
@@ -210,45 +189,35 @@ QStringList TCadFili::SeriesMarcadas() const
     return series;
 }
 
+void TCadFili::marcaSeries(const QStringList& Series)
+{
+    for (int i = 0; i < CheckListBoxSeries->count(); ++i)
+        CheckListBoxSeries->item(i)->setCheckState(Series.contains(CheckListBoxSeries->item(i)->text()) ? Qt::Checked
+                                                                                                        : Qt::Unchecked);
+}
+
 void TCadFili::PCarregaSeriesNFSe(const QString& CodEmpresa)
 {
     PMarcaSeries(false);
-    const QStringList series = TSeriesNFSeFilial(dbMovanta::atual()).Le(CodEmpresa);
-    for (int i = 0; i < CheckListBoxSeries->count(); ++i)
-        if (series.contains(CheckListBoxSeries->item(i)->text()))
-            CheckListBoxSeries->item(i)->setCheckState(Qt::Checked);
+    marcaSeries(bo_->SeriesNFSe(CodEmpresa));
 }
 
 void TCadFili::PSeriePadraoNFSe()
 {
-    if (!SerieNFSe->text().isEmpty())
-        return;
-    CheckListBoxSeries->item(0)->setCheckState(Qt::Checked);
-    SerieNFSe->setText(QStringLiteral("A"));
+    Checa([](TCamposFilial& Campos) {
+        TChecagensFilial::PSeriePadraoNFSe(Campos);
+        return TChecagemFilial();
+    });
 }
 
 bool TCadFili::FValidaSeriePadraoNFSe()
 {
-    const QString serie = SerieNFSe->text().trimmed();
-    if (serie.isEmpty()) {
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        avisoCampo(QStringLiteral("A série padrão não pode ficar em branco."), SerieNFSe, false);
-        return false;
-    }
-    if (!SeriesMarcadas().contains(serie)) {
-        PageControl1->setCurrentWidget(TbDadosGerais);
-        avisoCampo(QStringLiteral("Série padrão informada não esta configurada.\rFavor efetuar a configuração."),
-                   SerieNFSe, false);
-        return false;
-    }
-    return true;
+    return checa(&TChecagensFilial::FValidaSeriePadraoNFSe);
 }
 
 void TCadFili::PExibeISSDigital()
 {
-    const QString cidade = CodCidade->text().trimmed();
-    const QString municipio = cidade.isEmpty() ? QString() : TDadosFiscaisFilialDao(dbMovanta::atual()).CodMunicipio(cidade);
-    if (kMunicipiosISSDigital.contains(municipio)) {
+    if (checagens_->FMunicipioISSDigital(CodCidade->text())) {
         gbISSDigital->show();
         return;
     }
@@ -259,10 +228,5 @@ void TCadFili::PExibeISSDigital()
 
 bool TCadFili::FValidaAcessoISSDigital(QLineEdit* Edit)
 {
-    if (gbISSDigital->isHidden() || Edit->text().size() > 5)
-        return true;
-    PageControl1->setCurrentWidget(TbComplemento);
-    avisoCampo(QStringLiteral("A senha e a frase secreta do ISS Digital deve ter no\rmínimo 6 caracteres."), Edit,
-               false);
-    return false;
+    return checa(&TChecagensFilial::FValidaAcessoISSDigital, Edit->objectName());
 }

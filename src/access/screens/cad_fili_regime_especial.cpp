@@ -129,20 +129,20 @@ TRegimeEspecialFilialTab::TRegimeEspecialFilialTab(QWidget* Pai) : QWidget(Pai)
 
 QString TRegimeEspecialFilialTab::TextoTipo(int CodTipo)
 {
-    return CodTipo != 0 ? QStringLiteral("1 - Estorno de Crédito") : QStringLiteral("0 - Outros");
+    return TRegimesEspeciaisFilial::TextoTipo(CodTipo);
 }
 
 int TRegimeEspecialFilialTab::linhaAtual() const
 {
     const int linha = dbgridRegimeEspecial->currentRow();
-    return linha >= 0 && linha < cdsGrid_.size() ? linha : -1;
+    return linha >= 0 && linha < Regimes().size() ? linha : -1;
 }
 
 void TRegimeEspecialFilialTab::preencheGrade()
 {
     const int atual = dbgridRegimeEspecial->currentRow();
     dbgridRegimeEspecial->setRowCount(0);
-    for (const TRegimeEspecialFilial& r : cdsGrid_) {
+    for (const TRegimeEspecialFilial& r : Regimes()) {
         const int linha = dbgridRegimeEspecial->rowCount();
         dbgridRegimeEspecial->insertRow(linha);
         const QStringList textos = {r.Numero,
@@ -154,18 +154,15 @@ void TRegimeEspecialFilialTab::preencheGrade()
         for (int c = 0; c < textos.size(); ++c)
             dbgridRegimeEspecial->setItem(linha, c, new QTableWidgetItem(textos.at(c)));
     }
-    if (!cdsGrid_.isEmpty())
-        dbgridRegimeEspecial->setCurrentCell(qBound(0, atual, int(cdsGrid_.size()) - 1), 0);
+    if (!Regimes().isEmpty())
+        dbgridRegimeEspecial->setCurrentCell(qBound(0, atual, int(Regimes().size()) - 1), 0);
 }
 
 void TRegimeEspecialFilialTab::PCarregaRegimesEspeciais(const QString& CodEmpresa,
                                                         const QList<TRegimeEspecialFilial>& Regimes)
 {
     if (!CodEmpresa.trimmed().isEmpty()) {
-        codEmpresa_ = CodEmpresa;
-        cdsGrid_ = Regimes;
-        for (TRegimeEspecialFilial& r : cdsGrid_)
-            r.Status = false;
+        regimes_.PCarregaRegimesEspeciais(CodEmpresa, Regimes);
         preencheGrade();
     }
     btnAlteracao->setEnabled(false);
@@ -176,8 +173,7 @@ void TRegimeEspecialFilialTab::PCarregaRegimesEspeciais(const QString& CodEmpres
 
 void TRegimeEspecialFilialTab::PLimpaLista()
 {
-    cdsGrid_.clear();
-    codEmpresa_.clear();
+    regimes_.PLimpaLista();
     preencheGrade();
     PLimpaRegimeEspecial();
 }
@@ -205,8 +201,7 @@ void TRegimeEspecialFilialTab::PLimpaRegimeEspecial()
     btnConfirma->setEnabled(true);
     defineEditorHabilitado(true);
     dbgridRegimeEspecial->setEnabled(true);
-    for (TRegimeEspecialFilial& r : cdsGrid_)
-        r.Status = false;
+    regimes_.PLimpaRegimeEspecial();
 }
 
 void TRegimeEspecialFilialTab::PHabilita(bool Habilita)
@@ -222,7 +217,7 @@ void TRegimeEspecialFilialTab::PExibeRegimeEspecial()
     const int linha = linhaAtual();
     if (linha < 0)
         return;
-    TRegimeEspecialFilial& r = cdsGrid_[linha];
+    const TRegimeEspecialFilial& r = Regimes().at(linha);
     edtNumRegimeEspecial->setText(r.Numero);
     cmbTipoRegime->setCurrentIndex(r.CodTipo != 0 ? 1 : 0);
     edtDescricaoRegEspecial->setText(r.Descricao);
@@ -231,7 +226,7 @@ void TRegimeEspecialFilialTab::PExibeRegimeEspecial()
     mskDataFim->setText(textoDataRegime(r.DataFim));
     defineEditorHabilitado(false);
     if (IndiceRegimeEmAlteracao != 0) {
-        r.Status = true;
+        regimes_.MarcaEmAlteracao(linha);
         // The number stays as it is: the alteration is of the rest.
         defineEditorHabilitado(true);
         edtNumRegimeEspecial->setEnabled(false);
@@ -246,19 +241,23 @@ void TRegimeEspecialFilialTab::btnAlteracaoClick()
     dbgridRegimeEspecial->setEnabled(false);
     const int linha = linhaAtual();
     if (linha >= 0)
-        IndiceRegimeEmAlteracao = cdsGrid_.at(linha).Index;
+        IndiceRegimeEmAlteracao = Regimes().at(linha).Index;
     PExibeRegimeEspecial();
+}
+
+TRegimesEspeciaisFilial::TEditor TRegimeEspecialFilialTab::editor() const
+{
+    TRegimesEspeciaisFilial::TEditor e;
+    e.Numero = edtNumRegimeEspecial->text();
+    e.Descricao = edtDescricaoRegEspecial->text();
+    e.Tipo = cmbTipoRegime->currentText().isEmpty() ? -1 : cmbTipoRegime->currentIndex();
+    e.EmbasamentoFiscal = edtEmbasamentoFiscal->text();
+    return e;
 }
 
 bool TRegimeEspecialFilialTab::validaCampo(QWidget* Campo)
 {
-    QString msg;
-    if (Campo == edtNumRegimeEspecial && edtNumRegimeEspecial->text().isEmpty())
-        msg = QStringLiteral("O código do regime especial não pode ficar em branco.");
-    else if (Campo == edtDescricaoRegEspecial && edtDescricaoRegEspecial->text().isEmpty())
-        msg = QStringLiteral("A descrição do regime especial não pode ficar em branco.");
-    else if (Campo == cmbTipoRegime && cmbTipoRegime->currentText().isEmpty())
-        msg = QStringLiteral("O tipo do regime especial não pode ficar em branco.");
+    const QString msg = TRegimesEspeciaisFilial::FValidaCampo(Campo->objectName(), editor());
     if (msg.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(msg, Campo);
@@ -267,9 +266,8 @@ bool TRegimeEspecialFilialTab::validaCampo(QWidget* Campo)
 
 bool TRegimeEspecialFilialTab::PConfirmaRegimeEspecial()
 {
-    // 1. Dates: a blank one is open-ended, any other must be a date.
-    QDate ini;
-    QDate fim;
+    // Dates: a blank one is open-ended, any other must be a date.
+    TRegimesEspeciaisFilial::TEditor e = editor();
     auto data = [](QLineEdit* Campo, const QString& Rotulo, const QString& Padrao, QDate& Destino) {
         QString texto = Campo->text();
         if (dataRegimeEmBranco(texto)) {
@@ -283,60 +281,14 @@ bool TRegimeEspecialFilialTab::PConfirmaRegimeEspecial()
         Destino = QDate::fromString(Campo->text(), kFormatoDataRegime);
         return Destino.isValid();
     };
-    if (!data(mskdataIni, QStringLiteral("Data Inicial"), QStringLiteral("01/01/1950"), ini) ||
-        !data(mskDataFim, QStringLiteral("Data Final"), QStringLiteral("01/01/2999"), fim))
+    if (!data(mskdataIni, QStringLiteral("Data Inicial"), QStringLiteral("01/01/1950"), e.DataIni) ||
+        !data(mskDataFim, QStringLiteral("Data Final"), QStringLiteral("01/01/2999"), e.DataFim))
         return false;
-
-    // 2. A credit reversal may not start or end within another one's period.
-    const int tipo = cmbTipoRegime->currentIndex() == 1 ? 1 : 0;
-    if (tipo == 1) {
-        for (const TRegimeEspecialFilial& r : cdsGrid_) {
-            if (r.CodTipo != tipo || r.Status)
-                continue;
-            const bool dentro = (ini >= r.DataIni && ini <= r.DataFim) || (fim >= r.DataIni && fim <= r.DataFim);
-            if (!dentro)
-                continue;
-            const QChar aspas = QLatin1Char('"');
-            TMessageUtil::MostrarInformacao(
-                QStringLiteral("Não será permitido inserir um regime com o tipo ") + aspas + TextoTipo(tipo) + aspas +
-                QStringLiteral(", entre o período ") + aspas + textoDataRegime(r.DataIni) + aspas +
-                QStringLiteral(" e ") + aspas + textoDataRegime(r.DataFim) + aspas +
-                QStringLiteral(" pois já existe um registro vinculado a esta filial.") + QStringLiteral("\r\r") +
-                QStringLiteral("Selecione outro tipo de regime especial, informe outro ") +
-                QStringLiteral("período ou altere o registro correspondente."));
-            return false;
-        }
-    }
-
-    // 3. The row altered, or a new one.
-    TRegimeEspecialFilial* linha = nullptr;
-    TRegimeEspecialFilial nova;
-    if (IndiceRegimeEmAlteracao != 0) {
-        for (TRegimeEspecialFilial& r : cdsGrid_)
-            if (r.Index == IndiceRegimeEmAlteracao)
-                linha = &r;
-        if (!linha) {
-            TMessageUtil::MostrarInformacao(QStringLiteral("Não foi possível localizar o regime especial."));
-            return false;
-        }
-    } else {
-        // Until the save gives it its ID, a new regime is told apart by a
-        // number no stored regime has.
-        nova.Index = --proximoIndiceNovo_;
-        linha = &nova;
-    }
-
-    // 4. The row takes the editor.
-    linha->Numero = edtNumRegimeEspecial->text();
-    linha->CodTipo = tipo;
-    linha->Descricao = edtDescricaoRegEspecial->text();
-    linha->Status = false;
-    linha->DataIni = ini;
-    linha->DataFim = fim;
-    linha->EmbasamentoFiscal = edtEmbasamentoFiscal->text().trimmed();
-    linha->CodEmpresa = codEmpresa_;
-    if (linha == &nova)
-        cdsGrid_ << nova;
+    const TChecagemFilial r = regimes_.PConfirmaRegimeEspecial(e, IndiceRegimeEmAlteracao);
+    for (const TMensagemFilial& m : r.Mensagens)
+        TMessageUtil::MostrarInformacao(m.Texto);
+    if (!r.Passou)
+        return false;
     preencheGrade();
     PLimpaRegimeEspecial();
     return true;
@@ -356,13 +308,9 @@ void TRegimeEspecialFilialTab::btnExclusaoClick()
     const int linha = linhaAtual();
     if (linha < 0)
         return;
-    const TRegimeEspecialFilial& r = cdsGrid_.at(linha);
-    const QString texto = QStringLiteral("Confirma a exclusão do regime especial ") + QLatin1Char('"') +
-                          QLatin1Char(' ') + r.Numero + QStringLiteral(" - ") + r.Descricao + QLatin1Char('"') +
-                          QStringLiteral(" do tipo ") + TextoTipo(r.CodTipo) + QLatin1Char('?');
-    if (!TMessageUtil::PerguntarPadraoNao(texto, QStringLiteral("Confirmação?")))
+    if (!TMessageUtil::PerguntarPadraoNao(regimes_.PerguntaExclusao(linha), QStringLiteral("Confirmação?")))
         return;
-    cdsGrid_.removeAt(linha);
+    regimes_.Exclui(linha);
     preencheGrade();
     PLimpaRegimeEspecial();
     edtNumRegimeEspecial->setFocus();

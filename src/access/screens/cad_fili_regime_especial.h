@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/cadastro_filiais_bo.h"
+#include "access/regimes_especiais_filial.h"
 
 #include <QList>
 #include <QString>
@@ -12,11 +12,11 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-// The branch register's "Regime Especial" tab: the branch's special tax
-// regimes listed in memory, an editor to add, alter and remove them, and
-// the checks of a regime (a credit-reversal regime may not start or end
-// within another one's period). The list reaches the database only with the
-// branch's save, which replaces the stored regimes by it.
+// The branch register's "Regime Especial" tab: the grid of the branch's
+// special tax regimes and an editor to add, alter and remove them. The list
+// and the checks of a regime are TRegimesEspeciaisFilial's; the list reaches
+// the database only with the branch's save, which replaces the stored
+// regimes by it.
 class TRegimeEspecialFilialTab : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ public:
     int IndiceRegimeEmAlteracao = 0;
 
     // The list, in the grid's order.
-    const QList<TRegimeEspecialFilial>& Regimes() const { return cdsGrid_; }
+    const QList<TRegimeEspecialFilial>& Regimes() const { return regimes_.Regimes(); }
 
     // Loads the branch's stored regimes (nothing for an empty code).
     void PCarregaRegimesEspeciais(const QString& CodEmpresa, const QList<TRegimeEspecialFilial>& Regimes);
@@ -69,11 +69,10 @@ protected:
 
 private:
     bool validaCampo(QWidget* Campo);
+    TRegimesEspeciaisFilial::TEditor editor() const;
     void preencheGrade();
     int linhaAtual() const;
     void defineEditorHabilitado(bool Habilitado);
 
-    QList<TRegimeEspecialFilial> cdsGrid_;
-    QString codEmpresa_;
-    int proximoIndiceNovo_ = 0;
+    TRegimesEspeciaisFilial regimes_;
 };

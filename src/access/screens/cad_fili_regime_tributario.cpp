@@ -1,15 +1,9 @@
 #include "access/screens/cad_fili_regime_tributario.h"
 
 #include "access/screens/cad_fili.h"
-#include "access/tributos_filial.h"
-#include "core/conexao/db_movanta.h"
-#include "core/db/database.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/radio_group.h"
-#include "core/sessao/valores_login.h"
-#include "core/texto/preenchimento.h"
-#include "core/texto/rotinas_numero.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,26 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kAvisoRegimeCaixa = QStringLiteral(
-    "Atenção!\r\rO sistema está sendo configurado para regime de tributação de lucro presumido\rcom apuração das "
-    "contribuições em regime de caixa.\r\rPara a correta apuração das receitas com incidência do pis/pasep e da "
-    "cofins,\rpara esta configuração deverão ser observados os seguintes critérios:\r\r1) Todos os encerramentos "
-    "(faturamentos) de documentos fiscais (notas e cupons),\rdeverão gerar movimentações de documentos a "
-    "receber;\r2) O parâmetro \"Vendas a vista integração com receber\" localizado em:\rCadastros > Parâmetros > "
-    "Locais > Configuração de Parâmetros > aba: Gerais,\rdeverá estar configurado na opção \"Não liquidar\" ou "
-    "\"Gerar e Liquidar\",\rde forma que as formas de pagamento a vista também gerem movimentações a receber;\r3) A "
-    "operação utilizada deverá estar configurada para gerar receber;\r4) Só poderão ser utilizadas as seguintes "
-    "formas de encerramento:\r      * Dinheiro\r      * Convênio\r      * Financiamento\r      * Receber\rAs demais "
-    "formas estarão desabilitadas;\r\rAs rotinas de \"Agrupamentos de documentos\" e \"Entrada de documentos\" "
-    "simples\re automática não deverão ser utilizadas.\r\rVerifique estas configurações nos demais módulos do "
-    "sistema.");
-
-const QString kAvisoConflitoNFe = QStringLiteral(
-    "Atenção. A configuração do regime tributário efetuada está conflitante\rcom a configuração dos parâmetros da "
-    "nota fiscal eletrônica. Se o regime\rtributário configurado nesta tela estiver correto, favor acessar o "
-    "cadastro\rde parâmetros nfe e ajustar a informação Código Regime Tributário. Caso\risto não seja feito poderão "
-    "ocorrer erros na geração da nota fiscal.");
 
 bool teclaDigitoRegime(const QKeyEvent* k)
 {
@@ -156,7 +130,7 @@ TRegimeTributarioFilial::TRegimeTributarioFilial(TCadFili& Form, QFormLayout* Da
 void TRegimeTributarioFilial::carregaListaDCTF(QComboBox* Lista, const QString& PisCofins)
 {
     Lista->clear();
-    for (const auto& [codigo, descricao] : tributosFilial::CodigosDCTF(dbMovanta::atual(), PisCofins))
+    for (const auto& [codigo, descricao] : f_.Checagens().CodigosDCTF(PisCofins))
         Lista->addItem(descricao, codigo);
     Lista->setCurrentIndex(-1);
 }
@@ -213,93 +187,37 @@ void TRegimeTributarioFilial::rgDetalheRegNormalClick()
 void TRegimeTributarioFilial::rgFormaApuracaoClick()
 {
     // Reached only by the user's click on the group, so the group has the focus.
-    if (!AvisoRegimeCaixaExibido && f_.rgRegimeTribut->ItemIndex() == 1 &&
-        f_.rgFormaApuracao->ItemIndex() == 0)
-        PAvisoRegimeCaixa();
+    f_.Checa([this](TCamposFilial& C) { return f_.Checagens().rgFormaApuracaoClick(C); });
 }
 
 void TRegimeTributarioFilial::PAvisoRegimeCaixa()
 {
-    if (AvisoRegimeCaixaExibido)
-        return;
-    TMessageUtil::MostrarInformacao(kAvisoRegimeCaixa);
-    AvisoRegimeCaixaExibido = true;
-}
-
-void TRegimeTributarioFilial::aviso(const QString& Msg, QWidget* Pagina, QWidget* Campo, bool Limpar)
-{
-    f_.PageControl1->setCurrentWidget(Pagina);
-    if (Limpar)
-        if (auto* e = qobject_cast<QLineEdit*>(Campo))
-            e->clear();
-    TMessageUtil::MostrarAlerta(Msg, Campo);
-}
-
-bool TRegimeTributarioFilial::validaCodigoSimples(QLineEdit* Campo, int Digitos,
-                                                  bool (*Existe)(TCustomConnection*, const QString&),
-                                                  const QString& Mensagem)
-{
-    const QString texto = Campo->text().trimmed();
-    if (texto.isEmpty())
-        return true;
-    const QString codigo = FStrZero(texto, Digitos);
-    Campo->setText(codigo);
-    if (Existe(dbMovanta::atual(), codigo))
-        return true;
-    aviso(Mensagem, f_.TbComplemento, Campo, true);
-    return false;
+    f_.Checa([this](TCamposFilial&) { return f_.Checagens().PAvisoRegimeCaixa(); });
 }
 
 bool TRegimeTributarioFilial::FValidaCstPadrao()
 {
-    return validaCodigoSimples(f_.edtCst, 3, &tributosFilial::CstExiste,
-                               QStringLiteral("Código tributário não cadastrado."));
+    return f_.Checa([this](TCamposFilial& C) { return f_.Checagens().FValidaCstPadrao(C); });
 }
 
 bool TRegimeTributarioFilial::FValidaCsosnPadrao()
 {
-    return validaCodigoSimples(f_.edtCsosn, 4, &tributosFilial::CsosnExiste, QStringLiteral("CSOSN não cadastrado."));
-}
-
-bool TRegimeTributarioFilial::validaDCTF(QLineEdit* Campo, QComboBox* Lista, bool DeSaida, const QString& Nome)
-{
-    if (!Campo->isEnabled())
-        return true;
-    const QString texto = Campo->text().trimmed();
-    if (texto.isEmpty()) {
-        if (DeSaida)
-            return true;
-        aviso(QStringLiteral("Código de DCTF ") + Nome + QStringLiteral(" está em branco!"), f_.TbComplemento, Campo,
-              true);
-        return false;
-    }
-    const QString codigo = tributosFilial::FCompletaCodigoDCTF(texto);
-    Campo->setText(codigo);
-    if (Lista->findData(codigo) >= 0)
-        return true;
-    aviso(QStringLiteral("Código de DCTF ") + Nome + QStringLiteral(" não cadastrado."), f_.TbComplemento, Campo, true);
-    return false;
+    return f_.Checa([this](TCamposFilial& C) { return f_.Checagens().FValidaCsosnPadrao(C); });
 }
 
 bool TRegimeTributarioFilial::FValidaDCTFPis(bool DeSaida)
 {
-    return validaDCTF(f_.edtDCTFPIS, dblkcbbMostraDCTFPis, DeSaida, QStringLiteral("PIS"));
+    return f_.Checa([this, DeSaida](TCamposFilial& C) { return f_.Checagens().FValidaDCTFPis(C, DeSaida); });
 }
 
 bool TRegimeTributarioFilial::FValidaDCTFCofins(bool DeSaida)
 {
-    return validaDCTF(f_.edtDCTFCOFINS, dblkcbbMostraDCTFCOFINS, DeSaida, QStringLiteral("COFINS"));
+    return f_.Checa([this, DeSaida](TCamposFilial& C) { return f_.Checagens().FValidaDCTFCofins(C, DeSaida); });
 }
 
 bool TRegimeTributarioFilial::FPermiteUsarIPI(const QString& CodEmpresa)
 {
-    if (!tributosFilial::ImprimeReceberPDV(CodEmpresa))
-        return true;
-    TMessageUtil::MostrarInformacao(QStringLiteral(
-        "O parâmetro \"Usar IPI\" não poderá ser habilitado, porque já foi habilitado o parâmetro \r\"Imprimir o "
-        "receber do PDV quando o mesmo for importado para nota fiscal\" \rlocalizado em: Cadastro -> Parâmetros -> "
-        "NF-e, aba DANFE."));
-    return false;
+    return f_.Checa([this, &CodEmpresa](TCamposFilial&) { return f_.Checagens().FPermiteUsarIPI(CodEmpresa); });
 }
 
 void TRegimeTributarioFilial::btnIcmsIncideDifalClick()
@@ -327,41 +245,12 @@ void TRegimeTributarioFilial::AoHabilitarCampos()
 
 bool TRegimeTributarioFilial::FValidaConfirmacao()
 {
-    if (f_.rgRegimeTribut->ItemIndex() == 1 && f_.rgDetalheRegNormal->ItemIndex() < 0) {
-        f_.PageControl1->setCurrentWidget(f_.TbDadosGerais);
-        TMessageUtil::MostrarAlerta(QStringLiteral("Detalhe do regime não informado."), f_.rgDetalheRegNormal);
-        return false;
-    }
-    if (f_.rgRegimeTribut->ItemIndex() == 1 && f_.rgDetalheRegNormal->ItemIndex() == 0 &&
-        f_.rgFormaApuracao->ItemIndex() < 0) {
-        f_.PageControl1->setCurrentWidget(f_.TbDadosGerais);
-        TMessageUtil::MostrarAlerta(QStringLiteral("Forma de apuração não informada."),
-                                    f_.rgFormaApuracao->isEnabled() ? f_.rgFormaApuracao : nullptr);
-        return false;
-    }
-    if (!AvisoRegimeCaixaExibido && f_.rgFormaApuracao->ItemIndex() == 0)
-        PAvisoRegimeCaixa();
-    if (f_.rgRegimeTribut->ItemIndex() == 0) {
-        if (!f_.edtCst->text().trimmed().isEmpty() && !FValidaCstPadrao())
-            return false;
-        if (!f_.edtCsosn->text().trimmed().isEmpty() && !FValidaCsosnPadrao())
-            return false;
-    }
-    if (!FValidaDCTFPis(false) || !FValidaDCTFCofins(false))
-        return false;
-    if (f_.UsarIPI->isChecked() && !FPermiteUsarIPI(f_.CodEmpresa->text()))
-        return false;
-    return true;
+    return f_.Checa([this](TCamposFilial& C) { return f_.Checagens().FValidaConfirmacao(C); });
 }
 
 void TRegimeTributarioFilial::PVerificaRegimeNFe()
 {
-    try {
-        if (tributosFilial::FRegimeConflitaNFe(TFrmBasico::ConexaoPrincipal(), ValoresLogin().FilialLogada))
-            TMessageUtil::MostrarAlerta(kAvisoConflitoNFe);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(MensagemDe(e));
-    }
+    f_.Checa([this](TCamposFilial&) { return f_.Checagens().PVerificaRegimeNFe(); });
 }
 
 bool TRegimeTributarioFilial::TrataSaida(QLineEdit* Campo, bool& Passou)

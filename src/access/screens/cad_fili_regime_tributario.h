@@ -11,12 +11,13 @@ class QLineEdit;
 class QPushButton;
 class TCadFili;
 
-// The branch register's tax regime and tax defaults: how the regime,
-// its detail and the apuration form enable one another, the Simples
-// default codes (CST, CSOSN), the DCTF revenue codes of PIS and COFINS, the
-// Sintegra series "D" with its CFOP, the "Usar IPI" guard and the check of
-// the regime against the logged branch's NF-e settings. Works on the
-// register's own controls; adds the ones only these rules use.
+// The branch register's tax regime and tax defaults on the screen: how the
+// regime, its detail and the apuration form enable one another, the Simples
+// default codes (CST, CSOSN), the DCTF revenue codes of PIS and COFINS and
+// the Sintegra series "D" with its CFOP. Works on the register's own
+// controls and adds the ones only these rules use; the checks themselves
+// (the codes, "Usar IPI", the regime against the logged branch's NF-e
+// settings) are TChecagensFilial's.
 class TRegimeTributarioFilial : public QObject {
     Q_OBJECT
 public:
@@ -30,10 +31,6 @@ public:
     QComboBox* dblkcbbMostraDCTFCOFINS;
     QPushButton* btnIcmsIncideDifal;
     QLabel* lblCFOPNotaSerieD;
-
-    // False when the screen is created, true once the cash-regime warning
-    // has been shown.
-    bool AvisoRegimeCaixaExibido = false;
 
     void rgRegimeTributClick();
     void rgDetalheRegNormalClick();
@@ -65,11 +62,7 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-    bool validaCodigoSimples(QLineEdit* Campo, int Digitos, bool (*Existe)(class TCustomConnection*, const QString&),
-                             const QString& Mensagem);
-    bool validaDCTF(QLineEdit* Campo, QComboBox* Lista, bool DeSaida, const QString& Nome);
     void carregaListaDCTF(QComboBox* Lista, const QString& PisCofins);
-    void aviso(const QString& Msg, QWidget* Pagina, QWidget* Campo, bool Limpar);
 
     TCadFili& f_;
 };

@@ -4,8 +4,6 @@
 
 #include "access/screens/cad_fili.h"
 
-#include "access/dados_fiscais_filial_dao.h"
-#include "core/conexao/db_movanta.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 
@@ -31,16 +29,6 @@ TCadFili::UsoParceiroTributario& usoParceiroTributarioFilial()
 {
     static TCadFili::UsoParceiroTributario funcao;
     return funcao;
-}
-
-const QString kRegistroAcaoJudicial = QStringLiteral("1010");
-const QString kRegistroProcessoAdministrativo = QStringLiteral("1020");
-
-// The SPED record of the processes an origin index cites; empty for "9-
-// Outros" and for no origin.
-QString registroDaOrigemProcesso(int Indice)
-{
-    return Indice == 0 ? kRegistroAcaoJudicial : Indice == 1 ? kRegistroProcessoAdministrativo : QString();
 }
 
 }  // namespace
@@ -93,8 +81,8 @@ void TCadFili::criarControlesTributos()
     pagina->addWidget(grpCaracTribut);
     pagina->addStretch(1);
 
-    for (const auto& c : TDadosFiscaisFilialDao(dbMovanta::atual()).CaracteristicasTributarias())
-        cmbOpcoesTributarias->addItem(c.Descricao, c.Codigo);
+    for (const auto& [codigo, descricao] : bo_->CaracteristicasTributarias())
+        cmbOpcoesTributarias->addItem(descricao, codigo);
     cmbOpcoesTributarias->setCurrentIndex(-1);
     bool usaParceiro = false;
     if (usoParceiroTributarioFilial())
@@ -132,16 +120,7 @@ void TCadFili::criarControlesTributos()
 
 int TCadFili::FIndiceOrigemProcesso(int Origem)
 {
-    switch (Origem) {
-    case 1:
-        return 0;
-    case 3:
-        return 1;
-    case 9:
-        return 2;
-    default:
-        return -1;
-    }
+    return TChecagensFilial::FIndiceOrigemProcesso(Origem);
 }
 
 void TCadFili::PLimpaProcessos()
@@ -154,7 +133,7 @@ void TCadFili::mostraProcessos(const QString& NumReg)
 {
     const QVariant escolhido = cmbProcesso->currentIndex() >= 0 ? cmbProcesso->currentData() : QVariant();
     cmbProcesso->clear();
-    for (const TProcessoFilial& p : processos_)
+    for (const TChecagensFilial::TProcesso& p : processos_)
         if (NumReg.isEmpty() || p.NumReg == NumReg)
             cmbProcesso->addItem(p.NumProc, p.Id);
     cmbProcesso->setCurrentIndex(escolhido.isValid() ? cmbProcesso->findData(escolhido) : -1);
@@ -165,26 +144,17 @@ void TCadFili::CarregaProcesso(bool PorOrigem)
     PLimpaProcessos();
     QString registro;
     if (PorOrigem) {
-        registro = registroDaOrigemProcesso(cbbOrigem->currentIndex());
+        registro = TChecagensFilial::RegistroDaOrigem(cbbOrigem->currentIndex());
         if (registro.isEmpty())
             return;
     }
-    try {
-        for (const auto& p : TDadosFiscaisFilialDao(dbMovanta::atual()).Processos(registro))
-            processos_ << TProcessoFilial{p.Id, p.NumReg, p.NumProc};
-    } catch (const EMovanta& e) {
-        throw Exception(QStringLiteral("Houve um erro ao carregar os processos de tributos.\r") + e.Message() +
-                        QStringLiteral("\r") + QString::fromLatin1(e.ClassName()));
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Houve um erro ao carregar os processos de tributos.\r") + MensagemDe(e) +
-                        QStringLiteral("\rException"));
-    }
+    processos_ = checagens_->Processos(registro);
     mostraProcessos(registro);
 }
 
 void TCadFili::PFiltraProcessos()
 {
-    const QString registro = registroDaOrigemProcesso(cbbOrigem->currentIndex());
+    const QString registro = TChecagensFilial::RegistroDaOrigem(cbbOrigem->currentIndex());
     if (registro.isEmpty())
         return;
     edtNumProcesso->clear();
@@ -215,7 +185,7 @@ void TCadFili::btnCadProcessoClick()
         TMessageUtil::MostrarAlerta(QStringLiteral("Selecione uma origem do processo."), cbbOrigem);
         return;
     }
-    const QString registro = registroDaOrigemProcesso(indice);
+    const QString registro = TChecagensFilial::RegistroDaOrigem(indice);
     if (registro.isEmpty())
         return;
     if (!cadastroProcessoFilial())
@@ -240,22 +210,7 @@ void TCadFili::btnInfProcessoClick()
 
 bool TCadFili::FValidaProcessoC111()
 {
-    const int indice = cbbOrigem->currentIndex();
-    const QString visivel = cmbProcesso->isHidden() ? edtNumProcesso->text() : cmbProcesso->currentText();
-    const bool semTextoLivre = indice == 2 && edtNumProcesso->text().trimmed().isEmpty();
-    const bool semProcesso = (indice == 0 || indice == 1) && cmbProcesso->currentText().isEmpty();
-    if (!(chkTransitoJulgado->isChecked() && visivel.trimmed().isEmpty()) && !semTextoLivre && !semProcesso)
-        return true;
-    QWidget* foco = semTextoLivre ? static_cast<QWidget*>(edtNumProcesso)
-                    : semProcesso ? static_cast<QWidget*>(cmbProcesso)
-                                  : static_cast<QWidget*>(cbbOrigem);
-    PageControl1->setCurrentWidget(tsTributos);
-    TMessageUtil::MostrarAlerta(
-        QStringLiteral("Ao informar exclusão do ICMS para base de cálculo do PIS e da Cofins,\ré preciso informar os "
-                       "dados do processo referenciado para a geração do\rregistro C111 do SPED Contribuições.\rA "
-                       "ausência desta informação pode gerar problemas fiscais."),
-        foco);
-    return false;
+    return checa(&TChecagensFilial::FValidaProcessoC111);
 }
 
 void TCadFili::selecionaCaracteristica(int Codigo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/campos_filial.h"
 #include "core/screens/frm_basico.h"
 
 #include <QByteArray>
@@ -12,21 +13,13 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-// A branch's main logo as the branch register holds it until the save: the
-// image bytes (none when there is no image) and the name of the file it came
-// from, or the marker "Imagem Removida" after a removal.
-struct TLogoFilial {
-    std::optional<QByteArray> Imagem;
-    QString Nome;
-};
-
 // "Cadastro de Logo da Filial": loads, shows and removes a branch's main
 // logo. It does not touch the database: the register hands over the logo it
 // holds and gets the changed one back when the screen closes.
 class TfrmCadLogoFilial : public TFrmBasico {
     Q_OBJECT
 public:
-    static inline const QString ImagemRemovida = QStringLiteral("Imagem Removida");
+    static inline const QString& ImagemRemovida = TLogoFilial::ImagemRemovida;
 
     // Runs the whole dialog (modal) over Dono for the register's mode
     // letter; Logo is given back changed when the user changed it, or in

@@ -8,11 +8,8 @@
 #include "access/screens/importa_permissao.h"
 #include "access/screens/selecao_avulso.h"
 #include "access/sessao.h"
-#include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/cadastro_digitais.h"
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
@@ -20,18 +17,9 @@
 #include "core/screens/nivel_acesso_form.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
-#include "core/seguranca/hash_senha.h"
 #include "core/sessao/modo_offline.h"
-#include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
-#include "refdata/filiais.h"
-#include "params/paracmp.h"
-#include "params/paradivemp.h"
-#include "params/parafat.h"
-#include "params/paracad.h"
-#include "params/paramecf.h"
-#include "params/operacoes_usuario.h"
-#include "params/parametros_bo.h"
+#include "params/faturamento/operacoes_usuario.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -80,121 +68,18 @@ TCadUsuarios::ImpressorRelatorio& impressorRelatorio()
 
 QString sistema()
 {
-    const QString s = ValoresLogin().CodigoSistema;
-    return s.isEmpty() ? QStringLiteral("KWF") : s;
+    return cadastroUsuarios::Sistema();
 }
 
-QString zeros(const QString& Texto, int Tamanho)
-{
-    const QString t = Texto.trimmed();
-    return t.isEmpty() ? t : t.rightJustified(Tamanho, QLatin1Char('0'));
-}
+using camposUsuario::Marcas;
+using camposUsuario::Numeros;
+using camposUsuario::Textos;
+using TMarca = camposUsuario::TMarca;
+using TNumero = camposUsuario::TNumero;
+using TTexto = camposUsuario::TTexto;
+using ListaAutorizacao = camposUsuario::TListaAutorizacao;
+const auto& kListas = camposUsuario::ListasAutorizacao();
 
-bool marcadoDe(const QVariant& Valor)
-{
-    const QString v = Valor.toString().trimmed();
-    return v == QLatin1String("S") || v == QLatin1String("1");
-}
-
-QString numeroTexto(double Valor, int Casas)
-{
-    return QString::number(Valor, 'f', Casas);
-}
-
-double numeroDe(const QString& Texto)
-{
-    return QString(Texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
-}
-
-}  // namespace
-
-const QList<TCadUsuarios::Marca>& TCadUsuarios::marcas()
-{
-    static const QList<Marca> m{
-        {"CBAutorizaOC", "Autoriza O.C´s", "AUTORIZAOC", false, false},
-        {"CBAutorizaSolicitacao", "Autoriza Solicitação", "AUTORIZASOLIC", false, false},
-        {"CBAutorizacaoDireta", "Solicitações feitas por este usuário viram cotações autorizadas", "AUTORIZADIRETA",
-         false, false},
-        {"cbLiberaTroca", "Autoriza Liberação de Troca", "LIBERATROCA", false, false},
-        {"cbAutorizaDesconto", "Autoriza Desconto", "USUARIOSDESCLIQ", false, false},
-        {"ckAutorizaLimCli", "Autoriza Limite de Crédito (Cliente)", "AUTORIZALIMCLI", false, false},
-        {"cbPodeBaixarCheque", "Pode Baixar Cheque", "PODEBAIXARCHEQUE", false, false},
-        {"cbPodeEstornarCheque", "Pode Estornar Cheque", "PODEESTORNARCHEQUE", false, false},
-        {"ckAlteraDescProd", "Altera Descrição Produto no Orçamento/NF", "ALTERADESCPRODORC", false, true},
-        {"chkAlteraVoid", "Pode Alterar Serial", "PODEALTERARNUMERODOVOID", false, false},
-        {"CkImprimeVendaaPrazo", "Permite imprimir vendas a prazo no relatório de fechamento de caixa",
-         "IMPRIMEVENDAAPRAZO", false, true},
-        {"chHabilitado", "Ativo", "ATIVO", false, false},
-        {"ckGerente", "É Gerente", "GERENTE", false, false},
-        {"chbAprovaConfOc", "Aprova Conferência de OC's", "APROVACONFERENCIAOC", true, false},
-        {"ChkAlteraExcluiCliente", "Não altera e nem exclui clientes", "NAOALTERAOUEXCLUI", false, false},
-        {"chkUtilizaPipedrive", "Utiliza o Pipedrive", "UTILIZAPIPEDRIVE", true, false},
-        {"ChkHabilitaPrecodeCusto",
-         "Habilitar opção Mostrar Preço de Custo no relatório de Ordem de Produção", "HABILITAPRECODECUSTOORDPROD",
-         true, false},
-        {"chkCancFaturamentoAposPrazo", "Cancela faturamento após bloqueio por prazo. ",
-         "CANCELAFATURAMENTOAPOSPRAZO", true, false},
-        {"chkAtualizaPrecoCustoVendaManual", "Configura Preços de Custo e Venda Manualmente (Cad. Produtos)",
-         "ALTERAPRECOCUSTOVENDAMANUAL", true, false},
-        {"chkBaixaNegativacaoCliente", "Baixa negativação de cliente", "BAIXANEGATIVACAOCLIENTE", true, false},
-        {"chkImpOutrasFiliais", "Imprime relatórios de vendas de outras filiais", "IMPRIMERELOUTRASFILIAIS", true,
-         false},
-        {"chkExibeStatusStowbay", "Exibe Status Stowbay", "EXIBE_STATUS_STOWBAY", true, false},
-        {"chkAgendaEnvioXML", "Agendar Envio de XML", "AGENDAENVIOXML", true, false},
-    };
-    return m;
-}
-
-const QList<TCadUsuarios::Texto>& TCadUsuarios::textos()
-{
-    static const QList<Texto> t{
-        {"Nome", "Nome", "NOME", 40},           {"Lotacao", "Lotação", "LOTACAO", 30},
-        {"Cargo", "Cargo", "CARGO", 30},        {"RE", "RE", "RE", 20},
-        {"Departamento", "Depart.", "DEPARTAMENTO", 20}, {"Impressora", "Impres.", "IMPRESSORA", 20},
-        {"Ramal", "Ramal", "RAMAL", 20},        {"Equipamento", "Equipamento", "EQUIPAMENTO", 20},
-    };
-    return t;
-}
-
-const QList<TCadUsuarios::Numero>& TCadUsuarios::numeros()
-{
-    static const QList<Numero> n{
-        {"PercDescMax", "% Desc. Max. Finalização Orc/Pré-venda", "PERCDESCMAX", false},
-        {"PercDescMaxCart", "% Desc. Max. Cartão Orc.", "PERCDESCMAXCART", false},
-        {"PrazoMedioMax", "Prazo Médio Max. Orc.", "PRAZOMEDIOMAX", true},
-        {"MaxDescLiq", "% Desc. Max. Liquidação Individual/Agrupamentos/Checkout", "PERCMAXDESCLIQ", false},
-        {"edtPercMaxDescontoCheckout", "% Máximo Desconto (Checkout)", "PERCMAXDESCCHECKOUT", false},
-        {"TempoOcioso", "Tempo Ocioso (Min)", "TEMPOOCIOSO", true},
-    };
-    return n;
-}
-
-// The five code lists of the authorisation buttons.
-namespace {
-struct ListaAutorizacao {
-    const char* Botao;
-    const char* Caption;
-    const char* Hint;
-    const char* Coluna;
-    const char* Tabela;
-    const char* Codigo;
-    const char* Filtro;  // Tabela, Codigo and Filtro nullptr: the operation types
-    const char* Titulo;
-    const char* Info;
-};
-const ListaAutorizacao kListas[] = {
-    // Table, code and filter of the operation types come from the parameters.
-    {"btCodOpercAutorizados", "Tipos de Operação Pré-venda", "Tipos de Operação PDV", "CODOPERCAUTORIZADOS",
-     nullptr, nullptr, nullptr, "Seleção de Tipos de Operação", ""},
-    {"BtnTpVendas", "Tipos de Venda PDV", "Tipos de Venda PDV", "TPVENDAAUTORIZADOS", "TipoVenda", "CodTVenda",
-     " Ativo = 1 ", "Seleção de Tipos de Venda", ""},
-    {"BtnTpVendaOrc", "Tipos de Venda Orçamento", "Tipos de Venda PDV", "TPVENDAAUTORIZADOSORC", "TipoVenda",
-     "CodTVenda", " Ativo = 1 ", "Seleção de Tipos de Venda Orçamento", ""},
-    {"btnTpVendaCkt", "Tipos de Venda Checkout", "Tipos de Venda PDV", "TPVENDAAUTCHECKOUT", "TipoVenda",
-     "CodTVenda", " Ativo = 1 ", "Seleção de Tipos de Venda", ""},
-    {"btnTpLancaBanc", "Tipos de lançamento bancário", "Tipos de Operação PDV", "TPLANCBANCARIO", "TIPOLAN",
-     "Codigo", "1 = 1", "Tipo de Lançamento bancário", "InfoTpLancaBanc"},
-};
 }  // namespace
 
 void TCadUsuarios::DefinirPesquisaUsuario(PesquisaUsuario Funcao)
@@ -224,48 +109,30 @@ TCadUsuarios::TCadUsuarios(IItemMenuAcesso* Menu, QWidget* Pai)
     setWindowTitle(QStringLiteral("Cadastro de Usuários"));
     criarControles();
 
-    // Start: the parameters that shape the screen.
-    auto* parametros = TParametrosBO::getInstancia(conexao_);
-    const auto paraFat = parametros->RetornaParafat();
-    utilizaControleEntrega_ = paraFat && paraFat->GetUtilizacontroleentrega() == QLatin1String("S");
-    const auto paraCmp = parametros->RetornaParacmp();
-    conferenciaOc_ = paraCmp && paraCmp->GetConferenciaoc() == 1;
-    const bool rastreia = parametros::FRastreiaSerie(conexao_);
-    check("chkAlteraVoid")->setVisible(rastreia);
-    carregaLookup(vendedor_, QStringLiteral("Select CodVendedor As Codigo, Nome From Vendend Order By Nome"));
-    carregaLookup(empresa_, QStringLiteral("Select CodEmpresa As Codigo, NomeEmpresa As Nome From Filiais "
-                                           "Order By CodEmpresa"));
-    carregaLookup(comprador_, QStringLiteral("Select CodComprador As Codigo, Nome || ';' || CodComprador As Nome "
-                                             "From Comprador Order By CodComprador"));
+    // Start: the settings that shape the screen.
+    const cadastroUsuarios::TConfiguracao configuracao = cadastroUsuarios::Configuracao(conexao_);
+    utilizaControleEntrega_ = configuracao.UtilizaControleEntrega;
+    conferenciaOc_ = configuracao.ConferenciaOc;
+    check("chkAlteraVoid")->setVisible(configuracao.RastreiaSerie);
+    carregaLookup(vendedor_, cadastroUsuarios::TLookup::Vendedores);
+    carregaLookup(empresa_, cadastroUsuarios::TLookup::Filiais);
+    carregaLookup(comprador_, cadastroUsuarios::TLookup::Compradores);
     if (utilizaControleEntrega_)
-        carregaLookup(perfilCE_, QStringLiteral("Select CodPerfil As Codigo, Descricao As Nome From PerfilCE "
-                                                "Order By Descricao"));
+        carregaLookup(perfilCE_, cadastroUsuarios::TLookup::PerfisCE);
     edit("CodPerfilCE")->setVisible(utilizaControleEntrega_);
     perfilCE_->setVisible(utilizaControleEntrega_);
     lbPerfilCE_->setVisible(utilizaControleEntrega_);
-    exibePipedrive_ = instalacao::ExibeOpcaoPipedrive();
+    exibePipedrive_ = configuracao.ExibePipedrive;
     check("chkUtilizaPipedrive")->setVisible(exibePipedrive_);
-    const QString sis = sistema();
-    check("chkExibeStatusStowbay")
-        ->setVisible(QStringList{"KWA", "KWB", "KWC", "KWH", "ECF"}.contains(sis));
+    check("chkExibeStatusStowbay")->setVisible(configuracao.ExibeStatusStowbay);
 
-    for (const QString& u : acessosUsuario::UsuariosReplicaveis(conexao_))
+    for (const QString& u : configuracao.Replicaveis)
         permissao_.append({QStringLiteral(" "), u});
 
     // The captions that follow the branch's use of pre-sales.
-    QString codFilial;
-    try {
-        codFilial = sessaoAtual::codigoFilial();
-    } catch (const std::exception&) {
-        codFilial.clear();
-    }
-    if (!codFilial.isEmpty()) {
-        const auto paramecf = parametros->RetornaParamecf();
-        if (TParamecf::GetUtilizapafecf(paramecf.get()) != QLatin1String("S")
-            && parametros->RetornaParaDivEmp(codFilial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() == 1) {
-            check("Tipo55")->setText(QStringLiteral("55- Pré-Venda"));
-            check("ckAlteraDescProd")->setText(QStringLiteral("Altera descrição do produto no Orçamento/Pré-venda/NF"));
-        }
+    if (configuracao.PreVenda) {
+        check("Tipo55")->setText(QStringLiteral("55- Pré-Venda"));
+        check("ckAlteraDescProd")->setText(QStringLiteral("Altera descrição do produto no Orçamento/Pré-venda/NF"));
     }
     habilitaCampos(false);
     const QString logado = ValoresLogin().UsuarioLogado.trimmed().toUpper();
@@ -339,7 +206,7 @@ void TCadUsuarios::criarControles()
                 e->setCursorPosition(pos);
             }
         });
-    for (const Texto& t : textos())
+    for (const TTexto& t : Textos())
         campo(t.Nome, QString::fromUtf8(t.Caption), t.Tamanho);
     auto lookup = [&](const char* Nome, const QString& Caption, const char* NomeCombo, int Tamanho) {
         QLineEdit* e = campo(Nome, Caption, Tamanho);
@@ -353,7 +220,7 @@ void TCadUsuarios::criarControles()
         dados->addLayout(par, (linha - 1) / 2, ((linha - 1) % 2) * 2 + 1);
         connect(c, &QComboBox::activated, this, [e, c](int i) { e->setText(c->itemData(i).toString()); });
         connect(e, &QLineEdit::textEdited, this, [e, c] {
-            const int i = c->findData(zeros(e->text(), e->maxLength() > 0 ? e->maxLength() : 4));
+            const int i = c->findData(camposUsuario::CodigoCompleto(e->text(), e->maxLength() > 0 ? e->maxLength() : 4));
             c->setCurrentIndex(i);
         });
         return c;
@@ -373,7 +240,7 @@ void TCadUsuarios::criarControles()
             c->setChecked(true);
         c->setEnabled(edicao && !t.trimmed().isEmpty());
     });
-    for (const Numero& n : numeros())
+    for (const TNumero& n : Numeros())
         campo(n.Nome, QString::fromUtf8(n.Caption), 0);
 
     mudarData_ = new TRadioGroup(QStringLiteral("Pode Mudar Data?"), {QStringLiteral("S&im"), QStringLiteral("&Não")},
@@ -394,7 +261,7 @@ void TCadUsuarios::criarControles()
     marcasBox->setObjectName(QStringLiteral("GbMarcas"));
     auto* lm = new QGridLayout(marcasBox);
     int i = 0;
-    for (const Marca& m : marcas()) {
+    for (const TMarca& m : Marcas()) {
         auto* c = new QCheckBox(QString::fromUtf8(m.Caption), marcasBox);
         c->setObjectName(QLatin1String(m.Nome));
         lm->addWidget(c, i / 3, i % 3);
@@ -544,16 +411,12 @@ void TCadUsuarios::criarControles()
     });
 }
 
-void TCadUsuarios::carregaLookup(QComboBox* Combo, const QString& Sql)
+void TCadUsuarios::carregaLookup(QComboBox* Combo, cadastroUsuarios::TLookup Qual)
 {
     Combo->clear();
     Combo->addItem(QString(), QString());
-    TSQLQuery q(conexao_);
-    q.SQL() << Sql;
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        Combo->addItem(q.FieldByName(QStringLiteral("NOME")).AsString().trimmed(),
-                       q.FieldByName(QStringLiteral("CODIGO")).AsString().trimmed());
+    for (const auto& item : cadastroUsuarios::Lookup(conexao_, Qual))
+        Combo->addItem(item.Descricao, item.Codigo);
 }
 
 QString TCadUsuarios::nivelForm() const
@@ -597,9 +460,9 @@ void TCadUsuarios::habilitaCampos(bool Habilitar)
         lbReSenha_->hide();
     }
     edit("ReSenha")->setEnabled(edicao);
-    for (const Texto& t : textos())
+    for (const TTexto& t : Textos())
         edit(t.Nome)->setEnabled(edicao);
-    for (const Numero& n : numeros())
+    for (const TNumero& n : Numeros())
         edit(n.Nome)->setEnabled(edicao);
     const bool podeFilial = !edit("CodEmpresa")->property("movantaSempreDesligado").toBool();
     for (const char* c : {"CodVendedor", "CodComprador", "CodPerfilCE"})
@@ -610,7 +473,7 @@ void TCadUsuarios::habilitaCampos(bool Habilitar)
     empresa_->setEnabled(edicao && podeFilial);
     mudarData_->setEnabled(edicao);
     findChild<QGroupBox*>(QStringLiteral("GbTipos"))->setEnabled(edicao);
-    for (const Marca& m : marcas())
+    for (const TMarca& m : Marcas())
         check(m.Nome)->setEnabled(edicao);
     check("ChkAlteraExcluiCliente")->setEnabled(false);
     check("chbAprovaConfOc")->setEnabled(edicao && conferenciaOc_);
@@ -639,7 +502,7 @@ void TCadUsuarios::limpaCampos()
             e->clear();
     for (QComboBox* c : {vendedor_, empresa_, comprador_, perfilCE_})
         c->setCurrentIndex(0);
-    for (const Marca& m : marcas())
+    for (const TMarca& m : Marcas())
         if (QLatin1String(m.Nome) != QLatin1String("chkImpOutrasFiliais"))
             check(m.Nome)->setChecked(false);
     check("Tipo51")->setChecked(false);
@@ -660,12 +523,9 @@ void TCadUsuarios::limpaCampos()
 
 void TCadUsuarios::valoresNovoUsuario()
 {
-    for (const Marca& m : marcas())
-        if (QLatin1String(m.Nome) != QLatin1String("chkImpOutrasFiliais"))
-            check(m.Nome)->setChecked(m.NovoMarcado);
-    for (const Numero& n : numeros())
-        edit(n.Nome)->setText(QStringLiteral("0"));
-    mudarData_->SetItemIndex(1);
+    TCamposUsuario campos = leCampos();
+    camposUsuario::NovoUsuario(campos);
+    escreveCampos(campos);
 }
 
 void TCadUsuarios::entraModo(const QString& Modo)
@@ -789,55 +649,84 @@ void TCadUsuarios::mostraEncontrado()
     btn("BtOk")->setEnabled(false);
 }
 
+TCamposUsuario TCadUsuarios::leCampos() const
+{
+    TCamposUsuario c;
+    c.Modo = modo_;
+    c.Usuario = edit("Usuario")->text().trimmed();
+    c.Senha = edit("Senha")->text();
+    c.SenhaMantida = senhaGuardada_ && c.Senha == kSenhaGuardada;
+    c.HashGuardado = hashGuardado_;
+    for (const TTexto& t : Textos())
+        c.Textos.insert(QLatin1String(t.Nome), edit(t.Nome)->text());
+    for (const TNumero& n : Numeros())
+        c.Textos.insert(QLatin1String(n.Nome), edit(n.Nome)->text());
+    for (const auto& codigo : camposUsuario::Codigos())
+        c.Textos.insert(QLatin1String(codigo.Nome), edit(codigo.Nome)->text());
+    for (const TMarca& m : Marcas())
+        c.Marcas.insert(QLatin1String(m.Nome), check(m.Nome)->isChecked());
+    c.MudarData = mudarData_->ItemIndex();
+    c.Tipo51 = check("Tipo51")->isChecked();
+    c.Tipo55 = check("Tipo55")->isChecked();
+    for (auto i = listas_.cbegin(); i != listas_.cend(); ++i)
+        c.Listas.insert(i.key(), i.value());
+    c.Digitais = {digitais_[0], digitais_[1], digitais_[2]};
+    c.CodigoCartao = codigoCartao_;
+    c.TipoAcesso = tipoGravacao_;
+    c.NaoAlteraCliente = naoAlteraCliente_;
+    return c;
+}
+
+// The texts (codes first, as their look-ups follow them) before the check
+// boxes, which a branch code changes.
+void TCadUsuarios::escreveCampos(const TCamposUsuario& Campos)
+{
+    for (const auto& codigo : camposUsuario::Codigos()) {
+        const QString nome = QLatin1String(codigo.Nome);
+        if (!Campos.Textos.contains(nome))
+            continue;
+        const QString texto = Campos.Textos.value(nome);
+        edit(codigo.Nome)->setText(texto);
+        QComboBox* lista = nome == QLatin1String("CodVendedor")    ? vendedor_
+                           : nome == QLatin1String("CodEmpresa")   ? empresa_
+                           : nome == QLatin1String("CodComprador") ? comprador_
+                                                                   : perfilCE_;
+        lista->setCurrentIndex(std::max(0, lista->findData(texto)));
+    }
+    for (const TTexto& t : Textos())
+        if (Campos.Textos.contains(QLatin1String(t.Nome)))
+            edit(t.Nome)->setText(Campos.Textos.value(QLatin1String(t.Nome)));
+    for (const TNumero& n : Numeros())
+        if (Campos.Textos.contains(QLatin1String(n.Nome)))
+            edit(n.Nome)->setText(Campos.Textos.value(QLatin1String(n.Nome)));
+    for (const TMarca& m : Marcas())
+        if (Campos.Marcas.contains(QLatin1String(m.Nome)))
+            check(m.Nome)->setChecked(Campos.Marcas.value(QLatin1String(m.Nome)));
+    mudarData_->SetItemIndex(Campos.MudarData);
+}
+
 void TCadUsuarios::mostraUsuario(const QVariantMap& Linha)
 {
-    auto valor = [&](const char* Coluna) { return Linha.value(QLatin1String(Coluna)); };
-    auto texto = [&](const char* Coluna) { return valor(Coluna).toString().trimmed(); };
-    edit("Usuario")->setText(texto("USUARIO"));
-    hashGuardado_ = texto("SENHA");
+    TCamposUsuario campos;
+    camposUsuario::CamposDaLinha(Linha, campos);
+    edit("Usuario")->setText(campos.Usuario);
+    hashGuardado_ = campos.HashGuardado;
     senhaGuardada_ = true;
     edit("Senha")->setText(kSenhaGuardada);
     edit("ReSenha")->setText(kSenhaGuardada);
-    for (const Texto& t : textos())
-        edit(t.Nome)->setText(texto(t.Coluna));
-    for (const Marca& m : marcas())
-        check(m.Nome)->setChecked(marcadoDe(valor(m.Coluna)));
     if (!Linha.contains(QStringLiteral("ATIVO")))
         TMessageUtil::MostrarInformacao(kAtivoAusente, nullptr, QStringLiteral("Informação "));
-    else
-        check("chHabilitado")->setChecked(texto("ATIVO") != QLatin1String("N"));
-    for (const Numero& n : numeros())
-        edit(n.Nome)->setText(n.Inteiro ? QString::number(valor(n.Coluna).toInt())
-                                        : numeroTexto(valor(n.Coluna).toDouble(),
-                                                      QLatin1String(n.Nome) == QLatin1String("edtPercMaxDescontoCheckout")
-                                                          ? 0
-                                                          : 2));
-    mudarData_->SetItemIndex(texto("PODEMEXERDATA") == QLatin1String("S") ? 0 : 1);
-    const QString tipos = texto("TIPOSPEDIDOCANCELA");
-    check("Tipo51")->setChecked(tipos.contains(QLatin1String("51")));
-    check("Tipo55")->setChecked(tipos.contains(QLatin1String("55")));
-    const std::pair<const char*, QComboBox*> codigos[] = {{"CODVENDEDOR", vendedor_},
-                                                          {"CODEMPRESA", empresa_},
-                                                          {"CODCOMPRADOR", comprador_},
-                                                          {"CODPERFILCE", perfilCE_}};
-    const char* nomes[] = {"CodVendedor", "CodEmpresa", "CodComprador", "CodPerfilCE"};
-    for (int i = 0; i < 4; ++i) {
-        edit(nomes[i])->setText(texto(codigos[i].first));
-        codigos[i].second->setCurrentIndex(std::max(0, codigos[i].second->findData(texto(codigos[i].first))));
-    }
-    check("chkImpOutrasFiliais")->setChecked(marcadoDe(valor("IMPRIMERELOUTRASFILIAIS")));
-    for (const ListaAutorizacao& l : kListas)
-        listas_.insert(QLatin1String(l.Coluna), texto(l.Coluna));
-    listas_.insert(QStringLiteral("PRECOSAALTERAR"), texto("PRECOSAALTERAR"));
-    digitais_[0] = valor("DIGITAL1").toString();
-    digitais_[1] = valor("DIGITAL2").toString();
-    digitais_[2] = valor("DIGITAL3").toString();
-    codigoCartao_ = valor("CODIGOALEATORIO").toInt();
+    escreveCampos(campos);
+    check("Tipo51")->setChecked(campos.Tipo51);
+    check("Tipo55")->setChecked(campos.Tipo55);
+    for (auto i = campos.Listas.cbegin(); i != campos.Listas.cend(); ++i)
+        listas_.insert(i.key(), i.value());
+    for (int i = 0; i < 3; ++i)
+        digitais_[i] = campos.Digitais.value(i);
+    codigoCartao_ = campos.CodigoCartao;
     codigoCartaoCarregado_ = codigoCartao_;
-    naoAlteraCliente_ = marcadoDe(valor("NAOALTERAOUEXCLUI"));
-    defineTipoAcesso(texto("ALFA") == QLatin1String(TNiveisAcessoMenu::MarcadorAcessoTotal)
-                         ? acessosUsuario::AcessoTotal
-                         : acessosUsuario::AcessoTotalModulo);
+    naoAlteraCliente_ = campos.NaoAlteraCliente;
+    defineTipoAcesso(campos.TipoAcesso);
 }
 
 bool TCadUsuarios::UsuarioExit()
@@ -846,35 +735,19 @@ bool TCadUsuarios::UsuarioExit()
     if (!campo->isEnabled())
         return true;
     const QString usuario = campo->text().trimmed();
-    auto limpa = [this] {
-        edit("Usuario")->clear();
-        edit("Senha")->clear();
-        edit("ReSenha")->clear();
-    };
-    if (usuario.isEmpty()) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário não pode ficar em branco."), campo);
+    if (!usuario.isEmpty())
+        campo->setText(usuario);
+    const cadastroUsuarios::TChecagemUsuario checagem = cadastroUsuarios::FValidaUsuario(conexao_, modo_, usuario);
+    if (!checagem.Passou) {
+        TMessageUtil::MostrarAlerta(checagem.Mensagem, campo);
+        if (checagem.LimpaLogin)
+            for (const char* nome : {"Usuario", "Senha", "ReSenha"})
+                edit(nome)->clear();
         return false;
     }
-    campo->setText(usuario);
-    const auto linha = cadastroUsuarios::LeUsuario(conexao_, usuario);
-    if (linha && modo_ == QLatin1String("I")) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário já cadastrado."), campo);
-        limpa();
-        return false;
-    }
-    if (linha && usuario == QLatin1String("ADMIN") && (modo_ == QLatin1String("A") || modo_ == QLatin1String("E"))) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário ADMIN não pode ser alterado/excluido."), campo);
-        limpa();
-        return false;
-    }
-    if (!linha) {
-        if (modo_ != QLatin1String("I")) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("Usuário não encontrado."), campo);
-            limpa();
-            return false;
-        }
+    const auto& linha = checagem.Linha;
+    if (!linha)
         return true;
-    }
     if (modo_ == QLatin1String("A") || modo_ == QLatin1String("E") || modo_ == QLatin1String("C")) {
         limpaCampos();
         mostraUsuario(*linha);
@@ -903,16 +776,13 @@ bool TCadUsuarios::SenhaExit()
     QLineEdit* campo = edit("Senha");
     if (!campo->isEnabled())
         return true;
-    if (campo->text().isEmpty()) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("A senha não pode ficar em branco."), campo);
-        return false;
-    }
     const bool guardada = senhaGuardada_ && campo->text() == kSenhaGuardada;
-    if (!guardada && instalacao::SenhaExclusivaPorUsuario()
-        && cadastroUsuarios::SenhaRepetida(conexao_, edit("Usuario")->text().trimmed(), campo->text())) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("A senha informada já está sendo utilizada por outro usuário."),
-                                    campo);
-        campo->clear();
+    const cadastroUsuarios::TChecagemUsuario checagem = cadastroUsuarios::FValidaSenha(
+        conexao_, edit("Usuario")->text().trimmed(), campo->text(), guardada);
+    if (!checagem.Passou) {
+        TMessageUtil::MostrarAlerta(checagem.Mensagem, campo);
+        if (checagem.LimpaLogin)
+            campo->clear();
         return false;
     }
     edit("ReSenha")->show();
@@ -928,18 +798,18 @@ bool TCadUsuarios::ReSenhaExit()
     QLineEdit* campo = edit("ReSenha");
     if (!campo->isEnabled())
         return true;
-    if (campo->text() == edit("Senha")->text()) {
-        errosSenha_ = 0;
+    const cadastroUsuarios::TReSenha conferencia =
+        cadastroUsuarios::FValidaReSenha(edit("Senha")->text(), campo->text(), errosSenha_);
+    if (conferencia == cadastroUsuarios::TReSenha::Confere) {
         campo->hide();
         lbReSenha_->hide();
         campo->setEnabled(false);
         return true;
     }
-    if (errosSenha_ < 3) {
+    if (conferencia == cadastroUsuarios::TReSenha::Redigita) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Senhas incompatíveis."), campo);
         campo->clear();
         campo->setFocus();
-        ++errosSenha_;
         return false;
     }
     TMessageUtil::MostrarAlerta(QStringLiteral("Senhas incompatíveis. Por favor tente de novo."), edit("Senha"));
@@ -952,7 +822,7 @@ bool TCadUsuarios::ReSenhaExit()
 
 bool TCadUsuarios::numeroValido(QLineEdit* Campo)
 {
-    if (numeroDe(Campo->text()) < 0) {
+    if (cadastroUsuarios::FValorNegativo(Campo->text())) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Valor negativo inválido."), Campo);
         Campo->clear();
         Campo->setFocus();
@@ -966,26 +836,17 @@ bool TCadUsuarios::codigoValido(QLineEdit* Campo)
     const QString nome = Campo->objectName();
     if (Campo->text().trimmed().isEmpty())
         return true;
-    struct Regra {
-        const char* Campo;
-        int Tamanho;
-        QComboBox* Combo;
-        const char* Mensagem;
-        bool Informacao;
-    };
-    const Regra regras[] = {
-        {"CodVendedor", 4, vendedor_, "Código Vendedor não cadastrado.", false},
-        {"CodEmpresa", 2, empresa_, "Filial não cadastrada.", true},
-        {"CodComprador", 3, comprador_, "Comprador não cadastrado.", false},
-        {"CodPerfilCE", 4, perfilCE_, "Perfil de controle de entregas não cadastrado.", true},
-    };
-    for (const Regra& r : regras) {
-        if (nome != QLatin1String(r.Campo))
+    for (const auto& r : camposUsuario::Codigos()) {
+        if (nome != QLatin1String(r.Nome))
             continue;
-        Campo->setText(zeros(Campo->text(), r.Tamanho));
-        const int i = r.Combo->findData(Campo->text());
+        QComboBox* lista = nome == QLatin1String("CodVendedor")    ? vendedor_
+                           : nome == QLatin1String("CodEmpresa")   ? empresa_
+                           : nome == QLatin1String("CodComprador") ? comprador_
+                                                                   : perfilCE_;
+        Campo->setText(camposUsuario::CodigoCompleto(Campo->text(), r.Tamanho));
+        const int i = lista->findData(Campo->text());
         if (i > 0) {
-            r.Combo->setCurrentIndex(i);
+            lista->setCurrentIndex(i);
             return true;
         }
         const QString msg = QString::fromUtf8(r.Mensagem);
@@ -993,9 +854,9 @@ bool TCadUsuarios::codigoValido(QLineEdit* Campo)
             TMessageUtil::MostrarInformacao(msg, Campo);
         else
             TMessageUtil::MostrarAlerta(msg, Campo);
-        if (nome != QLatin1String("CodEmpresa") && nome != QLatin1String("CodPerfilCE"))
+        if (r.Limpa)
             Campo->clear();
-        r.Combo->setCurrentIndex(0);
+        lista->setCurrentIndex(0);
         Campo->setFocus();
         return false;
     }
@@ -1055,15 +916,8 @@ void TCadUsuarios::atualizaCheckCliente()
 void TCadUsuarios::montaGrade()
 {
     const QString usuario = importar_ ? origemImportacao_ : edit("Usuario")->text().trimmed();
-    linhas_ = acessosUsuario::MontaLinhas(menu_, conexao_, usuario, sistema(),
-                                          tipoAcesso_->ItemIndex() == acessosUsuario::AcessoTotalModulo);
-    // A shown user without the client register's row has the box unchecked
-    // and the row without flags.
-    if (!usuario.isEmpty() && !acessosUsuario::TemAcessoClientes(conexao_, usuario)) {
-        for (auto& l : linhas_)
-            if (l.Extenso == QLatin1String(acessosUsuario::ExtensoClientes))
-                l = acessosUsuario::TLinhaAcesso{l.Extenso, l.OpcaoMenu};
-    }
+    linhas_ = acessosUsuario::LinhasDoUsuario(menu_, conexao_, usuario, sistema(),
+                                              tipoAcesso_->ItemIndex() == acessosUsuario::AcessoTotalModulo);
     mostraGrade();
 }
 
@@ -1096,11 +950,7 @@ void TCadUsuarios::EditaCelula(int Linha, int Coluna)
         || Linha >= linhasVisiveis_.size())
         return;
     auto& l = linhas_[linhasVisiveis_[Linha]];
-    bool* flags[] = {&l.SemAcesso, &l.Consulta, &l.NaoExclui, &l.AcessoTotal};
-    const bool novo = !*flags[Coluna - 1];
-    for (bool* f : flags)
-        *f = false;
-    *flags[Coluna - 1] = novo;
+    acessosUsuario::AlternaNivel(l, Coluna);
     if (l.Extenso == QLatin1String(acessosUsuario::ExtensoClientes)) {
         QCheckBox* cliente = check("ChkAlteraExcluiCliente");
         if (Coluna >= 2 && cliente->isEnabled())
@@ -1126,13 +976,8 @@ void TCadUsuarios::btnAplicarPermissaoClick()
     const int escolha = marcarTodos_->ItemIndex();
     if (!edita || tipoAcesso_->ItemIndex() != acessosUsuario::AcessoPersonalizado || escolha < 0)
         return;
-    for (int i : linhasVisiveis_) {
-        auto& l = linhas_[i];
-        l.SemAcesso = escolha == 0;
-        l.Consulta = escolha == 1;
-        l.NaoExclui = escolha == 2;
-        l.AcessoTotal = escolha == 3;
-    }
+    for (int i : linhasVisiveis_)
+        acessosUsuario::DefineNivel(linhas_[i], escolha);
     mostraGrade();
 }
 
@@ -1142,10 +987,8 @@ void TCadUsuarios::ChkAlteraExcluiClienteClick()
     if (!cliente->isEnabled())
         return;
     for (auto& l : linhas_) {
-        if (l.Extenso != QLatin1String(acessosUsuario::ExtensoClientes))
-            continue;
-        l = acessosUsuario::TLinhaAcesso{l.Extenso, l.OpcaoMenu};
-        l.Consulta = !cliente->isChecked();
+        if (l.Extenso == QLatin1String(acessosUsuario::ExtensoClientes))
+            acessosUsuario::DefineNaoAlteraCliente(l, cliente->isChecked());
     }
     mostraGrade();
 }
@@ -1157,10 +1000,7 @@ void TCadUsuarios::SelecionaLista(const QString& NomeBotao)
             continue;
         const QString coluna = QLatin1String(l.Coluna);
         QString selecao;
-        parametros::TListaOperacoes origem{QLatin1String(l.Tabela), QLatin1String(l.Codigo),
-                                           QString::fromUtf8(l.Filtro)};
-        if (!l.Tabela)
-            origem = parametros::OperacoesPreVenda();
+        const parametros::TListaOperacoes origem = camposUsuario::OrigemDaLista(l);
         TFDlgMultiSelecao::PSelecionaCodigos(origem.Tabela, origem.Codigo, QStringLiteral("Descricao"), selecao,
                                              QLatin1String(l.Info), origem.Filtro, listas_.value(coluna),
                                              QString::fromUtf8(l.Titulo));
@@ -1231,57 +1071,12 @@ void TCadUsuarios::resetaMarcas()
 
 bool TCadUsuarios::gravaUsuario()
 {
-    const QString usuario = edit("Usuario")->text().trimmed();
-    cadastroUsuarios::TColunas c;
-    auto sn = [](bool v) { return QVariant(v ? QStringLiteral("S") : QStringLiteral("N")); };
-    const QString senhaDigitada = edit("Senha")->text();
-    c.append({QStringLiteral("SENHA"), senhaGuardada_ && senhaDigitada == kSenhaGuardada
-                                           ? hashGuardado_
-                                           : senha::gerarHashSenha(senhaDigitada)});
-    for (const Texto& t : textos())
-        c.append({QLatin1String(t.Coluna), edit(t.Nome)->text().left(t.Tamanho)});
+    TCamposUsuario campos = leCampos();
     const bool temAtivo = cadastroUsuarios::TemColuna(conexao_, QStringLiteral("ATIVO"));
-    for (const Marca& m : marcas()) {
-        const QString coluna = QLatin1String(m.Coluna);
-        bool v = check(m.Nome)->isChecked();
-        if (coluna == QLatin1String("AUTORIZADIRETA"))
-            v = v && check("CBAutorizaSolicitacao")->isChecked();
-        if (coluna == QLatin1String("ATIVO") && !temAtivo) {
-            TMessageUtil::MostrarInformacao(kAtivoAusente, nullptr, QStringLiteral("Informação "));
-            continue;
-        }
-        c.append({coluna, m.Numerico ? QVariant(v ? 1 : 0) : sn(v)});
-    }
-    c.append({QStringLiteral("PODEMEXERDATA"), sn(mudarData_->ItemIndex() == 0)});
-    c.append({QStringLiteral("CODVENDEDOR"), zeros(edit("CodVendedor")->text(), 4)});
-    c.append({QStringLiteral("CODEMPRESA"), zeros(edit("CodEmpresa")->text(), 2)});
-    c.append({QStringLiteral("CODCOMPRADOR"), zeros(edit("CodComprador")->text(), 3)});
-    if (utilizaControleEntrega_)
-        c.append({QStringLiteral("CODPERFILCE"), zeros(edit("CodPerfilCE")->text(), 4)});
-    for (const Numero& n : numeros()) {
-        const double v = numeroDe(edit(n.Nome)->text());
-        c.append({QLatin1String(n.Coluna),
-                  n.Inteiro ? QVariant(static_cast<int>(std::trunc(v))) : QVariant(std::round(v * 100) / 100)});
-    }
-    QString tipos;
-    if (check("Tipo51")->isChecked())
-        tipos += QStringLiteral("51/");
-    if (check("Tipo55")->isChecked())
-        tipos += QStringLiteral("55/");
-    c.append({QStringLiteral("TIPOSPEDIDOCANCELA"), tipos});
-    c.append({QStringLiteral("ALFA"), tipoGravacao_ == acessosUsuario::AcessoTotal
-                                          ? QString::fromLatin1(TNiveisAcessoMenu::MarcadorAcessoTotal)
-                                          : QString()});
-    for (const ListaAutorizacao& l : kListas)
-        c.append({QLatin1String(l.Coluna), listas_.value(QLatin1String(l.Coluna))});
-    c.append({QStringLiteral("PRECOSAALTERAR"), listas_.value(QStringLiteral("PRECOSAALTERAR"))});
-    c.append({QStringLiteral("DIGITAL1"), digitais_[0]});
-    c.append({QStringLiteral("DIGITAL2"), digitais_[1]});
-    c.append({QStringLiteral("DIGITAL3"), digitais_[2]});
-    c.append({QStringLiteral("CODIGOALEATORIO"), codigoCartao_});
-    if (modo_ == QLatin1String("I"))
-        c.append({QStringLiteral("PERMISSAOABAPRECO"), 1});
-    cadastroUsuarios::GravaUsuario(conexao_, usuario, c);
+    if (!temAtivo)
+        TMessageUtil::MostrarInformacao(kAtivoAusente, nullptr, QStringLiteral("Informação "));
+    cadastroUsuarios::GravaUsuario(conexao_, campos.Usuario,
+                                   camposUsuario::ColunasGravacao(campos, temAtivo, utilizaControleEntrega_));
     return true;
 }
 
@@ -1315,7 +1110,7 @@ void TCadUsuarios::BtOkClick()
     } limpaImportacao{this};
     if (!UsuarioExit() || !SenhaExit() || !ReSenhaExit())
         return;
-    for (const Numero& n : numeros())
+    for (const TNumero& n : Numeros())
         if (!numeroValido(edit(n.Nome)))
             return;
     gravaUsuario();
@@ -1352,17 +1147,16 @@ void TCadUsuarios::BtOkClick()
 void TCadUsuarios::fluxoExclusao()
 {
     const QString usuario = edit("Usuario")->text().trimmed();
-    if (usuario == QLatin1String("MESTRE") || usuario == QLatin1String("ADMIN")) {
+    switch (cadastroUsuarios::RecusaExclusao(conexao_, usuario)) {
+    case cadastroUsuarios::TRecusaExclusao::Protegido:
         TMessageUtil::MostrarAlerta(QStringLiteral("Este usuário não pode ser apagado."));
         voltaOcioso();
         return;
-    }
-    if (cadastroUsuarios::TemOperador(conexao_, usuario)) {
+    case cadastroUsuarios::TRecusaExclusao::Operador:
         TMessageUtil::MostrarAlerta(QStringLiteral("Este usuário está ligado a um operador."));
         voltaOcioso();
         return;
-    }
-    if (cadastroUsuarios::TemMovimentos(conexao_, usuario)) {
+    case cadastroUsuarios::TRecusaExclusao::Movimentos:
         if (TMessageUtil::PerguntarPadraoNao(
                 QStringLiteral("Usuário possui movimentos, não podendo assim ser excluído.\rDeseja colocá-lo em "
                                "situação 'Desativado'?"),
@@ -1375,11 +1169,12 @@ void TCadUsuarios::fluxoExclusao()
                 return;
             }
         }
-    } else if (TMessageUtil::Confirmar(QStringLiteral("Confirma exclusão do usuário \"") + usuario
-                                       + QStringLiteral("\"?"))) {
-        cadastroUsuarios::ExcluiUsuario(conexao_, usuario);
-        TFDlgTpOperUsua tipos;
-        tipos.PExcluiTipos(usuario);
+        break;
+    case cadastroUsuarios::TRecusaExclusao::Nenhuma:
+        if (TMessageUtil::Confirmar(QStringLiteral("Confirma exclusão do usuário \"") + usuario
+                                    + QStringLiteral("\"?")))
+            cadastroUsuarios::ExcluiUsuario(conexao_, usuario);
+        break;
     }
     voltaOcioso();
 }
@@ -1406,23 +1201,7 @@ bool TCadUsuarios::confirmaAbandono()
 
 bool TCadUsuarios::podeGerarCartao() const
 {
-    if (modo_ != QLatin1String("A"))
-        return false;
-    auto superUsuario = [](const QString& Nome) {
-        return Nome == QLatin1String("ADMIN") || Nome == QLatin1String("MESTRE");
-    };
-    if (!superUsuario(edit("Usuario")->text().trimmed()) && !check("ckGerente")->isChecked())
-        return false;
-    TSessao* sessao = TSessao::getInstancia();
-    if (!sessao->FilialDefinida() || sessao->RetornaFilial()->GetUtilizamovantaCheckout() != 1)
-        return false;
-    if (superUsuario(ValoresLogin().UsuarioLogado.trimmed().toUpper()))
-        return true;
-    try {
-        return sessao->RetornaUsuario()->GetGerente().trimmed() == QLatin1String("S");
-    } catch (const std::exception&) {
-        return false;  // nobody logged: no manager
-    }
+    return cadastroUsuarios::FPodeGerarCartao(modo_, edit("Usuario")->text().trimmed(), check("ckGerente")->isChecked());
 }
 
 void TCadUsuarios::btnCartaoIdentificacaoClick()
@@ -1442,27 +1221,16 @@ void TCadUsuarios::BtCancelarClick()
 
 bool TCadUsuarios::VerificaEstacao()
 {
-    QString valor;
-    try {
-        const auto paraCad = TParametrosBO::getInstancia(conexao_)->BuscaParacad();
-        valor = paraCad ? paraCad->GetAcessacadusuariosomenteservidor().trimmed() : QString();
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarInformacao(QStringLiteral("Parametro não encontrado.\rMotivo: ") + MensagemDe(e)
-                                        + QStringLiteral("\r") + QStringLiteral("Atualize a base de dados."));
-        Fechar();
-        return false;
-    }
-    // A database reached through a server name ("host:path") means this
-    // machine is a workstation, not the server.
-    const QString banco = conexao_ ? conexao_->ParamValue(QStringLiteral("Database")) : QString();
-    const int doisPontos = banco.indexOf(QLatin1Char(':'));
-    const bool estacao = doisPontos > 1 && !banco.left(doisPontos).contains(QLatin1Char('/'));
-    if (valor == QLatin1String("S") && estacao) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Impossível acionar esta rotina de uma estação."));
-        Fechar();
-        return false;
-    }
-    return true;
+    bool informacao = false;
+    const QString recusa = cadastroUsuarios::FRecusaEstacao(conexao_, informacao);
+    if (recusa.isEmpty())
+        return true;
+    if (informacao)
+        TMessageUtil::MostrarInformacao(recusa);
+    else
+        TMessageUtil::MostrarAlerta(recusa);
+    Fechar();
+    return false;
 }
 
 bool TCadUsuarios::TeclaF2(int& Tecla)
@@ -1530,7 +1298,7 @@ bool TCadUsuarios::TeclaEnter(int& Tecla)
     else if (nome == QLatin1String("ReSenha"))
         segue = ReSenhaExit();
     else if (auto* e = qobject_cast<QLineEdit*>(foco)) {
-        for (const Numero& n : numeros())
+        for (const TNumero& n : Numeros())
             if (nome == QLatin1String(n.Nome))
                 segue = numeroValido(e);
         if (nome.startsWith(QLatin1String("Cod")))

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "access/acessos_usuario.h"
+#include "access/campos_usuario.h"
+#include "access/cadastro_usuarios.h"
 #include "access/screens/frm_perm_usua.h"
 #include "core/screens/frm_child_basico.h"
 
@@ -29,7 +31,10 @@ class TSQLConnection;
 // modes: "I" inclusion, "A" alteration, "E" exclusion, "C" consultation and
 // "P" a found user shown; empty when idle. Passwords are stored only as
 // salted hashes: a shown user's password fields hold a placeholder that
-// keeps the stored hash when OK is pressed without retyping it.
+// keeps the stored hash when OK is pressed without retyping it. The screen
+// holds the controls and the flow of the modes; the checks, the column map
+// and the reads and writes are the business code's (cadastroUsuarios,
+// camposUsuario, acessosUsuario).
 class TCadUsuarios : public TFrmChildBasico {
     Q_OBJECT
 public:
@@ -106,29 +111,6 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-    struct Marca {
-        const char* Nome;
-        const char* Caption;
-        const char* Coluna;
-        bool Numerico;  // 1/0 rather than "S"/"N"
-        bool NovoMarcado;
-    };
-    struct Texto {
-        const char* Nome;
-        const char* Caption;
-        const char* Coluna;
-        int Tamanho;
-    };
-    struct Numero {
-        const char* Nome;
-        const char* Caption;
-        const char* Coluna;
-        bool Inteiro;
-    };
-    static const QList<Marca>& marcas();
-    static const QList<Texto>& textos();
-    static const QList<Numero>& numeros();
-
     void criarControles();
     QPushButton* botao(const char* Nome, const QString& Caption);
     QLineEdit* edit(const char* Nome) const;
@@ -140,6 +122,9 @@ private:
     void limpaCampos();
     void valoresNovoUsuario();
     void mostraUsuario(const QVariantMap& Linha);
+    // The fields as plain values, and the values into the fields.
+    TCamposUsuario leCampos() const;
+    void escreveCampos(const TCamposUsuario& Campos);
     void mostraEncontrado();
     void entraModo(const QString& Modo);
     void defineTipoAcesso(int Tipo);
@@ -157,7 +142,7 @@ private:
     QString nivelForm() const;
     bool numeroValido(QLineEdit* Campo);
     bool codigoValido(QLineEdit* Campo);
-    void carregaLookup(QComboBox* Combo, const QString& Sql);
+    void carregaLookup(QComboBox* Combo, cadastroUsuarios::TLookup Qual);
     // The focus moves of Enter around the look-ups and the access type;
     // true when it moved the focus itself.
     bool saltoDoFoco(QWidget* Foco);

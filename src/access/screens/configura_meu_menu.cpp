@@ -1,7 +1,5 @@
 #include "access/screens/configura_meu_menu.h"
 
-#include "access/meu_menu_dao.h"
-#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
@@ -13,21 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-TTransactionDesc descritorMeuMenu()
-{
-    TTransactionDesc d;
-    d.TransactionID = 1;
-    d.IsolationLevel = xilREADCOMMITTED;
-    return d;
-}
-
-}  // namespace
-
 TfrmConfiguraMeuMenu::TfrmConfiguraMeuMenu(TSQLConnection* Conexao, const QString& Usuario, const QString& Sistema,
                                            IItemMenuAcesso* Raiz, QWidget* Pai)
-    : TFrmBasico(Pai), conexao_(Conexao), usuario_(Usuario), sistema_(Sistema), raiz_(Raiz)
+    : TFrmBasico(Pai), meuMenu_(Conexao, Usuario, Sistema, Raiz)
 {
     // Configurar owns the screen: it saves after the screen has closed.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -72,9 +58,8 @@ TfrmConfiguraMeuMenu::TfrmConfiguraMeuMenu(TSQLConnection* Conexao, const QStrin
     // Only the user's own click informs, not the initial reading.
     connect(ckOrdenarMenus, &QCheckBox::clicked, this, &TfrmConfiguraMeuMenu::ckOrdenarMenusClick);
 
-    opcoes_ = TNiveisAcessoMenu::OpcoesMeuMenu(raiz_);
     CarregaOpcoes();
-    ckOrdenarMenus->setChecked(TMeuMenuDao(conexao_).OrdenaMenu(usuario_) == QLatin1String("S"));
+    ckOrdenarMenus->setChecked(meuMenu_.OrdenaMenu());
 }
 
 TfrmConfiguraMeuMenu::~TfrmConfiguraMeuMenu() = default;
@@ -82,11 +67,11 @@ TfrmConfiguraMeuMenu::~TfrmConfiguraMeuMenu() = default;
 void TfrmConfiguraMeuMenu::CarregaOpcoes()
 {
     OpcaoMenu->clear();
-    TMeuMenuDao dao(conexao_);
-    for (const TNiveisAcessoMenu::OpcaoMeuMenu& opcao : opcoes_) {
-        auto* linha = new QListWidgetItem(opcao.Caminho + opcao.Item->Caption().remove(QLatin1Char('&')), OpcaoMenu);
+    const QList<bool> marcadas = meuMenu_.Marcadas();
+    for (size_t i = 0; i < meuMenu_.Opcoes().size(); ++i) {
+        auto* linha = new QListWidgetItem(TConfiguracaoMeuMenu::Texto(meuMenu_.Opcoes()[i]), OpcaoMenu);
         linha->setFlags(linha->flags() | Qt::ItemIsUserCheckable);
-        linha->setCheckState(dao.Existe(usuario_, sistema_, opcao.Item->Name()) ? Qt::Checked : Qt::Unchecked);
+        linha->setCheckState(marcadas.value(static_cast<int>(i)) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -106,39 +91,11 @@ void TfrmConfiguraMeuMenu::ckOrdenarMenusClick(bool Marcado)
 
 void TfrmConfiguraMeuMenu::Salvar(bool Aceito)
 {
-    const TTransactionDesc descritor = descritorMeuMenu();
-    if (conexao_->InTransaction())
-        conexao_->Commit(descritor);
-    conexao_->StartTransaction(descritor);
-    int mudancas = 0;
-    try {
-        TMeuMenuDao dao(conexao_);
-        for (size_t i = 0; i < opcoes_.size(); ++i) {
-            IItemMenuAcesso* item = opcoes_[i].Item;
-            const bool marcada = OpcaoMenu->item(static_cast<int>(i))->checkState() == Qt::Checked;
-            const bool gravada = dao.Existe(usuario_, sistema_, item->Name());
-            if (marcada && !gravada) {
-                dao.Inclui(usuario_, sistema_, item->Name(), item->Caption().remove(QLatin1Char('&')));
-                ++mudancas;
-            } else if (!marcada && gravada) {
-                dao.Exclui(usuario_, sistema_, item->Name());
-                ++mudancas;
-            }
-        }
-        dao.GravaOrdenaMenu(usuario_, ckOrdenarMenus->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
-    } catch (...) {
-        conexao_->Rollback(descritor);
-        throw;
-    }
-    // Closed without "&Ok" and no option changed: only the sort wish may
-    // differ, and it is kept rather than left pending in an open
-    // transaction.
-    if (!Aceito && mudancas > 0 && !TMessageUtil::Perguntar(QStringLiteral("Deseja salvar as alterações?"))) {
-        conexao_->Rollback(descritor);
-        return;
-    }
-    conexao_->Commit(descritor);
-    MontaMeuMenu(conexao_, usuario_, raiz_, sistema_);
+    QList<bool> marcadas;
+    for (int i = 0; i < OpcaoMenu->count(); ++i)
+        marcadas << (OpcaoMenu->item(i)->checkState() == Qt::Checked);
+    meuMenu_.Grava(marcadas, ckOrdenarMenus->isChecked(), Aceito,
+                   [] { return TMessageUtil::Perguntar(QStringLiteral("Deseja salvar as alterações?")); });
 }
 
 void TfrmConfiguraMeuMenu::Configurar(TSQLConnection* Conexao, const QString& Usuario, const QString& Sistema,
@@ -156,7 +113,7 @@ void TfrmConfiguraMeuMenu::Configurar(TSQLConnection* Conexao, const QString& Us
 void TfrmConfiguraMeuMenu::MontaMeuMenu(TSQLConnection* Conexao, const QString& Usuario, IItemMenuAcesso* Raiz,
                                         const QString& Sistema)
 {
-    TNiveisAcessoMenu(Conexao, Usuario, QString(), Sistema).PMontaMeuMenu(Raiz);
+    TConfiguracaoMeuMenu::MontaMeuMenu(Conexao, Usuario, Raiz, Sistema);
 }
 
 void TfrmConfiguraMeuMenu::Registrar()

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "access/niveis_acesso_menu.h"
+#include "access/configuracao_meu_menu.h"
 #include "core/screens/frm_basico.h"
-
-#include <vector>
 
 class QCheckBox;
 class QListWidget;
@@ -13,7 +11,7 @@ class TSQLConnection;
 // "Opção de Menu": the user picks options of the main menu for his own
 // first menu "M&eu Menu" and says whether he wants the menus sorted. The
 // choices are saved when the screen closes, in one transaction of the
-// connection given: "&Ok" commits them, "&Sair" and Esc ask
+// connection given (TConfiguracaoMeuMenu): "&Ok" commits them, "&Sair" and Esc ask
 // "Deseja salvar as alterações?" when an option changed (No drops every
 // change, the sort wish too, and leaves the menu as it was). The own menu is
 // then rebuilt from the table. "&Cancelar" only reloads the checks from the
@@ -48,11 +46,7 @@ public:
 private:
     void ckOrdenarMenusClick(bool Marcado);
 
-    TSQLConnection* conexao_;
-    QString usuario_;
-    QString sistema_;
-    IItemMenuAcesso* raiz_;
-    std::vector<TNiveisAcessoMenu::OpcaoMeuMenu> opcoes_;
+    TConfiguracaoMeuMenu meuMenu_;
 
     QListWidget* OpcaoMenu;
     QPushButton* SpeedButton1;

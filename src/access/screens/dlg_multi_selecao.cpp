@@ -57,20 +57,20 @@ void TFDlgMultiSelecao::PSelecionaCodigos(const QString& Tabela, const QString& 
                                           QString& Selecao, const QString& ChaveInformacao, const QString& Filtro,
                                           const QString& Atual, const QString& Caption)
 {
-    const QStringList sql = cadastroUsuarios::SqlSelecaoCodigos(Tabela, Codigo, Descricao, Filtro);
     TFDlgMultiSelecao dlg;
     Selecao = Atual;
-    dlg.carregar(sql, Atual);
+    dlg.carregar(cadastroUsuarios::ListaCodigos(TFrmBasico::ConexaoPrincipal(), Tabela, Codigo, Descricao, Filtro),
+                 Atual);
     dlg.setWindowTitle(Caption);
     dlg.btnInfo_->setVisible(ChaveInformacao == QLatin1String("InfoTpLancaBanc"));
     if (dialogoModal::executar(dlg) == QDialog::Accepted)
         Selecao = dlg.Selecao();
 }
 
-void TFDlgMultiSelecao::carregar(const QStringList& Sql, const QString& Atual)
+void TFDlgMultiSelecao::carregar(const QList<cadastroUsuarios::TItemCodigo>& Itens, const QString& Atual)
 {
     escolhidos_ = cadastroUsuarios::CodigosDaLista(Atual);
-    const auto itens = cadastroUsuarios::ListaCodigos(TFrmBasico::ConexaoPrincipal(), Sql);
+    const auto& itens = Itens;
     grade_->setRowCount(static_cast<int>(itens.size()));
     for (int i = 0; i < itens.size(); ++i) {
         grade_->setItem(i, 0, new QTableWidgetItem);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "access/cadastro_usuarios.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -32,7 +34,7 @@ public:
 
 
 private:
-    void carregar(const QStringList& Sql, const QString& Atual);
+    void carregar(const QList<cadastroUsuarios::TItemCodigo>& Itens, const QString& Atual);
     void pintarLinha(int Linha);
 
     QTableWidget* grade_;

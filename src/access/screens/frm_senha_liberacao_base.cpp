@@ -1,7 +1,6 @@
 #include "access/screens/frm_senha_liberacao_base.h"
 
 #include "access/cadusua.h"
-#include "access/digitais_dao.h"
 #include "access/leitor_biometrico.h"
 #include "access/login_bo.h"
 #include "access/usuario_bo.h"
@@ -9,9 +8,9 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/funcoes_tela.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "params/textos_paracad.h"
+#include "params/gerais/textos_paracad.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -187,8 +186,8 @@ void TFrmSenhaLiberacaoBase::iniciaLeitor(TSenhaBiometrica& Leitor)
     Leitor.OnMensagem = [this](TSenhaBiometrica*, const QString& Mensagem) { PIdentificaDigital(Mensagem); };
     leitorLigado_ = true;
     if (!candidatos_)
-        candidatos_ = TDigitaisDao(TConexao::getInstancia()->GetConexao())
-                          .UsuariosComDigitais({}, SomenteGerentesNaBiometria());
+        candidatos_ = leitorBiometrico::UsuariosComDigitais(TConexao::getInstancia()->GetConexao(), {},
+                                                            SomenteGerentesNaBiometria());
     Leitor.DefineOperacao(TSenhaBiometrica::OperacaoLeitura);
     PanelBiometria->show();
 }

@@ -1,7 +1,6 @@
 #include "access/screens/fsenha_biometrica.h"
 
 #include "access/biometria_cliente.h"
-#include "access/digitais_dao.h"
 #include "access/leitor_biometrico.h"
 #include "access/screens/controles_nomeados.h"
 #include "core/db/sql_connection.h"
@@ -133,7 +132,7 @@ void TFSenhaBiometrica::MostraDedoNaoReconhecido(bool NaoReconhecido)
 
 std::unique_ptr<TColecaoUsuarioBiometrico> TFSenhaBiometrica::FRetornaClientesBiometria()
 {
-    return TDigitaisDao(conexao_).ClientesComDigitais(TDigitaisDao::OrdemClientes::Nome);
+    return leitorBiometrico::ClientesComDigitais(conexao_, true);
 }
 
 void TFSenhaBiometrica::PVerificaLeitorBiometrico()
@@ -168,7 +167,7 @@ void TFSenhaBiometrica::PVerificaSenhaBiometrica()
     const QString codigo = identificado ? identificado->Senha : QString();
 
     if (identificado && (CodClienteEsperado.isEmpty() || codigo == CodClienteEsperado)) {
-        const std::optional<QByteArray> foto = TDigitaisDao(conexao_).FotoCliente(codigo);
+        const std::optional<QByteArray> foto = leitorBiometrico::FotoCliente(conexao_, codigo);
         if (foto)
             PCarregaImagem(*foto);
         else

@@ -1,9 +1,8 @@
 #include "access/screens/importa_permissao.h"
 
 #include "access/acessos_usuario.h"
-#include "core/db/field.h"
+#include "access/cadastro_usuarios.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
@@ -35,11 +34,7 @@ TFImportaPermissao::TFImportaPermissao(QWidget* Dono, const QString& Destino)
     grade_->installEventFilter(this);
     connect(grade_, &QTableWidget::cellClicked, this, [this](int l, int) { MarcaLinha(l); });
 
-    TSQLQuery q(TFrmBasico::ConexaoPrincipal());
-    q.SQL() << QStringLiteral("Select *  From CadUsua Order By Usuario");
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const QString usuario = q.FieldByName(QStringLiteral("USUARIO")).AsString().trimmed();
+    for (const QString& usuario : cadastroUsuarios::Usuarios(TFrmBasico::ConexaoPrincipal())) {
         if (usuario.isEmpty() || usuario == UsuarioDestino.trimmed())
             continue;
         const int l = grade_->rowCount();

@@ -1,12 +1,9 @@
 #include "access/screens/nova_senha.h"
 
-#include "core/conexao/transacoes.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
+#include "access/cadastro_usuarios.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/seguranca/hash_senha.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,10 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kNovaEmBranco = QStringLiteral("Nova Senha não pode ficar em Branco !!!");
-const QString kConfirmacaoEmBranco = QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!");
-const QString kDiferente = QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!");
 
 // Password fields take at most 8 characters and keep them in upper case.
 class EditSenha : public QLineEdit {
@@ -67,14 +60,6 @@ TFNovaSenha::TFNovaSenha(QWidget* TelaSenha, QLineEdit* Usuario, QLineEdit* Senh
     setTabOrder(SenhaNova, ConfirmaSenha);
     setTabOrder(ConfirmaSenha, BtOk);
     setTabOrder(BtOk, BitBtn1);
-
-    CadUsua = new TSQLQuery(nullptr, this);
-    CadUsua->SQL() << QStringLiteral("SELECT USUARIO") << QStringLiteral(" FROM CADUSUA ")
-                   << QStringLiteral("WHERE (USUARIO = :PUSUARIO)");
-    UpdateUsuario = new TSQLQuery(nullptr, this);
-    UpdateUsuario->SQL() << QStringLiteral("update CADUSUA set") << QStringLiteral("Senha = :PSenha")
-                         << QStringLiteral("where USUARIO = :PUsuario");
-    PAtribuiConexao(this, conexao_);
 
     for (QLineEdit* campo : {SenhaNova, ConfirmaSenha})
         campo->installEventFilter(this);
@@ -135,25 +120,23 @@ bool TFNovaSenha::eventFilter(QObject* Objeto, QEvent* Evento)
 
 bool TFNovaSenha::ValidaSenhaNova()
 {
-    if (SenhaNova->text().trimmed().isEmpty()) {
-        TMessageUtil::MostrarAlerta(kNovaEmBranco, SenhaNova);
-        return false;
-    }
-    return true;
+    const QString aviso = cadastroUsuarios::FValidaSenhaNova(SenhaNova->text());
+    if (aviso.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(aviso, SenhaNova);
+    return false;
 }
 
 bool TFNovaSenha::ValidaConfirmaSenha()
 {
-    if (ConfirmaSenha->text().trimmed().isEmpty()) {
-        TMessageUtil::MostrarAlerta(kConfirmacaoEmBranco, ConfirmaSenha);
-        return false;
-    }
-    if (ConfirmaSenha->text() != SenhaNova->text()) {
+    bool limpa = false;
+    const QString aviso = cadastroUsuarios::FValidaConfirmaSenha(SenhaNova->text(), ConfirmaSenha->text(), limpa);
+    if (aviso.isEmpty())
+        return true;
+    if (limpa)
         ConfirmaSenha->clear();
-        TMessageUtil::MostrarAlerta(kDiferente, ConfirmaSenha);
-        return false;
-    }
-    return true;
+    TMessageUtil::MostrarAlerta(aviso, ConfirmaSenha);
+    return false;
 }
 
 void TFNovaSenha::BtOkClick()
@@ -162,26 +145,9 @@ void TFNovaSenha::BtOkClick()
         return;
 
     const QString usuario = usuarioLogin_ ? usuarioLogin_->text() : QString();
-    const QString nova = SenhaNova->text().toUpper();
     try {
-        CadUsua->Close();
-        CadUsua->ParamByName(QStringLiteral("PUSUARIO")).SetAsString(usuario);
-        CadUsua->Open();
-        const bool existe = !CadUsua->IsEmpty();
-        CadUsua->Close();
-        if (existe) {
-            PIniciaTransacao(conexao_, 1);
-            UpdateUsuario->ParamByName(QStringLiteral("PSenha")).SetAsString(senha::gerarHashSenha(nova));
-            UpdateUsuario->ParamByName(QStringLiteral("PUsuario")).SetAsString(usuario);
-            UpdateUsuario->ExecSQL();
-            PConfirmaTransacao(conexao_, 1);
-        }
+        cadastroUsuarios::PGravaNovaSenha(conexao_, usuario, SenhaNova->text());
     } catch (const std::exception& e) {
-        try {
-            PCancelaTransacao(conexao_, 1);
-        } catch (const std::exception&) {
-            // The rollback's own failure adds nothing to the message below.
-        }
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao gravar a nova senha :\r") + MensagemDe(e));
         return;
     }

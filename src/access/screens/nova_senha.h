@@ -5,12 +5,12 @@
 class QLineEdit;
 class QPushButton;
 class TSQLConnection;
-class TSQLQuery;
 
 // "Altera Senha": the logged-out user changes his own password from the login
 // screen, which has already checked the current one. The new password is
-// stored in CADUSUA as its salted hash; the typed text goes back into the
-// login screen's password field so that the user can log in at once.
+// stored in CADUSUA as its salted hash (cadastroUsuarios::PGravaNovaSenha);
+// the typed text goes back into the login screen's password field so that
+// the user can log in at once.
 class TFNovaSenha : public QDialog {
     Q_OBJECT
 public:
@@ -40,8 +40,6 @@ private:
     QLineEdit* ConfirmaSenha;
     QPushButton* BtOk;
     QPushButton* BitBtn1;
-    TSQLQuery* CadUsua;
-    TSQLQuery* UpdateUsuario;
     TSQLConnection* conexao_;
     int ultimaTecla_ = 0;
 };

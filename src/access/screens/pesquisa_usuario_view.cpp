@@ -1,6 +1,6 @@
 #include "access/screens/pesquisa_usuario_view.h"
 
-#include "access/cadusua_dao.h"
+#include "access/usuario_bo.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/nome_classe.h"
@@ -153,8 +153,7 @@ void TFrmPesquisaUsuarios::btnPesquisarClick()
     cdsUsuarios->Close();
     static const QString ativos[] = {QString(), QStringLiteral("S"), QStringLiteral("N")};
     try {
-        TCadusuaDao(TConexao::getInstancia()->GetConexao())
-            .PesquisaUsuarios(edtUsuario->text(), ativos[qMax(0, cmbStatus->currentIndex())],
+        TUsuarioBO::getInstancia()->PesquisaUsuarios(edtUsuario->text(), ativos[qMax(0, cmbStatus->currentIndex())],
                               cmbAcesso->currentIndex() - 1, *cdsUsuarios);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));

@@ -1,16 +1,13 @@
 #include "access/screens/senha_lparam.h"
 
-#include "access/cadusua.h"
-#include "access/cadusua_dao.h"
 #include "access/liberacao_parametro_log.h"
-#include "access/login_bo.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "params/textos_paracad.h"
+#include "params/gerais/textos_paracad.h"
 
 #include <QLineEdit>
 
@@ -79,33 +76,34 @@ bool TFSenhaLParam::FLiberaAdministrador(const QString& Descricao, bool Registra
 
 bool TFSenhaLParam::FValidaGerente()
 {
-    std::unique_ptr<TCadusua> usuario;
+    using liberacaoParametro::TRecusaGerente;
+    TRecusaGerente recusa;
     try {
-        usuario = TCadusuaDao(ConexaoPrincipal()).BuscaUsuario(EdUsuario->text());
+        recusa = liberacaoParametro::FValidaGerente(ConexaoPrincipal(), EdUsuario->text(), EdSenha->text());
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro ao abrir a Tabela \"cadusua\",\r") + MensagemDe(e));
         return false;
     }
-    if (!usuario) {
+    switch (recusa) {
+    case TRecusaGerente::NaoCadastrado:
         EdUsuario->clear();
         EdSenha->clear();
         TMessageUtil::MostrarInformacao(QStringLiteral("Usuário não cadastrado!"), EdUsuario);
         return false;
-    }
-    if (!TLoginBO::SenhaConfere(*usuario, EdSenha->text())) {
+    case TRecusaGerente::SenhaInvalida:
         EdSenha->clear();
         TMessageUtil::MostrarInformacao(QStringLiteral("Senha inválida!"), EdSenha);
         return false;
-    }
-    if (usuario->GetAtivo() != QLatin1String("S")) {
+    case TRecusaGerente::Inativo:
         EdUsuario->clear();
         EdSenha->clear();
         TMessageUtil::MostrarAlerta(QStringLiteral("Usuário informado não está ativo."), EdUsuario);
         return false;
-    }
-    if (usuario->GetGerente() != QLatin1String("S")) {
+    case TRecusaGerente::NaoGerente:
         TMessageUtil::MostrarInformacao(QStringLiteral("Usuário não é gerente!"), EdUsuario);
         return false;
+    case TRecusaGerente::Nenhuma:
+        break;
     }
     return true;
 }

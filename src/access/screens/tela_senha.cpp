@@ -2,7 +2,6 @@
 
 #include "access/cadusua.h"
 #include "access/checagens_inicio.h"
-#include "access/digitais_dao.h"
 #include "access/finalizacao_login.h"
 #include "access/janela_principal.h"
 #include "access/leitor_biometrico.h"
@@ -730,7 +729,7 @@ void TTelaSenha::PIniciaLeitorBiometrico()
         leitor->OnCaptura = nullptr;
         leitor->OnMensagem = [this](TSenhaBiometrica*, const QString&) { LeitorIdentificou(); };
         if (!usuariosBiometria_)
-            usuariosBiometria_ = TDigitaisDao(conexao_).UsuariosComDigitais();
+            usuariosBiometria_ = leitorBiometrico::UsuariosComDigitais(conexao_);
         if (usuariosBiometria_->Count() == 0)
             identificaAoIniciar_ = false;
         if (identificaAoIniciar_)

@@ -226,7 +226,7 @@ TSQLConnection* TConexao::GetConexao()
 void TConexao::IniciarTransacao(int ID, TSQLConnection* Conexao)
 {
     TSQLConnection* alvo = Conexao ? Conexao : GetConexao();
-    if (static_cast<quint32>(ID) == descritor_.TransactionID && alvo->InTransaction()) {
+    if (ID >= 0 && alvo->InTransaction()) {
         alvo->JuntarTransacao();
         return;
     }

@@ -9,9 +9,10 @@
 // The business layer's way to the database: one shared connection for the
 // main thread, private connections for threads and services, and the one
 // transaction the business layer frames its work with (identifier 1, read
-// committed, no nesting: later starts join, the first commit ends it for
-// everybody; a rollback by a routine that joined cancels the run, whose
-// commit then raises, see TCustomConnection::JuntarTransacao).
+// committed: a start while the connection runs one joins it, a commit by a
+// routine that joined only lets go of its hold and the outermost holder's
+// commit commits; a rollback by a routine that joined cancels the run,
+// whose commit then raises, see TCustomConnection::JuntarTransacao).
 //
 // Where the database is, is resolved here and nowhere else: every connection
 // of the program (the main window's DbMovanta and CnMovanta included) opens

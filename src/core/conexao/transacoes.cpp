@@ -10,7 +10,9 @@ TTransactionDesc DescritorTransacao{};
 
 void PIniciaTransacao(TSQLConnection* Conexao, int ID)
 {
-    if (ID >= 0 && static_cast<quint32>(ID) == DescritorTransacao.TransactionID && Conexao->InTransaction()) {
+    // The connection's own state decides: the descriptor is shared by every
+    // connection and tells nothing of this one.
+    if (ID >= 0 && Conexao->InTransaction()) {
         Conexao->JuntarTransacao();
         return;
     }
@@ -39,7 +41,9 @@ void PCancelaTransacao(TSQLConnection* Conexao, int ID)
 
 void PIniciaTransacaoBDE(TDatabase* Database)
 {
-    if (!Database->InTransaction())
+    if (Database->InTransaction())
+        Database->JuntarTransacao();
+    else
         Database->StartTransaction();
 }
 

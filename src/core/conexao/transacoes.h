@@ -7,12 +7,13 @@ class TDatabase;
 
 // The screens' transaction routines over the main window's connections. The
 // identifier 1 everywhere makes nested screens and routines share one
-// transaction: a start while one runs joins it, and the first commit ends it.
-// A rollback by a routine while the routines around it still hold the
-// transaction cancels the whole run: their later statements commit nothing
-// and their commit raises, until the outermost one rolls back (see
-// TCustomConnection::JuntarTransacao). A commit or rollback without a
-// transaction does nothing, so failure paths may roll back unconditionally.
+// transaction: a start while the connection runs one joins it, a commit by a
+// routine that joined only lets go of its hold, and the outermost holder's
+// commit commits the run. A rollback by a routine while the routines around
+// it still hold the transaction cancels the whole run: their later
+// statements commit nothing and their commit raises, until the outermost one
+// rolls back (see TCustomConnection::JuntarTransacao). The same holds for
+// the BDE routines. A commit or rollback without a transaction does nothing.
 // Driver errors reach the caller unchanged. For the main thread only.
 extern TTransactionDesc DescritorTransacao;
 

@@ -8,6 +8,8 @@
 #include "core/db/transacao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 
+#include <utility>
+
 TCustomConnection::TCustomConnection() = default;
 
 TCustomConnection::~TCustomConnection()
@@ -37,6 +39,7 @@ void TCustomConnection::Close()
     transacao_.reset();
     niveis_ = 0;
     cancelada_ = false;
+    aposConfirmar_.clear();
     anexo_.reset();
     colunas_.clear();
 }
@@ -126,10 +129,19 @@ void TCustomConnection::ConfirmarTransacaoInterna()
         throw db::EDatabaseError(QStringLiteral("A transação foi cancelada por uma rotina interna desta operação; "
                                                 "as alterações não foram gravadas."),
                                  0, {});
+    // A routine that joined lets go of its hold; the one that started the
+    // transaction commits it.
+    if (niveis_ > 1) {
+        --niveis_;
+        return;
+    }
     // When the server refuses the commit the transaction stays running.
     transacao_->confirmar();
     transacao_.reset();
     niveis_ = 0;
+    const std::vector<std::function<void()>> acoes = std::exchange(aposConfirmar_, {});
+    for (const auto& acao : acoes)
+        acao();
 }
 
 void TCustomConnection::CancelarTransacaoInterna()
@@ -139,6 +151,8 @@ void TCustomConnection::CancelarTransacaoInterna()
     std::unique_ptr<db::Transacao> t = std::move(transacao_);
     niveis_ = niveis_ > 1 ? niveis_ - 1 : 0;
     cancelada_ = niveis_ > 0;
+    // Nothing of the run will be committed.
+    aposConfirmar_.clear();
     // Holders are left: what they still run is caught in a transaction of
     // its own, opened first so that a failing rollback leaves them framed.
     if (cancelada_)
@@ -165,6 +179,39 @@ void TCustomConnection::ExecutarEmTransacao(const std::function<void()>& Trabalh
         }
         throw;
     }
+}
+
+void TCustomConnection::AposConfirmar(std::function<void()> Acao)
+{
+    if (!transacao_) {
+        Acao();
+        return;
+    }
+    if (!cancelada_)
+        aposConfirmar_.push_back(std::move(Acao));
+}
+
+void TCustomConnection::ExecutarEmTransacaoPropria(const std::function<void()>& Trabalho)
+{
+    std::unique_ptr<db::Transacao> externa = std::move(transacao_);
+    const int niveis = std::exchange(niveis_, 0);
+    const bool cancelada = std::exchange(cancelada_, false);
+    std::vector<std::function<void()>> aposExterna = std::exchange(aposConfirmar_, {});
+    const auto restaurar = [&] {
+        // What Trabalho left running of its own (a hold never let go) is
+        // rolled back as it goes.
+        transacao_ = std::move(externa);
+        niveis_ = niveis;
+        cancelada_ = cancelada;
+        aposConfirmar_ = std::move(aposExterna);
+    };
+    try {
+        ExecutarEmTransacao(Trabalho);
+    } catch (...) {
+        restaurar();
+        throw;
+    }
+    restaurar();
 }
 
 // ---- TSQLConnection

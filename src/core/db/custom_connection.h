@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace db {
 class Anexo;
@@ -48,7 +49,10 @@ public:
 
     // The transaction that nested routines share. The routine that starts it
     // holds it; one that finds it running joins it (JuntarTransacao) instead
-    // of starting another, and the first commit ends it for all of them.
+    // of starting another. A commit by a routine that joined only lets go of
+    // its hold: the transaction is committed by the commit of the last
+    // holder, the routine that started it, so a routine that starts and
+    // commits inside a caller's run commits nothing of that run.
     // When a routine rolls it back while routines that joined it or started
     // it still hold it, the run is cancelled: its later statements go into a
     // transaction that is never committed (none of them commits on its own),
@@ -61,6 +65,22 @@ public:
     // back when it raises, so that its statements are kept or undone
     // together.
     void ExecutarEmTransacao(const std::function<void()>& Trabalho);
+
+    // Runs Trabalho in a transaction of its own beside the running one (on
+    // the same attachment), committed when Trabalho returns and rolled back
+    // when it raises; the running transaction and its holders are left as
+    // they were, none of its writes committed. For what must be kept
+    // whatever becomes of the caller's run (a number drawn before an
+    // outside service is called, an audit row). A row that the running
+    // transaction changed is locked for this one: the wait for it ends in a
+    // lock time-out.
+    void ExecutarEmTransacaoPropria(const std::function<void()>& Trabalho);
+
+    // Runs Acao once the running transaction is committed (by its last
+    // holder), at once when none is running; a rollback that ends or
+    // cancels the run drops it. For what must not be told before it is kept
+    // (a refund shown to the clerk, say).
+    void AposConfirmar(std::function<void()> Acao);
 
     // Engine version of the server ("3.0.11"), read from the attachment.
     QString VersaoServidor();
@@ -96,4 +116,5 @@ private:
     QHash<QString, QSet<QString>> colunas_;
     int niveis_ = 0;  // holders of the running transaction
     bool cancelada_ = false;
+    std::vector<std::function<void()>> aposConfirmar_;
 };

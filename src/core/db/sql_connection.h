@@ -33,7 +33,8 @@ public:
     bool KeepConnection = true;
 
     // One transaction at a time: a start while one runs is refused with the
-    // driver's error. Commit and rollback end the running transaction.
+    // driver's error. Commit and rollback end the running transaction, or
+    // the hold of a routine that joined it (see JuntarTransacao).
     void StartTransaction(const TTransactionDesc& desc);
     void Commit(const TTransactionDesc& desc);
     void Rollback(const TTransactionDesc& desc);

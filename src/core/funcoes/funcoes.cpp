@@ -5,6 +5,7 @@
 #include "core/interface/message_util.h"
 #include "platform/win1252.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTime>
 #include <charconv>
@@ -504,13 +505,34 @@ QString TFuncoes::RemoverEspacosDuplos(const QString& Texto)
 
 QString TFuncoes::RemoverAcentos(const QString& Texto)
 {
-    QString r = fi::aparar(Texto);
-    const QString& de = fi::acentuadas();
-    const QString& para = fi::semAcento();
-    for (qsizetype i = 0; i < de.size(); ++i)
-        r.replace(de[i], para[i]);
-    for (QChar s : fi::sinais())
-        r.remove(s);
+    // One pass over the text (the answers of the outside services read
+    // through here can be large): each character is kept, exchanged for its
+    // plain letter, or dropped when it is one of the signs.
+    static const QHash<char16_t, char16_t> troca = [] {
+        QHash<char16_t, char16_t> t;
+        const QString& de = fi::acentuadas();
+        const QString& para = fi::semAcento();
+        for (qsizetype i = 0; i < de.size(); ++i)
+            t.insert(de[i].unicode(), para[i].unicode());
+        for (QChar s : fi::sinais())
+            t.insert(s.unicode(), 0);
+        return t;
+    }();
+    const QString aparado = fi::aparar(Texto);
+    QString r;
+    r.reserve(aparado.size());
+    for (QChar c : aparado) {
+        const char16_t u = c.unicode();
+        if (u < 128 && u != u'&' && u != u';' && u != u'^' && u != u'`' && u != u'~') {
+            r += c;
+            continue;
+        }
+        const auto i = troca.constFind(u);
+        if (i == troca.cend())
+            r += c;
+        else if (*i != 0)
+            r += QChar(*i);
+    }
     return r;
 }
 

@@ -9,6 +9,13 @@ namespace instalacao {
 
 namespace {
 const QString kSecao = QStringLiteral("Instalacao");
+
+// A count the settings give (seconds, MiB); Padrao when missing or not above 0.
+int positivo(const QString& Chave, int Padrao)
+{
+    const int valor = TIniFile(arquivo()).ReadInteger(kSecao, Chave, Padrao);
+    return valor > 0 ? valor : Padrao;
+}
 }
 
 QString arquivo()
@@ -32,8 +39,7 @@ std::optional<quint16> ChaveCredenciais()
 
 int TempoEsperaBloqueio()
 {
-    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaBloqueio"), 60);
-    return segundos > 0 ? segundos : 60;
+    return positivo(QStringLiteral("TempoEsperaBloqueio"), 60);
 }
 
 QString SenhaInicialAdministrador()
@@ -64,14 +70,12 @@ quint16 PortaAtualizador()
 
 int TempoEsperaAtualizador()
 {
-    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaAtualizador"), 30);
-    return segundos > 0 ? segundos : 30;
+    return positivo(QStringLiteral("TempoEsperaAtualizador"), 30);
 }
 
 int TempoEsperaAtualizacao()
 {
-    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaAtualizacao"), 900);
-    return segundos > 0 ? segundos : 900;
+    return positivo(QStringLiteral("TempoEsperaAtualizacao"), 900);
 }
 
 QString CodigoCliente()
@@ -208,8 +212,17 @@ QString EnderecoIntegrador()
 
 int TempoEsperaServicos()
 {
-    const int segundos = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TempoEsperaServicos"), 30);
-    return segundos > 0 ? segundos : 30;
+    return positivo(QStringLiteral("TempoEsperaServicos"), 30);
+}
+
+int TamanhoMaximoResposta()
+{
+    return positivo(QStringLiteral("TamanhoMaximoResposta"), 8);
+}
+
+int TamanhoMaximoDownload()
+{
+    return positivo(QStringLiteral("TamanhoMaximoDownload"), 64);
 }
 
 bool CofinsServicoClienteSimples()

@@ -30,6 +30,12 @@
 //                             the caller gives none; empty: the service is off
 //   TempoEsperaServicos       seconds a request to any of these services may
 //                             take before it is given up (default 30)
+//   TamanhoMaximoResposta     MiB an answer of any of these services may hold;
+//                             a larger one is cut off and counts as no answer
+//                             (default 8)
+//   TamanhoMaximoDownload     MiB a file downloaded from the maker (the
+//                             remote-support program, the maker's slips) may
+//                             hold (default 64)
 //   SinalIntegracao           the file that the product line's integration
 //                             program keeps while it runs: a pid file (its
 //                             process must be alive) or a plain lock file;
@@ -147,6 +153,8 @@ QString EnderecoRegistrosUso();
 QString EnderecoServicoVersoes();
 QString EnderecoIntegrador();
 int TempoEsperaServicos();
+int TamanhoMaximoResposta();
+int TamanhoMaximoDownload();
 QString SinalIntegracao();
 QString EnderecoUniversidade();
 QString ServidorAtualizador();

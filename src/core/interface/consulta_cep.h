@@ -15,7 +15,8 @@ struct TJSONConsultaCEP {
 // The postal-code web look-up the address fields of the registers ask
 // (customers, suppliers, carriers, sellers, branches...). The reference data
 // registers register the service at start-up. A failed look-up (the service
-// off, not found, refused, timed out) raises an exception whose text says why;
+// off, not found, refused, timed out, an answer that is no address) raises an
+// exception whose text says why;
 // without a registered service, ConsultaRegistrada raises
 // "Rotina não implementada!".
 class IConsultaCEP {

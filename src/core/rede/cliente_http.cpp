@@ -24,6 +24,8 @@ namespace clienteHttp {
 
 namespace {
 
+constexpr qint64 kMiB = 1024 * 1024;
+
 QByteArray lerArquivoTls(const QString& Caminho)
 {
     QFile f(Caminho);
@@ -120,9 +122,27 @@ TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs, con
         if (segundoPlano::encerrando())
             resp->abort();
     });
-    if (opcoes.progresso)
-        QObject::connect(resp.get(), &QNetworkReply::downloadProgress, &laco,
-                         [&opcoes](qint64 recebidos, qint64 total) { opcoes.progresso(recebidos, total); });
+    // An answer larger than the service may send is not read whole.
+    const qint64 limiteTamanho =
+        r.TamanhoMaximo > 0 ? r.TamanhoMaximo : qint64(instalacao::TamanhoMaximoResposta()) * kMiB;
+    bool grandeDemais = false;
+    auto conferirTamanho = [&](qint64 tamanho) {
+        if (tamanho > limiteTamanho && !grandeDemais) {
+            grandeDemais = true;
+            resp->abort();
+        }
+    };
+    QObject::connect(resp.get(), &QNetworkReply::metaDataChanged, &laco, [&] {
+        const QVariant tamanho = resp->header(QNetworkRequest::ContentLengthHeader);
+        if (tamanho.isValid())
+            conferirTamanho(tamanho.toLongLong());
+    });
+    QObject::connect(resp.get(), &QNetworkReply::downloadProgress, &laco,
+                     [&](qint64 recebidos, qint64 total) {
+                         conferirTamanho(qMax(recebidos, total));
+                         if (opcoes.progresso && !grandeDemais)
+                             opcoes.progresso(recebidos, total);
+                     });
     QObject::connect(resp.get(), &QNetworkReply::finished, &laco, &QEventLoop::quit);
     if (!resp->isFinished()) {
         limite.start(tempoEsperaMs > 0 ? tempoEsperaMs : 1);
@@ -131,7 +151,9 @@ TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs, con
     }
 
     const QVariant status = resp->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !esgotado) {
+    if (grandeDemais) {
+        resposta.Erro = QStringLiteral("A resposta do serviço passou do limite de %1 bytes.").arg(limiteTamanho);
+    } else if (status.isValid() && !esgotado) {
         resposta.Status = status.toInt();
         resposta.TipoConteudo = resp->header(QNetworkRequest::ContentTypeHeader).toByteArray();
         resposta.Corpo = resp->readAll();
@@ -175,6 +197,11 @@ TTransferenciaHttp transferir(const TRequisicaoHttp& Requisicao, int TempoEspera
 int tempoEsperaServicos()
 {
     return instalacao::TempoEsperaServicos() * 1000;
+}
+
+qint64 tamanhoMaximoDownload()
+{
+    return qint64(instalacao::TamanhoMaximoDownload()) * kMiB;
 }
 
 }  // namespace clienteHttp

@@ -39,6 +39,10 @@ struct TRequisicaoHttp {
     QByteArray Corpo;
     std::optional<TProxyHttp> Proxy;  // none: straight to the service, whatever the machine's settings
     std::optional<TTlsHttp> Tls;
+    // Bytes the answer's body may hold; 0: the installation's
+    // TamanhoMaximoResposta. A larger answer is cut off as soon as it shows
+    // (its announced length or the bytes received) and counts as no answer.
+    qint64 TamanhoMaximo = 0;
 };
 
 struct TRespostaHttp {
@@ -59,5 +63,8 @@ TRespostaHttp enviar(const TRequisicaoHttp& Requisicao, int TempoEsperaMs);
 // The wait of one request to the maker's services: setting
 // TempoEsperaServicos of the installation, in milliseconds.
 int tempoEsperaServicos();
+// The bytes a file downloaded from the maker may hold: setting
+// TamanhoMaximoDownload of the installation.
+qint64 tamanhoMaximoDownload();
 
 }  // namespace clienteHttp

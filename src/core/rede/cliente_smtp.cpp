@@ -50,6 +50,35 @@ QByteArray cabecalhoCodificado(const QString& texto)
     return "=?UTF-8?B?" + texto.toUtf8().toBase64() + "?=";
 }
 
+// An address or header value that could end the line it goes in: the server
+// would read what follows as a command or a header of its own.
+bool quebraLinha(const QString& texto)
+{
+    return texto.contains(u'\r') || texto.contains(u'\n');
+}
+
+bool enderecoValido(const QString& endereco)
+{
+    if (quebraLinha(endereco) || endereco.contains(u'<') || endereco.contains(u'>'))
+        return false;
+    for (QChar c : endereco)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    return true;
+}
+
+QString invalido(QString texto)
+{
+    texto.replace(u'\r', QStringLiteral("\\r"));
+    texto.replace(u'\n', QStringLiteral("\\n"));
+    return QStringLiteral("E-mail inválido: ") + texto;
+}
+
+int progressoSmtp(void* cancelado, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(cancelado)->load() ? 1 : 0;
+}
+
 QByteArray enderecoComNome(const QString& nome, const QString& email)
 {
     const QByteArray endereco = '<' + email.trimmed().toUtf8() + '>';
@@ -62,15 +91,31 @@ QByteArray enderecoComNome(const QString& nome, const QString& email)
 
 namespace clienteSmtp {
 
-QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* FalhaConexao)
+QString validar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem)
 {
-    if (FalhaConexao)
-        *FalhaConexao = false;
+    for (const QString& endereco : QStringList{Mensagem.RemetenteEmail} + Mensagem.Destinatarios)
+        if (!enderecoValido(endereco))
+            return invalido(endereco);
+    for (const QString& cabecalho :
+         {Mensagem.RemetenteNome, Mensagem.DestinatarioNome, Mensagem.Assunto, Conta.Servidor})
+        if (quebraLinha(cabecalho))
+            return invalido(cabecalho);
     for (const QString& anexo : Mensagem.Anexos)
         if (!QFileInfo(anexo).isFile())
             return QStringLiteral("Anexo não encontrado: ") + anexo;
     if (Mensagem.Destinatarios.isEmpty())
         return QStringLiteral("Nenhum destinatário informado.");
+    return {};
+}
+
+QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* FalhaConexao,
+               const std::atomic<bool>* Cancelado)
+{
+    if (FalhaConexao)
+        *FalhaConexao = false;
+    const QString recusa = validar(Conta, Mensagem);
+    if (!recusa.isEmpty())
+        return recusa;
 
     iniciarCurlSmtp();
     std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
@@ -85,9 +130,20 @@ QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* Fal
     curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(Conta.Tls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Conta.TempoConexaoMs));
-    // A server silent for longer than the read time-out is given up.
+    // Each answer of the server must come whole within the read time-out (a
+    // server that trickles its answer byte by byte is given up too), the
+    // message must flow while it goes, and the whole send has its own bound.
+    const long segundosLeitura = qMax(1L, (static_cast<long>(Conta.TempoLeituraMs) + 999) / 1000);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, segundosLeitura);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(qMax(1, Conta.TempoLeituraMs / 1000)));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, segundosLeitura);
+    if (Conta.TempoTotalMs > 0)
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(Conta.TempoTotalMs));
+    if (Cancelado) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &progressoSmtp);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(Cancelado));
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     const QByteArray usuario = Conta.Usuario.trimmed().toUtf8();
     const QByteArray senha = Conta.Senha.trimmed().toUtf8();
     if (Conta.Autenticar) {
@@ -144,6 +200,8 @@ QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* Fal
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
 
     const CURLcode resultado = curl_easy_perform(c);
+    if (resultado == CURLE_ABORTED_BY_CALLBACK)
+        return QStringLiteral("Envio de e-mail cancelado.");
     if (resultado != CURLE_OK) {
         if (FalhaConexao) {
             // The greeting, TLS and the login belong to the connection: a

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 // The one way the program sends e-mail: SMTP through libcurl, with TLS and
 // authentication when the account asks for them and the attachments as MIME
@@ -20,7 +21,11 @@ struct TContaSmtp {
     // with STARTTLS. Without it the message goes in the clear.
     bool Tls = true;
     int TempoConexaoMs = 10000;
-    int TempoLeituraMs = 120000;  // the longest silence of the server
+    // The longest the server may take over each of its answers (and stay
+    // silent while the message goes).
+    int TempoLeituraMs = 120000;
+    // The longest the whole send may take, from connecting to the last answer.
+    int TempoTotalMs = 300000;
 };
 
 struct TParteSmtp {
@@ -43,9 +48,16 @@ struct TMensagemSmtp {
 namespace clienteSmtp {
 
 // Sends the message; empty on success, otherwise the reason (the library's
-// text, or the missing attachment's path). FalhaConexao, when given, tells
-// whether the failure came before the message could be handed over: the
-// server not reached, TLS refused or the login denied.
-QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* FalhaConexao = nullptr);
+// text, the missing attachment's path, or "E-mail inválido: " and the
+// address or header that holds a line break, refused before anything is
+// sent). FalhaConexao, when given, tells whether the failure came before the
+// message could be handed over: the server not reached, TLS refused or the
+// login denied. Cancelado, when given, stops the send as soon as it turns
+// true ("Envio de e-mail cancelado.").
+QString enviar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem, bool* FalhaConexao = nullptr,
+               const std::atomic<bool>* Cancelado = nullptr);
+
+// The reason a message would be refused before sending (see enviar), or empty.
+QString validar(const TContaSmtp& Conta, const TMensagemSmtp& Mensagem);
 
 }  // namespace clienteSmtp

@@ -18,9 +18,10 @@ qint32 inteiroOuZero(const QString& texto)
 
 }  // namespace
 
-TJSONNota::TJSONNota(const QString& Texto)
+TJSONNota::TJSONNota(const QString& Texto) : TJSONNota(TJSONParser(Texto)) {}
+
+TJSONNota::TJSONNota(const TJSONParser& leitor)
 {
-    const TJSONParser leitor(Texto);
     Id = leitor.GetValor(QStringLiteral("id"));
     Cnpj = leitor.GetValor(QStringLiteral("cnpj"));
     TipoAmbiente = leitor.GetValor(QStringLiteral("tipoAmbiente"));
@@ -41,12 +42,12 @@ TJSONNota::TJSONNota(const QString& Texto)
 TJSONColNota::TJSONColNota(const QString& Texto)
 {
     const TJSONParser pagina(Texto);
-    const TJSONParser conteudo(pagina.GetObjeto(QStringLiteral("content")));
+    const auto conteudo = pagina.GetLeitor(QStringLiteral("content"));
     TotalPaginas = inteiroOuZero(pagina.GetValor(QStringLiteral("totalPages")));
     TotalElementos = inteiroOuZero(pagina.GetValor(QStringLiteral("totalElements")));
-    const int quantidade = conteudo.GetQuantidade();
+    const int quantidade = conteudo->GetQuantidade();
     for (int i = 0; i < quantidade; ++i)
-        Adicionar(std::make_unique<TJSONNota>(conteudo.GetItem(i)->GetTexto()));
+        Adicionar(std::make_unique<TJSONNota>(*conteudo->GetItem(i)));
 }
 
 void TJSONColNota::Adicionar(std::unique_ptr<TJSONNota> Nota)
@@ -62,16 +63,25 @@ TJSONNota* TJSONColNota::Item(int Indice) const
 }
 
 TJSONConsultaErroDetalhe::TJSONConsultaErroDetalhe(const QString& Texto)
-    : Mensagem(TJSONParser(Texto).GetValor(QStringLiteral("mensagem")))
+    : TJSONConsultaErroDetalhe(TJSONParser(Texto))
+{
+}
+
+TJSONConsultaErroDetalhe::TJSONConsultaErroDetalhe(const TJSONParser& Leitor)
+    : Mensagem(Leitor.GetValor(QStringLiteral("mensagem")))
 {
 }
 
 TJSONConsultaErroColDetalhe::TJSONConsultaErroColDetalhe(const QString& Texto)
+    : TJSONConsultaErroColDetalhe(TJSONParser(Texto))
 {
-    const TJSONParser lista(Texto);
-    const int quantidade = lista.GetQuantidade();
+}
+
+TJSONConsultaErroColDetalhe::TJSONConsultaErroColDetalhe(const TJSONParser& Lista)
+{
+    const int quantidade = Lista.GetQuantidade();
     for (int i = 0; i < quantidade; ++i)
-        Adicionar(std::make_unique<TJSONConsultaErroDetalhe>(lista.GetItem(i)->GetTexto()));
+        Adicionar(std::make_unique<TJSONConsultaErroDetalhe>(*Lista.GetItem(i)));
 }
 
 void TJSONConsultaErroColDetalhe::Adicionar(std::unique_ptr<TJSONConsultaErroDetalhe> Detalhe)
@@ -94,7 +104,7 @@ TJSONConsultaNotaErro::TJSONConsultaNotaErro(const QString& Texto)
     Tipo = leitor.GetValor(QStringLiteral("tipo"));
     Mensagem = leitor.GetValor(QStringLiteral("mensagem"));
     Caminho = leitor.GetValor(QStringLiteral("caminho"));
-    Detalhes = std::make_unique<TJSONConsultaErroColDetalhe>(leitor.GetObjeto(QStringLiteral("detalhes")));
+    Detalhes = std::make_unique<TJSONConsultaErroColDetalhe>(*leitor.GetLeitor(QStringLiteral("detalhes")));
     Status = leitor.GetValor(QStringLiteral("status"));
 }
 

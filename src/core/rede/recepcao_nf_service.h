@@ -8,10 +8,14 @@
 // installations issue. The program asks it for pages of notes to mail the
 // issued XML files to the accountant (see the periodic XML mailer).
 
+class TJSONParser;
+
 // One note of the store, each field the member of the same name.
 class TJSONNota {
 public:
     explicit TJSONNota(const QString& Texto);
+    // From a note object already read (an element of a page).
+    explicit TJSONNota(const TJSONParser& Leitor);
 
     QString Id;
     QString Cnpj;
@@ -52,6 +56,7 @@ private:
 class TJSONConsultaErroDetalhe {
 public:
     explicit TJSONConsultaErroDetalhe(const QString& Texto);
+    explicit TJSONConsultaErroDetalhe(const TJSONParser& Leitor);
     QString Mensagem;
 };
 
@@ -59,6 +64,7 @@ class TJSONConsultaErroColDetalhe {
 public:
     // One detail per element of the array, in order.
     explicit TJSONConsultaErroColDetalhe(const QString& Texto);
+    explicit TJSONConsultaErroColDetalhe(const TJSONParser& Lista);
     void Adicionar(std::unique_ptr<TJSONConsultaErroDetalhe> Detalhe);
     TJSONConsultaErroDetalhe* Item(int Indice) const;
     int Quantidade() const { return static_cast<int>(detalhes_.size()); }

@@ -33,6 +33,11 @@ TFrmBasico::TFrmBasico(QWidget* Pai) : QDialog(Pai)
 TFrmBasico::~TFrmBasico()
 {
     qApp->removeEventFilter(this);
+    // The application's signals (a focus change above all) reach the form's
+    // slots no more: the base widget's destructor, still to run, hides the
+    // form and destroys its controls, moving the focus, and a slot of the
+    // descendant would then run on an object whose own part is gone.
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void TFrmBasico::DefinirConexaoPrincipal(TSQLConnection* Conexao)

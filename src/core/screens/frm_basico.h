@@ -12,7 +12,9 @@ class TSQLConnection;
 // allows), F1 to F12 are the descendants' to use. The form keeps the code
 // of the last key pressed (UltimaTecla, cleared when the key is released and
 // on activation), so that a field's check can tell that the field is being
-// left with Enter. The form frees itself when closed.
+// left with Enter. The form frees itself when closed. A descendant may
+// connect the application's signals (QApplication::focusChanged) to its
+// slots: the form disconnects them as its destruction starts.
 class TFrmBasico : public QDialog {
     Q_OBJECT
 public:

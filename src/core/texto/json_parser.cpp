@@ -18,9 +18,10 @@ std::optional<QJsonValue> lerJsonTexto(const QString& texto)
         limpo.remove(0, 1);
     if (limpo.trimmed().isEmpty())
         return std::nullopt;
+    limpo.prepend(u'[');
+    limpo.append(u']');
     QJsonParseError erro{};
-    const QJsonDocument doc =
-        QJsonDocument::fromJson((u'[' + limpo + u']').toUtf8(), &erro);
+    const QJsonDocument doc = QJsonDocument::fromJson(limpo.toUtf8(), &erro);
     if (erro.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     const QJsonArray envelope = doc.array();
@@ -49,6 +50,29 @@ TJSONParserBase::TJSONParserBase(const QString& Texto)
     }
 }
 
+TJSONParserBase::TJSONParserBase(const QJsonValue& Valor)
+{
+    if (!Valor.isUndefined())
+        raiz_ = Valor;
+}
+
+QJsonValue TJSONParserBase::ValorItem(int Indice) const
+{
+    if (!raiz_ || !raiz_->isArray())
+        return QJsonValue(QJsonValue::Undefined);
+    const QJsonArray lista = raiz_->toArray();
+    if (Indice < 0 || Indice >= lista.size())
+        return QJsonValue(QJsonValue::Undefined);
+    return lista.at(Indice);
+}
+
+QJsonValue TJSONParserBase::ValorMembro(const QString& Nome) const
+{
+    if (!raiz_ || !raiz_->isObject())
+        return QJsonValue(QJsonValue::Undefined);
+    return raiz_->toObject().value(Nome);
+}
+
 QString TJSONParserBase::Texto() const
 {
     return raiz_ ? escreverJsonTexto(*raiz_) : QString();
@@ -56,9 +80,7 @@ QString TJSONParserBase::Texto() const
 
 QString TJSONParserBase::Objeto(const QString& Nome) const
 {
-    if (!raiz_ || !raiz_->isObject())
-        return {};
-    return escreverJsonTexto(raiz_->toObject().value(Nome));
+    return escreverJsonTexto(ValorMembro(Nome));
 }
 
 QString TJSONParserBase::Valor(const QString& Nome) const
@@ -79,12 +101,7 @@ QString TJSONParserBase::Valor(const QString& Nome) const
 
 QString TJSONParserBase::Item(int Indice) const
 {
-    if (!raiz_ || !raiz_->isArray())
-        return {};
-    const QJsonArray lista = raiz_->toArray();
-    if (Indice < 0 || Indice >= lista.size())
-        return {};
-    return escreverJsonTexto(lista.at(Indice));
+    return escreverJsonTexto(ValorItem(Indice));
 }
 
 int TJSONParserBase::Quantidade() const
@@ -99,6 +116,8 @@ int TJSONParserBase::Quantidade() const
 }
 
 TJSONParser::TJSONParser(const QString& Texto) : base_(std::make_unique<TJSONParserBase>(Texto)) {}
+
+TJSONParser::TJSONParser(std::unique_ptr<TJSONParserBase> Base) : base_(std::move(Base)) {}
 
 TJSONParser::~TJSONParser() = default;
 
@@ -119,7 +138,12 @@ QString TJSONParser::GetValor(const QString& Nome) const
 
 std::unique_ptr<TJSONParser> TJSONParser::GetItem(int Indice) const
 {
-    return std::make_unique<TJSONParser>(base_->Item(Indice));
+    return std::unique_ptr<TJSONParser>(new TJSONParser(std::make_unique<TJSONParserBase>(base_->ValorItem(Indice))));
+}
+
+std::unique_ptr<TJSONParser> TJSONParser::GetLeitor(const QString& Nome) const
+{
+    return std::unique_ptr<TJSONParser>(new TJSONParser(std::make_unique<TJSONParserBase>(base_->ValorMembro(Nome))));
 }
 
 int TJSONParser::GetQuantidade() const

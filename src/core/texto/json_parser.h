@@ -15,11 +15,17 @@
 // TFuncoes::RemoverAcentos deletes ("&" and ";" among them), in names and
 // values alike, so "São Paulo" reads as "Sao Paulo". A leading byte-order
 // mark is skipped. Numbers are written back with "." as the decimal sign.
+//
+// A text is cleaned and parsed once: a reader over an element or a member
+// (GetItem, GetLeitor) shares the tree already read, so a large answer
+// (a page of invoices with their XML) is not written out and read again.
 
 // The parsed tree of one text; empty when the text did not parse.
 class TJSONParserBase {
 public:
     explicit TJSONParserBase(const QString& Texto);
+    // A part of a tree already read (undefined: empty).
+    explicit TJSONParserBase(const QJsonValue& Valor);
 
     // The whole value written back as JSON text.
     QString Texto() const;
@@ -33,6 +39,10 @@ public:
     QString Item(int Indice) const;
     // Elements of an array or members of an object; 0 for a scalar.
     int Quantidade() const;
+
+    // The parts themselves (undefined when there is none).
+    QJsonValue ValorItem(int Indice) const;
+    QJsonValue ValorMembro(const QString& Nome) const;
 
 private:
     std::optional<QJsonValue> raiz_;
@@ -49,8 +59,13 @@ public:
     // A new reader over that element; a reader over an empty text (answering
     // empty to everything) when there is none. Never null.
     std::unique_ptr<TJSONParser> GetItem(int Indice) const;
+    // A new reader over the member Nome: what a reader over GetObjeto(Nome)
+    // answers. Never null.
+    std::unique_ptr<TJSONParser> GetLeitor(const QString& Nome) const;
     int GetQuantidade() const;
 
 private:
+    explicit TJSONParser(std::unique_ptr<TJSONParserBase> Base);
+
     std::unique_ptr<TJSONParserBase> base_;
 };

@@ -1,6 +1,7 @@
 #include "model/estoque/consulta_kits_bo.h"
 
-#include "model/pedidos/kitcab.h"
+#include "core/db/sql_connection.h"
+#include "model/pedidos/kits/kitcab.h"
 
 TConsultaKitsBO::TConsultaKitsBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pedidos/kitcab_dao.h"
+#include "model/pedidos/kits/kitcab_dao.h"
 
 #include <QHash>
 #include <QList>

@@ -1,14 +1,15 @@
 #include "model/estoque/lotes_documento_bo.h"
 
 #include "core/db/condicao_sql.h"
-#include "model/estoque/lotemovbaixa.h"
-#include "model/estoque/lotemovbaixa_dao.h"
-#include "model/estoque/lotes.h"
-#include "model/estoque/lotes_dao.h"
-#include "model/estoque/reserva_lote_bo.h"
-#include "model/pedidos/pedidoi.h"
-#include "model/pedidos/pedidoi_dao.h"
-#include "model/produto/produto_dao.h"
+#include "core/db/sql_connection.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/estoque/lotes/lotemovbaixa_dao.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/lotes/lotes_dao.h"
+#include "model/estoque/reservas/reserva_lote_bo.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 
 TLotesDocumentoBO::TLotesDocumentoBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 

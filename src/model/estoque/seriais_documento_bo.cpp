@@ -1,10 +1,11 @@
 #include "model/estoque/seriais_documento_bo.h"
 
 #include "core/db/condicao_sql.h"
-#include "model/estoque/contser.h"
-#include "model/estoque/contser_dao.h"
-#include "model/produto/produto.h"
-#include "model/produto/produto_dao.h"
+#include "core/db/sql_connection.h"
+#include "model/estoque/series/contser.h"
+#include "model/estoque/series/contser_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
 
 TSeriaisDocumentoBO::TSeriaisDocumentoBO(TSQLConnection* Conexao) : conexao_(Conexao), reservas_(Conexao) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/estoque/reserva_seriais_dao.h"
+#include "model/estoque/series/reserva_seriais_dao.h"
 
 #include <QList>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "model/fiscal/prazos_nao_gera_boleto_bo.h"
 
 #include "core/db/sql_connection.h"
-#include "model/fiscal/prazo_nao_gera_boleto_dao.h"
+#include "model/fiscal/emissao/prazo_nao_gera_boleto_dao.h"
 
 TPrazosNaoGeraBoletoBO::TPrazosNaoGeraBoletoBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 

@@ -1,6 +1,7 @@
 #include "model/fiscal/usuarios_permissao_nf.h"
 
 #include "access/cadusua_dao.h"
+#include "core/db/sql_connection.h"
 
 namespace usuariosPermissaoNF {
 

@@ -2,11 +2,11 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "model/pagamentos/movimen_dao.h"
-#include "model/pagamentos/sangria_dao.h"
-#include "model/pedidos/cliente_bo.h"
+#include "model/pagamentos/caixa/movimen_dao.h"
+#include "model/pagamentos/caixa/sangria_dao.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
 #include "params/parametros_bo.h"
-#include "params/paramtrocas.h"
+#include "params/vendas/paramtrocas.h"
 
 #include <QVariant>
 

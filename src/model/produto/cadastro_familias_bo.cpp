@@ -2,8 +2,8 @@
 
 #include "core/db/custom_connection.h"
 #include "core/funcoes/excecao.h"
-#include "model/produto/cadastro_tabela.h"
-#include "model/produto/familia_dao.h"
+#include "model/produto/tabelas/cadastro_tabela.h"
+#include "model/produto/tabelas/familia_dao.h"
 
 TCadastroFamiliasBO::TCadastroFamiliasBO(TCustomConnection* Conexao) : conexao_(Conexao) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/produto/familia.h"
+#include "model/produto/tabelas/familia.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "model/produto/campos_cadastro_bo.h"
 
 #include "core/texto/preenchimento.h"
-#include "model/produto/class_produto_dao.h"
-#include "model/produto/fornece_dao.h"
+#include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/cadastro/fornece_dao.h"
+#include "params/gerais/parapesq.h"
 #include "params/parametros_bo.h"
-#include "params/parapesq.h"
 
 namespace camposCadastro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/produto/class_produto_base.h"
-#include "model/produto/fornece.h"
+#include "model/produto/cadastro/class_produto_base.h"
+#include "model/produto/cadastro/fornece.h"
 
 #include <QString>
 #include <memory>

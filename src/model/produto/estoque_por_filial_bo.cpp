@@ -2,11 +2,11 @@
 
 #include "core/db/sql_connection.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro_familias_bo.h"
-#include "model/produto/compprod.h"
-#include "model/produto/compprod_dao.h"
-#include "model/produto/grades_produto_dao.h"
-#include "params/paracad.h"
+#include "model/produto/grades/grades_produto_dao.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "refdata/log_bo.h"
 

@@ -1,6 +1,7 @@
 #include "model/produto/foto_produto_bo.h"
 
-#include "model/produto/prodimg_dao.h"
+#include "core/db/sql_connection.h"
+#include "model/produto/cadastro/prodimg_dao.h"
 
 TFotoProdutoBO::TFotoProdutoBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 

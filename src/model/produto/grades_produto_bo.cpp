@@ -1,8 +1,9 @@
 #include "model/produto/grades_produto_bo.h"
 
+#include "core/db/sql_connection.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/grade_dao.h"
+#include "model/produto/grades/grade_dao.h"
 
 namespace grades {
 

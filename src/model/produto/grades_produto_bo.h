@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/produto/grades_produto_dao.h"
+#include "model/produto/grades/grades_produto_dao.h"
 
 #include <QList>
 #include <QString>

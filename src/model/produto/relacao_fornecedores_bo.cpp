@@ -2,10 +2,10 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/class_produto_dao.h"
-#include "model/produto/fornece_dao.h"
-#include "params/paradiv.h"
-#include "params/parafat.h"
+#include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/cadastro/fornece_dao.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 
 TRelacaoFornecedoresBO::TRelacaoFornecedoresBO(TCustomConnection* Conexao) : conexao_(Conexao), dao_(Conexao) {}

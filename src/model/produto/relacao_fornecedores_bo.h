@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/produto/fornece.h"
-#include "model/produto/relprfo_dao.h"
+#include "model/produto/cadastro/fornece.h"
+#include "model/produto/cadastro/relprfo_dao.h"
 
 #include <QList>
 #include <QString>

@@ -11,9 +11,9 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
-#include "params/parafat.h"
-#include "params/paranfe.h"
-#include "params/paranfse.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranfe.h"
+#include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
 

@@ -14,7 +14,7 @@
 #include "core/texto/extenso.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "params/cdoperc.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "printing/layouts/dm_imprime_nf.h"
 #include "printing/layouts/formato_tabulacao.h"

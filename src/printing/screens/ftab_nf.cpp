@@ -5,7 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "printing/screens/ftab_serv.h"
 #include "rotinas/funcoes_nfe.h"

@@ -14,7 +14,7 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_sistema.h"
 #include "params/parametros_bo.h"
-#include "params/paranfse.h"
+#include "params/faturamento/paranfse.h"
 #include "refdata/cidades_dao.h"
 #include "refdata/estados_dao.h"
 #include "refdata/importa_municipios.h"

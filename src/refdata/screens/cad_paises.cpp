@@ -58,7 +58,7 @@ TFCadPaises::~TFCadPaises() = default;
 
 void TFCadPaises::recarrega()
 {
-    lista_ = TPaisesDao(dbMovanta::atual()).Lista();
+    lista_ = paises::TPaisesDao(dbMovanta::atual()).Lista();
     atual_ = lista_->Count() > 0 ? 0 : -1;
 }
 
@@ -74,7 +74,7 @@ bool TFCadPaises::vazia()
 void TFCadPaises::ExcluirAtual()
 {
     if (const TPaises* p = atual())
-        TPaisesDao(dbMovanta::atual()).Exclui(p->GetCodpais());
+        paises::TPaisesDao(dbMovanta::atual()).Exclui(p->GetCodpais());
 }
 
 void TFCadPaises::PMostraDados()
@@ -159,10 +159,10 @@ void TFCadPaises::OpcaoLista()
     lista.Titulo = QStringLiteral("Relatorio de Paises");
     lista.Colunas = QStringLiteral("Codigo,00;Pais,10");
     lista.Corpo = [](ISaidaListaTexto& Saida) {
-        auto paises = TPaisesDao(dbMovanta::atual()).Lista();
-        for (int i = 0; i < paises->Count(); ++i) {
-            Saida.ImprimeTexto(QString(), paises->GetItem(i)->GetCodpais(), 0, false);
-            Saida.ImprimeTexto(QString(), paises->GetItem(i)->GetNomepais(), 10, true);
+        auto todos = paises::TPaisesDao(dbMovanta::atual()).Lista();
+        for (int i = 0; i < todos->Count(); ++i) {
+            Saida.ImprimeTexto(QString(), todos->GetItem(i)->GetCodpais(), 0, false);
+            Saida.ImprimeTexto(QString(), todos->GetItem(i)->GetNomepais(), 10, true);
         }
     };
     cadastroRefdata::imprimeLista(*this, lista);
@@ -305,7 +305,7 @@ void TFCadPaises::BtOkPaisClick()
         return;
     const QString codigo = EdCodPais->text();
     const QString nome = EdNomePais->text();
-    TPaisesDao dao(dbMovanta::atual());
+    paises::TPaisesDao dao(dbMovanta::atual());
     if (Opcao == QLatin1String("I")) {
         if (grava(QStringLiteral("Ocorreu um erro durante a inclusão dos dados:\r"), [&] { dao.Inclui(codigo, nome); }))
             PExecutaOpcao();
@@ -331,7 +331,7 @@ void TFCadPaises::PExclui()
         return;
     }
     const QString codigo = atual() ? atual()->GetCodpais() : QString();
-    TPaisesDao dao(dbMovanta::atual());
+    paises::TPaisesDao dao(dbMovanta::atual());
     if (!grava(QStringLiteral("Ocorreu um erro durante a exclusão dos dados:\r"), [&] { dao.Exclui(codigo); }))
         return;
     if (veioDaConsulta_ && lista_->Count() > 0)

@@ -5,7 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/cor_vcl.h"
 #include "core/screens/dialogo_modal.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 
 #include <QColorDialog>

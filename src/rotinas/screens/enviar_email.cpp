@@ -4,11 +4,12 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
+#include "core/interface/tarefa_progresso.h"
 #include "core/rede/cliente_smtp.h"
 #include "core/rede/mail.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/configuracoes_fiscais.h"
 
@@ -533,8 +534,17 @@ int TfEnviarEmail::EnviarSMTP(bool Levantar)
         m.Partes << TParteSmtp{"text/html", corpo};
     }
 
+    // The send runs behind a window that can cancel it: a slow or stalled
+    // server never freezes the screen.
     bool falhaConexao = false;
-    const QString erro = clienteSmtp::enviar(conta, m, &falhaConexao);
+    bool cancelado = false;
+    QString erro;
+    tarefaProgresso::executar(QStringLiteral("Aguarde... enviando e-mail"), [&](const std::atomic<bool>& Cancelar) {
+        erro = clienteSmtp::enviar(conta, m, &falhaConexao, &Cancelar);
+        cancelado = !erro.isEmpty() && Cancelar;
+    });
+    if (cancelado)
+        return falhar(Levantar, erro);
     if (!erro.isEmpty()) {
         if (falhaConexao) {
             trocandoAba_ = true;

@@ -26,6 +26,31 @@ QString semMascaraFone(const QString& Expressao)
     return QStringLiteral("REPLACE(REPLACE(REPLACE(%1, '(', ''), ')', ''), '-', '')").arg(Expressao);
 }
 
+// The text the kept number endings are looked up by (see
+// CLIENTE_FONE_SUFIXO): the typed text without parentheses, hyphens and
+// leading blanks. Every customer the telephone condition finds has an
+// ending that starts with it, so the look-up only narrows the rows the
+// condition is tried on. Empty where it cannot serve: a typed "%" or "_"
+// keeps its LIKE meaning, which no ending can answer.
+QString chaveSufixoFone(const QString& Texto)
+{
+    if (Texto.contains(QLatin1Char('%')) || Texto.contains(QLatin1Char('_')))
+        return {};
+    QString chave = Texto.trimmed();
+    chave.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('-'));
+    while (chave.startsWith(QLatin1Char(' ')))
+        chave.remove(0, 1);
+    return chave;
+}
+
+const QString kParametroChaveFone = QStringLiteral("PFONECHAVE");
+
+// At most this many kept endings are counted before a telephone search
+// chooses how to read: under it, the customers are reached from the endings
+// found; from it on, the matches are common enough that walking the name
+// index finds a page of them at once.
+constexpr int kLimiteSufixosFone = 5000;
+
 }  // namespace
 
 QString FTextoBase(TCustomConnection* Conexao, const QStringList& Campos)
@@ -59,6 +84,14 @@ TCondicaoSQL FFiltro(int Modo, const QString& Texto, bool MostrarDesativados)
                            filtro);
             break;
         case mpcTelefone: {
+            const QString chave = chaveSufixoFone(Texto);
+            if (!chave.isEmpty()) {
+                condicoes << QStringLiteral(
+                                 "EXISTS (SELECT 1 FROM CLIENTE_FONE_SUFIXO SUF WHERE SUF.CODCLIENTE = CLIENTE.CODCLIENTE "
+                                 "AND SUF.SUFIXO STARTING WITH :")
+                                 + kParametroChaveFone + QLatin1Char(')');
+                filtro.Parametros.append({kParametroChaveFone, chave});
+            }
             const QString celular = QStringLiteral("CLIENTE.PREFIXCELULAR || CLIENTE.CELULAR");
             condicoes << semMascaraFone(celular) + QStringLiteral(" LIKE :PFONEDIGITADO OR ")
                              + semMascaraFone(QStringLiteral("CLIENTE.FONE")) + QStringLiteral(" LIKE :PFONEDIGITADO OR ")
@@ -80,17 +113,49 @@ TCondicaoSQL FFiltro(int Modo, const QString& Texto, bool MostrarDesativados)
     return filtro;
 }
 
-TCondicaoSQL FConsulta(const QString& Base, const TCondicaoSQL& Filtro, int Modo)
+TCondicaoSQL FConsulta(TCustomConnection* Conexao, const QString& Base, const TCondicaoSQL& Filtro, int Modo)
 {
     TCondicaoSQL consulta = Filtro;
-    // A telephone is looked for inside the numbers, which no index serves:
-    // reading the table in its own order and sorting the few rows found is
-    // much quicker than walking the name index through every customer (the
-    // expression keeps the optimiser off that index).
     const bool porFone = Modo == mpcTelefone && Filtro.Texto.contains(QLatin1String(":PFONE"));
-    consulta.Texto = Base + Filtro.Texto
-                     + (porFone ? QStringLiteral("Order By CLIENTE.NOME || '', CLIENTE.CODCLIENTE")
-                                : QStringLiteral("Order By CLIENTE.NOME, CLIENTE.CODCLIENTE"));
+    QString base = Base;
+    bool pelaOrdemDoNome = !porFone;
+    if (porFone) {
+        QString chave;
+        for (const auto& p : Filtro.Parametros)
+            if (p.first == kParametroChaveFone)
+                chave = p.second.toString();
+        if (chave.isEmpty()) {
+            // Without an ending to look up, the numbers are read one by one:
+            // reading the table in its own order and sorting the rows found
+            // is quicker than walking the name index through every customer
+            // (the expression in the order keeps the optimiser off it).
+        } else {
+            TSQLQuery q(Conexao);
+            q.SQL() << QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 SUF.CODCLIENTE FROM CLIENTE_FONE_SUFIXO SUF "
+                                      "WHERE SUF.SUFIXO STARTING WITH :PFONEBUSCA)")
+                           .arg(kLimiteSufixosFone);
+            q.ParamByName(QStringLiteral("PFONEBUSCA")).Value = chave;
+            q.Open();
+            const int achados = q.Fields(0).AsInteger();
+            q.Close();
+            const QString de = QStringLiteral("\rfrom CLIENTE\r");
+            const auto pos = base.indexOf(de, 0, Qt::CaseInsensitive);
+            if (achados < kLimiteSufixosFone && pos >= 0) {
+                // Few customers have such a number: they are reached through
+                // their endings and then sorted.
+                base.replace(pos, de.size(),
+                             QStringLiteral("\rfrom (SELECT DISTINCT SUF.CODCLIENTE AS CLIENTE_ACHADO FROM CLIENTE_FONE_SUFIXO SUF "
+                                            "WHERE SUF.SUFIXO STARTING WITH :PFONEBUSCA) ACHADOS\r"
+                                            "JOIN CLIENTE ON CLIENTE.CODCLIENTE = ACHADOS.CLIENTE_ACHADO\r"));
+                consulta.Parametros.append({QStringLiteral("PFONEBUSCA"), chave});
+            } else {
+                pelaOrdemDoNome = true;
+            }
+        }
+    }
+    consulta.Texto = base + Filtro.Texto
+                     + (pelaOrdemDoNome ? QStringLiteral("Order By CLIENTE.NOME, CLIENTE.CODCLIENTE")
+                                        : QStringLiteral("Order By CLIENTE.NOME || '', CLIENTE.CODCLIENTE"));
     return consulta;
 }
 

@@ -47,8 +47,10 @@ TCondicaoSQL FFiltro(int Modo, const QString& Texto, bool MostrarDesativados);
 
 // The search's statement: base, filter (of the mode Modo) and the name order
 // (customers of the same name by code, so that pages neither repeat nor
-// skip a row).
-TCondicaoSQL FConsulta(const QString& Base, const TCondicaoSQL& Filtro, int Modo);
+// skip a row). A telephone search first counts, on Conexao, how many kept
+// number endings start with the typed number, to choose whether the
+// customers are reached from those endings or by walking the names.
+TCondicaoSQL FConsulta(TCustomConnection* Conexao, const QString& Base, const TCondicaoSQL& Filtro, int Modo);
 
 // Fills the results of the chosen customer from its row; a missing row
 // leaves all but the code empty. Database errors reach the caller.

@@ -7,9 +7,9 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
-#include "params/paracad.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "params/paratlm.h"
+#include "params/vendas/paratlm.h"
 #include "shell/pesquisa/conf_pesquisa_bo.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/sessao_atual.h"
-#include "params/paradiv.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "shell/mascara_util.h"
 

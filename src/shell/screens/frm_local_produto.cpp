@@ -4,7 +4,7 @@
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/grade_pesquisa.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "shell/pesquisa/localizacoes_produto.h"
 #include "shell/screens/informacao_detalhada.h"

@@ -13,9 +13,9 @@
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
-#include "params/paracad.h"
-#include "params/paraorc.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paraorc.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
 #include "shell/pesquisa/paginador_pesquisa.h"
@@ -264,7 +264,7 @@ void TFPesqCliente::Pesquisa()
     const TCondicaoSQL filtro = pesquisaCliente::FFiltro(modo, texto, cbMostrarDesativados->isChecked());
     edtPesquisa->clear();
     try {
-        paginador_->Abrir(pesquisaCliente::FConsulta(base_, filtro, modo));
+        paginador_->Abrir(pesquisaCliente::FConsulta(ConexaoPrincipal(), base_, filtro, modo));
     } catch (const std::exception& e) {
         mostrarHistorico();
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu o seguinte erro na pesquisa de Clientes:\r") + MensagemDe(e));

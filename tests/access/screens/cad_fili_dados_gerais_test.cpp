@@ -449,6 +449,20 @@ TEST_F(CadFiliDadosGerais, EnderecoPeloCep)
         }
     }
 
+    // A web answer without a postal code and no local row: the button keeps
+    // what the user typed.
+    cep.resposta = semCep;
+    dialogos.limpar();
+    tela->Endereco->setText(QStringLiteral("RUA DIGITADA"));
+    tela->Bairro->setText(QStringLiteral("BAIRRO DIGITADO"));
+    tela->Estado->setText(QStringLiteral("RJ"));
+    tela->CEP->setText(QStringLiteral("99999-999"));
+    clicar(tela->btCep);
+    EXPECT_EQ(tela->Endereco->text(), QStringLiteral("RUA DIGITADA"));
+    EXPECT_EQ(tela->Bairro->text(), QStringLiteral("BAIRRO DIGITADO"));
+    EXPECT_EQ(tela->Estado->text(), QStringLiteral("RJ"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("CEP não encontrado.")));
+
     // With the web look-up turned off the service is not asked; the button looks up again.
     banco.executar(QStringLiteral("UPDATE PARACAD SET BUSCACEPBRASILAPI = 0"));
     cep.resposta = paulista;

@@ -4,9 +4,13 @@
 #include "access/screens/senha_lparam.h"
 #include "access/screens/usuario_liberacao_teste.h"
 #include "core/conexao/conexao.h"
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/interface/liberacao_gerente.h"
 #include "core/interface/liberacao_parametro.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/frm_basico.h"
 #include "core/sessao/valores_login.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -309,6 +313,30 @@ TEST_F(Liberacoes, ParametroLiberadoPorGerenteFicaRegistrado)
                               .toString();
     EXPECT_EQ(linha, QStringLiteral("PARAMETRO|FConfiguracaoFatur|A|GERENTE|KWF"));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CHAR_LENGTH(HORA) FROM MOVLOG")).toInt(), 5);
+}
+
+// Released in the middle of a screen's save: the release's row is kept at
+// once and the screen's own writes wait for the screen's commit.
+TEST_F(Liberacoes, ParametroLiberadoNoMeioDeUmaGravacaoNaoConfirmaAGravacao)
+{
+    banco.executar(QStringLiteral("UPDATE PARACAD SET SOLICITASENHAALCADAPARAMETROS = 'S'"));
+    aoMostrar = [&](QDialog& d) {
+        tentar(d, QStringLiteral("GERENTE"), QStringLiteral("G1"));
+        return resultado(d);
+    };
+    TSQLConnection* cn = TFrmBasico::ConexaoPrincipal();
+    PIniciaTransacao(cn, 1);
+    TSQLQuery daTela(cn);
+    daTela.SQL() << QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000099', 'DA TELA')");
+    daTela.ExecSQL();
+    TFSenhaLParam dialogo;
+    EXPECT_TRUE(dialogo.FLiberaParametro(QStringLiteral("FModNF"), true));
+    EXPECT_TRUE(cn->InTransaction());
+    EXPECT_EQ(movlogs(), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000099'")).toInt(), 0)
+        << "the screen's row waits";
+    PCancelaTransacao(cn, 1);
+    EXPECT_EQ(movlogs(), 1);
 }
 
 TEST_F(Liberacoes, ParametroCanceladoNaoLiberaNemRegistra)

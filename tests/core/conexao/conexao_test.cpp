@@ -211,7 +211,7 @@ protected:
     }
 };
 
-TEST_F(ConexaoNoBanco, SegundoInicioEntraNaTransacaoEPrimeiraConfirmacaoEncerra)
+TEST_F(ConexaoNoBanco, SegundoInicioEntraNaTransacaoEAConfirmacaoDeForaEncerra)
 {
     TConexao* con = TConexao::getInstancia();
     con->IniciarTransacao();
@@ -219,10 +219,13 @@ TEST_F(ConexaoNoBanco, SegundoInicioEntraNaTransacaoEPrimeiraConfirmacaoEncerra)
     con->IniciarTransacao();  // a nested routine joins
     inserir(2);
     EXPECT_EQ(pedidos(), 0);  // nothing visible to others yet
-    con->ConfirmarTransacao();
+    con->ConfirmarTransacao();  // the nested routine's commit only lets go of its hold
+    EXPECT_TRUE(con->GetConexao()->InTransaction());
+    EXPECT_EQ(pedidos(), 0);
+    con->ConfirmarTransacao();  // the outer routine's commits
     EXPECT_FALSE(con->GetConexao()->InTransaction());
     EXPECT_EQ(pedidos(), 2);
-    con->ConfirmarTransacao();  // the outer routine's commit finds nothing to do
+    con->ConfirmarTransacao();  // nothing running: nothing to do
     con->CancelarTransacao();
     EXPECT_EQ(pedidos(), 2);
 }

@@ -138,26 +138,67 @@ TEST_F(Wrappers, RotinasDeTransacaoCompartilhamUmaTransacao)
     PIniciaTransacao(cn.get(), 1);
     q.ParamByName(QStringLiteral("C")).SetAsString(QStringLiteral("000001"));
     q.ExecSQL();
-    PIniciaTransacao(cn.get(), 1);  // a nested screen joins
+    PIniciaTransacao(cn.get(), 1);  // a nested routine joins
+    PConfirmaTransacao(cn.get(), 1);  // and its commit only lets go of its hold
+    EXPECT_TRUE(cn->InTransaction());
     EXPECT_EQ(produtos(), 0);
-    PConfirmaTransacao(cn.get(), 1);
+    PConfirmaTransacao(cn.get(), 1);  // the outermost one commits
     EXPECT_FALSE(cn->InTransaction());
     EXPECT_EQ(produtos(), 1);
     PConfirmaTransacao(cn.get(), 1);
 
-    // -1 always asks the driver for a new transaction, which refuses a second one.
+    // -1 always asks the driver for a new transaction, which refuses a second
+    // one; the descriptor it leaves behind does not keep another connection's
+    // routine from joining the transaction of its own connection.
     PIniciaTransacao(cn.get(), 1);
     EXPECT_THROW(PIniciaTransacao(cn.get(), -1), db::EDatabaseError);
+    auto outra = banco.novaConexao();
+    PIniciaTransacao(outra.get(), -1);
+    PIniciaTransacao(cn.get(), 1);
     PCancelaTransacao(cn.get(), 1);
+    PCancelaTransacao(cn.get(), 1);
+    PCancelaTransacao(outra.get(), 1);
+    EXPECT_FALSE(cn->InTransaction());
 
     PIniciaTransacaoBDE(&bde);
     PIniciaTransacaoBDE(&bde);
     TSQLQuery qb(&bde);
     qb.SQL() << QStringLiteral("INSERT INTO PRODUTO_TESTE (CODPROD) VALUES ('000002')");
     qb.ExecSQL();
+    PConfirmaTransacaoBDE(&bde);
+    EXPECT_TRUE(bde.InTransaction());
     PCancelaTransacaoBDE(&bde);
     EXPECT_FALSE(bde.InTransaction());
     EXPECT_EQ(produtos(), 1);
+}
+
+// What must be kept whatever becomes of the caller's run is committed in a
+// transaction of its own; the run goes on as it was.
+TEST_F(Wrappers, TransacaoPropriaAoLadoDaDoChamador)
+{
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("INSERT INTO PRODUTO_TESTE (CODPROD) VALUES (:C)");
+    const auto inserir = [&](const char* codigo) {
+        q.ParamByName(QStringLiteral("C")).SetAsString(QString::fromLatin1(codigo));
+        q.ExecSQL();
+    };
+    PIniciaTransacao(cn.get(), 1);
+    inserir("000001");
+    PIniciaTransacao(cn.get(), 1);
+    cn->ExecutarEmTransacaoPropria([&] { inserir("000002"); });
+    EXPECT_EQ(produtos(), 1) << "only the routine's own row";
+    const auto repetida = [&] {
+        inserir("000003");
+        inserir("000003");
+    };
+    EXPECT_THROW(cn->ExecutarEmTransacaoPropria(repetida), db::EDatabaseError);
+    EXPECT_EQ(produtos(), 1);
+    // The caller's two holds are as they were.
+    PConfirmaTransacao(cn.get(), 1);
+    EXPECT_TRUE(cn->InTransaction());
+    PCancelaTransacao(cn.get(), 1);
+    EXPECT_FALSE(cn->InTransaction());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD) FROM PRODUTO_TESTE")).toString(), "000002");
 }
 
 TEST_F(Wrappers, CancelamentoInternoNaoDeixaAOperacaoDeForaConfirmarPelaMetade)

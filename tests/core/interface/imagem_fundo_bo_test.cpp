@@ -1,6 +1,7 @@
 // The main window's background picture rows per user and branch, without
 // a window.
 #include "core/conexao/conexao.h"
+
 #include "core/interface/imagem_fundo_bo.h"
 #include "support/banco_teste.h"
 

@@ -1,5 +1,6 @@
 // The training-video address of a screen.
 #include "core/conexao/conexao.h"
+
 #include "core/interface/video_treinamento.h"
 #include "support/banco_teste.h"
 

@@ -4,8 +4,13 @@
 #include "support/pasta_temporaria.h"
 #include "support/servidor_smtp_falso.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -34,7 +39,9 @@ TContaSmtp contaLocal(const ServidorSmtpFalso& servidor)
 TEST(ClienteSmtp, MensagemComDoisAnexosETextoAcentuadoChegaExata)
 {
     PastaProgramaTemporaria pasta;
-    const QByteArray pdf("%PDF-1.4\n\x00\x01\xff binario", 22);
+    // Bytes with a NUL inside: the size comes from the array, not a count.
+    static const char bytesPdf[] = "%PDF-1.4\n\x00\x01\xff binario";
+    const QByteArray pdf(bytesPdf, sizeof bytesPdf - 1);
     const QByteArray xml("<nota>Conceição</nota>\r\n");
     const QString anexo1 = gravarAnexo(pasta, QStringLiteral("boleto.pdf"), pdf);
     const QString anexo2 = gravarAnexo(pasta, QStringLiteral("nota.xml"), xml);
@@ -104,4 +111,100 @@ TEST(ClienteSmtp, RecusaDoServidorEAnexoAusenteVoltamComoMotivo)
 
     m.Anexos = {QStringLiteral("/nao/existe.pdf")};
     EXPECT_EQ(clienteSmtp::enviar(contaLocal(servidor), m), QStringLiteral("Anexo não encontrado: /nao/existe.pdf"));
+}
+
+namespace {
+
+TMensagemSmtp mensagemSimples()
+{
+    TMensagemSmtp m;
+    m.RemetenteEmail = QStringLiteral("loja@exemplo.com.br");
+    m.Destinatarios = {QStringLiteral("cliente@exemplo.com.br")};
+    m.Assunto = QStringLiteral("Aviso");
+    m.Partes = {{"text/plain", QStringLiteral("x")}};
+    return m;
+}
+
+// Milliseconds the send took, with its answer.
+qint64 cronometrar(const std::function<QString()>& Envio, QString& Resposta)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    Resposta = Envio();
+    return relogio.elapsed();
+}
+
+}  // namespace
+
+TEST(ClienteSmtp, EnderecosECabecalhosComQuebraDeLinhaSaoRecusadosAntesDeConectar)
+{
+    // A recipient read from the database must not add commands or headers.
+    const struct {
+        const char* caso;
+        std::function<void(TMensagemSmtp&)> estragar;
+        QString resposta;
+    } casos[] = {
+        {"destinatário com comando", [](TMensagemSmtp& m) { m.Destinatarios << QStringLiteral("a@b.com\r\nRCPT TO:<x@y.com>"); },
+         QStringLiteral("E-mail inválido: a@b.com\\r\\nRCPT TO:<x@y.com>")},
+        {"destinatário com LF", [](TMensagemSmtp& m) { m.Destinatarios = {QStringLiteral("a@b.com\nx")}; },
+         QStringLiteral("E-mail inválido: a@b.com\\nx")},
+        {"destinatário fechando o endereço", [](TMensagemSmtp& m) { m.Destinatarios = {QStringLiteral("a@b.com> NOTIFY=NEVER")}; },
+         QStringLiteral("E-mail inválido: a@b.com> NOTIFY=NEVER")},
+        {"remetente", [](TMensagemSmtp& m) { m.RemetenteEmail = QStringLiteral("loja@exemplo.com.br\r\n"); },
+         QStringLiteral("E-mail inválido: loja@exemplo.com.br\\r\\n")},
+        {"assunto com cabeçalho", [](TMensagemSmtp& m) { m.Assunto = QStringLiteral("Oi\r\nBcc: x@y.com"); },
+         QStringLiteral("E-mail inválido: Oi\\r\\nBcc: x@y.com")},
+        {"nome do remetente", [](TMensagemSmtp& m) { m.RemetenteNome = QStringLiteral("Loja\nBcc: x@y.com"); },
+         QStringLiteral("E-mail inválido: Loja\\nBcc: x@y.com")},
+        {"nome do destinatário", [](TMensagemSmtp& m) { m.DestinatarioNome = QStringLiteral("Ana\r"); },
+         QStringLiteral("E-mail inválido: Ana\\r")},
+    };
+    ServidorSmtpFalso servidor;
+    for (const auto& c : casos) {
+        TMensagemSmtp m = mensagemSimples();
+        c.estragar(m);
+        EXPECT_EQ(clienteSmtp::enviar(contaLocal(servidor), m), c.resposta) << c.caso;
+    }
+    EXPECT_EQ(servidor.conexoes(), 0);
+    EXPECT_TRUE(servidor.mensagens().isEmpty());
+}
+
+TEST(ClienteSmtp, ServidorTravadoOuGotejandoCaiNoTempoDeLeituraDeCadaResposta)
+{
+    for (const int intervalo : {0, 100}) {
+        ServidorSmtpFalso servidor;
+        servidor.travarEm("MAIL", intervalo);
+        TContaSmtp conta = contaLocal(servidor);
+        conta.TempoLeituraMs = 1000;
+        QString resposta;
+        const qint64 ms = cronometrar([&] { return clienteSmtp::enviar(conta, mensagemSimples()); }, resposta);
+        EXPECT_FALSE(resposta.isEmpty()) << intervalo;
+        EXPECT_LT(ms, 6000) << "intervalo " << intervalo;
+    }
+}
+
+TEST(ClienteSmtp, TempoTotalLimitaOEnvioECancelarInterrompe)
+{
+    ServidorSmtpFalso servidor;
+    servidor.travarEm("DATA", 100);
+    TContaSmtp conta = contaLocal(servidor);
+    conta.TempoLeituraMs = 30000;
+    conta.TempoTotalMs = 1500;
+    QString resposta;
+    qint64 ms = cronometrar([&] { return clienteSmtp::enviar(conta, mensagemSimples()); }, resposta);
+    EXPECT_FALSE(resposta.isEmpty());
+    EXPECT_LT(ms, 6000);
+
+    // The user gives up while the server stalls.
+    conta.TempoTotalMs = 60000;
+    std::atomic<bool> cancelado{false};
+    std::thread usuario([&cancelado] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cancelado = true;
+    });
+    ms = cronometrar([&] { return clienteSmtp::enviar(conta, mensagemSimples(), nullptr, &cancelado); }, resposta);
+    usuario.join();
+    EXPECT_EQ(resposta, QStringLiteral("Envio de e-mail cancelado."));
+    EXPECT_LT(ms, 6000);
+    EXPECT_TRUE(servidor.mensagens().isEmpty());
 }

@@ -5,6 +5,8 @@
 #include "support/pasta_temporaria.h"
 #include "support/servidor_http_falso.h"
 
+#include <QElapsedTimer>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,4 +107,36 @@ TEST_F(RecepcaoNF, SemEnderecoConfiguradoALojaNaoEConsultada)
     pasta.escrever(QStringLiteral("MovantaInstalacao.ini"), QStringLiteral("[Instalacao]\n"));
     EXPECT_EQ(mensagemDe([&] { consultar(); }), "URL base da requisição não foi informada.");
     EXPECT_TRUE(servidor.requisicoes().isEmpty());
+}
+
+TEST(RecepcaoNFPagina, PaginaGrandeELidaNumaSoPassada)
+{
+    // A page whose notes carry large XML documents (about 24 MB of text):
+    // cleaned and parsed once, not written out and read again per note.
+    const QString xml = QStringLiteral("<NFe><infNFe>") + QStringLiteral("<det>Feijão & arroz</det>").repeated(20000)
+                        + QStringLiteral("</infNFe></NFe>");
+    QString texto = QStringLiteral("{\"totalPages\": 1, \"totalElements\": 25, \"content\": [");
+    for (int i = 0; i < 25; ++i)
+        texto += QStringLiteral("%1{\"tipoNFe\": \"NF_E\", \"numNF\": \"%2\", \"serie\": \"01\", \"xml\": \"%3\"}")
+                     .arg(i ? QStringLiteral(",") : QString())
+                     .arg(i + 1, 8, 10, QLatin1Char('0'))
+                     .arg(xml);
+    texto += QStringLiteral("]}");
+
+    // The yardstick: one plain parse of the same text.
+    QElapsedTimer relogio;
+    relogio.start();
+    const QJsonDocument referencia = QJsonDocument::fromJson(texto.toUtf8());
+    const qint64 msReferencia = qMax<qint64>(relogio.elapsed(), 10);
+    ASSERT_TRUE(referencia.isObject());
+
+    relogio.restart();
+    const TJSONColNota pagina(texto);
+    const qint64 ms = relogio.elapsed();
+    ASSERT_EQ(pagina.Quantidade(), 25);
+    EXPECT_EQ(pagina.TotalElementos, 25);
+    EXPECT_EQ(pagina.Item(24)->NumNF, QStringLiteral("00000025"));
+    EXPECT_EQ(pagina.Item(0)->Xml.size(), xml.size() - 20000);  // accents off, "&" dropped
+    EXPECT_TRUE(pagina.Item(0)->Xml.startsWith(QStringLiteral("<NFe><infNFe><det>Feijao  arroz</det>")));
+    EXPECT_LT(ms, 12 * msReferencia) << ms << " ms; one plain parse: " << msReferencia << " ms";
 }

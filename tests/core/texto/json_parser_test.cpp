@@ -55,3 +55,21 @@ TEST(JsonParser, AcentosESinaisSaemAntesDaLeitura)
     EXPECT_EQ(leitor.GetValor(QStringLiteral("razao")), QStringLiteral("A  B"));
     EXPECT_EQ(leitor.GetValor(QStringLiteral("obs")), QStringLiteral("xy"));
 }
+
+TEST(JsonParser, LeitorDeUmMembroRespondeComoOTextoDoMembro)
+{
+    const TJSONParser leitor(QStringLiteral(
+        "{\"pagina\": {\"itens\": [{\"nome\": \"Pão\"}, 2], \"total\": 2}, \"nome\": \"x\", \"nada\": null}"));
+    for (const char* nome : {"pagina", "nome", "nada", "ausente"}) {
+        const QString membro = QString::fromLatin1(nome);
+        const auto parte = leitor.GetLeitor(membro);
+        const TJSONParser relido(leitor.GetObjeto(membro));
+        ASSERT_NE(parte, nullptr);
+        EXPECT_EQ(parte->GetTexto(), relido.GetTexto()) << nome;
+        EXPECT_EQ(parte->GetQuantidade(), relido.GetQuantidade()) << nome;
+        EXPECT_EQ(parte->GetValor(QStringLiteral("total")), relido.GetValor(QStringLiteral("total"))) << nome;
+    }
+    const auto itens = leitor.GetLeitor(QStringLiteral("pagina"))->GetLeitor(QStringLiteral("itens"));
+    EXPECT_EQ(itens->GetItem(0)->GetValor(QStringLiteral("nome")), QStringLiteral("Pao"));
+    EXPECT_EQ(itens->GetItem(1)->GetTexto(), QStringLiteral("2"));
+}

@@ -1,15 +1,16 @@
 // The reads and tax checks of the kit detail dialog and the kit search
 // without their windows.
 #include "access/sessao.h"
+
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/consulta_kits_bo.h"
-#include "model/estoque/contser.h"
 #include "model/estoque/detalhamento_kit_bo.h"
-#include "model/estoque/estoque_bo.h"
-#include "model/pedidos/kitcab.h"
-#include "model/produto/precosespeciais.h"
-#include "params/cdoperc.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/estoque/series/contser.h"
+#include "model/pedidos/kits/kitcab.h"
+#include "model/produto/precos/precosespeciais.h"
+#include "params/faturamento/cdoperc.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

@@ -4,8 +4,8 @@
 // invoices (NFENTRC) and their items (NFENTRI), written straight into the
 // test's database.
 #include "access/sessao.h"
-#include "model/estoque/estoque_bo.h"
-#include "model/pedidos/produto_bo.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/pedidos/itens/produto_bo.h"
 #include "support/banco_teste.h"
 
 #include <QString>

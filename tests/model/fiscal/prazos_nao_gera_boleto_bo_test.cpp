@@ -1,5 +1,6 @@
 // The payment terms without bank slips, marked and unmarked together.
 #include "core/conexao/conexao.h"
+
 #include "model/fiscal/prazos_nao_gera_boleto_bo.h"
 #include "support/banco_teste.h"
 

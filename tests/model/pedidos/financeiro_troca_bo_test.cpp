@@ -1,13 +1,14 @@
 // The cash refund of a sale that could not take an exchange's deduction,
 // and the rules of the "Financeiro Troca" question, without its window.
 #include "access/sessao.h"
+
 #include "core/conexao/conexao.h"
 #include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
 #include "model/pedidos/financeiro_troca_bo.h"
-#include "params/paramtrocas.h"
+#include "params/vendas/paramtrocas.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 

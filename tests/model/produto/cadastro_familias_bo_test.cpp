@@ -1,6 +1,7 @@
 // The product families register without its window: codes, checks and
 // writes each kept whole or not at all.
 #include "core/conexao/conexao.h"
+
 #include "core/funcoes/excecao.h"
 #include "model/produto/cadastro_familias_bo.h"
 #include "support/banco_teste.h"

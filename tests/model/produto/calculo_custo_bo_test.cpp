@@ -1,11 +1,12 @@
 // The product register's cost calculation without its window: the new cost
 // of an invoice's figures, who may reprice, and the write of the cost rows.
 #include "access/sessao.h"
+
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
+#include "model/produto/cadastro/compprod.h"
 #include "model/produto/calculo_custo_bo.h"
-#include "model/produto/compprod.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"

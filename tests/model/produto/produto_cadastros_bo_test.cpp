@@ -2,6 +2,7 @@
 // windows: the stock limits per branch, the grade checks and the barcodes
 // of a product's units.
 #include "core/conexao/conexao.h"
+
 #include "core/funcoes/excecao.h"
 #include "model/produto/estoque_por_filial_bo.h"
 #include "model/produto/grades_produto_bo.h"

@@ -76,7 +76,7 @@ TEST_F(EstoquesPesquisaProduto, LotesAbertosDaFilialOuDeTodas)
     };
     for (const char* l : lotes)
         banco.executar(QStringLiteral("INSERT INTO LOTES (ID, CODEMPRESA, CODLOTE, QUANTIDADE, QTDEBAIXADA, QTDERESERVADA, "
-                                      "DT_FABRICACAO, DT_VALIDADE, CODPROD) VALUES (%1, '000001')")
+                                      "DT_FABRICACAO, DT_VALIDADE, CODPROD, TIPOMOV) VALUES (%1, '000001', '01')")
                            .arg(QLatin1String(l)));
     EXPECT_THAT(textos(estoques.Lotes(cn.get(), QStringLiteral("01"), QStringLiteral("000001"))),
                 ElementsAre(QStringLiteral("01|L-A|2024-01-10|2025-01-10|11|1|10"),

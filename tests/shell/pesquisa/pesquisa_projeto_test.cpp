@@ -1,6 +1,7 @@
 // The project search's reads without its window: the branch's projects in
 // the filters, the sellers offered and the customer's name.
 #include "core/conexao/conexao.h"
+
 #include "core/interface/client_data_set.h"
 #include "shell/pesquisa/pesquisa_projeto.h"
 #include "support/banco_teste.h"

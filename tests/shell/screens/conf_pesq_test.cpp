@@ -266,4 +266,12 @@ TEST_F(ConfPesq, ColunasOferecidasPorChave)
     EXPECT_TRUE(confPesquisa::FCamposOferecidos(cn.get(), QStringLiteral("FORNECE"), 0).contains(QStringLiteral("CODFORNEC")));
 }
 
+// Closing the screen with the focus in a list runs none of its focus
+// handling on the half-destroyed screen.
+TEST_F(ConfPesq, FechadaComOFocoNumaListaNaoOuveMaisOFoco)
+{
+    abrir(QStringLiteral("combocliente"));
+    EXPECT_FALSE(ouviaFocoAoSerDestruida(form, w<QListWidget>("lbCamposSelecionados")));
+}
+
 }  // namespace

@@ -551,4 +551,12 @@ TEST_F(PesqProduto, VendaSoPorCodigoDeBarras)
     servicosProdutoPesquisa::registrar(nullptr);
 }
 
+// Closing the search with the focus in the grid runs none of its focus
+// handling on the half-destroyed screen.
+TEST_F(PesqProduto, FechadaComOFocoNaGradeNaoOuveMaisOFoco)
+{
+    abrir();
+    EXPECT_FALSE(ouviaFocoAoSerDestruida(form, w<TGradePesquisa>("DbGridPesquisaProd")));
+}
+
 }  // namespace

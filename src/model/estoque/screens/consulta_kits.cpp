@@ -7,7 +7,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "model/estoque/consulta_kits_bo.h"
-#include "model/pedidos/kitcab.h"
+#include "model/pedidos/kits/kitcab.h"
 #include "model/produto/falha_produto.h"
 
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/estoque/devolucao_bo.h"
+#include "model/estoque/documentos/devolucao_bo.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/seriais_documento_bo.h"
-#include "model/produto/produto.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
-#include "params/paranf.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "model/estoque/screens/dlg_vias_pedido.h"
 
 #include "core/screens/dialogo_modal.h"
-#include "model/estoque/dm_imprime_pedido.h"
+#include "model/estoque/documentos/dm_imprime_pedido.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -6,10 +6,10 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
-#include "model/estoque/estoque.h"
-#include "model/pedidos/item_bo.h"
+#include "model/estoque/movimento/estoque.h"
+#include "model/pedidos/itens/item_bo.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/produto.h"
+#include "model/produto/cadastro/produto.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/estoque/contser.h"
+#include "model/estoque/series/contser.h"
 #include "model/produto/falha_produto.h"
 
 #include <QDateTime>

@@ -7,13 +7,13 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/estoque/digitacao_nota_lotes.h"
-#include "model/estoque/lotes.h"
+#include "model/estoque/lotes/digitacao_nota_lotes.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/lotes/lotes_selecionados.h"
 #include "model/estoque/lotes_documento_bo.h"
-#include "model/estoque/lotes_selecionados.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/screens/lanca_lote.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
 #include <QHBoxLayout>

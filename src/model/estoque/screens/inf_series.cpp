@@ -8,10 +8,10 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/estoque/col_serial.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/screens/seletor_seriais.h"
 #include "model/estoque/seriais_documento_bo.h"
+#include "model/estoque/series/col_serial.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -7,11 +7,11 @@
 #include "core/screens/num_edit.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/estoque/col_serial.h"
-#include "model/estoque/colecao_kit.h"
+#include "model/estoque/series/col_serial.h"
+#include "model/estoque/documentos/colecao_kit.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/screens/inf_series.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
 #include <QGroupBox>

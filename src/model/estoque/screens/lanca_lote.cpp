@@ -8,12 +8,12 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/estoque/devolucao_bo.h"
-#include "model/estoque/digitacao_nota_lotes.h"
-#include "model/estoque/lanca_lote_dao.h"
-#include "model/estoque/lotemovbaixa.h"
-#include "model/estoque/lotes.h"
-#include "model/estoque/lotes_dao.h"
+#include "model/estoque/documentos/devolucao_bo.h"
+#include "model/estoque/lotes/digitacao_nota_lotes.h"
+#include "model/estoque/lotes/lanca_lote_dao.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/lotes/lotes_dao.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

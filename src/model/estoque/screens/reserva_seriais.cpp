@@ -7,10 +7,10 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/estoque/contser.h"
 #include "model/estoque/screens/grades_estoque.h"
-#include "model/produto/produto.h"
-#include "params/parafat.h"
+#include "model/estoque/series/contser.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "model/estoque/informacoes_pedido.h"
 #include "model/estoque/seriais_documento_bo.h"
+#include "model/estoque/series/informacoes_pedido.h"
 
 #include <QHash>
 #include <QSet>

@@ -11,12 +11,12 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/estoque/lotemovbaixa.h"
-#include "model/estoque/lotes.h"
-#include "model/estoque/lotes_dao.h"
+#include "model/estoque/lotes/lotemovbaixa.h"
+#include "model/estoque/lotes/lotes.h"
+#include "model/estoque/lotes/lotes_dao.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/produto_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

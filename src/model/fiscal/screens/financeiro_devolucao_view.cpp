@@ -8,7 +8,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/texto/arredondamento.h"
-#include "model/fiscal/abate_financeiro_devolucao.h"
+#include "model/fiscal/devolucoes/abate_financeiro_devolucao.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/fiscal/senha_liberacao.h"
+#include "model/fiscal/notas/senha_liberacao.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "model/fiscal/gerencia_series_nfe_controller.h"
+#include "model/fiscal/emissao/gerencia_series_nfe_controller.h"
 
 #include <QString>
 #include <memory>

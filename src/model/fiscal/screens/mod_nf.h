@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "model/fiscal/configuracao_nf_controller.h"
+#include "model/fiscal/emissao/configuracao_nf_controller.h"
 
 #include <QList>
 #include <QString>

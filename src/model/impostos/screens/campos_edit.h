@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/impostos/campo_validado.h"
+#include "model/impostos/motor/campo_validado.h"
 
 class QLineEdit;
 class TNumEdit;

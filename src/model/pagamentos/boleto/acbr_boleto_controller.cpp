@@ -8,16 +8,17 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "params/parametros_bo.h"
-#include "params/paramrem.h"
+#include "params/financeiro/paramrem.h"
 #include "core/rede/cliente_http.h"
 #include "core/texto/preenchimento.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pagamentos/boleto/titulo_boleto.h"
-#include "model/pagamentos/docurec.h"
+#include "model/pagamentos/titulos/docurec.h"
 #include "platform/pasta_programa.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -202,9 +203,9 @@ QString TACBrBoletoController::GerarPDF(const TColDocurec& Lista)
     for (int i = 0; i < Lista.Count(); ++i)
         if (Lista.GetItem(i)->GetStatus_Boleto() == 1 && configuracao_)
             titulos.push_back(titulo(*Lista.GetItem(i)));
-    const QString caminho = QDir(plataforma::pastaPrograma())
-                                .filePath(QStringLiteral("Boleto") +
-                                          relogio::agora().toString(QStringLiteral("ddMMyyyyHHmm")) +
-                                          QStringLiteral(".pdf"));
-    return TgbTitulo::GeraPDFTitulos(titulos, caminho) ? caminho : QString();
+    const QString caminho = TgbTitulo::ReservaArquivoPDF(plataforma::pastaPrograma());
+    if (TgbTitulo::GeraPDFTitulos(titulos, caminho))
+        return caminho;
+    QFile::remove(caminho);
+    return {};
 }

@@ -1,5 +1,6 @@
 #include "model/pagamentos/boleto/imprime_boleta.h"
 
+#include "core/conexao/transacoes.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -10,19 +11,19 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/pagamentos/bancos.h"
-#include "model/pagamentos/bancos_dao.h"
+#include "model/pagamentos/bancos/bancos.h"
+#include "model/pagamentos/bancos/bancos_dao.h"
 #include "model/pagamentos/boleto/acbr_boleto_controller.h"
 #include "model/pagamentos/boleto/codigo_barras_boleto.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
 #include "model/pagamentos/boleto/titulo_boleto.h"
-#include "model/pagamentos/docurec.h"
-#include "model/pagamentos/docurec_dao.h"
-#include "params/parafat.h"
-#include "params/parafatemp.h"
+#include "model/pagamentos/titulos/docurec.h"
+#include "model/pagamentos/titulos/docurec_dao.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/parafatemp.h"
 #include "params/parametros_bo.h"
-#include "params/paramrem.h"
-#include "params/pararec.h"
+#include "params/financeiro/paramrem.h"
+#include "params/financeiro/pararec.h"
 #include "platform/pasta_programa.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
@@ -31,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -350,22 +352,21 @@ TFImprimeBoleta::TFImprimeBoleta(TSQLConnection* CnMovanta)
 
 TFImprimeBoleta::~TFImprimeBoleta() = default;
 
+// Inside a caller's run the slips join it and its commit stays the
+// caller's; alone, each receivable is committed as it is done.
 void TFImprimeBoleta::iniciarTransacao()
 {
-    if (!cn_->InTransaction())
-        cn_->StartTransaction({});
+    PIniciaTransacao(cn_, 1);
 }
 
 void TFImprimeBoleta::confirmarTransacao()
 {
-    if (cn_->InTransaction())
-        cn_->Commit({});
+    PConfirmaTransacao(cn_, 1);
 }
 
 void TFImprimeBoleta::cancelarTransacao()
 {
-    if (cn_->InTransaction())
-        cn_->Rollback({});
+    PCancelaTransacao(cn_, 1);
 }
 
 void TFImprimeBoleta::abrirParamRem(const QString& CodEmpresa, const QString& CodBanco, const QString& Agencia,
@@ -829,24 +830,23 @@ void TFImprimeBoleta::PImprimeBoletaGrafica(const QString& CodBanco, const QStri
     }
 
     const QString pasta = PastaPDF.isEmpty() ? plataforma::pastaPrograma() : PastaPDF;
-    const QString arquivo = QStringLiteral("Boleto") + relogio::agora().toString(QStringLiteral("ddMMyyyyHHmm")) +
-                            QStringLiteral(".pdf");
-    const QString caminho = QDir(pasta).filePath(arquivo);
+    const QString caminho = TgbTitulo::ReservaArquivoPDF(pasta);
+    const QString arquivo = QFileInfo(caminho).fileName();
+    bool gerado = false;
     if (k == 0 || k == 1) {
         if (opcao == QLatin1String("V") || opcao == QLatin1String("I"))
             servicosBoleto::atual().ImprimirBoletos(boleta.Lote(), parametros.impressora(),
                                                     opcao == QLatin1String("V"));
-        boleta.GeraPDF(0, pasta, arquivo);
+        gerado = boleta.GeraPDF(0, pasta, arquivo);
     } else if (k == 2) {
         // The booklet: every slip of the run in the one file.
         if (opcao == QLatin1String("V") || opcao == QLatin1String("I"))
             servicosBoleto::atual().ImprimirBoletos(carne, parametros.impressora(), opcao == QLatin1String("V"));
-        TgbTitulo::GeraPDFTitulos(carne, caminho);
+        gerado = TgbTitulo::GeraPDFTitulos(carne, caminho);
     }
-    if (!Serie.isEmpty() && !NumNf.isEmpty() && QFile::exists(caminho))
+    if (gerado && !Serie.isEmpty() && !NumNf.isEmpty())
         PEnviaBoletoEmail(Serie, NumNf, caminho);
-    if (QFile::exists(caminho))
-        QFile::remove(caminho);
+    QFile::remove(caminho);
 }
 
 // ---- e-mail ----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "model/pagamentos/boleto/titulo_boleto.h"
 
+#include "core/datas/relogio.h"
+#include "core/funcoes/arquivo_exclusivo.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/pagamentos/boleto/codigo_barras_boleto.h"
 
@@ -123,6 +125,14 @@ bool TgbTitulo::GeraPDFTitulos(const std::vector<TgbTitulo>& Titulos, const QStr
     }
     pintor.end();
     return true;
+}
+
+QString TgbTitulo::ReservaArquivoPDF(const QString& Pasta)
+{
+    const QString nome = QStringLiteral("Boleto") + relogio::agora().toString(QStringLiteral("ddMMyyyyHHmm"));
+    const QString reservado = arquivoExclusivo::reservar(Pasta, nome, {QStringLiteral(".pdf")});
+    // A folder that takes no file: the PDF's own write then fails and says so.
+    return (reservado.isEmpty() ? QDir(Pasta).filePath(nome) : reservado) + QStringLiteral(".pdf");
 }
 
 bool TgbTitulo::GeraPDF(int Layout, const QString& Pasta, const QString& Arquivo)

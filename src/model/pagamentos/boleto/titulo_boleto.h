@@ -83,6 +83,10 @@ public:
     // Writes the titles to the PDF file, one slip a page; false when the
     // list is empty or the file cannot be written.
     static bool GeraPDFTitulos(const std::vector<TgbTitulo>& Titulos, const QString& Caminho);
+    // A new PDF file of a run of slips in Pasta, "Boleto" and the date and
+    // minute, taken (created empty) so that no other run in the same minute
+    // writes it or sends it: a second one gets "_2" and so on.
+    static QString ReservaArquivoPDF(const QString& Pasta);
 
     // Draws the slip on a page, EscalaMm device units to the millimetre.
     void Desenhar(QPainter& Pintor, double EscalaMm) const;

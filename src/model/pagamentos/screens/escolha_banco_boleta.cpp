@@ -7,7 +7,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
-#include "params/paramrem.h"
+#include "params/financeiro/paramrem.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -10,9 +10,9 @@
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/pedidos/financeiro_troca_bo.h"
-#include "model/pedidos/troca_bo.h"
+#include "model/pedidos/trocas/troca_bo.h"
 #include "params/parametros_bo.h"
-#include "params/paramtrocas.h"
+#include "params/vendas/paramtrocas.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -274,8 +274,10 @@ void TfrmSemAbatimentoFinanceiro::btnDevCxaClick()
         AtualizaBotaoDevolucao();
         return;
     }
-    TMessageUtil::MostrarInformacao(QStringLiteral("Devolução gerada no valor R$ ") + formataValor(valor)
-                                    + QLatin1Char('.'));
+    // Told once the refund is kept: inside the exchange's transaction, when
+    // the exchange commits (never, when it fails).
+    const QString gerada = QStringLiteral("Devolução gerada no valor R$ ") + formataValor(valor) + QLatin1Char('.');
+    conexao_->AposConfirmar([gerada] { TMessageUtil::MostrarInformacao(gerada); });
     removeLinhaAtual();
     lblValorTroca->setText(formataValor(totalListado()));
     if (cdsPedidos->IsEmpty()) {

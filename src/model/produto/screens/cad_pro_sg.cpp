@@ -9,11 +9,11 @@
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/cadastro_tabela.h"
-#include "model/produto/gruprod.h"
-#include "model/produto/gruprod_dao.h"
-#include "model/produto/subgrup.h"
-#include "model/produto/subgrup_dao.h"
+#include "model/produto/tabelas/cadastro_tabela.h"
+#include "model/produto/tabelas/gruprod.h"
+#include "model/produto/tabelas/gruprod_dao.h"
+#include "model/produto/tabelas/subgrup.h"
+#include "model/produto/tabelas/subgrup_dao.h"
 #include "printing/print_fast.h"
 
 #include <QApplication>

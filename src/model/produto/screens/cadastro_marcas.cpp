@@ -10,7 +10,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/nivel_acesso_form.h"
 #include "core/sessao/valores_sistema.h"
-#include "model/produto/cad_marcas_controller.h"
+#include "model/produto/tabelas/cad_marcas_controller.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/campos_marca.h"
@@ -295,16 +295,22 @@ void TFrmCadastroDeMarcas::excluir()
         TCadMarca alvo;
         alvo.SetId(edtCodMarca->text().trimmed().toInt());
         TCadMarcasController* controlador = TCadMarcasController::getInstancia();
+        bool excluida = false;
         if (controlador->MarcaEmUso(alvo.GetId())) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Esta marca está sendo utilizada no cadastro de produtos.\r"
                                                        "Não é possível excluí-la."));
-        } else if (TMessageUtil::PerguntarPadraoNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Confirmação"))
-                   && controlador->Gravar(&alvo, TCadMarcasController::Exclusao)) {
-            conexao->ConfirmarTransacao();
-            TMessageUtil::MostrarInformacao(QStringLiteral("Marca excluída."));
+        } else {
+            excluida = TMessageUtil::PerguntarPadraoNao(QStringLiteral("Confirma a exclusão?"),
+                                                        QStringLiteral("Confirmação"))
+                       && controlador->Gravar(&alvo, TCadMarcasController::Exclusao);
         }
         // Nothing deleted: the transaction ends without a change.
-        conexao->CancelarTransacao();
+        if (excluida) {
+            conexao->ConfirmarTransacao();
+            TMessageUtil::MostrarInformacao(QStringLiteral("Marca excluída."));
+        } else {
+            conexao->CancelarTransacao();
+        }
         EstadoInicial();
     } catch (const std::exception& e) {
         try {

@@ -9,7 +9,7 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
-#include "model/produto/cadastro_tabela.h"
+#include "model/produto/tabelas/cadastro_tabela.h"
 
 #include <QApplication>
 #include <QKeyEvent>

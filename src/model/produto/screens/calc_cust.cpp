@@ -9,8 +9,8 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
+#include "model/produto/cadastro/compprod.h"
 #include "model/produto/calculo_custo_bo.h"
-#include "model/produto/compprod.h"
 #include "model/produto/screens/botao_tela.h"
 
 #include <QCheckBox>

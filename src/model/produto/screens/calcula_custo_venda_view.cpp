@@ -6,8 +6,8 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
-#include "model/produto/calcula_custo_venda_bo.h"
-#include "model/produto/configuracao_calculo_manual_dao.h"
+#include "model/produto/precos/calcula_custo_venda_bo.h"
+#include "model/produto/precos/configuracao_calculo_manual_dao.h"
 #include "model/produto/screens/botao_tela.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "model/produto/preco_custo_venda_calculado.h"
+#include "model/produto/precos/preco_custo_venda_calculado.h"
 
 #include <QString>
 #include <functional>

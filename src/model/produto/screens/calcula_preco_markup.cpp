@@ -7,7 +7,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/markup_bo.h"
+#include "model/produto/precos/markup_bo.h"
 #include "model/produto/screens/botao_tela.h"
 
 #include <QEvent>

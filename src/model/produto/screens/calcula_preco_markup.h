@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "model/produto/valores_markup.h"
+#include "model/produto/precos/valores_markup.h"
 
 #include <QString>
 

@@ -5,9 +5,9 @@
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/cadastro_tabela.h"
-#include "model/produto/tabela_codigo_dao.h"
-#include "model/produto/tbfrete.h"
+#include "model/produto/tabelas/cadastro_tabela.h"
+#include "model/produto/tabelas/tabela_codigo_dao.h"
+#include "model/produto/tabelas/tbfrete.h"
 #include "model/produto/screens/tratamento_tecla.h"
 #include "printing/print_fast.h"
 

@@ -13,10 +13,10 @@
 #include "model/produto/configuracao_produto_bo.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/tratamento_tecla.h"
-#include "params/paracad.h"
-#include "params/parafat.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "params/paratlm.h"
+#include "params/vendas/paratlm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

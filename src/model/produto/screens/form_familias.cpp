@@ -10,8 +10,8 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/cadastro_familias_bo.h"
-#include "model/produto/familia.h"
-#include "params/paracad.h"
+#include "model/produto/tabelas/familia.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
 

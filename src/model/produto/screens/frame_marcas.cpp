@@ -5,7 +5,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
-#include "model/produto/cad_marcas_controller.h"
+#include "model/produto/tabelas/cad_marcas_controller.h"
 #include "model/produto/screens/campos_marca.h"
 #include "model/produto/screens/cadastro_marcas.h"
 

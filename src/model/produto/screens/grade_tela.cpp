@@ -4,7 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/validacao_gtin.h"
+#include "model/produto/cadastro/validacao_gtin.h"
 
 #include <QApplication>
 #include <QHeaderView>

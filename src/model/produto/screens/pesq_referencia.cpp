@@ -1,7 +1,7 @@
 #include "model/produto/screens/pesq_referencia.h"
 
 #include "core/screens/dialogo_modal.h"
-#include "model/produto/referencias_produto.h"
+#include "model/produto/cadastro/referencias_produto.h"
 
 #include <QHeaderView>
 #include <QLocale>

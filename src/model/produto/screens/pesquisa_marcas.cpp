@@ -5,7 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/grade_pesquisa.h"
-#include "model/produto/cad_marcas_controller.h"
+#include "model/produto/tabelas/cad_marcas_controller.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/campos_marca.h"

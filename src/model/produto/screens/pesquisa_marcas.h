@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "model/produto/cad_marca.h"
+#include "model/produto/tabelas/cad_marca.h"
 
 #include <QList>
 #include <QPair>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_child_basico.h"
-#include "model/produto/selecao_produtos.h"
+#include "model/produto/cadastro/selecao_produtos.h"
 
 #include <QList>
 #include <QPair>

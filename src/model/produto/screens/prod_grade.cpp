@@ -7,11 +7,11 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/produto/cadastro/validacao_gtin.h"
 #include "model/produto/grades_produto_bo.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/cadastro_produto_grade.h"
 #include "model/produto/screens/grade_tela.h"
-#include "model/produto/validacao_gtin.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

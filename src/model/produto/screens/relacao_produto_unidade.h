@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
-#include "model/produto/produnid.h"
+#include "model/produto/tabelas/produnid.h"
 
 #include <QList>
 #include <QString>

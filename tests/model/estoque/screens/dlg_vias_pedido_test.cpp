@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
-#include "model/estoque/dm_imprime_pedido.h"
+#include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/estoque/screens/dlg_vias_pedido.h"
 #include "platform/ini_file.h"
 #include "support/banco_teste.h"

@@ -5,7 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
-#include "model/estoque/contser.h"
+#include "model/estoque/series/contser.h"
 #include "model/estoque/screens/exibe_series.h"
 #include "support/dialogos_roteirizados.h"
 

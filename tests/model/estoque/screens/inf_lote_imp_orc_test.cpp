@@ -6,7 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
-#include "model/estoque/lotes_selecionados.h"
+#include "model/estoque/lotes/lotes_selecionados.h"
 #include "model/estoque/screens/inf_lote_imp_orc.h"
 #include "model/estoque/screens/lanca_lote.h"
 #include "support/banco_teste.h"

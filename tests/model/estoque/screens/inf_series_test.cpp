@@ -6,7 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_login.h"
-#include "model/estoque/col_serial.h"
+#include "model/estoque/series/col_serial.h"
 #include "model/estoque/screens/inf_series.h"
 #include "model/estoque/screens/seletor_seriais.h"
 #include "support/banco_teste.h"

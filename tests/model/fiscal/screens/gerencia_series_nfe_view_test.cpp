@@ -4,7 +4,7 @@
 #include "access/sessao.h"
 #include "core/screens/dialogo_modal.h"
 #include "model/fiscal/screens/gerencia_series_nfe_view.h"
-#include "model/fiscal/senha_liberacao.h"
+#include "model/fiscal/notas/senha_liberacao.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"

@@ -10,7 +10,7 @@
 #include "core/screens/radio_group.h"
 #include "model/fiscal/screens/dlg_sel_usu.h"
 #include "model/fiscal/screens/mod_nf.h"
-#include "model/fiscal/senha_liberacao.h"
+#include "model/fiscal/notas/senha_liberacao.h"
 #include "support/banco_dbmovanta.h"
 #include "support/conexao_parametros.h"
 #include "support/tela_ativa.h"
@@ -322,6 +322,14 @@ TEST_F(TelaModNF, CodigoDeFilialForaDoPadraoNaoEntraNoNomeDoGerador)
     }
     EXPECT_THROW(controller.RetornaNumeracao(QStringLiteral("0;")), std::exception);
     EXPECT_EQ(banco.valor("SELECT NUMNF FROM NUMERNF WHERE CODEMPRESA = '0;'").toInt(), 5);
+}
+
+// Closing the screen with the focus in a checked number runs none of its
+// exit checks on the half-destroyed screen.
+TEST_F(TelaModNF, FechadaComOFocoNoNumeroNaoOuveMaisOFoco)
+{
+    abrir("ADMIN");
+    EXPECT_FALSE(ouviaFocoAoSerDestruida(tela, tela->ENumerNf));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
 #include "core/screens/num_edit.h"
-#include "model/produto/cadastro_tabela.h"
+#include "model/produto/tabelas/cadastro_tabela.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "model/produto/screens/cad_foto.h"
 #include "model/produto/screens/cadastro_produto_teste.h"

@@ -6,7 +6,7 @@
 #include "core/screens/grade_pesquisa.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
-#include "model/produto/cad_marcas_controller.h"
+#include "model/produto/tabelas/cad_marcas_controller.h"
 #include "model/produto/screens/frame_marcas.h"
 #include "model/produto/screens/pesquisa_marcas.h"
 #include "printing/janela_preview.h"

@@ -3,9 +3,9 @@
 #include "access/sessao.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
-#include "model/produto/calcula_custo_venda_bo.h"
-#include "model/produto/configuracao_calculo_manual_dao.h"
-#include "model/produto/configuracao_exemplo.h"
+#include "model/produto/precos/calcula_custo_venda_bo.h"
+#include "model/produto/precos/configuracao_calculo_manual_dao.h"
+#include "model/produto/precos/configuracao_exemplo.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
-#include "model/produto/configuracao_calculo_manual_dao.h"
+#include "model/produto/precos/configuracao_calculo_manual_dao.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 

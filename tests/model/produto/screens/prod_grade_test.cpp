@@ -3,7 +3,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/screens/prod_grade.h"
-#include "model/produto/validacao_gtin.h"
+#include "model/produto/cadastro/validacao_gtin.h"
 #include "grades_produto_teste.h"
 #include "params/parametros_bo.h"
 #include "sessao_produto_teste.h"

@@ -2,9 +2,9 @@
 // database.
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
-#include "model/estoque/estoque_bo.h"
-#include "model/pedidos/produto_bo.h"
-#include "model/produto/produnid.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "model/produto/tabelas/produnid.h"
 #include "model/produto/screens/relacao_produto_unidade.h"
 #include "params/parametros_bo.h"
 #include "sessao_produto_teste.h"

@@ -1,0 +1,91 @@
+-- The telephone search of the customer register looks for the typed digits
+-- anywhere inside the phone and mobile numbers. No index serves "contains",
+-- so every ending of each number (the number without parentheses and
+-- hyphens, as the search compares it) is kept in CLIENTE_FONE_SUFIXO: a
+-- number contains a text exactly when one of its endings starts with it,
+-- which the index on SUFIXO answers. Endings that start with a blank are
+-- left out (the search never looks for a text that starts with one).
+
+SET TERM ^ ;
+
+-- Rewrites the endings of a customer code from the customer rows that have
+-- it now (the register has no key on the code, so several rows may share
+-- one).
+CREATE OR ALTER PROCEDURE PCLIENTE_FONE_SUFIXOS (PCODCLIENTE VARCHAR(8))
+AS
+  DECLARE VARIABLE VFONE VARCHAR(20);
+  DECLARE VARIABLE VCELULAR VARCHAR(120);
+  DECLARE VARIABLE TEXTO VARCHAR(250);
+  DECLARE VARIABLE VEZ INTEGER;
+  DECLARE VARIABLE I INTEGER;
+  DECLARE VARIABLE N INTEGER;
+BEGIN
+  DELETE FROM CLIENTE_FONE_SUFIXO WHERE CODCLIENTE = :PCODCLIENTE;
+  FOR SELECT FONE, PREFIXCELULAR || CELULAR FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE
+      INTO :VFONE, :VCELULAR DO
+  BEGIN
+    VEZ = 0;
+    WHILE (VEZ < 2) DO
+    BEGIN
+      IF (VEZ = 0) THEN
+        TEXTO = REPLACE(REPLACE(REPLACE(VFONE, '(', ''), ')', ''), '-', '');
+      ELSE
+        TEXTO = REPLACE(REPLACE(REPLACE(VCELULAR, '(', ''), ')', ''), '-', '');
+      IF (TEXTO IS NOT NULL) THEN
+      BEGIN
+        N = CHAR_LENGTH(TEXTO);
+        I = 1;
+        WHILE (I <= N) DO
+        BEGIN
+          IF (SUBSTRING(TEXTO FROM I FOR 1) <> ' ') THEN
+            UPDATE OR INSERT INTO CLIENTE_FONE_SUFIXO (CODCLIENTE, SUFIXO)
+              VALUES (:PCODCLIENTE, SUBSTRING(:TEXTO FROM :I))
+              MATCHING (CODCLIENTE, SUFIXO);
+          I = I + 1;
+        END
+      END
+      VEZ = VEZ + 1;
+    END
+  END
+END^
+
+CREATE OR ALTER TRIGGER CLIENTE_FONE_SUFIXOS FOR CLIENTE
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 90
+AS
+BEGIN
+  IF (INSERTING) THEN
+  BEGIN
+    IF (NEW.CODCLIENTE IS NOT NULL) THEN
+      EXECUTE PROCEDURE PCLIENTE_FONE_SUFIXOS(NEW.CODCLIENTE);
+  END
+  ELSE IF (DELETING) THEN
+  BEGIN
+    IF (OLD.CODCLIENTE IS NOT NULL) THEN
+      EXECUTE PROCEDURE PCLIENTE_FONE_SUFIXOS(OLD.CODCLIENTE);
+  END
+  ELSE IF ((OLD.CODCLIENTE IS DISTINCT FROM NEW.CODCLIENTE) OR (OLD.FONE IS DISTINCT FROM NEW.FONE)
+           OR (OLD.PREFIXCELULAR IS DISTINCT FROM NEW.PREFIXCELULAR)
+           OR (OLD.CELULAR IS DISTINCT FROM NEW.CELULAR)) THEN
+  BEGIN
+    IF (OLD.CODCLIENTE IS NOT NULL) THEN
+      EXECUTE PROCEDURE PCLIENTE_FONE_SUFIXOS(OLD.CODCLIENTE);
+    IF ((NEW.CODCLIENTE IS NOT NULL) AND (NEW.CODCLIENTE IS DISTINCT FROM OLD.CODCLIENTE)) THEN
+      EXECUTE PROCEDURE PCLIENTE_FONE_SUFIXOS(NEW.CODCLIENTE);
+  END
+END^
+
+-- Customers written before the endings were kept get theirs (nothing to do
+-- once every customer with a number has them).
+EXECUTE BLOCK
+AS
+  DECLARE VARIABLE COD VARCHAR(8);
+BEGIN
+  FOR SELECT DISTINCT C.CODCLIENTE FROM CLIENTE C
+      WHERE C.CODCLIENTE IS NOT NULL
+        AND (C.FONE IS NOT NULL OR (C.PREFIXCELULAR IS NOT NULL AND C.CELULAR IS NOT NULL))
+        AND NOT EXISTS (SELECT 1 FROM CLIENTE_FONE_SUFIXO S WHERE S.CODCLIENTE = C.CODCLIENTE)
+      INTO :COD DO
+    EXECUTE PROCEDURE PCLIENTE_FONE_SUFIXOS(:COD);
+END^
+
+SET TERM ; ^

@@ -1,1 +1,0 @@
-#include "model/estoque/contser.h"

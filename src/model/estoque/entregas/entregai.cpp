@@ -1,0 +1,1 @@
+#include "model/estoque/entregas/entregai.h"

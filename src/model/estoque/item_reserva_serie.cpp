@@ -1,1 +1,0 @@
-#include "model/estoque/item_reserva_serie.h"

@@ -1,0 +1,399 @@
+#include "model/estoque/lotes/lotes_dao.h"
+
+#include "core/datas/datas.h"
+#include "core/db/custom_connection.h"
+#include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/client_data_set.h"
+#include "model/pagamentos/falha_escrita.h"
+#include "params/faturamento/cdoperc.h"
+
+namespace {
+
+constexpr const char* kDaoLotes = "TLotesDaoImpl";
+
+const QString kSelectLotes = QStringLiteral("Select * From Lotes");
+const QString kOrdemLotes = QStringLiteral("ORDER BY LOTES.DT_VALIDADE, LOTES.CODLOTE ");
+
+// A lot as the user sees it: its entries of one branch, product, lot code
+// and pair of dates taken together.
+const QString kSelectAgrupado = QStringLiteral(
+    "SELECT CODEMPRESA, CODPROD, CODLOTE, DT_FABRICACAO, DT_VALIDADE, "
+    "SUM(COALESCE(QUANTIDADE, 0)) AS QUANTIDADE, SUM(COALESCE(QTDEBAIXADA, 0)) AS QTDEBAIXADA, "
+    "SUM(COALESCE(QTDERESERVADA, 0)) AS QTDERESERVADA FROM LOTES WHERE CODEMPRESA = :CODEMPRESA "
+    "AND CODPROD = :CODPROD");
+const QString kGrupo =
+    QStringLiteral(" GROUP BY CODEMPRESA, CODPROD, CODLOTE, DT_FABRICACAO, DT_VALIDADE ORDER BY DT_VALIDADE, CODLOTE");
+
+bool semDataLote(const QDateTime& d)
+{
+    return !d.isValid() || datas::ehDataZero(d);
+}
+
+[[noreturn]] void falhaLotes(const char* Texto, const std::exception& e)
+{
+    db::RelancarComMensagem(QString::fromUtf8(Texto) + QLatin1Char('\r') + MensagemDe(e), e);
+}
+
+}  // namespace
+
+TLotesDaoImpl::TLotesDaoImpl(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("LOTES"))
+{
+    try {
+        temId_ = Conexao->ColunasDaTabela(QStringLiteral("LOTES")).contains(QStringLiteral("ID"));
+    } catch (const std::exception& e) {
+        db::RelancarComMensagem(QStringLiteral("Erro ao instanciar %1.\r").arg(QLatin1String(kDaoLotes)) + MensagemDe(e), e);
+    }
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::primeiro(const QString& Texto, const TCondicaoSQL& Valores,
+                                                db::ColunaAusente Ausente)
+{
+    std::unique_ptr<TLotes> lote;
+    Percorrer(Consulta(Texto, Valores), Ausente, [&](const db::TLeitorModelo& l) {
+        lote.reset(l.Novo<TLotes>());
+        return false;
+    });
+    return lote;
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::lista(const QString& Texto, const TCondicaoSQL& Valores,
+                                                db::ColunaAusente Ausente)
+{
+    auto lotes = std::make_unique<TColLotes>();
+    Percorrer(Consulta(Texto, Valores), Ausente, [&](const db::TLeitorModelo& l) {
+        lotes->Adicionar(l.Novo<TLotes>());
+        return true;
+    });
+    if (lotes->Count() == 0)
+        return nullptr;
+    return lotes;
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornarLista(const TCondicaoSQL& Filtro)
+{
+    return lista(ComCondicao(kSelectLotes, Filtro) + QLatin1Char('\n') + kOrdemLotes, Filtro, db::ColunaAusente::Erro);
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLote(const QString& CodEmpresa, const QString& TipoMov,
+                                                   const QString& CodFornec, const QString& Documento,
+                                                   const QString& CodProd, const QString& CodLote,
+                                                   const QString& NumDocOrig)
+{
+    auto lote = primeiro(kSelectLotes + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                                       "CODFORNEC = :CODFORNEC AND DOCUMENTO = :DOCUMENTO AND "
+                                                       "CODPROD = :CODPROD AND CODLOTE = :CODLOTE AND "
+                                                       "COALESCE(NUMDOCORIG, '') = :NUMDOCORIG"),
+                         TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                           {QStringLiteral("TIPOMOV"), TipoMov},
+                                           {QStringLiteral("CODFORNEC"), CodFornec},
+                                           {QStringLiteral("DOCUMENTO"), Documento},
+                                           {QStringLiteral("CODPROD"), CodProd},
+                                           {QStringLiteral("CODLOTE"), CodLote},
+                                           {QStringLiteral("NUMDOCORIG"), NumDocOrig}}),
+                         db::ColunaAusente::Erro);
+    if (lote)
+        lote->SetID(0);
+    return lote;
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLotePorFiltro(const TCondicaoSQL& Filtro)
+{
+    auto lote = primeiro(kSelectLotes + QStringLiteral(" Where ") + Filtro.Texto, Filtro, db::ColunaAusente::Erro);
+    if (lote)
+        lote->SetID(0);
+    return lote;
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteDocumento(const QString& CodEmpresa, const QString& TipoMov,
+                                                            const QString& Documento, const QString& CodProd,
+                                                            const QString& CodLote)
+{
+    try {
+        return RetornaLotePorFiltro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                                                "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND "
+                                                                "CODLOTE = :CODLOTE"),
+                                                 {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("TIPOMOV"), TipoMov},
+                                                  {QStringLiteral("DOCUMENTO"), Documento},
+                                                  {QStringLiteral("CODPROD"), CodProd},
+                                                  {QStringLiteral("CODLOTE"), CodLote}}));
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao obter lote.", e);
+    }
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteProduto(const QString& CodEmpresa, const QString& CodProd,
+                                                          const QString& CodLote)
+{
+    try {
+        return RetornaLotePorFiltro(TCondicaoSQL(
+            QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"),
+            {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+             {QStringLiteral("CODPROD"), CodProd},
+             {QStringLiteral("CODLOTE"), CodLote}}));
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao obter lote.", e);
+    }
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesDisponiveis(const QString& CodProd, const QString& CodEmpresa)
+{
+    try {
+        return lista(kSelectAgrupado + kGrupo,
+                     TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPROD"), CodProd}}),
+                     db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao retornar coleção de lotes.", e);
+    }
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteAgrupado(const QString& CodEmpresa, const QString& CodProd,
+                                                           const QString& CodLote, const QDateTime& DtFabricacao,
+                                                           const QDateTime& DtValidade)
+{
+    auto grupos = RetornaLotesAgrupados(CodEmpresa, CodProd, CodLote, DtFabricacao, DtValidade, false);
+    if (!grupos || grupos->Count() == 0)
+        return nullptr;
+    return std::make_unique<TLotes>(*grupos->GetItem(0));
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesAgrupados(const QString& CodEmpresa, const QString& CodProd,
+                                                                const QString& CodLote, const QDateTime& DtFabricacao,
+                                                                const QDateTime& DtValidade, bool SomenteLivres)
+{
+    TCondicaoSQL onde(kSelectAgrupado, {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODPROD"), CodProd}});
+    if (!CodLote.isEmpty()) {
+        onde.Texto += QStringLiteral(" AND CODLOTE = :CODLOTE");
+        onde.Parametros.append({QStringLiteral("CODLOTE"), CodLote});
+    }
+    // Lot dates are stored as days.
+    if (!semDataLote(DtFabricacao)) {
+        onde.Texto += QStringLiteral(" AND DT_FABRICACAO = :DT_FABRICACAO");
+        onde.Parametros.append({QStringLiteral("DT_FABRICACAO"), QDateTime(DtFabricacao.date(), QTime(0, 0))});
+    }
+    if (!semDataLote(DtValidade)) {
+        onde.Texto += QStringLiteral(" AND DT_VALIDADE = :DT_VALIDADE");
+        onde.Parametros.append({QStringLiteral("DT_VALIDADE"), QDateTime(DtValidade.date(), QTime(0, 0))});
+    }
+    if (SomenteLivres)
+        onde.Texto += QStringLiteral(" AND COALESCE(QUANTIDADE, 0) - COALESCE(QTDEBAIXADA, 0) - "
+                                     "COALESCE(QTDERESERVADA, 0) > 0");
+    return lista(onde.Texto + kGrupo, onde, db::ColunaAusente::Ignorar);
+}
+
+double TLotesDaoImpl::RetornaSaldoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT COALESCE(SUM(QUANTIDADE), 0) - COALESCE(SUM(QTDEBAIXADA), 0) "
+                                           "FROM LOTES WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND "
+                                           "CODLOTE = :CODLOTE"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("CODPROD"), CodProd},
+                                              {QStringLiteral("CODLOTE"), CodLote}}));
+    q.Open();
+    const double saldo = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    q.Close();
+    return saldo;
+}
+
+QHash<QString, QString> TLotesDaoImpl::RetornaNomesFornecedores(const QString& CodProd)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT F.CODFORNEC, F.NOME FROM FORNECE F WHERE F.CODFORNEC IN "
+                                           "(SELECT L.CODFORNEC FROM LOTES L WHERE L.CODPROD = :CODPROD)"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODPROD"), CodProd}}));
+    q.Open();
+    QHash<QString, QString> nomes;
+    for (; !q.Eof(); q.Next())
+        nomes.insert(q.Fields(0).AsString().trimmed(), q.Fields(1).AsString());
+    q.Close();
+    return nomes;
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesBaixadosDocumento(const QString& TipoMov,
+                                                                        const QString& Documento,
+                                                                        const QString& CodLote,
+                                                                        const QString& CodEmpresa,
+                                                                        const QString& CodProd)
+{
+    try {
+        return lista(QStringLiteral("SELECT L.CODLOTE, L.DT_FABRICACAO, L.DT_VALIDADE%1 FROM LOTES L "
+                                    "WHERE L.CODEMPRESA = :CODEMPRESA AND L.CODPROD = :CODPROD AND "
+                                    "L.CODLOTE = :CODLOTE AND L.QTDEBAIXADA > 0 AND EXISTS (SELECT 1 FROM "
+                                    "LOTEMOVBAIXA M WHERE M.CODEMPRESA = L.CODEMPRESA AND M.CODPROD = L.CODPROD "
+                                    "AND M.CODLOTE = L.CODLOTE AND M.TIPOMOV = :TIPOMOV AND "
+                                    "M.DOCUMENTO = :DOCUMENTO)")
+                         .arg(temId_ ? QStringLiteral(", L.ID") : QString()),
+                     TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                       {QStringLiteral("CODPROD"), CodProd},
+                                       {QStringLiteral("CODLOTE"), CodLote},
+                                       {QStringLiteral("TIPOMOV"), TipoMov},
+                                       {QStringLiteral("DOCUMENTO"), Documento}}),
+                     db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        falhaLotes("Erro ao retornar coleção de lotes.", e);
+    }
+}
+
+std::unique_ptr<TColLotes> TLotesDaoImpl::RetornaLotesNFEntrada(const TCondicaoSQL& Filtro)
+{
+    TSQLQuery& q = Consulta(
+        ComCondicao(QStringLiteral("SELECT LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE, "
+                                   "SUM(LOTES.QUANTIDADE) AS QUANTIDADE, SUM(LOTES.QTDEBAIXADA) AS QTDEBAIXADA, "
+                                   "SUM(NFLOTES.QUANTIDADE) AS QTDENFENTRADA FROM LOTES "
+                                   "INNER JOIN NFENTRI ON NFENTRI.CODEMPRESA = LOTES.CODEMPRESA "
+                                   "AND NFENTRI.CODPROD = LOTES.CODPROD AND NFENTRI.NUMERONF = LOTES.DOCUMENTO "
+                                   "INNER JOIN NFENTRILOTES NFLOTES ON NFLOTES.CODEMPRESA = NFENTRI.CODEMPRESA "
+                                   "AND NFLOTES.NUMERONF = NFENTRI.NUMERONF AND NFLOTES.CODFORNEC = NFENTRI.CODFORNEC "
+                                   "AND NFLOTES.CODPROD = NFENTRI.CODPROD AND NFLOTES.CODGRADE = NFENTRI.CODGRADE "
+                                   "AND NFLOTES.ID_ITEM = NFENTRI.ID_ITEM AND NFLOTES.CODLOTE = LOTES.CODLOTE"),
+                    Filtro) +
+            QStringLiteral("\nGROUP BY LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE "
+                           "ORDER BY LOTES.CODLOTE"),
+        Filtro);
+    auto lotes = std::make_unique<TColLotes>();
+    Percorrer(q, db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& l) {
+        TLotes* lote = l.Novo<TLotes>();
+        lote->SetQtdeNFEntrada(q.FieldByName(QStringLiteral("QTDENFENTRADA")).AsFloat());
+        lotes->Adicionar(lote);
+        return true;
+    });
+    if (lotes->Count() == 0)
+        return nullptr;
+    return lotes;
+}
+
+std::unique_ptr<TLotes> TLotesDaoImpl::RetornaLoteDevolvido(const TCondicaoSQL& Filtro, const QDateTime& DataEmissao)
+{
+    auto* sql = dynamic_cast<TSQLConnection*>(Conexao());
+    if (!sql)
+        throw Exception(QStringLiteral("Conexão inválida."));
+    const auto operacoes = TCdopercDaoImpl(sql).Lista(
+        TCondicaoSQL(QStringLiteral("DEVVENDA = :DEVVENDA"), {{QStringLiteral("DEVVENDA"), QStringLiteral("S")}}));
+    if (!operacoes || operacoes->Count() == 0)
+        return nullptr;
+
+    TCondicaoSQL valores({}, Filtro.Parametros);
+    valores.Parametros.append({QStringLiteral("DATAEMISSAO"), DataEmissao});
+    QStringList devolucoes;
+    for (int i = 0; i < operacoes->Count(); ++i) {
+        const QString nome = QStringLiteral("OPERDEV%1").arg(i);
+        devolucoes << QLatin1Char(':') + nome;
+        valores.Parametros.append({nome, operacoes->GetItem(i)->GetCodoper()});
+    }
+    // A sale return brings a lot back as an entry whose document is the
+    // lot movement's kind followed by its document.
+    const QString texto =
+        QStringLiteral("SELECT LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE, "
+                       "SUM(LOTES.QUANTIDADE) AS QUANTIDADE, SUM(LOTES.QTDEBAIXADA) AS QTDEBAIXADA FROM NFSAIDC N "
+                       "INNER JOIN NFSAIDI I ON I.CODEMPRESA = N.CODEMPRESA AND I.NUMNF = N.NUMNF "
+                       "AND I.SERIE = N.SERIE "
+                       "INNER JOIN MVLOTES M ON M.CODEMPRESA = N.CODEMPRESA AND M.TIPOMOV = '06' "
+                       "AND M.DOCUMENTO = N.CODPEDIDO AND M.CODPROD = I.CODPROD AND M.ID_ITEM = I.ID_ITEM "
+                       "INNER JOIN LOTES ON LOTES.CODEMPRESA = M.CODEMPRESA AND LOTES.TIPOMOV = '01' "
+                       "AND LOTES.DOCUMENTO = M.TIPOMOV || M.DOCUMENTO AND LOTES.CODFORNEC = M.CODFORNEC "
+                       "AND LOTES.CODPROD = M.CODPROD AND LOTES.CODLOTE = M.CODLOTE "
+                       "WHERE N.DT_EMISSAO >= :DATAEMISSAO AND COALESCE(N.CANCELADO, 'N') = 'N' "
+                       "AND N.CODOPER IN (%1)\n%2\n"
+                       "GROUP BY LOTES.CODEMPRESA, LOTES.TIPOMOV, LOTES.CODPROD, LOTES.CODLOTE "
+                       "ORDER BY LOTES.CODLOTE")
+            .arg(devolucoes.join(QStringLiteral(", ")), Filtro.Texto);
+    auto lote = primeiro(texto, valores, db::ColunaAusente::Ignorar);
+    if (!lote || lote->GetQuantidade() - lote->GetQtdebaixada() <= 0)
+        return nullptr;
+    return lote;
+}
+
+void TLotesDaoImpl::DistribuirLoteDevolvido(TClientDataSet& DataSet, double& QuantidadeItem,
+                                            const QDateTime& DataEmissao, double Quantidade,
+                                            const TCondicaoSQL& Filtro)
+{
+    const auto lote = RetornaLoteDevolvido(Filtro, DataEmissao);
+    if (!lote || QuantidadeItem == Quantidade)
+        return;
+    const QString chave = QStringLiteral("CodProd;codlote");
+    if (!DataSet.Locate(chave, {lote->GetCodProd().trimmed(), lote->GetCodlote().trimmed()})) {
+        DataSet.Append();
+        DataSet.FieldByName(QStringLiteral("codprod")).SetValue(lote->GetCodProd().trimmed());
+        DataSet.FieldByName(QStringLiteral("codlote")).SetValue(lote->GetCodlote().trimmed());
+        DataSet.FieldByName(QStringLiteral("QtdDevolvida")).SetValue(lote->GetQuantidade());
+        DataSet.FieldByName(QStringLiteral("QtdBaixada")).SetValue(lote->GetQtdebaixada());
+        DataSet.FieldByName(QStringLiteral("Saldo")).SetValue(lote->GetQuantidade() - lote->GetQtdebaixada());
+        DataSet.Post();
+    }
+    const double saldo = DataSet.FieldByName(QStringLiteral("Saldo")).AsFloat();
+    if (saldo <= 0)
+        return;
+    DataSet.Edit();
+    if (Quantidade >= saldo) {
+        QuantidadeItem += saldo;
+        DataSet.FieldByName(QStringLiteral("Saldo")).SetValue(0.0);
+    } else {
+        const double falta = Quantidade - QuantidadeItem;
+        QuantidadeItem += falta;
+        DataSet.FieldByName(QStringLiteral("Saldo")).SetValue(saldo - falta);
+    }
+    DataSet.Post();
+}
+
+double TLotesDaoImpl::CalcularSaldoLoteNF(TClientDataSet& DataSet, const QString& CodProd, double QtdLote,
+                                          double QtdBaixada, double QtdLoteNF, const QString& CodLote)
+{
+    // The whole lot came on this invoice line: nothing to share out.
+    if (QtdLote == QtdLoteNF)
+        return QtdLote - QtdBaixada;
+    const bool achado = DataSet.Locate(QStringLiteral("CodProd;codlote"), {CodProd.trimmed(), CodLote.trimmed()});
+    if (achado)
+        DataSet.Edit();
+    else
+        DataSet.Append();
+    DataSet.FieldByName(QStringLiteral("codprod")).SetValue(CodProd.trimmed());
+    DataSet.FieldByName(QStringLiteral("codlote")).SetValue(CodLote.trimmed());
+    DataSet.FieldByName(QStringLiteral("QtdLote")).SetValue(QtdLote);
+    DataSet.FieldByName(QStringLiteral("QtdBaixada")).SetValue(QtdBaixada);
+    DataSet.FieldByName(QStringLiteral("QTDLOTENF")).SetValue(QtdLoteNF);
+    if (!achado)
+        DataSet.FieldByName(QStringLiteral("SaldoQtdBaixada")).SetValue(QtdBaixada);
+    DataSet.Post();
+
+    DataSet.Edit();
+    double resultado;
+    if (QtdBaixada > QtdLoteNF) {
+        DataSet.FieldByName(QStringLiteral("SaldoQtdBaixada")).SetValue(QtdBaixada - QtdLoteNF);
+        resultado = QtdLote - QtdBaixada;
+    } else {
+        DataSet.FieldByName(QStringLiteral("SaldoQtdBaixada")).SetValue(0.0);
+        resultado = QtdLoteNF - QtdBaixada;
+    }
+    DataSet.Post();
+    return resultado;
+}
+
+bool TLotesDaoImpl::Inserir(TLotes& Lote)
+{
+    try {
+        if (!temId_) {
+            InserirModelo(&Lote);
+            return true;
+        }
+        TLotes gravado = Lote;
+        InserirModelo(&gravado, QStringLiteral("ID"));
+        if (gravado.GetID() == 0)
+            throw Exception(QStringLiteral("Não foi possível gravar o lote. As triggers no banco de dados "
+                                           "possívelmente estão desativadas."));
+        Lote.SetID(gravado.GetID());
+        return true;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", kDaoLotes, e);
+    }
+}
+
+bool TLotesDaoImpl::InserirLista(TColLotes& Lista)
+{
+    for (const auto& l : Lista.Itens())
+        if (!Inserir(*l))
+            return false;
+    return true;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
+#include "model/estoque/lotes/lotes.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <memory>
+
+class TClientDataSet;
+
+// Reads and writes the lot entries (LOTES) on the connection it is given
+// (not owned), in whatever transaction it holds; it never starts or ends
+// one. What it answers belongs to the caller; nothing means nothing was
+// found. Whether the table has the column ID is asked once, when the DAO is
+// made ("Erro ao instanciar TLotesDaoImpl." + carriage return + the cause
+// when that fails).
+//
+// Lists meant for choosing lots come in consumption order: the lot that
+// expires first, then by lot code.
+class TLotesDaoImpl : public db::TDaoModelo<TLotes> {
+public:
+    explicit TLotesDaoImpl(TCustomConnection* Conexao);
+
+    bool TemId() const { return temId_; }
+
+    // The entries that meet the caller's condition (its WHERE included), in
+    // consumption order; every entry for an empty condition.
+    std::unique_ptr<TColLotes> RetornarLista(const TCondicaoSQL& Filtro = {});
+    // The entry with that whole key; an empty NumDocOrig also finds an entry
+    // stored without one. Its ID is not read (0).
+    std::unique_ptr<TLotes> RetornaLote(const QString& CodEmpresa, const QString& TipoMov, const QString& CodFornec,
+                                        const QString& Documento, const QString& CodProd, const QString& CodLote,
+                                        const QString& NumDocOrig);
+    // The first entry that meets the condition (which may end with its own
+    // ORDER BY); its ID is not read (0).
+    std::unique_ptr<TLotes> RetornaLotePorFiltro(const TCondicaoSQL& Filtro);
+    // The entry a document brought of that lot ("Erro ao obter lote." +
+    // carriage return + the cause on failure).
+    std::unique_ptr<TLotes> RetornaLoteDocumento(const QString& CodEmpresa, const QString& TipoMov,
+                                                 const QString& Documento, const QString& CodProd,
+                                                 const QString& CodLote);
+    // The first entry of the branch, product and lot (same failure text).
+    std::unique_ptr<TLotes> RetornaLoteProduto(const QString& CodEmpresa, const QString& CodProd,
+                                               const QString& CodLote);
+    // The product's lots in the branch: one element per lot code and pair of
+    // dates, with the sums of Quantidade, Qtdebaixada and QtdeReservada over
+    // its entries, in consumption order; lots with nothing left too. Failures
+    // read "Erro ao retornar coleção de lotes." + carriage return + the cause.
+    std::unique_ptr<TColLotes> RetornaLotesDisponiveis(const QString& CodProd, const QString& CodEmpresa);
+    // The same grouping for one lot code, and for those dates when they are
+    // not the zero date; the first group.
+    std::unique_ptr<TLotes> RetornaLoteAgrupado(const QString& CodEmpresa, const QString& CodProd,
+                                                const QString& CodLote, const QDateTime& DtFabricacao,
+                                                const QDateTime& DtValidade);
+    // The same grouping, narrowed to one lot code (when not empty) and to
+    // those dates (when not the zero date); SomenteLivres reads only the
+    // entries with something neither written off nor reserved.
+    std::unique_ptr<TColLotes> RetornaLotesAgrupados(const QString& CodEmpresa, const QString& CodProd,
+                                                     const QString& CodLote, const QDateTime& DtFabricacao,
+                                                     const QDateTime& DtValidade, bool SomenteLivres);
+    // Σ QUANTIDADE − Σ QTDEBAIXADA of the lot (reservations not deducted);
+    // 0 for a lot without entries.
+    double RetornaSaldoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
+    // The names of the suppliers (FORNECE.NOME) of the product's lot entries,
+    // by trimmed supplier code, in one read.
+    QHash<QString, QString> RetornaNomesFornecedores(const QString& CodProd);
+    // The lot's entries with something written off, when the document has a
+    // lot movement of that lot: only Codlote, the dates and (when the table
+    // has it) ID are filled.
+    std::unique_ptr<TColLotes> RetornaLotesBaixadosDocumento(const QString& TipoMov, const QString& Documento,
+                                                             const QString& CodLote, const QString& CodEmpresa,
+                                                             const QString& CodProd);
+    // --- What of a lot can still go back to its supplier ------------------
+
+    // The entries of lots that entry invoices brought (LOTES.DOCUMENTO the
+    // invoice number) and that the invoice items' lot lines (NFENTRILOTES)
+    // name, narrowed by the caller's condition (WHERE written or not), one
+    // element per branch, kind, product and lot code by lot code: Quantidade
+    // and Qtdebaixada summed over the entries, QtdeNFEntrada over the lot
+    // lines. nullptr when none.
+    std::unique_ptr<TColLotes> RetornaLotesNFEntrada(const TCondicaoSQL& Filtro);
+    // What sale returns issued from DataEmissao on brought back of a lot:
+    // the entries (kind "01") the return's lot movements (kind "06") made,
+    // for invoices not cancelled whose operation is a sale return, narrowed
+    // by the caller's condition (text starting with AND; LOTES names the
+    // entries), grouped by branch, kind, product and lot code. The first
+    // group by lot code, when it has something left (Quantidade above
+    // Qtdebaixada); nullptr otherwise.
+    std::unique_ptr<TLotes> RetornaLoteDevolvido(const TCondicaoSQL& Filtro, const QDateTime& DataEmissao);
+    // Adds to the quantity of an invoice line being offered (QuantidadeItem,
+    // up to Quantidade) what the returned lot of Filtro still has. The
+    // balances per product and lot live in DataSet (fields codprod, codlote,
+    // QtdDevolvida, QtdBaixada, Saldo), which the caller keeps for the whole
+    // selection, so one returned lot is shared out first come first served.
+    void DistribuirLoteDevolvido(TClientDataSet& DataSet, double& QuantidadeItem, const QDateTime& DataEmissao,
+                                 double Quantidade, const TCondicaoSQL& Filtro);
+    // What of an entry invoice's lot line can still go back: QtdLote and
+    // QtdBaixada are the lot's entered and written-off totals, QtdLoteNF the
+    // line's quantity (as RetornaLotesNFEntrada gives them). Unless the lot
+    // is the line's alone, the running balance of the lot is kept in DataSet
+    // (fields codprod, codlote, QtdLote, QtdBaixada, QTDLOTENF,
+    // SaldoQtdBaixada).
+    double CalcularSaldoLoteNF(TClientDataSet& DataSet, const QString& CodProd, double QtdLote, double QtdBaixada,
+                               double QtdLoteNF, const QString& CodLote);
+
+    // Inserts the entry; where the table has ID, the identifier the database
+    // gives is written back into Lote. Failures read "Ocorreu um erro ao
+    // tentar inserir os dados da TLotesDaoImpl." + carriage return +
+    // "Motivo: " + the cause.
+    bool Inserir(TLotes& Lote);
+    // Each row in order; false at the first one not written.
+    bool InserirLista(TColLotes& Lista);
+
+private:
+    std::unique_ptr<TLotes> primeiro(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);
+    std::unique_ptr<TColLotes> lista(const QString& Texto, const TCondicaoSQL& Valores, db::ColunaAusente Ausente);
+
+    bool temId_ = false;
+};

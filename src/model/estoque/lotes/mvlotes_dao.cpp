@@ -1,0 +1,71 @@
+#include "model/estoque/lotes/mvlotes_dao.h"
+
+#include "core/db/sql_query.h"
+#include "model/pagamentos/falha_escrita.h"
+
+namespace {
+
+constexpr const char* kDaoMvlotes = "TMvlotesDao";
+
+}  // namespace
+
+TMvlotesDao::TMvlotesDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("MVLOTES"))
+{
+}
+
+QString TMvlotesDao::select()
+{
+    return QStringLiteral("Select CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE, DT_FABRICACAO, "
+                          "DT_VALIDADE, CODFORNEC, DOCTOORIG, FLAG, QUANTANT, PARTIDA, ID_ITEM From Mvlotes");
+}
+
+std::unique_ptr<TColMvlotes> TMvlotesDao::RetornarLista(const TCondicaoSQL& Where)
+{
+    if (Where.Texto.trimmed().isEmpty())
+        return nullptr;
+    auto lista = std::make_unique<TColMvlotes>();
+    Acrescentar(*lista, Consulta(ComCondicao(select(), Where), Where));
+    if (lista->Count() == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TMvlotes> TMvlotesDao::RetornaMovimento(const QString& CodEmpresa, const QString& TipoMov,
+                                                        const QString& Documento, const QString& CodProd,
+                                                        const QString& CodLote)
+{
+    TSQLQuery& q = Consulta(select() + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND "
+                                                      "DOCUMENTO = :DOCUMENTO AND CODPROD = :CODPROD AND "
+                                                      "CODLOTE = :CODLOTE"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("TIPOMOV"), TipoMov},
+                                              {QStringLiteral("DOCUMENTO"), Documento},
+                                              {QStringLiteral("CODPROD"), CodProd},
+                                              {QStringLiteral("CODLOTE"), CodLote}}));
+    std::unique_ptr<TMvlotes> movimento;
+    Percorrer(q, db::ColunaAusente::Erro, [&](const db::TLeitorModelo& l) {
+        movimento.reset(l.Novo<TMvlotes>());
+        return false;
+    });
+    return movimento;
+}
+
+bool TMvlotesDao::Inserir(const TMvlotes& Mvlotes)
+{
+    try {
+        TMvlotes linha = Mvlotes;
+        InserirModelo(&linha);
+        return true;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", kDaoMvlotes, e);
+    }
+}
+
+bool TMvlotesDao::InserirLista(const TColMvlotes& ColMvlotes)
+{
+    for (const TMvlotes* m : ColMvlotes.Itens())
+        if (!Inserir(*m))
+            return false;
+    return true;
+}

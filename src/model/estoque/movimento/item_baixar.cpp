@@ -1,0 +1,1 @@
+#include "model/estoque/movimento/item_baixar.h"

@@ -1,0 +1,17 @@
+#include "model/estoque/movimento/item_baixar_dao.h"
+
+TItemBaixarDAO::TItemBaixarDAO(TCustomConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("ITEMBAIXAR")) {}
+
+bool TItemBaixarDAO::Existe(const TCondicaoSQL& Where)
+{
+    return Primeiro(Where) != nullptr;
+}
+
+std::unique_ptr<TColItemBaixar> TItemBaixarDAO::RetornaLista(const TCondicaoSQL& Where)
+{
+    auto lista = std::make_unique<TColItemBaixar>();
+    // The table has no key: its rows come in the order they were stored.
+    if (Acrescentar(*lista, Where) == 0)
+        return nullptr;
+    return lista;
+}

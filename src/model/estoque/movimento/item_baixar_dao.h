@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/estoque/movimento/item_baixar.h"
+
+#include <memory>
+
+class TCustomConnection;
+
+// ITEMBAIXAR on the connection given (not owned), in whatever transaction
+// the caller holds there. Database errors reach the caller unchanged.
+class TItemBaixarDAO : public db::TDaoModelo<TItemBaixar> {
+public:
+    explicit TItemBaixarDAO(TCustomConnection* Conexao);
+
+    // Whether a row meets the condition.
+    bool Existe(const TCondicaoSQL& Where);
+    // The rows that meet the condition in the table's order, or nullptr
+    // when none.
+    std::unique_ptr<TColItemBaixar> RetornaLista(const TCondicaoSQL& Where);
+};

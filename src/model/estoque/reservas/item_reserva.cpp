@@ -1,0 +1,1 @@
+#include "model/estoque/reservas/item_reserva.h"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
+#include "model/estoque/reservas/reservasc.h"
+
+#include <QString>
+#include <memory>
+
+// The headers of the stock reservations (RESERVASC) on the connection it is
+// given (not owned), in the caller's transaction. Readers answer nullptr
+// when nothing matches; what they answer belongs to the caller. Writes raise
+// "Ocorreu um erro ao tentar <inserir|atualizar|apagar> os dados da
+// TReservascDaoImpl.\rMotivo: " + the cause, keeping a database failure's
+// codes.
+//
+// A header stored without an order type matches every type asked for, and
+// a blank type asked for matches every header. Deleting a header takes its
+// items with it (the table's delete trigger).
+class TReservascDaoImpl : public db::TDaoModelo<TReservasc> {
+public:
+    explicit TReservascDaoImpl(TCustomConnection* Conexao);
+
+    // A new reservation code from the generator; raises "Erro ao obter
+    // próximo código para reserva.\r" + the cause.
+    int ProximoCodigo();
+    bool Inserir(const TReservasc& Reservasc);
+    // UPDATE OR INSERT matching the code.
+    bool Gravar(const TReservasc& Reservasc);
+    bool Atualizar(const TReservasc& Reservasc);
+    bool Excluir(int CodReserva);
+
+    // The document's first header in the branch; with CarregaItens, its
+    // items too (none when it has none).
+    std::unique_ptr<TReservasc> RetornaReservaPedido(const QString& CodEmpresa, const QString& CodPedido,
+                                                     const QString& TipoPedido, bool CarregaItens);
+    // The first header of the condition (the caller's WHERE).
+    std::unique_ptr<TReservasc> RetornaReservaPorFiltro(const TCondicaoSQL& Filtro, bool CarregaItens);
+    bool ExisteReserva(int CodReserva, const QString& CodEmpresa, const QString& TipoPedido);
+    bool ExisteReservaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
+    // Deletes the items, then the header, of the document's first header;
+    // true also when there is none.
+    bool ExcluirReservaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
+
+private:
+    std::unique_ptr<TReservasc> completar(std::unique_ptr<TReservasc> Reservasc, bool CarregaItens);
+    bool existe(TCondicaoSQL Onde, const QString& TipoPedido);
+};

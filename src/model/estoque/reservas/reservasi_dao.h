@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
+#include "model/estoque/reservas/reservasi.h"
+
+#include <QString>
+#include <memory>
+
+class TReservasc;
+
+// The items of the stock reservations (RESERVASI) on the connection it is
+// given (not owned), in the caller's transaction. Readers answer nullptr
+// when nothing matches; what they answer belongs to the caller. Writes
+// raise "Ocorreu um erro ao tentar <inserir|apagar> os dados da
+// TReservasiDaoImpl.\rMotivo: " + the cause, keeping a database failure's
+// codes.
+class TReservasiDaoImpl : public db::TDaoModelo<TReservasi> {
+public:
+    explicit TReservasiDaoImpl(TCustomConnection* Conexao);
+
+    // Every item, or those of the condition (written without WHERE).
+    std::unique_ptr<TColReservasi> RetornarLista(const TCondicaoSQL& Filtro = {});
+    // The header's items. Raises "Erro ao retornar coleçaão de reservas.\r"
+    // + the cause.
+    std::unique_ptr<TColReservasi> RetornaItensReserva(const TReservasc& Reservasc);
+    // The item of that key.
+    std::unique_ptr<TReservasi> RetornaItem(int CodReserva, const QString& CodProd, const QString& CodGrade,
+                                            int Sequencia);
+    // The first item of the product with that sequence, whatever its grade.
+    std::unique_ptr<TReservasi> RetornaItemSequencia(int CodReserva, const QString& CodProd, const QString& CodGrade,
+                                                     int Sequencia);
+    // The first item of the product in the reservation.
+    std::unique_ptr<TReservasi> RetornaItemProduto(int CodReserva, const QString& CodProd);
+    // Whether the item of that key exists (the fourth value is not used).
+    // Raises "Erro ao consultar reserva da grade.\r" + the cause.
+    bool ExisteItemGrade(int CodReserva, const QString& CodProd, const QString& CodGrade, const QString& NaoUsado,
+                         int Sequencia);
+
+    bool Inserir(const TReservasi& Item);
+    // UPDATE OR INSERT matching the reservation, product and grade (with
+    // SemSequencia) or the whole key; true once the statement ran.
+    bool Gravar(const TReservasi& Item, bool SemSequencia);
+    bool ExcluirChave(int CodReserva, const QString& CodProd, const QString& CodGrade, int Sequencia);
+    bool Excluir(const TReservasi& Item);
+
+private:
+    std::unique_ptr<TColReservasi> lista(const TCondicaoSQL& Filtro);
+};

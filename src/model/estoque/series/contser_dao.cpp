@@ -1,0 +1,364 @@
+#include "model/estoque/series/contser_dao.h"
+
+#include "core/db/erro_banco.h"
+#include "core/db/params.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "model/pagamentos/falha_escrita.h"
+#include "model/pedidos/falha_dao.h"
+
+#include <QStringList>
+
+namespace {
+
+const char* const kDaoContser = "TContserDaoImpl";
+
+const QStringList kChaveContser{QStringLiteral("NUMSERIE"),  QStringLiteral("CODPROD"),
+                                QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOMOV"),
+                                QStringLiteral("DOCUMENTO"),  QStringLiteral("CODIGOAGENTE")};
+
+const QString kSelecaoContser = QStringLiteral("Select * From Contser");
+
+// The texts a row leaves NULL when empty: an empty blocking reason is no
+// blocking, an empty reservation no reservation.
+const QStringList kTextosNulosContser{QStringLiteral("MOTIVOBLOQUEIO"), QStringLiteral("USUARIOBLOQUEIO"),
+                                      QStringLiteral("TIPODOCRESERVA"), QStringLiteral("DOCTORESERVA")};
+
+QString chaveContser()
+{
+    QStringList termos;
+    for (const QString& coluna : kChaveContser)
+        termos << QStringLiteral("%1 = :%1").arg(coluna);
+    return termos.join(QStringLiteral(" AND "));
+}
+
+TCondicaoSQL chaveDe(const TContser& Contser)
+{
+    return TCondicaoSQL(chaveContser(), {{QStringLiteral("NUMSERIE"), Contser.GetNumserie()},
+                                            {QStringLiteral("CODPROD"), Contser.GetCodprod()},
+                                            {QStringLiteral("CODEMPRESA"), Contser.GetCodempresa()},
+                                            {QStringLiteral("TIPOMOV"), Contser.GetTipomov()},
+                                            {QStringLiteral("DOCUMENTO"), Contser.GetDocumento()},
+                                            {QStringLiteral("CODIGOAGENTE"), Contser.GetCodigoagente()}});
+}
+
+}  // namespace
+
+TContserDaoImpl::TContserDaoImpl(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CONTSER"), kChaveContser)
+{
+}
+
+std::unique_ptr<TColContser> TContserDaoImpl::lista(const TCondicaoSQL& Consulta)
+{
+    auto lista = std::make_unique<TColContser>(true);
+    Acrescentar(*lista, this->Consulta(Consulta.Texto, Consulta));
+    if (lista->Count() == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TColContser> TContserDaoImpl::RetornarLista(const TCondicaoSQL& Filtro)
+{
+    return lista(TCondicaoSQL(ComCondicao(kSelecaoContser, Filtro), Filtro.Parametros));
+}
+
+std::unique_ptr<TContser> TContserDaoImpl::RetornaSerieAtual(const QString& CodEmpresa, const QString& CodProduto,
+                                                             const QString& NumSerie)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
+                                                "AND NUMSERIE = :NUMSERIE"),
+                                 {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                  {QStringLiteral("CODPROD"), CodProduto},
+                                  {QStringLiteral("NUMSERIE"), NumSerie}}));
+}
+
+std::unique_ptr<TContser> TContserDaoImpl::TravarSerieAtual(const QString& CodEmpresa, const QString& CodProduto,
+                                                            const QString& NumSerie)
+{
+    return PrimeiroTravado(TCondicaoSQL(QStringLiteral("MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA "
+                                                       "AND CODPROD = :CODPROD AND NUMSERIE = :NUMSERIE"),
+                                        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                         {QStringLiteral("CODPROD"), CodProduto},
+                                         {QStringLiteral("NUMSERIE"), NumSerie}}));
+}
+
+std::unique_ptr<TContser> TContserDaoImpl::RetornaSerieSaidaPedido(const QString& CodEmpresa,
+                                                                   const QString& CodProduto,
+                                                                   const QString& CodPedido, const QString& NumSerie)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("MOTIVOBLOQUEIO IS NULL AND TIPOMOV > '50' AND CODEMPRESA = :CODEMPRESA "
+                                                "AND CODPROD = :CODPROD AND DOCUMENTO = :DOCUMENTO "
+                                                "AND NUMSERIE = :NUMSERIE"),
+                                 {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                  {QStringLiteral("CODPROD"), CodProduto},
+                                  {QStringLiteral("DOCUMENTO"), CodPedido},
+                                  {QStringLiteral("NUMSERIE"), NumSerie}}),
+                    QStringLiteral("DT_MOVIMENTO, NUMSERIE"));
+}
+
+QStringList TContserDaoImpl::RetornaSeriesSaidaDocumento(const QString& CodEmpresa, const QString& CodProduto,
+                                                         const QString& Documento)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT TRIM(NUMSERIE) AS NUMSERIE, DT_MOVIMENTO FROM CONTSER "
+                                           "WHERE COALESCE(MOTIVOBLOQUEIO, '') = '' AND TIPOMOV > '50' "
+                                           "AND CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
+                                           "AND DOCUMENTO = :DOCUMENTO ORDER BY DT_MOVIMENTO, NUMSERIE"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                              {QStringLiteral("CODPROD"), CodProduto},
+                                              {QStringLiteral("DOCUMENTO"), Documento}}));
+    q.Open();
+    QStringList series;
+    for (; !q.Eof(); q.Next())
+        series << q.FieldByName(QStringLiteral("NUMSERIE")).AsString();
+    q.Close();
+    return series;
+}
+
+bool TContserDaoImpl::SerieNoPedidoImportado(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido, const QString& CodProduto,
+                                             const QString& NumSerie)
+{
+    TSQLQuery& q = Consulta(
+        QStringLiteral("SELECT FIRST 1 C.NUMSERIE FROM PEDIDOC P JOIN CONTSER C "
+                       "ON C.CODEMPRESA = P.CODEMPRESAIMPORTADO AND C.DOCUMENTO = P.CODPEDIDOIMPORTADO "
+                       "WHERE P.CODEMPRESA = :CODEMPRESA AND P.TIPOPEDIDO = :TIPOPEDIDO AND P.CODPEDIDO = :CODPEDIDO "
+                       "AND COALESCE(P.CODPEDIDOIMPORTADO, '') <> '' AND C.MOTIVOBLOQUEIO IS NULL "
+                       "AND C.TIPOMOV > '50' AND C.CODPROD = :CODPROD AND TRIM(C.NUMSERIE) = :NUMSERIE"),
+        TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                          {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                          {QStringLiteral("CODPEDIDO"), CodPedido},
+                          {QStringLiteral("CODPROD"), CodProduto},
+                          {QStringLiteral("NUMSERIE"), NumSerie}}));
+    q.Open();
+    const bool achou = !q.Eof();
+    q.Close();
+    return achou;
+}
+
+double TContserDaoImpl::RetornaQuantidadeSeriaisPedido(const QString& CodEmpresa, const QString& CodProduto,
+                                                       const QString& CodPedido)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT COUNT(*) AS QUANTIDADE FROM CONTSER WHERE TIPOMOV > '50' "
+                                               "AND MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA "
+                                               "AND CODPROD = :CODPROD AND DOCUMENTO = :DOCUMENTO"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("CODPROD"), CodProduto},
+                                                  {QStringLiteral("DOCUMENTO"), CodPedido}}));
+        q.Open();
+        const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        q.Close();
+        return quantidade;
+    } catch (const std::exception& e) {
+        db::RelancarComMensagem(
+            QStringLiteral("Ocorreu um erro ao tentar buscar a quantidade de série(s)! Motivo: ") + MensagemDe(e), e);
+    }
+}
+
+std::unique_ptr<TColContser> TContserDaoImpl::RetornaSeriesDevolvidas(const QString& CodEmpresa,
+                                                                      const QString& CodProd,
+                                                                      const QString& Documento)
+{
+    return lista(TCondicaoSQL(kSelecaoContser + QStringLiteral(" WHERE TIPOMOV = '06' AND CODEMPRESA = :CODEMPRESA "
+                                                               "AND CODPROD = :CODPROD AND DOCUMENTO = :DOCUMENTO "
+                                                               "ORDER BY DT_MOVIMENTO, NUMSERIE"),
+                              {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                               {QStringLiteral("CODPROD"), CodProd},
+                               {QStringLiteral("DOCUMENTO"), Documento}}));
+}
+
+std::unique_ptr<TColContser> TContserDaoImpl::RetornaSeriesItem(const QString& CodEmpresa, const QString& TipoMov,
+                                                                const QString& Documento, const QString& CodProd,
+                                                                int IdItemReserva)
+{
+    return lista(TCondicaoSQL(
+        kSelecaoContser + QStringLiteral(" WHERE MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD "
+                                         "AND ID_ITEM_RESERVA = :ID_ITEM_RESERVA "
+                                         "AND ((TIPOMOV = :TIPOMOV AND DOCUMENTO = :DOCUMENTO) "
+                                         "OR (TIPODOCRESERVA = :TIPOMOV AND DOCTORESERVA = :DOCUMENTO))"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+         {QStringLiteral("CODPROD"), CodProd},
+         {QStringLiteral("ID_ITEM_RESERVA"), IdItemReserva},
+         {QStringLiteral("TIPOMOV"), TipoMov},
+         {QStringLiteral("DOCUMENTO"), Documento}}));
+}
+
+bool TContserDaoImpl::existe(const QString& Texto, const TCondicaoSQL& Valores)
+{
+    TSQLQuery& q = Consulta(Texto, Valores);
+    q.Open();
+    const bool achou = !q.IsEmpty();
+    q.Close();
+    return achou;
+}
+
+bool TContserDaoImpl::SerieReservada(const TContser* Contser, const QString& DoctoReserva,
+                                     const QString& TipoDocReserva)
+{
+    if (!Contser)
+        return false;
+    try {
+        return existe(QStringLiteral("SELECT FIRST 1 NUMSERIE FROM CONTSER WHERE NUMSERIE = :NUMSERIE "
+                                     "AND CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA "
+                                     "AND DOCTORESERVA = :DOCTORESERVA AND TIPODOCRESERVA = :TIPODOCRESERVA "
+                                     "AND TIPOMOV < '50' AND MOVATUAL = 'S'"),
+                      TCondicaoSQL({}, {{QStringLiteral("NUMSERIE"), Contser->GetNumserie()},
+                                       {QStringLiteral("CODPROD"), Contser->GetCodprod()},
+                                       {QStringLiteral("CODEMPRESA"), Contser->GetCodempresa()},
+                                       {QStringLiteral("DOCTORESERVA"), DoctoReserva},
+                                       {QStringLiteral("TIPODOCRESERVA"), TipoDocReserva}}));
+    } catch (const std::exception& e) {
+        pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao verificar se a série está reservada."), e);
+    }
+}
+
+bool TContserDaoImpl::SerieDisponivel(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie,
+                                      const QString& TipoPedido, const QString& CodPedido)
+{
+    return existe(QStringLiteral("SELECT FIRST 1 NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL "
+                                 "AND TIPOMOV < '50' AND MOVATUAL = 'S' AND CODEMPRESA = :CODEMPRESA "
+                                 "AND CODPROD = :CODPROD "
+                                 "AND (TIPODOCRESERVA IS NULL OR TIPODOCRESERVA = :TIPODOCRESERVA) "
+                                 "AND (DOCTORESERVA IS NULL OR DOCTORESERVA = :DOCTORESERVA) "
+                                 "AND NUMSERIE = :NUMSERIE"),
+                  TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                   {QStringLiteral("CODPROD"), CodProd},
+                                   {QStringLiteral("TIPODOCRESERVA"), TipoPedido},
+                                   {QStringLiteral("DOCTORESERVA"), CodPedido},
+                                   {QStringLiteral("NUMSERIE"), NumSerie}}));
+}
+
+bool TContserDaoImpl::escrever(const QString& Texto, const TContser& Contser)
+{
+    TSQLQuery& q = Consulta(Texto);
+    db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Contser);
+    for (const QString& coluna : kTextosNulosContser) {
+        TParam& p = q.ParamByName(coluna);
+        if (p.Value.toString().isEmpty())
+            p.Clear();
+    }
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
+}
+
+bool TContserDaoImpl::Inserir(const TContser& Contser)
+{
+    static const QString texto = [] {
+        QStringList colunas;
+        QStringList valores;
+        for (const db::ColunaModelo& c : db::TMapeamento::De(TContser::staticMetaObject).Colunas()) {
+            colunas << c.nomeMaiusculo;
+            valores << QLatin1Char(':') + c.nomeMaiusculo;
+        }
+        return QStringLiteral("INSERT INTO CONTSER (%1) VALUES (%2)")
+            .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    }();
+    try {
+        return escrever(texto, Contser);
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", kDaoContser, e);
+    }
+}
+
+bool TContserDaoImpl::Atualizar(const TContser& Contser)
+{
+    static const QString texto = [] {
+        QStringList valores;
+        for (const db::ColunaModelo& c : db::TMapeamento::De(TContser::staticMetaObject).Colunas()) {
+            if (!kChaveContser.contains(c.nomeMaiusculo))
+                valores << QStringLiteral("%1 = :%1").arg(c.nomeMaiusculo);
+        }
+        return QStringLiteral("UPDATE CONTSER SET %1 WHERE %2").arg(valores.join(QStringLiteral(", ")), chaveContser());
+    }();
+    try {
+        return escrever(texto, Contser);
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("atualizar", kDaoContser, e);
+    }
+}
+
+bool TContserDaoImpl::InserirLista(const TColContser& Lista)
+{
+    for (TContser* contser : Lista.Itens()) {
+        if (!Inserir(*contser))
+            return false;
+    }
+    return true;
+}
+
+bool TContserDaoImpl::AtualizarLista(const TColContser& Lista)
+{
+    for (TContser* contser : Lista.Itens()) {
+        if (!Atualizar(*contser))
+            return false;
+    }
+    return true;
+}
+
+bool TContserDaoImpl::ReservarSerie(const QString& TipoDocReserva, const QString& DoctoReserva,
+                                    const TContser& Contser, int IdItemReserva)
+{
+    TCondicaoSQL chave = chaveDe(Contser);
+    QString texto;
+    if (TipoDocReserva.trimmed().isEmpty() && DoctoReserva.trimmed().isEmpty()) {
+        texto = QStringLiteral("UPDATE CONTSER SET TIPODOCRESERVA = NULL, DOCTORESERVA = NULL, ID_ITEM_RESERVA = 0 "
+                               "WHERE ") + chave.Texto;
+    } else {
+        // The update itself decides: it locks the row and writes it only
+        // while no other document holds it, so a check made earlier by
+        // another station can never let two documents take one unit.
+        texto = QStringLiteral("UPDATE CONTSER SET TIPODOCRESERVA = :TIPODOCRESERVA, DOCTORESERVA = :DOCTORESERVA, "
+                               "ID_ITEM_RESERVA = :ID_ITEM_RESERVA WHERE ")
+            + chave.Texto
+            + QStringLiteral(" AND (DOCTORESERVA IS NULL OR DOCTORESERVA = '' OR (DOCTORESERVA = :DOCTORESERVA "
+                             "AND COALESCE(TIPODOCRESERVA, '') = :TIPODOCRESERVA))");
+        chave.Parametros.append({QStringLiteral("TIPODOCRESERVA"), TipoDocReserva});
+        chave.Parametros.append({QStringLiteral("DOCTORESERVA"), DoctoReserva});
+        chave.Parametros.append({QStringLiteral("ID_ITEM_RESERVA"), IdItemReserva});
+    }
+    try {
+        TSQLQuery& q = Consulta(texto, chave);
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao atualizar a tabela \"CONTSER\"."), e);
+    }
+}
+
+bool TContserDaoImpl::ExcluirReservasItem(const QString& TipoDocReserva, const QString& DoctoReserva,
+                                          const QString& CodEmpresa, const QString& CodProd, int IdItemReserva)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("UPDATE CONTSER SET TIPODOCRESERVA = NULL, DOCTORESERVA = NULL, "
+                                               "ID_ITEM_RESERVA = 0 WHERE TIPODOCRESERVA = :TIPODOCRESERVA "
+                                               "AND DOCTORESERVA = :DOCTORESERVA AND CODEMPRESA = :CODEMPRESA "
+                                               "AND CODPROD = :CODPROD AND ID_ITEM_RESERVA = :ID_ITEM_RESERVA"),
+                                TCondicaoSQL({}, {{QStringLiteral("TIPODOCRESERVA"), TipoDocReserva},
+                                                  {QStringLiteral("DOCTORESERVA"), DoctoReserva},
+                                                  {QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("CODPROD"), CodProd},
+                                                  {QStringLiteral("ID_ITEM_RESERVA"), IdItemReserva}}));
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao excluir as reservas na tabela \"CONTSER\"."), e);
+    }
+}
+
+bool TContserDaoImpl::ExcluirReservasDocumento(const QString& CodEmpresa, const QString& TipoDocReserva,
+                                               const QString& DoctoReserva)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("UPDATE CONTSER SET TIPODOCRESERVA = NULL, DOCTORESERVA = NULL, "
+                                               "ID_ITEM_RESERVA = 0 WHERE CODEMPRESA = :CODEMPRESA "
+                                               "AND TIPODOCRESERVA = :TIPODOCRESERVA AND DOCTORESERVA = :DOCTORESERVA"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("TIPODOCRESERVA"), TipoDocReserva},
+                                                  {QStringLiteral("DOCTORESERVA"), DoctoReserva}}));
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        db::RelancarComMensagem(QStringLiteral("Falha ao excluir as reservas de série:\r\n") + MensagemDe(e), e);
+    }
+}

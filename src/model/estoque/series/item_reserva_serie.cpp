@@ -1,0 +1,1 @@
+#include "model/estoque/series/item_reserva_serie.h"

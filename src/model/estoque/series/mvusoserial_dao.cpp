@@ -1,0 +1,87 @@
+#include "model/estoque/series/mvusoserial_dao.h"
+
+#include "core/db/sql_query.h"
+#include "model/pagamentos/falha_escrita.h"
+
+namespace {
+
+constexpr const char* kDaoMvusoserial = "TMvusoserialDao";
+
+}  // namespace
+
+TMvusoserialDao::TMvusoserialDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("MVUSOSERIAL"))
+{
+}
+
+std::unique_ptr<TColMvusoserial> TMvusoserialDao::RetornarLista(const TCondicaoSQL& Where)
+{
+    QString texto = QStringLiteral(" Select * From Mvusoserial ");
+    if (!Where.Texto.trimmed().isEmpty())
+        texto += QLatin1Char('\n') + Where.Texto;
+    auto lista = std::make_unique<TColMvusoserial>();
+    Acrescentar(*lista, Consulta(texto, Where));
+    if (lista->Count() == 0)
+        return nullptr;
+    return lista;
+}
+
+bool TMvusoserialDao::Inserir(const TMvusoserial& Mvusoserial)
+{
+    try {
+        TMvusoserial linha = Mvusoserial;
+        InserirModelo(&linha);
+        return true;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", kDaoMvusoserial, e);
+    }
+}
+
+bool TMvusoserialDao::Excluir(const TMvusoserial& Mvusoserial)
+{
+    return ExcluirPorChave(Mvusoserial.GetCodempresa(), Mvusoserial.GetCoddocto(), Mvusoserial.GetId_item(),
+                           Mvusoserial.GetNumserie(), Mvusoserial.GetCodprod(), Mvusoserial.GetCodcliente(),
+                           Mvusoserial.GetTipodocto());
+}
+
+bool TMvusoserialDao::ExcluirPorChave(const QString& CodEmpresa, const QString& CodDocto, int Id_Item,
+                                      const QString& NumSerie, const QString& CodProd, const QString& CodCliente,
+                                      const QString& TipoDocto)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral(" Delete From Mvusoserial WHERE CODEMPRESA = :CODEMPRESA AND "
+                                               "CODDOCTO = :CODDOCTO AND TIPODOCTO = :TIPODOCTO AND "
+                                               "CODCLIENTE = :CODCLIENTE AND CODPROD = :CODPROD AND "
+                                               "NUMSERIE = :NUMSERIE AND ID_ITEM = :ID_ITEM"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("CODDOCTO"), CodDocto},
+                                                  {QStringLiteral("TIPODOCTO"), TipoDocto},
+                                                  {QStringLiteral("CODCLIENTE"), CodCliente},
+                                                  {QStringLiteral("CODPROD"), CodProd},
+                                                  {QStringLiteral("NUMSERIE"), NumSerie},
+                                                  {QStringLiteral("ID_ITEM"), Id_Item}}));
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("apagar", kDaoMvusoserial, e);
+    }
+}
+
+bool TMvusoserialDao::ExcluirDocumento(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                                       const QString& CodCliente, const QString& CodProd)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral(" Delete From Mvusoserial WHERE CODEMPRESA = :CODEMPRESA AND "
+                                               "CODDOCTO = :CODDOCTO AND TIPODOCTO = :TIPODOCTO AND "
+                                               "CODCLIENTE = :CODCLIENTE AND CODPROD = :CODPROD"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("CODDOCTO"), CodDocto},
+                                                  {QStringLiteral("TIPODOCTO"), TipoDocto},
+                                                  {QStringLiteral("CODCLIENTE"), CodCliente},
+                                                  {QStringLiteral("CODPROD"), CodProd}}));
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("apagar", kDaoMvusoserial, e);
+    }
+}

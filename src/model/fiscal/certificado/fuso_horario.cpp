@@ -1,0 +1,1 @@
+#include "model/fiscal/certificado/fuso_horario.h"

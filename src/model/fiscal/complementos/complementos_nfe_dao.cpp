@@ -1,0 +1,181 @@
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
+
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "model/pedidos/falha_dao.h"
+
+namespace {
+
+TCondicaoSQL chavePedidoComplemento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    return TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                         {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                         {QStringLiteral("CODPEDIDO"), CodPedido}});
+}
+
+}  // namespace
+
+TComplnfeiDao::TComplnfeiDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("COMPLNFEI"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("NUMNF"), QStringLiteral("SERIE"),
+                  QStringLiteral("CODPROD"), QStringLiteral("CHAVENFEORIGEM")})
+{
+}
+
+std::unique_ptr<TComplnfei> TComplnfeiDao::RetornarComplnfei(const QString& CodEmpresa, const QString& NumNF,
+                                                             const QString& ChaveNfeOrigem, const QString& CodProd,
+                                                             const QString& Serie)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE "
+                                                "AND CODPROD = :CODPROD AND CHAVENFEORIGEM = :CHAVENFEORIGEM"),
+                                 {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                  {QStringLiteral("NUMNF"), NumNF},
+                                  {QStringLiteral("SERIE"), Serie},
+                                  {QStringLiteral("CODPROD"), CodProd},
+                                  {QStringLiteral("CHAVENFEORIGEM"), ChaveNfeOrigem}}));
+}
+
+bool TComplnfeiDao::Inserir(const TComplnfei& Complnfei)
+{
+    try {
+        InserirModelo(const_cast<TComplnfei*>(&Complnfei));
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("inserir", "TComplnfeiDao", e);
+    }
+    return true;
+}
+
+bool TComplnfeiDao::Atualizar(const TComplnfei& Complnfei)
+{
+    try {
+        AtualizarModelo(&Complnfei);
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", "TComplnfeiDao", e);
+    }
+    return true;
+}
+
+bool TComplnfeiDao::Excluir(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    try {
+        TComplnfei vazio;
+        ExcluirModelo(&vazio, TCondicaoSQL(QStringLiteral("CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE"),
+                                           {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                            {QStringLiteral("PNUMNF"), NumNF},
+                                            {QStringLiteral("PSERIE"), Serie}}));
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", "TComplnfeiDao", e);
+    }
+    return true;
+}
+
+TNotaProdutoRuralDao::TNotaProdutoRuralDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CONTRANOTAPRODUTOR"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("CODPEDIDO"), QStringLiteral("TIPOPEDIDO")})
+{
+}
+
+bool TNotaProdutoRuralDao::Inserir(const TNotaProdutoRural& NotaProdutoRural)
+{
+    try {
+        InserirModelo(const_cast<TNotaProdutoRural*>(&NotaProdutoRural));
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("inserir", "TNotaProdutoRuralDao", e);
+    }
+    return true;
+}
+
+std::unique_ptr<TNotaProdutoRural> TNotaProdutoRuralDao::RetornarNotaProdutoRural(const QString& CodEmpresa,
+                                                                                  const QString& CodPedido,
+                                                                                  const QString& TipoPedido)
+{
+    return Primeiro(chavePedidoComplemento(CodEmpresa, TipoPedido, CodPedido));
+}
+
+bool TNotaProdutoRuralDao::Excluir(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido)
+{
+    try {
+        TNotaProdutoRural vazio;
+        return ExcluirModelo(&vazio, chavePedidoComplemento(CodEmpresa, TipoPedido, CodPedido)) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", "TNotaProdutoRuralDao", e);
+    }
+}
+
+TNfsaidcapuracaoicmsstDAO::TNfsaidcapuracaoicmsstDAO(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("NFSAIDCAPURACAOICMSST"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO")})
+{
+}
+
+std::unique_ptr<TNfsaidcapuracaoicmsst> TNfsaidcapuracaoicmsstDAO::RetornarApuracao(const QString& CodEmpresa,
+                                                                                    const QString& TipoPedido,
+                                                                                    const QString& CodPedido)
+{
+    return Primeiro(chavePedidoComplemento(CodEmpresa, TipoPedido, CodPedido));
+}
+
+void TNfsaidcapuracaoicmsstDAO::atualizaTotalDaNota(const TNfsaidcapuracaoicmsst& Apuracao)
+{
+    // An apuration document is worth exactly the ICMS ST and FEM it settles.
+    if (Apuracao.GetNumnf().trimmed().isEmpty() || Apuracao.GetSerie().trimmed().isEmpty())
+        return;
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("UPDATE NFSAIDC SET NFSAIDC.TOTALNF = :TOTALNF "
+                                               "WHERE NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF "
+                                               "AND NFSAIDC.SERIE = :SERIE"),
+                                TCondicaoSQL({}, {{QStringLiteral("TOTALNF"), Apuracao.GetValoricmsst() + Apuracao.GetValorfem()},
+                                                  {QStringLiteral("CODEMPRESA"), Apuracao.GetCodempresa()},
+                                                  {QStringLiteral("NUMNF"), Apuracao.GetNumnf()},
+                                                  {QStringLiteral("SERIE"), Apuracao.GetSerie()}}));
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao tentar atualizar o total da NFSAIDC na"
+                                       "TNfsaidcapuracaoicmsstDAO.\rMotivo: ")
+                        + MensagemDe(e));
+    }
+}
+
+bool TNfsaidcapuracaoicmsstDAO::Inserir(const TNfsaidcapuracaoicmsst& Apuracao)
+{
+    try {
+        InserirModelo(const_cast<TNfsaidcapuracaoicmsst*>(&Apuracao));
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("inserir", "TNfsaidcapuracaoicmsstDAO", e);
+    }
+    atualizaTotalDaNota(Apuracao);
+    return true;
+}
+
+bool TNfsaidcapuracaoicmsstDAO::Atualizar(const TNfsaidcapuracaoicmsst& Apuracao)
+{
+    try {
+        AtualizarModelo(&Apuracao);
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", "TNfsaidcapuracaoicmsstDAO", e);
+    }
+    atualizaTotalDaNota(Apuracao);
+    return true;
+}
+
+bool TNfsaidcapuracaoicmsstDAO::Excluir(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    try {
+        TNfsaidcapuracaoicmsst vazio;
+        ExcluirModelo(&vazio, chavePedidoComplemento(CodEmpresa, TipoPedido, CodPedido));
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", "TNfsaidcapuracaoicmsstDAO", e);
+    }
+    return true;
+}
+
+QString TPaisesDao::RetornarCodigoBrasil()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select Coalesce(Paises.Codpais,'') Pais From Paises  Where Upper(Paises.Nomepais) Like '%BRASIL%'");
+    q.Open();
+    const QString codigo = q.Eof() ? QString() : q.FieldByName(QStringLiteral("PAIS")).AsString();
+    q.Close();
+    return codigo;
+}

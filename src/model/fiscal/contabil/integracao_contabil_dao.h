@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
+#include "model/fiscal/contabil/integracao_contabil.h"
+
+#include <memory>
+
+// Readers of the accounting integration rules, on the connection given (not
+// owned), in whatever transaction it holds. Readers answer nullptr when no
+// row matches. A filter is a condition with its values bound; one that does
+// not start with the word WHERE gets it.
+
+class TIntcontabilcDao : public db::TDaoModelo<TIntcontabilc> {
+public:
+    explicit TIntcontabilcDao(TCustomConnection* Conexao);
+    // The header of the branch and operation (and of the form, when one is
+    // given); the first one when several match.
+    std::unique_ptr<TIntcontabilc> Retorna(const QString& CodEmpresa, const QString& CodOper,
+                                           const QString& Form = {});
+};
+
+class TIntcontabiliDao : public db::TDaoModelo<TIntcontabili> {
+public:
+    explicit TIntcontabiliDao(TCustomConnection* Conexao);
+    // Every rule the filter selects (no filter: every rule), in the order
+    // the database gives them.
+    std::unique_ptr<TColIntcontabili> RetornaLista(const TCondicaoSQL& Filtro);
+};
+
+class THistctbDao : public db::TDaoModelo<THistctb> {
+public:
+    explicit THistctbDao(TCustomConnection* Conexao);
+    std::unique_ptr<THistctb> Busca(const QString& Codigohis);
+};
+
+class TIntcontactiDao : public db::TDaoModelo<TIntcontacti> {
+public:
+    explicit TIntcontactiDao(TCustomConnection* Conexao);
+    // The first account code the filter selects.
+    std::unique_ptr<TIntcontacti> Retorna(const TCondicaoSQL& Filtro);
+};

@@ -1,1 +1,0 @@
-#include "model/fiscal/ecf_registroa2.h"

@@ -1,1 +1,0 @@
-#include "model/fiscal/ecf_registroj1.h"

@@ -1,0 +1,1 @@
+#include "model/fiscal/emissao/mensagemnfe.h"

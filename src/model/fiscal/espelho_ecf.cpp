@@ -1,1 +1,0 @@
-#include "model/fiscal/espelho_ecf.h"

@@ -1,1 +1,0 @@
-#include "model/fiscal/fuso_horario.h"

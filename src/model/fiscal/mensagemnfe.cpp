@@ -1,1 +1,0 @@
-#include "model/fiscal/mensagemnfe.h"

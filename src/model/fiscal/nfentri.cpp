@@ -1,3 +1,0 @@
-#include "model/fiscal/nfentri.h"
-
-#include "model/produto/produto.h"

@@ -1,1 +1,0 @@
-#include "model/fiscal/nota_produto_rural.h"

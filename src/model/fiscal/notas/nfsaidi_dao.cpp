@@ -1,0 +1,177 @@
+#include "model/fiscal/notas/nfsaidi_dao.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "model/fiscal/notas/nfsaidc.h"
+#include "model/pedidos/falha_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+namespace {
+
+const char* const kDaoNfsaidi = "TNfsaidiDao";
+
+QString serieGravada(const QString& Serie)
+{
+    return TFuncoes::ConverterSerieNF(Serie, true);
+}
+
+}  // namespace
+
+TNfsaidiDao::TNfsaidiDao(TSQLConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("NFSAIDI"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("NUMNF"), QStringLiteral("SERIE"),
+                  QStringLiteral("CODPROD"), QStringLiteral("CODGRADE"), QStringLiteral("ID_ITEM")}),
+      conexao_(Conexao),
+      filiais_(std::make_unique<TFiliaisDao>(Conexao)),
+      produtos_(std::make_unique<TProdutoDaoImpl>(Conexao))
+{
+}
+
+TNfsaidiDao::~TNfsaidiDao() = default;
+
+void TNfsaidiDao::completa(TNfsaidi& Item, bool DetalheProduto)
+{
+    Item.SetSerie(TFuncoes::ConverterSerieNF(Item.GetSerie(), false));
+    if (!compartilhar_) {
+        if (!Item.GetCodempresa().isEmpty())
+            Item.SetFilial(filiais_->Busca(Item.GetCodempresa()));
+        if (!Item.GetCodprod().isEmpty())
+            Item.SetProduto(produtos_->RetornaProduto(Item.GetCodprod(), {}, DetalheProduto, true));
+        return;
+    }
+    if (!Item.GetCodempresa().isEmpty()) {
+        auto f = filiaisLidas_.constFind(Item.GetCodempresa());
+        if (f == filiaisLidas_.cend())
+            f = filiaisLidas_.insert(Item.GetCodempresa(), filiais_->Busca(Item.GetCodempresa()));
+        Item.SetFilial(*f);
+    }
+    if (!Item.GetCodprod().isEmpty()) {
+        auto& lidos = produtosLidos_[DetalheProduto ? 1 : 0];
+        auto p = lidos.constFind(Item.GetCodprod());
+        if (p == lidos.cend())
+            p = lidos.insert(Item.GetCodprod(), produtos_->RetornaProduto(Item.GetCodprod(), {}, DetalheProduto, true));
+        Item.SetProduto(*p);
+    }
+}
+
+std::shared_ptr<TColNfsaidi> TNfsaidiDao::RetornaItens(const TCondicaoSQL& Filtro, bool Distinto)
+{
+    const QString base = Distinto ? QStringLiteral("SELECT DISTINCT NFSAIDI.* FROM NFSAIDI")
+                                  : QStringLiteral(" Select * From Nfsaidi ");
+    TSQLQuery& q = Consulta(ComCondicao(base, Filtro), Filtro);
+    std::shared_ptr<TColNfsaidi> lista;
+    Percorrer(q, db::ColunaAusente::Erro, [&](const db::TLeitorModelo& l) {
+        if (!lista)
+            lista = std::make_shared<TColNfsaidi>();
+        lista->Add(std::shared_ptr<TNfsaidi>(l.Novo<TNfsaidi>()));
+        return true;
+    });
+    if (lista) {
+        for (const auto& item : lista->Itens())
+            completa(*item, true);
+    }
+    return lista;
+}
+
+std::shared_ptr<TNfsaidi> TNfsaidiDao::RetornaItem(const TCondicaoSQL& Filtro)
+{
+    TSQLQuery& q = Consulta(ComCondicao(QStringLiteral(" Select * From Nfsaidi "), Filtro), Filtro);
+    std::shared_ptr<TNfsaidi> item;
+    Percorrer(q, db::ColunaAusente::Erro, [&](const db::TLeitorModelo& l) {
+        item.reset(l.Novo<TNfsaidi>());
+        return false;
+    });
+    if (!item)
+        return nullptr;
+    // The single-item read has never carried the origin state's FCP.
+    item->SetVlrFCPUfOrig(0);
+    item->SetAliqFCPUfOrig(0);
+    completa(*item, false);
+    return item;
+}
+
+std::shared_ptr<TColNfsaidi> TNfsaidiDao::RetornaItensDaNota(const TNfsaidc& Nota)
+{
+    try {
+        TCondicaoSQL onde(QStringLiteral("WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND NUMNF = :NUMNF"),
+                          {{QStringLiteral("CODEMPRESA"), Nota.GetFilial() ? Nota.GetFilial()->GetCodempresa() : QString()},
+                           {QStringLiteral("TIPOPEDIDO"), Nota.GetTipopedido()},
+                           {QStringLiteral("NUMNF"), Nota.GetNumnf()}});
+        if (!Nota.GetSerie().trimmed().isEmpty()) {
+            onde.Texto += QStringLiteral(" AND SERIE = :SERIE");
+            onde.Parametros.append({QStringLiteral("SERIE"), serieGravada(Nota.GetSerie())});
+        }
+        return RetornaItens(onde, false);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("\r") + MensagemDe(e));
+    }
+}
+
+bool TNfsaidiDao::Inserir(TNfsaidi& Item)
+{
+    Item.CopiaCodigos();
+    const QString serie = Item.GetSerie();
+    Item.SetSerie(serieGravada(serie));
+    try {
+        InserirModelo(&Item);
+    } catch (const std::exception& e) {
+        Item.SetSerie(serie);
+        pedidos::FalhaDeEscrita("inserir", kDaoNfsaidi, e);
+    }
+    Item.SetSerie(serie);
+    return true;
+}
+
+int TNfsaidiDao::RetornaProximoIdItem(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT MAX(ID_ITEM) AS ID FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
+                                               "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("NUMNF"), NumNf},
+                                                  {QStringLiteral("SERIE"), serieGravada(Serie)}}));
+        q.Open();
+        const int proximo = q.Eof() ? 0 : q.FieldByName(QStringLiteral("ID")).AsInteger() + 1;
+        q.Close();
+        return proximo;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu uma falha ao buscar próximo ID do Item.\rMotivo: ") + MensagemDe(e));
+    }
+}
+
+double TNfsaidiDao::RetornaTotalIcmsDesonerado(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
+                                               const QString& CodCliente, const QString& CodPedido, bool PorPedido)
+{
+    try {
+        QString sql = QStringLiteral("SELECT COALESCE(SUM(NFSAIDI.VLRICMSDESONERADO), 0) AS TOTALICMSDESONERADO FROM NFSAIDI ");
+        TCondicaoSQL valores({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa}});
+        if (PorPedido) {
+            sql += QStringLiteral("INNER JOIN NFSAIDC ON NFSAIDC.CODEMPRESA = NFSAIDI.CODEMPRESA "
+                                  "AND NFSAIDC.NUMNF = NFSAIDI.NUMNF AND NFSAIDC.SERIE = NFSAIDI.SERIE ");
+        }
+        sql += QStringLiteral("WHERE NFSAIDI.CODEMPRESA = :CODEMPRESA AND NFSAIDI.ICMSDESONERADO = 1 "
+                              "AND NFSAIDI.VLRICMSDESONERADO > 0");
+        if (PorPedido) {
+            sql += QStringLiteral(" AND NFSAIDC.CODCLIENTE = :CODCLIENTE AND NFSAIDI.CODPEDIDO = :CODPEDIDO "
+                                  "AND NFSAIDC.CANCELADO = 'N'");
+            valores.Parametros.append({QStringLiteral("CODCLIENTE"), CodCliente});
+            valores.Parametros.append({QStringLiteral("CODPEDIDO"), CodPedido});
+        } else {
+            sql += QStringLiteral(" AND NFSAIDI.NUMNF = :NUMNF AND NFSAIDI.SERIE = :SERIE");
+            valores.Parametros.append({QStringLiteral("NUMNF"), NumNf});
+            valores.Parametros.append({QStringLiteral("SERIE"), serieGravada(Serie)});
+        }
+        TSQLQuery& q = Consulta(sql, valores);
+        q.Open();
+        const double total = q.Eof() ? 0 : q.FieldByName(QStringLiteral("TOTALICMSDESONERADO")).AsFloat();
+        q.Close();
+        return total;
+    } catch (const std::exception& e) {
+        pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao consultar o total de ICMS desonerado nessa NF."), e);
+    }
+}

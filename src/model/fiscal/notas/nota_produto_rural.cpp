@@ -1,0 +1,1 @@
+#include "model/fiscal/notas/nota_produto_rural.h"

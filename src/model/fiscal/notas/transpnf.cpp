@@ -1,0 +1,1 @@
+#include "model/fiscal/notas/transpnf.h"

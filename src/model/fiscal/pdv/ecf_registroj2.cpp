@@ -1,0 +1,1 @@
+#include "model/fiscal/pdv/ecf_registroj2.h"

@@ -1,0 +1,1 @@
+#include "model/fiscal/pdv/espelho_ecf.h"

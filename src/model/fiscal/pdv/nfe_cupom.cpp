@@ -1,0 +1,1 @@
+#include "model/fiscal/pdv/nfe_cupom.h"

@@ -1,1 +1,0 @@
-#include "model/impostos/aliquota_fcp_model.h"

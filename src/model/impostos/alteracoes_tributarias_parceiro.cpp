@@ -1,1 +1,0 @@
-#include "model/impostos/alteracoes_tributarias_parceiro.h"

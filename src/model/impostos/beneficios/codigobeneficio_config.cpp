@@ -1,0 +1,1 @@
+#include "model/impostos/beneficios/codigobeneficio_config.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/beneficios/motivo_desoneracao.h"

@@ -1,6 +1,0 @@
-#include "model/impostos/codigobeneficio.h"
-
-int ValorTipoCodigoTributario(TTipoCodigoTributario Tipo)
-{
-    return Tipo == TTipoCodigoTributario::CSOSN ? 1 : 0;
-}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/impostos/codigos/clasfisc.h"
+
+#include <memory>
+
+class TCustomConnection;
+
+// Reads and writes the fiscal classifications, CLASFISC, on the connection
+// given (not owned), inside whatever transaction it has. Readers pass
+// database errors on unchanged; a missing row is nullptr.
+class TClasfiscDao : public db::TDaoModelo<TClasfisc> {
+public:
+    explicit TClasfiscDao(TCustomConnection* Conexao);
+
+    // Every classification, ordered by NCM; nullptr when there is none.
+    std::unique_ptr<TColClasfisc> RetornarLista();
+    // The classification of that code, or nullptr.
+    std::unique_ptr<TClasfisc> RetornarClasfisc(const QString& CodClasfis);
+    // Inserts every column. Raises "Ocorreu um erro ao tentar inserir os
+    // dados da TClasfiscDao.\rMotivo: " and the reason.
+    bool Inserir(const TClasfisc& Clasfisc);
+    // The next free classification code, four characters: the generator's
+    // next value zero-padded, skipping values whose code already exists.
+    QString GerarCodigo();
+    // Whether the code, zero-padded to four characters, is registered.
+    bool ExisteCodigo(const QString& CodClasfis);
+    // The code of the first classification of that NCM; empty when none.
+    QString RetornarCodigoPorNCM(const QString& CodigoNcm);
+};

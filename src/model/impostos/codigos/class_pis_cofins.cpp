@@ -1,0 +1,93 @@
+#include "model/impostos/codigos/class_pis_cofins.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+
+namespace {
+
+// One contribution's code and rate.
+struct CodigoPisCofins {
+    QString Cst;
+    double Aliquota = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TClassPisCofins> TClassPisCofins::RetornaPisCofinsProduto(TSQLConnection* Conexao,
+                                                                          int TipoOperacao, int NaoGeraPisCofins,
+                                                                          const QString& CodProd)
+{
+    auto linha = std::make_unique<TClassPisCofins>();
+    linha->CodProd = CodProd;
+    if (NaoGeraPisCofins != 0) {
+        linha->CstPis = linha->CstCofins = QStringLiteral("99");
+        return linha;
+    }
+    if (TipoOperacao != 0 && TipoOperacao != 1)
+        return linha;
+
+    // The product's codes for this direction, empty when it has no detail row.
+    const bool entrada = TipoOperacao == 0;
+    CodigoPisCofins pisProduto, cofinsProduto;
+    TSQLQuery detalhe(Conexao);
+    detalhe.SQL() << QStringLiteral("SELECT PISENT_CST, ALIQPISENT, COFINSENT_CST, ALIQCOFINSENT, PISENT_ST, "
+                                    "COFINSENT_ST, PIS_CST, ALIQPIS, COFINS_CST, ALIQCOFINS, PIS_ST, COFINS_ST "
+                                    "FROM PRODUTODETALHE WHERE CODPROD = :CODPROD");
+    detalhe.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    detalhe.Open();
+    if (!detalhe.IsEmpty()) {
+        const auto campo = [&detalhe](const char* Nome) -> TField& {
+            return detalhe.FieldByName(QLatin1String(Nome));
+        };
+        pisProduto = {campo(entrada ? "PISENT_CST" : "PIS_CST").AsString(),
+                      campo(entrada ? "ALIQPISENT" : "ALIQPIS").AsFloat()};
+        cofinsProduto = {campo(entrada ? "COFINSENT_CST" : "COFINS_CST").AsString(),
+                         campo(entrada ? "ALIQCOFINSENT" : "ALIQCOFINS").AsFloat()};
+    }
+    detalhe.Close();
+
+    double percPis = 0, percCofins = 0;
+    if (const std::unique_ptr<TParatlm> paratlm = TParametrosBO::NovaInstancia(Conexao)->BuscaParatlm()) {
+        percPis = paratlm->GetPercpis();
+        percCofins = paratlm->GetPerccofins();
+    }
+
+    // A missing code takes the branch's rate: the taxed code when there is a
+    // rate, else the untaxed one (with the other code missing too, "98" on
+    // entry, "99" on exit; alone, "99").
+    const QString tributado = entrada ? QStringLiteral("50") : QStringLiteral("01");
+    const QString semAliquotaAmbos = entrada ? QStringLiteral("98") : QStringLiteral("99");
+    const bool temPis = !pisProduto.Cst.isEmpty();
+    const bool temCofins = !cofinsProduto.Cst.isEmpty();
+    const auto padrao = [&](double Perc, bool OutroPresente) -> CodigoPisCofins {
+        if (Perc > 0)
+            return {tributado, Perc};
+        const bool outroSemAliquota = !OutroPresente && (percPis > 0 || percCofins > 0);
+        return {outroSemAliquota ? semAliquotaAmbos : QStringLiteral("99"), 0};
+    };
+    const CodigoPisCofins pis = temPis ? pisProduto : padrao(percPis, temCofins);
+    const CodigoPisCofins cofins = temCofins ? cofinsProduto : padrao(percCofins, temPis);
+    linha->CstPis = pis.Cst;
+    linha->AliqPis = pis.Aliquota;
+    linha->CstCofins = cofins.Cst;
+    linha->AliqCofins = cofins.Aliquota;
+    return linha;
+}
+
+double TClassPisCofins::Base() const
+{
+    return TFuncoes::Arredondar(2, Valor + ValorAdicional);
+}
+
+double TClassPisCofins::ValorPis() const
+{
+    return TFuncoes::Arredondar(2, Base() * AliqPis / 100);
+}
+
+double TClassPisCofins::ValorCofins() const
+{
+    return TFuncoes::Arredondar(2, Base() * AliqCofins / 100);
+}

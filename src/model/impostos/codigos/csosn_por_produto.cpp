@@ -1,0 +1,1 @@
+#include "model/impostos/codigos/csosn_por_produto.h"

@@ -1,0 +1,83 @@
+#include "model/impostos/codigos/csosn_por_produto_dao.h"
+
+#include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
+
+namespace {
+
+TCondicaoSQL csosnDoProduto(const QString& CodProd)
+{
+    return TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD"), {{QStringLiteral("CODPROD"), CodProd}});
+}
+
+}  // namespace
+
+TCSOSNPorProdutoDAO::TCSOSNPorProdutoDAO(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CSOSN_PROD"),
+                 {QStringLiteral("CODCSOSN"), QStringLiteral("CODPROD"), QStringLiteral("TIPOPESSOA"),
+                  QStringLiteral("OPERACAO")})
+{
+}
+
+std::unique_ptr<TColCSOSNPorProduto> TCSOSNPorProdutoDAO::RetornarLista(const TCondicaoSQL& Onde)
+{
+    auto lista = std::make_unique<TColCSOSNPorProduto>();
+    if (Acrescentar(*lista, Onde) == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TCSOSNPorProduto> TCSOSNPorProdutoDAO::Retornar(const TCondicaoSQL& Onde)
+{
+    return Primeiro(Onde);
+}
+
+std::unique_ptr<TColCSOSNPorProduto> TCSOSNPorProdutoDAO::RetornarPorProduto(const QString& CodProd)
+{
+    return RetornarLista(csosnDoProduto(CodProd));
+}
+
+std::unique_ptr<TCSOSNPorProduto> TCSOSNPorProdutoDAO::RetornarPrimeiroPorProduto(const QString& CodProd)
+{
+    return Primeiro(csosnDoProduto(CodProd));
+}
+
+bool TCSOSNPorProdutoDAO::Inserir(const TCSOSNPorProduto& Linha)
+{
+    try {
+        TCSOSNPorProduto linha(Linha);
+        InserirModelo(&linha);
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TCSOSNPorProdutoDAO.\rMotivo: ")
+                        + MensagemDe(e));
+    }
+}
+
+bool TCSOSNPorProdutoDAO::InserirLista(const TColCSOSNPorProduto& Lista)
+{
+    for (const TCSOSNPorProduto* linha : Lista.Itens())
+        Inserir(*linha);
+    return true;
+}
+
+bool TCSOSNPorProdutoDAO::ExcluirPorProduto(const QString& CodProd)
+{
+    try {
+        ExcluirModelo(nullptr, csosnDoProduto(CodProd));
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TCSOSNPorProdutoDAO.\rMotivo: ")
+                        + MensagemDe(e));
+    }
+}
+
+bool TCSOSNPorProdutoDAO::ExcluirCsosnsProduto(const QString& CodProd)
+{
+    return TCSOSNPorProdutoDAO(TConexao::getInstancia()->GetConexao()).ExcluirPorProduto(CodProd);
+}
+
+bool TCSOSNPorProdutoDAO::GravarCsosnsProduto(const TColCSOSNPorProduto& Lista)
+{
+    return TCSOSNPorProdutoDAO(TConexao::getInstancia()->GetConexao()).InserirLista(Lista);
+}

@@ -1,0 +1,1 @@
+#include "model/impostos/codigos/registro_cargatrib.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "model/impostos/contribuicao.h"
-
-// The COFINS contribution of an item.
-class TCOFINS : public TContribuicao {
-    Q_GADGET
-};

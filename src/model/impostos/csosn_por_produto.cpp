@@ -1,1 +1,0 @@
-#include "model/impostos/csosn_por_produto.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/difal/aliquota_fcp_model.h"

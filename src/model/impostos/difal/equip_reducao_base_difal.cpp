@@ -1,0 +1,1 @@
+#include "model/impostos/difal/equip_reducao_base_difal.h"

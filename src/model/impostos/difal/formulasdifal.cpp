@@ -1,0 +1,1 @@
+#include "model/impostos/difal/formulasdifal.h"

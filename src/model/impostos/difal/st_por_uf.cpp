@@ -1,0 +1,1 @@
+#include "model/impostos/difal/st_por_uf.h"

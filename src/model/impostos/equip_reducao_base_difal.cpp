@@ -1,1 +1,0 @@
-#include "model/impostos/equip_reducao_base_difal.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "model/impostos/tributo_retido.h"
-
-// The social security withheld on a service item.
-class TINSS : public TTributoRetido {
-    Q_GADGET
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "model/impostos/tributo_retido.h"
-
-// The income tax withheld on a service item.
-class TIRRF : public TTributoRetido {
-    Q_GADGET
-};

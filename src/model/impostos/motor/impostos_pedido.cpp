@@ -1,0 +1,29 @@
+#include "model/impostos/motor/impostos_pedido.h"
+
+#include "access/sessao.h"
+#include "core/conexao/conexao.h"
+#include "model/impostos/codigos/cst.h"
+#include "model/impostos/codigos/cst_dao.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/produto/cadastro/produto.h"
+#include "refdata/filiais.h"
+
+QString TImpostosPedido::RetornaCSOSNProduto(const TCliente* Cliente, const TProduto& Produto)
+{
+    if (!Cliente)
+        return {};
+    TImpostoBO* impostos = TImpostoBO::getInstancia(TConexao::getInstancia()->GetConexao(),
+                                                    TSessao::get()->RetornaFilial()->GetCodempresa());
+    QString csosn;
+    impostos->RetornaCSOSNProduto(Cliente->GetCodcliente(), Produto.GetCodprod(), csosn);
+    return csosn;
+}
+
+std::optional<QString> TImpostosPedido::RetornaIsentoOutrasCst(const QString& Codtribut)
+{
+    auto cst = TCstDaoImpl(TConexao::getInstancia()->GetConexao()).RetornarCst(Codtribut);
+    if (!cst)
+        return std::nullopt;
+    return cst->GetIsentooutras();
+}

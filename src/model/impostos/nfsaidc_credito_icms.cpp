@@ -1,1 +1,0 @@
-#include "model/impostos/nfsaidc_credito_icms.h"

@@ -1,1 +1,0 @@
-#include "model/impostos/parceiro_tributario.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/parceiros/alteracoes_tributarias_parceiro.h"

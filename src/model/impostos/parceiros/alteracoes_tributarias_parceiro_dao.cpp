@@ -1,0 +1,16 @@
+#include "model/impostos/parceiros/alteracoes_tributarias_parceiro_dao.h"
+
+TAlteracoesTributariasParceiroDAO::TAlteracoesTributariasParceiroDAO(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("ALTERACOESTRIBPARCEIRO"))
+{
+}
+
+void TAlteracoesTributariasParceiroDAO::Inserir(TAlteracoesTributariasParceiro& Alteracao)
+{
+    InserirModelo(&Alteracao);
+}
+
+std::unique_ptr<TAlteracoesTributariasParceiro> TAlteracoesTributariasParceiroDAO::Retornar(const TCondicaoSQL& Onde)
+{
+    return Primeiro(Onde);
+}

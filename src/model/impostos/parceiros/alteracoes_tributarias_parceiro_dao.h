@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/impostos/parceiros/alteracoes_tributarias_parceiro.h"
+
+#include <memory>
+
+class TCustomConnection;
+
+// The partner's tax-change notes, ALTERACOESTRIBPARCEIRO, on the connection
+// given (not owned). Database errors reach the caller unchanged.
+class TAlteracoesTributariasParceiroDAO : public db::TDaoModelo<TAlteracoesTributariasParceiro> {
+public:
+    explicit TAlteracoesTributariasParceiroDAO(TCustomConnection* Conexao);
+
+    void Inserir(TAlteracoesTributariasParceiro& Alteracao);
+    // The first note that meets the condition ("CODPROD = :CODPROD AND
+    // TIPO = 'P'"), or nullptr: the client writes a note only when none
+    // exists.
+    std::unique_ptr<TAlteracoesTributariasParceiro> Retornar(const TCondicaoSQL& Onde);
+};

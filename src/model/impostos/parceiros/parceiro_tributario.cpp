@@ -1,0 +1,1 @@
+#include "model/impostos/parceiros/parceiro_tributario.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/perfil/perfilimposto_filial.h"

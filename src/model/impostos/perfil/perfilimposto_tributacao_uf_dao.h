@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/impostos/perfil/dao_linhas_perfil.h"
+#include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
+
+#include <memory>
+
+class TCustomConnection;
+
+// The per-state rows of the tax profiles, PERFILIMPOSTO_TRIBUTACAO_UF, on
+// the connection given (not owned), inside whatever transaction it has.
+
+class TPerfilimposto_tributacao_ufDAO
+    : public TDaoLinhasPerfil<TPerfilimposto_tributacao_uf, TColPerfilimposto_tributacao_uf> {
+public:
+    explicit TPerfilimposto_tributacao_ufDAO(TCustomConnection* Conexao);
+
+    // The row of the same key.
+    bool Atualizar(const TPerfilimposto_tributacao_uf& Linha);
+    // The profile's rows; of that taxation row only when IdTributacao > 0.
+    bool Excluir(int IdPerfil, int IdTributacao);
+};

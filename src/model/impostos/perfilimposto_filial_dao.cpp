@@ -1,6 +1,0 @@
-#include "model/impostos/perfilimposto_filial_dao.h"
-
-TPerfilimposto_filialDAO::TPerfilimposto_filialDAO(TCustomConnection* Conexao)
-    : TDaoLinhasPerfil(Conexao, QStringLiteral("PERFILIMPOSTO_FILIAL"), QStringLiteral("TPerfilimposto_filialDAO"))
-{
-}

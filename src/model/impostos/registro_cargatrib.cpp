@@ -1,1 +1,0 @@
-#include "model/impostos/registro_cargatrib.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/ressarcimento/nfsaidc_credito_icms.h"

@@ -1,0 +1,48 @@
+#include "model/impostos/ressarcimento/nfsaidiressarcimentost_dao.h"
+
+#include "core/db/erro_banco.h"
+#include "core/funcoes/excecao.h"
+#include "model/pagamentos/falha_escrita.h"
+
+TNfsaidiressarcimentostDao::TNfsaidiressarcimentostDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("NFSAIDIRESSARCIMENTOST"), {QStringLiteral("ID")})
+{
+}
+
+std::unique_ptr<TColNfsaidiressarcimentost> TNfsaidiressarcimentostDao::RetornarLista(const TCondicaoSQL& Condicao)
+{
+    auto lista = std::make_unique<TColNfsaidiressarcimentost>();
+    if (Acrescentar(*lista, Condicao) == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TColNfsaidiressarcimentost> TNfsaidiressarcimentostDao::RetornarDaNota(const QString& CodEmpresa,
+                                                                                       const QString& NumNF,
+                                                                                       const QString& Serie)
+{
+    try {
+        return RetornarLista(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                                          {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                           {QStringLiteral("NUMNF"), NumNF},
+                                           {QStringLiteral("SERIE"), Serie}}));
+    } catch (const std::exception& e) {
+        db::RelancarComMensagem(MensagemDe(e), e);
+    }
+}
+
+bool TNfsaidiressarcimentostDao::Inserir(const TNfsaidiressarcimentost& Linha)
+{
+    try {
+        InserirModelo(const_cast<TNfsaidiressarcimentost*>(&Linha));
+        return true;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", "TNfsaidiressarcimentostDao", e);
+    }
+}
+
+void TNfsaidiressarcimentostDao::InserirLista(const TColNfsaidiressarcimentost& Lista)
+{
+    for (TNfsaidiressarcimentost* linha : Lista.Itens())
+        Inserir(*linha);
+}

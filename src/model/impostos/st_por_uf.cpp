@@ -1,1 +1,0 @@
-#include "model/impostos/st_por_uf.h"

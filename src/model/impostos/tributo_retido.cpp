@@ -1,1 +1,0 @@
-#include "model/impostos/tributo_retido.h"

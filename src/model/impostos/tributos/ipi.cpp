@@ -1,0 +1,1 @@
+#include "model/impostos/tributos/ipi.h"

@@ -1,0 +1,1 @@
+#include "model/impostos/tributos/tributo_retido.h"

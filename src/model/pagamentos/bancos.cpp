@@ -1,5 +1,0 @@
-#include "model/pagamentos/bancos.h"
-
-TBancos::TBancos() = default;
-
-TBancos::TBancos(const QString& Codbanco, const QString& Nomebanco) : m_Codbanco(Codbanco), m_Nomebanco(Nomebanco) {}

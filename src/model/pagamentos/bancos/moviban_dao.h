@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/pagamentos/bancos/moviban.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// The bank book (MOVIBAN) on the connection it is given (not owned), inside
+// whatever transaction that connection holds: nothing here starts, commits
+// or rolls back one. Reads hand out lists and rows the caller owns, nullptr
+// when nothing matches, and let database errors through unchanged.
+//
+// A movement with no origin branch (CODEMPRESAORIGEM null or empty) belongs
+// to whichever origin branch asks: the reads find it and Excluir deletes it
+// for any origin branch given.
+class TMovibanDao : public db::TDaoModelo<TMoviban> {
+public:
+    explicit TMovibanDao(TCustomConnection* Conexao);
+
+    // The movements of the branch's origin document that have no origin
+    // branch or the one given, in the server's order.
+    std::unique_ptr<TColMoviban> RetornarLista(const QString& CodEmpresa, const QString& NumDocOrig,
+                                               const QString& CodEmpresaOrigem);
+    // The first of those movements (note the order of the arguments).
+    std::unique_ptr<TMoviban> Retornar(const QString& CodEmpresa, const QString& CodEmpresaOrigem,
+                                       const QString& NumDocOrig);
+    // The movements where the condition holds (a blank one: every movement);
+    // a condition that begins with WHERE goes as it is, any other gets WHERE
+    // in front.
+    std::unique_ptr<TColMoviban> RetornarListaFiltro(const TCondicaoSQL& Filtro);
+    // Writes every held column from the row, Numord included (the caller
+    // sets it); the three dates as their day. Raises "Ocorreu um erro ao
+    // tentar inserir os dados da TMovibanDao." + carriage return + "Motivo: "
+    // + the cause.
+    bool Inserir(const TMoviban& Moviban);
+    // Deletes the movement of that key when it has no origin branch or the
+    // one given. Raises "Ocorreu um erro ao tentar apagar os dados da
+    // TMovibanDao." + carriage return + "Motivo: " + the cause.
+    void Excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
+                 const QString& CodAgen, const QString& Conta, const QDate& DataMov, const QString& NumOrd);
+    // The same whatever the movement's day.
+    void Excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
+                 const QString& CodAgen, const QString& Conta, const QString& NumOrd);
+
+private:
+    std::unique_ptr<TColMoviban> lista(TSQLQuery& Query);
+    void excluir(const QString& CodEmpresa, const QString& CodEmpresaOrigem, const QString& CodBanco,
+                 const QString& CodAgen, const QString& Conta, const std::optional<QDate>& DataMov,
+                 const QString& NumOrd);
+};

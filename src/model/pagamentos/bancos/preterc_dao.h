@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/pagamentos/bancos/preterc.h"
+
+#include <QString>
+#include <memory>
+
+// Reads the received cheques (PRETERC) on the connection it is given (not
+// owned); it never writes. Lists and cheques handed out belong to the
+// caller; nothing matching gives nullptr, never an empty list. Database
+// errors reach the caller unchanged.
+class TPretercDaoImpl : public db::TDaoModelo<TPreterc> {
+public:
+    explicit TPretercDaoImpl(TCustomConnection* Conexao);
+
+    // The cheques of the branch's origin document, in the server's order.
+    std::unique_ptr<TColPreterc> RetornarLista(const QString& CodEmpresa, const QString& NumDocOrig);
+    // The first of those cheques.
+    std::unique_ptr<TPreterc> Retornar(const QString& CodEmpresa, const QString& NumDocOrig);
+    // The cheques of any branch that a settlement by value received.
+    std::unique_ptr<TColPreterc> RetornarPorLiquidacao(int CodLiqValor);
+    // The cheques of any branch of the origin document.
+    std::unique_ptr<TColPreterc> RetornarPorDocOrigem(const QString& NumDocOrig);
+    // The current row of a query over PRETERC, every held column present, as
+    // a new cheque.
+    std::unique_ptr<TPreterc> CriarPreterc(TSQLQuery& Query);
+
+private:
+    std::unique_ptr<TColPreterc> lista(const TCondicaoSQL& Onde);
+};

@@ -1,0 +1,1 @@
+#include "model/pagamentos/caixa/contabilizacaofutura.h"

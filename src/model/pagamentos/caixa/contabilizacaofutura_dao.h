@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/pagamentos/caixa/contabilizacaofutura.h"
+
+// Writes the accounting entries left to be posted later
+// (CONTABILIZACAOFUTURA) on the connection it is given (not owned), in
+// whatever transaction that connection holds; nothing is read here.
+class TContabilizacaofuturaDao : public db::TDaoModelo<TContabilizacaofutura> {
+public:
+    explicit TContabilizacaofuturaDao(TCustomConnection* Conexao);
+
+    // Every column of the entry; the table numbers its position, one past
+    // the highest there is. True, or raises "Ocorreu um erro ao tentar
+    // inserir os dados da TContabilizacaofuturaDao." + carriage return +
+    // "Motivo: " + the cause.
+    bool Inserir(const TContabilizacaofutura& Contabilizacaofutura);
+};

@@ -1,0 +1,1 @@
+#include "model/pagamentos/caixa/movimen.h"

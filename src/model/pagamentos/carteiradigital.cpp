@@ -1,3 +1,0 @@
-#include "model/pagamentos/carteiradigital.h"
-
-TCarteiradigital::TCarteiradigital() = default;

@@ -1,0 +1,1 @@
+#include "model/pagamentos/cartoes/bandeiracartao.h"

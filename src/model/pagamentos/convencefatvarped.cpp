@@ -1,3 +1,0 @@
-#include "model/pagamentos/convencefatvarped.h"
-
-TConvencefatvarped::TConvencefatvarped() = default;

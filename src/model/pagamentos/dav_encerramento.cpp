@@ -1,1 +1,0 @@
-#include "model/pagamentos/dav_encerramento.h"

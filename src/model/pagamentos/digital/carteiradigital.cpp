@@ -1,0 +1,3 @@
+#include "model/pagamentos/digital/carteiradigital.h"
+
+TCarteiradigital::TCarteiradigital() = default;

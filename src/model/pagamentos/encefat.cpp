@@ -1,3 +1,0 @@
-#include "model/pagamentos/encefat.h"
-
-TEncefat::TEncefat() = default;

@@ -1,0 +1,3 @@
+#include "model/pagamentos/fechamento/convencefatvarped.h"
+
+TConvencefatvarped::TConvencefatvarped() = default;

@@ -1,0 +1,1 @@
+#include "model/pagamentos/fechamento/dav_encerramento.h"

@@ -1,0 +1,3 @@
+#include "model/pagamentos/fechamento/encefat.h"
+
+TEncefat::TEncefat() = default;

@@ -1,0 +1,29 @@
+#include "model/pagamentos/fechamento/encefat_dao.h"
+
+#include "model/pagamentos/falha_escrita.h"
+
+TEncefatDao::TEncefatDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("ENCEFAT"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO")})
+{
+}
+
+std::unique_ptr<TEncefat> TEncefatDao::Retornar(const QString& CodEmpresa, const QString& TipoPedido,
+                                                const QString& CodPedido)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                                "AND CODPEDIDO = :CODPEDIDO"),
+                                 {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                  {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                                  {QStringLiteral("CODPEDIDO"), CodPedido}}));
+}
+
+bool TEncefatDao::Inserir(const TEncefat& Encefat)
+{
+    try {
+        InserirModelo(const_cast<TEncefat*>(&Encefat));
+        return true;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", "TEncefatDao", e);
+    }
+}

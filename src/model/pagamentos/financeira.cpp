@@ -1,3 +1,0 @@
-#include "model/pagamentos/financeira.h"
-
-TFinanceira::TFinanceira() = default;

@@ -1,0 +1,892 @@
+#include "model/pagamentos/formas/condicao_pagamento_dao.h"
+
+#include "access/sessao.h"
+#include "core/datas/relogio.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/esquema/funcoes_bd.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "model/pagamentos/cartoes/cartcon.h"
+#include "model/pagamentos/cartoes/cartcon_dao.h"
+#include "model/pagamentos/cartoes/cartconcompl.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/condpag_dao.h"
+#include "model/pagamentos/titulos/docurec_dao.h"
+#include "model/pagamentos/falha_escrita.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/gerais/paracad.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/financeiro/pararec.h"
+#include "params/financeiro/parapag.h"
+#include "params/vendas/paratlm.h"
+#include "core/interface/message_util.h"
+#include "model/pagamentos/titulos/movipag.h"
+#include "model/pagamentos/titulos/movipag_dao.h"
+#include "rotinas/parametros_da_conexao.h"
+#include "rotinas/rotinas_diarios.h"
+
+bool TCondicaoPagamentoDAO::PrazoAVista(TCustomConnection* Conexao, const QString& CodPrazo)
+{
+    const QString codigo = CodPrazo.trimmed();
+    if (codigo.isEmpty())
+        return false;
+    if (codigo.length() != 3)
+        throw Exception(QStringLiteral("O código do prazo de pagamento deve conter 3 digitos."));
+    if (codigo == QLatin1String("000"))
+        return true;
+
+    const std::optional<QString> comparavel = condpag::CodigoComparavel(CodPrazo);
+    if (!comparavel)
+        return false;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT NUMPARCELAS, PRAZO1, PRAZO2 FROM CONDPAG WHERE CODPRAZO = :PCodPrazo");
+    q.ParamByName(QStringLiteral("PCodPrazo")).SetAsString(*comparavel);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    // Null columns read as 0.
+    const int numParcelas = q.FieldByName(QStringLiteral("NUMPARCELAS")).AsInteger();
+    const double prazo1 = q.FieldByName(QStringLiteral("PRAZO1")).AsFloat();
+    q.Close();
+    return numParcelas < 1 && prazo1 < 1;
+}
+
+bool TCondicaoPagamentoDAO::CondicaoAVista(TCustomConnection* Conexao, const QString& CodPrazo, const QDate& Data,
+                                           const TColParcelas* Parcelas)
+{
+    if (PrazoAVista(Conexao, CodPrazo))
+        return true;
+    if (!Parcelas)
+        return false;
+    for (const TParcelas* p : Parcelas->Itens())
+        if (p->GetVencimento() == Data)
+            return true;
+    return false;
+}
+
+bool TCondicaoPagamentoDAO::PagamentoAVista(TCustomConnection* Conexao, const QString& CodPrazo, const QDate& Data,
+                                            const IPrazosPagamento& Forma)
+{
+    const TCondicaoPagamento* condicao = Forma.Condicao();
+    if (CondicaoAVista(Conexao, CodPrazo, Data, condicao ? condicao->GetParcelas() : nullptr))
+        return true;
+    for (const QString& prazo : Forma.PrazosConvenios())
+        if (PrazoAVista(Conexao, prazo))
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Generation of receivables
+
+namespace {
+
+const QString kS = QStringLiteral("S");
+
+QString letras(int Numero)
+{
+    QString s;
+    for (int n = Numero; n > 0; n = (n - 1) / 26)
+        s.prepend(QChar(u'A' + (n - 1) % 26));
+    return s;
+}
+
+QDate dataValida(int Ano, int Mes, int Dia)
+{
+    for (int d = Dia; d > 0; --d)
+        if (QDate::isValid(Ano, Mes, d))
+            return QDate(Ano, Mes, d);
+    return {};
+}
+
+QDateTime dia(const QDate& Data)
+{
+    return Data.startOfDay();
+}
+
+}  // namespace
+
+// The state of one generation: the company, user and movement date it runs
+// under, the parameters it reads, and the term, card contract or financing
+// plan it loaded.
+struct TCondicaoPagamentoDAO::Estado {
+    QString CodEmpresa;
+    QString Usuario;
+    QString Sistema;
+    QDate DtMovimento;
+    quint8 Tipo = 0;
+
+    // card contract
+    QString CartCodCliente, CartCodPrazo;
+    double CartPercDesc = 0;
+    int CartDiasCompensacao = 0, CartDiaVencimento = 0;
+
+    // financing
+    QString FinCodCliente, FinContaCxFinanc, FinCodPrazo, FinCodEmpresaRec;
+    int FinDiasCompensacao = 0, FinNumParc = 0, FinDias = 0;
+    bool FinGeraRec = false, FinEntrada = false;
+    double FinTaxaRetencao = 0;
+
+    // term
+    QString CodForma;
+    int VencerNoDia = 0, Carencia = 0, NumParcelas = 0, TipoVenda = -1, TipoIntegracao = -1,
+        DiasCompensacao = 0, IntervaloDiasParcelas = 0;
+    int Prazo[12] = {};
+    double Percent[12] = {};
+    bool PrazoEncontrado = false;
+    int DiasAtual = 0;
+    double PercentAtual = 0;
+
+    bool GeraRec = true, GeraPagar = true;
+    bool OrderType56 = false;
+
+    // parameters, read once per generation
+    QString Liquidardocavistarec, Usarlog, Dadosoftalmologicoscli, Gravarreceitas, Habilitacamposintegcondpag,
+        Impvenctonfsemcr, Cartcartao, Tpdocpdvcart, Opentdocrec, Liquidardocavistapagar, Opentdocpagar;
+};
+
+TCondicaoPagamentoDAO::TCondicaoPagamentoDAO(TSQLConnection* Conexao)
+    : conexao_(Conexao), estado_(std::make_unique<Estado>())
+{
+}
+
+TCondicaoPagamentoDAO::~TCondicaoPagamentoDAO() = default;
+
+void TCondicaoPagamentoDAO::iniciar(const TCondicaoPagamento& Condicao)
+{
+    const bool concluido = concluido_;
+    *estado_ = Estado{};
+    concluido_ = concluido;
+    NumDocOrig.clear();
+    TipoVinculo.clear();
+    TaxaRetencao = 0;
+
+    Estado& e = *estado_;
+    const auto parametros = ParametrosDaConexao(conexao_);
+    if (const auto paracad = parametros->BuscaParacad()) {
+        e.Liquidardocavistarec = paracad->GetLiquidardocavistarec();
+        e.Usarlog = paracad->GetUsarlog();
+        e.Dadosoftalmologicoscli = paracad->GetDadosoftalmologicoscli();
+        e.Gravarreceitas = paracad->GetGravarreceitas();
+        e.Habilitacamposintegcondpag = paracad->GetHabilitacamposintegcondpag();
+        e.Liquidardocavistapagar = paracad->GetLiquidardocavistapagar();
+    }
+    if (const auto paratlm = parametros->BuscaParatlm())
+        e.Impvenctonfsemcr = paratlm->GetImpvenctonfsemcr();
+    if (const auto parafat = parametros->BuscaParafat()) {
+        e.Cartcartao = parafat->GetCartcartao();
+        e.Tpdocpdvcart = parafat->GetTpdocpdvcart();
+    }
+    if (const auto pararec = parametros->BuscaPararec())
+        e.Opentdocrec = pararec->GetOpentdocrec();
+    if (const auto parapag = parametros->BuscaParapag())
+        e.Opentdocpagar = parapag->GetOpentdocpagar();
+
+    e.CodEmpresa = Condicao.GetCodEmpresa().left(2);
+    e.Usuario = Condicao.GetUsuario();
+    e.Sistema = Condicao.GetSistema();
+    e.DtMovimento = Condicao.GetDtMovimento();
+    e.Tipo = Condicao.GetTipoGeracao();
+    if (!Condicao.GetCodOper().trimmed().isEmpty()) {
+        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
+        e.GeraRec = operacao && operacao->GetGerarec() == kS;
+        e.GeraPagar = operacao && operacao->GetGerapagar() == kS;
+    }
+}
+
+double TCondicaoPagamentoDAO::Arredondar(int Casas, double Valor)
+{
+    return FArredondaFormato(Casas, Valor);
+}
+
+QDate TCondicaoPagamentoDAO::VencimentoDiaFixo(int Dia, int Dias, const QDate& Base)
+{
+    const QDate data = Base.addDays(Dias);
+    if (data.day() < Dia)
+        return dataValida(data.year(), data.month(), Dia);
+    const QDate seguinte = QDate(data.year(), data.month(), 1).addMonths(1);
+    return dataValida(seguinte.year(), seguinte.month(), Dia);
+}
+
+QDate TCondicaoPagamentoDAO::ProximoVencimentoDiaFixo(int Dia, const QDate& Anterior)
+{
+    // A date lowered for a short month moves a day on first, so that the
+    // month after it is the next one.
+    const QDate base = Anterior.day() < Dia ? Anterior.addDays(1) : Anterior;
+    return VencimentoDiaFixo(Dia, 0, base);
+}
+
+QString TCondicaoPagamentoDAO::MontarCodDocto(const TCondicaoPagamento& Condicao, bool OrderType56, int Numero)
+{
+    if (!OrderType56)
+        return Condicao.GetNumDocumento() + QLatin1Char('-') + letras(Numero);
+    QString base = (Numero > 1 && Condicao.GetTipoGeracao() == 3 ? QString::number(Numero) : QString())
+                   + Condicao.GetNumDocumento() + Condicao.GetSufixoDocumento();
+    if (!Condicao.GetCodEmpresaOrigem().isEmpty() && Condicao.GetCodEmpresaOrigem() != Condicao.GetCodEmpresa())
+        base = Condicao.GetCodEmpresaOrigem() + QLatin1Char('/') + base;
+    return base + QLatin1Char('-') + letras(Numero);
+}
+
+QDate TCondicaoPagamentoDAO::ajustarFimDeSemana(const QDate& Data) const
+{
+    if (estado_->Dadosoftalmologicoscli != kS || estado_->Gravarreceitas != QLatin1String("P"))
+        return Data;
+    if (Data.dayOfWeek() == Qt::Sunday)
+        return Data.addDays(1);
+    if (Data.dayOfWeek() == Qt::Saturday)
+        return Data.addDays(2);
+    return Data;
+}
+
+void TCondicaoPagamentoDAO::CarregarPrazo(const QString& CodPrazo)
+{
+    if (CodPrazo.trimmed().isEmpty())
+        return;
+    Estado& e = *estado_;
+    const auto termo = TCondpagDaoImpl(conexao_).RetornarCondpag(CodPrazo);
+    e.PrazoEncontrado = termo != nullptr;
+    e.DiasAtual = 0;
+    e.PercentAtual = 0;
+    if (!termo)
+        return;
+    e.CodForma = termo->GetCodforma();
+    e.VencerNoDia = termo->GetVencernodia();
+    e.Carencia = termo->GetCarencia();
+    e.NumParcelas = termo->GetNumparcelas();
+    for (int i = 0; i < 12; ++i) {
+        e.Prazo[i] = static_cast<int>(termo->Prazo(i + 1));
+        e.Percent[i] = termo->Percentual(i + 1);
+    }
+    e.TipoVenda = termo->GetTipovenda();
+    e.TipoIntegracao = termo->GetTipointegracao();
+    e.DiasCompensacao = termo->GetDiascompensacao();
+    e.IntervaloDiasParcelas = termo->GetIntervaloDiasParcelas();
+}
+
+int TCondicaoPagamentoDAO::quantidadeParcelas() const
+{
+    const Estado& e = *estado_;
+    if (e.Tipo == 2) {
+        if (e.PrazoEncontrado && e.TipoIntegracao != 4 && e.Habilitacamposintegcondpag == kS
+            && (e.TipoVenda == 2 || e.TipoVenda == 3))
+            return e.FinNumParc;
+        return 1;
+    }
+    if (e.NumParcelas > 0)
+        return e.NumParcelas;
+    for (int n = 12; n >= 2; --n)
+        if (e.Prazo[n - 1] != 0)
+            return n;
+    return 1;
+}
+
+void TCondicaoPagamentoDAO::calcularParcela(int N)
+{
+    Estado& e = *estado_;
+    if (e.Tipo == 2) {
+        if (e.TipoIntegracao == 4 || (e.FinEntrada && N == 1))
+            e.FinDias = 0;
+        else
+            e.FinDias += 30;
+        e.PercentAtual = 0;
+    } else if (e.NumParcelas <= 0) {
+        const bool dentro = N >= 1 && N <= 12;
+        e.DiasAtual = dentro ? e.Prazo[N - 1] : 0;
+        e.PercentAtual = dentro ? e.Percent[N - 1] : 0;
+    } else {
+        if (e.VencerNoDia > 0 && N == 1)
+            e.DiasAtual = 0;
+        else
+            e.DiasAtual += e.IntervaloDiasParcelas;
+        e.PercentAtual = 0;
+    }
+}
+
+void TCondicaoPagamentoDAO::GerarParcelasDoPrazo(TCondicaoPagamento& Condicao, int SequenciaInicial)
+{
+    GerarParcelas(Condicao, quantidadeParcelas(), SequenciaInicial);
+}
+
+void TCondicaoPagamentoDAO::GerarParcelas(TCondicaoPagamento& Condicao, int Quantidade, int SequenciaInicial)
+{
+    Estado& e = *estado_;
+    const double total = Condicao.GetValorTotal();
+    const double desconto = Condicao.GetValorDesconto();
+    const bool fatura = Condicao.GetTipoDocto() == QLatin1String("FT");
+    QDate anterior;
+    double somaArredondada = 0;
+    double somaFatura = 0;
+    e.DiasAtual = 0;
+    e.FinDias = 0;
+    for (int n = 1; n <= Quantidade; ++n) {
+        auto parcela = std::make_unique<TParcelas>();
+        parcela->SetCodDocto(MontarCodDocto(Condicao, e.OrderType56, SequenciaInicial + n));
+        calcularParcela(n);
+
+        double valor;
+        double descontoParcela;
+        if (e.PercentAtual != 0) {
+            valor = e.PercentAtual * total / 100;
+            descontoParcela = desconto * e.PercentAtual / 100;
+        } else {
+            valor = total / Quantidade;
+            descontoParcela = desconto / Quantidade;
+        }
+        parcela->SetTipoDocto(Condicao.GetTipoDocto());
+
+        QDate vencimento;
+        auto diaFixo = [&](int Dia, int Dias) {
+            return n == 1 || !anterior.isValid() ? VencimentoDiaFixo(Dia, Dias, Condicao.GetDtEmissao())
+                                                 : ProximoVencimentoDiaFixo(Dia, anterior);
+        };
+        if (e.Tipo == 1) {
+            if (e.VencerNoDia > 0) {
+                vencimento = ajustarFimDeSemana(diaFixo(e.VencerNoDia, e.Carencia + e.DiasAtual));
+            } else {
+                descontoParcela = TFuncoes::CalcularPercentual(valor, e.CartPercDesc);
+                if (e.CartDiaVencimento > 0)
+                    vencimento = diaFixo(e.CartDiaVencimento, e.DiasAtual);
+                else if (e.CartDiasCompensacao > 0)
+                    vencimento = e.DtMovimento.addDays(e.CartDiasCompensacao + e.DiasAtual);
+                else
+                    vencimento = Condicao.GetDtEmissao().addDays(e.DiasAtual);
+                vencimento = ajustarFimDeSemana(vencimento);
+            }
+        } else if (e.Tipo == 2) {
+            descontoParcela = Arredondar(2, valor * e.FinTaxaRetencao / 100);
+            if (e.Habilitacamposintegcondpag == kS && (e.TipoVenda == 2 || e.TipoVenda == 3))
+                vencimento = e.DtMovimento.addDays(e.DiasCompensacao + e.FinDias);
+            else
+                vencimento = e.DtMovimento.addDays(e.FinDiasCompensacao);
+        } else {
+            if (e.VencerNoDia > 0)
+                vencimento = diaFixo(e.VencerNoDia, e.Carencia + e.DiasAtual);
+            else
+                vencimento = Condicao.GetDtEmissao().addDays(e.DiasAtual);
+            vencimento = ajustarFimDeSemana(vencimento);
+            descontoParcela = 0;
+        }
+        parcela->SetVencimento(vencimento);
+        parcela->SetDesconto(descontoParcela);
+        anterior = vencimento;
+
+        valor = Arredondar(2, valor);
+        somaArredondada += valor;
+        if (fatura) {
+            valor -= Arredondar(2, desconto / Quantidade);
+            somaFatura += valor;
+            const double liquido = total - desconto;
+            if (n == Quantidade && Arredondar(2, somaFatura) != Arredondar(2, liquido))
+                valor -= somaFatura - liquido;
+        } else if (n == Quantidade) {
+            valor += Arredondar(2, total - Arredondar(2, desconto / Quantidade) - somaArredondada);
+        }
+        parcela->SetValor(Arredondar(4, valor));
+        if (parcela->GetValor() > 0)
+            Condicao.GetParcelas()->Adicionar(parcela.release());
+    }
+}
+
+bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int SequenciaInicial)
+{
+    iniciar(Condicao);
+    Estado& e = *estado_;
+    if (!e.GeraRec && e.Impvenctonfsemcr != kS)
+        return false;
+    if (!(Condicao.GetValorTotal() > 0))
+        return false;
+    if (!(Condicao.GetValorVenda() > 0))
+        Condicao.SetValorVenda(Condicao.GetValorTotal());
+
+    NumDocOrig = Condicao.GetTipoPedido() + Condicao.GetCodPedido();
+    e.OrderType56 = Condicao.GetTipoPedido() == QLatin1String("56");
+    NumDocOrig += Condicao.GetSufixoDocumento();
+    if (!Condicao.GetIdOrdemServico().isEmpty())
+        NumDocOrig = QStringLiteral("OS") + Condicao.GetIdOrdemServico();
+
+    switch (e.Tipo) {
+    case 1:
+    case 3: {
+        TipoVinculo = e.Tipo == 1 ? QStringLiteral("A") : kS;
+        if (Condicao.GetCodCart().isEmpty())
+            Condicao.SetCodCart(e.Cartcartao);
+        if (Condicao.GetTipoDocto().isEmpty())
+            Condicao.SetTipoDocto(e.Tpdocpdvcart);
+        TCartconDao contratos(conexao_);
+        if (const auto contrato = contratos.RetornarCartcon(Condicao.GetCodVinculo())) {
+            e.CartCodCliente = contrato->GetCodcliente();
+            e.CartCodPrazo = contrato->GetCodprazo();
+            e.CartPercDesc = contrato->GetPercdesc();
+            e.CartDiasCompensacao = contrato->GetDiascompensacao();
+            e.CartDiaVencimento = contrato->GetDiavencimento();
+            if (const auto complementos = contratos.RetornarComplementos(Condicao.GetCodVinculo()))
+                for (const TCartconcompl* c : complementos->Itens())
+                    if (c->GetCodempresa() == ValoresLogin().FilialLogada)
+                        e.CartPercDesc = c->GetTxcontrato();
+        }
+        Condicao.SetCodPrazo(e.CartCodPrazo);
+        Condicao.SetCodCliente(e.CartCodCliente);
+        TaxaRetencao = e.CartPercDesc;
+        if (Condicao.ParcelasInformadas() && Condicao.GetParcelas()->Count() == 0)
+            GerarParcelasDoPrazo(Condicao, 0);
+        break;
+    }
+    case 2:
+        // Financing needs the plans of the financing companies, which this
+        // installation does not keep yet: refused rather than written with a
+        // rate and a count that were never read.
+        throw Exception(QStringLiteral("Geração de contas a receber por financeira não disponível."));
+    default: {
+        const QDate movimento = TSessao::getInstancia()->RetornaDataMovimento().date();
+        TipoVinculo = Condicao.GetDtEmissao() == movimento ? QStringLiteral("N") : QStringLiteral("A");
+        break;
+    }
+    }
+
+    if (Condicao.GetTipoDocto().trimmed().isEmpty())
+        Condicao.SetTipoDocto(QStringLiteral("AV"));
+    if (Condicao.GetCodMoeda().isEmpty())
+        Condicao.SetCodMoeda(QStringLiteral("01"));
+    if (Condicao.GetCodBanco().isEmpty())
+        Condicao.SetCodBanco(QStringLiteral("9999"));
+    if (Condicao.GetCodCart().isEmpty())
+        Condicao.SetCodCart(QStringLiteral("999"));
+
+    if (Condicao.GetCodCliente().trimmed().isEmpty() && !concluido_)
+        throw Exception(QStringLiteral("Cliente está em branco. Não será possível gerar contas a receber."));
+
+    if (!Condicao.ParcelasInformadas()) {
+        CarregarPrazo(Condicao.GetCodPrazo());
+        GerarParcelasDoPrazo(Condicao, SequenciaInicial);
+    }
+    return true;
+}
+
+void TCondicaoPagamentoDAO::GerarNumOrd(QString& NumOrd)
+{
+    NumOrd = QStringLiteral("%1").arg(TFuncoesBD::ValorGenerator(conexao_, QStringLiteral("G_NUMORD"), false), 12,
+                                      10, QLatin1Char('0'));
+}
+
+void TCondicaoPagamentoDAO::GerarContasReceber(TCondicaoPagamento& Condicao, int SequenciaInicial,
+                                               bool ForcarGeracao)
+{
+    concluido_ = false;
+    if (!PrepararGeracao(Condicao, SequenciaInicial))
+        return;
+    Estado& e = *estado_;
+    std::unique_ptr<TCdoperc> operacao;
+    if (!Condicao.GetCodOper().trimmed().isEmpty())
+        operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
+
+    if (Condicao.GetNumOrd().isEmpty()) {
+        QString numOrd;
+        GerarNumOrd(numOrd);
+        Condicao.SetNumOrd(numOrd);
+    }
+
+    TDocurecDao documentos(conexao_);
+    const TColParcelas& parcelas = *Condicao.GetParcelas();
+    for (int i = 0; i < parcelas.Count(); ++i) {
+        TParcelas* parcela = parcelas.Itens().at(i);
+        if (e.Tipo == 0)
+            parcela->SetCodDocto(MontarCodDocto(Condicao, e.OrderType56, SequenciaInicial + i + 1));
+        const bool aVista = parcela->GetVencimento() == Condicao.GetDtEmissao();
+        QString situacao = QStringLiteral("1");
+        if (e.Tipo != 1 && aVista) {
+            if (e.Liquidardocavistarec == QLatin1String("2"))
+                continue;
+            if (e.Liquidardocavistarec == kS)
+                situacao = QStringLiteral("2");
+        }
+        const QString tipoDocto =
+            parcela->GetTipoDocto().trimmed().isEmpty() ? Condicao.GetTipoDocto() : parcela->GetTipoDocto();
+        documentos.ValidarDocumentoInexistente(Condicao.GetCodEmpresa(), Condicao.GetCodCliente(), tipoDocto,
+                                               parcela->GetCodDocto());
+        // An operation that generates no receivables only has its due dates
+        // built for the invoice to print them.
+        if (!ForcarGeracao && operacao && operacao->GetGerarec() != kS && e.Impvenctonfsemcr == kS)
+            return;
+        gravarParcela(Condicao, *parcela, tipoDocto, situacao);
+    }
+
+    if (e.Tipo == 0 && parcelas.Count() < 25 && Condicao.ParcelasInformadas()) {
+        const QString tipoPedido =
+            Condicao.GetTipoPedidoParcelas().isEmpty() ? Condicao.GetTipoPedido() : Condicao.GetTipoPedidoParcelas();
+        GravarParcelasPedido(Condicao.GetCodEmpresa(), tipoPedido, parcelas, Condicao.GetCodPedido());
+    }
+    Condicao.SetCodEmpresa(e.CodEmpresa);
+    concluido_ = true;
+}
+
+void TCondicaoPagamentoDAO::gravarParcela(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& TipoDocto, const QString& Situacao)
+{
+    baixarParcelaAVista(Condicao, Parcela, TipoDocto, Situacao);
+    gravarDocurec(Condicao, Parcela, TipoDocto, Situacao);
+}
+
+void TCondicaoPagamentoDAO::baixarParcelaAVista(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                                const QString& TipoDocto, const QString& Situacao)
+{
+    // The movements' failures reach the caller like the document's, so a
+    // document is never left without its entry.
+    const int sequencia = TFuncoesBD::ValorGenerator(conexao_, QStringLiteral("G_ENCELIQ"), false);
+    gravarMovirec(Condicao, Parcela, TipoDocto, QStringLiteral("01"), sequencia);
+    if (Situacao == QLatin1String("2")) {
+        gravarMovirec(Condicao, Parcela, TipoDocto, QStringLiteral("04"), sequencia);
+        gravarEnceliq(Condicao, Parcela, TipoDocto, sequencia);
+    }
+}
+
+void TCondicaoPagamentoDAO::gravarMovirec(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& TipoDocto, const QString& TipoMov, int Sequencia)
+{
+    const Estado& e = *estado_;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "Insert Into MoviRec (CodEmpresa, TipoDocto, CodDocto, CodCliente, TipoMov, NumOrd, ValorMov, ValorDesc, "
+        "JurosMulta, Dt_Movimento, Dt_Vencimento, CodBancoPgto, CodFormaPgto, ContaCxa, DataHora, NomeBancoPgto, "
+        "NumDocPgto, Sist_Manu, Usuario, CodOper, ContaPgto, CodAgenPgto, Estornado, CodBancoAnt, CodBancoAt, "
+        "CodCartAnt, CodCartAt, SequenciaEnceLiq) Values (:CodEmpresa, :TipoDocto, :CodDocto, :CodCliente, "
+        ":TipoMov, :NumOrd, :ValorMov, :ValorDesc, 0, :Dt_Movimento, :Dt_Vencimento, '', :CodFormaPgto, :ContaCxa, "
+        ":DataHora, '', '', 'S', :Usuario, :CodOper, '', '', 'N', :CodBancoAnt, :CodBancoAt, :CodCartAnt, "
+        ":CodCartAt, :PSeqEnceLiq)");
+    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
+    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(TipoDocto);
+    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Parcela.GetCodDocto());
+    q.ParamByName(QStringLiteral("CodCliente")).SetAsString(Condicao.GetCodCliente());
+    q.ParamByName(QStringLiteral("TipoMov")).SetAsString(TipoMov);
+    q.ParamByName(QStringLiteral("NumOrd")).SetAsString(Condicao.GetNumOrd());
+    q.ParamByName(QStringLiteral("ValorMov")).SetAsFloat(Parcela.GetValor());
+    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Parcela.GetDesconto());
+    q.ParamByName(QStringLiteral("Dt_Movimento")).SetAsDateTime(dia(Condicao.GetDtMovimento()));
+    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(dia(Parcela.GetVencimento()));
+    q.ParamByName(QStringLiteral("CodFormaPgto")).SetAsString(e.CodForma);
+    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Condicao.GetContaCxa());
+    q.ParamByName(QStringLiteral("DataHora"))
+        .SetAsString(dia(Condicao.GetDtMovimento()).toString(QStringLiteral("ddMMyyyyhhmm")));
+    q.ParamByName(QStringLiteral("Usuario")).SetAsString(Condicao.GetUsuario());
+    q.ParamByName(QStringLiteral("CodOper")).SetAsString(e.Opentdocrec);
+    q.ParamByName(QStringLiteral("CodBancoAnt")).SetAsString(Condicao.GetCodBanco());
+    q.ParamByName(QStringLiteral("CodBancoAt")).SetAsString(Condicao.GetCodBanco());
+    q.ParamByName(QStringLiteral("CodCartAnt")).SetAsString(Condicao.GetCodCart());
+    q.ParamByName(QStringLiteral("CodCartAt")).SetAsString(Condicao.GetCodCart());
+    q.ParamByName(QStringLiteral("PSeqEnceLiq")).SetAsInteger(Sequencia);
+    try {
+        q.ExecSQL();
+    } catch (const std::exception& ex) {
+        pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
+    }
+    if (e.Usarlog == kS)
+        GravarLog(QStringLiteral("MoviRec"), Condicao.GetCodEmpresa() + TipoDocto + Parcela.GetCodDocto()
+                                                 + Condicao.GetCodCliente() + TipoMov + QStringLiteral("1"),
+                  QStringLiteral("I"));
+}
+
+void TCondicaoPagamentoDAO::gravarEnceliq(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& TipoDocto, int Sequencia)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "Insert Into EnceLiq (CodEmpresa, CodPessoa, TipoDocto, Documento, Origem, TelaLiq, DataLiq, VlrDinheiro, "
+        "VlrCartao, VlrCheque, VlrDeposito, VlrCredito, NumOrd, NumOrd2, Sequencia) Values (:PCodEmpresa, "
+        ":PCodPessoa, :PTipoDocto, :PDocumento, 'Receber', '7', :PDataLiq, :PVlrDinheiro, 0, 0, 0, 0, :PNumOrd, '', "
+        ":PSequencia)");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
+    q.ParamByName(QStringLiteral("PCodPessoa")).SetAsString(Condicao.GetCodCliente());
+    q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(TipoDocto);
+    q.ParamByName(QStringLiteral("PDocumento")).SetAsString(Parcela.GetCodDocto());
+    q.ParamByName(QStringLiteral("PDataLiq")).SetAsDateTime(dia(Condicao.GetDtMovimento()));
+    q.ParamByName(QStringLiteral("PVlrDinheiro")).SetAsFloat(Parcela.GetValor());
+    q.ParamByName(QStringLiteral("PNumOrd")).SetAsString(Condicao.GetNumOrd());
+    q.ParamByName(QStringLiteral("PSequencia")).SetAsInteger(Sequencia);
+    try {
+        q.ExecSQL();
+    } catch (const std::exception& ex) {
+        pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
+    }
+}
+
+void TCondicaoPagamentoDAO::gravarDocurec(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& TipoDocto, const QString& Situacao)
+{
+    const Estado& e = *estado_;
+    const bool liquidado = Situacao == QLatin1String("2");
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "Insert Into DocuRec (CodEmpresa, CodCliente, TipoDocto, CodDocto, Dt_Venda, Dt_Emissao, Dt_Vencimento, "
+        "CodMoeda, ValorVenda, ValorDocto, ValorDesc, ValorPago, ValorDevol, NossoNumero, Numord, NumDocOrig, "
+        "CodBanco, CodVendedor, CodCart, Comissao, ContaCxa, EmitiuBoleta, Sist_Manu, Situacao, Observacao, CodOper, "
+        "Ordem, TxAntecip, DespAdic, TipoVinculo, CodVinculo, CodPlanoVinculo, CodFormaVinculo, TaxaRetencao, "
+        "CodProj, CodAutorizacao, DoctoAutorizacao) Values (:CodEmpresa, :CodCliente, :TipoDocto, :CodDocto, "
+        ":Dt_Venda, :Dt_Emissao, :Dt_Vencimento, :CodMoeda, :ValorVenda, :ValorDocto, :ValorDesc, :ValorPago, 0, "
+        ":NossoNumero, :Numord, :NumDocOrig, :CodBanco, :CodVendedor, :CodCart, 0, :ContaCxa, '', 'S', :Situacao, "
+        ":Observacao, :CodOper, '1', 0, 0, :TipoVinculo, :CodVinculo, :CodPlanoVinculo, :CodFormaVinculo, "
+        ":TaxaRetencao, :CodProj, :CodAutorizacao, :DoctoAutorizacao)");
+    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
+    q.ParamByName(QStringLiteral("CodCliente")).SetAsString(Condicao.GetCodCliente());
+    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(TipoDocto);
+    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Parcela.GetCodDocto());
+    q.ParamByName(QStringLiteral("Dt_Venda")).SetAsDateTime(dia(Condicao.GetDtMovimento()));
+    q.ParamByName(QStringLiteral("Dt_Emissao")).SetAsDateTime(dia(Condicao.GetDtEmissao()));
+    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(dia(Parcela.GetVencimento()));
+    q.ParamByName(QStringLiteral("CodMoeda")).SetAsString(Condicao.GetCodMoeda());
+    q.ParamByName(QStringLiteral("ValorVenda")).SetAsFloat(Condicao.GetValorVenda());
+    q.ParamByName(QStringLiteral("ValorDocto")).SetAsFloat(Parcela.GetValor());
+    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Parcela.GetDesconto());
+    q.ParamByName(QStringLiteral("ValorPago")).SetAsFloat(liquidado ? Parcela.GetValor() : 0);
+    q.ParamByName(QStringLiteral("NossoNumero")).SetAsString(Condicao.GetNossoNumero());
+    q.ParamByName(QStringLiteral("Numord")).SetAsString(Condicao.GetNumOrd());
+    q.ParamByName(QStringLiteral("NumDocOrig")).SetAsString(NumDocOrig);
+    q.ParamByName(QStringLiteral("CodBanco")).SetAsString(Condicao.GetCodBanco());
+    q.ParamByName(QStringLiteral("CodVendedor")).SetAsString(Condicao.GetCodVendedor());
+    q.ParamByName(QStringLiteral("CodCart")).SetAsString(Condicao.GetCodCart());
+    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Condicao.GetContaCxa());
+    q.ParamByName(QStringLiteral("Situacao")).SetAsString(Situacao);
+    q.ParamByName(QStringLiteral("Observacao")).SetAsString(Condicao.GetObservacao().left(60).trimmed());
+    q.ParamByName(QStringLiteral("CodOper")).SetAsString(e.Opentdocrec);
+    q.ParamByName(QStringLiteral("TipoVinculo")).SetAsString(TipoVinculo);
+    q.ParamByName(QStringLiteral("CodVinculo")).SetAsString(Condicao.GetCodVinculo());
+    q.ParamByName(QStringLiteral("CodPlanoVinculo")).SetAsString(Condicao.GetCodPlanoVinculo());
+    q.ParamByName(QStringLiteral("CodFormaVinculo")).SetAsString(Condicao.GetCodFormaVinculo());
+    q.ParamByName(QStringLiteral("TaxaRetencao")).SetAsFloat(TaxaRetencao);
+    q.ParamByName(QStringLiteral("CodProj")).SetAsInteger(Condicao.GetCodProj());
+    q.ParamByName(QStringLiteral("CodAutorizacao")).SetAsString(Condicao.GetCodAutorizacao());
+    q.ParamByName(QStringLiteral("DoctoAutorizacao")).SetAsString(Condicao.GetDoctoAutorizacao());
+    try {
+        q.ExecSQL();
+    } catch (const std::exception& ex) {
+        pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
+    }
+    if (e.Usarlog == kS)
+        GravarLog(QStringLiteral("DocuRec"),
+                  Condicao.GetCodEmpresa() + Condicao.GetCodCliente() + TipoDocto + Parcela.GetCodDocto(),
+                  QStringLiteral("I"));
+}
+
+void TCondicaoPagamentoDAO::GravarParcelasPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                 const TColParcelas& Parcelas, const QString& CodPedido)
+{
+    concluido_ = false;
+    if (CodPedido.length() > 8 || Parcelas.Count() > 24)
+        return;
+    TSQLQuery existe(conexao_);
+    existe.SQL() << QStringLiteral("Select 1 From ParcPedC Where CodEmpresa = :PCodEmpresa and TipoPedido = "
+                                   ":PTipoPedido and CodPedido = :PCodPedido");
+    existe.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    existe.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
+    existe.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
+    existe.Open();
+    const bool jaGravado = !existe.IsEmpty();
+    existe.Close();
+    if (!jaGravado) {
+        QString colunas = QStringLiteral("CodEmpresa, TipoPedido, CodPedido");
+        QString valores = QStringLiteral(":PCodEmpresa, :PTipoPedido, :PCodPedido");
+        for (int n = 1; n <= Parcelas.Count(); ++n) {
+            const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            colunas += QStringLiteral(", VlrParc%1, VencParc%1").arg(num);
+            valores += QStringLiteral(", :PVlrParc%1, :PVencParc%1").arg(num);
+        }
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral("Insert Into ParcPedC (%1) Values (%2)").arg(colunas, valores);
+        q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(TipoPedido);
+        q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(CodPedido);
+        for (int n = 1; n <= Parcelas.Count(); ++n) {
+            const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            const TParcelas* p = Parcelas.Itens().at(n - 1);
+            q.ParamByName(QStringLiteral("PVlrParc") + num).SetAsFloat(p->GetValor());
+            q.ParamByName(QStringLiteral("PVencParc") + num).SetAsDateTime(dia(p->GetVencimento()));
+        }
+        q.ExecSQL();
+    }
+    concluido_ = true;
+}
+
+void TCondicaoPagamentoDAO::GravarLog(const QString& Tabela, const QString& Chave, const QString& Acao)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao) Values (:PNomeTab, "
+        ":PChave, :PAcao, :PUsuario, CURRENT_TIMESTAMP, :PHora, :PSistema, '')");
+    q.ParamByName(QStringLiteral("PNomeTab")).SetAsString(Tabela.toUpper());
+    q.ParamByName(QStringLiteral("PChave")).SetAsString(Chave);
+    q.ParamByName(QStringLiteral("PAcao")).SetAsString(FAcaoMovLog(Acao, false));
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(estado_->Usuario);
+    q.ParamByName(QStringLiteral("PHora")).SetAsString(relogio::agora().toString(QStringLiteral("hh:mm:ss")));
+    q.ParamByName(QStringLiteral("PSistema")).SetAsString(estado_->Sistema);
+    q.ExecSQL();
+}
+
+// ---------------------------------------------------------------------------
+// Generation of payables
+
+void TCondicaoPagamentoDAO::GerarParcelasPrazo(TCondicaoPagamento& Condicao)
+{
+    GerarParcelas(Condicao, quantidadeParcelas(), 0);
+}
+
+bool TCondicaoPagamentoDAO::ExisteDocumentoPagar(const TCondicaoPagamento* Condicao)
+{
+    if (!Condicao || Condicao->GetParcelas()->Count() == 0
+        || Condicao->GetParcelas()->Itens().at(0)->GetCodDocto().isEmpty())
+        return false;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Select First 1 1 From DocuPag Where CodEmpresa = :PCodEmpresa and CodFornec = "
+                              ":PCodFornec and TipoDocto = :PTipoDocto and CodDocto = :PCodDocto");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Condicao->GetCodEmpresa());
+    q.ParamByName(QStringLiteral("PCodFornec")).SetAsString(Condicao->GetCodCliente());
+    q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(Condicao->GetTipoDocto());
+    for (const TParcelas* p : Condicao->GetParcelas()->Itens()) {
+        q.ParamByName(QStringLiteral("PCodDocto")).SetAsString(p->GetCodDocto());
+        q.Open();
+        const bool existe = !q.IsEmpty();
+        q.Close();
+        if (existe)
+            return true;
+    }
+    return false;
+}
+
+bool TCondicaoPagamentoDAO::ValidarCodigosRepetidos(const TColParcelas& Parcelas)
+{
+    if (Parcelas.Count() == 0 || Parcelas.Itens().at(0)->GetCodDocto().isEmpty())
+        return false;
+    QStringList repetidos;
+    QStringList vistos;
+    for (const TParcelas* p : Parcelas.Itens()) {
+        const QString codigo = p->GetCodDocto();
+        if (vistos.contains(codigo) && !repetidos.contains(codigo))
+            repetidos << codigo;
+        vistos << codigo;
+    }
+    if (repetidos.isEmpty())
+        return false;
+    // Each code follows ", "; the first comma goes, leaving its blank.
+    QString lista;
+    for (const QString& c : repetidos)
+        lista += QStringLiteral(", ") + c;
+    lista.remove(0, 1);
+    throw Exception(QStringLiteral("Existem dois ou mais documentos com os códigos\r\n") + lista
+                    + QStringLiteral(".\r\nOs documentos devem possuir códigos diferentes."));
+}
+
+void TCondicaoPagamentoDAO::GerarContasPagar(TCondicaoPagamento& Condicao)
+{
+    concluido_ = false;
+    cancelado_ = false;
+    iniciar(Condicao);
+    Estado& e = *estado_;
+    if (!e.GeraPagar || !(Condicao.GetValorTotal() > 0))
+        return;
+    if (Condicao.GetCodMoeda().isEmpty())
+        Condicao.SetCodMoeda(QStringLiteral("01"));
+    if (!Condicao.ParcelasInformadas()) {
+        CarregarPrazo(Condicao.GetCodPrazo());
+        GerarParcelasPrazo(Condicao);
+    }
+    if (ExisteDocumentoPagar(&Condicao)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Não será possível gerar o documento a pagar, pois já existe um documento com o mesmo número para este "
+            "fornecedor. O processo será cancelado."));
+        cancelado_ = true;
+        return;
+    }
+    ValidarCodigosRepetidos(*Condicao.GetParcelas());
+    if (Condicao.GetNumOrd().isEmpty()) {
+        QString numOrd;
+        GerarNumOrd(numOrd);
+        Condicao.SetNumOrd(numOrd);
+    }
+
+    int contador = 0;
+    for (TParcelas* parcela : Condicao.GetParcelas()->Itens()) {
+        const QString doctoFornec = parcela->GetCodDocto();
+        if (doctoFornec.trimmed().isEmpty())
+            parcela->SetCodDocto(MontarCodDocto(Condicao, false, ++contador));
+        const bool aVista = parcela->GetVencimento() == Condicao.GetDtEmissao();
+        if (parcela->GetTipoDocto().trimmed().isEmpty())
+            parcela->SetTipoDocto(Condicao.GetTipoDocto());
+        const bool liquidar =
+            Condicao.GetSituacaoPagar() == 0 && aVista && e.Liquidardocavistapagar == kS;
+        const QString situacao = liquidar ? QStringLiteral("2") : QStringLiteral("1");
+        gravarDocupag(Condicao, *parcela, situacao, liquidar ? parcela->GetValor() : 0, doctoFornec);
+        gravarMovipag(Condicao, *parcela, QStringLiteral("1"));
+        if (liquidar)
+            gravarMovipag(Condicao, *parcela, QStringLiteral("4"));
+        if (e.Usarlog == kS) {
+            const QString chave = Condicao.GetCodEmpresa() + parcela->GetTipoDocto() + Condicao.GetNumDocumento()
+                                  + Condicao.GetCodCliente();
+            GravarLog(QStringLiteral("DOCUPAG"), chave, QStringLiteral("I"));
+            GravarLog(QStringLiteral("MOVIPAG"), chave, QStringLiteral("I"));
+        }
+    }
+    concluido_ = true;
+}
+
+void TCondicaoPagamentoDAO::gravarDocupag(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& Situacao, double ValorPago, const QString& DoctoFornec)
+{
+    const bool entrada = Condicao.GetDtEntrada().isValid();
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+                   "Insert Into DocuPag (CodDocto, Dt_Vencimento, ValorDocto, Situacao, JurosMulta, ValorDesc, "
+                   "ValorPago, CodEmpresa, CodFornec, TipoDocto, Dt_Emissao, CodOper, NumOrd, CodMoeda, Ordem, "
+                   "ContaCxa, Historico, CentroCusto, CodProj, DoctoFornec%1) Values (:CodDocto, :Dt_Vencimento, "
+                   ":ValorDocto, :Situacao, 0, :ValorDesc, :ValorPago, :CodEmpresa, :CodFornec, :TipoDocto, "
+                   ":Dt_Emissao, :CodOper, :NumOrd, :CodMoeda, '1', :ContaCxa, :Historico, :CentroCusto, :CodProj, "
+                   ":DoctoFornec%2)")
+                   .arg(entrada ? QStringLiteral(", Dt_Entrada") : QString(),
+                        entrada ? QStringLiteral(", :Dt_Entrada") : QString());
+    q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Parcela.GetCodDocto());
+    q.ParamByName(QStringLiteral("Dt_Vencimento")).SetAsDateTime(dia(Parcela.GetVencimento()));
+    q.ParamByName(QStringLiteral("ValorDocto")).SetAsFloat(Parcela.GetValor());
+    q.ParamByName(QStringLiteral("Situacao")).SetAsString(Situacao);
+    q.ParamByName(QStringLiteral("ValorDesc")).SetAsFloat(Condicao.GetValorDesconto());
+    q.ParamByName(QStringLiteral("ValorPago")).SetAsFloat(ValorPago);
+    q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
+    q.ParamByName(QStringLiteral("CodFornec")).SetAsString(Condicao.GetCodCliente());
+    q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(Parcela.GetTipoDocto());
+    q.ParamByName(QStringLiteral("Dt_Emissao")).SetAsDateTime(dia(Condicao.GetDtEmissao()));
+    q.ParamByName(QStringLiteral("CodOper")).SetAsString(estado_->Opentdocpagar);
+    q.ParamByName(QStringLiteral("NumOrd")).SetAsString(Condicao.GetNumOrd());
+    q.ParamByName(QStringLiteral("CodMoeda")).SetAsString(Condicao.GetCodMoeda());
+    q.ParamByName(QStringLiteral("ContaCxa")).SetAsString(Condicao.GetContaCxa());
+    q.ParamByName(QStringLiteral("Historico")).SetAsString(Condicao.GetObservacao());
+    q.ParamByName(QStringLiteral("CentroCusto")).SetAsString(Condicao.GetCentroCusto());
+    q.ParamByName(QStringLiteral("CodProj")).SetAsInteger(Condicao.GetCodProj());
+    q.ParamByName(QStringLiteral("DoctoFornec")).SetAsString(DoctoFornec);
+    if (entrada)
+        q.ParamByName(QStringLiteral("Dt_Entrada")).SetAsDateTime(dia(Condicao.GetDtEntrada()));
+    try {
+        q.ExecSQL();
+    } catch (const std::exception& ex) {
+        pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
+    }
+}
+
+void TCondicaoPagamentoDAO::gravarMovipag(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
+                                          const QString& TipoMov)
+{
+    TMovipag m;
+    m.SetCodempresa(Condicao.GetCodEmpresa());
+    m.SetTipodocto(Parcela.GetTipoDocto());
+    m.SetCoddocto(Parcela.GetCodDocto());
+    m.SetCodfornec(Condicao.GetCodCliente());
+    m.SetNumord(Condicao.GetNumOrd());
+    m.SetTipomov(TipoMov);
+    m.SetDt_movimento(dia(Condicao.GetDtMovimento()));
+    m.SetDt_vencimento(dia(Parcela.GetVencimento()));
+    m.SetValormov(Parcela.GetValor());
+    m.SetContacxa(Condicao.GetContaCxa());
+    m.SetUsuario(Condicao.GetUsuario());
+    m.SetDatahora(dia(Condicao.GetDtMovimento()).toString(QStringLiteral("ddMMyyyyhhmm")));
+    m.SetCodoper(estado_->Opentdocpagar);
+    m.SetCodformapgto(estado_->CodForma);
+    TMovipagDao(conexao_).Inserir(m);
+}

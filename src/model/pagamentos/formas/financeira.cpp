@@ -1,0 +1,3 @@
+#include "model/pagamentos/formas/financeira.h"
+
+TFinanceira::TFinanceira() = default;

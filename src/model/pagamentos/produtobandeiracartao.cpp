@@ -1,6 +1,0 @@
-#include "model/pagamentos/produtobandeiracartao.h"
-
-QString TProdutobandeiracartao::GetHashCode() const
-{
-    return GetCodoperadora().trimmed() + GetCodprodutobandeira().trimmed();
-}

@@ -1,0 +1,252 @@
+#include "model/pagamentos/titulos/creditos_dao.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/formato_br.h"
+#include "model/pagamentos/falha_escrita.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace {
+
+const char* const kDaoCreditos = "TCreditosDaoImpl";
+
+const QString kSelecaoCreditos = QStringLiteral(
+    "SELECT CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, "
+    "DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO, USUALTERACAO, USUARIOINC, DATAHORAINC, FORMORIGEMREGISTRO, "
+    "NUMVALECOMPRAS, VALIDADE, VALORRESERVADO, IDFECHAMENTOCAIXA, CODTURNO, CODEMPRESAORIGEM FROM CREDITOS");
+
+const QString kChaveCreditos = QStringLiteral(
+    "CODEMPRESA = :CODEMPRESA AND TIPODOCUMENTO = :TIPODOCUMENTO AND DOCUMENTO = :DOCUMENTO "
+    "AND CODCLIENTE = :CODCLIENTE AND TIPOREGISTRO = :TIPOREGISTRO AND TIPODOCUMENTOBAIXA = :TIPODOCUMENTOBAIXA "
+    "AND DOCUMENTOBAIXA = :DOCUMENTOBAIXA");
+
+const QString kValoresCreditos = QStringLiteral(
+    "DATAMOVIMENTO = :DATAMOVIMENTO, VALORMOVIMENTO = :VALORMOVIMENTO, VALORAPROVEITADO = :VALORAPROVEITADO, "
+    "USUALTERACAO = :USUALTERACAO, USUARIOINC = :USUARIOINC, DATAHORAINC = :DATAHORAINC, "
+    "FORMORIGEMREGISTRO = :FORMORIGEMREGISTRO, NUMVALECOMPRAS = :NUMVALECOMPRAS, VALIDADE = :VALIDADE, "
+    "VALORRESERVADO = :VALORRESERVADO, IDFECHAMENTOCAIXA = :IDFECHAMENTOCAIXA, CODTURNO = :CODTURNO");
+
+// The origin branch a row is written with: its own when none is given.
+QString origemDoCredito(const TCreditos& Creditos)
+{
+    return Creditos.GetCodEmpresaOrigem().isEmpty() ? Creditos.CodEmpresa() : Creditos.GetCodEmpresaOrigem();
+}
+
+// Balances are compared to the cent, so the float dust of earlier sums never
+// refuses a use that the screen showed as covered.
+qint64 centavosDoCredito(double Valor)
+{
+    return std::llround(Valor * 100.0);
+}
+
+}  // namespace
+
+TCreditosDaoImpl::TCreditosDaoImpl(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("CREDITOS"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPODOCUMENTO"), QStringLiteral("DOCUMENTO"),
+                  QStringLiteral("CODCLIENTE"), QStringLiteral("TIPOREGISTRO"), QStringLiteral("TIPODOCUMENTOBAIXA"),
+                  QStringLiteral("DOCUMENTOBAIXA"), QStringLiteral("CODEMPRESAORIGEM")})
+{
+}
+
+TCreditosDaoImpl::~TCreditosDaoImpl() = default;
+
+std::unique_ptr<TColCreditos> TCreditosDaoImpl::ler(TSQLQuery& Query, bool SoPrimeiro)
+{
+    auto lista = std::make_unique<TColCreditos>();
+    QStringList filiais;
+    Percorrer(Query, db::ColunaAusente::Erro, [&](const db::TLeitorModelo& l) {
+        lista->Adicionar(l.Novo<TCreditos>());
+        filiais << Query.FieldByName(QStringLiteral("CODEMPRESA")).AsString().trimmed();
+        return !SoPrimeiro;
+    });
+    if (lista->Count() == 0)
+        return nullptr;
+    // One lookup per branch code, however many rows share it.
+    QHash<QString, std::shared_ptr<TFiliais>> lidas;
+    for (int i = 0; i < lista->Count(); ++i) {
+        const QString& codigo = filiais[i];
+        if (!lidas.contains(codigo)) {
+            if (!filiais_)
+                filiais_ = std::make_unique<TFiliaisDao>(Conexao());
+            lidas.insert(codigo, codigo.isEmpty() ? nullptr : std::shared_ptr<TFiliais>(filiais_->Busca(codigo)));
+        }
+        lista->GetItem(i)->SetFilial(lidas.value(codigo));
+    }
+    return lista;
+}
+
+std::unique_ptr<TColCreditos> TCreditosDaoImpl::RetornarLista(const TCondicaoSQL& Filtro)
+{
+    QString texto = kSelecaoCreditos;
+    if (!Filtro.Texto.trimmed().isEmpty())
+        texto += QStringLiteral("\n where ") + Filtro.Texto;
+    return ler(Consulta(texto, Filtro), false);
+}
+
+std::unique_ptr<TCreditos> TCreditosDaoImpl::RetornarPrimeiro(const TCondicaoSQL& Filtro)
+{
+    try {
+        if (Filtro.Texto.trimmed().isEmpty())
+            throw Exception(QStringLiteral("Nenhuma condição informada."));
+        auto lista = ler(Consulta(kSelecaoCreditos + QStringLiteral("\n where ") + Filtro.Texto, Filtro), true);
+        if (!lista)
+            return nullptr;
+        return std::make_unique<TCreditos>(*lista->GetItem(0));
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao buscar créditos.\r") + MensagemDe(e));
+    }
+}
+
+bool TCreditosDaoImpl::Existe(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                              const QString& CodCliente, const QString& TipoRegistro,
+                              const QString& TipoDocumentoBaixa, const QString& DocumentoBaixa)
+{
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const bool todasFiliais = paratlm && paratlm->GetUsarcreditotodasfiliais() == QLatin1String("S");
+    QString texto = kSelecaoCreditos + QStringLiteral(
+        " WHERE TIPODOCUMENTO = :TIPODOCUMENTO AND DOCUMENTO = :DOCUMENTO AND CODCLIENTE = :CODCLIENTE "
+        "AND TIPOREGISTRO = :TIPOREGISTRO AND TIPODOCUMENTOBAIXA = :TIPODOCUMENTOBAIXA "
+        "AND DOCUMENTOBAIXA = :DOCUMENTOBAIXA");
+    QList<QPair<QString, QVariant>> valores{{QStringLiteral("TIPODOCUMENTO"), TipoDocumento},
+                                            {QStringLiteral("DOCUMENTO"), Documento},
+                                            {QStringLiteral("CODCLIENTE"), CodCliente},
+                                            {QStringLiteral("TIPOREGISTRO"), TipoRegistro},
+                                            {QStringLiteral("TIPODOCUMENTOBAIXA"), TipoDocumentoBaixa},
+                                            {QStringLiteral("DOCUMENTOBAIXA"), DocumentoBaixa}};
+    if (!todasFiliais) {
+        texto += QStringLiteral(" And CODEMPRESA = :CODEMPRESA");
+        valores.append({QStringLiteral("CODEMPRESA"), CodEmpresa});
+    }
+    TSQLQuery& q = Consulta(texto, TCondicaoSQL({}, valores));
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    q.Close();
+    return existe;
+}
+
+bool TCreditosDaoImpl::Inserir(const TCreditos& Creditos)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral(
+            "INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+            "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO, USUALTERACAO, "
+            "USUARIOINC, DATAHORAINC, FORMORIGEMREGISTRO, NUMVALECOMPRAS, VALIDADE, VALORRESERVADO, "
+            "IDFECHAMENTOCAIXA, CODTURNO, CODEMPRESAORIGEM) VALUES (:CODEMPRESA, :TIPODOCUMENTO, :DOCUMENTO, "
+            ":CODCLIENTE, :TIPOREGISTRO, :TIPODOCUMENTOBAIXA, :DOCUMENTOBAIXA, :DATAMOVIMENTO, :VALORMOVIMENTO, "
+            ":VALORAPROVEITADO, :USUALTERACAO, :USUARIOINC, :DATAHORAINC, :FORMORIGEMREGISTRO, :NUMVALECOMPRAS, "
+            ":VALIDADE, :VALORRESERVADO, :IDFECHAMENTOCAIXA, :CODTURNO, :CODEMPRESAORIGEM)"));
+        db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Creditos);
+        q.ParamByName(QStringLiteral("CODEMPRESA")).Value = Creditos.CodEmpresa();
+        q.ParamByName(QStringLiteral("CODEMPRESAORIGEM")).Value = origemDoCredito(Creditos);
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", kDaoCreditos, e);
+    }
+}
+
+TCondicaoSQL TCreditosDaoImpl::chaveDoCredito(const TCreditos& Creditos) const
+{
+    return TCondicaoSQL(kChaveCreditos + QStringLiteral(" AND CODEMPRESAORIGEM = :CODEMPRESAORIGEM"),
+                        {{QStringLiteral("CODEMPRESA"), Creditos.CodEmpresa()},
+                         {QStringLiteral("TIPODOCUMENTO"), Creditos.GetTipodocumento()},
+                         {QStringLiteral("DOCUMENTO"), Creditos.GetDocumento()},
+                         {QStringLiteral("CODCLIENTE"), Creditos.GetCodcliente()},
+                         {QStringLiteral("TIPOREGISTRO"), Creditos.GetTiporegistro()},
+                         {QStringLiteral("TIPODOCUMENTOBAIXA"), Creditos.GetTipodocumentobaixa()},
+                         {QStringLiteral("DOCUMENTOBAIXA"), Creditos.GetDocumentobaixa()},
+                         {QStringLiteral("CODEMPRESAORIGEM"), origemDoCredito(Creditos)}});
+}
+
+bool TCreditosDaoImpl::Atualizar(const TCreditos& Creditos)
+{
+    try {
+        const TCondicaoSQL chave = chaveDoCredito(Creditos);
+        TSQLQuery& q = Consulta(QStringLiteral("UPDATE CREDITOS SET ") + kValoresCreditos + QStringLiteral(" WHERE ") + chave.Texto);
+        db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Creditos);
+        for (const auto& [nome, valor] : chave.Parametros)
+            q.ParamByName(nome).Value = valor;
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("atualizar", kDaoCreditos, e);
+    }
+}
+
+bool TCreditosDaoImpl::Excluir(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                               const QString& CodCliente, const QString& TipoRegistro,
+                               const QString& TipoDocumentoBaixa, const QString& DocumentoBaixa)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM CREDITOS WHERE ") + kChaveCreditos,
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                  {QStringLiteral("TIPODOCUMENTO"), TipoDocumento},
+                                                  {QStringLiteral("DOCUMENTO"), Documento},
+                                                  {QStringLiteral("CODCLIENTE"), CodCliente},
+                                                  {QStringLiteral("TIPOREGISTRO"), TipoRegistro},
+                                                  {QStringLiteral("TIPODOCUMENTOBAIXA"), TipoDocumentoBaixa},
+                                                  {QStringLiteral("DOCUMENTOBAIXA"), DocumentoBaixa}}));
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("apagar", kDaoCreditos, e);
+    }
+}
+
+void TCreditosDaoImpl::Aproveitar(TCreditos& Credito, double Valor)
+{
+    if (Valor <= 0)
+        return;
+    TCreditos credito = Credito;
+    credito.SetTiporegistro(QStringLiteral("C"));
+    credito.SetTipodocumentobaixa(QStringLiteral("0"));
+    credito.SetDocumentobaixa(QStringLiteral("00000000"));
+    credito.SetCodEmpresaOrigem(origemDoCredito(Credito));
+    const TCondicaoSQL chave = chaveDoCredito(credito);
+    double movimento = 0;
+    double aproveitado = 0;
+    Conexao()->ExecutarEmTransacao([&] {
+        bool achou = false;
+        try {
+            // The lock holds until the transaction ends: a second station
+            // reading this credit to spend it waits here, and then fails.
+            TSQLQuery& q = Consulta(QStringLiteral("SELECT VALORMOVIMENTO, VALORAPROVEITADO FROM CREDITOS WHERE ")
+                                        + chave.Texto + QStringLiteral(" WITH LOCK"),
+                                    chave);
+            q.Open();
+            if (!q.IsEmpty()) {
+                achou = true;
+                movimento = q.FieldByName(QStringLiteral("VALORMOVIMENTO")).AsFloat();
+                aproveitado = q.FieldByName(QStringLiteral("VALORAPROVEITADO")).AsFloat();
+            }
+            q.Close();
+        } catch (const std::exception& e) {
+            pagamentos::FalhaDeEscrita("atualizar", kDaoCreditos, e);
+        }
+        if (!achou)
+            throw Exception(QStringLiteral("Crédito não encontrado."));
+        if (centavosDoCredito(Valor) > centavosDoCredito(movimento - aproveitado))
+            throw Exception(QStringLiteral("Saldo do crédito insuficiente: saldo %1, valor utilizado %2.")
+                                .arg(formatoBR::numero(movimento - aproveitado, 2), formatoBR::numero(Valor, 2)));
+        try {
+            TSQLQuery& u = Consulta(QStringLiteral("UPDATE CREDITOS SET VALORAPROVEITADO = :NOVO, "
+                                                   "USUALTERACAO = :USUALTERACAO WHERE ") + chave.Texto,
+                                    chave);
+            u.ParamByName(QStringLiteral("NOVO")).Value = aproveitado + Valor;
+            u.ParamByName(QStringLiteral("USUALTERACAO")).Value = Credito.GetUsualteracao();
+            u.ExecSQL();
+        } catch (const std::exception& e) {
+            pagamentos::FalhaDeEscrita("atualizar", kDaoCreditos, e);
+        }
+    });
+    Credito.SetValormovimento(movimento);
+    Credito.SetValoraproveitado(aproveitado + Valor);
+}

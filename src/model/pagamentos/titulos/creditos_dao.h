@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
+#include "model/pagamentos/titulos/creditos.h"
+
+#include <memory>
+
+class TFiliaisDao;
+
+// The customers' credits and their uses (CREDITOS), in the caller's
+// transaction. Each row comes with its branch object, read from the branch
+// register (none when the code is not registered). Writes answer whether a
+// row was affected and raise "Ocorreu um erro ao tentar <inserir|atualizar|
+// apagar> os dados da TCreditosDaoImpl.\rMotivo: " + the cause, keeping a
+// database failure's codes; the plain readers pass failures unchanged.
+//
+// A credit is spent only through Aproveitar: it locks the credit row and
+// checks its balance as the database holds it, so two stations can never
+// spend the same balance twice.
+class TCreditosDaoImpl : public db::TDaoModelo<TCreditos> {
+public:
+    explicit TCreditosDaoImpl(TCustomConnection* Conexao);
+    ~TCreditosDaoImpl() override;
+
+    // The rows that match the condition (none: every row); nullptr when none.
+    std::unique_ptr<TColCreditos> RetornarLista(const TCondicaoSQL& Filtro = {});
+    // The first row that matches, or nullptr. A failure, an empty condition
+    // included, is raised as "Erro ao buscar créditos.\r" + the cause.
+    std::unique_ptr<TCreditos> RetornarPrimeiro(const TCondicaoSQL& Filtro);
+    // Whether the row of those key values exists; of any branch when the
+    // order-entry setting "use the credit of every branch" is on, else of
+    // CodEmpresa only.
+    bool Existe(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                const QString& CodCliente, const QString& TipoRegistro, const QString& TipoDocumentoBaixa,
+                const QString& DocumentoBaixa);
+    bool Inserir(const TCreditos& Creditos);
+    // Writes the values of the row with the credit's eight key values.
+    bool Atualizar(const TCreditos& Creditos);
+    // Deletes the rows of those seven key values, whatever their origin branch.
+    bool Excluir(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                 const QString& CodCliente, const QString& TipoRegistro, const QString& TipoDocumentoBaixa,
+                 const QString& DocumentoBaixa);
+
+    // Spends Valor of the credit: the credit row ("C") of the object's
+    // branch, document type, document, customer and origin branch is locked
+    // until the caller's transaction ends (a station that tries the same
+    // credit meanwhile waits and then fails with the lock's codes), its
+    // balance is read as committed and its used part grows by Valor; the
+    // object takes the row's values and its Usualteracao is written. Runs in
+    // the connection's transaction, or in one of its own when none runs.
+    // Nothing for a Valor of 0 or less. Refuses "Crédito não encontrado." and
+    // "Saldo do crédito insuficiente: ..." (the balance and the value asked).
+    void Aproveitar(TCreditos& Credito, double Valor);
+
+private:
+    std::unique_ptr<TColCreditos> ler(TSQLQuery& Query, bool SoPrimeiro);
+    TCondicaoSQL chaveDoCredito(const TCreditos& Creditos) const;
+
+    std::unique_ptr<TFiliaisDao> filiais_;
+};

@@ -1,1 +1,0 @@
-#include "model/pedidos/comissao_escalonada.h"

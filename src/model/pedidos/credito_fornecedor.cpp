@@ -1,1 +1,0 @@
-#include "model/pedidos/credito_fornecedor.h"

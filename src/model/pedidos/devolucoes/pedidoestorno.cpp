@@ -1,0 +1,1 @@
+#include "model/pedidos/devolucoes/pedidoestorno.h"

@@ -1,0 +1,464 @@
+#include "model/pedidos/itens/pedidoi_dao.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/falha_dao.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "params/gerais/paradivemp.h"
+#include "params/parametros_bo.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+namespace {
+
+const char* const kDaoPedidoi = "TPedidoiDaoImpl";
+
+TCondicaoSQL chaveItem(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                   const QString& Codprod, const QString* Codgrade, int Sequencia, int Id_Item)
+{
+    TCondicaoSQL c(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                                  "AND CODPROD = :CODPROD AND SEQUENCIA = :SEQUENCIA AND ID_ITEM = :ID_ITEM"),
+                   {{QStringLiteral("CODEMPRESA"), Codempresa},
+                    {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                    {QStringLiteral("CODPEDIDO"), Codpedido},
+                    {QStringLiteral("CODPROD"), Codprod},
+                    {QStringLiteral("SEQUENCIA"), Sequencia},
+                    {QStringLiteral("ID_ITEM"), Id_Item}});
+    if (Codgrade) {
+        c.Texto += QStringLiteral(" AND CODGRADE = :CODGRADE");
+        c.Parametros.append({QStringLiteral("CODGRADE"), *Codgrade});
+    }
+    return c;
+}
+
+bool codigoNaoCadastrado(const QString& Codigo)
+{
+    return Codigo.startsWith(QLatin1Char('P')) || Codigo.startsWith(QLatin1Char('S'));
+}
+
+}  // namespace
+
+// The lookups an item's objects come from, made with the DAO.
+struct TPedidoiDaoImpl::Relacionados {
+    explicit Relacionados(TSQLConnection* c) : produtos(c), filiais(c) {}
+    TProdutoDaoImpl produtos;
+    TFiliaisDao filiais;
+};
+
+TPedidoiDaoImpl::TPedidoiDaoImpl(TSQLConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("PEDIDOI"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO"),
+                  QStringLiteral("CODPROD"), QStringLiteral("CODGRADE"), QStringLiteral("SEQUENCIA"),
+                  QStringLiteral("ID_ITEM")}),
+      conexao_(Conexao)
+{
+}
+
+TPedidoiDaoImpl::~TPedidoiDaoImpl() = default;
+
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::completar(std::unique_ptr<TPedidoi> Item, bool LinhasPrdncad)
+{
+    if (!relacionados_)
+        relacionados_ = std::make_unique<Relacionados>(conexao_);
+    TPedidoi& i = *Item;
+    // The codes as the row held them: a product no longer registered keeps
+    // its code for the next write.
+    const QString codprod = i.GetCodprod();
+    const QString agrupado = i.GetCodprodagrupado();
+    const QString filialAnt = i.GetCodempresapedidoant();
+    if (!codprod.isEmpty())
+        i.SetProduto(relacionados_->produtos.RetornaProduto(codprod, i.GetCodempresa(), true, true));
+    if (!agrupado.isEmpty())
+        i.SetProdutoAgrupado(relacionados_->produtos.RetornaProduto(agrupado));
+    if (!filialAnt.isEmpty())
+        i.SetFilialPedidoAnt(relacionados_->filiais.Busca(filialAnt));
+    if (i.GetProduto() && !codprod.isEmpty()) {
+        i.SetDescricaoLivre(
+            RetornaDescricaoLivre(i.GetCodempresa(), i.GetTipopedido(), i.GetCodpedido(), codprod, i.GetId_Item()));
+        TProduto& p = *i.GetProduto();
+        if (LinhasPrdncad && p.GetDescricao().isEmpty() && codigoNaoCadastrado(codprod)) {
+            const QStringList linhas =
+                RetornaLinhasPrdncad(i.GetCodempresa(), i.GetTipopedido(), i.GetCodpedido(), codprod, i.GetId_Item());
+            p.SetDescricao(linhas[0]);
+            p.SetDescricao2(linhas[1]);
+            p.SetDescricao3(linhas[2]);
+        }
+    }
+    return Item;
+}
+
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::MapeiaItem(TSQLQuery& Query)
+{
+    return completar(Ler(Query));
+}
+
+std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItens(const TCondicaoSQL& Where, const QString& Ordem)
+{
+    auto lista = std::make_unique<TColPedidoi>();
+    std::vector<std::unique_ptr<TPedidoi>> lidos;
+    Selecionar(Where, Ordem, [&](const db::TLeitorModelo& l) {
+        lidos.emplace_back(l.Novo<TPedidoi>());
+        return true;
+    });
+    // The related reads run once the selection is closed.
+    for (auto& item : lidos)
+        lista->Add(completar(std::move(item)));
+    if (lista->Count() == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::RetornaItem(const TCondicaoSQL& Where)
+{
+    std::unique_ptr<TPedidoi> item = Primeiro(Where);
+    return item ? completar(std::move(item)) : nullptr;
+}
+
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::RetornaItemChave(const QString& Codempresa, const QString& Tipopedido,
+                                                            const QString& Codpedido, const QString& Codprod,
+                                                            const QString& Codgrade, int Sequencia, int Id_Item)
+{
+    return RetornaItem(chaveItem(Codempresa, Tipopedido, Codpedido, Codprod, &Codgrade, Sequencia, Id_Item));
+}
+
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::RetornaItemSemGrade(const QString& Codempresa, const QString& Tipopedido,
+                                                               const QString& Codpedido, const QString& Codprod,
+                                                               int Sequencia, int Id_Item)
+{
+    return RetornaItem(chaveItem(Codempresa, Tipopedido, Codpedido, Codprod, nullptr, Sequencia, Id_Item));
+}
+
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::RetornaItemGravado(const TPedidoi& Item)
+{
+    try {
+        return RetornaItemChave(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodprod(),
+                                Item.GetCodgrade(), Item.GetSequencia(), Item.GetId_Item());
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao retornar item de pedido.\r") + MensagemDe(e));
+    }
+}
+
+std::unique_ptr<TPedidoi> TPedidoiDaoImpl::RetornaItemGravadoSemGrade(const TPedidoi& Item)
+{
+    try {
+        return RetornaItemSemGrade(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodprod(),
+                                   Item.GetSequencia(), Item.GetId_Item());
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao retornar item de pedido.\r") + MensagemDe(e));
+    }
+}
+
+std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItensPedido(const TPedidoc& Pedidoc, bool SomenteValidos,
+                                                                 int Modo, const TCondicaoSQL& FiltroExtra,
+                                                                 const QString& Ordem)
+{
+    try {
+        if (Modo >= 1) {
+            const QString filial =
+                Pedidoc.GetFilial() ? Pedidoc.GetFilial()->GetCodempresa() : Pedidoc.GetCodempresa();
+            return RetornaItensDevolucao(
+                MontaSQLItensDevolucao(filial, Pedidoc.GetTipopedido(), Pedidoc.GetCodpedido(), Modo));
+        }
+        TCondicaoSQL c;
+        const bool usaDav = TParametrosBO::getInstancia()
+                                ->RetornaParaDivEmp(Pedidoc.GetCodempresa(), QStringLiteral("UTILIZADAV"))
+                                ->GetCampoInteger()
+                            == 1;
+        if (SomenteValidos || usaDav)
+            c.Texto += QStringLiteral("COALESCE(CANCELADO, 'N') = 'N' AND ");
+        if (SomenteValidos)
+            c.Texto += QStringLiteral("PRECOUNIT > 0 AND ");
+        c.Texto += QStringLiteral("CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
+        c.Parametros = {{QStringLiteral("PCODEMPRESA"), Pedidoc.GetCodempresa()},
+                        {QStringLiteral("PTIPOPEDIDO"), Pedidoc.GetTipopedido()},
+                        {QStringLiteral("PCODPEDIDO"), Pedidoc.GetCodpedido()}};
+        if (Pedidoc.GetCliente()) {
+            c.Texto += QStringLiteral(" AND CODCLIENTE = :PCODCLIENTE");
+            c.Parametros.append({QStringLiteral("PCODCLIENTE"), Pedidoc.GetCliente()->GetCodcliente()});
+        }
+        if (!FiltroExtra.Texto.trimmed().isEmpty()) {
+            c.Texto += QStringLiteral(" AND (") + FiltroExtra.Texto + QLatin1Char(')');
+            c.Parametros += FiltroExtra.Parametros;
+        }
+        return RetornaItens(c, Ordem);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("\r") + MensagemDe(e));
+    }
+}
+
+TCondicaoSQL TPedidoiDaoImpl::MontaSQLItensDevolucao(const QString& Codempresa, const QString& Tipopedido,
+                                                    const QString& Codpedido, int Modo)
+{
+    // How a return row names the coupon sale it returns from: a fiscal-printer
+    // coupon by its checkout (characters 3 and 4 of the complement) and
+    // coupon number, an NFC-e by its series and the last six digits of its
+    // number and the item's sequence, a SAT coupon by the order code itself.
+    QString origem;
+    switch (Modo) {
+    case 1:
+        origem = QStringLiteral("\n  AND PEDIDOI.CODPEDIDO = SUBSTRING(PID.COMPDOCTOORIGEM FROM 3 FOR 2) || PID.DOCTOORIGEM");
+        break;
+    case 2:
+        origem = QStringLiteral("\n  AND PEDIDOI.CODPEDIDO = PID.COMPDOCTOORIGEM || SUBSTRING(PID.DOCTOORIGEM FROM 3 FOR 6)"
+                                "\n  AND PEDIDOI.SEQUENCIA = PID.ID_ITEMORIGEM");
+        break;
+    case 3:
+        origem = QStringLiteral("\n  AND PEDIDOI.CODPEDIDO = PID.DOCTOORIGEM");
+        break;
+    default:
+        break;
+    }
+    return TCondicaoSQL(
+        QStringLiteral("SELECT D.* FROM (\n"
+                       "SELECT (PEDIDOI.QUANTIDADE - COALESCE((SELECT SUM(PID.QUANTIDADE) FROM PEDIDOIDEVOLUCAO PID\n"
+                       "  WHERE PID.CODEMPRESA = PEDIDOI.CODEMPRESA AND PID.CODPROD = PEDIDOI.CODPROD\n"
+                       "  AND PID.CODGRADE = PEDIDOI.CODGRADE")
+            + origem
+            + QStringLiteral("), 0)) AS QTDEDEVOL, PEDIDOI.*\n"
+                             "FROM PEDIDOI\n"
+                             "WHERE PEDIDOI.CODPEDIDO = :CODPEDIDO AND PEDIDOI.CODEMPRESA = :CODEMPRESA\n"
+                             "  AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO) D\n"
+                             "WHERE D.QTDEDEVOL > 0\n"
+                             "ORDER BY D.SEQUENCIA, D.ID_ITEM"),
+        {{QStringLiteral("CODPEDIDO"), Codpedido},
+         {QStringLiteral("CODEMPRESA"), Codempresa},
+         {QStringLiteral("TIPOPEDIDO"), Tipopedido}});
+}
+
+std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItensDevolucao(const TCondicaoSQL& Sql)
+{
+    try {
+        std::vector<std::unique_ptr<TPedidoi>> lidos;
+        TSQLQuery& q = Consulta(Sql.Texto, Sql);
+        q.Open();
+        TField* saldo = q.FindField(QStringLiteral("QTDEDEVOL"));
+        while (!q.Eof()) {
+            std::unique_ptr<TPedidoi> item = Ler(q);
+            // What is left to return is the quantity the new document may
+            // take; the import reservation belongs to the coupon sale alone.
+            item->SetQuantidade(saldo ? saldo->AsFloat() : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+            item->SetImportadoComReserva(false);
+            item->SetID_ItemOrigImportacao(0);
+            lidos.push_back(std::move(item));
+            q.Next();
+        }
+        q.Close();
+        if (lidos.empty())
+            return nullptr;
+        auto lista = std::make_unique<TColPedidoi>();
+        for (auto& item : lidos)
+            lista->Add(completar(std::move(item), false));
+        return lista;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao preencher a lista de pedidos com as devoluções.\r")
+                        + MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e));
+    }
+}
+
+bool TPedidoiDaoImpl::Inserir(const TPedidoi& Item)
+{
+    try {
+        InserirModelo(const_cast<TPedidoi*>(&Item));
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("inserir", kDaoPedidoi, e);
+    }
+    return true;
+}
+
+int TPedidoiDaoImpl::atualizar(const TPedidoi& Item, bool ComGrade)
+{
+    // The key and the kit sequence stay as inserted; the grade changes only
+    // when the item is found by the rest of its key.
+    QStringList fixas = Chave();
+    fixas << QStringLiteral("IDSEQKIT");
+    if (ComGrade)
+        fixas.removeAll(QStringLiteral("CODGRADE"));
+    fixas.removeAll(QStringLiteral("ID_ITEM"));
+    QStringList sets;
+    for (const db::ColunaModelo* c : Mapeamento().Gravaveis(Conexao(), Tabela())) {
+        if (!fixas.contains(c->nomeMaiusculo))
+            sets << c->nomeMaiusculo + QStringLiteral(" = :") + c->nomeMaiusculo;
+    }
+    QStringList onde;
+    for (const QString& k : Chave()) {
+        if (!(ComGrade && k == QLatin1String("CODGRADE")))
+            onde << k + QStringLiteral(" = :") + k;
+    }
+    TSQLQuery& q = Consulta(QStringLiteral("UPDATE PEDIDOI SET ") + sets.join(QStringLiteral(", "))
+                            + QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")));
+    db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Item);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+bool TPedidoiDaoImpl::Atualizar(const TPedidoi& Item)
+{
+    try {
+        return atualizar(Item, false) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", kDaoPedidoi, e);
+    }
+}
+
+bool TPedidoiDaoImpl::AtualizarIncluindoGrade(const TPedidoi& Item)
+{
+    try {
+        return atualizar(Item, true) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", kDaoPedidoi, e);
+    }
+}
+
+bool TPedidoiDaoImpl::ExcluirChave(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                   const QString& Codprod, const QString& Codgrade, int Sequencia, int Id_Item)
+{
+    try {
+        return ExcluirModelo(nullptr, chaveItem(Codempresa, Tipopedido, Codpedido, Codprod, &Codgrade, Sequencia, Id_Item))
+               > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", kDaoPedidoi, e);
+    }
+}
+
+bool TPedidoiDaoImpl::Excluir(const TPedidoi& Item)
+{
+    try {
+        return ExcluirChave(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodprod(),
+                            Item.GetCodgrade(), Item.GetSequencia(), Item.GetId_Item());
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", kDaoPedidoi, e);
+    }
+}
+
+bool TPedidoiDaoImpl::AjustaSequenciaItensDAV(const QString& Codpedido, const QString& Codempresa,
+                                             const QString& Tipopedido)
+{
+    try {
+        struct Linha {
+            QString codcliente;
+            int idItem;
+        };
+        std::vector<Linha> linhas;
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT CODCLIENTE, ID_ITEM FROM PEDIDOI WHERE CODPEDIDO = :CODPEDIDO "
+                                               "AND CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                               "ORDER BY SEQUENCIA"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODPEDIDO"), Codpedido},
+                                                  {QStringLiteral("CODEMPRESA"), Codempresa},
+                                                  {QStringLiteral("TIPOPEDIDO"), Tipopedido}}));
+        q.Open();
+        while (!q.Eof()) {
+            linhas.push_back({q.FieldByName(QStringLiteral("CODCLIENTE")).AsString(),
+                              q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger()});
+            q.Next();
+        }
+        q.Close();
+        bool mudou = false;
+        int sequencia = 1;
+        for (const Linha& l : linhas) {
+            TSQLQuery& u = Consulta(
+                QStringLiteral("UPDATE PEDIDOI SET SEQUENCIA = :SEQUENCIA WHERE CODPEDIDO = :CODPEDIDO "
+                               "AND CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                               "AND CODCLIENTE IS NOT DISTINCT FROM :CODCLIENTE AND ID_ITEM = :ID_ITEM"),
+                TCondicaoSQL({}, {{QStringLiteral("SEQUENCIA"), sequencia++},
+                                  {QStringLiteral("CODPEDIDO"), Codpedido},
+                                  {QStringLiteral("CODEMPRESA"), Codempresa},
+                                  {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                                  {QStringLiteral("CODCLIENTE"), l.codcliente},
+                                  {QStringLiteral("ID_ITEM"), l.idItem}}));
+            u.ExecSQL();
+            mudou = u.RowsAffected() > 0;
+        }
+        return mudou;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um problema ao ajustar a sequencia dos itens do DAV.\r") + MensagemDe(e)
+                        + QLatin1Char('\r') + pedidos::ClasseDe(e));
+    }
+}
+
+int TPedidoiDaoImpl::RetornaIdItemDAV(const QString& Codempresa, const QString& Codpedido, const QString& Codprod,
+                                     const QString& Codgrade, int Sequencia)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT ID_ITEM FROM PEDIDOI WHERE TIPOPEDIDO = '55' "
+                                               "AND CODEMPRESA = :CODEMPRESA AND CODPEDIDO = :CODPEDIDO "
+                                               "AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE AND SEQUENCIA = :SEQUENCIA"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                                  {QStringLiteral("CODPEDIDO"), Codpedido},
+                                                  {QStringLiteral("CODPROD"), Codprod},
+                                                  {QStringLiteral("CODGRADE"), Codgrade},
+                                                  {QStringLiteral("SEQUENCIA"), Sequencia}}));
+        q.Open();
+        const int id = q.Eof() ? 0 : q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger();
+        q.Close();
+        return id;
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + QLatin1Char('\r') + pedidos::ClasseDe(e));
+    }
+}
+
+double TPedidoiDaoImpl::RetornaQuantidadeJaDevolvida(const QString& NumNF, const QString& Codprod,
+                                                     const QString& Codgrade, const QString& Codpedido)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT SUM(I.QUANTIDADE) AS QUANTIDADE FROM PEDIDOI I "
+                                               "INNER JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA "
+                                               "AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO "
+                                               "WHERE C.CODPEDIDODEVOLUCAO = :NUMNF AND I.CODPROD = :CODPROD "
+                                               "AND I.CODGRADE = :CODGRADE AND C.CODPEDIDO <> :CODPEDIDO "
+                                               "AND COALESCE(C.FATURADO, '') <> 'X' "
+                                               "AND COALESCE(I.CANCELADO, 'N') = 'N'"),
+                                TCondicaoSQL({}, {{QStringLiteral("NUMNF"), NumNF},
+                                                  {QStringLiteral("CODPROD"), Codprod},
+                                                  {QStringLiteral("CODGRADE"), Codgrade},
+                                                  {QStringLiteral("CODPEDIDO"), Codpedido}}));
+        q.Open();
+        const double quantidade = q.Eof() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        q.Close();
+        return quantidade;
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e));
+    }
+}
+
+QString TPedidoiDaoImpl::RetornaDescricaoLivre(const QString& Codempresa, const QString& Tipopedido,
+                                               const QString& Codpedido, const QString& Codprod, int Id_Item)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA "
+                                           "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO "
+                                           "AND CODPROD = :PCODPROD AND ID_ITEM = :PID_ITEM"),
+                            TCondicaoSQL({}, {{QStringLiteral("PCODEMPRESA"), Codempresa},
+                                              {QStringLiteral("PTIPOPEDIDO"), Tipopedido},
+                                              {QStringLiteral("PCODPEDIDO"), Codpedido},
+                                              {QStringLiteral("PCODPROD"), Codprod},
+                                              {QStringLiteral("PID_ITEM"), Id_Item}}));
+    q.Open();
+    const QString texto = q.Eof() ? QString() : q.FieldByName(QStringLiteral("DESCLIVRE")).AsString();
+    q.Close();
+    return texto;
+}
+
+QStringList TPedidoiDaoImpl::RetornaLinhasPrdncad(const QString& Codempresa, const QString& Tipopedido,
+                                                  const QString& Codpedido, const QString& Codprod, int Id_Item)
+{
+    QStringList linhas{QString(), QString(), QString()};
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT COALESCE(LINHA1, '') AS L1, COALESCE(LINHA2, '') AS L2, "
+                                           "COALESCE(LINHA3, '') AS L3 FROM PRDNCAD WHERE CODEMPRESA = :CODEMPRESA "
+                                           "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                                           "AND CODPROD = :CODPROD AND ID_ITEM = :IDITEM"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                              {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                                              {QStringLiteral("CODPEDIDO"), Codpedido},
+                                              {QStringLiteral("CODPROD"), Codprod},
+                                              {QStringLiteral("IDITEM"), Id_Item}}));
+    q.Open();
+    if (!q.Eof()) {
+        for (int i = 0; i < 3; ++i)
+            linhas[i] = q.FieldByName(QStringLiteral("L%1").arg(i + 1)).AsString();
+    }
+    q.Close();
+    return linhas;
+}

@@ -1,0 +1,31 @@
+#include "model/pedidos/itens/pedidoi_veiculo_dao.h"
+
+#include "core/funcoes/excecao.h"
+
+TPedidoiVeiculoDAO::TPedidoiVeiculoDAO(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("PEDIDOIVEICULO"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO"),
+                  QStringLiteral("CODPROD"), QStringLiteral("CODGRADE"), QStringLiteral("ID_ITEM")})
+{
+}
+
+bool TPedidoiVeiculoDAO::Inserir(TPedidoiVeiculo& Veiculo)
+{
+    InserirModelo(&Veiculo);
+    return true;
+}
+
+bool TPedidoiVeiculoDAO::Atualizar(const TPedidoiVeiculo& Veiculo, const TCondicaoSQL& Where)
+{
+    // An empty condition would rewrite every vehicle of every order.
+    if (Where.Texto.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Não foi possível atualizar o registro na tabela PEDIDOIVEICULO. "
+                                       "Condição não informada."));
+    AtualizarModelo(&Veiculo, Where);
+    return true;
+}
+
+std::unique_ptr<TPedidoiVeiculo> TPedidoiVeiculoDAO::Retornar(const TCondicaoSQL& Where)
+{
+    return Primeiro(Where);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/pedidos/itens/pedidoi_veiculo.h"
+
+#include <memory>
+
+// The vehicle data of order items (PEDIDOIVEICULO). Callers select rows by
+// the item's key: branch, order type, order code, product, grade, Id_Item.
+class TPedidoiVeiculoDAO : public db::TDaoModelo<TPedidoiVeiculo> {
+public:
+    explicit TPedidoiVeiculoDAO(TCustomConnection* Conexao);
+
+    bool Inserir(TPedidoiVeiculo& Veiculo);
+    // Update of the rows the condition selects; a condition is required.
+    bool Atualizar(const TPedidoiVeiculo& Veiculo, const TCondicaoSQL& Where);
+    // The first row the condition selects, or nullptr.
+    std::unique_ptr<TPedidoiVeiculo> Retornar(const TCondicaoSQL& Where);
+};

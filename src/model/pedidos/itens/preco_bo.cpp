@@ -1,0 +1,42 @@
+#include "model/pedidos/itens/preco_bo.h"
+
+#include "core/funcoes/excecao.h"
+
+namespace {
+
+class PrecoNaoImplementado : public IPrecoBO {
+public:
+    [[noreturn]] static void falhar() { throw Exception(QStringLiteral("Rotina não implementada!")); }
+    double RetornaPreco(int, const QString&, bool, bool, const QString&) override { falhar(); }
+    double RetornaPrecoTipoVenda(int&, const QString&, bool, const QString&, const QString&) override { falhar(); }
+    double RetornaPrecoEspecial(const QString&, const QString&, QString&, const TColPrecosespeciais&, const QString&,
+                                const QString&) override
+    {
+        falhar();
+    }
+};
+
+precoBO::Fabrica& fabricaPreco()
+{
+    static precoBO::Fabrica f;
+    return f;
+}
+
+}  // namespace
+
+namespace precoBO {
+
+void definir(Fabrica Funcao)
+{
+    fabricaPreco() = std::move(Funcao);
+}
+
+std::unique_ptr<IPrecoBO> getInstancia(const QString& CodEmpresa, int Origem)
+{
+    if (fabricaPreco())
+        if (auto p = fabricaPreco()(CodEmpresa, Origem))
+            return p;
+    return std::make_unique<PrecoNaoImplementado>();
+}
+
+}  // namespace precoBO

@@ -1,0 +1,13 @@
+#include "model/pedidos/parceiros/profissional.h"
+
+#include "model/pedidos/parceiros/vendedor.h"
+#include "refdata/filiais.h"
+
+TProfissional::TProfissional()
+    : filial_(std::make_shared<TFiliais>()),
+      vendedor_(std::make_shared<TVendedor>()),
+      filialVendedor_(std::make_shared<TFiliais>())
+{
+}
+
+TProfissional::~TProfissional() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/pedidos/parceiros/vendedor.h"
+
+#include <memory>
+
+class TFiliaisDao;
+
+// The sellers (VENDEND), each with the branch of its CodEmpresa.
+class TVendedorDaoImpl : public db::TDaoModelo<TVendedor> {
+public:
+    explicit TVendedorDaoImpl(TCustomConnection* Conexao);
+    ~TVendedorDaoImpl() override;
+
+    // The seller of that code, or of that badge bar code; nullptr.
+    std::unique_ptr<TVendedor> RetornaVendedor(const QString& Codigo, bool PorCodigoBarras = false);
+    // The sellers the condition selects, or nullptr when none.
+    std::unique_ptr<TColVendedor> RetornaVendedores(const TCondicaoSQL& Where);
+    // The seller's branch (absent when that branch does not exist).
+    void CarregaFilial(TVendedor& Vendedor);
+
+private:
+    std::unique_ptr<TFiliaisDao> filiais_;
+};

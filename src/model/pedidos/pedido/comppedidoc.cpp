@@ -1,0 +1,15 @@
+#include "model/pedidos/pedido/comppedidoc.h"
+
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/profissional.h"
+#include "refdata/filiais.h"
+
+TComppedidoc::TComppedidoc()
+    : filial_(std::make_shared<TFiliais>()),
+      cliente_(std::make_shared<TCliente>()),
+      profissional_(std::make_shared<TProfissional>()),
+      filialProfissional_(std::make_shared<TFiliais>())
+{
+}
+
+TComppedidoc::~TComppedidoc() = default;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/pedidos/pedido/comppedidoc.h"
+
+#include <memory>
+
+class TClienteDao;
+class TFiliaisDao;
+class TProfissionalDao;
+
+// The complements of the orders (COMPPEDIDOC), in the caller's transaction.
+// A row is keyed by branch, order type and order code; writes answer whether
+// a row was affected and their failures carry the DAO's prefix; reads pass
+// failures unchanged.
+class TComppedidocDaoImpl : public db::TDaoModelo<TComppedidoc> {
+public:
+    explicit TComppedidocDaoImpl(TCustomConnection* Conexao);
+    ~TComppedidocDaoImpl() override;
+
+    // The order's complement when it belongs to that customer, or nullptr;
+    // its branch, customer and professional read by their codes (a blank code
+    // keeps the constructor's empty object), the professional's branch taken
+    // from the professional.
+    std::unique_ptr<TComppedidoc> RetornaComplemento(const QString& Codempresa, const QString& Tipopedido,
+                                                     const QString& Codpedido, const QString& Codcliente);
+    // The commission written is the professional's own.
+    bool InsereComplemento(const TComppedidoc& Comppedidoc);
+    // Rewrites the row's customer too; false for no complement.
+    bool AtualizaComplemento(const TComppedidoc* Comppedidoc);
+
+private:
+    std::unique_ptr<TFiliaisDao> filiais_;
+    std::unique_ptr<TClienteDao> clientes_;
+    std::unique_ptr<TProfissionalDao> profissionais_;
+};

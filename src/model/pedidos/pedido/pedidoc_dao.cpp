@@ -1,0 +1,516 @@
+#include "model/pedidos/pedido/pedidoc_dao.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/stored_proc.h"
+#include "core/funcoes/excecao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/falha_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/tipovenda.h"
+#include "model/pedidos/pedido/tipovenda_dao.h"
+#include "model/pedidos/parceiros/transpt.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
+#include "model/pedidos/venda/venda_perdida.h"
+#include "model/pedidos/venda/venda_perdida_dao.h"
+#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+namespace {
+
+const char* const kDaoPedidoc = "TPedidocDaoImpl";
+
+TCondicaoSQL chavePedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
+{
+    return TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                        {{QStringLiteral("CODEMPRESA"), Codempresa},
+                         {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                         {QStringLiteral("CODPEDIDO"), Codpedido}});
+}
+
+// The generic single-row and list reads report their failures with the
+// table's name.
+[[noreturn]] void falhaDeLeitura(const char* Texto, const std::exception& e)
+{
+    throw Exception(QLatin1String(Texto) + QStringLiteral("PEDIDOC. ") + MensagemDe(e));
+}
+
+}  // namespace
+
+TPedidocDaoImpl::TPedidocDaoImpl(TSQLConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("PEDIDOC"),
+                 {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO")}),
+      conexao_(Conexao)
+{
+    const QSet<QString>& colunas = Conexao->ColunasDaTabela(QStringLiteral("PEDIDOC"));
+    temColunasDav_ = colunas.contains(QStringLiteral("DTVALIDADEDOCTO")) && colunas.contains(QStringLiteral("ID_DAVPV"));
+}
+
+TPedidocDaoImpl::~TPedidocDaoImpl() = default;
+
+TFiliaisDao& TPedidocDaoImpl::filiais()
+{
+    if (!filiais_)
+        filiais_ = std::make_unique<TFiliaisDao>(conexao_);
+    return *filiais_;
+}
+
+TClienteDao& TPedidocDaoImpl::clientes()
+{
+    if (!clientes_)
+        clientes_ = std::make_unique<TClienteDao>(conexao_);
+    return *clientes_;
+}
+
+TVendedorDaoImpl& TPedidocDaoImpl::vendedores()
+{
+    if (!vendedores_)
+        vendedores_ = std::make_unique<TVendedorDaoImpl>(conexao_);
+    return *vendedores_;
+}
+
+TTipovendaDao& TPedidocDaoImpl::tiposVenda()
+{
+    if (!tiposVenda_)
+        tiposVenda_ = std::make_unique<TTipovendaDao>(conexao_);
+    return *tiposVenda_;
+}
+
+TTransptDao& TPedidocDaoImpl::transportadoras()
+{
+    if (!transportadoras_)
+        transportadoras_ = std::make_unique<TTransptDao>(conexao_);
+    return *transportadoras_;
+}
+
+TVendaPerdidaDao& TPedidocDaoImpl::vendasPerdidas()
+{
+    if (!vendasPerdidas_)
+        vendasPerdidas_ = std::make_unique<TVendaPerdidaDao>(conexao_);
+    return *vendasPerdidas_;
+}
+
+TCdopercDaoImpl& TPedidocDaoImpl::operacoes()
+{
+    if (!operacoes_)
+        operacoes_ = std::make_unique<TCdopercDaoImpl>(conexao_);
+    return *operacoes_;
+}
+
+TPedidoiDaoImpl& TPedidocDaoImpl::itens()
+{
+    if (!itens_)
+        itens_ = std::make_unique<TPedidoiDaoImpl>(conexao_);
+    return *itens_;
+}
+
+std::unique_ptr<TPedidoc> TPedidocDaoImpl::primeiro(const TCondicaoSQL& Onde)
+{
+    try {
+        return Primeiro(Onde);
+    } catch (const std::exception& e) {
+        falhaDeLeitura("Não foi possível retornar o registro da tabela ", e);
+    }
+}
+
+std::unique_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedido(const QString& Codempresa, const QString& Tipopedido,
+                                                         const QString& Codpedido, bool CarregaItens,
+                                                         const QString& TipoDav, bool SomenteItensValidos,
+                                                         const TCondicaoSQL& FiltroItens, bool CarregaVendasPerdidas,
+                                                         int ModoItens)
+{
+    TCondicaoSQL onde = chavePedido(Codempresa, Tipopedido, Codpedido);
+    if (!TipoDav.isEmpty()) {
+        onde.Texto += QStringLiteral(" AND TIPODAV = :TIPODAV");
+        onde.Parametros.append({QStringLiteral("TIPODAV"), TipoDav});
+    }
+    auto pedido = primeiro(onde);
+    if (pedido)
+        CarregaRelacionados(*pedido, SomenteItensValidos, FiltroItens, CarregaVendasPerdidas, CarregaItens, ModoItens);
+    return pedido;
+}
+
+std::unique_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedidoCompleto(const QString& Codempresa, const QString& Tipopedido,
+                                                                 const QString& Codpedido)
+{
+    return RetornaPedido(Codempresa, Tipopedido, Codpedido, true);
+}
+
+std::unique_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedidoPorFiltro(const TCondicaoSQL& Condicao, bool CarregaItens,
+                                                                  bool CarregaVendasPerdidas)
+{
+    auto pedido = primeiro(Condicao);
+    if (pedido)
+        CarregaRelacionados(*pedido, false, {}, CarregaVendasPerdidas, CarregaItens);
+    return pedido;
+}
+
+std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaLista(const TCondicaoSQL& Condicao, bool CarregaItens)
+{
+    auto lista = std::make_unique<TColPedidoc>();
+    try {
+        Acrescentar(*lista, Condicao);
+    } catch (const std::exception& e) {
+        falhaDeLeitura("Não foi possível retornar os registros da tabela ", e);
+    }
+    if (lista->Count() == 0)
+        return nullptr;
+    for (TPedidoc* p : lista->Itens())
+        CarregaRelacionados(*p, false, {}, false, CarregaItens);
+    return lista;
+}
+
+std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaDevolucoes(const QString& Codempresa, const QString& Codpedido)
+{
+    return RetornaLista(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51' "
+                                                    "AND CODPEDIDODEVOLUCAO = :CODPEDIDO AND TIPOPEDIDODEVOLUCAO = 'VP'"),
+                                     {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                      {QStringLiteral("CODPEDIDO"), Codpedido}}),
+                        false);
+}
+
+std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaPedidosDevolucaoCompra(const QString& Codempresa,
+                                                                          const QString& CodProd,
+                                                                          const QString& CodCliente)
+{
+    // The operation types are read through the parameters layer; without
+    // a purchase-return type there is no such order.
+    const QStringList devolucoes = TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(QStringLiteral("DEVCMP = 'S'")));
+    if (devolucoes.isEmpty())
+        return nullptr;
+    TCondicaoSQL valores({}, {{QStringLiteral("PCODEMPRESA"), Codempresa}, {QStringLiteral("PCODCLIENTE"), CodCliente}});
+    QString sql = QStringLiteral(
+        "SELECT PEDIDOC.FATURADO, PEDIDOC.CODPEDIDO, PEDIDOC.CODEMPRESA, PEDIDOC.TIPOPEDIDO, "
+        "(SELECT FIRST 1 NFSAIDC.NUMNF FROM NFSAIDC WHERE NFSAIDC.CODEMPRESA = PEDIDOC.CODEMPRESA "
+        "AND NFSAIDC.CODPEDIDO = PEDIDOC.CODPEDIDO AND NFSAIDC.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO) AS NUMNF "
+        "FROM PEDIDOC INNER JOIN PEDIDOI ON (PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO "
+        "AND PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA "
+        "AND PEDIDOI.CODCLIENTE = PEDIDOC.CODCLIENTE) "
+        "WHERE PEDIDOC.CODEMPRESA = :PCODEMPRESA AND PEDIDOI.CODCLIENTE = :PCODCLIENTE ");
+    if (!CodProd.isEmpty()) {
+        sql += QStringLiteral("AND PEDIDOI.CODPROD = :PCODPROD ");
+        valores.Parametros.append({QStringLiteral("PCODPROD"), CodProd});
+    }
+    sql += QStringLiteral("AND PEDIDOC.CODOPER IN ") + ListaEmParametros(QStringLiteral("DEVCMP"), devolucoes, valores)
+           + QStringLiteral(" GROUP BY PEDIDOC.CODPEDIDO, PEDIDOC.FATURADO, PEDIDOC.CODEMPRESA, PEDIDOC.TIPOPEDIDO");
+    TSQLQuery& q = Consulta(sql, valores);
+    auto lista = std::make_unique<TColPedidoc>();
+    Percorrer(q, db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& Leitor) {
+        std::unique_ptr<TPedidoc> pedido(Leitor.template Novo<TPedidoc>());
+        pedido->SetNumeroNF(q.FieldByName(QStringLiteral("NUMNF")).AsString());
+        lista->Add(std::move(pedido));
+        return true;
+    });
+    return lista->Count() > 0 ? std::move(lista) : nullptr;
+}
+
+bool TPedidocDaoImpl::ExistePedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "
+                                           "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                            chavePedido(Codempresa, Tipopedido, Codpedido));
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+bool TPedidocDaoImpl::CarregaItens(TPedidoc& Pedidoc)
+{
+    try {
+        TPedidoiDaoImpl dao(conexao_);
+        std::shared_ptr<TColPedidoi> lidos = dao.RetornaItensPedido(Pedidoc, false);
+        Pedidoc.SetItens(std::move(lidos));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TPedidocDaoImpl::CarregaRelacionados(TPedidoc& Pedidoc, bool SomenteItensValidos, const TCondicaoSQL& FiltroItens,
+                                          bool CarregaVendasPerdidas, bool CarregaItens, int ModoItens)
+{
+    TPedidoc& p = Pedidoc;
+    p.SetFilial(filiais().Busca(p.GetCodempresa()));
+    p.SetCliente(clientes().RetornaCliente(p.GetCodcliente()));
+    p.SetVendedor(vendedores().RetornaVendedor(p.GetCodvendedor()));
+    p.SetVendedor2(vendedores().RetornaVendedor(p.GetCodvendedor2()));
+    p.SetTipovenda(tiposVenda().RetornaTipovenda(p.GetCodtvenda()));
+    p.SetFilialOrc(filiais().Busca(p.GetCodempresaorc()));
+    p.SetCliente2(clientes().RetornaCliente(p.GetCodcliente2()));
+    p.SetFilialImportado(filiais().Busca(p.GetCodEmpresaImportado()));
+    p.SetCdoperc(operacoes().BuscaPorCodigo(p.GetCodoper()));
+    p.SetTransportadora(transportadoras().RetornaTransportadora(p.GetCodtranspt()));
+
+    // A coupon sale is asked once which fiscal document it produced.
+    if (p.GetTipopedido() == QLatin1String("56") && p.GetTipoDocumentoPedido() == tiposPedido::tdNenhum) {
+        if (ExisteDocumentoFiscal(p.GetCodempresa(), p.GetTipopedido(), 1, p.GetCodpedido()))
+            p.SetTipoDocumentoPedido(tiposPedido::tdCupomFiscal);
+        else if (ExisteDocumentoFiscal(p.GetCodempresa(), p.GetTipopedido(), 2, p.GetCodpedido()))
+            p.SetTipoDocumentoPedido(tiposPedido::tdNFCe);
+        else if (ExisteDocumentoFiscal(p.GetCodempresa(), p.GetTipopedido(), 3, p.GetCodpedido()))
+            p.SetTipoDocumentoPedido(tiposPedido::tdSAT);
+    }
+
+    if (CarregaItens)
+        p.SetItens(itens().RetornaItensPedido(p, SomenteItensValidos, ModoItens, FiltroItens));
+
+    if (CarregaVendasPerdidas) {
+        TFiltroVendaPerdida filtro;
+        filtro.Codpedido = p.GetCodpedido();
+        filtro.Codcliente = p.GetCodcliente();
+        filtro.Empresas = {p.GetCodempresa()};
+        p.SetVendasPerdidas(vendasPerdidas().RetornaVendasPerdidas(&filtro));
+    }
+}
+
+bool TPedidocDaoImpl::ExisteDocumentoFiscal(const QString& Codempresa, const QString& Tipopedido, int Tipo,
+                                            const QString& Codpedido)
+{
+    TSQLQuery* q = nullptr;
+    switch (Tipo) {
+    case 1:
+        // A coupon sale's code is the two-digit checkout and the six-digit
+        // coupon; the closing row keeps the checkout in four characters.
+        q = &Consulta(QStringLiteral("SELECT 1 FROM ENCERRA WHERE CODEMPRESA = :CODEMPRESA AND PDV = :PDV "
+                                     "AND CUPOM = :CUPOM"),
+                      TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                        {QStringLiteral("PDV"), QStringLiteral("00") + Codpedido.left(2)},
+                                        {QStringLiteral("CUPOM"), Codpedido.mid(2, 6)}}));
+        break;
+    case 2:
+        q = &Consulta(QStringLiteral("SELECT 1 FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA "
+                                     "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                      chavePedido(Codempresa, Tipopedido, Codpedido));
+        break;
+    case 3:
+        q = &Consulta(QStringLiteral("SELECT 1 FROM CFESATC WHERE CODEMPRESA = :CODEMPRESA "
+                                     "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                      chavePedido(Codempresa, Tipopedido, Codpedido));
+        break;
+    default:
+        return false;
+    }
+    q->Open();
+    const bool existe = !q->Eof();
+    q->Close();
+    return existe;
+}
+
+void TPedidocDaoImpl::CopiaCodigos(TPedidoc* Pedidoc)
+{
+    if (!Pedidoc)
+        return;
+    TPedidoc& p = *Pedidoc;
+    if (p.GetCliente())
+        p.SetCodcliente(p.GetCliente()->GetCodcliente());
+    if (p.GetCliente2())
+        p.SetCodcliente2(p.GetCliente2()->GetCodcliente());
+    if (p.GetVendedor())
+        p.SetCodvendedor(p.GetVendedor()->GetCodvendedor());
+    if (p.GetVendedor2())
+        p.SetCodvendedor2(p.GetVendedor2()->GetCodvendedor());
+    if (p.GetTipovenda())
+        p.SetCodtvenda(p.GetTipovenda()->GetCodtvenda());
+    if (p.GetFilial())
+        p.SetCodempresa(p.GetFilial()->GetCodempresa());
+    if (p.GetFilialOrc())
+        p.SetCodempresaorc(p.GetFilialOrc()->GetCodempresa());
+    if (p.GetFilialImportado())
+        p.SetCodEmpresaImportado(p.GetFilialImportado()->GetCodempresa());
+    if (p.GetCdoperc())
+        p.SetCodoper(p.GetCdoperc()->GetCodoper());
+}
+
+bool TPedidocDaoImpl::InserePedido(TPedidoc& Pedidoc)
+{
+    CopiaCodigos(&Pedidoc);
+    try {
+        InserirModelo(&Pedidoc);
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("inserir", kDaoPedidoc, e);
+    }
+    return true;
+}
+
+bool TPedidocDaoImpl::AtualizaPedido(TPedidoc& Pedidoc)
+{
+    CopiaCodigos(&Pedidoc);
+    // Another station may have opened or printed the order since this copy
+    // was read: its in-use mark and the print count stay as the row has
+    // them (GravaRegistroEmUso and AtualizaVezesImpresso write those).
+    static const QStringList kColunasDeOutrasEstacoes{
+        QStringLiteral("USADOPOR"),    QStringLiteral("REGISTROEMUSO"), QStringLiteral("USUARIOWINDOWS"),
+        QStringLiteral("NOMEMAQUINA"), QStringLiteral("HASHMAQUINA"),   QStringLiteral("APLICATIVOUSANDOREGISTRO"),
+        QStringLiteral("VERSAO"),      QStringLiteral("VEZESIMPRESSO")};
+    try {
+        QStringList atribuicoes;
+        for (const db::ColunaModelo* col : Mapeamento().Gravaveis(Conexao(), Tabela()))
+            if (!kColunasDeOutrasEstacoes.contains(col->nomeMaiusculo))
+                atribuicoes << col->nomeMaiusculo + QStringLiteral(" = :") + col->nomeMaiusculo;
+        TSQLQuery& u = Consulta(QStringLiteral("UPDATE PEDIDOC SET ") + atribuicoes.join(QStringLiteral(", "))
+                                + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                                 "AND CODPEDIDO = :CODPEDIDO"));
+        db::TVinculadorModelo(Mapeamento(), u.Params()).Vincular(&Pedidoc);
+        u.ExecSQL();
+        return u.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", kDaoPedidoc, e);
+    }
+}
+
+qint64 TPedidocDaoImpl::proximoDoGerador()
+{
+    TStoredProc proc(conexao_, true);
+    proc.StoredProcName = QStringLiteral("GETCODPEDIDO");
+    proc.ExecProc();
+    return proc.ParamByName(QStringLiteral("CODPEDIDO"))->Value.toLongLong();
+}
+
+QString TPedidocDaoImpl::GeraCodigoPedido(const QString& Codempresa, bool AlinharAoMaximo)
+{
+    qint64 codigo = proximoDoGerador();
+    if (AlinharAoMaximo) {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT MAX(CODPEDIDO) AS MAIOR FROM PEDIDOC "
+                                               "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"),
+                                TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa}}));
+        q.Open();
+        const QString maior = q.Eof() ? QString() : q.FieldByName(QStringLiteral("MAIOR")).AsString().trimmed();
+        q.Close();
+        if (!maior.isEmpty()) {
+            bool ok = false;
+            const qint64 m = maior.toLongLong(&ok);
+            if (!ok)
+                throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(maior));
+            if (codigo < m) {
+                TSQLQuery ajuste(conexao_);
+                ajuste.SQL() << QStringLiteral("SET GENERATOR G_CODPEDIDO TO %1").arg(m);
+                ajuste.ExecSQL();
+            }
+            while (m >= codigo)
+                codigo = proximoDoGerador();
+        }
+    }
+    const QString texto = QString::number(codigo);
+    return texto.size() > 8 ? texto.right(8) : texto.rightJustified(8, QLatin1Char('0'));
+}
+
+bool TPedidocDaoImpl::lerUso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                             const QString& Usuario, QString& UsadoPor, QString& RegistroEmUso)
+{
+    TCondicaoSQL c = chavePedido(Codempresa, Tipopedido, Codpedido);
+    c.Parametros.append({QStringLiteral("USUARIO"), Usuario});
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT USADOPOR, REGISTROEMUSO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "
+                                           "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                                           "AND USUARIO <> :USUARIO"),
+                            c);
+    q.Open();
+    const bool achou = !q.Eof();
+    if (achou) {
+        UsadoPor = q.FieldByName(QStringLiteral("USADOPOR")).AsString();
+        RegistroEmUso = q.FieldByName(QStringLiteral("REGISTROEMUSO")).AsString();
+    }
+    q.Close();
+    return achou;
+}
+
+bool TPedidocDaoImpl::EstaEmUso(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                const QString& Usuario)
+{
+    try {
+        QString usadoPor, emUso;
+        return lerUso(Codempresa, Tipopedido, Codpedido, Usuario, usadoPor, emUso) && emUso == QLatin1String("S");
+    } catch (const std::exception& e) {
+        pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao verificar se o pedido está em uso."), e);
+    }
+}
+
+void TPedidocDaoImpl::RetornaUsadoPor(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                      const QString& Usuario, QString& UsadoPor)
+{
+    UsadoPor.clear();
+    try {
+        QString usadoPor, emUso;
+        if (lerUso(Codempresa, Tipopedido, Codpedido, Usuario, usadoPor, emUso) && emUso == QLatin1String("S"))
+            UsadoPor = usadoPor;
+    } catch (const std::exception& e) {
+        pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao verificar o usuário do pedido em uso."), e);
+    }
+}
+
+bool TPedidocDaoImpl::GravaRegistroEmUso(const TPedidoc& Pedidoc)
+{
+    try {
+        const QString filial = Pedidoc.GetFilial() ? Pedidoc.GetFilial()->GetCodempresa() : Pedidoc.GetCodempresa();
+        const TCondicaoSQL chave = chavePedido(filial, Pedidoc.GetTipopedido(), Pedidoc.GetCodpedido());
+        if (!ExistePedido(filial, Pedidoc.GetTipopedido(), Pedidoc.GetCodpedido()))
+            return false;
+        TCondicaoSQL valores = chave;
+        valores.Parametros += QList<QPair<QString, QVariant>>{
+            {QStringLiteral("USADOPOR"), Pedidoc.GetUsadopor()},
+            {QStringLiteral("REGISTROEMUSO"), Pedidoc.GetRegistroemuso()},
+            {QStringLiteral("USUARIOWINDOWS"), Pedidoc.GetUsuarioWindows()},
+            {QStringLiteral("NOMEMAQUINA"), Pedidoc.GetNomeMaquina()},
+            {QStringLiteral("HASHMAQUINA"), Pedidoc.GetHashMaquina()},
+            {QStringLiteral("APP"), Pedidoc.GetAplicativoUsandoRegistro()},
+            {QStringLiteral("VERSAO"), Pedidoc.GetVersao()}};
+        TSQLQuery& u = Consulta(QStringLiteral("UPDATE PEDIDOC SET USADOPOR = :USADOPOR, REGISTROEMUSO = :REGISTROEMUSO, "
+                                               "USUARIOWINDOWS = :USUARIOWINDOWS, NOMEMAQUINA = :NOMEMAQUINA, "
+                                               "HASHMAQUINA = :HASHMAQUINA, APLICATIVOUSANDOREGISTRO = :APP, "
+                                               "VERSAO = :VERSAO WHERE CODEMPRESA = :CODEMPRESA "
+                                               "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                                valores);
+        u.ExecSQL();
+        return u.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Não foi possível gravar o registro em uso do pedido.\rMotivo: ") + MensagemDe(e));
+    }
+}
+
+bool TPedidocDaoImpl::AtualizaVezesImpresso(const QString& Codempresa, const QString& Tipopedido,
+                                            const QString& Codpedido, int VezesImpresso)
+{
+    try {
+        TCondicaoSQL c = chavePedido(Codempresa, Tipopedido, Codpedido);
+        c.Parametros.append({QStringLiteral("VEZESIMPRESSO"), VezesImpresso});
+        TSQLQuery& u = Consulta(QStringLiteral("UPDATE PEDIDOC SET VEZESIMPRESSO = :VEZESIMPRESSO "
+                                               "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                               "AND CODPEDIDO = :CODPEDIDO"),
+                                c);
+        u.ExecSQL();
+        return u.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Não foi possível atualizar o pedido.\rMotivo: ") + MensagemDe(e));
+    }
+}
+
+int TPedidocDaoImpl::RetornaVezesImpresso(const QString& Codempresa, const QString& Codpedido,
+                                          const QString& Tipopedido)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT VEZESIMPRESSO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "
+                                               "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                                chavePedido(Codempresa, Tipopedido, Codpedido));
+        q.Open();
+        const int vezes = q.Eof() ? 0 : q.FieldByName(QStringLiteral("VEZESIMPRESSO")).AsInteger();
+        q.Close();
+        return vezes;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Não foi possível consultar as impressões do pedido.\rMotivo: ") + MensagemDe(e));
+    }
+}
+
+void TPedidocDaoImpl::ReabreOrcamento(const TPedidoc* Pedidoc)
+{
+    if (!Pedidoc)
+        return;
+    TSQLQuery& u = Consulta(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :CODEMPRESA "
+                                           "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND TIPODAV = 'O'"),
+                            chavePedido(Pedidoc->GetCodempresa(), Pedidoc->GetTipopedido(), Pedidoc->GetCodpedido()));
+    u.ExecSQL();
+}

@@ -1,1 +1,0 @@
-#include "model/pedidos/pedidoi_veiculo.h"

@@ -1,9 +1,0 @@
-#include "model/pedidos/pedidoidevolucao.h"
-
-double TColPedidoidevolucao::RetornaTotalQuantidade() const
-{
-    double total = 0;
-    for (const auto& linha : Itens())
-        total += linha->GetQuantidade();
-    return total;
-}

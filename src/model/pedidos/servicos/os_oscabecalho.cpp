@@ -1,0 +1,1 @@
+#include "model/pedidos/servicos/os_oscabecalho.h"

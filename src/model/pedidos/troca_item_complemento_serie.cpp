@@ -1,1 +1,0 @@
-#include "model/pedidos/troca_item_complemento_serie.h"

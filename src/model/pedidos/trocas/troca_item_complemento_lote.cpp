@@ -1,0 +1,1 @@
+#include "model/pedidos/trocas/troca_item_complemento_lote.h"

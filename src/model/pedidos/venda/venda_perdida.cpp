@@ -1,0 +1,1 @@
+#include "model/pedidos/venda/venda_perdida.h"

@@ -1,1 +1,0 @@
-#include "model/pedidos/venda_perdida.h"

@@ -1,1 +1,0 @@
-#include "model/produto/cad_marca.h"

@@ -1,0 +1,583 @@
+#include "model/produto/cadastro/produto_dao.h"
+
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "model/produto/falha_produto.h"
+#include "model/impostos/codigos/clasfisc.h"
+#include "model/impostos/codigos/clasfisc_dao.h"
+#include "model/produto/precos/precofilial_dao.h"
+#include "model/produto/precos/precosespeciais_dao.h"
+#include "model/produto/tabelas/produnid_dao.h"
+#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "params/gerais/col_ordempesquisaproduto.h"
+#include "params/gerais/ordempesquisaproduto.h"
+#include "params/gerais/paracad.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/gerais/parapesq.h"
+
+#include <QMetaProperty>
+
+namespace {
+
+// What the short form of a lookup reads and fills.
+const QStringList ColunasResumidas{
+    QStringLiteral("CODPROD"),       QStringLiteral("ATIVO"),         QStringLiteral("REFERENCIA"),
+    QStringLiteral("REFFABRICANTE"), QStringLiteral("DESCRICAO"),     QStringLiteral("DESCRICAO2"),
+    QStringLiteral("DESCRICAO3"),    QStringLiteral("CODGRUPO"),      QStringLiteral("CODSUBGRUPO"),
+    QStringLiteral("TIPOPROD"),      QStringLiteral("CODCLASFIS"),    QStringLiteral("UNIDADEENT"),
+    QStringLiteral("UNIDADESAIDA"),  QStringLiteral("PRECO"),         QStringLiteral("CONTROLELOTE"),
+    QStringLiteral("GRADE"),         QStringLiteral("CONTROLESERIE"), QStringLiteral("ESCALARELEVANTE"),
+    QStringLiteral("CODTIPOPRODUTO")};
+
+QString listaResumida()
+{
+    QStringList c;
+    for (const QString& n : ColunasResumidas)
+        c << QStringLiteral("PRODUTO.") + n;
+    return c.join(QStringLiteral(", "));
+}
+
+const QString TodasAsColunas = QStringLiteral("PRODUTO.*, NULL AS CODGRADEPESQUISA");
+
+// A typed value may be longer than the column it is compared with (a
+// barcode against a product code): compared as text of its own size, it
+// simply does not match instead of failing.
+const QString Valor = QStringLiteral("CAST(:CODPROD AS VARCHAR(60))");
+
+bool ehSim(const QString& Marca)
+{
+    return Marca == QLatin1String("S");
+}
+
+// The columns of the short form, from one product into another; a list
+// leaves the product type out.
+void copiarResumo(const TProduto& De, TProduto& Para, bool ComTipoProduto = true)
+{
+    const QMetaObject& mo = TProduto::staticMetaObject;
+    for (const QString& n : ColunasResumidas) {
+        if (!ComTipoProduto && n == QLatin1String("CODTIPOPRODUTO"))
+            continue;
+        for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+            const QMetaProperty p = mo.property(i);
+            if (QString::fromLatin1(p.name()).compare(n, Qt::CaseInsensitive) == 0) {
+                p.writeOnGadget(&Para, p.readOnGadget(&De));
+                break;
+            }
+        }
+    }
+}
+
+std::unique_ptr<TProduto> produtoGenerico(const QString& Codigo)
+{
+    const bool servico = Codigo.startsWith(QLatin1Char('S'));
+    auto p = std::make_unique<TProduto>();
+    p->SetCodprod(Codigo);
+    p->SetAtivo(QStringLiteral("S"));
+    p->SetUnidadeent(QStringLiteral("UN"));
+    p->SetUnidadesaida(QStringLiteral("UN"));
+    p->SetTipoprod(servico ? QStringLiteral("S") : QStringLiteral("R"));
+    p->SetCodtipoproduto(servico ? QStringLiteral("09") : QStringLiteral("00"));
+    return p;
+}
+
+}  // namespace
+
+// The settings and the session values one lookup runs with.
+struct TProdutoDaoImpl::Busca {
+    QString codigo;
+    QString codempresa;
+    bool resumido = false;
+    bool carregaDetalhe = false;
+    bool semBuscaPorCodigo = false;
+    QString filialLogada;
+    QString codEmpresaProd;
+    bool precoPorFilial = false;
+    bool controleGrade = false;
+};
+
+TProdutoDaoImpl::TProdutoDaoImpl(TSQLConnection* Connection)
+    : TDaoModelo(Connection, QStringLiteral("PRODUTO"), {QStringLiteral("CODPROD")}), connection_(Connection)
+{
+}
+
+TProdutoDaoImpl::~TProdutoDaoImpl() = default;
+
+QString TProdutoDaoImpl::filtroDaFilial(const Busca& b) const
+{
+    if (b.codEmpresaProd == QLatin1String("S") || b.codEmpresaProd == QLatin1String("E"))
+        return QStringLiteral(" And (Produto.CodProd Like :FILIALPROD || '%')");
+    return {};
+}
+
+QString TProdutoDaoImpl::colunasCompletas()
+{
+    QStringList c;
+    for (const db::ColunaModelo* col : Mapeamento().Gravaveis(connection_, QStringLiteral("PRODUTO")))
+        c << QStringLiteral("PRODUTO.") + col->nomeMaiusculo;
+    return c.join(QStringLiteral(", "));
+}
+
+QString TProdutoDaoImpl::SqlPorCodigo(const Busca& b, bool Resumido)
+{
+    return QStringLiteral("Select %1 From Produto Where Produto.CodProd = %2")
+               .arg(Resumido ? listaResumida() : TodasAsColunas, Valor) +
+           filtroDaFilial(b);
+}
+
+QString TProdutoDaoImpl::SqlPorCampo(const Busca& b, const QString& Campo, bool Resumido)
+{
+    // The column comes from the branch's settings: only a column of the table.
+    const QString coluna = Campo.trimmed().toUpper();
+    if (!connection_->ColunasDaTabela(QStringLiteral("PRODUTO")).contains(coluna))
+        throw Exception(QStringLiteral("Campo de pesquisa de produto inexistente: ") + Campo);
+    const QString comGrade =
+        QStringLiteral("Select %1 From Produto Left Join ProdGrade On (ProdGrade.CodProd = Produto.CodProd) "
+                       "Where (ProdGrade.CodBarra = %2 Or Produto.%3 = %2)");
+    QString sql;
+    if (Resumido)
+        sql = comGrade.arg(listaResumida(), Valor, coluna);
+    else if (b.controleGrade)
+        sql = comGrade.arg(TodasAsColunas, Valor, coluna);
+    else
+        sql = QStringLiteral("Select %1, NULL AS CODGRADEPESQUISA From Produto Where Produto.%2 = %3")
+                  .arg(colunasCompletas(), coluna, Valor);
+    return sql + filtroDaFilial(b);
+}
+
+QString TProdutoDaoImpl::SqlPorCodigoBarrasGrade()
+{
+    return QStringLiteral("Select PRODUTO.*, PRODGRADE.CODGRADE AS CODGRADEPESQUISA From Produto "
+                          "Inner Join ProdGrade On (ProdGrade.CodProd = Produto.CodProd) "
+                          "Where UPPER(PRODGRADE.CODBARRA) = %1 "
+                          "Or CAST((PRODGRADE.CODPROD || UPPER(PRODGRADE.CODGRADE)) AS VARCHAR(50)) = %1")
+        .arg(Valor);
+}
+
+QString TProdutoDaoImpl::SqlPorCodigoBarrasUnidade(bool DaFilial)
+{
+    // Only rows with a unit can match the unit's barcode, so the join is an
+    // inner one: the server then starts from the barcode's index instead of
+    // reading every product.
+    return QStringLiteral("Select PRODUNID.CODBARRA, PRODUTO.*, NULL AS CODGRADEPESQUISA From Produto "
+                          "Inner Join Produnid On (Produnid.CodProd = Produto.CodProd)  Where ") +
+           (DaFilial ? QStringLiteral("PRODUNID.CODBARRA = %1 And PRODUNID.CODEMPRESA = :CodEmpr")
+                     : QStringLiteral("CodBarra = %1"))
+               .arg(Valor);
+}
+
+QString TProdutoDaoImpl::CampoPesquisaParapesq(int Indice)
+{
+    const auto parapesq = TParametrosBO::getInstancia()->RetornaParapesq();
+    if (!parapesq)
+        return {};
+    QString chave;
+    switch (Indice) {
+    case 1:
+        chave = parapesq->GetChave1();
+        break;
+    case 2:
+        chave = parapesq->GetChave2();
+        break;
+    case 3:
+        chave = parapesq->GetChave3();
+        break;
+    default:
+        return {};
+    }
+    if (chave == QStringLiteral("Código Produto"))
+        return QStringLiteral("CODPROD");
+    if (chave == QStringLiteral("Referência"))
+        return QStringLiteral("REFERENCIA");
+    if (chave == QStringLiteral("Referência Fabricante"))
+        return QStringLiteral("REFFABRICANTE");
+    return {};
+}
+
+std::unique_ptr<TProduto> TProdutoDaoImpl::tentar(const Busca& b, const QString& Sql, const QString& Procurado,
+                                                  bool Resumido, const QString& CodEmpr)
+{
+    QList<QPair<QString, QVariant>> valores{{QStringLiteral("CODPROD"), Procurado}};
+    if (Sql.contains(QLatin1String(":FILIALPROD"))) {
+        valores.append({QStringLiteral("FILIALPROD"),
+                        b.codEmpresaProd == QLatin1String("E") ? b.filialLogada.mid(1, 1) : b.filialLogada});
+    }
+    if (Sql.contains(QLatin1String(":CodEmpr")))
+        valores.append({QStringLiteral("CodEmpr"), CodEmpr});
+    TSQLQuery& q = Consulta(Sql, TCondicaoSQL({}, valores));
+    q.Open();
+    if (q.IsEmpty()) {
+        q.Close();
+        return nullptr;
+    }
+    auto produto = std::make_unique<TProduto>();
+    if (Resumido) {
+        TProduto lido;
+        db::TLeitorModelo(Mapeamento(), q, db::ColunaAusente::Ignorar).Ler(&lido);
+        copiarResumo(lido, *produto);
+    } else {
+        db::TLeitorModelo(Mapeamento(), q).Ler(produto.get());
+        produto->SetCodGradePesquisa(q.FieldByName(QStringLiteral("CODGRADEPESQUISA")).AsString());
+        // A product without a conversion of its own converts one to one.
+        if (produto->GetFatorconversao() == 0)
+            produto->SetFatorconversao(1);
+        if (produto->GetMultdivide().isEmpty())
+            produto->SetMultdivide(QStringLiteral("M"));
+    }
+    q.Close();
+    produto->AtualizarTipoEstoque();
+    return produto;
+}
+
+std::unique_ptr<TProduto> TProdutoDaoImpl::tentarCampo(const Busca& b, const QString& Campo, bool ComoCodigo)
+{
+    QString procurado = b.codigo;
+    if (ComoCodigo) {
+        if (b.semBuscaPorCodigo || b.codigo.trimmed().size() > 6)
+            return nullptr;
+        procurado = TFuncoes::PreencherZerosEsquerda(b.codigo, 6);
+    }
+    return tentar(b, SqlPorCampo(b, Campo, b.resumido), procurado, b.resumido);
+}
+
+std::unique_ptr<TProduto> TProdutoDaoImpl::RetornaProduto(const QString& Codigo, const QString& Codempresa,
+                                                          bool CarregaDetalhe, bool SomenteCodigo, bool Resumido,
+                                                          bool SemBuscaPorCodigo, bool SemProdutoGenerico)
+{
+    Busca b;
+    b.codigo = Codigo;
+    b.codempresa = Codempresa;
+    b.resumido = Resumido;
+    b.carregaDetalhe = CarregaDetalhe;
+    b.semBuscaPorCodigo = SemBuscaPorCodigo;
+    b.filialLogada = TSessao::getInstancia()->RetornaFilial()->GetCodempresa();
+    TParametrosBO* parametros = TParametrosBO::getInstancia();
+    if (const auto paracad = parametros->RetornaParacad())
+        b.codEmpresaProd = paracad->GetCodempresaprod();
+    if (const auto parafat = parametros->RetornaParafat()) {
+        b.precoPorFilial = ehSim(parafat->GetPrecoporfilial());
+        b.controleGrade = ehSim(parafat->GetControlegrade());
+    }
+
+    std::unique_ptr<TProduto> produto;
+    // 1. The branch's search order, or the code alone.
+    std::unique_ptr<TColOrdempesquisaproduto> ordem;
+    if (!SomenteCodigo)
+        ordem = TOrdempesquisaprodutoDaoImpl(connection_).BuscaPorEmpresa(b.filialLogada);
+    if (ordem) {
+        for (int i = 0; i < ordem->Count() && !produto; ++i) {
+            const QString campo = ordem->GetItem(i)->GetCampopesquisa();
+            produto = tentarCampo(b, campo, campo == QLatin1String("CodProd"));
+        }
+    } else {
+        produto = tentar(b, SqlPorCodigo(b, Resumido),
+                         SomenteCodigo ? TFuncoes::PreencherZerosEsquerda(Codigo, 6) : Codigo, Resumido);
+    }
+    // 2. The installation's search keys.
+    for (int chave = 1; chave <= 3 && !produto; ++chave) {
+        const QString campo = CampoPesquisaParapesq(chave);
+        if (!campo.trimmed().isEmpty())
+            produto = tentarCampo(b, campo, campo == QLatin1String("CODPROD"));
+    }
+    // 3. A grade's barcode, or the product code followed by the grade code.
+    if (!produto)
+        produto = tentar(b, SqlPorCodigoBarrasGrade(), Codigo, Resumido);
+    // 4. A unit's barcode: of the branch where prices are kept per branch.
+    if (!produto)
+        produto = tentar(b, SqlPorCodigoBarrasUnidade(b.precoPorFilial), Codigo, Resumido, b.filialLogada);
+    // 5. An old reference.
+    if (!produto) {
+        TSQLQuery& q = Consulta(QStringLiteral("Select First 1 ReferenciaAtual From RelacionaRefAnt "
+                                               "Where ReferenciaAntiga = CAST(:REFANTIGA AS VARCHAR(60))"),
+                                TCondicaoSQL({}, {{QStringLiteral("REFANTIGA"), Codigo}}));
+        q.Open();
+        const QString atual = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("REFERENCIAATUAL")).AsString();
+        q.Close();
+        if (!atual.trimmed().isEmpty())
+            produto = tentar(b, SqlPorCampo(b, QStringLiteral("REFERENCIA"), false), atual, Resumido);
+    }
+    // 6. Nothing: the generic product of a "P" or "S" code.
+    if (!produto) {
+        if (SemProdutoGenerico)
+            return nullptr;
+        if (Codigo.startsWith(QLatin1Char('P')) || Codigo.startsWith(QLatin1Char('S')))
+            return produtoGenerico(Codigo);
+        return nullptr;
+    }
+    if (!Resumido)
+        anexar(*produto, b);
+    return produto;
+}
+
+void TProdutoDaoImpl::anexar(TProduto& Produto, const Busca& b, bool DaLista)
+{
+    const QString codprod = Produto.GetCodprod();
+    if (!b.codempresa.isEmpty()) {
+        if (!precofilialDao_)
+            precofilialDao_ = std::make_unique<TPrecofilialDaoImpl>(connection_);
+        Produto.SetPrecofilial(precofilialDao_->RetornaPrecofilial(b.codempresa, codprod));
+    }
+    if (b.carregaDetalhe) {
+        if (!detalheDao_)
+            detalheDao_ = std::make_unique<TProdutodetalheDao>(connection_);
+        Produto.SetProdutodetalhe(detalheDao_->RetornaProdutodetalhe(codprod));
+    }
+    if (!DaLista) {
+        if (!produnidDao_)
+            produnidDao_ = std::make_unique<TProdunidDao>(connection_);
+        // Units kept without branch may hold an empty or a NULL branch.
+        Produto.SetProdunids(produnidDao_->RetornaProdunids(
+            TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
+                         {{QStringLiteral("CODPROD"), codprod},
+                          {QStringLiteral("CODEMPRESA"), b.precoPorFilial ? b.codempresa : QString()}})));
+    }
+    if (!precosEspeciaisDao_)
+        precosEspeciaisDao_ = std::make_unique<TPrecosespeciaisDao>(connection_);
+    const QDateTime dia(TSessao::getInstancia()->RetornaDataMovimento().date(), QTime(0, 0));
+    Produto.SetPrecosEspeciais(precosEspeciaisDao_->RetornaPrecosespeciais(
+        TCondicaoSQL(QStringLiteral(" Where Codprod      = :CODPROD\r   And Datainicial <= :DIA\r   And Datafinal   >= :DIA\r"),
+                     {{QStringLiteral("CODPROD"), codprod}, {QStringLiteral("DIA"), dia}})));
+    if (!DaLista && !Produto.GetCodclasfis().isEmpty()) {
+        if (!clasfiscDao_)
+            clasfiscDao_ = std::make_unique<TClasfiscDao>(connection_);
+        Produto.SetClasfisc(clasfiscDao_->RetornarClasfisc(Produto.GetCodclasfis()));
+    }
+}
+
+std::unique_ptr<TColProduto> TProdutoDaoImpl::RetornaProdutos(const TCondicaoSQL& Where, const QString& Codempresa,
+                                                              bool CarregaDetalhe, bool Resumido)
+{
+    Busca b;
+    b.codempresa = Codempresa;
+    b.carregaDetalhe = CarregaDetalhe;
+    if (const auto parafat = TParametrosBO::getInstancia()->RetornaParafat())
+        b.precoPorFilial = ehSim(parafat->GetPrecoporfilial());
+    QString sql = QStringLiteral(" Select Produto.*, csosn_prod.codcsosn as csosn, NULL as CodGradePesquisa"
+                                 " from PRODUTO left join CSOSN_PROD on csosn_prod.codprod = produto.codprod"
+                                 " and csosn_prod.padrao = 1");
+    if (!Where.Texto.trimmed().isEmpty())
+        sql += QStringLiteral(" where ") + Where.Texto;
+    // The full form reads a product's branch prices, detail and special
+    // prices with a statement each; a statement outside a transaction runs in
+    // one of its own, whose start and commit the server writes to disk, so a
+    // list of a thousand products took seconds. The whole list is read in one
+    // transaction: the caller's when one is running, else one of the list's.
+    const bool transacaoPropria = !Resumido && !connection_->InTransaction();
+    if (transacaoPropria)
+        connection_->StartTransaction({});
+    try {
+        auto lista = lerProdutos(sql, Where, b, Resumido);
+        if (transacaoPropria)
+            connection_->Commit({});
+        return lista;
+    } catch (...) {
+        if (transacaoPropria && connection_->InTransaction())
+            connection_->Rollback({});
+        throw;
+    }
+}
+
+std::unique_ptr<TColProduto> TProdutoDaoImpl::lerProdutos(const QString& Sql, const TCondicaoSQL& Where,
+                                                          const Busca& b, bool Resumido)
+{
+    TSQLQuery q(connection_);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Where.Parametros)
+        q.ParamByName(nome).Value = valor;
+    q.Open();
+    if (q.IsEmpty())
+        return nullptr;
+    auto lista = std::make_unique<TColProduto>();
+    const db::TLeitorModelo leitor(Mapeamento(), q);
+    for (; !q.Eof(); q.Next()) {
+        auto produto = std::make_unique<TProduto>();
+        if (Resumido) {
+            TProduto lido;
+            leitor.Ler(&lido);
+            copiarResumo(lido, *produto, false);
+        } else {
+            leitor.Ler(produto.get());
+        }
+        produto->SetCsosn(q.FieldByName(QStringLiteral("CSOSN")).AsString());
+        produto->AtualizarTipoEstoque();
+        if (!Resumido)
+            anexar(*produto, b, true);
+        lista->Add(produto.release());
+    }
+    return lista;
+}
+
+bool TProdutoDaoImpl::AtualizaProduto(const TProduto& Produto)
+{
+    try {
+        QStringList atribuicoes;
+        for (const db::ColunaModelo* c : Mapeamento().Gravaveis(connection_, Tabela())) {
+            if (c->nomeMaiusculo != QLatin1String("CODPROD"))
+                atribuicoes << c->nomeMaiusculo + QStringLiteral(" = :") + c->nomeMaiusculo;
+        }
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral("UPDATE Produto SET ") + atribuicoes.join(QStringLiteral(", "))
+                       + QStringLiteral(" Where CODPROD = :CODPROD ");
+        db::TVinculadorModelo(Mapeamento(), q.Params()).Vincular(&Produto);
+        // The row's version keeps its milliseconds.
+        const QDateTime versao = Produto.GetVersion();
+        if (versao.isValid() && versao.time().msec() != 0)
+            q.ParamByName(QStringLiteral("VERSION")).SetAsDateTime(versao);
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const std::exception& e) {
+        produto::Falhar(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados do produto %1. Motivo: ")
+                            .arg(Produto.GetCodprod()),
+                        e);
+    }
+}
+
+uint8_t TProdutoDaoImpl::RetornaTipoEstoque(const TProduto& Produto)
+{
+    return TProduto::CalcularTipoEstoque(Produto.GetControleserie(), Produto.GetControlelote(), Produto.GetGrade());
+}
+
+uint8_t TProdutoDaoImpl::RetornaTipoEstoquePorCodigo(const QString& Codprod)
+{
+    try {
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral(" SELECT CONTROLESERIE, CONTROLELOTE, GRADE FROM PRODUTO    WHERE PRODUTO.CODPROD = :CODPROD");
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        if (q.IsEmpty())
+            return TProduto::EstoqueSimples;
+        return TProduto::CalcularTipoEstoque(q.FieldByName(QStringLiteral("CONTROLESERIE")).AsString(),
+                                             q.FieldByName(QStringLiteral("CONTROLELOTE")).AsString(),
+                                             q.FieldByName(QStringLiteral("GRADE")).AsInteger());
+    } catch (const std::exception& e) {
+        produto::Falhar(QStringLiteral("Ocorreu um erro ao buscar tipo do estoque: Motivo: "), e);
+    }
+}
+
+void TProdutoDaoImpl::RetornaDescricao(const QString& Codprod, QString& Descricao)
+{
+    Descricao.clear();
+    try {
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral(" Select Produto.Descricao From Produto Where CodProd = :CODPROD");
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        if (!q.IsEmpty())
+            Descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    } catch (const std::exception& e) {
+        produto::FalharComClasse({}, e);
+    }
+}
+
+int TProdutoDaoImpl::RetornaMaiorCodigo()
+{
+    TSQLQuery q(connection_);
+    q.SQL() << QStringLiteral(" SELECT MAX(CODPROD) FROM PRODUTO   WHERE CODPROD NOT LIKE 'P%'       AND CODPROD NOT LIKE 'S%'   ");
+    q.Open();
+    const QString maior = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    if (maior.isEmpty())
+        return 0;
+    bool ok = false;
+    const int valor = maior.trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(maior));
+    return valor;
+}
+
+void TProdutoDaoImpl::RetornaProximoCodigo(QString& Codigo)
+{
+    Codigo = QStringLiteral("000001");
+    try {
+        // The first all-digit code whose successor is free, in code order.
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral("SELECT FIRST 1 CAST(P.CODPROD AS INTEGER) + 1 AS PROXIMO FROM PRODUTO P"
+                                  " WHERE P.CODPROD SIMILAR TO '[0-9]+' AND NOT EXISTS (SELECT 1 FROM PRODUTO S"
+                                  " WHERE S.CODPROD SIMILAR TO '[0-9]+'"
+                                  " AND CAST(S.CODPROD AS INTEGER) = CAST(P.CODPROD AS INTEGER) + 1)"
+                                  " ORDER BY P.CODPROD");
+        q.Open();
+        if (!q.IsEmpty())
+            Codigo = TFuncoes::PreencherZerosEsquerda(q.FieldByName(QStringLiteral("PROXIMO")).AsString(), 6);
+    } catch (const std::exception& e) {
+        produto::Falhar(
+            QStringLiteral("Ocorreu um erro ao tentar buscar o próximo código de produto disponível. Motivo: "), e);
+    }
+}
+
+bool TProdutoDaoImpl::VerificaProdutoBaixa(const QString& Codprod, const QString& Tipo)
+{
+    try {
+        const QString tipo = Tipo.trimmed();
+        TSQLQuery q(connection_);
+        if (tipo == QLatin1String("Filho"))
+            q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE CODPRODBAIXA = :CODPROD");
+        else if (tipo == QLatin1String("Pai"))
+            q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE CODPROD = :CODPROD"
+                                      " AND COALESCE(CODPRODBAIXA, '') <> ''");
+        else
+            throw Exception(QStringLiteral("SQL não informado."));
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        return q.Fields(0).AsInteger() > 0;
+    } catch (const std::exception& e) {
+        produto::FalharComClasse({}, e);
+    }
+}
+
+int TProdutoDaoImpl::AlteraAliquotaIssServicos(double Aliquota, const QString& CodGrupo,
+                                              const QString& CodSubGrupo)
+{
+    TSQLQuery q(connection_);
+    QString sql = QStringLiteral("UPDATE PRODUTO SET ALIQISS = :ALIQISS WHERE TIPOPROD = 'S'");
+    if (!CodGrupo.isEmpty())
+        sql += QStringLiteral(" AND CODGRUPO = :CODGRUPO");
+    if (!CodSubGrupo.isEmpty())
+        sql += QStringLiteral(" AND CODSUBGRUPO = :CODSUBGRUPO");
+    q.SQL() << sql;
+    q.ParamByName(QStringLiteral("ALIQISS")).Value = Aliquota;
+    if (!CodGrupo.isEmpty())
+        q.ParamByName(QStringLiteral("CODGRUPO")).Value = CodGrupo;
+    if (!CodSubGrupo.isEmpty())
+        q.ParamByName(QStringLiteral("CODSUBGRUPO")).Value = CodSubGrupo;
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+bool TProdutoDaoImpl::MarcaEmUso(int IdMarca)
+{
+    if (IdMarca == 0)
+        return false;
+    try {
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE ID_MARCA = :IDMARCA");
+        q.ParamByName(QStringLiteral("IDMARCA")).SetAsInteger(IdMarca);
+        q.Open();
+        return q.Fields(0).AsInteger() > 0;
+    } catch (const std::exception& e) {
+        produto::FalharComClasse(
+            QStringLiteral("Houve um erro ao verificar se a marca está sendo usada em algum produto.\r"), e);
+    }
+}
+
+double TProdutoDaoImpl::RetornaPrecoColuna(const QString& Codprod, const QString& Coluna)
+{
+    if (Codprod.trimmed().isEmpty() || Coluna.trimmed().isEmpty())
+        return 0;
+    try {
+        // The column is the caller's: only a column of the table.
+        const QString coluna = Coluna.trimmed().toUpper();
+        if (!connection_->ColunasDaTabela(Tabela()).contains(coluna))
+            throw Exception(QStringLiteral("Campo %1 inexistente na tabela PRODUTO.").arg(Coluna));
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral(" SELECT ") + coluna + QStringLiteral(" FROM PRODUTO ")
+                << QStringLiteral("  WHERE CODPROD = :CODPROD");
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+        q.Open();
+        return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    } catch (const std::exception& e) {
+        produto::Falhar(QStringLiteral("Falha consultar preço da multipla unidade do produto."), e);
+    }
+}

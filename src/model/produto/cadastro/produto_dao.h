@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/db/dao_tabela.h"
+#include "model/produto/cadastro/produto.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class TClasfiscDao;
+class TPrecofilialDaoImpl;
+class TPrecosespeciaisDao;
+class TProdunidDao;
+class TProdutodetalheDao;
+class TSQLConnection;
+
+// The product register's DAO on the connection given (not owned): the
+// lookup of one product from whatever a user or a stored row supplies.
+//
+// RetornaProduto tries, in order, stopping at the first statement that
+// finds a row: the branch's search order (or the code alone), the
+// installation's three search keys, a grade's barcode (or product code and
+// grade code), a unit's barcode, an old reference. Codes are tied to the
+// logged branch as PARACAD.CODEMPRESAPROD says. An unregistered code that
+// begins with "P" or "S" yields a generic product unless SemProdutoGenerico.
+// The caller owns the product and what hangs on it. Database errors, and a
+// session without a logged branch, reach the caller unchanged; an
+// unregistered code is no error.
+//
+// The search's column names come from the branch's settings and are checked
+// against the table; every value is bound.
+//
+// The other operations run one statement each: lists by a condition, the
+// whole row written back, the stock kind, the description, the highest and
+// the next free code (generic "P" and "S" codes are outside the numbering),
+// the write-off relations, whether a brand is in use and one price column.
+class TProdutoDaoImpl : public db::TDaoModelo<TProduto> {
+public:
+    explicit TProdutoDaoImpl(TSQLConnection* Connection);
+    ~TProdutoDaoImpl() override;
+
+    std::unique_ptr<TProduto> RetornaProduto(const QString& Codigo, const QString& Codempresa = {},
+                                             bool CarregaDetalhe = false, bool SomenteCodigo = false,
+                                             bool Resumido = false, bool SemBuscaPorCodigo = false,
+                                             bool SemProdutoGenerico = false);
+
+    // The products of the condition (internal callers only: SQL text with
+    // named parameters and their values; empty: every product), each with
+    // its default CSOSN, in the server's order; nullptr when none. The full
+    // form reads every column as stored (no conversion defaults) and adds
+    // the branch's prices (Codempresa given), the detail (CarregaDetalhe)
+    // and the special prices of the movement date; the short form reads the
+    // short columns only. Database errors reach the caller unchanged.
+    std::unique_ptr<TColProduto> RetornaProdutos(const TCondicaoSQL& Where, const QString& Codempresa,
+                                                 bool CarregaDetalhe, bool Resumido);
+    // Writes every column of the product's row; false when no row has its
+    // code. Raises "Ocorreu um erro ao tentar atualizar os dados do produto
+    // <code>. Motivo: " and the cause.
+    bool AtualizaProduto(const TProduto& Produto);
+    uint8_t RetornaTipoEstoque(const TProduto& Produto);
+    // From the stored control columns; 2 for a missing product. Raises
+    // "Ocorreu um erro ao buscar tipo do estoque: Motivo: " and the cause.
+    uint8_t RetornaTipoEstoquePorCodigo(const QString& Codprod);
+    // Empty when the product does not exist. A failure goes on with its
+    // class name after a carriage return.
+    void RetornaDescricao(const QString& Codprod, QString& Descricao);
+    // The greatest code outside the generic ones, as a number; 0 when none.
+    int RetornaMaiorCodigo();
+    // The number after the first all-digit code whose successor is free,
+    // six digits; "000001" without all-digit codes. Raises "Ocorreu um erro
+    // ao tentar buscar o próximo código de produto disponível. Motivo: "
+    // and the cause.
+    void RetornaProximoCodigo(QString& Codigo);
+    // "Filho": another product writes its stock off from this one; "Pai":
+    // this one writes its stock off from another. Any other kind fails.
+    bool VerificaProdutoBaixa(const QString& Codprod, const QString& Tipo);
+    // Whether a product names the brand; false for 0 without reading.
+    bool MarcaEmUso(int IdMarca);
+    // Sets the ISS rate of every service product (TIPOPROD "S"), only of
+    // the group when one is given and of the subgroup when one is given;
+    // the products changed. Database errors reach the caller unchanged.
+    int AlteraAliquotaIssServicos(double Aliquota, const QString& CodGrupo, const QString& CodSubGrupo);
+    // The product's value of a price column (a column of the table); 0 for
+    // a blank argument or a missing product.
+    double RetornaPrecoColuna(const QString& Codprod, const QString& Coluna);
+    // The PRODUTO column of the installation's search key 1, 2 or 3
+    // (PARAPESQ); empty for another index or caption.
+    static QString CampoPesquisaParapesq(int Indice);
+
+private:
+    struct Busca;
+
+    // The statements of the lookup; the searched value is :CODPROD, the
+    // branch's code prefix :FILIALPROD.
+    QString SqlPorCodigo(const Busca& b, bool Resumido);
+    QString SqlPorCampo(const Busca& b, const QString& Campo, bool Resumido);
+    QString SqlPorCodigoBarrasGrade();
+    // Of the branch :CodEmpr only when DaFilial.
+    QString SqlPorCodigoBarrasUnidade(bool DaFilial);
+
+    // Opens the statement; the product of its first row, or nullptr.
+    std::unique_ptr<TProduto> tentar(const Busca& b, const QString& Sql, const QString& Valor, bool Resumido,
+                                     const QString& CodEmpr = {});
+    // A step that searches one PRODUTO column (search order, search keys).
+    std::unique_ptr<TProduto> tentarCampo(const Busca& b, const QString& Campo, bool ComoCodigo);
+    QString filtroDaFilial(const Busca& b) const;
+    QString colunasCompletas();
+    // The rows a full lookup attaches; a list leaves the units and the
+    // classification out.
+    void anexar(TProduto& Produto, const Busca& b, bool DaLista = false);
+    std::unique_ptr<TColProduto> lerProdutos(const QString& Sql, const TCondicaoSQL& Where, const Busca& b,
+                                             bool Resumido);
+
+    TSQLConnection* connection_;
+    std::unique_ptr<TPrecofilialDaoImpl> precofilialDao_;
+    std::unique_ptr<TProdutodetalheDao> detalheDao_;
+    std::unique_ptr<TProdunidDao> produnidDao_;
+    std::unique_ptr<TPrecosespeciaisDao> precosEspeciaisDao_;
+    std::unique_ptr<TClasfiscDao> clasfiscDao_;
+};

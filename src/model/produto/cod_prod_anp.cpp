@@ -1,1 +1,0 @@
-#include "model/produto/cod_prod_anp.h"

@@ -1,0 +1,1 @@
+#include "model/produto/grades/grade_comum.h"

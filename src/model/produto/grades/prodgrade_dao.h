@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
+#include "model/produto/grades/prodgrade.h"
+
+#include <QString>
+#include <memory>
+
+class TCustomConnection;
+
+namespace grades {
+
+// Reads PRODGRADE on the caller's connection (not owned). A missing row is
+// nothing, an empty result no list; database errors reach the caller
+// unchanged. Returned objects belong to the caller.
+class TProdgradeDaoImpl : public db::TDaoModelo<TProdgrade> {
+public:
+    explicit TProdgradeDaoImpl(TCustomConnection* Conexao);
+
+    // The rows matching the condition (written without the WHERE keyword,
+    // by the program's own callers), every row of every product when it is
+    // blank; nullptr when none matches.
+    std::unique_ptr<TColProdgrade> RetornaGrades(const TCondicaoSQL& Filtro = {});
+    // The row of that product and grade, or nullptr.
+    std::unique_ptr<TProdgrade> RetornaGrade(const QString& CodProd, const QString& CodGrade);
+    // The first row carrying that barcode, of any product (the caller decides
+    // whether another product's barcode will do), or nullptr.
+    std::unique_ptr<TProdgrade> RetornaGradePorCodBarra(const QString& CodBarra);
+};
+
+}  // namespace grades

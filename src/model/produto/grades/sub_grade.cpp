@@ -1,0 +1,1 @@
+#include "model/produto/grades/sub_grade.h"

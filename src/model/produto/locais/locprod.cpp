@@ -1,0 +1,1 @@
+#include "model/produto/locais/locprod.h"

@@ -1,0 +1,18 @@
+#include "model/produto/precos/precosespeciais_dao.h"
+
+TPrecosespeciaisDao::TPrecosespeciaisDao(TCustomConnection* Conexao)
+    : TDaoModelo(Conexao, QStringLiteral("PRECOSESPECIAIS"))
+{
+}
+
+std::unique_ptr<TColPrecosespeciais> TPrecosespeciaisDao::RetornaPrecosespeciais(const TCondicaoSQL& Filtro)
+{
+    QString texto = QStringLiteral(
+        "Select CodProd, CodCliente_Status, DataInicial, DataFinal, Preco, MenorPreco, CodGrade From PrecosEspeciais");
+    if (!Filtro.Texto.trimmed().isEmpty())
+        texto += QLatin1Char('\n') + Filtro.Texto;
+    auto lista = std::make_unique<TColPrecosespeciais>();
+    if (Acrescentar(*lista, Consulta(texto, Filtro)) == 0)
+        return nullptr;
+    return lista;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+#include "core/db/dao_tabela.h"
+#include "model/produto/precos/precosespeciais.h"
+
+#include <memory>
+
+class TCustomConnection;
+
+// Reads PRECOSESPECIAIS on the connection given (not owned). Database errors
+// reach the caller unchanged.
+class TPrecosespeciaisDao : public db::TDaoModelo<TPrecosespeciais> {
+public:
+    explicit TPrecosespeciaisDao(TCustomConnection* Conexao);
+
+    // The special prices, with Filtro (when not blank) as a further line of
+    // the statement: the caller's whole clause, beginning with WHERE, its
+    // values bound. The rows in the server's order, or nullptr when none.
+    std::unique_ptr<TColPrecosespeciais> RetornaPrecosespeciais(const TCondicaoSQL& Filtro = {});
+};

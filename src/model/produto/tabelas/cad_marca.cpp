@@ -1,0 +1,1 @@
+#include "model/produto/tabelas/cad_marca.h"

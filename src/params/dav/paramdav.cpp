@@ -1,0 +1,195 @@
+#include "params/dav/paramdav.h"
+
+#include "core/db/field.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "params/dav/col_modelorelatoriodav.h"
+#include "params/gerais/col_ordempesquisaproduto.h"
+#include "params/dav/col_prazoscontraentrega.h"
+#include "params/dav/col_usuarioalteraprecodav.h"
+#include "params/pdv/configbalanca.h"
+#include "params/dav/formapagtodav.h"
+#include "params/dav/formapgtoavistanodav.h"
+#include "params/dav/parambalancadav.h"
+#include "params/vendas/pararentabilidade.h"
+#include "params/dav/tipodoctocontasreceberdav.h"
+
+TParamdav::TParamdav() = default;
+TParamdav::~TParamdav() = default;
+
+void TParamdav::SetPararentabilidade(std::unique_ptr<TPararentabilidade> Valor)
+{
+    pararentabilidade_ = std::move(Valor);
+}
+
+void TParamdav::SetParambalancadav(std::unique_ptr<TParambalancadav> Valor)
+{
+    parambalancadav_ = std::move(Valor);
+}
+
+void TParamdav::SetFormapagtodav(std::unique_ptr<TFormapagtodav> Valor)
+{
+    formapagtodav_ = std::move(Valor);
+    const TFormapagtodav* f = formapagtodav_.get();
+    if (!f)
+        return;
+    const QString sim = QStringLiteral("S");
+    formaPagamentoDavAtiva_ = f->GetDinheiro() == sim || f->GetCheque() == sim || f->GetReceber() == sim
+                              || f->GetConvenio() == sim || f->GetTicket() == sim || f->GetCartao() == sim
+                              || f->GetFinanceira() == sim || f->GetCreditos() == sim || f->GetDepositos() == sim
+                              || f->GetCarteiraDigital() == 1;
+}
+
+void TParamdav::SetFormapgtoavistanodav(std::unique_ptr<TFormapgtoavistanodav> Valor)
+{
+    formapgtoavistanodav_ = std::move(Valor);
+}
+
+void TParamdav::SetColModelorelatoriodav(std::unique_ptr<TColModelorelatoriodav> Valor)
+{
+    colModelorelatoriodav_ = std::move(Valor);
+}
+
+void TParamdav::SetColUsuarioalteraprecodav(std::unique_ptr<TColUsuarioalteraprecodav> Valor)
+{
+    colUsuarioalteraprecodav_ = std::move(Valor);
+}
+
+void TParamdav::SetTipodoctocontasreceberdav(std::unique_ptr<TTipodoctocontasreceberdav> Valor)
+{
+    tipodoctocontasreceberdav_ = std::move(Valor);
+}
+
+void TParamdav::SetColOrdempesquisaproduto(std::unique_ptr<TColOrdempesquisaproduto> Valor)
+{
+    colOrdempesquisaproduto_ = std::move(Valor);
+}
+
+void TParamdav::SetColPrazoscontraentrega(std::unique_ptr<TColPrazoscontraentrega> Valor)
+{
+    colPrazoscontraentrega_ = std::move(Valor);
+}
+
+void TParamdav::SetConfigBalanca(std::unique_ptr<TConfigBalanca> Valor)
+{
+    configBalanca_ = std::move(Valor);
+}
+
+TParamdavDao::TParamdavDao(TSQLConnection* Conexao)
+    : TDaoParametros(Conexao, QStringLiteral("PARAMDAV")), conexao_(Conexao)
+{
+}
+
+TParamdavDao::~TParamdavDao() = default;
+
+std::unique_ptr<TParamdav> TParamdavDao::BuscaPorEmpresa(const QString& Codempresa)
+{
+    std::unique_ptr<TParamdav> paramdav;
+    try {
+        paramdav = PrimeiroDe(QStringLiteral("SELECT * FROM PARAMDAV WHERE CODEMPRESA = :CODEMPRESA"),
+                              parametros::DaFilial(Codempresa), db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
+    }
+    if (!paramdav)
+        return nullptr;
+    const QString empresa = paramdav->GetCodempresa();
+    paramdav->SetPararentabilidade(GetPararentabilidadeDao()->Busca({}));
+    paramdav->SetParambalancadav(GetParambalancadavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetFormapagtodav(GetFormapagtodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetFormapgtoavistanodav(GetFormapgtoavistanodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetColModelorelatoriodav(GetModelorelatoriodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetColUsuarioalteraprecodav(GetUsuarioalteraprecodavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetTipodoctocontasreceberdav(GetTipodoctocontasreceberdavDao()->BuscaPorEmpresa(empresa));
+    paramdav->SetColOrdempesquisaproduto(GetOrdempesquisaprodutoDao()->BuscaPorEmpresa(empresa));
+    if (parametros::ExisteTabela(Conexao(), QStringLiteral("PRAZOSCONTRAENTREGA")))
+        paramdav->SetColPrazoscontraentrega(GetPrazoscontraentregaDao()->BuscaPorEmpresa(empresa));
+    if (parametros::ExisteTabela(Conexao(), QStringLiteral("CONFIGBALANCA")))
+        paramdav->SetConfigBalanca(GetConfigBalancaDao()->BuscaPorEmpresa(empresa));
+    return paramdav;
+}
+
+bool TParamdavDao::UtilizaConferenciaCega(const QString& Codempresa)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 UTILIZACONFERENCIACEGA FROM PARAMDAV "
+                                               "WHERE CODEMPRESA = :CODEMPRESA"),
+                                parametros::DaFilial(Codempresa));
+        q.Open();
+        const bool utiliza = !q.IsEmpty() && q.Fields(0).AsString() == QLatin1String("S");
+        q.Close();
+        return utiliza;
+    } catch (const std::exception& e) {
+        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
+    }
+}
+
+TPararentabilidadeDao* TParamdavDao::GetPararentabilidadeDao()
+{
+    if (!pararentabilidadeDao_)
+        pararentabilidadeDao_ = std::make_unique<TPararentabilidadeDao>(conexao_);
+    return pararentabilidadeDao_.get();
+}
+
+TParambalancadavDao* TParamdavDao::GetParambalancadavDao()
+{
+    if (!parambalancadavDao_)
+        parambalancadavDao_ = std::make_unique<TParambalancadavDao>(conexao_);
+    return parambalancadavDao_.get();
+}
+
+TFormapagtodavDaoImpl* TParamdavDao::GetFormapagtodavDao()
+{
+    if (!formapagtodavDao_)
+        formapagtodavDao_ = std::make_unique<TFormapagtodavDaoImpl>(conexao_);
+    return formapagtodavDao_.get();
+}
+
+TFormapgtoavistanodavDao* TParamdavDao::GetFormapgtoavistanodavDao()
+{
+    if (!formapgtoavistanodavDao_)
+        formapgtoavistanodavDao_ = std::make_unique<TFormapgtoavistanodavDao>(conexao_);
+    return formapgtoavistanodavDao_.get();
+}
+
+TModelorelatoriodavDaoImpl* TParamdavDao::GetModelorelatoriodavDao()
+{
+    if (!modelorelatoriodavDao_)
+        modelorelatoriodavDao_ = std::make_unique<TModelorelatoriodavDaoImpl>(conexao_);
+    return modelorelatoriodavDao_.get();
+}
+
+TUsuarioalteraprecodavDaoImpl* TParamdavDao::GetUsuarioalteraprecodavDao()
+{
+    if (!usuarioalteraprecodavDao_)
+        usuarioalteraprecodavDao_ = std::make_unique<TUsuarioalteraprecodavDaoImpl>(conexao_);
+    return usuarioalteraprecodavDao_.get();
+}
+
+TTipodoctocontasreceberdavDao* TParamdavDao::GetTipodoctocontasreceberdavDao()
+{
+    if (!tipodoctocontasreceberdavDao_)
+        tipodoctocontasreceberdavDao_ = std::make_unique<TTipodoctocontasreceberdavDao>(conexao_);
+    return tipodoctocontasreceberdavDao_.get();
+}
+
+TOrdempesquisaprodutoDaoImpl* TParamdavDao::GetOrdempesquisaprodutoDao()
+{
+    if (!ordempesquisaprodutoDao_)
+        ordempesquisaprodutoDao_ = std::make_unique<TOrdempesquisaprodutoDaoImpl>(conexao_);
+    return ordempesquisaprodutoDao_.get();
+}
+
+TPrazoscontraentregaDao* TParamdavDao::GetPrazoscontraentregaDao()
+{
+    if (!prazoscontraentregaDao_)
+        prazoscontraentregaDao_ = std::make_unique<TPrazoscontraentregaDao>(conexao_);
+    return prazoscontraentregaDao_.get();
+}
+
+TConfigBalancaDAO* TParamdavDao::GetConfigBalancaDao()
+{
+    if (!configBalancaDao_)
+        configBalancaDao_ = std::make_unique<TConfigBalancaDAO>(conexao_);
+    return configBalancaDao_.get();
+}

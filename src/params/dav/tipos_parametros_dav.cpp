@@ -1,0 +1,1 @@
+#include "params/dav/tipos_parametros_dav.h"

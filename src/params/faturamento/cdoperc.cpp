@@ -1,0 +1,67 @@
+#include "params/faturamento/cdoperc.h"
+
+#include "core/db/sql_query.h"
+
+#include <QVariant>
+
+namespace {
+
+// One type by its key; the code goes as a parameter, so any character it
+// holds (a quote included) is just part of the code.
+TCondicaoSQL condicaoCodigo(const QString& Codigo)
+{
+    return TCondicaoSQL(QStringLiteral("CODOPER = :CODOPER"), {{QStringLiteral("CODOPER"), Codigo}});
+}
+
+}  // namespace
+
+TCdopercDaoImpl::TCdopercDaoImpl(TSQLConnection* Conexao)
+{
+    NomeTabela = QStringLiteral("CDOPERC");
+    ClasseModelo = &TCdoperc::staticMetaObject;
+    this->Conexao = Conexao;
+}
+
+std::unique_ptr<TListaDe<TCdoperc>> TCdopercDaoImpl::Lista(const TCondicaoSQL& Where)
+{
+    return RetornarLista<TCdoperc>(Where);
+}
+
+QStringList TCdopercDaoImpl::Codigos(const TCondicaoSQL& Where)
+{
+    QStringList codigos;
+    if (const auto lista = Lista(Where))
+        for (const TCdoperc* t : lista->Itens())
+            codigos << t->GetCodoper();
+    return codigos;
+}
+
+std::unique_ptr<TCdoperc> TCdopercDaoImpl::BuscaPorCodigo(const QString& Codigo)
+{
+    return Retornar<TCdoperc>(condicaoCodigo(Codigo));
+}
+
+QString TCdopercDaoImpl::RetornaDescricao(const QString& Codigo)
+{
+    QVariant descricao;
+    RetornarCampo(condicaoCodigo(Codigo), QStringLiteral("DESCRICAO"), descricao, QString());
+    return descricao.toString();
+}
+
+std::optional<QString> TCdopercDaoImpl::RetornaNopNotaFiscal(const QString& Codigo)
+{
+    QVariant nop;
+    RetornarCampo(TCondicaoSQL(QStringLiteral("CODOPER = :CODOPER AND TPOPERACAO IN ('1', '2', '3', '4')"),
+                               {{QStringLiteral("CODOPER"), Codigo}}),
+                  QStringLiteral("COALESCE(NOP, '') AS NOP"), nop, QVariant());
+    if (nop.isNull())
+        return std::nullopt;
+    return nop.toString();
+}
+
+void TCdopercDaoImpl::DesabilitaIcmsBaseReduzida()
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = 'N'");
+    q.ExecSQL();
+}

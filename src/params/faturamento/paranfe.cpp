@@ -1,0 +1,52 @@
+#include "params/faturamento/paranfe.h"
+
+#include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "params/dao_parametros.h"
+
+namespace {
+
+const QString kFalhaContingencia =
+    QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da Contingencia.\rMotivo: ");
+
+
+}  // namespace
+
+TParanfeDao::TParanfeDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, QStringLiteral("PARANFE")) {}
+
+std::unique_ptr<TParanfe> TParanfeDao::Busca(const QString& Codempresa)
+{
+    auto paranfe = Primeiro(parametros::DaFilial(Codempresa));
+    return paranfe ? std::move(paranfe) : std::make_unique<TParanfe>();
+}
+
+bool TParanfeDao::AtualizaContingencia(const QString& Codempresa, bool Ligada)
+{
+    try {
+        TSQLQuery& q = Consulta(QStringLiteral("UPDATE PARANFE SET PARANFE.CONTINGENCIA = :CONTINGENCIA "
+                                               "WHERE PARANFE.CODEMPRESA = :CODEMPRESA"),
+                                TCondicaoSQL({}, {{QStringLiteral("CONTINGENCIA"),
+                                                   Ligada ? QStringLiteral("S") : QStringLiteral("N")},
+                                                  {QStringLiteral("CODEMPRESA"), Codempresa}}));
+        q.ExecSQL();
+        return q.RowsAffected() > 0;
+    } catch (const db::EDatabaseError& e) {
+        // The database's codes go along for callers that react to them.
+        throw db::EDatabaseError(kFalhaContingencia + e.Message(), e.SqlCode(), e.GdsCodes(), e.Sql());
+    } catch (const std::exception& e) {
+        throw Exception(kFalhaContingencia + MensagemDe(e));
+    }
+}
+
+bool TParanfeDao::AtualizouXSD(const QString& Codempresa)
+{
+    TSQLQuery& q =
+        Consulta(QStringLiteral("SELECT ATUALIZOUXSD FROM PARANFE WHERE CODEMPRESA = :CODEMPRESA"),
+                 parametros::DaFilial(Codempresa));
+    q.Open();
+    const bool atualizou = !q.IsEmpty() && q.Fields(0).AsString().trimmed() == QLatin1String("S");
+    q.Close();
+    return atualizou;
+}

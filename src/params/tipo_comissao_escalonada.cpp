@@ -1,3 +1,0 @@
-// The enumeration's meta-object (moc output of the header) is compiled with
-// the parameters library from here.
-#include "params/tipo_comissao_escalonada.h"

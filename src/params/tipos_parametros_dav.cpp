@@ -1,1 +1,0 @@
-#include "params/tipos_parametros_dav.h"

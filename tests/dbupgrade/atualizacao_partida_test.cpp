@@ -1,0 +1,230 @@
+// An existing database brought up to date at the program's start: a database
+// the new-database builder made, then taken back to what an older build left.
+#include "core/conexao/conexao.h"
+#include "core/db/sql_connection.h"
+#include "dbupgrade/atualizacao_partida.h"
+#include "dbupgrade/construtor_banco.h"
+#include "support/banco_teste.h"
+#include "support/consultas_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/logs_teste.h"
+#include "retrato_esquema.h"
+
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+// The window of the upgrade, as the user would watch it.
+class JanelaGravada : public IJanelaAtualizacaoBD {
+public:
+    JanelaGravada() { anterior_ = atualizacaoPartida::definirJanela(this); }
+    ~JanelaGravada() override { atualizacaoPartida::definirJanela(anterior_); }
+
+    void Abrir() override { eventos << QStringLiteral("abrir"); }
+    void PMostraProgresso(const QString& Mensagem, int Painel) override
+    {
+        if (!Mensagem.isEmpty())
+            progresso << QStringLiteral("%1:%2").arg(Painel).arg(Mensagem);
+    }
+    void PAdicionaErro(const QString& Funcao, const QString& Descricao) override
+    {
+        erros << Funcao + QStringLiteral(" | ") + Descricao;
+    }
+    void Concluir(bool HouveErro) override { eventos << (HouveErro ? QStringLiteral("erros") : QStringLiteral("ok")); }
+
+    QStringList eventos, progresso, erros;
+
+private:
+    IJanelaAtualizacaoBD* anterior_;
+};
+
+// Format versions and the names the engine draws for constraint indexes
+// differ between a table made whole and one changed step by step.
+QString semFormatos(QString r)
+{
+    return r.replace(QRegularExpression(QStringLiteral("^(\\S+ .*) \\d+$"), QRegularExpression::MultilineOption),
+                     QStringLiteral("\\1"))
+        .replace(QRegularExpression(QStringLiteral("INTEG_\\d+")), QStringLiteral("INTEG"));
+}
+
+using Resultado = atualizacaoPartida::Resultado;
+
+class AtualizacaoNaPartida : public TesteComBanco {
+protected:
+    void SetUp() override { cn = banco.novaConexao(); }
+
+    void sql(const QString& s) { consultaTeste::executar(cn.get(), s); }
+    QVariant valor(const QString& s) { return consultaTeste::valor(cn.get(), s); }
+
+    // What an older build left: without a table, a column, an index of the
+    // dictionary and one of the SQL files, a generator with the trigger that
+    // used it, and a procedure; and without the program's structure mark.
+    void voltarAVersaoAnterior()
+    {
+        sql(QStringLiteral("DROP TABLE MOTIVO_DESONERACAO"));
+        sql(QStringLiteral("ALTER TABLE FILIAIS DROP GERARETENCAOISS"));
+        sql(QStringLiteral("DROP INDEX LOTES_IDX1"));
+        sql(QStringLiteral("DROP INDEX PRODUTO_IDX_CODPROD_MAIUSC"));
+        sql(QStringLiteral("DROP TRIGGER LOTES_ID"));
+        sql(QStringLiteral("DROP SEQUENCE GEN_LOTES_ID"));
+        sql(QStringLiteral("DROP PROCEDURE PKARDEX"));
+        sql(QStringLiteral("DELETE FROM SCRIPTS WHERE SCRIPT STARTING WITH 'ESTRUTURA '"));
+        sql(QStringLiteral("INSERT INTO SCRIPTS (SCRIPT) VALUES ('ESTRUTURA DE UMA VERSAO ANTERIOR')"));
+    }
+
+    std::unique_ptr<TSQLConnection> cn;
+};
+
+TEST_F(AtualizacaoNaPartida, BancoDeVersaoAnteriorVoltaInteiroComTodasAsLinhasEASegundaPartidaNaoMudaNada)
+{
+    const QString estrutura = retrato(cn.get()) + retratoObjetos(cn.get());
+    // Rows the users wrote: lots numbered by the identity trigger, a changed
+    // seed row that the upgrade must leave as it is.
+    for (const char* lote : {"A1", "A2", "A3"})
+        sql(QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE, DOCUMENTO, CODFORNEC) "
+                           "VALUES ('01', '01', '000001', '%1', '123', '000009')")
+                .arg(QLatin1String(lote)));
+    sql(QStringLiteral("UPDATE CSOSN SET DESCRICAO = 'MINHA' WHERE CODCSOSN = '0900'"));
+    sql(QStringLiteral("UPDATE FILIAIS SET GERARETENCAOISS = 0"));
+    const QString linhas = contagens(cn.get());
+    voltarAVersaoAnterior();
+    cn.reset();
+
+    JanelaGravada janela;
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
+    EXPECT_THAT(janela.erros, ElementsAre());
+    EXPECT_THAT(janela.eventos, ElementsAre("abrir", "ok"));
+    EXPECT_TRUE(janela.progresso.contains("0:Criando Tabela MOTIVO_DESONERACAO"));
+    EXPECT_TRUE(janela.progresso.contains("0:Validando Estrutura: LOTES"));
+
+    cn = banco.novaConexao();
+    // Everything is back as a new database has it.
+    EXPECT_EQ(diferencas(semFormatos(estrutura), semFormatos(retrato(cn.get()) + retratoObjetos(cn.get()))).toStdString(), "");
+    // Every row is still there; the table comes back with its seed rows,
+    // PARADIV keeps the upgrade's running mark (cleared) and SCRIPTS the
+    // program's structure mark beside the older one.
+    const QString depois = contagens(cn.get());
+    EXPECT_EQ(diferencas(linhas, depois).toStdString(), "+ PARADIV 5\n+ SCRIPTS 2\n- PARADIV 3\n- SCRIPTS 1");
+    EXPECT_THAT(depois.toStdString(), HasSubstr("MOTIVO_DESONERACAO 13"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DESCRICAO FROM CSOSN WHERE CODCSOSN = '0900'")).toString(), "MINHA");
+    // The column comes back with its default; the lots go on numbering
+    // after the highest one in use.
+    EXPECT_EQ(valor(QStringLiteral("SELECT GERARETENCAOISS FROM FILIAIS WHERE CODEMPRESA = '01'")).toInt(), 1);
+    sql(QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE) VALUES ('01', '01', '000001', "
+                       "'A4')"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID FROM LOTES WHERE CODLOTE = 'A4'")).toInt(), 4);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '%1'")
+                        .arg(EsquemaBanco::doPrograma().marca()))
+                  .toInt(),
+              1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = 'ATUALIZANDO_BD'")).toInt(),
+              0);
+    // The log says what changed and how long it took.
+    const QString log = textoDosLogs();
+    EXPECT_THAT(log.toStdString(), HasSubstr("é anterior à do programa"));
+    EXPECT_THAT(log.toStdString(), HasSubstr("Alteração: CREATE TABLE MOTIVO_DESONERACAO"));
+    EXPECT_THAT(log.toStdString(), HasSubstr("Alteração: CREATE INDEX LOTES_IDX1 ON LOTES(CODEMPRESA,CODPROD,CODLOTE)"));
+    EXPECT_THAT(log.toStdString(), HasSubstr("Alteração: CREATE OR ALTER PROCEDURE PKARDEX"));
+    EXPECT_THAT(log.toStdString(), HasSubstr("Atualização da estrutura do banco de dados concluída em"));
+    sql(QStringLiteral("DELETE FROM LOTES WHERE CODLOTE = 'A4'"));
+
+    // A second start finds the mark and changes nothing.
+    const QString antes = retrato(cn.get()) + retratoObjetos(cn.get()) + contagens(cn.get());
+    cn.reset();
+    JanelaGravada segunda;
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::EmDia);
+    EXPECT_THAT(segunda.eventos, ElementsAre());
+    cn = banco.novaConexao();
+    EXPECT_EQ(diferencas(antes, retrato(cn.get()) + retratoObjetos(cn.get()) + contagens(cn.get())).toStdString(), "");
+}
+
+// One user at a time: with another connection to the database the upgrade
+// does not run and the user is told why; once alone, the next start runs it.
+TEST_F(AtualizacaoNaPartida, ComOutroUsuarioConectadoNaoAtualizaEAvisa)
+{
+    voltarAVersaoAnterior();
+    JanelaGravada janela;
+    DialogosRoteirizados dialogos;
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::OutrosUsuarios);
+    EXPECT_THAT(janela.eventos, ElementsAre());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Outros usuários estão conectados ao banco de dados. Executar a atualização nesta "
+                            "circunstância pode gerar danos ao banco de dados. É aconselhável solicitar aos usuários "
+                            "que encerrem suas conexões antes de executar a atualização da base de dados.\r"
+                            "A estrutura do banco de dados será atualizada quando o sistema for iniciado sem outros "
+                            "usuários conectados."));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                   "'MOTIVO_DESONERACAO'"))
+                  .toInt(),
+              0);
+
+    cn.reset();
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
+    EXPECT_THAT(janela.eventos, ElementsAre("abrir", "ok"));
+}
+
+// The lots of an older database get the columns of the table: a shorter
+// supplier code and document, the branch, kind and product mandatory. Rows
+// that do not fit keep the old column and are told, in the window that stays
+// open with its errors; everything else is done, but the mark waits, so the
+// next start, once the rows are mended, finishes the table.
+TEST_F(AtualizacaoNaPartida, LotesDeBancoAnteriorGanhamAsColunasDaTabelaSemPerderLinhas)
+{
+    voltarAVersaoAnterior();
+    sql(QStringLiteral("ALTER TABLE LOTES ALTER COLUMN CODFORNEC TYPE VARCHAR8"));
+    sql(QStringLiteral("ALTER TABLE LOTES ALTER COLUMN DOCUMENTO TYPE VARCHAR15"));
+    for (const char* campo : {"CODEMPRESA", "TIPOMOV", "CODPROD"})
+        sql(QStringLiteral("ALTER TABLE LOTES ALTER %1 DROP NOT NULL").arg(QLatin1String(campo)));
+    sql(QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
+                       "VALUES ('01', '01', '000009', '1234567890', '000001', 'L1', 10)"));
+    sql(QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
+                       "VALUES ('01', NULL, '000009', 'NF-123456789', '000001', 'L2', 5)"));
+    const QString campos = QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME) || ' ' || TRIM(RDB$FIELD_SOURCE) || ' ' || "
+                                          "COALESCE(RDB$NULL_FLAG, 0), ', ') FROM (SELECT * FROM RDB$RELATION_FIELDS "
+                                          "WHERE RDB$RELATION_NAME = 'LOTES' AND RDB$FIELD_POSITION < 6 ORDER BY "
+                                          "RDB$FIELD_POSITION)");
+    const QString linhas = QStringLiteral("SELECT LIST(CODLOTE || ':' || COALESCE(TIPOMOV, '-') || ':' || DOCUMENTO "
+                                          "|| ':' || CAST(QUANTIDADE AS INTEGER), ', ') FROM (SELECT * FROM LOTES ORDER BY CODLOTE)");
+    const QString antes = valor(linhas).toString();
+    cn.reset();
+
+    JanelaGravada janela;
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::ComErros);
+    EXPECT_THAT(janela.eventos, ElementsAre("abrir", "erros"));
+    EXPECT_TRUE(janela.erros.contains(
+        "fbAtualizaEstruturaCampo TAB:LOTES CAMP:TIPOMOV | Exceção: 1 registro(s) da tabela LOTES sem valor no campo "
+        "TIPOMOV: o campo continua aceitando valores nulos até que sejam preenchidos."))
+        << janela.erros.join('\n').toStdString();
+    EXPECT_TRUE(janela.erros.contains(
+        "fbAtualizaEstruturaCampo TAB:LOTES CAMP:DOCUMENTO | Exceção: 1 registro(s) da tabela LOTES com mais de 10 "
+        "caracteres no campo DOCUMENTO: o campo mantém o tamanho atual até que sejam corrigidos."));
+    cn = banco.novaConexao();
+    EXPECT_EQ(valor(campos).toString(),
+              "CODEMPRESA VARCHAR2 1, TIPOMOV VARCHAR2 0, CODFORNEC VARCHAR6 0, DOCUMENTO VARCHAR15 0, "
+              "CODPROD VARCHAR6 1, CODLOTE VARCHAR20 0");
+    EXPECT_EQ(valor(linhas).toString(), antes);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MOTIVO_DESONERACAO")).toInt(), 13);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SCRIPTS WHERE SCRIPT = '%1'")
+                        .arg(EsquemaBanco::doPrograma().marca()))
+                  .toInt(),
+              0);
+
+    // Mended, the next start finishes the table.
+    sql(QStringLiteral("UPDATE LOTES SET TIPOMOV = '01', DOCUMENTO = '123456789' WHERE CODLOTE = 'L2'"));
+    cn.reset();
+    JanelaGravada segunda;
+    EXPECT_EQ(atualizacaoPartida::AtualizarEstruturaNaPartida(), Resultado::Atualizada);
+    EXPECT_THAT(segunda.erros, ElementsAre());
+    cn = banco.novaConexao();
+    EXPECT_EQ(valor(campos).toString(),
+              "CODEMPRESA VARCHAR2 1, TIPOMOV VARCHAR2 1, CODFORNEC VARCHAR6 0, DOCUMENTO VARCHAR10 0, "
+              "CODPROD VARCHAR6 1, CODLOTE VARCHAR20 0");
+    EXPECT_EQ(valor(linhas).toString(), "L1:01:1234567890:10, L2:01:123456789:5");
+}
+
+}  // namespace

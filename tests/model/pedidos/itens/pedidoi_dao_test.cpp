@@ -1,0 +1,193 @@
+// Order items through PEDIDOI: their products and the texts of unregistered
+// ones, the order's item list and its filters, writes by key with and
+// without the grade, and the renumbering of a pre-sale.
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/itens/prdncad.h"
+#include "model/pedidos/itens/prdncad_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+#include "support/falha.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PedidoiDao : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000123', 'CAFÉ', 'R')");
+        cn = banco.novaConexao();
+        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    }
+    void TearDown() override { TSessao::destruirInstancia(); }
+
+    void linha(const char* Codprod, const char* Codgrade, int Sequencia, int IdItem, const char* Cancelado = "N",
+               double Preco = 10, const char* Cliente = "00000001")
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, NUMSERIE, CONTRATO, CANCELADO, PRECOUNIT, QUANTIDADE) "
+                                      "VALUES ('01', '55', '00000009', '%1', '%2', '%3', %4, %5, '', '', '%6', %7, 1)")
+                           .arg(QLatin1String(Cliente), QLatin1String(Codprod), QLatin1String(Codgrade))
+                           .arg(Sequencia)
+                           .arg(IdItem)
+                           .arg(QLatin1String(Cancelado))
+                           .arg(Preco));
+    }
+    TPedidoc cabecalho(bool ComCliente)
+    {
+        TPedidoc p;
+        p.SetCodempresa(QStringLiteral("01"));
+        p.SetTipopedido(QStringLiteral("55"));
+        p.SetCodpedido(QStringLiteral("00000009"));
+        if (ComCliente)
+            p.GetCliente()->SetCodcliente(QStringLiteral("00000001"));
+        else
+            p.SetCliente(nullptr);
+        return p;
+    }
+
+    ConexaoDosParametros conexaoParametros;
+    std::unique_ptr<TSQLConnection> cn;
+};
+
+QList<int> ids(const TColPedidoi* Lista)
+{
+    QList<int> r;
+    if (Lista) {
+        for (const TPedidoi* i : Lista->Itens())
+            r << i->GetId_Item();
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST_F(PedidoiDao, CodigoPSemCadastroLeSuasDescricoesDoPrdncad)
+{
+    linha("P00001", "0000", 1, 71);
+    linha("000123", "0000", 2, 72);
+    TPrdncad texto;
+    texto.SetCodempresa(QStringLiteral("01"));
+    texto.SetTipopedido(QStringLiteral("55"));
+    texto.SetCodpedido(QStringLiteral("00000009"));
+    texto.SetCodprod(QStringLiteral("P00001"));
+    texto.SetId_item(71);
+    texto.SetLinha1(QStringLiteral("PARAFUSO ESPECIAL"));
+    texto.SetLinha3(QStringLiteral("INOX"));
+    texto.SetDesclivre(QStringLiteral("Parafuso especial de inox, sob medida"));
+    TPrdncadDao prdncad(cn.get());
+    ASSERT_TRUE(prdncad.Inserir(texto));
+
+    TPedidoiDaoImpl dao(cn.get());
+    const auto avulso = dao.RetornaItemChave(QStringLiteral("01"), QStringLiteral("55"), QStringLiteral("00000009"),
+                                             QStringLiteral("P00001"), QStringLiteral("0000"), 1, 71);
+    ASSERT_TRUE(avulso && avulso->GetProduto());
+    EXPECT_EQ(avulso->GetProduto()->GetCodprod(), QStringLiteral("P00001"));
+    EXPECT_EQ(avulso->GetProduto()->GetDescricao(), QStringLiteral("PARAFUSO ESPECIAL"));
+    EXPECT_EQ(avulso->GetProduto()->GetDescricao2(), QString());  // a NULL line reads empty
+    EXPECT_EQ(avulso->GetProduto()->GetDescricao3(), QStringLiteral("INOX"));
+    EXPECT_EQ(avulso->GetDescricaoLivre(), QStringLiteral("Parafuso especial de inox, sob medida"));
+
+    const auto cadastrado = dao.RetornaItemSemGrade(QStringLiteral("01"), QStringLiteral("55"),
+                                                    QStringLiteral("00000009"), QStringLiteral("000123"), 2, 72);
+    ASSERT_TRUE(cadastrado);
+    EXPECT_EQ(cadastrado->GetProduto()->GetDescricao(), QStringLiteral("CAFÉ"));
+    EXPECT_TRUE(cadastrado->GetDescricaoLivre().isEmpty());
+
+    // A key with no row changes nothing and still answers true.
+    texto.SetId_item(99);
+    EXPECT_TRUE(prdncad.Atualizar(texto));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PRDNCAD").toInt(), 1);
+    EXPECT_TRUE(prdncad.Excluir(QStringLiteral("01"), QStringLiteral("55"), QStringLiteral("00000009"),
+                                QStringLiteral("P00001"), 71));
+    EXPECT_FALSE(prdncad.RetornaPrdncad(QStringLiteral("01"), QStringLiteral("55"), QStringLiteral("00000009"),
+                                        QStringLiteral("P00001"), 71));
+}
+
+TEST_F(PedidoiDao, ItensDoPedidoSegundoValidadeClienteEDav)
+{
+    linha("000123", "0000", 1, 1);
+    linha("000123", "0000", 2, 2, "S");
+    linha("000123", "0000", 3, 3, "N", 0);
+    linha("000123", "0000", 4, 4, "N", 10, "00000002");
+    TPedidoiDaoImpl dao(cn.get());
+    const QString ordem = QStringLiteral("ID_ITEM");
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), false, 0, {}, ordem).get()), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), true, 0, {}, ordem).get()), (QList<int>{1}));
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(false), false, 0, {}, ordem).get()), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(false), false, 0,
+                                         TCondicaoSQL(QStringLiteral("SEQUENCIA > :S"), {{QStringLiteral("S"), 2}}), ordem)
+                      .get()),
+              (QList<int>{3, 4}));
+
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, CAMPOINTEGER) VALUES ('01', 'UTILIZADAV', 1)");
+    TParametrosBO::destruirInstancia();
+    EXPECT_EQ(ids(dao.RetornaItensPedido(cabecalho(true), false, 0, {}, ordem).get()), (QList<int>{1, 3}));
+
+    TPedidoc outro = cabecalho(true);
+    outro.SetCodpedido(QStringLiteral("00000010"));
+    EXPECT_FALSE(dao.RetornaItensPedido(outro, false));
+    EXPECT_FALSE(dao.RetornaItens(TCondicaoSQL(QStringLiteral("CODPEDIDO = 'NENHUM'"))));
+}
+
+TEST_F(PedidoiDao, GravaPorChaveComESemGrade)
+{
+    TPedidoiDaoImpl dao(cn.get());
+    TPedidoi item;
+    item.SetCodempresa(QStringLiteral("01"));
+    item.SetTipopedido(QStringLiteral("55"));
+    item.SetCodpedido(QStringLiteral("00000009"));
+    item.GetProduto()->SetCodprod(QStringLiteral("000123"));
+    item.SetCodgrade(QStringLiteral("0101"));
+    item.SetSequencia(1);
+    item.SetId_Item(500);
+    item.SetIdSeqKit(3);
+    item.SetQuantidade(2);
+    item.SetImportadoComReserva(true);
+    item.SetDatainclusao(QDateTime(QDate(2024, 5, 6), QTime(15, 30)));
+    ASSERT_TRUE(dao.Inserir(item));
+    EXPECT_EQ(banco.valor("SELECT IMPORTADOCOMRESERVA FROM PEDIDOI WHERE ID_ITEM = 500").toInt(), 1);
+    EXPECT_EQ(banco.valor("SELECT CODPRODAGRUPADO FROM PEDIDOI WHERE ID_ITEM = 500").toString(), QString());
+
+    item.SetCodgrade(QStringLiteral("0102"));
+    item.SetIdSeqKit(9);
+    item.SetQuantidade(5);
+    EXPECT_FALSE(dao.Atualizar(item));  // the full key with the new grade finds nothing
+    ASSERT_TRUE(dao.AtualizarIncluindoGrade(item));
+    EXPECT_EQ(banco.valor("SELECT CODGRADE FROM PEDIDOI WHERE ID_ITEM = 500").toString(), QStringLiteral("0102"));
+    EXPECT_EQ(banco.valor("SELECT IDSEQKIT FROM PEDIDOI WHERE ID_ITEM = 500").toInt(), 3);  // never changed
+
+    const auto gravado = dao.RetornaItemGravado(item);
+    ASSERT_TRUE(gravado);
+    EXPECT_EQ(gravado->GetQuantidade(), 5);
+    EXPECT_TRUE(gravado->GetImportadoComReserva());
+    EXPECT_EQ(gravado->GetDatainclusao().date(), QDate(2024, 5, 6));
+
+    EXPECT_TRUE(dao.Excluir(item));
+    EXPECT_FALSE(dao.Excluir(item));
+}
+
+TEST_F(PedidoiDao, RenumeraAsSequenciasDaPreVenda)
+{
+    linha("000123", "0000", 2, 11);
+    linha("000123", "0000", 9, 13);
+    linha("000123", "0000", 5, 12);
+    TPedidoiDaoImpl dao(cn.get());
+    EXPECT_TRUE(dao.AjustaSequenciaItensDAV(QStringLiteral("00000009"), QStringLiteral("01"), QStringLiteral("55")));
+    for (const auto& [id, sequencia] : {std::pair{11, 1}, std::pair{12, 2}, std::pair{13, 3}})
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT SEQUENCIA FROM PEDIDOI WHERE ID_ITEM = %1").arg(id)).toInt(), sequencia);
+    EXPECT_EQ(dao.RetornaIdItemDAV(QStringLiteral("01"), QStringLiteral("00000009"), QStringLiteral("000123"),
+                                   QStringLiteral("0000"), 2),
+              12);
+    EXPECT_EQ(dao.RetornaIdItemDAV(QStringLiteral("01"), QStringLiteral("00000009"), QStringLiteral("000123"),
+                                   QStringLiteral("0000"), 7),
+              0);
+    EXPECT_FALSE(dao.AjustaSequenciaItensDAV(QStringLiteral("00000010"), QStringLiteral("01"), QStringLiteral("55")));
+}

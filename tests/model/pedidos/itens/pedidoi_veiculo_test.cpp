@@ -1,0 +1,37 @@
+// The vehicle data of an order item.
+#include "core/db/sql_connection.h"
+#include "model/pedidos/itens/pedidoi_veiculo_dao.h"
+#include "support/banco_teste.h"
+#include "support/falha.h"
+
+#include <gtest/gtest.h>
+
+TEST(PedidoiVeiculo, GravaLeEAlteraSoComCondicao)
+{
+    BancoDeTeste banco;
+    const auto cn = banco.novaConexao();
+    TPedidoiVeiculoDAO dao(cn.get());
+    TPedidoiVeiculo v;
+    v.SetCodEmpresa(QStringLiteral("01"));
+    v.SetTipoPedido(QStringLiteral("51"));
+    v.SetCodPedido(QStringLiteral("00000001"));
+    v.SetCodProd(QStringLiteral("000123"));
+    v.SetCodGrade(QStringLiteral("0000"));
+    v.SetId_Item(8);
+    v.SetChassi(QStringLiteral("9BWZZZ377VT004251"));
+    v.SetPesoBruto(1200.5);
+    ASSERT_TRUE(dao.Inserir(v));
+
+    const TCondicaoSQL doItem(QStringLiteral("CODEMPRESA = :E AND ID_ITEM = :I"),
+                              {{QStringLiteral("E"), QStringLiteral("01")}, {QStringLiteral("I"), 8}});
+    const auto lido = dao.Retornar(doItem);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->GetChassi(), QStringLiteral("9BWZZZ377VT004251"));
+    EXPECT_DOUBLE_EQ(lido->GetPesoBruto(), 1200.5);
+    EXPECT_FALSE(dao.Retornar(TCondicaoSQL(QStringLiteral("ID_ITEM = :I"), {{QStringLiteral("I"), 9}})));
+
+    v.SetCondicaoVeiculo(QStringLiteral("1"));
+    EXPECT_TRUE(dao.Atualizar(v, doItem));
+    EXPECT_EQ(dao.Retornar(doItem)->GetCondicaoVeiculo(), QStringLiteral("1"));
+    EXPECT_FALSE(falha([&] { dao.Atualizar(v, {}); }).isEmpty());
+}

@@ -1,0 +1,221 @@
+// The order header DAO: reading with the related objects, the coupon sale's
+// fiscal document, writing, numbering by the order generator and the
+// record-in-use columns.
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/parceiros/transpt.h"
+#include "model/pedidos/venda/venda_perdida.h"
+#include "model/pedidos/parceiros/vendedor.h"
+#include "params/faturamento/cdoperc.h"
+#include "refdata/filiais.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PedidocDao : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        cn = banco.novaConexao();
+        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    }
+    void TearDown() override { TSessao::destruirInstancia(); }
+
+    void pedido(const QString& Colunas, const QString& Valores)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (ID_DAVPV, %1) VALUES (' ', %2)").arg(Colunas, Valores));
+    }
+    ConexaoDosParametros conexaoParametros;
+    std::unique_ptr<TSQLConnection> cn;
+};
+
+}  // namespace
+
+TEST_F(PedidocDao, LidoComSeusObjetosItensEVendasPerdidas)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'ANA')");
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, CODEMPRESA) VALUES ('0003', 'CARLA', '01')");
+    banco.executar("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0001', 'RAPIDO')");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO) VALUES ('501', 'VENDA')");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE) VALUES ('000123', 'CAFÉ', 'R', 0)");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, CODVENDEDOR2, CODOPER, CODTRANSPT, TIPODAV",
+           "'01', '51', '00000010', '00000001', '0003', '', '999', '0001', 'O'");
+    for (int i = 1; i <= 2; ++i)
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, NUMSERIE, CONTRATO, CANCELADO, PRECOUNIT, QUANTIDADE) "
+                                      "VALUES ('01', '51', '00000010', '00000001', '000123', '0000', %1, %1, '', '', 'N', %2, 1)")
+                           .arg(i)
+                           .arg(i == 1 ? 10 : 0));
+    banco.executar("INSERT INTO VENDAPERDIDA (CODEMPRESA, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QTDEPERDIDA, "
+                   "VALORUNITARIO) VALUES ('01', '00000010', '00000001', '000123', '0000', 2, 5)");
+
+    TPedidocDaoImpl dao(cn.get());
+    EXPECT_TRUE(dao.TemColunasDav());
+    auto p = dao.RetornaPedido("01", "51", "00000010", true, {}, false, {}, true);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->GetFilial() && p->GetCliente() && p->GetVendedor() && p->GetTransportadora());
+    EXPECT_EQ(p->GetFilial()->GetCodempresa(), QStringLiteral("01"));
+    EXPECT_EQ(p->GetCliente()->GetNome(), QStringLiteral("ANA"));
+    EXPECT_EQ(p->GetVendedor()->GetNome(), QStringLiteral("CARLA"));
+    EXPECT_EQ(p->GetTransportadora()->GetNome(), QStringLiteral("RAPIDO"));
+    EXPECT_FALSE(p->GetVendedor2());  // empty code
+    EXPECT_FALSE(p->GetCdoperc());    // unknown operation type
+    EXPECT_FALSE(p->GetTipovenda() || p->GetCliente2() || p->GetFilialOrc());
+    ASSERT_TRUE(p->GetItens());
+    EXPECT_EQ(p->GetItens()->Count(), 2);
+    ASSERT_TRUE(p->GetVendasPerdidas());
+    EXPECT_DOUBLE_EQ(p->GetVendasPerdidas()->GetItem(0)->GetValorperdido(), 10);
+
+    // Valid items only; the DAV kind tested only when given.
+    p = dao.RetornaPedido("01", "51", "00000010", true, {}, true);
+    ASSERT_TRUE(p && p->GetItens());
+    EXPECT_EQ(p->GetItens()->Count(), 1);
+    EXPECT_FALSE(p->GetVendasPerdidas());
+    EXPECT_TRUE(dao.RetornaPedido("01", "51", "00000010", false, "O"));
+    EXPECT_FALSE(dao.RetornaPedido("01", "51", "00000010", false, "F"));
+    p = dao.RetornaPedido("01", "51", "00000010", false);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->GetItens());
+    EXPECT_FALSE(dao.RetornaPedido("01", "51", "00000099"));
+
+    EXPECT_TRUE(dao.CarregaItens(*p));
+    ASSERT_TRUE(p->GetItens());
+    EXPECT_EQ(p->GetItens()->Count(), 2);
+    EXPECT_TRUE(dao.ExistePedido("01", "51", "00000010"));
+    EXPECT_FALSE(dao.ExistePedido("01", "55", "00000010"));
+}
+
+TEST_F(PedidocDao, VendaACupomDescobreSeuDocumentoFiscalUmaVez)
+{
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO", "'01', '56', '03001234'");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO", "'01', '56', '03001235'");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO, TIPODOCUMENTOPEDIDO", "'01', '56', '03001236', 2");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO", "'01', '56', '03001237'");
+    banco.executar("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM) VALUES ('01', '0003', '001234')");
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '000001', '56', '03001234')");
+    banco.executar("INSERT INTO CFESATC (CODEMPRESA, NUMEROSERIE, NUMCUPOMINTERNO, TIPOPEDIDO, CODPEDIDO) "
+                   "VALUES ('01', '900000001', '00000001', '56', '03001235')");
+    banco.executar("INSERT INTO CFESATC (CODEMPRESA, NUMEROSERIE, NUMCUPOMINTERNO, TIPOPEDIDO, CODPEDIDO) "
+                   "VALUES ('01', '900000001', '00000002', '56', '03001236')");
+
+    TPedidocDaoImpl dao(cn.get());
+    const auto tipo = [&](const char* Codigo) {
+        return dao.RetornaPedido("01", "56", QString::fromLatin1(Codigo), false)->GetTipoDocumentoPedido();
+    };
+    EXPECT_EQ(tipo("03001234"), tiposPedido::tdCupomFiscal);  // the coupon wins over the NFC-e
+    EXPECT_EQ(tipo("03001235"), tiposPedido::tdSAT);
+    EXPECT_EQ(tipo("03001236"), tiposPedido::tdNFCe);  // stored: not probed
+    EXPECT_EQ(tipo("03001237"), tiposPedido::tdNenhum);
+    EXPECT_FALSE(dao.ExisteDocumentoFiscal("01", "56", 4, "03001234"));
+}
+
+TEST_F(PedidocDao, AtualizacaoImpressoesEReaberturaDoOrcamento)
+{
+    TPedidocDaoImpl dao(cn.get());
+    TPedidoc p;
+    p.GetFilial()->SetCodempresa(QStringLiteral("01"));
+    p.SetTipopedido(QStringLiteral("55"));
+    p.SetCodpedido(QStringLiteral("00000020"));
+    p.SetTipodav(QStringLiteral("F"));
+    p.SetFaturado(QStringLiteral("S"));
+    p.SetId_davpv(QStringLiteral("1"));
+    EXPECT_FALSE(dao.AtualizaPedido(p));  // not stored yet
+    ASSERT_TRUE(dao.InserePedido(p));
+    p.SetTotalpedido(99.5);
+    p.SetDatafatura(QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
+    EXPECT_TRUE(dao.AtualizaPedido(p));
+    const QString onde = QStringLiteral(" FROM PEDIDOC WHERE CODPEDIDO = '00000020'");
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT TOTALPEDIDO" + onde).toDouble(), 99.5);
+    EXPECT_EQ(banco.valor("SELECT DATAFATURA" + onde).toDateTime().date(), QDate(2024, 5, 2));
+
+    EXPECT_TRUE(dao.AtualizaVezesImpresso("01", "55", "00000020", 3));
+    EXPECT_EQ(dao.RetornaVezesImpresso("01", "00000020", "55"), 3);
+
+    // Another station opened the order while this copy was held: saving the
+    // copy's header keeps that station's in-use mark and the print count.
+    banco.executar("UPDATE PEDIDOC SET USADOPOR = 'MARIA', REGISTROEMUSO = 'S', NOMEMAQUINA = 'CAIXA2', "
+                   "HASHMAQUINA = 'H2', VERSAO = '9.1' WHERE CODPEDIDO = '00000020'");
+    p.SetTotalpedido(120);
+    EXPECT_TRUE(dao.AtualizaPedido(p));
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT TOTALPEDIDO" + onde).toDouble(), 120);
+    EXPECT_EQ(banco.valor("SELECT TRIM(USADOPOR) || '|' || REGISTROEMUSO || '|' || TRIM(NOMEMAQUINA) || '|' || "
+                          "TRIM(HASHMAQUINA) || '|' || TRIM(VERSAO) || '|' || VEZESIMPRESSO" + onde)
+                  .toString(),
+              "MARIA|S|CAIXA2|H2|9.1|3");
+    EXPECT_EQ(dao.RetornaVezesImpresso("01", "00000021", "55"), 0);
+    EXPECT_FALSE(dao.AtualizaVezesImpresso("01", "55", "00000021", 3));
+
+    dao.ReabreOrcamento(&p);  // a sale, not a quote
+    EXPECT_EQ(banco.valor("SELECT FATURADO" + onde).toString(), QStringLiteral("S"));
+    banco.executar("UPDATE PEDIDOC SET TIPODAV = 'O'");
+    dao.ReabreOrcamento(&p);
+    EXPECT_EQ(banco.valor("SELECT FATURADO" + onde).toString(), QStringLiteral("N"));
+    dao.ReabreOrcamento(nullptr);
+
+    // A duplicate key carries the DAO's prefix.
+    try {
+        dao.InserePedido(p);
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TPedidocDaoImpl.\rMotivo: ")));
+    }
+}
+
+TEST_F(PedidocDao, CodigoDoPedidoAlinhaOGeradorAoMaiorCodigoDaFilial)
+{
+    banco.executar("SET GENERATOR G_CODPEDIDO TO 40");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO", "'01', '51', '00000057'");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO", "'01', '55', '00000090'");  // another type: not looked at
+    TPedidocDaoImpl dao(cn.get());
+    EXPECT_EQ(dao.GeraCodigoPedido("01", false), QStringLiteral("00000041"));
+    banco.executar("SET GENERATOR G_CODPEDIDO TO 40");
+    EXPECT_EQ(dao.GeraCodigoPedido("01", true), QStringLiteral("00000058"));
+    EXPECT_EQ(dao.GeraCodigoPedido("01", true), QStringLiteral("00000059"));
+    EXPECT_EQ(dao.GeraCodigoPedido("02", true), QStringLiteral("00000060"));  // no order of branch 02
+
+    banco.executar("SET GENERATOR G_CODPEDIDO TO 123456788");
+    EXPECT_EQ(dao.GeraCodigoPedido("02", false), QStringLiteral("23456789"));  // the last eight digits
+}
+
+TEST_F(PedidocDao, EmUsoNaoContaOPedidoDoProprioUsuario)
+{
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO, USUARIO, REGISTROEMUSO, USADOPOR",
+           "'01', '51', '00000030', 'ANA', 'S', 'BETO'");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO, USUARIO, REGISTROEMUSO, USADOPOR",
+           "'01', '51', '00000031', 'ANA', 'N', 'BETO'");
+    TPedidocDaoImpl dao(cn.get());
+    EXPECT_FALSE(dao.EstaEmUso("01", "51", "00000030", "ANA"));
+    EXPECT_TRUE(dao.EstaEmUso("01", "51", "00000030", "CARLA"));
+    EXPECT_FALSE(dao.EstaEmUso("01", "51", "00000031", "CARLA"));
+    EXPECT_FALSE(dao.EstaEmUso("01", "51", "00000099", "CARLA"));
+    QString usadoPor = QStringLiteral("lixo");
+    dao.RetornaUsadoPor("01", "51", "00000030", "CARLA", usadoPor);
+    EXPECT_EQ(usadoPor, QStringLiteral("BETO"));
+    dao.RetornaUsadoPor("01", "51", "00000030", "ANA", usadoPor);
+    EXPECT_EQ(usadoPor, QString());
+
+    TPedidoc p;
+    p.GetFilial()->SetCodempresa(QStringLiteral("01"));  // the branch object names the row
+    p.SetCodempresa(QStringLiteral("99"));
+    p.SetTipopedido(QStringLiteral("51"));
+    p.SetCodpedido(QStringLiteral("00000031"));
+    p.SetRegistroemuso(QStringLiteral("S"));
+    p.SetUsadopor(QStringLiteral("DIEGO"));
+    p.SetAplicativoUsandoRegistro(QStringLiteral("VENDAS"));
+    EXPECT_TRUE(dao.GravaRegistroEmUso(p));
+    EXPECT_EQ(banco.valor("SELECT APLICATIVOUSANDOREGISTRO FROM PEDIDOC WHERE CODPEDIDO = '00000031'").toString(),
+              QStringLiteral("VENDAS"));
+    EXPECT_TRUE(dao.EstaEmUso("01", "51", "00000031", "CARLA"));
+
+    p.SetCodpedido(QStringLiteral("00000032"));  // not stored
+    EXPECT_FALSE(dao.GravaRegistroEmUso(p));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PEDIDOC").toInt(), 2);
+}
