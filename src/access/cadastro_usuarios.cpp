@@ -3,7 +3,6 @@
 #include "access/acessos_usuario.h"
 #include "access/campos_usuario.h"
 #include "access/sessao.h"
-#include "core/conexao/transacoes.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -381,25 +380,16 @@ QString FValidaConfirmaSenha(const QString& Nova, const QString& Confirmacao, bo
 
 void PGravaNovaSenha(TSQLConnection* Conexao, const QString& Usuario, const QString& Nova)
 {
-    try {
-        if (!ExisteUsuario(Conexao, Usuario))
-            return;
-        PIniciaTransacao(Conexao, 1);
+    if (!ExisteUsuario(Conexao, Usuario))
+        return;
+    Conexao->ExecutarEmTransacao([&] {
         TSQLQuery q(Conexao);
         q.SQL() << QStringLiteral("update CADUSUA set") << QStringLiteral("Senha = :PSenha")
                 << QStringLiteral("where USUARIO = :PUsuario");
         q.ParamByName(QStringLiteral("PSenha")).SetAsString(senha::gerarHashSenha(Nova.toUpper()));
         q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
         q.ExecSQL();
-        PConfirmaTransacao(Conexao, 1);
-    } catch (...) {
-        try {
-            PCancelaTransacao(Conexao, 1);
-        } catch (const std::exception&) {
-            // The rollback's own failure adds nothing to the failure raised.
-        }
-        throw;
-    }
+    });
 }
 
 TConfiguracao Configuracao(TSQLConnection* Conexao)

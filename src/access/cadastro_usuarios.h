@@ -122,7 +122,7 @@ QString FRecusaEstacao(TSQLConnection* Conexao, bool& Informacao);
 // the new password and of its confirmation (the warning; empty when it
 // passes, Limpa when the confirmation is emptied), and the write of its
 // stored form (the password taken in upper case) for a user that exists,
-// in transaction 1 of the connection; a failure is rolled back and raised.
+// in one transaction of the connection; a failure is rolled back and raised.
 QString FValidaSenhaNova(const QString& Nova);
 QString FValidaConfirmaSenha(const QString& Nova, const QString& Confirmacao, bool& Limpa);
 void PGravaNovaSenha(TSQLConnection* Conexao, const QString& Usuario, const QString& Nova);
