@@ -321,13 +321,24 @@ TEST_F(ChecagensFilial, EnderecoPelaTabelaLocalDeCeps)
     EXPECT_EQ(campos.CodCidade, QStringLiteral("00001"));
     EXPECT_TRUE(campos.Numero.isEmpty());
     EXPECT_EQ(r.Foco, QStringLiteral("Numero"));
-    // A web answer without a postal code falls back to the table.
+    // A web answer with its postal code fills the address, the city found
+    // by its name whatever its case.
     C web;
+    web.CEP = QStringLiteral("24020000");
+    R r2 = checagens->PAtualizaEnderecoPorCEP(
+        web, TJSONConsultaCEP{QStringLiteral("24020-000"), QStringLiteral("RJ"), QStringLiteral("niteroi"),
+                              QStringLiteral("CENTRO"), QStringLiteral("RUA DA PRAIA")});
+    EXPECT_TRUE(r2.Mensagens.isEmpty());
+    EXPECT_EQ(web.Estado, QStringLiteral("RJ"));
+    EXPECT_EQ(web.CodCidade, QStringLiteral("00002"));
+    EXPECT_EQ(web.Endereco, QStringLiteral("RUA DA PRAIA"));
+    // One without a postal code is passed over for the table.
+    web = C();
     web.CEP = QStringLiteral("99999999");
     const R semCep = checagens->PAtualizaEnderecoPorCEP(web, TJSONConsultaCEP{{}, QStringLiteral("RJ"),
                                                                                QStringLiteral("niteroi"), {}, {}});
-    EXPECT_EQ(web.Estado, QStringLiteral("RJ"));
-    EXPECT_EQ(web.CodCidade, QStringLiteral("00002"));  // the city by its name, whatever its case
+    EXPECT_TRUE(web.Estado.isEmpty());
+    EXPECT_TRUE(web.CodCidade.isEmpty());
     ASSERT_EQ(semCep.Mensagens.size(), 1);
     EXPECT_EQ(semCep.Mensagens.first().Texto, QStringLiteral("CEP não encontrado."));
     EXPECT_EQ(semCep.Mensagens.first().Titulo, QStringLiteral("Alerta"));
