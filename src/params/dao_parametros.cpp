@@ -37,10 +37,7 @@ void FalhaDeGravacao(const QString& Acao, const QString& Dao, const std::excepti
 
 void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::exception& Causa)
 {
-    const QString texto = Operacao + Tabela + QStringLiteral(". ");
-    if (const auto* erro = dynamic_cast<const db::EDatabaseError*>(&Causa))
-        throw db::EDatabaseError(texto + erro->Message(), erro->SqlCode(), erro->GdsCodes(), erro->Sql());
-    throw Exception(texto + MensagemDe(Causa));
+    db::FalhaNaTabela(Operacao, Tabela, Causa);
 }
 
 bool ExisteTabela(TCustomConnection* Conexao, const QString& Tabela)

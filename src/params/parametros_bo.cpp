@@ -8,37 +8,37 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
-#include "params/gerais/camposhabilitadosusuario.h"
-#include "params/gerais/camposobrigatorios.h"
+#include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
-#include "params/financeiro/paraban.h"
-#include "params/gerais/paracad.h"
-#include "params/gerais/paracmp.h"
-#include "params/financeiro/paractb.h"
-#include "params/financeiro/paracxa.h"
-#include "params/vendas/paraecom.h"
-#include "params/financeiro/paramrem.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
-#include "params/gerais/paralogin.h"
-#include "params/dav/paramdav.h"
-#include "params/pdv/paramecf.h"
-#include "params/vendas/paramentrega.h"
-#include "params/pdv/paramfe.h"
-#include "params/vendas/paramtrocas.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfce.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
-#include "params/vendas/paraorc.h"
+#include "params/faturamento/perfilimposto_config.h"
+#include "params/financeiro/paraban.h"
+#include "params/financeiro/paractb.h"
+#include "params/financeiro/paracxa.h"
+#include "params/financeiro/paramrem.h"
 #include "params/financeiro/parapag.h"
-#include "params/pdv/parapdv.h"
-#include "params/vendas/paraped.h"
-#include "params/gerais/parapesq.h"
 #include "params/financeiro/pararec.h"
+#include "params/gerais/camposhabilitadosusuario.h"
+#include "params/gerais/camposobrigatorios.h"
+#include "params/gerais/paracad.h"
+#include "params/gerais/paracmp.h"
+#include "params/gerais/paralogin.h"
+#include "params/gerais/parapesq.h"
+#include "params/pdv/paramecf.h"
+#include "params/pdv/paramfe.h"
+#include "params/pdv/parapdv.h"
+#include "params/vendas/paraecom.h"
+#include "params/vendas/paramentrega.h"
+#include "params/vendas/paramtrocas.h"
+#include "params/vendas/paraorc.h"
+#include "params/vendas/paraped.h"
 #include "params/vendas/paratlm.h"
 #include "params/vendas/paraweb.h"
-#include "params/faturamento/perfilimposto_config.h"
 
 #include <QTime>
 
@@ -668,6 +668,11 @@ void TParametrosBO::GravaCoresPedidos(const QString& CorFaturado, const QString&
     q.ParamByName(QStringLiteral("PCOR_PEDIDONAOFATURADO")).SetAsString(CorNaoFaturado);
     q.ExecSQL();
     paracad_.reset();
+}
+
+void TParametrosBO::GravaMostraHistoricoPesqCli(bool Mostrar)
+{
+    TParaorcDao(Conexao()).GravaMostraHistoricoPesqCli(Mostrar);
 }
 
 // --- What the database has --------------------------------------------------------

@@ -253,6 +253,9 @@ public:
     // notation of the order history) in every PARACAD row; the kept PARACAD
     // is read again at its next use. Failures pass unchanged.
     void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
+    // Whether the customer search shows the chosen customer's history
+    // (PARAORC.MostraHistoricoPesqCli 0) or not (1). Failures pass unchanged.
+    void GravaMostraHistoricoPesqCli(bool Mostrar);
 
     // --- What the database has (the catalogue asked once per connection) ---
 

@@ -8,8 +8,8 @@
 #include "core/sessao/valores_impressao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
-#include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/parametros_da_conexao.h"
 
@@ -223,6 +223,16 @@ bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& 
                                 TSQLQuery* RlPadrao)
 {
     return FConfiguraImpressao(PrintFast, OpcaoMenu, RelatorP, RlPadrao, 0, QString());
+}
+
+bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMenu, TCustomConnection* Conexao)
+{
+    TSQLQuery relatorP(Conexao);
+    relatorP.SQL() << QStringLiteral(
+        "Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu and ConfigLocal = :ConfigLocal");
+    TSQLQuery rlPadrao(Conexao);
+    rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
+    return FConfiguraImpressaoSimples(PrintFast, OpcaoMenu, &relatorP, &rlPadrao);
 }
 
 bool FConfiguraImpressao(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMenu, TSQLQuery* RelatorP,

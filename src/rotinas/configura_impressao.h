@@ -21,6 +21,8 @@ bool FConfiguraImpressao(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMe
 // The same with no report name and Valor 0.
 bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMenu, TSQLQuery* RelatorP,
                                 TSQLQuery* RlPadrao);
+// The same over RELATORP and RLPADRAO read on the connection given.
+bool FConfiguraImpressaoSimples(IMotorImpressaoTexto& PrintFast, const QString& OpcaoMenu, TCustomConnection* Conexao);
 
 // The key of the menu option in RELATORP: the logged branch followed by the
 // option when the printers are configured per branch (the general

@@ -332,17 +332,28 @@ TEST_F(ChecagensFilial, EnderecoPelaTabelaLocalDeCeps)
     EXPECT_EQ(web.Estado, QStringLiteral("RJ"));
     EXPECT_EQ(web.CodCidade, QStringLiteral("00002"));
     EXPECT_EQ(web.Endereco, QStringLiteral("RUA DA PRAIA"));
-    // One without a postal code is passed over for the table.
+    // One without a postal code is no address: what the user typed stays
+    // and the table is asked instead.
     web = C();
     web.CEP = QStringLiteral("99999999");
+    web.Estado = QStringLiteral("SP");
     const R semCep = checagens->PAtualizaEnderecoPorCEP(web, TJSONConsultaCEP{{}, QStringLiteral("RJ"),
                                                                                QStringLiteral("niteroi"), {}, {}});
-    EXPECT_TRUE(web.Estado.isEmpty());
+    EXPECT_EQ(web.Estado, QStringLiteral("SP"));
     EXPECT_TRUE(web.CodCidade.isEmpty());
     ASSERT_EQ(semCep.Mensagens.size(), 1);
     EXPECT_EQ(semCep.Mensagens.first().Texto, QStringLiteral("CEP não encontrado."));
     EXPECT_EQ(semCep.Mensagens.first().Titulo, QStringLiteral("Alerta"));
     EXPECT_EQ(semCep.Foco, QStringLiteral("Endereco"));
+    // A web answer that carries the postal code fills the address, the city
+    // found by its name whatever its case.
+    C valida;
+    valida.CEP = QStringLiteral("24020000");
+    const R comCep = checagens->PAtualizaEnderecoPorCEP(
+        valida, TJSONConsultaCEP{QStringLiteral("24020-000"), QStringLiteral("RJ"), QStringLiteral("niteroi"), {}, {}});
+    EXPECT_TRUE(comCep.Mensagens.isEmpty());
+    EXPECT_EQ(valida.Estado, QStringLiteral("RJ"));
+    EXPECT_EQ(valida.CodCidade, QStringLiteral("00002"));
 }
 
 // The column map: a row into the fields and the fields into a save.

@@ -341,6 +341,21 @@ TEST_F(FormEmail, ContaEditadaNoFormularioNaoTocaOArquivo)
     dialogoModal::definirExecutor({});
     EXPECT_EQ(configMail::decodificar(conta.Senha), QStringLiteral("nova"));
     EXPECT_FALSE(configMail::existe());
+
+    // the account's values go back as they stand: OK checks none of them
+    dialogoModal::definirExecutor([](QDialog& d) {
+        auto& f = static_cast<TfEnviarEmail&>(d);
+        f.edtDe->setText(QStringLiteral("sem arroba"));
+        f.edtSMTP->clear();
+        QTest::mouseClick(f.btnSalvar, Qt::LeftButton);
+        return f.result();
+    });
+    EXPECT_TRUE(TfEnviarEmail::ConfigurarConta(conta));
+    dialogoModal::definirExecutor({});
+    EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
+    EXPECT_EQ(conta.De, QStringLiteral("sem arroba"));
+    EXPECT_EQ(conta.Servidor, QString());
+    EXPECT_FALSE(configMail::existe());
 }
 
 TEST_F(FormEmail, EnvioCorreAtrasDeUmaJanelaQuePodeCancelarUmServidorTravado)

@@ -1149,12 +1149,11 @@ void TCadUsuarios::fluxoExclusao()
     const QString usuario = edit("Usuario")->text().trimmed();
     switch (cadastroUsuarios::RecusaExclusao(conexao_, usuario)) {
     case cadastroUsuarios::TRecusaExclusao::Protegido:
+        // a refusal leaves the user on screen in deletion mode: only Cancel goes back
         TMessageUtil::MostrarAlerta(QStringLiteral("Este usuário não pode ser apagado."));
-        voltaOcioso();
         return;
     case cadastroUsuarios::TRecusaExclusao::Operador:
         TMessageUtil::MostrarAlerta(QStringLiteral("Este usuário está ligado a um operador."));
-        voltaOcioso();
         return;
     case cadastroUsuarios::TRecusaExclusao::Movimentos:
         if (TMessageUtil::PerguntarPadraoNao(

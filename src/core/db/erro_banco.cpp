@@ -20,4 +20,9 @@ void RelancarComMensagem(const QString& Mensagem, const std::exception& Causa)
     throw Exception(Mensagem);
 }
 
+void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::exception& Causa)
+{
+    RelancarComMensagem(Operacao + Tabela + QStringLiteral(". ") + MensagemDe(Causa), Causa);
+}
+
 }  // namespace db

@@ -39,6 +39,11 @@ private:
 // Exception.
 [[noreturn]] void RelancarComMensagem(const QString& Mensagem, const std::exception& Causa);
 
+// Raises the failure of a read or write of a table as the generic DAO words
+// it: the operation's text ("Não foi possível retornar o registro da tabela
+// "), the table, ". " and the cause; a database error keeps its codes.
+[[noreturn]] void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::exception& Causa);
+
 // Codes of the status vector that the program reacts to.
 namespace gds {
 constexpr qint64 arith_except = 335544321;

@@ -53,12 +53,10 @@ auto TGenericDAO::executar(const QString& Prefixo, F&& Operacao) -> decltype(Ope
         throw Exception(QStringLiteral("Entidade não definida."));
     try {
         return Operacao();
-    } catch (const db::EDatabaseError& e) {
-        // Callers above retry or translate by the codes, so they go along.
-        throw db::EDatabaseError(Prefixo + NomeTabela + QStringLiteral(". ") + e.Message(), e.SqlCode(),
-                                 e.GdsCodes(), e.Sql());
     } catch (const std::exception& e) {
-        throw Exception(Prefixo + NomeTabela + QStringLiteral(". ") + MensagemDe(e));
+        // A database failure keeps its codes: callers above retry or
+        // translate by them.
+        db::FalhaNaTabela(Prefixo, NomeTabela, e);
     }
 }
 

@@ -406,3 +406,12 @@ void PCopiaQueryDataSet(TSQLQuery& Query, TClientDataSet& DataSet)
     DataSet.First();
     DataSet.EnableControls();
 }
+
+void PCopiaConsultaDataSet(TCustomConnection* Conexao, const TCondicaoSQL& Consulta, TClientDataSet& DataSet)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Consulta.Texto;
+    for (const auto& [nome, valor] : Consulta.Parametros)
+        q.ParamByName(nome).Value = valor;
+    PCopiaQueryDataSet(q, DataSet);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/comando.h"
+#include "core/db/condicao_sql.h"
 
 #include <QList>
 #include <QObject>
@@ -10,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class TCustomConnection;
 
 class TClientDataSet;
 class TSQLQuery;
@@ -173,3 +176,5 @@ private:
 // of the query appended, and the cursor on the first row. The query is read
 // to its end.
 void PCopiaQueryDataSet(TSQLQuery& Query, TClientDataSet& DataSet);
+// The same from the statement and parameters of Consulta run on Conexao.
+void PCopiaConsultaDataSet(TCustomConnection* Conexao, const TCondicaoSQL& Consulta, TClientDataSet& DataSet);

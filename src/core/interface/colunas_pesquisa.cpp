@@ -1,6 +1,7 @@
 #include "core/interface/colunas_pesquisa.h"
 
 #include "core/db/custom_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/conf_pesquisa_dao.h"
 
@@ -127,4 +128,12 @@ QString FMensagemCampoInexistente(const QString& TextoErro)
 QString FMascaraDecimaisPesquisa(int Decimais)
 {
     return QStringLiteral("##0.") + QString(std::max(Decimais, 0), QLatin1Char('0'));
+}
+
+void PPreparaPesquisaCliente(TCustomConnection* Conexao, TSQLQuery& Consulta, const QString& Tabela,
+                             const QStringList& Campos)
+{
+    Consulta.Close();
+    Consulta.SQL().clear();
+    Consulta.SQL() << FTextoPesquisaCliente(Conexao, Tabela, Campos);
 }

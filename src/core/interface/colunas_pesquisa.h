@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class TCustomConnection;
+class TSQLQuery;
 
 // The columns of the search grids, as the search configuration (table
 // CONFPESQUISA) lists them per search.
@@ -59,6 +60,9 @@ TConfiguracaoColunas FLeConfiguracaoColunas(TCustomConnection* Conexao, const QS
 // what the statement does. Raises "Tabela de pesquisa inválida: " + Tabela
 // when the database has no such table.
 QString FTextoPesquisaCliente(TCustomConnection* Conexao, const QString& Tabela, const QStringList& Campos);
+// Consulta closed and given that statement (not opened).
+void PPreparaPesquisaCliente(TCustomConnection* Conexao, TSQLQuery& Consulta, const QString& Tabela,
+                             const QStringList& Campos);
 
 // The user's text for a database error about a field that is not found
 // ("QryX: Field 'CAMPOLIVRE5' not found"): "Atenção a Tabela QryX está sem

@@ -202,9 +202,7 @@ void PMontaPesquisaCliente(TCustomConnection* Conexao, TSQLQuery& Consulta, cons
                                     + MensagemDe(e) + QStringLiteral("\rEntre em contato com o suporte!"));
         return;
     }
-    Consulta.Close();
-    Consulta.SQL().clear();
-    Consulta.SQL() << FTextoPesquisaCliente(Conexao, Tabela, conf.Campos);
+    PPreparaPesquisaCliente(Conexao, Consulta, Tabela, conf.Campos);
     Grid->DefinirColunas(colunasDaGrade(FColunasPesquisa(TabelaPesquisa(), conf.Campos, TMontadorColunas::Cliente)));
 }
 

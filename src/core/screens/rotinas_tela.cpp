@@ -1,8 +1,6 @@
 #include "core/screens/rotinas_tela.h"
 
 #include "core/db/field.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
@@ -267,17 +265,6 @@ int FIndiceImpressora(const QString& Nome)
         if (nomes.at(i).compare(Nome, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
-}
-
-void PRetornaVideoTreinamento(TSQLConnection* Conexao, const QString& NomeForm, QString& URL)
-{
-    URL.clear();
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT URL_VIDEO FROM VIDEOS_TREINAMENTO WHERE NOME_FORM = :PNOMEFORM");
-    q.ParamByName(QStringLiteral("PNOMEFORM")).SetAsString(NomeForm);
-    q.Open();
-    if (!q.IsEmpty())
-        URL = q.FieldByName(QStringLiteral("URL_VIDEO")).AsString();
 }
 
 void PAlinhaDireitaCelulaGrid(QPainter* Canvas, QTableWidget* Grade, int ACol, int ARow, const QRect& Rect,

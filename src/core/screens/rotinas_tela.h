@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/video_treinamento.h"
+
 #include <QColor>
 #include <QList>
 #include <QPoint>
@@ -21,7 +23,6 @@ class QTableView;
 class QTableWidget;
 class QWidget;
 class TClientDataSet;
-class TSQLConnection;
 
 // Small screen routines the forms share: placing a form on the desktop,
 // highlighting a field the user must fill, the postal-code mask, one
@@ -88,9 +89,6 @@ void PListaImpressoras(QStringList& Lista);
 // Position of the name in the installed printers (case-insensitive); -1
 // when it is not installed.
 int FIndiceImpressora(const QString& Nome);
-
-// The training-video address of a screen; empty when there is none.
-void PRetornaVideoTreinamento(TSQLConnection* Conexao, const QString& NomeForm, QString& URL);
 
 // Right-aligns the cells of column Coluna of a text grid, from its
 // cell-drawing hook: the cell is filled with the painter's brush and its

@@ -1,5 +1,7 @@
 #include "printing/layouts/editor_tabulacao.h"
 
+#include "core/db/custom_connection.h"
+
 #include <algorithm>
 
 TEditorTabulacao::TEditorTabulacao(TCustomConnection* Conexao, const TPerfilEditorTabulacao& Perfil)
@@ -416,7 +418,20 @@ bool TEditorTabulacao::AlterarCampo(const QString& NomeAlterado, const TLinhaTab
     return true;
 }
 
+void TEditorTabulacao::Aceitar(const std::function<void()>& Gravacao)
+{
+    conexao_->ExecutarEmTransacao(Gravacao);
+}
+
 bool TEditorTabulacao::GravarCampoServico(const TLinhaTabulacao& Entradas, std::optional<int> Codigo,
+                                          bool ComAsteriscos)
+{
+    bool achou = true;
+    conexao_->ExecutarEmTransacao([&] { achou = gravarCampoServico(Entradas, Codigo, ComAsteriscos); });
+    return achou;
+}
+
+bool TEditorTabulacao::gravarCampoServico(const TLinhaTabulacao& Entradas, std::optional<int> Codigo,
                                           bool ComAsteriscos)
 {
     std::optional<TLinhaTabulacao> linha;

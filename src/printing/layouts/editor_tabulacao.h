@@ -97,6 +97,10 @@ public:
     // then each printed field takes its grid line, is printed and takes
     // POSICAO n.
     void RenumerarPosicoes(const QList<TLinhaGradeTabulacao>& Grade);
+    // Runs the writes of one accept (the positions, the fixed rows, the
+    // closing step) in one transaction: a failure half-way leaves the
+    // layout as it was, never with positions exchanged part-way.
+    void Aceitar(const std::function<void()>& Gravacao);
 
     // ---- fixed rows
     std::optional<TLinhaTabulacao> LinhaFixa(const QString& Nome) { return dao_.PorNome(Nome); }
@@ -144,7 +148,8 @@ public:
     // one, CODIGO the highest plus 1) takes the entries, leaves the printed
     // layout (POSICAO 999, not printed, LINHA and COLUNA 0) and is no fixed
     // row; the asterisk mark is written only with ComAsteriscos. False when
-    // the field of that CODIGO is gone.
+    // the field of that CODIGO is gone. One transaction of its own (the
+    // caller's when one is open): undone whole on a failure.
     bool GravarCampoServico(const TLinhaTabulacao& Entradas, std::optional<int> Codigo, bool ComAsteriscos);
     // The register's entries of De (name, caption, width, decimals, kind, the
     // four data-set entries, product data and the editor's extra option)
@@ -155,6 +160,7 @@ public:
     void DefinirOpcaoExtra(TLinhaTabulacao& Linha, bool Valor) const;
 
 private:
+    bool gravarCampoServico(const TLinhaTabulacao& Entradas, std::optional<int> Codigo, bool ComAsteriscos);
     // The row of the printed field at Indice with its grid line, marked
     // printed; none when the field has no row.
     std::optional<TLinhaTabulacao> linhaImpressa(int Indice, const QList<TLinhaGradeTabulacao>& Grade);

@@ -6,9 +6,8 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_impressao.h"
-#include "printing/configuracao_impressao.h"
+#include "printing/configuracao_impressao_bo.h"
 #include "printing/screens/dialogos_impressao.h"
-#include "rotinas/configura_impressao.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -195,17 +194,10 @@ void TConfigImp::FormActivate()
 
 void TConfigImp::PCarregaDados()
 {
-    TConfiguracaoImpressaoDao dao(conexao_);
-    const QString chave = FOpcaoMenuImpressao(conexao_, opcaoMenu_);
-    std::optional<TLinhaRelatorP> linha = dao.Busca(SistemaAtual(), chave, NomeComputador());
-    if (linha) {
-        CkConfigLocal->setChecked(true);
-        CkConfigLocal->setEnabled(false);
-    } else {
-        linha = dao.Busca(SistemaAtual(), chave, ConfigDefault);
-        CkConfigLocal->setChecked(false);
-        CkConfigLocal->setEnabled(true);
-    }
+    bool local = false;
+    const std::optional<TLinhaRelatorP> linha = TConfiguracaoImpressaoBO(conexao_).Carrega(opcaoMenu_, local);
+    CkConfigLocal->setChecked(local);
+    CkConfigLocal->setEnabled(!local);
     if (!linha) {
         configLocalCarregada_.clear();
         PRestauraPadrao();
@@ -255,8 +247,7 @@ QString TConfigImp::compressaoEscolhida() const
 
 void TConfigImp::PRestauraPadrao()
 {
-    TConfiguracaoImpressaoDao dao(conexao_);
-    const std::optional<TLinhaRelatorP> padrao = dao.BuscaPadrao(SistemaAtual(), opcaoMenu_.toUpper());
+    const std::optional<TLinhaRelatorP> padrao = TConfiguracaoImpressaoBO(conexao_).Padrao(opcaoMenu_.toUpper());
     if (!padrao)
         return;
     Linhas->SetValue(padrao->TamanhoForm);
@@ -313,47 +304,23 @@ void TConfigImp::BtOkClick()
 
 void TConfigImp::PGravaDados()
 {
-    TTransactionDesc desc;
-    desc.TransactionID = 1;
-    desc.IsolationLevel = xilREADCOMMITTED;
+    TLinhaRelatorP l;
+    l.TamanhoForm = contagem(Linhas);
+    l.LinhasCabecalho = contagem(Cabecalho);
+    l.LinhasRodape = contagem(Rodape);
+    l.Porta = portaEscolhida();
+    l.Compressao = compressaoEscolhida();
+    const int modelo = CbImpressora->currentIndex();
+    l.Impressora = modelo >= 0 ? ModelosImpressora()[modelo].Codigo : QString();
+    l.Negrito = VouF(CkNegrito->isChecked());
+    l.Expandido = VouF(CkExpandido->isChecked());
+    l.XL_P = VouF(CkOitoLinhas->isChecked());
+    l.EstiloWindows = VouF(CkImpressaoWindows->isChecked());
+    l.Paisagem = VouF(CkPaisagem->isChecked());
     try {
-        if (!conexao_->InTransaction())
-            conexao_->StartTransaction(desc);
-        TConfiguracaoImpressaoDao dao(conexao_);
-        const QString sistema = SistemaAtual();
-        const QString chave = FOpcaoMenuImpressao(conexao_, opcaoMenu_);
-        const QString computador = NomeComputador();
-        TLinhaRelatorP l;
-        l.Sistema = sistema;
-        l.OpcaoMenu = chave;
-        if (CkConfigLocal->isChecked()) {
-            l.ConfigLocal = computador;
-        } else {
-            dao.Apaga(sistema, chave, computador);
-            l.ConfigLocal = ConfigDefault;
-        }
-        l.TamanhoForm = contagem(Linhas);
-        l.LinhasCabecalho = contagem(Cabecalho);
-        l.LinhasRodape = contagem(Rodape);
-        l.Porta = portaEscolhida();
-        l.Compressao = compressaoEscolhida();
-        const int modelo = CbImpressora->currentIndex();
-        l.Impressora = modelo >= 0 ? ModelosImpressora()[modelo].Codigo : QString();
-        l.Negrito = VouF(CkNegrito->isChecked());
-        l.Expandido = VouF(CkExpandido->isChecked());
-        l.XL_P = VouF(CkOitoLinhas->isChecked());
-        l.EstiloWindows = VouF(CkImpressaoWindows->isChecked());
-        l.Paisagem = VouF(CkPaisagem->isChecked());
-        dao.Grava(l);
-        conexao_->Commit(desc);
+        TConfiguracaoImpressaoBO(conexao_).Grava(l, opcaoMenu_, CkConfigLocal->isChecked());
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a gravação dos dados:\r") + MensagemDe(e));
-        if (conexao_->InTransaction()) {
-            try {
-                conexao_->Rollback(desc);
-            } catch (const std::exception&) {
-            }
-        }
     }
 }
 
@@ -375,10 +342,9 @@ void TConfigImp::PGravaVetor()
     v.Paisagem.clear();
     if (CkImpressaoWindows->isChecked()) {
         // The landscape of the row that was loaded, not of the box.
-        TConfiguracaoImpressaoDao dao(conexao_);
         std::optional<TLinhaRelatorP> linha;
         if (!configLocalCarregada_.isEmpty())
-            linha = dao.Busca(SistemaAtual(), FOpcaoMenuImpressao(conexao_, opcaoMenu_), configLocalCarregada_);
+            linha = TConfiguracaoImpressaoBO(conexao_).Linha(opcaoMenu_, configLocalCarregada_);
         v.Paisagem = linha && linha->Paisagem == QLatin1String("V") ? QStringLiteral("True") : QStringLiteral("False");
     }
 }

@@ -560,8 +560,6 @@ void TFrmTabulacao::PageControl1Change()
     }
 }
 
-// The whole accept is one transaction: a failure half-way leaves the layout
-// as it was, never with positions exchanged part-way.
 void TFrmTabulacao::BtAceitaClick()
 {
     if (const QString limite = editor_->LimiteExcedido(); !limite.isEmpty()) {
@@ -580,7 +578,7 @@ void TFrmTabulacao::BtAceitaClick()
 void TFrmTabulacao::AceitaGrade()
 {
     const QList<TLinhaGradeTabulacao> grade = Grade();
-    editor_->Conexao()->ExecutarEmTransacao([&] { GravaGrade(grade); });
+    editor_->Aceitar([&] { GravaGrade(grade); });
 }
 
 void TFrmTabulacao::GravaGrade(const QList<TLinhaGradeTabulacao>& Linhas)

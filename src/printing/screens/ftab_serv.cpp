@@ -79,8 +79,7 @@ void TFTabServ::GravaGrade(const QList<TLinhaGradeTabulacao>& Linhas)
     PSetCampoFixoNumerico(kLinhaInicialItens, Inteiro(EdLinhaInicialItens));
 }
 
-// A saved field waits outside the printed layout until the next accept;
-// the save runs in a transaction of its own, undone whole on a failure.
+// A saved field waits outside the printed layout until the next accept.
 void TFTabServ::GravaCampo()
 {
     const bool inclui = Modo == QLatin1String("I");
@@ -92,8 +91,7 @@ void TFTabServ::GravaCampo()
     }
     bool achou = true;
     try {
-        Editor().Conexao()->ExecutarEmTransacao(
-            [&] { achou = Editor().GravarCampoServico(Entradas(), codigo, notaUnica_); });
+        achou = Editor().GravarCampoServico(Entradas(), codigo, notaUnica_);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro durante a gravação do campo:\r") + MensagemDe(e));
         return;

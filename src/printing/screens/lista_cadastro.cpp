@@ -1,15 +1,14 @@
 #include "printing/screens/lista_cadastro.h"
 
 #include "access/screens/cad_fili.h"
-#include "refdata/screens/cad_cid.h"
 #include "core/interface/lista_texto.h"
-#include "core/db/sql_query.h"
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
+#include "refdata/screens/cad_cid.h"
 #include "rotinas/configura_impressao.h"
 
 #include <functional>
@@ -41,16 +40,11 @@ listaTexto::Resultado executarListaCadastro(
     Cabecalho(motor);
 
     TSQLConnection* conexao = TFrmBasico::ConexaoPrincipal();
-    TSQLQuery relatorP(conexao);
-    relatorP.SQL() << QStringLiteral(
-        "Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu and ConfigLocal = :ConfigLocal");
-    TSQLQuery rlPadrao(conexao);
-    rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
 
     TMotorImpressaoPrintFast adaptador(motor);
     // The print set-up is kept under the screen's menu key: the first eight
     // letters of its form name, as the destination dialog reads it.
-    if (!FConfiguraImpressaoSimples(adaptador, OpcaoMenu.left(8), &relatorP, &rlPadrao))
+    if (!FConfiguraImpressaoSimples(adaptador, OpcaoMenu.left(8), conexao))
         return listaTexto::Resultado::Abandonada;
     if (Reimprime && motor.Reimpressao) {
         motor.ReimprimeArquivo();

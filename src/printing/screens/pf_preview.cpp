@@ -9,7 +9,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "platform/pasta_programa.h"
 #include "platform/win1252.h"
-#include "printing/configuracao_impressao.h"
+#include "printing/configuracao_impressao_bo.h"
 #include "printing/exportacao_rtf.h"
 #include "printing/impressao_paginada.h"
 #include "printing/print_fast.h"
@@ -766,23 +766,11 @@ void TPFPreview::GravaConfiguracao(const QString& Sistema, const QString& OpcaoM
     TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
     if (!conexao)
         return;
-    TTransactionDesc desc;
-    desc.TransactionID = 1;
-    desc.IsolationLevel = xilREADCOMMITTED;
     try {
-        if (!conexao->InTransaction())
-            conexao->StartTransaction(desc);
-        TConfiguracaoImpressaoDao(conexao).GravaFonteZoom(Sistema, OpcaoMenu, ConfigLocal, Zoom, TamFonte,
-                                                          EstiloFonte, NomeFonte);
-        conexao->Commit(desc);
+        TConfiguracaoImpressaoBO(conexao).GravaFonteZoom(Sistema, OpcaoMenu, ConfigLocal, Zoom, TamFonte, EstiloFonte,
+                                                         NomeFonte);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(TextoErroGravacao + QLatin1Char('\r') + MensagemDe(e));
-        if (conexao->InTransaction()) {
-            try {
-                conexao->Rollback(desc);
-            } catch (const std::exception&) {
-            }
-        }
     }
 }
 

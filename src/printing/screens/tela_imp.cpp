@@ -6,11 +6,10 @@
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_impressao.h"
-#include "printing/configuracao_impressao.h"
+#include "printing/configuracao_impressao_bo.h"
 #include "printing/print_fast.h"
 #include "printing/screens/config_imp.h"
 #include "printing/screens/dialogos_impressao.h"
-#include "rotinas/configura_impressao.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -255,9 +254,7 @@ void TTelaImp::FormActivate()
     if (!ValoresImpressao().OpcaoMenuImpressao.isEmpty())
         OpcaoMenu = ValoresImpressao().OpcaoMenuImpressao;
 
-    TConfiguracaoImpressaoDao dao(conexao());
-    const QString chave = FOpcaoMenuImpressao(conexao(), OpcaoMenu);
-    if (!dao.BuscaLocalOuDefault(configImpressao::SistemaAtual(), chave, configImpressao::NomeComputador()))
+    if (!TConfiguracaoImpressaoBO(conexao()).Configurada(OpcaoMenu))
         TMessageUtil::MostrarInformacao(TextoNaoConfigurado);
 }
 

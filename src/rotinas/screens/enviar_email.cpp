@@ -433,8 +433,8 @@ void TfEnviarEmail::SalvarConfiguracao()
 void TfEnviarEmail::btnSalvarClick()
 {
     if (ModoConta) {
-        if (ValidarConfiguracao())
-            accept();
+        // the caller's account goes back as it stands; the caller keeps it
+        accept();
         return;
     }
     try {

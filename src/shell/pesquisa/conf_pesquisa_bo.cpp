@@ -59,6 +59,28 @@ void PGarantirLinha(TSQLConnection* Conexao, const QString& Tabela)
     Conexao->ExecutarEmTransacao([&] { dao.Grava(linha); });
 }
 
+std::unique_ptr<TConfPesquisa> FBusca(TSQLConnection* Conexao, const QString& Tabela)
+{
+    return TConfPesquisaDao(Conexao).Busca(Tabela);
+}
+
+TConfPesquisa FCarregaConfiguracao(TSQLConnection* Conexao, const QString& Tabela, int ContEstoqueLocal)
+{
+    PGarantirLinha(Conexao, Tabela);
+    PAjustaCampoLocal(Conexao, Tabela, ContEstoqueLocal);
+    TConfPesquisa linha;
+    if (auto lida = FBusca(Conexao, Tabela))
+        linha = *lida;
+    linha.SetTabela(Tabela);
+    return linha;
+}
+
+void PGrava(TSQLConnection* Conexao, const TConfPesquisa& Linha)
+{
+    TConfPesquisaDao dao(Conexao);
+    Conexao->ExecutarEmTransacao([&] { dao.Grava(Linha); });
+}
+
 namespace {
 
 const char* const kCatalogoProduto =

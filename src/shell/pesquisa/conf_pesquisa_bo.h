@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/interface/conf_pesquisa.h"
+
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TSQLConnection;
 
@@ -28,6 +31,14 @@ void PAjustaCampoLocal(TSQLConnection* Conexao, const QString& Tabela, int ContE
 
 // A key without a row gets one (TABELA only), committed at once.
 void PGarantirLinha(TSQLConnection* Conexao, const QString& Tabela);
+
+// The key's row; nullptr when it has none.
+std::unique_ptr<TConfPesquisa> FBusca(TSQLConnection* Conexao, const QString& Tabela);
+// The configuration dialog's row: made when missing, its location column
+// corrected (PAjustaCampoLocal), then read; its key set in any case.
+TConfPesquisa FCarregaConfiguracao(TSQLConnection* Conexao, const QString& Tabela, int ContEstoqueLocal);
+// Writes the row in one transaction (the caller's when one is open).
+void PGrava(TSQLConnection* Conexao, const TConfPesquisa& Linha);
 
 // The columns a key offers, in query order: the product catalogue's names
 // for a key holding PRODUTO (the location named as ContEstoqueLocal says),

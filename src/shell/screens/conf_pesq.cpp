@@ -3,7 +3,6 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/colunas_pesquisa.h"
-#include "core/interface/conf_pesquisa_dao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
@@ -64,12 +63,7 @@ TFConfPesq::TFConfPesq(QWidget* Pai) : TFrmBasico(Pai), tabela_(TabelaPesquisa()
     const auto paracad = parametros->RetornaParacad();
     const int contEstoqueLocal = paratlm ? paratlm->GetContestoquelocal() : 0;
 
-    confPesquisa::PGarantirLinha(ConexaoPrincipal(), tabela_);
-    confPesquisa::PAjustaCampoLocal(ConexaoPrincipal(), tabela_, contEstoqueLocal);
-    TConfPesquisaDao dao(ConexaoPrincipal());
-    if (auto linha = dao.Busca(tabela_))
-        linha_ = *linha;
-    linha_.SetTabela(tabela_);
+    linha_ = confPesquisa::FCarregaConfiguracao(ConexaoPrincipal(), tabela_, contEstoqueLocal);
     oferecidos_ = confPesquisa::FCamposOferecidos(ConexaoPrincipal(), tabela_, contEstoqueLocal);
 
     const bool filialAtiva =
@@ -300,8 +294,7 @@ void TFConfPesq::Ok()
     linha.SetSomentefilialativa(cbSomenteFilialAtiva_->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     linha.SetDecimais(static_cast<int>(edtDecimais_->Value()));
     try {
-        TConfPesquisaDao dao(ConexaoPrincipal());
-        ConexaoPrincipal()->ExecutarEmTransacao([&] { dao.Grava(linha); });
+        confPesquisa::PGrava(ConexaoPrincipal(), linha);
         linha_ = linha;
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));

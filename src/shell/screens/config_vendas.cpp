@@ -3,6 +3,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
+#include "shell/colunas_tela_bo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ bool TFConfigVendas::Configurar(TCustomConnection* Conexao, const QString& NomeF
 
 bool TFConfigVendas::Carregar()
 {
-    colunas_ = TColunasTelaDao(conexao_).Lista(nomeForm_);
+    colunas_ = colunasTela::Lista(conexao_, nomeForm_);
     lbDisponiveis->clear();
     lbSelecionados->clear();
     for (int i = 0; i < colunas_.size(); ++i) {
@@ -170,7 +171,7 @@ QList<TColunaTela> TFConfigVendas::colunas(QListWidget* Lista) const
 void TFConfigVendas::BtOkClick()
 {
     try {
-        TColunasTelaDao(conexao_).GravaEscolha(colunas(lbSelecionados), colunas(lbDisponiveis));
+        colunasTela::GravaEscolha(conexao_, colunas(lbSelecionados), colunas(lbDisponiveis));
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
         return;

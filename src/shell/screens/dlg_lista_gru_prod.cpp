@@ -1,11 +1,11 @@
 #include "shell/screens/dlg_lista_gru_prod.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/rotinas_tela.h"
+#include "shell/pesquisa/pesquisa_descricao.h"
 #include "shell/screens/botoes_dialogo.h"
 
 #include <QApplication>
@@ -82,9 +82,7 @@ TFDlgListaGruProd::TFDlgListaGruProd(QWidget* Pai) : TFrmBasico(Pai)
     connect(BtOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtCancela, &QPushButton::clicked, this, &QDialog::reject);
 
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << QStringLiteral("select CodGrupo as Marca, CodGrupo, Descricao from GruProd");
-    PCopiaQueryDataSet(q, *cds_);
+    pesquisaDescricao::PGruposParaSelecao(ConexaoPrincipal(), *cds_);
     PCentralizaForm(this);
 }
 

@@ -1,6 +1,5 @@
 #include "shell/screens/dlg_pesq.h"
 
-#include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/grade_pesquisa.h"
@@ -42,11 +41,10 @@ void TFDlgPesq::Pesquisa(TCustomConnection* Conexao, const QString& Titulo, QStr
     setWindowTitle(Titulo);
     QPointer<TFDlgPesq> eu(this);
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << Sql;
+        TCondicaoSQL consulta(Sql);
         if (!CodComp.isEmpty())
-            q.ParamByName(QStringLiteral("PCodComp")).Value = CodComp;
-        PCopiaQueryDataSet(q, *cds_);
+            consulta.Parametros.append({QStringLiteral("PCodComp"), CodComp});
+        PCopiaConsultaDataSet(Conexao, consulta, *cds_);
         DbGridPesq->DefinirColunas(FColunasDoDataSet(cds_));
         if (!Atual.isEmpty())
             cds_->Locate(Campo, {Atual});

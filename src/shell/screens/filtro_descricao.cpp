@@ -1,6 +1,5 @@
 #include "shell/screens/filtro_descricao.h"
 
-#include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/grade_pesquisa.h"
@@ -35,13 +34,6 @@ TFFiltroDescricao::TFFiltroDescricao(QWidget* Pai, const char* NomeGrade, QStrin
     botoes_ = new QHBoxLayout;
     botoes_->addStretch();
     layout->addLayout(botoes_);
-}
-
-bool TFFiltroDescricao::Abrir(TSQLQuery& Consulta)
-{
-    cds_->Close();
-    PCopiaQueryDataSet(Consulta, *cds_);
-    return !cds_->IsEmpty();
 }
 
 bool TFFiltroDescricao::TeclaEnter(int& Tecla)

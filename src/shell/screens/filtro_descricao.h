@@ -9,7 +9,6 @@ class QLineEdit;
 class QPushButton;
 class TClientDataSet;
 class TGradePesquisa;
-class TSQLQuery;
 
 // What the code-and-description searches (groups, manufacturers) share: a
 // search field kept in upper case, a grid of codes and descriptions, a row
@@ -28,8 +27,6 @@ protected:
 
     // Enter in the search field.
     virtual void EnterNaPesquisa() = 0;
-    // Runs the query into the result; true when it found rows.
-    bool Abrir(TSQLQuery& Consulta);
 
     bool TeclaEnter(int& Tecla) override;
     bool TeclaEsc(int& Tecla) override;

@@ -1,10 +1,10 @@
 #include "shell/screens/filtro_fabr.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
 #include "core/screens/rotinas_tela.h"
+#include "shell/pesquisa/pesquisa_descricao.h"
 #include "shell/screens/botoes_dialogo.h"
 
 #include <QLineEdit>
@@ -60,10 +60,7 @@ void TFFiltroFabr::closeEvent(QCloseEvent* Evento)
 void TFFiltroFabr::Pesquisar()
 {
     UltimaTecla = 0;
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << QStringLiteral("Select * From CadFabr Where (Descricao like :PDescricao) Order by Descricao");
-    q.ParamByName(QStringLiteral("PDescricao")).Value = edtPesquisa->text().trimmed() + QLatin1Char('%');
-    if (!Abrir(q)) {
+    if (!pesquisaDescricao::FFabricantes(ConexaoPrincipal(), edtPesquisa->text(), *Resultado())) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existem fabricantes cadastrados com essas iniciais!"));
         Limpar();
         return;

@@ -1,11 +1,11 @@
 #include "shell/screens/filtro_gr.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
+#include "shell/pesquisa/pesquisa_descricao.h"
 #include "shell/screens/botoes_dialogo.h"
 
 #include <QKeyEvent>
@@ -76,10 +76,7 @@ void TFFiltroGr::Localiza(TCustomConnection* Conexao, QString& Codigo, QString& 
 
 void TFFiltroGr::Consulta()
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("Select * From Gruprod Where Descricao Like :PDescricao || '%' Order By Descricao");
-    q.ParamByName(QStringLiteral("PDescricao")).Value = edtPesquisa->text();
-    if (!Abrir(q))
+    if (!pesquisaDescricao::FGrupos(conexao_, edtPesquisa->text(), *Resultado()))
         TMessageUtil::MostrarInformacao(QStringLiteral("Não existem Grupos cadastrados com essas iniciais"));
     PFocaControle(GridGrupos);
 }

@@ -1,16 +1,12 @@
 #include "shell/screens/menu_prin.h"
 
-#include "access/cadusua.h"
 #include "access/chat_qvd_bo.h"
-#include "access/cadusua_dao.h"
 #include "access/empresa.h"
 #include "access/parametros_menu.h"
 #include "access/screens/tela_senha.h"
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/conexao/db_movanta.h"
-#include "core/db/field.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/instalacao/configuracao_instalacao.h"
@@ -22,15 +18,14 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
+#include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/gerais/paradiv.h"
-#include "params/faturamento/parafat.h"
-#include "params/vendas/paraped.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paraped.h"
 #include "platform/pasta_programa.h"
-#include "refdata/filiais.h"
-#include "refdata/filiais_dao.h"
 #include "shell/atualizacao_agendada.h"
+#include "shell/menu_principal_bo.h"
 #include "shell/screens/item_menu_qt.h"
 #include "shell/screens/menu_itens.h"
 #include "shell/screens/movanta_desktop.h"
@@ -415,30 +410,15 @@ bool TMenuPrin::integracaoEmExecucao() const
 void TMenuPrin::montarPopEmpresa()
 {
     popEmpresa_->clear();
-    std::unique_ptr<TColFiliais> filiais = TFiliaisDao(Conexao()).Lista();
-    if (!filiais)
-        return;
-    for (int i = 0; i < filiais->Count(); ++i) {
-        const TFiliais* f = filiais->GetItem(i);
-        QAction* a = popEmpresa_->addAction(f->GetCodempresa() + QStringLiteral(" -  ") + f->GetNomeempresa());
-        a->setObjectName(QStringLiteral("Empresa") + f->GetCodempresa());
+    for (const auto& [codigo, nome] : TMenuPrincipalBO(Conexao()).Filiais()) {
+        QAction* a = popEmpresa_->addAction(codigo + QStringLiteral(" -  ") + nome);
+        a->setObjectName(QStringLiteral("Empresa") + codigo);
     }
 }
 
 void TMenuPrin::PCriaIndicePedidoI()
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("select count(*) as EXISTE from RDB$INDICES "
-                              "where RDB$INDEX_NAME = 'PEDIDOI_IDX2' and RDB$RELATION_NAME = 'PEDIDOI'");
-    q.Open();
-    const int existe = q.FieldByName(QStringLiteral("EXISTE")).AsInteger();
-    q.Close();
-    if (existe != 0)
-        return;
-    TSQLQuery cria(Conexao());
-    cria.SQL() << QStringLiteral(
-        "CREATE INDEX PEDIDOI_IDX2 ON PEDIDOI (CODEMPRESAPEDIDOANT, CODPEDIDOANT, TIPOPEDIDO, CODPROD)");
-    cria.ExecSQL();
+    TMenuPrincipalBO(Conexao()).PCriaIndicePedidoI();
 }
 
 // ---------------------------------------------------------------- menu
@@ -724,8 +704,7 @@ void TMenuPrin::aposLogin()
 {
     LoginRealizado = true;
     // A user tied to one branch gets no branch popup.
-    std::unique_ptr<TCadusua> usuario = TCadusuaDao(Conexao()).BuscaUsuario(ValoresLogin().UsuarioLogado);
-    const bool presoAFilial = usuario && !usuario->GetCodempresa().trimmed().isEmpty();
+    const bool presoAFilial = TMenuPrincipalBO(Conexao()).UsuarioPresoAFilial(ValoresLogin().UsuarioLogado);
     btSenhaIni->setMenu(presoAFilial ? nullptr : popEmpresa_);
 }
 

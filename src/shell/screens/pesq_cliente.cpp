@@ -14,8 +14,8 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "params/gerais/paracad.h"
-#include "params/vendas/paraorc.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paraorc.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
 #include "shell/pesquisa/paginador_pesquisa.h"
@@ -357,7 +357,7 @@ void TFPesqCliente::Configurar()
         botoes->addWidget(sair);
         layout->addLayout(botoes);
         connect(ok, &QPushButton::clicked, janela, [janela, caixa] {
-            TParaorcDao(ConexaoPrincipal()).GravaMostraHistoricoPesqCli(caixa->isChecked());
+            parametrosPesqCliente()->GravaMostraHistoricoPesqCli(caixa->isChecked());
             TMessageUtil::MostrarInformacao(QStringLiteral("É necessário sair desta tela para validar as novas configurações."));
             janela->close();
         });

@@ -1,25 +1,23 @@
 #include "shell/screens/pesq_produto.h"
 
-#include "core/db/sql_connection.h"
 #include "core/datas/datas.h"
-#include "core/db/sql_query.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/colunas_pesquisa.h"
-#include "core/interface/conf_pesquisa_dao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/grade_pesquisa.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
-#include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
+#include "params/faturamento/perfilimposto_config.h"
+#include "params/gerais/paracad.h"
+#include "params/gerais/parapesq.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
-#include "params/gerais/parapesq.h"
 #include "params/vendas/paratlm.h"
-#include "params/faturamento/perfilimposto_config.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
 #include "shell/pesquisa/composicao_pesquisa_produto.h"
@@ -426,8 +424,7 @@ void TFPesqProduto::montarColunas()
     titulosPreco();
     grid_->AtualizarColunas();
     try {
-        TConfPesquisaDao dao(ConexaoPrincipal());
-        const auto linha = dao.Busca(tabela_);
+        const auto linha = confPesquisa::FBusca(ConexaoPrincipal(), tabela_);
         decimais_ = linha ? linha->GetDecimais() : 0;
     } catch (const std::exception&) {
         decimais_ = 0;
@@ -531,8 +528,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
 
     TOpcoesPesquisaProduto o;
     try {
-        TConfPesquisaDao dao(ConexaoPrincipal());
-        if (const auto linha = dao.Busca(tabela_)) {
+        if (const auto linha = confPesquisa::FBusca(ConexaoPrincipal(), tabela_)) {
             o.Campos = linha->GetCampos();
             o.Decimais = linha->GetDecimais();
             o.SomenteFilialAtiva = linha->GetSomentefilialativa();
@@ -572,13 +568,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const TCondicaoSQL c = FComporPesquisaProduto(o, ConexaoPrincipal());
-        TSQLQuery q(ConexaoPrincipal());
-        q.SQL() << c.Texto;
-        for (const auto& [nome, valor] : c.Parametros)
-            q.ParamByName(nome).Value = valor;
-        cdsProduto_->Close();
-        PCopiaQueryDataSet(q, *cdsProduto_);
+        PCopiaConsultaDataSet(ConexaoPrincipal(), FComporPesquisaProduto(o, ConexaoPrincipal()), *cdsProduto_);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         cdsProduto_->Close();

@@ -2,7 +2,6 @@
 
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
@@ -125,13 +124,8 @@ TFPesqProjeto::TFPesqProjeto(QWidget* Pai) : TFrmBasico(Pai)
 
 void TFPesqProjeto::carregarVendedores()
 {
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << QStringLiteral(
-        "select * from VENDEND where ATIVO = 'S' and (TIPOVENDEDOR = 'V' or TIPOVENDEDOR = 'R') order by NOME");
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        cbVendedor->addItem(q.FieldByName(QStringLiteral("NOME")).AsString(),
-                            q.FieldByName(QStringLiteral("CODVENDEDOR")).AsString());
+    for (const auto& [nome, codigo] : FVendedoresProjeto(ConexaoPrincipal()))
+        cbVendedor->addItem(nome, codigo);
     cbVendedor->setCurrentIndex(-1);
 }
 
@@ -160,15 +154,12 @@ bool TFPesqProjeto::ValidaCliente(bool PeloEnter)
         }
     } else {
         edtCodCliente->setText(FStrZero(edtCodCliente->text().trimmed(), 8));
-        TSQLQuery q(ConexaoPrincipal());
-        q.SQL() << QStringLiteral("select NOME from CLIENTE where CODCLIENTE = :PCODCLIENTE");
-        q.ParamByName(QStringLiteral("PCODCLIENTE")).Value = edtCodCliente->text();
-        q.Open();
-        if (q.IsEmpty()) {
+        QString nome;
+        if (!FNomeClienteProjeto(ConexaoPrincipal(), edtCodCliente->text(), nome)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Cliente não cadastrado."), nullptr, QStringLiteral("Aviso"));
             ok = false;
         } else {
-            edtNomeCliente->setText(q.FieldByName(QStringLiteral("NOME")).AsString());
+            edtNomeCliente->setText(nome);
         }
     }
     r.CodClientePesq.clear();
@@ -238,14 +229,9 @@ void TFPesqProjeto::Filtrar()
 {
     if (!ValidaCliente(false) || !ValidaVendedor() || !ValidaDataIni() || !ValidaDataFim())
         return;
-    const TCondicaoSQL c = FConsultaProjetos(ValoresLogin().FilialLogada, edtNome->text(), edtCodCliente->text(),
-                                             edtCodVendedor->text(), dataDoTextoProjeto(edtDataIni->text()),
-                                             dataDoTextoProjeto(edtDataFim->text()));
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << c.Texto;
-    for (const auto& [nome, valor] : c.Parametros)
-        q.ParamByName(nome).Value = valor;
-    PCopiaQueryDataSet(q, *cds_);
+    PConsultaProjetos(ConexaoPrincipal(), *cds_, ValoresLogin().FilialLogada, edtNome->text(), edtCodCliente->text(),
+                      edtCodVendedor->text(), dataDoTextoProjeto(edtDataIni->text()),
+                      dataDoTextoProjeto(edtDataFim->text()));
     if (cds_->IsEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Nenhum projeto encontrado."));
         for (QLineEdit* e : {edtNome, edtCodCliente, edtNomeCliente, edtCodVendedor, edtDataIni, edtDataFim})

@@ -3,7 +3,6 @@
 #include "access/acessos_usuario.h"
 #include "access/screens/cad_usuarios.h"
 #include "access/screens/pesquisa_usuario_view.h"
-#include "core/db/sql_query.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "printing/motor_impressao_print_fast.h"
@@ -35,13 +34,8 @@ void imprimirAcessos(TCadUsuarios& Form)
     cabecalho.ColHeader1 = QStringLiteral("Usuário,000;Sistema,011;Opção,024;Acesso,036;Permissão,048");
 
     TSQLConnection* conexao = TFrmBasico::ConexaoPrincipal();
-    TSQLQuery relatorP(conexao);
-    relatorP.SQL() << QStringLiteral(
-        "Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu and ConfigLocal = :ConfigLocal");
-    TSQLQuery rlPadrao(conexao);
-    rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
     TMotorImpressaoPrintFast adaptador(motor);
-    if (!FConfiguraImpressaoSimples(adaptador, Form.objectName().left(8), &relatorP, &rlPadrao))
+    if (!FConfiguraImpressaoSimples(adaptador, Form.objectName().left(8), conexao))
         return;
     for (const auto& c : acessosUsuario::MontaRelatorio(acessosUsuario::LinhasRelatorio(conexao)))
         motor.ImprimeTexto(QString(), c.Texto, c.Coluna, c.NovaLinha);

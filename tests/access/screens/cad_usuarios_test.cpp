@@ -360,6 +360,12 @@ TEST_F(CadUsuarios, AdminNaoSeAlteraNemExcluiEMestreSoNaoSeExclui)
     clicar("BtExc");
     EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja realmente abortar esta operação?",
                                                "Este usuário não pode ser apagado."));
+    // the refusal keeps the user on screen in deletion mode until Cancel
+    EXPECT_EQ(tela->Modo(), QStringLiteral("E"));
+    EXPECT_EQ(campo("Usuario")->text(), QStringLiteral("MESTRE"));
+    EXPECT_FALSE(botao("btnConsultar")->isEnabled());
+    clicar("BtCancelar");
+    EXPECT_EQ(tela->Modo(), QString());
     // ADMIN shown by a consultation cannot be altered either
     dialogos.limpar();
     clicar("btnConsultar");
@@ -461,6 +467,9 @@ TEST_F(CadUsuarios, ExclusaoPorMovimentosOperadorOuConfirmacao)
     dialogos.responder(true);
     excluir("COMMOV");
     excluir("OPER");
+    EXPECT_EQ(tela->Modo(), QStringLiteral("E"));
+    EXPECT_EQ(campo("Usuario")->text(), QStringLiteral("OPER"));
+    clicar("BtCancelar");
     dialogos.responder(true);
     excluir("LIVRE");
     EXPECT_THAT(dialogos.textos(),

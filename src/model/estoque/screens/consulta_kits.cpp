@@ -6,8 +6,8 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
+#include "model/estoque/consulta_kits_bo.h"
 #include "model/pedidos/kits/kitcab.h"
-#include "model/pedidos/kits/kitcab_dao.h"
 #include "model/produto/falha_produto.h"
 
 #include <QApplication>
@@ -127,14 +127,10 @@ void TfrmConsultaDeKits::clicarOkSeHouverKits()
 void TfrmConsultaDeKits::PCarregaTodosKits()
 {
     try {
-        TKitcabDao dao(conexao_);
-        kits_ = dao.RetornaKits({}, true, true);
+        QHash<int, QString> descricoes;
+        kits_ = TConsultaKitsBO(conexao_).TodosOsKits(descricoes);
         if (!kits_)
             return;
-        // The descriptions come in one read with the kits, not one per kit.
-        QHash<int, QString> descricoes;
-        for (const TKitDescrito& k : dao.RetornaKitsDescritos({}))
-            descricoes.insert(k.Id_kit, k.Descricao);
         if (!cdsKit->Active())
             cdsKit->CreateDataSet();
         cdsKit->SetIndexFieldNames(QStringLiteral("idKit"));
@@ -154,7 +150,7 @@ void TfrmConsultaDeKits::PPesquisaKits(const QString& Texto)
     try {
         kits_ = std::make_unique<TColKitcab>();
         cdsKit->Close();
-        const QList<TKitDescrito> achados = TKitcabDao(conexao_).RetornaKitsDescritos(Texto);
+        const QList<TKitDescrito> achados = TConsultaKitsBO(conexao_).KitsDescritos(Texto);
         if (achados.isEmpty()) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Kit não cadastrado."));
             edtDescKit->clear();
@@ -219,7 +215,7 @@ std::unique_ptr<TKitcab> TfrmConsultaDeKits::FConsultaKits(bool Opcao, int Modo,
             const int id = form.cdsKit->FieldByName(QStringLiteral("id")).AsInteger();
             return std::unique_ptr<TKitcab>(form.kits_->Extrair(id));
         }
-        return TKitcabDao(form.conexao_).RetornaKitPorProduto(form.cdsKit->FieldByName(QStringLiteral("Codprod")).AsString());
+        return TConsultaKitsBO(form.conexao_).KitDoProduto(form.cdsKit->FieldByName(QStringLiteral("Codprod")).AsString());
     } catch (const std::exception& e) {
         produto::FalharComClasse(QStringLiteral("Houve um problema durante a consulta aos kit´s cadastrados.\r"), e);
     }

@@ -10,8 +10,10 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
-#include "model/estoque/movimento/estoque.h"
+#include "model/estoque/consulta_kits_bo.h"
+#include "model/estoque/detalhamento_kit_bo.h"
 #include "model/estoque/lotes/lotes.h"
+#include "model/estoque/movimento/estoque.h"
 #include "model/estoque/screens/consulta_kits.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -19,15 +21,13 @@
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/kits/kit_produto_estoque.h"
 #include "model/pedidos/kits/kitcab.h"
-#include "model/pedidos/kits/kitcab_dao.h"
 #include "model/pedidos/kits/kititem.h"
 #include "model/pedidos/venda/venda.h"
-#include "model/produto/grades/descricao_grade.h"
-#include "model/produto/falha_produto.h"
 #include "model/produto/cadastro/compprod.h"
-#include "model/produto/precos/precosespeciais.h"
-#include "model/produto/precos/precosespeciais_dao.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/produto/falha_produto.h"
+#include "model/produto/grades/descricao_grade.h"
+#include "model/produto/precos/precosespeciais.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
@@ -425,6 +425,11 @@ QString TFrmDetalhamentoDeKit::filial() const
     return ValoresLogin().FilialLogada;
 }
 
+TDetalhamentoKitBO TFrmDetalhamentoDeKit::regras() const
+{
+    return TDetalhamentoKitBO(conexao_, filial());
+}
+
 // ---- opening ---------------------------------------------------------------
 
 void TFrmDetalhamentoDeKit::Preparar(TKitcab* Kit, const TArgumentos& Argumentos)
@@ -432,7 +437,7 @@ void TFrmDetalhamentoDeKit::Preparar(TKitcab* Kit, const TArgumentos& Argumentos
     args_ = Argumentos;
     kit_ = Kit;
     if (!args_.CodOperacao.trimmed().isEmpty())
-        operacao_ = TCdopercDaoImpl(conexao_).BuscaPorCodigo(FStrZero(args_.CodOperacao, 3));
+        operacao_ = regras().Operacao(args_.CodOperacao);
     if (Kit) {
         edtQuantidade->SetValue(args_.Quantidade);
         edtDescUnitario->SetValue(Kit->GetVlrdesconto());
@@ -473,7 +478,7 @@ void TFrmDetalhamentoDeKit::FConsultaKit()
         if (!codigo.isEmpty()) {
             edtCodProd->setText(FStrZero(codigo, 6));
             if (!kit_) {
-                kitProprio_ = TKitcabDao(conexao_).RetornaKitPorProduto(edtCodProd->text());
+                kitProprio_ = TConsultaKitsBO(conexao_).KitDoProduto(edtCodProd->text());
                 kit_ = kitProprio_.get();
             }
         } else {
@@ -575,9 +580,7 @@ void TFrmDetalhamentoDeKit::PPreencheTela()
         const QDate dia = ValoresLogin().DataMovimento.isEmpty()
                               ? QDate::currentDate()
                               : QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
-        auto especiais = TPrecosespeciaisDao(conexao_).RetornaPrecosespeciais(TCondicaoSQL(
-            QStringLiteral(" Where Codprod      = :CODPROD\r   And Datainicial <= :DIA\r   And Datafinal   >= :DIA\r"),
-            {{QStringLiteral("CODPROD"), kit_->GetCodprod()}, {QStringLiteral("DIA"), QDateTime(dia, QTime())}}));
+        auto especiais = regras().PrecosEspeciais(kit_->GetCodprod(), dia);
         if (especiais && especiais->Count() > 0) {
             precosEspeciais_ = std::move(especiais);
             QString legenda;

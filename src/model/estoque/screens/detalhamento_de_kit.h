@@ -16,6 +16,7 @@ class QToolButton;
 class QWidget;
 class TCampoMemoria;
 class TCdoperc;
+class TDetalhamentoKitBO;
 class TClientDataSet;
 class TColItens;
 class TColLotes;
@@ -227,6 +228,8 @@ private:
     bool operacaoMovimentaEstoque() const;
     bool baixaLoteNaVenda() const;
     QString filial() const;
+    // The dialog's reads and checks on its connection and branch.
+    TDetalhamentoKitBO regras() const;
     TCampoMemoria& kitItens(const char* Campo);
     TCampoMemoria& tributos(const char* Campo);
     // Puts cdsTributos on the row of the current component; false when it

@@ -12,24 +12,25 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/seguranca/hash_senha.h"
-#include "model/estoque/series/contser.h"
-#include "model/estoque/movimento/estoque.h"
-#include "model/estoque/movimento/estoque_bo.h"
+#include "model/estoque/detalhamento_kit_bo.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 #include "model/estoque/lotes/lotes.h"
-#include "model/estoque/lotes/mvlotes_dao.h"
-#include "model/estoque/series/mvusoserial_dao.h"
+#include "model/estoque/lotes/mvlotes.h"
+#include "model/estoque/lotes/variacao_estoque.h"
+#include "model/estoque/movimento/estoque.h"
+#include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/screens/exibe_grades.h"
 #include "model/estoque/screens/exibe_lotes.h"
 #include "model/estoque/screens/exibe_series.h"
-#include "model/estoque/lotes/variacao_estoque.h"
+#include "model/estoque/series/contser.h"
+#include "model/estoque/series/mvusoserial.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/kits/kitcab.h"
 #include "model/pedidos/kits/kititem.h"
-#include "model/produto/falha_produto.h"
 #include "model/produto/cadastro/produto.h"
-#include "params/gerais/paracad.h"
+#include "model/produto/falha_produto.h"
 #include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 
@@ -333,25 +334,8 @@ bool TFrmDetalhamentoDeKit::FInformaSeries(double Quantidade)
         const int id = linhaAtual();
         const QString codprod = kitItens("Codprod").AsString();
         const int idReserva = kitItens("IdItemReserva").AsInteger();
-        // Only free serials, plus, on a stored line, those reserved for this
-        // document and item.
-        QString texto = QStringLiteral("     Contser.Codprod = :CODPROD And Contser.Codempresa = :CODEMPRESA"
-                                       " And Contser.Tipomov < 50   And Contser.Movatual = 'S' And ");
-        QList<QPair<QString, QVariant>> valores = {{QStringLiteral("CODPROD"), codprod},
-                                                   {QStringLiteral("CODEMPRESA"), filial()}};
-        if (args_.CodPedido.trimmed().isEmpty()) {
-            texto += QStringLiteral("(Coalesce(Contser.DoctoReserva,'') = '')");
-        } else if (idReserva == 0) {
-            texto += QStringLiteral("(Coalesce(Contser.DoctoReserva,'') = '') And "
-                                    "(Coalesce(Contser.Id_Item_Reserva,0) = 0)");
-        } else {
-            texto += QStringLiteral("((Coalesce(Contser.DoctoReserva,'') = '') Or (Contser.DoctoReserva = :PEDIDO))"
-                                    " And Coalesce(Contser.Id_Item_Reserva,0) in (0, :IDITEM)");
-            valores << QPair<QString, QVariant>{QStringLiteral("PEDIDO"), args_.CodPedido}
-                    << QPair<QString, QVariant>{QStringLiteral("IDITEM"), idReserva};
-        }
-        const TCondicaoSQL condicao(texto, valores);
-        const auto series = TEstoqueBO(conexao_).RetornaListaSeries(condicao);
+        const auto series =
+            TEstoqueBO(conexao_).RetornaListaSeries(regras().CondicaoSeriesLivres(codprod, args_.CodPedido, idReserva));
         if (!series || series->Count() == 0) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Nenhuma série disponível em estoque para esse produto."));
             return false;
@@ -393,12 +377,7 @@ bool TFrmDetalhamentoDeKit::FInformaLotes(double Quantidade)
         const int id = linhaAtual();
         const QString codprod = kitItens("Codprod").AsString();
         std::unique_ptr<TColLotes> lotes = TEstoqueBO(conexao_).RetornaLotes(filial(), codprod);
-        const auto movimentos = TMvlotesDao(conexao_).RetornarLista(TCondicaoSQL(
-            QStringLiteral(" Where TipoMov    = '51'                    And CodProd    = :CODPROD"
-                           "   And Documento  = :DOCUMENTO   And CodEmpresa = :CODEMPRESA"),
-            {{QStringLiteral("CODPROD"), codprod},
-             {QStringLiteral("DOCUMENTO"), args_.CodPedido},
-             {QStringLiteral("CODEMPRESA"), filial()}}));
+        const auto movimentos = regras().LotesDoDocumento(codprod, args_.CodPedido);
         if (lotes && movimentos) {
             // What this document already took from a lot is reserved on it.
             const int idReserva = kitItens("IdItemReserva").AsInteger();
@@ -513,13 +492,7 @@ void TFrmDetalhamentoDeKit::FCarregaLotesSeriesItem(TItem& Item, int IdLinha, TK
         if (produto->GetTipoEstoque() == TProduto::EstoqueLote) {
             if (!baixaLoteNaVenda() || !args_.Itens)
                 return;
-            auto lista = std::shared_ptr<TColMvlotes>(TMvlotesDao(conexao_).RetornarLista(TCondicaoSQL(
-                QStringLiteral("Where Codempresa = :CODEMPRESA  And CodProd    = :CODPROD"
-                               "  And Documento  = :DOCUMENTO  And Id_Item    = :IDITEM"),
-                {{QStringLiteral("CODEMPRESA"), filial()},
-                 {QStringLiteral("CODPROD"), codprod},
-                 {QStringLiteral("DOCUMENTO"), args_.CodPedido},
-                 {QStringLiteral("IDITEM"), Item.GetIdItem()}})));
+            auto lista = std::shared_ptr<TColMvlotes>(regras().LotesDoItem(codprod, args_.CodPedido, Item.GetIdItem()));
             if (lista) {
                 Componente.SetSelecaoEstoque(std::make_shared<TVariacaoMvlotes>(lista));
                 for (int i = 0; i < lista->Count(); ++i)
@@ -536,13 +509,8 @@ void TFrmDetalhamentoDeKit::FCarregaLotesSeriesItem(TItem& Item, int IdLinha, TK
                 return;
             std::shared_ptr<TColMvusoserial> usos;
             if (Item.GetEstoqueVariacao())
-                usos = std::shared_ptr<TColMvusoserial>(TMvusoserialDao(conexao_).RetornarLista(TCondicaoSQL(
-                    QStringLiteral(" Where CodEmpresa = :CODEMPRESA   And CodDocto   = :DOCUMENTO"
-                                   "   And TipoDocto  = '51'   And CodProd    = :CODPROD   And Id_Item    = :IDITEM"),
-                    {{QStringLiteral("CODEMPRESA"), filial()},
-                     {QStringLiteral("DOCUMENTO"), args_.CodPedido},
-                     {QStringLiteral("CODPROD"), codprod},
-                     {QStringLiteral("IDITEM"), Item.GetIdItem()}})));
+                usos = std::shared_ptr<TColMvusoserial>(
+                    regras().SeriesDoItem(codprod, args_.CodPedido, Item.GetIdItem()));
             QStringList numeros;
             if (usos) {
                 Componente.SetSelecaoEstoque(std::make_shared<TVariacaoMvusoserial>(usos));

@@ -12,15 +12,15 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/estoque/detalhamento_kit_bo.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/kits/kitcab.h"
 #include "model/pedidos/kits/kititem.h"
-#include "model/pedidos/itens/preco_bo.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/precos/precosespeciais.h"
-#include "model/produto/cadastro/produto.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
 
@@ -58,11 +58,6 @@ QString sufixoRegraPrecoKit(int Regra)
     }
 }
 
-int especialComoDescontoKit(TSQLConnection* Conexao)
-{
-    const auto dav = TParametrosBO::getInstancia(Conexao)->RetornaParamdav(ValoresLogin().FilialLogada);
-    return dav ? dav->GetMostraPrecoEspecialComoDesconto() : 0;
-}
 
 }  // namespace
 
@@ -113,7 +108,7 @@ void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Des
                 kitItens("TipoPreco").SetValue(QString::number(Nivel + 1));
                 TColPrecosespeciais* especiais = comp->GetProduto() ? comp->GetProduto()->GetPrecosEspeciais() : nullptr;
                 if (especiais && especiais->Count() > 0) {
-                    if (especialComoDescontoKit(conexao_) > 0)
+                    if (regras().PrecoEspecialComoDesconto() > 0)
                         kitItens("PrecounitAux").SetValue(kitItens("Precounit").AsFloat());
                     QString legendaItem;
                     const double especial = FPrecoEspecial(legendaItem, grade, kitItens("Precounit").AsFloat(),
@@ -300,14 +295,14 @@ double TFrmDetalhamentoDeKit::FPrecoEspecial(QString& Legenda, const QString& Gr
     try {
         if (!PrecosEspeciais || PrecosEspeciais->Count() == 0)
             return 0;
-        const auto cliente = TClienteDao(conexao_).RetornaCliente(FStrZero(args_.CodCliente.trimmed(), 8));
+        const auto cliente = regras().Cliente(args_.CodCliente, true);
         if (!cliente && TipoVenda.isEmpty())
             return 0;
         auto precos = precoBO::getInstancia(filial(), 1);
         const double especial =
             precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(), Legenda,
                                          *PrecosEspeciais, TipoVenda, cliente ? cliente->GetCodclascli() : QString());
-        if (especial > 0 && especialComoDescontoKit(conexao_) == 1 && kit_->GetTipopreco() == 1)
+        if (especial > 0 && regras().PrecoEspecialComoDesconto() == 1 && kit_->GetTipopreco() == 1)
             return Preco;
         return especial;
     } catch (const std::exception& e) {
@@ -333,7 +328,7 @@ void TFrmDetalhamentoDeKit::aplicarPrecos(TItem& Item)
             Item.SetPrecoEspecial(kitItens("Precounit").AsFloat());
             Item.SetLegendaPrecoUtilizado(LegendaPrecoEspecial);
         }
-    } else if (Item.GetPrecoEspecial() > 0 && especialComoDescontoKit(conexao_) > 0) {
+    } else if (Item.GetPrecoEspecial() > 0 && regras().PrecoEspecialComoDesconto() > 0) {
         // The special price shows as a discount on the normal price.
         const double normal = kitItens("PrecounitAux").AsFloat();
         Item.SetPrecoVenda(rp(normal));

@@ -3,44 +3,32 @@
 // each field and of all components at OK, and the taxes handed to the items.
 #include "model/estoque/screens/detalhamento_de_kit.h"
 
-#include "access/sessao.h"
-#include "core/esquema/sondas_fiscais.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
 #include "core/screens/num_edit.h"
 #include "core/texto/preenchimento.h"
-#include "core/texto/rotinas_texto.h"
+#include "model/estoque/detalhamento_kit_bo.h"
+#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/screens/campos_edit.h"
 #include "model/impostos/tributos/cofins.h"
-#include "model/impostos/codigos/csosn_dao.h"
-#include "model/impostos/codigos/cst_dao.h"
 #include "model/impostos/tributos/icms.h"
 #include "model/impostos/tributos/imposto.h"
 #include "model/impostos/tributos/ipi.h"
 #include "model/impostos/tributos/iss.h"
 #include "model/impostos/tributos/pis.h"
-#include "model/impostos/screens/campos_edit.h"
-#include "model/impostos/codigos/valida_pis_cofins.h"
-#include "model/pedidos/parceiros/cliente.h"
-#include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/kits/kitcab.h"
 #include "model/pedidos/kits/kititem.h"
-#include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/itens/pedidoi_dao.h"
-#include "model/produto/falha_produto.h"
+#include "model/pedidos/parceiros/cliente.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/produtodetalhe.h"
-#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/produto/falha_produto.h"
 #include "params/faturamento/cdoperc.h"
-#include "params/faturamento/paranf.h"
-#include "params/faturamento/paranfse.h"
-#include "params/parametros_bo.h"
 #include "refdata/cst_ipi_dao.h"
-#include "refdata/filiais.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,8 +89,7 @@ void TFrmDetalhamentoDeKit::preencherTributo(int Indice, TKititem& Componente, T
         // A stored line: the taxes stored with its order item.
         TItemBO* itemBO = TItemBO::getInstancia(conexao_, filial());
         const std::unique_ptr<TPedidoi> convertido = itemBO->ConvertePedidoi(*ItemDocumento);
-        const std::unique_ptr<TPedidoi> p = convertido ? TPedidoiDaoImpl(conexao_).RetornaItemGravado(*convertido)
-                                                       : nullptr;
+        const std::unique_ptr<TPedidoi> p = convertido ? regras().ItemGravado(*convertido) : nullptr;
         if (p) {
             tributos("Cfop").SetValue(p->GetCfop());
             tributos("AliqIpi").SetValue(p->GetAliqipi());
@@ -119,7 +106,7 @@ void TFrmDetalhamentoDeKit::preencherTributo(int Indice, TKititem& Componente, T
             pisCofins(p->GetCstpis(), p->GetAliqpis(), p->GetCstcofins(), p->GetAliqcofins());
         }
     } else if (produto) {
-        if (auto detalhe = TProdutodetalheDao(conexao_).RetornaProdutodetalhe(produto->GetCodprod()))
+        if (auto detalhe = regras().DetalheProduto(produto->GetCodprod()))
             produto->SetProdutodetalhe(std::move(detalhe));
         TProdutodetalhe* detalhe = produto->GetProdutodetalhe();
         if (Provisorio) {
@@ -229,16 +216,14 @@ void TFrmDetalhamentoDeKit::PHabilitaTributos()
         for (QWidget* w : {static_cast<QWidget*>(edtValorIcmsSt), static_cast<QWidget*>(edtBaseCalculoSt),
                            static_cast<QWidget*>(edtAliqIcmsSt)})
             habilitarComRotuloKit(w, false);
-        const auto cliente = TClienteDao(conexao_).RetornaCliente(args_.CodCliente);
-        if (cliente && cliente->GetTipocliente() != QLatin1String("0"))
+        if (regras().SubstituicaoManualLiberada(args_.CodCliente))
             for (QWidget* w : {static_cast<QWidget*>(edtValorIcmsSt), static_cast<QWidget*>(edtBaseCalculoSt),
                                static_cast<QWidget*>(edtAliqIcmsSt)})
                 habilitarComRotuloKit(w, true);
     }
     PHabilitaIpiPorProduto(kitItens("Codprod").AsString());
     if (op && (tp == QLatin1String("1") || tp == QLatin1String("4")) && op->GetIsencaoiss() != QLatin1String("S")) {
-        const auto paranf = TParametrosBO::getInstancia(conexao_)->RetornaParanf();
-        if (!paranf || paranf->GetDestacaisssomenteretido() != QLatin1String("S"))
+        if (regras().IssEditavel())
             habilitarComRotuloKit(edtAliqIss, true);
     }
     if (op && QStringList{"2", "3", "4", "A", "B"}.contains(tp) && op->GetIcms() == QLatin1String("S")) {
@@ -257,16 +242,7 @@ void TFrmDetalhamentoDeKit::PHabilitaTributos()
 
 void TFrmDetalhamentoDeKit::PHabilitaIpiPorProduto(const QString& Codprod)
 {
-    const auto produto = TProdutoDaoImpl(conexao_).RetornaProduto(Codprod);
-    const TCdoperc* op = operacao_.get();
-    if ((produto && produto->GetTipoprod() == QLatin1String("S")) ||
-        (op && op->GetDevolucaovariospedidos() == QLatin1String("S"))) {
-        habilitarIpi(false);
-        return;
-    }
-    const QString tp = op ? op->GetTpoperacao() : QString();
-    habilitarIpi(op && (tp == QLatin1String("2") || op->GetIpi() == QLatin1String("S") ||
-                        (tp == QLatin1String("B") && op->GetDevcmp() == QLatin1String("S"))));
+    habilitarIpi(regras().IpiEditavel(Codprod, operacao_.get()));
 }
 
 // ---- IPI -------------------------------------------------------------------
@@ -430,21 +406,7 @@ bool TFrmDetalhamentoDeKit::FValidaBaseIcmsSt()
 
 bool TFrmDetalhamentoDeKit::FValidaCst(const QString& Cst)
 {
-    QString texto;
-    if (Cst.trimmed().isEmpty())
-        texto = QStringLiteral("Código tributário não pode ficar em branco.");
-    else if (!TCstDaoImpl(conexao_).RetornarCst(Cst))
-        texto = QStringLiteral("Código tributário não cadastrado.");
-    else {
-        // Codes without ICMS must carry neither rate nor base.
-        const bool semTributacao = Cst == QLatin1String("03") || Cst == QLatin1String("040") ||
-                                   Cst == QLatin1String("041") || Cst == QLatin1String("060");
-        if (semTributacao && !(edtAliqIcms->Value() <= 0 && edtBaseIcms->Value() <= 0))
-            texto = QStringLiteral("O Código de Situação Tributária informado (") + Cst +
-                    QStringLiteral(") não tem tributação, ") + QStringLiteral("\r") +
-                    QStringLiteral("mas foi informado valores para alíquota e base de ICMS.") + QStringLiteral("\r") +
-                    QStringLiteral("Altere o CST ou remova a alíquota e base de ICMS.");
-    }
+    const QString texto = regras().ErroCst(Cst, edtAliqIcms->Value(), edtBaseIcms->Value());
     if (texto.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(texto);
@@ -459,7 +421,7 @@ bool TFrmDetalhamentoDeKit::FValidaCsosn()
     const QString csosn = edtCsosn->text().trimmed();
     if (!csosn.isEmpty()) {
         edtCsosn->setText(FStrZero(csosn, 4));
-        if (!TCsosnDao(conexao_).FExisteCsosn(edtCsosn->text())) {
+        if (!regras().CsosnCadastrado(edtCsosn->text())) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Código de CSOSN não cadastrado."));
             edtCsosn->clear();
             edtCsosn->setFocus();
@@ -467,8 +429,7 @@ bool TFrmDetalhamentoDeKit::FValidaCsosn()
         }
         return true;
     }
-    TFiliais* filial = TSessao::getInstancia()->RetornaFilial();
-    if (filial && filial->GetRegimetributario() == QLatin1String("S")) {
+    if (TDetalhamentoKitBO::CsosnObrigatorio()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O campo CSOSN não pode ficar em branco."));
         edtCsosn->setFocus();
         return false;
@@ -482,14 +443,8 @@ bool TFrmDetalhamentoDeKit::FValidaCfop(const QString& Cfop)
         TMessageUtil::MostrarAlerta(QStringLiteral("CFOP não pode ficar em branco."));
         return false;
     }
-    QStringList doCabecalho{args_.CfopCabecalho.mid(0, 4)};
-    for (const QString& c : {args_.CfopCabecalho.mid(5, 4), args_.CfopCabecalho2.mid(0, 4),
-                             args_.CfopCabecalho2.mid(5, 4)})
-        if (!c.trimmed().isEmpty())
-            doCabecalho << c;
-    for (const QString& c : doCabecalho)
-        if (!c.trimmed().isEmpty() && FContemTexto(c.trimmed(), Cfop))
-            return true;
+    if (TDetalhamentoKitBO::CfopDoCabecalho(Cfop, args_.CfopCabecalho, args_.CfopCabecalho2))
+        return true;
     TMessageUtil::MostrarAlerta(
         QStringLiteral("CFOP inválido.\rInforme um CFOP que pertença aos CFOP´s do cabeçalho da nota."));
     return false;
@@ -497,12 +452,7 @@ bool TFrmDetalhamentoDeKit::FValidaCfop(const QString& Cfop)
 
 bool TFrmDetalhamentoDeKit::FExigeCfps(const QString& Codprod)
 {
-    const auto produto = TProdutoDaoImpl(conexao_).RetornaProduto(Codprod, filial());
-    if (!produto || produto->GetTipoprod() != QLatin1String("S"))
-        return false;
-    const auto nfse = TParametrosBO::getInstancia(conexao_)->RetornaParanfse();
-    return nfse && nfse->GetIntegg2ka() == QLatin1String("S") && !nfse->GetTipoambiente().isEmpty() &&
-           QStringLiteral("1,2").contains(nfse->GetTipoambiente()) && nfse->GetPadrao() == 8;
+    return regras().ExigeCfps(Codprod);
 }
 
 bool TFrmDetalhamentoDeKit::FValidaCfps()
@@ -514,11 +464,7 @@ bool TFrmDetalhamentoDeKit::FValidaCfps()
     if (codigo.isEmpty()) {
         texto = QStringLiteral("O código CFPS não pode ficar em branco.");
     } else {
-        QString achado;
-        sondasFiscais::PRetornaValorCampo(QStringLiteral("CFPS"), QStringLiteral("CODIGO"), conexao_, achado,
-                                          TCondicaoSQL(QStringLiteral("CODIGO = :CODIGO"),
-                                                       {{QStringLiteral("CODIGO"), codigo}}));
-        if (achado.isEmpty())
+        if (!regras().CfpsCadastrado(codigo))
             texto = QStringLiteral("O código CFPS e inválido.");
     }
     if (texto.isEmpty())

@@ -1,6 +1,5 @@
 #include "model/estoque/screens/dev_ent_seriais.h"
 
-#include "model/estoque/screens/grades_estoque.h"
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
@@ -8,10 +7,10 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
-#include "model/estoque/series/contser_dao.h"
 #include "model/estoque/documentos/devolucao_bo.h"
+#include "model/estoque/screens/grades_estoque.h"
+#include "model/estoque/seriais_documento_bo.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 
@@ -157,12 +156,12 @@ bool TFDevEntSeriais::podeFechar()
         }
         return true;
     }
-    TContserDaoImpl contser(conexao_);
-    const QStringList saidas = contser.RetornaSeriesSaidaDocumento(codEmpresa_, codProduto_, codOrigem_);
+    TSeriaisDocumentoBO seriais(conexao_);
+    const QStringList saidas = seriais.SeriesSaidaDocumento(codEmpresa_, codProduto_, codOrigem_);
     for (int l = 0; l < SgSeriais->rowCount(); ++l) {
         const QString serial = celula(l, kColunaSerial).trimmed();
         if (serial.isEmpty() || saidas.contains(serial)
-            || contser.SerieNoPedidoImportado(codEmpresa_, tipoPedidoOrigem_, codOrigem_, codProduto_, serial))
+            || seriais.SerieNoPedidoImportado(codEmpresa_, tipoPedidoOrigem_, codOrigem_, codProduto_, serial))
             continue;
         TMessageUtil::MostrarAlerta(QStringLiteral("A série ") + serial + foraDaOrigem);
         selecionarCelula(l, kColunaSerial);
@@ -248,10 +247,7 @@ bool TFDevEntSeriais::FInformaSeriais(TClientDataSet& SeriaisSel, const QString&
         TMessageUtil::MostrarAlerta(QStringLiteral("Informe a quantidade de itens do produto !"));
         return false;
     }
-    const auto produtos = TProdutoDaoImpl(conexao_).RetornaProdutos(
-        TCondicaoSQL(QStringLiteral("CODPROD = :PCODPRODUTO"), {{QStringLiteral("PCODPRODUTO"), CodProduto}}), {},
-        false, false);
-    const TProduto* produto = produtos && produtos->Count() > 0 ? produtos->GetItem(0) : nullptr;
+    const auto produto = TSeriaisDocumentoBO(conexao_).Produto(CodProduto);
     if (!produto || produto->GetControleserie() != QLatin1String("S")) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Esse produto não possui controle de série!"));
         return false;

@@ -1,6 +1,6 @@
 #include "model/estoque/screens/exibe_lotes.h"
 
-#include "core/db/condicao_sql.h"
+#include "core/datas/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
@@ -10,22 +10,17 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "core/datas/relogio.h"
-#include "model/estoque/reservas/dav_valida_estoque_bo.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
-#include "model/estoque/lotes/lotemovbaixa_dao.h"
 #include "model/estoque/lotes/lotes.h"
-#include "model/estoque/lotes/lotes_dao.h"
-#include "model/estoque/reservas/reserva_lote_bo.h"
-#include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/lotes/variacao_estoque.h"
+#include "model/estoque/lotes_documento_bo.h"
+#include "model/estoque/reservas/dav_valida_estoque_bo.h"
+#include "model/estoque/screens/grades_estoque.h"
 #include "model/pedidos/itens/item.h"
-#include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/cadastro/produto_dao.h"
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
 
@@ -374,22 +369,10 @@ void TfrmExibeLotes::PCarregaLotes(const TColLotes& Lotes)
                 if (vendaGravada) {
                     // The quantity this stored order already reserves in the
                     // lot is the order's own to take again.
-                    TPedidoiDaoImpl pedidos(conexao_);
-                    const auto itemPedido = pedidos.RetornaItem(TCondicaoSQL(
-                        QStringLiteral("CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = :TIPOPEDIDO AND CODPROD = :CODPROD "
-                                       "AND CODEMPRESA = :CODEMPRESA"),
-                        {{QStringLiteral("CODPEDIDO"), codPedido},
-                         {QStringLiteral("TIPOPEDIDO"), tipoPedido},
-                         {QStringLiteral("CODPROD"), lote.GetCodProd()},
-                         {QStringLiteral("CODEMPRESA"), lote.GetCodEmpresa()}}));
-                    if (itemPedido) {
-                        const auto mov = TLotemovbaixaDaoImpl(conexao_).RetornaMovimento(
-                            lote.GetCodEmpresa(), tipoPedido, codPedido, lote.GetCodProd(), lote.GetCodlote(),
-                            itemPedido->GetId_Item());
-                        if (mov && TDavValidaEstoqueBO::ReservaModo0())
-                            campo("QuantDisponivel").SetValue(campo("QuantDisponivel").AsFloat()
-                                                              + mov->GetQuantreservada());
-                    }
+                    const double reservado = TLotesDocumentoBO(conexao_).ReservadoPeloPedido(
+                        lote.GetCodEmpresa(), tipoPedido, codPedido, lote.GetCodProd(), lote.GetCodlote());
+                    if (TDavValidaEstoqueBO::ReservaModo0())
+                        campo("QuantDisponivel").SetValue(campo("QuantDisponivel").AsFloat() + reservado);
                 }
                 cdsLotes->Post();
                 if (item_)
@@ -400,14 +383,8 @@ void TfrmExibeLotes::PCarregaLotes(const TColLotes& Lotes)
                 continue;
             // A lot with nothing free that this order reserved: offered with
             // what the order holds of it.
-            const auto reservas = TReservaLoteBO(conexao_).RetornaReservas(TCondicaoSQL(
-                QStringLiteral("WHERE CODEMPRESA = :CODEMPRESA AND TIPOMOV = :TIPOMOV AND DOCUMENTO = :DOCUMENTO "
-                               "AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE"),
-                {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
-                 {QStringLiteral("TIPOMOV"), tipoPedido},
-                 {QStringLiteral("DOCUMENTO"), codPedido},
-                 {QStringLiteral("CODPROD"), lote.GetCodProd()},
-                 {QStringLiteral("CODLOTE"), lote.GetCodlote()}}));
+            const auto reservas = TLotesDocumentoBO(conexao_).ReservasDoPedido(
+                ValoresLogin().FilialLogada, tipoPedido, codPedido, lote.GetCodProd(), lote.GetCodlote());
             if (!reservas)
                 continue;
             for (int r = 0; r < reservas->Count(); ++r) {
@@ -439,16 +416,12 @@ void TfrmExibeLotes::lerLotesDoItem()
     if (!variacao)
         return;
     try {
-        TLotesDaoImpl lotes(conexao_);
+        TLotesDocumentoBO lotes(conexao_);
         const TColLotemovbaixa& movimentos = *variacao->GetLotes();
         for (int m = 0; m < movimentos.Count(); ++m) {
             TLotemovbaixa* mov = movimentos.GetItem(m);
-            mov->SetLote(std::shared_ptr<TLotes>(lotes.RetornaLotePorFiltro(TCondicaoSQL(
-                QStringLiteral("LOTES.CODEMPRESA = :CODEMPRESA AND LOTES.CODPROD = :CODPROD "
-                               "AND LOTES.CODLOTE = :CODLOTE AND LOTES.TIPOMOV < '50'"),
-                {{QStringLiteral("CODEMPRESA"), mov->GetCodEmpresa()},
-                 {QStringLiteral("CODPROD"), mov->GetCodProd()},
-                 {QStringLiteral("CODLOTE"), mov->GetCodlote().trimmed()}}))));
+            mov->SetLote(std::shared_ptr<TLotes>(
+                lotes.EntradaDoLote(mov->GetCodEmpresa(), mov->GetCodProd(), mov->GetCodlote())));
             movimentosDoItem_ << mov;
         }
     } catch (const std::exception& e) {
@@ -655,7 +628,7 @@ std::unique_ptr<TColLotemovbaixa> TfrmExibeLotes::FMontaLoteMovBaixa()
     try {
         auto lista = std::make_unique<TColLotemovbaixa>();
         const bool semReserva = TDavValidaEstoqueBO::ReservaModo0() || TDavValidaEstoqueBO::ReservaModo2();
-        TLotesDaoImpl lotes(conexao_);
+        TLotesDocumentoBO lotes(conexao_);
         for (int l = 0; l < cdsLotes->RecordCount(); ++l) {
             const auto valor = [&](const char* Nome) {
                 return cdsLotes->ValorNaLinha(l, cdsLotes->FieldByName(QLatin1String(Nome)).Index());
@@ -673,14 +646,8 @@ std::unique_ptr<TColLotemovbaixa> TfrmExibeLotes::FMontaLoteMovBaixa()
             mov->SetTipomov(kTipoMovSaidaLote);
             mov->SetCodCliente(codCliente_);
             mov->SetDt_movimento(relogio::agora());
-            mov->SetLote(std::shared_ptr<TLotes>(lotes.RetornaLotePorFiltro(TCondicaoSQL(
-                QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND CODLOTE = :CODLOTE "
-                               "AND DT_FABRICACAO = :DTFAB AND DT_VALIDADE = :DTVAL"),
-                {{QStringLiteral("CODEMPRESA"), mov->GetCodEmpresa()},
-                 {QStringLiteral("CODPROD"), mov->GetCodProd()},
-                 {QStringLiteral("CODLOTE"), mov->GetCodlote()},
-                 {QStringLiteral("DTFAB"), mov->GetDt_Fabricacao()},
-                 {QStringLiteral("DTVAL"), mov->GetDt_Validade()}}))));
+            mov->SetLote(std::shared_ptr<TLotes>(lotes.Lote(mov->GetCodEmpresa(), mov->GetCodProd(), mov->GetCodlote(),
+                                                            mov->GetDt_Fabricacao(), mov->GetDt_Validade())));
             mov->SetQuantreservada(semReserva ? 0 : digitada);
             mov->SetQuantPrevista(semReserva ? digitada : 0);
             mov->SetID_Lote(0);
@@ -919,8 +886,7 @@ TfrmExibeLotes::FExibeLotes(const TColLotes* Lotes, const QString& CodCliente, d
             return nullptr;
         form.PCarregaLotes(*Lotes);
 
-        QString descricao;
-        TProdutoDaoImpl(form.conexao_).RetornaDescricao(Lotes->GetItem(0)->GetCodProd(), descricao);
+        const QString descricao = TLotesDocumentoBO(form.conexao_).DescricaoProduto(Lotes->GetItem(0)->GetCodProd());
         form.lblProduto->setText(Lotes->GetItem(0)->GetCodProd() + QStringLiteral(" - ") + descricao);
         form.casasDecimais_ = casasDaMascaraLotes(form.paramdav_ ? form.paramdav_->GetMascaraquant() : QString());
         for (TNumEdit* n : {form.edtQuantidade, form.ndtQntdDigitada, form.ndtQntdSaldo})

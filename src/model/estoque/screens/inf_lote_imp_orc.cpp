@@ -9,11 +9,10 @@
 #include "core/texto/rotinas_numero.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 #include "model/estoque/lotes/lotes.h"
-#include "model/estoque/lotes/lotes_dao.h"
 #include "model/estoque/lotes/lotes_selecionados.h"
+#include "model/estoque/lotes_documento_bo.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/screens/lanca_lote.h"
-#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
@@ -102,13 +101,12 @@ std::unique_ptr<lotesSelecionados::TColProdsLotes> TFInfLoteImpOrc::FInformaLote
 {
     TClientDataSet* itens = nota_.MvLotesTmp();
     GridProd->setRowCount(0);
-    TProdutoDaoImpl produtos(nota_.Conexao());
+    TLotesDocumentoBO lotes(nota_.Conexao());
     if (itens && itens->Active()) {
         for (itens->First(); !itens->Eof(); itens->Next()) {
             const QString codProd = itens->FieldByName(QStringLiteral("CODPROD")).AsString();
             const double quantidade = itens->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-            QString descricao;
-            produtos.RetornaDescricao(codProd, descricao);
+            const QString descricao = lotes.DescricaoProduto(codProd);
             const int l = GridProd->rowCount();
             GridProd->setRowCount(l + 1);
             celulaImpOrc(GridProd, l, kProdCodigo, codProd);
@@ -134,13 +132,10 @@ std::unique_ptr<lotesSelecionados::TColProdsLotes> TFInfLoteImpOrc::FInformaLote
 
 void TFInfLoteImpOrc::SugerirLotes()
 {
-    TLotesDaoImpl lotes(nota_.Conexao());
+    TLotesDocumentoBO lotes(nota_.Conexao());
     for (int p = 0; p < produtosLotes_->Count(); ++p) {
         lotesSelecionados::TProdColLotes& produto = *produtosLotes_->GetItem(p);
-        auto entradas = lotes.RetornarLista(TCondicaoSQL(
-            QStringLiteral("WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD AND TIPOMOV < '50'"),
-            {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
-             {QStringLiteral("CODPROD"), produto.GetCodProd()}}));
+        auto entradas = lotes.Entradas(ValoresLogin().FilialLogada, produto.GetCodProd());
         const double necessario = duasCasasImpOrc(quantidades_.value(p));
         double tomado = 0;
         auto sugeridos = std::make_unique<lotesSelecionados::TColLotes>();

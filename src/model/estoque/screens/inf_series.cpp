@@ -1,17 +1,17 @@
 #include "model/estoque/screens/inf_series.h"
 
-#include "model/estoque/screens/grades_estoque.h"
-#include "core/interface/client_data_set.h"
 #include "core/db/sql_connection.h"
+#include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/estoque/series/col_serial.h"
-#include "model/estoque/series/contser_dao.h"
+#include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/screens/seletor_seriais.h"
+#include "model/estoque/seriais_documento_bo.h"
+#include "model/estoque/series/col_serial.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -145,8 +145,7 @@ int TFInfSeries::ContarSeriais() const
 
 bool TFInfSeries::disponivel(const QString& Serial)
 {
-    TContserDaoImpl dao(ConexaoPrincipal());
-    return dao.SerieDisponivel(ValoresLogin().FilialLogada, CodProd->text(), Serial, kTipoPedidoSeriais, codPedido_);
+    return TSeriaisDocumentoBO(ConexaoPrincipal()).SerieDisponivel(ValoresLogin().FilialLogada, CodProd->text(), Serial, kTipoPedidoSeriais, codPedido_);
 }
 
 bool TFInfSeries::SerialValido(const QString& Serial)

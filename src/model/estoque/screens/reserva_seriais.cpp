@@ -1,6 +1,5 @@
 #include "model/estoque/screens/reserva_seriais.h"
 
-#include "model/estoque/screens/grades_estoque.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
@@ -8,10 +7,9 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
+#include "model/estoque/screens/grades_estoque.h"
 #include "model/estoque/series/contser.h"
-#include "model/estoque/series/contser_dao.h"
 #include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
@@ -36,7 +34,7 @@ const QString kMarcaReserva = QStringLiteral("*");
 }  // namespace
 
 TFReservaSeriais::TFReservaSeriais(TSQLConnection* Conexao, QWidget* Pai)
-    : TFrmBasico(Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal()), dao_(conexao_)
+    : TFrmBasico(Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal()), seriais_(conexao_)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("FReservaSeriais"));
@@ -293,10 +291,7 @@ void TFReservaSeriais::gravaDataSet(TClientDataSet& SeriaisSel)
 
 bool TFReservaSeriais::FProdutoControlaSerie()
 {
-    const auto produtos = TProdutoDaoImpl(conexao_).RetornaProdutos(
-        TCondicaoSQL(QStringLiteral("CODPROD = :PCODPRODUTO"), {{QStringLiteral("PCODPRODUTO"), informacoes_.CodProduto}}),
-        {}, false, false);
-    const TProduto* produto = produtos && produtos->Count() > 0 ? produtos->GetItem(0) : nullptr;
+    const auto produto = seriais_.Produto(informacoes_.CodProduto);
     descricao_ = produto ? produto->GetDescricao() : QString();
     controleSerieProduto_ = produto ? produto->GetControleserie() : QString();
     if (controleSerieProduto_ != QLatin1String("S")) {
@@ -311,7 +306,7 @@ bool TFReservaSeriais::FCarregaSeriaisDisponiveis()
 {
     if (!FProdutoControlaSerie())
         return false;
-    ofertados_ = dao_.SeriaisDisponiveis(informacoes_.CodProduto, informacoes_.IdItem, pedidos_);
+    ofertados_ = seriais_.SeriaisDisponiveis(informacoes_.CodProduto, informacoes_.IdItem, pedidos_);
     if (ofertados_.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existe nenhum serial disponível para esse produto!"));
         return false;
@@ -329,7 +324,7 @@ bool TFReservaSeriais::FCarregaSeriaisVinculados()
     seriaisVinculados_ = false;
     if (!FProdutoControlaSerie())
         return false;
-    ofertados_ = dao_.SeriaisVinculados(informacoes_.CodProduto, informacoes_.IdItem, pedidos_);
+    ofertados_ = seriais_.SeriaisVinculados(informacoes_.CodProduto, informacoes_.IdItem, pedidos_);
     if (!ofertados_.isEmpty()) {
         seriaisVinculados_ = true;
         if (Modo == 5)
@@ -478,7 +473,7 @@ void TFReservaSeriais::EntradaLeitor()
     defineCelula(linha, kColunaMarcaReserva, kMarcaReserva);
     if (!FValidaLinha(linha))
         return volta();
-    ofertados_ = dao_.SeriaisDisponiveis(informacoes_.CodProduto, informacoes_.IdItem, pedidos_);
+    ofertados_ = seriais_.SeriaisDisponiveis(informacoes_.CodProduto, informacoes_.IdItem, pedidos_);
     if (Marcados() == informacoes_.Quantidade) {
         habilitaEdicao(false);
         BtOk->setFocus();
@@ -506,7 +501,7 @@ bool TFReservaSeriais::FValidaSituacaoSerial(const TContser& Serial, const QStri
                                     + QStringLiteral("."));
         return false;
     }
-    if (bloqueados_ ? bloqueados_->contains(Numero) : dao_.SerialBloqueado(informacoes_.CodProduto, Numero)) {
+    if (bloqueados_ ? bloqueados_->contains(Numero) : seriais_.SerialBloqueado(informacoes_.CodProduto, Numero)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O serial ") + Numero + QStringLiteral(" está bloqueado. "));
         return false;
     }
@@ -556,12 +551,7 @@ bool TFReservaSeriais::FValidaLinha(int Linha)
     if (situacoes_) {
         linhas = situacoes_->value(serial.trimmed());
     } else {
-        proprias = TContserDaoImpl(conexao_).RetornarLista(TCondicaoSQL(
-            QStringLiteral("CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPRODUTO AND NUMSERIE = :PNUMSERIE "
-                           "ORDER BY DT_MOVIMENTO, NUMSERIE"),
-            {{QStringLiteral("PCODEMPRESA"), informacoes_.CodEmpresa},
-             {QStringLiteral("PCODPRODUTO"), informacoes_.CodProduto},
-             {QStringLiteral("PNUMSERIE"), serial}}));
+        proprias = seriais_.Movimentos(informacoes_.CodEmpresa, informacoes_.CodProduto, serial);
         for (int i = 0; proprias && i < proprias->Count(); ++i)
             linhas << proprias->GetItem(i);
     }
@@ -587,11 +577,8 @@ void TFReservaSeriais::BtOkClick()
 {
     PConfirmaEdicaoGrade(SgSeriais);
     // Every row's CONTSER rows in one read.
-    linhasSituacao_ = TContserDaoImpl(conexao_).RetornarLista(TCondicaoSQL(
-        QStringLiteral("CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPRODUTO ORDER BY DT_MOVIMENTO, NUMSERIE"),
-        {{QStringLiteral("PCODEMPRESA"), informacoes_.CodEmpresa},
-         {QStringLiteral("PCODPRODUTO"), informacoes_.CodProduto}}));
-    bloqueados_ = dao_.SeriaisBloqueados(informacoes_.CodProduto);
+    linhasSituacao_ = seriais_.Movimentos(informacoes_.CodEmpresa, informacoes_.CodProduto);
+    bloqueados_ = seriais_.SeriaisBloqueados(informacoes_.CodProduto);
     situacoes_.emplace();
     for (int i = 0; linhasSituacao_ && i < linhasSituacao_->Count(); ++i)
         (*situacoes_)[linhasSituacao_->GetItem(i)->GetNumserie().trimmed()].append(linhasSituacao_->GetItem(i));

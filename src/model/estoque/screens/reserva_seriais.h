@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
+#include "model/estoque/seriais_documento_bo.h"
 #include "model/estoque/series/informacoes_pedido.h"
-#include "model/estoque/series/reserva_seriais_dao.h"
 
 #include <QHash>
 #include <QSet>
@@ -90,13 +90,13 @@ private:
     void gravaDataSet(TClientDataSet& SeriaisSel);
 
     TSQLConnection* conexao_;
-    TReservaSeriaisDao dao_;
+    TSeriaisDocumentoBO seriais_;
     TClientDataSet* seriaisSel_ = nullptr;
     TColecaoInformacoesPedido pedidos_;
     TInformacoesProduto informacoes_;
     QString descricao_;
     QString controleSerieProduto_;
-    QList<TReservaSeriaisDao::TSerial> ofertados_;
+    QList<TSeriaisDocumentoBO::TSerial> ofertados_;
     // The product's CONTSER rows of the branch by serial, and its serials in
     // SERIALBLOQ, read once per OK.
     std::optional<QHash<QString, QList<const TContser*>>> situacoes_;

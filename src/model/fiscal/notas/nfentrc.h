@@ -2,9 +2,18 @@
 
 #include "core/db/coluna_modelo.h"
 #include "core/db/objeto_rtti.h"
+#include "model/pagamentos/fechamento/receber.h"
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
+
+// The loose installments of a received invoice; the list owns them.
+class TColParcelasavulsas : public TListaDe<TParcela> {
+    Q_GADGET
+public:
+    TColParcelasavulsas() : TListaDe<TParcela>(true) {}
+};
 
 // The header of an invoice received from a supplier: one NFENTRC row, keyed
 // by branch, supplier and the internal number under which the entry was
@@ -164,6 +173,15 @@ class TNfentrc {
     MOVANTA_COLUNA_F(int, FlagExcluiuICMSPisCofins, 0, "nova")
     MOVANTA_COLUNA_F(int, Pre_Entrada, 0, "nova")
     MOVANTA_COLUNA_F(int, Origem_Nota_Pre_Entrada, 0, "nova")
+public:
+    TNfentrc();
+    ~TNfentrc();
+
+    // The invoice's loose installments; never nullptr, empty for a new one.
+    TColParcelasavulsas* GetParcelasavulsas() const { return parcelasAvulsas_.get(); }
+
+private:
+    std::unique_ptr<TColParcelasavulsas> parcelasAvulsas_;
 };
 
 // Received-invoice headers in the order they were read; the list owns them.

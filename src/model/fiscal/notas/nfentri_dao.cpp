@@ -1,5 +1,6 @@
 #include "model/fiscal/notas/nfentri_dao.h"
 
+#include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "model/produto/cadastro/produto.h"
@@ -14,9 +15,14 @@ TNfentriDao::TNfentriDao(TCustomConnection* Conexao)
 std::unique_ptr<TColNfentri> TNfentriDao::RetornaItens(const TCondicaoSQL& Where)
 {
     auto lista = std::make_unique<TColNfentri>();
-    if (Acrescentar(*lista, Consulta(ComCondicao(QStringLiteral("SELECT * FROM NFENTRI"), Where), Where),
-                    db::ColunaAusente::Ignorar)
-        == 0)
+    int lidos = 0;
+    try {
+        lidos = Acrescentar(*lista, Consulta(ComCondicao(QStringLiteral("SELECT * FROM NFENTRI"), Where), Where),
+                            db::ColunaAusente::Ignorar);
+    } catch (const std::exception& e) {
+        db::FalhaNaTabela(QStringLiteral("Não foi possível retornar os registros da tabela "), Tabela(), e);
+    }
+    if (lidos == 0)
         return nullptr;
     for (int i = 0; i < lista->Count(); ++i)
         CarregaProduto(*lista->GetItem(i), true);
@@ -26,10 +32,14 @@ std::unique_ptr<TColNfentri> TNfentriDao::RetornaItens(const TCondicaoSQL& Where
 std::unique_ptr<TNfentri> TNfentriDao::primeiro(const QString& Texto, const TCondicaoSQL& Onde)
 {
     std::unique_ptr<TNfentri> item;
-    Percorrer(Consulta(Texto, Onde), db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& l) {
-        item.reset(l.template Novo<TNfentri>());
-        return false;
-    });
+    try {
+        Percorrer(Consulta(Texto, Onde), db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& l) {
+            item.reset(l.template Novo<TNfentri>());
+            return false;
+        });
+    } catch (const std::exception& e) {
+        db::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
+    }
     return item;
 }
 

@@ -9,7 +9,9 @@
 // transaction on the connection given (not owned). A row's columns that
 // the record does not know are ignored; NULL columns keep the record's
 // defaults. Readers answer nullptr when no row matches (lists too).
-// Database errors reach the caller unchanged.
+// A database error reaches the caller with the generic DAO's wording
+// ("Não foi possível retornar o registro da tabela NFENTRI. " and the
+// server's text; "os registros" for a list), keeping its codes.
 class TNfentriDao : public db::TDaoModelo<TNfentri> {
 public:
     explicit TNfentriDao(TCustomConnection* Conexao);

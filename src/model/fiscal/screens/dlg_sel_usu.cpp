@@ -1,10 +1,10 @@
 #include "model/fiscal/screens/dlg_sel_usu.h"
 
 #include "access/cadusua.h"
-#include "access/cadusua_dao.h"
 #include "core/db/sql_connection.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "model/fiscal/usuarios_permissao_nf.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +65,7 @@ TFDlgSelUsu::~TFDlgSelUsu() = default;
 void TFDlgSelUsu::carregar(TSQLConnection* Conexao, const QString& Atuais)
 {
     Lista->clear();
-    const auto usuarios = TCadusuaDao(Conexao).ListaUsuarios(QStringLiteral("USUARIO"), true, false);
+    const auto usuarios = usuariosPermissaoNF::ListaUsuarios(Conexao);
     for (int i = 0; usuarios && i < usuarios->Count(); ++i) {
         const QString nome = usuarios->GetItem(i)->GetUsuario().trimmed();
         auto* item = new QListWidgetItem(nome, Lista);

@@ -1,7 +1,6 @@
 #include "model/fiscal/screens/mod_nf.h"
 
 #include "access/cadusua.h"
-#include "access/cadusua_dao.h"
 #include "access/sessao.h"
 #include "core/db/objeto_rtti.h"
 #include "core/db/sql_connection.h"
@@ -14,17 +13,18 @@
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/preenchimento.h"
+#include "model/fiscal/notas/senha_liberacao.h"
 #include "model/fiscal/screens/dlg_sel_usu.h"
 #include "model/fiscal/screens/gerencia_series_nfe_view.h"
 #include "model/fiscal/screens/prazos_nao_gerar_boletos.h"
-#include "model/fiscal/notas/senha_liberacao.h"
-#include "params/para_controllers.h"
-#include "params/gerais/paracad.h"
+#include "model/fiscal/usuarios_permissao_nf.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
-#include "params/parametros_bo.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfse.h"
+#include "params/gerais/paracad.h"
+#include "params/para_controllers.h"
+#include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "rotinas/configuracoes_fiscais.h"
@@ -564,7 +564,7 @@ void TFModNF::FormCreate()
     }
 
     // The branch's user list of the returns with a difference.
-    usuarios_ = TCadusuaDao(ConexaoPrincipal()).ListaPermissao(QStringLiteral("Liberanfdevolucaocomdiferenca"));
+    usuarios_ = usuariosPermissaoNF::ListaDevolucaoComDiferenca(ConexaoPrincipal());
     bool todos = true;
     for (int i = 0; usuarios_ && i < usuarios_->Count(); ++i) {
         auto* item = new QListWidgetItem(usuarios_->GetItem(i)->GetUsuario().trimmed(), frmSelecaoUsuarios);
@@ -905,7 +905,7 @@ void TFModNF::gravarOpcoes()
         usuarios_->GetItem(i)->SetLiberanfdevolucaocomdiferenca(
             frmSelecaoUsuarios->item(i)->checkState() == Qt::Checked ? 1 : 0);
     if (usuarios_)
-        TCadusuaDao(ConexaoPrincipal()).GravaPermissao(QStringLiteral("Liberanfdevolucaocomdiferenca"), *usuarios_);
+        usuariosPermissaoNF::GravaDevolucaoComDiferenca(ConexaoPrincipal(), *usuarios_);
 }
 
 void TFModNF::BtOkClick()

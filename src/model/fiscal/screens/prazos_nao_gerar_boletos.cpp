@@ -3,7 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
-#include "model/fiscal/emissao/prazo_nao_gera_boleto_dao.h"
+#include "model/fiscal/prazos_nao_gera_boleto_bo.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,11 +62,11 @@ TFPrazosnaogerarboletos::TFPrazosnaogerarboletos(TSQLConnection* Conexao, QWidge
     connect(BtOk, &QPushButton::clicked, this, &TFPrazosnaogerarboletos::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
-    TPrazoNaoGeraBoletoDao dao(conexao_);
-    for (const auto& [codigo, descricao] : dao.ListaPrazos()) {
+    TPrazosNaoGeraBoletoBO prazos(conexao_);
+    for (const auto& [codigo, descricao] : prazos.Prazos()) {
         auto* item = new QListWidgetItem(codigo + QStringLiteral(" - ") + descricao, CheckPrazos);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(dao.Existe(codigoDoItemPrazo(item)) ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(prazos.Marcado(codigoDoItemPrazo(item)) ? Qt::Checked : Qt::Unchecked);
     }
     UltimoIndice = CheckPrazos->count() - 1;
 }
@@ -93,14 +93,12 @@ void TFPrazosnaogerarboletos::MarcaTodos(bool Marca)
 
 void TFPrazosnaogerarboletos::BtOkClick()
 {
-    TPrazoNaoGeraBoletoDao dao(conexao_);
+    QList<QPair<QString, bool>> marcas;
     for (int i = 0; i < CheckPrazos->count(); ++i) {
         const QListWidgetItem* item = CheckPrazos->item(i);
-        if (item->checkState() == Qt::Checked)
-            dao.Marca(codigoDoItemPrazo(item));
-        else
-            dao.Desmarca(codigoDoItemPrazo(item));
+        marcas.append({codigoDoItemPrazo(item), item->checkState() == Qt::Checked});
     }
+    TPrazosNaoGeraBoletoBO(conexao_).Grava(marcas);
     accept();
 }
 

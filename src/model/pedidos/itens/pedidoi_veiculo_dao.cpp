@@ -1,5 +1,6 @@
 #include "model/pedidos/itens/pedidoi_veiculo_dao.h"
 
+#include "core/db/erro_banco.h"
 #include "core/funcoes/excecao.h"
 
 TPedidoiVeiculoDAO::TPedidoiVeiculoDAO(TCustomConnection* Conexao)
@@ -11,7 +12,11 @@ TPedidoiVeiculoDAO::TPedidoiVeiculoDAO(TCustomConnection* Conexao)
 
 bool TPedidoiVeiculoDAO::Inserir(TPedidoiVeiculo& Veiculo)
 {
-    InserirModelo(&Veiculo);
+    try {
+        InserirModelo(&Veiculo);
+    } catch (const std::exception& e) {
+        db::FalhaNaTabela(QStringLiteral("Não foi possível inserir o registro da tabela "), Tabela(), e);
+    }
     return true;
 }
 
@@ -21,11 +26,19 @@ bool TPedidoiVeiculoDAO::Atualizar(const TPedidoiVeiculo& Veiculo, const TCondic
     if (Where.Texto.trimmed().isEmpty())
         throw Exception(QStringLiteral("Não foi possível atualizar o registro na tabela PEDIDOIVEICULO. "
                                        "Condição não informada."));
-    AtualizarModelo(&Veiculo, Where);
+    try {
+        AtualizarModelo(&Veiculo, Where);
+    } catch (const std::exception& e) {
+        db::FalhaNaTabela(QStringLiteral("Não foi possível atualizar o registro na tabela "), Tabela(), e);
+    }
     return true;
 }
 
 std::unique_ptr<TPedidoiVeiculo> TPedidoiVeiculoDAO::Retornar(const TCondicaoSQL& Where)
 {
-    return Primeiro(Where);
+    try {
+        return Primeiro(Where);
+    } catch (const std::exception& e) {
+        db::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
+    }
 }

@@ -1,8 +1,6 @@
 #include "model/pedidos/screens/sem_abatimento_financeiro.h"
 
 #include "core/conexao/conexao.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/liberacao_gerente.h"
@@ -11,9 +9,7 @@
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/pagamentos/caixa/movimen_dao.h"
-#include "model/pagamentos/caixa/sangria_dao.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/financeiro_troca_bo.h"
 #include "model/pedidos/trocas/troca_bo.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
@@ -31,13 +27,6 @@
 namespace {
 
 const QLatin1String kMascaraGrade("#,##0.00");
-
-QString nomeCliente(const QString& Codcliente)
-{
-    QVariant nome;
-    TClienteBO::getInstancia()->RetornaCampo(Codcliente, QStringLiteral("NOME"), nome);
-    return nome.toString();
-}
 
 }  // namespace
 
@@ -154,7 +143,7 @@ void TfrmSemAbatimentoFinanceiro::CarregaPedidos(const QStringList& Lista, const
             const double valorTroca = conversaoTexto::converterReal(campos[4]);
             const double totalAberto = conversaoTexto::converterReal(campos[5]);
             cdsPedidos->AppendRecord({campos[1], campos[3], campos[0].mid(2, 10).trimmed(),
-                                      campos[2] + QStringLiteral(" - ") + nomeCliente(campos[2]), totalAberto,
+                                      campos[2] + QStringLiteral(" - ") + TFinanceiroTrocaBO::NomeCliente(campos[2]), totalAberto,
                                       valorTroca});
             total += valorTroca;
         } catch (const std::exception& e) {
@@ -200,7 +189,7 @@ bool TfrmSemAbatimentoFinanceiro::eventFilter(QObject* Objeto, QEvent* Evento)
 
 void TfrmSemAbatimentoFinanceiro::AtualizaBotaoCredito()
 {
-    btnCredito->setEnabled(paramtrocas_ && paramtrocas_->GetGeracreditofinaltroca() == 2);
+    btnCredito->setEnabled(TFinanceiroTrocaBO::PermiteCredito(paramtrocas_.get()));
 }
 
 void TfrmSemAbatimentoFinanceiro::AtualizaBotaoDevolucao()
@@ -210,8 +199,8 @@ void TfrmSemAbatimentoFinanceiro::AtualizaBotaoDevolucao()
         return;
     }
     // A cash refund only for a sale with nothing left open.
-    btnDevCxa->setEnabled(!cdsPedidos->IsEmpty()
-                          && cdsPedidos->FieldByName(QStringLiteral("TotalAberto")).AsFloat() <= 0);
+    btnDevCxa->setEnabled(!cdsPedidos->IsEmpty() && TFinanceiroTrocaBO::PermiteDevolucao(
+                                                     cdsPedidos->FieldByName(QStringLiteral("TotalAberto")).AsFloat()));
 }
 
 void TfrmSemAbatimentoFinanceiro::AtualizaHint(const QPoint& PosicaoGlobal)
@@ -273,34 +262,13 @@ void TfrmSemAbatimentoFinanceiro::btnDevCxaClick()
 {
     if (cdsPedidos->IsEmpty())
         return;
-    const QString conta = paramtrocas_ ? paramtrocas_->GetABATERFINANCEIROCONTACXDEV() : QString();
     const QString filial = cdsPedidos->FieldByName(QStringLiteral("Filial")).AsString();
     const QString tipo = cdsPedidos->FieldByName(QStringLiteral("TipoPedido")).AsString();
     const QString codigo = cdsPedidos->FieldByName(QStringLiteral("CodPedido")).AsString();
     const double valor = cdsPedidos->FieldByName(QStringLiteral("ValorTroca")).AsFloat();
     try {
         const QString cliente = cdsPedidos->FieldByName(QStringLiteral("Cliente")).AsString().left(8).trimmed();
-        const QString historico = TMovimenDao::HistoricoDevolucaoTroca(idtroca_) + tipo + QStringLiteral(" - ")
-                                  + codigo + QStringLiteral(" de ") + nomeCliente(cliente) + QLatin1Char(';');
-        // The refund and its change withdrawal are kept together or not at
-        // all: a movement left behind by a failed withdrawal would be paid
-        // twice when the clerk refunds the row again. Inside the exchange's
-        // transaction a savepoint takes back what this refund wrote.
-        conexao_->ExecutarEmTransacao([&] {
-            TSQLQuery ponto(conexao_);
-            ponto.SQL() << QStringLiteral("SAVEPOINT DEVOLUCAO_CAIXA_TROCA");
-            ponto.ExecSQL();
-            try {
-                if (TMovimenDao(conexao_).InserirDevolucao(filial, conta, historico, tipo + codigo,
-                                                           QStringLiteral("D"), valor))
-                    TSangriaDao(conexao_).InserirTrocoTroca(filial, codigo, idtroca_, valor);
-            } catch (...) {
-                TSQLQuery volta(conexao_);
-                volta.SQL() << QStringLiteral("ROLLBACK TO SAVEPOINT DEVOLUCAO_CAIXA_TROCA");
-                volta.ExecSQL();
-                throw;
-            }
-        });
+        TFinanceiroTrocaBO(conexao_).DevolveEmCaixa(filial, tipo, codigo, cliente, idtroca_, valor);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
         AtualizaBotaoDevolucao();
@@ -321,7 +289,7 @@ void TfrmSemAbatimentoFinanceiro::btnDevCxaClick()
 
 void TfrmSemAbatimentoFinanceiro::btnCreditoClick()
 {
-    if (!paramtrocas_ || paramtrocas_->GetGeracreditofinaltroca() != 2)
+    if (!TFinanceiroTrocaBO::PermiteCredito(paramtrocas_.get()))
         return;
     if (!TMessageUtil::Perguntar(QStringLiteral("Deseja gerar crédito na troca?")))
         return;

@@ -38,6 +38,13 @@ bool TConfiguracaoCalculoManualController::Inserir(const TConfiguracaoCalculoMan
     return dao.Inserir(&Entidade);
 }
 
+bool TConfiguracaoCalculoManualController::Gravar(const TConfiguracaoCalculoManual& Entidade, bool Existente)
+{
+    if (Existente)
+        return Atualizar(Entidade, TCondicaoSQL(QStringLiteral("ID = :ID"), {{QStringLiteral("ID"), Entidade.GetID()}}));
+    return Inserir(Entidade);
+}
+
 std::unique_ptr<TConfiguracaoCalculoManual> TConfiguracaoCalculoManualController::Retornar(const TCondicaoSQL& Where)
 {
     TConfiguracaoCalculoManualDAO dao(TConexao::get()->GetConexao());

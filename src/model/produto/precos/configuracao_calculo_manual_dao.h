@@ -22,6 +22,9 @@ public:
 
     bool Atualizar(const TConfiguracaoCalculoManual& Entidade, const TCondicaoSQL& Where);
     bool Inserir(const TConfiguracaoCalculoManual& Entidade);
+    // The settings row written back: the stored row of its ID when it
+    // existed, else a new one.
+    bool Gravar(const TConfiguracaoCalculoManual& Entidade, bool Existente);
     // The first row that matches, or nullptr; the caller owns it.
     std::unique_ptr<TConfiguracaoCalculoManual> Retornar(const TCondicaoSQL& Where = {});
 

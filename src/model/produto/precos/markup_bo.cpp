@@ -2,11 +2,12 @@
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/funcoes.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/falha_produto.h"
 #include "model/produto/precos/precofilial.h"
 #include "model/produto/precos/precofilial_dao.h"
-#include "model/produto/cadastro/produto.h"
-#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/tabelas/gruprod_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 
@@ -50,4 +51,13 @@ bool TMarkupBO::PossuiMarkup(const QString& CodProd, const QString& CodEmpresa)
     } catch (const std::exception& e) {
         produto::FalharComClasse({}, e);
     }
+}
+
+TGruprod TMarkupBO::GrupoDosMarkups(const QString& CodGrupo, const QString& CodProd)
+{
+    TGruprodDao dao(TConexao::getInstancia()->GetConexao());
+    auto g = dao.RetornaGruprod(CodGrupo);
+    if (!g)
+        g = dao.RetornaGruprodDoProduto(CodProd);
+    return g ? *g : TGruprod();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/produto/tabelas/gruprod.h"
+
 #include <QString>
 
 // Sale prices from markups and back. The markup is a margin on the sale
@@ -17,6 +19,10 @@ public:
     // false for a blank code or a missing row. A failure goes on with its
     // class name after a carriage return.
     bool PossuiMarkup(const QString& CodProd, const QString& CodEmpresa);
+    // The group whose markups a product without its own is offered: the
+    // group of that code, else the product's group; an empty group when
+    // there is neither.
+    TGruprod GrupoDosMarkups(const QString& CodGrupo, const QString& CodProd);
 
 private:
     TMarkupBO() = default;

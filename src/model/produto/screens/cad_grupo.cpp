@@ -15,6 +15,7 @@
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "model/produto/tabelas/gruprod.h"
 #include "model/produto/tabelas/gruprod_dao.h"
+#include "model/pedidos/falha_dao.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/cad_foto.h"
 #include "params/gerais/paracad.h"
@@ -133,7 +134,7 @@ TFCdGrupo::TFCdGrupo(QWidget* Pai)
             btnInfoCatalogo->show();
         }
     } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e) + QStringLiteral("\rException"));
+        pedidos::FalhaComPrefixo(QString(), e);
     }
     const auto parafat = parametros->RetornaParafat();
     precoPorMarkup_ = parafat && parafat->GetCalculaPrecoMarkup() == 1;
@@ -520,9 +521,9 @@ void TFCdGrupo::chkCatalogoDigitalClick()
         marcados = TGruprodDao(TConexao::getInstancia()->GetConexao())
                        .ProdutosNoCatalogo(FStrZero(CodGrupo->text(), 3));
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Houve um erro ao verificar se existem produtos que usam esse grupo para "
-                                       "catalogo digital.\r")
-                        + MensagemDe(e) + QStringLiteral("\rException"));
+        pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao verificar se existem produtos que usam esse grupo "
+                                               "para catalogo digital."),
+                                e);
     }
     if (marcados > 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Esta opção não poderá ser desmarcada pois existem produtos "

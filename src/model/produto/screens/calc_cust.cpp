@@ -1,25 +1,17 @@
 #include "model/produto/screens/calc_cust.h"
 
 #include "core/conexao/conexao.h"
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "core/sessao/valores_login.h"
-#include "core/sessao/valores_sistema.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/conversao_texto.h"
 #include "model/produto/cadastro/compprod.h"
-#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/calculo_custo_bo.h"
 #include "model/produto/screens/botao_tela.h"
-#include "params/gerais/paracad.h"
-#include "params/faturamento/parafat.h"
-#include "params/parametros_bo.h"
-#include "refdata/log_bo.h"
-#include "rotinas/rotinas_diarios.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -28,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -74,10 +65,6 @@ void gravarColuna(TCompprod& Linha, const char* Coluna, const QVariant& Valor)
     mo.property(mo.indexOfProperty(Coluna)).writeOnGadget(&Linha, Valor);
 }
 
-QString textoCusto(double Custo)
-{
-    return QLocale::c().toString(Custo, 'f', QLocale::FloatingPointShortest);
-}
 
 }  // namespace
 
@@ -175,23 +162,14 @@ void TFCalcCust::copiarPara(TCompprod& Linha) const
     Linha.SetCondicoes(Condicoes->text());
 }
 
-bool TFCalcCust::diferente(const TCompprod& Linha) const
-{
-    for (const Figura& f : figuras()) {
-        if ((this->*(f.edit))->Value() != lerColuna(Linha, f.coluna).toDouble())
-            return true;
-    }
-    return Condicoes->text() != Linha.GetCondicoes();
-}
-
 void TFCalcCust::FormCreate()
 {
     const QString codigo = cadastro_->CodigoProduto();
     CodProd->setText(codigo);
     NomeProduto->setText(cadastro_->DescricaoProduto());
     if (!codigo.trimmed().isEmpty()) {
-        TCompprodDaoImpl dao(TConexao::getInstancia()->GetConexao());
-        if (const auto linha = dao.RetornaPrimeiroCompprod(codigo, ValoresLogin().FilialLogada))
+        if (const auto linha =
+                TCalculoCustoBO(TConexao::getInstancia()->GetConexao()).RetornaCusto(codigo, ValoresLogin().FilialLogada))
             mostrar(*linha);
     } else {
         mostrar(cadastro_->CustoPendente());
@@ -208,101 +186,28 @@ void TFCalcCust::FormCreate()
 
 double TFCalcCust::CalculaNovoCusto() const
 {
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    const bool acumulativo = parafat && parafat->GetCustoacumulativo() == QLatin1String("S");
-    const double b = PrecoNf->Value() * (1 - DescontoPerc->Value() / 100) - DescontoVlr->Value();
-    const double ipi = AliqIPI->Value() / 100;
-    const double frete = FretePerc->Value() / 100;
-    const double difIcms = DifIcms->Value() / 100;
-    const double outrasPerc = OutrasDespesasPerc->Value() / 100;
-    const double icmsFrete = IcmsFretePerc->Value() / 100;
-    const double financeiro = Financeiro->Value() / 100;
-    const double freteVlr = FreteVlr->Value();
-    const double outras = OutrasDespesas->Value();
-    if (!acumulativo) {
-        return b + b * ipi + b * frete + b * difIcms + freteVlr + outras + b * outrasPerc
-               + (b * frete + freteVlr) * icmsFrete + b * financeiro;
-    }
-    double x = b * (1 + ipi) * (1 + frete) * (1 + difIcms) + freteVlr + outras;
-    x = x * (1 + outrasPerc);
-    x = x + (b * (1 + ipi) * frete + freteVlr) * icmsFrete;
-    return x * (1 + financeiro);
+    TCompprod figuras;
+    copiarPara(figuras);
+    return TCalculoCustoBO::CalculaNovoCusto(figuras);
 }
 
 bool TFCalcCust::PodeAlterarPreco(int Nivel) const
 {
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << QStringLiteral("SELECT PRECOSAALTERAR FROM CADUSUA WHERE USUARIO = :USUARIO");
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(ValoresLogin().UsuarioLogado);
-    q.Open();
-    QString niveis = q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    if (niveis.trimmed().isEmpty())
-        niveis = QStringLiteral("1/2/3/4/C");
-    const QString marca = Nivel == 5 ? QStringLiteral("C") : QString::number(Nivel);
-    return niveis.contains(marca);
+    return TCalculoCustoBO(ConexaoPrincipal()).PodeAlterarPreco(ValoresLogin().UsuarioLogado, Nivel);
 }
 
 void TFCalcCust::gravar(const QString& CodProd, double Custo)
 {
-    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
-    TCompprodDaoImpl dao(conexao);
-    const QString filial = ValoresLogin().FilialLogada;
-    const auto daFilial = dao.RetornaPrimeiroCompprod(CodProd, filial);
+    TCompprod figuras;
+    copiarPara(figuras);
     const QDateTime hoje = conversaoTexto::converterData(ValoresLogin().DataMovimento).startOfDay();
-    if (!daFilial) {
+    if (!TCalculoCustoBO(TConexao::getInstancia()->GetConexao())
+             .GravaCusto(CodProd, ValoresLogin().FilialLogada, Custo, figuras, hoje)) {
         // Nothing stored yet: the register keeps the figures.
         TCompprod& pendente = cadastro_->CustoPendente();
         copiarPara(pendente);
         pendente.SetDatacustocalc(hoje);
-        return;
     }
-    const bool alterado = diferente(*daFilial);
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    const bool integrado = parafat && parafat->GetPrecocustoint() == QLatin1String("S");
-    const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
-    const bool comLog = paracad && paracad->GetUsarlog() == QLatin1String("S");
-    const QStringList filiais = integrado ? dao.RetornaFiliaisDoProduto(CodProd) : QStringList{filial};
-    conexao->ExecutarEmTransacao([&] {
-        for (const QString& f : filiais) {
-            auto linha = dao.RetornaPrimeiroCompprod(CodProd, f);
-            if (!linha)
-                continue;
-            if (alterado)
-                linha->SetDatacustocalc(hoje);
-            linha->SetPrecocusto(Custo);
-            copiarPara(*linha);
-            dao.AtualizarCustoCalculado(*linha);
-            if (comLog) {
-                TLogBO::getInstancia()->RegistraLog(
-                    QStringLiteral("PRODUTO"), filial + CodProd,
-                    (integrado ? QStringLiteral("Gravando preco de custo Integrado: ")
-                               : QStringLiteral("Gravando preço de custo: "))
-                        + textoCusto(Custo),
-                    2);
-            }
-            if (ValoresSistema().UsaIntegracao) {
-                // The integration program learns of every row changed.
-                TSQLQuery origem(conexao);
-                origem.setObjectName(QStringLiteral("CompProd"));
-                origem.SQL() << QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :CODPROD AND "
-                                               "CODEMPRESA = :CODEMPRESA AND CODGRADE = :CODGRADE");
-                origem.ParamByName(QStringLiteral("CODPROD")).SetAsString(linha->GetCodprod());
-                origem.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(linha->GetCodempresa());
-                origem.ParamByName(QStringLiteral("CODGRADE")).SetAsString(linha->GetCodgrade());
-                origem.Open();
-                TSQLQuery destino(conexao);
-                destino.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, "
-                                                "CAMPO1, CAMPO2, CAMPO3, CAMPO4, CAMPO5)")
-                              << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, "
-                                                ":CAMPO3, :CAMPO4, :CAMPO5)");
-                PGravaMvInteg(QStringLiteral("COMPPROD"),
-                              linha->GetCodprod() + QLatin1Char(';') + linha->GetCodempresa() + QLatin1Char(';')
-                                  + linha->GetCodgrade() + QLatin1Char(';'),
-                              QStringLiteral("A"), destino, origem);
-            }
-        }
-    });
 }
 
 void TFCalcCust::BtOkClick()

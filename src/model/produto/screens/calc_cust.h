@@ -90,7 +90,6 @@ private:
     static const std::vector<Figura>& figuras();
     void mostrar(const TCompprod& Linha);
     void copiarPara(TCompprod& Linha) const;
-    bool diferente(const TCompprod& Linha) const;
     void gravar(const QString& CodProd, double Custo);
 
     ICadastroProdutoCusto* cadastro_;

@@ -1,6 +1,5 @@
 #include "model/produto/screens/calcula_preco_markup.h"
 
-#include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
@@ -8,7 +7,6 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/tabelas/gruprod_dao.h"
 #include "model/produto/precos/markup_bo.h"
 #include "model/produto/screens/botao_tela.h"
 
@@ -140,12 +138,7 @@ void TfrmCalcPcoMarkup::Carrega(const TValoresMarkup& Valores, int Decimais, con
     lblProduto->setText(QStringLiteral("Produto: ") + codigo + QLatin1Char('-') + Descricao);
     custo_ = Valores.PrecoCusto;
 
-    TGruprodDao dao(TConexao::getInstancia()->GetConexao());
-    auto g = dao.RetornaGruprod(grupo);
-    if (!g)
-        g = dao.RetornaGruprodDoProduto(codigo);
-    if (!g)
-        g = std::make_unique<TGruprod>();
+    const TGruprod g = TMarkupBO::getInstancia()->GrupoDosMarkups(grupo, codigo);
 
     const double precos[4] = {Valores.Preco1, Valores.Preco2, Valores.Preco3, Valores.Preco4};
     double markups[4] = {Valores.Markup1, Valores.Markup2, Valores.Markup3, Valores.Markup4};
@@ -154,8 +147,8 @@ void TfrmCalcPcoMarkup::Carrega(const TValoresMarkup& Valores, int Decimais, con
     edtPrecoCusto->SetValue(Valores.PrecoCusto);
     bool doGrupo = false;
     if (markups[0] + markups[1] + markups[2] + markups[3] == 0) {
-        const double doGrupoMarkups[4] = {g->GetMarkuppreco1(), g->GetMarkuppreco2(), g->GetMarkuppreco3(),
-                                          g->GetMarkuppreco4()};
+        const double doGrupoMarkups[4] = {g.GetMarkuppreco1(), g.GetMarkuppreco2(), g.GetMarkuppreco3(),
+                                          g.GetMarkuppreco4()};
         for (int i = 0; i < 4; ++i) {
             markups[i] = doGrupoMarkups[i];
             lblMarkupGrupo[i]->setVisible(markups[i] > 0);

@@ -11,14 +11,9 @@
 #include "core/screens/nivel_acesso_form.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/cadastro/class_produto_dao.h"
-#include "model/produto/cadastro/fornece_dao.h"
-#include "model/produto/cadastro/relprfo_dao.h"
+#include "model/produto/relacao_fornecedores_bo.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/pesquisa_fornecedor.h"
-#include "params/gerais/paradiv.h"
-#include "params/faturamento/parafat.h"
-#include "params/parametros_bo.h"
 #include "shell/screens/pesq_produto.h"
 
 #include <QApplication>
@@ -70,7 +65,7 @@ void TFCdPrFor::DefinirCadastroProduto(FonteCadastro Fonte)
     fonteCadastro() = std::move(Fonte);
 }
 
-TFCdPrFor::TFCdPrFor(QWidget* Pai) : TFrmChildBasico(Pai), dao_(std::make_unique<TRelprfoDao>(dbMovanta::atual()))
+TFCdPrFor::TFCdPrFor(QWidget* Pai) : TFrmChildBasico(Pai), bo_(std::make_unique<TRelacaoFornecedoresBO>(dbMovanta::atual()))
 {
     setObjectName(QStringLiteral("FCdPrFor"));
     setWindowTitle(QStringLiteral("Cadastro de Relação de Fornecedores"));
@@ -270,8 +265,7 @@ QString TFCdPrFor::Status() const
 
 int TFCdPrFor::tipoGradeProduto()
 {
-    const auto produto = dao_->RetornaProduto(CodProd->text());
-    return produto ? produto->Grade : 0;
+    return bo_->TipoGrade(CodProd->text());
 }
 
 // --- Idle state and modes -------------------------------------------------------
@@ -437,17 +431,9 @@ void TFCdPrFor::CodProdExit2(bool PorEnter)
         }
     }
     if (!CodProd->text().trimmed().isEmpty()) {
-        const auto achado =
-            classproduto::TClassProdutoDAO::PesquisaProduto(TFrmBasico::ConexaoPrincipal(), CodProd->text(), false, false);
-        CodProd->setText(achado->GetCodprod());
-        const auto produto = dao_->RetornaProduto(CodProd->text());
-        // Grade mode: grades are controlled and the product has them.
-        try {
-            const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-            ControleGrade = produto && parafat && parafat->GetControlegrade() == QLatin1String("S") && produto->Grade != 0;
-        } catch (const std::exception& e) {
-            throw Exception(QStringLiteral("Falha ao carregar Grade! ") + MensagemDe(e));
-        }
+        CodProd->setText(TRelacaoFornecedoresBO::CodigoProduto(TFrmBasico::ConexaoPrincipal(), CodProd->text()));
+        const auto produto = bo_->RetornaProduto(CodProd->text());
+        ControleGrade = TRelacaoFornecedoresBO::ControleGrade(produto);
         modoGrade(ControleGrade);
         if (!produto) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Código não cadastrado."));
@@ -469,7 +455,7 @@ void TFCdPrFor::CodProdExit2(bool PorEnter)
         }
         MostraProduto->setText(produto->Descricao);
         if (Opcao == QLatin1String("I")) {
-            if (dao_->ExisteRelacao(CodProd->text())) {
+            if (bo_->ExisteRelacao(CodProd->text())) {
                 TMessageUtil::MostrarAlerta(
                     QStringLiteral("Já existe uma relação de fornecedores cadastrada para este produto."));
                 CodProd->clear();
@@ -493,7 +479,7 @@ void TFCdPrFor::CodProdExit2(bool PorEnter)
 
 void TFCdPrFor::PMOstraDados()
 {
-    const QList<TRelprfoDao::Linha> linhas = dao_->RetornaRelacoes(CodProd->text());
+    const QList<TRelacaoFornecedoresBO::Linha> linhas = bo_->RetornaRelacoes(CodProd->text());
     GridFornecedor->setEnabled(!Opcao.isEmpty());
     GridFornecedor->clearContents();
     GridFornecedor->setRowCount(1);
@@ -509,7 +495,7 @@ void TFCdPrFor::PMOstraDados()
     }
     GridFornecedor->setRowCount(static_cast<int>(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
-        const TRelprfoDao::Linha& l = linhas[i];
+        const TRelacaoFornecedoresBO::Linha& l = linhas[i];
         defineCelula(i, ColPrincipal, l.Relacao.GetPrincipal());
         defineCelula(i, ColFornecedor, l.Relacao.GetCodfornec());
         defineCelula(i, ColNome, l.NomeFornecedor);
@@ -548,14 +534,14 @@ bool TFCdPrFor::FValidaFornecedor(int Linha)
             return false;
         }
     }
-    const auto fornecedor = TForneceDao(dbMovanta::atual()).RetornaPorCodigo(codigo);
+    const auto fornecedor = bo_->Fornecedor(codigo);
     if (!fornecedor || fornecedor->GetAtivo() != QLatin1String("S")) {
         TMessageUtil::MostrarAlerta(fornecedor ? QStringLiteral("Fornecedor desativado.")
                                                : QStringLiteral("Fornecedor não cadastrado."));
         limparLinha(Linha, ControleGrade ? ColGrade : ColReferencia);
         return false;
     }
-    const auto produto = dao_->RetornaProduto(CodProd->text());
+    const auto produto = bo_->RetornaProduto(CodProd->text());
     defineCelula(Linha, ColPrincipal,
                  produto && produto->PrincipalFornec == codigo ? QStringLiteral("S") : QStringLiteral("."));
     defineCelula(Linha, ColNome, fornecedor->GetNome());
@@ -567,9 +553,7 @@ bool TFCdPrFor::ReferenciaLivre(const QString& Referencia, const QString& Fornec
 {
     if (Referencia.isEmpty())
         return true;
-    // With the B2B integration a supplier's code names one product only.
-    const bool b2b = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("UTILIZAINTEGRACAOB2B"))->GetCampoInteger() != 0;
-    const auto usada = dao_->ReferenciaUsada(Referencia, FStrZero(Fornecedor, 6), b2b ? QString() : Produto);
+    const auto usada = bo_->ReferenciaUsada(Referencia, Fornecedor, Produto);
     if (!usada)
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("O produto ") + usada->Codprod + QStringLiteral(" - ") + usada->Descricao +
@@ -589,8 +573,7 @@ bool TFCdPrFor::ValidaGrade(int Linha)
     }
     const int tipo = tipoGradeProduto();
     const QString digitado = celula(Linha, ColGrade).left(4);
-    const QString texto = tipo > 2 ? dao_->GradeComposta(digitado)
-                                   : dao_->GradeDoProduto(CodProd->text(), FStrZero(digitado, 4));
+    const QString texto = bo_->TextoGrade(CodProd->text(), tipo, digitado);
     if (texto.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Grade informada não está amarrada ao produto!"));
         defineCelula(Linha, ColGrade, {});
@@ -605,7 +588,7 @@ void TFCdPrFor::TrazListaGrade()
     try {
         cmbGrade->clear();
         const int tipo = tipoGradeProduto();
-        const QStringList textos = dao_->GradesAtivas(CodProd->text(), tipo > 2);
+        const QStringList textos = bo_->GradesAtivas(CodProd->text(), tipo > 2);
         if (!textos.isEmpty() && tipo != 0) {
             cmbGrade->addItems(textos);
             cmbGrade->setCurrentIndex(0);
@@ -636,7 +619,7 @@ void TFCdPrFor::PExcluiNoGrid()
     if (linha < 0 || celula(linha, ColFornecedor).trimmed().isEmpty())
         return;
     const auto nomeDeVolta = [&] {
-        if (const auto f = TForneceDao(dbMovanta::atual()).RetornaPorCodigo(celula(linha, ColFornecedor)))
+        if (const auto f = bo_->Fornecedor(celula(linha, ColFornecedor)))
             defineCelula(linha, ColNome, f->GetNome());
     };
     if (!TMessageUtil::Confirmar(QStringLiteral("Tem certeza que deseja excluir este registro?"))) {
@@ -789,14 +772,14 @@ void TFCdPrFor::PGravaDados()
             linhas << r;
         }
     }
-    dao_->GravaRelacoes(CodProd->text(), linhas);
+    bo_->GravaRelacoes(CodProd->text(), linhas);
 }
 
 // --- Search list ------------------------------------------------------------------------------
 
 void TFCdPrFor::BtPesquisaClick()
 {
-    const QList<TRelprfoDao::LinhaPesquisa> linhas = dao_->ListaPesquisa();
+    const QList<TRelacaoFornecedoresBO::LinhaPesquisa> linhas = bo_->ListaPesquisa();
     if (linhas.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existem relações de fornecedores cadastradas."));
         PHabilitaOpcao();

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
-class TRelprfoDao;
+class TRelacaoFornecedoresBO;
 
 // "Cadastro de Relação de Fornecedores": for one product at a time, its
 // suppliers with each supplier's own code for it and, where grades are
@@ -127,7 +127,7 @@ private:
     void defineStatus(const QString& Texto);
     int tipoGradeProduto();
 
-    std::unique_ptr<TRelprfoDao> dao_;
+    std::unique_ptr<TRelacaoFornecedoresBO> bo_;
     QLabel* painelStatus_;
     QString nivel_;
     bool okPressionado_ = false;

@@ -10,18 +10,13 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/tabelas/gruprod.h"
-#include "model/produto/tabelas/gruprod_dao.h"
-#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/configuracao_produto_bo.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/tratamento_tecla.h"
-#include "model/produto/tabelas/subgrup.h"
-#include "model/produto/tabelas/subgrup_dao.h"
-#include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
-#include "refdata/log_bo.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -289,8 +284,8 @@ void TFConfProd::FormCreate()
     edAliqIss->SetValue(aliquotaLida_);
     cbGrupo->clear();
     cbGrupo->addItem(QString(), QString());
-    for (const auto& grupo : TGruprodDao(ConexaoPrincipal()).Lista(true))
-        cbGrupo->addItem(grupo->GetDescricao().trimmed(), grupo->GetCodgrupo().trimmed());
+    for (const auto& [descricao, codigo] : TConfiguracaoProdutoBO(ConexaoPrincipal()).Grupos())
+        cbGrupo->addItem(descricao, codigo);
     edSubGrupo->setEnabled(false);
     cbSubGrupo->setEnabled(false);
     carregando_ = false;
@@ -383,21 +378,9 @@ void TFConfProd::BtOkClick()
     TParacad paracad = *paracad_;
     lePreenchidos(parafat, paracad);
     const bool precoPorFilialMudou = rgPrecoPorFilial->ItemIndex() != precoPorFilialLido_;
-    TParametrosBO* parametros = TParametrosBO::getInstancia();
-    TSQLConnection* conexao = parametros->Conexao();
     try {
-        // Both parameter rows and the audit of the per-branch price switch
-        // are kept together or not at all.
-        conexao->ExecutarEmTransacao([&] {
-            parametros->GravaParafatCadastroProduto(parafat);
-            if (precoPorFilialMudou)
-                TLogBO::get()->RegistraLog(
-                    TParametrosBO::TabelaParafat(), QStringLiteral("PRECO_POR_FILIAL"),
-                    (rgPrecoPorFilial->ItemIndex() == 0 ? QStringLiteral("Habilitou") : QStringLiteral("Desabilitou"))
-                        + QStringLiteral(" o parâmetro \"Preço diferenciado por Filial\"."),
-                    0, conexao);
-            parametros->GravaParacadCadastroProduto(paracad);
-        });
+        TConfiguracaoProdutoBO::GravaConfiguracao(parafat, paracad, precoPorFilialMudou,
+                                                  rgPrecoPorFilial->ItemIndex() == 0);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
         return;
@@ -471,9 +454,9 @@ void TFConfProd::btAlteraAliquotaClick()
         edAliqIss->SetValue(aliquotaLida_);
         return;
     }
-    TProdutoDaoImpl(ConexaoPrincipal())
-        .AlteraAliquotaIssServicos(edAliqIss->Value(), edGrupo->text().trimmed(),
-                                   edSubGrupo->isEnabled() ? edSubGrupo->text().trimmed() : QString());
+    TConfiguracaoProdutoBO(ConexaoPrincipal())
+        .AlteraAliquotaIss(edAliqIss->Value(), edGrupo->text().trimmed(),
+                           edSubGrupo->isEnabled() ? edSubGrupo->text().trimmed() : QString());
 }
 
 void TFConfProd::carregaSubgrupos()
@@ -482,11 +465,8 @@ void TFConfProd::carregaSubgrupos()
     edSubGrupo->clear();
     const QString grupo = edGrupo->text().trimmed();
     if (!grupo.isEmpty()) {
-        TSubgrupDao subgrupos(ConexaoPrincipal());
-        for (const QString& s : subgrupos.CodigosDoGrupo(grupo)) {
-            const auto sg = subgrupos.RetornaSubgrup(grupo, s);
-            cbSubGrupo->addItem(sg ? sg->GetDescricao().trimmed() : s, s);
-        }
+        for (const auto& [descricao, codigo] : TConfiguracaoProdutoBO(ConexaoPrincipal()).Subgrupos(grupo))
+            cbSubGrupo->addItem(descricao, codigo);
     }
     const bool temSubgrupos = cbSubGrupo->count() > 0;
     edSubGrupo->setEnabled(temSubgrupos);

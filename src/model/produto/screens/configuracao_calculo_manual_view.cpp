@@ -222,11 +222,7 @@ bool TfrmConfigCalculoManual::GravaConfiguracao()
             colunaConfiguracao(prefixo + "VLRDEFAULT")
                 .writeOnGadget(configuracao.get(), Controle<TNumEdit>(l.padrao)->Value());
         }
-        if (existia)
-            return controlador->Atualizar(*configuracao,
-                                          TCondicaoSQL(QStringLiteral("ID = :ID"),
-                                                       {{QStringLiteral("ID"), configuracao->GetID()}}));
-        return controlador->Inserir(*configuracao);
+        return controlador->Gravar(*configuracao, existia);
     } catch (const std::exception&) {
         TMessageUtil::MostrarErro(QStringLiteral("Erro ao gravar dados."));
         return false;

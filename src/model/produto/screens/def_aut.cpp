@@ -5,12 +5,12 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/produto/grades/grades_produto_dao.h"
+#include "model/produto/cadastro/validacao_gtin.h"
+#include "model/produto/grades_produto_bo.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/cadastro_produto_grade.h"
 #include "model/produto/screens/grade_tela.h"
 #include "model/produto/screens/tratamento_tecla.h"
-#include "model/produto/cadastro/validacao_gtin.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,7 +39,7 @@ QListWidget* listaSubgrades(QWidget* Pai, const char* Nome, int Divisao)
 {
     auto* l = new QListWidget(Pai);
     l->setObjectName(QLatin1String(Nome));
-    for (const grades::TItemGrade& s : grades::TGradesProdutoDao(conexaoDefAut()).Subgrades(Divisao)) {
+    for (const grades::TItemGrade& s : grades::TGradesProdutoBO(conexaoDefAut()).Subgrades(Divisao)) {
         auto* item = new QListWidgetItem(FStrZero(s.first, 2) + QStringLiteral(" - ") + s.second, l);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -148,8 +148,7 @@ void TFDefAut::Preparar()
 
 QString TFDefAut::descricaoComposta(const QString& Codigo)
 {
-    grades::TGradesProdutoDao dao(conexaoDefAut());
-    return dao.DescricaoSubgrade(Codigo.left(2), 1) + QStringLiteral(" - ") + dao.DescricaoSubgrade(Codigo.right(2), 2);
+    return grades::TGradesProdutoBO(conexaoDefAut()).DescricaoComposta(Codigo);
 }
 
 void TFDefAut::ativar()
@@ -160,7 +159,7 @@ void TFDefAut::ativar()
     DescProd->setEnabled(false);
     GridSelec->setRowCount(0);
     GridDuplicado->setRowCount(0);
-    const auto gravadas = grades::TGradesProdutoDao(conexaoDefAut()).LinhasGravadas(cadastro_->CodigoProduto());
+    const auto gravadas = grades::TGradesProdutoBO(conexaoDefAut()).LinhasGravadas(cadastro_->CodigoProduto());
     Btexc->setVisible(!gravadas.isEmpty());
     Btexc->setEnabled(!gravadas.isEmpty());
     QStringList codigosGravados;
@@ -199,10 +198,10 @@ void TFDefAut::limpar()
     marcaTodos(ListaInicial, false);
     marcaTodos(ListaFinal, false);
     GridSelec->setRowCount(0);
-    grades::TGradesProdutoDao dao(conexaoDefAut());
+    grades::TGradesProdutoBO gradesProduto(conexaoDefAut());
     bool movimento = false;
     for (int l = 0; l < GridDuplicado->rowCount() && !movimento; ++l)
-        movimento = dao.TemMovimento(cadastro_->CodigoProduto(), gradeTela::Texto(GridDuplicado, l, ColGrade), {});
+        movimento = gradesProduto.TemMovimento(cadastro_->CodigoProduto(), gradeTela::Texto(GridDuplicado, l, ColGrade));
     if (!movimento)
         GridDuplicado->setRowCount(0);
     ListaInicial->setFocus();
@@ -262,10 +261,10 @@ void TFDefAut::BtexcClick()
     const QString codigo = linha < 0 ? QString() : gradeTela::Texto(GridDuplicado, linha, ColGrade);
     if (codigo.isEmpty())
         return;
-    grades::TGradesProdutoDao dao(conexaoDefAut());
+    grades::TGradesProdutoBO gradesProduto(conexaoDefAut());
     const QString produto = cadastro_->CodigoProduto();
     // Unlike the common grades, a movement in any branch keeps the grade.
-    if (dao.TemMovimento(produto, codigo, {})) {
+    if (gradesProduto.TemMovimento(produto, codigo)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Existe movimentação para a grade ") + codigo
                                     + QStringLiteral("\rdo produto ") + produto
                                     + QStringLiteral(".\rEsta grade não pode ser excluída da lista de grades deste "
@@ -274,7 +273,7 @@ void TFDefAut::BtexcClick()
     }
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma a exclusão dessa grade?")))
         return;
-    dao.ExcluirGradeComBarra(produto, codigo, gradeTela::Texto(GridDuplicado, linha, ColCodBarra));
+    gradesProduto.ExcluirGradeComBarra(produto, codigo, gradeTela::Texto(GridDuplicado, linha, ColCodBarra));
     GridDuplicado->removeRow(linha);
 }
 
@@ -298,9 +297,7 @@ void TFDefAut::GridDuploClique(QTableWidget* Grade, int Linha, int Coluna)
         gradeTela::DefineTexto(Grade, Linha, ColAtiva, QStringLiteral("S"));
         return;
     }
-    const auto estoque =
-        grades::TGradesProdutoDao(conexaoDefAut()).EstoqueGrade(FStrZero(cadastro_->CodigoProduto(), 6), codigo);
-    if (estoque && *estoque > 0) {
+    if (!grades::TGradesProdutoBO(conexaoDefAut()).PodeDesativar(cadastro_->CodigoProduto(), codigo)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("A grade ") + codigo + QStringLiteral(" do produto ")
                                     + cadastro_->CodigoProduto() + QStringLiteral(" ")
                                     + cadastro_->DescricaoProduto()
@@ -401,13 +398,13 @@ void TFDefAut::ok()
             return;
         guarda(GridSelec, l);
     }
-    grades::TGradesProdutoDao dao(conexaoDefAut());
+    grades::TGradesProdutoBO gradesProduto(conexaoDefAut());
     const QString produto = cadastro_->CodigoProduto();
-    if (listas.Codigos.isEmpty() && dao.TemGrades(produto)) {
+    if (listas.Codigos.isEmpty() && gradesProduto.TemGrades(produto)) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Você está excluindo todas as grades do produto ") + produto
                                      + QStringLiteral(".\rConfirmar esta ação?")))
             return;
-        dao.ExcluirTodas(produto);
+        gradesProduto.ExcluirTodas(produto);
         if (QListWidget* tipos = cadastro_->TiposGrade())
             for (int i = 0; i < tipos->count(); ++i)
                 if (tipos->item(i)->checkState() == Qt::Checked) {

@@ -5,13 +5,8 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/produto/cadastro/compprod.h"
-#include "model/produto/cadastro/compprod_dao.h"
-#include "model/produto/grades/grades_produto_dao.h"
+#include "model/produto/estoque_por_filial_bo.h"
 #include "model/produto/screens/botao_tela.h"
-#include "params/gerais/paracad.h"
-#include "params/parametros_bo.h"
-#include "refdata/log_bo.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
@@ -80,21 +75,14 @@ bool TFEstoquePorFilial::Carregar(const QString& CodProd)
 {
     codProd_ = CodProd;
     DBGrid1->setRowCount(0);
-    const auto linhas = TCompprodDaoImpl(conexao_).RetornaEstoquesPorFilial(CodProd);
-    if (!linhas)
+    QList<TLimitesEstoqueFilial> limites;
+    if (!TEstoquePorFilialBO(conexao_).Limites(CodProd, limites))
         return false;
-    QList<const TCompprod*> ordenadas;
-    for (int i = 0; i < linhas->Count(); ++i)
-        ordenadas << linhas->GetItem(i);
-    std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const TCompprod* a, const TCompprod* b) {
-        return a->GetCodempresa() < b->GetCodempresa();
-    });
-    for (const TCompprod* c : ordenadas) {
+    for (const TLimitesEstoqueFilial& c : limites) {
         const int l = DBGrid1->rowCount();
         DBGrid1->insertRow(l);
-        const QList<double> valores{c->GetEstmaximo(), c->GetEstminimo(), c->GetDiasEstMaximo(),
-                                    c->GetDiasEstMinimo(), c->GetCoeficienteSeguranca()};
-        DBGrid1->setItem(l, ColFilial, new QTableWidgetItem(c->GetCodempresa()));
+        const QList<double> valores{c.EstMaximo, c.EstMinimo, c.DiasMaximo, c.DiasMinimo, c.Coeficiente};
+        DBGrid1->setItem(l, ColFilial, new QTableWidgetItem(c.Filial));
         DBGrid1->setItem(l, ColProduto, new QTableWidgetItem(CodProd));
         for (int col = ColEstMaximo; col <= ColCoeficiente; ++col)
             DBGrid1->setItem(l, col, new QTableWidgetItem(formatarMascara(mascaraEstoque(col),
@@ -158,47 +146,20 @@ void TFEstoquePorFilial::BtReplicarClick()
 
 void TFEstoquePorFilial::BtOkClick()
 {
-    for (int l = 0; l < DBGrid1->rowCount(); ++l) {
-        const double coeficiente = valor(l, ColCoeficiente);
-        if (coeficiente < 0 || coeficiente > 100) {
-            TMessageUtil::MostrarInformacao(QStringLiteral("Coeficiente de segurança inválido para a filial ")
-                                            + DBGrid1->item(l, ColFilial)->text()
-                                            + QStringLiteral(".\rO valor deve ser entre 0 e 100."));
-            return;
-        }
+    QList<TLimitesEstoqueFilial> limites;
+    for (int l = 0; l < DBGrid1->rowCount(); ++l)
+        limites.append({DBGrid1->item(l, ColFilial)->text(), valor(l, ColEstMaximo), valor(l, ColEstMinimo),
+                        valor(l, ColDiasMaximo), valor(l, ColDiasMinimo), valor(l, ColCoeficiente)});
+    if (const int invalido = TEstoquePorFilialBO::CoeficienteInvalido(limites); invalido >= 0) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("Coeficiente de segurança inválido para a filial ")
+                                        + limites.at(invalido).Filial
+                                        + QStringLiteral(".\rO valor deve ser entre 0 e 100."));
+        return;
     }
     if (!TMessageUtil::PerguntarPadraoNao(QStringLiteral("Deseja confirmar as alterações?"),
                                           QStringLiteral("Confirmação")))
         return;
-    const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
-    const bool comLog = paracad && paracad->GetUsarlog() == QLatin1String("S");
-    TCompprodDaoImpl dao(conexao_);
-    grades::TGradesProdutoDao grades(conexao_);
-    // Every branch's limits are kept together or not at all.
-    conexao_->ExecutarEmTransacao([&] {
-        for (int l = 0; l < DBGrid1->rowCount(); ++l) {
-            const QString filial = DBGrid1->item(l, ColFilial)->text();
-            for (const QString& grade : grades.GradesEstoque(codProd_, filial)) {
-                auto linha = dao.RetornaCompprod(codProd_, filial, grade);
-                if (!linha)
-                    continue;
-                linha->SetDiasEstMaximo(valor(l, ColDiasMaximo));
-                linha->SetDiasEstMinimo(valor(l, ColDiasMinimo));
-                linha->SetCoeficienteSeguranca(valor(l, ColCoeficiente));
-                linha->SetEstminimo(valor(l, ColEstMinimo));
-                linha->SetEstmaximo(valor(l, ColEstMaximo));
-                dao.Atualizar(*linha);
-            }
-            if (comLog)
-                TLogBO::getInstancia()->RegistraLog(
-                    QStringLiteral("COMPPROD"), filial + codProd_,
-                    QStringLiteral("Estoque mínimo/máximo por filial: mínimo ")
-                        + formatarMascara(QStringLiteral("######0.00"), valor(l, ColEstMinimo))
-                        + QStringLiteral(", máximo ")
-                        + formatarMascara(QStringLiteral("######0.00"), valor(l, ColEstMaximo)),
-                    2, conexao_);
-        }
-    });
+    TEstoquePorFilialBO(conexao_).Grava(codProd_, limites);
     for (int l = 0; l < DBGrid1->rowCount(); ++l)
         if (DBGrid1->item(l, ColFilial)->text() == ValoresLogin().FilialLogada)
             cadastro_->DefineLimitesEstoque(valor(l, ColEstMinimo), valor(l, ColEstMaximo), valor(l, ColDiasMinimo),

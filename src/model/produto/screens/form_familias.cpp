@@ -9,9 +9,8 @@
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/tabelas/cadastro_tabela.h"
+#include "model/produto/cadastro_familias_bo.h"
 #include "model/produto/tabelas/familia.h"
-#include "model/produto/tabelas/familia_dao.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
@@ -38,7 +37,7 @@ TFormFamiliasProdutos::TFormFamiliasProdutos(QWidget* Pai)
     : TFrmCadastroBasico(Pai),
       conjunto_([this] {
           QList<QStringList> r;
-          for (const QString& c : TFamiliaDao(banco()).Codigos())
+          for (const QString& c : TCadastroFamiliasBO(banco()).Codigos())
               r << QStringList{c};
           return r;
       },
@@ -101,7 +100,7 @@ TCustomConnection* TFormFamiliasProdutos::banco() const
 
 bool TFormFamiliasProdutos::nenhumRegistro(const QString& Verbo)
 {
-    if (navegando_ || TFamiliaDao(banco()).Quantidade() > 0)
+    if (navegando_ || TCadastroFamiliasBO(banco()).Quantidade() > 0)
         return false;
     TMessageUtil::MostrarAlerta(QStringLiteral("Nenhum registro para ") + Verbo + QStringLiteral("."));
     Opcao.clear();
@@ -134,7 +133,7 @@ void TFormFamiliasProdutos::OpcaoInclusao()
 {
     navegando_ = false;
     TFrmCadastroBasico::OpcaoInclusao();
-    EditCodigo->setText(cadastroTabela::ProximoCodigo(TFamiliaDao(banco()).Codigos(), 2));
+    EditCodigo->setText(TCadastroFamiliasBO(banco()).ProximoCodigo());
     apresentadorQt::focarSePuder(EditDescricao);
 }
 
@@ -185,7 +184,7 @@ void TFormFamiliasProdutos::OpcaoPesquisa()
         return;
     TFrmCadastroBasico::OpcaoPesquisa();
     QList<QStringList> linhas;
-    for (const auto& f : TFamiliaDao(banco()).Lista())
+    for (const auto& f : TCadastroFamiliasBO(banco()).Lista())
         linhas << QStringList{f->GetCodigo().trimmed(),
                               f->GetDescricao().trimmed(),
                               simNao(f->GetReceitasobrigatorias()),
@@ -223,9 +222,9 @@ void TFormFamiliasProdutos::exibe(const TFamilia& Familia)
 void TFormFamiliasProdutos::limitesNavegacao()
 {
     const QString codigo = EditCodigo->text().trimmed();
-    TFamiliaDao dao(banco());
-    BtAnterior->setEnabled(dao.Anterior(codigo) != nullptr);
-    BtProximo->setEnabled(dao.Proxima(codigo) != nullptr);
+    TCadastroFamiliasBO familias(banco());
+    BtAnterior->setEnabled(familias.Anterior(codigo) != nullptr);
+    BtProximo->setEnabled(familias.Proxima(codigo) != nullptr);
 }
 
 void TFormFamiliasProdutos::exibeConsulta()
@@ -239,7 +238,7 @@ void TFormFamiliasProdutos::exibeConsulta()
 
 void TFormFamiliasProdutos::RegistroProximo()
 {
-    if (auto f = TFamiliaDao(banco()).Proxima(EditCodigo->text().trimmed())) {
+    if (auto f = TCadastroFamiliasBO(banco()).Proxima(EditCodigo->text().trimmed())) {
         conjunto_.Localizar({f->GetCodigo().trimmed()});
         familia_ = std::move(f);
         exibe(*familia_);
@@ -249,7 +248,7 @@ void TFormFamiliasProdutos::RegistroProximo()
 
 void TFormFamiliasProdutos::RegistroAnterior()
 {
-    if (auto f = TFamiliaDao(banco()).Anterior(EditCodigo->text().trimmed())) {
+    if (auto f = TCadastroFamiliasBO(banco()).Anterior(EditCodigo->text().trimmed())) {
         conjunto_.Localizar({f->GetCodigo().trimmed()});
         familia_ = std::move(f);
         exibe(*familia_);
@@ -296,8 +295,7 @@ bool TFormFamiliasProdutos::ValidaCodigo()
 
 bool TFormFamiliasProdutos::ValidaCoeficiente()
 {
-    const double v = CoeficienteSeguranca->Value();
-    if (v >= 0 && v <= 100)
+    if (TCadastroFamiliasBO::CoeficienteValido(CoeficienteSeguranca->Value()))
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("O percentual do coeficiente de segurança não pode ser maior que 100 "
                                                "(cem) ou menor que 0 (zero)."),
@@ -325,7 +323,7 @@ bool TFormFamiliasProdutos::ValidaDados()
                                     EditDescricao);
         return false;
     }
-    if (Opcao == QLatin1String("I") && TFamiliaDao(banco()).Retorna(EditCodigo->text().trimmed())) {
+    if (Opcao == QLatin1String("I") && TCadastroFamiliasBO(banco()).Existe(EditCodigo->text().trimmed())) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Já existe um registro gravado com o mesmo código.\rA operação será cancelada."));
         BtCancelarClick();
@@ -338,7 +336,7 @@ bool TFormFamiliasProdutos::ValidaDados()
 
 void TFormFamiliasProdutos::PMostraDados()
 {
-    familia_ = TFamiliaDao(banco()).Retorna(conjunto_.Atual(0));
+    familia_ = TCadastroFamiliasBO(banco()).Retorna(conjunto_.Atual(0));
     if (familia_)
         exibe(*familia_);
 }
@@ -355,25 +353,13 @@ void TFormFamiliasProdutos::PGravaDados()
     f.SetDiasestmaximo(static_cast<int>(DiasEstMaximo->Value()));
     f.SetDiasestminimo(static_cast<int>(DiasEstMinimo->Value()));
     f.SetCoeficienteseguranca(CoeficienteSeguranca->Value());
-    try {
-        TFamiliaDao dao(banco());
-        if (inclusao)
-            dao.Inserir(f);
-        else
-            dao.Alterar(f);
-    } catch (const std::exception& e) {
-        throw Exception((inclusao ? QStringLiteral("Ocorreu um erro durante a inclusão:\r")
-                                  : QStringLiteral("Ocorreu um erro durante a alteração:\r"))
-                        + MensagemDe(e));
-    }
+    TCadastroFamiliasBO(banco()).Grava(f, inclusao);
 }
 
 bool TFormFamiliasProdutos::PExclui(const QString& Codigo)
 {
-    TFamiliaDao dao(banco());
-    // A family its products still name stays, so that they keep their
-    // replenishment rules.
-    if (dao.TemProdutos(Codigo)) {
+    TCadastroFamiliasBO familias(banco());
+    if (familias.TemProdutos(Codigo)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("A Família ") + Codigo + QStringLiteral(" - ")
                                     + EditDescricao->text().trimmed()
                                     + QStringLiteral(" não poderá ser excluída pois existe(m) Produto(s) utilizando a "
@@ -383,20 +369,16 @@ bool TFormFamiliasProdutos::PExclui(const QString& Codigo)
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma a exclusão deste registro?")))
         return false;
     try {
-        IniciaTransacao();
-        dao.Excluir(Codigo);
-        ConfirmaTransacao();
+        familias.Exclui(Codigo);
     } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a exclusão:\r") + texto);
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a exclusão:\r") + MensagemDe(e));
         return false;
     }
     // The next family by code takes the deleted one's place, else the
     // previous; none left ends the operation.
-    auto outra = dao.Proxima(Codigo);
+    auto outra = familias.Proxima(Codigo);
     if (!outra)
-        outra = dao.Anterior(Codigo);
+        outra = familias.Anterior(Codigo);
     if (!outra) {
         navegando_ = false;
         BtCancelarClick();
@@ -424,7 +406,7 @@ void TFormFamiliasProdutos::CabecalhoLista(TPrintFast& Motor)
 
 void TFormFamiliasProdutos::ImprimeLista()
 {
-    for (const auto& f : TFamiliaDao(banco()).Lista()) {
+    for (const auto& f : TCadastroFamiliasBO(banco()).Lista()) {
         PFRel->ImprimeTexto(QString(), f->GetCodigo(), 3, false);
         PFRel->ImprimeTexto(QString(), f->GetDescricao(), 8, false);
         PFRel->ImprimeTexto(QString(), simNao(f->GetReceitasobrigatorias()), 40, false);

@@ -3,8 +3,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
-#include "core/texto/preenchimento.h"
-#include "model/produto/cadastro/fornece_dao.h"
+#include "model/produto/campos_cadastro_bo.h"
 #include "model/produto/screens/linha_frame.h"
 #include "model/produto/screens/pesquisa_fornecedor.h"
 
@@ -90,16 +89,12 @@ bool TFreFornecedor::Valida()
     }
     if (edCodFornec->text().trimmed().isEmpty())
         return true;
-    TForneceDao dao(conexao_);
-    const QString texto = edCodFornec->text();
-    std::unique_ptr<TFornece> fornecedor;
-    const bool porCodigo = texto.size() <= 6;
-    if (porCodigo) {
-        edCodFornec->setText(FStrZero(texto, 6));
-        fornecedor = dao.RetornaPorCodigo(edCodFornec->text());
-    } else {
-        fornecedor = dao.RetornaPorCgcCpf(texto);
-    }
+    QString codigo;
+    bool porCodigo = false;
+    const std::unique_ptr<TFornece> fornecedor =
+        camposCadastro::FFornecedor(conexao_, edCodFornec->text(), codigo, porCodigo);
+    if (porCodigo)
+        edCodFornec->setText(codigo);
     if (!fornecedor)
         return recusar(QStringLiteral("Fornecedor não cadastrado!"));
     if (!porCodigo) {

@@ -6,11 +6,9 @@
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
-#include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/campos_cadastro_bo.h"
 #include "model/produto/screens/linha_frame.h"
 #include "model/produto/screens/pesq_referencia.h"
-#include "params/parametros_bo.h"
-#include "params/gerais/parapesq.h"
 #include "shell/screens/pesq_produto.h"
 
 #include <QApplication>
@@ -21,7 +19,6 @@
 #include <QPointer>
 
 using classproduto::TClassProdutoBase;
-using classproduto::TClassProdutoDAO;
 
 TFreProduto::TFreProduto(QWidget* Pai) : QWidget(Pai)
 {
@@ -118,7 +115,7 @@ bool TFreProduto::Valida(bool SomenteCodigo)
             edCodProd->setText(escolhido.CodProdPesq);
             QString descricao = escolhido.DescProdPesq;
             if (descricao.trimmed().isEmpty())
-                descricao = TClassProdutoDAO::RetornaProdutoPorCodigo(conexao_, escolhido.CodProdPesq)->Descricao;
+                descricao = camposCadastro::FDescricaoProduto(conexao_, escolhido.CodProdPesq);
             if (!descricao.trimmed().isEmpty())
                 edMostraProd->setText(descricao);
             // The screen validates the chosen code again.
@@ -132,17 +129,10 @@ bool TFreProduto::Valida(bool SomenteCodigo)
     if (edCodProd->text().trimmed().isEmpty())
         return true;
     CodigoDigitado = edCodProd->text();
-    const auto produto = SomenteCodigo
-                             ? TClassProdutoDAO::RetornaProdutoPorCodigo(conexao_, CodigoDigitado)
-                             : TClassProdutoDAO::PesquisaProduto(conexao_, CodigoDigitado, false, semEmpresa_);
+    const auto produto = camposCadastro::FProduto(conexao_, CodigoDigitado, SomenteCodigo, semEmpresa_);
 
     if (produto->TipoPesquisa == TClassProdutoBase::PesquisaReferencia) {
-        const auto parapesq = TParametrosBO::getInstancia()->RetornaParapesq();
-        const bool listaRepetidas =
-            parapesq && parapesq->GetGridrefrep().trimmed() == QLatin1String("S") &&
-            parapesq->GetChave1().trimmed().replace(QStringLiteral("ê"), QStringLiteral("E")).replace(QStringLiteral("Ê"), QStringLiteral("E")).toUpper() ==
-                QLatin1String("REFERENCIA");
-        if (listaRepetidas) {
+        if (camposCadastro::FListaReferenciasRepetidas()) {
             TFPesqReferencia referencias;
             const QString filial = ValoresLogin().FilialLogada;
             if (referencias.ReferenciaRepetida(filial, CodigoDigitado)) {

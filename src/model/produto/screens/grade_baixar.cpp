@@ -3,7 +3,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
-#include "model/produto/grades/grades_produto_dao.h"
+#include "model/produto/grades_produto_bo.h"
 #include "model/produto/screens/botao_tela.h"
 
 #include <QGridLayout>
@@ -143,7 +143,7 @@ void TFGradeBaixar::Preparar(TSQLConnection* Conexao, const TColProdGrade& Relac
 
 void TFGradeBaixar::preencher()
 {
-    grades::TGradesProdutoDao dao(conexao_);
+    grades::TGradesProdutoBO gradesProduto(conexao_);
     const QString filial = ValoresLogin().FilialLogada;
     ListaGradesProduto->clear();
     ListaGradesBaixar->clear();
@@ -151,29 +151,29 @@ void TFGradeBaixar::preencher()
     GridRelacao->insertRow(0);
 
     CodProd->setText(codProd_);
-    MostraProduto->setText(dao.DescricaoProduto(codProd_));
+    MostraProduto->setText(gradesProduto.DescricaoProduto(codProd_));
     if (!codigos_.isEmpty()) {
         for (const QString& c : codigos_)
-            itemGradeBaixar(ListaGradesProduto, c + QStringLiteral(" - ") + dao.DescricaoPorTipo(c, tipo_));
+            itemGradeBaixar(ListaGradesProduto, c + QStringLiteral(" - ") + gradesProduto.DescricaoPorTipo(c, tipo_));
     } else {
-        for (const grades::TItemGrade& g : dao.GradesParaBaixa(codProd_, dao.TipoGradeProduto(codProd_), filial))
+        for (const grades::TItemGrade& g : gradesProduto.GradesParaBaixa(codProd_, gradesProduto.TipoGradeProduto(codProd_), filial))
             itemGradeBaixar(ListaGradesProduto, g.first + QStringLiteral(" - ") + g.second);
     }
 
     CodProdBaixar->setText(codProdBaixar_);
-    MostraProdutoBaixar->setText(dao.DescricaoProduto(codProdBaixar_));
-    tipoBaixar_ = dao.TipoGradeProduto(codProdBaixar_);
-    for (const grades::TItemGrade& g : dao.GradesParaBaixa(codProdBaixar_, tipoBaixar_, filial))
+    MostraProdutoBaixar->setText(gradesProduto.DescricaoProduto(codProdBaixar_));
+    tipoBaixar_ = gradesProduto.TipoGradeProduto(codProdBaixar_);
+    for (const grades::TItemGrade& g : gradesProduto.GradesParaBaixa(codProdBaixar_, tipoBaixar_, filial))
         itemGradeBaixar(ListaGradesBaixar, g.first + QStringLiteral(" - ") + g.second);
 
     for (const TProdGrade& p : relacao_) {
         const QString produto = p.CodProd.isEmpty() ? codProdBaixar_ : p.CodProd;
         const QString grade = p.CodGrade + QStringLiteral(" - ")
-                              + dao.DescricaoGradeDoProduto(produto, p.CodGrade,
+                              + gradesProduto.DescricaoGradeDoProduto(produto, p.CodGrade,
                                                             p.CodProd.isEmpty() ? tipoBaixar_ : tipo_);
         adicionaPar(p.CodProd, grade, codProdBaixar_,
                     p.CodGradeBaixar + QStringLiteral(" - ")
-                        + dao.DescricaoGradeDoProduto(codProdBaixar_, p.CodGradeBaixar, tipoBaixar_));
+                        + gradesProduto.DescricaoGradeDoProduto(codProdBaixar_, p.CodGradeBaixar, tipoBaixar_));
         for (int i = 0; i < ListaGradesProduto->count(); ++i)
             if (ListaGradesProduto->item(i)->text() == grade) {
                 delete ListaGradesProduto->takeItem(i);

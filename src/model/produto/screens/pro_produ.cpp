@@ -1,8 +1,7 @@
 #include "model/produto/screens/pro_produ.h"
 
-#include "core/db/sql_connection.h"
 #include "core/datas/rotinas_data.h"
-#include "core/db/sql_query.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
@@ -10,12 +9,12 @@
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/tabelas/cadastro_tabela.h"
 #include "model/produto/screens/cadastro_classico.h"
 #include "model/produto/screens/frame_marcas.h"
+#include "model/produto/tabelas/cadastro_tabela.h"
 #include "params/gerais/paracad.h"
-#include "params/vendas/paratlm.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
@@ -639,14 +638,9 @@ void TFProProdu::imprime()
     motor.Preview = destino == QLatin1String("V");
     motor.PageHeader = true;
     TSQLConnection* conexao = ConexaoPrincipal();
-    TSQLQuery relatorP(conexao);
-    relatorP.SQL() << QStringLiteral(
-        "Select * From RelatorP Where Sistema = :Sistema and OpcaoMenu = :OpcaoMenu and ConfigLocal = :ConfigLocal");
-    TSQLQuery rlPadrao(conexao);
-    rlPadrao.SQL() << QStringLiteral("Select * From RlPadrao");
     TMotorImpressaoPrintFast adaptador(motor);
     selecaoProdutos::Cabecalho(motor, resultado_, cadastroClassico::NomeFilial(), ValoresSistema().TituloSistema);
-    if (!FConfiguraImpressaoSimples(adaptador, objectName().left(8), &relatorP, &rlPadrao))
+    if (!FConfiguraImpressaoSimples(adaptador, objectName().left(8), conexao))
         return;
     selecaoProdutos::Imprime(motor, resultado_);
     motor.NovaPagina();

@@ -4,7 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/cadastro/prodimg_dao.h"
+#include "model/produto/foto_produto_bo.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/foto_arquivo.h"
 
@@ -141,19 +141,16 @@ void TFProdFot::CarregaProduto()
     exibir({});
     const QString codigo = FStrZero(CodProd->text(), 6);
     CodProd->setText(codigo);
-    TProdimgDao dao(conexao());
-    const auto descricao = dao.DescricaoProduto(codigo);
-    if (!descricao && codigo != TProdimgDao::CodigoImagemPadrao) {
+    const TFotoProdutoBO::TFotoProduto produto = TFotoProdutoBO(conexao()).Carrega(codigo);
+    if (!produto.Encontrado) {
         TMessageUtil::MostrarInformacao(QStringLiteral("Código não encontrado na tabela de produtos!"));
-        // A picture of no product is not kept.
-        dao.ExcluiFoto(codigo);
         CodProd->setFocus();
         return;
     }
     CodProd->setEnabled(false);
-    DescProd->setText(descricao.value_or(QString()));
-    if (const auto foto = dao.RetornaFoto(codigo); foto && !foto->isEmpty())
-        exibirArmazenada(*foto);
+    DescProd->setText(produto.Descricao);
+    if (!produto.Foto.isEmpty())
+        exibirArmazenada(produto.Foto);
     if (somenteConsulta())
         BtSelecImg->setEnabled(false);
     BtRemover->setEnabled(!foto_.isEmpty() && !somenteConsulta());
@@ -209,7 +206,7 @@ void TFProdFot::BtGravarClick()
             ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
         } cursor;
         try {
-            TProdimgDao(conexao()).GravaFoto(codigo, foto_);
+            TFotoProdutoBO(conexao()).Grava(codigo, foto_);
         } catch (const std::exception& e) {
             // The stored picture stays as it was; the user is told, and the
             // dialog does not hand its picture on as stored.
@@ -243,7 +240,7 @@ void TFProdFot::BtCancelarClick()
 void TFProdFot::BtFigPadraoClick()
 {
     try {
-        CodProd->setText(TProdimgDao::CodigoImagemPadrao);
+        CodProd->setText(TFotoProdutoBO::CodigoImagemPadrao());
         CarregaProduto();
         DescProd->setText(QStringLiteral("Imagem Padrão"));
     } catch (const std::exception&) {

@@ -1,19 +1,17 @@
 #include "model/produto/screens/prod_grade.h"
 
 #include "core/conexao/conexao.h"
-#include "core/esquema/sondas_fiscais.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
-#include "model/produto/grades/grade_dao.h"
-#include "model/produto/grades/grades_produto_dao.h"
+#include "model/produto/cadastro/validacao_gtin.h"
+#include "model/produto/grades_produto_bo.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/cadastro_produto_grade.h"
 #include "model/produto/screens/grade_tela.h"
-#include "model/produto/cadastro/validacao_gtin.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -153,11 +151,9 @@ void TFProdGrade::preencheGrade()
     limpaGrade();
     const TListasGrade& listas = cadastro_->ListasGrade();
     if (!listas.Codigos.isEmpty() || cadastro_->TipoGradeAlterado()) {
-        grades::TGradeDaoImpl leitor(conexaoProdGrade());
+        grades::TGradesProdutoBO gradesProduto(conexaoProdGrade());
         for (const QString& codigo : listas.Codigos) {
-            QString descricao;
-            leitor.RetornarDescricao(codigo, descricao);
-            adicionaGrade(codigo, descricao.trimmed());
+            adicionaGrade(codigo, gradesProduto.Descricao(codigo).trimmed());
             const int l = GridSelec->rowCount() - 1;
             gradeTela::DefineTexto(GridSelec, l, ColCodBarra, TListasGrade::Valor(listas.CodBarras, codigo));
             gradeTela::DefineTexto(GridSelec, l, ColPreco,
@@ -165,7 +161,7 @@ void TFProdGrade::preencheGrade()
             gradeTela::DefineTexto(GridSelec, l, ColAtiva, TListasGrade::Valor(listas.Ativas, codigo));
         }
     } else {
-        const auto linhas = grades::TGradesProdutoDao(conexaoProdGrade())
+        const auto linhas = grades::TGradesProdutoBO(conexaoProdGrade())
                                 .GradesGravadas(cadastro_->CodigoProduto(), RgOrdem->ItemIndex() == 1);
         for (const grades::TLinhaGradeProduto& g : linhas) {
             adicionaGrade(g.Codigo, g.Descricao);
@@ -190,7 +186,7 @@ void TFProdGrade::carregaEscolhiveis()
     for (int l = 0; l < GridSelec->rowCount(); ++l)
         naGrade << gradeTela::Texto(GridSelec, l, ColGrade);
     ListaGrade->clear();
-    const auto escolhiveis = grades::TGradesProdutoDao(conexaoProdGrade())
+    const auto escolhiveis = grades::TGradesProdutoBO(conexaoProdGrade())
                                  .GradesEscolhiveis(cadastro_->GrupoProduto(), cadastro_->SubgrupoProduto(),
                                                     RgOrdem->ItemIndex() == 1);
     for (const grades::TItemGrade& g : escolhiveis)
@@ -250,17 +246,10 @@ void TFProdGrade::LancarTodosClick()
 
 // ---------------------------------------------------------------- removing
 
-QString TFProdGrade::codigoMovimento(const QString& CodGrade) const
-{
-    // The stock of a special grade is kept under the standard grade.
-    return tipo_ == 2 ? QStringLiteral("0000") : CodGrade;
-}
-
 bool TFProdGrade::temMovimento(const QString& CodGrade)
 {
-    return grades::TGradesProdutoDao(conexaoProdGrade())
-        .TemMovimento(FStrZero(cadastro_->CodigoProduto(), 6), codigoMovimento(CodGrade),
-                      FStrZero(ValoresLogin().FilialLogada, 2));
+    return grades::TGradesProdutoBO(conexaoProdGrade())
+        .TemMovimentoNaFilial(cadastro_->CodigoProduto(), CodGrade, tipo_, ValoresLogin().FilialLogada);
 }
 
 QString TFProdGrade::textoMovimento(const QString& CodGrade) const
@@ -291,10 +280,11 @@ void TFProdGrade::VoltarClick()
         TMessageUtil::MostrarAlerta(textoMovimento(codigo));
         return;
     }
-    if (sondasFiscais::FExisteTabela(conexaoProdGrade(), QStringLiteral("ECOM_PRODUTO_FILHO"))) {
+    grades::TGradesProdutoBO gradesProduto(conexaoProdGrade());
+    if (gradesProduto.ExcluiAoRetirar()) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Confirma a exclusão dessa grade?")))
             return;
-        grades::TGradesProdutoDao(conexaoProdGrade()).ExcluirGrade(cadastro_->CodigoProduto(), codigo);
+        gradesProduto.ExcluirGrade(cadastro_->CodigoProduto(), codigo);
     }
     removeLinha(linha);
     pendente_ = true;
@@ -314,13 +304,14 @@ void TFProdGrade::VoltarTodosClick()
             return;
         ficam << l;
     }
-    const bool ecommerce = sondasFiscais::FExisteTabela(conexaoProdGrade(), QStringLiteral("ECOM_PRODUTO_FILHO"));
+    grades::TGradesProdutoBO gradesProduto(conexaoProdGrade());
+    const bool ecommerce = gradesProduto.ExcluiAoRetirar();
     for (int l = GridSelec->rowCount() - 1; l >= 0; --l) {
         const QString codigo = gradeTela::Texto(GridSelec, l, ColGrade);
         if (codigo.isEmpty() || ficam.contains(l))
             continue;
         if (ecommerce)
-            grades::TGradesProdutoDao(conexaoProdGrade()).ExcluirGrade(cadastro_->CodigoProduto(), codigo);
+            gradesProduto.ExcluirGrade(cadastro_->CodigoProduto(), codigo);
         removeLinha(l);
     }
     pendente_ = true;
@@ -344,9 +335,7 @@ void TFProdGrade::GridDuploClique(int Linha, int Coluna)
         gradeTela::DefineTexto(GridSelec, Linha, ColAtiva, QStringLiteral("S"));
         return;
     }
-    const auto estoque = grades::TGradesProdutoDao(conexaoProdGrade())
-                             .EstoqueGrade(FStrZero(cadastro_->CodigoProduto(), 6), codigoMovimento(codigo));
-    if (estoque && *estoque > 0) {
+    if (!grades::TGradesProdutoBO(conexaoProdGrade()).PodeDesativar(cadastro_->CodigoProduto(), codigo, tipo_)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("A grade ") + codigo + QStringLiteral(" do produto ")
                                     + Produto->text() + QStringLiteral(" não pode ser desativada, pois possui estoque."));
         return;
@@ -398,14 +387,14 @@ void TFProdGrade::BtOkClick()
                                       ? QStringLiteral("S")
                                       : QStringLiteral("N"));
     }
-    grades::TGradesProdutoDao dao(conexaoProdGrade());
-    if (listas.Codigos.isEmpty() && dao.TemGrades(cadastro_->CodigoProduto())) {
+    grades::TGradesProdutoBO gradesProduto(conexaoProdGrade());
+    if (listas.Codigos.isEmpty() && gradesProduto.TemGrades(cadastro_->CodigoProduto())) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Você está excluindo todas as grades do produto ")
                                      + Produto->text() + QStringLiteral(".\rConfirmar esta ação?"))) {
             BtCancelarClick();
             return;
         }
-        dao.ExcluirTodas(cadastro_->CodigoProduto());
+        gradesProduto.ExcluirTodas(cadastro_->CodigoProduto());
         resultado_ = true;
     }
     if (!temLinhaComCodigo())

@@ -76,7 +76,6 @@ protected:
     void closeEvent(QCloseEvent* Evento) override;
 
 private:
-    QString codigoMovimento(const QString& CodGrade) const;
     bool temMovimento(const QString& CodGrade);
     QString textoMovimento(const QString& CodGrade) const;
     void preencheGrade();

@@ -9,17 +9,13 @@
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/pedidos/itens/produto_bo.h"
-#include "model/produto/falha_produto.h"
-#include "model/produto/precos/precofilial.h"
-#include "model/produto/precos/precofilial_dao.h"
-#include "model/produto/tabelas/produnid.h"
-#include "model/produto/tabelas/produnid_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/referencias_produto.h"
-#include "model/produto/screens/botao_tela.h"
-#include "model/produto/tabelas/unidades.h"
-#include "model/produto/tabelas/unidades_dao.h"
 #include "model/produto/cadastro/validacao_gtin.h"
+#include "model/produto/falha_produto.h"
+#include "model/produto/relacao_produto_unidade_bo.h"
+#include "model/produto/screens/botao_tela.h"
+#include "model/produto/tabelas/produnid.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais.h"
@@ -181,16 +177,11 @@ void TfrmRelProdUnid::Preparar(const TColProdunid* Lista, const QString& CodProd
             nome = f->GetNomeempresa();
         lblFilial->setText(ValoresLogin().FilialLogada + QStringLiteral(" - ") + nome);
     }
-    const auto produto = TProdutoBO::getInstancia()->BuscaProduto(CodProd, true);
-    if (produto) {
-        lblUnidadePadrao->setText(produto->GetUnidadesaida());
-        std::unique_ptr<TPrecofilial> daFilial;
-        if (PorFilial)
-            daFilial = TPrecofilialDaoImpl(conexaoRelUnid()).RetornaPrecofilial(ValoresLogin().FilialLogada, CodProd);
-        const double precos[4] = {daFilial ? daFilial->GetPreco() : produto->GetPreco(),
-                                  daFilial ? daFilial->GetPreco2() : produto->GetPreco2(),
-                                  daFilial ? daFilial->GetPreco3() : produto->GetPreco3(),
-                                  daFilial ? daFilial->GetPreco4() : produto->GetPreco4()};
+    QString unidadeSaida;
+    double precos[4] = {};
+    if (TRelacaoProdutoUnidadeBO(conexaoRelUnid())
+            .PrecosPadrao(CodProd, PorFilial, ValoresLogin().FilialLogada, unidadeSaida, precos)) {
+        lblUnidadePadrao->setText(unidadeSaida);
         for (int i = 0; i < 4; ++i) {
             padrao_[i] = precos[i];
             edtPrecoPadrao[i]->setText(formatarMascara(QStringLiteral("0.00"), precos[i]));
@@ -201,28 +192,14 @@ void TfrmRelProdUnid::Preparar(const TColProdunid* Lista, const QString& CodProd
 
 void TfrmRelProdUnid::preencher(const TColProdunid* Lista)
 {
-    // Only units that multiply are offered: by default those whose factor is
-    // not 1; with INCLUIFATORCONVERSAOUM, all but the product's own unit.
-    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
-    TCondicaoSQL filtro;
-    if (parafat && parafat->GetIncluiFatorConversaoUm() != 0)
-        filtro = TCondicaoSQL(QStringLiteral(" Where Unidades.Unidade <> :UNIDADEPADRAO And Unidades.Multdivide = 'M' "
-                                             "Order By 1 "),
-                              {{QStringLiteral("UNIDADEPADRAO"), unidadePadrao_.toUpper()}});
-    else
-        filtro = TCondicaoSQL(QStringLiteral(" Where Unidades.Fatorconversao <> 1 And Unidades.Multdivide = 'M' "
-                                             "Order By 1 "));
     linhas_.clear();
-    if (const auto unidades = TUnidadesDao(conexaoRelUnid()).RetornaUnidades(filtro)) {
-        for (int i = 0; i < unidades->Count(); ++i) {
-            const TUnidades* u = unidades->GetItem(i);
-            Linha l;
-            l.Unidade = u->GetUnidade();
-            l.Descricao = u->GetDescricao();
-            l.Fator = u->GetFatorconversao();
-            l.Codempresa = porFilial_ ? ValoresLogin().FilialLogada : QString();
-            linhas_ << l;
-        }
+    for (const auto& u : TRelacaoProdutoUnidadeBO(conexaoRelUnid()).UnidadesOferecidas(unidadePadrao_)) {
+        Linha l;
+        l.Unidade = u.Unidade;
+        l.Descricao = u.Descricao;
+        l.Fator = u.Fator;
+        l.Codempresa = porFilial_ ? ValoresLogin().FilialLogada : QString();
+        linhas_ << l;
     }
     for (int i = 0; Lista && i < Lista->Count(); ++i) {
         const TProdunid* p = Lista->GetItem(i);
@@ -391,36 +368,22 @@ void TfrmRelProdUnid::SaiCodBarra(int L)
 
 int TfrmRelProdUnid::DigitoEAN13(const QString& Doze)
 {
-    int soma = 0;
-    for (int i = 0; i < 12; ++i)
-        soma += Doze.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
-    return (10 - soma % 10) % 10;
+    return TRelacaoProdutoUnidadeBO::DigitoEAN13(Doze);
 }
 
 void TfrmRelProdUnid::btnGerarCodBarraClick()
 {
     try {
-        QString base = codProd_.trimmed();
-        bool numero = false;
-        base.toLongLong(&numero);
-        if (!numero)
-            throw Exception(QStringLiteral("Código de produto não numérico."));
-        base = base.size() > 8 ? base.right(8) : base.rightJustified(8, QLatin1Char('0'));
-        TProdunidDao produnid(conexaoRelUnid());
+        const QString base = TRelacaoProdutoUnidadeBO::BaseCodigoBarra(codProd_);
+        TRelacaoProdutoUnidadeBO relacao(conexaoRelUnid());
         for (int l = 0; l < linhas_.size(); ++l) {
             Linha& linha = linhas_[l];
             if (linha.Marcador != QLatin1String("S") || !linha.Codbarra.isEmpty())
                 continue;
-            for (int n = 1; n <= 99; ++n) {
-                const QString doze = QStringLiteral("70") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + base;
-                const QString candidato = doze + QString::number(DigitoEAN13(doze));
-                if (produnid.RetornaProdunidPorCodBarra(candidato, QStringLiteral(""))
-                    || TProdutoBO::getInstancia()->ExisteReferencia(ValoresLogin().FilialLogada, candidato)
-                    || naGrade(candidato, -1))
-                    continue;
-                linha.Codbarra = candidato;
-                break;
-            }
+            const QString livre = relacao.CodigoBarraLivre(base, ValoresLogin().FilialLogada,
+                                                           [this](const QString& c) { return naGrade(c, -1); });
+            if (!livre.isEmpty())
+                linha.Codbarra = livre;
             mostra(l);
         }
     } catch (const std::exception&) {

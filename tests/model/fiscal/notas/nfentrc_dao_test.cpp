@@ -2,6 +2,7 @@
 // the first of several, the newer columns absent from an older table, the
 // flags that hold only 1, and items by key, by condition and by list.
 #include "access/sessao.h"
+#include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/notas/nfentrc.h"
 #include "model/fiscal/notas/nfentrc_dao.h"
@@ -53,6 +54,11 @@ TEST_F(NotasEntrada, CabecalhoLidoComSuasColunas)
     EXPECT_TRUE(nota->GetNotaEnergia());
     EXPECT_EQ(nota->GetPre_Entrada(), 2);
     EXPECT_FALSE(dao.RetornaNota(QStringLiteral("01"), QStringLiteral("F00002"), QStringLiteral("00000001")));
+    // a header comes with its own list of loose installments, empty
+    ASSERT_TRUE(nota->GetParcelasavulsas());
+    EXPECT_EQ(nota->GetParcelasavulsas()->Count(), 0);
+    EXPECT_TRUE(nota->GetParcelasavulsas()->Dono());
+    EXPECT_EQ(TNfentrc().GetParcelasavulsas()->Count(), 0);
 }
 
 TEST_F(NotasEntrada, NotaEnergiaSoComUm)
@@ -129,6 +135,31 @@ TEST_F(NotasEntrada, ItensPorChaveFiltroELista)
     ASSERT_EQ(lista->Count(), 2);
     EXPECT_EQ(dao.ItemDaLista(*lista, 0)->GetId_Item(), 2);
     EXPECT_FALSE(dao.RetornaItens({QStringLiteral("NUMERONF = '99'")}));
+}
+
+// A failed read of the items names the table as the generic reads do and
+// stays a database error with its codes.
+TEST_F(NotasEntrada, FalhaAoLerItensNomeiaATabela)
+{
+    TNfentriDao dao(cn.get());
+    const TCondicaoSQL errada(QStringLiteral("COLUNA_QUE_NAO_EXISTE = 1"));
+    const struct {
+        const char* leitura;
+        std::function<void()> ler;
+        const char* prefixo;
+    } casos[] = {
+        {"lista", [&] { dao.RetornaItens(errada); }, "Não foi possível retornar os registros da tabela NFENTRI. "},
+        {"filtro", [&] { dao.RetornaItemPorFiltro(errada); }, "Não foi possível retornar o registro da tabela NFENTRI. "},
+    };
+    for (const auto& c : casos) {
+        try {
+            c.ler();
+            ADD_FAILURE() << c.leitura << " did not fail";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.prefixo))) << e.Message().toStdString();
+            EXPECT_TRUE(e.TemGds(db::gds::dsql_field_err)) << c.leitura;
+        }
+    }
 }
 
 }  // namespace

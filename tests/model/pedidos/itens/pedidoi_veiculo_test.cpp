@@ -34,4 +34,13 @@ TEST(PedidoiVeiculo, GravaLeEAlteraSoComCondicao)
     EXPECT_TRUE(dao.Atualizar(v, doItem));
     EXPECT_EQ(dao.Retornar(doItem)->GetCondicaoVeiculo(), QStringLiteral("1"));
     EXPECT_FALSE(falha([&] { dao.Atualizar(v, {}); }).isEmpty());
+
+    // database failures come back with the table named as the generic DAO words it
+    EXPECT_TRUE(falha([&] { dao.Inserir(v); })
+                    .startsWith(QStringLiteral("Não foi possível inserir o registro da tabela PEDIDOIVEICULO. ")));
+    const TCondicaoSQL errada(QStringLiteral("COLUNA_QUE_NAO_EXISTE = 1"));
+    EXPECT_TRUE(falha([&] { dao.Atualizar(v, errada); })
+                    .startsWith(QStringLiteral("Não foi possível atualizar o registro na tabela PEDIDOIVEICULO. ")));
+    EXPECT_TRUE(falha([&] { dao.Retornar(errada); })
+                    .startsWith(QStringLiteral("Não foi possível retornar o registro da tabela PEDIDOIVEICULO. ")));
 }

@@ -2,6 +2,7 @@
 
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
+#include "core/funcoes/excecao.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "core/screens/dialogo_arquivo.h"
@@ -261,6 +262,35 @@ TEST_F(CadGrupo, FalhaAoGravarDesfazTudoENaoDeixaTransacaoAberta)
     EXPECT_FALSE(dbMovanta::atual()->InTransaction());
     EXPECT_EQ(tela->Opcao, QStringLiteral("I"));
     EXPECT_EQ(tela->Descricao->text(), QStringLiteral("TINTAS"));
+}
+
+// A failure of the catalogue count comes back with the database's text and
+// the failure's own class name.
+TEST_F(CadGrupo, FalhaDaContagemDoCatalogoTrazOTextoEAClasse)
+{
+    auto texto = [](auto&& Acao) {
+        try {
+            Acao();
+        } catch (const std::exception& e) {
+            return MensagemDe(e);
+        }
+        return QString();
+    };
+    banco.executar("UPDATE PARACAD SET USAINTEGRACAOCOMCATALOGODIGITAL = 1");
+    grupos({{"001", "BEBIDAS"}});
+    abrir();
+    ASSERT_TRUE(tela->chkCatalogoDigital->isVisibleTo(tela));
+    tecla(Qt::Key_F3);
+    digitar(tela->CodGrupo, QStringLiteral("1"));
+    tela->chkCatalogoDigital->setChecked(false);
+    banco.executar("DROP INDEX PRODUTO_INTEGRACATALOGODIGITAL");
+    banco.executar("ALTER TABLE PRODUTO DROP INTEGRACATALOGODIGITAL");
+    const QString contagem = texto([&] { tela->chkCatalogoDigitalClick(); });
+    EXPECT_TRUE(contagem.startsWith(QStringLiteral("Houve um erro ao verificar se existem produtos que usam esse "
+                                                   "grupo para catalogo digital.\r")))
+        << contagem.toStdString();
+    EXPECT_TRUE(contagem.endsWith(QStringLiteral("\rEDatabaseError"))) << contagem.toStdString();
+    EXPECT_GT(contagem.count(QLatin1Char('\r')), 1);
 }
 
 TEST_F(CadGrupo, ListaPorCodigo)
