@@ -321,9 +321,20 @@ TEST_F(ChecagensFilial, EnderecoPelaTabelaLocalDeCeps)
     EXPECT_EQ(campos.CodCidade, QStringLiteral("00001"));
     EXPECT_TRUE(campos.Numero.isEmpty());
     EXPECT_EQ(r.Foco, QStringLiteral("Numero"));
-    // A web answer without a postal code is no address: what the user typed
-    // stays and the table is asked instead.
+    // A web answer with its postal code fills the address, the city found
+    // by its name whatever its case.
     C web;
+    web.CEP = QStringLiteral("24020000");
+    R r2 = checagens->PAtualizaEnderecoPorCEP(
+        web, TJSONConsultaCEP{QStringLiteral("24020-000"), QStringLiteral("RJ"), QStringLiteral("niteroi"),
+                              QStringLiteral("CENTRO"), QStringLiteral("RUA DA PRAIA")});
+    EXPECT_TRUE(r2.Mensagens.isEmpty());
+    EXPECT_EQ(web.Estado, QStringLiteral("RJ"));
+    EXPECT_EQ(web.CodCidade, QStringLiteral("00002"));
+    EXPECT_EQ(web.Endereco, QStringLiteral("RUA DA PRAIA"));
+    // One without a postal code is no address: what the user typed stays
+    // and the table is asked instead.
+    web = C();
     web.CEP = QStringLiteral("99999999");
     web.Estado = QStringLiteral("SP");
     const R semCep = checagens->PAtualizaEnderecoPorCEP(web, TJSONConsultaCEP{{}, QStringLiteral("RJ"),
