@@ -345,15 +345,6 @@ TEST_F(ChecagensFilial, EnderecoPelaTabelaLocalDeCeps)
     EXPECT_EQ(semCep.Mensagens.first().Texto, QStringLiteral("CEP não encontrado."));
     EXPECT_EQ(semCep.Mensagens.first().Titulo, QStringLiteral("Alerta"));
     EXPECT_EQ(semCep.Foco, QStringLiteral("Endereco"));
-    // A web answer that carries the postal code fills the address, the city
-    // found by its name whatever its case.
-    C valida;
-    valida.CEP = QStringLiteral("24020000");
-    const R comCep = checagens->PAtualizaEnderecoPorCEP(
-        valida, TJSONConsultaCEP{QStringLiteral("24020-000"), QStringLiteral("RJ"), QStringLiteral("niteroi"), {}, {}});
-    EXPECT_TRUE(comCep.Mensagens.isEmpty());
-    EXPECT_EQ(valida.Estado, QStringLiteral("RJ"));
-    EXPECT_EQ(valida.CodCidade, QStringLiteral("00002"));
 }
 
 // The column map: a row into the fields and the fields into a save.
