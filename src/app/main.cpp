@@ -19,6 +19,7 @@
 #include "dbupgrade/screens/frm_atualiza_bd.h"
 #include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/estoque/movimento/estoque_bo.h"
+#include "model/estoque/screens/reserva_seriais.h"
 #include "model/fiscal/devolucoes/devolucao_venda_compra.h"
 #include "model/impostos/beneficios/codigo_beneficio_filial.h"
 #include "model/impostos/motor/impostos_pedido.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv)
     // An exchange whose sales cannot take the financial deduction asks the
     // clerk on the "Financeiro Troca" screen.
     TfrmSemAbatimentoFinanceiro::Registrar();
+    // Enter on an empty serial cell picks the serials from the stock.
+    TFReservaSeriais::Registrar();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();
