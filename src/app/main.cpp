@@ -21,6 +21,7 @@
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/screens/reserva_seriais.h"
 #include "model/fiscal/devolucoes/devolucao_venda_compra.h"
+#include "model/fiscal/notas/notas_saida_emitidas.h"
 #include "model/impostos/beneficios/codigo_beneficio_filial.h"
 #include "model/impostos/motor/impostos_pedido.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv)
     TfrmSemAbatimentoFinanceiro::Registrar();
     // Enter on an empty serial cell picks the serials from the stock.
     TFReservaSeriais::Registrar();
+    // Returns and the billing read the issued invoices from their records.
+    TNotasSaidaEmitidas::Registrar();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();
