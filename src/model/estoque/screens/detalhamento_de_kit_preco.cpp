@@ -13,6 +13,7 @@
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/estoque/detalhamento_kit_bo.h"
+#include "model/estoque/rateio_preco_kit.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/kits/kitcab.h"
@@ -29,11 +30,6 @@
 #include <cmath>
 
 namespace {
-
-double r2Kit(double Valor)
-{
-    return FArredondaFormato(2, Valor);
-}
 
 // What follows "Preço " in the price label for a sale type's price rule.
 QString sufixoRegraPrecoKit(int Regra)
@@ -128,77 +124,36 @@ void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Des
         }
         lblPreco->setVisible(true);
 
-        double s2 = 0;
-        int melhorLinha = 0;
-        double melhorTotal = 0;
+        // The split runs over the rows as read; each row is written back.
+        QList<rateioPrecoKit::TLinha> linhas;
         cdsKitItens->First();
         while (!cdsKitItens->Eof()) {
-            cdsKitItens->Edit();
-            kitItens("Descunit").SetValue(0.0);
-            kitItens("Acresunit").SetValue(0.0);
-            const double quantidade = kitItens("Quantidade").AsFloat();
-            const double parte = FDivide(kitItens("Precototal").AsFloat() * 100, s1);
-            if (tipoPreco == 1) {
-                if (r2Kit(quantidade) > 0) {
-                    double unit = r2Kit(Preco * parte / 100 / quantidade);
-                    // A share that rounds to nothing keeps its exact value, so
-                    // the row is not taken for a row without price.
-                    if (unit == 0)
-                        unit = Preco * parte / 100 / quantidade;
-                    kitItens("Precounit").SetValue(unit);
-                } else {
-                    kitItens("Precounit").SetValue(0.0);
-                }
-            }
-            if (Desconto > 0)
-                kitItens("Descunit").SetValue(r2Kit(Desconto * parte / 100));
-            if (Acrescimo > 0)
-                kitItens("Acresunit").SetValue(r2Kit(Acrescimo * parte / 100));
-            const double total = quantidade * kitItens("Precounit").AsFloat();
-            kitItens("Precototal").SetValue(total);
-            cdsKitItens->Post();
-            if (total > melhorTotal) {
-                melhorLinha = cdsKitItens->RecNo();
-                melhorTotal = total;
-            }
-            s2 += total;
+            linhas.append({kitItens("Quantidade").AsFloat(), kitItens("Precounit").AsFloat(),
+                           kitItens("Precototal").AsFloat(), kitItens("Descunit").AsFloat(),
+                           kitItens("Acresunit").AsFloat()});
             cdsKitItens->Next();
         }
+        const auto gravaLinhas = [&] {
+            cdsKitItens->First();
+            for (const rateioPrecoKit::TLinha& l : linhas) {
+                cdsKitItens->Edit();
+                kitItens("Precounit").SetValue(l.Precounit);
+                kitItens("Precototal").SetValue(l.Precototal);
+                kitItens("Descunit").SetValue(l.Descunit);
+                kitItens("Acresunit").SetValue(l.Acresunit);
+                cdsKitItens->Post();
+                cdsKitItens->Next();
+            }
+        };
+        const rateioPrecoKit::TResultado rateio =
+            rateioPrecoKit::Rateia(linhas, tipoPreco, Preco, Desconto, Acrescimo);
+        gravaLinhas();
         kitItens("Precototal").EditMask = MascaraValor;
         edtPreco->SetValue(tipoPreco == 0 ? s1 : Preco);
         edtTotalProduto->SetValue((edtPreco->Value() - edtDescUnitario->Value() + edtAcrescUnitario->Value()) *
                                   quantidadeKit());
-
-        // What rounding left over goes to a row of one unit, else to the
-        // row of the largest total as surcharge or discount.
-        const double preco = edtPreco->Value();
-        if (preco != s2) {
-            double d = preco - s2;
-            if (d != 0) {
-                cdsKitItens->First();
-                while (!cdsKitItens->Eof()) {
-                    if (kitItens("Quantidade").AsFloat() == 1 && kitItens("Precounit").AsFloat() + d >= 0) {
-                        cdsKitItens->Edit();
-                        kitItens("Precounit").SetValue(kitItens("Precounit").AsFloat() + d);
-                        kitItens("Descunit").SetValue(0.0);
-                        cdsKitItens->Post();
-                        d = 0;
-                        break;
-                    }
-                    cdsKitItens->Next();
-                }
-            }
-            if (d != 0 && melhorLinha > 0) {
-                cdsKitItens->SetRecNo(melhorLinha);
-                cdsKitItens->Edit();
-                if (d > 0)
-                    kitItens("Acresunit").SetValue(kitItens("Acresunit").AsFloat() + d);
-                else
-                    kitItens("Descunit").SetValue(kitItens("Descunit").AsFloat() - d);
-                kitItens("Precototal").SetValue(kitItens("Precounit").AsFloat() + kitItens("Acresunit").AsFloat());
-                cdsKitItens->Post();
-            }
-        }
+        rateioPrecoKit::AjustaSobra(linhas, rateio, edtPreco->Value());
+        gravaLinhas();
         cdsKitItens->First();
         cdsKitItens->EnableControls();
     } catch (const std::exception& e) {
