@@ -9,7 +9,9 @@
 #include "model/estoque/series/mvusoserial_dao.h"
 #include "model/impostos/codigos/csosn_dao.h"
 #include "model/impostos/codigos/cst_dao.h"
+#include "core/funcoes/excecao.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -201,4 +203,26 @@ bool TDetalhamentoKitBO::IssEditavel()
 {
     const auto paranf = TParametrosBO::getInstancia(conexao_)->RetornaParanf();
     return !paranf || paranf->GetDestacaisssomenteretido() != QLatin1String("S");
+}
+
+double TDetalhamentoKitBO::PrecoEspecial(QString& Legenda, const QString& Grade, double Preco,
+                                         const TColPrecosespeciais* Especiais, const QString& TipoVenda,
+                                         const QString& CodCliente, int TipoPrecoKit)
+{
+    try {
+        if (!Especiais || Especiais->Count() == 0)
+            return 0;
+        const auto cliente = Cliente(CodCliente, true);
+        if (!cliente && TipoVenda.isEmpty())
+            return 0;
+        auto precos = precoBO::getInstancia(filial_, 1);
+        const double especial =
+            precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(), Legenda, *Especiais,
+                                         TipoVenda, cliente ? cliente->GetCodclascli() : QString());
+        if (especial > 0 && PrecoEspecialComoDesconto() == 1 && TipoPrecoKit == 1)
+            return Preco;
+        return especial;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao consultar o preço especial.\r") + MensagemDe(e));
+    }
 }

@@ -39,6 +39,14 @@ public:
     // How the branch's DAV settings show a special price (0: as the price;
     // 1 and above: as a discount on the normal price).
     int PrecoEspecialComoDesconto();
+    // The special price of a component (Grade) or of the kit ("0000") for
+    // the customer (completed with zeros) or the sale type, with its legend;
+    // 0 without special prices or with neither customer nor sale type. A
+    // fixed-price kit (TipoPrecoKit 1) whose settings show special prices as
+    // a discount keeps Preco. A failure is raised with "Houve um erro ao
+    // consultar o preço especial.".
+    double PrecoEspecial(QString& Legenda, const QString& Grade, double Preco, const TColPrecosespeciais* Especiais,
+                         const QString& TipoVenda, const QString& CodCliente, int TipoPrecoKit);
 
     // ---- lots and serials of a stored kit line
     // The order item as stored, or nullptr.

@@ -8,6 +8,7 @@
 #include "model/estoque/detalhamento_kit_bo.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/series/contser.h"
+#include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/kits/kitcab.h"
 #include "model/produto/precos/precosespeciais.h"
 #include "params/faturamento/cdoperc.h"
@@ -60,6 +61,38 @@ TEST_F(DetalhamentoKitBO, KitOperacaoEPrecosEspeciaisDoDia)
     EXPECT_EQ(especiais->Count(), 1);
     const auto fora = bo().PrecosEspeciais("000900", QDate(2026, 4, 1));
     EXPECT_TRUE(!fora || fora->Count() == 0);
+}
+
+// The price service's answer: 80 under "PROMO".
+class PrecoEspecialFixo : public IPrecoBO {
+public:
+    double RetornaPreco(int, const QString&, bool, bool, const QString&) override { return 0; }
+    double RetornaPrecoTipoVenda(int&, const QString&, bool, const QString&, const QString&) override { return 0; }
+    double RetornaPrecoEspecial(const QString&, const QString&, QString& Legenda, const TColPrecosespeciais&,
+                                const QString&, const QString&) override
+    {
+        Legenda = QStringLiteral("PROMO");
+        return 80;
+    }
+};
+
+TEST_F(DetalhamentoKitBO, PrecoEspecialPeloClienteOuTipoDeVenda)
+{
+    precoBO::definir([](const QString&, int) { return std::make_unique<PrecoEspecialFixo>(); });
+    const auto especiais = bo().PrecosEspeciais("000900", QDate(2026, 3, 31));
+    const TColPrecosespeciais nenhum;
+    QString legenda;
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, &nenhum, "1", "", 1), 0);
+    // Neither a customer (this one is not registered) nor a sale type.
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "", "9", 1), 0);
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "9", 1), 80);
+    EXPECT_EQ(legenda, "PROMO");
+    // Shown as a discount: a fixed-price kit keeps its price.
+    banco.executar("INSERT INTO PARAMDAV (CODEMPRESA, MOSTRAPRECOESPECIALCOMODESCONTO) VALUES ('01', 1)");
+    TParametrosBO::destruirInstancia();
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "", 1), 100);
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "", 0), 80);
+    precoBO::definir({});
 }
 
 TEST_F(DetalhamentoKitBO, ChecagemDoCstEDoCfop)

@@ -247,22 +247,8 @@ bool TFrmDetalhamentoDeKit::FExisteItemSemValor()
 double TFrmDetalhamentoDeKit::FPrecoEspecial(QString& Legenda, const QString& Grade, double Preco,
                                              const TColPrecosespeciais* PrecosEspeciais, const QString& TipoVenda)
 {
-    try {
-        if (!PrecosEspeciais || PrecosEspeciais->Count() == 0)
-            return 0;
-        const auto cliente = regras().Cliente(args_.CodCliente, true);
-        if (!cliente && TipoVenda.isEmpty())
-            return 0;
-        auto precos = precoBO::getInstancia(filial(), 1);
-        const double especial =
-            precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(), Legenda,
-                                         *PrecosEspeciais, TipoVenda, cliente ? cliente->GetCodclascli() : QString());
-        if (especial > 0 && regras().PrecoEspecialComoDesconto() == 1 && kit_->GetTipopreco() == 1)
-            return Preco;
-        return especial;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Houve um erro ao consultar o preço especial.\r") + MensagemDe(e));
-    }
+    return regras().PrecoEspecial(Legenda, Grade, Preco, PrecosEspeciais, TipoVenda, args_.CodCliente,
+                                  kit_->GetTipopreco());
 }
 
 void TFrmDetalhamentoDeKit::aplicarPrecos(TItem& Item)
