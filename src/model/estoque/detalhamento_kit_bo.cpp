@@ -10,8 +10,10 @@
 #include "model/impostos/codigos/csosn_dao.h"
 #include "model/impostos/codigos/cst_dao.h"
 #include "core/funcoes/excecao.h"
+#include "model/estoque/movimento/estoque.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/preco_bo.h"
+#include "model/pedidos/kits/kititem.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -25,7 +27,9 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfse.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 
 #include <QDateTime>
@@ -225,4 +229,39 @@ double TDetalhamentoKitBO::PrecoEspecial(QString& Legenda, const QString& Grade,
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Houve um erro ao consultar o preço especial.\r") + MensagemDe(e));
     }
+}
+
+QString TDetalhamentoKitBO::AcaoSemEstoque()
+{
+    const auto paratlm = TParametrosBO::getInstancia(conexao_)->RetornaParatlm();
+    return ((paratlm ? paratlm->GetAcaonfsemestoque() : QString()) + QStringLiteral("B")).left(1);
+}
+
+bool TDetalhamentoKitBO::BaixaLoteNaVenda()
+{
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    return parafat && parafat->GetBaixarlotenavenda() == QLatin1String("S");
+}
+
+bool TDetalhamentoKitBO::FaltaEstoque(const TKititem& Componente, double Quantidade, bool BaixaLote)
+{
+    TProduto* produto = Componente.GetProduto().get();
+    const std::shared_ptr<IEstoque> estoque = produto ? produto->GetEstoqueGrade() : nullptr;
+    const bool lote = produto && produto->GetTipoEstoque() == TProduto::EstoqueLote;
+    int g = 0;
+    if (produto && produto->GetGrade() >= 1 && produto->GetGrade() <= 3 && estoque)
+        for (int i = 0; i < estoque->Count(); ++i)
+            if (estoque->Codigo(i) == Componente.GetCodgrade()) {
+                g = i;
+                break;
+            }
+    const double necessario = Componente.GetQuantidade() * Quantidade;
+    double disponivel = 0;
+    if (lote && estoque) {
+        for (int i = 0; i < estoque->Count(); ++i)
+            disponivel += estoque->QuantidadeDisponivel(i);
+    } else if (estoque && estoque->Count() > g) {
+        disponivel = estoque->QuantidadeDisponivel(g);
+    }
+    return necessario > disponivel && !(lote && !BaixaLote);
 }

@@ -11,6 +11,7 @@ class TCliente;
 class TColMvlotes;
 class TColMvusoserial;
 class TColPrecosespeciais;
+class TKititem;
 class TPedidoi;
 class TProdutodetalhe;
 class TSQLConnection;
@@ -47,6 +48,19 @@ public:
     // consultar o preço especial.".
     double PrecoEspecial(QString& Legenda, const QString& Grade, double Preco, const TColPrecosespeciais* Especiais,
                          const QString& TipoVenda, const QString& CodCliente, int TipoPrecoKit);
+
+    // ---- the components' stock
+    // What the sale does on a component without stock (PARATLM
+    // ACAONFSEMESTOQUE, first letter): "A" tells, "B" (also when unset)
+    // refuses, "S" asks a release.
+    QString AcaoSemEstoque();
+    // Whether the sale takes lots out (PARAFAT BAIXARLOTENAVENDA "S").
+    bool BaixaLoteNaVenda();
+    // Whether the component's stock falls short of Quantidade kits: its
+    // grade's available stock (the first grade's when the product has no
+    // grades or the grade is not found), every lot's for a lot product,
+    // which counts only where the sale takes lots out (BaixaLote).
+    static bool FaltaEstoque(const TKititem& Componente, double Quantidade, bool BaixaLote);
 
     // ---- lots and serials of a stored kit line
     // The order item as stored, or nullptr.
