@@ -265,3 +265,56 @@ bool TDetalhamentoKitBO::FaltaEstoque(const TKititem& Componente, double Quantid
     }
     return necessario > disponivel && !(lote && !BaixaLote);
 }
+
+QString TDetalhamentoKitBO::LegendaPreco(int Nivel, bool PorTipoVenda)
+{
+    QString legenda = QStringLiteral("Preço ");
+    if (!PorTipoVenda)
+        return legenda + QString::number(Nivel + 1);
+    switch (Nivel) {
+    case 1:
+    case 2:
+    case 3: return legenda + QString::number(Nivel);
+    case 4: return legenda + QStringLiteral("(Nenhum)");
+    case 5: return legenda + QStringLiteral("4");
+    case 6: return legenda + QStringLiteral("(Preço de custo)");
+    case 7: return legenda + QStringLiteral("(Preço médio)");
+    case 8: return legenda + QStringLiteral("(Calculado)");
+    default: return legenda;
+    }
+}
+
+double TDetalhamentoKitBO::PrecoComponente(IPrecoBO& Precos, int Nivel, bool PorTipoVenda, const QString& TipoVenda,
+                                           const TKititem& Componente, bool LoteOuSerie)
+{
+    const QString grade = LoteOuSerie ? QStringLiteral("0000") : Componente.GetCodgrade();
+    if (PorTipoVenda) {
+        int nivel = Nivel;
+        return Precos.RetornaPrecoTipoVenda(nivel, TipoVenda, true, grade, Componente.GetCodprod());
+    }
+    return Precos.RetornaPreco(Nivel, Componente.GetCodprod(), true, false, grade);
+}
+
+TDetalhamentoKitBO::TPrecoDav TDetalhamentoKitBO::PrecoDav(double Precounit, const QString& Legenda, int Nivel,
+                                                           const TKititem& Componente, const QString& Grade,
+                                                           const QString& TipoVenda, const QString& CodCliente,
+                                                           int TipoPrecoKit)
+{
+    TPrecoDav r;
+    r.Precounit = Precounit;
+    r.Legenda = Legenda;
+    r.TipoPreco = QString::number(Nivel + 1);
+    TColPrecosespeciais* especiais = Componente.GetProduto() ? Componente.GetProduto()->GetPrecosEspeciais() : nullptr;
+    if (!especiais || especiais->Count() == 0)
+        return r;
+    r.GuardaPrecoNormal = PrecoEspecialComoDesconto() > 0;
+    QString legendaItem;
+    const double especial = PrecoEspecial(legendaItem, Grade, Precounit, especiais, TipoVenda, CodCliente, TipoPrecoKit);
+    if (especial > 0) {
+        r.Precounit = especial;
+        r.Legenda = legendaItem;
+        r.TipoPreco = QStringLiteral("E");
+        r.Precoespecial = especial;
+    }
+    return r;
+}

@@ -10,6 +10,8 @@
 #include "model/estoque/series/contser.h"
 #include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/kits/kitcab.h"
+#include "model/pedidos/kits/kititem.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/produto/precos/precosespeciais.h"
 #include "params/faturamento/cdoperc.h"
 #include "support/banco_teste.h"
@@ -92,6 +94,26 @@ TEST_F(DetalhamentoKitBO, PrecoEspecialPeloClienteOuTipoDeVenda)
     TParametrosBO::destruirInstancia();
     EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "", 1), 100);
     EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "", 0), 80);
+
+    // A DAV row of a kit that sums its components: the special price with
+    // its legend, the normal one kept aside; without special prices the
+    // label and the level.
+    TKititem componente;
+    componente.SetProduto(std::make_shared<TProduto>());
+    auto dav = bo().PrecoDav(50, "Preço 2", 1, componente, "0000", "1", "", 0);
+    EXPECT_EQ(dav.Precounit, 50);
+    EXPECT_EQ(dav.Legenda, "Preço 2");
+    EXPECT_EQ(dav.TipoPreco, "2");
+    EXPECT_FALSE(dav.GuardaPrecoNormal);
+    componente.GetProduto()->SetPrecosEspeciais(bo().PrecosEspeciais("000900", QDate(2026, 3, 31)));
+    dav = bo().PrecoDav(50, "Preço 2", 1, componente, "0000", "1", "", 0);
+    EXPECT_EQ(dav.Precounit, 80);
+    EXPECT_EQ(dav.Precoespecial, 80);
+    EXPECT_EQ(dav.Legenda, "PROMO");
+    EXPECT_EQ(dav.TipoPreco, "E");
+    EXPECT_TRUE(dav.GuardaPrecoNormal);
+    EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, true), "Preço (Preço de custo)");
+    EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, false), "Preço 7");
     precoBO::definir({});
 }
 

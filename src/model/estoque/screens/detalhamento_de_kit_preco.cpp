@@ -29,34 +29,6 @@
 #include <QTableView>
 #include <cmath>
 
-namespace {
-
-// What follows "Preço " in the price label for a sale type's price rule.
-QString sufixoRegraPrecoKit(int Regra)
-{
-    switch (Regra) {
-    case 1:
-    case 2:
-    case 3:
-        return QString::number(Regra);
-    case 4:
-        return QStringLiteral("(Nenhum)");
-    case 5:
-        return QStringLiteral("4");
-    case 6:
-        return QStringLiteral("(Preço de custo)");
-    case 7:
-        return QStringLiteral("(Preço médio)");
-    case 8:
-        return QStringLiteral("(Calculado)");
-    default:
-        return {};
-    }
-}
-
-
-}  // namespace
-
 double TFrmDetalhamentoDeKit::precoKitNivel(int& Nivel)
 {
     auto precos = precoBO::getInstancia(filial(), args_.TelaOrigem);
@@ -75,8 +47,7 @@ void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Des
         auto precos = precoBO::getInstancia(filial(), args_.TelaOrigem);
         const bool porTipoVenda = !AlternandoPreco && !args_.TipoVenda.trimmed().isEmpty();
         const int tipoPreco = kit_->GetTipopreco();
-        QString legenda = QStringLiteral("Preço ");
-        legenda += porTipoVenda ? sufixoRegraPrecoKit(Nivel) : QString::number(Nivel + 1);
+        QString legenda = TDetalhamentoKitBO::LegendaPreco(Nivel, porTipoVenda);
         if (args_.OrigemDav && precosEspeciais_ && !LegendaPrecoEspecial.isEmpty())
             legenda = LegendaPrecoEspecial;
         lblPreco->setText(legenda);
@@ -86,36 +57,26 @@ void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Des
         while (!cdsKitItens->Eof()) {
             TKititem* comp = componente(kitItens("id").AsInteger());
             const bool loteOuSerie = kitItens("Lote").Value().toBool() || kitItens("Serie").Value().toBool();
-            const QString grade = loteOuSerie ? QStringLiteral("0000") : comp->GetCodgrade();
             cdsKitItens->Edit();
-            int nivel = Nivel;
-            const double precoUnit = porTipoVenda
-                                         ? precos->RetornaPrecoTipoVenda(nivel, args_.TipoVenda, true, grade,
-                                                                         comp->GetCodprod())
-                                         : precos->RetornaPreco(Nivel, comp->GetCodprod(), true, false, grade);
-            kitItens("Precounit").SetValue(precoUnit);
+            kitItens("Precounit")
+                .SetValue(TDetalhamentoKitBO::PrecoComponente(*precos, Nivel, porTipoVenda, args_.TipoVenda, *comp,
+                                                              loteOuSerie));
             if (tipoPreco == 1) {
                 // Every row weighs the same: each gets 1/N of the kit price.
                 kitItens("Precototal").SetValue(Preco);
                 if (PrecoEspecialKit)
                     kitItens("TipoPreco").SetValue(QStringLiteral("E"));
             } else if (args_.OrigemDav) {
-                kitItens("LegendaPreco").SetValue(lblPreco->text());
-                kitItens("TipoPreco").SetValue(QString::number(Nivel + 1));
-                TColPrecosespeciais* especiais = comp->GetProduto() ? comp->GetProduto()->GetPrecosEspeciais() : nullptr;
-                if (especiais && especiais->Count() > 0) {
-                    if (regras().PrecoEspecialComoDesconto() > 0)
-                        kitItens("PrecounitAux").SetValue(kitItens("Precounit").AsFloat());
-                    QString legendaItem;
-                    const double especial = FPrecoEspecial(legendaItem, grade, kitItens("Precounit").AsFloat(),
-                                                           especiais, args_.TipoVenda.trimmed());
-                    if (especial > 0) {
-                        kitItens("Precounit").SetValue(especial);
-                        kitItens("LegendaPreco").SetValue(legendaItem);
-                        kitItens("TipoPreco").SetValue(QStringLiteral("E"));
-                        kitItens("Precoespecial").SetValue(especial);
-                    }
-                }
+                const QString grade = loteOuSerie ? QStringLiteral("0000") : comp->GetCodgrade();
+                const auto dav = regras().PrecoDav(kitItens("Precounit").AsFloat(), lblPreco->text(), Nivel, *comp,
+                                                   grade, args_.TipoVenda.trimmed(), args_.CodCliente, tipoPreco);
+                if (dav.GuardaPrecoNormal)
+                    kitItens("PrecounitAux").SetValue(kitItens("Precounit").AsFloat());
+                kitItens("Precounit").SetValue(dav.Precounit);
+                kitItens("LegendaPreco").SetValue(dav.Legenda);
+                kitItens("TipoPreco").SetValue(dav.TipoPreco);
+                if (dav.Precoespecial > 0)
+                    kitItens("Precoespecial").SetValue(dav.Precoespecial);
                 kitItens("Precototal").SetValue(kitItens("Quantidade").AsFloat() * kitItens("Precounit").AsFloat());
             }
             s1 += kitItens("Precototal").AsFloat();
