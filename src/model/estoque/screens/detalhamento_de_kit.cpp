@@ -416,8 +416,7 @@ bool TFrmDetalhamentoDeKit::operacaoMovimentaEstoque() const
 
 bool TFrmDetalhamentoDeKit::baixaLoteNaVenda() const
 {
-    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
-    return parafat && parafat->GetBaixarlotenavenda() == QLatin1String("S");
+    return regras().BaixaLoteNaVenda();
 }
 
 QString TFrmDetalhamentoDeKit::filial() const
