@@ -1,8 +1,7 @@
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/screens/rotinas_tela.h"
 
-#include "core/conexao/db_movanta.h"
-#include "core/conexao/transacoes.h"
+#include "core/conexao/transacao_cadastro.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
@@ -362,40 +361,24 @@ void TFrmCadastroBasico::HabilitaBotoes(bool Liga)
 
 // ---------------------------------------------------------------- transactions
 
+TTransacaoCadastro TFrmCadastroBasico::TransacaoCadastro() const
+{
+    return TTransacaoCadastro(DataSetCadastro && DataSetCadastro->BancoBDE(), ConexaoPrincipal());
+}
+
 void TFrmCadastroBasico::IniciaTransacao()
 {
-    try {
-        if (DataSetCadastro && DataSetCadastro->BancoBDE())
-            PIniciaTransacaoBDE(dbMovanta::atual());
-        else
-            PIniciaTransacao(ConexaoPrincipal(), 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    TransacaoCadastro().Iniciar();
 }
 
 void TFrmCadastroBasico::ConfirmaTransacao()
 {
-    try {
-        if (DataSetCadastro && DataSetCadastro->BancoBDE())
-            PConfirmaTransacaoBDE(dbMovanta::atual());
-        else
-            PConfirmaTransacao(ConexaoPrincipal(), 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    TransacaoCadastro().Confirmar();
 }
 
 void TFrmCadastroBasico::CancelaTransacao()
 {
-    try {
-        if (DataSetCadastro && DataSetCadastro->BancoBDE())
-            PCancelaTransacaoBDE(dbMovanta::atual());
-        else
-            PCancelaTransacao(ConexaoPrincipal(), 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    TransacaoCadastro().Cancelar();
 }
 
 void TFrmCadastroBasico::AplicaAtualizacoes()
@@ -662,17 +645,11 @@ void TFrmCadastroBasico::ExcluiRegistro()
 {
     if (!TMessageUtil::Perguntar(QStringLiteral("Deseja excluir este registro?")))
         return;
-    try {
-        IniciaTransacao();
+    TransacaoCadastro().Executar([this] {
         if (DataSetCadastro)
             DataSetCadastro->ExcluirAtual();
         AplicaAtualizacoes();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+    });
 }
 
 bool TFrmCadastroBasico::ValidaDados()
@@ -785,15 +762,7 @@ void TFrmCadastroBasico::BtOkClick()
     // the field at fault focused.
     if (!ValidaDados())
         return;
-    try {
-        IniciaTransacao();
-        PGravaDados();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+    TransacaoCadastro().Executar([this] { PGravaDados(); });
     PExecutaOpcao();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/conexao/transacao_cadastro.h"
 #include "core/screens/frm_child_basico.h"
 
 #include <QString>
@@ -104,8 +105,10 @@ public:
     virtual bool PermiteAlterar();
     virtual bool PermiteExcluir();
     virtual bool PermiteListar();
-    // Transactions of the data set's kind; failures are raised again with
-    // their message.
+    // The transaction of the data set's kind, for a save or delete that
+    // runs in one.
+    TTransacaoCadastro TransacaoCadastro() const;
+    // Its steps, one by one; failures are raised again with their message.
     virtual void IniciaTransacao();
     virtual void ConfirmaTransacao();
     virtual void CancelaTransacao();
