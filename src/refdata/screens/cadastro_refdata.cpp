@@ -74,21 +74,7 @@ void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas)
 bool gravaEmTransacao(TFrmCadastroBasico& Form, const std::function<void()>& Escrita,
                       const std::function<void(const QString&)>& Mostrar)
 {
-    try {
-        Form.IniciaTransacao();
-        Escrita();
-        Form.ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        try {
-            Form.CancelaTransacao();
-        } catch (const std::exception&) {
-            // Nothing left to undo (the transaction never opened).
-        }
-        Mostrar(texto);
-        return false;
-    }
-    return true;
+    return Form.TransacaoCadastro().Tentar(Escrita, Mostrar);
 }
 
 void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista)

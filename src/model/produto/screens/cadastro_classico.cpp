@@ -297,22 +297,6 @@ void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TCon
     }
 }
 
-void ExcluiComJornal(TFrmCadastroBasico& Form, const std::function<void()>& Jornal,
-                     const std::function<void()>& Excluir)
-{
-    try {
-        Form.IniciaTransacao();
-        if (ValoresSistema().UsaIntegracao)
-            Jornal();
-        Excluir();
-        Form.ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        Form.CancelaTransacao();
-        throw Exception(texto);
-    }
-}
-
 void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const QString& Colunas)
 {
     Motor.PageWidth = Largura;

@@ -118,12 +118,6 @@ bool BuscaIncremental(QKeyEvent& Tecla, QString& Busca, QTableView& Grade, QStan
 // with Exclui, and leaves the grid when it went; failures are shown.
 void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TConjuntoChaves& Conjunto, int Colunas,
                       const std::function<bool()>& Exclui);
-// Deletes a row in the register's transaction, the integration journal row
-// (Jornal, run only when the installation integrates) with it, once the
-// deletion's checks have passed; a failure rolls both back and is raised
-// again with its text.
-void ExcluiComJornal(TFrmCadastroBasico& Form, const std::function<void()>& Jornal,
-                     const std::function<void()>& Excluir);
 // The list report's header: the page width, the title, the logged branch's
 // name and the system's title, and the column header.
 void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const QString& Colunas);

@@ -85,15 +85,7 @@ void TCadastroSimples::GravaIntegracao(const QString& Tabela, const QString& Ali
 
 void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
 {
-    try {
-        IniciaTransacao();
-        Trabalho();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+    TransacaoCadastro().Executar(Trabalho);
 }
 
 bool TCadastroSimples::event(QEvent* Evento)
