@@ -25,13 +25,11 @@ QString TCadastroOperadorasCelBO::CodigoCompleto(const QString& Digitado)
 
 TCodigoCadastro TCadastroOperadorasCelBO::ConfereCodigo(const QString& Digitado, bool Inclusao)
 {
-    if (Digitado.trimmed().isEmpty())
-        return TCodigoCadastro::Recusado(QStringLiteral("O campo do Código não pode ficar em branco !"), true);
     const QString codigo = CodigoCompleto(Digitado);
-    bool numero = false;
-    codigo.toInt(&numero);
-    if (!numero)
-        return TCodigoCadastro::Recusado(QStringLiteral("Código inválido !"), true);
+    const TCodigoCadastro forma = TCodigoCadastro::ConfereNumero(
+        Digitado, codigo, QStringLiteral("O campo do Código não pode ficar em branco !"), QStringLiteral("Código inválido !"));
+    if (!forma.Aceito())
+        return forma;
     const auto todas = Lista();
     bool existe = false;
     for (int i = 0; i < todas->Count() && !existe; ++i)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class CadastrosRefdata : public TesteComBanco {
@@ -28,23 +30,27 @@ struct CasoCodigo {
     bool limpa;
 };
 
+void confere(const std::function<TCodigoCadastro(const QString&, bool)>& Confere, std::initializer_list<CasoCodigo> Casos)
+{
+    for (const CasoCodigo& c : Casos) {
+        const TCodigoCadastro r = Confere(QString::fromUtf8(c.digitado), c.inclusao);
+        EXPECT_EQ(r.Recusa, QString::fromUtf8(c.recusa)) << c.digitado << " " << c.inclusao;
+        EXPECT_EQ(r.Limpa, c.limpa) << c.digitado;
+    }
+}
+
 TEST_F(CadastrosRefdata, CodigoDePaisPeloQueAOperacaoPede)
 {
     TCadastroPaisesBO bo(conexao.get());
     bo.Inclui(QStringLiteral("0105"), QStringLiteral("BRASIL"));
-    const CasoCodigo casos[] = {
+    confere([&](const QString& d, bool i) { return bo.ConfereCodigo(d, i); }, {
         {"  ", true, "Código não pode ficar em branco!", false},
         {"105", true, "Código já cadastrado!", true},
         {"0105", false, "", false},
         {"105", false, "", false},
         {"97", true, "", false},
         {"97", false, "Código não cadastrado!", true},
-    };
-    for (const CasoCodigo& c : casos) {
-        const TCodigoCadastro r = bo.ConfereCodigo(QString::fromUtf8(c.digitado), c.inclusao);
-        EXPECT_EQ(r.Recusa, QString::fromUtf8(c.recusa)) << c.digitado << " " << c.inclusao;
-        EXPECT_EQ(r.Limpa, c.limpa) << c.digitado;
-    }
+    });
     EXPECT_EQ(TCadastroPaisesBO::CodigoCompleto(QStringLiteral(" 97 ")), QStringLiteral("0097"));
 }
 
@@ -76,19 +82,14 @@ TEST_F(CadastrosRefdata, CodigoDeOperadoraEProximoCodigo)
     o.SetExtensaoendereco(QStringLiteral("viva.com.br"));
     bo.Grava(o, true);
     EXPECT_EQ(TCadastroOperadorasCelBO::ProximoCodigo(bo.Lista().get()), QStringLiteral("008"));
-    const CasoCodigo casos[] = {
+    confere([&](const QString& d, bool i) { return bo.ConfereCodigo(d, i); }, {
         {"", true, "O campo do Código não pode ficar em branco !", true},
         {"x1", true, "Código inválido !", true},
         {"7", true, "Código já Cadastrado !", true},
         {"7", false, "", false},
         {"8", false, "Código não cadastrado !", true},
         {"8", true, "", false},
-    };
-    for (const CasoCodigo& c : casos) {
-        const TCodigoCadastro r = bo.ConfereCodigo(QString::fromUtf8(c.digitado), c.inclusao);
-        EXPECT_EQ(r.Recusa, QString::fromUtf8(c.recusa)) << c.digitado << " " << c.inclusao;
-        EXPECT_EQ(r.Limpa, c.limpa) << c.digitado;
-    }
+    });
     EXPECT_FALSE(TCadastroOperadorasCelBO::NomeValido(QString()));
     EXPECT_FALSE(TCadastroOperadorasCelBO::ExtensaoValida(QStringLiteral("   ")));
     EXPECT_FALSE(bo.UsadaEmClientes(QStringLiteral("007")));

@@ -15,40 +15,31 @@ TCustomConnection* TTransacaoCadastro::Banco() const
     return conexao_;
 }
 
-void TTransacaoCadastro::Iniciar()
+void TTransacaoCadastro::passo(void (*Bde)(TDatabase*), void (*Sql)(TSQLConnection*, int))
 {
     try {
         if (bde_)
-            PIniciaTransacaoBDE(dbMovanta::atual());
+            Bde(dbMovanta::atual());
         else
-            PIniciaTransacao(conexao_, 1);
+            Sql(conexao_, 1);
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e));
     }
+}
+
+void TTransacaoCadastro::Iniciar()
+{
+    passo(PIniciaTransacaoBDE, PIniciaTransacao);
 }
 
 void TTransacaoCadastro::Confirmar()
 {
-    try {
-        if (bde_)
-            PConfirmaTransacaoBDE(dbMovanta::atual());
-        else
-            PConfirmaTransacao(conexao_, 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    passo(PConfirmaTransacaoBDE, PConfirmaTransacao);
 }
 
 void TTransacaoCadastro::Cancelar()
 {
-    try {
-        if (bde_)
-            PCancelaTransacaoBDE(dbMovanta::atual());
-        else
-            PCancelaTransacao(conexao_, 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    passo(PCancelaTransacaoBDE, PCancelaTransacao);
 }
 
 void TTransacaoCadastro::Executar(const std::function<void()>& Escrita)

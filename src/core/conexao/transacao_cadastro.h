@@ -4,6 +4,7 @@
 #include <functional>
 
 class TCustomConnection;
+class TDatabase;
 class TSQLConnection;
 
 // The transaction of a register's save or delete. The older registers' data
@@ -30,6 +31,8 @@ public:
     TCustomConnection* Banco() const;
 
 private:
+    void passo(void (*Bde)(TDatabase*), void (*Sql)(TSQLConnection*, int));
+
     bool bde_;
     TSQLConnection* conexao_;
 };

@@ -14,6 +14,18 @@ struct TCodigoCadastro {
 
     static TCodigoCadastro Aceita() { return {}; }
     static TCodigoCadastro Recusado(const QString& Texto, bool LimpaCampo) { return {Texto, LimpaCampo}; }
+    // The shape of a key of digits: Branco when nothing is typed, Invalido
+    // when the key as it is kept (Completo) is not a number; the field
+    // cleared in both.
+    static TCodigoCadastro ConfereNumero(const QString& Digitado, const QString& Completo, const QString& Branco,
+                                         const QString& Invalido)
+    {
+        if (Digitado.trimmed().isEmpty())
+            return Recusado(Branco, true);
+        bool numero = false;
+        Completo.toInt(&numero);
+        return numero ? Aceita() : Recusado(Invalido, true);
+    }
     // The rule of existence: JaCadastrado for an inclusion of a key that is
     // there, NaoCadastrado for any other operation on one that is not, the
     // key cleared in both.

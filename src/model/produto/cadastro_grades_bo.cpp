@@ -36,13 +36,11 @@ QString TCadastroGradesBO::CodigoCompleto(const QString& Digitado)
 
 TCodigoCadastro TCadastroGradesBO::ConfereCodigo(const QString& Digitado, bool Inclusao)
 {
-    if (Digitado.trimmed().isEmpty())
-        return TCodigoCadastro::Recusado(QStringLiteral("Código não pode ficar em branco!"), true);
     const QString codigo = CodigoCompleto(Digitado);
-    bool numero = false;
-    codigo.toInt(&numero);
-    if (!numero)
-        return TCodigoCadastro::Recusado(QStringLiteral("Código inválido!"), true);
+    const TCodigoCadastro forma = TCodigoCadastro::ConfereNumero(
+        Digitado, codigo, QStringLiteral("Código não pode ficar em branco!"), QStringLiteral("Código inválido!"));
+    if (!forma.Aceito())
+        return forma;
     const TCodigoCadastro existencia = TCodigoCadastro::Confere(
         Inclusao, Codigos().contains(codigo), QStringLiteral("Código já cadastrado!"),
         QStringLiteral("Código não cadastrado!"));

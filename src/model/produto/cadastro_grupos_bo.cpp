@@ -36,13 +36,12 @@ QString TCadastroGruposBO::CodigoCompleto(const QString& Digitado)
 
 TCodigoCadastro TCadastroGruposBO::ConfereCodigo(const QString& Digitado, bool Inclusao)
 {
-    if (Digitado.trimmed().isEmpty())
-        return TCodigoCadastro::Recusado(QStringLiteral("O campo do código não pode ficar em branco."), true);
     const QString codigo = CodigoCompleto(Digitado);
-    bool numero = false;
-    codigo.toInt(&numero);
-    if (!numero)
-        return TCodigoCadastro::Recusado(QStringLiteral("Código inválido."), true);
+    const TCodigoCadastro forma =
+        TCodigoCadastro::ConfereNumero(Digitado, codigo, QStringLiteral("O campo do código não pode ficar em branco."),
+                                       QStringLiteral("Código inválido."));
+    if (!forma.Aceito())
+        return forma;
     return TCodigoCadastro::Confere(Inclusao, Codigos().contains(codigo), QStringLiteral("Código já cadastrado."),
                                     QStringLiteral("Código não cadastrado."));
 }
