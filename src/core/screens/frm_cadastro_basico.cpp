@@ -8,6 +8,7 @@
 #include "core/screens/nivel_acesso_form.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -608,6 +609,40 @@ void TFrmCadastroBasico::RegistroAnterior()
     if (!DataSetCadastro->Anterior())
         DataSetCadastro->Ultimo();
     PMostraDados();
+}
+
+void TFrmCadastroBasico::NavegaCircular(IConjuntoCadastro& Linhas, bool Proximo, QObject* Campos)
+{
+    if (!(Proximo ? Linhas.Proximo() : Linhas.Anterior())) {
+        if (Proximo)
+            Linhas.Primeiro();
+        else
+            Linhas.Ultimo();
+        QApplication::beep();
+    }
+    PMostraDados();
+    PCamposEnabled(Campos, false);
+    BtOk->setEnabled(false);
+}
+
+void TFrmCadastroBasico::BotoesNavegacao()
+{
+    BtOk->setEnabled(false);
+    BtAlterar->setEnabled(PermiteAlterar());
+    BtExcluir->setEnabled(PermiteExcluir());
+    BtCancelar->setEnabled(true);
+    for (QPushButton* b : {BtAnterior, BtProximo}) {
+        b->show();
+        b->setEnabled(true);
+    }
+}
+
+void TFrmCadastroBasico::MostraOperacoes(bool Mostrar, bool ComOk)
+{
+    for (QPushButton* b : {BtIncluir, BtAlterar, BtExcluir, BtConsulta, BtLista, BtPesquisa, BtOk, BtCancelar})
+        if (ComOk || b != BtOk)
+            b->setVisible(Mostrar);
+    AreaCampos->setVisible(Mostrar);
 }
 
 void TFrmCadastroBasico::DefineCadastro(IConjuntoCadastro* DataSet, QLineEdit* Codigo, bool Manual,

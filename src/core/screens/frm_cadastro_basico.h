@@ -130,6 +130,17 @@ public:
     virtual void OpcaoPesquisa();
     virtual void RegistroProximo();
     virtual void RegistroAnterior();
+    // Browsing the rows: one forward (Proximo) or back; past either end the
+    // rows go round to the other end with a beep. The row is shown with the
+    // fields under Campos off and Ok disabled.
+    void NavegaCircular(IConjuntoCadastro& Linhas, bool Proximo, QObject* Campos);
+    // The buttons of a row shown for browsing: Ok off, Alteração and
+    // Exclusão by the user's rights, Cancelar on, Anterior and Próximo shown
+    // and on.
+    void BotoesNavegacao();
+    // Shows or hides the operation buttons (Ok among them when ComOk) and
+    // the fields, whose place the search grid takes.
+    void MostraOperacoes(bool Mostrar, bool ComOk);
     // Data set, key control, whether the user types the key on inclusion and
     // the entity ("Cliente", or "Cidade;a" with the gender letter).
     virtual void DefineCadastro(IConjuntoCadastro* DataSet, QLineEdit* Codigo, bool Manual, const QString& Texto);

@@ -7,6 +7,7 @@
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/rotinas_tela.h"
 #include "refdata/cadastro_paises_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
@@ -30,11 +31,7 @@ TFCadPaises::TFCadPaises(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa
     EdNomePais = new QLineEdit(AreaCampos);
     EdNomePais->setObjectName(QStringLiteral("EdNomePais"));
     EdNomePais->setMaxLength(40);
-    connect(EdNomePais, &QLineEdit::textEdited, this, [this](const QString& Texto) {
-        const int cursor = EdNomePais->cursorPosition();
-        EdNomePais->setText(Texto.toUpper());
-        EdNomePais->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(EdNomePais);
     BtVideo = new QPushButton(QStringLiteral("Vídeo de treinamento"), AreaCampos);
     BtVideo->setObjectName(QStringLiteral("BtVideo"));
     BtVideo->setAutoDefault(false);

@@ -5,7 +5,6 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_cadastro_basico.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -14,39 +13,18 @@ namespace cadastroRefdata {
 
 void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar)
 {
-    for (QWidget* w : {static_cast<QWidget*>(Form.BtIncluir), static_cast<QWidget*>(Form.BtAlterar),
-                       static_cast<QWidget*>(Form.BtExcluir), static_cast<QWidget*>(Form.BtConsulta),
-                       static_cast<QWidget*>(Form.BtLista), static_cast<QWidget*>(Form.BtPesquisa),
-                       static_cast<QWidget*>(Form.BtCancelar), Form.AreaCampos})
-        w->setVisible(Mostrar);
+    Form.MostraOperacoes(Mostrar, false);
 }
 
 void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo)
 {
-    const bool moveu = Proximo ? Linhas.Proximo() : Linhas.Anterior();
-    if (!moveu) {
-        if (Proximo)
-            Linhas.Primeiro();
-        else
-            Linhas.Ultimo();
-        QApplication::beep();
-    }
-    Form.PMostraDados();
-    Form.PCamposEnabled(&Form, false);
-    Form.BtOk->setEnabled(false);
+    Form.NavegaCircular(Linhas, Proximo, &Form);
 }
 
 void mostraNavegacao(TFrmCadastroBasico& Form)
 {
     Form.PCamposEnabled(&Form, false);
-    Form.BtOk->setEnabled(false);
-    Form.BtAlterar->setEnabled(Form.AcessoAlteracao());
-    Form.BtExcluir->setEnabled(Form.AcessoTotal());
-    Form.BtCancelar->setEnabled(true);
-    for (QPushButton* b : {Form.BtAnterior, Form.BtProximo}) {
-        b->show();
-        b->setEnabled(true);
-    }
+    Form.BotoesNavegacao();
     apresentadorQt::focarSePuder(Form.BtProximo);
 }
 

@@ -6,6 +6,7 @@
 #include "core/interface/lista_texto.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/tabela_acessos.h"
 #include "refdata/cadastro_operadoras_cel_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
@@ -48,11 +49,7 @@ TFCdOpCel::TFCdOpCel(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(st
     EdExtensao = campoOpCel(AreaCampos, "EdExtensao", 60);
     EdPrefixo = campoOpCel(AreaCampos, "EdPrefixo", 2);
     EdPrefixoFim = campoOpCel(AreaCampos, "EdPrefixoFim", 2);
-    connect(EdNome, &QLineEdit::textEdited, this, [this](const QString& Texto) {
-        const int cursor = EdNome->cursorPosition();
-        EdNome->setText(Texto.toUpper());
-        EdNome->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(EdNome);
     auto* formulario = new QFormLayout(AreaCampos);
     formulario->addRow(QStringLiteral("Código"), EdCodOpCel);
     formulario->addRow(QStringLiteral("Descrição"), EdNome);

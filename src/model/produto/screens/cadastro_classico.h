@@ -67,8 +67,6 @@ void PreencherGrade(QTableView* Grade, QStandardItemModel* Modelo, const QString
 // The row of the grid (sorted by Coluna) nearest at or after Texto: the
 // first whose text in that column is not smaller; the first row when none.
 int LinhaMaisProxima(const QStandardItemModel& Modelo, int Coluna, const QString& Texto);
-// The beep of browsing past either end.
-void Bipe();
 // The buttons of a register showing a row for browsing: Alteração and
 // Exclusão by the user's level, Anterior and Próximo shown and enabled
 // (Próximo focused), Cancelar on, the other modes and Ok off, the grid and
