@@ -611,6 +611,15 @@ void TFrmCadastroBasico::RegistroAnterior()
     PMostraDados();
 }
 
+void TFrmCadastroBasico::NomeiaBotoesCurtos()
+{
+    BtIncluir->setObjectName(QStringLiteral("BtInc"));
+    BtAlterar->setObjectName(QStringLiteral("BtAlt"));
+    BtExcluir->setObjectName(QStringLiteral("BtExc"));
+    BtConsulta->setObjectName(QStringLiteral("BtCons"));
+    BtPesquisa->setObjectName(QStringLiteral("BtPesq"));
+}
+
 void TFrmCadastroBasico::NavegaCircular(IConjuntoCadastro& Linhas, bool Proximo, QObject* Campos)
 {
     if (!(Proximo ? Linhas.Proximo() : Linhas.Anterior())) {

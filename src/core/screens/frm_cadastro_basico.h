@@ -130,6 +130,9 @@ public:
     virtual void OpcaoPesquisa();
     virtual void RegistroProximo();
     virtual void RegistroAnterior();
+    // The operation buttons under the short names the older registers give
+    // them (BtInc, BtAlt, BtExc, BtCons, BtPesq), the captions kept.
+    void NomeiaBotoesCurtos();
     // Browsing the rows: one forward (Proximo) or back; past either end the
     // rows go round to the other end with a beep. The row is shown with the
     // fields under Campos off and Ok disabled.

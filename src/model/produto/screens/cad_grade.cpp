@@ -60,7 +60,7 @@ TCdGrade::TCdGrade(QWidget* Pai)
 {
     setObjectName(QStringLiteral("CdGrade"));
     setWindowTitle(QStringLiteral("Cadastro de Grade Comum"));
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 
     auto* form = new QFormLayout(AreaCampos);
     CodGrade = campoGrade(AreaCampos, "CodGrade", 4, false);

@@ -64,7 +64,7 @@ TFCdGrupo::TFCdGrupo(QWidget* Pai)
 {
     setObjectName(QStringLiteral("FCdGrupo"));
     setWindowTitle(QStringLiteral("Cadastro de Grupo de Produtos"));
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 
     auto* form = new QFormLayout(AreaCampos);
     CodGrupo = new QLineEdit(AreaCampos);

@@ -38,7 +38,7 @@ TFCdProSG::TFCdProSG(QWidget* Pai)
 {
     setObjectName(QStringLiteral("FCdProSG"));
     setWindowTitle(QStringLiteral("Cadastro de Subgrupos de Produtos "));
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 
     auto* form = new QFormLayout(AreaCampos);
     CodGrupo = new QLineEdit(AreaCampos);

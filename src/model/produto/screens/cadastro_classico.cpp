@@ -79,15 +79,6 @@ void TConjuntoChaves::Ultimo()
 
 namespace cadastroClassico {
 
-void NomearBotoes(TFrmCadastroBasico& Form)
-{
-    Form.BtIncluir->setObjectName(QStringLiteral("BtInc"));
-    Form.BtAlterar->setObjectName(QStringLiteral("BtAlt"));
-    Form.BtExcluir->setObjectName(QStringLiteral("BtExc"));
-    Form.BtConsulta->setObjectName(QStringLiteral("BtCons"));
-    Form.BtPesquisa->setObjectName(QStringLiteral("BtPesq"));
-}
-
 QString LimpaDescricao(const QString& Texto, const QString& Palavra)
 {
     // The signs of the stored descriptions' rule: those of the plain-text

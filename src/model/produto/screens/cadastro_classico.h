@@ -49,9 +49,6 @@ private:
 // What the product registers of the older kind share beyond the base form.
 namespace cadastroClassico {
 
-// The operation buttons under the names these registers give them (BtInc,
-// BtAlt, BtExc, BtCons, BtPesq), the captions kept.
-void NomearBotoes(TFrmCadastroBasico& Form);
 // The description as it is saved: trimmed, accented letters made plain and
 // the signs that break files dropped. When that changes the typed text the
 // user is told, with Palavra naming the register's entity ("grupo").

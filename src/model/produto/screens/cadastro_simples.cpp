@@ -30,7 +30,7 @@ TCadastroSimples::TCadastroSimples(bool Bde, QWidget* Pai)
           Bde),
       modeloPesquisa_(std::make_unique<QStandardItemModel>())
 {
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 }
 
 TCadastroSimples::~TCadastroSimples() = default;
