@@ -105,14 +105,10 @@ private:
 };
 
 TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
-    : TFrmBasico(Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal())
+    : TDialogoLotes(colQtdeDigitada, colQtdeDigitada, Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal())
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("frmSaidaLotes"));
     setWindowTitle(QStringLiteral("Lotes"));
-
-    cdsLotes = new TClientDataSet(this);
-    cdsLotes->setObjectName(QStringLiteral("cdsLotes"));
     criarDataSet();
 
     lblProdCodDescricao = new QLabel(this);
@@ -126,16 +122,7 @@ TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
     lblQtdeDigitada->setObjectName(QStringLiteral("lblQtdeDigitada"));
 
     auto* grupo = new QGroupBox(QStringLiteral("Lotes disponíveis"), this);
-    gridLotes = new QTableView(grupo);
-    gridLotes->setObjectName(QStringLiteral("gridLotes"));
-    gridLotes->setModel(new ModeloGradeSaidaLotes(this));
-    LigarGradeLotes(gridLotes, cdsLotes, this, [this] { return colunaSelecionada_; },
-                    [this](int Coluna) {
-                        colunaSelecionada_ = Coluna;
-                        atualizarEdicao();
-                    });
-    PrepararGradeLotes(gridLotes, colIndice);
-    connect(gridLotes, &QTableView::doubleClicked, this, [this] { gridLotesDblClick(); });
+    criarGrade(grupo, new ModeloGradeSaidaLotes(this), colIndice);
     auto* layoutGrupo = new QVBoxLayout(grupo);
     layoutGrupo->addWidget(gridLotes);
 
@@ -170,11 +157,6 @@ TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
 }
 
 TfrmSaidaLotes::~TfrmSaidaLotes() = default;
-
-TCampoMemoria& TfrmSaidaLotes::campo(const char* Nome)
-{
-    return cdsLotes->FieldByName(QLatin1String(Nome));
-}
 
 QString TfrmSaidaLotes::formatoQuantidade() const
 {
@@ -366,21 +348,6 @@ void TfrmSaidaLotes::btnDesmarcarClick()
     gridLotes->setFocus();
 }
 
-void TfrmSaidaLotes::SelecionarColuna(int Coluna)
-{
-    colunaSelecionada_ = Coluna;
-    PosicionarGradeLotes(gridLotes, cdsLotes, Coluna);
-    atualizarEdicao();
-}
-
-void TfrmSaidaLotes::atualizarEdicao()
-{
-    // Typing reaches only "Qtde. Digitada", and only when editing is allowed.
-    gridLotes->setEditTriggers(editavel_ && colunaSelecionada_ == colQtdeDigitada
-                                   ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                                   : QAbstractItemView::NoEditTriggers);
-}
-
 std::unique_ptr<TColLotemovbaixa> TfrmSaidaLotes::FMontaLotes()
 {
     try {
@@ -427,14 +394,7 @@ std::unique_ptr<TColLotemovbaixa> TfrmSaidaLotes::FMontaLotes()
 
 void TfrmSaidaLotes::btnOkClick()
 {
-    bool fechar = false;
-    try {
-        fechar = executarOk();
-    } catch (const std::exception& e) {
-        cdsLotes->EnableControls();
-        produto::FalharComClasse(QStringLiteral("Houve um problema ao selecionar os lotes.\r"), e);
-    }
-    if (fechar)
+    if (executarProtegido([this] { return executarOk(); }))
         accept();
 }
 
