@@ -2,7 +2,6 @@
 
 #include "core/db/condicao_sql.h"
 #include "core/db/custom_connection.h"
-#include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/grades/grade_comum_dao.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
@@ -54,9 +53,7 @@ TCodigoCadastro TCadastroGradesBO::ConfereCodigo(const QString& Digitado, bool I
 
 void TCadastroGradesBO::gravaIntegracao(const QString& Codigo, const QString& Acao)
 {
-    if (!ValoresSistema().UsaIntegracao)
-        return;
-    cadastroTabela::GravarIntegracao(
+    cadastroTabela::JornalDoCadastro(
         conexao_, QStringLiteral("GRADE"),
         TCondicaoSQL(QStringLiteral("CODGRADE = :CODGRADE"), {{QStringLiteral("CODGRADE"), Codigo}}),
         QStringLiteral("Grade"), Codigo, Acao);

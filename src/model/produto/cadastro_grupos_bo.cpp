@@ -2,7 +2,6 @@
 
 #include "core/db/condicao_sql.h"
 #include "core/db/custom_connection.h"
-#include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "model/produto/tabelas/gruprod_dao.h"
@@ -48,9 +47,7 @@ TCodigoCadastro TCadastroGruposBO::ConfereCodigo(const QString& Digitado, bool I
 
 void TCadastroGruposBO::gravaIntegracao(const QString& Codigo, const QString& Acao)
 {
-    if (!ValoresSistema().UsaIntegracao)
-        return;
-    cadastroTabela::GravarIntegracao(
+    cadastroTabela::JornalDoCadastro(
         conexao_, QStringLiteral("GRUPROD"),
         TCondicaoSQL(QStringLiteral("CODGRUPO = :CODGRUPO"), {{QStringLiteral("CODGRUPO"), Codigo}}),
         QStringLiteral("GruProd"), Codigo, Acao);

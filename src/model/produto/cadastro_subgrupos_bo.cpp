@@ -1,10 +1,7 @@
 #include "model/produto/cadastro_subgrupos_bo.h"
 
-#include "core/datas/relogio.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/custom_connection.h"
-#include "core/sessao/valores_login.h"
-#include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "model/produto/tabelas/subgrup_dao.h"
@@ -50,13 +47,11 @@ TCodigoCadastro TCadastroSubgruposBO::ConfereCodigo(const QString& CodGrupo, con
 
 void TCadastroSubgruposBO::gravaIntegracao(const QString& CodGrupo, const QString& CodSubGrupo, const QString& Acao)
 {
-    if (!ValoresSistema().UsaIntegracao)
-        return;
-    cadastroTabela::GravarIntegracao(
+    cadastroTabela::JornalDoCadastro(
         conexao_, QStringLiteral("SUBGRUP"),
         TCondicaoSQL(QStringLiteral("CODGRUPO = :CODGRUPO AND CODSUBGRUPO = :CODSUBGRUPO"),
                      {{QStringLiteral("CODGRUPO"), CodGrupo}, {QStringLiteral("CODSUBGRUPO"), CodSubGrupo}}),
-        QStringLiteral("SubGrup"), CodGrupo + QStringLiteral(";") + CodSubGrupo + QStringLiteral(";"), Acao);
+        QStringLiteral("SubGrup"), CodGrupo + QStringLiteral(";") + CodSubGrupo + QStringLiteral(";"), Acao, true);
 }
 
 void TCadastroSubgruposBO::Grava(const TSubgrup& Subgrupo, bool Inclusao)
@@ -67,9 +62,6 @@ void TCadastroSubgruposBO::Grava(const TSubgrup& Subgrupo, bool Inclusao)
             dao.Inserir(Subgrupo);
         else
             dao.Alterar(Subgrupo);
-        // The journal row of a save is dated by the movement date.
-        if (ValoresSistema().UsaIntegracao && ValoresLogin().DataMovimento.isEmpty())
-            ValoresLogin().DataMovimento = relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
         gravaIntegracao(Subgrupo.GetCodgrupo(), Subgrupo.GetCodsubgrupo(),
                         Inclusao ? QStringLiteral("I") : QStringLiteral("A"));
     });

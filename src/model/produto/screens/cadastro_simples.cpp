@@ -73,14 +73,10 @@ bool TCadastroSimples::vazio(const QString& Aviso)
 void TCadastroSimples::GravaIntegracao(const QString& Tabela, const QString& Alias, const QString& Codigo,
                                        const QString& Acao)
 {
-    if (!ValoresSistema().UsaIntegracao)
-        return;
-    if (ValoresLogin().DataMovimento.isEmpty())
-        ValoresLogin().DataMovimento = relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
-    cadastroTabela::GravarIntegracao(
+    cadastroTabela::JornalDoCadastro(
         Banco(), Tabela,
         TCondicaoSQL(QStringLiteral("CODLOCAL = :CODLOCAL"), {{QStringLiteral("CODLOCAL"), Codigo}}), Alias,
-        Codigo, Acao);
+        Codigo, Acao, true);
 }
 
 void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
