@@ -10,10 +10,7 @@ class TServicosBoletoAusentes : public IServicosBoleto {
 public:
     bool FEscolheConta(const QString&, int, TContaBoleto&) override { naoImplementada(); }
     QString EscolheDestino() override { naoImplementada(); }
-    bool EnviarEmail(const QString&, const QString&, const QString&, const QString&, QString&) override
-    {
-        naoImplementada();
-    }
+    QStringList EnviarEmails(const QList<TEmailBoleto>&) override { naoImplementada(); }
     void ImprimirBoletos(const std::vector<TgbTitulo>&, const QString&, bool) override { naoImplementada(); }
 };
 
