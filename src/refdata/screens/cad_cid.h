@@ -1,6 +1,7 @@
 #pragma once
 
 #include "refdata/cidades.h"
+#include "refdata/cadastro_cidades_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
 
 #include <functional>
@@ -105,7 +106,7 @@ private:
     // user types the code.
     void pedeCodigo();
     bool recusa(QWidget* Campo, const QString& Texto, bool Limpar);
-    void gravaIntegracao(const QString& Codigo, const QString& Acao);
+    TCadastroCidadesBO bo() const;
     void depoisDaExclusao();
     void mostraPesquisa(bool Mostrar);
 
