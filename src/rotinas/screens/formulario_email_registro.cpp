@@ -45,7 +45,7 @@ namespace formularioEmail {
 
 void registrar()
 {
-    IFormularioEmail::Registrar([] { return std::make_unique<TFormularioEmailTela>(); });
+    Registro<TFabricaFormularioEmail>::registrar([] { return std::make_unique<TFormularioEmailTela>(); });
 }
 
 }  // namespace formularioEmail

@@ -61,10 +61,12 @@ void pausaReal(int Milissegundos)
     QThread::msleep(static_cast<unsigned long>(Milissegundos));
 }
 
-TFormaPagamentoBO::TPausa& pausaSerie()
+void pausaSerie(int Milissegundos)
 {
-    static TFormaPagamentoBO::TPausa p = pausaReal;
-    return p;
+    if (const auto& pausa = Registro<TFormaPagamentoBO::TPausa>::atual())
+        pausa(Milissegundos);
+    else
+        pausaReal(Milissegundos);
 }
 
 // An account registered for every branch.
@@ -150,13 +152,6 @@ void TFormaPagamentoBO::destruirInstancia()
 {
     delete instanciaFormaPagamentoBO;
     instanciaFormaPagamentoBO = nullptr;
-}
-
-TFormaPagamentoBO::TPausa TFormaPagamentoBO::DefinirPausa(TPausa Pausa)
-{
-    TPausa anterior = pausaSerie();
-    pausaSerie() = Pausa ? std::move(Pausa) : TPausa(pausaReal);
-    return anterior;
 }
 
 int TFormaPagamentoBO::EsperaSerie(const QString& Serie)
@@ -314,7 +309,7 @@ void TFormaPagamentoBO::GerarCaixa(const TFormaPagamentoMovanta& Forma)
     passoDoFaturamento(kPrefixoCaixa, [&] {
         const int espera = EsperaSerie(Forma.Serie);
         if (espera > 0)
-            pausaSerie()(espera);
+            pausaSerie(espera);
         const TMovimen& m = Forma.Movimento();
         if (!m.GetContacx().isEmpty() && !m.GetNumord().isEmpty())
             TMovimenDao(conexao_).Inserir(m);

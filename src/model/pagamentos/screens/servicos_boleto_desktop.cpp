@@ -12,7 +12,7 @@
 void TServicosBoletoDesktop::Registrar(TSQLConnection* Conexao)
 {
     static TServicosBoletoDesktop servicos(Conexao);
-    servicosBoleto::definir(&servicos);
+    Registro<IServicosBoleto>::registrar(&servicos);
 }
 
 bool TServicosBoletoDesktop::FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta)

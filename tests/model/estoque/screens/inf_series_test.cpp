@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         seletorSeriais::Registrar(nullptr);
         ValoresLogin() = TValoresLogin();
         TConexao::destruirInstancia();
@@ -75,7 +75,7 @@ protected:
         t.CodProd->setText(QStringLiteral("000001"));
         t.MostraProd->setText(QStringLiteral("Café"));
         t.Quantidade->SetValue(Qtde);
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             Roteiro(static_cast<TFInfSeries&>(d));
