@@ -3,6 +3,7 @@
 #include "access/passos_cadastro_filial.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/fiscal/devolucoes/devolucao_venda_compra.h"
+#include "model/fiscal/notas/notas_saida_emitidas.h"
 #include "model/impostos/beneficios/codigo_beneficio_filial.h"
 #include "model/impostos/motor/impostos_pedido.h"
 #include "model/pedidos/dav/documentos_dav.h"
@@ -30,4 +31,6 @@ void registrarModelo()
     // issued itself.
     static TDevolucaoVendaCompra devolucaoVendaCompra;
     Registro<IDevolucaoVendaCompra>::registrar(&devolucaoVendaCompra);
+    // Returns and the billing read the issued invoices from their records.
+    TNotasSaidaEmitidas::Registrar();
 }

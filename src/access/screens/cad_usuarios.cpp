@@ -173,6 +173,8 @@ void TCadUsuarios::criarControles()
             e->setMaxLength(Tamanho);
         auto* l = new QLabel(Caption, this);
         l->setBuddy(e);
+        // A long caption wraps rather than widen its column past the screen.
+        l->setWordWrap(true);
         dados->addWidget(l, linha / 2, (linha % 2) * 2);
         dados->addWidget(e, linha / 2, (linha % 2) * 2 + 1);
         ++linha;
@@ -248,11 +250,14 @@ void TCadUsuarios::criarControles()
     auto* marcasBox = new QGroupBox(this);
     marcasBox->setObjectName(QStringLiteral("GbMarcas"));
     auto* lm = new QGridLayout(marcasBox);
+    // Two columns: the long captions of three side by side are wider than
+    // the main window of a small desktop.
+    constexpr int kColunasMarcas = 2;
     int i = 0;
     for (const TMarca& m : Marcas()) {
         auto* c = new QCheckBox(QString::fromUtf8(m.Caption), marcasBox);
         c->setObjectName(QLatin1String(m.Nome));
-        lm->addWidget(c, i / 3, i % 3);
+        lm->addWidget(c, i / kColunasMarcas, i % kColunasMarcas);
         ++i;
     }
     layout->addWidget(marcasBox);
@@ -266,11 +271,18 @@ void TCadUsuarios::criarControles()
     // Authorisations.
     autorizacoes_ = new QGroupBox(QStringLiteral(" Autorizações "), this);
     autorizacoes_->setObjectName(QStringLiteral("GbAutorizacoes"));
-    auto* la = new QHBoxLayout(autorizacoes_);
+    // The buttons in two rows: in one they are wider than a small desktop.
+    auto* la = new QGridLayout(autorizacoes_);
+    const int colunasAutorizacoes = (static_cast<int>(kListas.size()) + 4 + 1) / 2;
+    int botaoAutorizacao = 0;
+    auto adicionarAutorizacao = [&](QPushButton* b) {
+        la->addWidget(b, botaoAutorizacao / colunasAutorizacoes, botaoAutorizacao % colunasAutorizacoes);
+        ++botaoAutorizacao;
+    };
     for (const ListaAutorizacao& l : kListas) {
         QPushButton* b = botao(l.Botao, QString::fromUtf8(l.Caption));
         b->setToolTip(QString::fromUtf8(l.Hint));
-        la->addWidget(b);
+        adicionarAutorizacao(b);
         const QString nome = QLatin1String(l.Botao);
         connect(b, &QPushButton::clicked, this, [this, nome] { SelecionaLista(nome); });
     }
@@ -281,7 +293,7 @@ void TCadUsuarios::criarControles()
     QPushButton* digitais = botao("BtCadDigitais", QStringLiteral("Cadastro de Digitais"));
     QPushButton* cartao = botao("btnCartaoIdentificacao", QStringLiteral("Cartão de identificação"));
     for (QPushButton* b : {precos, tiposOper, digitais, cartao})
-        la->addWidget(b);
+        adicionarAutorizacao(b);
     connect(cartao, &QPushButton::clicked, this, &TCadUsuarios::btnCartaoIdentificacaoClick);
     connect(precos, &QPushButton::clicked, this, &TCadUsuarios::BtAutorPrecoClick);
     connect(tiposOper, &QPushButton::clicked, this, &TCadUsuarios::BtAtivaTpOperUsuaClick);
@@ -364,8 +376,8 @@ void TCadUsuarios::criarControles()
     rolagem->setMinimumSize((conteudo->sizeHint() + QSize(20, 0)).boundedTo(QSize(960, 500)));
     QPushButton* infoCanc = botao("btnInfoCancFatAposPrazo", QStringLiteral("i"));
     QPushButton* infoFiliais = botao("btnInfImpOutrasFiliais", QStringLiteral("i"));
-    lm->addWidget(infoCanc, i / 3 + 1, 0);
-    lm->addWidget(infoFiliais, i / 3 + 1, 1);
+    lm->addWidget(infoCanc, i / kColunasMarcas + 1, 0);
+    lm->addWidget(infoFiliais, i / kColunasMarcas + 1, 1);
 
     connect(btn("BtInc"), &QPushButton::clicked, this, &TCadUsuarios::BtIncClick);
     connect(btn("BtAlt"), &QPushButton::clicked, this, &TCadUsuarios::BtAltClick);

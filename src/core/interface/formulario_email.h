@@ -25,6 +25,8 @@ public:
     // lines wrap.
     virtual void DefinirMensagem(const QString& Para, const QString& Assunto, const QString& Corpo, bool Html,
                                  bool QuebraLinha) = 0;
+    // The file sent with the message; empty: none.
+    virtual void DefinirAnexo(const QString& Arquivo) = 0;
     // Sends the message; raises with the reason when it was not sent.
     virtual void Enviar() = 0;
 

@@ -1,6 +1,7 @@
 #include "model/screens/registro_telas_modelo.h"
 
 #include "access/screens/cad_fili.h"
+#include "model/estoque/screens/reserva_seriais.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
 #include "model/pedidos/screens/sem_abatimento_financeiro.h"
@@ -17,4 +18,6 @@ void registrarTelasModelo()
     // An exchange whose sales cannot take the financial deduction asks the
     // clerk on the "Financeiro Troca" screen.
     TfrmSemAbatimentoFinanceiro::Registrar();
+    // Enter on an empty serial cell picks the serials from the stock.
+    TFReservaSeriais::Registrar();
 }

@@ -5,6 +5,7 @@
 #include "core/screens/radio_group.h"
 #include "rotinas/screens/enviar_email.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -32,6 +33,11 @@ public:
             form_.mmMensagem->setHtml(Corpo);
         else
             form_.mmMensagem->setPlainText(Corpo);
+    }
+    void DefinirAnexo(const QString& Arquivo) override
+    {
+        form_.Anexos.clear();
+        form_.lblAnexo->setText(Arquivo);
     }
     void Enviar() override { form_.Enviar(true); }
 

@@ -3,6 +3,7 @@
 // or handing the message to the desktop's mail program.
 #include "rotinas/screens/enviar_email.h"
 
+#include "core/interface/formulario_email.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/interface/tarefa_progresso.h"
 #include "core/rede/config_mail.h"
@@ -10,6 +11,7 @@
 #include "core/screens/janela_progresso.h"
 #include "core/screens/radio_group.h"
 #include "platform/ini_file.h"
+#include "rotinas/screens/formulario_email_registro.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,6 +246,40 @@ TEST_F(FormEmail, EnvioSmtpLevaCadaAnexoDaListaETextoAcentuado)
     ASSERT_EQ(partesGoogle.size(), 4);
     EXPECT_EQ(partesGoogle[1].tipo, "text/html; charset=ISO-8859-1");
     EXPECT_EQ(partesGoogle[1].conteudo, partesGoogle[0].conteudo);
+}
+
+// The form as the screens reach it: each message takes the file set for it,
+// in place of the one before.
+TEST_F(FormEmail, FormularioRegistradoEnviaOArquivoDeCadaMensagem)
+{
+    {
+        TfEnviarEmail f(nullptr, cn.get());
+        preencherConta(f);
+        QTest::mouseClick(f.btnSalvar, Qt::LeftButton);
+    }
+    formularioEmail::registrar();
+    std::unique_ptr<IFormularioEmail> email = IFormularioEmail::Criar();
+    Registro<TFabricaFormularioEmail>::registrar({});
+    EXPECT_EQ(email->OpcaoEnvio(), 0);
+    EXPECT_EQ(email->ServidorSMTP(), QStringLiteral("127.0.0.1"));
+    const QByteArray pdf("%PDF-1.4 boleto 1");
+    const QStringList arquivos{gravarAnexo(QStringLiteral("Boleto1.pdf"), pdf),
+                               gravarAnexo(QStringLiteral("Boleto2.pdf"), "%PDF-1.4 boleto 2")};
+    for (const QString& arquivo : arquivos) {
+        email->DefinirMensagem(QStringLiteral("cliente@exemplo.com.br"), QStringLiteral("Boleto"),
+                               QStringLiteral("Segue o boleto."), false, false);
+        email->DefinirAnexo(arquivo);
+        email->Enviar();
+    }
+    ASSERT_EQ(correio.mensagens().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QStringList anexos;
+        for (const auto& p : correio.mensagens().value(i).partes())
+            if (!p.nomeArquivo.isEmpty())
+                anexos << p.nomeArquivo;
+        EXPECT_EQ(anexos, QStringList{QFileInfo(arquivos[i]).fileName()}) << i;
+    }
+    EXPECT_EQ(correio.mensagens().value(0).partes().last().conteudo, pdf);
 }
 
 TEST_F(FormEmail, FalhasDeEnvioSaoLevantadasOuMostradas)

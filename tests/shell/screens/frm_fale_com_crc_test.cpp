@@ -29,7 +29,7 @@ struct RegistroEmail {
     QString servidor = QStringLiteral("smtp.loja.com.br");
     QString falha;  // non-empty: sending raises it
     QStringList passos;
-    QString para, assunto, corpo;
+    QString para, assunto, corpo, anexo;
     bool html = false;
 };
 
@@ -51,6 +51,7 @@ public:
         r_.corpo = Corpo;
         r_.html = Html;
     }
+    void DefinirAnexo(const QString& Arquivo) override { r_.anexo = Arquivo; }
     void Enviar() override
     {
         r_.passos << QStringLiteral("enviar");

@@ -878,21 +878,24 @@ void TFImprimeBoleta::PEnviaBoletoEmail(const QString& Serie, const QString& Num
     contatos.Open();
     for (contatos.First(); !contatos.Eof(); contatos.Next())
         enderecos << campoTexto(contatos, "Email");
+    // The form sends every address of the run; an empty address is never
+    // handed to it and fails here.
+    const QString assunto = QStringLiteral("Boleto referente a nota fiscal de número: ") + NumNf;
+    const QString corpo = FCorpoEmailBoleto(campoTexto(nota, "Contato"), campoTexto(nota, "Nome"), NumNf);
+    QList<TEmailBoleto> mensagens;
+    for (const QString& endereco : enderecos)
+        if (!endereco.trimmed().isEmpty())
+            mensagens << TEmailBoleto{endereco.trimmed(), assunto, corpo, Arquivo.trimmed()};
+    const QStringList motivos =
+        mensagens.isEmpty() ? QStringList() : Registro<IServicosBoleto>::exigido().EnviarEmails(mensagens);
     QStringList falhas;
+    qsizetype enviada = 0;
     for (const QString& endereco : enderecos) {
-        QString falha;
-        const bool enviado =
-            !endereco.trimmed().isEmpty() &&
-            Registro<IServicosBoleto>::exigido().EnviarEmail(
-                endereco.trimmed(), QStringLiteral("Boleto referente a nota fiscal de número: ") + NumNf,
-                FCorpoEmailBoleto(campoTexto(nota, "Contato"), campoTexto(nota, "Nome"), NumNf), Arquivo.trimmed(),
-                falha);
-        if (!enviado) {
-            if (endereco.trimmed().isEmpty() && falha.isEmpty())
-                falha = QStringLiteral("Endereço de e-mail não informado.");
+        const QString falha = endereco.trimmed().isEmpty() ? QStringLiteral("Endereço de e-mail não informado.")
+                                                           : motivos.value(enviada++);
+        if (!falha.isEmpty())
             falhas << QStringLiteral("Falha ao enviar e-mail para \"") + endereco + QStringLiteral("\". Motivo: ") +
                           falha;
-        }
     }
     if (!falhas.isEmpty())
         throw Exception(falhas.join(QStringLiteral("\r\n")));

@@ -2,7 +2,9 @@
 
 #include "core/funcoes/registro.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TgbTitulo;
@@ -19,6 +21,14 @@ struct TContaBoleto {
     QString Modelo;
 };
 
+// One e-mail of a run of slips: to one address, with the run's PDF file.
+struct TEmailBoleto {
+    QString Endereco;
+    QString Assunto;
+    QString Corpo;
+    QString Anexo;  // full path of the file attached
+};
+
 // What the slip printer asks of the desktop: the bank-choice dialog of the
 // slips ("Emissão de Boleto"), the print-destination dialog and the e-mail
 // of a slip file. The desktop registers its implementation; with none
@@ -33,9 +43,9 @@ public:
     // "Boleto Bancário - " and its set-up button off: "I" print, "V"
     // preview, "C" cancelled.
     virtual QString EscolheDestino() = 0;
-    // Sends the file to the address; false with the reason when it failed.
-    virtual bool EnviarEmail(const QString& Endereco, const QString& Assunto, const QString& Corpo,
-                             const QString& Anexo, QString& Falha) = 0;
+    // Sends the messages of one run, in order; for each message the reason
+    // it was not sent, empty when it was.
+    virtual QStringList EnviarEmails(const QList<TEmailBoleto>& Mensagens) = 0;
     // Prints (on the named printer, empty for the default one) or previews
     // the graphic slips.
     virtual void ImprimirBoletos(const std::vector<TgbTitulo>& Titulos, const QString& Impressora,

@@ -56,6 +56,11 @@ namespace {
 
 TFormaPagamentoBO* instanciaFormaPagamentoBO = nullptr;
 
+const Registro<TFormaPagamentoBO::TFabricaNotasSaida>::Valor& fabricaNotasSaida()
+{
+    return Registro<TFormaPagamentoBO::TFabricaNotasSaida>::atual();
+}
+
 void pausaReal(int Milissegundos)
 {
     QThread::msleep(static_cast<unsigned long>(Milissegundos));
@@ -692,6 +697,8 @@ void TFormaPagamentoBO::ValidarImportacaoFinanceiro(const TCdoperc& CdOpercNF, c
                                QStringLiteral("possui pagamentos com carteira digital") + QStringLiteral("\r") +
                                QStringLiteral("que não foram efetivados.");
                 } else if (tipo == QLatin1String("56")) {
+                    if (!notasSaida_ && fabricaNotasSaida())
+                        notasSaida_ = fabricaNotasSaida()(conexao_);
                     if (!notasSaida_)
                         throw Exception(QStringLiteral("Consulta de notas fiscais de saída não disponível."));
                     QString numero;

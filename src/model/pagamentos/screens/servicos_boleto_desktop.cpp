@@ -2,12 +2,41 @@
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/formulario_email.h"
+#include "core/screens/dialogo_modal.h"
 #include "model/pagamentos/boleto/titulo_boleto.h"
 #include "model/pagamentos/screens/escolha_banco_boleta.h"
 #include "printing/screens/tela_imp.h"
 
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <memory>
+
+namespace {
+
+QString motivoFalha(const std::exception& Erro)
+{
+    const QString texto = QString::fromUtf8(Erro.what()).trimmed();
+    return texto.isEmpty() ? QStringLiteral("E-mail não enviado.") : texto;
+}
+
+// One slip a page, in the order given.
+void desenharBoletos(QPrinter& Impressora, const std::vector<TgbTitulo>& Titulos)
+{
+    QPainter pintor;
+    if (!pintor.begin(&Impressora))
+        throw Exception(QStringLiteral("Não foi possível abrir a impressora dos boletos."));
+    const double escala = Impressora.resolution() / 25.4;
+    for (size_t i = 0; i < Titulos.size(); ++i) {
+        if (i > 0)
+            Impressora.newPage();
+        Titulos[i].Desenhar(pintor, escala);
+    }
+    pintor.end();
+}
+
+}  // namespace
 
 void TServicosBoletoDesktop::Registrar(TSQLConnection* Conexao)
 {
@@ -42,31 +71,50 @@ QString TServicosBoletoDesktop::EscolheDestino()
     return opcao;
 }
 
-bool TServicosBoletoDesktop::EnviarEmail(const QString&, const QString&, const QString&, const QString&,
-                                         QString& Falha)
+QStringList TServicosBoletoDesktop::EnviarEmails(const QList<TEmailBoleto>& Mensagens)
 {
-    Falha = QStringLiteral("Rotina não implementada!");
-    return false;
+    QStringList motivos;
+    std::unique_ptr<IFormularioEmail> email;
+    try {
+        // One form for the run: an account that sends by SMTP without a
+        // server is configured once, before the first message.
+        email = IFormularioEmail::Criar();
+        if (email->OpcaoEnvio() == 0 && email->ServidorSMTP().trimmed().isEmpty())
+            email->Configurar();
+    } catch (const std::exception& e) {
+        for (qsizetype i = 0; i < Mensagens.size(); ++i)
+            motivos << motivoFalha(e);
+        return motivos;
+    }
+    for (const TEmailBoleto& m : Mensagens) {
+        try {
+            email->DefinirMensagem(m.Endereco, m.Assunto, m.Corpo, false, false);
+            email->DefinirAnexo(m.Anexo);
+            email->Enviar();
+            motivos << QString();
+        } catch (const std::exception& e) {
+            motivos << motivoFalha(e);
+        }
+    }
+    return motivos;
 }
 
 void TServicosBoletoDesktop::ImprimirBoletos(const std::vector<TgbTitulo>& Titulos, const QString& Impressora,
                                              bool Visualizar)
 {
-    if (Visualizar)
-        throw Exception(QStringLiteral("Rotina não implementada!"));
     if (Titulos.empty())
         return;
     QPrinter impressora(QPrinter::HighResolution);
     if (!Impressora.trimmed().isEmpty())
         impressora.setPrinterName(Impressora.trimmed());
-    QPainter pintor;
-    if (!pintor.begin(&impressora))
-        throw Exception(QStringLiteral("Não foi possível abrir a impressora dos boletos."));
-    const double escala = impressora.resolution() / 25.4;
-    for (size_t i = 0; i < Titulos.size(); ++i) {
-        if (i > 0)
-            impressora.newPage();
-        Titulos[i].Desenhar(pintor, escala);
+    if (Visualizar) {
+        QPrintPreviewDialog preview(&impressora);
+        preview.setObjectName(QStringLiteral("PreviewBoletos"));
+        preview.setWindowTitle(QStringLiteral("Boleto Bancário"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&Titulos](QPrinter* Destino) { desenharBoletos(*Destino, Titulos); });
+        dialogoModal::executar(preview);
+        return;
     }
-    pintor.end();
+    desenharBoletos(impressora, Titulos);
 }

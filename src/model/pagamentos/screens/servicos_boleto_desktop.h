@@ -5,8 +5,8 @@
 class TSQLConnection;
 
 // The desktop's side of the slips: the bank-choice dialog, the print
-// destination dialog "Você Deseja?" and the slips' printer. There is no
-// e-mail sender nor slip preview in this program yet: both say so.
+// destination dialog "Você Deseja?", the slips' printer and preview, and
+// the e-mails of a run, sent through the registered e-mail form.
 class TServicosBoletoDesktop : public IServicosBoleto {
 public:
     explicit TServicosBoletoDesktop(TSQLConnection* Conexao = nullptr) : conexao_(Conexao) {}
@@ -16,8 +16,7 @@ public:
 
     bool FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta) override;
     QString EscolheDestino() override;
-    bool EnviarEmail(const QString& Endereco, const QString& Assunto, const QString& Corpo, const QString& Anexo,
-                     QString& Falha) override;
+    QStringList EnviarEmails(const QList<TEmailBoleto>& Mensagens) override;
     void ImprimirBoletos(const std::vector<TgbTitulo>& Titulos, const QString& Impressora, bool Visualizar) override;
 
 private:

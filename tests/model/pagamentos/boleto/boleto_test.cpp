@@ -127,16 +127,18 @@ public:
         return escolher;
     }
     QString EscolheDestino() override { return destino; }
-    bool EnviarEmail(const QString& Endereco, const QString& Assunto, const QString&, const QString& Anexo,
-                     QString& Falha) override
+    QStringList EnviarEmails(const QList<TEmailBoleto>& Mensagens) override
     {
-        emails << Endereco + QLatin1Char('|') + Assunto;
-        anexoExistia = QFile::exists(Anexo);
-        anexo = Anexo;
-        QFile f(Anexo);
-        anexoPdf = f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
-        Falha = QStringLiteral("recusado");
-        return Endereco.contains(QLatin1Char('@'));
+        QStringList motivos;
+        for (const TEmailBoleto& m : Mensagens) {
+            emails << m.Endereco + QLatin1Char('|') + m.Assunto;
+            anexoExistia = QFile::exists(m.Anexo);
+            anexo = m.Anexo;
+            QFile f(m.Anexo);
+            anexoPdf = f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+            motivos << (m.Endereco.contains(QLatin1Char('@')) ? QString() : QStringLiteral("recusado"));
+        }
+        return motivos;
     }
     void ImprimirBoletos(const std::vector<TgbTitulo>& Titulos, const QString&, bool Visualizar) override
     {
