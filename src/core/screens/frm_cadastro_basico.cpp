@@ -29,10 +29,9 @@
 
 namespace {
 
-TFrmCadastroBasico::ImpressorLista& impressorLista()
+const Registro<TFrmCadastroBasico::ImpressorLista>::Valor& impressorLista()
 {
-    static TFrmCadastroBasico::ImpressorLista f;
-    return f;
+    return Registro<TFrmCadastroBasico::ImpressorLista>::atual();
 }
 
 bool ignorado(const QObject* Objeto)
@@ -132,11 +131,6 @@ TFrmCadastroBasico::TFrmCadastroBasico(QWidget* Pai) : TFrmChildBasico(Pai)
 }
 
 TFrmCadastroBasico::~TFrmCadastroBasico() = default;
-
-void TFrmCadastroBasico::DefinirImpressorLista(ImpressorLista Funcao)
-{
-    impressorLista() = std::move(Funcao);
-}
 
 QPushButton* TFrmCadastroBasico::criarBotao(const char* Nome, const QString& Caption, const QString& Hint)
 {

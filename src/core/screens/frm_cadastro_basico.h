@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/conexao/transacao_cadastro.h"
+#include "core/funcoes/registro.h"
 #include "core/screens/frm_child_basico.h"
 
 #include <QString>
@@ -180,8 +181,7 @@ public:
     // The list report: the print-destination dialog, the report's header
     // and configuration, then ImprimeLista, run by the text printing layer,
     // which registers it at start-up. Without one the list prints nothing.
-    using ImpressorLista = std::function<void(TFrmCadastroBasico& Form)>;
-    static void DefinirImpressorLista(ImpressorLista Funcao);
+    struct ImpressorLista : FuncaoRegistrada<void(TFrmCadastroBasico& Form)> {};
 
 protected:
     void showEvent(QShowEvent* Evento) override;

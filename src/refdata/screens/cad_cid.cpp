@@ -79,10 +79,9 @@ QString codigoCidade(const TCidades& Cidade)
     return Cidade.GetCodcidade();
 }
 
-TCadCid::ImpressorLista& impressorListaCidades()
+const Registro<TCadCid::ImpressorLista>::Valor& impressorListaCidades()
 {
-    static TCadCid::ImpressorLista f;
-    return f;
+    return Registro<TCadCid::ImpressorLista>::atual();
 }
 
 }  // namespace
@@ -370,11 +369,6 @@ void TCadCid::OpcaoLista()
         throw Exception(MensagemDe(e));
     }
     BtCancelarClick();
-}
-
-void TCadCid::DefinirImpressorLista(ImpressorLista Funcao)
-{
-    impressorListaCidades() = std::move(Funcao);
 }
 
 void TCadCid::PImprimeLista(IMotorImpressaoTexto& Motor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "refdata/cidades.h"
 #include "refdata/cadastro_cidades_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
@@ -79,8 +80,7 @@ public:
     // The list report ("Lista"): the destination dialog, the engine with the
     // report's header and its configuration, around PImprimeLista. The text
     // printing layer registers it at start-up; without one nothing prints.
-    using ImpressorLista = std::function<void(TCadCid& Form)>;
-    static void DefinirImpressorLista(ImpressorLista Funcao);
+    struct ImpressorLista : FuncaoRegistrada<void(TCadCid& Form)> {};
     // The rows of the list: code, name and state of every city, by name when
     // the user asked for alphabetical order, else by code.
     void PImprimeLista(IMotorImpressaoTexto& Motor);
