@@ -1,6 +1,7 @@
 #include "model/screens/registro_telas_modelo.h"
 
 #include "access/screens/cad_fili.h"
+#include "model/estoque/screens/dlg_vias_pedido.h"
 #include "model/estoque/screens/reserva_seriais.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pagamentos/screens/servicos_boleto_desktop.h"
@@ -20,4 +21,6 @@ void registrarTelasModelo()
     TfrmSemAbatimentoFinanceiro::Registrar();
     // Enter on an empty serial cell picks the serials from the stock.
     TFReservaSeriais::Registrar();
+    // An order printed without a number of copies asks for it.
+    TDlgViasPedido::Registrar();
 }

@@ -80,7 +80,8 @@ public:
 
 TEST_F(DetalhamentoKitBO, PrecoEspecialPeloClienteOuTipoDeVenda)
 {
-    precoBO::definir([](const QString&, int) { return std::make_unique<PrecoEspecialFixo>(); });
+    const Registro<precoBO::Fabrica>::Substituicao preco(
+        [](const QString&, int) { return std::make_unique<PrecoEspecialFixo>(); });
     const auto especiais = bo().PrecosEspeciais("000900", QDate(2026, 3, 31));
     const TColPrecosespeciais nenhum;
     QString legenda;
@@ -114,7 +115,6 @@ TEST_F(DetalhamentoKitBO, PrecoEspecialPeloClienteOuTipoDeVenda)
     EXPECT_TRUE(dav.GuardaPrecoNormal);
     EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, true), "Preço (Preço de custo)");
     EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, false), "Preço 7");
-    precoBO::definir({});
 }
 
 TEST_F(DetalhamentoKitBO, ChecagemDoCstEDoCfop)

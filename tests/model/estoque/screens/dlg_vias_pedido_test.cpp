@@ -4,12 +4,13 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
-#include "model/estoque/screens/dlg_vias_pedido.h"
+#include "model/screens/registro_telas_modelo.h"
 #include "platform/ini_file.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tabulacao_teste.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ protected:
                      {.posicao = 1, .nome = "CAMPOLIVRE", .linha = 1, .tipo = "M", .rotulo = "VIA"});
         inserirCampo(conexao.get(), QStringLiteral("TABULAPD"),
                      {.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 0});
-        TDlgViasPedido::Registrar();
+        // The box as the program's start-up registers it.
+        registrarTelasModelo();
     }
     void TearDown() override
     {
