@@ -94,3 +94,26 @@ QString TSeriaisDocumentoBO::RecusaReserva(const TContser& Serial, const QString
                + QStringLiteral("para o documento ") + reserva + QStringLiteral(".");
     return {};
 }
+
+TSeriaisDocumentoBO::TRecusaLinha TSeriaisDocumentoBO::RecusaLinha(const QList<TLinhaGrade>& Linhas, int Linha,
+                                                                   int Quantidade, bool ConfereContagem)
+{
+    const QString serial = Linhas.value(Linha).Serial;
+    if (serial.trimmed().isEmpty())
+        return {TFalhaLinha::EmBranco,
+                QStringLiteral("Número de serial não pode ficar em branco.\rFavor informar um número de serial válido!")};
+    if (ConfereContagem) {
+        int marcados = 0;
+        for (int l = 0; l < Linhas.size() && marcados < Quantidade; ++l)
+            if (Linhas[l].Marcada)
+                ++marcados;
+        if (marcados > 0 && marcados != Quantidade)
+            return {TFalhaLinha::Contagem,
+                    QStringLiteral("O número de seriais selecionados está diferente da quantidade informada para o "
+                                   "produto!")};
+    }
+    for (int l = 0; l < Linhas.size(); ++l)
+        if (l != Linha && Linhas[l].Serial == serial)
+            return {TFalhaLinha::Repetida, QStringLiteral("A serie ") + serial + QStringLiteral(" já foi informada!")};
+    return {};
+}

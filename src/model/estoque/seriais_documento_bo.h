@@ -55,6 +55,23 @@ public:
     static QString RecusaReserva(const TContser& Serial, const QString& Numero, const QString& Documento,
                                  const std::function<bool()>& Bloqueado);
 
+    // One row of the reservation grid: marked, and the serial as typed.
+    struct TLinhaGrade {
+        bool Marcada = false;
+        QString Serial;
+    };
+    // Why row Linha of the grid cannot stand, before its serial is looked
+    // up: a blank serial; at OK (ConfereContagem) a count of marks (from
+    // the top, up to Quantidade) above 0 that is not Quantidade; the same
+    // serial on another row. Falha Nenhuma when it can.
+    enum class TFalhaLinha { Nenhuma, EmBranco, Contagem, Repetida };
+    struct TRecusaLinha {
+        TFalhaLinha Falha = TFalhaLinha::Nenhuma;
+        QString Mensagem;
+    };
+    static TRecusaLinha RecusaLinha(const QList<TLinhaGrade>& Linhas, int Linha, int Quantidade,
+                                    bool ConfereContagem);
+
 private:
     TSQLConnection* conexao_;
     TReservaSeriaisDao reservas_;

@@ -50,4 +50,44 @@ TEST(SeriaisDocumentoBO, RecusaDaReservaPelaSituacaoDoSerial)
     }
 }
 
+// A reservation grid row: blank, the count of marks at OK, a serial typed
+// twice; the first refusal wins.
+TEST(SeriaisDocumentoBO, RecusaDaLinhaDaGradeDeReserva)
+{
+    using Falha = TSeriaisDocumentoBO::TFalhaLinha;
+    struct Caso {
+        const char* nome;
+        QList<TSeriaisDocumentoBO::TLinhaGrade> linhas;
+        int linha;
+        int quantidade;
+        bool ok;
+        Falha falha;
+        QString mensagem;
+    };
+    const QString contagem =
+        QStringLiteral("O número de seriais selecionados está diferente da quantidade informada para o produto!");
+    const Caso casos[] = {
+        {"passa", {{true, "A1"}, {true, "A2"}}, 1, 2, true, Falha::Nenhuma, {}},
+        {"em branco antes da contagem", {{true, "A1"}, {true, "  "}}, 1, 3, true, Falha::EmBranco,
+         QStringLiteral("Número de serial não pode ficar em branco.\rFavor informar um número de serial válido!")},
+        {"linha fora da grade", {{true, "A1"}}, 4, 1, false, Falha::EmBranco,
+         QStringLiteral("Número de serial não pode ficar em branco.\rFavor informar um número de serial válido!")},
+        {"faltam marcas no OK", {{true, "A1"}, {false, "A2"}}, 0, 2, true, Falha::Contagem, contagem},
+        {"fora do OK a contagem não conta", {{true, "A1"}, {false, "A2"}}, 0, 2, false, Falha::Nenhuma, {}},
+        // Marks are counted from the top up to the quantity: more marks pass.
+        {"marcas a mais", {{true, "A1"}, {true, "A2"}, {true, "A3"}}, 0, 2, true, Falha::Nenhuma, {}},
+        {"nenhuma marca passa", {{false, "A1"}}, 0, 2, true, Falha::Nenhuma, {}},
+        // Serials compare exactly, marked or not.
+        {"repetida", {{true, "A1"}, {false, "A1"}}, 1, 1, false, Falha::Repetida,
+         QStringLiteral("A serie A1 já foi informada!")},
+        {"espaço distingue", {{true, "A1"}, {true, "A1 "}}, 0, 2, true, Falha::Nenhuma, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto recusa = TSeriaisDocumentoBO::RecusaLinha(c.linhas, c.linha, c.quantidade, c.ok);
+        EXPECT_EQ(recusa.Falha, c.falha);
+        EXPECT_EQ(recusa.Mensagem, c.mensagem);
+    }
+}
+
 }  // namespace
