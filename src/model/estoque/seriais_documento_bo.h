@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class TColContser;
@@ -71,6 +72,38 @@ public:
     };
     static TRecusaLinha RecusaLinha(const QList<TLinhaGrade>& Linhas, int Linha, int Quantidade,
                                     bool ConfereContagem);
+
+    // ---- the serials typed in a grid (one text per row, as typed)
+    // A row at fault and the warning; Linha -1 when none.
+    struct TRecusaGrade {
+        int Linha = -1;
+        QString Mensagem;
+    };
+    // The entry or return grid at OK: the first row whose serial repeats a
+    // row above it (two empty rows are alike).
+    static TRecusaGrade RecusaRepetida(const QStringList& Seriais);
+    // A warranty date typed (completed as a date box does): empty stays
+    // empty, a date comes back as "dd/MM/yyyy", anything else is refused
+    // (std::nullopt).
+    static std::optional<QString> DataGarantia(const QString& Texto);
+    // A return's grid: the first filled row whose serial (trimmed) the
+    // document of origin did not carry out (NaOrigem false).
+    static TRecusaGrade RecusaForaDaOrigem(const QStringList& Seriais,
+                                           const std::function<bool(const QString&)>& NaOrigem);
+    // A serial typed for an order (Serial trimmed, on row Linha): the row
+    // of its second occurrence when it is typed twice (Repetido), else
+    // Linha when it is longer than 20 characters.
+    struct TRecusaDigitado : TRecusaGrade {
+        bool Repetido = false;
+    };
+    static constexpr int TamanhoMaximoSerial = 20;
+    static TRecusaDigitado RecusaDigitado(const QStringList& Seriais, const QString& Serial, int Linha);
+    // The rows holding a serial (trimmed, not empty).
+    static int SeriaisInformados(const QStringList& Seriais);
+    // The serial picker: a serial reserved for the item comes marked; OK
+    // needs as many marks as the quantity.
+    static bool ReservadaAoItem(const TContser& Serial, int IdItem);
+    static QString RecusaMarcados(int Marcados, double Quantidade);
 
 private:
     TSQLConnection* conexao_;
