@@ -259,6 +259,6 @@ public:
 void RegistrarEscolhaContaContabil()
 {
     static TEscolhaContaMostraContas escolha;
-    IEscolhaContaContabil::Registrar(&escolha);
+    Registro<IEscolhaContaContabil>::registrar(&escolha);
 }
 

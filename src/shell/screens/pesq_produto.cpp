@@ -505,7 +505,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
     if (!ComSimilares) {
         limparFoto();
         if (rgProcurar_->ItemIndex() == 1 && FVendeSomenteCodBarra()) {
-            if (auto* servicos = servicosProdutoPesquisa::atual()) {
+            if (auto* servicos = Registro<IServicosProdutoPesquisa>::atual()) {
                 const QString texto = edtPesquisa_->text();
                 auto codigo = servicos->PesquisaProduto(ConexaoPrincipal(), texto);
                 const QString atual = dados_->ReferenciaAtual(texto);
@@ -612,7 +612,7 @@ void TFPesqProduto::PAtualizaDetalhes()
     if (cdsProduto_->FindField(QStringLiteral("CODGRADE")))
         rotulo = dados_->RotuloGrade(codigo, campoAtual(QStringLiteral("CODGRADE")));
     lblValorGrade_->setText(rotulo);
-    if (auto* servicos = servicosProdutoPesquisa::atual()) {
+    if (auto* servicos = Registro<IServicosProdutoPesquisa>::atual()) {
         const QImage foto = servicos->FotoProduto(ConexaoPrincipal(), codigo);
         if (foto.isNull())
             limparFoto();

@@ -140,7 +140,7 @@ void TFReservaSeriais::Registrar()
         }
     };
     static Seletor seletor;
-    seletorSeriais::Registrar(&seletor);
+    Registro<ISeletorSeriais>::registrar(&seletor);
 }
 
 QString TFReservaSeriais::celula(int Linha, int Coluna) const
