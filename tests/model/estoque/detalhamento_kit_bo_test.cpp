@@ -115,7 +115,7 @@ public:
 
 TEST_F(DetalhamentoKitBO, PrecoEspecialPeloClienteOuTipoDeVenda)
 {
-    precoBO::definir([](const QString&, int) { return std::make_unique<PrecoEspecialFixo>(); });
+    Registro<precoBO::Fabrica>::registrar([](const QString&, int) { return std::make_unique<PrecoEspecialFixo>(); });
     const auto especiais = bo().PrecosEspeciais("000900", QDate(2026, 3, 31));
     const TColPrecosespeciais nenhum;
     QString legenda;
@@ -149,7 +149,7 @@ TEST_F(DetalhamentoKitBO, PrecoEspecialPeloClienteOuTipoDeVenda)
     EXPECT_TRUE(dav.GuardaPrecoNormal);
     EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, true), "Preço (Preço de custo)");
     EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, false), "Preço 7");
-    precoBO::definir({});
+    Registro<precoBO::Fabrica>::registrar({});
 }
 
 TEST_F(DetalhamentoKitBO, ChecagemDoCstEDoCfop)
