@@ -1,6 +1,5 @@
 #include "refdata/cst_ipi_dao.h"
 
-#include "core/interface/message_util.h"
 #include "core/texto/preenchimento.h"
 
 TCst_ipiDaoImpl::TCst_ipiDaoImpl(TCustomConnection* Conexao)
@@ -21,14 +20,13 @@ std::unique_ptr<TCst_ipi> TCst_ipiDaoImpl::Busca(const QString& Codigo)
     return Primeiro(TCondicaoSQL(QStringLiteral("CODCSTIPI = :CODCSTIPI"), {{QStringLiteral("CODCSTIPI"), Codigo}}));
 }
 
-bool FValidaCSTIPI(TCustomConnection* Conexao, QString& Texto, QWidget* Caixa)
+QString FRecusaCSTIPI(TCustomConnection* Conexao, QString& Texto)
 {
     if (Texto.trimmed().isEmpty())
-        return true;
+        return {};
     Texto = FStrZero(Texto, 2);
     if (TCst_ipiDaoImpl(Conexao).Busca(Texto))
-        return true;
-    TMessageUtil::MostrarAlerta(QStringLiteral("Código de CST IPI não cadastrado."), Caixa);
+        return {};
     Texto.clear();
-    return false;
+    return QStringLiteral("Código de CST IPI não cadastrado.");
 }

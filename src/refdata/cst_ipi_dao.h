@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class QWidget;
 class TCustomConnection;
 
 // Reads CST_IPI on the connection given (not owned). Absence gives nullptr;
@@ -22,7 +21,7 @@ public:
 
 // The check of an IPI CST typed in a box, when the box is left: an empty
 // text passes; otherwise the text becomes the code zero-filled to two
-// digits and must be in the IPI CST register, else the warning "Código de
-// CST IPI não cadastrado." is shown (on the box, which takes the focus),
-// the text is emptied and the answer is false.
-bool FValidaCSTIPI(TCustomConnection* Conexao, QString& Texto, QWidget* Caixa = nullptr);
+// digits and must be in the IPI CST register, else the text is emptied and
+// the answer is the refusal "Código de CST IPI não cadastrado." (empty when
+// the code passes). The screen shows it and puts the focus on its box.
+QString FRecusaCSTIPI(TCustomConnection* Conexao, QString& Texto);

@@ -6,7 +6,6 @@
 #include "refdata/cst_ipi_dao.h"
 #include "refdata/regime_especial_dao.h"
 #include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
 #include "support/falha.h"
 
 #include <QDate>
@@ -100,17 +99,14 @@ TEST_F(TabelasTributarias, CestInclusaoAlteracaoComENovoCodigoExclusao)
 TEST_F(TabelasTributarias, CstIpiDigitadoCompletadoEConferido)
 {
     banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('05', 'ENTRADA COM SUSPENSAO')");
-    DialogosRoteirizados dialogos;
     QString texto = QStringLiteral("5");
-    EXPECT_TRUE(FValidaCSTIPI(cn.get(), texto));
+    EXPECT_EQ(FRecusaCSTIPI(cn.get(), texto), QString());
     EXPECT_EQ(texto, QStringLiteral("05"));
     texto = QStringLiteral(" ");
-    EXPECT_TRUE(FValidaCSTIPI(cn.get(), texto));
-    EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_EQ(FRecusaCSTIPI(cn.get(), texto), QString());
     texto = QStringLiteral("7");
-    EXPECT_FALSE(FValidaCSTIPI(cn.get(), texto));
+    EXPECT_EQ(FRecusaCSTIPI(cn.get(), texto), QStringLiteral("Código de CST IPI não cadastrado."));
     EXPECT_TRUE(texto.isEmpty());
-    EXPECT_EQ(dialogos.textos(), QStringList({QStringLiteral("Código de CST IPI não cadastrado.")}));
 }
 
 class RegimeEspecial : public TabelasTributarias {

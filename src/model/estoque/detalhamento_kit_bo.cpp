@@ -154,6 +154,44 @@ bool TDetalhamentoKitBO::CsosnObrigatorio()
     return filial && filial->GetRegimetributario() == QLatin1String("S");
 }
 
+QString TDetalhamentoKitBO::RecusaAliqIpi(double Aliquota, bool DevolucaoCompra)
+{
+    if (Aliquota < 0)
+        return QStringLiteral("Alíquota de IPI não pode ser menor que zero.");
+    if (Aliquota > 100 && !DevolucaoCompra)
+        return QStringLiteral("Alíquota de IPI não pode ser maior que 100%.");
+    return {};
+}
+
+QString TDetalhamentoKitBO::RecusaValorIpi(double Valor, double Total, double Precototal, double Quantidade)
+{
+    if (Valor < 0 && Precototal > 0 && Quantidade > 0)
+        return QStringLiteral("Valor de IPI não pode ser menor que zero.");
+    if (Valor > Total)
+        return QStringLiteral("Valor de IPI não pode ser maior que o valor total do item.");
+    return {};
+}
+
+QString TDetalhamentoKitBO::RecusaPercentual(double Valor, const QString& Nome, double Maximo)
+{
+    if (!(Valor > Maximo || Valor < 0))
+        return {};
+    return Maximo >= 0 ? (Nome.trimmed().isEmpty() ? QStringLiteral("Campo ") : Nome) +
+                             QStringLiteral(" não pode ser maior que ") + QString::number(Maximo) +
+                             QStringLiteral("% nem menor que zero.")
+                       : Nome + QStringLiteral("não pode ser menor que zero.");
+}
+
+QString TDetalhamentoKitBO::RecusaAliqIcmsSt(double Aliquota, double ValorSt)
+{
+    if (ValorSt > 0 && Aliquota == 0)
+        return QStringLiteral("Quando o valor do ICMS ST for informado a alíquota ICMS ST não pode ser zero.\r"
+                              "Informe o valor da alíquota.");
+    if (Aliquota > 100 || Aliquota < 0)
+        return QStringLiteral("Alíquota de ICMS ST não pode ser maior que 100% nem menor que zero.");
+    return {};
+}
+
 bool TDetalhamentoKitBO::CfopDoCabecalho(const QString& Cfop, const QString& CfopCabecalho,
                                          const QString& CfopCabecalho2)
 {

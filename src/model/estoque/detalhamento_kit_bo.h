@@ -106,6 +106,16 @@ public:
     // without ICMS (03, 040, 041, 060) that carries an ICMS rate or base.
     QString ErroCst(const QString& Cst, double AliqIcms, double BaseIcms);
     bool CsosnCadastrado(const QString& Csosn);
+    // The refusals of the rates and values typed for a component, empty
+    // when they pass. The IPI rate goes from 0 to 100 % (above 100 % on a
+    // purchase return); the IPI value is not below 0 on a priced row with
+    // quantity, nor above the row's total. A percentage field (Nome, empty
+    // for "Campo ") goes from 0 to Maximo. The ICMS ST rate goes from 0 to
+    // 100 % and is not 0 when an ST value is typed.
+    static QString RecusaAliqIpi(double Aliquota, bool DevolucaoCompra);
+    static QString RecusaValorIpi(double Valor, double Total, double Precototal, double Quantidade);
+    static QString RecusaPercentual(double Valor, const QString& Nome, double Maximo);
+    static QString RecusaAliqIcmsSt(double Aliquota, double ValorSt);
     // A blank CSOSN is refused in a branch of the simple tax regime.
     static bool CsosnObrigatorio();
     // The CFOP is one of the invoice header's (up to four, two in each

@@ -1,11 +1,14 @@
 #include "model/estoque/seriais_documento_bo.h"
 
+#include "core/datas/rotinas_data.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "model/estoque/series/contser.h"
 #include "model/estoque/series/contser_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
+
+#include <QDate>
 
 TSeriaisDocumentoBO::TSeriaisDocumentoBO(TSQLConnection* Conexao) : conexao_(Conexao), reservas_(Conexao) {}
 
@@ -93,4 +96,102 @@ QString TSeriaisDocumentoBO::RecusaReserva(const TContser& Serial, const QString
         return QStringLiteral("O serial ") + Numero + QStringLiteral(" está reservado ")
                + QStringLiteral("para o documento ") + reserva + QStringLiteral(".");
     return {};
+}
+
+TSeriaisDocumentoBO::TRecusaLinha TSeriaisDocumentoBO::RecusaLinha(const QList<TLinhaGrade>& Linhas, int Linha,
+                                                                   int Quantidade, bool ConfereContagem)
+{
+    const QString serial = Linhas.value(Linha).Serial;
+    if (serial.trimmed().isEmpty())
+        return {TFalhaLinha::EmBranco,
+                QStringLiteral("Número de serial não pode ficar em branco.\rFavor informar um número de serial válido!")};
+    if (ConfereContagem) {
+        int marcados = 0;
+        for (int l = 0; l < Linhas.size() && marcados < Quantidade; ++l)
+            if (Linhas[l].Marcada)
+                ++marcados;
+        if (marcados > 0 && marcados != Quantidade)
+            return {TFalhaLinha::Contagem,
+                    QStringLiteral("O número de seriais selecionados está diferente da quantidade informada para o "
+                                   "produto!")};
+    }
+    for (int l = 0; l < Linhas.size(); ++l)
+        if (l != Linha && Linhas[l].Serial == serial)
+            return {TFalhaLinha::Repetida, QStringLiteral("A serie ") + serial + QStringLiteral(" já foi informada!")};
+    return {};
+}
+
+TSeriaisDocumentoBO::TRecusaGrade TSeriaisDocumentoBO::RecusaRepetida(const QStringList& Seriais)
+{
+    QString anteriores = QStringLiteral("*");
+    for (int l = 0; l < Seriais.size(); ++l) {
+        const QString& serial = Seriais[l];
+        if (anteriores.contains(QLatin1Char('*') + serial + QLatin1Char('*')))
+            return {l, QStringLiteral("A série ") + serial + QStringLiteral(" já foi informada!")};
+        anteriores += serial + QLatin1Char('*');
+    }
+    return {};
+}
+
+std::optional<QString> TSeriaisDocumentoBO::DataGarantia(const QString& Texto)
+{
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty())
+        return QString();
+    const QDate data = QDate::fromString(FCompletaData(texto), QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid())
+        return std::nullopt;
+    return data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+TSeriaisDocumentoBO::TRecusaGrade TSeriaisDocumentoBO::RecusaForaDaOrigem(
+    const QStringList& Seriais, const std::function<bool(const QString&)>& NaOrigem)
+{
+    for (int l = 0; l < Seriais.size(); ++l) {
+        const QString serial = Seriais[l].trimmed();
+        if (!serial.isEmpty() && !NaOrigem(serial))
+            return {l, QStringLiteral("A série ") + serial +
+                           QStringLiteral(" não está no documento de origem da devolução!")};
+    }
+    return {};
+}
+
+TSeriaisDocumentoBO::TRecusaDigitado TSeriaisDocumentoBO::RecusaDigitado(const QStringList& Seriais,
+                                                                         const QString& Serial, int Linha)
+{
+    TRecusaDigitado recusa;
+    int vistas = 0;
+    for (int l = 0; l < Seriais.size(); ++l) {
+        if (Seriais[l].trimmed() == Serial && ++vistas == 2) {
+            recusa.Linha = l;
+            recusa.Repetido = true;
+            recusa.Mensagem = QStringLiteral("O Serial ") + Serial + QStringLiteral(" já foi informado para o Produto.");
+            return recusa;
+        }
+    }
+    if (Serial.size() > TamanhoMaximoSerial) {
+        recusa.Linha = Linha;
+        recusa.Mensagem = QStringLiteral("O Serial informado é Inválido. O tamanho máximo do Serial deve ser 20.");
+    }
+    return recusa;
+}
+
+int TSeriaisDocumentoBO::SeriaisInformados(const QStringList& Seriais)
+{
+    int n = 0;
+    for (const QString& s : Seriais)
+        n += !s.trimmed().isEmpty();
+    return n;
+}
+
+bool TSeriaisDocumentoBO::ReservadaAoItem(const TContser& Serial, int IdItem)
+{
+    return !Serial.GetDoctoreserva().isEmpty() && Serial.GetId_Item_Reserva() == IdItem;
+}
+
+QString TSeriaisDocumentoBO::RecusaMarcados(int Marcados, double Quantidade)
+{
+    if (Marcados == Quantidade)
+        return {};
+    return QStringLiteral("O número de seriais selecionados está diferente da quantidade informada para o produto.");
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class TColContser;
@@ -54,6 +55,55 @@ public:
     // for another document.
     static QString RecusaReserva(const TContser& Serial, const QString& Numero, const QString& Documento,
                                  const std::function<bool()>& Bloqueado);
+
+    // One row of the reservation grid: marked, and the serial as typed.
+    struct TLinhaGrade {
+        bool Marcada = false;
+        QString Serial;
+    };
+    // Why row Linha of the grid cannot stand, before its serial is looked
+    // up: a blank serial; at OK (ConfereContagem) a count of marks (from
+    // the top, up to Quantidade) above 0 that is not Quantidade; the same
+    // serial on another row. Falha Nenhuma when it can.
+    enum class TFalhaLinha { Nenhuma, EmBranco, Contagem, Repetida };
+    struct TRecusaLinha {
+        TFalhaLinha Falha = TFalhaLinha::Nenhuma;
+        QString Mensagem;
+    };
+    static TRecusaLinha RecusaLinha(const QList<TLinhaGrade>& Linhas, int Linha, int Quantidade,
+                                    bool ConfereContagem);
+
+    // ---- the serials typed in a grid (one text per row, as typed)
+    // A row at fault and the warning; Linha -1 when none.
+    struct TRecusaGrade {
+        int Linha = -1;
+        QString Mensagem;
+    };
+    // The entry or return grid at OK: the first row whose serial repeats a
+    // row above it (two empty rows are alike).
+    static TRecusaGrade RecusaRepetida(const QStringList& Seriais);
+    // A warranty date typed (completed as a date box does): empty stays
+    // empty, a date comes back as "dd/MM/yyyy", anything else is refused
+    // (std::nullopt).
+    static std::optional<QString> DataGarantia(const QString& Texto);
+    // A return's grid: the first filled row whose serial (trimmed) the
+    // document of origin did not carry out (NaOrigem false).
+    static TRecusaGrade RecusaForaDaOrigem(const QStringList& Seriais,
+                                           const std::function<bool(const QString&)>& NaOrigem);
+    // A serial typed for an order (Serial trimmed, on row Linha): the row
+    // of its second occurrence when it is typed twice (Repetido), else
+    // Linha when it is longer than 20 characters.
+    struct TRecusaDigitado : TRecusaGrade {
+        bool Repetido = false;
+    };
+    static constexpr int TamanhoMaximoSerial = 20;
+    static TRecusaDigitado RecusaDigitado(const QStringList& Seriais, const QString& Serial, int Linha);
+    // The rows holding a serial (trimmed, not empty).
+    static int SeriaisInformados(const QStringList& Seriais);
+    // The serial picker: a serial reserved for the item comes marked; OK
+    // needs as many marks as the quantity.
+    static bool ReservadaAoItem(const TContser& Serial, int IdItem);
+    static QString RecusaMarcados(int Marcados, double Quantidade);
 
 private:
     TSQLConnection* conexao_;

@@ -49,6 +49,41 @@ protected:
     ConexaoDosParametros parametros;
 };
 
+// The rates and values typed for a component, at their bounds.
+TEST(DetalhamentoKitBOValores, RecusaDasAliquotasEValoresDigitados)
+{
+    const QString ipiNegativa = QStringLiteral("Alíquota de IPI não pode ser menor que zero.");
+    const QString ipiAcima = QStringLiteral("Alíquota de IPI não pode ser maior que 100%.");
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIpi(100, false), QString());
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIpi(100.01, false), ipiAcima);
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIpi(150, true), QString());  // purchase return
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIpi(-1, true), ipiNegativa);
+
+    const QString valorNegativo = QStringLiteral("Valor de IPI não pode ser menor que zero.");
+    const QString valorAcima = QStringLiteral("Valor de IPI não pode ser maior que o valor total do item.");
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaValorIpi(10, 10, 10, 1), QString());
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaValorIpi(10.01, 10, 10, 1), valorAcima);
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaValorIpi(-1, 10, 10, 1), valorNegativo);
+    // A row without price or quantity lets a negative value through.
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaValorIpi(-1, 0, 0, 1), QString());
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaValorIpi(-1, 0, 10, 0), QString());
+
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaPercentual(200, QStringLiteral("Base de ICMS"), 200), QString());
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaPercentual(0, QString(), 100), QString());
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaPercentual(201, QStringLiteral("Base de ICMS"), 200),
+              QStringLiteral("Base de ICMS não pode ser maior que 200% nem menor que zero."));
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaPercentual(-0.5, QStringLiteral(" "), 100),
+              QStringLiteral("Campo  não pode ser maior que 100% nem menor que zero."));
+
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIcmsSt(0, 0), QString());
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIcmsSt(18, 5), QString());
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIcmsSt(0, 5),
+              QStringLiteral("Quando o valor do ICMS ST for informado a alíquota ICMS ST não pode ser zero.\r"
+                             "Informe o valor da alíquota."));
+    EXPECT_EQ(TDetalhamentoKitBO::RecusaAliqIcmsSt(101, 5),
+              QStringLiteral("Alíquota de ICMS ST não pode ser maior que 100% nem menor que zero."));
+}
+
 }  // namespace
 
 TEST_F(DetalhamentoKitBO, KitOperacaoEPrecosEspeciaisDoDia)

@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "core/screens/frm_basico.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ class TKititem;
 class TNumEdit;
 class TSQLConnection;
 class TVendaNF;
+namespace complementosKit {
+struct TComponente;
+}
 
 // "Detalhamento de kit": the clerk sells a kit on an invoice as its
 // components. The dialog shows the kit with its components, takes the kit
@@ -204,6 +208,9 @@ public:
     bool FInformaLotes(double Quantidade);
     bool FQuantidadeSeriesLotesDiferente(const TColItens* Itens);
     bool FVerificaComplementoPendente(const TColItens* Itens, int& Tipo);
+    // The items' components as the checks at OK read them (with the grids'
+    // quantities when ComQuantidades).
+    QList<complementosKit::TComponente> componentesComplemento(const TColItens* Itens, bool ComQuantidades);
     void PConfiguraComplementos();
 
 protected:

@@ -12,6 +12,7 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/seguranca/hash_senha.h"
+#include "model/estoque/complementos_kit.h"
 #include "model/estoque/detalhamento_kit_bo.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 #include "model/estoque/lotes/lotes.h"
@@ -47,16 +48,6 @@ namespace {
 // How many release passwords a clerk may type wrong in one go before the
 // box stops asking (the check then fails as when the box is cancelled).
 constexpr int kTentativasSenhaKit = 3;
-
-// Quantities are compared at the scale of the lots grid's quantity column
-// (the invoice's quantity decimals; three when it shows none, since a
-// component may take fractions of a unit), not as exact floats: 0.1 + 0.2
-// equals 0.3.
-bool quantidadesIguaisKit(double A, double B, int Casas)
-{
-    const int casas = Casas > 0 ? Casas : 3;
-    return std::fabs(A - B) < 0.5 * std::pow(10.0, -casas);
-}
 
 QString componenteEntreAspasKit(const TKititem& Componente)
 {
@@ -510,46 +501,52 @@ void TFrmDetalhamentoDeKit::FCarregaLotesSeriesItem(TItem& Item, int IdLinha, TK
 
 // ---- checks at OK ----------------------------------------------------------
 
+QList<complementosKit::TComponente> TFrmDetalhamentoDeKit::componentesComplemento(const TColItens* Itens,
+                                                                                   bool ComQuantidades)
+{
+    QList<complementosKit::TComponente> componentes;
+    const int registro = cdsKitItens->RecNo();
+    for (const std::shared_ptr<TItem>& item : Itens->Itens()) {
+        TProduto* produto = item->GetProduto().get();
+        if (!produto)
+            continue;
+        const auto& selecao = item->GetEstoqueVariacao();
+        complementosKit::TComponente c;
+        c.CodProd = produto->GetCodprod();
+        c.Descricao = produto->GetDescricao();
+        c.TipoEstoque = produto->GetTipoEstoque();
+        c.ComSelecao = selecao != nullptr;
+        if (selecao) {
+            c.SeriesEscolhidas = static_cast<int>(selecao->Series().size());
+            for (const auto& l : selecao->Lotes())
+                c.LotesEscolhidos += l.Quantidade;
+        }
+        if (ComQuantidades) {
+            // The row of the item's component (the grade is ignored: lots
+            // and serials live on grade "0000").
+            for (cdsKitItens->First(); !cdsKitItens->Eof(); cdsKitItens->Next())
+                if (kitItens("Codprod").AsString() == c.CodProd)
+                    break;
+            c.Exigida = quantidadeKit() * kitItens("Quantidade").AsFloat();
+            if (cdsSeries->Active())
+                for (int r = 0; r < cdsSeries->RecordCount(); ++r)
+                    c.LinhasSeries += cdsSeries->ValorNaLinha(r, cdsSeries->FieldByName(QStringLiteral("Idpai")).Index())
+                                              .toInt() == kitItens("id").AsInteger();
+        }
+        componentes << c;
+    }
+    if (ComQuantidades)
+        cdsKitItens->SetRecNo(registro);
+    return componentes;
+}
+
 bool TFrmDetalhamentoDeKit::FQuantidadeSeriesLotesDiferente(const TColItens* Itens)
 {
     try {
         if (!Itens || Itens->Count() == 0 || !operacaoMovimentaEstoque() || args_.OrigemCupom)
             return false;
-        const bool baixaLote = baixaLoteNaVenda();
-        const int registro = cdsKitItens->RecNo();
-        bool diferente = false;
-        for (const std::shared_ptr<TItem>& item : Itens->Itens()) {
-            TProduto* produto = item->GetProduto().get();
-            if (!produto)
-                continue;
-            // The row of the item's component (the grade is ignored: lots and
-            // serials live on grade "0000").
-            for (cdsKitItens->First(); !cdsKitItens->Eof(); cdsKitItens->Next())
-                if (kitItens("Codprod").AsString() == produto->GetCodprod())
-                    break;
-            const double n = quantidadeKit() * kitItens("Quantidade").AsFloat();
-            const auto& selecao = item->GetEstoqueVariacao();
-            if (produto->GetTipoEstoque() == TProduto::EstoqueSerie) {
-                int linhas = 0;
-                if (cdsSeries->Active())
-                    for (int r = 0; r < cdsSeries->RecordCount(); ++r)
-                        linhas += cdsSeries->ValorNaLinha(r, cdsSeries->FieldByName(QStringLiteral("Idpai")).Index())
-                                          .toInt() == kitItens("id").AsInteger();
-                const int quantas = selecao ? static_cast<int>(selecao->Series().size()) : linhas;
-                diferente = !quantidadesIguaisKit(n, quantas, casasQuantidade_) ||
-                            !quantidadesIguaisKit(linhas, n, casasQuantidade_);
-            } else if (produto->GetTipoEstoque() == TProduto::EstoqueLote && baixaLote) {
-                double soma = 0;
-                if (selecao)
-                    for (const auto& l : selecao->Lotes())
-                        soma += l.Quantidade;
-                diferente = !quantidadesIguaisKit(n, soma, casasQuantidade_);
-            }
-            if (diferente)
-                break;
-        }
-        cdsKitItens->SetRecNo(registro);
-        return diferente;
+        return complementosKit::QuantidadeDiferente(componentesComplemento(Itens, true), baixaLoteNaVenda(),
+                                                    casasQuantidade_);
     } catch (const std::exception& e) {
         produto::FalharComClasse(QStringLiteral("Houve um problema ao validar a quantidade do kit com a quantidade "
                                                 "de serie/lote utilizados.\r"),
@@ -562,37 +559,18 @@ bool TFrmDetalhamentoDeKit::FVerificaComplementoPendente(const TColItens* Itens,
     if (!Itens || Itens->Count() == 0 || !operacaoMovimentaEstoque() || args_.OrigemCupom)
         return false;
     const bool baixaLote = baixaLoteNaVenda();
-    for (const std::shared_ptr<TItem>& item : Itens->Itens()) {
-        TProduto* produto = item->GetProduto().get();
-        if (!produto || item->GetEstoqueVariacao())
-            continue;
-        QString nome;
-        const uint8_t tipo = produto->GetTipoEstoque();
-        if (tipo == TProduto::EstoqueLote) {
-            if (!baixaLote)
-                continue;
-            nome = QStringLiteral("o lote");
-            Tipo = 1;
-        }
-        if (tipo == TProduto::EstoqueSerie) {
-            nome = QStringLiteral("a série");
-            Tipo = 2;
-        }
-        if (tipo >= TProduto::EstoqueGradeComum) {
-            nome = QStringLiteral("a grade");
-            Tipo = 3;
-        }
-        TMessageUtil::MostrarAlerta(QStringLiteral("Informe ") + nome + QStringLiteral(" do produto ") +
-                                    produto->GetCodprod() + QLatin1Char('-') + produto->GetDescricao() +
-                                    QLatin1Char('.'));
-        cdsKitItens->Locate(QStringLiteral("Codprod;Codgrade"), {produto->GetCodprod(), QString()});
-        if (Tipo == 1 || Tipo == 2) {
-            pgcDetalhes->setCurrentWidget(tabComplementos);
-            (Tipo == 1 ? btnInfLotes : btnInfSerie)->setFocus();
-        }
-        return true;
+    const auto pendencia = complementosKit::Pendente(componentesComplemento(Itens, false), baixaLote);
+    if (!pendencia)
+        return false;
+    if (pendencia->Tipo != 0)
+        Tipo = pendencia->Tipo;
+    TMessageUtil::MostrarAlerta(pendencia->Mensagem);
+    cdsKitItens->Locate(QStringLiteral("Codprod;Codgrade"), {pendencia->CodProd, QString()});
+    if (Tipo == 1 || Tipo == 2) {
+        pgcDetalhes->setCurrentWidget(tabComplementos);
+        (Tipo == 1 ? btnInfLotes : btnInfSerie)->setFocus();
     }
-    return false;
+    return true;
 }
 
 void TFrmDetalhamentoDeKit::PConfiguraComplementos()

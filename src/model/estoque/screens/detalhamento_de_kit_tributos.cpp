@@ -290,14 +290,11 @@ void TFrmDetalhamentoDeKit::PRecalculaIpi(double Quantidade)
 
 bool TFrmDetalhamentoDeKit::FValidaAliqIpi()
 {
-    QString texto;
-    if (edtAliqIpi->Value() < 0)
-        texto = QStringLiteral("menor que zero.");
-    else if (edtAliqIpi->Value() > 100 && !(operacao_ && operacao_->GetDevcmp() == QLatin1String("S")))
-        texto = QStringLiteral("maior que 100%.");
+    const QString texto = TDetalhamentoKitBO::RecusaAliqIpi(
+        edtAliqIpi->Value(), operacao_ && operacao_->GetDevcmp() == QLatin1String("S"));
     if (texto.isEmpty())
         return true;
-    TMessageUtil::MostrarAlerta(QStringLiteral("Alíquota de IPI não pode ser ") + texto);
+    TMessageUtil::MostrarAlerta(texto);
     edtValorIpi->SetValue(0);
     edtAliqIpi->SetValue(0);
     edtAliqIpi->setFocus();
@@ -310,11 +307,8 @@ bool TFrmDetalhamentoDeKit::FValidaValorIpi()
         return true;
     const double valor = tributos("ValorIpi").AsFloat();
     const double total = quantidadeKit() * kitItens("Precounit").AsFloat() * kitItens("Quantidade").AsFloat();
-    QString texto;
-    if (valor < 0 && kitItens("Precototal").AsFloat() > 0 && kitItens("Quantidade").AsFloat() > 0)
-        texto = QStringLiteral("Valor de IPI não pode ser menor que zero.");
-    else if (valor > total)
-        texto = QStringLiteral("Valor de IPI não pode ser maior que o valor total do item.");
+    const QString texto = TDetalhamentoKitBO::RecusaValorIpi(valor, total, kitItens("Precototal").AsFloat(),
+                                                             kitItens("Quantidade").AsFloat());
     if (texto.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(texto);
@@ -328,9 +322,11 @@ bool TFrmDetalhamentoDeKit::FValidaCstIpi()
 {
     QString texto = edtCstIpi->text();
     if (!texto.trimmed().isEmpty()) {
-        const bool ok = FValidaCSTIPI(conexao_, texto, edtCstIpi);
+        const QString recusa = FRecusaCSTIPI(conexao_, texto);
+        if (!recusa.isEmpty())
+            TMessageUtil::MostrarAlerta(recusa, edtCstIpi);
         edtCstIpi->setText(texto);
-        return ok;
+        return recusa.isEmpty();
     }
     if (edtAliqIpi->Value() > 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("CST do IPI não pode ficar em branco!"));
@@ -352,13 +348,8 @@ void TFrmDetalhamentoDeKit::btnInfPisCofinsClick()
 
 bool TFrmDetalhamentoDeKit::FValidaPercentual(TNumEdit* Campo, const QString& Nome, double Maximo)
 {
-    const QString mensagem =
-        Maximo >= 0 ? (Nome.trimmed().isEmpty() ? QStringLiteral("Campo ") : Nome) +
-                          QStringLiteral(" não pode ser maior que ") + QString::number(Maximo) +
-                          QStringLiteral("% nem menor que zero.")
-                    : Nome + QStringLiteral("não pode ser menor que zero.");
-    const double valor = Campo->Value();
-    if (valor > Maximo || valor < 0) {
+    const QString mensagem = TDetalhamentoKitBO::RecusaPercentual(Campo->Value(), Nome, Maximo);
+    if (!mensagem.isEmpty()) {
         TMessageUtil::MostrarAlerta(mensagem);
         Campo->clear();
         Campo->setFocus();
@@ -369,13 +360,7 @@ bool TFrmDetalhamentoDeKit::FValidaPercentual(TNumEdit* Campo, const QString& No
 
 bool TFrmDetalhamentoDeKit::FValidaAliqIcmsSt()
 {
-    QString texto;
-    const double aliq = edtAliqIcmsSt->Value();
-    if (edtValorIcmsSt->Value() > 0 && aliq == 0)
-        texto = QStringLiteral("Quando o valor do ICMS ST for informado a alíquota ICMS ST não pode ser zero.\r"
-                               "Informe o valor da alíquota.");
-    else if (aliq > 100 || aliq < 0)
-        texto = QStringLiteral("Alíquota de ICMS ST não pode ser maior que 100% nem menor que zero.");
+    const QString texto = TDetalhamentoKitBO::RecusaAliqIcmsSt(edtAliqIcmsSt->Value(), edtValorIcmsSt->Value());
     if (texto.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(texto);

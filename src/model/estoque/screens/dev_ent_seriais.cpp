@@ -1,6 +1,5 @@
 #include "model/estoque/screens/dev_ent_seriais.h"
 
-#include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
 #include "core/interface/client_data_set.h"
 #include "core/interface/message_util.h"
@@ -15,7 +14,6 @@
 #include "params/parametros_bo.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -112,31 +110,28 @@ void TFDevEntSeriais::selecionarCelula(int Linha, int Coluna)
 
 bool TFDevEntSeriais::FValidaDataGarantia(int Linha)
 {
-    const QString texto = celula(Linha, kColunaGarantia).trimmed();
-    if (texto.isEmpty())
-        return true;
-    const QDate data = QDate::fromString(FCompletaData(texto), QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid()) {
+    const auto data = TSeriaisDocumentoBO::DataGarantia(celula(Linha, kColunaGarantia));
+    if (!data) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Data Inválida !"));
         selecionarCelula(Linha, kColunaGarantia);
         return false;
     }
-    definirCelula(Linha, kColunaGarantia, data.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!data->isEmpty())
+        definirCelula(Linha, kColunaGarantia, *data);
     return true;
 }
 
 bool TFDevEntSeriais::podeFechar()
 {
+    QStringList seriais;
+    for (int l = 0; l < SgSeriais->rowCount(); ++l)
+        seriais << celula(l, kColunaSerial);
     // A serial given twice, and two empty rows alike, stops OK.
-    QString anteriores = QStringLiteral("*");
-    for (int l = 0; l < SgSeriais->rowCount(); ++l) {
-        const QString serial = celula(l, kColunaSerial);
-        if (anteriores.contains(QLatin1Char('*') + serial + QLatin1Char('*'))) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("A série ") + serial + QStringLiteral(" já foi informada!"));
-            selecionarCelula(l, kColunaSerial);
-            return false;
-        }
-        anteriores += serial + QLatin1Char('*');
+    const auto repetida = TSeriaisDocumentoBO::RecusaRepetida(seriais);
+    if (repetida.Linha >= 0) {
+        TMessageUtil::MostrarAlerta(repetida.Mensagem);
+        selecionarCelula(repetida.Linha, kColunaSerial);
+        return false;
     }
     for (int l = 0; l < SgSeriais->rowCount(); ++l) {
         if (!FValidaDataGarantia(l))
@@ -144,30 +139,26 @@ bool TFDevEntSeriais::podeFechar()
     }
     if (tipo_ != QLatin1String("D"))
         return true;
-    const QString foraDaOrigem = QStringLiteral(" não está no documento de origem da devolução!");
     if (VariosPedidos) {
         TDevolucaoBO* devolucao = TDevolucaoBO::getInstancia();
-        for (int l = 0; l < SgSeriais->rowCount(); ++l) {
-            const QString serial = celula(l, kColunaSerial).trimmed();
-            if (!serial.isEmpty() && !devolucao->SerialVendidoNaNota(codProduto_, serial)) {
-                TMessageUtil::MostrarAlerta(QStringLiteral("A série ") + serial + foraDaOrigem);
-                return false;
-            }
-        }
-        return true;
-    }
-    TSeriaisDocumentoBO seriais(conexao_);
-    const QStringList saidas = seriais.SeriesSaidaDocumento(codEmpresa_, codProduto_, codOrigem_);
-    for (int l = 0; l < SgSeriais->rowCount(); ++l) {
-        const QString serial = celula(l, kColunaSerial).trimmed();
-        if (serial.isEmpty() || saidas.contains(serial)
-            || seriais.SerieNoPedidoImportado(codEmpresa_, tipoPedidoOrigem_, codOrigem_, codProduto_, serial))
-            continue;
-        TMessageUtil::MostrarAlerta(QStringLiteral("A série ") + serial + foraDaOrigem);
-        selecionarCelula(l, kColunaSerial);
+        const auto fora = TSeriaisDocumentoBO::RecusaForaDaOrigem(
+            seriais, [&](const QString& Serial) { return devolucao->SerialVendidoNaNota(codProduto_, Serial); });
+        if (fora.Linha < 0)
+            return true;
+        TMessageUtil::MostrarAlerta(fora.Mensagem);
         return false;
     }
-    return true;
+    TSeriaisDocumentoBO bo(conexao_);
+    const QStringList saidas = bo.SeriesSaidaDocumento(codEmpresa_, codProduto_, codOrigem_);
+    const auto fora = TSeriaisDocumentoBO::RecusaForaDaOrigem(seriais, [&](const QString& Serial) {
+        return saidas.contains(Serial)
+            || bo.SerieNoPedidoImportado(codEmpresa_, tipoPedidoOrigem_, codOrigem_, codProduto_, Serial);
+    });
+    if (fora.Linha < 0)
+        return true;
+    TMessageUtil::MostrarAlerta(fora.Mensagem);
+    selecionarCelula(fora.Linha, kColunaSerial);
+    return false;
 }
 
 void TFDevEntSeriais::BtOkClick()

@@ -7,6 +7,7 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
+#include "model/estoque/seriais_documento_bo.h"
 #include "model/estoque/series/contser.h"
 #include "model/produto/falha_produto.h"
 
@@ -195,9 +196,9 @@ void TFrmExibeSeries::btLeitorClick()
 void TFrmExibeSeries::BtOkClick()
 {
     try {
-        if (Marcados() != edtQuantidade->Value()) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("O número de seriais selecionados está diferente da "
-                                                       "quantidade informada para o produto."));
+        const QString recusa = TSeriaisDocumentoBO::RecusaMarcados(Marcados(), edtQuantidade->Value());
+        if (!recusa.isEmpty()) {
+            TMessageUtil::MostrarAlerta(recusa);
             PFocaControle(gridSeries);
             return;
         }
@@ -232,7 +233,7 @@ std::unique_ptr<TColContser> TFrmExibeSeries::FExibeSeries(TSQLConnection* /*Con
         d.CreateDataSet();
         for (int i = 0; i < Series.Count(); ++i) {
             const TContser& s = *Series.GetItem(i);
-            const bool reservada = !s.GetDoctoreserva().isEmpty() && s.GetId_Item_Reserva() == IdItem;
+            const bool reservada = TSeriaisDocumentoBO::ReservadaAoItem(s, IdItem);
             d.AppendRecord({reservada ? kMarcaSerie : QString(), s.GetNumserie(), s.GetDt_movimento(), s.GetCodprod(),
                             s.GetCodempresa(), s.GetTipomov(), s.GetDocumento(), s.GetCodigoagente(),
                             s.GetSequencia(), s.GetMovatual(), s.GetDatagarantia(), s.GetValor(), s.GetPrecocusto(),

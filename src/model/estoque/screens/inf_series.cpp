@@ -28,7 +28,6 @@ namespace {
 // The order type the serial dialogs reserve and pick for.
 const QString kTipoPedidoSeriais = QStringLiteral("51");
 const QString kSerieVazia = QStringLiteral("O número de Série não pode ficar vazio.");
-constexpr int kTamanhoMaximoSerial = 20;
 constexpr int kTeclaAbaixo = 40;
 // The neutral key code a cancelled key is replaced with.
 constexpr int kTeclaNeutra = 12;
@@ -133,14 +132,17 @@ int TFInfSeries::quantidadeSeriais() const
     return static_cast<int>(std::trunc(Quantidade->Value()));
 }
 
+QStringList TFInfSeries::seriaisDaGrade() const
+{
+    QStringList seriais;
+    for (int linha = 0; linha < GridSeries->rowCount(); ++linha)
+        seriais << celula(linha);
+    return seriais;
+}
+
 int TFInfSeries::ContarSeriais() const
 {
-    int n = 0;
-    for (int linha = 0; linha < GridSeries->rowCount(); ++linha) {
-        if (!celula(linha).trimmed().isEmpty())
-            ++n;
-    }
-    return n;
+    return TSeriaisDocumentoBO::SeriaisInformados(seriaisDaGrade());
 }
 
 bool TFInfSeries::disponivel(const QString& Serial)
@@ -150,26 +152,19 @@ bool TFInfSeries::disponivel(const QString& Serial)
 
 bool TFInfSeries::SerialValido(const QString& Serial)
 {
-    int vistas = 0;
-    for (int linha = 0; linha < GridSeries->rowCount(); ++linha) {
-        if (celula(linha).trimmed() != Serial)
-            continue;
-        if (++vistas == 2) {
-            TMessageUtil::MostrarInformacao(QStringLiteral("O Serial ") + Serial
-                                            + QStringLiteral(" já foi informado para o Produto."));
-            definirCelula(linha, {});
-            selecionarLinha(linha);
-            return false;
-        }
-    }
-    if (Serial.size() > kTamanhoMaximoSerial) {
-        TMessageUtil::MostrarInformacao(
-            QStringLiteral("O Serial informado é Inválido. O tamanho máximo do Serial deve ser 20."), GridSeries);
-        definirCelula(GridSeries->currentRow(), {});
-        GridSeries->setFocus();
+    const auto recusa = TSeriaisDocumentoBO::RecusaDigitado(seriaisDaGrade(), Serial, GridSeries->currentRow());
+    if (recusa.Linha < 0)
+        return true;
+    if (recusa.Repetido) {
+        TMessageUtil::MostrarInformacao(recusa.Mensagem);
+        definirCelula(recusa.Linha, {});
+        selecionarLinha(recusa.Linha);
         return false;
     }
-    return true;
+    TMessageUtil::MostrarInformacao(recusa.Mensagem, GridSeries);
+    definirCelula(recusa.Linha, {});
+    GridSeries->setFocus();
+    return false;
 }
 
 bool TFInfSeries::ValidarSeriais()

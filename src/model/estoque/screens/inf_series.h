@@ -3,6 +3,7 @@
 #include "core/screens/frm_basico.h"
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,7 @@ public:
     bool ValidarSeriais();
     // The filled rows.
     int ContarSeriais() const;
+    QStringList seriaisDaGrade() const;
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;

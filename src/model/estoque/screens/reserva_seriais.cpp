@@ -516,31 +516,20 @@ bool TFReservaSeriais::FValidaSituacaoSerial(const TContser& Serial, const QStri
 
 bool TFReservaSeriais::FValidaLinha(int Linha)
 {
-    const QString serial = celula(Linha, kColunaSerialReserva);
-    if (serial.trimmed().isEmpty()) {
-        TMessageUtil::MostrarAlerta(
-            QStringLiteral("Número de serial não pode ficar em branco.\rFavor informar um número de serial válido!"));
-        defineCelula(Linha, kColunaSerialReserva, {});
+    QList<TSeriaisDocumentoBO::TLinhaGrade> linhasGrade;
+    for (int l = 0; l < SgSeriais->rowCount(); ++l)
+        linhasGrade.append({celula(l, kColunaMarcaReserva) == kMarcaReserva, celula(l, kColunaSerialReserva)});
+    const auto recusa =
+        TSeriaisDocumentoBO::RecusaLinha(linhasGrade, Linha, informacoes_.Quantidade, focusWidget() == BtOk);
+    if (recusa.Falha != TSeriaisDocumentoBO::TFalhaLinha::Nenhuma) {
+        TMessageUtil::MostrarAlerta(recusa.Mensagem);
+        if (recusa.Falha == TSeriaisDocumentoBO::TFalhaLinha::EmBranco)
+            defineCelula(Linha, kColunaSerialReserva, {});
+        else if (recusa.Falha == TSeriaisDocumentoBO::TFalhaLinha::Contagem)
+            falhaContagem_ = true;
         return false;
     }
-    if (focusWidget() == BtOk) {
-        int marcados = 0;
-        for (int l = 0; l < SgSeriais->rowCount() && marcados < informacoes_.Quantidade; ++l)
-            if (celula(l, kColunaMarcaReserva) == kMarcaReserva)
-                ++marcados;
-        if (marcados > 0 && marcados != informacoes_.Quantidade) {
-            TMessageUtil::MostrarAlerta(
-                QStringLiteral("O número de seriais selecionados está diferente da quantidade informada para o produto!"));
-            falhaContagem_ = true;
-            return false;
-        }
-    }
-    for (int l = 0; l < SgSeriais->rowCount(); ++l) {
-        if (l != Linha && celula(l, kColunaSerialReserva) == serial) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("A serie ") + serial + QStringLiteral(" já foi informada!"));
-            return false;
-        }
-    }
+    const QString serial = celula(Linha, kColunaSerialReserva);
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (!parafat || parafat->GetControleserie() != QLatin1String("S") || controleSerieProduto_ != QLatin1String("S"))
         return true;
