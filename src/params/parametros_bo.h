@@ -18,6 +18,7 @@ class TParactb;
 class TParacxa;
 class TParaecom;
 class TParamrem;
+class TParamsped;
 class TParafat;
 class TParafatemp;
 class TParalogin;
@@ -198,6 +199,8 @@ public:
     std::unique_ptr<TParamfe> BuscaParamfe(const QString& CodEmpresa);
     std::unique_ptr<TParafatemp> BuscaParafatemp(const QString& CodEmpresa);
     std::unique_ptr<TParaecom> BuscaParaecom(const QString& CodEmpresa);
+    // nullptr when the branch has no row.
+    std::unique_ptr<TParamsped> BuscaParamsped(const QString& CodEmpresa);
     // The branch's bank-slip accounts (PARAMREM) by bank, agency and account;
     // an empty bank, agency or account matches any.
     std::vector<std::unique_ptr<TParamrem>> ListaParamrem(const QString& CodEmpresa, const QString& CodBanco = {},
