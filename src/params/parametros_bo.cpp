@@ -466,6 +466,12 @@ std::unique_ptr<TParanfse> TParametrosBO::BuscaParanfse()
                             [this] { return TParanfseDao(Conexao()).Busca(sessaoAtual::codigoFilial()); });
 }
 
+std::unique_ptr<TParanfse> TParametrosBO::BuscaParanfse(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParanfse,
+                                               [&] { return TParanfseDao(Conexao()).Busca(CodEmpresa); });
+}
+
 std::unique_ptr<TParamecf> TParametrosBO::BuscaParamecf()
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamecf,

@@ -192,6 +192,8 @@ public:
     std::unique_ptr<TPerfilimposto_config> BuscaPerfilImpostoConfig();
     // The row of the branch logged now.
     std::unique_ptr<TParanfse> BuscaParanfse();
+    // The row of the branch given, or nullptr.
+    std::unique_ptr<TParanfse> BuscaParanfse(const QString& CodEmpresa);
     std::unique_ptr<TParamecf> BuscaParamecf();
     std::unique_ptr<TParamdav> BuscaParamdav(const QString& CodEmpresa);
     std::unique_ptr<TParanfce> BuscaParanfce(const QString& CodEmpresa);
