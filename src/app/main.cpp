@@ -19,7 +19,9 @@
 #include "dbupgrade/screens/frm_atualiza_bd.h"
 #include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/estoque/movimento/estoque_bo.h"
+#include "model/estoque/screens/reserva_seriais.h"
 #include "model/fiscal/devolucoes/devolucao_venda_compra.h"
+#include "model/fiscal/notas/notas_saida_emitidas.h"
 #include "model/impostos/beneficios/codigo_beneficio_filial.h"
 #include "model/impostos/motor/impostos_pedido.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
@@ -171,6 +173,10 @@ int main(int argc, char** argv)
     // An exchange whose sales cannot take the financial deduction asks the
     // clerk on the "Financeiro Troca" screen.
     TfrmSemAbatimentoFinanceiro::Registrar();
+    // Enter on an empty serial cell picks the serials from the stock.
+    TFReservaSeriais::Registrar();
+    // Returns and the billing read the issued invoices from their records.
+    TNotasSaidaEmitidas::Registrar();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();

@@ -35,11 +35,6 @@ void FalhaDeGravacao(const QString& Acao, const QString& Dao, const std::excepti
     throw Exception(texto);
 }
 
-void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::exception& Causa)
-{
-    db::FalhaNaTabela(Operacao, Tabela, Causa);
-}
-
 bool ExisteTabela(TCustomConnection* Conexao, const QString& Tabela)
 {
     return !Conexao->ColunasDaTabela(Tabela).isEmpty();

@@ -23,11 +23,6 @@ namespace parametros {
 // The condition of a branch's rows: CODEMPRESA equal to the code, as given.
 TCondicaoSQL DaFilial(const QString& Codempresa);
 
-// Raises the failure of a read or write as the generic DAO words it: the
-// operation's text ("Não foi possível retornar o registro da tabela "), the
-// table, ". " and the cause; a database error keeps its codes.
-[[noreturn]] void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::exception& Causa);
-
 // Whether the database has the table, or the table's column (the catalogue
 // asked once per connection).
 bool ExisteTabela(TCustomConnection* Conexao, const QString& Tabela);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/condicao_sql.h"
+#include "core/db/erro_banco.h"
 #include "core/db/mapeamento.h"
 
 #include <QString>
@@ -27,7 +28,8 @@ namespace db {
 // that the condition gives no value takes the model's column of that name.
 // Orders are column lists of the program's own. The DAO runs in whatever
 // transaction the connection has and never starts, commits or rolls back
-// one; database errors reach the caller unchanged, with their codes. The
+// one; database errors reach the caller unchanged, with their codes, except
+// where a DAO words them as the generic DAO does (ComoGenerico). The
 // statements of one DAO object are prepared once and kept while it lives.
 class TDaoTabela {
 public:
@@ -67,6 +69,19 @@ protected:
     // until it answers false, the columns located once; then closes it. An
     // empty result asks nothing of its columns.
     void Percorrer(TSQLQuery& Query, ColunaAusente Ausente, const std::function<bool(const TLeitorModelo&)>& Linha);
+
+    // Runs Passo, one of the generic DAO's operations on this table, and
+    // raises its failure as the generic DAO words it: the operation's text,
+    // the table, ". " and the cause (a database error keeps its codes).
+    template <class F>
+    auto ComoGenerico(OperacaoTabela Operacao, F&& Passo) -> decltype(Passo())
+    {
+        try {
+            return Passo();
+        } catch (const std::exception& e) {
+            FalhaNaTabela(Operacao, tabela_, e);
+        }
+    }
 
     // INSERT of the model's writable columns; with Retorno (a column), the
     // value the server gives back is read into the model.

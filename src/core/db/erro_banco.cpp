@@ -25,4 +25,26 @@ void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::ex
     RelancarComMensagem(Operacao + Tabela + QStringLiteral(". ") + MensagemDe(Causa), Causa);
 }
 
+QString TextoDaOperacao(OperacaoTabela Operacao)
+{
+    switch (Operacao) {
+    case OperacaoTabela::Retornar:
+        return QStringLiteral("Não foi possível retornar o registro da tabela ");
+    case OperacaoTabela::RetornarLista:
+        return QStringLiteral("Não foi possível retornar os registros da tabela ");
+    case OperacaoTabela::Inserir:
+        return QStringLiteral("Não foi possível inserir o registro da tabela ");
+    case OperacaoTabela::Atualizar:
+        return QStringLiteral("Não foi possível atualizar o registro na tabela ");
+    case OperacaoTabela::Excluir:
+        return QStringLiteral("Não foi possível excluir o registro da tabela ");
+    }
+    return {};
+}
+
+void FalhaNaTabela(OperacaoTabela Operacao, const QString& Tabela, const std::exception& Causa)
+{
+    FalhaNaTabela(TextoDaOperacao(Operacao), Tabela, Causa);
+}
+
 }  // namespace db

@@ -44,6 +44,13 @@ private:
 // "), the table, ". " and the cause; a database error keeps its codes.
 [[noreturn]] void FalhaNaTabela(const QString& Operacao, const QString& Tabela, const std::exception& Causa);
 
+// The generic DAO's operations on a table, each with the text its failures
+// begin with: reading one row, reading a list, inserting (also an update or
+// insert), updating and deleting.
+enum class OperacaoTabela { Retornar, RetornarLista, Inserir, Atualizar, Excluir };
+QString TextoDaOperacao(OperacaoTabela Operacao);
+[[noreturn]] void FalhaNaTabela(OperacaoTabela Operacao, const QString& Tabela, const std::exception& Causa);
+
 // Codes of the status vector that the program reacts to.
 namespace gds {
 constexpr qint64 arith_except = 335544321;

@@ -47,7 +47,7 @@ TGenericDAO::TGenericDAO() = default;
 TGenericDAO::~TGenericDAO() = default;
 
 template <class F>
-auto TGenericDAO::executar(const QString& Prefixo, F&& Operacao) -> decltype(Operacao())
+auto TGenericDAO::executar(db::OperacaoTabela Tipo, F&& Operacao) -> decltype(Operacao())
 {
     if (NomeTabela.isEmpty())
         throw Exception(QStringLiteral("Entidade não definida."));
@@ -56,7 +56,7 @@ auto TGenericDAO::executar(const QString& Prefixo, F&& Operacao) -> decltype(Ope
     } catch (const std::exception& e) {
         // A database failure keeps its codes: callers above retry or
         // translate by them.
-        db::FalhaNaTabela(Prefixo, NomeTabela, e);
+        db::FalhaNaTabela(Tipo, NomeTabela, e);
     }
 }
 
@@ -229,7 +229,7 @@ void TGenericDAO::escrever(const QString& Texto, const TObjetoRtti& Entidade, co
 
 bool TGenericDAO::Inserir(const TObjetoRtti& Entidade, const QString& Returning)
 {
-    return executar(QStringLiteral("Não foi possível inserir o registro da tabela "), [&] {
+    return executar(db::OperacaoTabela::Inserir, [&] {
         escrever(textoCompleto(MontarSQLInsert(), {}, Returning), Entidade, nullptr, Returning);
         return true;
     });
@@ -237,7 +237,7 @@ bool TGenericDAO::Inserir(const TObjetoRtti& Entidade, const QString& Returning)
 
 bool TGenericDAO::Atualizar(const TObjetoRtti& Entidade, const TCondicaoSQL& Where)
 {
-    return executar(QStringLiteral("Não foi possível atualizar o registro na tabela "), [&] {
+    return executar(db::OperacaoTabela::Atualizar, [&] {
         escrever(textoCompleto(MontarSQLUpdate(), Where), Entidade, &Where, {});
         return true;
     });
@@ -245,7 +245,7 @@ bool TGenericDAO::Atualizar(const TObjetoRtti& Entidade, const TCondicaoSQL& Whe
 
 bool TGenericDAO::AtualizarOuInserir(const TObjetoRtti& Entidade, const QString& Matching, const QString& Returning)
 {
-    return executar(QStringLiteral("Não foi possível inserir o registro da tabela "), [&] {
+    return executar(db::OperacaoTabela::Inserir, [&] {
         escrever(textoCompleto(MontarSQLUpdateOrInsert(Matching), {}, Returning), Entidade, nullptr, Returning);
         return true;
     });
@@ -253,7 +253,7 @@ bool TGenericDAO::AtualizarOuInserir(const TObjetoRtti& Entidade, const QString&
 
 bool TGenericDAO::Excluir(const TCondicaoSQL& Where)
 {
-    return executar(QStringLiteral("Não foi possível excluir o registro da tabela "), [&] {
+    return executar(db::OperacaoTabela::Excluir, [&] {
         const QString texto = textoCompleto(QStringLiteral("DELETE FROM ") + NomeTabela, Where);
         TSQLQuery& q = consulta(texto);
         try {
@@ -304,7 +304,7 @@ void TGenericDAO::encerrarLeitura(TSQLQuery& Query)
 
 TObjetoRtti TGenericDAO::RetornarObjeto(const TCondicaoSQL& Where, const QMetaObject* Classe)
 {
-    return executar(QStringLiteral("Não foi possível retornar o registro da tabela "), [&] {
+    return executar(db::OperacaoTabela::Retornar, [&] {
         verificarClasse(Classe);
         const QString texto = textoCompleto(QStringLiteral("SELECT *       \n  FROM ") + NomeTabela, Where);
         TSQLQuery& q = consulta(texto);
@@ -328,7 +328,7 @@ TObjetoRtti TGenericDAO::RetornarObjeto(const TCondicaoSQL& Where, const QMetaOb
 
 bool TGenericDAO::RetornarLinhas(const TCondicaoSQL& Where, const QMetaObject* Classe, TListaModelos& Lista)
 {
-    return executar(QStringLiteral("Não foi possível retornar os registros da tabela "), [&] {
+    return executar(db::OperacaoTabela::RetornarLista, [&] {
         verificarClasse(Classe);
         const QString texto = textoCompleto(QStringLiteral("SELECT *       \n  FROM ") + NomeTabela, Where);
         TSQLQuery& q = consulta(texto);
@@ -353,7 +353,7 @@ bool TGenericDAO::RetornarLinhas(const TCondicaoSQL& Where, const QMetaObject* C
 void TGenericDAO::RetornarCampo(const TCondicaoSQL& Where, const QString& Campo, QVariant& Valor,
                                 const QVariant& Padrao)
 {
-    executar(QStringLiteral("Não foi possível retornar o registro da tabela "), [&] {
+    executar(db::OperacaoTabela::Retornar, [&] {
         Valor = Padrao;
         const QString texto =
             textoCompleto(QStringLiteral("SELECT FIRST 1 ") + Campo + QStringLiteral("\n  FROM ") + NomeTabela, Where);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/condicao_sql.h"
+#include "core/db/erro_banco.h"
 #include "core/db/objeto_rtti.h"
 
 #include <QString>
@@ -102,7 +103,7 @@ private:
 
     // Runs an operation with the table check and the failure's prefix.
     template <class F>
-    auto executar(const QString& Prefixo, F&& Operacao) -> decltype(Operacao());
+    auto executar(db::OperacaoTabela Tipo, F&& Operacao) -> decltype(Operacao());
     TSQLQuery& consulta(const QString& Texto);
     void descartar(const QString& Texto);
     QStringList propriedades();

@@ -84,13 +84,10 @@ TParamdavDao::~TParamdavDao() = default;
 
 std::unique_ptr<TParamdav> TParamdavDao::BuscaPorEmpresa(const QString& Codempresa)
 {
-    std::unique_ptr<TParamdav> paramdav;
-    try {
-        paramdav = PrimeiroDe(QStringLiteral("SELECT * FROM PARAMDAV WHERE CODEMPRESA = :CODEMPRESA"),
-                              parametros::DaFilial(Codempresa), db::ColunaAusente::Ignorar);
-    } catch (const std::exception& e) {
-        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
-    }
+    std::unique_ptr<TParamdav> paramdav = ComoGenerico(db::OperacaoTabela::Retornar, [&] {
+        return PrimeiroDe(QStringLiteral("SELECT * FROM PARAMDAV WHERE CODEMPRESA = :CODEMPRESA"),
+                          parametros::DaFilial(Codempresa), db::ColunaAusente::Ignorar);
+    });
     if (!paramdav)
         return nullptr;
     const QString empresa = paramdav->GetCodempresa();
@@ -111,7 +108,7 @@ std::unique_ptr<TParamdav> TParamdavDao::BuscaPorEmpresa(const QString& Codempre
 
 bool TParamdavDao::UtilizaConferenciaCega(const QString& Codempresa)
 {
-    try {
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] {
         TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 UTILIZACONFERENCIACEGA FROM PARAMDAV "
                                                "WHERE CODEMPRESA = :CODEMPRESA"),
                                 parametros::DaFilial(Codempresa));
@@ -119,9 +116,7 @@ bool TParamdavDao::UtilizaConferenciaCega(const QString& Codempresa)
         const bool utiliza = !q.IsEmpty() && q.Fields(0).AsString() == QLatin1String("S");
         q.Close();
         return utiliza;
-    } catch (const std::exception& e) {
-        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
-    }
+    });
 }
 
 TPararentabilidadeDao* TParamdavDao::GetPararentabilidadeDao()

@@ -12,22 +12,16 @@ TParanfDao::TParanfDao(TSQLConnection* Conexao) : TDaoParametros(Conexao, kTabel
 
 std::unique_ptr<TParanf> TParanfDao::Busca(const TCondicaoSQL& Where)
 {
-    try {
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] {
         QString texto = QStringLiteral("SELECT * FROM PARANF");
         if (!Where.Texto.trimmed().isEmpty())
             texto += QStringLiteral(" WHERE ") + Where.Texto;
         return PrimeiroDe(texto, Where, db::ColunaAusente::Ignorar);
-    } catch (const std::exception& e) {
-        parametros::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), kTabelaParanf, e);
-    }
+    });
 }
 
 bool TParanfDao::Atualizar(const TParanf& Paranf, const TCondicaoSQL& Where)
 {
-    try {
-        AtualizarCompleto(Paranf, Where);
-    } catch (const std::exception& e) {
-        parametros::FalhaNaTabela(QStringLiteral("Não foi possível atualizar o registro na tabela "), kTabelaParanf, e);
-    }
+    ComoGenerico(db::OperacaoTabela::Atualizar, [&] { AtualizarCompleto(Paranf, Where); });
     return true;
 }

@@ -4,14 +4,14 @@ TItemBaixarDAO::TItemBaixarDAO(TCustomConnection* Conexao) : TDaoModelo(Conexao,
 
 bool TItemBaixarDAO::Existe(const TCondicaoSQL& Where)
 {
-    return Primeiro(Where) != nullptr;
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Where) != nullptr; });
 }
 
 std::unique_ptr<TColItemBaixar> TItemBaixarDAO::RetornaLista(const TCondicaoSQL& Where)
 {
     auto lista = std::make_unique<TColItemBaixar>();
     // The table has no key: its rows come in the order they were stored.
-    if (Acrescentar(*lista, Where) == 0)
+    if (ComoGenerico(db::OperacaoTabela::RetornarLista, [&] { return Acrescentar(*lista, Where); }) == 0)
         return nullptr;
     return lista;
 }

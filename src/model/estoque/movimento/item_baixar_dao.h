@@ -8,7 +8,8 @@
 class TCustomConnection;
 
 // ITEMBAIXAR on the connection given (not owned), in whatever transaction
-// the caller holds there. Database errors reach the caller unchanged.
+// the caller holds there. A database error reaches the caller with the
+// generic DAO's wording for the table.
 class TItemBaixarDAO : public db::TDaoModelo<TItemBaixar> {
 public:
     explicit TItemBaixarDAO(TCustomConnection* Conexao);

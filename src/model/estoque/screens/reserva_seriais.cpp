@@ -8,6 +8,7 @@
 #include "core/screens/radio_group.h"
 #include "core/screens/rotinas_tela.h"
 #include "model/estoque/screens/grades_estoque.h"
+#include "model/estoque/screens/seletor_seriais.h"
 #include "model/estoque/series/contser.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/parafat.h"
@@ -123,6 +124,24 @@ TFReservaSeriais::TFReservaSeriais(TSQLConnection* Conexao, QWidget* Pai)
 }
 
 TFReservaSeriais::~TFReservaSeriais() = default;
+
+void TFReservaSeriais::Registrar()
+{
+    struct Seletor : ISeletorSeriais {
+        void SelecionarSeriais(TClientDataSet& DataSet, const QString& Titulo, const QString& CodEmpresa,
+                               const QString& TipoPedido, const QString& CodPedido, const QString& CodProd,
+                               const QString&, double Quantidade) override
+        {
+            TFReservaSeriais tela;
+            tela.setWindowTitle(Titulo);
+            // Only whole serials are missing: 2.7 still wanted takes two.
+            tela.FSelecionaSeriais(DataSet, CodEmpresa, TipoPedido, CodPedido, CodProd, 0,
+                                   static_cast<int>(Quantidade));
+        }
+    };
+    static Seletor seletor;
+    seletorSeriais::Registrar(&seletor);
+}
 
 QString TFReservaSeriais::celula(int Linha, int Coluna) const
 {

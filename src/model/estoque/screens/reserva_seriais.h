@@ -49,6 +49,10 @@ public:
     // found none.
     bool FSeriaisVinculados() const { return seriaisVinculados_; }
 
+    // Makes this dialog the picker the serial-entry dialogs open: captioned
+    // as the caller asks, it offers the free serials on the main connection.
+    static void Registrar();
+
     int Modo = 0;
 
     QTableWidget* SgSeriais;

@@ -1,6 +1,5 @@
 #include "model/fiscal/notas/nfentri_dao.h"
 
-#include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "model/produto/cadastro/produto.h"
@@ -15,13 +14,10 @@ TNfentriDao::TNfentriDao(TCustomConnection* Conexao)
 std::unique_ptr<TColNfentri> TNfentriDao::RetornaItens(const TCondicaoSQL& Where)
 {
     auto lista = std::make_unique<TColNfentri>();
-    int lidos = 0;
-    try {
-        lidos = Acrescentar(*lista, Consulta(ComCondicao(QStringLiteral("SELECT * FROM NFENTRI"), Where), Where),
-                            db::ColunaAusente::Ignorar);
-    } catch (const std::exception& e) {
-        db::FalhaNaTabela(QStringLiteral("Não foi possível retornar os registros da tabela "), Tabela(), e);
-    }
+    const int lidos = ComoGenerico(db::OperacaoTabela::RetornarLista, [&] {
+        return Acrescentar(*lista, Consulta(ComCondicao(QStringLiteral("SELECT * FROM NFENTRI"), Where), Where),
+                           db::ColunaAusente::Ignorar);
+    });
     if (lidos == 0)
         return nullptr;
     for (int i = 0; i < lista->Count(); ++i)
@@ -32,14 +28,12 @@ std::unique_ptr<TColNfentri> TNfentriDao::RetornaItens(const TCondicaoSQL& Where
 std::unique_ptr<TNfentri> TNfentriDao::primeiro(const QString& Texto, const TCondicaoSQL& Onde)
 {
     std::unique_ptr<TNfentri> item;
-    try {
+    ComoGenerico(db::OperacaoTabela::Retornar, [&] {
         Percorrer(Consulta(Texto, Onde), db::ColunaAusente::Ignorar, [&](const db::TLeitorModelo& l) {
             item.reset(l.template Novo<TNfentri>());
             return false;
         });
-    } catch (const std::exception& e) {
-        db::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
-    }
+    });
     return item;
 }
 

@@ -7,10 +7,10 @@ TAlteracoesTributariasParceiroDAO::TAlteracoesTributariasParceiroDAO(TCustomConn
 
 void TAlteracoesTributariasParceiroDAO::Inserir(TAlteracoesTributariasParceiro& Alteracao)
 {
-    InserirModelo(&Alteracao);
+    ComoGenerico(db::OperacaoTabela::Inserir, [&] { InserirModelo(&Alteracao); });
 }
 
 std::unique_ptr<TAlteracoesTributariasParceiro> TAlteracoesTributariasParceiroDAO::Retornar(const TCondicaoSQL& Onde)
 {
-    return Primeiro(Onde);
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Onde); });
 }

@@ -8,7 +8,8 @@
 class TCustomConnection;
 
 // The partner's tax-change notes, ALTERACOESTRIBPARCEIRO, on the connection
-// given (not owned). Database errors reach the caller unchanged.
+// given (not owned). A database error reaches the caller with the generic
+// DAO's wording for the table.
 class TAlteracoesTributariasParceiroDAO : public db::TDaoModelo<TAlteracoesTributariasParceiro> {
 public:
     explicit TAlteracoesTributariasParceiroDAO(TCustomConnection* Conexao);

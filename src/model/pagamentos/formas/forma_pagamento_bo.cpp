@@ -56,6 +56,12 @@ namespace {
 
 TFormaPagamentoBO* instanciaFormaPagamentoBO = nullptr;
 
+TFormaPagamentoBO::TFabricaNotasSaida& fabricaNotasSaida()
+{
+    static TFormaPagamentoBO::TFabricaNotasSaida fabrica;
+    return fabrica;
+}
+
 void pausaReal(int Milissegundos)
 {
     QThread::msleep(static_cast<unsigned long>(Milissegundos));
@@ -137,6 +143,11 @@ std::unique_ptr<TConfigcarteiradigital> configuracaoDoPagamento(TSQLConnection* 
 }  // namespace
 
 // ---- instance
+
+void TFormaPagamentoBO::DefinirFabricaNotasSaida(TFabricaNotasSaida Fabrica)
+{
+    fabricaNotasSaida() = std::move(Fabrica);
+}
 
 TFormaPagamentoBO* TFormaPagamentoBO::getInstancia(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
@@ -697,6 +708,8 @@ void TFormaPagamentoBO::ValidarImportacaoFinanceiro(const TCdoperc& CdOpercNF, c
                                QStringLiteral("possui pagamentos com carteira digital") + QStringLiteral("\r") +
                                QStringLiteral("que não foram efetivados.");
                 } else if (tipo == QLatin1String("56")) {
+                    if (!notasSaida_ && fabricaNotasSaida())
+                        notasSaida_ = fabricaNotasSaida()(conexao_);
                     if (!notasSaida_)
                         throw Exception(QStringLiteral("Consulta de notas fiscais de saída não disponível."));
                     QString numero;

@@ -87,6 +87,10 @@ public:
     void DefinirTotaisEcf(std::shared_ptr<ITotaisDiariosEcf> Totais) { totaisEcf_ = std::move(Totais); }
     // Where the issued invoice of an imported coupon order is read.
     void DefinirNotasSaida(std::shared_ptr<INotasFiscaisSaida> Notas) { notasSaida_ = std::move(Notas); }
+    // Registers how an instance without its own reader reads the issued
+    // invoices, on its connection; an empty function takes it back.
+    using TFabricaNotasSaida = std::function<std::shared_ptr<INotasFiscaisSaida>(TSQLConnection*)>;
+    static void DefinirFabricaNotasSaida(TFabricaNotasSaida Fabrica);
 
     // Bills the composite of the invoice: nothing when its operation does
     // not exist. FormaAnterior is the composite of a previous billing of the

@@ -1,6 +1,5 @@
 #include "model/pedidos/itens/pedidoi_veiculo_dao.h"
 
-#include "core/db/erro_banco.h"
 #include "core/funcoes/excecao.h"
 
 TPedidoiVeiculoDAO::TPedidoiVeiculoDAO(TCustomConnection* Conexao)
@@ -12,11 +11,7 @@ TPedidoiVeiculoDAO::TPedidoiVeiculoDAO(TCustomConnection* Conexao)
 
 bool TPedidoiVeiculoDAO::Inserir(TPedidoiVeiculo& Veiculo)
 {
-    try {
-        InserirModelo(&Veiculo);
-    } catch (const std::exception& e) {
-        db::FalhaNaTabela(QStringLiteral("Não foi possível inserir o registro da tabela "), Tabela(), e);
-    }
+    ComoGenerico(db::OperacaoTabela::Inserir, [&] { InserirModelo(&Veiculo); });
     return true;
 }
 
@@ -26,19 +21,11 @@ bool TPedidoiVeiculoDAO::Atualizar(const TPedidoiVeiculo& Veiculo, const TCondic
     if (Where.Texto.trimmed().isEmpty())
         throw Exception(QStringLiteral("Não foi possível atualizar o registro na tabela PEDIDOIVEICULO. "
                                        "Condição não informada."));
-    try {
-        AtualizarModelo(&Veiculo, Where);
-    } catch (const std::exception& e) {
-        db::FalhaNaTabela(QStringLiteral("Não foi possível atualizar o registro na tabela "), Tabela(), e);
-    }
+    ComoGenerico(db::OperacaoTabela::Atualizar, [&] { AtualizarModelo(&Veiculo, Where); });
     return true;
 }
 
 std::unique_ptr<TPedidoiVeiculo> TPedidoiVeiculoDAO::Retornar(const TCondicaoSQL& Where)
 {
-    try {
-        return Primeiro(Where);
-    } catch (const std::exception& e) {
-        db::FalhaNaTabela(QStringLiteral("Não foi possível retornar o registro da tabela "), Tabela(), e);
-    }
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Where); });
 }

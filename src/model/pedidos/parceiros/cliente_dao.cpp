@@ -71,7 +71,8 @@ TEstadosDao& TClienteDao::estados()
 
 std::unique_ptr<TCliente> TClienteDao::RetornaCliente(const QString& Codcliente)
 {
-    std::unique_ptr<TCliente> cliente = Primeiro(doClienteCompclie(Codcliente));
+    std::unique_ptr<TCliente> cliente =
+        ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(doClienteCompclie(Codcliente)); });
     if (cliente)
         CarregaRelacionados(*cliente);
     return cliente;
@@ -101,7 +102,7 @@ bool TClienteDao::AtualizaCliente(const TCliente& Cliente)
 {
     if (Cliente.GetCompclie() && !Cliente.GetCompclie()->GetCodcliente().isEmpty())
         compclie().AtualizaCompclie(*Cliente.GetCompclie());
-    AtualizarModelo(&Cliente);
+    ComoGenerico(db::OperacaoTabela::Atualizar, [&] { AtualizarModelo(&Cliente); });
     return true;
 }
 
@@ -123,11 +124,12 @@ QVariant TClienteDao::RetornaCampo(const TCondicaoSQL& Condicao, const QString& 
     const QString coluna = Campo.trimmed().toUpper();
     if (!Conexao()->ColunasDaTabela(Tabela()).contains(coluna))
         throw Exception(QStringLiteral("Coluna inexistente na tabela CLIENTE: ") + Campo);
-    TSQLQuery& q = Consulta(ComCondicao(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CLIENTE"),
-                                        Condicao),
-                            Condicao);
-    q.Open();
-    const QVariant valor = q.IsEmpty() || q.Fields(0).IsNull() ? QVariant() : q.Fields(0).Value();
-    q.Close();
-    return valor;
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] {
+        TSQLQuery& q = Consulta(
+            ComCondicao(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CLIENTE"), Condicao), Condicao);
+        q.Open();
+        const QVariant valor = q.IsEmpty() || q.Fields(0).IsNull() ? QVariant() : q.Fields(0).Value();
+        q.Close();
+        return valor;
+    });
 }

@@ -23,7 +23,8 @@ public:
 };
 
 // The customers (CLIENTE), read with their complement, cities and states,
-// and written back. Nothing found is no error; other failures reach the
+// and written back. Nothing found is no error; a failed read or write of
+// CLIENTE is worded as the generic DAO words it, the others reach the
 // caller unchanged.
 class TClienteDao : public db::TDaoModelo<TCliente> {
 public:

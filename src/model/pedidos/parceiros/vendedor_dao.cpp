@@ -13,8 +13,9 @@ TVendedorDaoImpl::~TVendedorDaoImpl() = default;
 std::unique_ptr<TVendedor> TVendedorDaoImpl::RetornaVendedor(const QString& Codigo, bool PorCodigoBarras)
 {
     const QString coluna = PorCodigoBarras ? QStringLiteral("CODBARRASVEND") : QStringLiteral("CODVENDEDOR");
-    std::unique_ptr<TVendedor> vendedor =
-        Primeiro(TCondicaoSQL(coluna + QStringLiteral(" = :CODIGO"), {{QStringLiteral("CODIGO"), Codigo}}));
+    std::unique_ptr<TVendedor> vendedor = ComoGenerico(db::OperacaoTabela::Retornar, [&] {
+        return Primeiro(TCondicaoSQL(coluna + QStringLiteral(" = :CODIGO"), {{QStringLiteral("CODIGO"), Codigo}}));
+    });
     if (vendedor)
         CarregaFilial(*vendedor);
     return vendedor;
@@ -23,7 +24,7 @@ std::unique_ptr<TVendedor> TVendedorDaoImpl::RetornaVendedor(const QString& Codi
 std::unique_ptr<TColVendedor> TVendedorDaoImpl::RetornaVendedores(const TCondicaoSQL& Where)
 {
     auto lista = std::make_unique<TColVendedor>();
-    if (Acrescentar(*lista, Where) == 0)
+    if (ComoGenerico(db::OperacaoTabela::RetornarLista, [&] { return Acrescentar(*lista, Where); }) == 0)
         return nullptr;
     for (TVendedor* v : lista->Itens())
         CarregaFilial(*v);

@@ -7,7 +7,8 @@
 
 class TFiliaisDao;
 
-// The sellers (VENDEND), each with the branch of its CodEmpresa.
+// The sellers (VENDEND), each with the branch of its CodEmpresa. A failed
+// read of VENDEND is worded as the generic DAO words it.
 class TVendedorDaoImpl : public db::TDaoModelo<TVendedor> {
 public:
     explicit TVendedorDaoImpl(TCustomConnection* Conexao);

@@ -33,13 +33,6 @@ TCondicaoSQL chavePedido(const QString& Codempresa, const QString& Tipopedido, c
                          {QStringLiteral("CODPEDIDO"), Codpedido}});
 }
 
-// The generic single-row and list reads report their failures with the
-// table's name.
-[[noreturn]] void falhaDeLeitura(const char* Texto, const std::exception& e)
-{
-    throw Exception(QLatin1String(Texto) + QStringLiteral("PEDIDOC. ") + MensagemDe(e));
-}
-
 }  // namespace
 
 TPedidocDaoImpl::TPedidocDaoImpl(TSQLConnection* Conexao)
@@ -111,11 +104,7 @@ TPedidoiDaoImpl& TPedidocDaoImpl::itens()
 
 std::unique_ptr<TPedidoc> TPedidocDaoImpl::primeiro(const TCondicaoSQL& Onde)
 {
-    try {
-        return Primeiro(Onde);
-    } catch (const std::exception& e) {
-        falhaDeLeitura("Não foi possível retornar o registro da tabela ", e);
-    }
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Onde); });
 }
 
 std::unique_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedido(const QString& Codempresa, const QString& Tipopedido,
@@ -153,11 +142,7 @@ std::unique_ptr<TPedidoc> TPedidocDaoImpl::RetornaPedidoPorFiltro(const TCondica
 std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaLista(const TCondicaoSQL& Condicao, bool CarregaItens)
 {
     auto lista = std::make_unique<TColPedidoc>();
-    try {
-        Acrescentar(*lista, Condicao);
-    } catch (const std::exception& e) {
-        falhaDeLeitura("Não foi possível retornar os registros da tabela ", e);
-    }
+    ComoGenerico(db::OperacaoTabela::RetornarLista, [&] { Acrescentar(*lista, Condicao); });
     if (lista->Count() == 0)
         return nullptr;
     for (TPedidoc* p : lista->Itens())
@@ -211,13 +196,15 @@ std::unique_ptr<TColPedidoc> TPedidocDaoImpl::RetornaPedidosDevolucaoCompra(cons
 
 bool TPedidocDaoImpl::ExistePedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "
-                                           "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
-                            chavePedido(Codempresa, Tipopedido, Codpedido));
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA "
+                                               "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                                chavePedido(Codempresa, Tipopedido, Codpedido));
+        q.Open();
+        const bool existe = !q.Eof();
+        q.Close();
+        return existe;
+    });
 }
 
 bool TPedidocDaoImpl::CarregaItens(TPedidoc& Pedidoc)

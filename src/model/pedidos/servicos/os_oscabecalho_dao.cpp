@@ -29,7 +29,7 @@ TOs_oscabecalhoDAO::TOs_oscabecalhoDAO(TCustomConnection* Conexao)
 
 std::unique_ptr<TOs_oscabecalho> TOs_oscabecalhoDAO::RetornaOS(const TCondicaoSQL& Condicao)
 {
-    return Primeiro(Condicao);
+    return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Condicao); });
 }
 
 int TOs_oscabecalhoDAO::RetornaIdOSEncerrada(const QString& Tipopedido, const QString& Codpedido,

@@ -7,7 +7,8 @@
 
 // The service-order headers (OS_OSCABECALHO) as billing and the customer
 // rules read them: a generic read, the closed service order behind an order
-// and the vehicle text billing prints for it. Nothing found is no error;
+// and the vehicle text billing prints for it. Nothing found is no error; a
+// failed generic read is worded as the generic DAO words it, the other
 // database failures reach the caller unchanged.
 class TOs_oscabecalhoDAO : public db::TDaoModelo<TOs_oscabecalho> {
 public:

@@ -8,8 +8,10 @@
 #include "core/sessao/valores_login.h"
 #include "model/estoque/series/col_serial.h"
 #include "model/estoque/screens/inf_series.h"
+#include "model/estoque/screens/reserva_seriais.h"
 #include "model/estoque/screens/seletor_seriais.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QApplication>
@@ -208,4 +210,49 @@ TEST_F(InfSeries, EnterNumaLinhaVaziaAbreOSeletor)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }));
     EXPECT_EQ(resposta, nullptr);
+}
+
+// The program's own picker: Enter on an empty cell opens the serial
+// reservation captioned "Seriais" for what is still missing, and the serials
+// marked there fill the grid.
+TEST_F(InfSeries, EnterNumaLinhaVaziaAbreAReservaDeSeriaisDoPrograma)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE, CONTROLESERIE) "
+                   "VALUES ('000001', 'CAFE', 'R', 0, 'S')");
+    ConexaoDosParametros parametros;
+    TFReservaSeriais::Registrar();
+    QStringList titulos, oferecidos;
+    QString quantidade;
+    TFInfSeries t;
+    t.CodProd->setText(QStringLiteral("000001"));
+    t.MostraProd->setText(QStringLiteral("Café"));
+    t.Quantidade->SetValue(2);
+    dialogoModal::definirExecutor([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        if (auto* r = qobject_cast<TFReservaSeriais*>(&d)) {
+            titulos << r->windowTitle();
+            quantidade = r->EQuant->text();
+            for (int l = 0; l < r->SgSeriais->rowCount(); ++l) {
+                oferecidos << r->SgSeriais->item(l, 1)->text();
+                r->AlternaMarca(l);
+            }
+            QTest::mouseClick(r->BtOk, Qt::LeftButton);
+            return r->result();
+        }
+        auto& e = static_cast<TFInfSeries&>(d);
+        digitar(e, "");
+        QTest::mouseClick(e.BtOk, Qt::LeftButton);
+        return e.result();
+    });
+    std::unique_ptr<TColSerial> resposta(t.Executar(nullptr, QStringLiteral("P1")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_THAT(titulos, ElementsAre("Seriais"));
+    EXPECT_EQ(quantidade, QStringLiteral("2"));
+    // Free in stock or held by this order; not S2, held by another.
+    EXPECT_THAT(oferecidos, ElementsAre("S1", "S3"));
+    ASSERT_NE(resposta, nullptr);
+    ASSERT_EQ(resposta->Count(), 2);
+    EXPECT_EQ(resposta->GetItem(0)->GetNumSerie(), QStringLiteral("S1"));
+    EXPECT_EQ(resposta->GetItem(1)->GetNumSerie(), QStringLiteral("S3"));
 }
