@@ -2,11 +2,13 @@
 
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/texto/preenchimento.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"
+#include "refdata/cidades.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 
 namespace {
 
@@ -16,12 +18,7 @@ const QString kFimLinha = QStringLiteral(";\r\n");
 
 QString TDadosEmissaoFilial::FRetornaCRT(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT REGIMETRIBUTARIO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
-    q.Open();
-    const QString regime = q.Eof() ? QString() : q.FieldByName(QStringLiteral("REGIMETRIBUTARIO")).AsString().trimmed();
-    q.Close();
+    const QString regime = TFiliaisDao(Conexao).RetornaRegimeTributario(CodEmpresa).trimmed();
 
     if (regime == QLatin1String("P") || regime == QLatin1String("R"))
         return QStringLiteral("3");
@@ -37,23 +34,20 @@ QString TDadosEmissaoFilial::FRetornaCRT(TSQLConnection* Conexao, const QString&
 QString TDadosEmissaoFilial::FValidaCadastrosNFSe(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
     const QString filial = FStrZero(CodEmpresa, 2);
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT F.CODCIDADE, F.NUMERO, F.CODCNAE, C.CODMUNICIPIO, C.CIDADE FROM FILIAIS F "
-                              "LEFT JOIN CIDADES C ON C.CODCIDADE = F.CODCIDADE WHERE F.CODEMPRESA = :PCodEmpresa");
-    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(filial);
-    q.Open();
+    const std::unique_ptr<TFiliais> cadastro = TFiliaisDao(Conexao).Busca(filial);
     QString mensagens;
     QString codCidade, numero, cnae, municipio, nomeCidade;
-    if (q.Eof()) {
+    if (!cadastro) {
         mensagens += QStringLiteral(" - Filial não cadastrada;");
     } else {
-        codCidade = q.FieldByName(QStringLiteral("CODCIDADE")).AsString();
-        numero = q.FieldByName(QStringLiteral("NUMERO")).AsString();
-        cnae = q.FieldByName(QStringLiteral("CODCNAE")).AsString();
-        municipio = q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString();
-        nomeCidade = q.FieldByName(QStringLiteral("CIDADE")).AsString();
+        codCidade = cadastro->GetCodcidade();
+        numero = cadastro->GetNumero();
+        cnae = cadastro->GetCodcnae();
+        if (const TCidades* cidade = cadastro->GetCidade()) {
+            municipio = cidade->GetCodmunicipio();
+            nomeCidade = cidade->GetCidade();
+        }
     }
-    q.Close();
 
     if (codCidade.isEmpty())
         mensagens += QStringLiteral(" - Informar a cidade no cadastro de filiais") + kFimLinha;

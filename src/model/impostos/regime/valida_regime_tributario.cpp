@@ -1,7 +1,6 @@
 #include "model/impostos/regime/valida_regime_tributario.h"
 
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -9,6 +8,8 @@
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 
 #include <cmath>
 
@@ -45,18 +46,9 @@ qint16 TValidaRegimeTributario::FRetornaRegimeEmpresa(TSQLConnection* Conexao, c
 
 qint16 TValidaRegimeTributario::FRetornaRegime(const QString& CodEmpresa)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT REGIMETRIBUTARIO, FORMAAPURACAOLPRESUMIDO FROM FILIAIS "
-                              "WHERE CODEMPRESA = :CODEMPRESA");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.Open();
-    QString regime;
-    int formaApuracao = 0;
-    if (!q.Eof()) {
-        regime = q.FieldByName(QStringLiteral("REGIMETRIBUTARIO")).AsString().trimmed();
-        formaApuracao = q.FieldByName(QStringLiteral("FORMAAPURACAOLPRESUMIDO")).AsInteger();
-    }
-    q.Close();
+    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao_).Busca(CodEmpresa);
+    const QString regime = filial ? filial->GetRegimetributario().trimmed() : QString();
+    const int formaApuracao = filial ? filial->GetFormaapuracaolpresumido() : 0;
 
     const std::unique_ptr<TParametrosBO> parametros = TParametrosBO::NovaInstancia(conexao_);
     if (!regime.isEmpty()) {
