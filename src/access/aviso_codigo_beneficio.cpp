@@ -2,24 +2,12 @@
 
 namespace avisoCodigoBeneficio {
 
-namespace {
-Exibidor& exibidor()
-{
-    static Exibidor funcao;
-    return funcao;
-}
-}  // namespace
-
-void definirExibidor(Exibidor Funcao)
-{
-    exibidor() = std::move(Funcao);
-}
-
 bool exibir()
 {
-    if (!exibidor())
+    const auto& exibidor = Registro<Exibidor>::atual();
+    if (!exibidor)
         return false;
-    exibidor()();
+    exibidor();
     return true;
 }
 

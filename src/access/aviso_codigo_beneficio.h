@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "core/funcoes/registro.h"
 
 // The one-time notice on benefit codes shown after a login in a branch of a
 // listed state: the HTML notice "CODIGOBENEFICIO", modal, with its
@@ -9,10 +9,8 @@
 // here at start-up; without one nothing is shown.
 namespace avisoCodigoBeneficio {
 
-using Exibidor = std::function<void()>;
+struct Exibidor : FuncaoRegistrada<void()> {};
 
-// Installs the view; an empty function removes it.
-void definirExibidor(Exibidor Funcao);
 // Shows the notice through the registered view. True when one was there.
 bool exibir();
 

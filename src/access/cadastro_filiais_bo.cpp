@@ -29,8 +29,6 @@
 
 namespace {
 
-IPassosCadastroFilial* passosCadastroFilialRegistrados = nullptr;
-
 const QString kPrefixoGenOrc = QStringLiteral("GenOrc");
 const QString kPrefixoGenPdv = QStringLiteral("GENPDV");
 
@@ -48,23 +46,6 @@ void emTransacaoFilial(TCustomConnection* Conexao, const QString& Prefixo, const
 }
 
 }  // namespace
-
-IPassosCadastroFilial* IPassosCadastroFilial::Atual()
-{
-    return passosCadastroFilialRegistrados;
-}
-
-void IPassosCadastroFilial::Registrar(IPassosCadastroFilial* Passos)
-{
-    passosCadastroFilialRegistrados = Passos;
-}
-
-IPassosCadastroFilial& IPassosCadastroFilial::Registrado()
-{
-    if (!passosCadastroFilialRegistrados)
-        throw Exception(QStringLiteral("Rotina não implementada!"));
-    return *passosCadastroFilialRegistrados;
-}
 
 QString TCadastroFiliaisBO::ProximoCodigo(const QStringList& CodigosEmOrdem)
 {
@@ -163,7 +144,7 @@ void TCadastroFiliaisBO::PExcluiGeneratorPDV(const QString& CodEmpresa)
 void TCadastroFiliaisBO::IncluiFilial(const TGravacao& Dados)
 {
     emTransacaoFilial(conexao_, QStringLiteral("Problemas ao inserir a filial.\rMotivo: "), [&] {
-        IPassosCadastroFilial& passos = IPassosCadastroFilial::Registrado();
+        IPassosCadastroFilial& passos = Registro<IPassosCadastroFilial>::exigido();
         TSeriesNFSeFilial(conexao_).Grava(Dados.CodEmpresa, Dados.SeriesNFSe, true);
         // The audit row goes before the row, as every save of the C111 setting leaves one.
         PGravaMovLog(QStringLiteral("FILIAIS"), ValoresLogin().FilialLogada, QString(), Dados.ObservacaoLog);
@@ -177,7 +158,7 @@ void TCadastroFiliaisBO::IncluiFilial(const TGravacao& Dados)
 void TCadastroFiliaisBO::AlteraFilial(const TGravacao& Dados)
 {
     emTransacaoFilial(conexao_, QStringLiteral("Problemas ao alterar a filial.\rMotivo: "), [&] {
-        IPassosCadastroFilial& passos = IPassosCadastroFilial::Registrado();
+        IPassosCadastroFilial& passos = Registro<IPassosCadastroFilial>::exigido();
         TSeriesNFSeFilial(conexao_).Grava(Dados.CodEmpresa, Dados.SeriesNFSe, false);
         PGravaMovLog(QStringLiteral("FILIAIS"), ValoresLogin().FilialLogada, QString(), Dados.ObservacaoLog);
         dao_.Altera(Dados.CodEmpresa, Dados.Colunas);
@@ -202,7 +183,7 @@ void TCadastroFiliaisBO::AlteraFilial(const TGravacao& Dados)
 
 TCadastroFiliaisBO::TRecusaExclusao TCadastroFiliaisBO::RecusaExclusao(const QString& CodEmpresa)
 {
-    const bool movimento = IPassosCadastroFilial::Registrado().FFilialTemMovimento(CodEmpresa);
+    const bool movimento = Registro<IPassosCadastroFilial>::exigido().FFilialTemMovimento(CodEmpresa);
     if (CodEmpresa == QLatin1String("00"))
         return TRecusaExclusao::Matriz;
     return movimento ? TRecusaExclusao::Movimento : TRecusaExclusao::Nenhuma;
@@ -211,7 +192,7 @@ TCadastroFiliaisBO::TRecusaExclusao TCadastroFiliaisBO::RecusaExclusao(const QSt
 void TCadastroFiliaisBO::ExcluiFilial(const QString& CodEmpresa)
 {
     emTransacaoFilial(conexao_, QStringLiteral("Problemas ao excluir filial.\rMotivo: "), [&] {
-        IPassosCadastroFilial& passos = IPassosCadastroFilial::Registrado();
+        IPassosCadastroFilial& passos = Registro<IPassosCadastroFilial>::exigido();
         TRegimeEspecialDao(conexao_).ExcluiPorEmpresa(CodEmpresa);
         passos.AntesExcluir(CodEmpresa);
         PExcluiGeneratorOrcamento(CodEmpresa);

@@ -2,6 +2,7 @@
 
 #include "access/cadastro_filiais_dao.h"
 #include "access/campos_filial.h"
+#include "core/funcoes/registro.h"
 
 #include <QByteArray>
 #include <QList>
@@ -47,15 +48,9 @@ public:
     virtual void AposAlterar(const QString& CodEmpresa, const TDadosDependentesFilial& Dados) = 0;
     // Before the branch's row and its quotation and PDV generators go.
     virtual void AntesExcluir(const QString& CodEmpresa) = 0;
-
-    // The registered steps (not owned); nullptr when none. Registering
-    // nullptr takes them back.
-    static IPassosCadastroFilial* Atual();
-    static void Registrar(IPassosCadastroFilial* Passos);
-    // The registered steps; raises "Rotina não implementada!" when none is
-    // registered, so that no branch is saved or deleted without them.
-    static IPassosCadastroFilial& Registrado();
 };
+// The steps are Registro<IPassosCadastroFilial>; with none registered no
+// branch is saved or deleted ("Rotina não implementada!").
 
 // The branch register's saves and deletes. Each runs in one transaction on
 // the connection given (the main window's DbMovanta): the branch's row, its
@@ -125,7 +120,7 @@ public:
 
     enum class TRecusaExclusao { Nenhuma, Matriz, Movimento };
     // Why the branch may not be deleted: the head office never, a branch
-    // with movements neither. Raises as IPassosCadastroFilial::Registrado.
+    // with movements neither. Raises as Registro<IPassosCadastroFilial>::exigido.
     TRecusaExclusao RecusaExclusao(const QString& CodEmpresa);
     // Deletes the branch and what depends on it; raises
     // "Problemas ao excluir filial.\rMotivo: " and the reason.

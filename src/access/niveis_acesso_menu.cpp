@@ -49,10 +49,9 @@ OrdemProjetoMenu& ordemProjeto()
     return ordem;
 }
 
-TNiveisAcessoMenu::ConfiguradorMeuMenu& configuradorMeuMenu()
+const Registro<TNiveisAcessoMenu::ConfiguradorMeuMenu>::Valor& configuradorMeuMenu()
 {
-    static TNiveisAcessoMenu::ConfiguradorMeuMenu funcao;
-    return funcao;
+    return Registro<TNiveisAcessoMenu::ConfiguradorMeuMenu>::atual();
 }
 
 bool ehMeuMenu(IItemMenuAcesso* Pai, int Indice, IItemMenuAcesso* Raiz)
@@ -342,11 +341,6 @@ std::vector<TNiveisAcessoMenu::OpcaoMeuMenu> TNiveisAcessoMenu::OpcoesMeuMenu(II
     if (Raiz)
         coletaOpcoesMenu(Raiz, QString(), folhas);
     return folhas;
-}
-
-void TNiveisAcessoMenu::definirConfiguradorMeuMenu(ConfiguradorMeuMenu Funcao)
-{
-    configuradorMeuMenu() = std::move(Funcao);
 }
 
 void TNiveisAcessoMenu::PMontaMeuMenu(IItemMenuAcesso* Raiz)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
 
 #include <QHash>
 #include <QString>
@@ -140,9 +141,8 @@ public:
     // What "Configuração" of the own menu runs: the own-menu screen for the
     // connection, user, main menu and system code. Registered by the
     // screen at start-up; without one the item does nothing.
-    using ConfiguradorMeuMenu = std::function<void(TSQLConnection* Conexao, const QString& Usuario,
-                                                   IItemMenuAcesso* Raiz, const QString& Sistema)>;
-    static void definirConfiguradorMeuMenu(ConfiguradorMeuMenu Funcao);
+    struct ConfiguradorMeuMenu : FuncaoRegistrada<void(TSQLConnection* Conexao, const QString& Usuario,
+                                                   IItemMenuAcesso* Raiz, const QString& Sistema)> {};
 
     // Gives the login screen the caption the walk shows; pending events are
     // processed after each change, so the screen paints it. Optional.

@@ -63,7 +63,7 @@ TSessao* TSessao::getInstancia()
 {
     if (!instancia) {
         instancia = new TSessao();
-        sessaoAtual::registrar(instancia);
+        Registro<ISessaoAtual>::registrar(instancia);
     }
     return instancia;
 }
@@ -76,8 +76,8 @@ void TSessao::destruirInstancia()
 
 TSessao::~TSessao()
 {
-    if (sessaoAtual::atual() == this)
-        sessaoAtual::registrar(nullptr);
+    if (Registro<ISessaoAtual>::atual() == this)
+        Registro<ISessaoAtual>::registrar(nullptr);
     ValoresLogin() = TValoresLogin();
 }
 

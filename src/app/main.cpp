@@ -1,60 +1,29 @@
-#include "access/aviso_codigo_beneficio.h"
 #include "access/checagens_inicio.h"
-#include "access/passos_cadastro_filial.h"
-#include "access/screens/cad_digitais.h"
-#include "access/screens/cad_fili.h"
-#include "access/screens/configura_meu_menu.h"
-#include "access/screens/html_view.h"
-#include "access/screens/senha_liberacao.h"
-#include "access/screens/senha_lparam.h"
+#include "access/screens/registro_telas_acesso.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/pesquisa.h"
 #include "core/log/log_arquivo.h"
-#include "core/screens/apresentador_qt.h"
-#include "core/screens/janela_progresso.h"
 #include "core/screens/frm_basico.h"
+#include "core/screens/registro_telas_core.h"
 #include "dbupgrade/atualizacao_partida.h"
-#include "dbupgrade/construtor_banco.h"
-#include "dbupgrade/screens/frm_atualiza_bd.h"
-#include "model/produto/screens/telas_cadastro_produto.h"
-#include "model/estoque/movimento/estoque_bo.h"
-#include "model/estoque/screens/reserva_seriais.h"
-#include "model/fiscal/devolucoes/devolucao_venda_compra.h"
-#include "model/fiscal/notas/notas_saida_emitidas.h"
-#include "model/impostos/beneficios/codigo_beneficio_filial.h"
-#include "model/impostos/motor/impostos_pedido.h"
-#include "model/impostos/parceiros/parceiro_tributario_bo.h"
-#include "model/pagamentos/screens/servicos_boleto_desktop.h"
-#include "model/pedidos/dav/documentos_dav.h"
-#include "model/pedidos/itens/item_bo.h"
-#include "model/pedidos/screens/sem_abatimento_financeiro.h"
+#include "dbupgrade/registro_atualizacao_bd.h"
+#include "dbupgrade/screens/registro_telas_atualizacao_bd.h"
+#include "model/registro_modelo.h"
+#include "model/screens/registro_telas_modelo.h"
 #include "platform/sinais_encerramento.h"
-#include "printing/screens/dialogos_impressao.h"
-#include "printing/screens/impressora_sistema_qt.h"
-#include "printing/screens/lista_cadastro.h"
-#include "printing/screens/pf_preview.h"
+#include "printing/screens/registro_telas_impressao.h"
 #include "printing/screens/tela_imp.h"
-#include "refdata/cep_service.h"
-#include "refdata/cst_cfop_dao.h"
-#include "refdata/screens/mostra_contas.h"
-#include "rotinas/registro_relatorios_fabricante.h"
+#include "refdata/registro_refdata.h"
+#include "refdata/screens/registro_telas_refdata.h"
+#include "rotinas/registro_rotinas.h"
+#include "rotinas/screens/registro_telas_rotinas.h"
 #include "shell/banco_local.h"
-#include "shell/screens/atl_cliente.h"
 #include "shell/screens/menu_prin.h"
-#include "shell/screens/telas_agenda.h"
-#include "shell/screens/telas_cidades.h"
-#include "shell/screens/telas_utilitarios.h"
-#include "rotinas/screens/formulario_email_registro.h"
-#include "shell/screens/telas_cadastro_filial.h"
-#include "shell/screens/pesquisa_parametro.h"
-#include "shell/screens/telas_tabulacao.h"
-#include "shell/screens/telas_usuarios.h"
+#include "shell/screens/registro_telas_shell.h"
 #include "shell/troca_executavel.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace {
 
@@ -94,9 +63,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Movanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Movanta"));
-    apresentadorQt::instalar();
-    // Work the user waits for runs behind a window that can cancel it.
-    janelaProgresso::instalar();
+    registrarTelasCore();
     // Until the main window is up, a request to end closes whatever box or
     // dialog the start-up waits on and leaves every event loop; the start-up
     // then stops at its next step. Afterwards the windows are closed as the
@@ -110,73 +77,21 @@ int main(int argc, char** argv)
             QCoreApplication::exit(0);
     });
 
-    RegistrarConstrutorBancoNovo([](const QString& caminho) { ConstruirBancoNovo(caminho); });
-    // An older database's structure is brought up to date in this window.
-    TFrmAtualizaBD::Registrar();
-    RegistrarVinculosCSTCFOP();
     PIniciaRotinas();
-    RegistrarRelatoriosFabricante();
-    TPFPreview::RegistrarPFPreview();
-    // Reports reach the workstation's printers through Qt's printing.
-    TImpressoraSistemaQt::Registrar();
-    listaCadastro::registrar();
-    RegistrarTelasCadastroProduto();
-    RegistrarTelasTabulacao();
-    RegistrarTelasAgenda();
-    RegistrarTelasCidades();
-    // The registers fill an address from a postal code through the web look-up.
-    TCEPService::Registrar();
-    RegistrarTelasUtilitarios();
-    // Screens send one message (the contact form) through the e-mail form.
-    formularioEmail::registrar();
-    RegistrarEscolhaContaContabil();
-    // "Configuração" of the user's own menu opens its screen.
-    TfrmConfiguraMeuMenu::Registrar();
-    RegistrarTelasCadastroFilial();
-    // The branch register offers the tax characteristics when the company
-    // takes its tax rules from the tax-data partner.
-    TCadFili::DefinirUsoParceiroTributario(
-        [] { return TParceiroTributarioBO::getInstancia()->UtilizaParceiroTributario(); });
-    // A branch's save and delete carry what depends on the branch: its
-    // generators, default settings, special regimes and the like.
-    static TPassosCadastroFilial passosCadastroFilial(
-        [](const QString& Estado) { codigoBeneficioFilial::PConfiguraCodigoBeneficio(Estado); });
-    IPassosCadastroFilial::Registrar(&passosCadastroFilial);
-    RegistrarTelasUsuarios();
-    TClassPesquisaParametro::Registrar();
-    TItemBO::RegistrarProdutosDosKits();
-    TServicosBoletoDesktop::Registrar();
-    // The order items reach the stock through the process's stock object,
-    // which lives as long as the program.
-    TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
-        return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
-    });
-    // Their tax questions (a product's CSOSN, an exempt tax situation) go
-    // to the tax engine.
-    TItemBO::DefinirImpostos(std::make_shared<TImpostosPedido>());
-    // Each kind of sale is saved by its document class.
-    RegistrarDocumentosDav();
-    // Purchase returns reach the sale returns for the documents the branch
-    // issued itself.
-    TDevolucaoVendaCompra::Registrar();
-    // Manager consents and the settings screens' releases are asked through
-    // the access dialogs.
-    ILiberacaoGerente::Registrar(TFSenhaLiberacao::Liberacao());
-    ILiberacaoParametro::Registrar(TFSenhaLParam::Liberacao());
-    // The login's notice on benefit codes, acknowledged for good only with
-    // a supervisor's release.
-    avisoCodigoBeneficio::definirExibidor(
-        [] { TfHTMLView::PMostraRecurso(QStringLiteral("CODIGOBENEFICIO"), true, true); });
-    // The user and customer registers enrol fingerprints on the shared reader.
-    static TCadastroDigitaisTela cadastroDigitais;
-    ICadastroDigitais::Registrar(&cadastroDigitais);
-    // An exchange whose sales cannot take the financial deduction asks the
-    // clerk on the "Financeiro Troca" screen.
-    TfrmSemAbatimentoFinanceiro::Registrar();
-    // Enter on an empty serial cell picks the serials from the stock.
-    TFReservaSeriais::Registrar();
-    // Returns and the billing read the issued invoices from their records.
-    TNotasSaidaEmitidas::Registrar();
+    // Each library registers what it offers the layers below it, from the
+    // ground up.
+    registrarRotinas();
+    registrarTelasRotinas();
+    registrarRefdata();
+    registrarTelasRefdata();
+    registrarTelasAcesso();
+    registrarTelasImpressao();
+    registrarTelasShell();
+    registrarModelo();
+    registrarTelasModelo();
+    registrarAtualizacaoBD();
+    // An older database's structure is brought up to date in this window.
+    registrarTelasAtualizacaoBD();
     try {
         PrepararBancoLocal();
         checagensInicio::AbrirBancoNaPartida();
@@ -195,29 +110,7 @@ int main(int argc, char** argv)
     if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
         return encerradoNaPartida(sinal);
     TMenuPrin menu;
-    dialogosImpressao::definirJanelaFilhaAtiva([&menu]() -> QWidget* {
-        QMdiSubWindow* sub = menu.AreaMdi()->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    });
-    TMenuPrin::DefinirAtualizador([&menu] {
-        FExecutaAtualizador(
-            &menu,
-            [&menu](bool conectar) {
-                if (conectar) {
-                    menu.DbMovanta.Open();
-                    menu.CnMovanta.Open();
-                    for (TSQLConnection* outra : {&menu.CnMovantaLocal, &menu.cnConexaoOC})
-                        if (!outra->ParamValue(QStringLiteral("DataBase")).trimmed().isEmpty())
-                            outra->Open();
-                } else {
-                    menu.cnConexaoOC.Close();
-                    menu.CnMovantaLocal.Close();
-                    menu.CnMovanta.Close();
-                    menu.DbMovanta.Close();
-                }
-            },
-            [&menu] { menu.PDesativaTimers(); });
-    });
+    registrarJanelaPrincipal(menu);
     try {
         const bool aberto = menu.AbrirConexoes();
         if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
@@ -227,7 +120,7 @@ int main(int argc, char** argv)
             return 1;
         }
         TTelaImp::CriarTelaImp(&menu.CnMovanta);
-        TFrmBasico::DefinirConexaoPrincipal(&menu.CnMovanta);
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(&menu.CnMovanta);
         const bool criado = menu.FormCreate();
         if (const int sinal = plataforma::sinalDeEncerramentoRecebido())
             return encerradoNaPartida(sinal);

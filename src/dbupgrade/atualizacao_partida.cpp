@@ -2,7 +2,6 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
-#include "core/funcoes/registro_servico.h"
 #include "core/interface/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "dbupgrade/atualizacao_base_dados.h"
@@ -28,7 +27,7 @@ public:
 IJanelaAtualizacaoBD& janela()
 {
     static JanelaAusente ausente;
-    return RegistroServico<IJanelaAtualizacaoBD>::atual(ausente);
+    return Registro<IJanelaAtualizacaoBD>::atual(ausente);
 }
 
 // Attachments to the database other than this one: users of other
@@ -53,11 +52,6 @@ QString linhaDoComando(const QString& Comando)
 }
 
 }  // namespace
-
-IJanelaAtualizacaoBD* definirJanela(IJanelaAtualizacaoBD* Janela)
-{
-    return RegistroServico<IJanelaAtualizacaoBD>::definir(Janela);
-}
 
 Resultado AtualizarEstruturaNaPartida()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 struct EsquemaBanco;
@@ -32,8 +34,7 @@ public:
 // start runs it again.
 namespace atualizacaoPartida {
 
-// Registers the window (nullptr: none) and answers the one before. Not owned.
-IJanelaAtualizacaoBD* definirJanela(IJanelaAtualizacaoBD* Janela);
+// The window is Registro<IJanelaAtualizacaoBD> (nullptr: none).
 
 enum class Resultado {
     EmDia,           // the database has the program's mark: nothing ran

@@ -54,10 +54,9 @@ std::unique_ptr<TParametrosBO>& instanciaCompartilhada()
     return instancia;
 }
 
-TParametrosBO::TFonteConexao& conexaoPrograma()
+const Registro<TParametrosBO::TFonteConexao>::Valor& conexaoPrograma()
 {
-    static TParametrosBO::TFonteConexao fonte;
-    return fonte;
+    return Registro<TParametrosBO::TFonteConexao>::atual();
 }
 
 // Runs a loader's read; any failure comes back as the loader's message (the
@@ -203,11 +202,6 @@ QString filialLogada(const QString& Prefixo)
 
 TParametrosBO::TParametrosBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
-void TParametrosBO::DefinirConexaoPrograma(TFonteConexao Fonte)
-{
-    fachadaParametros::conexaoPrograma() = std::move(Fonte);
-}
-
 TParametrosBO::~TParametrosBO() = default;
 
 TParametrosBO* TParametrosBO::getInstancia(TSQLConnection* Conexao)
@@ -233,7 +227,7 @@ TSQLConnection* TParametrosBO::Conexao() const
 {
     if (conexao_)
         return conexao_;
-    const TFonteConexao& fonte = fachadaParametros::conexaoPrograma();
+    const auto& fonte = fachadaParametros::conexaoPrograma();
     TSQLConnection* conexao = fonte ? fonte() : nullptr;
     if (!conexao)
         throw Exception(QStringLiteral("Conexão dos parâmetros não definida."));

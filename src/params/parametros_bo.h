@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "params/gerais/paradiv.h"
 #include "params/gerais/paradivemp.h"
 
@@ -75,8 +76,7 @@ public:
     // program registers it once (the main window, its main connection), and
     // the facade asks at each use, so it follows a connection that is
     // reopened. An empty function takes the registration back.
-    using TFonteConexao = std::function<TSQLConnection*()>;
-    static void DefinirConexaoPrograma(TFonteConexao Fonte);
+    struct TFonteConexao : FuncaoRegistrada<TSQLConnection*()> {};
 
     // The shared instance, created on the first call. Every call binds it to
     // the connection given, or, when none is given, to the program's

@@ -45,7 +45,7 @@ TDestinoSaida resolver(const QString& Porta)
 
 QString impressoraPadrao()
 {
-    IImpressoraSistema* impressoras = IImpressoraSistema::Atual();
+    IImpressoraSistema* impressoras = Registro<IImpressoraSistema>::atual();
     return impressoras ? impressoras->NomePadrao() : QString();
 }
 

@@ -163,7 +163,7 @@ bool gerarPdf(const QString& Arquivo, const QString& Texto, const TOpcoesPaginas
 
 bool imprimirImpressora(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes)
 {
-    IImpressoraSistema* impressoras = IImpressoraSistema::Atual();
+    IImpressoraSistema* impressoras = Registro<IImpressoraSistema>::atual();
     return impressoras && impressoras->ImprimirPaginas(Impressora, Texto, Opcoes);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 struct TOpcoesPaginas;
@@ -17,9 +19,4 @@ public:
     // The text laid out as pages on the printer Impressora (empty: the
     // default one); false when the printer is not valid.
     virtual bool ImprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes) = 0;
-
-    // The registered printers (not owned); nullptr when none. Registering
-    // nullptr takes them back.
-    static IImpressoraSistema* Atual();
-    static void Registrar(IImpressoraSistema* Impressora);
 };

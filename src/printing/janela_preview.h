@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
@@ -61,10 +63,7 @@ public:
 
 namespace janelaPreview {
 
-using Fabrica = std::function<std::unique_ptr<IJanelaPreview>(TPrintFast& Motor)>;
-
-// Registers the factory (an empty function: none) and returns the previous one.
-Fabrica definirFabrica(Fabrica F);
-const Fabrica& fabrica();
+// The preview screens register how the window is made.
+struct Fabrica : FuncaoRegistrada<std::unique_ptr<IJanelaPreview>(TPrintFast& Motor)> {};
 
 }  // namespace janelaPreview

@@ -111,7 +111,7 @@ QString juntarComFimDeLinha(const QStringList& linhas)
 
 void mostrarInformacaoComTitulo(const QString& texto, const QString& titulo)
 {
-    if (IApresentadorMensagens* a = apresentadorMensagens::atual())
+    if (IApresentadorMensagens* a = Registro<IApresentadorMensagens>::atual())
         a->Mostrar(TipoMensagem::Informacao, texto, titulo);
 }
 
@@ -230,7 +230,7 @@ bool TPrintFast::IniciaImpressao()
     e.coletaJanela = janela;
     e.textoJanela.clear();
     if (Preview) {
-        if (const auto& fabrica = janelaPreview::fabrica())
+        if (const auto& fabrica = Registro<janelaPreview::Fabrica>::atual())
             e.preview = fabrica(*this);
         e.janela = e.preview.get();
     }

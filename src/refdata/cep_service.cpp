@@ -54,7 +54,7 @@ TCEPService* TCEPService::getInstancia()
 
 void TCEPService::Registrar()
 {
-    IConsultaCEP::Registrar(getInstancia());
+    Registro<IConsultaCEP>::registrar(getInstancia());
 }
 
 TJSONConsultaCEP TCEPService::ConsultaCEP(const QString& Cep)

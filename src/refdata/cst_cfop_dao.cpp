@@ -79,5 +79,5 @@ public:
 void RegistrarVinculosCSTCFOP()
 {
     static TVinculosCSTCFOP vinculos;
-    vinculosCSTCFOP::registrar(&vinculos);
+    Registro<IVinculosCSTCFOP>::registrar(&vinculos);
 }

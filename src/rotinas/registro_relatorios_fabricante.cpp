@@ -6,11 +6,11 @@
 
 void RegistrarRelatoriosFabricante()
 {
-    relatoriosFabricante::definirRelatorioIdBanco(
+    Registro<relatoriosFabricante::RelatorioIdBanco>::registrar(
         [](TSQLConnection* Conexao, const QString& Data, const QString& IdBanco, const QString& CodCliente) {
             TTransmiteIdBanco::Transmitir(Conexao, Data, CodCliente, IdBanco);
         });
-    relatoriosFabricante::definirRelatorioVersao(
+    Registro<relatoriosFabricante::RelatorioVersao>::registrar(
         [](TSQLConnection* Conexao, const QString& CodCliente, const QString& Sistema, const QString& Versao) {
             TTransmiteVersaoCliente::Transmitir(Conexao, CodCliente, Versao, Sistema);
         });

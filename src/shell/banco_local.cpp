@@ -10,21 +10,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-TConstrutorBancoNovo& construtorRegistrado()
-{
-    static TConstrutorBancoNovo construtor;
-    return construtor;
-}
-
-}  // namespace
-
-void RegistrarConstrutorBancoNovo(TConstrutorBancoNovo construtor)
-{
-    construtorRegistrado() = std::move(construtor);
-}
-
 QString PrepararBancoLocal()
 {
     // Only an installation whose database path would come from the alias
@@ -49,10 +34,11 @@ QString PrepararBancoLocal()
     // database to make up.
     if (caminho == padrao && !QFile::exists(caminho)) {
         // An empty database would only fail later, table by table.
-        if (!construtorRegistrado())
+        const auto& construtor = Registro<TConstrutorBancoNovo>::atual();
+        if (!construtor)
             throw Exception(QStringLiteral("Não há como criar o banco de dados em ") + caminho);
         QDir().mkpath(plataforma::pastaPrograma() + QStringLiteral("dados"));
-        construtorRegistrado()(caminho);
+        construtor(caminho);
         GetLogArquivo()->Info("TMenuPrin", QStringLiteral("Banco de dados criado em ") + caminho);
     }
     return caminho;

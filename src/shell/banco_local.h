@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 
@@ -16,5 +18,4 @@ QString PrepararBancoLocal();
 // Makes a new database with the whole schema at the path. The database
 // maintenance library, above the shell, provides it; the program registers
 // it at start-up.
-using TConstrutorBancoNovo = std::function<void(const QString& caminho)>;
-void RegistrarConstrutorBancoNovo(TConstrutorBancoNovo construtor);
+struct TConstrutorBancoNovo : FuncaoRegistrada<void(const QString& caminho)> {};

@@ -26,18 +26,12 @@ bool iniciarPadrao(const QString& Programa)
     return QProcess::startDetached(Programa, {}, QFileInfo(Programa).absolutePath());
 }
 
-Iniciador& iniciador()
+const Registro<Iniciador>::Valor& iniciador()
 {
-    static Iniciador funcao;
-    return funcao;
+    return Registro<Iniciador>::atual();
 }
 
 }  // namespace
-
-void definirIniciador(Iniciador Funcao)
-{
-    iniciador() = std::move(Funcao);
-}
 
 bool iniciarPrograma(const QString& Programa)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 
@@ -33,8 +35,7 @@ namespace trocaExecutavel {
 // Starts a program without arguments, detached from this process; true when
 // it was started. Replaceable in tests; an empty function restores the
 // default.
-using Iniciador = std::function<bool(const QString& Programa)>;
-void definirIniciador(Iniciador Funcao);
+struct Iniciador : FuncaoRegistrada<bool(const QString& Programa)> {};
 bool iniciarPrograma(const QString& Programa);
 
 }  // namespace trocaExecutavel

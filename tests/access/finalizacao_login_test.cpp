@@ -66,10 +66,10 @@ protected:
     }
     void TearDown() override
     {
-        relatoriosFabricante::definirRelatorioIdBanco({});
-        relatoriosFabricante::definirRelatorioVersao({});
-        avisoCodigoBeneficio::definirExibidor({});
-        dbMovanta::registrar(nullptr);
+        Registro<relatoriosFabricante::RelatorioIdBanco>::registrar({});
+        Registro<relatoriosFabricante::RelatorioVersao>::registrar({});
+        Registro<avisoCodigoBeneficio::Exibidor>::registrar({});
+        Registro<TDatabase>::registrar(nullptr);
         TParametrosBO::destruirInstancia();
         TSessao::destruirInstancia();
         ValoresLogin() = TValoresLogin();
@@ -260,7 +260,7 @@ TEST_F(FinalizacaoLogin, ContextoDoBancoComOsTresValores)
     bde.AliasName = QStringLiteral("MOVANTA");
     bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
     bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-    dbMovanta::registrar(&bde);
+    Registro<TDatabase>::registrar(&bde);
 
     // Without the procedure nothing is called.
     TFinalizacaoLogin(conexao, &janela).PosLogin();
@@ -287,7 +287,7 @@ TEST_F(FinalizacaoLogin, ArquivosFiscaisMarcamANFCe)
 TEST_F(FinalizacaoLogin, AvisoDoCodigoDeBeneficioAteSerConfirmado)
 {
     int exibicoes = 0;
-    avisoCodigoBeneficio::definirExibidor([&] { ++exibicoes; });
+    Registro<avisoCodigoBeneficio::Exibidor>::registrar([&] { ++exibicoes; });
     ValoresLogin().EstadoFilial = QStringLiteral("SC");
 
     TFinalizacaoLogin(conexao, &janela).PosLogin();
@@ -317,7 +317,7 @@ struct RelatorioIdBanco {
 TEST_F(FinalizacaoLogin, IdentidadeDoBancoGravadaUmaVez)
 {
     QList<RelatorioIdBanco> enviados;
-    relatoriosFabricante::definirRelatorioIdBanco(
+    Registro<relatoriosFabricante::RelatorioIdBanco>::registrar(
         [&](TSQLConnection*, const QString& d, const QString& id, const QString& c) { enviados.append({d, id, c}); });
     ValoresLogin().CodCliente = QStringLiteral("1234");
 
@@ -337,7 +337,7 @@ TEST_F(FinalizacaoLogin, IdentidadeDoBancoGravadaUmaVez)
 TEST_F(FinalizacaoLogin, IdentidadeDoBancoNaoSaiDaInstalacaoInternaNemSemCliente)
 {
     int enviados = 0;
-    relatoriosFabricante::definirRelatorioIdBanco(
+    Registro<relatoriosFabricante::RelatorioIdBanco>::registrar(
         [&](TSQLConnection*, const QString&, const QString&, const QString&) { ++enviados; });
 
     TFinalizacaoLogin(conexao, &janela).IniciarRelatorios();  // blank client code
@@ -352,7 +352,7 @@ TEST_F(FinalizacaoLogin, IdentidadeDoBancoNaoSaiDaInstalacaoInternaNemSemCliente
 TEST_F(FinalizacaoLogin, RelatorioDeVersaoSoQuandoDevido)
 {
     QStringList enviados;
-    relatoriosFabricante::definirRelatorioVersao(
+    Registro<relatoriosFabricante::RelatorioVersao>::registrar(
         [&](TSQLConnection*, const QString& c, const QString& s, const QString& v) { enviados << c + '|' + s + '|' + v; });
     ValoresLogin().CodCliente = QStringLiteral("1234");
 

@@ -47,7 +47,7 @@ protected:
         TSessao::destruirInstancia();
         TabelaAcessos().Limpar();
         TNiveisAcessoMenu::EsquecerOrdemMenu();
-        TNiveisAcessoMenu::definirConfiguradorMeuMenu({});
+        Registro<TNiveisAcessoMenu::ConfiguradorMeuMenu>::registrar({});
     }
 
     void acesso(const char* usuario, const char* opcao, const char* nivel)
@@ -252,7 +252,7 @@ TEST_F(NiveisDoMenu, MeuMenuComAsOpcoesDoUsuario)
     int clientesAbertos = 0;
     clientes->aoClicar = [&] { ++clientesAbertos; };
     QString configurado;
-    TNiveisAcessoMenu::definirConfiguradorMeuMenu(
+    Registro<TNiveisAcessoMenu::ConfiguradorMeuMenu>::registrar(
         [&](TSQLConnection*, const QString& u, IItemMenuAcesso* r, const QString& s) {
             configurado = u + QLatin1Char('|') + s + (r == &raiz ? QStringLiteral("|raiz") : QString());
         });

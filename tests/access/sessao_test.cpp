@@ -55,7 +55,7 @@ TEST_F(Sessao, SemLoginOsGettersFalham)
               QStringLiteral("Níveis de acesso do usuário não definidos."));
 
     TSessao::destruirInstancia();
-    EXPECT_EQ(sessaoAtual::atual(), nullptr);
+    EXPECT_EQ(Registro<ISessaoAtual>::atual(), nullptr);
     EXPECT_EQ(falha([] { sessaoAtual::cnpjFilial(); }), QStringLiteral("Filial Logada não definida."));
 }
 

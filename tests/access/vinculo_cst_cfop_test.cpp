@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         TSessao::destruirInstancia();
-        vinculosCSTCFOP::registrar(nullptr);
+        Registro<IVinculosCSTCFOP>::registrar(nullptr);
     }
 
     void logar(const QString& usuario, const QString& nivelFCST)

@@ -22,8 +22,6 @@ namespace {
 // The window of the upgrade, as the user would watch it.
 class JanelaGravada : public IJanelaAtualizacaoBD {
 public:
-    JanelaGravada() { anterior_ = atualizacaoPartida::definirJanela(this); }
-    ~JanelaGravada() override { atualizacaoPartida::definirJanela(anterior_); }
 
     void Abrir() override { eventos << QStringLiteral("abrir"); }
     void PMostraProgresso(const QString& Mensagem, int Painel) override
@@ -40,7 +38,7 @@ public:
     QStringList eventos, progresso, erros;
 
 private:
-    IJanelaAtualizacaoBD* anterior_;
+    Registro<IJanelaAtualizacaoBD>::Substituicao registro_{this};
 };
 
 // Format versions and the names the engine draws for constraint indexes

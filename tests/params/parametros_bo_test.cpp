@@ -415,7 +415,7 @@ TEST_F(ParametrosBO, InstanciaSeguePelaConexaoDoUltimoChamador)
 // facade says so instead of reading on some other connection.
 TEST_F(ParametrosBO, SemConexaoDefinidaAFachadaDizQual)
 {
-    TParametrosBO::DefinirConexaoPrograma({});
+    Registro<TParametrosBO::TFonteConexao>::registrar({});
     const QString semConexao = QStringLiteral("Conexão dos parâmetros não definida.");
     EXPECT_EQ(falha([] { TParametrosBO::getInstancia()->Conexao(); }), semConexao);
     EXPECT_EQ(falha([] { TParametrosBO::getInstancia()->RetornaParacad(); }),
@@ -458,8 +458,8 @@ TEST_F(ParametrosBO, LinhaDoChamadorSobreviveARecarga)
 // test as a branch switch would.
 class SessaoDeTeste : public ISessaoAtual {
 public:
-    explicit SessaoDeTeste(QString filial) : filial(std::move(filial)) { sessaoAtual::registrar(this); }
-    ~SessaoDeTeste() override { sessaoAtual::registrar(nullptr); }
+    explicit SessaoDeTeste(QString filial) : filial(std::move(filial)) { Registro<ISessaoAtual>::registrar(this); }
+    ~SessaoDeTeste() override { Registro<ISessaoAtual>::registrar(nullptr); }
     QString CodigoFilial() override
     {
         if (filial.isEmpty())

@@ -74,8 +74,6 @@ const QByteArray kPequenoRelatorio("\x1B\x45Situa\x87\xC6o  ok\r\n\x0C");
 // printer was asked for.
 class ImpressorasFalsas : public IImpressoraSistema {
 public:
-    ImpressorasFalsas() { Registrar(this); }
-    ~ImpressorasFalsas() override { Registrar(nullptr); }
     QString NomePadrao() override { return padrao; }
     bool ImprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes) override
     {
@@ -89,6 +87,9 @@ public:
     QStringList impressoras;
     QStringList textos;
     int linhasPorPagina = 0;
+
+private:
+    Registro<IImpressoraSistema>::Substituicao registro_{this};
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 // What a stand-in preview window saw; it outlives the window, which the
 // engine frees after showing it.
-struct Registro {
+struct VistoNaJanela {
     QStringList texto;
     bool carregando = false;
     int maximo = -1;
@@ -28,7 +28,7 @@ struct Registro {
 
 class JanelaFalsa : public IJanelaPreview {
 public:
-    explicit JanelaFalsa(Registro& r) : r_(r) {}
+    explicit JanelaFalsa(VistoNaJanela& r) : r_(r) {}
     void AdicionaTexto(const QString& Texto) override { r_.texto << Texto; }
     void LimpaTexto() override { r_.texto.clear(); }
     void DefineCarregando(bool Flag) override { r_.carregando = Flag; }
@@ -55,26 +55,18 @@ public:
     }
 
 private:
-    Registro& r_;
+    VistoNaJanela& r_;
 };
 
 class PreviewTexto : public MotorTexto {
 protected:
-    PreviewTexto()
-    {
-        anterior_ = janelaPreview::definirFabrica(
-            [this](TPrintFast&) { return std::make_unique<JanelaFalsa>(registro); });
-    }
-    ~PreviewTexto() override
-    {
-        janelaPreview::definirFabrica(anterior_);
-        ValoresImpressao().ImpressaoWindows = false;
-    }
+    ~PreviewTexto() override { ValoresImpressao().ImpressaoWindows = false; }
 
-    Registro registro;
+    VistoNaJanela registro;
 
 private:
-    janelaPreview::Fabrica anterior_;
+    Registro<janelaPreview::Fabrica>::Substituicao fabrica_{
+        [this](TPrintFast&) { return std::make_unique<JanelaFalsa>(registro); }};
 };
 
 }  // namespace

@@ -23,10 +23,10 @@ public:
 
 class AlertaFiscal : public TesteComBanco {
 protected:
-    void SetUp() override { sessaoAtual::registrar(&sessao); }
+    void SetUp() override { Registro<ISessaoAtual>::registrar(&sessao); }
     void TearDown() override
     {
-        sessaoAtual::registrar(nullptr);
+        Registro<ISessaoAtual>::registrar(nullptr);
         relogio::fixar(QDateTime());
     }
     // Saves the branch 01 configuration (start day 10 of 01/2024) with the users given.

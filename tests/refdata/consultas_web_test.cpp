@@ -49,7 +49,7 @@ TEST_F(ConsultasWeb, CepEncontradoChegaSemAcentosPelaConsultaRegistrada)
                                 .toUtf8());
     TCEPService::Registrar();
     const TJSONConsultaCEP r = IConsultaCEP::ConsultaRegistrada(QStringLiteral("01001-000"));
-    IConsultaCEP::Registrar(nullptr);
+    Registro<IConsultaCEP>::registrar(nullptr);
     EXPECT_EQ(r.Cep, QStringLiteral("01001000"));
     EXPECT_EQ(r.Estado, QStringLiteral("SP"));
     EXPECT_EQ(r.Cidade, QStringLiteral("Sao Paulo"));

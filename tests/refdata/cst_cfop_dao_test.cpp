@@ -51,7 +51,7 @@ TEST_F(Cst_cfopDao, RegistradoComoOsVinculosDasRotinas)
     EXPECT_FALSE(vinculos.Existe(conexao.get(), QStringLiteral("000"), QStringLiteral("5102")));
     EXPECT_TRUE(vinculos.Insere(conexao.get(), QStringLiteral("000"), QStringLiteral("5102")));
     EXPECT_TRUE(vinculos.Existe(conexao.get(), QStringLiteral("000"), QStringLiteral("5102")));
-    vinculosCSTCFOP::registrar(nullptr);
+    Registro<IVinculosCSTCFOP>::registrar(nullptr);
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ class LogBO : public TesteComBanco {
 protected:
     void SetUp() override
     {
-        sessaoAtual::registrar(&sessao);
+        Registro<ISessaoAtual>::registrar(&sessao);
         ValoresLogin().CodigoSistema = QStringLiteral("KWF");
         relogio::fixar(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
     }
     void TearDown() override
     {
-        sessaoAtual::registrar(nullptr);
+        Registro<ISessaoAtual>::registrar(nullptr);
         ValoresLogin() = TValoresLogin();
         relogio::fixar(QDateTime());
     }
@@ -69,7 +69,7 @@ TEST_F(LogBO, DescricaoDasAcoes)
 
 TEST_F(LogBO, SemUsuarioLogadoFalhaENaoGrava)
 {
-    sessaoAtual::registrar(nullptr);
+    Registro<ISessaoAtual>::registrar(nullptr);
     EXPECT_TRUE(falha([] { TLogBO::get()->RegistraLog(QStringLiteral("X"), QStringLiteral("1"), {}, 0); })
                     .startsWith(QStringLiteral("Falha ao registrar Log da movimentação.\r")));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM MOVLOG")).toInt(), 0);

@@ -59,8 +59,8 @@ protected:
         EXPECT_TRUE(segundoPlano::aguardar(5000));
         TTransmiteVersaoCliente::destruirInstancia();
         TTransmiteIdBanco::destruirInstancia();
-        relatoriosFabricante::definirRelatorioIdBanco({});
-        relatoriosFabricante::definirRelatorioVersao({});
+        Registro<relatoriosFabricante::RelatorioIdBanco>::registrar({});
+        Registro<relatoriosFabricante::RelatorioVersao>::registrar({});
         TConexao::destruirInstancia();
     }
     void configurar(const QString& endereco, const QString& extra = QString())

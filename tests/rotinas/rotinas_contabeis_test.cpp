@@ -22,8 +22,8 @@ using ::testing::IsEmpty;
 // codes in order (0: cancels) and records what each question asked.
 class EscolhaContaRoteirizada : public IEscolhaContaContabil {
 public:
-    EscolhaContaRoteirizada() { IEscolhaContaContabil::Registrar(this); }
-    ~EscolhaContaRoteirizada() override { IEscolhaContaContabil::Registrar(nullptr); }
+    EscolhaContaRoteirizada() { Registro<IEscolhaContaContabil>::registrar(this); }
+    ~EscolhaContaRoteirizada() override { Registro<IEscolhaContaContabil>::registrar(nullptr); }
 
     void Escolhe(TEscolhaContaContabil& Escolha) override
     {

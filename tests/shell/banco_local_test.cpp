@@ -18,9 +18,9 @@ protected:
     {
         for (const char* v : {"CAMINHOBANCOMOVANTA", "USUARIOBANCOMOVANTA", "SENHABANCOMOVANTA"})
             qunsetenv(v);
-        RegistrarConstrutorBancoNovo([this](const QString& caminho) { construidos << caminho; });
+        Registro<TConstrutorBancoNovo>::registrar([this](const QString& caminho) { construidos << caminho; });
     }
-    void TearDown() override { RegistrarConstrutorBancoNovo({}); }
+    void TearDown() override { Registro<TConstrutorBancoNovo>::registrar({}); }
 
     PastaProgramaTemporaria pasta;
     QStringList construidos;

@@ -35,7 +35,7 @@ protected:
     {
         relogio::fixar(kAgora);
         servicosDesktop::definirEncerrador([this](int codigo) { encerramentos.append(codigo); });
-        trocaExecutavel::definirIniciador([this](const QString& p) {
+        Registro<trocaExecutavel::Iniciador>::registrar([this](const QString& p) {
             iniciados.append(p);
             return true;
         });
@@ -63,7 +63,7 @@ protected:
     {
         cliente.reset();
         servicosDesktop::definirEncerrador({});
-        trocaExecutavel::definirIniciador({});
+        Registro<trocaExecutavel::Iniciador>::registrar({});
         relogio::fixar({});
         ValoresLogin() = TValoresLogin{};
     }

@@ -18,7 +18,7 @@ protected:
         bde.AliasName = QStringLiteral("MOVANTA");
         bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
         bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-        dbMovanta::registrar(&bde);
+        Registro<TDatabase>::registrar(&bde);
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        dbMovanta::registrar(nullptr);
+        Registro<TDatabase>::registrar(nullptr);
         ValoresLogin() = TValoresLogin();
     }
 

@@ -13,12 +13,12 @@ public:
     {
         // A facade an earlier test left behind would answer with its rows.
         TParametrosBO::destruirInstancia();
-        TParametrosBO::DefinirConexaoPrograma([] { return TConexao::getInstancia()->GetConexao(); });
+        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::getInstancia()->GetConexao(); });
     }
     ~ConexaoDosParametros()
     {
         TParametrosBO::destruirInstancia();
-        TParametrosBO::DefinirConexaoPrograma({});
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
     }
     ConexaoDosParametros(const ConexaoDosParametros&) = delete;
     ConexaoDosParametros& operator=(const ConexaoDosParametros&) = delete;

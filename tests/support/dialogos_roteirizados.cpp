@@ -7,11 +7,11 @@ namespace {
 DialogosRoteirizados::Foco focoRoteirizado = nullptr;
 }  // namespace
 
-DialogosRoteirizados::DialogosRoteirizados() : anterior_(apresentadorMensagens::definir(this)) {}
+DialogosRoteirizados::DialogosRoteirizados() : anterior_(Registro<IApresentadorMensagens>::registrar(this)) {}
 
 DialogosRoteirizados::~DialogosRoteirizados()
 {
-    apresentadorMensagens::definir(anterior_);
+    Registro<IApresentadorMensagens>::registrar(anterior_);
     if (!respostas_.isEmpty())
         ADD_FAILURE() << respostas_.size() << " resposta(s) roteirizada(s) sem pergunta que as usasse";
 }

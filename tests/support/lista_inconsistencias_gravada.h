@@ -9,8 +9,8 @@
 // as the window does.
 class ListaGravada : public IListaInconsistencias {
 public:
-    ListaGravada() { anterior_ = listaInconsistencias::definir(this); }
-    ~ListaGravada() override { listaInconsistencias::definir(anterior_); }
+    ListaGravada() { anterior_ = Registro<IListaInconsistencias>::registrar(this); }
+    ~ListaGravada() override { Registro<IListaInconsistencias>::registrar(anterior_); }
     ListaGravada(const ListaGravada&) = delete;
     ListaGravada& operator=(const ListaGravada&) = delete;
 

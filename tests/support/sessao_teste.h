@@ -11,9 +11,9 @@ public:
     explicit SessaoDeTeste(QString filial, QString usuario = QStringLiteral("JOAO"))
         : filial_(std::move(filial)), usuario_(std::move(usuario))
     {
-        sessaoAtual::registrar(this);
+        Registro<ISessaoAtual>::registrar(this);
     }
-    ~SessaoDeTeste() override { sessaoAtual::registrar(nullptr); }
+    ~SessaoDeTeste() override { Registro<ISessaoAtual>::registrar(nullptr); }
     SessaoDeTeste(const SessaoDeTeste&) = delete;
     SessaoDeTeste& operator=(const SessaoDeTeste&) = delete;
 

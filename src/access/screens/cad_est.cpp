@@ -9,6 +9,7 @@
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
 #include "refdata/screens/cadastro_refdata.h"
@@ -44,22 +45,14 @@ TCadEst::TCadEst(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::m
 {
     setObjectName(QStringLiteral("CadEst"));
     setWindowTitle(QStringLiteral("Cadastro de Estados"));
-    BtIncluir->setObjectName(QStringLiteral("BtInc"));
-    BtAlterar->setObjectName(QStringLiteral("BtAlt"));
-    BtExcluir->setObjectName(QStringLiteral("BtExc"));
-    BtConsulta->setObjectName(QStringLiteral("BtCons"));
-    BtPesquisa->setObjectName(QStringLiteral("BtPesq"));
+    NomeiaBotoesCurtos();
     BtVoltar->setText(QStringLiteral("Voltar"));
     GridPesq->setObjectName(QStringLiteral("GridEstados"));
 
     Estado = new QLineEdit(AreaCampos);
     Estado->setObjectName(QStringLiteral("Estado"));
     Estado->setMaxLength(2);
-    connect(Estado, &QLineEdit::textEdited, this, [this](const QString& Texto) {
-        const int cursor = Estado->cursorPosition();
-        Estado->setText(Texto.toUpper());
-        Estado->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(Estado);
     AliqIcm = new TNumEdit(AreaCampos);
     AliqIcm->setObjectName(QStringLiteral("AliqIcm"));
     AliqIcm->SetDecimals(2);

@@ -40,20 +40,14 @@
 
 namespace {
 
-TCadFili::ImpressorLista& impressorListaFiliais()
+const Registro<TCadFili::ImpressorLista>::Valor& impressorListaFiliais()
 {
-    static TCadFili::ImpressorLista funcao;
-    return funcao;
+    return Registro<TCadFili::ImpressorLista>::atual();
 }
 
 const QString kMsgSemFilial = QStringLiteral("Não existe nenhuma filial cadastrada.");
 
 }  // namespace
-
-void TCadFili::DefinirImpressorLista(ImpressorLista Funcao)
-{
-    impressorListaFiliais() = std::move(Funcao);
-}
 
 TCadFili::TCadFili(QWidget* Pai)
     : TFrmChildBasico(Pai),

@@ -3,6 +3,7 @@
 #include "access/cadastro_filiais_bo.h"
 #include "access/checagens_filial.h"
 #include "access/screens/cad_logo_filial.h"
+#include "core/funcoes/registro.h"
 #include "core/screens/frm_child_basico.h"
 
 #include <QHash>
@@ -51,8 +52,7 @@ public:
     // The list report ("&Lista"): the destination dialog, the engine and its
     // configuration, around PImprimeLista. The text printing layer registers
     // it at start-up; without one the list prints nothing.
-    using ImpressorLista = std::function<void(TCadFili& Form)>;
-    static void DefinirImpressorLista(ImpressorLista Funcao);
+    struct ImpressorLista : FuncaoRegistrada<void(TCadFili& Form)> {};
     // The register of referenced processes, shown modally for a record type
     // ("1010" judicial action, "1020" administrative process); the fiscal
     // alert configuration of a branch, shown modally; whether the logged
@@ -60,17 +60,13 @@ public:
     // the parts of the program that own them; without the first two their
     // buttons answer "Rotina não implementada!", without the third the tax
     // characteristic stays hidden.
-    using CadastroProcesso = std::function<void(QWidget* Dono, const QString& NumReg)>;
-    static void DefinirCadastroProcesso(CadastroProcesso Funcao);
-    using ConfiguracaoAlertaFiscal = std::function<void(const QString& CodEmpresa)>;
-    static void DefinirConfiguracaoAlertaFiscal(ConfiguracaoAlertaFiscal Funcao);
-    using UsoParceiroTributario = std::function<bool()>;
-    static void DefinirUsoParceiroTributario(UsoParceiroTributario Funcao);
+    struct CadastroProcesso : FuncaoRegistrada<void(QWidget* Dono, const QString& NumReg)> {};
+    struct ConfiguracaoAlertaFiscal : FuncaoRegistrada<void(const QString& CodEmpresa)> {};
+    struct UsoParceiroTributario : FuncaoRegistrada<bool()> {};
     // The branch-CNAE register opened by the button beside the main CNAE
     // (modal, over the screen). Registered by the register that owns the
     // branch CNAEs; without one the button answers "Rotina não implementada!".
-    using AbridorCNAEFilial = std::function<void(QWidget* Dono)>;
-    static void DefinirAbridorCNAEFilial(AbridorCNAEFilial Funcao);
+    struct AbridorCNAEFilial : FuncaoRegistrada<void(QWidget* Dono)> {};
 
     // Screen state.
     QString Opcao;

@@ -19,18 +19,12 @@
 
 namespace {
 
-TCadFili::ConfiguracaoAlertaFiscal& configuracaoAlertaFiscalFilial()
+const Registro<TCadFili::ConfiguracaoAlertaFiscal>::Valor& configuracaoAlertaFiscalFilial()
 {
-    static TCadFili::ConfiguracaoAlertaFiscal funcao;
-    return funcao;
+    return Registro<TCadFili::ConfiguracaoAlertaFiscal>::atual();
 }
 
 }  // namespace
-
-void TCadFili::DefinirConfiguracaoAlertaFiscal(ConfiguracaoAlertaFiscal Funcao)
-{
-    configuracaoAlertaFiscalFilial() = std::move(Funcao);
-}
 
 void TCadFili::criarControlesContador()
 {

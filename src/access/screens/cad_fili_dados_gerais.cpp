@@ -27,10 +27,9 @@
 
 namespace {
 
-TCadFili::AbridorCNAEFilial& abridorCnaeFilial()
+const Registro<TCadFili::AbridorCNAEFilial>::Valor& abridorCnaeFilial()
 {
-    static TCadFili::AbridorCNAEFilial funcao;
-    return funcao;
+    return Registro<TCadFili::AbridorCNAEFilial>::atual();
 }
 
 // The hourglass while something slow runs.
@@ -46,11 +45,6 @@ const QString kMsgColarCgc = QStringLiteral(
     "Não é permitido fazer uso da função colar (Ctrl + V, Shift + Insert ou botão direito do mouse).");
 
 }  // namespace
-
-void TCadFili::DefinirAbridorCNAEFilial(AbridorCNAEFilial Funcao)
-{
-    abridorCnaeFilial() = std::move(Funcao);
-}
 
 std::function<void()> TCadFili::protegido(void (TCadFili::*Acao)())
 {

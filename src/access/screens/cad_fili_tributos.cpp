@@ -19,29 +19,17 @@
 
 namespace {
 
-TCadFili::CadastroProcesso& cadastroProcessoFilial()
+const Registro<TCadFili::CadastroProcesso>::Valor& cadastroProcessoFilial()
 {
-    static TCadFili::CadastroProcesso funcao;
-    return funcao;
+    return Registro<TCadFili::CadastroProcesso>::atual();
 }
 
-TCadFili::UsoParceiroTributario& usoParceiroTributarioFilial()
+const Registro<TCadFili::UsoParceiroTributario>::Valor& usoParceiroTributarioFilial()
 {
-    static TCadFili::UsoParceiroTributario funcao;
-    return funcao;
+    return Registro<TCadFili::UsoParceiroTributario>::atual();
 }
 
 }  // namespace
-
-void TCadFili::DefinirCadastroProcesso(CadastroProcesso Funcao)
-{
-    cadastroProcessoFilial() = std::move(Funcao);
-}
-
-void TCadFili::DefinirUsoParceiroTributario(UsoParceiroTributario Funcao)
-{
-    usoParceiroTributarioFilial() = std::move(Funcao);
-}
 
 void TCadFili::criarControlesTributos()
 {

@@ -54,16 +54,14 @@ const QString kSemLeitor = QStringLiteral(
 const QString kSenhaGuardada = QString(8, QChar(0x2022));
 const char* const kColunasNivel[] = {"Sem Acesso", "Acesso/Consulta", "Só Não Exclui", "Acesso Total"};
 
-TCadUsuarios::PesquisaUsuario& pesquisaUsuario()
+const Registro<TCadUsuarios::PesquisaUsuario>::Valor& pesquisaUsuario()
 {
-    static TCadUsuarios::PesquisaUsuario funcao;
-    return funcao;
+    return Registro<TCadUsuarios::PesquisaUsuario>::atual();
 }
 
-TCadUsuarios::ImpressorRelatorio& impressorRelatorio()
+const Registro<TCadUsuarios::ImpressorRelatorio>::Valor& impressorRelatorio()
 {
-    static TCadUsuarios::ImpressorRelatorio funcao;
-    return funcao;
+    return Registro<TCadUsuarios::ImpressorRelatorio>::atual();
 }
 
 QString sistema()
@@ -81,16 +79,6 @@ using ListaAutorizacao = camposUsuario::TListaAutorizacao;
 const auto& kListas = camposUsuario::ListasAutorizacao();
 
 }  // namespace
-
-void TCadUsuarios::DefinirPesquisaUsuario(PesquisaUsuario Funcao)
-{
-    pesquisaUsuario() = std::move(Funcao);
-}
-
-void TCadUsuarios::DefinirImpressorRelatorio(ImpressorRelatorio Funcao)
-{
-    impressorRelatorio() = std::move(Funcao);
-}
 
 void TCadUsuarios::BtListaClick()
 {
@@ -1046,7 +1034,7 @@ void TCadUsuarios::esquecerTiposOperacao()
 
 void TCadUsuarios::BtCadDigitaisClick()
 {
-    ICadastroDigitais* cadastro = ICadastroDigitais::Atual();
+    ICadastroDigitais* cadastro = Registro<ICadastroDigitais>::atual();
     if (!cadastro || !cadastro->LeitorDisponivel()) {
         TMessageUtil::MostrarInformacao(kSemLeitor);
         return;

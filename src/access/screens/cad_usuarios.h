@@ -4,6 +4,7 @@
 #include "access/campos_usuario.h"
 #include "access/cadastro_usuarios.h"
 #include "access/screens/frm_perm_usua.h"
+#include "core/funcoes/registro.h"
 #include "core/screens/frm_child_basico.h"
 
 #include <QHash>
@@ -45,15 +46,13 @@ public:
     // The user search the "&Pesquisar" button opens: answers the chosen
     // login (empty: none). Registered by the search dialog; without one the
     // button tells the user the routine is not available.
-    using PesquisaUsuario = std::function<QString(QWidget* Dono)>;
-    static void DefinirPesquisaUsuario(PesquisaUsuario Funcao);
+    struct PesquisaUsuario : FuncaoRegistrada<QString(QWidget* Dono)> {};
 
     // The rights report of "&Lista" (every user's rights): the destination
     // dialog, the page set-up and the printing, run by the text printing
     // layer, which registers it at start-up. Without one the button tells
     // the user the routine is not available.
-    using ImpressorRelatorio = std::function<void(TCadUsuarios& Form)>;
-    static void DefinirImpressorRelatorio(ImpressorRelatorio Funcao);
+    struct ImpressorRelatorio : FuncaoRegistrada<void(TCadUsuarios& Form)> {};
     void BtListaClick();
 
     // The per-installation options of the register ("ExibeOpcaoPipedrive",

@@ -118,7 +118,7 @@ void TfrmConfiguraMeuMenu::MontaMeuMenu(TSQLConnection* Conexao, const QString& 
 
 void TfrmConfiguraMeuMenu::Registrar()
 {
-    TNiveisAcessoMenu::definirConfiguradorMeuMenu(
+    Registro<TNiveisAcessoMenu::ConfiguradorMeuMenu>::registrar(
         [](TSQLConnection* Conexao, const QString& Usuario, IItemMenuAcesso* Raiz, const QString& Sistema) {
             Configurar(Conexao, Usuario, Sistema, Raiz);
         });

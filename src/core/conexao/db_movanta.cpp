@@ -4,17 +4,9 @@
 
 namespace dbMovanta {
 
-namespace {
-TDatabase* registrado = nullptr;
-}
-
-void registrar(TDatabase* Banco)
-{
-    registrado = Banco;
-}
-
 TDatabase* atual()
 {
+    TDatabase* registrado = Registro<TDatabase>::atual();
     if (!registrado)
         throw Exception(QStringLiteral("Objeto de conexão não informado"));
     return registrado;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 class TDatabase;
 
 // The main window's database of the older screens ("DbMovanta"), connected
@@ -9,9 +11,7 @@ class TDatabase;
 // register one of their own. Main thread only.
 namespace dbMovanta {
 
-// nullptr: none. The database is not owned.
-void registrar(TDatabase* Banco);
-// The registered database; raises "Objeto de conexão não informado" when
+// The database registered in Registro<TDatabase> (not owned); raises "Objeto de conexão não informado" when
 // none is registered.
 TDatabase* atual();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class QWidget;
@@ -31,15 +33,3 @@ public:
     // otherwise the focus stays where it is.
     virtual void Focar(QWidget* controle) = 0;
 };
-
-namespace apresentadorMensagens {
-
-// Registers the presenter of the process (nullptr: none, console behaviour)
-// and returns the one registered before, so a temporary presenter can put it
-// back. The presenter is not owned. Main thread only, like every dialog.
-IApresentadorMensagens* definir(IApresentadorMensagens* apresentador);
-
-// The presenter registered now, or nullptr.
-IApresentadorMensagens* atual();
-
-}  // namespace apresentadorMensagens

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class QWidget;
@@ -26,6 +28,4 @@ public:
     // templates kept now; answers the three templates to keep.
     virtual TDigitais Cadastra(QWidget* Dono, const QString& Chave, bool ModoCliente, const TDigitais& Atuais) = 0;
 
-    static ICadastroDigitais* Atual();
-    static void Registrar(ICadastroDigitais* Cadastro);
 };

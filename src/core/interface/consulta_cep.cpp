@@ -2,23 +2,10 @@
 
 #include <stdexcept>
 
-namespace {
-IConsultaCEP* consultaCepRegistrada = nullptr;
-}  // namespace
-
-IConsultaCEP* IConsultaCEP::Atual()
-{
-    return consultaCepRegistrada;
-}
-
-void IConsultaCEP::Registrar(IConsultaCEP* Servico)
-{
-    consultaCepRegistrada = Servico;
-}
-
 TJSONConsultaCEP IConsultaCEP::ConsultaRegistrada(const QString& Cep)
 {
-    if (!consultaCepRegistrada)
+    IConsultaCEP* consulta = Registro<IConsultaCEP>::atual();
+    if (!consulta)
         throw std::runtime_error("Rotina não implementada!");
-    return consultaCepRegistrada->ConsultaCEP(Cep);
+    return consulta->ConsultaCEP(Cep);
 }

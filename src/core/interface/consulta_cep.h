@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // An address found for a postal code by the web look-up. Every member is
@@ -24,9 +26,5 @@ public:
     virtual ~IConsultaCEP() = default;
     virtual TJSONConsultaCEP ConsultaCEP(const QString& Cep) = 0;
 
-    // The registered service (not owned); nullptr when none. Registering
-    // nullptr takes it back.
-    static IConsultaCEP* Atual();
-    static void Registrar(IConsultaCEP* Servico);
     static TJSONConsultaCEP ConsultaRegistrada(const QString& Cep);
 };

@@ -2,23 +2,10 @@
 
 #include <stdexcept>
 
-namespace {
-IEscolhaContaContabil* escolhaContaRegistrada = nullptr;
-}  // namespace
-
-IEscolhaContaContabil* IEscolhaContaContabil::Atual()
-{
-    return escolhaContaRegistrada;
-}
-
-void IEscolhaContaContabil::Registrar(IEscolhaContaContabil* Escolha)
-{
-    escolhaContaRegistrada = Escolha;
-}
-
 void IEscolhaContaContabil::EscolheRegistrada(TEscolhaContaContabil& Escolha)
 {
-    if (!escolhaContaRegistrada)
+    IEscolhaContaContabil* escolha = Registro<IEscolhaContaContabil>::atual();
+    if (!escolha)
         throw std::runtime_error("Rotina não implementada!");
-    escolhaContaRegistrada->Escolhe(Escolha);
+    escolha->Escolhe(Escolha);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // The chart-of-accounts chooser a clerk picks an account from when an
@@ -24,9 +26,5 @@ public:
     // Shows the chooser modally and fills the answer of Escolha.
     virtual void Escolhe(TEscolhaContaContabil& Escolha) = 0;
 
-    // The registered chooser (not owned); nullptr when none. Registering
-    // nullptr takes it back.
-    static IEscolhaContaContabil* Atual();
-    static void Registrar(IEscolhaContaContabil* Escolha);
     static void EscolheRegistrada(TEscolhaContaContabil& Escolha);
 };

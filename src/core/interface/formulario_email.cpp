@@ -2,24 +2,10 @@
 
 #include "core/funcoes/excecao.h"
 
-namespace {
-
-IFormularioEmail::Fabrica& fabricaFormularioEmail()
-{
-    static IFormularioEmail::Fabrica fabrica;
-    return fabrica;
-}
-
-}  // namespace
-
-void IFormularioEmail::Registrar(Fabrica Criador)
-{
-    fabricaFormularioEmail() = std::move(Criador);
-}
-
 std::unique_ptr<IFormularioEmail> IFormularioEmail::Criar()
 {
-    if (!fabricaFormularioEmail())
+    const auto& fabrica = Registro<TFabricaFormularioEmail>::atual();
+    if (!fabrica)
         throw Exception(QStringLiteral("Rotina não implementada!"));
-    return fabricaFormularioEmail()();
+    return fabrica();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,8 +30,9 @@ public:
     // Sends the message; raises with the reason when it was not sent.
     virtual void Enviar() = 0;
 
-    using Fabrica = std::function<std::unique_ptr<IFormularioEmail>()>;
-    // An empty function takes the registration back.
-    static void Registrar(Fabrica Criador);
+    // A new form from the factory registered in Registro<TFabricaFormularioEmail>.
     static std::unique_ptr<IFormularioEmail> Criar();
 };
+
+// How the mail subsystem creates the form.
+struct TFabricaFormularioEmail : FuncaoRegistrada<std::unique_ptr<IFormularioEmail>()> {};

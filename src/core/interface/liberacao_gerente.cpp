@@ -2,23 +2,10 @@
 
 #include <stdexcept>
 
-namespace {
-ILiberacaoGerente* liberacaoGerenteRegistrada = nullptr;
-}  // namespace
-
-ILiberacaoGerente* ILiberacaoGerente::Atual()
-{
-    return liberacaoGerenteRegistrada;
-}
-
-void ILiberacaoGerente::Registrar(ILiberacaoGerente* Liberacao)
-{
-    liberacaoGerenteRegistrada = Liberacao;
-}
-
 TResultadoLiberacaoGerente ILiberacaoGerente::SolicitaRegistrada(bool SomenteGerente, QWidget* Dono)
 {
-    if (!liberacaoGerenteRegistrada)
+    ILiberacaoGerente* liberacao = Registro<ILiberacaoGerente>::atual();
+    if (!liberacao)
         throw std::runtime_error("Rotina não implementada!");
-    return liberacaoGerenteRegistrada->Solicita(SomenteGerente, Dono);
+    return liberacao->Solicita(SomenteGerente, Dono);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class QWidget;
@@ -9,7 +11,7 @@ class QWidget;
 // manager. The access subsystem registers its dialog at start-up; screens
 // and business objects that need a manager's consent (or want to know who
 // the person at the keyboard is) ask through here. Without one registered,
-// Solicita raises "Rotina não implementada!".
+// SolicitaRegistrada raises "Rotina não implementada!".
 struct TResultadoLiberacaoGerente {
     bool Liberado = false;
     QString UsuarioLiberacao;  // trimmed; empty when not released
@@ -20,10 +22,6 @@ public:
     virtual ~ILiberacaoGerente() = default;
     virtual TResultadoLiberacaoGerente Solicita(bool SomenteGerente, QWidget* Dono = nullptr) = 0;
 
-    // The registered release (not owned); nullptr when none. Registering
-    // nullptr takes it back.
-    static ILiberacaoGerente* Atual();
-    static void Registrar(ILiberacaoGerente* Liberacao);
     // Asks the registered release; raises "Rotina não implementada!" when
     // none is registered.
     static TResultadoLiberacaoGerente SolicitaRegistrada(bool SomenteGerente, QWidget* Dono = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,11 +16,6 @@ public:
     // Asks the manager's user and password; true when they released it.
     // With Registrar the release is recorded.
     virtual bool SolicitaLiberacao(const QString& Descricao, bool Registrar) = 0;
-
-    // The registered release (not owned); nullptr when none. Registering
-    // nullptr takes it back.
-    static ILiberacaoParametro* Atual();
-    static void Registrar(ILiberacaoParametro* Liberacao);
 };
 
 // The caption search of the parameter screens: finds the next or previous
@@ -33,8 +30,6 @@ public:
     // The screen is closing: whatever was kept for it goes.
     virtual void Liberar(QWidget* Tela) = 0;
 
-    static IPesquisaParametro* Atual();
-    static void Registrar(IPesquisaParametro* Pesquisa);
     // The registered search run on the screen, to the next hit (Proximo) or
     // the previous one; with none registered the user is told "Rotina não
     // implementada!".

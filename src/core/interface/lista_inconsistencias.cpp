@@ -4,7 +4,10 @@ namespace listaInconsistencias {
 
 namespace {
 
-IListaInconsistencias* listaRegistrada = nullptr;
+IListaInconsistencias* registrada()
+{
+    return Registro<IListaInconsistencias>::atual();
+}
 
 QList<TLinhaInconsistencia>& linhasEmMemoria()
 {
@@ -14,38 +17,32 @@ QList<TLinhaInconsistencia>& linhasEmMemoria()
 
 }  // namespace
 
-IListaInconsistencias* definir(IListaInconsistencias* Lista)
-{
-    IListaInconsistencias* anterior = listaRegistrada;
-    listaRegistrada = Lista;
-    return anterior;
-}
-
 void Adicionar(const QString& Codigo, const QString& Descricao, const QString& Mensagem,
                const QString& MensagemDetalhe, int TipoMensagem, const QString& Grade)
 {
     const TLinhaInconsistencia linha{Codigo, Descricao, Mensagem, MensagemDetalhe, TipoMensagem, Grade};
-    if (listaRegistrada)
-        listaRegistrada->Adicionar(linha);
+    if (IListaInconsistencias* lista = registrada())
+        lista->Adicionar(linha);
     else
         linhasEmMemoria().append(linha);
 }
 
 int Quantidade()
 {
-    return listaRegistrada ? listaRegistrada->Quantidade() : int(linhasEmMemoria().size());
+    IListaInconsistencias* lista = registrada();
+    return lista ? lista->Quantidade() : int(linhasEmMemoria().size());
 }
 
 void Exibir()
 {
-    if (listaRegistrada)
-        listaRegistrada->Exibir();
+    if (IListaInconsistencias* lista = registrada())
+        lista->Exibir();
 }
 
 void Limpar()
 {
-    if (listaRegistrada)
-        listaRegistrada->Limpar();
+    if (IListaInconsistencias* lista = registrada())
+        lista->Limpar();
     else
         linhasEmMemoria().clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,9 +36,8 @@ public:
 
 namespace listaInconsistencias {
 
-// Registers the list of the process (nullptr: the in-memory one) and returns
-// the one registered before. Not owned. Main thread only.
-IListaInconsistencias* definir(IListaInconsistencias* Lista);
+// The list of the process is Registro<IListaInconsistencias> (nullptr: the
+// in-memory one). Main thread only.
 
 // Adds a line to the registered list.
 void Adicionar(const QString& Codigo, const QString& Descricao, const QString& Mensagem,

@@ -5,17 +5,11 @@
 namespace listaTexto {
 
 namespace {
-Impressor& impressorRegistrado()
+const Registro<Impressor>::Valor& impressorRegistrado()
 {
-    static Impressor f;
-    return f;
+    return Registro<Impressor>::atual();
 }
 }  // namespace
-
-void definirImpressor(Impressor Funcao)
-{
-    impressorRegistrado() = std::move(Funcao);
-}
 
 Resultado imprimir(const TListaTexto& Lista)
 {

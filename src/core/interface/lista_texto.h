@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "core/interface/motor_impressao_texto.h"
 
 #include <QString>
@@ -42,9 +43,7 @@ namespace listaTexto {
 
 enum class Resultado { Cancelada, Abandonada, Impressa };
 
-using Impressor = std::function<Resultado(const TListaTexto& Lista)>;
-// Registers the runner; an empty function takes it back.
-void definirImpressor(Impressor Funcao);
+struct Impressor : FuncaoRegistrada<Resultado(const TListaTexto& Lista)> {};
 // Runs the report. Without a runner the user is told "Rotina não
 // implementada!" and nothing prints (Cancelada).
 Resultado imprimir(const TListaTexto& Lista);

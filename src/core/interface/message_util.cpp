@@ -6,7 +6,7 @@ namespace {
 
 bool mostrarPeloApresentador(TipoMensagem tipo, const QString& msg, QWidget* controle, const QString& titulo = {})
 {
-    IApresentadorMensagens* apresentador = apresentadorMensagens::atual();
+    IApresentadorMensagens* apresentador = Registro<IApresentadorMensagens>::atual();
     if (!apresentador)
         return true;  // console process: nobody to ask, the caller goes on
     const bool resposta = apresentador->Mostrar(tipo, msg, titulo);

@@ -1,7 +1,5 @@
 #include "core/interface/tarefa_progresso.h"
 
-#include "core/funcoes/registro_servico.h"
-
 #include <QThread>
 #include <exception>
 #include <memory>
@@ -21,7 +19,7 @@ namespace tarefaProgresso {
 void executar(const QString& Texto, const Tarefa& Trabalho)
 {
     static SemJanela semJanela;
-    IJanelaProgresso& janela = RegistroServico<IJanelaProgresso>::atual(semJanela);
+    IJanelaProgresso& janela = Registro<IJanelaProgresso>::atual(semJanela);
     std::atomic<bool> cancelado{false};
     if (&janela == &semJanela) {
         Trabalho(cancelado);
@@ -43,11 +41,6 @@ void executar(const QString& Texto, const Tarefa& Trabalho)
     linha->wait();
     if (falha)
         std::rethrow_exception(falha);
-}
-
-IJanelaProgresso* registrar(IJanelaProgresso* Janela)
-{
-    return RegistroServico<IJanelaProgresso>::definir(Janela);
 }
 
 }  // namespace tarefaProgresso

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -7,7 +9,7 @@
 // Work a user waits for at a screen (an e-mail being sent, say) runs on a
 // thread of its own while a window tells what is going on and offers to
 // cancel it, so the screen never freezes. The window is a screen: the
-// screens layer registers it at start-up. Without one (the business code's
+// screens layer registers it at start-up in Registro<IJanelaProgresso>. Without one (the business code's
 // tests, a run in the background) the work runs in the caller's thread and
 // cannot be cancelled.
 class IJanelaProgresso {
@@ -28,8 +30,5 @@ using Tarefa = std::function<void(const std::atomic<bool>& Cancelado)>;
 // ended; what it raised is raised again here.
 void executar(const QString& Texto, const Tarefa& Trabalho);
 
-// Registers the window (not owned; nullptr: none) and answers the one
-// registered before.
-IJanelaProgresso* registrar(IJanelaProgresso* Janela);
 
 }  // namespace tarefaProgresso

@@ -41,12 +41,6 @@ constexpr double kToleranciaQuantidade = 0.00005;
 
 const QString kEspelhoBase = QStringLiteral("EspelhoEstoque");
 
-TEsperaDeadlock& esperaDeadlockAtual()
-{
-    static TEsperaDeadlock espera;
-    return espera;
-}
-
 
 TParam& parametroProc(TStoredProc& Proc, const QString& nome)
 {
@@ -187,17 +181,10 @@ bool gravarMvGeral(bool bde, TStoredProc& Proc, const QString& CodEmpresa, const
 
 void EsperarDeadlock(int Milissegundos)
 {
-    if (esperaDeadlockAtual())
-        esperaDeadlockAtual()(Milissegundos);
+    if (const auto& espera = Registro<TEsperaDeadlock>::atual())
+        espera(Milissegundos);
     else
         QThread::msleep(static_cast<unsigned long>(Milissegundos));
-}
-
-TEsperaDeadlock DefinirEsperaDeadlock(TEsperaDeadlock Espera)
-{
-    TEsperaDeadlock anterior = std::move(esperaDeadlockAtual());
-    esperaDeadlockAtual() = std::move(Espera);
-    return anterior;
 }
 
 void PExecutaComRetentativaDeadlock(const std::function<void()>& Tentativa, bool RegistraLog)

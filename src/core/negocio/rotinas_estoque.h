@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -42,13 +44,11 @@ bool FGrava_MvGeralDbx(TStoredProc& Proc, const QString& CodEmpresa, const QStri
 
 // The pause between two attempts of a write that met a lock conflict (the
 // stock writers here, the cash book's insert).
-using TEsperaDeadlock = std::function<void(int Milissegundos)>;
-// Replaces the pause (tests, so that a retried write does not take the real
-// waits); an empty function puts back the real sleep. Answers the one it
-// replaced.
-TEsperaDeadlock DefinirEsperaDeadlock(TEsperaDeadlock Espera);
-// Pauses the calling thread between two such attempts, through the pause set
-// above.
+// Tests register their own, so that a retried write does not take the real
+// waits; with none registered the thread sleeps.
+struct TEsperaDeadlock : FuncaoRegistrada<void(int Milissegundos)> {};
+// Pauses the calling thread between two such attempts, through the pause
+// registered.
 void EsperarDeadlock(int Milissegundos);
 // Runs Tentativa until it passes, trying again after each lock conflict
 // (deadlock, lock time-out, update conflict) as the stock writers do: the

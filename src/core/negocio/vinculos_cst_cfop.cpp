@@ -4,17 +4,9 @@
 
 namespace vinculosCSTCFOP {
 
-namespace {
-IVinculosCSTCFOP* registrado = nullptr;
-}
-
-void registrar(IVinculosCSTCFOP* Vinculos)
-{
-    registrado = Vinculos;
-}
-
 IVinculosCSTCFOP& atual()
 {
+    IVinculosCSTCFOP* registrado = Registro<IVinculosCSTCFOP>::atual();
     if (!registrado)
         throw Exception(QStringLiteral("O cadastro de vínculos entre CST e CFOP não está disponível."));
     return *registrado;

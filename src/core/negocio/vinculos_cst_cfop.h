@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class TSQLConnection;
@@ -19,9 +21,7 @@ public:
 
 namespace vinculosCSTCFOP {
 
-// The implementation of the process (nullptr: none). Not owned.
-void registrar(IVinculosCSTCFOP* Vinculos);
-// The registered implementation; raises Exception when none was registered.
+// The implementation registered in Registro<IVinculosCSTCFOP>; raises Exception when none was registered.
 IVinculosCSTCFOP& atual();
 
 }  // namespace vinculosCSTCFOP

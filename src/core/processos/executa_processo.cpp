@@ -63,26 +63,11 @@ bool FExecutaProcesso(const QString& Comando, QString& Saida, QString& Erro, int
     return terminou;
 }
 
-namespace {
-
-IniciadorProcesso& iniciadorProcesso()
-{
-    static IniciadorProcesso funcao;
-    return funcao;
-}
-
-}  // namespace
-
 bool FIniciaProcesso(const QString& Programa, const QStringList& Argumentos, const QString& Pasta)
 {
-    if (iniciadorProcesso())
-        return iniciadorProcesso()(Programa, Argumentos, Pasta);
+    if (const auto& iniciador = Registro<IniciadorProcesso>::atual())
+        return iniciador(Programa, Argumentos, Pasta);
     if (Programa.isEmpty())
         return false;
     return QProcess::startDetached(Programa, Argumentos, Pasta);
-}
-
-void DefinirIniciadorProcesso(IniciadorProcesso Funcao)
-{
-    iniciadorProcesso() = std::move(Funcao);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,7 +34,6 @@ bool FExecutaProcesso(const QString& Comando, QString& Saida, QString& Erro, int
 // is split, quoted or expanded), in the working folder given. True when the
 // program started. The starter can be replaced (tests see the call without
 // starting anything); an empty function restores the real one.
-using IniciadorProcesso =
-    std::function<bool(const QString& Programa, const QStringList& Argumentos, const QString& Pasta)>;
+struct IniciadorProcesso
+    : FuncaoRegistrada<bool(const QString& Programa, const QStringList& Argumentos, const QString& Pasta)> {};
 bool FIniciaProcesso(const QString& Programa, const QStringList& Argumentos, const QString& Pasta);
-void DefinirIniciadorProcesso(IniciadorProcesso Funcao);

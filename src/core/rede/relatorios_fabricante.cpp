@@ -3,27 +3,15 @@
 namespace relatoriosFabricante {
 
 namespace {
-RelatorioIdBanco& relatorioIdBanco()
+const Registro<RelatorioIdBanco>::Valor& relatorioIdBanco()
 {
-    static RelatorioIdBanco funcao;
-    return funcao;
+    return Registro<RelatorioIdBanco>::atual();
 }
-RelatorioVersao& relatorioVersao()
+const Registro<RelatorioVersao>::Valor& relatorioVersao()
 {
-    static RelatorioVersao funcao;
-    return funcao;
+    return Registro<RelatorioVersao>::atual();
 }
 }  // namespace
-
-void definirRelatorioIdBanco(RelatorioIdBanco Funcao)
-{
-    relatorioIdBanco() = std::move(Funcao);
-}
-
-void definirRelatorioVersao(RelatorioVersao Funcao)
-{
-    relatorioVersao() = std::move(Funcao);
-}
 
 bool iniciarRelatorioIdBanco(TSQLConnection* Conexao, const QString& Data, const QString& IdBanco,
                              const QString& CodCliente)

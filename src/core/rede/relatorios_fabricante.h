@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 
@@ -13,14 +15,13 @@ class TSQLConnection;
 namespace relatoriosFabricante {
 
 // Data is the identity row's date as "dd/mm/yyyy".
-using RelatorioIdBanco = std::function<void(TSQLConnection* Conexao, const QString& Data, const QString& IdBanco,
-                                            const QString& CodCliente)>;
-using RelatorioVersao = std::function<void(TSQLConnection* Conexao, const QString& CodCliente,
-                                           const QString& Sistema, const QString& Versao)>;
+struct RelatorioIdBanco
+    : FuncaoRegistrada<void(TSQLConnection* Conexao, const QString& Data, const QString& IdBanco,
+                            const QString& CodCliente)> {};
+struct RelatorioVersao
+    : FuncaoRegistrada<void(TSQLConnection* Conexao, const QString& CodCliente, const QString& Sistema,
+                            const QString& Versao)> {};
 
-// Install a sender; an empty function removes it.
-void definirRelatorioIdBanco(RelatorioIdBanco Funcao);
-void definirRelatorioVersao(RelatorioVersao Funcao);
 
 // Start the report through the registered sender (which must return at once).
 // True when a sender was there to start.

@@ -74,9 +74,9 @@ public:
 void instalar()
 {
     static TApresentadorQt apresentador;
-    apresentadorMensagens::definir(&apresentador);
+    Registro<IApresentadorMensagens>::registrar(&apresentador);
     static TListaInconsistenciasQt lista;
-    listaInconsistencias::definir(&lista);
+    Registro<IListaInconsistencias>::registrar(&lista);
 }
 
 }  // namespace apresentadorQt

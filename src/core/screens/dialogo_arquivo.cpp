@@ -9,16 +9,14 @@
 namespace dialogoArquivo {
 namespace {
 
-Salvador& salvadorAtual()
+const Registro<Salvador>::Valor& salvadorAtual()
 {
-    static Salvador salvador;
-    return salvador;
+    return Registro<Salvador>::atual();
 }
 
-Abridor& abridorAtual()
+const Registro<Abridor>::Valor& abridorAtual()
 {
-    static Abridor abridor;
-    return abridor;
+    return Registro<Abridor>::atual();
 }
 
 // "Arquivos de Texto|*.txt|Todos|*.*" becomes "Arquivos de Texto (*.txt);;Todos (*.*)".
@@ -35,7 +33,7 @@ QString filtroQt(const QString& Filtro)
 
 QString salvar(const PedidoSalvar& Pedido, QWidget* Pai)
 {
-    if (const Salvador& salvador = salvadorAtual())
+    if (const auto& salvador = salvadorAtual())
         return salvador(Pedido);
 
     QString pasta = Pedido.PastaInicial;
@@ -50,14 +48,9 @@ QString salvar(const PedidoSalvar& Pedido, QWidget* Pai)
     return dialogo.selectedFiles().constFirst();
 }
 
-void definirSalvador(Salvador Funcao)
-{
-    salvadorAtual() = std::move(Funcao);
-}
-
 QString abrir(const PedidoAbrir& Pedido, QWidget* Pai)
 {
-    if (const Abridor& abridor = abridorAtual())
+    if (const auto& abridor = abridorAtual())
         return abridor(Pedido);
     QFileDialog dialogo(Pai, Pedido.Titulo, QString(), filtroQt(Pedido.Filtro));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
@@ -65,11 +58,6 @@ QString abrir(const PedidoAbrir& Pedido, QWidget* Pai)
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
-}
-
-void definirAbridor(Abridor Funcao)
-{
-    abridorAtual() = std::move(Funcao);
 }
 
 }  // namespace dialogoArquivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 
@@ -17,26 +19,22 @@ struct PedidoSalvar {
     QString ExtensaoPadrao;   // ".txt": added when the name typed has none
 };
 
-using Salvador = std::function<QString(const PedidoSalvar& Pedido)>;
+struct Salvador : FuncaoRegistrada<QString(const PedidoSalvar& Pedido)> {};
 
 // Asks where to save a file; the platform's dialog asks before overwriting.
 // Empty when the user cancelled.
 QString salvar(const PedidoSalvar& Pedido, QWidget* Pai = nullptr);
 
-// Installs a handler; an empty function restores the real dialog.
-void definirSalvador(Salvador Funcao);
 
 struct PedidoAbrir {
     QString Titulo;   // the dialog's caption
     QString Filtro;   // "Imagens(JPEG, BMP)|*.bmp;*.jpg;*.jpeg"
 };
 
-using Abridor = std::function<QString(const PedidoAbrir& Pedido)>;
+struct Abridor : FuncaoRegistrada<QString(const PedidoAbrir& Pedido)> {};
 
 // Asks for an existing file to open. Empty when the user cancelled.
 QString abrir(const PedidoAbrir& Pedido, QWidget* Pai = nullptr);
 
-// Installs a handler; an empty function restores the real dialog.
-void definirAbridor(Abridor Funcao);
 
 }  // namespace dialogoArquivo

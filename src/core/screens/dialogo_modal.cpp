@@ -6,17 +6,16 @@
 namespace dialogoModal {
 namespace {
 
-Executor& executorAtual()
+const Registro<Executor>::Valor& executorAtual()
 {
-    static Executor executor;
-    return executor;
+    return Registro<Executor>::atual();
 }
 
 }  // namespace
 
 int executar(QDialog& Dialogo)
 {
-    if (const Executor& executor = executorAtual()) {
+    if (const auto& executor = executorAtual()) {
         Dialogo.setModal(true);
         Dialogo.show();
         const int resultado = executor(Dialogo);
@@ -24,11 +23,6 @@ int executar(QDialog& Dialogo)
         return resultado;
     }
     return Dialogo.exec();
-}
-
-void definirExecutor(Executor Funcao)
-{
-    executorAtual() = std::move(Funcao);
 }
 
 }  // namespace dialogoModal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <functional>
 
 class QDialog;
@@ -9,13 +11,11 @@ class QDialog;
 // controls ready to be driven) and answers the modal result.
 namespace dialogoModal {
 
-using Executor = std::function<int(QDialog& Dialogo)>;
+struct Executor : FuncaoRegistrada<int(QDialog& Dialogo)> {};
 
 // Shows the dialog modally and answers its result (QDialog::Accepted,
 // QDialog::Rejected or the value given to done()).
 int executar(QDialog& Dialogo);
 
-// Installs a handler; an empty function restores the real modal loop.
-void definirExecutor(Executor Funcao);
 
 }  // namespace dialogoModal

@@ -16,14 +16,6 @@
 #include <QTextEdit>
 #include <QTreeView>
 
-namespace {
-TSQLConnection*& conexaoPrincipal()
-{
-    static TSQLConnection* c = nullptr;
-    return c;
-}
-}  // namespace
-
 TFrmBasico::TFrmBasico(QWidget* Pai) : QDialog(Pai)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,14 +32,9 @@ TFrmBasico::~TFrmBasico()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void TFrmBasico::DefinirConexaoPrincipal(TSQLConnection* Conexao)
-{
-    conexaoPrincipal() = Conexao;
-}
-
 TSQLConnection* TFrmBasico::ConexaoPrincipal()
 {
-    if (TSQLConnection* c = conexaoPrincipal())
+    if (TSQLConnection* c = Registro<TConexaoPrincipal>::atual())
         return c;
     return TConexao::getInstancia()->GetConexao();
 }
@@ -121,7 +108,7 @@ void TFrmBasico::showEvent(QShowEvent* Evento)
     if (!formCriado_) {
         formCriado_ = true;
         // The form's own queries run on the main window's connection.
-        if (TSQLConnection* principal = conexaoPrincipal())
+        if (TSQLConnection* principal = Registro<TConexaoPrincipal>::atual())
             PAtribuiConexao(this, principal);
     }
 }

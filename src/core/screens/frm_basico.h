@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QDialog>
 
 class QKeyEvent;
@@ -61,7 +63,9 @@ public:
     // The main window's connection (CnMovanta) that the forms' queries and
     // transactions use; the main window registers it. Without one, the
     // business layer's shared connection.
-    static void DefinirConexaoPrincipal(TSQLConnection* Conexao);
+    struct TConexaoPrincipal {
+        using ValorRegistro = TSQLConnection*;
+    };
     static TSQLConnection* ConexaoPrincipal();
 
     // The record of the key code of a key event (Enter 13, Esc 27, Up 38,

@@ -1,14 +1,14 @@
 #include "core/screens/frm_cadastro_basico.h"
 #include "core/screens/rotinas_tela.h"
 
-#include "core/conexao/db_movanta.h"
-#include "core/conexao/transacoes.h"
+#include "core/conexao/transacao_cadastro.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/nivel_acesso_form.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,10 +29,9 @@
 
 namespace {
 
-TFrmCadastroBasico::ImpressorLista& impressorLista()
+const Registro<TFrmCadastroBasico::ImpressorLista>::Valor& impressorLista()
 {
-    static TFrmCadastroBasico::ImpressorLista f;
-    return f;
+    return Registro<TFrmCadastroBasico::ImpressorLista>::atual();
 }
 
 bool ignorado(const QObject* Objeto)
@@ -132,11 +131,6 @@ TFrmCadastroBasico::TFrmCadastroBasico(QWidget* Pai) : TFrmChildBasico(Pai)
 }
 
 TFrmCadastroBasico::~TFrmCadastroBasico() = default;
-
-void TFrmCadastroBasico::DefinirImpressorLista(ImpressorLista Funcao)
-{
-    impressorLista() = std::move(Funcao);
-}
 
 QPushButton* TFrmCadastroBasico::criarBotao(const char* Nome, const QString& Caption, const QString& Hint)
 {
@@ -362,40 +356,24 @@ void TFrmCadastroBasico::HabilitaBotoes(bool Liga)
 
 // ---------------------------------------------------------------- transactions
 
+TTransacaoCadastro TFrmCadastroBasico::TransacaoCadastro() const
+{
+    return TTransacaoCadastro(DataSetCadastro && DataSetCadastro->BancoBDE(), ConexaoPrincipal());
+}
+
 void TFrmCadastroBasico::IniciaTransacao()
 {
-    try {
-        if (DataSetCadastro && DataSetCadastro->BancoBDE())
-            PIniciaTransacaoBDE(dbMovanta::atual());
-        else
-            PIniciaTransacao(ConexaoPrincipal(), 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    TransacaoCadastro().Iniciar();
 }
 
 void TFrmCadastroBasico::ConfirmaTransacao()
 {
-    try {
-        if (DataSetCadastro && DataSetCadastro->BancoBDE())
-            PConfirmaTransacaoBDE(dbMovanta::atual());
-        else
-            PConfirmaTransacao(ConexaoPrincipal(), 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    TransacaoCadastro().Confirmar();
 }
 
 void TFrmCadastroBasico::CancelaTransacao()
 {
-    try {
-        if (DataSetCadastro && DataSetCadastro->BancoBDE())
-            PCancelaTransacaoBDE(dbMovanta::atual());
-        else
-            PCancelaTransacao(ConexaoPrincipal(), 1);
-    } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
-    }
+    TransacaoCadastro().Cancelar();
 }
 
 void TFrmCadastroBasico::AplicaAtualizacoes()
@@ -627,6 +605,49 @@ void TFrmCadastroBasico::RegistroAnterior()
     PMostraDados();
 }
 
+void TFrmCadastroBasico::NomeiaBotoesCurtos()
+{
+    BtIncluir->setObjectName(QStringLiteral("BtInc"));
+    BtAlterar->setObjectName(QStringLiteral("BtAlt"));
+    BtExcluir->setObjectName(QStringLiteral("BtExc"));
+    BtConsulta->setObjectName(QStringLiteral("BtCons"));
+    BtPesquisa->setObjectName(QStringLiteral("BtPesq"));
+}
+
+void TFrmCadastroBasico::NavegaCircular(IConjuntoCadastro& Linhas, bool Proximo, QObject* Campos)
+{
+    if (!(Proximo ? Linhas.Proximo() : Linhas.Anterior())) {
+        if (Proximo)
+            Linhas.Primeiro();
+        else
+            Linhas.Ultimo();
+        QApplication::beep();
+    }
+    PMostraDados();
+    PCamposEnabled(Campos, false);
+    BtOk->setEnabled(false);
+}
+
+void TFrmCadastroBasico::BotoesNavegacao()
+{
+    BtOk->setEnabled(false);
+    BtAlterar->setEnabled(PermiteAlterar());
+    BtExcluir->setEnabled(PermiteExcluir());
+    BtCancelar->setEnabled(true);
+    for (QPushButton* b : {BtAnterior, BtProximo}) {
+        b->show();
+        b->setEnabled(true);
+    }
+}
+
+void TFrmCadastroBasico::MostraOperacoes(bool Mostrar, bool ComOk)
+{
+    for (QPushButton* b : {BtIncluir, BtAlterar, BtExcluir, BtConsulta, BtLista, BtPesquisa, BtOk, BtCancelar})
+        if (ComOk || b != BtOk)
+            b->setVisible(Mostrar);
+    AreaCampos->setVisible(Mostrar);
+}
+
 void TFrmCadastroBasico::DefineCadastro(IConjuntoCadastro* DataSet, QLineEdit* Codigo, bool Manual,
                                         const QString& Texto)
 {
@@ -662,17 +683,11 @@ void TFrmCadastroBasico::ExcluiRegistro()
 {
     if (!TMessageUtil::Perguntar(QStringLiteral("Deseja excluir este registro?")))
         return;
-    try {
-        IniciaTransacao();
+    TransacaoCadastro().Executar([this] {
         if (DataSetCadastro)
             DataSetCadastro->ExcluirAtual();
         AplicaAtualizacoes();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+    });
 }
 
 bool TFrmCadastroBasico::ValidaDados()
@@ -785,15 +800,7 @@ void TFrmCadastroBasico::BtOkClick()
     // the field at fault focused.
     if (!ValidaDados())
         return;
-    try {
-        IniciaTransacao();
-        PGravaDados();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+    TransacaoCadastro().Executar([this] { PGravaDados(); });
     PExecutaOpcao();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/conexao/transacao_cadastro.h"
+#include "core/funcoes/registro.h"
 #include "core/screens/frm_child_basico.h"
 
 #include <QString>
@@ -104,8 +106,10 @@ public:
     virtual bool PermiteAlterar();
     virtual bool PermiteExcluir();
     virtual bool PermiteListar();
-    // Transactions of the data set's kind; failures are raised again with
-    // their message.
+    // The transaction of the data set's kind, for a save or delete that
+    // runs in one.
+    TTransacaoCadastro TransacaoCadastro() const;
+    // Its steps, one by one; failures are raised again with their message.
     virtual void IniciaTransacao();
     virtual void ConfirmaTransacao();
     virtual void CancelaTransacao();
@@ -127,6 +131,20 @@ public:
     virtual void OpcaoPesquisa();
     virtual void RegistroProximo();
     virtual void RegistroAnterior();
+    // The operation buttons under the short names the older registers give
+    // them (BtInc, BtAlt, BtExc, BtCons, BtPesq), the captions kept.
+    void NomeiaBotoesCurtos();
+    // Browsing the rows: one forward (Proximo) or back; past either end the
+    // rows go round to the other end with a beep. The row is shown with the
+    // fields under Campos off and Ok disabled.
+    void NavegaCircular(IConjuntoCadastro& Linhas, bool Proximo, QObject* Campos);
+    // The buttons of a row shown for browsing: Ok off, Alteração and
+    // Exclusão by the user's rights, Cancelar on, Anterior and Próximo shown
+    // and on.
+    void BotoesNavegacao();
+    // Shows or hides the operation buttons (Ok among them when ComOk) and
+    // the fields, whose place the search grid takes.
+    void MostraOperacoes(bool Mostrar, bool ComOk);
     // Data set, key control, whether the user types the key on inclusion and
     // the entity ("Cliente", or "Cidade;a" with the gender letter).
     virtual void DefineCadastro(IConjuntoCadastro* DataSet, QLineEdit* Codigo, bool Manual, const QString& Texto);
@@ -163,8 +181,7 @@ public:
     // The list report: the print-destination dialog, the report's header
     // and configuration, then ImprimeLista, run by the text printing layer,
     // which registers it at start-up. Without one the list prints nothing.
-    using ImpressorLista = std::function<void(TFrmCadastroBasico& Form)>;
-    static void DefinirImpressorLista(ImpressorLista Funcao);
+    struct ImpressorLista : FuncaoRegistrada<void(TFrmCadastroBasico& Form)> {};
 
 protected:
     void showEvent(QShowEvent* Evento) override;

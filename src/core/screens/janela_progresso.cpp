@@ -79,7 +79,7 @@ namespace janelaProgresso {
 void instalar()
 {
     static TJanelaProgressoQt janela;
-    tarefaProgresso::registrar(&janela);
+    Registro<IJanelaProgresso>::registrar(&janela);
 }
 
 }  // namespace janelaProgresso

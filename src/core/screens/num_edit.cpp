@@ -21,12 +21,6 @@ constexpr char16_t kBackspace = 8;
 constexpr char16_t kCtrlV = 22;
 constexpr char16_t kCtrlX = 24;
 
-std::function<void()>& bipeAtual()
-{
-    static std::function<void()> bipe;
-    return bipe;
-}
-
 QChar separadorDecimal()
 {
     return formatoBR::locale().decimalPoint().at(0);
@@ -138,14 +132,9 @@ QString TNumEdit::TextoExibido() const
     return fixo(Value(), decimais_, mostrarSeparador_);
 }
 
-void TNumEdit::DefinirBipe(std::function<void()> Bipe)
-{
-    bipeAtual() = std::move(Bipe);
-}
-
 void TNumEdit::bipe()
 {
-    if (const auto& bipe = bipeAtual())
+    if (const auto& bipe = Registro<Bipe>::atual())
         bipe();
     else
         QApplication::beep();

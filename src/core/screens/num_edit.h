@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QLineEdit>
 #include <functional>
 
@@ -53,7 +55,7 @@ public:
     // The beep of refused keys and of a failed range check with nobody
     // listening to OutOfRange. Tests install their own; an empty function
     // restores the system's beep.
-    static void DefinirBipe(std::function<void()> Bipe);
+    struct Bipe : FuncaoRegistrada<void()> {};
 
 signals:
     // The value is out of range as the focus leaves (instead of the beep).

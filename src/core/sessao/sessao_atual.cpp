@@ -7,26 +7,15 @@ namespace sessaoAtual {
 
 namespace {
 
-ISessaoAtual* registrada = nullptr;
-
 ISessaoAtual& exigir(const char16_t* textoSemSessao)
 {
+    ISessaoAtual* registrada = Registro<ISessaoAtual>::atual();
     if (!registrada)
         throw Exception(QString::fromUtf16(textoSemSessao));
     return *registrada;
 }
 
 }  // namespace
-
-void registrar(ISessaoAtual* Sessao)
-{
-    registrada = Sessao;
-}
-
-ISessaoAtual* atual()
-{
-    return registrada;
-}
 
 QString codigoFilial()
 {
@@ -55,6 +44,7 @@ int nivelAcesso(const QString& NomeForm)
 
 QString nomeComputador()
 {
+    ISessaoAtual* registrada = Registro<ISessaoAtual>::atual();
     return registrada ? registrada->NomeComputador() : TFuncoes::RetornarNomeComputador();
 }
 

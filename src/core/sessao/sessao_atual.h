@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // What the shared routines need to know of the login session: the logged
@@ -28,9 +30,7 @@ public:
 
 namespace sessaoAtual {
 
-// The session of the process (nullptr: none). Not owned.
-void registrar(ISessaoAtual* Sessao);
-ISessaoAtual* atual();
+// The session of the process is Registro<ISessaoAtual> (nullptr: none).
 
 // The questions of ISessaoAtual to the registered session. With none, nothing
 // is logged in: they raise the session's texts, and the computer's name is

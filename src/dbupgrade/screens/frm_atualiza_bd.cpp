@@ -116,7 +116,7 @@ TFrmAtualizaBD::~TFrmAtualizaBD() = default;
 void TFrmAtualizaBD::Registrar()
 {
     static JanelaAtualizacaoBD janela;
-    atualizacaoPartida::definirJanela(&janela);
+    Registro<IJanelaAtualizacaoBD>::registrar(&janela);
 }
 
 void TFrmAtualizaBD::PMostraProgresso(const QString& Mensagem, int Painel)

@@ -9,7 +9,11 @@
 #include "model/estoque/series/mvusoserial_dao.h"
 #include "model/impostos/codigos/csosn_dao.h"
 #include "model/impostos/codigos/cst_dao.h"
+#include "core/funcoes/excecao.h"
+#include "model/estoque/movimento/estoque.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/preco_bo.h"
+#include "model/pedidos/kits/kititem.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -23,7 +27,9 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfse.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 
 #include <QDateTime>
@@ -201,4 +207,114 @@ bool TDetalhamentoKitBO::IssEditavel()
 {
     const auto paranf = TParametrosBO::getInstancia(conexao_)->RetornaParanf();
     return !paranf || paranf->GetDestacaisssomenteretido() != QLatin1String("S");
+}
+
+double TDetalhamentoKitBO::PrecoEspecial(QString& Legenda, const QString& Grade, double Preco,
+                                         const TColPrecosespeciais* Especiais, const QString& TipoVenda,
+                                         const QString& CodCliente, int TipoPrecoKit)
+{
+    try {
+        if (!Especiais || Especiais->Count() == 0)
+            return 0;
+        const auto cliente = Cliente(CodCliente, true);
+        if (!cliente && TipoVenda.isEmpty())
+            return 0;
+        auto precos = precoBO::getInstancia(filial_, 1);
+        const double especial =
+            precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(), Legenda, *Especiais,
+                                         TipoVenda, cliente ? cliente->GetCodclascli() : QString());
+        if (especial > 0 && PrecoEspecialComoDesconto() == 1 && TipoPrecoKit == 1)
+            return Preco;
+        return especial;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao consultar o preço especial.\r") + MensagemDe(e));
+    }
+}
+
+QString TDetalhamentoKitBO::AcaoSemEstoque()
+{
+    const auto paratlm = TParametrosBO::getInstancia(conexao_)->RetornaParatlm();
+    return ((paratlm ? paratlm->GetAcaonfsemestoque() : QString()) + QStringLiteral("B")).left(1);
+}
+
+bool TDetalhamentoKitBO::BaixaLoteNaVenda()
+{
+    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
+    return parafat && parafat->GetBaixarlotenavenda() == QLatin1String("S");
+}
+
+bool TDetalhamentoKitBO::FaltaEstoque(const TKititem& Componente, double Quantidade, bool BaixaLote)
+{
+    TProduto* produto = Componente.GetProduto().get();
+    const std::shared_ptr<IEstoque> estoque = produto ? produto->GetEstoqueGrade() : nullptr;
+    const bool lote = produto && produto->GetTipoEstoque() == TProduto::EstoqueLote;
+    int g = 0;
+    if (produto && produto->GetGrade() >= 1 && produto->GetGrade() <= 3 && estoque)
+        for (int i = 0; i < estoque->Count(); ++i)
+            if (estoque->Codigo(i) == Componente.GetCodgrade()) {
+                g = i;
+                break;
+            }
+    const double necessario = Componente.GetQuantidade() * Quantidade;
+    double disponivel = 0;
+    if (lote && estoque) {
+        for (int i = 0; i < estoque->Count(); ++i)
+            disponivel += estoque->QuantidadeDisponivel(i);
+    } else if (estoque && estoque->Count() > g) {
+        disponivel = estoque->QuantidadeDisponivel(g);
+    }
+    return necessario > disponivel && !(lote && !BaixaLote);
+}
+
+QString TDetalhamentoKitBO::LegendaPreco(int Nivel, bool PorTipoVenda)
+{
+    QString legenda = QStringLiteral("Preço ");
+    if (!PorTipoVenda)
+        return legenda + QString::number(Nivel + 1);
+    switch (Nivel) {
+    case 1:
+    case 2:
+    case 3: return legenda + QString::number(Nivel);
+    case 4: return legenda + QStringLiteral("(Nenhum)");
+    case 5: return legenda + QStringLiteral("4");
+    case 6: return legenda + QStringLiteral("(Preço de custo)");
+    case 7: return legenda + QStringLiteral("(Preço médio)");
+    case 8: return legenda + QStringLiteral("(Calculado)");
+    default: return legenda;
+    }
+}
+
+double TDetalhamentoKitBO::PrecoComponente(IPrecoBO& Precos, int Nivel, bool PorTipoVenda, const QString& TipoVenda,
+                                           const TKititem& Componente, bool LoteOuSerie)
+{
+    const QString grade = LoteOuSerie ? QStringLiteral("0000") : Componente.GetCodgrade();
+    if (PorTipoVenda) {
+        int nivel = Nivel;
+        return Precos.RetornaPrecoTipoVenda(nivel, TipoVenda, true, grade, Componente.GetCodprod());
+    }
+    return Precos.RetornaPreco(Nivel, Componente.GetCodprod(), true, false, grade);
+}
+
+TDetalhamentoKitBO::TPrecoDav TDetalhamentoKitBO::PrecoDav(double Precounit, const QString& Legenda, int Nivel,
+                                                           const TKititem& Componente, const QString& Grade,
+                                                           const QString& TipoVenda, const QString& CodCliente,
+                                                           int TipoPrecoKit)
+{
+    TPrecoDav r;
+    r.Precounit = Precounit;
+    r.Legenda = Legenda;
+    r.TipoPreco = QString::number(Nivel + 1);
+    TColPrecosespeciais* especiais = Componente.GetProduto() ? Componente.GetProduto()->GetPrecosEspeciais() : nullptr;
+    if (!especiais || especiais->Count() == 0)
+        return r;
+    r.GuardaPrecoNormal = PrecoEspecialComoDesconto() > 0;
+    QString legendaItem;
+    const double especial = PrecoEspecial(legendaItem, Grade, Precounit, especiais, TipoVenda, CodCliente, TipoPrecoKit);
+    if (especial > 0) {
+        r.Precounit = especial;
+        r.Legenda = legendaItem;
+        r.TipoPreco = QStringLiteral("E");
+        r.Precoespecial = especial;
+    }
+    return r;
 }

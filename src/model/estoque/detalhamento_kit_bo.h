@@ -11,6 +11,8 @@ class TCliente;
 class TColMvlotes;
 class TColMvusoserial;
 class TColPrecosespeciais;
+class IPrecoBO;
+class TKititem;
 class TPedidoi;
 class TProdutodetalhe;
 class TSQLConnection;
@@ -39,6 +41,49 @@ public:
     // How the branch's DAV settings show a special price (0: as the price;
     // 1 and above: as a discount on the normal price).
     int PrecoEspecialComoDesconto();
+    // The special price of a component (Grade) or of the kit ("0000") for
+    // the customer (completed with zeros) or the sale type, with its legend;
+    // 0 without special prices or with neither customer nor sale type. A
+    // fixed-price kit (TipoPrecoKit 1) whose settings show special prices as
+    // a discount keeps Preco. A failure is raised with "Houve um erro ao
+    // consultar o preço especial.".
+    double PrecoEspecial(QString& Legenda, const QString& Grade, double Preco, const TColPrecosespeciais* Especiais,
+                         const QString& TipoVenda, const QString& CodCliente, int TipoPrecoKit);
+
+    // ---- the kit's prices
+    // The price label: "Preço " and the level (1 to 4), or under a sale
+    // type the rule's suffix (1 to 3, "(Nenhum)", 4 for rule 5, "(Preço de
+    // custo)", "(Preço médio)", "(Calculado)").
+    static QString LegendaPreco(int Nivel, bool PorTipoVenda);
+    // A component's unit price at the level (or under the sale type when
+    // PorTipoVenda); a lot or serial component is priced at grade "0000".
+    static double PrecoComponente(IPrecoBO& Precos, int Nivel, bool PorTipoVenda, const QString& TipoVenda,
+                                  const TKititem& Componente, bool LoteOuSerie);
+    // A component row of a kit that sums its components, on a DAV: its
+    // unit price becomes the special price when one applies (legend of the
+    // special price, price kind "E"); else the label's legend and the level.
+    struct TPrecoDav {
+        double Precounit = 0;
+        bool GuardaPrecoNormal = false;  // PrecounitAux takes the normal price (special shown as a discount)
+        double Precoespecial = 0;        // 0: none applies
+        QString Legenda;
+        QString TipoPreco;
+    };
+    TPrecoDav PrecoDav(double Precounit, const QString& Legenda, int Nivel, const TKititem& Componente,
+                       const QString& Grade, const QString& TipoVenda, const QString& CodCliente, int TipoPrecoKit);
+
+    // ---- the components' stock
+    // What the sale does on a component without stock (PARATLM
+    // ACAONFSEMESTOQUE, first letter): "A" tells, "B" (also when unset)
+    // refuses, "S" asks a release.
+    QString AcaoSemEstoque();
+    // Whether the sale takes lots out (PARAFAT BAIXARLOTENAVENDA "S").
+    bool BaixaLoteNaVenda();
+    // Whether the component's stock falls short of Quantidade kits: its
+    // grade's available stock (the first grade's when the product has no
+    // grades or the grade is not found), every lot's for a lot product,
+    // which counts only where the sale takes lots out (BaixaLote).
+    static bool FaltaEstoque(const TKititem& Componente, double Quantidade, bool BaixaLote);
 
     // ---- lots and serials of a stored kit line
     // The order item as stored, or nullptr.

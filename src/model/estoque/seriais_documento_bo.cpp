@@ -74,3 +74,23 @@ std::unique_ptr<TColContser> TSeriaisDocumentoBO::Movimentos(const QString& CodE
          {QStringLiteral("PCODPRODUTO"), CodProd},
          {QStringLiteral("PNUMSERIE"), NumSerie}}));
 }
+
+QString TSeriaisDocumentoBO::RecusaReserva(const TContser& Serial, const QString& Numero, const QString& Documento,
+                                           const std::function<bool()>& Bloqueado)
+{
+    const QString tipo = Serial.GetTipomov();
+    if (tipo > QLatin1String("50") && Serial.GetDocumento().trimmed() != Documento && tipo != QLatin1String("55"))
+        return QStringLiteral("O serial ") + Numero + QStringLiteral(" foi vendido ") + QStringLiteral("pelo documento ")
+               + Serial.GetDocumento().trimmed() + QStringLiteral(".") + QStringLiteral("\r")
+               + QStringLiteral("Para entrar com ele novamente use NF de devolução!");
+    if (!Serial.GetMotivobloqueio().isNull() && !Serial.GetMotivobloqueio().isEmpty())
+        return QStringLiteral("O serial ") + Numero + QStringLiteral(" está bloqueado. ") + QStringLiteral("\r")
+               + QStringLiteral("Motivo: ") + Serial.GetMotivobloqueio() + QStringLiteral(".");
+    if (Bloqueado())
+        return QStringLiteral("O serial ") + Numero + QStringLiteral(" está bloqueado. ");
+    const QString reserva = Serial.GetDoctoreserva().trimmed();
+    if (!reserva.isEmpty() && reserva != Documento)
+        return QStringLiteral("O serial ") + Numero + QStringLiteral(" está reservado ")
+               + QStringLiteral("para o documento ") + reserva + QStringLiteral(".");
+    return {};
+}

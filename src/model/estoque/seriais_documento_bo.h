@@ -6,9 +6,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TColContser;
+class TContser;
 class TColecaoInformacoesPedido;
 class TProduto;
 class TSQLConnection;
@@ -45,6 +47,13 @@ public:
     // by movement day and serial.
     std::unique_ptr<TColContser> Movimentos(const QString& CodEmpresa, const QString& CodProd,
                                             const QString& NumSerie = {});
+    // Why the serial's current row keeps it from being reserved for the
+    // document Documento, empty when it may: sold by another document
+    // (a movement above 50 other than 55), blocked with a reason, blocked
+    // (Bloqueado, asked only when the checks before it pass), or reserved
+    // for another document.
+    static QString RecusaReserva(const TContser& Serial, const QString& Numero, const QString& Documento,
+                                 const std::function<bool()>& Bloqueado);
 
 private:
     TSQLConnection* conexao_;

@@ -14,10 +14,9 @@ namespace dialogosImpressao {
 namespace {
 
 template <class F>
-F& handler()
+const typename Registro<F>::Valor& handler()
 {
-    static F f;
-    return f;
+    return Registro<F>::atual();
 }
 
 bool imprimirTextoPadrao(const QStringList& Linhas, const QString& Porta)
@@ -51,7 +50,6 @@ QString abrirArquivo(const PedidoAbrir& Pedido, QWidget* Pai)
         return {};
     return dialogo.selectedFiles().constFirst();
 }
-void definirAbridor(Abridor Funcao) { handler<Abridor>() = std::move(Funcao); }
 
 bool escolherImpressora(QWidget* Pai, QPrinter* Impressora)
 {
@@ -60,7 +58,6 @@ bool escolherImpressora(QWidget* Pai, QPrinter* Impressora)
     QPrintDialog dialogo(Impressora, Pai);
     return dialogo.exec() == QDialog::Accepted;
 }
-void definirEscolhaImpressora(EscolhaImpressora Funcao) { handler<EscolhaImpressora>() = std::move(Funcao); }
 
 bool imprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes)
 {
@@ -68,7 +65,6 @@ bool imprimirPaginas(const QString& Impressora, const QString& Texto, const TOpc
         return f(Impressora, Texto, Opcoes);
     return impressaoPaginada::imprimirImpressora(Impressora, Texto, Opcoes);
 }
-void definirImpressorPaginas(ImpressorPaginas Funcao) { handler<ImpressorPaginas>() = std::move(Funcao); }
 
 bool imprimirTexto(const QStringList& Linhas, const QString& Porta)
 {
@@ -76,7 +72,6 @@ bool imprimirTexto(const QStringList& Linhas, const QString& Porta)
         return f(Linhas, Porta);
     return imprimirTextoPadrao(Linhas, Porta);
 }
-void definirImpressorTexto(ImpressorTexto Funcao) { handler<ImpressorTexto>() = std::move(Funcao); }
 
 bool imprimirArquivo(const QString& Arquivo, const QString& Porta)
 {
@@ -84,13 +79,11 @@ bool imprimirArquivo(const QString& Arquivo, const QString& Porta)
         return f(Arquivo, Porta);
     return destinoSaida::entregarArquivo(Arquivo, destinoSaida::resolver(Porta));
 }
-void definirImpressorArquivo(ImpressorArquivo Funcao) { handler<ImpressorArquivo>() = std::move(Funcao); }
 
 QWidget* janelaFilhaAtiva()
 {
     const auto& f = handler<JanelaAtiva>();
     return f ? f() : nullptr;
 }
-void definirJanelaFilhaAtiva(JanelaAtiva Funcao) { handler<JanelaAtiva>() = std::move(Funcao); }
 
 }  // namespace dialogosImpressao

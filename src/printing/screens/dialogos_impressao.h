@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,39 +25,33 @@ struct PedidoAbrir {
     QString PastaInicial;
     QString Filtro;            // "Arquivos de Texto|*.txt"
 };
-using Abridor = std::function<QString(const PedidoAbrir& Pedido)>;
+struct Abridor : FuncaoRegistrada<QString(const PedidoAbrir& Pedido)> {};
 QString abrirArquivo(const PedidoAbrir& Pedido, QWidget* Pai = nullptr);
-void definirAbridor(Abridor Funcao);
 
 // The printer dialog over a printer of the caller's; true when confirmed.
-using EscolhaImpressora = std::function<bool(QWidget* Pai, QPrinter* Impressora)>;
+struct EscolhaImpressora : FuncaoRegistrada<bool(QWidget* Pai, QPrinter* Impressora)> {};
 bool escolherImpressora(QWidget* Pai, QPrinter* Impressora);
-void definirEscolhaImpressora(EscolhaImpressora Funcao);
 
 // A report's text laid out as pages on the system's printer Impressora
 // (empty: the default one); true when printed.
-using ImpressorPaginas =
-    std::function<bool(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes)>;
+struct ImpressorPaginas
+    : FuncaoRegistrada<bool(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes)> {};
 bool imprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes);
-void definirImpressorPaginas(ImpressorPaginas Funcao);
 
 // Lines of report text printed on a port (empty: the default printer) by a
 // text report of their own: converted to the printer's code page, each but
 // the last with a line end.
-using ImpressorTexto = std::function<bool(const QStringList& Linhas, const QString& Porta)>;
+struct ImpressorTexto : FuncaoRegistrada<bool(const QStringList& Linhas, const QString& Porta)> {};
 bool imprimirTexto(const QStringList& Linhas, const QString& Porta);
-void definirImpressorTexto(ImpressorTexto Funcao);
 
 // A file of device text (already converted, with its control codes) sent to
 // a port as it stands.
-using ImpressorArquivo = std::function<bool(const QString& Arquivo, const QString& Porta)>;
+struct ImpressorArquivo : FuncaoRegistrada<bool(const QString& Arquivo, const QString& Porta)> {};
 bool imprimirArquivo(const QString& Arquivo, const QString& Porta);
-void definirImpressorArquivo(ImpressorArquivo Funcao);
 
 // The main window's active child window (nullptr: none); the main window
 // registers it.
-using JanelaAtiva = std::function<QWidget*()>;
+struct JanelaAtiva : FuncaoRegistrada<QWidget*()> {};
 QWidget* janelaFilhaAtiva();
-void definirJanelaFilhaAtiva(JanelaAtiva Funcao);
 
 }  // namespace dialogosImpressao

@@ -8,7 +8,7 @@
 void TImpressoraSistemaQt::Registrar()
 {
     static TImpressoraSistemaQt impressora;
-    IImpressoraSistema::Registrar(&impressora);
+    Registro<IImpressoraSistema>::registrar(&impressora);
 }
 
 QString TImpressoraSistemaQt::NomePadrao()

@@ -156,10 +156,10 @@ listaTexto::Resultado imprimirTexto(const TListaTexto& Lista)
 
 void registrar()
 {
-    listaTexto::definirImpressor(&imprimirTexto);
-    TFrmCadastroBasico::DefinirImpressorLista(&imprimir);
-    TCadFili::DefinirImpressorLista(&imprimirFiliais);
-    TCadCid::DefinirImpressorLista(&imprimirCidades);
+    Registro<listaTexto::Impressor>::registrar(&imprimirTexto);
+    Registro<TFrmCadastroBasico::ImpressorLista>::registrar(&imprimir);
+    Registro<TCadFili::ImpressorLista>::registrar(&imprimirFiliais);
+    Registro<TCadCid::ImpressorLista>::registrar(&imprimirCidades);
 }
 
 }  // namespace listaCadastro

@@ -94,7 +94,7 @@ QString textoEstilo(TFontStyles Estilo)
 
 void TPFPreview::RegistrarPFPreview()
 {
-    janelaPreview::definirFabrica(
+    Registro<janelaPreview::Fabrica>::registrar(
         [](TPrintFast& Motor) -> std::unique_ptr<IJanelaPreview> { return std::make_unique<TPFPreview>(&Motor); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/screens/dialogo_arquivo.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_impressao.h"
+#include "printing/arquivo_texto_saida.h"
 #include "printing/configuracao_impressao_bo.h"
 #include "printing/print_fast.h"
 #include "printing/screens/config_imp.h"
@@ -13,8 +14,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,11 +51,6 @@ QPushButton* botaoTela(QWidget* Pai, const char* Nome, const QString& Texto)
     b->setObjectName(QLatin1String(Nome));
     b->setAutoDefault(false);
     return b;
-}
-
-bool temPasta(const QString& Nome)
-{
-    return Nome.contains(QLatin1Char('/')) || Nome.contains(QLatin1Char('\\'));
 }
 
 }  // namespace
@@ -353,23 +347,21 @@ void TTelaImp::EnabledArq(QCheckBox* Caixa)
 
 bool TTelaImp::FValidaArquivo(QLineEdit* Caixa, bool Salvar)
 {
-    QString nome = Caixa->text().trimmed();
+    const QString nome = Caixa->text().trimmed();
     if (nome.isEmpty())
         return true;
-    const QFileInfo info(nome);
-    if (info.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0) {
+    using arquivoTextoSaida::Situacao;
+    const arquivoTextoSaida::TConferencia conferencia = arquivoTextoSaida::Confere(nome);
+    if (conferencia.SufixoTrocado) {
         TMessageUtil::MostrarAlerta(TextoTipoTexto);
-        nome = info.suffix().isEmpty() ? nome + QStringLiteral(".txt")
-                                       : nome.left(nome.size() - info.suffix().size()) + QStringLiteral("txt");
-        Caixa->setText(nome);
+        Caixa->setText(conferencia.Nome);
         Caixa->setFocus();
     }
-    const QString pasta = QFileInfo(nome).absolutePath();
-    if (!temPasta(nome) || !QDir(pasta).exists()) {
+    switch (conferencia.Estado) {
+    case Situacao::PastaInvalida:
         TMessageUtil::MostrarAlerta(TextoNomeInvalido);
         return false;
-    }
-    if (QFileInfo::exists(nome)) {
+    case Situacao::Existe:
         if (Salvar) {
             if (TMessageUtil::Perguntar(TextoSubstituir))
                 RbTodas->setFocus();
@@ -377,10 +369,12 @@ bool TTelaImp::FValidaArquivo(QLineEdit* Caixa, bool Salvar)
                 Caixa->clear();
         }
         return true;
-    }
-    if (!Salvar) {
-        TMessageUtil::MostrarAlerta(TextoNaoExiste);
-        return false;
+    case Situacao::NaoExiste:
+        if (!Salvar) {
+            TMessageUtil::MostrarAlerta(TextoNaoExiste);
+            return false;
+        }
+        return true;
     }
     return true;
 }

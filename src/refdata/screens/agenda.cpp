@@ -1,11 +1,11 @@
 #include "refdata/screens/agenda.h"
 
-#include "core/conexao/transacoes.h"
 #include "core/datas/rotinas_data.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
-#include "refdata/agenda_dao.h"
+#include "refdata/agenda_bo.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,7 +95,7 @@ void TFAgenda::FormActivate()
         grdAgenda->item(hora - 5, 1)->setText(QString());
     EdLembrete->clear();
     try {
-        gravadas_ = TAgendaDao(ConexaoPrincipal()).Le(usuario, dia_);
+        gravadas_ = TAgendaBO(ConexaoPrincipal()).Le(usuario, dia_);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
         return;
@@ -115,13 +115,9 @@ void TFAgenda::BtOkClick()
     for (int hora = kPrimeiraHora; hora <= kUltimaHora; ++hora)
         notas.insert(hora, grdAgenda->item(hora - 5, 1)->text());
     notas.insert(TAgendaDao::HoraLembrete, EdLembrete->text());
-    TSQLConnection* conexao = ConexaoPrincipal();
     try {
-        PIniciaTransacao(conexao, 1);
-        TAgendaDao(conexao).Grava(ValoresLogin().UsuarioLogado, carregado_, gravadas_, notas);
-        PConfirmaTransacao(conexao, 1);
+        TAgendaBO(ConexaoPrincipal()).Grava(ValoresLogin().UsuarioLogado, carregado_, gravadas_, notas);
     } catch (const std::exception& e) {
-        PCancelaTransacao(conexao, 1);
         TMessageUtil::MostrarErro(MensagemDe(e));
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "core/conexao/db_movanta.h"
 #include "core/db/database.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/interface/motor_impressao_texto.h"
@@ -15,8 +14,7 @@
 #include "core/sessao/valores_sistema.h"
 #include "params/parametros_bo.h"
 #include "params/faturamento/paranfse.h"
-#include "refdata/cidades_dao.h"
-#include "refdata/estados_dao.h"
+#include "refdata/cadastro_cidades_bo.h"
 #include "refdata/importa_municipios.h"
 #include "refdata/screens/pesq_municipio.h"
 #include "rotinas/rotinas_diarios.h"
@@ -81,10 +79,9 @@ QString codigoCidade(const TCidades& Cidade)
     return Cidade.GetCodcidade();
 }
 
-TCadCid::ImpressorLista& impressorListaCidades()
+const Registro<TCadCid::ImpressorLista>::Valor& impressorListaCidades()
 {
-    static TCadCid::ImpressorLista f;
-    return f;
+    return Registro<TCadCid::ImpressorLista>::atual();
 }
 
 }  // namespace
@@ -190,7 +187,7 @@ TCadCid::~TCadCid() = default;
 
 void TCadCid::recarrega()
 {
-    trocaLinhas(TCidadesDao(dbMovanta::atual()).Lista(QStringLiteral("CODCIDADE")), codigoCidade);
+    trocaLinhas(bo().Lista(), codigoCidade);
 }
 
 bool TCadCid::vazia()
@@ -206,7 +203,7 @@ int TCadCid::indiceDoCodigo(const QString& Codigo) const
 void TCadCid::ExcluirAtual()
 {
     if (const TCidades* c = atual())
-        TCidadesDao(dbMovanta::atual()).Exclui(c->GetCodcidade());
+        bo().Exclui(c->GetCodcidade());
 }
 
 void TCadCid::PMostraDados()
@@ -231,16 +228,9 @@ void TCadCid::ligaCampos(bool Liga)
     BtBusca->setEnabled(Liga);
 }
 
-void TCadCid::gravaIntegracao(const QString& Codigo, const QString& Acao)
+TCadastroCidadesBO TCadCid::bo() const
 {
-    if (!ValoresSistema().UsaIntegracao)
-        return;
-    TSQLQuery origem(dbMovanta::atual());
-    origem.setObjectName(QStringLiteral("TbCidades"));
-    origem.SQL() << QStringLiteral("SELECT * FROM CIDADES WHERE CODCIDADE = :CODCIDADE");
-    origem.ParamByName(QStringLiteral("CODCIDADE")).SetAsString(Codigo);
-    origem.Open();
-    PGravaMvIntegTable(QStringLiteral("Cidades"), Codigo, Acao, dbMovanta::atual(), origem);
+    return TCadastroCidadesBO(dbMovanta::atual());
 }
 
 void TCadCid::PGravaDados()
@@ -253,20 +243,13 @@ void TCadCid::PGravaDados()
     c.SetCodsiafi(CodSiafi->text());
     c.AliqIRRF = AliqIRRF->Value();
     c.AliqIRRFProd = AliqIRRFProd->Value();
-    TCidadesDao dao(dbMovanta::atual());
-    if (Opcao == QLatin1String("I")) {
-        dao.Inclui(c);
-        gravaIntegracao(c.GetCodcidade(), QStringLiteral("I"));
-    } else if (Opcao == QLatin1String("A")) {
-        const auto anterior = dao.Busca(c.GetCodcidade());
-        if (anterior && dao.CepComCidade(anterior->GetCidade(), c.GetEstado())) {
-            TMessageUtil::MostrarInformacao(QStringLiteral("O nome da cidade também será atualizado no Cadastro de CEP."));
-            dao.RenomeiaNoCep(c.GetEstado(), anterior->GetCidade(), c.GetCidade());
-        }
-        dao.Altera(c);
-        gravaIntegracao(c.GetCodcidade(), QStringLiteral("A"));
+    if (Opcao != QLatin1String("I") && Opcao != QLatin1String("A"))
+        return;
+    bo().Grava(c, Opcao == QLatin1String("I"), [] {
+        TMessageUtil::MostrarInformacao(QStringLiteral("O nome da cidade também será atualizado no Cadastro de CEP."));
+    });
+    if (Opcao == QLatin1String("A"))
         voltarParaConsulta_ = veioDaConsulta_;
-    }
 }
 
 // ---------------------------------------------------------------- operations
@@ -311,7 +294,7 @@ void TCadCid::pedeCodigo()
 
 void TCadCid::ProximoCod()
 {
-    CodCidade->setText(TCidadesDao(dbMovanta::atual()).ProximoCodigo());
+    CodCidade->setText(bo().ProximoCodigo());
     CodCidade->setEnabled(false);
     apresentadorQt::focarSePuder(Cidade);
 }
@@ -388,15 +371,9 @@ void TCadCid::OpcaoLista()
     BtCancelarClick();
 }
 
-void TCadCid::DefinirImpressorLista(ImpressorLista Funcao)
-{
-    impressorListaCidades() = std::move(Funcao);
-}
-
 void TCadCid::PImprimeLista(IMotorImpressaoTexto& Motor)
 {
-    const auto cidades = TCidadesDao(dbMovanta::atual())
-                             .Lista(ordemAlfabetica_ ? QStringLiteral("CIDADE") : QStringLiteral("CODCIDADE"));
+    const auto cidades = ordemAlfabetica_ ? bo().ListaAlfabetica() : bo().Lista();
     for (int i = 0; i < cidades->Count(); ++i) {
         const TCidades* c = cidades->GetItem(i);
         Motor.ImprimeTexto(QString(), c->GetCodcidade(), false, 0);
@@ -425,7 +402,7 @@ void TCadCid::OpcaoPesquisa()
     EdPesquisa->clear();
     BtImpMunicipio->setEnabled(false);
     // The grid lists the cities by name.
-    const auto porNome = TCidadesDao(dbMovanta::atual()).Lista(QStringLiteral("CIDADE, CODCIDADE"));
+    const auto porNome = bo().Lista(true);
     modeloPesquisa_->clear();
     modeloPesquisa_->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Código"), QStringLiteral("ESTADO")});
     for (int i = 0; i < porNome->Count(); ++i) {
@@ -526,18 +503,14 @@ bool TCadCid::ValidaCodigo()
     UltimaTecla = 0;
     if (!CodCidade->isEnabled())
         return true;
-    const QString texto = CodCidade->text().trimmed();
-    if (texto.isEmpty())
-        return recusa(CodCidade, QStringLiteral("O código da cidade não pode ficar em branco."), false);
-    const QString codigo = texto.rightJustified(5, QLatin1Char('0'));
-    CodCidade->setText(codigo);
+    const TCodigoCadastro conferido = bo().ConfereCodigo(CodCidade->text(), Opcao == QLatin1String("I"));
+    if (!conferido.Aceito())
+        return recusa(CodCidade, conferido.Recusa, conferido.Limpa);
+    CodCidade->setText(TCadastroCidadesBO::CodigoCompleto(CodCidade->text()));
     recarrega();
-    const int indice = indiceDoCodigo(codigo);
     if (Opcao == QLatin1String("I"))
         return true;
-    if (indice < 0)
-        return recusa(CodCidade, QStringLiteral("Código não cadastrado."), true);
-    atual_ = indice;
+    atual_ = indiceDoCodigo(CodCidade->text());
     PMostraDados();
     if (Opcao == QLatin1String("E")) {
         PExclui();
@@ -581,24 +554,16 @@ bool TCadCid::ValidaEstado()
 {
     if (!Estado->isEnabled())
         return true;
-    if (Estado->text().trimmed().isEmpty())
-        return recusa(Estado, QStringLiteral("O campo estado não pode ficar em branco."), false);
-    if (!TEstadosDao(dbMovanta::atual()).Busca(Estado->text().trimmed()))
-        return recusa(Estado, QStringLiteral("Estado não cadastrado."), true);
-    return true;
+    const TCodigoCadastro conferido = bo().ConfereEstado(Estado->text());
+    return conferido.Aceito() || recusa(Estado, conferido.Recusa, conferido.Limpa);
 }
 
 bool TCadCid::ValidaCodMunicipio()
 {
-    if (!CodMun->isEnabled() || (Opcao != QLatin1String("I") && Opcao != QLatin1String("A"))
-        || Estado->text().trimmed() == QLatin1String("EX"))
+    if (!CodMun->isEnabled() || (Opcao != QLatin1String("I") && Opcao != QLatin1String("A")))
         return true;
-    const QString codigo = CodMun->text().trimmed();
-    if (codigo.isEmpty())
-        return recusa(CodMun, QStringLiteral("O código do município não pode ficar em branco."), true);
-    if (!std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return recusa(CodMun, QStringLiteral("O código do município deve ser somente números."), true);
-    return true;
+    const TCodigoCadastro conferido = TCadastroCidadesBO::ConfereCodMunicipio(CodMun->text(), Estado->text());
+    return conferido.Aceito() || recusa(CodMun, conferido.Recusa, conferido.Limpa);
 }
 
 bool TCadCid::ValidaAliquota(TNumEdit* Campo)
@@ -607,11 +572,8 @@ bool TCadCid::ValidaAliquota(TNumEdit* Campo)
         return true;
     const QString nome = Campo == AliqIRRF ? QStringLiteral("alíquota de IRRF de Serviço")
                                            : QStringLiteral("alíquota de IRRF de Produto");
-    if (Campo->Value() < 0)
-        return recusa(Campo, QStringLiteral("A ") + nome + QStringLiteral(" não pode ser negativa."), false);
-    if (Campo->Value() > 100)
-        return recusa(Campo, QStringLiteral("A ") + nome + QStringLiteral(" não pode ser superior a 100%."), false);
-    return true;
+    const TCodigoCadastro conferido = TCadastroCidadesBO::ConfereAliquota(Campo->Value(), nome);
+    return conferido.Aceito() || recusa(Campo, conferido.Recusa, conferido.Limpa);
 }
 
 bool TCadCid::ValidaDados()
@@ -622,16 +584,7 @@ bool TCadCid::ValidaDados()
     if (Opcao != QLatin1String("I") && Opcao != QLatin1String("A"))
         return false;
     // The same city is never registered twice in a state.
-    TCidadesDao dao(dbMovanta::atual());
-    const QString nome = Cidade->text().trimmed();
-    const QString estado = Estado->text().trimmed();
-    if (Opcao == QLatin1String("A")) {
-        const auto anterior = dao.Busca(CodCidade->text());
-        if (anterior && anterior->GetCidade() == Cidade->text() && anterior->GetEstado() == Estado->text())
-            return true;
-    }
-    const QString outra = dao.FCodigoCidade(Opcao == QLatin1String("I") ? nome : Cidade->text(), estado);
-    if (!outra.isEmpty() && outra != CodCidade->text())
+    if (bo().Duplicada(CodCidade->text(), Cidade->text(), Estado->text(), Opcao == QLatin1String("I")))
         return recusa(Cidade, kCidadeDuplicada, false);
     return true;
 }
@@ -684,8 +637,8 @@ void TCadCid::PExclui()
     if (!c)
         return;
     const QString codigo = c->GetCodcidade();
-    TCidadesDao dao(dbMovanta::atual());
-    if (dao.CepComCidade(Cidade->text(), Estado->text())) {
+    TCadastroCidadesBO dao = bo();
+    if (dao.UsadaNoCep(Cidade->text(), Estado->text())) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Esta cidade está sendo utilizada no cadastro de CEP,\rnão é possível excluí-la!"));
         BtOk->setEnabled(false);
@@ -702,16 +655,8 @@ void TCadCid::PExclui()
             depoisDaExclusao();
             return;
         }
-        IniciaTransacao();
-        gravaIntegracao(codigo, QStringLiteral("E"));
         dao.Exclui(codigo);
-        ConfirmaTransacao();
     } catch (const std::exception&) {
-        try {
-            CancelaTransacao();
-        } catch (const std::exception&) {
-            // No transaction was open.
-        }
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao excluir esta cidade. A mesma deve estar sendo "
                                                    "utilizada em algum cadastro. \rFavor verificar."));
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "refdata/cidades.h"
+#include "refdata/cadastro_cidades_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
 
 #include <functional>
@@ -78,8 +80,7 @@ public:
     // The list report ("Lista"): the destination dialog, the engine with the
     // report's header and its configuration, around PImprimeLista. The text
     // printing layer registers it at start-up; without one nothing prints.
-    using ImpressorLista = std::function<void(TCadCid& Form)>;
-    static void DefinirImpressorLista(ImpressorLista Funcao);
+    struct ImpressorLista : FuncaoRegistrada<void(TCadCid& Form)> {};
     // The rows of the list: code, name and state of every city, by name when
     // the user asked for alphabetical order, else by code.
     void PImprimeLista(IMotorImpressaoTexto& Motor);
@@ -105,7 +106,7 @@ private:
     // user types the code.
     void pedeCodigo();
     bool recusa(QWidget* Campo, const QString& Texto, bool Limpar);
-    void gravaIntegracao(const QString& Codigo, const QString& Acao);
+    TCadastroCidadesBO bo() const;
     void depoisDaExclusao();
     void mostraPesquisa(bool Mostrar);
 

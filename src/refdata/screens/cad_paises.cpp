@@ -7,8 +7,9 @@
 #include "core/interface/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/rotinas_tela.h"
-#include "refdata/paises_dao.h"
+#include "refdata/cadastro_paises_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
 
 #include <QFormLayout>
@@ -30,11 +31,7 @@ TFCadPaises::TFCadPaises(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa
     EdNomePais = new QLineEdit(AreaCampos);
     EdNomePais->setObjectName(QStringLiteral("EdNomePais"));
     EdNomePais->setMaxLength(40);
-    connect(EdNomePais, &QLineEdit::textEdited, this, [this](const QString& Texto) {
-        const int cursor = EdNomePais->cursorPosition();
-        EdNomePais->setText(Texto.toUpper());
-        EdNomePais->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(EdNomePais);
     BtVideo = new QPushButton(QStringLiteral("Vídeo de treinamento"), AreaCampos);
     BtVideo->setObjectName(QStringLiteral("BtVideo"));
     BtVideo->setAutoDefault(false);
@@ -58,7 +55,7 @@ TFCadPaises::~TFCadPaises() = default;
 
 void TFCadPaises::recarrega()
 {
-    lista_ = paises::TPaisesDao(dbMovanta::atual()).Lista();
+    lista_ = bo().Lista();
     atual_ = lista_->Count() > 0 ? 0 : -1;
 }
 
@@ -74,7 +71,7 @@ bool TFCadPaises::vazia()
 void TFCadPaises::ExcluirAtual()
 {
     if (const TPaises* p = atual())
-        paises::TPaisesDao(dbMovanta::atual()).Exclui(p->GetCodpais());
+        bo().Exclui(p->GetCodpais());
 }
 
 void TFCadPaises::PMostraDados()
@@ -159,7 +156,7 @@ void TFCadPaises::OpcaoLista()
     lista.Titulo = QStringLiteral("Relatorio de Paises");
     lista.Colunas = QStringLiteral("Codigo,00;Pais,10");
     lista.Corpo = [](ISaidaListaTexto& Saida) {
-        auto todos = paises::TPaisesDao(dbMovanta::atual()).Lista();
+        auto todos = TCadastroPaisesBO(dbMovanta::atual()).Lista();
         for (int i = 0; i < todos->Count(); ++i) {
             Saida.ImprimeTexto(QString(), todos->GetItem(i)->GetCodpais(), 0, false);
             Saida.ImprimeTexto(QString(), todos->GetItem(i)->GetNomepais(), 10, true);
@@ -223,25 +220,18 @@ bool TFCadPaises::ValidaCodigo()
     UltimaTecla = 0;
     if (!EdCodPais->isEnabled())
         return true;
-    auto recusa = [this](const QString& Texto, bool Limpa) {
-        if (Limpa)
+    const TCodigoCadastro conferido = bo().ConfereCodigo(EdCodPais->text(), Opcao == QLatin1String("I"));
+    if (!conferido.Aceito()) {
+        if (conferido.Limpa)
             EdCodPais->clear();
-        TMessageUtil::MostrarAlerta(Texto, EdCodPais);
+        TMessageUtil::MostrarAlerta(conferido.Recusa, EdCodPais);
         return false;
-    };
-    if (EdCodPais->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Código não pode ficar em branco!"), false);
-    const QString codigo = EdCodPais->text().trimmed().rightJustified(4, QLatin1Char('0'));
-    EdCodPais->setText(codigo);
-    recarrega();
-    int indice = -1;
-    for (int i = 0; i < lista_->Count() && indice < 0; ++i)
-        if (lista_->GetItem(i)->GetCodpais() == codigo)
-            indice = i;
+    }
+    EdCodPais->setText(TCadastroPaisesBO::CodigoCompleto(EdCodPais->text()));
     if (Opcao == QLatin1String("I"))
-        return indice >= 0 ? recusa(QStringLiteral("Código já cadastrado!"), true) : true;
-    if (indice < 0)
-        return recusa(QStringLiteral("Código não cadastrado!"), true);
+        return true;
+    recarrega();
+    const int indice = indiceDe([](const TPaises& p) { return p.GetCodpais(); }, EdCodPais->text());
     atual_ = indice;
     PMostraDados();
     if (Opcao == QLatin1String("E")) {
@@ -268,7 +258,7 @@ bool TFCadPaises::ValidaCodigo()
 
 bool TFCadPaises::ValidaDescricao()
 {
-    if (!EdNomePais->isEnabled() || !EdNomePais->text().trimmed().isEmpty())
+    if (!EdNomePais->isEnabled() || TCadastroPaisesBO::DescricaoValida(EdNomePais->text()))
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não pode ficar em branco!"), EdNomePais);
     return false;
@@ -290,9 +280,12 @@ bool TFCadPaises::TeclaEnter(int& Tecla)
 
 bool TFCadPaises::grava(const QString& Prefixo, const std::function<void()>& Escrita)
 {
-    if (!cadastroRefdata::gravaEmTransacao(*this, Escrita,
-                                           [&Prefixo](const QString& Texto) { TMessageUtil::MostrarAlerta(Prefixo + Texto); }))
+    try {
+        Escrita();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(Prefixo + MensagemDe(e));
         return false;
+    }
     LimpaCampos(this);
     // The list is read again and stands on its first country.
     recarrega();
@@ -305,7 +298,7 @@ void TFCadPaises::BtOkPaisClick()
         return;
     const QString codigo = EdCodPais->text();
     const QString nome = EdNomePais->text();
-    paises::TPaisesDao dao(dbMovanta::atual());
+    TCadastroPaisesBO dao = bo();
     if (Opcao == QLatin1String("I")) {
         if (grava(QStringLiteral("Ocorreu um erro durante a inclusão dos dados:\r"), [&] { dao.Inclui(codigo, nome); }))
             PExecutaOpcao();
@@ -331,7 +324,7 @@ void TFCadPaises::PExclui()
         return;
     }
     const QString codigo = atual() ? atual()->GetCodpais() : QString();
-    paises::TPaisesDao dao(dbMovanta::atual());
+    TCadastroPaisesBO dao = bo();
     if (!grava(QStringLiteral("Ocorreu um erro durante a exclusão dos dados:\r"), [&] { dao.Exclui(codigo); }))
         return;
     if (veioDaConsulta_ && lista_->Count() > 0)
@@ -352,4 +345,9 @@ void TFCadPaises::BtVideoClick()
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
     }
+}
+
+TCadastroPaisesBO TFCadPaises::bo() const
+{
+    return TCadastroPaisesBO(dbMovanta::atual());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "refdata/screens/cadastro_refdata.h"
+#include "refdata/cadastro_paises_bo.h"
 #include "refdata/paises.h"
 
 #include <functional>
@@ -52,7 +53,10 @@ private:
     // Alteração and Exclusão start on the country shown when it came from a
     // consult or the search (true), else by asking for the code.
     bool iniciaNaTela(const QString& Status);
+    // Runs a write of the register (a transaction of its own); a failure is
+    // told with Prefixo.
     bool grava(const QString& Prefixo, const std::function<void()>& Escrita);
+    TCadastroPaisesBO bo() const;
 
     QLineEdit* EdCodPais;
     QLineEdit* EdNomePais;

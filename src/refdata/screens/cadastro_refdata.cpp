@@ -5,7 +5,6 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/frm_cadastro_basico.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -14,39 +13,18 @@ namespace cadastroRefdata {
 
 void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar)
 {
-    for (QWidget* w : {static_cast<QWidget*>(Form.BtIncluir), static_cast<QWidget*>(Form.BtAlterar),
-                       static_cast<QWidget*>(Form.BtExcluir), static_cast<QWidget*>(Form.BtConsulta),
-                       static_cast<QWidget*>(Form.BtLista), static_cast<QWidget*>(Form.BtPesquisa),
-                       static_cast<QWidget*>(Form.BtCancelar), Form.AreaCampos})
-        w->setVisible(Mostrar);
+    Form.MostraOperacoes(Mostrar, false);
 }
 
 void navega(TFrmCadastroBasico& Form, IConjuntoCadastro& Linhas, bool Proximo)
 {
-    const bool moveu = Proximo ? Linhas.Proximo() : Linhas.Anterior();
-    if (!moveu) {
-        if (Proximo)
-            Linhas.Primeiro();
-        else
-            Linhas.Ultimo();
-        QApplication::beep();
-    }
-    Form.PMostraDados();
-    Form.PCamposEnabled(&Form, false);
-    Form.BtOk->setEnabled(false);
+    Form.NavegaCircular(Linhas, Proximo, &Form);
 }
 
 void mostraNavegacao(TFrmCadastroBasico& Form)
 {
     Form.PCamposEnabled(&Form, false);
-    Form.BtOk->setEnabled(false);
-    Form.BtAlterar->setEnabled(Form.AcessoAlteracao());
-    Form.BtExcluir->setEnabled(Form.AcessoTotal());
-    Form.BtCancelar->setEnabled(true);
-    for (QPushButton* b : {Form.BtAnterior, Form.BtProximo}) {
-        b->show();
-        b->setEnabled(true);
-    }
+    Form.BotoesNavegacao();
     apresentadorQt::focarSePuder(Form.BtProximo);
 }
 
@@ -74,21 +52,7 @@ void abrePesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Linhas)
 bool gravaEmTransacao(TFrmCadastroBasico& Form, const std::function<void()>& Escrita,
                       const std::function<void(const QString&)>& Mostrar)
 {
-    try {
-        Form.IniciaTransacao();
-        Escrita();
-        Form.ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        try {
-            Form.CancelaTransacao();
-        } catch (const std::exception&) {
-            // Nothing left to undo (the transaction never opened).
-        }
-        Mostrar(texto);
-        return false;
-    }
-    return true;
+    return Form.TransacaoCadastro().Tentar(Escrita, Mostrar);
 }
 
 void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista)

@@ -1,12 +1,13 @@
 #include "refdata/screens/calend_agenda.h"
 
 #include "core/datas/relogio.h"
+#include "core/db/sql_connection.h"
 #include "core/interface/lista_texto.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/validacoes/validacoes.h"
-#include "refdata/agenda_dao.h"
+#include "refdata/agenda_bo.h"
 #include "refdata/screens/agenda.h"
 #include "refdata/screens/painel_calendario.h"
 
@@ -22,20 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kMesesAgendaImpressa[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",   "MAIO",     "JUNHO",
-                                            "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
-
-// "SEGUNDA-FEIRA, 09 DE MARCO DE 2026": the heading of a day of the printed
-// agenda.
-QString tituloDiaAgenda(const QDate& Dia)
-{
-    return (formatoBR::locale().dayName(Dia.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ")
-            + QStringLiteral("%1").arg(Dia.day(), 2, 10, QLatin1Char('0')) + QStringLiteral(" DE ")
-            + QLatin1String(kMesesAgendaImpressa[Dia.month() - 1]) + QStringLiteral(" DE ")
-            + QString::number(Dia.year()))
-        .toUpper();
-}
 
 bool dataAgendaVazia(const QLineEdit* Data)
 {
@@ -220,11 +207,10 @@ bool TFCalendAgenda::DataExit(QLineEdit* Data)
 
 QList<int> TFCalendAgenda::horasMarcadas() const
 {
-    QList<int> horas{TAgendaDao::HoraLembrete};
-    for (int i = 0; i < horas_.size(); ++i)
-        if (horas_.at(i)->isChecked())
-            horas.append(6 + i);
-    return horas;
+    QList<bool> marcadas;
+    for (const QCheckBox* c : horas_)
+        marcadas.append(c->isChecked());
+    return TAgendaBO::HorasImpressas(marcadas);
 }
 
 void TFCalendAgenda::btnImprimirAgendaClick()
@@ -245,42 +231,13 @@ void TFCalendAgenda::btnImprimirAgendaClick()
     lista.PaginaFinal = false;
     lista.Largura = 108;
     lista.Preparar = [&] {
-        linhas = TAgendaDao(ConexaoPrincipal()).Periodo(usuario, inicio, fim, horas);
+        linhas = TAgendaBO(ConexaoPrincipal()).Periodo(usuario, inicio, fim, horas);
         if (!linhas.isEmpty())
             return true;
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existe dado para este relatório"));
         return false;
     };
-    lista.Corpo = [&](ISaidaListaTexto& Saida) {
-        using Estilo = IMotorImpressaoTexto::Estilo;
-        Saida.ImprimeTexto(Saida.CodigoEstilo(Estilo::Expandido, true), QStringLiteral("AGENDA"), 0, true);
-        Saida.ImprimeTexto(QString(), QStringLiteral("USUARIO.: ") + usuario, 0, true);
-        Saida.ImprimeTexto(Saida.CodigoEstilo(Estilo::Expandido, false), QString(), 0, true);
-        QDate anterior;
-        for (const TAgendaDao::TLinha& l : linhas) {
-            if (l.Data != anterior) {
-                Saida.ImprimeTexto(QString(), tituloDiaAgenda(l.Data), 0, true);
-                Saida.ImprimeTexto(QString(), QString(), 0, true);
-                anterior = l.Data;
-            }
-            if (l.Hora == TAgendaDao::HoraLembrete) {
-                Saida.ImprimeTexto(QString(), QStringLiteral("LEMBRETES.: ") + l.Obrigacao, 0, true);
-                Saida.ImprimeTexto(QString(), QString(), 0, true);
-                if (umDiaPorPagina)
-                    Saida.NovaPagina();
-                continue;
-            }
-            // Up to 250 characters, on lines of 100.
-            const QString pedacos[] = {l.Obrigacao.mid(0, 100), l.Obrigacao.mid(100, 100), l.Obrigacao.mid(200, 50)};
-            if (!pedacos[0].isEmpty()) {
-                Saida.ImprimeTexto(QString(), QStringLiteral("%1:00 - ").arg(l.Hora, 2, 10, QLatin1Char('0')), 0, false);
-                Saida.ImprimeTexto(QString(), pedacos[0], 8, true);
-            }
-            for (int i = 1; i < 3; ++i)
-                if (!pedacos[i].isEmpty())
-                    Saida.ImprimeTexto(QString(), pedacos[i], 8, true);
-        }
-    };
+    lista.Corpo = [&](ISaidaListaTexto& Saida) { TAgendaBO::Imprime(Saida, usuario, linhas, umDiaPorPagina); };
     if (listaTexto::imprimir(lista) != listaTexto::Resultado::Impressa)
         btnCancelarImpressaoClick();
 }

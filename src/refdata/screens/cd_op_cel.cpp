@@ -6,8 +6,9 @@
 #include "core/interface/lista_texto.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/tabela_acessos.h"
-#include "refdata/operadoras_cel_dao.h"
+#include "refdata/cadastro_operadoras_cel_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
 
 #include <QApplication>
@@ -48,11 +49,7 @@ TFCdOpCel::TFCdOpCel(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(st
     EdExtensao = campoOpCel(AreaCampos, "EdExtensao", 60);
     EdPrefixo = campoOpCel(AreaCampos, "EdPrefixo", 2);
     EdPrefixoFim = campoOpCel(AreaCampos, "EdPrefixoFim", 2);
-    connect(EdNome, &QLineEdit::textEdited, this, [this](const QString& Texto) {
-        const int cursor = EdNome->cursorPosition();
-        EdNome->setText(Texto.toUpper());
-        EdNome->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(EdNome);
     auto* formulario = new QFormLayout(AreaCampos);
     formulario->addRow(QStringLiteral("Código"), EdCodOpCel);
     formulario->addRow(QStringLiteral("Descrição"), EdNome);
@@ -80,7 +77,7 @@ QString TFCdOpCel::RetornaNivelAcesso()
 
 void TFCdOpCel::recarrega()
 {
-    trocaLinhas(TOperadorasCelDao(dbMovanta::atual()).Lista(), codigoOpCel);
+    trocaLinhas(bo().Lista(), codigoOpCel);
 }
 
 bool TFCdOpCel::vazia()
@@ -96,15 +93,17 @@ int TFCdOpCel::indiceDoCodigo(const QString& Codigo) const
 void TFCdOpCel::ExcluirAtual()
 {
     if (const TOperadorascel* o = atual())
-        TOperadorasCelDao(dbMovanta::atual()).Exclui(o->GetCodopcel());
+        bo().Exclui(o->GetCodopcel());
 }
 
 QString TFCdOpCel::ProximoCodigo() const
 {
-    if (!lista_ || lista_->Count() == 0)
-        return QStringLiteral("001");
-    const int ultimo = lista_->GetItem(lista_->Count() - 1)->GetCodopcel().trimmed().toInt();
-    return QString::number(ultimo + 1).rightJustified(3, QLatin1Char('0'));
+    return TCadastroOperadorasCelBO::ProximoCodigo(lista_.get());
+}
+
+TCadastroOperadorasCelBO TFCdOpCel::bo() const
+{
+    return TCadastroOperadorasCelBO(dbMovanta::atual());
 }
 
 void TFCdOpCel::PMostraDados()
@@ -112,7 +111,7 @@ void TFCdOpCel::PMostraDados()
     const TOperadorascel* o = atual();
     if (!o)
         return;
-    EdCodOpCel->setText(o->GetCodopcel().trimmed().rightJustified(3, QLatin1Char('0')));
+    EdCodOpCel->setText(TCadastroOperadorasCelBO::CodigoCompleto(o->GetCodopcel()));
     EdNome->setText(o->GetNome());
     EdExtensao->setText(o->GetExtensaoendereco());
     EdPrefixo->setText(o->GetPrefixo());
@@ -127,11 +126,8 @@ void TFCdOpCel::PGravaDados()
     o.SetExtensaoendereco(EdExtensao->text());
     o.SetPrefixo(EdPrefixo->text());
     o.SetPrefixofim(EdPrefixoFim->text());
-    TOperadorasCelDao dao(dbMovanta::atual());
-    if (Opcao == QLatin1String("I"))
-        dao.Inclui(o);
-    else if (Opcao == QLatin1String("A"))
-        dao.Altera(o);
+    if (Opcao == QLatin1String("I") || Opcao == QLatin1String("A"))
+        bo().Grava(o, Opcao == QLatin1String("I"));
     recarrega();
 }
 
@@ -194,10 +190,10 @@ void TFCdOpCel::OpcaoLista()
     lista.Titulo = QStringLiteral("Relatorio Operadoras de Celular");
     lista.Colunas = QStringLiteral("Codigo,000;Nome,010;Extensao Endereco Eletronico,082");
     lista.Corpo = [](ISaidaListaTexto& Saida) {
-        auto operadoras = TOperadorasCelDao(dbMovanta::atual()).Lista();
+        auto operadoras = TCadastroOperadorasCelBO(dbMovanta::atual()).Lista();
         for (int i = 0; i < operadoras->Count(); ++i) {
             const TOperadorascel* o = operadoras->GetItem(i);
-            Saida.ImprimeTexto(QString(), o->GetCodopcel().trimmed().rightJustified(3, QLatin1Char('0')), 0, false);
+            Saida.ImprimeTexto(QString(), TCadastroOperadorasCelBO::CodigoCompleto(o->GetCodopcel()), 0, false);
             Saida.ImprimeTexto(QString(), o->GetNome(), 10, false);
             Saida.ImprimeTexto(QString(), o->GetExtensaoendereco(), 82, true);
         }
@@ -259,26 +255,17 @@ bool TFCdOpCel::ValidaCodigo()
     UltimaTecla = 0;
     if (!EdCodOpCel->isEnabled())
         return true;
-    auto recusa = [this](const QString& Texto) {
+    const TCodigoCadastro conferido = bo().ConfereCodigo(EdCodOpCel->text(), Opcao == QLatin1String("I"));
+    if (!conferido.Aceito()) {
         EdCodOpCel->clear();
-        TMessageUtil::MostrarAlerta(Texto, EdCodOpCel);
+        TMessageUtil::MostrarAlerta(conferido.Recusa, EdCodOpCel);
         return false;
-    };
-    const QString texto = EdCodOpCel->text().trimmed();
-    if (texto.isEmpty())
-        return recusa(QStringLiteral("O campo do Código não pode ficar em branco !"));
-    const QString codigo = texto.rightJustified(3, QLatin1Char('0'));
-    bool numero = false;
-    codigo.toInt(&numero);
-    if (!numero)
-        return recusa(QStringLiteral("Código inválido !"));
-    EdCodOpCel->setText(codigo);
+    }
+    EdCodOpCel->setText(TCadastroOperadorasCelBO::CodigoCompleto(EdCodOpCel->text()));
     recarrega();
-    const int indice = indiceDoCodigo(codigo);
     if (Opcao == QLatin1String("I"))
-        return indice >= 0 ? recusa(QStringLiteral("Código já Cadastrado !")) : true;
-    if (indice < 0)
-        return recusa(QStringLiteral("Código não cadastrado !"));
+        return true;
+    const int indice = indiceDoCodigo(EdCodOpCel->text());
     atual_ = indice;
     PMostraDados();
     if (Opcao == QLatin1String("E")) {
@@ -307,7 +294,7 @@ bool TFCdOpCel::ValidaCodigo()
 
 bool TFCdOpCel::ValidaNome()
 {
-    if (!EdNome->isEnabled() || !EdNome->text().isEmpty())
+    if (!EdNome->isEnabled() || TCadastroOperadorasCelBO::NomeValido(EdNome->text()))
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("Nome não pode ficar em branco !"), EdNome);
     return false;
@@ -315,7 +302,7 @@ bool TFCdOpCel::ValidaNome()
 
 bool TFCdOpCel::ValidaExtensao()
 {
-    if (!EdExtensao->isEnabled() || !EdExtensao->text().trimmed().isEmpty())
+    if (!EdExtensao->isEnabled() || TCadastroOperadorasCelBO::ExtensaoValida(EdExtensao->text()))
         return true;
     EdExtensao->clear();
     TMessageUtil::MostrarAlerta(QStringLiteral("Extensão de Endereço Eletrônico não pode ficar vazia!"), EdExtensao);
@@ -343,21 +330,14 @@ bool TFCdOpCel::PExclui(bool DaGrade)
     if (!o)
         return false;
     const QString codigo = o->GetCodopcel();
-    if (TOperadorasCelDao(dbMovanta::atual()).UsadaEmClientes(codigo)) {
+    if (bo().UsadaEmClientes(codigo)) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Esta Operadora está sendo utilizada no Cadastro de Clientes,\rnão é possível excluí-la!"));
         return false;
     }
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão?")))
         return false;
-    IniciaTransacao();
-    try {
-        ExcluirAtual();
-        ConfirmaTransacao();
-    } catch (...) {
-        CancelaTransacao();
-        throw;
-    }
+    bo().Exclui(codigo);
     recarrega();
     if (DaGrade) {
         modeloPesquisa_->removeRow(GridPesq->currentIndex().row());

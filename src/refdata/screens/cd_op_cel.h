@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/cadastro_operadoras_cel_bo.h"
 #include "refdata/screens/cadastro_refdata.h"
 #include "refdata/operadoras_cel.h"
 
@@ -58,6 +59,7 @@ private:
     bool vazia();
     int indiceDoCodigo(const QString& Codigo) const;
     void mostraConsulta();
+    TCadastroOperadorasCelBO bo() const;
 
     QLineEdit* EdCodOpCel;
     QLineEdit* EdNome;

@@ -1,12 +1,10 @@
 #include "refdata/screens/config_cor_pedidos.h"
 
-#include "core/conexao/transacoes.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/cor_vcl.h"
 #include "core/screens/dialogo_modal.h"
-#include "params/gerais/paracad.h"
-#include "params/parametros_bo.h"
+#include "refdata/cores_pedidos.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -98,13 +96,9 @@ void TFConfigCorPedidos::showEvent(QShowEvent* Evento)
 
 void TFConfigCorPedidos::FormShow()
 {
-    const auto paracad = TParametrosBO::getInstancia(conexao_)->BuscaParacad();
-    const auto faturado = paracad ? corVcl::StringToColor(paracad->GetCor_pedidofaturado()) : std::nullopt;
-    const auto naoFaturado = paracad ? corVcl::StringToColor(paracad->GetCor_pedidonaofaturado()) : std::nullopt;
-    // One colour missing: both show the default.
-    const bool ambas = faturado && naoFaturado;
-    pintar(edtCorFaturado, ambas ? *faturado : corVcl::clWindowText);
-    pintar(edtCorNaoFaturado, ambas ? *naoFaturado : corVcl::clWindowText);
+    const TCoresPedidos::TCores cores = TCoresPedidos(conexao_).Le();
+    pintar(edtCorFaturado, cores.Faturado);
+    pintar(edtCorNaoFaturado, cores.NaoFaturado);
     btCorFaturado->setFocus();
 }
 
@@ -122,15 +116,13 @@ void TFConfigCorPedidos::EscolherCor(QLineEdit* Amostra)
     }
 }
 
-bool TFConfigCorPedidos::gravar(const QString& Faturado, const QString& NaoFaturado)
+bool TFConfigCorPedidos::gravar(const std::function<void(TCoresPedidos&)>& Escrita)
 {
     try {
-        PIniciaTransacao(conexao_, 1);
-        TParametrosBO::getInstancia(conexao_)->GravaCoresPedidos(Faturado, NaoFaturado);
-        PConfirmaTransacao(conexao_, 1);
+        TCoresPedidos cores(conexao_);
+        Escrita(cores);
         return true;
     } catch (const std::exception& e) {
-        PCancelaTransacao(conexao_, 1);
         TMessageUtil::MostrarAlerta(QStringLiteral("Problema ao gravar a configuração.\rMotivo: ") + MensagemDe(e));
         return false;
     }
@@ -138,7 +130,8 @@ bool TFConfigCorPedidos::gravar(const QString& Faturado, const QString& NaoFatur
 
 void TFConfigCorPedidos::BtGravarClick()
 {
-    if (gravar(corVcl::ColorToString(Cor(edtCorFaturado)), corVcl::ColorToString(Cor(edtCorNaoFaturado))))
+    const TCoresPedidos::TCores cores{Cor(edtCorFaturado), Cor(edtCorNaoFaturado)};
+    if (gravar([&](TCoresPedidos& Cores) { Cores.Grava(cores); }))
         TMessageUtil::MostrarInformacao(
             QStringLiteral("A alteração entrará em vigor na próxima vez que abrir o Cadastro de Clientes."));
     accept();
@@ -148,8 +141,7 @@ void TFConfigCorPedidos::BtLimparClick()
 {
     pintar(edtCorFaturado, corVcl::clWindowText);
     pintar(edtCorNaoFaturado, corVcl::clWindowText);
-    const QString padrao = corVcl::ColorToString(corVcl::clWindowText);
-    gravar(padrao, padrao);
+    gravar([](TCoresPedidos& Cores) { Cores.Limpa(); });
 }
 
 bool TFConfigCorPedidos::TeclaAcima(int& Tecla)

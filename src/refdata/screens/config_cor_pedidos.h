@@ -2,8 +2,11 @@
 
 #include "core/screens/frm_basico.h"
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
+class TCoresPedidos;
 class TSQLConnection;
 
 // "Configuração da Cor dos Pedidos": the two colours with which the
@@ -38,7 +41,7 @@ protected:
 
 private:
     void pintar(QLineEdit* Amostra, quint32 Cor);
-    bool gravar(const QString& Faturado, const QString& NaoFaturado);
+    bool gravar(const std::function<void(TCoresPedidos&)>& Escrita);
 
     TSQLConnection* conexao_;
     QLineEdit* edtCorFaturado;

@@ -8,8 +8,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/radio_group.h"
-#include "refdata/cep_dao.h"
-#include "refdata/cidades_dao.h"
+#include "refdata/pesquisa_cep.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -110,10 +109,9 @@ TFFiltroCep::~TFFiltroCep() = default;
 
 void TFFiltroCep::BtOkClick()
 {
-    const int ordem = std::max(0, RgOrdem->ItemIndex());
-    const auto linhas = TCepDao(dbMovanta::atual())
-                            .Pesquisa(EdRua->text(), EdBairro->text(), EdCidade->text(), EdEstado->text(),
-                                      EdCep->text(), static_cast<TCepDao::Ordem>(ordem));
+    const auto linhas = TPesquisaCep(dbMovanta::atual())
+                            .Pesquisa({EdRua->text(), EdBairro->text(), EdCidade->text(), EdEstado->text(), EdCep->text()},
+                                      RgOrdem->ItemIndex());
     modelo_->clear();
     modelo_->setHorizontalHeaderLabels(
         {QStringLiteral("RUA"), QStringLiteral("BAIRRO"), QStringLiteral("CIDADE"), QStringLiteral("UF"), QStringLiteral("CEP")});
@@ -179,8 +177,8 @@ QString TFFiltroCep::FCodigoCidade()
     const QModelIndex linha = GridCep->currentIndex();
     if (!linha.isValid())
         return {};
-    return TCidadesDao(dbMovanta::atual())
-        .FCodigoCidade(modelo_->item(linha.row(), kCidade)->text().toUpper(), modelo_->item(linha.row(), kUf)->text().toUpper());
+    return TPesquisaCep(dbMovanta::atual())
+        .CodigoCidade(modelo_->item(linha.row(), kCidade)->text(), modelo_->item(linha.row(), kUf)->text());
 }
 
 void TFFiltroCep::PSelecionaCep(REndereco& Endereco)

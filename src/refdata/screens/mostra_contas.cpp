@@ -1,12 +1,12 @@
 #include "refdata/screens/mostra_contas.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/escolha_conta_contabil.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
-#include "core/sessao/valores_login.h"
-#include "refdata/contact_dao.h"
+#include "refdata/pesquisa_contas.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,21 +20,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-
-namespace {
-
-QString naturezaPorExtenso(const QString& Natureza)
-{
-    if (Natureza == QLatin1String("C"))
-        return QStringLiteral("Crédito");
-    if (Natureza == QLatin1String("D"))
-        return QStringLiteral("Débito");
-    if (Natureza == QLatin1String("I"))
-        return QStringLiteral("Indiferente");
-    return {};
-}
-
-}  // namespace
 
 TFMostraContas::TFMostraContas(TSQLConnection* Conexao, QWidget* Pai)
     : TFrmBasico(Pai), conexao_(Conexao)
@@ -119,39 +104,14 @@ void TFMostraContas::pesquisarPor(int Indice)
 
 bool TFMostraContas::Consulta()
 {
-    if (CodEmpresa.isEmpty())
-        CodEmpresa = ValoresLogin().FilialLogada;
-    TFiltroContas filtro;
-    filtro.PorFilial = ValoresLogin().ContasPorFilial;
-    filtro.CodEmpresa = CodEmpresa;
-    filtro.NatLancamentos = NatLancamentos;
-    filtro.NatSaldo = NatSaldo;
-    filtro.PermiteSintetica = PermiteSintetica;
-    filtro.Ordem = Ordem;
-    if (NatLancamentos == QLatin1String("C"))
-        setWindowTitle(QStringLiteral("Contas Contábeis Crédito"));
-    else if (NatLancamentos == QLatin1String("D"))
-        setWindowTitle(QStringLiteral("Contas Contábeis Débito"));
-    else if (NatLancamentos == QLatin1String("I"))
-        setWindowTitle(QStringLiteral("Contas Contábeis Indiferentes"));
-    try {
-        contas_ = TContactDao(conexao_).Lista(filtro);
-    } catch (const std::exception&) {
-        contas_.reset();
-        TMessageUtil::MostrarInformacao(QStringLiteral("Erro ao tentar localizar as Contas Contábeis !"));
-        return false;
-    }
-    if (contas_->Count() == 0) {
-        QString texto;
-        const QString naEmpresa = filtro.PorFilial ? QStringLiteral(" na Empresa atual !") : QStringLiteral(" !");
-        if (NatLancamentos == QLatin1String("C"))
-            texto = QStringLiteral("Não localizou nenhuma Conta de Crédito") + naEmpresa;
-        else if (NatLancamentos == QLatin1String("D"))
-            texto = QStringLiteral("Não localizou nenhuma Conta de Débito") + naEmpresa;
-        else
-            texto = filtro.PorFilial ? QStringLiteral("Não localizou nenhuma Conta foi na Empresa atual !")
-                                     : QStringLiteral("Não localizou nenhuma Conta !");
-        TMessageUtil::MostrarInformacao(texto);
+    const TFiltroContas filtro = TPesquisaContas::Filtro(CodEmpresa, NatLancamentos, NatSaldo, PermiteSintetica, Ordem);
+    CodEmpresa = filtro.CodEmpresa;
+    if (const QString titulo = TPesquisaContas::Titulo(NatLancamentos); !titulo.isEmpty())
+        setWindowTitle(titulo);
+    TPesquisaContas::TConsulta consulta = TPesquisaContas(conexao_).Consulta(filtro);
+    contas_ = std::move(consulta.Contas);
+    if (!consulta.Aviso.isEmpty()) {
+        TMessageUtil::MostrarInformacao(consulta.Aviso);
         return false;
     }
     Filtra();
@@ -169,21 +129,15 @@ void TFMostraContas::Filtra()
     if (!contas_)
         return;
     const QString texto = EdPesquisa->text();
-    const bool filtra = !texto.trimmed().isEmpty();
     const int por = rgPesquisa->ItemIndex();
     for (int i = 0; i < contas_->Count(); ++i) {
         const TContact* c = contas_->GetItem(i);
-        if (filtra) {
-            const bool passa = por == 0   ? c->GetContaanal().startsWith(texto)
-                               : por == 1 ? QString::number(c->GetContaredu()) == texto
-                                          : c->GetDescricao().startsWith(texto);
-            if (!passa)
-                continue;
-        }
+        if (!TPesquisaContas::Passa(*c, por, texto))
+            continue;
         mostradas_.append(c);
         modelo_->appendRow({new QStandardItem(c->GetContaanal()), new QStandardItem(QString::number(c->GetContaredu())),
-                            new QStandardItem(c->GetDescricao()), new QStandardItem(naturezaPorExtenso(c->GetNatlancamentos())),
-                            new QStandardItem(naturezaPorExtenso(c->GetNatsaldo())),
+                            new QStandardItem(c->GetDescricao()), new QStandardItem(TPesquisaContas::NaturezaPorExtenso(c->GetNatlancamentos())),
+                            new QStandardItem(TPesquisaContas::NaturezaPorExtenso(c->GetNatsaldo())),
                             new QStandardItem(QString::number(c->GetGrau())), new QStandardItem(c->GetCodempresa())});
     }
     if (!mostradas_.isEmpty())
@@ -305,6 +259,6 @@ public:
 void RegistrarEscolhaContaContabil()
 {
     static TEscolhaContaMostraContas escolha;
-    IEscolhaContaContabil::Registrar(&escolha);
+    Registro<IEscolhaContaContabil>::registrar(&escolha);
 }
 

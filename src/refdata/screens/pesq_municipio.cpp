@@ -7,7 +7,7 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
-#include "refdata/municipios_dao.h"
+#include "refdata/pesquisa_municipios.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -86,12 +86,12 @@ TFPesqMunicipio::~TFPesqMunicipio() = default;
 bool TFPesqMunicipio::FFiltraMunicipios()
 {
     const auto lista =
-        TMunicipiosDao(dbMovanta::atual()).Pesquisa(EdCodMunicipio->text(), EdCidade->text(), EdEstado->text());
+        TPesquisaMunicipios(dbMovanta::atual()).Pesquisa(EdCodMunicipio->text(), EdCidade->text(), EdEstado->text());
     modelo_->clear();
     modelo_->setHorizontalHeaderLabels({QStringLiteral("Cód. Municipio"), QStringLiteral("Cidade"), QStringLiteral("Estado")});
     for (int i = 0; i < lista->Count(); ++i) {
         const TMunicipios* m = lista->GetItem(i);
-        modelo_->appendRow({new QStandardItem(m->GetCodmunicipio().trimmed()), new QStandardItem(m->GetCidade()),
+        modelo_->appendRow({new QStandardItem(m->GetCodmunicipio()), new QStandardItem(m->GetCidade()),
                             new QStandardItem(m->GetEstado())});
     }
     if (modelo_->rowCount() > 0)

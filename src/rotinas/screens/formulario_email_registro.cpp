@@ -51,7 +51,7 @@ namespace formularioEmail {
 
 void registrar()
 {
-    IFormularioEmail::Registrar([] { return std::make_unique<TFormularioEmailTela>(); });
+    Registro<TFabricaFormularioEmail>::registrar([] { return std::make_unique<TFormularioEmailTela>(); });
 }
 
 }  // namespace formularioEmail

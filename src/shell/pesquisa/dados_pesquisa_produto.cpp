@@ -105,25 +105,3 @@ QString TDadosPesquisaProduto::ReferenciaAtual(const QString& Referencia) const
                {{QStringLiteral("PReferencia"), Referencia.trimmed().left(20)}});
     return c.q.IsEmpty() ? QString() : c.q.FieldByName(QStringLiteral("REFERENCIAATUAL")).AsString();
 }
-
-namespace servicosProdutoPesquisa {
-
-namespace {
-IServicosProdutoPesquisa*& registrado()
-{
-    static IServicosProdutoPesquisa* s = nullptr;
-    return s;
-}
-}  // namespace
-
-void registrar(IServicosProdutoPesquisa* Servicos)
-{
-    registrado() = Servicos;
-}
-
-IServicosProdutoPesquisa* atual()
-{
-    return registrado();
-}
-
-}  // namespace servicosProdutoPesquisa

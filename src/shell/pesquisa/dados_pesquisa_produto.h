@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -53,8 +55,4 @@ public:
     virtual QImage FotoProduto(TSQLConnection* Conexao, const QString& CodProd) = 0;
 };
 
-namespace servicosProdutoPesquisa {
-// nullptr takes the registration back. Not owned.
-void registrar(IServicosProdutoPesquisa* Servicos);
-IServicosProdutoPesquisa* atual();
-}  // namespace servicosProdutoPesquisa
+// Registered in Registro<IServicosProdutoPesquisa> (not owned).

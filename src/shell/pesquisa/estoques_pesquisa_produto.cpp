@@ -95,23 +95,10 @@ std::optional<double> TEstoquesPesquisaProdutoBanco::EstoqueSegundaFilial(TSQLCo
 
 namespace estoquesPesquisaProduto {
 
-namespace {
-IEstoquesPesquisaProduto*& registrado()
-{
-    static IEstoquesPesquisaProduto* s = nullptr;
-    return s;
-}
-}  // namespace
-
-void registrar(IEstoquesPesquisaProduto* Estoques)
-{
-    registrado() = Estoques;
-}
-
 IEstoquesPesquisaProduto* atual()
 {
     static TEstoquesPesquisaProdutoBanco banco;
-    return registrado() ? registrado() : &banco;
+    return &Registro<IEstoquesPesquisaProduto>::atual(banco);
 }
 
 }  // namespace estoquesPesquisaProduto

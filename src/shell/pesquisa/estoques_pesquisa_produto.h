@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "shell/pesquisa/estoque_filial_pesquisa.h"
 #include "shell/pesquisa/lote_pesquisa.h"
 #include "shell/pesquisa/qtd_comprada_pesquisa.h"
@@ -47,8 +48,7 @@ public:
 };
 
 namespace estoquesPesquisaProduto {
-// nullptr takes the registration back. Not owned.
-void registrar(IEstoquesPesquisaProduto* Estoques);
-// The registered answers, or the tables' own.
+// The answers registered in Registro<IEstoquesPesquisaProduto> (not owned),
+// or the tables' own.
 IEstoquesPesquisaProduto* atual();
 }  // namespace estoquesPesquisaProduto

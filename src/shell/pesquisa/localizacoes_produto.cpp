@@ -5,32 +5,10 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/client_data_set.h"
 
-namespace descricaoLocalizacao {
-
-namespace {
-IDescricaoLocalizacao*& registrado()
-{
-    static IDescricaoLocalizacao* l = nullptr;
-    return l;
-}
-}  // namespace
-
-void registrar(IDescricaoLocalizacao* Leitor)
-{
-    registrado() = Leitor;
-}
-
-IDescricaoLocalizacao* atual()
-{
-    return registrado();
-}
-
-}  // namespace descricaoLocalizacao
-
 QString FDescricaoLocalizacao(TSQLConnection* Conexao, const QString& CodEmpresa, int IdLocalizacao)
 {
     try {
-        auto* leitor = descricaoLocalizacao::atual();
+        auto* leitor = Registro<IDescricaoLocalizacao>::atual();
         const QString d = leitor ? leitor->Descricao(Conexao, CodEmpresa, IdLocalizacao) : QString();
         return d.trimmed().isEmpty() ? QString() : d;
     } catch (const std::exception& e) {

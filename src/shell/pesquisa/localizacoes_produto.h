@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class TClientDataSet;
@@ -17,11 +19,7 @@ public:
     virtual QString Descricao(TSQLConnection* Conexao, const QString& CodEmpresa, int IdLocalizacao) = 0;
 };
 
-namespace descricaoLocalizacao {
-// nullptr takes the registration back. Not owned.
-void registrar(IDescricaoLocalizacao* Leitor);
-IDescricaoLocalizacao* atual();
-}  // namespace descricaoLocalizacao
+// Registered in Registro<IDescricaoLocalizacao> (not owned).
 
 // The location's description; empty when there is none (or no reader). A
 // failure is raised as "Houve um problema ao consultar a localização.\r" +

@@ -1,15 +1,10 @@
 #include "shell/screens/frm_fale_com_crc.h"
 
-#include "access/sessao.h"
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/funcoes.h"
 #include "core/interface/formulario_email.h"
 #include "core/interface/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/radio_group.h"
-#include "core/sessao/sessao_atual.h"
-#include "params/gerais/paradiv.h"
-#include "params/parametros_bo.h"
 #include "shell/mascara_util.h"
 
 #include <QApplication>
@@ -191,59 +186,61 @@ bool TfrmFaleComCRC::TeclaEsc(int& Tecla)
     return true;
 }
 
+bool TfrmFaleComCRC::aceita(const TContatoCRC::TRecusa& Recusa)
+{
+    using Campo = TContatoCRC::Campo;
+    QWidget* campo = nullptr;
+    switch (Recusa.Em) {
+    case Campo::Nenhum: return true;
+    case Campo::Nome: campo = edtNome; break;
+    case Campo::EmailOuTelefone: campo = edtEmail->isEnabled() ? edtEmail : edtTelefone; break;
+    case Campo::Email: campo = edtEmail; break;
+    case Campo::Telefone: campo = edtTelefone; break;
+    case Campo::Tipo: {
+        QFont f = rdgTipoContato->font();
+        f.setBold(true);
+        rdgTipoContato->setFont(f);
+        campo = rdgTipoContato;
+        break;
+    }
+    case Campo::Mensagem: campo = memMensagem; break;
+    }
+    TMessageUtil::MostrarAlerta(Recusa.Texto, campo);
+    return false;
+}
+
+TContatoCRC TfrmFaleComCRC::contato() const
+{
+    TContatoCRC c;
+    c.Nome = edtNome->text();
+    c.Email = edtEmail->text();
+    c.Telefone = edtTelefone->text();
+    c.Tipo = rdgTipoContato->ItemIndex();
+    if (c.Tipo >= 0)
+        c.TextoTipo = rdgTipoContato->Botao(c.Tipo)->text();
+    c.Mensagem = memMensagem->toPlainText();
+    return c;
+}
+
 bool TfrmFaleComCRC::FValidaNome()
 {
-    const QString nome = edtNome->text().trimmed();
-    if (nome.isEmpty())
-        return !TMessageUtil::MostrarAlerta(QStringLiteral("Informe o campo nome."), edtNome);
-    if (nome.size() <= 2)
-        return !TMessageUtil::MostrarAlerta(QStringLiteral("Informe o nome completo."), edtNome);
-    return true;
+    return aceita(TContatoCRC::ConfereNome(edtNome->text()));
 }
 
 bool TfrmFaleComCRC::FValidaEmail()
 {
-    const QString email = edtEmail->text().trimmed();
-    if (!email.isEmpty() && !TFuncoes::ValidarEmail(email))
-        return !TMessageUtil::MostrarAlerta(QStringLiteral("E-mail inválido."), edtEmail);
-    return true;
+    return aceita(TContatoCRC::ConfereEmail(edtEmail->text()));
 }
 
 bool TfrmFaleComCRC::FValidaTelefone()
 {
-    const QString telefone = edtTelefone->text().trimmed();
-    if (!telefone.isEmpty() && TMascaraUtil::SomenteNumeros(telefone).size() < 8)
-        return !TMessageUtil::MostrarAlerta(QStringLiteral("Informe um número de telefone válido."), edtTelefone);
-    return true;
+    return aceita(TContatoCRC::ConfereTelefone(edtTelefone->text()));
 }
 
 bool TfrmFaleComCRC::FValidaContato()
 {
-    if (!FValidaNome())
+    if (!aceita(contato().Confere()))
         return false;
-    const bool semEmail = edtEmail->text().trimmed().isEmpty();
-    const bool semTelefone = edtTelefone->text().trimmed().isEmpty();
-    if (semEmail && semTelefone) {
-        TMessageUtil::MostrarAlerta(
-            QStringLiteral("Informe pelo menos um dos campos \"Email\" ou \"Telefone\"."),
-            edtEmail->isEnabled() ? edtEmail : edtTelefone);
-        return false;
-    }
-    if (!semEmail && !FValidaEmail())
-        return false;
-    if (!semTelefone && !FValidaTelefone())
-        return false;
-    if (rdgTipoContato->ItemIndex() < 0) {
-        QFont f = rdgTipoContato->font();
-        f.setBold(true);
-        rdgTipoContato->setFont(f);
-        TMessageUtil::MostrarAlerta(QStringLiteral("Informe o tipo do contato desejado."), rdgTipoContato);
-        return false;
-    }
-    if (memMensagem->toPlainText().trimmed().isEmpty()) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Informe a mensagem desejada."), memMensagem);
-        return false;
-    }
     edtNome->setText(edtNome->text().trimmed());
     edtEmail->setText(edtEmail->text().trimmed());
     edtTelefone->setText(edtTelefone->text().trimmed());
@@ -252,23 +249,7 @@ bool TfrmFaleComCRC::FValidaContato()
 
 QString TfrmFaleComCRC::PMontaMensagem() const
 {
-    QStringList linhas;
-    linhas << QStringLiteral("Código do cliente: ") + TSessao::getInstancia()->RetornaCodigoCliente()
-                  + QStringLiteral(" <br/>")
-           << QStringLiteral("Empresa: ") + sessaoAtual::nomeFilial() + QStringLiteral(" <br/>")
-           << QStringLiteral("<br/>")
-           << QStringLiteral("Nome: ") + edtNome->text() + QStringLiteral(" <br/>")
-           << QStringLiteral("E-mail: ") + edtEmail->text() + QStringLiteral(" <br/>")
-           << QStringLiteral("Telefone: ") + edtTelefone->text() + QStringLiteral(" <br/>")
-           << QStringLiteral("<br/>");
-    const int tipo = rdgTipoContato->ItemIndex();
-    linhas << QStringLiteral("Tipo de contato: ")
-                  + (tipo >= 0 ? rdgTipoContato->Botao(tipo)->text() : QString()) + QStringLiteral(" <br/>")
-           << QStringLiteral("<br/>")
-           << QStringLiteral("Mensagem: <br/>");
-    for (const QString& linha : memMensagem->toPlainText().split(QLatin1Char('\n')))
-        linhas << linha + QStringLiteral("<br/>");
-    return linhas.join(QStringLiteral("\r\n"));
+    return contato().CorpoHtml();
 }
 
 bool TfrmFaleComCRC::PEnviaContato()
@@ -277,16 +258,8 @@ bool TfrmFaleComCRC::PEnviaContato()
         return false;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     setEnabled(false);
-    bool enviado = false;
     try {
-        std::unique_ptr<IFormularioEmail> email = IFormularioEmail::Criar();
-        if (email->OpcaoEnvio() == 0 && email->ServidorSMTP().trimmed().isEmpty())
-            email->Configurar();
-        const QString para = TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("EMAILCRC"))->GetCampoString();
-        email->DefinirMensagem(para, QStringLiteral("Contato de cliente com o CRC via Movanta"), PMontaMensagem(),
-                               true, true);
-        email->Enviar();
-        enviado = true;
+        contato().Envia();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         setEnabled(true);
@@ -298,7 +271,7 @@ bool TfrmFaleComCRC::PEnviaContato()
     setEnabled(true);
     TMessageUtil::MostrarInformacao(QStringLiteral("E-mail enviado com sucesso.\rObrigado pelo contato."));
     PLimpaCampos();
-    return enviado;
+    return true;
 }
 
 void TfrmFaleComCRC::BtConfigurarEmailClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_child_basico.h"
+#include "shell/contato_crc.h"
 
 #include <QString>
 
@@ -56,6 +57,10 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    // The user's fields as a contact.
+    TContatoCRC contato() const;
+    // True without a refusal; else its warning, with the focus on its field.
+    bool aceita(const TContatoCRC::TRecusa& Recusa);
     void PFormataTelefone();
     void PLimitaMensagem();
 };

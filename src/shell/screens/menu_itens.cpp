@@ -206,24 +206,9 @@ FabricaTelaMenu TelaMenu(const QString& NomeItem)
     return fabricas().value(NomeItem);
 }
 
-namespace {
-
-AbridorTelaMenu& abridorTelaMenu()
-{
-    static AbridorTelaMenu abridor;
-    return abridor;
-}
-
-}  // namespace
-
-void DefinirAbridorTelaMenu(AbridorTelaMenu Abridor)
-{
-    abridorTelaMenu() = std::move(Abridor);
-}
-
 void AbrirTelaMenu(const QString& NomeItem)
 {
-    if (const AbridorTelaMenu& abridor = abridorTelaMenu())
+    if (const auto& abridor = Registro<AbridorTelaMenu>::atual())
         abridor(NomeItem);
     else
         TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));

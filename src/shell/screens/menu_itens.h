@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -77,7 +79,6 @@ FabricaTelaMenu TelaMenu(const QString& NomeItem);
 // button opens the register of what a field refers to), as the same one
 // instance the menu item opens. The main window registers how it opens its
 // items while it exists; with none registered the user is told "Rotina não
-// implementada!". An empty function takes the registration back.
-using AbridorTelaMenu = std::function<void(const QString& NomeItem)>;
-void DefinirAbridorTelaMenu(AbridorTelaMenu Abridor);
+// implementada!".
+struct AbridorTelaMenu : FuncaoRegistrada<void(const QString& NomeItem)> {};
 void AbrirTelaMenu(const QString& NomeItem);

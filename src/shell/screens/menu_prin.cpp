@@ -52,10 +52,9 @@
 
 namespace {
 
-TMenuPrin::FuncaoAtualizador& funcaoAtualizador()
+const Registro<TMenuPrin::FuncaoAtualizador>::Valor& funcaoAtualizador()
 {
-    static TMenuPrin::FuncaoAtualizador f;
-    return f;
+    return Registro<TMenuPrin::FuncaoAtualizador>::atual();
 }
 
 const QString kRotinaNaoImplementada = QStringLiteral("Rotina não implementada!");
@@ -89,14 +88,14 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     cnConexaoOC.ConnectionName = QStringLiteral("cnConexaoOC");
     // The shared routines that write the audit journal, check stock and read
     // quotes run on this database and sign their rows with this program.
-    dbMovanta::registrar(&DbMovanta);
+    Registro<TDatabase>::registrar(&DbMovanta);
     // The login, this window and the routines they call read the parameters
     // on the main connection, the one every screen of the program is given.
-    TParametrosBO::DefinirConexaoPrograma([this] { return &CnMovanta; });
+    Registro<TParametrosBO::TFonteConexao>::registrar([this] { return &CnMovanta; });
     ValoresLogin().CodigoSistema = QStringLiteral("KWF");
     // A register that opens another register (a group from the grade's
     // group field) gets the one instance the menu item opens.
-    DefinirAbridorTelaMenu([this](const QString& NomeItem) { ExecutaItem(NomeItem); });
+    Registro<AbridorTelaMenu>::registrar([this](const QString& NomeItem) { ExecutaItem(NomeItem); });
     criarMenu();
     criarBarras();
     criarImagens();
@@ -108,18 +107,13 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
 
 TMenuPrin::~TMenuPrin()
 {
-    DefinirAbridorTelaMenu({});
+    Registro<AbridorTelaMenu>::registrar({});
     telaSenha_.reset();
     raiz_.reset();
     Empresa.reset();
-    dbMovanta::registrar(nullptr);
+    Registro<TDatabase>::registrar(nullptr);
     TParametrosBO::destruirInstancia();
-    TParametrosBO::DefinirConexaoPrograma({});
-}
-
-void TMenuPrin::DefinirAtualizador(FuncaoAtualizador Funcao)
-{
-    funcaoAtualizador() = std::move(Funcao);
+    Registro<TParametrosBO::TFonteConexao>::registrar({});
 }
 
 bool TMenuPrin::AbrirConexoes()

@@ -4,6 +4,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/database.h"
 #include "core/db/sql_connection.h"
+#include "core/funcoes/registro.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -71,8 +72,7 @@ public:
 
     // The update client run before the program ends while the machine is
     // online; its failures are shown and never stop the close.
-    using FuncaoAtualizador = std::function<void()>;
-    static void DefinirAtualizador(FuncaoAtualizador Funcao);
+    struct FuncaoAtualizador : FuncaoRegistrada<void()> {};
 
     // Stops the window's timers (the update client does before it swaps the
     // program).

@@ -38,10 +38,9 @@ namespace {
 
 const QString kSecaoPesqCliente = QStringLiteral("FPesqCliente");
 
-historicoClientePesquisa::Fabrica& fabricaHistoricoCliente()
+const Registro<historicoClientePesquisa::Fabrica>::Valor& fabricaHistoricoCliente()
 {
-    static historicoClientePesquisa::Fabrica f;
-    return f;
+    return Registro<historicoClientePesquisa::Fabrica>::atual();
 }
 
 QString iniPesqCliente()
@@ -65,11 +64,6 @@ QString promptPesqCliente(int Modo)
 }
 
 }  // namespace
-
-void historicoClientePesquisa::registrar(Fabrica Funcao)
-{
-    fabricaHistoricoCliente() = std::move(Funcao);
-}
 
 QPointer<TFPesqCliente>& TFPesqCliente::Instancia()
 {

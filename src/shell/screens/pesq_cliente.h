@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/condicao_sql.h"
+#include "core/funcoes/registro.h"
 #include "core/screens/frm_basico.h"
 
 #include <QPointer>
@@ -37,9 +38,7 @@ public:
 };
 
 namespace historicoClientePesquisa {
-using Fabrica = std::function<std::unique_ptr<IHistoricoClientePesquisa>(QWidget* Pai)>;
-// An empty function takes the registration back.
-void registrar(Fabrica Funcao);
+struct Fabrica : FuncaoRegistrada<std::unique_ptr<IHistoricoClientePesquisa>(QWidget* Pai)> {};
 }  // namespace historicoClientePesquisa
 
 // The customer search that screens open on an empty customer code: the

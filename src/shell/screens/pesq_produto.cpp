@@ -12,7 +12,6 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "params/faturamento/parafat.h"
-#include "params/faturamento/perfilimposto_config.h"
 #include "params/gerais/paracad.h"
 #include "params/gerais/parapesq.h"
 #include "params/parametros_bo.h"
@@ -24,6 +23,7 @@
 #include "shell/pesquisa/conf_pesquisa_bo.h"
 #include "shell/pesquisa/dados_pesquisa_produto.h"
 #include "shell/pesquisa/estoques_pesquisa_produto.h"
+#include "shell/pesquisa/opcoes_pesquisa_produto.h"
 #include "shell/screens/conf_pesq.h"
 #include "shell/screens/frm_local_produto.h"
 
@@ -123,8 +123,7 @@ TFPesqProduto::TFPesqProduto(QWidget* Pai) : TFrmBasico(Pai), dados_(std::make_u
     criarTela();
     edtPesquisa_->setText(r.TextoPesqProd);
     const auto paracad = parametrosPesquisa()->RetornaParacad();
-    const QString modo = paracad ? paracad->GetCodempresaprod() : QString();
-    vinculoCodigoFilial_ = modo == QLatin1String("S") ? 1 : modo == QLatin1String("M") ? 2 : modo == QLatin1String("E") ? 3 : 0;
+    vinculoCodigoFilial_ = opcoesPesquisaProduto::VinculoCodigoFilial(ConexaoPrincipal());
     if (paracad && !paracad->GetCampolivreprod1().isEmpty()) {
         const QString t = paracad->GetCampolivreprod1();
         rgOrdenar_->AdicionarItem(t.left(1).toUpper() + t.mid(1).toLower());
@@ -496,9 +495,7 @@ QString TFPesqProduto::campoAtual(const QString& Campo) const
 
 void TFPesqProduto::PPesquisaProd(bool ComSimilares)
 {
-    auto* parametrosBO = parametrosPesquisa();
-    const auto parapesq = parametrosBO->RetornaParapesq();
-    const int exibeBloq = parapesq ? parapesq->GetExibeProdBloqDesativado() : 0;
+    const int exibeBloq = opcoesPesquisaProduto::ExibeProdBloqDesativado(ConexaoPrincipal());
     const QString naoEncontrado = exibeBloq != 0
                                       ? QStringLiteral("Não existem produtos cadastrados com estas iniciais.")
                                       : QStringLiteral("Não existem produtos cadastrados com essas iniciais.\r"
@@ -508,7 +505,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
     if (!ComSimilares) {
         limparFoto();
         if (rgProcurar_->ItemIndex() == 1 && FVendeSomenteCodBarra()) {
-            if (auto* servicos = servicosProdutoPesquisa::atual()) {
+            if (auto* servicos = Registro<IServicosProdutoPesquisa>::atual()) {
                 const QString texto = edtPesquisa_->text();
                 auto codigo = servicos->PesquisaProduto(ConexaoPrincipal(), texto);
                 const QString atual = dados_->ReferenciaAtual(texto);
@@ -526,31 +523,7 @@ void TFPesqProduto::PPesquisaProd(bool ComSimilares)
         }
     }
 
-    TOpcoesPesquisaProduto o;
-    try {
-        if (const auto linha = confPesquisa::FBusca(ConexaoPrincipal(), tabela_)) {
-            o.Campos = linha->GetCampos();
-            o.Decimais = linha->GetDecimais();
-            o.SomenteFilialAtiva = linha->GetSomentefilialativa();
-        }
-    } catch (const std::exception&) {
-        // No configuration: the columns every search returns.
-    }
-    const auto parafat = parametrosBO->RetornaParafat();
-    const auto paratlm = parametrosBO->RetornaParatlm();
-    const auto paracad = parametrosBO->RetornaParacad();
-    const auto parapdv = parametrosBO->RetornaParapdv();
-    const auto perfil = parametrosBO->RetornaPerfilImpostoConfig();
-    o.EstoqueTotalFiliais = parapesq ? parapesq->GetEstoqueTotalFiliais() : 0;
-    o.ExibeProdBloqDesativado = exibeBloq;
-    o.PrecoPorFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
-    o.ContEstoqueLocal = paratlm ? paratlm->GetContestoquelocal() : 0;
-    o.LocalizaProdutoPorEmpresa = paracad ? paracad->GetLocalizaprodutoporempresa() : 0;
-    o.VinculoCodigoFilial = vinculoCodigoFilial_;
-    o.MostrarProdBloqueadoPDV = parapdv && parapdv->GetMostrarprodbloqueado() == QLatin1String("S");
-    o.ConsiderarCSOSNPerfil = perfil && perfil->GetConsiderarCSOSNPerfil();
-    o.Filial = ValoresLogin().FilialLogada;
-    o.DataMovimento = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
+    TOpcoesPesquisaProduto o = opcoesPesquisaProduto::Opcoes(ConexaoPrincipal(), tabela_, vinculoCodigoFilial_);
     o.ProcurarPor = rgProcurar_->ItemIndex();
     o.OrdenarPor = rgOrdenar_->ItemIndex();
     o.Estoque = rgEstoque_->ItemIndex();
@@ -639,7 +612,7 @@ void TFPesqProduto::PAtualizaDetalhes()
     if (cdsProduto_->FindField(QStringLiteral("CODGRADE")))
         rotulo = dados_->RotuloGrade(codigo, campoAtual(QStringLiteral("CODGRADE")));
     lblValorGrade_->setText(rotulo);
-    if (auto* servicos = servicosProdutoPesquisa::atual()) {
+    if (auto* servicos = Registro<IServicosProdutoPesquisa>::atual()) {
         const QImage foto = servicos->FotoProduto(ConexaoPrincipal(), codigo);
         if (foto.isNull())
             limparFoto();

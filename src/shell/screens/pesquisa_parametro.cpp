@@ -136,7 +136,7 @@ bool focaPesquisaParametro(QWidget* Controle, QWidget* Tela)
 void TClassPesquisaParametro::Registrar()
 {
     static TClassPesquisaParametro instancia;
-    IPesquisaParametro::Registrar(&instancia);
+    Registro<IPesquisaParametro>::registrar(&instancia);
 }
 
 void TClassPesquisaParametro::PesquisaProximo(QWidget* Tela, const QString& Texto)

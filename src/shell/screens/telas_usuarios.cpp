@@ -57,8 +57,8 @@ void RegistrarTelasUsuarios()
             }
         return new TCadUsuarios(menu);
     });
-    TCadUsuarios::DefinirImpressorRelatorio(&imprimirAcessos);
-    TCadUsuarios::DefinirPesquisaUsuario([](QWidget* Dono) {
+    Registro<TCadUsuarios::ImpressorRelatorio>::registrar(&imprimirAcessos);
+    Registro<TCadUsuarios::PesquisaUsuario>::registrar([](QWidget* Dono) {
         QString usuario;
         TFrmPesquisaUsuarios::Pesquisar(usuario, Dono);
         return usuario;

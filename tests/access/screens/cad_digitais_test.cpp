@@ -46,7 +46,7 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, DIGITAL1, DIGITAL2, DIGITAL3) "
                                       "VALUES ('00000001', 'CLIENTE UM', 'DEDO-C1', 'DEDO-C1', 'DEDO-C1')"));
         simulado.criar();
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             tela = qobject_cast<TCadDigitais*>(&d);
             EXPECT_NE(tela, nullptr);
             if (tela && aoMostrar)
@@ -54,7 +54,7 @@ protected:
             return d.result();
         });
     }
-    void TearDown() override { dialogoModal::definirExecutor({}); }
+    void TearDown() override { Registro<dialogoModal::Executor>::registrar({}); }
 
     TDigitais cadastrar(const QString& chave, bool modoCliente, const TDigitais& atuais)
     {

@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         CadFiliTesteBase::SetUp();
-        IConsultaCEP::Registrar(&cep);
+        Registro<IConsultaCEP>::registrar(&cep);
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('RJ')"));
         banco.executar(
@@ -74,11 +74,11 @@ protected:
     }
     void desfazRegistros() override
     {
-        IConsultaCEP::Registrar(nullptr);
-        DefinirIniciadorProcesso({});
+        Registro<IConsultaCEP>::registrar(nullptr);
+        Registro<IniciadorProcesso>::registrar({});
         servicosDesktop::definirAbridorUrl({});
-        dialogoArquivo::definirAbridor({});
-        dialogoModal::definirExecutor({});
+        Registro<dialogoArquivo::Abridor>::registrar({});
+        Registro<dialogoModal::Executor>::registrar({});
     }
 
     QVariant valor(const QString& Sql) const { return banco.valor(Sql); }
@@ -513,7 +513,7 @@ TEST_F(CadFiliDadosGerais, ConfiguracaoSpcSerasaEVideo)
     QStringList chamada;
     QString programaChamado, pastaChamada;
     bool inicia = true;
-    DefinirIniciadorProcesso([&](const QString& Programa, const QStringList& Argumentos, const QString& Pasta) {
+    Registro<IniciadorProcesso>::registrar([&](const QString& Programa, const QStringList& Argumentos, const QString& Pasta) {
         programaChamado = Programa;
         chamada = Argumentos;
         pastaChamada = Pasta;
@@ -589,7 +589,7 @@ protected:
     // The logo screen, driven by Acao while it is shown.
     void naTelaDoLogo(std::function<void(TfrmCadLogoFilial&)> Acao)
     {
-        dialogoModal::definirExecutor([this, Acao](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this, Acao](QDialog& d) {
             auto* t = qobject_cast<TfrmCadLogoFilial*>(&d);
             EXPECT_NE(t, nullptr);
             if (t) {
@@ -612,7 +612,7 @@ TEST_F(LogoFilial, LogoEscolhidoGravadoEMostradoNaConsulta)
 {
     completarMatriz();
     const QString arquivo = gravar(QStringLiteral("logo.png"), imagemLogo(400, 500, "PNG", Qt::green));
-    dialogoArquivo::definirAbridor([&](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
+    Registro<dialogoArquivo::Abridor>::registrar([&](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
     abrir();
     alterar(QStringLiteral("01"));
     naTelaDoLogo([](TfrmCadLogoFilial& t) { t.btnSelecImg->click(); });
@@ -699,7 +699,7 @@ TEST_F(LogoFilial, ArquivosRecusados)
     tecla(Qt::Key_F2);
     for (const Caso& c : casos) {
         const QString arquivo = gravar(QString::fromUtf8(c.arquivo), c.dados);
-        dialogoArquivo::definirAbridor([arquivo](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
+        Registro<dialogoArquivo::Abridor>::registrar([arquivo](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
         tela->Logo = TLogoFilial();
         dialogos.limpar();
         naTelaDoLogo([](TfrmCadLogoFilial& t) { t.btnSelecImg->click(); });
@@ -739,7 +739,7 @@ TEST_F(LogoFilial, AbreSobreAJanelaPrincipal)
     principal.show();
     QPoint dentro(-1, -1);
     int largura = 0;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         dentro = d.pos() - principal.mapToGlobal(QPoint(0, 0));
         largura = d.frameGeometry().width();
         return int(QDialog::Rejected);

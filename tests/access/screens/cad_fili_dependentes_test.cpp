@@ -83,7 +83,7 @@ TEST_F(CadFiliDependentes, FalhaDeUmPassoDesfazFilialEGenerators)
 {
     // The benefit-code settings run after the generators and the defaults.
     TPassosCadastroFilial falhando([](const QString&) { throw std::runtime_error("sem conexao"); });
-    IPassosCadastroFilial::Registrar(&falhando);
+    Registro<IPassosCadastroFilial>::registrar(&falhando);
     incluirPelaTela(QStringLiteral("SP"), QStringLiteral("00001"));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Problemas ao inserir a filial.\rMotivo: sem conexao")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = '02'")), 0);

@@ -68,11 +68,11 @@ protected:
     }
     void desfazRegistros() override
     {
-        TCadFili::DefinirCadastroProcesso({});
-        TCadFili::DefinirConfiguracaoAlertaFiscal({});
-        TCadFili::DefinirUsoParceiroTributario({});
-        IEscolhaContaContabil::Registrar(nullptr);
-        dialogoModal::definirExecutor({});
+        Registro<TCadFili::CadastroProcesso>::registrar({});
+        Registro<TCadFili::ConfiguracaoAlertaFiscal>::registrar({});
+        Registro<TCadFili::UsoParceiroTributario>::registrar({});
+        Registro<IEscolhaContaContabil>::registrar(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
     }
 
     QVariant valor(const QString& Coluna, const QString& Codigo = QStringLiteral("02")) const
@@ -134,7 +134,7 @@ protected:
     // The series dialog: its caption, then the letters checked as given.
     void escolherSeries(const QStringList& Series)
     {
-        dialogoModal::definirExecutor([this, Series](QDialog& Dialogo) {
+        Registro<dialogoModal::Executor>::registrar([this, Series](QDialog& Dialogo) {
             EXPECT_EQ(Dialogo.windowTitle(), QStringLiteral("Séries para NFS-e"));
             EXPECT_TRUE(tela->CheckListBoxSeries->isEnabled());
             clicar(tela->BitBtnDesmarcaTodos);
@@ -213,7 +213,7 @@ TEST_F(CadFiliFiscal, ConfiguracaoNFSeGravadaEReaberta)
     EXPECT_EQ(tela->edtSenhaISS->echoMode(), QLineEdit::Password);
     // In a consultation the series are shown, not changed.
     EXPECT_TRUE(tela->BtSerieNFSe->isEnabled());
-    dialogoModal::definirExecutor([this](QDialog&) {
+    Registro<dialogoModal::Executor>::registrar([this](QDialog&) {
         EXPECT_FALSE(tela->CheckListBoxSeries->isEnabled());
         return int(QDialog::Rejected);
     });
@@ -391,7 +391,7 @@ TEST_F(CadFiliFiscal, DadosDoContadorGravadosEReabertos)
                                   "(12, '1.1.01', '01', 'CAIXA GERAL')"));
     EscolhaContaFalsa escolha;
     escolha.contaRedu = 12;
-    IEscolhaContaContabil::Registrar(&escolha);
+    Registro<IEscolhaContaContabil>::registrar(&escolha);
     abrir();
     incluirNaTela();
     tela->Contador->setText(QStringLiteral("JOSE CONTADOR"));
@@ -555,7 +555,7 @@ TEST_F(CadFiliFiscal, ConfiguracaoDoAlertaFiscalParaAFilialMostrada)
     ASSERT_TRUE(tela->btnConfigAlertaFiscal->isEnabled());
     clicar(tela->btnConfigAlertaFiscal);
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Rotina não implementada!")));
-    TCadFili::DefinirConfiguracaoAlertaFiscal([&abertas](const QString& Codigo) { abertas << Codigo; });
+    Registro<TCadFili::ConfiguracaoAlertaFiscal>::registrar([&abertas](const QString& Codigo) { abertas << Codigo; });
     clicar(tela->btnConfigAlertaFiscal);
     EXPECT_THAT(abertas, ElementsAre(QStringLiteral("02")));
     delete tela.data();
@@ -678,7 +678,7 @@ TEST_F(CadFiliFiscal, ProcessoIncluidoPeloBotaoPodeSerEscolhido)
     clicar(tela->btnCadProcesso);
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Rotina não implementada!")));
     QStringList registros;
-    TCadFili::DefinirCadastroProcesso([this, &registros](QWidget* Dono, const QString& NumReg) {
+    Registro<TCadFili::CadastroProcesso>::registrar([this, &registros](QWidget* Dono, const QString& NumReg) {
         EXPECT_EQ(Dono, tela.data());
         registros << NumReg;
         processo(7, "1020", "RFB-0007");
@@ -718,7 +718,7 @@ TEST_F(CadFiliFiscal, CaracteristicaTributariaComOParceiroTributario)
     EXPECT_EQ(valor(QStringLiteral("CARACTERISTICA_TRIBUTARIA")).toInt(), -1);
     delete tela.data();
 
-    TCadFili::DefinirUsoParceiroTributario([] { return true; });
+    Registro<TCadFili::UsoParceiroTributario>::registrar([] { return true; });
     abrir();
     EXPECT_FALSE(tela->grpCaracTribut->isHidden());
     incluirNaTela();

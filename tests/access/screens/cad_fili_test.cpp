@@ -177,7 +177,7 @@ TEST_F(CadFili, InclusaoDesfeitaInteiraQuandoUmPassoDependenteFalha)
 
 TEST_F(CadFili, SemOsPassosDaFilialNadaEGravado)
 {
-    IPassosCadastroFilial::Registrar(nullptr);
+    Registro<IPassosCadastroFilial>::registrar(nullptr);
     abrir();
     tecla(Qt::Key_F2);
     preencherFilial(QStringLiteral("LOJA NOVA"));

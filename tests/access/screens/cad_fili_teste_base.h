@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         TesteComDbMovanta::SetUp();
-        IPassosCadastroFilial::Registrar(&passosDoTeste());
+        Registro<IPassosCadastroFilial>::registrar(&passosDoTeste());
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
     }
     void TearDown() override
@@ -45,7 +45,7 @@ protected:
         delete tela.data();
         TabelaAcessos().Limpar();
         desfazRegistros();
-        IPassosCadastroFilial::Registrar(nullptr);
+        Registro<IPassosCadastroFilial>::registrar(nullptr);
         TSessao::destruirInstancia();
         TesteComDbMovanta::TearDown();
     }

@@ -79,13 +79,13 @@ protected:
         banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
                                QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
         conexao = TConexao::getInstancia()->GetConexao();
-        TFrmBasico::DefinirConexaoPrincipal(conexao);
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(conexao);
         TParametrosBO::destruirInstancia();
         TSessao::destruirInstancia();
         TabelaAcessos().Limpar();
         ValoresLogin().CodigoSistema = QStringLiteral("KWF");
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (modais.isEmpty()) {
                 ADD_FAILURE() << "janela modal inesperada: " << d.objectName().toStdString();
                 return int(QDialog::Rejected);
@@ -109,10 +109,10 @@ protected:
     void TearDown() override
     {
         delete tela.data();
-        dialogoModal::definirExecutor({});
-        ICadastroDigitais::Registrar(nullptr);
-        TCadUsuarios::DefinirPesquisaUsuario({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<ICadastroDigitais>::registrar(nullptr);
+        Registro<TCadUsuarios::PesquisaUsuario>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         TSessao::destruirInstancia();
         TParametrosBO::destruirInstancia();
         TabelaAcessos().Limpar();
@@ -544,7 +544,7 @@ TEST_F(CadUsuarios, DigitaisPeloCadastroRegistradoOuAvisoSemLeitor)
     EXPECT_THAT(dialogos.textos(), ElementsAre(kSemLeitor));
     CadastroDigitaisFalso falso;
     falso.leitor = false;
-    ICadastroDigitais::Registrar(&falso);
+    Registro<ICadastroDigitais>::registrar(&falso);
     clicar("BtCadDigitais");
     EXPECT_THAT(dialogos.textos(), ElementsAre(kSemLeitor, kSemLeitor));
     clicar("BtOk");
@@ -680,7 +680,7 @@ TEST_F(CadUsuarios, BotoesPeloNivelDeAcessoDaTela)
 
 TEST_F(CadUsuarios, ListaDeCodigosGuardaOsAnterioresEAcrescentaNaOrdemEscolhida)
 {
-    TFrmBasico::DefinirConexaoPrincipal(conexao);
+    Registro<TFrmBasico::TConexaoPrincipal>::registrar(conexao);
     QString selecao;
     aoMostrar([](QDialog& d) {
         auto* g = d.findChild<QTableWidget*>(QStringLiteral("Grade"));

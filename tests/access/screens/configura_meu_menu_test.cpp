@@ -47,7 +47,7 @@ protected:
         raiz.add(QStringLiteral("Utilit"), QStringLiteral("&Utilitários"))
             ->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Sair"));
         TfrmConfiguraMeuMenu::Registrar();
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             tela = qobject_cast<TfrmConfiguraMeuMenu*>(&d);
             if (!tela) {
                 ADD_FAILURE() << "janela inesperada: " << d.objectName().toStdString();
@@ -59,8 +59,8 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        TNiveisAcessoMenu::definirConfiguradorMeuMenu({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TNiveisAcessoMenu::ConfiguradorMeuMenu>::registrar({});
     }
 
     void escolha(const char* opcao, const char* extenso)

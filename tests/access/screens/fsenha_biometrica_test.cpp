@@ -45,10 +45,10 @@ protected:
         banco.executar(QStringLiteral("UPDATE PARACAD SET MODELOLEITORDIGITAL = '1'"));
         cliente("00000001", "ANTONIO DA SILVA PEREIRA NETO", "DEDO-ANTONIO");
         cliente("00000002", "BEATRIZ", "DEDO-BEATRIZ");
-        ILiberacaoGerente::Registrar(&liberacao);
+        Registro<ILiberacaoGerente>::registrar(&liberacao);
         BiometriaNaoConfirmada = false;
         CodClienteBiometria.clear();
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             tela = qobject_cast<TFSenhaBiometrica*>(&d);
             EXPECT_NE(tela, nullptr);
             if (tela && aoMostrar)
@@ -59,8 +59,8 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        ILiberacaoGerente::Registrar(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<ILiberacaoGerente>::registrar(nullptr);
     }
 
     void cliente(const char* codigo, const char* nome, const char* dedo)

@@ -82,7 +82,7 @@ protected:
 
     void SetUp() override
     {
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&d)) {
                 ++previews;
                 const QPageLayout pagina = preview->printer()->pageLayout();
@@ -100,7 +100,7 @@ protected:
             return d.result();
         });
     }
-    void TearDown() override { dialogoModal::definirExecutor({}); }
+    void TearDown() override { Registro<dialogoModal::Executor>::registrar({}); }
 
     double chave(const char* nome) const
     {

@@ -71,7 +71,7 @@ protected:
         ValoresLogin().CodigoSistema = QStringLiteral("KWF");
         inserirUsuarioLiberacao(banco, "GERENTE", "G1", "S", "S");
         inserirUsuarioLiberacao(banco, "ADMIN", "A1", "S", "S");
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (d.objectName() == QLatin1String("FSenhaAlcada")) {
                 ++alcadas;
                 if (!autorizador.isEmpty()) {
@@ -98,7 +98,7 @@ protected:
             return aberta ? -1 : d.result();
         });
     }
-    void TearDown() override { dialogoModal::definirExecutor({}); }
+    void TearDown() override { Registro<dialogoModal::Executor>::registrar({}); }
 
     int registros() const
     {

@@ -49,7 +49,7 @@ protected:
         usuario("PRAZO", "P1", "N", "N", "CANCELAFATURAMENTOAPOSPRAZO = 1");
         usuario("DEVOL", "D1", "S", "N", "LIBERANFDEVOLUCAOCOMDIFERENCA = 1");
         usuario("ADMIN", "A1", "S", "S");
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             ++modais;
             if (aoMostrar)
                 return aoMostrar(d);
@@ -59,9 +59,9 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        ILiberacaoGerente::Registrar(nullptr);
-        ILiberacaoParametro::Registrar(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<ILiberacaoGerente>::registrar(nullptr);
+        Registro<ILiberacaoParametro>::registrar(nullptr);
     }
 
     void usuario(const char* nome, const char* senhaUsuario, const char* ativo, const char* gerente,
@@ -245,7 +245,7 @@ TEST_F(Liberacoes, LiberacaoGerenteDaUmaTentativaPorVez)
         {"inativo antes da senha", true, "INATIVO", "X", false, "Usuário inativo!"},
         {"desconhecido", false, "NINGUEM", "X", false, "Usuário não cadastrado!"},
     };
-    ILiberacaoGerente::Registrar(TFSenhaLiberacao::Liberacao());
+    Registro<ILiberacaoGerente>::registrar(TFSenhaLiberacao::Liberacao());
     for (const CasoLiberacao& caso : casos) {
         SCOPED_TRACE(caso.nome);
         dialogos.limpar();
@@ -273,8 +273,8 @@ TEST_F(Liberacoes, LiberacaoGerenteDaUmaTentativaPorVez)
 TEST_F(Liberacoes, ParametroSemPerguntaNaInstalacaoLiberaSemRegistrar)
 {
     banco.executar(QStringLiteral("UPDATE PARACAD SET SOLICITASENHAALCADAPARAMETROS = 'N'"));
-    ILiberacaoParametro::Registrar(TFSenhaLParam::Liberacao());
-    EXPECT_TRUE(ILiberacaoParametro::Atual()->SolicitaLiberacao(QStringLiteral("FModNF"), true));
+    Registro<ILiberacaoParametro>::registrar(TFSenhaLParam::Liberacao());
+    EXPECT_TRUE(Registro<ILiberacaoParametro>::atual()->SolicitaLiberacao(QStringLiteral("FModNF"), true));
     EXPECT_EQ(modais, 0);
     EXPECT_EQ(movlogs(), 0);
 
@@ -284,7 +284,7 @@ TEST_F(Liberacoes, ParametroSemPerguntaNaInstalacaoLiberaSemRegistrar)
         tentar(d, QStringLiteral("GERENTE"), QStringLiteral("G1"));
         return resultado(d);
     };
-    EXPECT_TRUE(ILiberacaoParametro::Atual()->SolicitaLiberacao(QStringLiteral("FFatVarios"), false));
+    EXPECT_TRUE(Registro<ILiberacaoParametro>::atual()->SolicitaLiberacao(QStringLiteral("FFatVarios"), false));
     EXPECT_EQ(modais, 1);
     EXPECT_EQ(movlogs(), 0);
 }
@@ -449,7 +449,7 @@ TEST_F(LiberacoesComLeitor, DispensaGerenteSoAceitaDigitalDeGerente)
 
 TEST_F(LiberacoesComLeitor, LiberacaoGerentePelaDigitalEReativacao)
 {
-    ILiberacaoGerente::Registrar(TFSenhaLiberacao::Liberacao());
+    Registro<ILiberacaoGerente>::registrar(TFSenhaLiberacao::Liberacao());
     BiometriaNaoConfirmada = true;
     aoMostrar = [&](QDialog& d) {
         EXPECT_TRUE(painelVisivel(d));

@@ -38,7 +38,7 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO ACESSOMODULO (SISTEMAC, USUARIO, TIPOACESSO) VALUES ('KWS', 'ADRIANA', 2)"));
         banco.executar(QStringLiteral("INSERT INTO ACESSOMODULO (SISTEMAC, USUARIO, TIPOACESSO) VALUES ('KWF', 'BETO', 1)"));
         banco.executar(QStringLiteral("INSERT INTO ACESSOMODULO (SISTEMAC, USUARIO, TIPOACESSO) VALUES ('KWF', 'CARLA', 2)"));
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             tela = static_cast<TFrmPesquisaUsuarios*>(&d);
             QApplication::setActiveWindow(&d);
             if (aoMostrar)
@@ -48,7 +48,7 @@ protected:
             return d.result();
         });
     }
-    void TearDown() override { dialogoModal::definirExecutor({}); }
+    void TearDown() override { Registro<dialogoModal::Executor>::registrar({}); }
 
     // The rows the grid shows, as "login|status|access type".
     QStringList linhas() const

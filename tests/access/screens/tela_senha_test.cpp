@@ -89,7 +89,7 @@ protected:
         ValoresLogin().Versao = QStringLiteral("1.0");
         servicosDesktop::definirEncerrador([this](int) { ++encerramentos; });
         // A modal show that the test did not expect fails instead of blocking.
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             ++modais;
             if (aoMostrar)
                 return aoMostrar(d);
@@ -110,7 +110,7 @@ protected:
     void TearDown() override
     {
         tela.reset();
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         servicosDesktop::definirEncerrador({});
         TSessao::destruirInstancia();
         TParametrosBO::destruirInstancia();

@@ -43,7 +43,7 @@ TEST(DialogosRoteirizados, PutsThePreviousPresenterBackWhenItGoes)
         TMessageUtil::MostrarAlerta(QStringLiteral("para o interno"));
         EXPECT_EQ(interno.textos(), QStringList{QStringLiteral("para o interno")});
     }
-    EXPECT_EQ(apresentadorMensagens::atual(), &externo);
+    EXPECT_EQ(Registro<IApresentadorMensagens>::atual(), &externo);
     TMessageUtil::MostrarAlerta(QStringLiteral("para o externo"));
     EXPECT_EQ(externo.textos(), QStringList{QStringLiteral("para o externo")});
 }

@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        DefinirEsperaDeadlock({});
+        Registro<TEsperaDeadlock>::registrar({});
         TesteComDbMovanta::TearDown();
     }
 
@@ -215,7 +215,7 @@ TEST_F(EscritorEstoque, DeadlockEsperaAOutraConexaoEGravaQuandoElaConfirma)
     trava.ExecSQL();
 
     QList<int> esperas;
-    DefinirEsperaDeadlock([&](int ms) {
+    Registro<TEsperaDeadlock>::registrar([&](int ms) {
         esperas << ms;
         if (outra->InTransaction())
             outra->Commit({});
@@ -252,7 +252,7 @@ TEST_F(EscritorEstoque, ConflitoPerguntaACada32TentativasEDesisteQuandoONao)
 
     int tentativas = 0;
     QList<int> esperas;
-    DefinirEsperaDeadlock([&](int ms) { esperas << ms; });
+    Registro<TEsperaDeadlock>::registrar([&](int ms) { esperas << ms; });
     dialogos.responder(true).responder(false);
     EXPECT_THROW(PExecutaComRetentativaDeadlock([&] { ++tentativas; throw *conflito; }, true), db::EDatabaseError);
     EXPECT_EQ(tentativas, 64);
@@ -268,7 +268,7 @@ TEST_F(EscritorEstoque, FalhaQueSoFalaDeDeadlockNaoETentadaDeNovo)
     banco.executar("CREATE EXCEPTION E_TESTE_DEADLOCK 'Deadlock simulado'");
     banco.executar("CREATE PROCEDURE TESTE_DEADLOCK AS BEGIN EXCEPTION E_TESTE_DEADLOCK; END");
     int esperas = 0;
-    DefinirEsperaDeadlock([&](int) { ++esperas; });
+    Registro<TEsperaDeadlock>::registrar([&](int) { ++esperas; });
     procBde.StoredProcName = QStringLiteral("TESTE_DEADLOCK");
     EXPECT_FALSE(FGrava_MvGeral(procBde, "01", "000001", "0000", "10/03/2026", "C", "00000001", "01", "NF1", 1, 0, 0, 0,
                                 "", "UN", "N", "N", "I"));

@@ -28,7 +28,7 @@ class RegistroUso : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sessaoAtual::registrar(&sessao);
+        Registro<ISessaoAtual>::registrar(&sessao);
         ValoresLogin().HubToken = QStringLiteral("tk-uso");
         ValoresLogin().Versao = QStringLiteral("23.11.1");
         configurar(servidor.endereco() + QStringLiteral("/analytics"));
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(segundoPlano::aguardar(5000));
-        sessaoAtual::registrar(nullptr);
+        Registro<ISessaoAtual>::registrar(nullptr);
         ValoresLogin() = TValoresLogin();
     }
     void configurar(const QString& endereco)
@@ -97,7 +97,7 @@ TEST_F(RegistroUso, SemEnderecoOuSemFilialNadaEhEnviado)
     TThreadDataAnalyticsRest::RegistrarRotina(QStringLiteral("Tela A"));
 
     configurar(servidor.endereco());
-    sessaoAtual::registrar(nullptr);
+    Registro<ISessaoAtual>::registrar(nullptr);
     EXPECT_NO_THROW(TThreadDataAnalyticsRest::RegistrarRotina(QStringLiteral("Tela B")));
 
     EXPECT_TRUE(segundoPlano::aguardar(5000));

@@ -51,9 +51,9 @@ protected:
     void SetUp() override
     {
         QApplication::setApplicationDisplayName(QStringLiteral("Movanta"));
-        anterior_ = apresentadorMensagens::definir(&apresentador);
+        anterior_ = Registro<IApresentadorMensagens>::registrar(&apresentador);
     }
-    void TearDown() override { apresentadorMensagens::definir(anterior_); }
+    void TearDown() override { Registro<IApresentadorMensagens>::registrar(anterior_); }
 
     TApresentadorQt apresentador;
 

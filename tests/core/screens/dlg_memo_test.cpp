@@ -23,7 +23,7 @@ class DialogoMemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dialogoModal::definirExecutor([this](QDialog& dialogo) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& dialogo) {
             if (acao)
                 acao(static_cast<TFDlgMemo&>(dialogo));
             return dialogo.result();
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         delete FDlgMemo;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoArquivo::definirAbridor({});
+        Registro<dialogoArquivo::Abridor>::registrar({});
         ValoresLogin() = TValoresLogin();
     }
 
@@ -57,7 +57,7 @@ protected:
 
     void escolher(const QString& arquivo)
     {
-        dialogoArquivo::definirAbridor([arquivo](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
+        Registro<dialogoArquivo::Abridor>::registrar([arquivo](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
     }
 
     QLabel tela;

@@ -43,7 +43,7 @@ class ListaGenerica : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dialogoModal::definirExecutor([this](QDialog& dialogo) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& dialogo) {
             ++exibicoes;
             auto& form = static_cast<Lista&>(dialogo);
             auto* grid = form.findChild<QTableView*>(QStringLiteral("dbgDados"));
@@ -64,8 +64,8 @@ protected:
     void TearDown() override
     {
         Lista::Destruir();
-        dialogoModal::definirExecutor({});
-        dialogoArquivo::definirSalvador({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<dialogoArquivo::Salvador>::registrar({});
     }
 
     static QPushButton* botao(const QString& nome)
@@ -289,7 +289,7 @@ TEST_F(ListaGenerica, ExportacaoComGrade)
     PastaProgramaTemporaria pasta;
     const QString arquivo = pasta.arquivo(QStringLiteral("Lista.txt"));
     dialogoArquivo::PedidoSalvar pedido;
-    dialogoArquivo::definirSalvador([&](const dialogoArquivo::PedidoSalvar& p) {
+    Registro<dialogoArquivo::Salvador>::registrar([&](const dialogoArquivo::PedidoSalvar& p) {
         pedido = p;
         return arquivo;
     });
@@ -318,13 +318,13 @@ TEST_F(ListaGenerica, ExportacaoVaziaOuSemArquivo)
 {
     Lista::Adicionar("1", "Item", "Erro", {}, 2);
     Lista* form = Lista::frmListaGenerica();
-    dialogoArquivo::definirSalvador([](const auto&) { return QStringLiteral("/pasta/que/nao/existe/Lista.txt"); });
+    Registro<dialogoArquivo::Salvador>::registrar([](const auto&) { return QStringLiteral("/pasta/que/nao/existe/Lista.txt"); });
     form->Exportar();
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Não foi possível exportar os dados. Motivo: ")));
 
     dialogos.limpar();
-    dialogoArquivo::definirSalvador([](const auto&) { return QString(); });
+    Registro<dialogoArquivo::Salvador>::registrar([](const auto&) { return QString(); });
     form->Exportar();  // cancelled
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 
@@ -351,7 +351,7 @@ TEST_F(ListaGenerica, ListaDasRegrasDeNegocioEAJanela)
     listaInconsistencias::Adicionar("000003", "Arruela", "Sem NCM", {}, 2);
     listaInconsistencias::Limpar();
     EXPECT_EQ(Lista::Quantidade(), 0);
-    listaInconsistencias::definir(nullptr);
+    Registro<IListaInconsistencias>::registrar(nullptr);
 }
 
 TEST(ListaInconsistenciasEmMemoria, SemJanelaAsLinhasFicamEmMemoria)

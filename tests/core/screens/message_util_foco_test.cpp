@@ -109,7 +109,7 @@ TEST_F(TelaComCampos, PerguntarMovesNoFocus)
 
 TEST(TMessageUtil, ConsoleProcessShowsNothingAndAnswersYes)
 {
-    IApresentadorMensagens* anterior = apresentadorMensagens::definir(nullptr);
+    IApresentadorMensagens* anterior = Registro<IApresentadorMensagens>::registrar(nullptr);
     QLineEdit campo;
 
     EXPECT_TRUE(TMessageUtil::Perguntar(QStringLiteral("Confirma?")));
@@ -118,5 +118,5 @@ TEST(TMessageUtil, ConsoleProcessShowsNothingAndAnswersYes)
     EXPECT_TRUE(TMessageUtil::MostrarErro(QStringLiteral("Erro.")));
     EXPECT_TRUE(TMessageUtil::MostrarInformacao(QStringLiteral("Pronto.")));
 
-    apresentadorMensagens::definir(anterior);
+    Registro<IApresentadorMensagens>::registrar(anterior);
 }

@@ -14,7 +14,7 @@ class CampoNumerico : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TNumEdit::DefinirBipe([this] { ++bipes; });
+        Registro<TNumEdit::Bipe>::registrar([this] { ++bipes; });
         janela.resize(300, 80);
         campo->setGeometry(10, 10, 200, 24);
         outro->setGeometry(10, 40, 200, 24);
@@ -22,7 +22,7 @@ protected:
         janela.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     }
-    void TearDown() override { TNumEdit::DefinirBipe({}); }
+    void TearDown() override { Registro<TNumEdit::Bipe>::registrar({}); }
 
     // The edit focused, with the text and the caret (or selection) given.
     void preparar(const QString& texto, int inicio, int tamanhoSelecao = 0)

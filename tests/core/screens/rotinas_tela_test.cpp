@@ -106,7 +106,7 @@ TEST(RotinasTela, OrdenaGradePorNumeroDataETexto)
 TEST(RotinasTela, SenhaDeLiberacao)
 {
     QString valor = QStringLiteral("ANTIGA");
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Informe a Senha de Liberação"));
         auto* edit = d.findChild<QLineEdit*>(QStringLiteral("Senha"));
         EXPECT_EQ(edit->selectedText(), QStringLiteral("ANTIGA"));
@@ -117,7 +117,7 @@ TEST(RotinasTela, SenhaDeLiberacao)
     EXPECT_FALSE(FInputSenha(QStringLiteral("Informe a Senha de Liberação"), QStringLiteral("Senha:"), valor));
     EXPECT_EQ(valor, QStringLiteral("ANTIGA"));
 
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto* edit = d.findChild<QLineEdit*>(QStringLiteral("Senha"));
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("abc1"));
@@ -126,7 +126,7 @@ TEST(RotinasTela, SenhaDeLiberacao)
     });
     EXPECT_TRUE(FInputSenha(QStringLiteral("Informe a Senha de Liberação"), QStringLiteral("Senha:"), valor));
     EXPECT_EQ(valor, QStringLiteral("ABC1"));
-    dialogoModal::definirExecutor({});
+    Registro<dialogoModal::Executor>::registrar({});
 }
 
 TEST(RotinasTela, DestaqueSoEmCamposDePreencher)

@@ -163,7 +163,7 @@ TEST_F(AcessosDoUsuario, ContextoDoBancoSoQuandoAProcedureExiste)
 
 TEST_F(AcessosDoUsuario, FalhaDaProcedureChegaAoChamador)
 {
-    dbMovanta::registrar(&bde);
+    Registro<TDatabase>::registrar(&bde);
     EXPECT_FALSE(falha([] { PAlteraContexto(QStringLiteral("A"), QStringLiteral("01"), QStringLiteral("x")); })
                      .isEmpty());
 }

@@ -21,13 +21,13 @@ protected:
     void SetUp() override
     {
         TFrmAtualizaBD::Registrar();
-        janela = atualizacaoPartida::definirJanela(nullptr);
-        atualizacaoPartida::definirJanela(janela);
+        janela = Registro<IJanelaAtualizacaoBD>::registrar(nullptr);
+        Registro<IJanelaAtualizacaoBD>::registrar(janela);
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        atualizacaoPartida::definirJanela(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<IJanelaAtualizacaoBD>::registrar(nullptr);
     }
 
     // The screen on the desktop, if any.
@@ -72,7 +72,7 @@ TEST_F(TelaAtualizaBD, MostraOPassoEOsErrosESoSaiDepoisDoFim)
 
     // With errors the window stays, with its list, until the user leaves it.
     int vezes = 0;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         ++vezes;
         auto& f = static_cast<TFrmAtualizaBD&>(d);
         EXPECT_EQ(f.Painel0->text(), "Fim das atualizações");

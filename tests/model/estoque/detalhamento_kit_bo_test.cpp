@@ -8,7 +8,10 @@
 #include "model/estoque/detalhamento_kit_bo.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/series/contser.h"
+#include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/kits/kitcab.h"
+#include "model/pedidos/kits/kititem.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/produto/precos/precosespeciais.h"
 #include "params/faturamento/cdoperc.h"
 #include "support/banco_teste.h"
@@ -60,6 +63,58 @@ TEST_F(DetalhamentoKitBO, KitOperacaoEPrecosEspeciaisDoDia)
     EXPECT_EQ(especiais->Count(), 1);
     const auto fora = bo().PrecosEspeciais("000900", QDate(2026, 4, 1));
     EXPECT_TRUE(!fora || fora->Count() == 0);
+}
+
+// The price service's answer: 80 under "PROMO".
+class PrecoEspecialFixo : public IPrecoBO {
+public:
+    double RetornaPreco(int, const QString&, bool, bool, const QString&) override { return 0; }
+    double RetornaPrecoTipoVenda(int&, const QString&, bool, const QString&, const QString&) override { return 0; }
+    double RetornaPrecoEspecial(const QString&, const QString&, QString& Legenda, const TColPrecosespeciais&,
+                                const QString&, const QString&) override
+    {
+        Legenda = QStringLiteral("PROMO");
+        return 80;
+    }
+};
+
+TEST_F(DetalhamentoKitBO, PrecoEspecialPeloClienteOuTipoDeVenda)
+{
+    precoBO::definir([](const QString&, int) { return std::make_unique<PrecoEspecialFixo>(); });
+    const auto especiais = bo().PrecosEspeciais("000900", QDate(2026, 3, 31));
+    const TColPrecosespeciais nenhum;
+    QString legenda;
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, &nenhum, "1", "", 1), 0);
+    // Neither a customer (this one is not registered) nor a sale type.
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "", "9", 1), 0);
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "9", 1), 80);
+    EXPECT_EQ(legenda, "PROMO");
+    // Shown as a discount: a fixed-price kit keeps its price.
+    banco.executar("INSERT INTO PARAMDAV (CODEMPRESA, MOSTRAPRECOESPECIALCOMODESCONTO) VALUES ('01', 1)");
+    TParametrosBO::destruirInstancia();
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "", 1), 100);
+    EXPECT_EQ(bo().PrecoEspecial(legenda, "0000", 100, especiais.get(), "1", "", 0), 80);
+
+    // A DAV row of a kit that sums its components: the special price with
+    // its legend, the normal one kept aside; without special prices the
+    // label and the level.
+    TKititem componente;
+    componente.SetProduto(std::make_shared<TProduto>());
+    auto dav = bo().PrecoDav(50, "Preço 2", 1, componente, "0000", "1", "", 0);
+    EXPECT_EQ(dav.Precounit, 50);
+    EXPECT_EQ(dav.Legenda, "Preço 2");
+    EXPECT_EQ(dav.TipoPreco, "2");
+    EXPECT_FALSE(dav.GuardaPrecoNormal);
+    componente.GetProduto()->SetPrecosEspeciais(bo().PrecosEspeciais("000900", QDate(2026, 3, 31)));
+    dav = bo().PrecoDav(50, "Preço 2", 1, componente, "0000", "1", "", 0);
+    EXPECT_EQ(dav.Precounit, 80);
+    EXPECT_EQ(dav.Precoespecial, 80);
+    EXPECT_EQ(dav.Legenda, "PROMO");
+    EXPECT_EQ(dav.TipoPreco, "E");
+    EXPECT_TRUE(dav.GuardaPrecoNormal);
+    EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, true), "Preço (Preço de custo)");
+    EXPECT_EQ(TDetalhamentoKitBO::LegendaPreco(6, false), "Preço 7");
+    precoBO::definir({});
 }
 
 TEST_F(DetalhamentoKitBO, ChecagemDoCstEDoCfop)

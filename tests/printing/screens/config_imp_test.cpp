@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         tela.reset();
-        dialogosImpressao::definirJanelaFilhaAtiva({});
+        Registro<dialogosImpressao::JanelaAtiva>::registrar({});
         TesteConfigImpressao::TearDown();
     }
 
@@ -57,7 +57,7 @@ TEST_F(ConfigImp, CarregaALinhaLocalEGravaNelaMesmoComPadraoMarcado)
           QStringLiteral("V"), QStringLiteral("V"), QStringLiteral("V"));
     QWidget filha;
     filha.setWindowTitle(QStringLiteral("Cadastro de Clientes"));
-    dialogosImpressao::definirJanelaFilhaAtiva([&] { return &filha; });
+    Registro<dialogosImpressao::JanelaAtiva>::registrar([&] { return &filha; });
     abrir();
 
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Configurar Impressão"));

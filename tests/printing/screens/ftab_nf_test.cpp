@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TesteTelaTabulacao::TearDown();
         TParametrosBO::destruirInstancia();
         TSessao::destruirInstancia();
@@ -193,7 +193,7 @@ TEST_F(FTabNF, BotaoDeServicosAbreATabulacaoDeServicos)
     QString titulo;
     bool notaUnica = false;
     int aberturas = 0;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto* serv = qobject_cast<TFTabServ*>(&d);
         ++aberturas;
         if (serv) {

@@ -54,14 +54,14 @@ protected:
     void TearDown() override
     {
         TTelaImp::DestruirTelaImp();
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         ValoresSistema() = TValoresSistema{};
         TesteConfigImpressao::TearDown();
     }
     // Answers the destination dialog with the button given.
     void responder(const char* botao)
     {
-        dialogoModal::definirExecutor([botao](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([botao](QDialog& d) {
             d.show();
             QApplication::processEvents();
             QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(botao)), Qt::LeftButton);
@@ -111,7 +111,7 @@ TEST_F(ListaCadastro, CidadesNaOrdemQueOUsuarioEscolhe)
     bde.DatabaseName = QStringLiteral("DbMovanta");
     bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
     bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-    dbMovanta::registrar(&bde);
+    Registro<TDatabase>::registrar(&bde);
     banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'CONTAGEM', 'MG')"));
     banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'BETIM', 'MG')"));
     linha(QStringLiteral("CadCid"), QStringLiteral("*DEFAULT*"), 66, QStringLiteral("LPT1"));
@@ -122,11 +122,11 @@ TEST_F(ListaCadastro, CidadesNaOrdemQueOUsuarioEscolhe)
     {
         TCadCid cidades;
         // the destination dialog reads the print set-up of the screen the main window has active
-        dialogosImpressao::definirJanelaFilhaAtiva([&cidades] { return &cidades; });
+        Registro<dialogosImpressao::JanelaAtiva>::registrar([&cidades] { return &cidades; });
         cidades.BtListaClick();
-        dialogosImpressao::definirJanelaFilhaAtiva({});
+        Registro<dialogosImpressao::JanelaAtiva>::registrar({});
     }
-    dbMovanta::registrar(nullptr);
+    Registro<TDatabase>::registrar(nullptr);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja emitir relatório em ordem alfabética?\rRespondendo "
                                                             "\"Não\" o mesmo saíra em ordem de código.")});
     const QByteArray texto = lido();

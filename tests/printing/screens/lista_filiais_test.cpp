@@ -55,9 +55,9 @@ protected:
     {
         delete tela.data();
         TTelaImp::DestruirTelaImp();
-        dialogoModal::definirExecutor({});
-        TCadFili::DefinirImpressorLista({});
-        TFrmCadastroBasico::DefinirImpressorLista({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TCadFili::ImpressorLista>::registrar({});
+        Registro<TFrmCadastroBasico::ImpressorLista>::registrar({});
         TabelaAcessos().Limpar();
         ValoresSistema() = TValoresSistema{};
         ValoresImpressao() = TValoresImpressao{};
@@ -68,7 +68,7 @@ protected:
     // Clicks "&Lista" and answers the destination dialog with the button given.
     QByteArray listar(const char* Botao)
     {
-        dialogoModal::definirExecutor([Botao](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([Botao](QDialog& d) {
             d.show();
             QApplication::processEvents();
             QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(Botao)), Qt::LeftButton);

@@ -56,9 +56,9 @@ protected:
             tela->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TTelaImp::DestruirTelaImp();
-        dialogoModal::definirExecutor({});
-        listaTexto::definirImpressor({});
-        TFrmCadastroBasico::DefinirImpressorLista({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<listaTexto::Impressor>::registrar({});
+        Registro<TFrmCadastroBasico::ImpressorLista>::registrar({});
         TabelaAcessos().Limpar();
         ValoresSistema() = TValoresSistema{};
         ValoresImpressao() = TValoresImpressao{};
@@ -80,7 +80,7 @@ protected:
     // The destination dialog answers with the button given.
     void destino(const char* Botao)
     {
-        dialogoModal::definirExecutor([Botao](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([Botao](QDialog& d) {
             d.show();
             QApplication::processEvents();
             QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(Botao)), Qt::LeftButton);

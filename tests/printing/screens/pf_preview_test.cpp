@@ -47,12 +47,12 @@ protected:
     void TearDown() override
     {
         tela.reset();
-        dialogoModal::definirExecutor({});
-        dialogoArquivo::definirSalvador({});
-        dialogosImpressao::definirImpressorTexto({});
-        dialogosImpressao::definirImpressorArquivo({});
-        dialogosImpressao::definirImpressorPaginas({});
-        janelaPreview::definirFabrica({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<dialogoArquivo::Salvador>::registrar({});
+        Registro<dialogosImpressao::ImpressorTexto>::registrar({});
+        Registro<dialogosImpressao::ImpressorArquivo>::registrar({});
+        Registro<dialogosImpressao::ImpressorPaginas>::registrar({});
+        Registro<janelaPreview::Fabrica>::registrar({});
         relogio::fixar({});
         TesteConfigImpressao::TearDown();
     }
@@ -187,7 +187,7 @@ TEST_F(PFPreview, LocalizaSemCaixaAPartirDaSelecao)
               QStringList{QStringLiteral("total da página")},
           false);
     auto* texto = w<QPlainTextEdit>("RichEdit1");
-    dialogoModal::definirExecutor([&](QDialog& busca) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& busca) {
         EXPECT_EQ(busca.objectName(), QStringLiteral("FindDialog1"));
         busca.findChild<QLineEdit*>(QStringLiteral("EdLocalizar"))->setText(QStringLiteral("total"));
         QTest::mouseClick(busca.findChild<QPushButton*>(QStringLiteral("BtLocalizar")), Qt::LeftButton);
@@ -210,17 +210,17 @@ TEST_F(PFPreview, ImprimeSelecaoOuOArquivoDoDispositivo)
     QList<QStringList> textos;
     QStringList arquivos;
     QStringList paginas;
-    dialogosImpressao::definirImpressorTexto([&](const QStringList& l, const QString& porta) {
+    Registro<dialogosImpressao::ImpressorTexto>::registrar([&](const QStringList& l, const QString& porta) {
         textos << l;
         EXPECT_EQ(porta, QStringLiteral("LPT1"));
         return true;
     });
-    dialogosImpressao::definirImpressorArquivo([&](const QString& a, const QString& porta) {
+    Registro<dialogosImpressao::ImpressorArquivo>::registrar([&](const QString& a, const QString& porta) {
         arquivos << a;
         EXPECT_EQ(porta, QStringLiteral("LPT1"));
         return true;
     });
-    dialogosImpressao::definirImpressorPaginas([&](const QString&, const QString& texto, const TOpcoesPaginas& o) {
+    Registro<dialogosImpressao::ImpressorPaginas>::registrar([&](const QString&, const QString& texto, const TOpcoesPaginas& o) {
         paginas << texto;
         EXPECT_EQ(o.LinhasPorPagina, 60);
         return true;
@@ -253,7 +253,7 @@ TEST_F(PFPreview, SalvaTextoEExportaPdf)
     QStringList pedidos;
     const QString txt = banco.pasta().arquivo(QStringLiteral("copia.txt"));
     const QString pdf = banco.pasta().arquivo(QStringLiteral("copia.pdf"));
-    dialogoArquivo::definirSalvador([&](const dialogoArquivo::PedidoSalvar& p) {
+    Registro<dialogoArquivo::Salvador>::registrar([&](const dialogoArquivo::PedidoSalvar& p) {
         pedidos << p.Filtro;
         return p.Filtro.contains(QLatin1String("pdf")) ? pdf : txt;
     });
@@ -292,7 +292,7 @@ TEST_F(PFPreview, VisaoDoRelatorioTeclasFonteEAsDuasCaixas)
     motor.ConfigLocal = QStringLiteral("*DEFAULT*");
     motor.NomeFonte = QStringLiteral("Courier New");
     QList<TOpcoesPaginas> impressos;
-    dialogosImpressao::definirImpressorPaginas([&](const QString&, const QString& texto, const TOpcoesPaginas& o) {
+    Registro<dialogosImpressao::ImpressorPaginas>::registrar([&](const QString&, const QString& texto, const TOpcoesPaginas& o) {
         EXPECT_EQ(texto, relatorio(130).join(QStringLiteral("\r\n")));
         impressos << o;
         return true;
@@ -358,7 +358,7 @@ TEST_F(PFPreview, ExportaParaWordEArquivoTexto)
     QList<dialogoArquivo::PedidoSalvar> pedidos;
     const QString rtf = banco.pasta().arquivo(QStringLiteral("relatorio.rtf"));
     const QString txt = banco.pasta().arquivo(QStringLiteral("relatorio.txt"));
-    dialogoArquivo::definirSalvador([&](const dialogoArquivo::PedidoSalvar& p) {
+    Registro<dialogoArquivo::Salvador>::registrar([&](const dialogoArquivo::PedidoSalvar& p) {
         pedidos << p;
         return p.ExtensaoPadrao == QLatin1String(".rtf") ? rtf : txt;
     });
@@ -421,7 +421,7 @@ TEST_F(PFPreview, OMotorMostraORelatorioNaJanelaRegistrada)
 {
     TPFPreview::RegistrarPFPreview();
     QString mostrado;
-    dialogoModal::definirExecutor([&](QDialog& janela) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& janela) {
         EXPECT_EQ(janela.objectName(), QStringLiteral("PFPreview"));
         mostrado = janela.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
         return int(QDialog::Rejected);

@@ -33,22 +33,22 @@ protected:
     {
         TesteConfigImpressao::SetUp();
         filha.setObjectName(QStringLiteral("FCadClientes"));
-        dialogosImpressao::definirJanelaFilhaAtiva([this] { return &filha; });
+        Registro<dialogosImpressao::JanelaAtiva>::registrar([this] { return &filha; });
     }
     void TearDown() override
     {
         TTelaImp::DestruirTelaImp();
-        dialogoModal::definirExecutor({});
-        dialogoArquivo::definirSalvador({});
-        dialogosImpressao::definirAbridor({});
-        dialogosImpressao::definirJanelaFilhaAtiva({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<dialogoArquivo::Salvador>::registrar({});
+        Registro<dialogosImpressao::Abridor>::registrar({});
+        Registro<dialogosImpressao::JanelaAtiva>::registrar({});
         TesteConfigImpressao::TearDown();
     }
 
     // Shows the dialog as the report actions do and lets Acao answer it.
     QString executar(const std::function<void()>& Acao)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             mostrarAtiva(d);
             Acao();
             return d.result();
@@ -120,12 +120,12 @@ TEST_F(TelaImp, ChaveDoChamadorCortadaEOverrideInteiro)
 
 TEST_F(TelaImp, ConfigurarGravaEAMensagemDeixaDeAparecer)
 {
-    dialogoModal::definirExecutor({});
+    Registro<dialogoModal::Executor>::registrar({});
     int configuracoes = 0;
     executar([&] {
         EXPECT_THAT(dialogos.textos(), ElementsAre(NaoConfigurado));
         EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Informacao);
-        dialogoModal::definirExecutor([&](QDialog& config) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& config) {
             ++configuracoes;
             EXPECT_EQ(config.objectName(), QStringLiteral("ConfigImp"));
             config.show();
@@ -237,11 +237,11 @@ TEST_F(TelaImp, ReimprimirArquivoPeloDialogoEUmaOpcaoExcluiAOutra)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     QStringList pedidos;
-    dialogosImpressao::definirAbridor([&](const dialogosImpressao::PedidoAbrir& p) {
+    Registro<dialogosImpressao::Abridor>::registrar([&](const dialogosImpressao::PedidoAbrir& p) {
         pedidos << p.Titulo;
         return salvo;
     });
-    dialogoArquivo::definirSalvador([&](const dialogoArquivo::PedidoSalvar& p) {
+    Registro<dialogoArquivo::Salvador>::registrar([&](const dialogoArquivo::PedidoSalvar& p) {
         pedidos << p.Titulo;
         return salvo;
     });

@@ -67,7 +67,7 @@ protected:
     {
         ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
         relogio::fixar(QDateTime(QDate(2026, 3, 31), QTime(9, 0)));
-        TFrmBasico::DefinirConexaoPrincipal(TConexao::getInstancia()->GetConexao());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(TConexao::getInstancia()->GetConexao());
         nota("2026-03-10", 9, "REUNIAO");
         nota("2026-03-10", 99, "LEVAR DOCUMENTOS");
         nota("2026-03-11", 8, "DENTISTA");
@@ -78,7 +78,7 @@ protected:
         if (calendario)
             calendario->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         relogio::fixar(QDateTime());
         ValoresLogin() = TValoresLogin();
     }

@@ -42,7 +42,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TabelaAcessos().Limpar();
         ValoresSistema().UsaIntegracao = false;
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TParametrosBO::destruirInstancia();
         TesteComDbMovanta::TearDown();
     }
@@ -314,7 +314,7 @@ TEST_F(CadastroCidades, PesquisaPorNomeEBuscaDoMunicipio)
     digitar("CodCidade", QStringLiteral("2"));
     campo("CodMun")->clear();
     QStringList vistos;
-    dialogoModal::definirExecutor([&vistos](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&vistos](QDialog& d) {
         auto* g = d.findChild<QTableView*>(QStringLiteral("GridMunicipios"));
         for (int i = 0; i < g->model()->rowCount(); ++i)
             vistos << g->model()->index(i, 0).data().toString();
@@ -323,7 +323,7 @@ TEST_F(CadastroCidades, PesquisaPorNomeEBuscaDoMunicipio)
     clicar("BtBusca");
     EXPECT_THAT(vistos, ElementsAre(QStringLiteral("3106705")));  // by the city and state on screen
     EXPECT_EQ(campo("CodMun")->text(), QStringLiteral("3106705"));
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         QTest::keyClick(d.findChild<QLineEdit*>(QStringLiteral("EdCidade")), Qt::Key_Escape);  // clears the filters
         QTest::keyClick(d.findChild<QLineEdit*>(QStringLiteral("EdCodMunicipio")), Qt::Key_Escape);  // closes
         return d.result();
@@ -339,12 +339,12 @@ TEST_F(CadastroCidades, PainelDeImportacao)
     auto* painel = tela->findChild<QWidget*>(QStringLiteral("PnImportacao"));
     ASSERT_TRUE(painel->isVisible());
     EXPECT_FALSE(botao("BtImportar")->isEnabled());  // no path yet
-    dialogoArquivo::definirAbridor([](const dialogoArquivo::PedidoAbrir& p) {
+    Registro<dialogoArquivo::Abridor>::registrar([](const dialogoArquivo::PedidoAbrir& p) {
         EXPECT_EQ(p.Filtro, QStringLiteral("Arquivos do Microsoft Excel |*.xls"));
         return QStringLiteral("/tmp/municipios.ods");
     });
     clicar("BtProcurar");
-    dialogoArquivo::definirAbridor({});
+    Registro<dialogoArquivo::Abridor>::registrar({});
     EXPECT_EQ(campo("EdCaminho")->text(), QStringLiteral("/tmp/municipios.ods"));
     ASSERT_TRUE(botao("BtImportar")->isEnabled());
     clicar("BtImportar");

@@ -58,7 +58,7 @@ protected:
         conexao = banco.novaConexao();
         if (banco.valor(QStringLiteral("SELECT COUNT(*) FROM PARACAD")).toInt() == 0)
             banco.executar(QStringLiteral("INSERT INTO PARACAD (COR_PEDIDOFATURADO) VALUES (NULL)"));
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (auto* cor = qobject_cast<QColorDialog*>(&d)) {
                 if (!cores.empty()) {
                     cor->setCurrentColor(cores.front());
@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TParametrosBO::destruirInstancia();
     }
 

@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TesteComDbMovanta::TearDown();
     }
     void cep(const char* codigo, const char* rua, const char* bairro, const char* cidade, const char* uf)
@@ -43,7 +43,7 @@ protected:
     // Runs the dialog with the user's steps and answers what it handed back.
     REndereco selecionar(const std::function<void(QDialog&)>& passos)
     {
-        dialogoModal::definirExecutor([&passos](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&passos](QDialog& d) {
             mostrarAtiva(d);
             passos(d);
             return d.result();

@@ -35,7 +35,7 @@ protected:
         conta(120, "1.2", "02", "ATIVO", "D", "D", "S");
         conta(13, "2.1.01", "01", "FORNECEDORES", "D", "C", "A");
         conta(14, "1.1.03", "02", "RECEITA", "C", "C", "A");
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (usuario)
                 usuario(static_cast<TFMostraContas&>(d));
             return d.result();
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         ValoresLogin() = TValoresLogin();
     }
     void conta(int reduzida, const char* analitica, const char* filial, const char* descricao, const char* natLanc,

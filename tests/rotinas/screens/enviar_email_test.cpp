@@ -259,7 +259,7 @@ TEST_F(FormEmail, FormularioRegistradoEnviaOArquivoDeCadaMensagem)
     }
     formularioEmail::registrar();
     std::unique_ptr<IFormularioEmail> email = IFormularioEmail::Criar();
-    IFormularioEmail::Registrar({});
+    Registro<TFabricaFormularioEmail>::registrar({});
     EXPECT_EQ(email->OpcaoEnvio(), 0);
     EXPECT_EQ(email->ServidorSMTP(), QStringLiteral("127.0.0.1"));
     const QByteArray pdf("%PDF-1.4 boleto 1");
@@ -367,7 +367,7 @@ TEST_F(FormEmail, ContaEditadaNoFormularioNaoTocaOArquivo)
     conta.Servidor = QStringLiteral("smtp.exemplo.com.br");
     conta.Usuario = configMail::codificar(QStringLiteral("alertas"));
     conta.Senha = configMail::codificar(QStringLiteral("velha"));
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& f = static_cast<TfEnviarEmail&>(d);
         EXPECT_EQ(f.edtUsuario->text(), QStringLiteral("alertas"));
         f.edtSenha->setText(QStringLiteral(" nova "));
@@ -375,12 +375,12 @@ TEST_F(FormEmail, ContaEditadaNoFormularioNaoTocaOArquivo)
         return f.result();
     });
     EXPECT_TRUE(TfEnviarEmail::ConfigurarConta(conta));
-    dialogoModal::definirExecutor({});
+    Registro<dialogoModal::Executor>::registrar({});
     EXPECT_EQ(configMail::decodificar(conta.Senha), QStringLiteral("nova"));
     EXPECT_FALSE(configMail::existe());
 
     // the account's values go back as they stand: OK checks none of them
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& f = static_cast<TfEnviarEmail&>(d);
         f.edtDe->setText(QStringLiteral("sem arroba"));
         f.edtSMTP->clear();
@@ -388,7 +388,7 @@ TEST_F(FormEmail, ContaEditadaNoFormularioNaoTocaOArquivo)
         return f.result();
     });
     EXPECT_TRUE(TfEnviarEmail::ConfigurarConta(conta));
-    dialogoModal::definirExecutor({});
+    Registro<dialogoModal::Executor>::registrar({});
     EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
     EXPECT_EQ(conta.De, QStringLiteral("sem arroba"));
     EXPECT_EQ(conta.Servidor, QString());
@@ -401,12 +401,12 @@ TEST_F(FormEmail, EnvioCorreAtrasDeUmaJanelaQuePodeCancelarUmServidorTravado)
     struct Restaurar {
         ~Restaurar()
         {
-            dialogoModal::definirExecutor({});
-            tarefaProgresso::registrar(nullptr);
+            Registro<dialogoModal::Executor>::registrar({});
+            Registro<IJanelaProgresso>::registrar(nullptr);
         }
     } restaurar;
     QStringList janelas;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto* janela = qobject_cast<TFJanelaProgresso*>(&d);
         if (!janela)
             return int(QDialog::Rejected);

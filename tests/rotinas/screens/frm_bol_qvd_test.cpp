@@ -87,7 +87,7 @@ protected:
                                    .arg(servidor.endereco()));
         relogio::fixar(QDateTime(QDate(2026, 12, 18), QTime(9, 41)));
         QDir().mkpath(pasta());
-        dialogoArquivo::definirSalvador([this](const dialogoArquivo::PedidoSalvar& p) {
+        Registro<dialogoArquivo::Salvador>::registrar([this](const dialogoArquivo::PedidoSalvar& p) {
             pedidosSalvar << p;
             return respostasSalvar.isEmpty() ? QString() : respostasSalvar.dequeue();
         });
@@ -100,7 +100,7 @@ protected:
     {
         delete tela.data();
         relogio::fixar({});
-        dialogoArquivo::definirSalvador({});
+        Registro<dialogoArquivo::Salvador>::registrar({});
         servicosDesktop::definirAbridorDocumento({});
     }
     // Shows the screen as the login does, once the list came.

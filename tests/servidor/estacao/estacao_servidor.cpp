@@ -93,15 +93,15 @@ int main(int argc, char** argv)
     const QString largada = args[5];
 
     Balconista balconista;
-    apresentadorMensagens::definir(&balconista);
+    Registro<IApresentadorMensagens>::registrar(&balconista);
     Sessao sessao(usuario);
-    sessaoAtual::registrar(&sessao);
+    Registro<ISessaoAtual>::registrar(&sessao);
     ValoresLogin().UsuarioLogado = usuario;
     ValoresLogin().FilialLogada = QStringLiteral("01");
     ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
     ValoresLogin().CodigoSistema = QStringLiteral("KWF");
     int esperas = 0;
-    DefinirEsperaDeadlock([&esperas](int ms) {
+    Registro<TEsperaDeadlock>::registrar([&esperas](int ms) {
         ++esperas;
         QThread::msleep(static_cast<unsigned long>(ms));
     });
@@ -150,6 +150,6 @@ int main(int argc, char** argv)
     }
     std::printf("gravadas=%d esperas=%d\n", gravadas, esperas);
     TConexao::destruirInstancia();
-    sessaoAtual::registrar(nullptr);
+    Registro<ISessaoAtual>::registrar(nullptr);
     return gravadas == rodadas && balconista.mensagens == 0 ? 0 : 1;
 }

@@ -29,13 +29,13 @@ protected:
     void SetUp() override
     {
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
     }
     void TearDown() override
     {
         if (form)
             delete form.data();
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         TabelaPesquisa().clear();
     }
 

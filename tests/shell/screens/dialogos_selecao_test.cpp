@@ -28,12 +28,12 @@ protected:
     void SetUp() override
     {
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         ValoresLogin() = TValoresLogin{};
     }
     DialogosRoteirizados dialogos;
@@ -96,7 +96,7 @@ TEST_F(DialogosSelecao, GruposNaOrdemEscolhidaPreselecionadosMantidosECancelarDe
     for (const char* g : {"001", "005", "012"})
         banco.executar(QStringLiteral("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('%1', 'G%1')").arg(QLatin1String(g)));
     QString resultado;
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& f = static_cast<TFDlgListaGruProd&>(d);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Seleção de Grupos de Produto"));
         EXPECT_TRUE(f.Escolhido(QStringLiteral("005")));
@@ -115,7 +115,7 @@ TEST_F(DialogosSelecao, GruposNaOrdemEscolhidaPreselecionadosMantidosECancelarDe
     SelecionaGruposProduto(QStringLiteral("999/005"), resultado);
     EXPECT_EQ(resultado, QStringLiteral("999/012/001")) << "a code no longer registered stays";
 
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& f = static_cast<TFDlgListaGruProd&>(d);
         f.AlternaGrupo();
         QTest::keyClick(f.DbGridGrupos, Qt::Key_Escape);
@@ -142,7 +142,7 @@ TEST_F(DialogosSelecao, PesquisaGenericaPosicionaNoAtualEDevolveOCampo)
         {"BETA  ", false, QString()},
     };
     for (const auto& c : casos) {
-        dialogoModal::definirExecutor([&c](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&c](QDialog& d) {
             auto& f = static_cast<TFDlgPesq&>(d);
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Fabricantes"));
             EXPECT_EQ(f.focusWidget(), f.DbGridPesq);
@@ -251,7 +251,7 @@ TEST_F(PesqProjeto, ClientePorCodigoCurtoOuPelaPesquisaDeClientes)
                                                                            QStringLiteral("Aviso")));
     EXPECT_EQ(form->focusWidget(), form->edtCodCliente);
 
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& p = static_cast<TFPesqCliente&>(d);
         p.edtPesquisa->setText(QStringLiteral("BETA"));
         p.Pesquisa();
@@ -270,7 +270,7 @@ TEST_F(PesqProjeto, ClientePorCodigoCurtoOuPelaPesquisaDeClientes)
 
 TEST_F(PesqProjeto, ExecutaDevolveONumeroSoComOk)
 {
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& p = static_cast<TFPesqProjeto&>(d);
         QTest::mouseClick(p.BtFiltrar, Qt::LeftButton);
         p.Projetos()->SetRecNo(2);
@@ -281,7 +281,7 @@ TEST_F(PesqProjeto, ExecutaDevolveONumeroSoComOk)
     EXPECT_EQ(form->Executa(), 2);
     delete form.data();
 
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& p = static_cast<TFPesqProjeto&>(d);
         QTest::mouseClick(p.BtFiltrar, Qt::LeftButton);
         QTest::keyClick(p.DbGridProjetos, Qt::Key_Escape);

@@ -74,12 +74,12 @@ protected:
                                                     QStringLiteral("crc@fabricante.com.br"));
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         TSessao::getInstancia()->DefineCodigoCliente(QStringLiteral("004512"));
-        IFormularioEmail::Registrar([this] { return std::make_unique<FormularioEmailFalso>(email); });
+        Registro<TFabricaFormularioEmail>::registrar([this] { return std::make_unique<FormularioEmailFalso>(email); });
         abrir();
     }
     void TearDown() override
     {
-        IFormularioEmail::Registrar({});
+        Registro<TFabricaFormularioEmail>::registrar({});
         delete tela.data();
         TSessao::destruirInstancia();
     }
@@ -223,7 +223,7 @@ TEST_F(FaleComCRC, FalhaNoEnvioAvisaEMantemOTextoDoUsuario)
     EXPECT_TRUE(tela->isEnabled());
 
     // without the mail subsystem nothing is sent and the user is told
-    IFormularioEmail::Registrar({});
+    Registro<TFabricaFormularioEmail>::registrar({});
     dialogos.limpar();
     clicar(tela->BtEnviar);
     EXPECT_THAT(dialogos.textos(), ElementsAre("Falha ao enviar e-mail ao CRC.\rVerifique as configurações do "

@@ -38,20 +38,20 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO RELACAOLOCALIZACAOPRODUTO (CODEMPRESA, ID_LOCALIZACAO, CODPROD, CODGRADE, CODLOTE, USUARIO) "
                                       "VALUES ('01', 1, '000001', '0000', '', 'MARIA')"));
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
-        descricaoLocalizacao::registrar(&descricoes);
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
+        Registro<IDescricaoLocalizacao>::registrar(&descricoes);
     }
     void TearDown() override
     {
-        descricaoLocalizacao::registrar(nullptr);
-        dialogoModal::definirExecutor({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<IDescricaoLocalizacao>::registrar(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
     }
 
     // Opens the dialog through Exibe and hands it to Ver while it is shown.
     void exibir(const std::function<void(TFrmLocalProduto&)>& Ver)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             if (auto* f = qobject_cast<TFrmLocalProduto*>(&d))
                 Ver(*f);
             d.close();
@@ -91,7 +91,7 @@ TEST_F(LocalizacoesProduto, VariasLocalizacoesDesativadaEmDestaqueEDetalheComple
         EXPECT_EQ(grade->TextoCelula(1, 3), QStringLiteral("DEPOSITO > CORREDOR 3 > PRATELEIRA 12 > CAIXA A..."));
         EXPECT_TRUE(grade->Coluna(4).Visivel);
         EXPECT_EQ(grade->model()->data(grade->model()->index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(233, 63, 54));
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             if (auto* i = qobject_cast<TInformacaoDetalhada*>(&d))
                 detalhe = i->Texto();
             d.close();

@@ -77,7 +77,7 @@ protected:
         janela.reset();
         TNiveisAcessoMenu::EsquecerOrdemMenu();
         servicosDesktop::definirEncerrador({});
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         PLiberaTabelaAcessos();
         TSessao::destruirInstancia();
         ValoresLogin() = TValoresLogin();
@@ -134,7 +134,7 @@ TEST_F(LarguraTelasMenu, TodaTelaDoMenuCabeNaJanelaMaximizadaDe1366)
     for (const Entrada& entrada : entradas) {
         SCOPED_TRACE(entrada.nome.toStdString());
         // A screen's own dialogs are not answered here.
-        dialogoModal::definirExecutor([](QDialog& d) { return d.result(); });
+        Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
         entrada.abrir();
         QWidget* tela = janela->TelaAberta(entrada.nome);
         ASSERT_NE(tela, nullptr);

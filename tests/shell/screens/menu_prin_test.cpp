@@ -135,14 +135,14 @@ protected:
         TNiveisAcessoMenu::EsquecerOrdemMenu();
         servicosDesktop::definirEncerrador({});
         servicosDesktop::definirAbridorUrl({});
-        dialogoModal::definirExecutor({});
-        TNiveisAcessoMenu::definirConfiguradorMeuMenu({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TNiveisAcessoMenu::ConfiguradorMeuMenu>::registrar({});
         PLiberaTabelaAcessos();
         TSessao::destruirInstancia();
         ValoresLogin() = TValoresLogin();
         ValoresMenu() = TValoresMenu();
         ValoresSistema() = TValoresSistema();
-        dialogoArquivo::definirAbridor({});
+        Registro<dialogoArquivo::Abridor>::registrar({});
         ImagemFundoCarregada = false;
     }
 
@@ -713,7 +713,7 @@ protected:
         logar(QStringLiteral("JOAO"), QStringLiteral("01"));
         registrar(QStringLiteral("CadGrup"), QStringLiteral("FCdGrupo"));
         registrar(QStringLiteral("RelPromi"), QStringLiteral("FRelPromissoria"));
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             auto* t = qobject_cast<TfMovantaDesktop*>(&d);
             if (!t) {
                 ADD_FAILURE() << "janela inesperada: " << d.objectName().toStdString();
@@ -921,7 +921,7 @@ TEST_F(MenuPrin, ImagemDeFundoDoUsuario)
     bmp.fill(Qt::blue);
     const QString arquivo = banco.pasta().arquivo(QStringLiteral("fundo.bmp"));
     ASSERT_TRUE(bmp.save(arquivo, "BMP"));
-    dialogoArquivo::definirAbridor([&](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
+    Registro<dialogoArquivo::Abridor>::registrar([&](const dialogoArquivo::PedidoAbrir&) { return arquivo; });
     gravar->trigger();
     EXPECT_EQ(janela->Imagem()->pixmap().size(), QSize(5, 4));
     EXPECT_TRUE(banco.valor(QStringLiteral("select IMAGEM from IMAGEMFUNDO where USUARIO = 'JOAO' and CODEMPRESA = '01'"))
@@ -960,7 +960,7 @@ protected:
         usuario("MARIA", "SENHA2", QStringLiteral("01"));
         acesso("JOAO", "CLIENTES", "2");
         acesso("MARIA", "CADVEND", "3");
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (d.objectName() != QLatin1String("TelaSenha") && outraJanela)
                 return outraJanela(d);
             if (d.objectName() != QLatin1String("TelaSenha") || proximo.isEmpty()) {
@@ -980,7 +980,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         MenuPrin::TearDown();
         TParametrosBO::destruirInstancia();
     }
@@ -1028,9 +1028,9 @@ TEST_F(LoginMenuPrin, NomeDaFilialDadoPeloAdminApareceNoProximoLogin)
     banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
     RegistrarTelasCadastroFilial();
     TPassosCadastroFilial passos([](const QString&) {});
-    IPassosCadastroFilial::Registrar(&passos);
+    Registro<IPassosCadastroFilial>::registrar(&passos);
     struct Desregistra {
-        ~Desregistra() { IPassosCadastroFilial::Registrar(nullptr); }
+        ~Desregistra() { Registro<IPassosCadastroFilial>::registrar(nullptr); }
     } desregistra;
 
     proximo << QStringList{QStringLiteral("ADMIN"), QStringLiteral("SENHA0")};

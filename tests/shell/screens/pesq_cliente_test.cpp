@@ -41,16 +41,16 @@ protected:
                                .arg(QLatin1String(c)));
         banco.executar("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('MARIA', 'MARIA')");
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
         ValoresLogin().UsuarioLogado = QStringLiteral("MARIA");
     }
     void TearDown() override
     {
         if (form)
             delete form.data();
-        historicoClientePesquisa::registrar({});
-        dialogoModal::definirExecutor({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<historicoClientePesquisa::Fabrica>::registrar({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         TUsuarioBO::destruirInstancia();
         ValoresLogin() = TValoresLogin{};
         ResultadoPesqCliente() = {};
@@ -255,7 +255,7 @@ public:
 TEST_F(PesqCliente, HistoricoSoApareceParaResultadoComLinhas)
 {
     QStringList registro;
-    historicoClientePesquisa::registrar(
+    Registro<historicoClientePesquisa::Fabrica>::registrar(
         [&registro](QWidget*) { return std::make_unique<HistoricoFalso>(registro); });
     abrir();
     EXPECT_THAT(registro, ElementsAre(QStringLiteral("Inicializa")));
@@ -275,7 +275,7 @@ TEST_F(PesqCliente, HistoricoDesligadoNoParametroNaoApareceEConfigurarGrava)
     ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
     banco.executar("UPDATE PARAORC SET MOSTRAHISTORICOPESQCLI = 1");
     QStringList registro;
-    historicoClientePesquisa::registrar(
+    Registro<historicoClientePesquisa::Fabrica>::registrar(
         [&registro](QWidget*) { return std::make_unique<HistoricoFalso>(registro); });
     abrir();
     EXPECT_TRUE(form->BtConfigurar->isVisible());
@@ -283,7 +283,7 @@ TEST_F(PesqCliente, HistoricoDesligadoNoParametroNaoApareceEConfigurarGrava)
     EXPECT_FALSE(form->PageControl->isTabVisible(1));
     EXPECT_TRUE(registro.isEmpty());
 
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Configuração"));
         auto* caixa = d.findChild<QCheckBox*>(QStringLiteral("cbMostrarHistorico"));
         EXPECT_FALSE(caixa->isChecked());

@@ -48,15 +48,15 @@ protected:
                                .arg(QLatin1String(f)));
         banco.executar("INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('001', 'INDUSTRIA')");
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
         ResultadoPesqFornece() = {};
     }
     void TearDown() override
     {
         if (form)
             delete form.data();
-        dialogoModal::definirExecutor({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         ValoresLogin() = TValoresLogin{};
         ResultadoPesqFornece() = {};
         TabelaPesquisa().clear();
@@ -182,9 +182,9 @@ protected:
         banco.executar("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00001', 'ACME')");
         banco.executar("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00002', 'BETA')");
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
     }
-    void TearDown() override { TFrmBasico::DefinirConexaoPrincipal(nullptr); }
+    void TearDown() override { Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr); }
 
     DialogosRoteirizados dialogos;
     std::unique_ptr<TSQLConnection> cn;

@@ -53,7 +53,7 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO CADSIMILAR (CODPROD, CODPROD2) VALUES ('000001', '000003')"));
         banco.executar(QStringLiteral("INSERT INTO CONFPESQUISA (TABELA, CAMPOS, DECIMAIS) VALUES ('COMBOPRODUTO', 'CODPROD#DESCRICAO#PRECO#', 2)"));
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("10/05/2024");
         ResultadoPesqProduto() = {};
@@ -61,8 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         ValoresLogin() = TValoresLogin{};
         ResultadoPesqProduto() = {};
         TabelaPesquisa().clear();
@@ -219,7 +219,7 @@ TEST_F(PesqProduto, SimilaresEVoltar)
 TEST_F(PesqProduto, ConfigurarPesquisaSoParaOsAdministradores)
 {
     QStringList abertos;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto* conf = qobject_cast<TFConfPesq*>(&d);
         if (conf) {
             abertos << conf->findChild<QLabel*>(QStringLiteral("lblTabela"))->text();
@@ -445,7 +445,7 @@ TEST_F(PesqProduto, EstoqueDasFiliaisLotesComprasESegundaFilial)
     TIniFile(banco.pasta().arquivo(QStringLiteral("Quenvar.ini")))
         .WriteString(QStringLiteral("FPesqProduto"), QStringLiteral("EstoqueSegundaFilial"), QStringLiteral("S"));
     EstoquesFalsos estoques;
-    estoquesPesquisaProduto::registrar(&estoques);
+    Registro<IEstoquesPesquisaProduto>::registrar(&estoques);
     abrir();
     auto* filiais = w<QTableWidget>("grdEstoqueFiliais");
     auto* lotes = w<QTableWidget>("grdLotes");
@@ -490,14 +490,14 @@ TEST_F(PesqProduto, EstoqueDasFiliaisLotesComprasESegundaFilial)
     EXPECT_EQ(lotes->rowCount(), 0);
     EXPECT_FALSE(painelCompras->isVisible());
     form->Sair();
-    estoquesPesquisaProduto::registrar(nullptr);
+    Registro<IEstoquesPesquisaProduto>::registrar(nullptr);
 }
 
 TEST_F(PesqProduto, LotesDaFilialSemEstoqueDasFiliaisNemCompras)
 {
     banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'S'"));
     EstoquesFalsos estoques;
-    estoquesPesquisaProduto::registrar(&estoques);
+    Registro<IEstoquesPesquisaProduto>::registrar(&estoques);
     abrir();
     EXPECT_TRUE(w<QWidget>("pnlInferior")->isVisible());
     EXPECT_FALSE(w<QTableWidget>("grdEstoqueFiliais")->isVisible());
@@ -509,7 +509,7 @@ TEST_F(PesqProduto, LotesDaFilialSemEstoqueDasFiliaisNemCompras)
         << "no purchased-quantity column: no purchase orders read";
     EXPECT_EQ(w<QTableWidget>("grdLotes")->rowCount(), 1);
     form->Sair();
-    estoquesPesquisaProduto::registrar(nullptr);
+    Registro<IEstoquesPesquisaProduto>::registrar(nullptr);
 
     // Neither lots nor the stock of every branch: no bottom panel.
     banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'N'"));
@@ -537,7 +537,7 @@ TEST_F(PesqProduto, VendaSoPorCodigoDeBarras)
 {
     banco.executar(QStringLiteral("UPDATE PARAPDV SET VENDERSOMENTECODBARRA = 'S'"));
     ServicosFalsos servicos;
-    servicosProdutoPesquisa::registrar(&servicos);
+    Registro<IServicosProdutoPesquisa>::registrar(&servicos);
     abrir();
     auto* procurar = w<TRadioGroup>("rgProcurar");
     EXPECT_EQ(procurar->ItemIndex(), 1);
@@ -548,7 +548,7 @@ TEST_F(PesqProduto, VendaSoPorCodigoDeBarras)
     digitarEBuscar(QStringLiteral("999"));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não existem produtos cadastrados com estas iniciais.")));
     form->Sair();
-    servicosProdutoPesquisa::registrar(nullptr);
+    Registro<IServicosProdutoPesquisa>::registrar(nullptr);
 }
 
 // Closing the search with the focus in the grid runs none of its focus

@@ -86,7 +86,6 @@ auto comoErroSimples(F&& Corpo) -> decltype(Corpo())
 }
 
 std::unique_ptr<TDevolucaoBO> g_devolucaoBO;
-TDevolucaoBO::TFabricaNotasSaida g_fabricaNotas;
 
 }  // namespace
 
@@ -102,11 +101,6 @@ void TDevolucaoBO::destruirInstancia()
     g_devolucaoBO.reset();
 }
 
-void TDevolucaoBO::DefinirNotasSaida(TFabricaNotasSaida Fabrica)
-{
-    g_fabricaNotas = std::move(Fabrica);
-}
-
 TDevolucaoBO::TDevolucaoBO(TSQLConnection* Conexao, std::shared_ptr<INotasSaida> Notas)
     : conexao_(Conexao), notas_(std::move(Notas))
 {
@@ -116,8 +110,9 @@ TDevolucaoBO::~TDevolucaoBO() = default;
 
 INotasSaida& TDevolucaoBO::notas()
 {
-    if (!notas_ && g_fabricaNotas)
-        notas_ = g_fabricaNotas(conexao_);
+    if (!notas_)
+        if (const auto& fabrica = Registro<TFabricaNotasSaida>::atual())
+            notas_ = fabrica(conexao_);
     if (!notas_)
         throw Exception(QStringLiteral("A leitura das notas fiscais emitidas não está disponível."));
     return *notas_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "model/estoque/documentos/notas_saida.h"
 
 #include <QList>
@@ -29,13 +30,10 @@ class TSQLConnection;
 // invoicing layer registers at start-up.
 class TDevolucaoBO {
 public:
-    using TFabricaNotasSaida = std::function<std::shared_ptr<INotasSaida>(TSQLConnection*)>;
+    struct TFabricaNotasSaida : FuncaoRegistrada<std::shared_ptr<INotasSaida>(TSQLConnection*)> {};
 
     static TDevolucaoBO* getInstancia();
     static void destruirInstancia();
-    // Registers how the issued invoices are read; an empty function takes
-    // the registration back.
-    static void DefinirNotasSaida(TFabricaNotasSaida Fabrica);
 
     // On Conexao (not owned), with Notas when given, else with the
     // registered reader.

@@ -27,8 +27,6 @@
 namespace {
 
 TDmImprimePedido* instancia = nullptr;
-TPerguntaVias perguntaVias;
-TFonteInfoImportacao fonteImportacao;
 
 // The PEDIDOICOMPL rows of the order, read once.
 class TInfoImportacaoBanco : public IInfoImportacaoPedido {
@@ -116,16 +114,6 @@ void TDmImprimePedido::destruirInstancia()
 {
     delete instancia;
     instancia = nullptr;
-}
-
-void TDmImprimePedido::DefinirPerguntaVias(TPerguntaVias Pergunta)
-{
-    perguntaVias = std::move(Pergunta);
-}
-
-void TDmImprimePedido::DefinirInfoImportacao(TFonteInfoImportacao Fonte)
-{
-    fonteImportacao = std::move(Fonte);
 }
 
 // ---- data sets ---------------------------------------------------------
@@ -331,6 +319,7 @@ void TDmImprimePedido::ImprimirPedido(bool EmLote)
     if (vias < 1)
         vias = ViasPadrao;
     if (vias == 0) {
+        const auto& perguntaVias = Registro<TPerguntaVias>::atual();
         const std::optional<QString> resposta = perguntaVias ? perguntaVias() : std::optional<QString>();
         bool ok = false;
         vias = resposta.value_or(QStringLiteral("1")).trimmed().toInt(&ok);
@@ -628,6 +617,7 @@ double TDmImprimePedido::CalcularTotalPedido()
             const QString e = campo(QStringLiteral("PedidoC"), QStringLiteral("CODEMPRESA"));
             const QString t = campo(QStringLiteral("PedidoC"), QStringLiteral("TIPOPEDIDO"));
             const QString c = campo(QStringLiteral("PedidoC"), QStringLiteral("CODPEDIDO"));
+            const auto& fonteImportacao = Registro<TFonteInfoImportacao>::atual();
             importacao = fonteImportacao ? fonteImportacao(conexao_, e, t, c)
                                          : std::make_unique<TInfoImportacaoBanco>(conexao_, e, t, c);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 #include "printing/print_fast.h"
 
@@ -27,12 +28,13 @@ public:
 };
 
 // Opens the import data of an order: branch, order type and code.
-using TFonteInfoImportacao = std::function<std::unique_ptr<IInfoImportacaoPedido>(
-    TCustomConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)>;
+struct TFonteInfoImportacao
+    : FuncaoRegistrada<std::unique_ptr<IInfoImportacaoPedido>(TCustomConnection* Conexao, const QString& CodEmpresa,
+                                                              const QString& TipoPedido, const QString& CodPedido)> {};
 
 // Asks the user for the number of copies ("1" offered); none when the user
 // gave up. Registered by the screens at start-up.
-using TPerguntaVias = std::function<std::optional<QString>()>;
+struct TPerguntaVias : FuncaoRegistrada<std::optional<QString>()> {};
 
 // One installment of the order as printed: number, due date and value texts.
 struct TParcelaImpressa {
@@ -71,11 +73,10 @@ public:
     static void destruirInstancia();
 
     // Where the number of copies is asked when the layout and ViasPadrao
-    // give none; without one, one copy is printed.
-    static void DefinirPerguntaVias(TPerguntaVias Pergunta);
-    // Where the import data of an order come from; without one, the
-    // PEDIDOICOMPL rows of the order are read.
-    static void DefinirInfoImportacao(TFonteInfoImportacao Fonte);
+    // give none (Registro<TPerguntaVias>); without one, one copy is printed.
+    // Where the import data of an order come from
+    // (Registro<TFonteInfoImportacao>); without one, the PEDIDOICOMPL rows of
+    // the order are read.
 
     // ---- keys and switches set by the caller ----
     QString CodEmpresa, CodCliente, TipoPedido, CodVendedor, CodPedido;

@@ -9,7 +9,7 @@ class TSQLConnection;
 // What the return checks read of an issued invoice (NFSAIDC with its NFSAIDI
 // items) and of the orders it billed (NFEPEDI). The records of issued
 // invoices belong to the invoicing layer, which answers INotasSaida and
-// registers its maker at start-up (TDevolucaoBO::DefinirNotasSaida).
+// registers its maker at start-up (Registro<TDevolucaoBO::TFabricaNotasSaida>).
 
 // One invoice item: the product and grade sold, how many and at what price.
 struct TNotaSaidaItem {

@@ -23,12 +23,6 @@ namespace entregas {
 
 namespace {
 
-std::shared_ptr<IPedidosDaNota>& pedidosDaNota()
-{
-    static std::shared_ptr<IPedidosDaNota> servico;
-    return servico;
-}
-
 TCustomConnection* conexaoDe(TCustomConnection* Conexao)
 {
     return Conexao ? Conexao : TConexao::getInstancia()->GetConexao();
@@ -66,11 +60,6 @@ int proximoValor(const char* Gerador, TCustomConnection* Conexao)
 }
 
 }  // namespace
-
-void RegistrarPedidosDaNota(std::shared_ptr<IPedidosDaNota> Servico)
-{
-    pedidosDaNota() = std::move(Servico);
-}
 
 bool FGeraDadosEntrega(std::unique_ptr<TDadosEntrega> DadosEntrega, TCustomConnection* Conexao)
 {
@@ -280,7 +269,7 @@ void PLimpaNotaEntrega(const QString& NumNf, const QString& CodEmpresa, TCustomC
 
 bool FNotaSemItensEntregues(const QString& NumNf, const QString& CodEmpresa, TCustomConnection* Conexao)
 {
-    const std::shared_ptr<IPedidosDaNota> servico = pedidosDaNota();
+    IPedidosDaNota* servico = Registro<IPedidosDaNota>::atual();
     if (!servico)
         throw Exception(QStringLiteral("Os pedidos da nota não podem ser consultados: nenhum serviço registrado."));
     TCustomConnection* cn = conexaoDe(Conexao);

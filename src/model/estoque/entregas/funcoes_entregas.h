@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/condicao_sql.h"
+#include "core/funcoes/registro.h"
 #include "model/estoque/entregas/dados_entrega.h"
 
 #include <QList>
@@ -33,8 +34,7 @@ public:
     virtual QList<TPedidoNota> PedidosDaNota(const QString& CodEmpresa, const QString& NumNf,
                                              TCustomConnection* Conexao) = 0;
 };
-// Registers the answer (nullptr takes it back).
-void RegistrarPedidosDaNota(std::shared_ptr<IPedidosDaNota> Servico);
+// The answer is registered in Registro<IPedidosDaNota> (not owned).
 
 // Records the delivery of a billed invoice: a header of type "51" for the
 // logged branch, released on the invoice's issue day, and one item per

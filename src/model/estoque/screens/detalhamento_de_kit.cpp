@@ -52,10 +52,9 @@
 
 namespace {
 
-TFrmDetalhamentoDeKit::TSelecaoCstIpi& selecaoCstIpiKit()
+const Registro<TFrmDetalhamentoDeKit::TSelecaoCstIpi>::Valor& selecaoCstIpiKit()
 {
-    static TFrmDetalhamentoDeKit::TSelecaoCstIpi f;
-    return f;
+    return Registro<TFrmDetalhamentoDeKit::TSelecaoCstIpi>::atual();
 }
 
 // Components whose grade is still open are drawn in red, so the clerk sees
@@ -106,11 +105,6 @@ QString mascaraKit(int Casas)
 }
 
 }  // namespace
-
-void TFrmDetalhamentoDeKit::DefinirSelecaoCstIpi(TSelecaoCstIpi Funcao)
-{
-    selecaoCstIpiKit() = std::move(Funcao);
-}
 
 TFrmDetalhamentoDeKit::TFrmDetalhamentoDeKit(TSQLConnection* Conexao, QWidget* Pai)
     : TFrmBasico(Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal())
@@ -416,8 +410,7 @@ bool TFrmDetalhamentoDeKit::operacaoMovimentaEstoque() const
 
 bool TFrmDetalhamentoDeKit::baixaLoteNaVenda() const
 {
-    const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
-    return parafat && parafat->GetBaixarlotenavenda() == QLatin1String("S");
+    return regras().BaixaLoteNaVenda();
 }
 
 QString TFrmDetalhamentoDeKit::filial() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "core/screens/frm_basico.h"
 
 #include <QString>
@@ -73,8 +74,7 @@ public:
     // The CST IPI chooser of the invoice ("Seleção de CST IPI"): the chosen
     // code, empty when the user leaves it. The invoice dialogs register it;
     // without one the button says "Rotina não implementada!".
-    using TSelecaoCstIpi = std::function<QString(TSQLConnection*)>;
-    static void DefinirSelecaoCstIpi(TSelecaoCstIpi Funcao);
+    struct TSelecaoCstIpi : FuncaoRegistrada<QString(TSQLConnection*)> {};
 
     explicit TFrmDetalhamentoDeKit(TSQLConnection* Conexao = nullptr, QWidget* Pai = nullptr);
     ~TFrmDetalhamentoDeKit() override;

@@ -32,7 +32,6 @@
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
-#include "params/vendas/paratlm.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -74,30 +73,11 @@ bool TFrmDetalhamentoDeKit::FValidaEstoque(double Quantidade)
     try {
         if (!kit_ || !kit_->GetItens())
             return true;
-        const auto paratlm = TParametrosBO::getInstancia(conexao_)->RetornaParatlm();
-        const QString acao = ((paratlm ? paratlm->GetAcaonfsemestoque() : QString()) + QStringLiteral("B")).left(1);
+        const QString acao = regras().AcaoSemEstoque();
         const bool baixaLote = baixaLoteNaVenda();
         bool passou = true;
         for (TKititem* comp : kit_->GetItens()->Itens()) {
-            TProduto* produto = comp->GetProduto().get();
-            const std::shared_ptr<IEstoque> estoque = produto ? produto->GetEstoqueGrade() : nullptr;
-            const bool lote = produto && produto->GetTipoEstoque() == TProduto::EstoqueLote;
-            int g = 0;
-            if (produto && produto->GetGrade() >= 1 && produto->GetGrade() <= 3 && estoque)
-                for (int i = 0; i < estoque->Count(); ++i)
-                    if (estoque->Codigo(i) == comp->GetCodgrade()) {
-                        g = i;
-                        break;
-                    }
-            const double necessario = comp->GetQuantidade() * Quantidade;
-            double disponivel = 0;
-            if (lote && estoque) {
-                for (int i = 0; i < estoque->Count(); ++i)
-                    disponivel += estoque->QuantidadeDisponivel(i);
-            } else if (estoque && estoque->Count() > g) {
-                disponivel = estoque->QuantidadeDisponivel(g);
-            }
-            if (!(necessario > disponivel) || !operacaoMovimentaEstoque() || (lote && !baixaLote))
+            if (!TDetalhamentoKitBO::FaltaEstoque(*comp, Quantidade, baixaLote) || !operacaoMovimentaEstoque())
                 continue;
             const QString falta = QStringLiteral("Não há estoque suficiente para o item ") +
                                   componenteEntreAspasKit(*comp) + QLatin1Char('.');

@@ -13,6 +13,7 @@
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/estoque/detalhamento_kit_bo.h"
+#include "model/estoque/rateio_preco_kit.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/preco_bo.h"
 #include "model/pedidos/kits/kitcab.h"
@@ -27,39 +28,6 @@
 #include <QLabel>
 #include <QTableView>
 #include <cmath>
-
-namespace {
-
-double r2Kit(double Valor)
-{
-    return FArredondaFormato(2, Valor);
-}
-
-// What follows "Preço " in the price label for a sale type's price rule.
-QString sufixoRegraPrecoKit(int Regra)
-{
-    switch (Regra) {
-    case 1:
-    case 2:
-    case 3:
-        return QString::number(Regra);
-    case 4:
-        return QStringLiteral("(Nenhum)");
-    case 5:
-        return QStringLiteral("4");
-    case 6:
-        return QStringLiteral("(Preço de custo)");
-    case 7:
-        return QStringLiteral("(Preço médio)");
-    case 8:
-        return QStringLiteral("(Calculado)");
-    default:
-        return {};
-    }
-}
-
-
-}  // namespace
 
 double TFrmDetalhamentoDeKit::precoKitNivel(int& Nivel)
 {
@@ -79,8 +47,7 @@ void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Des
         auto precos = precoBO::getInstancia(filial(), args_.TelaOrigem);
         const bool porTipoVenda = !AlternandoPreco && !args_.TipoVenda.trimmed().isEmpty();
         const int tipoPreco = kit_->GetTipopreco();
-        QString legenda = QStringLiteral("Preço ");
-        legenda += porTipoVenda ? sufixoRegraPrecoKit(Nivel) : QString::number(Nivel + 1);
+        QString legenda = TDetalhamentoKitBO::LegendaPreco(Nivel, porTipoVenda);
         if (args_.OrigemDav && precosEspeciais_ && !LegendaPrecoEspecial.isEmpty())
             legenda = LegendaPrecoEspecial;
         lblPreco->setText(legenda);
@@ -90,36 +57,26 @@ void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Des
         while (!cdsKitItens->Eof()) {
             TKititem* comp = componente(kitItens("id").AsInteger());
             const bool loteOuSerie = kitItens("Lote").Value().toBool() || kitItens("Serie").Value().toBool();
-            const QString grade = loteOuSerie ? QStringLiteral("0000") : comp->GetCodgrade();
             cdsKitItens->Edit();
-            int nivel = Nivel;
-            const double precoUnit = porTipoVenda
-                                         ? precos->RetornaPrecoTipoVenda(nivel, args_.TipoVenda, true, grade,
-                                                                         comp->GetCodprod())
-                                         : precos->RetornaPreco(Nivel, comp->GetCodprod(), true, false, grade);
-            kitItens("Precounit").SetValue(precoUnit);
+            kitItens("Precounit")
+                .SetValue(TDetalhamentoKitBO::PrecoComponente(*precos, Nivel, porTipoVenda, args_.TipoVenda, *comp,
+                                                              loteOuSerie));
             if (tipoPreco == 1) {
                 // Every row weighs the same: each gets 1/N of the kit price.
                 kitItens("Precototal").SetValue(Preco);
                 if (PrecoEspecialKit)
                     kitItens("TipoPreco").SetValue(QStringLiteral("E"));
             } else if (args_.OrigemDav) {
-                kitItens("LegendaPreco").SetValue(lblPreco->text());
-                kitItens("TipoPreco").SetValue(QString::number(Nivel + 1));
-                TColPrecosespeciais* especiais = comp->GetProduto() ? comp->GetProduto()->GetPrecosEspeciais() : nullptr;
-                if (especiais && especiais->Count() > 0) {
-                    if (regras().PrecoEspecialComoDesconto() > 0)
-                        kitItens("PrecounitAux").SetValue(kitItens("Precounit").AsFloat());
-                    QString legendaItem;
-                    const double especial = FPrecoEspecial(legendaItem, grade, kitItens("Precounit").AsFloat(),
-                                                           especiais, args_.TipoVenda.trimmed());
-                    if (especial > 0) {
-                        kitItens("Precounit").SetValue(especial);
-                        kitItens("LegendaPreco").SetValue(legendaItem);
-                        kitItens("TipoPreco").SetValue(QStringLiteral("E"));
-                        kitItens("Precoespecial").SetValue(especial);
-                    }
-                }
+                const QString grade = loteOuSerie ? QStringLiteral("0000") : comp->GetCodgrade();
+                const auto dav = regras().PrecoDav(kitItens("Precounit").AsFloat(), lblPreco->text(), Nivel, *comp,
+                                                   grade, args_.TipoVenda.trimmed(), args_.CodCliente, tipoPreco);
+                if (dav.GuardaPrecoNormal)
+                    kitItens("PrecounitAux").SetValue(kitItens("Precounit").AsFloat());
+                kitItens("Precounit").SetValue(dav.Precounit);
+                kitItens("LegendaPreco").SetValue(dav.Legenda);
+                kitItens("TipoPreco").SetValue(dav.TipoPreco);
+                if (dav.Precoespecial > 0)
+                    kitItens("Precoespecial").SetValue(dav.Precoespecial);
                 kitItens("Precototal").SetValue(kitItens("Quantidade").AsFloat() * kitItens("Precounit").AsFloat());
             }
             s1 += kitItens("Precototal").AsFloat();
@@ -128,77 +85,36 @@ void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Des
         }
         lblPreco->setVisible(true);
 
-        double s2 = 0;
-        int melhorLinha = 0;
-        double melhorTotal = 0;
+        // The split runs over the rows as read; each row is written back.
+        QList<rateioPrecoKit::TLinha> linhas;
         cdsKitItens->First();
         while (!cdsKitItens->Eof()) {
-            cdsKitItens->Edit();
-            kitItens("Descunit").SetValue(0.0);
-            kitItens("Acresunit").SetValue(0.0);
-            const double quantidade = kitItens("Quantidade").AsFloat();
-            const double parte = FDivide(kitItens("Precototal").AsFloat() * 100, s1);
-            if (tipoPreco == 1) {
-                if (r2Kit(quantidade) > 0) {
-                    double unit = r2Kit(Preco * parte / 100 / quantidade);
-                    // A share that rounds to nothing keeps its exact value, so
-                    // the row is not taken for a row without price.
-                    if (unit == 0)
-                        unit = Preco * parte / 100 / quantidade;
-                    kitItens("Precounit").SetValue(unit);
-                } else {
-                    kitItens("Precounit").SetValue(0.0);
-                }
-            }
-            if (Desconto > 0)
-                kitItens("Descunit").SetValue(r2Kit(Desconto * parte / 100));
-            if (Acrescimo > 0)
-                kitItens("Acresunit").SetValue(r2Kit(Acrescimo * parte / 100));
-            const double total = quantidade * kitItens("Precounit").AsFloat();
-            kitItens("Precototal").SetValue(total);
-            cdsKitItens->Post();
-            if (total > melhorTotal) {
-                melhorLinha = cdsKitItens->RecNo();
-                melhorTotal = total;
-            }
-            s2 += total;
+            linhas.append({kitItens("Quantidade").AsFloat(), kitItens("Precounit").AsFloat(),
+                           kitItens("Precototal").AsFloat(), kitItens("Descunit").AsFloat(),
+                           kitItens("Acresunit").AsFloat()});
             cdsKitItens->Next();
         }
+        const auto gravaLinhas = [&] {
+            cdsKitItens->First();
+            for (const rateioPrecoKit::TLinha& l : linhas) {
+                cdsKitItens->Edit();
+                kitItens("Precounit").SetValue(l.Precounit);
+                kitItens("Precototal").SetValue(l.Precototal);
+                kitItens("Descunit").SetValue(l.Descunit);
+                kitItens("Acresunit").SetValue(l.Acresunit);
+                cdsKitItens->Post();
+                cdsKitItens->Next();
+            }
+        };
+        const rateioPrecoKit::TResultado rateio =
+            rateioPrecoKit::Rateia(linhas, tipoPreco, Preco, Desconto, Acrescimo);
+        gravaLinhas();
         kitItens("Precototal").EditMask = MascaraValor;
         edtPreco->SetValue(tipoPreco == 0 ? s1 : Preco);
         edtTotalProduto->SetValue((edtPreco->Value() - edtDescUnitario->Value() + edtAcrescUnitario->Value()) *
                                   quantidadeKit());
-
-        // What rounding left over goes to a row of one unit, else to the
-        // row of the largest total as surcharge or discount.
-        const double preco = edtPreco->Value();
-        if (preco != s2) {
-            double d = preco - s2;
-            if (d != 0) {
-                cdsKitItens->First();
-                while (!cdsKitItens->Eof()) {
-                    if (kitItens("Quantidade").AsFloat() == 1 && kitItens("Precounit").AsFloat() + d >= 0) {
-                        cdsKitItens->Edit();
-                        kitItens("Precounit").SetValue(kitItens("Precounit").AsFloat() + d);
-                        kitItens("Descunit").SetValue(0.0);
-                        cdsKitItens->Post();
-                        d = 0;
-                        break;
-                    }
-                    cdsKitItens->Next();
-                }
-            }
-            if (d != 0 && melhorLinha > 0) {
-                cdsKitItens->SetRecNo(melhorLinha);
-                cdsKitItens->Edit();
-                if (d > 0)
-                    kitItens("Acresunit").SetValue(kitItens("Acresunit").AsFloat() + d);
-                else
-                    kitItens("Descunit").SetValue(kitItens("Descunit").AsFloat() - d);
-                kitItens("Precototal").SetValue(kitItens("Precounit").AsFloat() + kitItens("Acresunit").AsFloat());
-                cdsKitItens->Post();
-            }
-        }
+        rateioPrecoKit::AjustaSobra(linhas, rateio, edtPreco->Value());
+        gravaLinhas();
         cdsKitItens->First();
         cdsKitItens->EnableControls();
     } catch (const std::exception& e) {
@@ -292,22 +208,8 @@ bool TFrmDetalhamentoDeKit::FExisteItemSemValor()
 double TFrmDetalhamentoDeKit::FPrecoEspecial(QString& Legenda, const QString& Grade, double Preco,
                                              const TColPrecosespeciais* PrecosEspeciais, const QString& TipoVenda)
 {
-    try {
-        if (!PrecosEspeciais || PrecosEspeciais->Count() == 0)
-            return 0;
-        const auto cliente = regras().Cliente(args_.CodCliente, true);
-        if (!cliente && TipoVenda.isEmpty())
-            return 0;
-        auto precos = precoBO::getInstancia(filial(), 1);
-        const double especial =
-            precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(), Legenda,
-                                         *PrecosEspeciais, TipoVenda, cliente ? cliente->GetCodclascli() : QString());
-        if (especial > 0 && regras().PrecoEspecialComoDesconto() == 1 && kit_->GetTipopreco() == 1)
-            return Preco;
-        return especial;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Houve um erro ao consultar o preço especial.\r") + MensagemDe(e));
-    }
+    return regras().PrecoEspecial(Legenda, Grade, Preco, PrecosEspeciais, TipoVenda, args_.CodCliente,
+                                  kit_->GetTipopreco());
 }
 
 void TFrmDetalhamentoDeKit::aplicarPrecos(TItem& Item)

@@ -21,7 +21,7 @@ TDlgViasPedido::TDlgViasPedido(QWidget* Pai) : QDialog(Pai), edVias_(new QLineEd
 
 void TDlgViasPedido::Registrar()
 {
-    TDmImprimePedido::DefinirPerguntaVias([]() -> std::optional<QString> {
+    Registro<TPerguntaVias>::registrar([]() -> std::optional<QString> {
         TDlgViasPedido dlg;
         if (dialogoModal::executar(dlg) != QDialog::Accepted)
             return std::nullopt;

@@ -137,14 +137,10 @@ private:
 };
 
 TfrmExibeLotes::TfrmExibeLotes(TSQLConnection* Conexao, QWidget* Pai)
-    : TFrmBasico(Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal())
+    : TDialogoLotes(colQtdeDigitada, -1, Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal())
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("frmExibeLotes"));
     setWindowTitle(QStringLiteral("Lotes"));
-
-    cdsLotes = new TClientDataSet(this);
-    cdsLotes->setObjectName(QStringLiteral("cdsLotes"));
     criarDataSet();
 
     auto* rotuloProduto = new QLabel(QStringLiteral("Produto:"), this);
@@ -180,22 +176,13 @@ TfrmExibeLotes::TfrmExibeLotes(TSQLConnection* Conexao, QWidget* Pai)
     ndtQntdSaldo = numero("ndtQntdSaldo");
 
     auto* grupo = new QGroupBox(QStringLiteral("Lotes disponíveis"), this);
-    gridLotes = new QTableView(grupo);
-    gridLotes->setObjectName(QStringLiteral("gridLotes"));
-    gridLotes->setModel(new ModeloGradeExibeLotes(this));
-    // The column the clerk is on stays while the cursor moves (none while
-    // the lots are loaded and spread, before the dialog shows).
-    LigarGradeLotes(gridLotes, cdsLotes, this, [this] { return colunaSelecionada_; },
-                    [this](int Coluna) {
-                        colunaSelecionada_ = Coluna;
-                        atualizarEdicao();
-                    });
+    // No column is the clerk's while the lots are loaded and spread, before
+    // the dialog shows.
+    criarGrade(grupo, new ModeloGradeExibeLotes(this), colIndice);
     connect(gridLotes->model(), &QAbstractItemModel::modelReset, this, &TfrmExibeLotes::aplicarFiltro);
     gridLotes->setItemDelegateForColumn(colQtdeDigitada, new DelegadoQtdeExibeLotes(gridLotes));
-    PrepararGradeLotes(gridLotes, colIndice);
     gridLotes->verticalHeader()->setVisible(true);
     gridLotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(gridLotes, &QTableView::doubleClicked, this, [this] { gridLotesDblClick(); });
     connect(gridLotes->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmExibeLotes::ordenarPeloTitulo);
     auto* layoutGrupo = new QVBoxLayout(grupo);
     layoutGrupo->addWidget(gridLotes);
@@ -240,10 +227,6 @@ TfrmExibeLotes::TfrmExibeLotes(TSQLConnection* Conexao, QWidget* Pai)
 
 TfrmExibeLotes::~TfrmExibeLotes() = default;
 
-TCampoMemoria& TfrmExibeLotes::campo(const char* Nome)
-{
-    return cdsLotes->FieldByName(QLatin1String(Nome));
-}
 
 void TfrmExibeLotes::criarDataSet()
 {
@@ -559,21 +542,10 @@ void TfrmExibeLotes::PSelecionaAutomaticamente()
     }
 }
 
-void TfrmExibeLotes::SelecionarColuna(int Coluna)
-{
-    colunaSelecionada_ = Coluna;
-    PosicionarGradeLotes(gridLotes, cdsLotes, Coluna);
-    atualizarEdicao();
-}
 
-void TfrmExibeLotes::atualizarEdicao()
+bool TfrmExibeLotes::digitacaoLiberada() const
 {
-    // Typing reaches only "Qtde. Digitada", and only while the grid is not
-    // read-only.
-    const bool somenteLeitura = selecaoAutomatica_ && !permiteAjuste();
-    gridLotes->setEditTriggers(!somenteLeitura && colunaSelecionada_ == colQtdeDigitada
-                                   ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                                   : QAbstractItemView::NoEditTriggers);
+    return !(selecaoAutomatica_ && !permiteAjuste());
 }
 
 void TfrmExibeLotes::PMarcaLote()
@@ -663,13 +635,7 @@ void TfrmExibeLotes::btnOkClick()
 {
     quantidadeAlterada_ = false;
     cdsLotes->DisableControls();
-    bool fechar = false;
-    try {
-        fechar = executarOk();
-    } catch (const std::exception& e) {
-        cdsLotes->EnableControls();
-        produto::FalharComClasse(QStringLiteral("Houve um problema ao selecionar os lotes.\r"), e);
-    }
+    const bool fechar = executarProtegido([this] { return executarOk(); });
     cdsLotes->EnableControls();
     if (fechar)
         accept();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/frm_basico.h"
+#include "model/estoque/screens/dialogo_lotes.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,7 @@ class TVenda;
 // Its reads run on the connection the caller gives (the one the caller's
 // transaction lives on, so rows it has not committed yet are seen), or on
 // the main connection of the forms.
-class TfrmExibeLotes : public TFrmBasico {
+class TfrmExibeLotes : public TDialogoLotes {
     Q_OBJECT
 public:
     explicit TfrmExibeLotes(TSQLConnection* Conexao = nullptr, QWidget* Pai = nullptr);
@@ -61,11 +61,9 @@ public:
     TNumEdit* edtQuantidade;
     TNumEdit* ndtQntdDigitada;
     TNumEdit* ndtQntdSaldo;
-    QTableView* gridLotes;
     QPushButton* btnOk;
     QPushButton* btnCancelar;
     QPushButton* btnDesmarcar;
-    TClientDataSet* cdsLotes;
 
     // Grid columns, in the grid's order.
     enum Coluna : int { colMarcador = 0, colCodLote, colDtFabricacao, colDtValidade, colQuantDisponivel,
@@ -74,16 +72,17 @@ public:
     bool SelecaoAutomatica() const { return selecaoAutomatica_; }
     // A double click on the grid or the space bar: marks or unmarks the
     // current lot and gives it the quantity still missing.
-    void gridLotesDblClick();
+    void gridLotesDblClick() override;
     void btnOkClick();
     // Types Valor into the current row's "Qtde. Digitada", as the grid does.
     void DigitarQuantidade(double Valor);
-    // The grid column the clerk is on.
-    void SelecionarColuna(int Coluna);
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
+    // Typing is off while the lots are spread automatically and the
+    // branch allows no adjustment.
+    bool digitacaoLiberada() const override;
 
 private:
     friend class ModeloGradeExibeLotes;
@@ -111,8 +110,6 @@ private:
     void confirmarEdicao();
     void enterNaGrade();
     bool permiteAjuste() const;
-    void atualizarEdicao();
-    TCampoMemoria& campo(const char* Nome);
 
     TSQLConnection* conexao_;
     std::shared_ptr<TParamdav> paramdav_;
@@ -123,7 +120,6 @@ private:
     bool quantidadeAlterada_ = false;
     bool carregando_ = false;
     int casasDecimais_ = 0;
-    int colunaSelecionada_ = -1;
     TItem* item_ = nullptr;
     TVenda* venda_ = nullptr;
     const TColLotes* selecionados_ = nullptr;

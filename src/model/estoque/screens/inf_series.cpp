@@ -268,7 +268,7 @@ void TFInfSeries::abrirSeletor()
     seriaisAoAbrirSeletor_ = ContarSeriais();
     CDSSeriais->Close();
     CDSSeriais->CreateDataSet();
-    if (ISeletorSeriais* seletor = seletorSeriais::Atual())
+    if (ISeletorSeriais* seletor = Registro<ISeletorSeriais>::atual())
         seletor->SelecionarSeriais(*CDSSeriais, QStringLiteral("Seriais"), ValoresLogin().FilialLogada,
                                    kTipoPedidoSeriais, codPedido_, CodProd->text(), QString(),
                                    Quantidade->Value() - seriaisAoAbrirSeletor_);

@@ -10,10 +10,9 @@
 #include "core/texto/rotinas_numero.h"
 #include "model/estoque/documentos/devolucao_bo.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
-#include "model/estoque/lotes/lanca_lote_dao.h"
+#include "model/estoque/lotes/lanca_lote_bo.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 #include "model/estoque/lotes/lotes.h"
-#include "model/estoque/lotes/lotes_dao.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -283,85 +282,51 @@ void TFLancaLote::mostrarQtdeDisponivel(bool Mostrar)
 void TFLancaLote::consultarLote(const QString& CodLote, const QString& DtFabricacao, const QString& DtValidade,
                                 bool SomenteLivres)
 {
-    consulta_ = TLotesDaoImpl(nota_.Conexao())
-                    .RetornaLotesAgrupados(ValoresLogin().FilialLogada, codProd(), CodLote,
-                                           dataDoTextoLote(DtFabricacao), dataDoTextoLote(DtValidade),
-                                           SomenteLivres);
+    consulta_ = bo().LotesAgrupados(codProd(), CodLote, dataDoTextoLote(DtFabricacao), dataDoTextoLote(DtValidade),
+                                    SomenteLivres);
     loteConsultado_ = CodLote;
+}
+
+TLancaLoteBO TFLancaLote::bo() const
+{
+    return TLancaLoteBO(nota_, ValoresLogin().FilialLogada);
 }
 
 double TFLancaLote::FQtdeLoteOutrosItens(const QString& CodLote)
 {
-    return TLancaLoteDao(nota_.Conexao())
-        .QtdeLoteOutrosItens(ValoresLogin().FilialLogada, nota_.CodPedido(), nota_.CodProd(), CodLote, FIdItem);
+    return bo().QtdeLoteOutrosItens(CodLote, FIdItem);
 }
 
 double TFLancaLote::FQtdeLivreLote() const
 {
-    if (!consulta_ || consulta_->Count() == 0)
-        return 0;
-    const TLotes& lote = *consulta_->GetItem(0);
-    return lote.QuantidadeLivre()
-           - const_cast<TFLancaLote*>(this)->FQtdeLoteOutrosItens(lote.GetCodlote());
+    return bo().QtdeLivre(consulta_.get(), FIdItem, false);
 }
 
 double TFLancaLote::FQtdeLivreTotal() const
 {
-    if (!consulta_ || consulta_->Count() == 0)
-        return 0;
-    double livre = 0;
-    for (int i = 0; i < consulta_->Count(); ++i)
-        livre += consulta_->GetItem(i)->QuantidadeLivre();
-    return livre - const_cast<TFLancaLote*>(this)->FQtdeLoteOutrosItens(consulta_->GetItem(0)->GetCodlote());
+    return bo().QtdeLivre(consulta_.get(), FIdItem, true);
 }
 
 bool TFLancaLote::FProdutoFracionado()
 {
-    return TLancaLoteDao(nota_.Conexao()).ProdutoFracionado(codProd());
+    return bo().ProdutoFracionado(codProd());
 }
 
 double TFLancaLote::FQtdeLotePedidoDevolvido(const QString& CodLote)
 {
-    return TLancaLoteDao(nota_.Conexao())
-        .QtdeLotePedidoDevolvido(ValoresLogin().FilialLogada, codProd(), nota_.TipoPedidoDevol(),
-                                 nota_.CodPedidoDevol(), CodLote);
+    return bo().QtdeLotePedidoDevolvido(codProd(), CodLote);
 }
 
 // --- Units ---------------------------------------------------------------
 
-bool TFLancaLote::converter() const
-{
-    return nota_.UnidadeVisivel() && nota_.Unidade() != nota_.ProdutoUnidadeSaida();
-}
-
-double TFLancaLote::fatorConversao(QString& MultDivide)
-{
-    double fator = 0;
-    // A sale unit without a factor would turn every quantity into 0 or a
-    // division by zero: the clerk is told instead.
-    if (!TLancaLoteDao(nota_.Conexao()).FatorUnidade(nota_.Unidade(), MultDivide, fator) || fator == 0)
-        throw std::runtime_error(
-            (QStringLiteral("A unidade ") + nota_.Unidade() + QStringLiteral(" não tem fator de conversão cadastrado."))
-                .toStdString());
-    return fator;
-}
-
 double TFLancaLote::FConverteParaEstoque(double Quantidade)
 {
-    if (!converter())
-        return Quantidade;
-    QString multDivide;
-    const double fator = fatorConversao(multDivide);
-    return multDivide == QLatin1String("M") ? Quantidade * fator : Quantidade / fator;
+    return bo().ParaEstoque(Quantidade);
 }
 
 double TFLancaLote::FConverteParaVenda(double Quantidade)
 {
-    if (!converter())
-        return Quantidade;
-    QString multDivide;
-    const double fator = fatorConversao(multDivide);
-    return multDivide == QLatin1String("M") ? Quantidade / fator : Quantidade * fator;
+    return bo().ParaVenda(Quantidade);
 }
 
 // --- Showing and loading -------------------------------------------------
@@ -562,9 +527,7 @@ bool TFLancaLote::FConsultaLotesDevolucao()
     }
     if (nota_.TipoPedidoDevol().trimmed().isEmpty() || nota_.CodPedidoDevol().trimmed().isEmpty())
         return false;
-    consulta_ = TLancaLoteDao(nota_.Conexao())
-                    .LotesDoPedidoDevolvido(ValoresLogin().FilialLogada, codProd(), nota_.TipoPedidoDevol(),
-                                            nota_.CodPedidoDevol());
+    consulta_ = bo().LotesDoPedidoDevolvido(codProd());
     loteConsultado_.clear();
     return consulta_ && consulta_->Count() > 0;
 }
@@ -657,9 +620,7 @@ void TFLancaLote::GridLoteEnter()
         }
         if (c == colLote && !lote.isEmpty()) {
             if (!variosPedidos()) {
-                auto achado = TLancaLoteDao(nota_.Conexao())
-                                  .LoteBaixado(ValoresLogin().FilialLogada, codProd(), lote, nota_.TipoPedidoDevol(),
-                                               nota_.CodPedidoDevol());
+                auto achado = bo().LoteBaixado(codProd(), lote, true);
                 if (!achado) {
                     const bool comPedido =
                         !nota_.TipoPedidoDevol().trimmed().isEmpty() && !nota_.CodPedidoDevol().trimmed().isEmpty();
@@ -694,7 +655,7 @@ void TFLancaLote::GridLoteEnter()
     }
     if (!saida()) {
         if (c == colLote && !lote.isEmpty()) {
-            auto achado = TLancaLoteDao(nota_.Conexao()).LoteBaixado(ValoresLogin().FilialLogada, codProd(), lote, {}, {});
+            auto achado = bo().LoteBaixado(codProd(), lote, false);
             if (!achado) {
                 TMessageUtil::MostrarAlerta(
                     QStringLiteral("Não é possível devolver esse lote, pois não há quantidades baixadas desse lote."));
@@ -889,7 +850,7 @@ bool TFLancaLote::FValidaLoteEntrada(int Coluna, int Linha, bool NoOk)
         };
         if (lote.isEmpty())
             return recusar(QStringLiteral("Nº do lote não pode ficar em branco."));
-        if (TLancaLoteDao(nota_.Conexao()).LoteNoDocumento(ValoresLogin().FilialLogada, codProd(), lote, documentoLote_))
+        if (bo().LoteNoDocumento(codProd(), lote, documentoLote_))
             return recusar(QStringLiteral("Lote já cadastrado!"));
         return true;
     }

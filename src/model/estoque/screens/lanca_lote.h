@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
+#include "model/estoque/lotes/lanca_lote_bo.h"
 
 #include <QString>
 #include <memory>
@@ -105,8 +106,7 @@ private:
     void atualizarSubTotal();
     int adicionarLinha();
     bool linhaPreenchida(int Linha, bool ComDatas) const;
-    double fatorConversao(QString& MultDivide);
-    bool converter() const;
+    TLancaLoteBO bo() const;
 
     QString texto(int Coluna, int Linha) const;
     void definir(int Coluna, int Linha, const QString& Texto);

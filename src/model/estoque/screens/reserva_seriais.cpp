@@ -140,7 +140,7 @@ void TFReservaSeriais::Registrar()
         }
     };
     static Seletor seletor;
-    seletorSeriais::Registrar(&seletor);
+    Registro<ISeletorSeriais>::registrar(&seletor);
 }
 
 QString TFReservaSeriais::celula(int Linha, int Coluna) const
@@ -505,32 +505,13 @@ void TFReservaSeriais::EntradaLeitor()
 
 bool TFReservaSeriais::FValidaSituacaoSerial(const TContser& Serial, const QString& Numero)
 {
-    const QString tipo = Serial.GetTipomov();
-    if (tipo > QLatin1String("50") && Serial.GetDocumento().trimmed() != EPedido->text()
-        && tipo != QLatin1String("55")) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("O serial ") + Numero + QStringLiteral(" foi vendido ")
-                                    + QStringLiteral("pelo documento ") + Serial.GetDocumento().trimmed()
-                                    + QStringLiteral(".") + QStringLiteral("\r")
-                                    + QStringLiteral("Para entrar com ele novamente use NF de devolução!"));
-        return false;
-    }
-    if (!Serial.GetMotivobloqueio().isNull() && !Serial.GetMotivobloqueio().isEmpty()) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("O serial ") + Numero + QStringLiteral(" está bloqueado. ")
-                                    + QStringLiteral("\r") + QStringLiteral("Motivo: ") + Serial.GetMotivobloqueio()
-                                    + QStringLiteral("."));
-        return false;
-    }
-    if (bloqueados_ ? bloqueados_->contains(Numero) : seriais_.SerialBloqueado(informacoes_.CodProduto, Numero)) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("O serial ") + Numero + QStringLiteral(" está bloqueado. "));
-        return false;
-    }
-    const QString reserva = Serial.GetDoctoreserva().trimmed();
-    if (!reserva.isEmpty() && reserva != EPedido->text()) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("O serial ") + Numero + QStringLiteral(" está reservado ")
-                                    + QStringLiteral("para o documento ") + reserva + QStringLiteral("."));
-        return false;
-    }
-    return true;
+    const QString recusa = TSeriaisDocumentoBO::RecusaReserva(Serial, Numero, EPedido->text(), [&] {
+        return bloqueados_ ? bloqueados_->contains(Numero) : seriais_.SerialBloqueado(informacoes_.CodProduto, Numero);
+    });
+    if (recusa.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(recusa);
+    return false;
 }
 
 bool TFReservaSeriais::FValidaLinha(int Linha)

@@ -13,10 +13,9 @@
 #include "core/texto/rotinas_numero.h"
 #include "model/estoque/lotes/lotemovbaixa.h"
 #include "model/estoque/lotes/lotes.h"
-#include "model/estoque/lotes/lotes_dao.h"
+#include "model/estoque/lotes/saida_lotes_bo.h"
 #include "model/estoque/screens/grades_estoque.h"
 #include "model/produto/falha_produto.h"
-#include "model/produto/cadastro/produto_dao.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,9 +43,6 @@ const char* const kOutrosCamposSaida[] = {"CodEmpresa", "TipoMov",     "Document
                                           "Quantidade", "Preco",       "QtdeBaixada",    "PercGerminacao",
                                           "Partida",    "NumDocOrig",  "CodFabr",        "PrecoVenda",
                                           "QtdeReservada", "QuantPrevista", "Codfornec", "Id_Lote"};
-constexpr double kToleranciaSaidaLote = 0.001;
-// Typed quantities from here up are refused.
-constexpr double kLimiteQtdeDigitada = 1000000000.0;
 const QString kSemFornecedor = QStringLiteral("LOTE SEM INFORMAÇÃO DE FORNECEDOR.");
 
 // "Qtde. Digitada" takes digits, and the decimal separators when the
@@ -105,14 +101,10 @@ private:
 };
 
 TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
-    : TFrmBasico(Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal())
+    : TDialogoLotes(colQtdeDigitada, colQtdeDigitada, Pai), conexao_(Conexao ? Conexao : ConexaoPrincipal())
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("frmSaidaLotes"));
     setWindowTitle(QStringLiteral("Lotes"));
-
-    cdsLotes = new TClientDataSet(this);
-    cdsLotes->setObjectName(QStringLiteral("cdsLotes"));
     criarDataSet();
 
     lblProdCodDescricao = new QLabel(this);
@@ -126,16 +118,7 @@ TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
     lblQtdeDigitada->setObjectName(QStringLiteral("lblQtdeDigitada"));
 
     auto* grupo = new QGroupBox(QStringLiteral("Lotes disponíveis"), this);
-    gridLotes = new QTableView(grupo);
-    gridLotes->setObjectName(QStringLiteral("gridLotes"));
-    gridLotes->setModel(new ModeloGradeSaidaLotes(this));
-    LigarGradeLotes(gridLotes, cdsLotes, this, [this] { return colunaSelecionada_; },
-                    [this](int Coluna) {
-                        colunaSelecionada_ = Coluna;
-                        atualizarEdicao();
-                    });
-    PrepararGradeLotes(gridLotes, colIndice);
-    connect(gridLotes, &QTableView::doubleClicked, this, [this] { gridLotesDblClick(); });
+    criarGrade(grupo, new ModeloGradeSaidaLotes(this), colIndice);
     auto* layoutGrupo = new QVBoxLayout(grupo);
     layoutGrupo->addWidget(gridLotes);
 
@@ -171,11 +154,6 @@ TfrmSaidaLotes::TfrmSaidaLotes(TSQLConnection* Conexao, QWidget* Pai)
 
 TfrmSaidaLotes::~TfrmSaidaLotes() = default;
 
-TCampoMemoria& TfrmSaidaLotes::campo(const char* Nome)
-{
-    return cdsLotes->FieldByName(QLatin1String(Nome));
-}
-
 QString TfrmSaidaLotes::formatoQuantidade() const
 {
     return casasDecimais_ > 0 ? QStringLiteral("###,##0.") + QString(casasDecimais_, QLatin1Char('0'))
@@ -207,10 +185,9 @@ void TfrmSaidaLotes::PCarregaLotes(const TColLotes& Lotes, const QStringList* Pr
         // The product's description and its lots' suppliers are read once for
         // the whole list.
         const QString codProd = Lotes.GetItem(0)->GetCodProd();
-        QString descricao;
-        TProdutoDaoImpl(conexao_).RetornaDescricao(codProd, descricao);
-        lblProdCodDescricao->setText(codProd + QStringLiteral(" - ") + descricao);
-        const QHash<QString, QString> fornecedores = TLotesDaoImpl(conexao_).RetornaNomesFornecedores(codProd);
+        TSaidaLotesBO bo(conexao_);
+        lblProdCodDescricao->setText(codProd + QStringLiteral(" - ") + bo.DescricaoProduto(codProd));
+        const QHash<QString, QString> fornecedores = bo.NomesFornecedores(codProd);
         QHash<QString, int> digitadas;  // "<lot><position>" → typed quantity
         QSet<QString> marcados;
         if (PreSelecionados) {
@@ -224,9 +201,7 @@ void TfrmSaidaLotes::PCarregaLotes(const TColLotes& Lotes, const QStringList* Pr
         cdsLotes->DisableControls();
         for (int p = 0; p < Lotes.Count(); ++p) {
             const TLotes& lote = *Lotes.GetItem(p);
-            // Free quantities are stored to four decimals: what is left of the
-            // tolerance after the subtraction is only the float's noise.
-            if (!(lote.QuantidadeLivre() > kToleranciaSaidaLote + 1e-9))
+            if (!TSaidaLotesBO::LoteComSaldo(lote.QuantidadeLivre()))
                 continue;
             const QString codLote = lote.GetCodlote().trimmed();
             const QString codFornec = lote.GetCodFornec().trimmed();
@@ -325,7 +300,7 @@ void TfrmSaidaLotes::DigitarQuantidade(const QString& Texto)
         } catch (const std::exception&) {
             numero = false;
         }
-        if (!numero || valor >= kLimiteQtdeDigitada || valor < 0) {
+        if (!numero || !TSaidaLotesBO::QuantidadeDigitadaValida(valor)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Valor inválido para o campo."));
             numero = false;
         }
@@ -366,26 +341,11 @@ void TfrmSaidaLotes::btnDesmarcarClick()
     gridLotes->setFocus();
 }
 
-void TfrmSaidaLotes::SelecionarColuna(int Coluna)
-{
-    colunaSelecionada_ = Coluna;
-    PosicionarGradeLotes(gridLotes, cdsLotes, Coluna);
-    atualizarEdicao();
-}
-
-void TfrmSaidaLotes::atualizarEdicao()
-{
-    // Typing reaches only "Qtde. Digitada", and only when editing is allowed.
-    gridLotes->setEditTriggers(editavel_ && colunaSelecionada_ == colQtdeDigitada
-                                   ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                                   : QAbstractItemView::NoEditTriggers);
-}
-
 std::unique_ptr<TColLotemovbaixa> TfrmSaidaLotes::FMontaLotes()
 {
     try {
         auto lista = std::make_unique<TColLotemovbaixa>();
-        TLotesDaoImpl lotes(conexao_);
+        TSaidaLotesBO lotes(conexao_);
         for (int l = 0; l < cdsLotes->RecordCount(); ++l) {
             const auto valor = [&](const char* Nome) {
                 return cdsLotes->ValorNaLinha(l, cdsLotes->FieldByName(QLatin1String(Nome)).Index());
@@ -427,14 +387,7 @@ std::unique_ptr<TColLotemovbaixa> TfrmSaidaLotes::FMontaLotes()
 
 void TfrmSaidaLotes::btnOkClick()
 {
-    bool fechar = false;
-    try {
-        fechar = executarOk();
-    } catch (const std::exception& e) {
-        cdsLotes->EnableControls();
-        produto::FalharComClasse(QStringLiteral("Houve um problema ao selecionar os lotes.\r"), e);
-    }
-    if (fechar)
+    if (executarProtegido([this] { return executarOk(); }))
         accept();
 }
 
@@ -459,7 +412,7 @@ bool TfrmSaidaLotes::executarOk()
         cdsLotes->SetRecNo(r);
         const double digitada = campo("QtdeDigitada").AsFloat();
         const bool marcado = campo("Marcador").AsString() == QLatin1String("S");
-        if (digitada - campo("QuantDisponivel").AsFloat() > kToleranciaSaidaLote && !permiteDivergencia_) {
+        if (TSaidaLotesBO::AcimaDoDisponivel(digitada, campo("QuantDisponivel").AsFloat()) && !permiteDivergencia_) {
             cdsLotes->EnableControls();
             TMessageUtil::MostrarAlerta(
                 QStringLiteral("A quantidade digitada não pode ser maior que a quantidade disponível do lote."));
@@ -480,11 +433,7 @@ bool TfrmSaidaLotes::executarOk()
     }
     cdsLotes->EnableControls();
     PAtualizaQtdeRestante();
-    const double escala = std::max(std::fabs(total), std::fabs(quantidade_)) > 0
-                              ? 1e-12 * std::min(std::fabs(total), std::fabs(quantidade_))
-                              : 0;
-    const bool iguais = std::fabs(total - quantidade_) <= std::max(escala, 1e-12);
-    if (iguais) {
+    if (TSaidaLotesBO::TotalConfere(total, quantidade_)) {
         if (lotesZerados > 0)
             TMessageUtil::MostrarInformacao(
                 QStringLiteral("A quantidade digitada para o lote está correta. ") + QStringLiteral("\r")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/frm_basico.h"
+#include "model/estoque/screens/dialogo_lotes.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ class TSQLConnection;
 // Its reads run on the connection the caller gives (the one the caller's
 // transaction lives on, so rows it has not committed yet are seen), or on
 // the main connection of the forms.
-class TfrmSaidaLotes : public TFrmBasico {
+class TfrmSaidaLotes : public TDialogoLotes {
     Q_OBJECT
 public:
     explicit TfrmSaidaLotes(TSQLConnection* Conexao = nullptr, QWidget* Pai = nullptr);
@@ -53,18 +53,15 @@ public:
     QLabel* lblProdCodDescricao;
     QLabel* lblQtdeDigitada;
     TNumEdit* edtQuantidade;
-    QTableView* gridLotes;
     QPushButton* btnOk;
     QPushButton* btnCancelar;
     QPushButton* btnDesmarcar;
-    TClientDataSet* cdsLotes;
 
     void btnOkClick();
     void btnDesmarcarClick();
-    void gridLotesDblClick();
+    void gridLotesDblClick() override;
     // Types Texto into the current row's "Qtde. Digitada", as the grid does.
     void DigitarQuantidade(const QString& Texto);
-    void SelecionarColuna(int Coluna);
     bool Editavel() const { return editavel_; }
 
 protected:
@@ -72,6 +69,7 @@ protected:
     bool TeclaF4(int& Tecla) override;
     bool TeclaF5(int& Tecla) override;
     void showEvent(QShowEvent* Evento) override;
+    bool digitacaoLiberada() const override { return editavel_; }
 
 private:
     friend class ModeloGradeSaidaLotes;
@@ -85,9 +83,7 @@ private:
     std::unique_ptr<TColLotemovbaixa> FMontaLotes();
     bool executarOk();
     void enterNaGrade();
-    void atualizarEdicao();
     QString formatoQuantidade() const;
-    TCampoMemoria& campo(const char* Nome);
 
     TSQLConnection* conexao_;
     QString codCliente_;
@@ -99,5 +95,4 @@ private:
     TClientDataSet* lotesAnteriores_ = nullptr;
     std::unique_ptr<TColLotemovbaixa> lotesSelecionados_;
     int casasDecimais_ = 0;
-    int colunaSelecionada_ = colQtdeDigitada;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class TClientDataSet;
@@ -17,11 +19,5 @@ public:
                                    const QString& TipoPedido, const QString& CodPedido, const QString& CodProd,
                                    const QString& Vazio, double Quantidade) = 0;
 };
-
-namespace seletorSeriais {
-
-// The picker the entry dialogs open (nullptr: none); not owned.
-void Registrar(ISeletorSeriais* Seletor);
-ISeletorSeriais* Atual();
-
-}  // namespace seletorSeriais
+// The picker the entry dialogs open is Registro<ISeletorSeriais> (nullptr:
+// none; not owned).

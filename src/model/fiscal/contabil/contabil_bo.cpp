@@ -7,7 +7,6 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/funcoes/registro_servico.h"
 #include "core/interface/message_util.h"
 #include "core/texto/avaliador_formula.h"
 #include "core/texto/formato_br.h"
@@ -138,22 +137,13 @@ QString numeroCurto(double Valor)
     return QString::number(Valor, 'g', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-}  // namespace
-
-namespace planoContas {
-
-IPlanoContas* definir(IPlanoContas* Plano)
-{
-    return RegistroServico<IPlanoContas>::definir(Plano);
-}
-
-IPlanoContas& atual()
+IPlanoContas& planoRegistrado()
 {
     static TPlanoContasAusente ausente;
-    return RegistroServico<IPlanoContas>::atual(ausente);
+    return Registro<IPlanoContas>::atual(ausente);
 }
 
-}  // namespace planoContas
+}  // namespace
 
 // One rule being posted, with what was worked out for it.
 struct TContabilBO::Regra {
@@ -338,12 +328,12 @@ bool TContabilBO::valoresEContas(Regra& R)
         }
         if (!temDebito) {
             TMessageUtil::MostrarInformacao(QStringLiteral("Favor informar a conta contábil de débito para este lançamento."));
-            if (!planoContas::atual().EscolheConta(R.filial, QStringLiteral("D"), R.debito))
+            if (!planoRegistrado().EscolheConta(R.filial, QStringLiteral("D"), R.debito))
                 return false;
         }
         if (!temCredito) {
             alertaContabil(QStringLiteral("Favor informar a conta contábil de crédito para este lançamento."));
-            if (!planoContas::atual().EscolheConta(R.filial, QStringLiteral("C"), R.credito))
+            if (!planoRegistrado().EscolheConta(R.filial, QStringLiteral("C"), R.credito))
                 return false;
         }
         return true;
@@ -443,7 +433,7 @@ void TContabilBO::gravaLancamentos(const Regra& R, TVendaNF& Venda)
             l.SetNumerolanc(numeroLanc);
             l.SetSequencia(sequencia);
             l.SetContaredu(conta);
-            l.SetContaanal(planoContas::atual().ContaAnalitica(conta).left(20));
+            l.SetContaanal(planoRegistrado().ContaAnalitica(conta).left(20));
             l.SetTipolanc(QStringLiteral("D"));
             l.SetCoddocto(Venda.Numnf);
             l.SetDt_lanc(Venda.DtEmissao);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -38,12 +40,7 @@ public:
     virtual bool EscolheConta(const QString& CodEmpresa, const QString& Natureza, int& Contaredu) = 0;
 };
 
-namespace planoContas {
-// Registers the chart of the process (nullptr: none) and returns the one
-// registered before. Not owned.
-IPlanoContas* definir(IPlanoContas* Plano);
-IPlanoContas& atual();
-}  // namespace planoContas
+// The chart of the process is Registro<IPlanoContas> (nullptr: none).
 
 // Posts the accounting entries of a saved invoice from the integration
 // rules of its branch and operation type: each rule's value formula and

@@ -46,12 +46,6 @@ std::unique_ptr<TDevolucaoCompraBO>& devolucaoCompraInstancia()
     return instancia;
 }
 
-std::shared_ptr<IDevolucaoVendaCompra>& devolucaoVendaRegistrada()
-{
-    static std::shared_ptr<IDevolucaoVendaCompra> registrada;
-    return registrada;
-}
-
 // "Coluna IN (:P0, :P1, ...)" of the trimmed values, each bound under its
 // own name, joined to the condition by AND.
 void devolucaoCompraIn(TCondicaoSQL& Onde, const QString& Coluna, const QString& Prefixo, const QStringList& Valores)
@@ -95,11 +89,6 @@ void TDevolucaoCompraBO::destruirInstancia()
     devolucaoCompraInstancia().reset();
 }
 
-void TDevolucaoCompraBO::DefinirDevolucaoVenda(std::shared_ptr<IDevolucaoVendaCompra> DevolucaoVenda)
-{
-    devolucaoVendaRegistrada() = std::move(DevolucaoVenda);
-}
-
 TSQLConnection* TDevolucaoCompraBO::conexao() const
 {
     return TConexao::getInstancia()->GetConexao();
@@ -113,9 +102,7 @@ QString TDevolucaoCompraBO::filial() const
 
 IDevolucaoVendaCompra& TDevolucaoCompraBO::devolucaoVenda() const
 {
-    if (!devolucaoVendaRegistrada())
-        throw Exception(QStringLiteral("Rotina não implementada!"));
-    return *devolucaoVendaRegistrada();
+    return Registro<IDevolucaoVendaCompra>::exigido();
 }
 
 std::unique_ptr<TColDocumentoOrigem> TDevolucaoCompraBO::RetornaDocumentosOrigem(

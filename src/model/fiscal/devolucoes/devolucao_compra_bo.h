@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "model/pedidos/devolucoes/documento_origem.h"
 #include "model/pedidos/devolucoes/selecao_docto_origem_filtro.h"
 
@@ -53,8 +54,6 @@ public:
 
     static TDevolucaoCompraBO* getInstancia();
     static void destruirInstancia();
-    // The sale-return side, registered at start-up (nullptr: none).
-    static void DefinirDevolucaoVenda(std::shared_ptr<IDevolucaoVendaCompra> DevolucaoVenda);
 
     TDevolucaoCompraBO(const TDevolucaoCompraBO&) = delete;
     TDevolucaoCompraBO& operator=(const TDevolucaoCompraBO&) = delete;

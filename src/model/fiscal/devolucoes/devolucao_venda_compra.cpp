@@ -2,11 +2,6 @@
 
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
 
-void TDevolucaoVendaCompra::Registrar()
-{
-    TDevolucaoCompraBO::DefinirDevolucaoVenda(std::make_shared<TDevolucaoVendaCompra>());
-}
-
 std::unique_ptr<TColDocumentoOrigem> TDevolucaoVendaCompra::RetornaDocumentosOrigem(TSelecaoDoctoOrigemFiltro& Filtro,
                                                                                     int Opcao)
 {

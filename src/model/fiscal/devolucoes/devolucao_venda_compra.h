@@ -7,9 +7,6 @@
 // it at start-up.
 class TDevolucaoVendaCompra : public IDevolucaoVendaCompra {
 public:
-    // Registers one with the purchase returns.
-    static void Registrar();
-
     std::unique_ptr<TColDocumentoOrigem> RetornaDocumentosOrigem(TSelecaoDoctoOrigemFiltro& Filtro,
                                                                  int Opcao) override;
     // Valor1 tells that the typed number is the fiscal document's own

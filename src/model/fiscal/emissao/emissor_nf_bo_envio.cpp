@@ -135,7 +135,7 @@ bool TEmissorNFBO::TransmiteNFe(TVendaNF& Venda, int Opcao, bool& Contingencia, 
         envio.Imprime = Venda.Imprimir;
         envio.ImprimeVencimentos = vencimentos;
         log("Transmitindo Nota:%s", Venda);
-        const QString retorno = servicosEmissaoNF::atual().EnviaNFe(envio);
+        const QString retorno = Registro<IEnvioNFe>::exigido().EnviaNFe(envio);
         log(QStringLiteral("Transmitindo Nota:%1 Retorno:%2").arg(Venda.Numnf, retorno));
 
         if (registrosECF) {
@@ -194,7 +194,7 @@ bool TEmissorNFBO::DesfazFaturamento(TVendaNF& Venda, bool Completo)
     cancelamento.CodEmpresa = cab.GetCodempresa();
     cancelamento.Completo = Completo;
     const auto cancelaEEstorna = [&] {
-        servicosEmissaoNF::atual().CancelaFaturamento(Conexao, cancelamento);
+        Registro<ICancelamentoFaturamento>::exigido().CancelaFaturamento(Conexao, cancelamento);
         if (Venda.vItens)
             TItemBaixarBO::get()->EstornarMvGeralNota(*Venda.vItens);
     };

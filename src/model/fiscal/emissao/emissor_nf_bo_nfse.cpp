@@ -89,7 +89,7 @@ bool TEmissorNFBO::EmiteNFSe(TVendaNF& Venda)
     bool usaG2KA = false;
     try {
         std::unique_ptr<IGeradorNFSe> gerador =
-            servicosEmissaoNF::atual().GeradorNFSe(Conexao, cab.GetCodempresa());
+            Registro<IServicosNFSe>::exigido().GeradorNFSe(Conexao, cab.GetCodempresa());
         gerador->AdicionaRPS(MontaRPS(Venda));
         if (gerador->ModoComponente()) {
             QString identificacao;
@@ -419,8 +419,8 @@ void TEmissorNFBO::AdicionaPagamentosRPS(const TColDocurec& Receber, TObjRPS& RP
 void TEmissorNFBO::ImprimeNFSe(TVendaNF& Venda, const QString& Identificacao)
 {
     try {
-        servicosEmissaoNF::atual().ImprimeNFSe(Venda.vCabecalho->GetCodempresa(), QString(), Venda.Serie,
-                                               Venda.Numnf, Identificacao);
+        Registro<IServicosNFSe>::exigido().ImprimeNFSe(Venda.vCabecalho->GetCodempresa(), QString(),
+                                                                   Venda.Serie, Venda.Numnf, Identificacao);
     } catch (const std::exception&) {
         // The NFS-e stands issued: a failed print is done again from its menu.
     }

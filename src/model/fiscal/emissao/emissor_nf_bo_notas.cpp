@@ -434,8 +434,9 @@ void TEmissorNFBO::GravaNfSaidI(TVendaNF& Venda)
             n.SetQtdePercDevolvida(100);
         } else {
             const TPedidoidevolucao& linha = *item.GetDevolucaoItens()->GetItem(0);
-            n.SetQtdePercDevolvida(servicosEmissaoNF::atual().RetornaPercentualDevolvido(
-                linha.GetCodempresa(), linha.GetDoctoOrigem(), n.GetCodgrade(), n.GetCodprod(), quantidade));
+            IPercentualDevolvido& devolvido = Registro<IPercentualDevolvido>::exigido();
+            n.SetQtdePercDevolvida(devolvido.RetornaPercentualDevolvido(linha.GetCodempresa(), linha.GetDoctoOrigem(),
+                                                                        n.GetCodgrade(), n.GetCodprod(), quantidade));
         }
 
         n.SetPrecounit(tipo == 6 ? 0 : item.GetPrecoVenda());

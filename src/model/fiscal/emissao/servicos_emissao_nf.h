@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <memory>
 
@@ -53,38 +55,53 @@ public:
     virtual void Transmitir(TVendaNF& Venda, QString& Identificacao, QString& Erro) = 0;
 };
 
-// What the invoice issuer asks of the subsystems that come after it: the
-// NF-e send form, the billing cancellation, the NFS-e generators and print,
-// and the percentage of a returned item computed from its origin document.
-// Those subsystems register their implementation at start-up; with none
-// registered each call raises "Rotina não implementada!", so an invoice is
-// never reported as sent, issued or undone when nothing did it.
-class IServicosEmissaoNF {
+// What the invoice issuer asks of the subsystems that come after it, one
+// service per interface, so that each subsystem registers its own at
+// start-up in its own Registro slot: the NF-e send form, the billing cancellation, the NFS-e
+// generators and print, and the percentage of a returned item computed from
+// its origin document. With none registered each call raises "Rotina não
+// implementada!", so an invoice is never reported as sent, issued or undone
+// when nothing did it.
+
+// The NF-e send form.
+class IEnvioNFe {
 public:
-    virtual ~IServicosEmissaoNF() = default;
+    virtual ~IEnvioNFe() = default;
     // Runs the send form on the stored invoice (the form is made for the
     // call and released after it, also on failure) and answers its text:
     // empty when authorised, "Saiu", "Contigencia", or why it failed.
     virtual QString EnviaNFe(const TEnvioNFe& Envio) = 0;
+};
+
+// The billing cancellation.
+class ICancelamentoFaturamento {
+public:
+    virtual ~ICancelamentoFaturamento() = default;
     // Undoes the billing on the issuer's connection (with the second
     // connection of the cancellation enabled).
     virtual bool CancelaFaturamento(TSQLConnection* Conexao, const TCancelamentoFaturamento& Cancelamento) = 0;
+};
+
+// The NFS-e generators and print.
+class IServicosNFSe {
+public:
+    virtual ~IServicosNFSe() = default;
     // The NFS-e generator of the branch's city.
     virtual std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa) = 0;
     virtual void ImprimeNFSe(const QString& CodEmpresa, const QString& Texto, const QString& Serie,
                              const QString& NumNF, const QString& Identificacao) = 0;
-    // The percentage of the quantity returned against the origin document.
+};
+
+// The percentage of the quantity returned against the origin document.
+class IPercentualDevolvido {
+public:
+    virtual ~IPercentualDevolvido() = default;
     virtual double RetornaPercentualDevolvido(const QString& CodEmpresa, const QString& DoctoOrigem,
                                               const QString& CodGrade, const QString& CodProd,
                                               double Quantidade) = 0;
 };
 
 namespace servicosEmissaoNF {
-// Registers the services of the process (nullptr: none) and returns the
-// ones registered before. Not owned.
-IServicosEmissaoNF* definir(IServicosEmissaoNF* Servicos);
-// The registered services, or the ones that raise "Rotina não implementada!".
-IServicosEmissaoNF& atual();
 // Raised by each NF-e hand-off when it starts; other screens read it.
 extern int EnvioNFeIniciado;
 }  // namespace servicosEmissaoNF

@@ -10,9 +10,9 @@ TNotasSaidaEmitidas::TNotasSaidaEmitidas(TSQLConnection* Conexao) : conexao_(Con
 
 void TNotasSaidaEmitidas::Registrar()
 {
-    TDevolucaoBO::DefinirNotasSaida(
+    Registro<TDevolucaoBO::TFabricaNotasSaida>::registrar(
         [](TSQLConnection* Conexao) { return std::make_shared<TNotasSaidaEmitidas>(Conexao); });
-    TFormaPagamentoBO::DefinirFabricaNotasSaida(
+    Registro<TFormaPagamentoBO::TFabricaNotasSaida>::registrar(
         [](TSQLConnection* Conexao) { return std::make_shared<TNotasSaidaEmitidas>(Conexao); });
 }
 

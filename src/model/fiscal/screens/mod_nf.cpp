@@ -834,7 +834,7 @@ bool TFModNF::liberaParametro()
 {
     if (paracad_->GetSolicitasenhaalcadaparametros() != QLatin1String("S"))
         return true;
-    ILiberacaoParametro* liberacao = ILiberacaoParametro::Atual();
+    ILiberacaoParametro* liberacao = Registro<ILiberacaoParametro>::atual();
     if (!liberacao) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Rotina não implementada!"));
         return false;
@@ -1075,7 +1075,7 @@ bool TFModNF::TeclaF3(int& Tecla)
 void TFModNF::closeEvent(QCloseEvent* Evento)
 {
     validando_ = true;
-    if (IPesquisaParametro* p = IPesquisaParametro::Atual())
+    if (IPesquisaParametro* p = Registro<IPesquisaParametro>::atual())
         p->Liberar(this);
     TParametrosBO::destruirInstancia();
     TFrmBasico::closeEvent(Evento);

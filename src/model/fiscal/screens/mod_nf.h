@@ -2,6 +2,7 @@
 
 #include "core/screens/frm_basico.h"
 #include "model/fiscal/emissao/configuracao_nf_controller.h"
+#include "model/fiscal/emissao/formulario_digitacao_nf.h"
 
 #include <QList>
 #include <QString>
@@ -26,16 +27,6 @@ class TParafat;
 class TParanf;
 class TParatlm;
 class TRadioGroup;
-
-// What the invoice entry form tells its settings screen: the operation
-// chosen on it, when there is one.
-class IFormularioDigitacaoNF {
-public:
-    virtual ~IFormularioDigitacaoNF() = default;
-    // Whether the entry form has an operation and it is a sales return
-    // (DEVVENDA "S"); none when it has no operation.
-    virtual std::optional<bool> OperacaoDevolucaoVenda() const = 0;
-};
 
 // "Nota Fiscal": the settings of invoice entry and billing of the
 // installation and of the logged branch: the invoice counters, some sixty

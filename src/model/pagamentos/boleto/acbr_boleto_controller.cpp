@@ -190,7 +190,7 @@ bool TACBrBoletoController::Imprimir(const TColDocurec& Lista, const QString& Im
     if (titulos.empty() || !configuracao_)
         return false;
     try {
-        servicosBoleto::atual().ImprimirBoletos(titulos, Impressora, Visualizar);
+        Registro<IServicosBoleto>::exigido().ImprimirBoletos(titulos, Impressora, Visualizar);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Erro ao imprimir boletos.\rMotivo: ") + QString::fromUtf8(e.what()));
     }

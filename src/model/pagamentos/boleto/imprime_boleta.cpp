@@ -443,7 +443,7 @@ void TFImprimeBoleta::ImprimeBoletaComMensagem(const QString& TipoDocto, const Q
                                                const QString& Serie, const QString& NumNf)
 {
     TContaBoleto conta;
-    if (!servicosBoleto::atual().FEscolheConta(CodDocto, 0, conta))
+    if (!Registro<IServicosBoleto>::exigido().FEscolheConta(CodDocto, 0, conta))
         return;
     const QString codBanco = conta.CodBanco.trimmed();
     if (!codBanco.isEmpty()) {
@@ -455,7 +455,7 @@ void TFImprimeBoleta::ImprimeBoletaComMensagem(const QString& TipoDocto, const Q
                                    conta.Carteira, conta.VariacaoCarteira, conta.NoConvenio, Serie, NumNf,
                                    parametros.tipoBoleto());
         } else if (parametros.textoMatricial()) {
-            const QString opcao = servicosBoleto::atual().EscolheDestino();
+            const QString opcao = Registro<IServicosBoleto>::exigido().EscolheDestino();
             if (opcao != QLatin1String("C")) {
                 pfEmiBo_->Preview = opcao == QLatin1String("V");
                 PImprimeBoletaMatricial(conta.CodBanco, conta.VariacaoCarteira, conta.Conta, conta.Agencia, TipoDocto,
@@ -667,7 +667,7 @@ void TFImprimeBoleta::PImprimeBoletaGrafica(const QString& CodBanco, const QStri
                                       ? Carteira + QLatin1Char('-') + rem("VARIACAOCARTEIRA")
                                       : Carteira;
     const bool comRegistro = FCarteiraComRegistro(Carteira);
-    const QString opcao = servicosBoleto::atual().EscolheDestino();
+    const QString opcao = Registro<IServicosBoleto>::exigido().EscolheDestino();
     abrirCadBolC(CodBanco);
     const auto cad = [this](const QString& Coluna) {
         return cadBolC_->IsEmpty() ? QString() : cadBolC_->FieldByName(Coluna).AsString();
@@ -835,13 +835,13 @@ void TFImprimeBoleta::PImprimeBoletaGrafica(const QString& CodBanco, const QStri
     bool gerado = false;
     if (k == 0 || k == 1) {
         if (opcao == QLatin1String("V") || opcao == QLatin1String("I"))
-            servicosBoleto::atual().ImprimirBoletos(boleta.Lote(), parametros.impressora(),
+            Registro<IServicosBoleto>::exigido().ImprimirBoletos(boleta.Lote(), parametros.impressora(),
                                                     opcao == QLatin1String("V"));
         gerado = boleta.GeraPDF(0, pasta, arquivo);
     } else if (k == 2) {
         // The booklet: every slip of the run in the one file.
         if (opcao == QLatin1String("V") || opcao == QLatin1String("I"))
-            servicosBoleto::atual().ImprimirBoletos(carne, parametros.impressora(), opcao == QLatin1String("V"));
+            Registro<IServicosBoleto>::exigido().ImprimirBoletos(carne, parametros.impressora(), opcao == QLatin1String("V"));
         gerado = TgbTitulo::GeraPDFTitulos(carne, caminho);
     }
     if (gerado && !Serie.isEmpty() && !NumNf.isEmpty())
@@ -886,7 +886,8 @@ void TFImprimeBoleta::PEnviaBoletoEmail(const QString& Serie, const QString& Num
     for (const QString& endereco : enderecos)
         if (!endereco.trimmed().isEmpty())
             mensagens << TEmailBoleto{endereco.trimmed(), assunto, corpo, Arquivo.trimmed()};
-    const QStringList motivos = mensagens.isEmpty() ? QStringList() : servicosBoleto::atual().EnviarEmails(mensagens);
+    const QStringList motivos =
+        mensagens.isEmpty() ? QStringList() : Registro<IServicosBoleto>::exigido().EnviarEmails(mensagens);
     QStringList falhas;
     qsizetype enviada = 0;
     for (const QString& endereco : enderecos) {
@@ -914,7 +915,7 @@ bool TFImprimeBoleta::FRegistraBoletosOnline(const TBancos* Banco, const QString
     IControladorBoleto* controlador = Controlador ? Controlador : TACBrBoletoController::get(cn_);
     const QString filial = ValoresLogin().FilialLogada;
     TDocurecDao dao(cn_);
-    const bool visualizar = servicosBoleto::atual().EscolheDestino() == QLatin1String("V");
+    const bool visualizar = Registro<IServicosBoleto>::exigido().EscolheDestino() == QLatin1String("V");
     std::unique_ptr<TColDocurec> lista;
     try {
         lista = dao.RetornarLista(TCondicaoSQL(

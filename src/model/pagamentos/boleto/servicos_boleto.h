@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -50,10 +52,5 @@ public:
                                  bool Visualizar) = 0;
 };
 
-namespace servicosBoleto {
-// Registers the services of the process (nullptr: none) and returns the
-// ones registered before. Not owned.
-IServicosBoleto* definir(IServicosBoleto* Servicos);
-// The registered services, or the ones that raise "Rotina não implementada!".
-IServicosBoleto& atual();
-}  // namespace servicosBoleto
+// The services of the process are Registro<IServicosBoleto>; with none
+// registered each call raises "Rotina não implementada!".

@@ -56,10 +56,9 @@ namespace {
 
 TFormaPagamentoBO* instanciaFormaPagamentoBO = nullptr;
 
-TFormaPagamentoBO::TFabricaNotasSaida& fabricaNotasSaida()
+const Registro<TFormaPagamentoBO::TFabricaNotasSaida>::Valor& fabricaNotasSaida()
 {
-    static TFormaPagamentoBO::TFabricaNotasSaida fabrica;
-    return fabrica;
+    return Registro<TFormaPagamentoBO::TFabricaNotasSaida>::atual();
 }
 
 void pausaReal(int Milissegundos)
@@ -67,10 +66,12 @@ void pausaReal(int Milissegundos)
     QThread::msleep(static_cast<unsigned long>(Milissegundos));
 }
 
-TFormaPagamentoBO::TPausa& pausaSerie()
+void pausaSerie(int Milissegundos)
 {
-    static TFormaPagamentoBO::TPausa p = pausaReal;
-    return p;
+    if (const auto& pausa = Registro<TFormaPagamentoBO::TPausa>::atual())
+        pausa(Milissegundos);
+    else
+        pausaReal(Milissegundos);
 }
 
 // An account registered for every branch.
@@ -144,11 +145,6 @@ std::unique_ptr<TConfigcarteiradigital> configuracaoDoPagamento(TSQLConnection* 
 
 // ---- instance
 
-void TFormaPagamentoBO::DefinirFabricaNotasSaida(TFabricaNotasSaida Fabrica)
-{
-    fabricaNotasSaida() = std::move(Fabrica);
-}
-
 TFormaPagamentoBO* TFormaPagamentoBO::getInstancia(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
     Q_UNUSED(CodEmpresa);
@@ -161,13 +157,6 @@ void TFormaPagamentoBO::destruirInstancia()
 {
     delete instanciaFormaPagamentoBO;
     instanciaFormaPagamentoBO = nullptr;
-}
-
-TFormaPagamentoBO::TPausa TFormaPagamentoBO::DefinirPausa(TPausa Pausa)
-{
-    TPausa anterior = pausaSerie();
-    pausaSerie() = Pausa ? std::move(Pausa) : TPausa(pausaReal);
-    return anterior;
 }
 
 int TFormaPagamentoBO::EsperaSerie(const QString& Serie)
@@ -325,7 +314,7 @@ void TFormaPagamentoBO::GerarCaixa(const TFormaPagamentoMovanta& Forma)
     passoDoFaturamento(kPrefixoCaixa, [&] {
         const int espera = EsperaSerie(Forma.Serie);
         if (espera > 0)
-            pausaSerie()(espera);
+            pausaSerie(espera);
         const TMovimen& m = Forma.Movimento();
         if (!m.GetContacx().isEmpty() && !m.GetNumord().isEmpty())
             TMovimenDao(conexao_).Inserir(m);

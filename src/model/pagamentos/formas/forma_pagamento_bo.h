@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -64,14 +66,12 @@ public:
 // thread only.
 class TFormaPagamentoBO {
 public:
-    // The pause before the cash of some invoice series is written.
-    using TPausa = std::function<void(int Milissegundos)>;
+    // The pause before the cash of some invoice series is written; tests
+    // register their own, and with none registered the thread sleeps.
+    struct TPausa : FuncaoRegistrada<void(int Milissegundos)> {};
 
     static TFormaPagamentoBO* getInstancia(TSQLConnection* Conexao, const QString& CodEmpresa);
     static void destruirInstancia();
-    // Replaces the pause (tests); an empty function puts back the real
-    // sleep. Answers the one it replaced.
-    static TPausa DefinirPausa(TPausa Pausa);
     // How long the cash of an invoice of that series waits before it is
     // written: n × 200 ms for series 1 to 9, n × 20 ms for 80 to 99, none
     // otherwise, so that stations billing in one series do not draw the same
@@ -87,10 +87,9 @@ public:
     void DefinirTotaisEcf(std::shared_ptr<ITotaisDiariosEcf> Totais) { totaisEcf_ = std::move(Totais); }
     // Where the issued invoice of an imported coupon order is read.
     void DefinirNotasSaida(std::shared_ptr<INotasFiscaisSaida> Notas) { notasSaida_ = std::move(Notas); }
-    // Registers how an instance without its own reader reads the issued
-    // invoices, on its connection; an empty function takes it back.
-    using TFabricaNotasSaida = std::function<std::shared_ptr<INotasFiscaisSaida>(TSQLConnection*)>;
-    static void DefinirFabricaNotasSaida(TFabricaNotasSaida Fabrica);
+    // How an instance without its own reader reads the issued invoices, on
+    // its connection; registered at start-up.
+    struct TFabricaNotasSaida : FuncaoRegistrada<std::shared_ptr<INotasFiscaisSaida>(TSQLConnection*)> {};
 
     // Bills the composite of the invoice: nothing when its operation does
     // not exist. FormaAnterior is the composite of a previous billing of the

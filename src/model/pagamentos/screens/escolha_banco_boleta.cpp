@@ -2,7 +2,6 @@
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"

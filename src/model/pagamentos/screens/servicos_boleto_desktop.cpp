@@ -41,7 +41,7 @@ void desenharBoletos(QPrinter& Impressora, const std::vector<TgbTitulo>& Titulos
 void TServicosBoletoDesktop::Registrar(TSQLConnection* Conexao)
 {
     static TServicosBoletoDesktop servicos(Conexao);
-    servicosBoleto::definir(&servicos);
+    Registro<IServicosBoleto>::registrar(&servicos);
 }
 
 bool TServicosBoletoDesktop::FEscolheConta(const QString& CodDocto, int Modo, TContaBoleto& Conta)

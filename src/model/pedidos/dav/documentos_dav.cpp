@@ -52,13 +52,13 @@ std::shared_ptr<IDav> documentoDaVenda(TSQLConnection* Conexao, uint8_t TipoDAV,
 
 void RegistrarDocumentosDav()
 {
-    TFactoryDAV::Definir([](TSQLConnection* Conexao, uint8_t TipoDAV, std::shared_ptr<const TParamdav> Paramdav,
+    Registro<TFactoryDAV::TFabrica>::registrar([](TSQLConnection* Conexao, uint8_t TipoDAV, std::shared_ptr<const TParamdav> Paramdav,
                             const QString& Codempresa) {
         return documentoDaVenda(Conexao, TipoDAV, Paramdav, Codempresa);
     });
     // The old quote goes in the save of the sale's document, on its
     // connection; a sale without one uses the shared connection.
-    TVendaBO::DefinirExclusaoOrcamentoAntigo([](TVenda& Venda) {
+    Registro<TVendaBO::TExclusaoOrcamentoAntigo>::registrar([](TVenda& Venda) {
         const auto* documento = dynamic_cast<const TDocumentoDav*>(Venda.vDocumentoDAV.get());
         TDav::ExcluirOrcamentoAntigo(documento ? documento->GetConexao() : TConexao::getInstancia()->GetConexao(),
                                      Venda);
@@ -67,6 +67,6 @@ void RegistrarDocumentosDav()
 
 void RemoverDocumentosDav()
 {
-    TFactoryDAV::Definir({});
-    TVendaBO::DefinirExclusaoOrcamentoAntigo({});
+    Registro<TFactoryDAV::TFabrica>::registrar({});
+    Registro<TVendaBO::TExclusaoOrcamentoAntigo>::registrar({});
 }

@@ -5,10 +5,9 @@
 
 namespace {
 
-TFactoryDAV::TFabrica& fabricaDav()
+const Registro<TFactoryDAV::TFabrica>::Valor& fabricaDav()
 {
-    static TFactoryDAV::TFabrica f;
-    return f;
+    return Registro<TFactoryDAV::TFabrica>::atual();
 }
 
 }  // namespace
@@ -35,7 +34,3 @@ std::shared_ptr<IDav> TFactoryDAV::ObterTipoDeVenda(TSQLConnection* Conexao, uin
     }
 }
 
-void TFactoryDAV::Definir(TFabrica Fabrica)
-{
-    fabricaDav() = std::move(Fabrica);
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -28,22 +30,19 @@ public:
 };
 
 // Chooses the document class of a sale kind. The document classes register
-// their choice once (Definir); kinds that have no document (3, 4, 5, 7, 8,
+// their choice once (Registro<TFactoryDAV::TFabrica>); kinds that have no document (3, 4, 5, 7, 8,
 // 9, above 10) give none.
 class TFactoryDAV {
 public:
-    using TFabrica = std::function<std::shared_ptr<IDav>(TSQLConnection* Conexao, uint8_t TipoDAV,
+    struct TFabrica : FuncaoRegistrada<std::shared_ptr<IDav>(TSQLConnection* Conexao, uint8_t TipoDAV,
                                                          std::shared_ptr<const TParamdav> Paramdav,
-                                                         const QString& Codempresa)>;
+                                                         const QString& Codempresa)> {};
 
     // Raises "Erro ao obter tipo de venda.\r" and the cause; a kind that has
     // a document while no document classes are registered is such a cause.
     static std::shared_ptr<IDav> ObterTipoDeVenda(TSQLConnection* Conexao, uint8_t TipoDAV,
                                                   std::shared_ptr<const TParamdav> Paramdav,
                                                   const QString& Codempresa);
-    // Registers the choice of the document classes; an empty function takes
-    // it back.
-    static void Definir(TFabrica Fabrica);
     // Whether the kind has a document class: 0, 1, 2, 6 and 10.
     static bool TemDocumento(uint8_t TipoDAV);
 };

@@ -109,7 +109,7 @@ private:
 
 void TItemBO::RegistrarProdutosDosKits()
 {
-    kits::registrarProdutoComEstoque(
+    Registro<kits::FabricaProdutoComEstoque>::registrar(
         [](TSQLConnection* Conexao) { return std::make_unique<TProdutoComEstoqueDoItemBO>(Conexao); });
 }
 

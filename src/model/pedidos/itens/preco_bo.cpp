@@ -16,20 +16,14 @@ public:
     }
 };
 
-precoBO::Fabrica& fabricaPreco()
+const Registro<precoBO::Fabrica>::Valor& fabricaPreco()
 {
-    static precoBO::Fabrica f;
-    return f;
+    return Registro<precoBO::Fabrica>::atual();
 }
 
 }  // namespace
 
 namespace precoBO {
-
-void definir(Fabrica Funcao)
-{
-    fabricaPreco() = std::move(Funcao);
-}
 
 std::unique_ptr<IPrecoBO> getInstancia(const QString& CodEmpresa, int Origem)
 {

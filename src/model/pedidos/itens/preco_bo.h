@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -33,10 +35,8 @@ public:
 namespace precoBO {
 
 // Makes the price service of a branch for the screen of that origin code.
-using Fabrica = std::function<std::unique_ptr<IPrecoBO>(const QString& CodEmpresa, int Origem)>;
+struct Fabrica : FuncaoRegistrada<std::unique_ptr<IPrecoBO>(const QString& CodEmpresa, int Origem)> {};
 
-// Registers the factory (an empty one takes it back).
-void definir(Fabrica Funcao);
 // The registered service, or one that raises "Rotina não implementada!".
 std::unique_ptr<IPrecoBO> getInstancia(const QString& CodEmpresa, int Origem);
 

@@ -5,27 +5,13 @@
 
 namespace kits {
 
-namespace {
-
-FabricaProdutoComEstoque& fabrica()
-{
-    static FabricaProdutoComEstoque f;
-    return f;
-}
-
-}  // namespace
-
-void registrarProdutoComEstoque(FabricaProdutoComEstoque Fabrica)
-{
-    fabrica() = std::move(Fabrica);
-}
-
 std::unique_ptr<IProdutoComEstoque> novoProdutoComEstoque(TSQLConnection* Conexao)
 {
-    if (!fabrica())
+    const auto& fabrica = Registro<FabricaProdutoComEstoque>::atual();
+    if (!fabrica)
         throw Exception(QStringLiteral(
             "Não há serviço registrado para ler os produtos dos componentes do kit com seu estoque."));
-    return fabrica()(Conexao);
+    return fabrica(Conexao);
 }
 
 }  // namespace kits

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -27,12 +29,9 @@ public:
 
 namespace kits {
 
-// Makes the source of products with stock for a connection.
-using FabricaProdutoComEstoque = std::function<std::unique_ptr<IProdutoComEstoque>(TSQLConnection*)>;
-
-// Registers the factory the kit DAOs use when none was handed to them (an
-// empty one takes the registration back).
-void registrarProdutoComEstoque(FabricaProdutoComEstoque Fabrica);
+// Makes the source of products with stock for a connection: the factory
+// the kit DAOs use when none was handed to them.
+struct FabricaProdutoComEstoque : FuncaoRegistrada<std::unique_ptr<IProdutoComEstoque>(TSQLConnection*)> {};
 // A new source on that connection from the registered factory. Raises
 // "Não há serviço registrado para ler os produtos dos componentes do kit com
 // seu estoque." when none is registered.

@@ -163,7 +163,7 @@ int TfrmSemAbatimentoFinanceiro::MostraPedidos(const QStringList& Lista, const Q
 
 void TfrmSemAbatimentoFinanceiro::Registrar()
 {
-    TTrocaBO::DefinirFinanceiroTroca(&TfrmSemAbatimentoFinanceiro::MostraPedidos);
+    Registro<TTrocaBO::TFinanceiroTroca>::registrar(&TfrmSemAbatimentoFinanceiro::MostraPedidos);
 }
 
 void TfrmSemAbatimentoFinanceiro::showEvent(QShowEvent* Evento)

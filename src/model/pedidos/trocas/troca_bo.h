@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/condicao_sql.h"
+#include "core/funcoes/registro.h"
 
 #include <QDateTime>
 #include <QString>
@@ -92,8 +93,7 @@ public:
     // exchange number in, the decision out (0 cancel, 1 generate nothing, 2
     // refunded in cash, 3 credit). The screens register it; without one a
     // save that needs it raises "Rotina não implementada!".
-    using TFinanceiroTroca = std::function<int(const QStringList& Lista, const QString& Idtroca)>;
-    static void DefinirFinanceiroTroca(TFinanceiroTroca Funcao);
+    struct TFinanceiroTroca : FuncaoRegistrada<int(const QStringList& Lista, const QString& Idtroca)> {};
 
     // --- Credit -------------------------------------------------------------
 

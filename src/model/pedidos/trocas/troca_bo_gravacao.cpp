@@ -28,10 +28,9 @@
 
 namespace {
 
-TTrocaBO::TFinanceiroTroca& financeiroTrocaRegistrado()
+const Registro<TTrocaBO::TFinanceiroTroca>::Valor& financeiroTrocaRegistrado()
 {
-    static TTrocaBO::TFinanceiroTroca funcao;
-    return funcao;
+    return Registro<TTrocaBO::TFinanceiroTroca>::atual();
 }
 
 // The exchange as the receivables deduction reads it.
@@ -104,11 +103,6 @@ bool emTransacaoDaTroca(TSQLConnection* Conexao, const std::function<bool()>& Pa
 }
 
 }  // namespace
-
-void TTrocaBO::DefinirFinanceiroTroca(TFinanceiroTroca Funcao)
-{
-    financeiroTrocaRegistrado() = std::move(Funcao);
-}
 
 QString TTrocaBO::RetornaIdTroca()
 {
@@ -285,7 +279,7 @@ bool TTrocaBO::GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCr
                 const TrocaParaAbatimento troca(*Troca);
                 receber.AbaterTroca(&troca);
                 if (!receber.Abatimentos().isEmpty()) {
-                    const TFinanceiroTroca& pergunta = financeiroTrocaRegistrado();
+                    const auto& pergunta = financeiroTrocaRegistrado();
                     if (!pergunta)
                         throw Exception(QStringLiteral("Rotina não implementada!"));
                     switch (pergunta(receber.Abatimentos(), Troca->GetIdtroca())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -113,9 +115,8 @@ public:
     // Numbers a pre-sale or counter order as a DAV; a pre-sale made from an
     // old-style quote has that quote removed by the removal registered.
     void DefineDadosDAV(TVenda& Venda, const QString& Tabela, const QString& Chave);
-    using TExclusaoOrcamentoAntigo = std::function<void(TVenda& Venda)>;
+    struct TExclusaoOrcamentoAntigo : FuncaoRegistrada<void(TVenda& Venda)> {};
     // The DAV document registers how an old-style quote is removed.
-    static void DefinirExclusaoOrcamentoAntigo(TExclusaoOrcamentoAntigo Exclusao);
     void AtualizaReserva(TVenda& Venda);
     void RefazReservaDAV(const QString& CodempresaDAV, const QString& CodpedidoDAV, const QString& CodempresaPedido,
                          const QString& CodpedidoPedido);

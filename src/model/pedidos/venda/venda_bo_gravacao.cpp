@@ -53,10 +53,9 @@ namespace {
 // same moment make one fail.
 constexpr int kTentativasCodigoPedidoVenda = 10;
 
-TVendaBO::TExclusaoOrcamentoAntigo& exclusaoOrcamentoAntigoVenda()
+const Registro<TVendaBO::TExclusaoOrcamentoAntigo>::Valor& exclusaoOrcamentoAntigoVenda()
 {
-    static TVendaBO::TExclusaoOrcamentoAntigo f;
-    return f;
+    return Registro<TVendaBO::TExclusaoOrcamentoAntigo>::atual();
 }
 
 // The payment term of the sale's receivable line when it has one with a
@@ -84,11 +83,6 @@ QString codigoPedidoVenda(int Numero)
 }
 
 }  // namespace
-
-void TVendaBO::DefinirExclusaoOrcamentoAntigo(TExclusaoOrcamentoAntigo Exclusao)
-{
-    exclusaoOrcamentoAntigoVenda() = std::move(Exclusao);
-}
 
 // ---- header --------------------------------------------------------------------------
 

@@ -11,10 +11,9 @@ namespace validacaoGtin {
 
 namespace {
 
-Validador& validador()
+const Registro<Validador>::Valor& validador()
 {
-    static Validador v;
-    return v;
+    return Registro<Validador>::atual();
 }
 
 // The common part of both tests; the PARANFE row of the branch when it holds.
@@ -33,11 +32,6 @@ std::shared_ptr<const TParanfe> paranfeComGtin(TSQLConnection* Conexao)
 }
 
 }  // namespace
-
-void Registrar(Validador Funcao)
-{
-    validador() = std::move(Funcao);
-}
 
 bool Valida(const QString& Codigo, bool Perguntar)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 
@@ -14,9 +16,8 @@ namespace validacaoGtin {
 // Checks Codigo as a GTIN. With Perguntar, a refused code is reported and the
 // user asked whether to keep it: true when it is valid or kept. Without, true
 // only for a valid code; a failure of the check is raised.
-using Validador = std::function<bool(const QString& Codigo, bool Perguntar)>;
+struct Validador : FuncaoRegistrada<bool(const QString& Codigo, bool Perguntar)> {};
 
-void Registrar(Validador Funcao);
 bool Valida(const QString& Codigo, bool Perguntar);
 
 // Whether the logged branch checks the barcodes of product grades: it

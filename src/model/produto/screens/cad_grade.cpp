@@ -9,13 +9,12 @@
 #include "core/screens/apresentador_qt.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/tabelas/cadastro_tabela.h"
+#include "model/produto/cadastro_grades_bo.h"
+#include "model/produto/cadastro_grupos_bo.h"
+#include "model/produto/cadastro_subgrupos_bo.h"
 #include "model/produto/grades/grade_comum.h"
-#include "model/produto/grades/grade_comum_dao.h"
 #include "model/produto/tabelas/gruprod.h"
-#include "model/produto/tabelas/gruprod_dao.h"
 #include "model/produto/tabelas/subgrup.h"
-#include "model/produto/tabelas/subgrup_dao.h"
 #include "model/produto/screens/botao_tela.h"
 #include "printing/print_fast.h"
 #include "rotinas/tratamento_offline.h"
@@ -46,20 +45,13 @@ QLineEdit* campoGrade(QWidget* Pai, const char* Nome, int Tamanho, bool Maiuscul
     return e;
 }
 
-bool inteiroGrade(const QString& Codigo)
-{
-    bool ok = false;
-    Codigo.toInt(&ok);
-    return ok;
-}
-
 }  // namespace
 
 TCdGrade::TCdGrade(QWidget* Pai)
     : TFrmCadastroBasico(Pai),
       conjunto_([this] {
           QList<QStringList> r;
-          for (const QString& c : TGradeComumDao(banco()).Codigos())
+          for (const QString& c : TCadastroGradesBO(banco()).Codigos())
               r << QStringList{c};
           return r;
       },
@@ -68,7 +60,7 @@ TCdGrade::TCdGrade(QWidget* Pai)
 {
     setObjectName(QStringLiteral("CdGrade"));
     setWindowTitle(QStringLiteral("Cadastro de Grade Comum"));
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 
     auto* form = new QFormLayout(AreaCampos);
     CodGrade = campoGrade(AreaCampos, "CodGrade", 4, false);
@@ -158,11 +150,11 @@ void TCdGrade::grupoAlterado()
     DescGrupo->clear();
     if (codigo.isEmpty()) {
         CodSubGrupo->clear();
-    } else if (const auto g = TGruprodDao(banco()).RetornaGruprod(FStrZero(codigo, 3))) {
+    } else if (const auto g = TCadastroGruposBO(banco()).Retorna(TCadastroGruposBO::CodigoCompleto(codigo))) {
         DescGrupo->setText(g->GetDescricao().trimmed());
-        TSubgrupDao subgrupos(banco());
+        TCadastroSubgruposBO subgrupos(banco());
         for (const QString& s : subgrupos.CodigosDoGrupo(g->GetCodgrupo().trimmed())) {
-            const auto sg = subgrupos.RetornaSubgrup(g->GetCodgrupo().trimmed(), s);
+            const auto sg = subgrupos.Retorna(g->GetCodgrupo().trimmed(), s);
             CbSubGrupo->addItem(sg ? sg->GetDescricao().trimmed() : s, s);
         }
         CbSubGrupo->setCurrentIndex(CbSubGrupo->findData(CodSubGrupo->text().trimmed()));
@@ -196,7 +188,7 @@ void TCdGrade::OpcaoInclusao()
     TFrmCadastroBasico::OpcaoInclusao();
     PCamposEnabled(AreaCampos, true);
     grupoAlterado();
-    CodGrade->setText(cadastroTabela::ProximoCodigo(TGradeComumDao(banco()).Codigos(), 4));
+    CodGrade->setText(TCadastroGradesBO(banco()).ProximoCodigo());
     apresentadorQt::focarSePuder(CodGrade);
 }
 
@@ -246,7 +238,7 @@ void TCdGrade::OpcaoPesquisa()
     TFrmCadastroBasico::OpcaoPesquisa();
     busca_.clear();
     QList<QStringList> linhas;
-    for (const auto& g : TGradeComumDao(banco()).Lista())
+    for (const auto& g : TCadastroGradesBO(banco()).Lista())
         linhas << QStringList{g->GetCodgrade().trimmed(), g->GetDescricao().trimmed(),
                               g->GetDescgradecompleta().trimmed(), g->GetCodgrupo().trimmed(),
                               g->GetCodsubgrupo().trimmed()};
@@ -292,19 +284,15 @@ bool TCdGrade::ValidaCodigo()
     if (!CodGrade->isEnabled())
         return true;
     auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodGrade, Texto); };
-    if (CodGrade->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Código não pode ficar em branco!"));
-    const QString codigo = FStrZero(CodGrade->text(), 4);
+    const TCodigoCadastro conferido =
+        TCadastroGradesBO(banco()).ConfereCodigo(CodGrade->text(), Opcao == QLatin1String("I"));
+    if (!conferido.Aceito())
+        return recusa(conferido.Recusa);
+    const QString codigo = TCadastroGradesBO::CodigoCompleto(CodGrade->text());
     CodGrade->setText(codigo);
-    if (!inteiroGrade(codigo))
-        return recusa(QStringLiteral("Código inválido!"));
-    const bool existe = conjunto_.Localizar({codigo});
-    if (Opcao == QLatin1String("I") && existe)
-        return recusa(QStringLiteral("Código já cadastrado!"));
-    if (Opcao != QLatin1String("I") && !existe)
+    // The row of the code becomes the current one (none for a new code).
+    if (!conjunto_.Localizar({codigo}) && Opcao != QLatin1String("I"))
         return recusa(QStringLiteral("Código não cadastrado!"));
-    if (codigo == QLatin1String("0000"))
-        return recusa(QStringLiteral("Não é permitido cadastrar a (0000)GRADE PADRÃO do sistema."));
     if (Opcao == QLatin1String("I"))
         return true;
     cadastroClassico::SegueCodigo(
@@ -457,7 +445,7 @@ bool TCdGrade::ValidaDados()
 
 void TCdGrade::PMostraDados()
 {
-    const auto g = TGradeComumDao(banco()).Retorna(conjunto_.Atual(0));
+    const auto g = TCadastroGradesBO(banco()).Retorna(conjunto_.Atual(0));
     if (!g)
         return;
     CodGrade->setText(g->GetCodgrade().trimmed());
@@ -477,16 +465,7 @@ void TCdGrade::PGravaDados()
     g.SetDescgradecompleta(DescCompleta->text().trimmed());
     g.SetCodgrupo(CodGrupo->text().trimmed());
     g.SetCodsubgrupo(CodGrupo->text().trimmed().isEmpty() ? QString() : CodSubGrupo->text().trimmed());
-    TGradeComumDao dao(banco());
-    if (Opcao == QLatin1String("I"))
-        dao.Inserir(g);
-    else
-        dao.Alterar(g);
-    if (ValoresSistema().UsaIntegracao)
-        cadastroTabela::GravarIntegracao(
-            banco(), QStringLiteral("GRADE"),
-            TCondicaoSQL(QStringLiteral("CODGRADE = :CODGRADE"), {{QStringLiteral("CODGRADE"), g.GetCodgrade()}}),
-            QStringLiteral("Grade"), g.GetCodgrade(), Opcao);
+    TCadastroGradesBO(banco()).Grava(g, Opcao == QLatin1String("I"));
 }
 
 bool TCdGrade::PExclui()
@@ -494,25 +473,13 @@ bool TCdGrade::PExclui()
     const QString codigo = CodGrade->text().trimmed();
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão?")))
         return false;
-    TGradeComumDao dao(banco());
-    const char* uso = nullptr;
-    if (dao.TemMovimento(codigo))
-        uso = "Atenção!\rExiste movimentação para esta grade.\rA mesma não poderá ser excluída.";
-    else if (dao.TemProdutos(codigo))
-        uso = "Atenção!\rExiste produtos relacionados com esta grade.\rA mesma não poderá ser excluída.";
-    if (uso) {
-        TMessageUtil::MostrarAlerta(QString::fromUtf8(uso));
+    TCadastroGradesBO grades(banco());
+    const QString uso = grades.ImpedimentoExclusao(codigo);
+    if (!uso.isEmpty()) {
+        TMessageUtil::MostrarAlerta(uso);
         return false;
     }
-    cadastroClassico::ExcluiComJornal(
-        *this,
-        [&] {
-            cadastroTabela::GravarIntegracao(
-                banco(), QStringLiteral("GRADE"),
-                TCondicaoSQL(QStringLiteral("CODGRADE = :CODGRADE"), {{QStringLiteral("CODGRADE"), codigo}}),
-                QStringLiteral("Grade"), codigo, QStringLiteral("E"));
-        },
-        [&] { dao.Excluir(codigo); });
+    grades.Exclui(codigo);
     return true;
 }
 
@@ -527,7 +494,7 @@ void TCdGrade::CabecalhoLista(TPrintFast& Motor)
 
 void TCdGrade::ImprimeLista()
 {
-    for (const auto& g : TGradeComumDao(banco()).Lista()) {
+    for (const auto& g : TCadastroGradesBO(banco()).Lista()) {
         PFRel->ImprimeTexto(QString(), g->GetCodgrade(), 1, false);
         PFRel->ImprimeTexto(QString(), g->GetDescricao(), 7, false);
         PFRel->ImprimeTexto(QString(), g->GetDescgradecompleta().left(40), 25, false);

@@ -14,7 +14,7 @@
 #include "core/texto/preenchimento.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "model/produto/tabelas/gruprod.h"
-#include "model/produto/tabelas/gruprod_dao.h"
+#include "model/produto/cadastro_grupos_bo.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/produto/screens/botao_tela.h"
 #include "model/produto/screens/cad_foto.h"
@@ -49,25 +49,13 @@ TNumEdit* campoNumero(QWidget* Pai, const char* Nome, int Tag = 0)
     return e;
 }
 
-TCondicaoSQL condicaoGrupoTela(const QString& Codigo)
-{
-    return TCondicaoSQL(QStringLiteral("CODGRUPO = :CODGRUPO"), {{QStringLiteral("CODGRUPO"), Codigo}});
-}
-
-bool codigoInteiro(const QString& Codigo)
-{
-    bool ok = false;
-    Codigo.toInt(&ok);
-    return ok;
-}
-
 }  // namespace
 
 TFCdGrupo::TFCdGrupo(QWidget* Pai)
     : TFrmCadastroBasico(Pai),
       conjunto_([this] {
           QList<QStringList> r;
-          for (const QString& c : TGruprodDao(banco()).Codigos())
+          for (const QString& c : TCadastroGruposBO(banco()).Codigos())
               r << QStringList{c};
           return r;
       },
@@ -76,7 +64,7 @@ TFCdGrupo::TFCdGrupo(QWidget* Pai)
 {
     setObjectName(QStringLiteral("FCdGrupo"));
     setWindowTitle(QStringLiteral("Cadastro de Grupo de Produtos"));
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 
     auto* form = new QFormLayout(AreaCampos);
     CodGrupo = new QLineEdit(AreaCampos);
@@ -167,7 +155,7 @@ TCustomConnection* TFCdGrupo::banco() const
 
 QString TFCdGrupo::codigoProposto()
 {
-    return cadastroTabela::ProximoCodigo(TGruprodDao(banco()).Codigos(), 3);
+    return TCadastroGruposBO(banco()).ProximoCodigo();
 }
 
 bool TFCdGrupo::vazioAvisa(bool SemPonto)
@@ -266,7 +254,7 @@ void TFCdGrupo::OpcaoPesquisa()
     busca_.clear();
     navegando_ = true;
     QList<QStringList> linhas;
-    for (const auto& g : TGruprodDao(banco()).Lista(true))
+    for (const auto& g : TCadastroGruposBO(banco()).Lista(true))
         linhas << QStringList{g->GetCodgrupo().trimmed(), g->GetDescricao().trimmed()};
     cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(), {QStringLiteral("Código"),
                                                                        QStringLiteral("Descrição")},
@@ -311,20 +299,16 @@ bool TFCdGrupo::ValidaCodigo()
     if (!CodGrupo->isEnabled())
         return true;
     auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodGrupo, Texto); };
-    if (CodGrupo->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("O campo do código não pode ficar em branco."));
-    const QString codigo = FStrZero(CodGrupo->text(), 3);
-    CodGrupo->setText(codigo);
-    if (!codigoInteiro(codigo))
-        return recusa(QStringLiteral("Código inválido."));
-    const bool existe = conjunto_.Localizar({codigo});
-    if (Opcao == QLatin1String("I")) {
-        if (existe)
-            return recusa(QStringLiteral("Código já cadastrado."));
-        return true;
-    }
-    if (!existe)
+    const TCodigoCadastro conferido =
+        TCadastroGruposBO(banco()).ConfereCodigo(CodGrupo->text(), Opcao == QLatin1String("I"));
+    if (!conferido.Aceito())
+        return recusa(conferido.Recusa);
+    CodGrupo->setText(TCadastroGruposBO::CodigoCompleto(CodGrupo->text()));
+    // The row of the code becomes the current one (none for a new code).
+    if (!conjunto_.Localizar({CodGrupo->text()}) && Opcao != QLatin1String("I"))
         return recusa(QStringLiteral("Código não cadastrado."));
+    if (Opcao == QLatin1String("I"))
+        return true;
     cadastroClassico::SegueCodigo(
         *this, [this] { PExclui(); },
         [this] {
@@ -427,7 +411,7 @@ bool TFCdGrupo::ValidaDados()
 
 void TFCdGrupo::PMostraDados()
 {
-    grupo_ = TGruprodDao(banco()).RetornaGruprod(conjunto_.Atual(0));
+    grupo_ = TCadastroGruposBO(banco()).Retorna(conjunto_.Atual(0));
     if (!grupo_)
         return;
     CodGrupo->setText(grupo_->GetCodgrupo().trimmed());
@@ -462,20 +446,11 @@ void TFCdGrupo::PGravaDados()
         g.SetIntegraCatalogoDigital(chkCatalogoDigital->isChecked() ? 1 : 0);
     if (!CbTipoProduto->isHidden())
         g.SetTipoProd(CbTipoProduto->currentIndex() == 1 ? QStringLiteral("S") : QStringLiteral("P"));
-    TGruprodDao dao(banco());
-    if (inclusao)
-        dao.Inserir(g);
-    else
-        dao.Alterar(g);
-    if (ValoresSistema().UsaIntegracao)
-        cadastroTabela::GravarIntegracao(banco(), QStringLiteral("GRUPROD"), condicaoGrupoTela(codigo),
-                                         QStringLiteral("GruProd"), codigo, Opcao);
     // The repricing goes with the group's save: both are kept or neither.
-    if (reajustar_)
-        dao.AplicarMarkupGrupo(codigo, ValoresLogin().FilialLogada);
+    TCadastroGruposBO(banco()).Grava(g, inclusao, reajustar_, ValoresLogin().FilialLogada);
     if (imagem_ && (inclusao || !navegando_)) {
         try {
-            TGruprodDao(ConexaoPrincipal()).GravaImagemGrupo(codigo, *imagem_);
+            TCadastroGruposBO(ConexaoPrincipal()).GravaImagem(codigo, *imagem_);
         } catch (const std::exception&) {
             // The group is saved whatever becomes of its picture.
         }
@@ -487,28 +462,18 @@ bool TFCdGrupo::PExclui()
 {
     const QString codigo = CodGrupo->text().trimmed();
     const QString descricao = Descricao->text().trimmed();
-    TGruprodDao dao(banco());
-    const char* uso = nullptr;
-    if (dao.TemProdutos(codigo))
-        uso = "Produto(s)";
-    else if (dao.TemSubgrupos(codigo))
-        uso = "SubGrupo(s)";
-    if (uso) {
+    TCadastroGruposBO grupos(banco());
+    const QString uso = grupos.UsoQueImpedeExclusao(codigo);
+    if (!uso.isEmpty()) {
         TMessageUtil::MostrarInformacao(QStringLiteral("O Grupo ") + codigo + QStringLiteral(" - ") + descricao
                                         + QStringLiteral(" não poderá ser ") + QStringLiteral("excluído pois existe(m) ")
-                                        + QLatin1String(uso) + QStringLiteral(" utilizando o mesmo."));
+                                        + uso + QStringLiteral(" utilizando o mesmo."));
         BtCancelarClick();
         return false;
     }
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma Exclusão?")))
         return false;
-    cadastroClassico::ExcluiComJornal(
-        *this,
-        [&] {
-            cadastroTabela::GravarIntegracao(banco(), QStringLiteral("GRUPROD"), condicaoGrupoTela(codigo),
-                                             QStringLiteral("GruProd"), codigo, QStringLiteral("E"));
-        },
-        [&] { dao.Excluir(codigo); });
+    grupos.Exclui(codigo);
     return true;
 }
 
@@ -518,8 +483,8 @@ void TFCdGrupo::chkCatalogoDigitalClick()
         return;
     int marcados = 0;
     try {
-        marcados = TGruprodDao(TConexao::getInstancia()->GetConexao())
-                       .ProdutosNoCatalogo(FStrZero(CodGrupo->text(), 3));
+        marcados = TCadastroGruposBO(TConexao::getInstancia()->GetConexao())
+                       .ProdutosNoCatalogo(TCadastroGruposBO::CodigoCompleto(CodGrupo->text()));
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um erro ao verificar se existem produtos que usam esse grupo "
                                                "para catalogo digital."),
@@ -537,7 +502,7 @@ void TFCdGrupo::BtIncluirFotoClick()
 {
     const QString codigo = CodGrupo->text().trimmed();
     if (!imagem_)
-        imagem_ = TGruprodDao(ConexaoPrincipal()).RetornaImagemGrupo(codigo);
+        imagem_ = TCadastroGruposBO(ConexaoPrincipal()).RetornaImagem(codigo);
     TfCadFoto dialogo(this);
     dialogo.Inicializa(QStringLiteral("Grupo"), codigo, Descricao->text());
     dialogo.DefineLimites(QPoint(75, 75), QPoint(300, 300), 300);
@@ -548,7 +513,7 @@ void TFCdGrupo::BtIncluirFotoClick()
     }
     // Gravar keeps the picture at once, whatever becomes of the group.
     try {
-        TGruprodDao(ConexaoPrincipal()).GravaImagemGrupo(codigo, foto);
+        TCadastroGruposBO(ConexaoPrincipal()).GravaImagem(codigo, foto);
     } catch (const std::exception&) {
     }
     imagem_.reset();
@@ -564,7 +529,7 @@ void TFCdGrupo::CabecalhoLista(TPrintFast& Motor)
 
 void TFCdGrupo::ImprimeLista()
 {
-    for (const auto& g : TGruprodDao(banco()).Lista()) {
+    for (const auto& g : TCadastroGruposBO(banco()).Lista()) {
         PFRel->ImprimeTexto(QString(), g->GetCodgrupo(), 0, false);
         PFRel->ImprimeTexto(QString(), g->GetDescricao(), 50, true);
     }

@@ -9,11 +9,10 @@
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/tabelas/cadastro_tabela.h"
 #include "model/produto/tabelas/gruprod.h"
-#include "model/produto/tabelas/gruprod_dao.h"
+#include "model/produto/cadastro_grupos_bo.h"
+#include "model/produto/cadastro_subgrupos_bo.h"
 #include "model/produto/tabelas/subgrup.h"
-#include "model/produto/tabelas/subgrup_dao.h"
 #include "printing/print_fast.h"
 
 #include <QApplication>
@@ -30,22 +29,16 @@ namespace {
 const QString kSemSubgrupos = QStringLiteral("Não existem sub-grupos cadastrados!");
 const QString kSemGrupos = QStringLiteral("Não existem grupos cadastrados!");
 
-TCondicaoSQL condicaoSubgrupoTela(const QString& Grupo, const QString& Subgrupo)
-{
-    return TCondicaoSQL(QStringLiteral("CODGRUPO = :CODGRUPO AND CODSUBGRUPO = :CODSUBGRUPO"),
-                        {{QStringLiteral("CODGRUPO"), Grupo}, {QStringLiteral("CODSUBGRUPO"), Subgrupo}});
-}
-
 }  // namespace
 
 TFCdProSG::TFCdProSG(QWidget* Pai)
     : TFrmCadastroBasico(Pai),
-      conjunto_([this] { return TSubgrupDao(banco()).Chaves(); }, true),
+      conjunto_([this] { return TCadastroSubgruposBO(banco()).Chaves(); }, true),
       modeloPesquisa_(std::make_unique<QStandardItemModel>())
 {
     setObjectName(QStringLiteral("FCdProSG"));
     setWindowTitle(QStringLiteral("Cadastro de Subgrupos de Produtos "));
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 
     auto* form = new QFormLayout(AreaCampos);
     CodGrupo = new QLineEdit(AreaCampos);
@@ -85,7 +78,7 @@ TCustomConnection* TFCdProSG::banco() const
 void TFCdProSG::carregaGrupos()
 {
     MostraGrupo->clear();
-    for (const auto& g : TGruprodDao(banco()).Lista(true))
+    for (const auto& g : TCadastroGruposBO(banco()).Lista(true))
         MostraGrupo->addItem(g->GetDescricao().trimmed(), g->GetCodgrupo().trimmed());
     MostraGrupo->setCurrentIndex(-1);
 }
@@ -93,7 +86,7 @@ void TFCdProSG::carregaGrupos()
 bool TFCdProSG::semRegistros(bool Inclusao)
 {
     QString aviso;
-    if (TGruprodDao(banco()).Codigos().isEmpty())
+    if (TCadastroGruposBO(banco()).Codigos().isEmpty())
         aviso = kSemGrupos;
     else if (!Inclusao && conjunto_.Vazio())
         aviso = kSemSubgrupos;
@@ -201,9 +194,9 @@ void TFCdProSG::OpcaoPesquisa()
         return;
     TFrmCadastroBasico::OpcaoPesquisa();
     QList<QStringList> linhas;
-    TSubgrupDao dao(banco());
+    TCadastroSubgruposBO dao(banco());
     for (const QStringList& chave : dao.Chaves()) {
-        const auto s = dao.RetornaSubgrup(chave.at(0), chave.at(1));
+        const auto s = dao.Retorna(chave.at(0), chave.at(1));
         linhas << QStringList{chave.at(0), chave.at(1), s ? s->GetDescricao().trimmed() : QString()};
     }
     cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
@@ -265,18 +258,17 @@ bool TFCdProSG::ValidaCodigo()
     if (!CodSubGrupo->isEnabled())
         return true;
     auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodSubGrupo, Texto); };
-    const QString typed = CodSubGrupo->text().trimmed();
-    if (typed.isEmpty())
-        return recusa(QStringLiteral("Código de sub-grupo não pode ficar em branco!"));
-    bool numero = false;
-    typed.toInt(&numero);
-    const QString codigo = numero ? FStrZero(typed, 3) : typed;
+    const TCodigoCadastro conferido =
+        TCadastroSubgruposBO(banco()).ConfereCodigo(CodGrupo->text(), CodSubGrupo->text(), Opcao == QLatin1String("I"));
+    if (!conferido.Aceito())
+        return recusa(conferido.Recusa);
+    const QString codigo = TCadastroSubgruposBO::CodigoCompleto(CodSubGrupo->text());
     CodSubGrupo->setText(codigo);
-    const bool existe = conjunto_.Localizar({CodGrupo->text().trimmed(), codigo});
-    if (Opcao == QLatin1String("I"))
-        return existe ? recusa(QStringLiteral("Código de sub-grupo já cadastrado!")) : true;
-    if (!existe)
+    // The row of the key becomes the current one (none for a new key).
+    if (!conjunto_.Localizar({CodGrupo->text().trimmed(), codigo}) && Opcao != QLatin1String("I"))
         return recusa(QStringLiteral("Código de sub-grupo não cadastrado!"));
+    if (Opcao == QLatin1String("I"))
+        return true;
     cadastroClassico::SegueCodigo(
         *this, [this] { PExclui(); }, [this] { habilitaChave(false); }, Descricao, [this] { exibeConsulta(); });
     return false;
@@ -311,8 +303,7 @@ bool TFCdProSG::eventFilter(QObject* Objeto, QEvent* Evento)
     if (Objeto == CodSubGrupo && Evento->type() == QEvent::FocusIn && Opcao == QLatin1String("I")
         && CodSubGrupo->text().trimmed().isEmpty() && !CodGrupo->text().trimmed().isEmpty()) {
         try {
-            CodSubGrupo->setText(cadastroTabela::ProximoCodigo(
-                TSubgrupDao(banco()).CodigosDoGrupo(CodGrupo->text().trimmed()), 3));
+            CodSubGrupo->setText(TCadastroSubgruposBO(banco()).ProximoCodigo(CodGrupo->text().trimmed()));
         } catch (const std::exception& e) {
             TMessageUtil::MostrarErro(MensagemDe(e));
         }
@@ -346,7 +337,7 @@ bool TFCdProSG::ValidaDados()
 
 void TFCdProSG::PMostraDados()
 {
-    const auto s = TSubgrupDao(banco()).RetornaSubgrup(conjunto_.Atual(0), conjunto_.Atual(1));
+    const auto s = TCadastroSubgruposBO(banco()).Retorna(conjunto_.Atual(0), conjunto_.Atual(1));
     if (!s)
         return;
     CodGrupo->setText(s->GetCodgrupo().trimmed());
@@ -363,28 +354,15 @@ void TFCdProSG::PGravaDados()
     s.SetCodgrupo(CodGrupo->text().trimmed());
     s.SetCodsubgrupo(CodSubGrupo->text().trimmed());
     s.SetDescricao(Descricao->text());
-    TSubgrupDao dao(banco());
-    if (Opcao == QLatin1String("I"))
-        dao.Inserir(s);
-    else
-        dao.Alterar(s);
-    if (ValoresSistema().UsaIntegracao) {
-        if (ValoresLogin().DataMovimento.isEmpty())
-            ValoresLogin().DataMovimento = relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
-        cadastroTabela::GravarIntegracao(banco(), QStringLiteral("SUBGRUP"),
-                                         condicaoSubgrupoTela(s.GetCodgrupo(), s.GetCodsubgrupo()),
-                                         QStringLiteral("SubGrup"),
-                                         s.GetCodgrupo() + QStringLiteral(";") + s.GetCodsubgrupo() + QStringLiteral(";"),
-                                         Opcao);
-    }
+    TCadastroSubgruposBO(banco()).Grava(s, Opcao == QLatin1String("I"));
 }
 
 bool TFCdProSG::PExclui()
 {
     const QString grupo = CodGrupo->text().trimmed();
     const QString codigo = CodSubGrupo->text().trimmed();
-    TSubgrupDao dao(banco());
-    if (dao.TemProdutos(grupo, codigo)) {
+    TCadastroSubgruposBO subgrupos(banco());
+    if (subgrupos.TemProdutos(grupo, codigo)) {
         TMessageUtil::MostrarInformacao(QStringLiteral("O SubGrupo ") + codigo + QStringLiteral(" - ")
                                         + Descricao->text().trimmed() + QStringLiteral(" não poderá ser ")
                                         + QStringLiteral("excluído pois existe(m) Produto(s) utilizando o mesmo."));
@@ -393,15 +371,7 @@ bool TFCdProSG::PExclui()
     }
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma Exclusão?")))
         return false;
-    cadastroClassico::ExcluiComJornal(
-        *this,
-        [&] {
-            cadastroTabela::GravarIntegracao(banco(), QStringLiteral("SUBGRUP"), condicaoSubgrupoTela(grupo, codigo),
-                                             QStringLiteral("SubGrup"),
-                                             grupo + QStringLiteral(";") + codigo + QStringLiteral(";"),
-                                             QStringLiteral("E"));
-        },
-        [&] { dao.Excluir(grupo, codigo); });
+    subgrupos.Exclui(grupo, codigo);
     return true;
 }
 
@@ -415,18 +385,18 @@ void TFCdProSG::CabecalhoLista(TPrintFast& Motor)
 
 void TFCdProSG::ImprimeLista()
 {
-    TSubgrupDao dao(banco());
-    TGruprodDao grupos(banco());
+    TCadastroSubgruposBO dao(banco());
+    TCadastroGruposBO grupos(banco());
     QString anterior;
     for (const QStringList& chave : dao.Chaves()) {
         // The group heads the first line of its subgroups.
         if (chave.at(0) != anterior) {
             anterior = chave.at(0);
-            const auto g = grupos.RetornaGruprod(anterior);
+            const auto g = grupos.Retorna(anterior);
             PFRel->ImprimeTexto(QString(), anterior, 0, false);
             PFRel->ImprimeTexto(QString(), g ? g->GetDescricao() : QString(), 13, false);
         }
-        const auto s = dao.RetornaSubgrup(chave.at(0), chave.at(1));
+        const auto s = dao.Retorna(chave.at(0), chave.at(1));
         PFRel->ImprimeTexto(QString(), chave.at(1), 38, false);
         PFRel->ImprimeTexto(QString(), s ? s->GetDescricao() : QString(), 58, true);
     }

@@ -5,6 +5,7 @@
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "printing/print_fast.h"
@@ -78,15 +79,6 @@ void TConjuntoChaves::Ultimo()
 
 namespace cadastroClassico {
 
-void NomearBotoes(TFrmCadastroBasico& Form)
-{
-    Form.BtIncluir->setObjectName(QStringLiteral("BtInc"));
-    Form.BtAlterar->setObjectName(QStringLiteral("BtAlt"));
-    Form.BtExcluir->setObjectName(QStringLiteral("BtExc"));
-    Form.BtConsulta->setObjectName(QStringLiteral("BtCons"));
-    Form.BtPesquisa->setObjectName(QStringLiteral("BtPesq"));
-}
-
 QString LimpaDescricao(const QString& Texto, const QString& Palavra)
 {
     // The signs of the stored descriptions' rule: those of the plain-text
@@ -117,11 +109,7 @@ QString NomeFilial()
 
 void Maiusculas(QLineEdit* Campo)
 {
-    QObject::connect(Campo, &QLineEdit::textEdited, Campo, [Campo](const QString& t) {
-        const int cursor = Campo->cursorPosition();
-        Campo->setText(t.toUpper());
-        Campo->setCursorPosition(cursor);
-    });
+    TFuncoesTela::ManterMaiusculas(Campo);
 }
 
 void PreencherGrade(QTableView* Grade, QStandardItemModel* Modelo, const QStringList& Titulos,
@@ -149,26 +137,15 @@ int LinhaMaisProxima(const QStandardItemModel& Modelo, int Coluna, const QString
     return 0;
 }
 
-void Bipe()
-{
-    QApplication::beep();
-}
-
 void BotoesConsulta(TFrmCadastroBasico& Form)
 {
     MostraModos(Form, true);
     Form.GridPesq->hide();
     Form.PCamposEnabled(Form.AreaCampos, false);
     Form.DefineStatus(QStringLiteral("Consulta"));
-    Form.BtAlterar->setEnabled(Form.PermiteAlterar());
-    Form.BtExcluir->setEnabled(Form.PermiteExcluir());
-    for (QPushButton* b : {Form.BtIncluir, Form.BtPesquisa, Form.BtLista, Form.BtConsulta, Form.BtOk})
+    Form.BotoesNavegacao();
+    for (QPushButton* b : {Form.BtIncluir, Form.BtPesquisa, Form.BtLista, Form.BtConsulta})
         b->setEnabled(false);
-    Form.BtCancelar->setEnabled(true);
-    for (QPushButton* b : {Form.BtAnterior, Form.BtProximo}) {
-        b->show();
-        b->setEnabled(true);
-    }
     Form.RegistroSelecionado = true;
     Form.BtProximo->setFocus();
 }
@@ -188,24 +165,12 @@ void Navega(TFrmCadastroBasico& Form, TConjuntoChaves& Conjunto, bool Proximo, c
         TMessageUtil::MostrarAlerta(SemRegistro);
         return;
     }
-    if (Proximo ? !Conjunto.Proximo() : !Conjunto.Anterior()) {
-        Bipe();
-        if (Proximo)
-            Conjunto.Primeiro();
-        else
-            Conjunto.Ultimo();
-    }
-    Form.PMostraDados();
-    Form.PCamposEnabled(Form.AreaCampos, false);
-    Form.BtOk->setEnabled(false);
+    Form.NavegaCircular(Conjunto, Proximo, Form.AreaCampos);
 }
 
 void MostraModos(TFrmCadastroBasico& Form, bool Mostrar)
 {
-    for (QPushButton* b : {Form.BtIncluir, Form.BtAlterar, Form.BtExcluir, Form.BtConsulta, Form.BtLista,
-                           Form.BtPesquisa, Form.BtOk, Form.BtCancelar})
-        b->setVisible(Mostrar);
-    Form.AreaCampos->setVisible(Mostrar);
+    Form.MostraOperacoes(Mostrar, true);
     Form.BtVoltar->setVisible(!Mostrar);
 }
 
@@ -294,22 +259,6 @@ void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TCon
         }
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(MensagemDe(e));
-    }
-}
-
-void ExcluiComJornal(TFrmCadastroBasico& Form, const std::function<void()>& Jornal,
-                     const std::function<void()>& Excluir)
-{
-    try {
-        Form.IniciaTransacao();
-        if (ValoresSistema().UsaIntegracao)
-            Jornal();
-        Excluir();
-        Form.ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        Form.CancelaTransacao();
-        throw Exception(texto);
     }
 }
 

@@ -49,9 +49,6 @@ private:
 // What the product registers of the older kind share beyond the base form.
 namespace cadastroClassico {
 
-// The operation buttons under the names these registers give them (BtInc,
-// BtAlt, BtExc, BtCons, BtPesq), the captions kept.
-void NomearBotoes(TFrmCadastroBasico& Form);
 // The description as it is saved: trimmed, accented letters made plain and
 // the signs that break files dropped. When that changes the typed text the
 // user is told, with Palavra naming the register's entity ("grupo").
@@ -67,8 +64,6 @@ void PreencherGrade(QTableView* Grade, QStandardItemModel* Modelo, const QString
 // The row of the grid (sorted by Coluna) nearest at or after Texto: the
 // first whose text in that column is not smaller; the first row when none.
 int LinhaMaisProxima(const QStandardItemModel& Modelo, int Coluna, const QString& Texto);
-// The beep of browsing past either end.
-void Bipe();
 // The buttons of a register showing a row for browsing: Alteração and
 // Exclusão by the user's level, Anterior and Próximo shown and enabled
 // (Próximo focused), Cancelar on, the other modes and Ok off, the grid and
@@ -118,12 +113,6 @@ bool BuscaIncremental(QKeyEvent& Tecla, QString& Busca, QTableView& Grade, QStan
 // with Exclui, and leaves the grid when it went; failures are shown.
 void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TConjuntoChaves& Conjunto, int Colunas,
                       const std::function<bool()>& Exclui);
-// Deletes a row in the register's transaction, the integration journal row
-// (Jornal, run only when the installation integrates) with it, once the
-// deletion's checks have passed; a failure rolls both back and is raised
-// again with its text.
-void ExcluiComJornal(TFrmCadastroBasico& Form, const std::function<void()>& Jornal,
-                     const std::function<void()>& Excluir);
 // The list report's header: the page width, the title, the logged branch's
 // name and the system's title, and the column header.
 void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const QString& Colunas);

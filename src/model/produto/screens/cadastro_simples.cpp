@@ -30,7 +30,7 @@ TCadastroSimples::TCadastroSimples(bool Bde, QWidget* Pai)
           Bde),
       modeloPesquisa_(std::make_unique<QStandardItemModel>())
 {
-    cadastroClassico::NomearBotoes(*this);
+    NomeiaBotoesCurtos();
 }
 
 TCadastroSimples::~TCadastroSimples() = default;
@@ -73,27 +73,15 @@ bool TCadastroSimples::vazio(const QString& Aviso)
 void TCadastroSimples::GravaIntegracao(const QString& Tabela, const QString& Alias, const QString& Codigo,
                                        const QString& Acao)
 {
-    if (!ValoresSistema().UsaIntegracao)
-        return;
-    if (ValoresLogin().DataMovimento.isEmpty())
-        ValoresLogin().DataMovimento = relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
-    cadastroTabela::GravarIntegracao(
+    cadastroTabela::JornalDoCadastro(
         Banco(), Tabela,
         TCondicaoSQL(QStringLiteral("CODLOCAL = :CODLOCAL"), {{QStringLiteral("CODLOCAL"), Codigo}}), Alias,
-        Codigo, Acao);
+        Codigo, Acao, true);
 }
 
 void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
 {
-    try {
-        IniciaTransacao();
-        Trabalho();
-        ConfirmaTransacao();
-    } catch (const std::exception& e) {
-        const QString texto = MensagemDe(e);
-        CancelaTransacao();
-        throw Exception(texto);
-    }
+    TransacaoCadastro().Executar(Trabalho);
 }
 
 bool TCadastroSimples::event(QEvent* Evento)

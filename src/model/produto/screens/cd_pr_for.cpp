@@ -32,10 +32,9 @@
 
 namespace {
 
-TFCdPrFor::FonteCadastro& fonteCadastro()
+const Registro<TFCdPrFor::FonteCadastro>::Valor& fonteCadastro()
 {
-    static TFCdPrFor::FonteCadastro fonte;
-    return fonte;
+    return Registro<TFCdPrFor::FonteCadastro>::atual();
 }
 
 // The supplier code takes six characters, the supplier's reference sixty;
@@ -59,11 +58,6 @@ public:
 };
 
 }  // namespace
-
-void TFCdPrFor::DefinirCadastroProduto(FonteCadastro Fonte)
-{
-    fonteCadastro() = std::move(Fonte);
-}
 
 TFCdPrFor::TFCdPrFor(QWidget* Pai) : TFrmChildBasico(Pai), bo_(std::make_unique<TRelacaoFornecedoresBO>(dbMovanta::atual()))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "core/screens/frm_child_basico.h"
 
 #include <QString>
@@ -34,8 +35,7 @@ public:
         QString CodProd;
         bool Consultando = false;
     };
-    using FonteCadastro = std::function<std::optional<TCadastroAberto>()>;
-    static void DefinirCadastroProduto(FonteCadastro Fonte);
+    struct FonteCadastro : FuncaoRegistrada<std::optional<TCadastroAberto>()> {};
 
     // Grid columns.
     enum : int { ColPrincipal = 0, ColFornecedor = 1, ColNome = 2, ColReferencia = 3, ColGrade = 4 };

@@ -628,7 +628,7 @@ void TFConfProd::showEvent(QShowEvent* Evento)
 
 void TFConfProd::closeEvent(QCloseEvent* Evento)
 {
-    if (IPesquisaParametro* p = IPesquisaParametro::Atual())
+    if (IPesquisaParametro* p = Registro<IPesquisaParametro>::atual())
         p->Liberar(this);
     // Every screen reads the parameters again from now on.
     TParametrosBO::destruirInstancia();

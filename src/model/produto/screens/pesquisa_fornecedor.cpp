@@ -3,17 +3,11 @@
 namespace pesquisaFornecedor {
 
 namespace {
-Abridor& registrado()
+const Registro<Abridor>::Valor& registrado()
 {
-    static Abridor abridor;
-    return abridor;
+    return Registro<Abridor>::atual();
 }
 }  // namespace
-
-void definir(Abridor Funcao)
-{
-    registrado() = std::move(Funcao);
-}
 
 std::optional<TFornecedorEscolhido> abrir(bool PermiteMaximizar)
 {

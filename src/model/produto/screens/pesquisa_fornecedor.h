@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,10 +18,8 @@ struct TFornecedorEscolhido {
 
 // Shows the search modally; PermiteMaximizar false keeps only the system
 // menu and minimise buttons. The chosen supplier, or nothing.
-using Abridor = std::function<std::optional<TFornecedorEscolhido>(bool PermiteMaximizar)>;
+struct Abridor : FuncaoRegistrada<std::optional<TFornecedorEscolhido>(bool PermiteMaximizar)> {};
 
-// An empty function takes the registration back.
-void definir(Abridor Funcao);
 std::optional<TFornecedorEscolhido> abrir(bool PermiteMaximizar);
 
 }  // namespace pesquisaFornecedor

@@ -13,7 +13,7 @@ void RegistrarTelasCadastroProduto()
     RegistrarTelaMenu(QStringLiteral("CadGrup"), [] { return new TFCdGrupo; });
     RegistrarTelaMenu(QStringLiteral("CadSbGr"), [] { return new TFCdProSG; });
     // The product screens pick suppliers in the shell's supplier search.
-    pesquisaFornecedor::definir([](bool PermiteMaximizar) -> std::optional<pesquisaFornecedor::TFornecedorEscolhido> {
+    Registro<pesquisaFornecedor::Abridor>::registrar([](bool PermiteMaximizar) -> std::optional<pesquisaFornecedor::TFornecedorEscolhido> {
         TFPesqFornece::Pesquisar(nullptr, PermiteMaximizar);
         const auto& r = ResultadoPesqFornece();
         if (r.CodFornecPesq.isEmpty())

@@ -1,6 +1,9 @@
 #include "model/produto/tabelas/cadastro_tabela.h"
 
+#include "core/datas/relogio.h"
 #include "core/db/field.h"
+#include "core/sessao/valores_login.h"
+#include "core/sessao/valores_sistema.h"
 #include "core/db/sql_query.h"
 #include "rotinas/rotinas_diarios.h"
 
@@ -88,6 +91,16 @@ void GravarIntegracao(TCustomConnection* Conexao, const QString& Tabela, const T
     definirParametros(origem, Onde);
     origem.Open();
     PGravaMvIntegTable(NomeInteg, Chave, Acao, Conexao, origem);
+}
+
+void JornalDoCadastro(TCustomConnection* Conexao, const QString& Tabela, const TCondicaoSQL& Onde,
+                      const QString& NomeInteg, const QString& Chave, const QString& Acao, bool DataDeHoje)
+{
+    if (!ValoresSistema().UsaIntegracao)
+        return;
+    if (DataDeHoje && ValoresLogin().DataMovimento.isEmpty())
+        ValoresLogin().DataMovimento = relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
+    GravarIntegracao(Conexao, Tabela, Onde, NomeInteg, Chave, Acao);
 }
 
 }  // namespace cadastroTabela

@@ -35,4 +35,10 @@ int Contar(TCustomConnection* Conexao, const QString& Tabela, const TCondicaoSQL
 void GravarIntegracao(TCustomConnection* Conexao, const QString& Tabela, const TCondicaoSQL& Onde,
                       const QString& NomeInteg, const QString& Chave, const QString& Acao);
 
+// GravarIntegracao for a register's change, only when the installation
+// integrates. With DataDeHoje the logged movement date, when none is set
+// yet, becomes today's first (the journal dates its rows by it).
+void JornalDoCadastro(TCustomConnection* Conexao, const QString& Tabela, const TCondicaoSQL& Onde,
+                      const QString& NomeInteg, const QString& Chave, const QString& Acao, bool DataDeHoje = false);
+
 }  // namespace cadastroTabela

@@ -248,7 +248,7 @@ TEST_F(ImprimePedido, TotalComImpostoDeImportacao)
             return CodProd == QLatin1String("000003") ? std::optional<double>(10.0) : std::nullopt;
         }
     };
-    TDmImprimePedido::DefinirInfoImportacao(
+    Registro<TFonteInfoImportacao>::registrar(
         [](TCustomConnection*, const QString&, const QString&, const QString&) { return std::make_unique<Falsa>(); });
     banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, NOP, TPOPERACAO) VALUES ('500', '3102', '1')"));
     banco.executar(QStringLiteral("DELETE FROM PARANF"));
@@ -259,7 +259,7 @@ TEST_F(ImprimePedido, TotalComImpostoDeImportacao)
     campo({.posicao = 3, .nome = "CAMPOLIVRE", .linha = 1});
     dm->ImprimirPedido();
     EXPECT_DOUBLE_EQ(dm->CalcularTotalPedido(), 99.0);
-    TDmImprimePedido::DefinirInfoImportacao({});
+    Registro<TFonteInfoImportacao>::registrar({});
     // 14 + 25 + (25 + 10 / 2) x 2 = 99; freight of kind 1 only in the grand total.
     EXPECT_EQ(ler(QStringLiteral("paginas.txt")),
               std::string("[Pag1,Lin0]=    106,00       99,00\r\n[Pag1 FIM]\r\n"));

@@ -36,7 +36,7 @@ protected:
     {
         relogio::fixar({});
         ValoresLogin() = login;
-        RegistrarPedidosDaNota(nullptr);
+        Registro<IPedidosDaNota>::registrar(nullptr);
         TConexao::destruirInstancia();
     }
 
@@ -244,7 +244,7 @@ TEST_F(FuncoesEntregas, NotaComItemEntregueNaoPodeSerCancelada)
     auto falso = std::make_shared<PedidosDaNotaFalso>();
     EXPECT_FALSE(falha([&] { FNotaSemItensEntregues("000123", "01", cn.get()); }).isEmpty());
 
-    RegistrarPedidosDaNota(falso);
+    Registro<IPedidosDaNota>::registrar(falso.get());
     cabecalho(1, "00000077", "55");  // the delivery of one of the invoice's orders
     item(1, "R", "01");
     cabecalho(2, "00000078", "55");  // of an order of another invoice

@@ -51,13 +51,13 @@ protected:
             banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE) "
                                           "VALUES ('%1', 'COMPONENTE', 'R', 0)").arg(QLatin1String(c)));
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        kits::registrarProdutoComEstoque(
+        Registro<kits::FabricaProdutoComEstoque>::registrar(
             [](TSQLConnection*) { return std::make_unique<ProdutosDosComponentes>(); });
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        kits::registrarProdutoComEstoque({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<kits::FabricaProdutoComEstoque>::registrar({});
         TSessao::destruirInstancia();
         TConexao::destruirInstancia();
     }
@@ -75,7 +75,7 @@ protected:
     }
     std::unique_ptr<TKitcab> consultar(int Modo, const std::function<void(TfrmConsultaDeKits&)>& Roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             ++mostrado;
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();

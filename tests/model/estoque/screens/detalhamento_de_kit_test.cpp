@@ -93,7 +93,7 @@ protected:
         TItemBO::DefinirImpostos(std::make_shared<TImpostosPedido>());
         TItemBO::getInstancia(cn.get(), QStringLiteral("01"));
         TItemBO::RegistrarProdutosDosKits();
-        precoBO::definir([this](const QString&, int) { return std::make_unique<PrecosFixos>(precos); });
+        Registro<precoBO::Fabrica>::registrar([this](const QString&, int) { return std::make_unique<PrecosFixos>(precos); });
         banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATUALEST) "
                        "VALUES ('001', 'VENDA', '4', 'S')");
         banco.executar("UPDATE CDOPERC SET ICMS = 'S' WHERE CODOPER = '001'");
@@ -106,9 +106,9 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        precoBO::definir({});
-        kits::registrarProdutoComEstoque({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<precoBO::Fabrica>::registrar({});
+        Registro<kits::FabricaProdutoComEstoque>::registrar({});
         TItemBO::DefinirEstoque({});
         TItemBO::DefinirImpostos(nullptr);
         TItemBO::destruirInstancia();
@@ -155,7 +155,7 @@ protected:
                                         std::unique_ptr<TKitcab> Kit = nullptr,
                                         const std::function<void(TFrmDetalhamentoDeKit::TArgumentos&)>& Ajuste = {})
     {
-        dialogoModal::definirExecutor([&](QDialog& d) -> int {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) -> int {
             if (d.objectName() == QLatin1String("FrmExibeSeries")) {
                 // The first ones listed, picked automatically.
                 auto& series = static_cast<TFrmExibeSeries&>(d);

@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         relogio::fixar({});
         TConexao::destruirInstancia();
     }
@@ -58,7 +58,7 @@ protected:
     bool informar(const QString& Produto, const QString& Tipo, int Quantidade, const QString& Origem,
                   const std::function<void(TFDevEntSeriais&)>& Roteiro, bool SomenteLeitura = false)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             ++mostrado;
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();

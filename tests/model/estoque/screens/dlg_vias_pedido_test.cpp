@@ -32,15 +32,15 @@ protected:
     }
     void TearDown() override
     {
-        TDmImprimePedido::DefinirPerguntaVias({});
-        dialogoModal::definirExecutor({});
+        Registro<TPerguntaVias>::registrar({});
+        Registro<dialogoModal::Executor>::registrar({});
     }
 
     // Prints with the answer typed into the box; the lines printed.
     int imprimirRespondendo(const QString& resposta)
     {
         QString titulo;
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             titulo = d.windowTitle();
             d.findChild<QLineEdit*>(QStringLiteral("EdVias"))->setText(resposta);
             return int(QDialog::Accepted);

@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TItemBO::DefinirEstoque({});
         TItemBO::destruirInstancia();
         ValoresLogin() = TValoresLogin();
@@ -69,7 +69,7 @@ protected:
     }
     bool exibir(const std::function<void(TfrmExibeGrades&)>& Roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             Roteiro(static_cast<TfrmExibeGrades&>(d));

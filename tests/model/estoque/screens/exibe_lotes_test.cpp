@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TDavValidaEstoqueBO::getInstancia(nullptr);
         parametros.reset();
         ValoresLogin() = TValoresLogin();
@@ -78,7 +78,7 @@ protected:
                                              const std::function<void(TfrmExibeLotes&)>& Roteiro,
                                              bool Fixa = false)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             ++mostrado;
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
@@ -329,7 +329,7 @@ TEST_F(ExibeLotes, LotesQueOItemJaReservaAbremMarcados)
     reservas->Adicionar(mov);
     TItem item;
     item.SetEstoqueVariacao(std::make_shared<TVariacaoLotes>(reservas));
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& t = static_cast<TfrmExibeLotes&>(d);
         EXPECT_THAT(linhas(t), ElementsAre(Linha{"A1", "S", 3}, Linha{"B2", "N", 0}));
         t.cdsLotes->First();
@@ -358,7 +358,7 @@ TEST_F(ExibeLotes, FalhaAoLerOsLotesDoItemEMostrada)
     reservas->Adicionar(mov);
     TItem item;
     item.SetEstoqueVariacao(std::make_shared<TVariacaoLotes>(reservas));
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         EXPECT_THAT(linhas(static_cast<TfrmExibeLotes&>(d)), ElementsAre(Linha{"A1", "N", 0}));
         return int(QDialog::Rejected);
     });

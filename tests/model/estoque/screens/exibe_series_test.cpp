@@ -44,13 +44,13 @@ protected:
             series.Adicionar(s.release());
         }
     }
-    void TearDown() override { dialogoModal::definirExecutor({}); }
+    void TearDown() override { Registro<dialogoModal::Executor>::registrar({}); }
 
     // Runs the picker; Leitor answers the optical reader's prompts in order.
     std::unique_ptr<TColContser> exibir(double Quantidade, int IdItem,
                                         const std::function<void(TFrmExibeSeries&)>& Roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             if (d.objectName() == "InputBox") {
                 d.findChild<QLineEdit*>("Valor")->setText(leitor.takeFirst());
                 return int(QDialog::Accepted);

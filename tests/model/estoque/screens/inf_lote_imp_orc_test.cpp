@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         parametros.reset();
         ValoresLogin() = TValoresLogin();
         TConexao::destruirInstancia();
@@ -76,7 +76,7 @@ protected:
     informar(const std::function<void(TFInfLoteImpOrc&)>& Roteiro,
              const std::function<void(TFLancaLote&)>& LancaLote = {})
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             if (auto* lancaLote = qobject_cast<TFLancaLote*>(&d))

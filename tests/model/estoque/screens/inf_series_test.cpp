@@ -64,8 +64,8 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        seletorSeriais::Registrar(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<ISeletorSeriais>::registrar(nullptr);
         ValoresLogin() = TValoresLogin();
         TConexao::destruirInstancia();
     }
@@ -77,7 +77,7 @@ protected:
         t.CodProd->setText(QStringLiteral("000001"));
         t.MostraProd->setText(QStringLiteral("Café"));
         t.Quantidade->SetValue(Qtde);
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             Roteiro(static_cast<TFInfSeries&>(d));
@@ -186,7 +186,7 @@ TEST_F(InfSeries, EnterNumaLinhaVaziaAbreOSeletor)
         EXPECT_THAT(dialogos.textos(), ElementsAre("O número de Série não pode ficar vazio."));
         dialogos.limpar();
 
-        seletorSeriais::Registrar(&seletor);
+        Registro<ISeletorSeriais>::registrar(&seletor);
         seletor.escolhidos = {QStringLiteral("S1"), QStringLiteral("S1"), QStringLiteral("S3")};
         digitar(d, "");
         EXPECT_DOUBLE_EQ(seletor.pedidos, 3.0);
@@ -227,7 +227,7 @@ TEST_F(InfSeries, EnterNumaLinhaVaziaAbreAReservaDeSeriaisDoPrograma)
     t.CodProd->setText(QStringLiteral("000001"));
     t.MostraProd->setText(QStringLiteral("Café"));
     t.Quantidade->SetValue(2);
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         QApplication::setActiveWindow(&d);
         QApplication::processEvents();
         if (auto* r = qobject_cast<TFReservaSeriais*>(&d)) {

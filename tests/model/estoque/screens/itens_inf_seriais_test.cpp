@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         ValoresLogin() = TValoresLogin();
         componentes.reset();
         TConexao::destruirInstancia();
@@ -62,7 +62,7 @@ protected:
     // the next serials queued, or are cancelled when none is left.
     void executar(TFItensInfSeriais& t, const std::function<void(TFItensInfSeriais&)>& Roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             if (auto* entrada = qobject_cast<TFInfSeries*>(&d)) {
                 produtosDasEntradas.push_back(entrada->CodProd->text() + QLatin1Char('|') + entrada->MostraProd->text()
                                               + QLatin1Char('|') + QString::number(entrada->Quantidade->Value()));

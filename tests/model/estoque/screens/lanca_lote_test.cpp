@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         ValoresLogin() = TValoresLogin();
         DefinirAnoPivo(pivoAnterior);
     }
@@ -72,7 +72,7 @@ protected:
     // Shows the dialog for an item of Total in mode "I"; the script drives it.
     int lancar(const QString& Total, const std::function<void(TFLancaLote&)>& Roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             Roteiro(static_cast<TFLancaLote&>(d));

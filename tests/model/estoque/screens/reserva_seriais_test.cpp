@@ -73,14 +73,14 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TConexao::destruirInstancia();
     }
 
     bool reservar(int Quantidade, const std::function<void(TFReservaSeriais&)>& Roteiro, const char* Tipo = "51",
                   const char* Produto = "000777")
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             ++mostrado;
             d.show();
             QApplication::setActiveWindow(&d);

@@ -46,7 +46,7 @@ protected:
         cn = banco.novaConexao();
         banco.executar("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000009', 'SEMENTES DO SUL')");
     }
-    void TearDown() override { dialogoModal::definirExecutor({}); }
+    void TearDown() override { Registro<dialogoModal::Executor>::registrar({}); }
 
     // Opens the dialog over the product's lots for Quantidade; the script
     // drives it and its own result is the answer.
@@ -54,7 +54,7 @@ protected:
                                                  bool PermiteDivergencia = false, bool Editavel = true,
                                                  const QStringList* PreSelecionados = nullptr)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             Roteiro(static_cast<TfrmSaidaLotes&>(d));

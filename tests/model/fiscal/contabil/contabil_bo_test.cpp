@@ -21,8 +21,6 @@ namespace {
 // choice.
 class PlanoFalso : public IPlanoContas {
 public:
-    PlanoFalso() { anterior_ = planoContas::definir(this); }
-    ~PlanoFalso() override { planoContas::definir(anterior_); }
     QString ContaAnalitica(int Contaredu) override { return QStringLiteral("A%1").arg(Contaredu); }
     bool EscolheConta(const QString& CodEmpresa, const QString& Natureza, int&) override
     {
@@ -32,7 +30,7 @@ public:
     QStringList escolhas;
 
 private:
-    IPlanoContas* anterior_;
+    Registro<IPlanoContas>::Substituicao registro_{this};
 };
 
 class Contabil : public TesteComBanco {

@@ -61,12 +61,12 @@ protected:
         notas_entrada::produto(banco, QStringLiteral("000010"));
         notas_entrada::produto(banco, QStringLiteral("000020"));
         venda = std::make_shared<DevolucaoVendaFalsa>();
-        TDevolucaoCompraBO::DefinirDevolucaoVenda(venda);
+        Registro<IDevolucaoVendaCompra>::registrar(venda.get());
     }
     void TearDown() override
     {
         TDevolucaoCompraBO::destruirInstancia();
-        TDevolucaoCompraBO::DefinirDevolucaoVenda(nullptr);
+        Registro<IDevolucaoVendaCompra>::registrar(nullptr);
         notas_entrada::liberaSingletons();
     }
 
@@ -123,7 +123,7 @@ TEST_F(DevolucaoCompra, DocumentosPorTipo)
 
 TEST_F(DevolucaoCompra, SemLadoDeVendaRegistradoNadaFingeSucesso)
 {
-    TDevolucaoCompraBO::DefinirDevolucaoVenda(nullptr);
+    Registro<IDevolucaoVendaCompra>::registrar(nullptr);
     try {
         documentos(*filtro(QStringLiteral("NP")));
         FAIL() << "sem exceção";

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        TDevolucaoCompraBO::DefinirDevolucaoVenda(nullptr);
+        Registro<IDevolucaoVendaCompra>::registrar(nullptr);
         TDevolucaoCompraBO::destruirInstancia();
         TDevolucaoVendaBO::destruirInstancia();
         TProdutoBO::destruirInstancia();
@@ -86,7 +86,8 @@ TEST_F(DevolucaoCompraVenda, DocumentosDaPropriaFilialVemDaDevolucaoDeVenda)
         },
         std::exception);
 
-    TDevolucaoVendaCompra::Registrar();
+    TDevolucaoVendaCompra vendas;
+    Registro<IDevolucaoVendaCompra>::Substituicao registro(&vendas);
     for (const char* tipo : {"NE", "NP"}) {
         TSelecaoDoctoOrigemFiltro f;
         filtro(f, tipo);
@@ -107,7 +108,8 @@ TEST_F(DevolucaoCompraVenda, DocumentosDaPropriaFilialVemDaDevolucaoDeVenda)
 
 TEST_F(DevolucaoCompraVenda, ConferenciaDoDocumentoProprioEDaDevolucaoDeVenda)
 {
-    TDevolucaoVendaCompra::Registrar();
+    TDevolucaoVendaCompra vendas;
+    Registro<IDevolucaoVendaCompra>::Substituicao registro(&vendas);
     TSelecaoDoctoOrigemFiltro f;
     filtro(f, "NP");
     TDocumentoOrigem nota;

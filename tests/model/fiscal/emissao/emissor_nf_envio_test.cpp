@@ -286,6 +286,28 @@ TEST_F(EmissorEnvio, SemServicosRegistradosOEnvioFalhaENadaEDadoPorDesfeito)
     EXPECT_FALSE(v->GetFaturamentoDesfeito());
 }
 
+// The NF-e send registers on its own, without the cancellation or the NFS-e
+// services: an authorised invoice needs nothing else.
+TEST_F(EmissorEnvio, OEnvioDaNFeRegistradoSozinhoAutorizaANota)
+{
+    struct SoEnvio : IEnvioNFe {
+        QStringList notas;
+        QString EnviaNFe(const TEnvioNFe& Envio) override
+        {
+            notas << Envio.NumNF;
+            return {};
+        }
+    } envio;
+    Registro<IEnvioNFe>::Substituicao registro(&envio);
+    ASSERT_EQ(Registro<ICancelamentoFaturamento>::atual(), nullptr);
+    auto v = nota();
+    bool contingencia = true;
+    EXPECT_TRUE(emissor()->TransmiteNFe(*v, 0, contingencia, QString()));
+    EXPECT_FALSE(contingencia);
+    EXPECT_EQ(envio.notas, QStringList{QStringLiteral("00000123")});
+    EXPECT_FALSE(v->GetFaturamentoDesfeito());
+}
+
 TEST_F(EmissorEnvio, RegistrosDoECFGravadosComChaveEApagadosNaFalha)
 {
     PastaProgramaTemporaria pasta;

@@ -12,10 +12,12 @@
 #include <memory>
 #include <vector>
 
-class ServicosEmissaoFalsos : public IServicosEmissaoNF {
+class ServicosEmissaoFalsos : public IEnvioNFe,
+                              public ICancelamentoFaturamento,
+                              public IServicosNFSe,
+                              public IPercentualDevolvido {
 public:
-    ServicosEmissaoFalsos() { anterior_ = servicosEmissaoNF::definir(this); }
-    ~ServicosEmissaoFalsos() override { servicosEmissaoNF::definir(anterior_); }
+    ServicosEmissaoFalsos() = default;
     ServicosEmissaoFalsos(const ServicosEmissaoFalsos&) = delete;
     ServicosEmissaoFalsos& operator=(const ServicosEmissaoFalsos&) = delete;
 
@@ -93,5 +95,8 @@ private:
         ServicosEmissaoFalsos& dono_;
     };
 
-    IServicosEmissaoNF* anterior_;
+    Registro<IEnvioNFe>::Substituicao envio_{this};
+    Registro<ICancelamentoFaturamento>::Substituicao cancelamento_{this};
+    Registro<IServicosNFSe>::Substituicao nfse_{this};
+    Registro<IPercentualDevolvido>::Substituicao percentual_{this};
 };

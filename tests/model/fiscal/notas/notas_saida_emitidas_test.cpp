@@ -27,8 +27,8 @@ protected:
     }
     void TearDown() override
     {
-        TDevolucaoBO::DefinirNotasSaida({});
-        TFormaPagamentoBO::DefinirFabricaNotasSaida({});
+        Registro<TDevolucaoBO::TFabricaNotasSaida>::registrar({});
+        Registro<TFormaPagamentoBO::TFabricaNotasSaida>::registrar({});
         TFormaPagamentoBO::destruirInstancia();
         TSessao::destruirInstancia();
         TConexao::destruirInstancia();

@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         relogio::fixar({});
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TSessao::destruirInstancia();
     }
     void payable(const char* Documento, int Numord, double Valor, double Desconto, const char* Emissao,
@@ -226,7 +226,7 @@ TEST_F(FinanceiroDevolucao, SemAbertosCreditoOuNada)
 TEST_F(FinanceiroDevolucao, ExecutarSemClienteNaoMostraNada)
 {
     bool mostrou = false;
-    dialogoModal::definirExecutor([&](QDialog&) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog&) {
         mostrou = true;
         return int(QDialog::Rejected);
     });
@@ -235,7 +235,7 @@ TEST_F(FinanceiroDevolucao, ExecutarSemClienteNaoMostraNada)
               TFrmFinanceiroDevolucao::SemMovimento);
     EXPECT_FALSE(mostrou);
 
-    dialogoModal::definirExecutor([&](QDialog& Dialogo) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& Dialogo) {
         mostrou = true;
         auto& f = static_cast<TFrmFinanceiroDevolucao&>(Dialogo);
         f.DefineValorAbater(0, QStringLiteral("60"));

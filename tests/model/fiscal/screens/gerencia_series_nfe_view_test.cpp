@@ -34,7 +34,7 @@ protected:
         banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '00000101', '01')");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         TSessao::getInstancia()->DefineDataMovimento(QDateTime(kMovimento, QTime(0, 0)));
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (senhas.isEmpty())
                 return int(QDialog::Rejected);
             d.findChild<QLineEdit*>(QStringLiteral("Senha"))->setText(senhas.takeFirst());
@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         delete tela.data();
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TSessao::destruirInstancia();
     }
 

@@ -58,7 +58,7 @@ protected:
         banco.executar("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('MARIA', 'MARIA')");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         TSessao::getInstancia()->DefineDataMovimento(QDateTime(kMovimentoModNF, QTime(0, 0)));
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             if (auto* sel = qobject_cast<TFDlgSelUsu*>(&d)) {
                 for (int i = 0; i < sel->Lista->count(); ++i)
                     if (sel->Lista->item(i)->text() == QLatin1String("MARIA"))
@@ -75,8 +75,8 @@ protected:
     void TearDown() override
     {
         delete tela.data();
-        dialogoModal::definirExecutor({});
-        ILiberacaoParametro::Registrar(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<ILiberacaoParametro>::registrar(nullptr);
         TSessao::destruirInstancia();
         TesteComDbMovanta::TearDown();
     }
@@ -240,7 +240,7 @@ TEST_F(TelaModNF, LiberacaoDoGerenteGuardaAGravacao)
     EXPECT_TRUE(banco.valor("SELECT NUMNF FROM NUMERNF").isNull());
 
     LiberacaoFalsa gerente;
-    ILiberacaoParametro::Registrar(&gerente);
+    Registro<ILiberacaoParametro>::registrar(&gerente);
     QTest::mouseClick(tela->BtOk, Qt::LeftButton);
     EXPECT_EQ(gerente.pedidos, QStringList{QStringLiteral("FModNF/R")});
     EXPECT_TRUE(banco.valor("SELECT NUMNF FROM NUMERNF").isNull());

@@ -20,12 +20,12 @@ class DialogosParametrosNf : public TesteComConexao {
 protected:
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TFPrazosnaogerarboletos::Liberar();
     }
     // Runs the modal dialog through the action given, which answers the
     // dialog's result.
-    void aoAbrir(std::function<int(QDialog&)> acao) { dialogoModal::definirExecutor(std::move(acao)); }
+    void aoAbrir(std::function<int(QDialog&)> acao) { Registro<dialogoModal::Executor>::registrar(std::move(acao)); }
 
     static QStringList marcados(const QListWidget* lista)
     {

@@ -476,7 +476,10 @@ TEST_F(ImpostoServicos, ValoresDosServicosERetencoes)
         venda.TipoNota = 0;
         TItem& item = servico(c.quantidade, c.preco);
         c.prepara(item);
-        (bo->*c.passo)(item);
+        // Not bo->*c.passo: GCC 12's vptr check miscompiles a call through a
+        // member function pointer on a member of a polymorphic object, which
+        // then reads the fixture from a slot only the virtual branch wrote.
+        std::invoke(c.passo, *bo, item);
         const auto [base, valor] = c.tributo(item);
         EXPECT_DOUBLE_EQ(base, c.base);
         EXPECT_DOUBLE_EQ(valor, c.valor);

@@ -118,8 +118,8 @@ std::string conferirBoleto(const TgbTitulo& t)
 
 class ServicosFalsos : public IServicosBoleto {
 public:
-    ServicosFalsos() { anterior_ = servicosBoleto::definir(this); }
-    ~ServicosFalsos() override { servicosBoleto::definir(anterior_); }
+    ServicosFalsos() { anterior_ = Registro<IServicosBoleto>::registrar(this); }
+    ~ServicosFalsos() override { Registro<IServicosBoleto>::registrar(anterior_); }
 
     bool FEscolheConta(const QString&, int, TContaBoleto& Conta) override
     {

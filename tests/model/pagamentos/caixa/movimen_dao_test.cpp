@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         conexao = banco.novaConexao();
-        DefinirEsperaDeadlock([this](int ms) {
+        Registro<TEsperaDeadlock>::registrar([this](int ms) {
             esperas << ms;
             if (aoEsperar)
                 aoEsperar();
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        DefinirEsperaDeadlock({});
+        Registro<TEsperaDeadlock>::registrar({});
         relogio::fixar({});
     }
 

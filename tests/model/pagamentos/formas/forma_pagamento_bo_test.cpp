@@ -45,13 +45,13 @@ protected:
             banco.executar(sql);
         VendaComTodasAsFormas::MovimentoPreparado(*venda.forma);
         pausas.clear();
-        TFormaPagamentoBO::DefinirPausa([this](int ms) { pausas.push_back(ms); });
+        Registro<TFormaPagamentoBO::TPausa>::registrar([this](int ms) { pausas.push_back(ms); });
         bo = TFormaPagamentoBO::getInstancia(cn.get(), QStringLiteral("01"));
     }
     void TearDown() override
     {
         TFormaPagamentoBO::destruirInstancia();
-        TFormaPagamentoBO::DefinirPausa({});
+        Registro<TFormaPagamentoBO::TPausa>::registrar({});
         TSessao::destruirInstancia();
         TConexao::destruirInstancia();
     }

@@ -15,7 +15,7 @@ class EscolhaBancoBoleta : public TesteComDbMovanta {
 protected:
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TesteComDbMovanta::TearDown();
     }
 };
@@ -33,7 +33,7 @@ TEST_F(EscolhaBancoBoleta, DevolveAContaEscolhidaEACarteiraDigitada)
     auto cn = banco.novaConexao();
     TfEscolhaBancoBoleta dlg(cn.get());
     int linhas = -1;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto* grade = d.findChild<QTableWidget*>(QStringLiteral("GrdContas"));
         linhas = grade->rowCount();
         grade->selectRow(1);
@@ -48,7 +48,7 @@ TEST_F(EscolhaBancoBoleta, DevolveAContaEscolhidaEACarteiraDigitada)
     EXPECT_EQ((QStringList{bancoCod, agencia, conta, carteira, modelo}),
               (QStringList{"0237", "3333", "44444", "091", "9"}));
 
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         d.findChild<QPushButton*>(QStringLiteral("BtCancelar"))->click();
         return d.result();
     });
@@ -60,7 +60,7 @@ TEST_F(EscolhaBancoBoleta, FilialSemParametrosDeCobrancaNaoImprime)
     auto cn = banco.novaConexao();
     TfEscolhaBancoBoleta dlg(cn.get());
     bool mostrou = false;
-    dialogoModal::definirExecutor([&](QDialog&) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog&) {
         mostrou = true;
         return int(QDialog::Accepted);
     });

@@ -87,8 +87,8 @@ protected:
         TParametrosBO::getInstancia(conexao.get());
         TTelaImp::CriarTelaImp(conexao.get());
         servicos = std::make_unique<TServicosBoletoDesktop>(conexao.get());
-        anteriores = servicosBoleto::definir(servicos.get());
-        IFormularioEmail::Registrar([this] { return std::make_unique<FormularioEmailFalso>(email); });
+        anteriores = Registro<IServicosBoleto>::registrar(servicos.get());
+        Registro<TFabricaFormularioEmail>::registrar([this] { return std::make_unique<FormularioEmailFalso>(email); });
 
         banco.executar(QStringLiteral("UPDATE PARAFAT SET IMPBOLETAPP = 1, TIPOIMPBOLETA = 'L', TIPOMENSAGEMBOLETA = 3"));
         banco.executar(QStringLiteral("UPDATE PARAREC SET TAXAJUROS = 3, TIPOVALORIMP = 0"));
@@ -119,7 +119,7 @@ protected:
                                .arg(parcela + 3));
 
         // The user picks the account, asks for the preview and closes it.
-        dialogoModal::definirExecutor([this](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
             d.show();
             QApplication::processEvents();
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&d)) {
@@ -141,9 +141,9 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        IFormularioEmail::Registrar({});
-        servicosBoleto::definir(anteriores);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFabricaFormularioEmail>::registrar({});
+        Registro<IServicosBoleto>::registrar(anteriores);
         TTelaImp::DestruirTelaImp();
         TACBrBoletoController::destruirInstancia();
         TParametrosBO::destruirInstancia();
@@ -219,7 +219,7 @@ TEST_F(BoletosNaTela, EnderecoRecusadoListadoComOMotivo)
 // customer without an address is listed too.
 TEST_F(BoletosNaTela, SemFormularioDeEmailCadaEnderecoFalha)
 {
-    IFormularioEmail::Registrar({});
+    Registro<TFabricaFormularioEmail>::registrar({});
     banco.executar(QStringLiteral("UPDATE CLIENTE SET EMAIL = NULL"));
     try {
         imprimirBoletos();

@@ -453,7 +453,7 @@ TEST_F(ItemBO, ComponentesDoKitPeloObjetoDeItens)
     banco.executar("INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE) VALUES (7, '000123', '0000', 2)");
     TItemBO::RegistrarProdutosDosKits();
     std::unique_ptr<TKitcab> kit = TKitcabDao(cn.get()).RetornaKitPorProduto(QStringLiteral("000900"));
-    kits::registrarProdutoComEstoque({});
+    Registro<kits::FabricaProdutoComEstoque>::registrar({});
     ASSERT_TRUE(kit);
     ASSERT_EQ(kit->GetItens()->Count(), 1);
     ASSERT_TRUE(kit->GetItens()->GetItem(0)->GetProduto());

@@ -240,13 +240,13 @@ TEST_F(Kits, ProdutosComEstoqueDaOrigemRegistrada)
                     .contains(QStringLiteral("Não há serviço registrado para ler os produtos dos componentes do kit")));
 
     TSQLConnection* conexaoPedida = nullptr;
-    kits::registrarProdutoComEstoque([&](TSQLConnection* c) {
+    Registro<kits::FabricaProdutoComEstoque>::registrar([&](TSQLConnection* c) {
         conexaoPedida = c;
         auto p = std::make_unique<ProdutosFalsos>();
         return std::unique_ptr<IProdutoComEstoque>(std::move(p));
     });
     auto k = TKitcabDao(cn.get()).RetornaKitPorProduto("000100");
-    kits::registrarProdutoComEstoque({});
+    Registro<kits::FabricaProdutoComEstoque>::registrar({});
     ASSERT_TRUE(k);
     EXPECT_EQ(codigos(*k), QStringList({"000001"}));
     EXPECT_EQ(conexaoPedida, cn.get());

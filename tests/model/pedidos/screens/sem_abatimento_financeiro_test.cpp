@@ -28,7 +28,7 @@ class TrocaGravacaoComTela : public TrocaGravacao {
 protected:
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TrocaGravacao::TearDown();
     }
 };
@@ -57,7 +57,7 @@ TEST_F(TrocaGravacaoComTela, CashRefundIsToldOnlyOnceTheExchangeIsKept)
                            "VALORORIGABATIMENTO = 0");
         DialogosRoteirizados dialogos;
         QStringList naDevolucao;
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             auto& tela = static_cast<TfrmSemAbatimentoFinanceiro&>(d);
             tela.btnDevCxaClick();
             naDevolucao = dialogos.textos();
@@ -108,7 +108,7 @@ TEST_F(TrocaGravacaoComTela, FinancialScreenDecidesWhatTheSaveGenerates)
         if (QLatin1String(caso.botao) == QLatin1String("btnCredito"))
             dialogos.responder(true);
         QStringList listados;
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             auto& tela = static_cast<TfrmSemAbatimentoFinanceiro&>(d);
             for (int i = 0; i < tela.cdsPedidos->RecordCount(); ++i)
                 listados << tela.cdsPedidos->TextoNaLinha(i, 2) + QLatin1Char('|') + tela.cdsPedidos->TextoNaLinha(i, 3)
@@ -201,7 +201,7 @@ TEST_F(TelaFinanceiroTroca, LinesAreReadOrRefusedWithTheirTexts)
     }
 
     // Esc right after opening cancels.
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         QTest::keyClick(&d, Qt::Key_Escape);
         return d.result();
     });

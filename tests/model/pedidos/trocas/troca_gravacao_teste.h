@@ -27,8 +27,6 @@ namespace {
 // The manager release: answers as told and counts the requests.
 class LiberacaoFalsa : public ILiberacaoGerente {
 public:
-    LiberacaoFalsa() { Registrar(this); }
-    ~LiberacaoFalsa() override { Registrar(nullptr); }
     TResultadoLiberacaoGerente Solicita(bool SomenteGerente, QWidget*) override
     {
         ++pedidos;
@@ -38,6 +36,9 @@ public:
     bool liberar = false;
     bool somenteGerente = false;
     int pedidos = 0;
+
+private:
+    Registro<ILiberacaoGerente>::Substituicao registro_{this};
 };
 
 class TrocaGravacao : public TesteComBanco {
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        TTrocaBO::DefinirFinanceiroTroca({});
+        Registro<TTrocaBO::TFinanceiroTroca>::registrar({});
         TTrocaBO::destruirInstancia();
         // It holds a DAO on this test's connection.
         TItemBaixarBO::destruirInstancia();

@@ -77,7 +77,7 @@ protected:
     void TearDown() override
     {
         relogio::fixar({});
-        TFactoryDAV::Definir({});
+        Registro<TFactoryDAV::TFabrica>::registrar({});
         bo.reset();
         TItemBO::destruirInstancia();
         TItemBO::DefinirEstoque({});
@@ -385,7 +385,7 @@ TEST_F(VendaBO, ConsultaDavDeUmPedido)
     banco.executar("INSERT INTO MUNICIPIONFSE (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, UF, CODCIDADE) "
                    "VALUES ('01', '55', '00000042', 'SP', '3550308')");
     QList<int> tiposPedidos;
-    TFactoryDAV::Definir([&](TSQLConnection*, uint8_t Tipo, std::shared_ptr<const TParamdav>, const QString&) {
+    Registro<TFactoryDAV::TFabrica>::registrar([&](TSQLConnection*, uint8_t Tipo, std::shared_ptr<const TParamdav>, const QString&) {
         tiposPedidos << Tipo;
         return std::make_shared<DavFalso>(*bo, Tipo);
     });
@@ -420,7 +420,7 @@ TEST_F(VendaBO, ConsultaDavDeUmPedido)
     EXPECT_FALSE(bo->RetornaItensPedido(nullptr, {}, {}));
 
     // Without document classes the kinds that need one are refused.
-    TFactoryDAV::Definir({});
+    Registro<TFactoryDAV::TFabrica>::registrar({});
     EXPECT_TRUE(falha([&] { bo->ConsultaDAV(cab); })
                     .startsWith(QStringLiteral("Houve um erro ao fazer a consulta do DAV.\rErro ao obter tipo de venda.\r")));
 }

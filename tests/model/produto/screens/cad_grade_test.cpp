@@ -171,9 +171,9 @@ TEST_F(CadGrade, GrupoESubgrupoAbremSeusCadastrosEGrupoEmBrancoPesquisa)
 {
     banco.executar("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('007', 'BOLSAS')");
     QStringList abertos;
-    DefinirAbridorTelaMenu([&abertos](const QString& Item) { abertos << Item; });
+    Registro<AbridorTelaMenu>::registrar([&abertos](const QString& Item) { abertos << Item; });
     QStringList titulos;
-    dialogoModal::definirExecutor([&titulos](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&titulos](QDialog& d) {
         auto& busca = static_cast<TFFiltroGr&>(d);
         titulos << busca.windowTitle();
         // every group (nothing typed), by description: BOLSAS first, then CALCADOS
@@ -203,7 +203,7 @@ TEST_F(CadGrade, GrupoESubgrupoAbremSeusCadastrosEGrupoEmBrancoPesquisa)
     EXPECT_THAT(abertos, ElementsAre(QStringLiteral("CadGrup"), QStringLiteral("CadGrup"), QStringLiteral("CadSbGr"),
                                      QStringLiteral("CadSbGr")));
     EXPECT_THAT(titulos, ElementsAre(QStringLiteral("Localiza Grupo")));
-    DefinirAbridorTelaMenu({});
+    Registro<AbridorTelaMenu>::registrar({});
 }
 
 }  // namespace

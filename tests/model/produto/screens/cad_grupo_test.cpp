@@ -328,7 +328,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoArquivo::definirAbridor({});
+        Registro<dialogoArquivo::Abridor>::registrar({});
         CadGrupo::TearDown();
     }
 };
@@ -352,9 +352,9 @@ TEST_F(FotoDoGrupo, LimitesDeTamanhoEGravacao)
     for (const Caso& c : casos) {
         dialogos.limpar();
         const QString caminho = bitmap(c.arquivo, c.bytes, c.lado);
-        dialogoArquivo::definirAbridor([caminho](const dialogoArquivo::PedidoAbrir&) { return caminho; });
+        Registro<dialogoArquivo::Abridor>::registrar([caminho](const dialogoArquivo::PedidoAbrir&) { return caminho; });
         bool gravarLigado = false;
-        dialogoModal::definirExecutor([&gravarLigado](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&gravarLigado](QDialog& d) {
             auto& foto = static_cast<TfCadFoto&>(d);
             EXPECT_EQ(foto.windowTitle(), QStringLiteral("Inclusão de Imagens de Grupos"));
             foto.BtSelecImgClick();

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         ValoresLogin() = TValoresLogin{};
         TSessao::destruirInstancia();
     }
@@ -211,7 +211,7 @@ TEST_F(Marcas, PesquisaFiltraEEscolhe)
 {
     marcas({"NIKE", "PUMA", "PUMA KIDS", "ADIDAS"});
     auto t = abrir();
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& p = static_cast<TFrmPesquisaDeMarcas&>(d);
         EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa de Marcas"));
         EXPECT_EQ(p.cdsMarcas->RecordCount(), 4);
@@ -233,7 +233,7 @@ TEST_F(Marcas, PesquisaFiltraEEscolhe)
     EXPECT_EQ(t->MarcaAtual()->GetId(), 3);
 
     // Cancelled: nothing chosen, the initial state.
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         QTest::mouseClick(static_cast<TFrmPesquisaDeMarcas&>(d).btnCancelar, Qt::LeftButton);
         return d.result();
     });
@@ -245,7 +245,7 @@ TEST_F(Marcas, PesquisaFiltraEEscolhe)
 
 TEST_F(Marcas, SemMarcasAPesquisaSoCancelaEAListaAvisa)
 {
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& p = static_cast<TFrmPesquisaDeMarcas&>(d);
         EXPECT_FALSE(p.btnOk->isEnabled());
         EXPECT_FALSE(p.edtMarca->isEnabled());
@@ -267,10 +267,10 @@ TEST_F(Marcas, ListaNoPreview)
     ValoresSistema().TituloSistema = QStringLiteral("Sistema de Pedidos - 1.0");
     QStringList linhas;
     const auto anterior =
-        janelaPreview::definirFabrica([&](TPrintFast&) { return std::make_unique<PreviewGravado>(linhas); });
+        Registro<janelaPreview::Fabrica>::registrar([&](TPrintFast&) { return std::make_unique<PreviewGravado>(linhas); });
     auto t = abrir();
     tecla(*t, Qt::Key_F6);
-    janelaPreview::definirFabrica(anterior);
+    Registro<janelaPreview::Fabrica>::registrar(anterior);
     ValoresSistema() = TValoresSistema{};
 
     const QString texto = linhas.join(QLatin1Char('\n'));
@@ -304,7 +304,7 @@ TEST_F(Marcas, FrameEscolheValidaEIncluiPeloRegistro)
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Marca de produto não cadastrada.")));
 
     // "+": the register, modal; the new brand is listed afterwards.
-    dialogoModal::definirExecutor([](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
         auto& c = static_cast<TFrmCadastroDeMarcas&>(d);
         d.show();
         QApplication::processEvents();

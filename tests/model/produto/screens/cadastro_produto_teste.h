@@ -45,8 +45,8 @@ protected:
     {
         delete this->tela.data();
         TTelaImp::DestruirTelaImp();
-        dialogoModal::definirExecutor({});
-        TFrmCadastroBasico::DefinirImpressorLista({});
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFrmCadastroBasico::ImpressorLista>::registrar({});
         TabelaAcessos().Limpar();
         TParametrosBO::destruirInstancia();
         ValoresSistema() = TValoresSistema{};
@@ -82,7 +82,7 @@ protected:
         TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
             .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
                          QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("lista.prn")));
-        dialogoModal::definirExecutor([](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
             d.show();
             QApplication::processEvents();
             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtImprimir")), Qt::LeftButton);

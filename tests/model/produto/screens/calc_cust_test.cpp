@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         ValoresLogin() = TValoresLogin();
         ValoresSistema().UsaIntegracao = false;
         TSessao::destruirInstancia();
@@ -76,7 +76,7 @@ protected:
     }
     void executar(const std::function<void(TFCalcCust&)>& Roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             Roteiro(static_cast<TFCalcCust&>(d));
             return int(QDialog::Accepted);
         });
@@ -275,7 +275,7 @@ protected:
     }
     TValoresMarkup executar(const std::function<void(TfrmCalcPcoMarkup&)>& Roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             Roteiro(static_cast<TfrmCalcPcoMarkup&>(d));
             return d.result();
         });

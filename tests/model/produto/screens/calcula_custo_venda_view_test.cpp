@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TSessao::destruirInstancia();
         TCalculaCustoVendaBO::destruirInstancia();
         TConfiguracaoCalculoManualController::destruirInstancia();
@@ -57,7 +57,7 @@ protected:
     {
         tela.CodProd = QStringLiteral("000001 ");
         tela.DescricaoProduto = QStringLiteral("PARAFUSO");
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             roteiro(static_cast<TfrmCalculaCustoVenda&>(d));
             return d.result();
         });

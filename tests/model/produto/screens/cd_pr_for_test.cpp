@@ -45,7 +45,7 @@ protected:
         banco.executar("UPDATE PARACAD SET CODEMPRESAPROD = 'N'");
         banco.executar("UPDATE PARAPESQ SET CHAVE1 = 'Código Produto', CHAVE2 = 'Referência', CHAVE3 = ''");
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         tela = new TFCdPrFor;
         mostrarAtiva(*tela);
@@ -53,8 +53,8 @@ protected:
     void TearDown() override
     {
         delete tela.data();
-        dialogoModal::definirExecutor({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         TSessao::destruirInstancia();
         TesteComDbMovanta::TearDown();
     }

@@ -268,7 +268,7 @@ TEST_F(ConfProd, AliquotaDeIssDosServicosDoGrupo)
 TEST_F(ConfProd, PesquisaPelaLegendaComF3EF2)
 {
     TClassPesquisaParametro pesquisa;
-    IPesquisaParametro::Registrar(&pesquisa);
+    Registro<IPesquisaParametro>::registrar(&pesquisa);
     abrir();
     auto rotuloDe = [this](QWidget* campo) -> QWidget* {
         for (QLabel* l : tela->findChildren<QLabel*>())
@@ -298,7 +298,7 @@ TEST_F(ConfProd, PesquisaPelaLegendaComF3EF2)
     QWidget* aberta = tela;
     tela->BtSair->click();
     EXPECT_EQ(pesquisa.UltimoEncontrado(aberta), nullptr);  // the closed screen is forgotten
-    IPesquisaParametro::Registrar(nullptr);
+    Registro<IPesquisaParametro>::registrar(nullptr);
 }
 
 TEST_F(ConfProd, PermissoesDaAbaDePrecosPorUsuario)
@@ -307,7 +307,7 @@ TEST_F(ConfProd, PermissoesDaAbaDePrecosPorUsuario)
     banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, PRECOSAALTERAR, ATIVO, PERMISSAOABAPRECO) VALUES "
                    "('JOAO', 'JOAO', '', 'S', 0)");
     QStringList vistos;
-    dialogoModal::definirExecutor([&vistos](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&vistos](QDialog& d) {
         auto& p = static_cast<TfrmPermissaoUsuarios&>(d);
         p.show();  // the users are loaded as the dialog shows
         QListWidget* lista = p.Frame()->Lista();
@@ -336,7 +336,7 @@ TEST_F(ConfProd, CadastroReabreOsParametrosAoFechar)
 {
     CadastroConfiguracaoFalso cadastro;
     bool mostrado = false;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         mostrado = d.windowTitle() == QStringLiteral("Configurações de Produto");
         EXPECT_EQ(cadastro.reaberturas, 0);
         static_cast<TFConfProd&>(d).BtSair->click();

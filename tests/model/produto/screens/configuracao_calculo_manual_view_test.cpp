@@ -22,13 +22,13 @@ class TelaConfiguracaoCalculo : public TesteComBanco {
 protected:
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         TConfiguracaoCalculoManualController::destruirInstancia();
     }
     void executar(const std::function<void(TfrmConfigCalculoManual&)>& roteiro)
     {
         TfrmConfigCalculoManual tela;
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             roteiro(static_cast<TfrmConfigCalculoManual&>(d));
             return d.result();
         });

@@ -133,7 +133,7 @@ TEST_F(EstoquePorFilial, CoeficienteForaDeZeroACemRecusadoEReplicarCopiaAFilial)
 TEST_F(EstoquePorFilial, SemLinhasAvisaEConsultaSoMostra)
 {
     bool aberto = false;
-    dialogoModal::definirExecutor([&](QDialog&) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog&) {
         aberto = true;
         return int(QDialog::Rejected);
     });

@@ -131,7 +131,7 @@ TEST_F(GradeBaixar, ParesDoCadastroEProdutoSemGrade)
 {
     relacao = {{QStringLiteral("000001"), QStringLiteral("0002"), QStringLiteral("0001")}};
     bool ok = false;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto& g = static_cast<TFGradeBaixar&>(d);
         EXPECT_THAT(itens(g.ListaGradesProduto), ElementsAre("0001 - P"));
         EXPECT_EQ(g.GridRelacao->item(0, 1)->text(), QStringLiteral("0002 - M"));
@@ -146,7 +146,7 @@ TEST_F(GradeBaixar, ParesDoCadastroEProdutoSemGrade)
     EXPECT_EQ(relacao.size(), 1);
 
     // A product without grades leaves at once with one empty pair.
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         static_cast<TFGradeBaixar&>(d).BtOKClick();
         return d.result();
     });

@@ -110,7 +110,7 @@ protected:
         TIniFile(banco.pasta().arquivo(QStringLiteral("Impressoras.ini")))
             .WriteString(QStringLiteral("Portas"), QStringLiteral("LPT1"),
                          QStringLiteral("arquivo:") + banco.pasta().arquivo(QStringLiteral("lista.prn")));
-        dialogoModal::definirExecutor([](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
             d.show();
             QApplication::processEvents();
             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtImprimir")), Qt::LeftButton);
@@ -305,7 +305,7 @@ TEST_F(SelecaoProdutos, ConfigurarEscolheEOrdenaAsColunasComAcessoTotal)
     ValoresLogin().UsuarioLogado = usuario;
     ASSERT_TRUE(tela->BtConfig->isEnabled());
     QStringList disponiveis;
-    dialogoModal::definirExecutor([&disponiveis](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&disponiveis](QDialog& d) {
         auto& config = static_cast<TFConfigVendas&>(d);
         EXPECT_EQ(config.windowTitle(), QStringLiteral("Configuração de Consultas e Relatórios"));
         for (int i = 0; i < config.lbDisponiveis->count(); ++i)
@@ -338,7 +338,7 @@ TEST_F(SelecaoProdutos, ConfigurarEscolheEOrdenaAsColunasComAcessoTotal)
 TEST_F(SelecaoProdutos, ConfigurarSemColunasDaTelaApontaOSuporte)
 {
     bool mostrado = false;
-    dialogoModal::definirExecutor([&mostrado](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&mostrado](QDialog& d) {
         mostrado = true;
         return d.result();
     });

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         conexao = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(conexao.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(conexao.get());
         banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'PARAFUSO')"));
         banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000002', 'PORCA')"));
         gravar(QStringLiteral("000001"), imagemDeTeste(Qt::red, "JPEG"));
@@ -46,9 +46,9 @@ protected:
     }
     void TearDown() override
     {
-        dialogoModal::definirExecutor({});
-        dialogoArquivo::definirAbridor({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<dialogoArquivo::Abridor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
     }
 
     void gravar(const QString& codigo, const QByteArray& foto)
@@ -66,7 +66,7 @@ protected:
     // The dialog run by Executa, driven by the test while it is open.
     QByteArray executar(const QByteArray& imagem, const std::function<void(TFProdFot&)>& roteiro)
     {
-        dialogoModal::definirExecutor([&](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
             roteiro(static_cast<TFProdFot&>(d));
             return int(QDialog::Accepted);
         });
@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
         f.close();
-        dialogoArquivo::definirAbridor([caminho, this](const dialogoArquivo::PedidoAbrir& p) {
+        Registro<dialogoArquivo::Abridor>::registrar([caminho, this](const dialogoArquivo::PedidoAbrir& p) {
             filtro = p.Filtro;
             return caminho;
         });
@@ -237,7 +237,7 @@ TEST_F(FotoProduto, FalhaAoGravarEhAvisadaENadaSePerde)
     banco.executar(QStringLiteral("CREATE TRIGGER PRODIMG_RECUSA FOR PRODIMG BEFORE INSERT AS BEGIN "
                                   "EXCEPTION E_SEM_FOTO; END"));
     auto outra = banco.novaConexao();
-    TFrmBasico::DefinirConexaoPrincipal(outra.get());
+    Registro<TFrmBasico::TConexaoPrincipal>::registrar(outra.get());
     const QByteArray devolvida = executar(QByteArray("anterior"), [&](TFProdFot& t) {
         arquivoEscolhido(QStringLiteral("nova.jpg"), imagemDeTeste(Qt::green, "JPEG"));
         QTest::mouseClick(t.BtSelecImg, Qt::LeftButton);

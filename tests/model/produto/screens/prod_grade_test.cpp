@@ -272,7 +272,7 @@ TEST_F(GradesDoProduto, ListasDoCadastroTemPrecedenciaSobreATabela)
     cadastro.listas.Ativas = {QStringLiteral("0003=N")};
     QString titulo;
     QStringList grades;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto& t = static_cast<TFProdGrade&>(d);
         titulo = t.windowTitle();
         grades = coluna(t.GridSelec, 0) + coluna(t.GridSelec, TFProdGrade::ColPreco)
@@ -286,7 +286,7 @@ TEST_F(GradesDoProduto, ListasDoCadastroTemPrecedenciaSobreATabela)
     // A change of kind empties the lists: the dialog starts empty.
     cadastro.listas.Limpar();
     cadastro.tipoAlterado = true;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         grades = coluna(static_cast<TFProdGrade&>(d).GridSelec, 0);
         return int(QDialog::Rejected);
     });
@@ -309,7 +309,7 @@ TEST_F(GradesDoProduto, CodigoDeBarraConferidoComoGtinQuandoAFilialPede)
         EXPECT_THROW(t->GridEnter(), std::exception);
     }
     QStringList conferidos;
-    validacaoGtin::Registrar([&](const QString& Codigo, bool Perguntar) {
+    Registro<validacaoGtin::Validador>::registrar([&](const QString& Codigo, bool Perguntar) {
         conferidos << Codigo + (Perguntar ? QStringLiteral("?") : QString());
         return Codigo != QLatin1String("123");
     });
@@ -328,5 +328,5 @@ TEST_F(GradesDoProduto, CodigoDeBarraConferidoComoGtinQuandoAFilialPede)
                                            "\rproblemas na emissão da NFe por conta das validações do GTIN.\rDeseja "
                                            "manter essa(s) referência(s)?\r0002-123")));
     EXPECT_THAT(cadastro.listas.Codigos, IsEmpty());
-    validacaoGtin::Registrar({});
+    Registro<validacaoGtin::Validador>::registrar({});
 }

@@ -86,7 +86,7 @@ protected:
 
 TEST_F(UnidadesDoProduto, OfereceAsQueMultiplicamEDevolveOsFatoresDoCadastro)
 {
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto& t = static_cast<TfrmRelProdUnid&>(d);
         EXPECT_THAT(unidades(t), ElementsAre("CX:S", "FD:N"));
         EXPECT_EQ(t.grdProdutos->item(0, TfrmRelProdUnid::ColPreco)->text(), QStringLiteral("30,00"));

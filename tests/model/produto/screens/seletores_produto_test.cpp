@@ -70,7 +70,7 @@ protected:
         banco.executar("UPDATE PARACAD SET CODEMPRESAPROD = 'N'");
         banco.executar("UPDATE PARAPESQ SET CHAVE1 = 'Código Produto', CHAVE2 = 'Referência', CHAVE3 = ''");
         cn = banco.novaConexao();
-        TFrmBasico::DefinirConexaoPrincipal(cn.get());
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         ResultadoPesqProduto() = {};
         tela = std::make_unique<TelaHospedeira>();
@@ -81,16 +81,16 @@ protected:
     void TearDown() override
     {
         tela.reset();
-        dialogoModal::definirExecutor({});
-        pesquisaFornecedor::definir({});
-        TFrmBasico::DefinirConexaoPrincipal(nullptr);
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<pesquisaFornecedor::Abridor>::registrar({});
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         ResultadoPesqProduto() = {};
         TSessao::destruirInstancia();
     }
     // The dialogs opened, by their object names; each answered as given.
     void responderDialogos(const std::function<int(QDialog&)>& Resposta)
     {
-        dialogoModal::definirExecutor([this, Resposta](QDialog& d) {
+        Registro<dialogoModal::Executor>::registrar([this, Resposta](QDialog& d) {
             abertos << d.objectName();
             return Resposta(d);
         });
@@ -232,7 +232,7 @@ TEST_F(Seletores, FornecedorPorCodigoOuCnpj)
                 ElementsAre(QStringLiteral("Fornecedor desativado!"), QStringLiteral("Fornecedor não cadastrado!")));
 
     // A blank code opens the supplier search when one is registered.
-    pesquisaFornecedor::definir([](bool PermiteMaximizar) {
+    Registro<pesquisaFornecedor::Abridor>::registrar([](bool PermiteMaximizar) {
         EXPECT_TRUE(PermiteMaximizar);
         return std::optional<pesquisaFornecedor::TFornecedorEscolhido>({QStringLiteral("000012"), QStringLiteral("ACME")});
     });

@@ -17,7 +17,7 @@ public:
     }
     ~SessaoProdutoTeste()
     {
-        dialogoModal::definirExecutor({});
+        Registro<dialogoModal::Executor>::registrar({});
         ValoresLogin() = TValoresLogin();
         TSessao::destruirInstancia();
     }

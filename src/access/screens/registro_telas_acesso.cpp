@@ -1,0 +1,28 @@
+#include "access/screens/registro_telas_acesso.h"
+
+#include "access/aviso_codigo_beneficio.h"
+#include "access/screens/cad_digitais.h"
+#include "access/screens/configura_meu_menu.h"
+#include "access/screens/html_view.h"
+#include "access/screens/senha_liberacao.h"
+#include "access/screens/senha_lparam.h"
+#include "core/interface/cadastro_digitais.h"
+#include "core/interface/liberacao_gerente.h"
+#include "core/interface/liberacao_parametro.h"
+
+void registrarTelasAcesso()
+{
+    // "Configuração" of the user's own menu opens its screen.
+    TfrmConfiguraMeuMenu::Registrar();
+    // Manager consents and the settings screens' releases are asked through
+    // the access dialogs.
+    Registro<ILiberacaoGerente>::registrar(TFSenhaLiberacao::Liberacao());
+    Registro<ILiberacaoParametro>::registrar(TFSenhaLParam::Liberacao());
+    // The login's notice on benefit codes, acknowledged for good only with
+    // a supervisor's release.
+    Registro<avisoCodigoBeneficio::Exibidor>::registrar(
+        [] { TfHTMLView::PMostraRecurso(QStringLiteral("CODIGOBENEFICIO"), true, true); });
+    // The user and customer registers enrol fingerprints on the shared reader.
+    static TCadastroDigitaisTela cadastroDigitais;
+    Registro<ICadastroDigitais>::registrar(&cadastroDigitais);
+}

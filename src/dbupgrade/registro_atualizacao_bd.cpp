@@ -1,0 +1,9 @@
+#include "dbupgrade/registro_atualizacao_bd.h"
+
+#include "dbupgrade/construtor_banco.h"
+#include "shell/banco_local.h"
+
+void registrarAtualizacaoBD()
+{
+    Registro<TConstrutorBancoNovo>::registrar([](const QString& caminho) { ConstruirBancoNovo(caminho); });
+}

@@ -1,0 +1,12 @@
+#include "printing/screens/registro_telas_impressao.h"
+
+#include "printing/screens/impressora_sistema_qt.h"
+#include "printing/screens/lista_cadastro.h"
+#include "printing/screens/pf_preview.h"
+
+void registrarTelasImpressao()
+{
+    TPFPreview::RegistrarPFPreview();
+    TImpressoraSistemaQt::Registrar();
+    listaCadastro::registrar();
+}

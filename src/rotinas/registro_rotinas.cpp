@@ -1,0 +1,8 @@
+#include "rotinas/registro_rotinas.h"
+
+#include "rotinas/registro_relatorios_fabricante.h"
+
+void registrarRotinas()
+{
+    RegistrarRelatoriosFabricante();
+}

@@ -1,0 +1,8 @@
+#include "rotinas/screens/registro_telas_rotinas.h"
+
+#include "rotinas/screens/formulario_email_registro.h"
+
+void registrarTelasRotinas()
+{
+    formularioEmail::registrar();
+}
