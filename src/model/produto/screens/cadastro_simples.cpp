@@ -70,15 +70,6 @@ bool TCadastroSimples::vazio(const QString& Aviso)
     return true;
 }
 
-void TCadastroSimples::GravaIntegracao(const QString& Tabela, const QString& Alias, const QString& Codigo,
-                                       const QString& Acao)
-{
-    cadastroTabela::JornalDoCadastro(
-        Banco(), Tabela,
-        TCondicaoSQL(QStringLiteral("CODLOCAL = :CODLOCAL"), {{QStringLiteral("CODLOCAL"), Codigo}}), Alias,
-        Codigo, Acao, true);
-}
-
 void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
 {
     TransacaoCadastro().Executar(Trabalho);

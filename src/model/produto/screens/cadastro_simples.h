@@ -87,9 +87,6 @@ protected:
     QString CodigoAtual() const { return conjunto_.Atual(0); }
     // Shows the current row for browsing.
     void ExibeConsulta();
-    // One integration row for the row of that code (when integration is
-    // on), in the caller's transaction.
-    void GravaIntegracao(const QString& Tabela, const QString& Alias, const QString& Codigo, const QString& Acao);
     // Runs Trabalho in one transaction of the register's connection; a
     // failure rolls it back and is raised again.
     void EmTransacao(const std::function<void()>& Trabalho);
