@@ -124,7 +124,7 @@ private:
     QWidget* primeiroCampo_ = nullptr;
     QString semRegistro_;
     QString naoCadastrado_;
-    QString reexibe_;
+    QString reexibe_ = QStringLiteral("AE");
     int colunasChave_ = 1;
 };
 
