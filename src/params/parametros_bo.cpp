@@ -12,6 +12,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
+#include "params/faturamento/paramsped.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfce.h"
 #include "params/faturamento/paranfe.h"
@@ -181,6 +182,7 @@ const QString kFalhaParamfe = QStringLiteral("Falha ao buscar paramfe.\r");
 const QString kFalhaParafatemp = QStringLiteral("Falha ao buscar parafatemp.\r");
 const QString kFalhaParaecom = QStringLiteral("Falha ao buscar paraecom.\r");
 const QString kFalhaParamrem = QStringLiteral("Falha ao buscar paramrem.\r");
+const QString kFalhaParamsped = QStringLiteral("Falha ao buscar paramsped.\r");
 const QString kFalhaCamposObrigatorios = QStringLiteral("Falha ao buscar CamposObrigatorios.\r");
 const QString kFalhaParaped = QStringLiteral("Falha ao buscar ParaPed.\r");
 const QString kFalhaParacxa = QStringLiteral("Falha ao buscar ParaCxa.\r");
@@ -458,6 +460,12 @@ std::unique_ptr<TParanfse> TParametrosBO::BuscaParanfse()
                             [this] { return TParanfseDao(Conexao()).Busca(sessaoAtual::codigoFilial()); });
 }
 
+std::unique_ptr<TParanfse> TParametrosBO::BuscaParanfse(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParanfse,
+                                               [&] { return TParanfseDao(Conexao()).Busca(CodEmpresa); });
+}
+
 std::unique_ptr<TParamecf> TParametrosBO::BuscaParamecf()
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamecf,
@@ -542,6 +550,12 @@ std::unique_ptr<TParaecom> TParametrosBO::BuscaParaecom(const QString& CodEmpres
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaecom,
                                                [&] { return TParaecomDAO(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParamsped> TParametrosBO::BuscaParamsped(const QString& CodEmpresa)
+{
+    return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParamsped,
+                                               [&] { return TParamspedDao(Conexao()).Busca(CodEmpresa); });
 }
 
 std::vector<std::unique_ptr<TParamrem>> TParametrosBO::ListaParamrem(const QString& CodEmpresa,

@@ -19,6 +19,7 @@ class TParactb;
 class TParacxa;
 class TParaecom;
 class TParamrem;
+class TParamsped;
 class TParafat;
 class TParafatemp;
 class TParalogin;
@@ -191,6 +192,8 @@ public:
     std::unique_ptr<TPerfilimposto_config> BuscaPerfilImpostoConfig();
     // The row of the branch logged now.
     std::unique_ptr<TParanfse> BuscaParanfse();
+    // The row of the branch given, or nullptr.
+    std::unique_ptr<TParanfse> BuscaParanfse(const QString& CodEmpresa);
     std::unique_ptr<TParamecf> BuscaParamecf();
     std::unique_ptr<TParamdav> BuscaParamdav(const QString& CodEmpresa);
     std::unique_ptr<TParanfce> BuscaParanfce(const QString& CodEmpresa);
@@ -198,6 +201,8 @@ public:
     std::unique_ptr<TParamfe> BuscaParamfe(const QString& CodEmpresa);
     std::unique_ptr<TParafatemp> BuscaParafatemp(const QString& CodEmpresa);
     std::unique_ptr<TParaecom> BuscaParaecom(const QString& CodEmpresa);
+    // nullptr when the branch has no row.
+    std::unique_ptr<TParamsped> BuscaParamsped(const QString& CodEmpresa);
     // The branch's bank-slip accounts (PARAMREM) by bank, agency and account;
     // an empty bank, agency or account matches any.
     std::vector<std::unique_ptr<TParamrem>> ListaParamrem(const QString& CodEmpresa, const QString& CodBanco = {},

@@ -108,3 +108,8 @@ void TFiliaisDao::RetornaEstado(const QString& CodEmpresa, QString& Estado)
     Estado.clear();
     Estado = coluna(QStringLiteral("ESTADO"), CodEmpresa);
 }
+
+QString TFiliaisDao::RetornaRegimeTributario(const QString& CodEmpresa)
+{
+    return coluna(QStringLiteral("REGIMETRIBUTARIO"), CodEmpresa);
+}

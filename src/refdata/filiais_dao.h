@@ -32,6 +32,9 @@ public:
     void RetornaCnpj(const QString& CodEmpresa, QString& Cnpj);
     // The branch's state code; empty when the branch does not exist.
     void RetornaEstado(const QString& CodEmpresa, QString& Estado);
+    // The branch's tax regime letter as stored; empty when the branch does
+    // not exist.
+    QString RetornaRegimeTributario(const QString& CodEmpresa);
 
 private:
     class Referencias;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class TSQLConnection;
+
+// What issuing an electronic document asks of the issuing branch's
+// registers before the document is built: the NF-e tax regime code (CRT)
+// that the tax decisions follow, and the register gaps that would make the
+// city reject an NFS-e. Reads on the connection given, in whatever
+// transaction it holds; database errors reach the caller.
+class TDadosEmissaoFilial {
+public:
+    // The branch's CRT: "1" for a Simples Nacional branch (tax regime "S"),
+    // or "2" when the NF-e parameters of the logged branch say it is above
+    // the sub-limit; "3" for presumed or real profit ("P", "R"); for a
+    // branch without a regime, the CODREGTRIBUT of its own NF-e parameters
+    // as stored (empty without them).
+    static QString FRetornaCRT(TSQLConnection* Conexao, const QString& CodEmpresa);
+
+    // The branch register's gaps for an NFS-e, one hint a line, each ending
+    // in ";" and a line break, the last one's ";" turned into "."; empty
+    // when nothing needs fixing. The branch needs its city (with the city's
+    // IBGE code and name) and its street number; while the branch's NFS-e
+    // runs in production or homologation, also its CNAE, of 6 or 7
+    // characters.
+    static QString FValidaCadastrosNFSe(TSQLConnection* Conexao, const QString& CodEmpresa);
+};
