@@ -48,14 +48,7 @@ QLineEdit* campoGrade(QWidget* Pai, const char* Nome, int Tamanho, bool Maiuscul
 }  // namespace
 
 TCdGrade::TCdGrade(QWidget* Pai)
-    : TCadastroClassico(
-          [this] {
-              QList<QStringList> r;
-              for (const QString& c : TCadastroGradesBO(banco()).Codigos())
-                  r << QStringList{c};
-              return r;
-          },
-          true, Pai)
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return TCadastroGradesBO(banco()).Codigos(); }), true, Pai)
 {
     setObjectName(QStringLiteral("CdGrade"));
     setWindowTitle(QStringLiteral("Cadastro de Grade Comum"));

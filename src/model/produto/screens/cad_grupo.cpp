@@ -52,14 +52,7 @@ TNumEdit* campoNumero(QWidget* Pai, const char* Nome, int Tag = 0)
 }  // namespace
 
 TFCdGrupo::TFCdGrupo(QWidget* Pai)
-    : TCadastroClassico(
-          [this] {
-              QList<QStringList> r;
-              for (const QString& c : TCadastroGruposBO(banco()).Codigos())
-                  r << QStringList{c};
-              return r;
-          },
-          true, Pai)
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return TCadastroGruposBO(banco()).Codigos(); }), true, Pai)
 {
     setObjectName(QStringLiteral("FCdGrupo"));
     setWindowTitle(QStringLiteral("Cadastro de Grupo de Produtos"));

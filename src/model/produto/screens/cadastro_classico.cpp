@@ -19,6 +19,16 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+TConjuntoChaves::Carga TConjuntoChaves::DeCodigos(std::function<QStringList()> Codigos)
+{
+    return [Codigos = std::move(Codigos)] {
+        QList<QStringList> r;
+        for (const QString& c : Codigos())
+            r << QStringList{c};
+        return r;
+    };
+}
+
 void TConjuntoChaves::Abrir()
 {
     const QStringList antes = Atual();

@@ -23,6 +23,8 @@ class TConjuntoChaves : public IConjuntoCadastro {
 public:
     using Carga = std::function<QList<QStringList>()>;
     TConjuntoChaves(Carga Ler, bool Bde) : ler_(std::move(Ler)), bde_(Bde) {}
+    // The reading of a table keyed by one code, from its codes in order.
+    static Carga DeCodigos(std::function<QStringList()> Codigos);
 
     // Reads the keys again; the current row is the one of the same key when
     // it is still there, else the one now at its place.

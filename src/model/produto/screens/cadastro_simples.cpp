@@ -19,14 +19,7 @@
 #include <QTableView>
 
 TCadastroSimples::TCadastroSimples(bool Bde, QWidget* Pai)
-    : TCadastroClassico(
-          [this] {
-              QList<QStringList> r;
-              for (const QString& c : Codigos())
-                  r << QStringList{c};
-              return r;
-          },
-          Bde, Pai)
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return Codigos(); }), Bde, Pai)
 {
     NomeiaBotoesCurtos();
 }

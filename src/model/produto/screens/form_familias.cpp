@@ -34,14 +34,8 @@ QString simNao(int Receitas)
 }  // namespace
 
 TFormFamiliasProdutos::TFormFamiliasProdutos(QWidget* Pai)
-    : TCadastroClassico(
-          [this] {
-              QList<QStringList> r;
-              for (const QString& c : TCadastroFamiliasBO(banco()).Codigos())
-                  r << QStringList{c};
-              return r;
-          },
-          false, Pai)
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return TCadastroFamiliasBO(banco()).Codigos(); }), false,
+                        Pai)
 {
     setObjectName(QStringLiteral("FormFamiliasProdutos"));
     setWindowTitle(QStringLiteral("Cadastro de Famílias de Produtos"));
