@@ -59,15 +59,6 @@ bool TCadastroSimples::vazio(const QString& Aviso)
     return !Aviso.isEmpty() && VazioAvisa(Aviso);
 }
 
-void TCadastroSimples::GravaIntegracao(const QString& Tabela, const QString& Alias, const QString& Codigo,
-                                       const QString& Acao)
-{
-    cadastroTabela::JornalDoCadastro(
-        Banco(), Tabela,
-        TCondicaoSQL(QStringLiteral("CODLOCAL = :CODLOCAL"), {{QStringLiteral("CODLOCAL"), Codigo}}), Alias,
-        Codigo, Acao, true);
-}
-
 void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
 {
     TransacaoCadastro().Executar(Trabalho);

@@ -77,9 +77,6 @@ protected:
     QString CodigoAtual() const { return conjunto_.Atual(0); }
     void ExibeConsulta() override;
     bool ExcluiExibido() override { return PExclui(false); }
-    // One integration row for the row of that code (when integration is
-    // on), in the caller's transaction.
-    void GravaIntegracao(const QString& Tabela, const QString& Alias, const QString& Codigo, const QString& Acao);
     // Runs Trabalho in one transaction of the register's connection; a
     // failure rolls it back and is raised again.
     void EmTransacao(const std::function<void()>& Trabalho);

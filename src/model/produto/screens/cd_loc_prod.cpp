@@ -9,7 +9,7 @@
 #include "model/produto/locais/locais_produto.h"
 #include "model/produto/locais/localizacao_produtos_bo.h"
 #include "model/produto/locais/locprod.h"
-#include "model/produto/tabelas/tabela_codigo_dao.h"
+#include "model/produto/tabelas/cadastro_tabela_codigo.h"
 #include "params/vendas/paratlm.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
@@ -23,11 +23,6 @@
 namespace {
 
 const QString kSemLocalizacao = QStringLiteral("Não existe nenhuma localização cadastrada.");
-
-TTabelaCodigoDao<TLocprod> daoLocprod(TCustomConnection* Conexao)
-{
-    return TTabelaCodigoDao<TLocprod>(Conexao, QStringLiteral("LOCPROD"));
-}
 
 }  // namespace
 
@@ -96,7 +91,7 @@ void TCdLocProd::btnVideoTreiClick()
 QStringList TCdLocProd::Codigos()
 {
     QStringList r;
-    for (const auto& l : daoLocprod(Banco()).Linhas())
+    for (const auto& l : cadastrosCodigo::LocalizacoesProduto(Banco()).Linhas())
         r << l->GetCodlocal().trimmed();
     return r;
 }
@@ -111,7 +106,7 @@ QStringList TCdLocProd::TitulosPesquisa() const
 QList<QStringList> TCdLocProd::LinhasPesquisa()
 {
     QList<QStringList> r;
-    for (const auto& l : daoLocprod(Banco()).Linhas()) {
+    for (const auto& l : cadastrosCodigo::LocalizacoesProduto(Banco()).Linhas()) {
         QStringList linha{l->GetCodlocal().trimmed(), l->GetDescricao().trimmed()};
         if (varias_)
             linha << l->GetApelido().trimmed();
@@ -153,7 +148,7 @@ bool TCdLocProd::ValidaDados()
 
 void TCdLocProd::PMostraDados()
 {
-    const auto l = daoLocprod(Banco()).Retorna(CodigoAtual());
+    const auto l = cadastrosCodigo::LocalizacoesProduto(Banco()).Retorna(CodigoAtual());
     if (!l)
         return;
     CodLocal->setText(l->GetCodlocal().trimmed());
@@ -171,12 +166,7 @@ void TCdLocProd::PGravaDados()
     l.SetDescricao(Descricao->text().trimmed());
     l.SetAtivo(Ativo->isChecked() ? 1 : 0);
     l.SetApelido(Apelido->text().trimmed().isEmpty() ? QStringLiteral(" ") : Apelido->text().trimmed());
-    auto dao = daoLocprod(Banco());
-    if (Opcao == QLatin1String("I"))
-        dao.Inserir(l);
-    else
-        dao.Alterar(l);
-    GravaIntegracao(QStringLiteral("LOCPROD"), QStringLiteral("LocProd"), l.GetCodlocal(), Opcao);
+    cadastrosCodigo::LocalizacoesProduto(Banco()).Grava(l, Opcao == QLatin1String("I"));
 }
 
 bool TCdLocProd::PExclui(bool DaGrade)
@@ -194,8 +184,7 @@ bool TCdLocProd::PExclui(bool DaGrade)
     if (!TMessageUtil::Perguntar(QStringLiteral("Confirma exclusão?")))
         return false;
     EmTransacao([&] {
-        GravaIntegracao(QStringLiteral("LOCPROD"), QStringLiteral("LocProd"), codigo, QStringLiteral("E"));
-        daoLocprod(Banco()).Excluir(codigo);
+        cadastrosCodigo::LocalizacoesProduto(Banco()).Exclui(codigo);
     });
     return true;
 }
@@ -214,7 +203,7 @@ void TCdLocProd::CabecalhoLista(TPrintFast& Motor)
 
 void TCdLocProd::ImprimeLista()
 {
-    for (const auto& l : daoLocprod(Banco()).Linhas()) {
+    for (const auto& l : cadastrosCodigo::LocalizacoesProduto(Banco()).Linhas()) {
         PFRel->ImprimeTexto(QString(), l->GetCodlocal().trimmed(), 0, false);
         PFRel->ImprimeTexto(QString(), l->GetDescricao().trimmed(), 20, false);
         PFRel->ImprimeTexto(QString(), l->GetApelido().trimmed(), 60, true);

@@ -8,7 +8,7 @@
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "model/produto/locais/locais_produto.h"
 #include "model/produto/locais/localprod.h"
-#include "model/produto/tabelas/tabela_codigo_dao.h"
+#include "model/produto/tabelas/cadastro_tabela_codigo.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "printing/print_fast.h"
@@ -22,11 +22,6 @@
 namespace {
 
 const QString kSemLocal = QStringLiteral("Não existe nenhum local cadastrado.");
-
-TTabelaCodigoDao<TLocalprod> daoLocalprod(TCustomConnection* Conexao)
-{
-    return TTabelaCodigoDao<TLocalprod>(Conexao, QStringLiteral("LOCALPROD"));
-}
 
 // Runs a write of the local; a failure is raised with the operation named.
 void gravaLocal(const QString& Operacao, const std::function<void()>& Trabalho)
@@ -79,7 +74,7 @@ TCdLocalProd::~TCdLocalProd() = default;
 QStringList TCdLocalProd::Codigos()
 {
     QStringList r;
-    for (const auto& l : daoLocalprod(Banco()).Linhas())
+    for (const auto& l : cadastrosCodigo::LocaisProduto(Banco()).Linhas())
         r << l->GetCodlocal().trimmed();
     return r;
 }
@@ -99,7 +94,7 @@ QStringList TCdLocalProd::TitulosPesquisa() const
 QList<QStringList> TCdLocalProd::LinhasPesquisa()
 {
     QList<QStringList> r;
-    for (const auto& l : daoLocalprod(Banco()).Linhas())
+    for (const auto& l : cadastrosCodigo::LocaisProduto(Banco()).Linhas())
         r << QStringList{l->GetCodlocal().trimmed(), l->GetDescricao().trimmed()};
     return r;
 }
@@ -121,7 +116,7 @@ void TCdLocalProd::IniciaInclusao()
 
 void TCdLocalProd::PMostraDados()
 {
-    const auto l = daoLocalprod(Banco()).Retorna(CodigoAtual());
+    const auto l = cadastrosCodigo::LocaisProduto(Banco()).Retorna(CodigoAtual());
     if (!l)
         return;
     CodLocal->setText(l->GetCodlocal().trimmed());
@@ -137,16 +132,14 @@ void TCdLocalProd::PGravaDados()
             TLocalprod l;
             l.SetCodlocal(CodLocal->text());
             l.SetDescricao(Descricao->text().trimmed());
-            daoLocalprod(Banco()).Inserir(l);
-            GravaIntegracao(QStringLiteral("LOCALPROD"), QStringLiteral("LocalProd"), l.GetCodlocal(), Opcao);
+            cadastrosCodigo::LocaisProduto(Banco()).Grava(l, true);
         });
     } else if (Opcao == QLatin1String("A")) {
         gravaLocal(QStringLiteral("alteração"), [this] {
             TLocalprod l;
             l.SetCodlocal(CodLocal->text().trimmed());
             l.SetDescricao(Descricao->text().trimmed());
-            daoLocalprod(Banco()).Alterar(l);
-            GravaIntegracao(QStringLiteral("LOCALPROD"), QStringLiteral("LocalProd"), l.GetCodlocal(), Opcao);
+            cadastrosCodigo::LocaisProduto(Banco()).Grava(l, false);
         });
     }
 }
@@ -164,8 +157,7 @@ bool TCdLocalProd::PExclui(bool)
     gravaLocal(QStringLiteral("exclusão"), [&] {
         EmTransacao([&] {
             locaisProduto::RetiraDosProdutos(Banco(), codigo, porEmpresa);
-            GravaIntegracao(QStringLiteral("LOCALPROD"), QStringLiteral("LocalProd"), codigo, QStringLiteral("E"));
-            daoLocalprod(Banco()).Excluir(codigo);
+            cadastrosCodigo::LocaisProduto(Banco()).Exclui(codigo);
         });
     });
     return true;
@@ -185,7 +177,7 @@ void TCdLocalProd::CabecalhoLista(TPrintFast& Motor)
 
 void TCdLocalProd::ImprimeLista()
 {
-    const auto locais = daoLocalprod(Banco()).Linhas();
+    const auto locais = cadastrosCodigo::LocaisProduto(Banco()).Linhas();
     if (locais.empty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existem locais cadastrados!"));
         return;

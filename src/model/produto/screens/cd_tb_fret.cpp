@@ -6,7 +6,7 @@
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
-#include "model/produto/tabelas/tabela_codigo_dao.h"
+#include "model/produto/tabelas/cadastro_tabela_codigo.h"
 #include "model/produto/tabelas/tbfrete.h"
 #include "model/produto/screens/tratamento_tecla.h"
 #include "printing/print_fast.h"
@@ -17,11 +17,6 @@
 #include <QTableView>
 
 namespace {
-
-TTabelaCodigoDao<TTbfrete> daoTbfrete(TCustomConnection* Conexao)
-{
-    return TTabelaCodigoDao<TTbfrete>(Conexao, QStringLiteral("TBFRETE"));
-}
 
 // The freight value as the grid shows it.
 QString freteExibido(double Valor)
@@ -89,7 +84,7 @@ bool TFCdTbFret::eventFilter(QObject* Objeto, QEvent* Evento)
 QStringList TFCdTbFret::Codigos()
 {
     QStringList r;
-    for (const auto& l : daoTbfrete(Banco()).Linhas())
+    for (const auto& l : cadastrosCodigo::Fretes(Banco()).Linhas())
         r << l->GetCodlocal().trimmed();
     return r;
 }
@@ -102,7 +97,7 @@ QStringList TFCdTbFret::TitulosPesquisa() const
 QList<QStringList> TFCdTbFret::LinhasPesquisa()
 {
     QList<QStringList> r;
-    for (const auto& l : daoTbfrete(Banco()).Linhas(QStringLiteral("DESCRICAO, CODLOCAL")))
+    for (const auto& l : cadastrosCodigo::Fretes(Banco()).Linhas(QStringLiteral("DESCRICAO, CODLOCAL")))
         r << QStringList{l->GetCodlocal().trimmed(), l->GetDescricao().trimmed(), freteExibido(l->GetFrete())};
     return r;
 }
@@ -126,7 +121,7 @@ void TFCdTbFret::IniciaInclusao()
 
 void TFCdTbFret::PMostraDados()
 {
-    const auto l = daoTbfrete(Banco()).Retorna(CodigoAtual());
+    const auto l = cadastrosCodigo::Fretes(Banco()).Retorna(CodigoAtual());
     if (!l)
         return;
     CodLocal->setText(l->GetCodlocal().trimmed());
@@ -142,12 +137,7 @@ void TFCdTbFret::PGravaDados()
     l.SetCodlocal(CodLocal->text().trimmed());
     l.SetDescricao(Descricao->text().trimmed());
     l.SetFrete(Frete->Value());
-    auto dao = daoTbfrete(Banco());
-    if (Opcao == QLatin1String("I"))
-        dao.Inserir(l);
-    else
-        dao.Alterar(l);
-    GravaIntegracao(QStringLiteral("TBFRETE"), QStringLiteral("TbFrete"), l.GetCodlocal(), Opcao);
+    cadastrosCodigo::Fretes(Banco()).Grava(l, Opcao == QLatin1String("I"));
 }
 
 bool TFCdTbFret::PExclui(bool)
@@ -156,8 +146,7 @@ bool TFCdTbFret::PExclui(bool)
         return false;
     const QString codigo = CodLocal->text().trimmed();
     EmTransacao([&] {
-        GravaIntegracao(QStringLiteral("TBFRETE"), QStringLiteral("TbFrete"), codigo, QStringLiteral("E"));
-        daoTbfrete(Banco()).Excluir(codigo);
+        cadastrosCodigo::Fretes(Banco()).Exclui(codigo);
     });
     return true;
 }
@@ -177,7 +166,7 @@ void TFCdTbFret::CabecalhoLista(TPrintFast& Motor)
 void TFCdTbFret::ImprimeLista()
 {
     const QString mascara = QStringLiteral("##0.00");
-    for (const auto& l : daoTbfrete(Banco()).Linhas(QStringLiteral("DESCRICAO, CODLOCAL"))) {
+    for (const auto& l : cadastrosCodigo::Fretes(Banco()).Linhas(QStringLiteral("DESCRICAO, CODLOCAL"))) {
         QString valor;
         PFRel->FormataNumero(mascara, valor, l->GetFrete());
         PFRel->ImprimeTexto(QString(), l->GetCodlocal().trimmed(), 1, false);
