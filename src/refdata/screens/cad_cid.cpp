@@ -86,7 +86,7 @@ const Registro<TCadCid::ImpressorLista>::Valor& impressorListaCidades()
 
 }  // namespace
 
-TCadCid::TCadCid(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::make_unique<QStandardItemModel>())
+TCadCid::TCadCid(QWidget* Pai) : TCadastroLista(Pai, codigoCidade, kNenhumaCidade)
 {
     setObjectName(QStringLiteral("CadCid"));
     setWindowTitle(QStringLiteral("Cadastro de Cidades"));
@@ -185,19 +185,9 @@ TCadCid::~TCadCid() = default;
 
 // ---------------------------------------------------------------- rows
 
-void TCadCid::recarrega()
+std::unique_ptr<TColCidades> TCadCid::LeLinhas() const
 {
-    trocaLinhas(bo().Lista(), codigoCidade);
-}
-
-bool TCadCid::vazia()
-{
-    return semLinhas([this] { recarrega(); }, kNenhumaCidade);
-}
-
-int TCadCid::indiceDoCodigo(const QString& Codigo) const
-{
-    return indiceDe(codigoCidade, Codigo);
+    return bo().Lista();
 }
 
 void TCadCid::ExcluirAtual()
@@ -457,18 +447,6 @@ void TCadCid::SelecionaPesquisa()
     recarrega();
     atual_ = std::max(0, indiceDoCodigo(modeloPesquisa_->item(linha.row(), 1)->text()));
     Voltacons();
-}
-
-void TCadCid::RegistroProximo()
-{
-    if (!vazia())
-        cadastroRefdata::navega(*this, *this, true);
-}
-
-void TCadCid::RegistroAnterior()
-{
-    if (!vazia())
-        cadastroRefdata::navega(*this, *this, false);
 }
 
 bool TCadCid::PodeFechar(int& Tecla)

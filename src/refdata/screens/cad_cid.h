@@ -25,7 +25,7 @@ class TNumEdit;
 // renames it in the postal-code register of its state; a city the
 // postal-code register or any register names is never deleted. With the
 // integration on, every change is journalled in MVINTEG.
-class TCadCid : public TFrmCadastroBasico, public cadastroRefdata::ListaCadastro<TColCidades, TCidades> {
+class TCadCid : public cadastroRefdata::TCadastroLista<TColCidades, TCidades> {
     Q_OBJECT
 public:
     explicit TCadCid(QWidget* Pai = nullptr);
@@ -40,8 +40,6 @@ public:
     void OpcaoPesquisa() override;
     void OpcaoLista() override;
     void SelecionaPesquisa() override;
-    void RegistroProximo() override;
-    void RegistroAnterior() override;
     void PMostraDados() override;
     void PGravaDados() override;
     bool ValidaCodigo() override;
@@ -91,14 +89,12 @@ public:
     QString TextoPesquisaIncremental() const { return pesquisaIncremental_; }
 
 protected:
+    std::unique_ptr<TColCidades> LeLinhas() const override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     // Back on the register with no operation under way: the idle state again.
     bool event(QEvent* Evento) override;
 
 private:
-    void recarrega();
-    bool vazia();
-    int indiceDoCodigo(const QString& Codigo) const;
     void ligaCampos(bool Liga);
     // Disables the operation buttons and shows the operation's status.
     void iniciaOperacao(const QString& Status);
@@ -130,7 +126,6 @@ private:
     QWidget* PnPesquisa;
     QLineEdit* EdPesquisa;
     QPushButton* BtLocalizar;
-    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
     bool veioDaConsulta_ = false;
     bool usaSiafi_ = false;
     bool ordemAlfabetica_ = false;

@@ -4,12 +4,12 @@
 
 #include "core/interface/message_util.h"
 
+#include <QStandardItemModel>
 #include <QString>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
-class QStandardItemModel;
 struct TListaTexto;
 
 // What the small reference registers share on top of the register base.
@@ -104,6 +104,50 @@ protected:
 
     std::unique_ptr<Colecao> lista_;
     int atual_ = -1;
+};
+
+// A small register on its own rows: the rows read again by their key,
+// browsing that warns of an empty table and goes round past either end, and
+// the search grid's model. The descendant reads the rows (LeLinhas) and
+// names the key of a row.
+template <class Colecao, class Item>
+class TCadastroLista : public TFrmCadastroBasico, public ListaCadastro<Colecao, Item> {
+public:
+    using Chave = QString (*)(const Item&);
+    // CodigoDe: the key of a row; SemLinhas: the warning of an empty table.
+    TCadastroLista(QWidget* Pai, Chave CodigoDe, const QString& SemLinhas)
+        : TFrmCadastroBasico(Pai), modeloPesquisa_(std::make_unique<QStandardItemModel>()), chave_(CodigoDe),
+          semLinhas_(SemLinhas)
+    {
+    }
+
+    void RegistroProximo() override
+    {
+        if (!vazia())
+            navega(*this, *this, true);
+    }
+    void RegistroAnterior() override
+    {
+        if (!vazia())
+            navega(*this, *this, false);
+    }
+
+protected:
+    // The rows as they are now in the database.
+    virtual std::unique_ptr<Colecao> LeLinhas() const = 0;
+    // Reads the rows again, the current row kept by its key.
+    void recarrega() { this->trocaLinhas(LeLinhas(), chave_); }
+    // After reading the rows again, true (and the user warned) when there
+    // is none.
+    bool vazia() { return this->semLinhas([this] { recarrega(); }, semLinhas_); }
+    // The index of the row of that key; -1 when there is none.
+    int indiceDoCodigo(const QString& Codigo) const { return this->indiceDe(chave_, Codigo); }
+
+    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
+
+private:
+    Chave chave_;
+    QString semLinhas_;
 };
 
 }  // namespace cadastroRefdata

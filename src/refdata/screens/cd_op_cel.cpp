@@ -40,7 +40,7 @@ QString codigoOpCel(const TOperadorascel& Operadora)
 
 }  // namespace
 
-TFCdOpCel::TFCdOpCel(QWidget* Pai) : TFrmCadastroBasico(Pai), modeloPesquisa_(std::make_unique<QStandardItemModel>())
+TFCdOpCel::TFCdOpCel(QWidget* Pai) : TCadastroLista(Pai, codigoOpCel, kTabelaVaziaOpCel)
 {
     setObjectName(QStringLiteral("FCdOpCel"));
     setWindowTitle(QStringLiteral("Operadoras de Telefonia Celular"));
@@ -75,19 +75,9 @@ QString TFCdOpCel::RetornaNivelAcesso()
 
 // ---------------------------------------------------------------- rows
 
-void TFCdOpCel::recarrega()
+std::unique_ptr<TColOperadorascel> TFCdOpCel::LeLinhas() const
 {
-    trocaLinhas(bo().Lista(), codigoOpCel);
-}
-
-bool TFCdOpCel::vazia()
-{
-    return semLinhas([this] { recarrega(); }, kTabelaVaziaOpCel);
-}
-
-int TFCdOpCel::indiceDoCodigo(const QString& Codigo) const
-{
-    return indiceDe(codigoOpCel, Codigo);
+    return bo().Lista();
 }
 
 void TFCdOpCel::ExcluirAtual()
@@ -234,18 +224,6 @@ void TFCdOpCel::SelecionaPesquisa()
     if (linha.isValid())
         atual_ = linha.row();
     mostraConsulta();
-}
-
-void TFCdOpCel::RegistroProximo()
-{
-    if (!vazia())
-        cadastroRefdata::navega(*this, *this, true);
-}
-
-void TFCdOpCel::RegistroAnterior()
-{
-    if (!vazia())
-        cadastroRefdata::navega(*this, *this, false);
 }
 
 // ---------------------------------------------------------------- checks

@@ -15,7 +15,7 @@ class QStandardItemModel;
 // code after the last one. An operator named by a customer cannot be
 // deleted. A consulted row is only browsed: alteration and deletion start
 // from their own buttons by typing the code.
-class TFCdOpCel : public TFrmCadastroBasico, public cadastroRefdata::ListaCadastro<TColOperadorascel, TOperadorascel> {
+class TFCdOpCel : public cadastroRefdata::TCadastroLista<TColOperadorascel, TOperadorascel> {
     Q_OBJECT
 public:
     explicit TFCdOpCel(QWidget* Pai = nullptr);
@@ -30,8 +30,6 @@ public:
     void OpcaoPesquisa() override;
     void OpcaoLista() override;
     void SelecionaPesquisa() override;
-    void RegistroProximo() override;
-    void RegistroAnterior() override;
     void PMostraDados() override;
     void PGravaDados() override;
     bool ValidaCodigo() override;
@@ -52,12 +50,10 @@ public:
     void ExcluirAtual() override;
 
 protected:
+    std::unique_ptr<TColOperadorascel> LeLinhas() const override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-    void recarrega();
-    bool vazia();
-    int indiceDoCodigo(const QString& Codigo) const;
     void mostraConsulta();
     TCadastroOperadorasCelBO bo() const;
 
@@ -66,6 +62,5 @@ private:
     QLineEdit* EdExtensao;
     QLineEdit* EdPrefixo;
     QLineEdit* EdPrefixoFim;
-    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
     bool veioDaConsulta_ = false;
 };

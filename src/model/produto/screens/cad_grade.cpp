@@ -48,15 +48,7 @@ QLineEdit* campoGrade(QWidget* Pai, const char* Nome, int Tamanho, bool Maiuscul
 }  // namespace
 
 TCdGrade::TCdGrade(QWidget* Pai)
-    : TFrmCadastroBasico(Pai),
-      conjunto_([this] {
-          QList<QStringList> r;
-          for (const QString& c : TCadastroGradesBO(banco()).Codigos())
-              r << QStringList{c};
-          return r;
-      },
-                true),
-      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return TCadastroGradesBO(banco()).Codigos(); }), true, Pai)
 {
     setObjectName(QStringLiteral("CdGrade"));
     setWindowTitle(QStringLiteral("Cadastro de Grade Comum"));
@@ -88,6 +80,7 @@ TCdGrade::TCdGrade(QWidget* Pai)
     form->addRow(QStringLiteral("Grupo"), grupo);
     form->addRow(QStringLiteral("Sub-Grupo"), subgrupo);
     DefineCadastro(&conjunto_, CodGrade, true, QStringLiteral("Grade;a"));
+    DefineClassico(Descricao, kSemGrade, QStringLiteral("Código não cadastrado!"));
 
     connect(CodGrupo, &QLineEdit::textChanged, this, [this] { grupoAlterado(); });
     connect(CodSubGrupo, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -132,16 +125,6 @@ bool TCdGrade::PermiteExcluir()
     return TFrmCadastroBasico::PermiteExcluir() && !clienteIntegracao();
 }
 
-bool TCdGrade::vazioAvisa()
-{
-    if (!conjunto_.Vazio())
-        return false;
-    TMessageUtil::MostrarAlerta(kSemGrade);
-    Opcao.clear();
-    OpcaoInicial();
-    return true;
-}
-
 void TCdGrade::grupoAlterado()
 {
     // The group's description and subgroups follow the code as it is typed.
@@ -166,22 +149,6 @@ void TCdGrade::grupoAlterado()
 
 // ---------------------------------------------------------------- modes
 
-void TCdGrade::PExecutaOpcao()
-{
-    if (navegando_ && !RegistroSelecionado && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E"))) {
-        exibeConsulta();
-        return;
-    }
-    TFrmCadastroBasico::PExecutaOpcao();
-}
-
-void TCdGrade::OpcaoInicial()
-{
-    navegando_ = false;
-    busca_.clear();
-    cadastroClassico::ModosIniciais(*this);
-}
-
 void TCdGrade::OpcaoInclusao()
 {
     navegando_ = false;
@@ -194,7 +161,7 @@ void TCdGrade::OpcaoInclusao()
 
 void TCdGrade::OpcaoAlteracao()
 {
-    if (!RegistroSelecionado && vazioAvisa())
+    if (!RegistroSelecionado && VazioAvisa(kSemGrade))
         return;
     const bool exibida = RegistroSelecionado;
     TFrmCadastroBasico::OpcaoAlteracao();
@@ -210,30 +177,24 @@ void TCdGrade::OpcaoExclusao()
         RegistroSelecionado = false;
         HabilitaBotoes(false);
         DefineStatus(QStringLiteral("Exclusão"));
-        if (PExclui() && conjunto_.Vazio()) {
-            Opcao.clear();
-            OpcaoInicial();
-            return;
-        }
-        if (navegando_)
-            exibeConsulta();
+        SegueExclusao(PExclui());
         return;
     }
-    if (vazioAvisa())
+    if (VazioAvisa(kSemGrade))
         return;
     TFrmCadastroBasico::OpcaoExclusao();
 }
 
 void TCdGrade::OpcaoConsulta()
 {
-    if (vazioAvisa())
+    if (VazioAvisa(kSemGrade))
         return;
     TFrmCadastroBasico::OpcaoConsulta();
 }
 
 void TCdGrade::OpcaoPesquisa()
 {
-    if (vazioAvisa())
+    if (VazioAvisa(kSemGrade))
         return;
     TFrmCadastroBasico::OpcaoPesquisa();
     busca_.clear();
@@ -251,13 +212,7 @@ void TCdGrade::OpcaoPesquisa()
     GridPesq->setFocus();
 }
 
-void TCdGrade::SelecionaPesquisa()
-{
-    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 1))
-        exibeConsulta();
-}
-
-void TCdGrade::exibeConsulta()
+void TCdGrade::ExibeConsulta()
 {
     busca_.clear();
     PMostraDados();
@@ -266,43 +221,22 @@ void TCdGrade::exibeConsulta()
     navegando_ = true;
 }
 
-void TCdGrade::RegistroProximo()
-{
-    cadastroClassico::Navega(*this, conjunto_, true, kSemGrade);
-}
-
-void TCdGrade::RegistroAnterior()
-{
-    cadastroClassico::Navega(*this, conjunto_, false, kSemGrade);
-}
-
 // ---------------------------------------------------------------- checks
 
-bool TCdGrade::ValidaCodigo()
+TCodigoCadastro TCdGrade::ConfereCodigo(const QString& Digitado, bool Inclusao)
 {
-    UltimaTecla = 0;
-    if (!CodGrade->isEnabled())
-        return true;
-    auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodGrade, Texto); };
-    const TCodigoCadastro conferido =
-        TCadastroGradesBO(banco()).ConfereCodigo(CodGrade->text(), Opcao == QLatin1String("I"));
-    if (!conferido.Aceito())
-        return recusa(conferido.Recusa);
-    const QString codigo = TCadastroGradesBO::CodigoCompleto(CodGrade->text());
-    CodGrade->setText(codigo);
-    // The row of the code becomes the current one (none for a new code).
-    if (!conjunto_.Localizar({codigo}) && Opcao != QLatin1String("I"))
-        return recusa(QStringLiteral("Código não cadastrado!"));
-    if (Opcao == QLatin1String("I"))
-        return true;
-    cadastroClassico::SegueCodigo(
-        *this, [this] { PExclui(); },
-        [this] {
-            CodGrade->setEnabled(false);
-            grupoAlterado();
-        },
-        Descricao, [this] { exibeConsulta(); });
-    return false;
+    return TCadastroGradesBO(banco()).ConfereCodigo(Digitado, Inclusao);
+}
+
+QString TCdGrade::CodigoCompleto(const QString& Digitado) const
+{
+    return TCadastroGradesBO::CodigoCompleto(Digitado);
+}
+
+void TCdGrade::AbreAlteracao()
+{
+    TCadastroClassico::AbreAlteracao();
+    grupoAlterado();
 }
 
 bool TCdGrade::limpaTexto(QLineEdit* Campo, const QString& Nome)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/screens/frm_cadastro_basico.h"
 #include "model/produto/screens/cadastro_classico.h"
 
 #include <QString>
-#include <memory>
 
 class QComboBox;
 class QLabel;
-class QStandardItemModel;
 class TCustomConnection;
 
 // The common grade register ("Cadastro de Grade Comum"): a grade's code
@@ -16,7 +13,7 @@ class TCustomConnection;
 // group and subgroup of the products it is offered to. A grade with
 // movements or products is never deleted. On a client workstation of the
 // client/server integration nothing is included, altered or deleted here.
-class TCdGrade : public TFrmCadastroBasico {
+class TCdGrade : public TCadastroClassico {
     Q_OBJECT
 public:
     explicit TCdGrade(QWidget* Pai = nullptr);
@@ -32,22 +29,14 @@ public:
     QPushButton* BtIncluiGrupo;
     QPushButton* BtIncluiSubGrupo;
 
-    bool Navegando() const { return navegando_; }
-
     bool PermiteIncluir() override;
     bool PermiteAlterar() override;
     bool PermiteExcluir() override;
-    void PExecutaOpcao() override;
-    void OpcaoInicial() override;
     void OpcaoInclusao() override;
     void OpcaoAlteracao() override;
     void OpcaoExclusao() override;
     void OpcaoConsulta() override;
     void OpcaoPesquisa() override;
-    void SelecionaPesquisa() override;
-    void RegistroProximo() override;
-    void RegistroAnterior() override;
-    bool ValidaCodigo() override;
     bool ValidaDados() override;
     void PMostraDados() override;
     void PGravaDados() override;
@@ -69,19 +58,18 @@ public:
     void BtIncluiSubGrupoClick();
 
 protected:
+    TCodigoCadastro ConfereCodigo(const QString& Digitado, bool Inclusao) override;
+    QString CodigoCompleto(const QString& Digitado) const override;
+    void AbreAlteracao() override;
+    bool ExcluiExibido() override { return PExclui(); }
+    void ExibeConsulta() override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     TCustomConnection* banco() const;
     bool clienteIntegracao();
-    bool vazioAvisa();
-    void exibeConsulta();
     void grupoAlterado();
     bool limpaTexto(QLineEdit* Campo, const QString& Nome);
 
-    TConjuntoChaves conjunto_;
-    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
-    bool navegando_ = false;
     int clienteIntegracao_ = -1;
-    QString busca_;
 };

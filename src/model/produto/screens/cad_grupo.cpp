@@ -52,15 +52,7 @@ TNumEdit* campoNumero(QWidget* Pai, const char* Nome, int Tag = 0)
 }  // namespace
 
 TFCdGrupo::TFCdGrupo(QWidget* Pai)
-    : TFrmCadastroBasico(Pai),
-      conjunto_([this] {
-          QList<QStringList> r;
-          for (const QString& c : TCadastroGruposBO(banco()).Codigos())
-              r << QStringList{c};
-          return r;
-      },
-                true),
-      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return TCadastroGruposBO(banco()).Codigos(); }), true, Pai)
 {
     setObjectName(QStringLiteral("FCdGrupo"));
     setWindowTitle(QStringLiteral("Cadastro de Grupo de Produtos"));
@@ -106,6 +98,9 @@ TFCdGrupo::TFCdGrupo(QWidget* Pai)
     form->addRow(catalogo);
     form->addRow(BtIncluirFoto);
     DefineCadastro(&conjunto_, CodGrupo, true, QStringLiteral("Grupo"));
+    // After a save or a deletion of the group on display, the register goes
+    // back to showing it.
+    DefineClassico(Descricao, kSemGrupo, QStringLiteral("Código não cadastrado."), 1, QStringLiteral("AEP"));
 
     const bool tipoNoGrupo = instalacao::TipoProdutoNoGrupo();
     lblTipo->setVisible(tipoNoGrupo);
@@ -160,35 +155,16 @@ QString TFCdGrupo::codigoProposto()
 
 bool TFCdGrupo::vazioAvisa(bool SemPonto)
 {
-    if (!conjunto_.Vazio())
-        return false;
-    TMessageUtil::MostrarAlerta(SemPonto ? kSemGrupo.chopped(1) : kSemGrupo);
-    Opcao.clear();
-    OpcaoInicial();
-    return true;
+    return VazioAvisa(SemPonto ? kSemGrupo.chopped(1) : kSemGrupo);
 }
 
 // ---------------------------------------------------------------- modes
 
-void TFCdGrupo::PExecutaOpcao()
-{
-    // After a save or a deletion of the group on display, the register goes
-    // back to showing it.
-    if (navegando_ && !RegistroSelecionado
-        && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E") || Opcao == QLatin1String("P"))) {
-        exibeConsulta();
-        return;
-    }
-    TFrmCadastroBasico::PExecutaOpcao();
-}
-
 void TFCdGrupo::OpcaoInicial()
 {
-    navegando_ = false;
-    busca_.clear();
     imagem_.reset();
     grupo_.reset();
-    cadastroClassico::ModosIniciais(*this);
+    TCadastroClassico::OpcaoInicial();
     BtIncluirFoto->hide();
 }
 
@@ -222,16 +198,7 @@ void TFCdGrupo::OpcaoExclusao()
         RegistroSelecionado = false;
         HabilitaBotoes(false);
         DefineStatus(QStringLiteral("Exclusão"));
-        if (PExclui()) {
-            conjunto_.Abrir();
-            if (conjunto_.Atual().isEmpty()) {
-                Opcao.clear();
-                OpcaoInicial();
-                return;
-            }
-        }
-        if (navegando_)
-            exibeConsulta();
+        SegueExclusao(PExclui());
         return;
     }
     if (vazioAvisa())
@@ -264,13 +231,7 @@ void TFCdGrupo::OpcaoPesquisa()
     GridPesq->setFocus();
 }
 
-void TFCdGrupo::SelecionaPesquisa()
-{
-    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 1))
-        exibeConsulta();
-}
-
-void TFCdGrupo::exibeConsulta()
+void TFCdGrupo::ExibeConsulta()
 {
     busca_.clear();
     PMostraDados();
@@ -281,42 +242,22 @@ void TFCdGrupo::exibeConsulta()
     navegando_ = true;
 }
 
-void TFCdGrupo::RegistroProximo()
-{
-    cadastroClassico::Navega(*this, conjunto_, true, kSemGrupo);
-}
-
-void TFCdGrupo::RegistroAnterior()
-{
-    cadastroClassico::Navega(*this, conjunto_, false, kSemGrupo);
-}
-
 // ---------------------------------------------------------------- checks
 
-bool TFCdGrupo::ValidaCodigo()
+TCodigoCadastro TFCdGrupo::ConfereCodigo(const QString& Digitado, bool Inclusao)
 {
-    UltimaTecla = 0;
-    if (!CodGrupo->isEnabled())
-        return true;
-    auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodGrupo, Texto); };
-    const TCodigoCadastro conferido =
-        TCadastroGruposBO(banco()).ConfereCodigo(CodGrupo->text(), Opcao == QLatin1String("I"));
-    if (!conferido.Aceito())
-        return recusa(conferido.Recusa);
-    CodGrupo->setText(TCadastroGruposBO::CodigoCompleto(CodGrupo->text()));
-    // The row of the code becomes the current one (none for a new code).
-    if (!conjunto_.Localizar({CodGrupo->text()}) && Opcao != QLatin1String("I"))
-        return recusa(QStringLiteral("Código não cadastrado."));
-    if (Opcao == QLatin1String("I"))
-        return true;
-    cadastroClassico::SegueCodigo(
-        *this, [this] { PExclui(); },
-        [this] {
-            CodGrupo->setEnabled(false);
-            BtIncluirFoto->show();
-        },
-        Descricao, [this] { exibeConsulta(); });
-    return false;
+    return TCadastroGruposBO(banco()).ConfereCodigo(Digitado, Inclusao);
+}
+
+QString TFCdGrupo::CodigoCompleto(const QString& Digitado) const
+{
+    return TCadastroGruposBO::CodigoCompleto(Digitado);
+}
+
+void TFCdGrupo::AbreAlteracao()
+{
+    TCadastroClassico::AbreAlteracao();
+    BtIncluirFoto->show();
 }
 
 bool TFCdGrupo::ValidaDescricao()

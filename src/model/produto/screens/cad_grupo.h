@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/screens/frm_cadastro_basico.h"
 #include "model/produto/screens/cadastro_classico.h"
 
 #include <QByteArray>
@@ -12,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QStandardItemModel;
 class TCustomConnection;
 class TGruprod;
 class TNumEdit;
@@ -24,7 +22,7 @@ class TNumEdit;
 // option) and its picture. A group that products or subgroups name is never
 // deleted. Mode "P" is a group shown for browsing after Consulta or the
 // search grid.
-class TFCdGrupo : public TFrmCadastroBasico {
+class TFCdGrupo : public TCadastroClassico {
     Q_OBJECT
 public:
     explicit TFCdGrupo(QWidget* Pai = nullptr);
@@ -44,22 +42,12 @@ public:
     QPushButton* btnInfoCatalogo;
     QPushButton* BtIncluirFoto;
 
-    // Whether a group is shown for browsing (Consulta or the search grid).
-    bool Navegando() const { return navegando_; }
-    // The text typed so far in the search grid.
-    const QString& TextoBusca() const { return busca_; }
-
-    void PExecutaOpcao() override;
     void OpcaoInicial() override;
     void OpcaoInclusao() override;
     void OpcaoAlteracao() override;
     void OpcaoExclusao() override;
     void OpcaoConsulta() override;
     void OpcaoPesquisa() override;
-    void SelecionaPesquisa() override;
-    void RegistroProximo() override;
-    void RegistroAnterior() override;
-    bool ValidaCodigo() override;
     bool ValidaDados() override;
     void PMostraDados() override;
     void PGravaDados() override;
@@ -79,20 +67,20 @@ public:
     void chkCatalogoDigitalClick();
 
 protected:
+    TCodigoCadastro ConfereCodigo(const QString& Digitado, bool Inclusao) override;
+    QString CodigoCompleto(const QString& Digitado) const override;
+    void AbreAlteracao() override;
+    bool ExcluiExibido() override { return PExclui(); }
+    void ExibeConsulta() override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     TCustomConnection* banco() const;
     QString codigoProposto();
-    void exibeConsulta();
     bool vazioAvisa(bool SemPonto = false);
 
-    TConjuntoChaves conjunto_;
     std::unique_ptr<TGruprod> grupo_;
-    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
     std::optional<QByteArray> imagem_;
-    bool navegando_ = false;
     bool precoPorMarkup_ = false;
     bool reajustar_ = false;
-    QString busca_;
 };

@@ -32,9 +32,7 @@ const QString kSemGrupos = QStringLiteral("Não existem grupos cadastrados!");
 }  // namespace
 
 TFCdProSG::TFCdProSG(QWidget* Pai)
-    : TFrmCadastroBasico(Pai),
-      conjunto_([this] { return TCadastroSubgruposBO(banco()).Chaves(); }, true),
-      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+    : TCadastroClassico([this] { return TCadastroSubgruposBO(banco()).Chaves(); }, true, Pai)
 {
     setObjectName(QStringLiteral("FCdProSG"));
     setWindowTitle(QStringLiteral("Cadastro de Subgrupos de Produtos "));
@@ -58,6 +56,8 @@ TFCdProSG::TFCdProSG(QWidget* Pai)
     form->addRow(QStringLiteral("Sub-Grupo"), CodSubGrupo);
     form->addRow(QStringLiteral("Descrição"), Descricao);
     DefineCadastro(&conjunto_, CodSubGrupo, true, QStringLiteral("Sub-Grupo"));
+    DefineClassico(Descricao, kSemSubgrupos, QStringLiteral("Código de sub-grupo não cadastrado!"), 2,
+                   QStringLiteral("AEC"));
     CodSubGrupo->installEventFilter(this);
 
     // The code and the list name the same group.
@@ -113,22 +113,6 @@ bool TFCdProSG::event(QEvent* Evento)
 
 // ---------------------------------------------------------------- modes
 
-void TFCdProSG::PExecutaOpcao()
-{
-    if (navegando_ && !RegistroSelecionado
-        && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E") || Opcao == QLatin1String("C"))) {
-        exibeConsulta();
-        return;
-    }
-    TFrmCadastroBasico::PExecutaOpcao();
-}
-
-void TFCdProSG::OpcaoInicial()
-{
-    navegando_ = false;
-    cadastroClassico::ModosIniciais(*this);
-}
-
 void TFCdProSG::OpcaoInclusao()
 {
     if (semRegistros(true))
@@ -161,13 +145,7 @@ void TFCdProSG::OpcaoExclusao()
 {
     if (RegistroSelecionado) {
         cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
-        if (PExclui() && conjunto_.Vazio()) {
-            Opcao.clear();
-            OpcaoInicial();
-            return;
-        }
-        if (navegando_)
-            exibeConsulta();
+        SegueExclusao(PExclui());
         return;
     }
     if (semRegistros(false))
@@ -207,29 +185,13 @@ void TFCdProSG::OpcaoPesquisa()
     GridPesq->setFocus();
 }
 
-void TFCdProSG::SelecionaPesquisa()
-{
-    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 2))
-        exibeConsulta();
-}
-
-void TFCdProSG::exibeConsulta()
+void TFCdProSG::ExibeConsulta()
 {
     carregaGrupos();
     PMostraDados();
     cadastroClassico::BotoesConsulta(*this);
     Opcao = QStringLiteral("C");
     navegando_ = true;
-}
-
-void TFCdProSG::RegistroProximo()
-{
-    cadastroClassico::Navega(*this, conjunto_, true, kSemSubgrupos);
-}
-
-void TFCdProSG::RegistroAnterior()
-{
-    cadastroClassico::Navega(*this, conjunto_, false, kSemSubgrupos);
 }
 
 // ---------------------------------------------------------------- checks
@@ -252,26 +214,19 @@ bool TFCdProSG::ValidaGrupo()
     return true;
 }
 
-bool TFCdProSG::ValidaCodigo()
+TCodigoCadastro TFCdProSG::ConfereCodigo(const QString& Digitado, bool Inclusao)
 {
-    UltimaTecla = 0;
-    if (!CodSubGrupo->isEnabled())
-        return true;
-    auto recusa = [this](const QString& Texto) { return cadastroClassico::RecusaCodigo(CodSubGrupo, Texto); };
-    const TCodigoCadastro conferido =
-        TCadastroSubgruposBO(banco()).ConfereCodigo(CodGrupo->text(), CodSubGrupo->text(), Opcao == QLatin1String("I"));
-    if (!conferido.Aceito())
-        return recusa(conferido.Recusa);
-    const QString codigo = TCadastroSubgruposBO::CodigoCompleto(CodSubGrupo->text());
-    CodSubGrupo->setText(codigo);
-    // The row of the key becomes the current one (none for a new key).
-    if (!conjunto_.Localizar({CodGrupo->text().trimmed(), codigo}) && Opcao != QLatin1String("I"))
-        return recusa(QStringLiteral("Código de sub-grupo não cadastrado!"));
-    if (Opcao == QLatin1String("I"))
-        return true;
-    cadastroClassico::SegueCodigo(
-        *this, [this] { PExclui(); }, [this] { habilitaChave(false); }, Descricao, [this] { exibeConsulta(); });
-    return false;
+    return TCadastroSubgruposBO(banco()).ConfereCodigo(CodGrupo->text(), Digitado, Inclusao);
+}
+
+QString TFCdProSG::CodigoCompleto(const QString& Digitado) const
+{
+    return TCadastroSubgruposBO::CodigoCompleto(Digitado);
+}
+
+QStringList TFCdProSG::ChaveDoCodigo(const QString& Codigo) const
+{
+    return {CodGrupo->text().trimmed(), Codigo};
 }
 
 bool TFCdProSG::TeclaEnter(int& Tecla)

@@ -19,6 +19,16 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+TConjuntoChaves::Carga TConjuntoChaves::DeCodigos(std::function<QStringList()> Codigos)
+{
+    return [Codigos = std::move(Codigos)] {
+        QList<QStringList> r;
+        for (const QString& c : Codigos())
+            r << QStringList{c};
+        return r;
+    };
+}
+
 void TConjuntoChaves::Abrir()
 {
     const QStringList antes = Atual();
@@ -273,3 +283,114 @@ void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const
 }
 
 }  // namespace cadastroClassico
+
+// ---------------------------------------------------------------- base
+
+TCadastroClassico::TCadastroClassico(TConjuntoChaves::Carga Ler, bool Bde, QWidget* Pai)
+    : TFrmCadastroBasico(Pai), conjunto_(std::move(Ler), Bde), modeloPesquisa_(std::make_unique<QStandardItemModel>())
+{
+}
+
+TCadastroClassico::~TCadastroClassico() = default;
+
+void TCadastroClassico::DefineClassico(QWidget* PrimeiroCampo, const QString& SemRegistro,
+                                       const QString& NaoCadastrado, int ColunasChave, const QString& Reexibe)
+{
+    reexibe_ = Reexibe;
+    primeiroCampo_ = PrimeiroCampo;
+    semRegistro_ = SemRegistro;
+    naoCadastrado_ = NaoCadastrado;
+    colunasChave_ = ColunasChave;
+}
+
+bool TCadastroClassico::VazioAvisa(const QString& Aviso)
+{
+    if (!conjunto_.Vazio())
+        return false;
+    TMessageUtil::MostrarAlerta(Aviso);
+    Opcao.clear();
+    OpcaoInicial();
+    return true;
+}
+
+void TCadastroClassico::PExecutaOpcao()
+{
+    if (navegando_ && !RegistroSelecionado && Opcao.size() == 1 && reexibe_.contains(Opcao)) {
+        ExibeConsulta();
+        return;
+    }
+    TFrmCadastroBasico::PExecutaOpcao();
+}
+
+void TCadastroClassico::OpcaoInicial()
+{
+    navegando_ = false;
+    busca_.clear();
+    cadastroClassico::ModosIniciais(*this);
+}
+
+TCodigoCadastro TCadastroClassico::ConfereCodigo(const QString&, bool)
+{
+    return TCodigoCadastro::Aceita();
+}
+
+void TCadastroClassico::AbreAlteracao()
+{
+    ControleCodigo->setEnabled(false);
+}
+
+void TCadastroClassico::SelecionaPesquisa()
+{
+    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, colunasChave_))
+        ExibeConsulta();
+}
+
+void TCadastroClassico::RegistroProximo()
+{
+    cadastroClassico::Navega(*this, conjunto_, true, semRegistro_);
+}
+
+void TCadastroClassico::RegistroAnterior()
+{
+    cadastroClassico::Navega(*this, conjunto_, false, semRegistro_);
+}
+
+bool TCadastroClassico::ValidaCodigo()
+{
+    UltimaTecla = 0;
+    if (!ControleCodigo->isEnabled())
+        return true;
+    const TCodigoCadastro conferido = ConfereCodigo(ControleCodigo->text(), Opcao == QLatin1String("I"));
+    if (!conferido.Aceito())
+        return cadastroClassico::RecusaCodigo(ControleCodigo, conferido.Recusa);
+    const QString codigo = CodigoCompleto(ControleCodigo->text());
+    ControleCodigo->setText(codigo);
+    return SegueChave(ChaveDoCodigo(codigo), naoCadastrado_);
+}
+
+bool TCadastroClassico::SegueChave(const QStringList& Chave, const QString& NaoCadastrado,
+                                   const QString& JaCadastrado)
+{
+    // The row of the key becomes the current one (none for a new key).
+    const bool existe = conjunto_.Localizar(Chave);
+    if (Opcao == QLatin1String("I"))
+        return existe && !JaCadastrado.isEmpty() ? cadastroClassico::RecusaCodigo(ControleCodigo, JaCadastrado)
+                                                 : true;
+    if (!existe)
+        return cadastroClassico::RecusaCodigo(ControleCodigo, NaoCadastrado);
+    cadastroClassico::SegueCodigo(
+        *this, [this] { ExcluiExibido(); }, [this] { AbreAlteracao(); }, primeiroCampo_,
+        [this] { ExibeConsulta(); });
+    return false;
+}
+
+void TCadastroClassico::SegueExclusao(bool Excluido)
+{
+    if (Excluido && conjunto_.Vazio()) {
+        Opcao.clear();
+        OpcaoInicial();
+        return;
+    }
+    if (navegando_)
+        ExibeConsulta();
+}

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/negocio/codigo_cadastro.h"
 #include "core/screens/frm_cadastro_basico.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
+class QWidget;
 class TPrintFast;
 
 // The rows a product register moves through: the keys of its table in key
@@ -20,6 +23,8 @@ class TConjuntoChaves : public IConjuntoCadastro {
 public:
     using Carga = std::function<QList<QStringList>()>;
     TConjuntoChaves(Carga Ler, bool Bde) : ler_(std::move(Ler)), bde_(Bde) {}
+    // The reading of a table keyed by one code, from its codes in order.
+    static Carga DeCodigos(std::function<QStringList()> Codigos);
 
     // Reads the keys again; the current row is the one of the same key when
     // it is still there, else the one now at its place.
@@ -44,6 +49,85 @@ private:
     bool bde_;
     QList<QStringList> chaves_;
     int atual_ = -1;
+};
+
+// A product register of the older kind: its rows by key with the search
+// grid's model, a row shown for browsing (Anterior and Próximo going round
+// with a beep), the typed key's check and what the operation does with the
+// row of the key. The descendant calls DefineClassico once, gives the
+// business object's check of the key and shows a row with ExibeConsulta.
+class TCadastroClassico : public TFrmCadastroBasico {
+    Q_OBJECT
+public:
+    // Ler: the keys in key order; Bde: the rows live on the main window's
+    // database (DbMovanta), else on the main connection (CnMovanta).
+    TCadastroClassico(TConjuntoChaves::Carga Ler, bool Bde, QWidget* Pai);
+    ~TCadastroClassico() override;
+
+    // Whether a row is shown for browsing (consult or the search grid).
+    bool Navegando() const { return navegando_; }
+    // The text typed so far in the search grid.
+    const QString& TextoBusca() const { return busca_; }
+
+    // A save or deletion of the row on display, in one of the modes given
+    // to DefineClassico, goes back to showing it.
+    void PExecutaOpcao() override;
+    // The register back at its start, nothing browsed nor searched.
+    void OpcaoInicial() override;
+    // The search grid's current row shown for browsing.
+    void SelecionaPesquisa() override;
+    void RegistroProximo() override;
+    void RegistroAnterior() override;
+    // The key left with Enter: refused by ConfereCodigo, kept as
+    // CodigoCompleto gives it, then what the operation does with its row
+    // (SegueChave).
+    bool ValidaCodigo() override;
+
+protected:
+    // The field an alteration starts on, the warning of browsing an empty
+    // table, the refusal of a key not there and how many of the search
+    // grid's first columns make the key; Reexibe: the modes (one letter
+    // each) after which the row on display is shown again.
+    void DefineClassico(QWidget* PrimeiroCampo, const QString& SemRegistro, const QString& NaoCadastrado,
+                        int ColunasChave = 1, const QString& Reexibe = QStringLiteral("AE"));
+    // With no rows, Aviso is shown and the register goes back to its start:
+    // true then.
+    bool VazioAvisa(const QString& Aviso);
+    // The business object's check of the typed key (accepted by default).
+    virtual TCodigoCadastro ConfereCodigo(const QString& Digitado, bool Inclusao);
+    // The key as it is kept for what was typed (as typed by default).
+    virtual QString CodigoCompleto(const QString& Digitado) const { return Digitado; }
+    // The row's key for the code kept.
+    virtual QStringList ChaveDoCodigo(const QString& Codigo) const { return {Codigo}; }
+    // The row opened for alteration: the key locked (by default the code
+    // field off).
+    virtual void AbreAlteracao();
+    // Deletes the row shown after its checks and the user's yes; true when
+    // it went.
+    virtual bool ExcluiExibido() = 0;
+    // Shows the current row for browsing.
+    virtual void ExibeConsulta() = 0;
+    // The row of that key made current: a new key passes an inclusion (an
+    // existing one too unless JaCadastrado refuses it); otherwise a key not
+    // there is refused with NaoCadastrado and the row found is deleted,
+    // opened for alteration or browsed by the operation. False but for an
+    // inclusion's key passed.
+    bool SegueChave(const QStringList& Chave, const QString& NaoCadastrado, const QString& JaCadastrado = QString());
+    // After deleting the row shown: back at the start when Excluido and no
+    // row is left, else the row now current shown again while browsing.
+    void SegueExclusao(bool Excluido);
+
+    TConjuntoChaves conjunto_;
+    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
+    bool navegando_ = false;
+    QString busca_;
+
+private:
+    QWidget* primeiroCampo_ = nullptr;
+    QString semRegistro_;
+    QString naoCadastrado_;
+    QString reexibe_ = QStringLiteral("AE");
+    int colunasChave_ = 1;
 };
 
 // What the product registers of the older kind share beyond the base form.

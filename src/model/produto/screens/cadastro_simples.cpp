@@ -19,16 +19,7 @@
 #include <QTableView>
 
 TCadastroSimples::TCadastroSimples(bool Bde, QWidget* Pai)
-    : TFrmCadastroBasico(Pai),
-      conjunto_(
-          [this] {
-              QList<QStringList> r;
-              for (const QString& c : Codigos())
-                  r << QStringList{c};
-              return r;
-          },
-          Bde),
-      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return Codigos(); }), Bde, Pai)
 {
     NomeiaBotoesCurtos();
 }
@@ -47,6 +38,9 @@ void TCadastroSimples::DefineSimples(QLineEdit* Codigo, QLineEdit* Descricao, co
     DefineCadastro(&conjunto_, Codigo, true, QString());
     campoDescricao_ = Descricao;
     textos_ = Textos;
+    // After a save or a deletion on a row shown for browsing, the row is
+    // shown again.
+    DefineClassico(Descricao, Textos.VazioNavegacao, Textos.CodigoNaoCadastrado, 1, QStringLiteral("AEC"));
 }
 
 QString TCadastroSimples::NormalizaCodigo(const QString& Digitado, bool& Valido)
@@ -62,12 +56,7 @@ void TCadastroSimples::IniciaInclusao()
 
 bool TCadastroSimples::vazio(const QString& Aviso)
 {
-    if (Aviso.isEmpty() || !conjunto_.Vazio())
-        return false;
-    TMessageUtil::MostrarAlerta(Aviso);
-    Opcao.clear();
-    OpcaoInicial();
-    return true;
+    return !Aviso.isEmpty() && VazioAvisa(Aviso);
 }
 
 void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
@@ -82,25 +71,6 @@ bool TCadastroSimples::event(QEvent* Evento)
 }
 
 // ---------------------------------------------------------------- modes
-
-void TCadastroSimples::PExecutaOpcao()
-{
-    // After a save or a deletion on a row shown for browsing, the row is
-    // shown again.
-    if (navegando_ && !RegistroSelecionado
-        && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E") || Opcao == QLatin1String("C"))) {
-        ExibeConsulta();
-        return;
-    }
-    TFrmCadastroBasico::PExecutaOpcao();
-}
-
-void TCadastroSimples::OpcaoInicial()
-{
-    navegando_ = false;
-    busca_.clear();
-    cadastroClassico::ModosIniciais(*this);
-}
 
 void TCadastroSimples::OpcaoInclusao()
 {
@@ -131,12 +101,7 @@ void TCadastroSimples::OpcaoExclusao()
     if (RegistroSelecionado) {
         cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
         PExclui(false);
-        if (conjunto_.Vazio()) {
-            Opcao.clear();
-            OpcaoInicial();
-        } else if (navegando_) {
-            ExibeConsulta();
-        }
+        SegueExclusao(true);
         return;
     }
     if (vazio(textos_.VazioExclusao))
@@ -168,8 +133,7 @@ void TCadastroSimples::OpcaoPesquisa()
 void TCadastroSimples::SelecionaPesquisa()
 {
     busca_.clear();
-    if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, 1))
-        ExibeConsulta();
+    TCadastroClassico::SelecionaPesquisa();
 }
 
 void TCadastroSimples::ExibeConsulta()
@@ -178,16 +142,6 @@ void TCadastroSimples::ExibeConsulta()
     cadastroClassico::BotoesConsulta(*this);
     Opcao = QStringLiteral("C");
     navegando_ = true;
-}
-
-void TCadastroSimples::RegistroProximo()
-{
-    cadastroClassico::Navega(*this, conjunto_, true, textos_.VazioNavegacao);
-}
-
-void TCadastroSimples::RegistroAnterior()
-{
-    cadastroClassico::Navega(*this, conjunto_, false, textos_.VazioNavegacao);
 }
 
 // ---------------------------------------------------------------- checks
@@ -206,15 +160,7 @@ bool TCadastroSimples::ValidaCodigo()
     ControleCodigo->setText(codigo);
     if (!valido)
         return recusa(textos_.CodigoInvalido);
-    const bool existe = conjunto_.Localizar({codigo});
-    if (Opcao == QLatin1String("I"))
-        return existe ? recusa(textos_.CodigoJaCadastrado) : true;
-    if (!existe)
-        return recusa(textos_.CodigoNaoCadastrado);
-    cadastroClassico::SegueCodigo(
-        *this, [this] { PExclui(false); }, [this] { ControleCodigo->setEnabled(false); }, campoDescricao_,
-        [this] { ExibeConsulta(); });
-    return false;
+    return SegueChave({codigo}, textos_.CodigoNaoCadastrado, textos_.CodigoJaCadastrado);
 }
 
 bool TCadastroSimples::ValidaDados()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/screens/frm_cadastro_basico.h"
 #include "model/produto/screens/cadastro_classico.h"
 
 #include <QList>
@@ -34,7 +33,7 @@ struct TTextosCadastroSimples {
 // grid moves to the nearest row as the user types and deletes with the
 // Delete key at the deleting level. The descendant gives its fields, texts,
 // rows, deletion routine, save and list.
-class TCadastroSimples : public TFrmCadastroBasico {
+class TCadastroSimples : public TCadastroClassico {
     Q_OBJECT
 public:
     // Bde: the rows live on the main window's database (DbMovanta), else on
@@ -42,21 +41,12 @@ public:
     explicit TCadastroSimples(bool Bde, QWidget* Pai = nullptr);
     ~TCadastroSimples() override;
 
-    // Whether a row is shown for browsing (consult or the search grid).
-    bool Navegando() const { return navegando_; }
-    // The text typed so far in the search grid.
-    const QString& TextoBusca() const { return busca_; }
-
-    void PExecutaOpcao() override;
-    void OpcaoInicial() override;
     void OpcaoInclusao() override;
     void OpcaoAlteracao() override;
     void OpcaoExclusao() override;
     void OpcaoConsulta() override;
     void OpcaoPesquisa() override;
     void SelecionaPesquisa() override;
-    void RegistroProximo() override;
-    void RegistroAnterior() override;
     bool ValidaCodigo() override;
     bool ValidaDados() override;
 
@@ -85,8 +75,8 @@ protected:
     virtual void IniciaInclusao();
     // The code of the row current in the data set.
     QString CodigoAtual() const { return conjunto_.Atual(0); }
-    // Shows the current row for browsing.
-    void ExibeConsulta();
+    void ExibeConsulta() override;
+    bool ExcluiExibido() override { return PExclui(false); }
     // Runs Trabalho in one transaction of the register's connection; a
     // failure rolls it back and is raised again.
     void EmTransacao(const std::function<void()>& Trabalho);
@@ -102,10 +92,6 @@ protected:
 private:
     bool vazio(const QString& Aviso);
 
-    TConjuntoChaves conjunto_;
-    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
     TTextosCadastroSimples textos_;
-    bool navegando_ = false;
     bool saiuParaDialogo_ = false;
-    QString busca_;
 };

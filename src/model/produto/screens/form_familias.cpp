@@ -34,15 +34,8 @@ QString simNao(int Receitas)
 }  // namespace
 
 TFormFamiliasProdutos::TFormFamiliasProdutos(QWidget* Pai)
-    : TFrmCadastroBasico(Pai),
-      conjunto_([this] {
-          QList<QStringList> r;
-          for (const QString& c : TCadastroFamiliasBO(banco()).Codigos())
-              r << QStringList{c};
-          return r;
-      },
-                false),
-      modeloPesquisa_(std::make_unique<QStandardItemModel>())
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return TCadastroFamiliasBO(banco()).Codigos(); }), false,
+                        Pai)
 {
     setObjectName(QStringLiteral("FormFamiliasProdutos"));
     setWindowTitle(QStringLiteral("Cadastro de Famílias de Produtos"));
@@ -110,15 +103,6 @@ bool TFormFamiliasProdutos::nenhumRegistro(const QString& Verbo)
 
 // ---------------------------------------------------------------- modes
 
-void TFormFamiliasProdutos::PExecutaOpcao()
-{
-    if (navegando_ && !RegistroSelecionado && (Opcao == QLatin1String("A") || Opcao == QLatin1String("E"))) {
-        exibeConsulta();
-        return;
-    }
-    TFrmCadastroBasico::PExecutaOpcao();
-}
-
 void TFormFamiliasProdutos::OpcaoInicial()
 {
     navegando_ = false;
@@ -155,7 +139,7 @@ void TFormFamiliasProdutos::OpcaoExclusao()
         DefineStatus(QStringLiteral("Exclusão"));
         PExclui(EditCodigo->text().trimmed());
         if (navegando_)
-            exibeConsulta();
+            ExibeConsulta();
         return;
     }
     if (nenhumRegistro(QStringLiteral("excluir")))
@@ -201,14 +185,6 @@ void TFormFamiliasProdutos::OpcaoPesquisa()
     GridPesq->setFocus();
 }
 
-void TFormFamiliasProdutos::SelecionaPesquisa()
-{
-    const QModelIndex i = GridPesq->currentIndex();
-    if (!i.isValid() || !conjunto_.Localizar({modeloPesquisa_->item(i.row(), 0)->text()}))
-        return;
-    exibeConsulta();
-}
-
 void TFormFamiliasProdutos::exibe(const TFamilia& Familia)
 {
     EditCodigo->setText(Familia.GetCodigo().trimmed());
@@ -227,7 +203,7 @@ void TFormFamiliasProdutos::limitesNavegacao()
     BtProximo->setEnabled(familias.Proxima(codigo) != nullptr);
 }
 
-void TFormFamiliasProdutos::exibeConsulta()
+void TFormFamiliasProdutos::ExibeConsulta()
 {
     PMostraDados();
     cadastroClassico::BotoesConsulta(*this);
@@ -287,7 +263,7 @@ bool TFormFamiliasProdutos::ValidaCodigo()
         BtOk->setEnabled(true);
         apresentadorQt::focarSePuder(EditDescricao);
     } else if (Opcao == QLatin1String("C")) {
-        exibeConsulta();
+        ExibeConsulta();
         Opcao = QStringLiteral("C");
     }
     return false;
@@ -354,6 +330,11 @@ void TFormFamiliasProdutos::PGravaDados()
     f.SetDiasestminimo(static_cast<int>(DiasEstMinimo->Value()));
     f.SetCoeficienteseguranca(CoeficienteSeguranca->Value());
     TCadastroFamiliasBO(banco()).Grava(f, inclusao);
+}
+
+bool TFormFamiliasProdutos::ExcluiExibido()
+{
+    return PExclui(EditCodigo->text().trimmed());
 }
 
 bool TFormFamiliasProdutos::PExclui(const QString& Codigo)

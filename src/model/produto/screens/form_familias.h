@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/screens/frm_cadastro_basico.h"
 #include "model/produto/screens/cadastro_classico.h"
 
 #include <QString>
 #include <memory>
 
 class QCheckBox;
-class QStandardItemModel;
 class TCustomConnection;
 class TFamilia;
 class TNumEdit;
@@ -17,7 +15,7 @@ class TNumEdit;
 // prescriptions must be recorded, on the main window's connection, each
 // write in a transaction of its own. Browsing follows the codes and stops at
 // either end. A family that products name is not deleted.
-class TFormFamiliasProdutos : public TFrmCadastroBasico {
+class TFormFamiliasProdutos : public TCadastroClassico {
     Q_OBJECT
 public:
     explicit TFormFamiliasProdutos(QWidget* Pai = nullptr);
@@ -30,9 +28,6 @@ public:
     TNumEdit* DiasEstMinimo;
     TNumEdit* CoeficienteSeguranca;
 
-    bool Navegando() const { return navegando_; }
-
-    void PExecutaOpcao() override;
     void OpcaoInicial() override;
     void OpcaoInclusao() override;
     void OpcaoAlteracao() override;
@@ -40,7 +35,6 @@ public:
     void OpcaoConsulta() override;
     void OpcaoLista() override;
     void OpcaoPesquisa() override;
-    void SelecionaPesquisa() override;
     void RegistroProximo() override;
     void RegistroAnterior() override;
     bool ValidaCodigo() override;
@@ -57,17 +51,15 @@ public:
     bool PExclui(const QString& Codigo);
 
 protected:
+    bool ExcluiExibido() override;
+    void ExibeConsulta() override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     TCustomConnection* banco() const;
     bool nenhumRegistro(const QString& Verbo);
     void exibe(const TFamilia& Familia);
-    void exibeConsulta();
     void limitesNavegacao();
 
-    TConjuntoChaves conjunto_;
     std::unique_ptr<TFamilia> familia_;
-    std::unique_ptr<QStandardItemModel> modeloPesquisa_;
-    bool navegando_ = false;
 };
