@@ -99,21 +99,29 @@ R TChecagensFilial::FValidaEndereco(C& Campos)
     return FTextoTemCaracterInvalidoXML(Campos.Endereco, QStringLiteral("Logradouro"), QStringLiteral("Endereco"));
 }
 
-R TChecagensFilial::FValidaCidade(C& Campos)
+std::optional<R> TChecagensFilial::recusaCidade(C& Campos, QChar Final, bool LimpaNome)
 {
     if (!Campos.Ligado("CodCidade"))
-        return {};
+        return R{};
     if (Campos.CodCidade.trimmed().isEmpty()) {
         if (Campos.ComFoco("MostraCidade"))
-            return {};
+            return R{};
         Campos.CodCidade.clear();
-        return R::Falha(QStringLiteral("Cidade não pode ficar em branco!"), QStringLiteral("CodCidade"));
+        return R::Falha(QStringLiteral("Cidade não pode ficar em branco") + Final, QStringLiteral("CodCidade"));
     }
     Campos.CodCidade = FPreenche(Campos.CodCidade.trimmed(), QStringLiteral("0"), 5, true);
-    if (!TCadastroFiliaisDao(dbMovanta_).Cidade(Campos.CodCidade, Campos.Estado.trimmed())) {
-        Campos.CodCidade.clear();
-        return R::Falha(QStringLiteral("Código da cidade não cadastrada!"), QStringLiteral("CodCidade"));
-    }
+    if (TCadastroFiliaisDao(dbMovanta_).Cidade(Campos.CodCidade, Campos.Estado.trimmed()))
+        return std::nullopt;
+    Campos.CodCidade.clear();
+    if (LimpaNome)
+        Campos.MostraCidade.clear();
+    return R::Falha(QStringLiteral("Código da cidade não cadastrada") + Final, QStringLiteral("CodCidade"));
+}
+
+R TChecagensFilial::FValidaCidade(C& Campos)
+{
+    if (auto recusa = recusaCidade(Campos, QLatin1Char('!'), false))
+        return *recusa;
     if (!Campos.ComFoco("BtOk") && FSomenteDigitos(Campos.CEP).isEmpty())
         return R::Segue(QStringLiteral("CEP"), QStringLiteral("TbDadosGerais"));
     return {};

@@ -172,6 +172,12 @@ private:
     TChecagemFilial validaPeriodo(TCamposFilial& C, QString TCamposFilial::*Campo, QString TCamposFilial::*Outro,
                                   const char* Controle, bool Inicio, const QString& Msg);
     TChecagemFilial validaCidadeCep(TCamposFilial& C);
+    // The branch's city code: empty when there is nothing more to check (the
+    // field is off, or empty while the focus went to the city's name), the
+    // refusal of a blank code or of one that is no city of the state, or
+    // nothing when the code, filled to five digits, is a city of the state.
+    // Final ends the messages; LimpaNome also clears the city's name shown.
+    std::optional<TChecagemFilial> recusaCidade(TCamposFilial& C, QChar Final, bool LimpaNome);
     TChecagemFilial validaCodigoSimples(TCamposFilial& C, QString TCamposFilial::*Campo, const char* Controle,
                                         int Digitos, bool (*Existe)(TCustomConnection*, const QString&),
                                         const QString& Mensagem);

@@ -157,20 +157,7 @@ std::optional<TJSONConsultaCEP> TChecagensFilial::ConsultaCEPWeb(const QString& 
 // of the state.
 R TChecagensFilial::validaCidadeCep(C& Campos)
 {
-    if (!Campos.Ligado("CodCidade"))
-        return {};
-    if (Campos.CodCidade.trimmed().isEmpty()) {
-        if (Campos.ComFoco("MostraCidade"))
-            return {};
-        Campos.CodCidade.clear();
-        return R::Falha(QStringLiteral("Cidade não pode ficar em branco."), QStringLiteral("CodCidade"));
-    }
-    Campos.CodCidade = FPreenche(Campos.CodCidade.trimmed(), QStringLiteral("0"), 5, true);
-    if (TCadastroFiliaisDao(dbMovanta_).Cidade(Campos.CodCidade, Campos.Estado.trimmed()))
-        return {};
-    Campos.CodCidade.clear();
-    Campos.MostraCidade.clear();
-    return R::Falha(QStringLiteral("Código da cidade não cadastrada."), QStringLiteral("CodCidade"));
+    return recusaCidade(Campos, QLatin1Char('.'), true).value_or(R{});
 }
 
 R TChecagensFilial::PAtualizaEnderecoPorCEP(C& Campos, const std::optional<TJSONConsultaCEP>& Web)
