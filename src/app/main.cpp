@@ -11,6 +11,8 @@
 #include "dbupgrade/screens/registro_telas_atualizacao_bd.h"
 #include "model/registro_modelo.h"
 #include "model/screens/registro_telas_modelo.h"
+#include "invoicing/registro_invoicing.h"
+#include "invoicing/screens/registro_telas_invoicing.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/registro_telas_impressao.h"
 #include "printing/screens/tela_imp.h"
@@ -89,6 +91,8 @@ int main(int argc, char** argv)
     registrarTelasShell();
     registrarModelo();
     registrarTelasModelo();
+    registrarInvoicing();
+    registrarTelasInvoicing();
     registrarAtualizacaoBD();
     // An older database's structure is brought up to date in this window.
     registrarTelasAtualizacaoBD();

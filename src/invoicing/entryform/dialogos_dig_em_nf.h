@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Each modal window the entry form opens, plain values in and out. The
+// form registers the dialogs it has; the dialogs of later subsystems are
+// registered at start-up by their folders. A dialog nobody registered
+// raises "Rotina não implementada!" and nothing is written.
+class IDialogosDigEmNf {
+public:
+    virtual ~IDialogosDigEmNf() = default;
+
+    // --- header ------------------------------------------------------------
+
+    // --- items ---------------------------------------------------------------
+
+    // --- taxes ---------------------------------------------------------------
+
+    // --- item rules (units, prices, stock, releases) -------------------------
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/pedido/pedidoc.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class IVisaoDigEmNf;
+class TSQLConnection;
+
+class TCabecalhoDigEmNf;
+class TGravacaoCabecalhoDigEmNf;
+class TItensDigEmNf;
+class TGravacaoItemDigEmNf;
+class TImpostosItemDigEmNf;
+class TRegrasItemDigEmNf;
+class TQuadroDigEmNf;
+
+// The engine of the invoice entry form ("Digitação Emissão de Notas"): the
+// state of the document being typed and every operation that decides, reads
+// or writes, without a widget. The screen shows it through IVisaoDigEmNf
+// and each of its slots calls the operation of the same name here. The
+// operations live in topic classes, one per room of the folder:
+//   Quadro()          modes, header buttons, access levels, leave checks;
+//   Cabecalho()       header fields, their exits and the header checks;
+//   GravacaoCab()     header display, clearing, save, numbering, opening;
+//   Itens()           item section, item modes, product entry and display;
+//   GravacaoItem()    item confirmation, the item row and its companions;
+//   ImpostosItem()    tax profile, CFOP, CST and CSOSN of an item (taxes/);
+//   RegrasItem()      units, prices, stock, releases, discounts (items/).
+// Every save, deletion and billing start runs in one transaction on
+// Conexao(); only the in-use mark of an order commits on its own.
+class TMotorDigEmNf {
+public:
+    // Visao is the screen (or a test's fake); Conexao the attachment every
+    // read and write of the form goes through (the main window's CnMovanta).
+    TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao);
+    ~TMotorDigEmNf();
+    TMotorDigEmNf(const TMotorDigEmNf&) = delete;
+    TMotorDigEmNf& operator=(const TMotorDigEmNf&) = delete;
+
+    IVisaoDigEmNf& Visao() { return visao_; }
+    TSQLConnection* Conexao() const { return conexao_; }
+
+    TQuadroDigEmNf& Quadro() { return *quadro_; }
+    TCabecalhoDigEmNf& Cabecalho() { return *cabecalho_; }
+    TGravacaoCabecalhoDigEmNf& GravacaoCab() { return *gravacaoCab_; }
+    TItensDigEmNf& Itens() { return *itens_; }
+    TGravacaoItemDigEmNf& GravacaoItem() { return *gravacaoItem_; }
+    TImpostosItemDigEmNf& ImpostosItem() { return *impostosItem_; }
+    TRegrasItemDigEmNf& RegrasItem() { return *regrasItem_; }
+
+    // --- State of the form ---------------------------------------------
+    QString OpcaoCab;        // header mode: "", I, A, E, C, L
+    QString OpcaoAnterior;   // last mode chosen by a mode button
+    QString OpcaoItem;       // item mode: "", I, A, E, C
+    bool EmItens = false;    // the item section is active
+    bool PedidoSelecionado = false;  // a saved header is shown
+    bool ItemSelecionado = false;    // a saved item is shown
+    bool ItensDaOrigem = false;      // the document may not receive items
+    QString TpOperacaoAtual;         // TpOperacao of the header operation
+    int UltimaTecla = 0;             // last key, 0 after its release
+    QString TipoMovSerieOperacao = QStringLiteral("51");
+    int QtdeTrocasDocumento = 0;     // exchange items of an entry
+    int NumeroTroca = 0;             // kind of an exchange import (0, 1, 2)
+    bool OrcamentoImportado = false;
+    QString ChaveCupomImportacao;
+    bool VariosCFOP = false;
+    bool EmiteNFe = false;
+    bool CRTSimplesNacional = false;
+    QString UFEmpresa;
+    int IdItemAtual = 0;
+
+    // --- Data sets --------------------------------------------------------
+    // PedidoC: the selected header (absent: the set is closed or empty);
+    // PedidoI: the items of the selected header in the grid's order.
+    std::optional<TPedidoc> PedidoC;
+    QList<TPedidoi> PedidoI;
+
+private:
+    IVisaoDigEmNf& visao_;
+    TSQLConnection* conexao_;
+    std::unique_ptr<TQuadroDigEmNf> quadro_;
+    std::unique_ptr<TCabecalhoDigEmNf> cabecalho_;
+    std::unique_ptr<TGravacaoCabecalhoDigEmNf> gravacaoCab_;
+    std::unique_ptr<TItensDigEmNf> itens_;
+    std::unique_ptr<TGravacaoItemDigEmNf> gravacaoItem_;
+    std::unique_ptr<TImpostosItemDigEmNf> impostosItem_;
+    std::unique_ptr<TRegrasItemDigEmNf> regrasItem_;
+};

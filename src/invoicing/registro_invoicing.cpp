@@ -1,0 +1,3 @@
+#include "invoicing/registro_invoicing.h"
+
+void registrarInvoicing() {}

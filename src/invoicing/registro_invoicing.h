@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers what invoicing offers the layers below it.
+void registrarInvoicing();

@@ -1,0 +1,3 @@
+#include "invoicing/screens/registro_telas_invoicing.h"
+
+void registrarTelasInvoicing() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers invoicing's screens with the menu.
+void registrarTelasInvoicing();
