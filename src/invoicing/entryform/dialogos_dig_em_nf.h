@@ -5,7 +5,10 @@
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
 // registered at start-up by their folders. A dialog nobody registered
-// raises "Rotina não implementada!" and nothing is written.
+// raises "Rotina não implementada!" and nothing is written: every member
+// below has a body that does so, and an implementation overrides the ones
+// it has. The engine reaches the registered one (Registro<IDialogosDigEmNf>)
+// through TMotorDigEmNf::Dialogos().
 class IDialogosDigEmNf {
 public:
     virtual ~IDialogosDigEmNf() = default;

@@ -1,6 +1,8 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
+#include "core/funcoes/registro.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
@@ -22,3 +24,9 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
 }
 
 TMotorDigEmNf::~TMotorDigEmNf() = default;
+
+IDialogosDigEmNf& TMotorDigEmNf::Dialogos()
+{
+    static IDialogosDigEmNf nenhum;
+    return Registro<IDialogosDigEmNf>::atual(nenhum);
+}

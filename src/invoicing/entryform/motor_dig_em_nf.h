@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
 
@@ -45,6 +46,8 @@ public:
 
     IVisaoDigEmNf& Visao() { return visao_; }
     TSQLConnection* Conexao() const { return conexao_; }
+    // The registered dialogs, or ones that each raise "Rotina não implementada!".
+    static IDialogosDigEmNf& Dialogos();
 
     TQuadroDigEmNf& Quadro() { return *quadro_; }
     TCabecalhoDigEmNf& Cabecalho() { return *cabecalho_; }
