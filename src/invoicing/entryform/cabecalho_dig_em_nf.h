@@ -7,6 +7,17 @@ class TCabecalhoDigEmNf {
 public:
     explicit TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
 
+    // --- minimal header checks the header save runs (to be folded into the
+    // full checks of these fields) ------------------------------------------
+    // Each shows its own message, focuses its field and answers false when
+    // the field is refused.
+    bool CodOperExit2();
+    bool CodPedidoExit2();
+    bool CodClienteExit2();
+    bool DataPedidoExit2();
+    bool CodVendedorExit2(bool MantemComissao);
+    bool CodTransptExit2();
+
 private:
     TMotorDigEmNf& m_;
 };

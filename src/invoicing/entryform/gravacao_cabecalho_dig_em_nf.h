@@ -1,12 +1,99 @@
 #pragma once
 
-class TMotorDigEmNf;
+#include "invoicing/entryform/chaves_dig_em_nf.h"
 
-// The header's display, clearing and save, the order numbering and sale type, and the opening and closing of the form.
+#include <QList>
+#include <QString>
+#include <functional>
+
+class TMotorDigEmNf;
+class TPedidoc;
+class TPedidoi;
+
+// The header's display, clearing and save, the order numbering and sale
+// type, and the opening and closing of the form.
+//
+// The header is saved in one transaction on the form's connection together
+// with its companion rows (audit row, service city, producer's note): a
+// failure anywhere leaves none of them. Only the in-use mark of an order
+// commits on its own (see TClassControlePedido). The order number comes
+// from the generator GETCODPEDIDO, brought past the highest number of the
+// branch, so two stations never save the same number.
 class TGravacaoCabecalhoDigEmNf {
 public:
-    explicit TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+    explicit TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor);
+
+    // --- the form's queries ---------------------------------------------
+    // Each positions its data set on the rows its condition selects and
+    // answers whether any was found.
+    bool FMontaSqlPedidoC(const QString& CodEmpresa, const QString& TipoPedido, const digEmNf::CodPedido& CodPedido);
+    // Destino null: the form's PedidoI.
+    bool FMontaSqlPedidoI(const QString& CodEmpresa, const QString& TipoPedido, const digEmNf::CodPedido& CodPedido,
+                          const digEmNf::CodCliente& CodCliente, const digEmNf::CodProd& CodProd,
+                          const digEmNf::CodGrade& CodGrade, QList<TPedidoi>* Destino = nullptr,
+                          const digEmNf::CodProd& CodProdAgrupado = {}, digEmNf::IdItem IdItem = {});
+    bool FMontaSqlNfSaidC(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    bool FMontaSqlNfSaidCMP(const QString& CodEmpresa, const QString& TipoPedido, const digEmNf::CodPedido& CodPedido);
+    bool FMontaSqlNfSaidI(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                          const digEmNf::CodProd& CodProd);
+    bool FLocalizaCompProd(const QString& CodEmpresa, const digEmNf::CodProd& CodProd,
+                           const digEmNf::CodGrade& CodGrade);
+
+    // --- display and clearing -------------------------------------------
+    void PCamposLimpaCab();
+    // Shows the current PedidoC row; an order another user holds is not
+    // shown (the header is cleared and the mode left).
+    void PMostraDadosCab();
+
+    // --- save -----------------------------------------------------------
+    void BtOkCabClick();
+    // Writes the header for the mode letter ("I" appends, any other edits
+    // the current row) with its companion rows, in the caller's
+    // transaction; raises the database's failure.
+    void PGravaCamposPedidoC(const QString& Modo);
+    // The field checks of the header that the save runs first, in their
+    // order; each shows its own message. By default the header fields'
+    // checks of the form.
+    std::function<bool()> ChecagensDosCampos;
+
+    // --- numbering, sellers, sale type ------------------------------------
+    // Draws the number of a new order (automatic numbering only).
+    void PedidoCAfterInsert();
+    // The operation chosen in the operation data set.
+    void DsCdOpercDataChange(const QString& CodOper);
+    void CodClienteChange();
+    bool CodVendedor2Exit2(bool ChamadoPeloOk);
+    void MostraVendedor2Click();
+    bool TipoVendaExit2(bool ChamadoPeloOk);
+    // Reprices the saved items of the order for the typed sale type; an
+    // item that cannot be repriced is told to the clerk.
+    void PAtualizaPrecosTipoVenda();
+
+    // --- opening and closing ----------------------------------------------
+    // False when the form must not open (its message already shown).
+    bool FormCreate();
+    void FormShow();
+    // False when the window stays open.
+    bool FormClose();
+
+    // --- header services ---------------------------------------------------
+    void PGravaMunicipioServico(const QString& CodEmpresa, const digEmNf::CodPedido& CodPedido,
+                                const QString& TipoPedido);
+    bool FCondicaoPagamentoDesativada(const QString& CodPrazo);
+    bool FImportadoDeCupomSat();
+    void PExibeCamposTipoVenda();
+
+    // How the entry form finds its items when repricing (the form's item
+    // query); replaced in tests.
+    std::function<double(const TPedidoi&)> PrecoDoItem;
 
 private:
+    bool validaCabecalho();
+    void gravar(const QString& Modo);
+    QString proximoNumero(bool Alinhar);
+    void preencherPedido(TPedidoc& p, const QString& Modo) const;
+    void mostrarRetorno(const TPedidoc& p);
+    bool numeracaoAutomatica() const;
+
     TMotorDigEmNf& m_;
 };

@@ -12,6 +12,10 @@
 class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
+class TCompprod;
+class TMunicipionfse;
+class TNfsaidc;
+class TColNfsaidi;
 
 class TCabecalhoDigEmNf;
 class TGravacaoCabecalhoDigEmNf;
@@ -77,6 +81,24 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+
+    // --- state: header display, save and opening ---
+    // The three observation lines of the header (line 1 is the observation
+    // field, lines 2 and 3 come from the observation dialog).
+    QString Observacao1, Observacao2, Observacao3;
+    QString CodPedidoDevolucao;     // the chosen return document
+    QString PessoaFJCliente;        // the shown client's PESSOA_FJ
+    QString CodFornecCliente;       // the shown client's linked supplier
+    bool ConectarBD = false;        // "Caminho.Dir" asks for the connection
+    bool UtilizaCNAE = false;       // the branch lists CNAEs (services)
+    QString CodCidadeFilial;        // the logged branch's city code
+    bool FormularioFechando = false;
+    // The place of service of the order (NFS-e), absent when none.
+    std::shared_ptr<TMunicipionfse> MunicipioNFSeCab;
+    // The invoice of the order and its items, the product's components.
+    std::shared_ptr<TNfsaidc> NfSaidC;
+    std::shared_ptr<TColNfsaidi> NfSaidI;
+    std::shared_ptr<TCompprod> CompProd;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);

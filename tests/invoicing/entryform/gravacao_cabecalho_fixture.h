@@ -1,0 +1,60 @@
+#pragma once
+
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_falsa.h"
+#include "params/parametros_bo.h"
+#include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/sessao_teste.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// Branch "01" with automatic order numbers and the audit log on, a sale
+// operation "007", the seller "0012", the client "00000001" and an order
+// 00000150 already saved; the clerk "JOAO" on the entry form.
+class GravacaoCabecalhoTeste : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        TParametrosBO::destruirInstancia();
+        banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'S'");
+        banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
+        banco.executar("UPDATE FILIAIS SET CODEMPRESA = '01'");
+        banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO) "
+                       "VALUES ('007', 'VENDA', '2', '5102', 'S')");
+        banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'CARLOS', 'S', 3)");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000001', 'MARIA', 'S')");
+        banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO) "
+                       "VALUES ('01', '51', '00000150', 'N')");
+        banco.executar("SET GENERATOR G_CODPEDIDO TO 120");
+        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+    }
+    void TearDown() override
+    {
+        motor.reset();
+        TParametrosBO::destruirInstancia();
+    }
+
+    TGravacaoCabecalhoDigEmNf& gravacao() { return motor->GravacaoCab(); }
+
+    // The clerk starts a new header and types operation, date, client and
+    // seller.
+    void digitarCabecalhoNovo()
+    {
+        motor->OpcaoCab = QStringLiteral("I");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("007");
+        visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("19/12/2026");
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodVendedor")] = QStringLiteral("0012");
+    }
+
+    int contar(const char* Sql) const { return banco.valor(QString::fromUtf8(Sql)).toInt(); }
+
+    SessaoDeTeste sessao{QStringLiteral("01")};
+    DialogosRoteirizados dialogos;
+    VisaoDigEmNfFalsa visao;
+    std::unique_ptr<TMotorDigEmNf> motor;
+};

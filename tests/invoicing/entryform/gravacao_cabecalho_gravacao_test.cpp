@@ -1,0 +1,163 @@
+#include "gravacao_cabecalho_fixture.h"
+
+#include "core/db/sql_query.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+class GravacaoCabecalho : public GravacaoCabecalhoTeste {};
+
+// A new header gets the next generator value above the branch's greatest
+// order, is saved not billed with its audit row, and the clerk moves on to
+// its items with the new order shown.
+TEST_F(GravacaoCabecalho, NovoCabecalhoGanhaNumeroAcimaDoMaiorDaFilial)
+{
+    digitarCabecalhoNovo();
+    gravacao().BtOkCabClick();
+
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' "
+                     "AND CODPEDIDO = '00000151' AND FATURADO = 'N' AND CODOPER = '007' "
+                     "AND CODVENDEDOR = '0012' AND CODCLIENTE = '00000001' AND USUARIO = 'JOAO'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 2);
+    EXPECT_EQ(banco.valor("SELECT CHAVE FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'").toString(),
+              QStringLiteral("015100000151000000 01V0012").remove(QLatin1Char(' ')));
+    EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000151"));
+    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
+    EXPECT_TRUE(motor->PedidoSelecionado);
+    ASSERT_TRUE(motor->PedidoC.has_value());
+    EXPECT_EQ(motor->PedidoC->GetCodpedido(), QStringLiteral("00000151"));
+    EXPECT_THAT(visao.cliques, ElementsAre("BtDown"));
+}
+
+// Without automatic numbering the typed number is saved as it is.
+TEST_F(GravacaoCabecalho, SemNumeracaoAutomaticaGravaONumeroDigitado)
+{
+    banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'N'");
+    digitarCabecalhoNovo();
+    visao.textos["CodPedido"] = QStringLiteral("00000077");
+    gravacao().BtOkCabClick();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000077'"), 1);
+    EXPECT_EQ(banco.valor("SELECT GEN_ID(G_CODPEDIDO, 0) FROM RDB$DATABASE").toInt(), 120);
+}
+
+// A failure at any companion row of the header undoes the header too: no
+// order, no audit row, no service city; the clerk finds the header as typed.
+TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
+{
+    // Each companion table refuses its row when the session names it.
+    banco.executar("CREATE EXCEPTION E_FALHA_INJETADA 'falha injetada'");
+    for (const char* tabela : {"MOVLOG", "MUNICIPIONFSE"})
+        banco.executar(QStringLiteral("CREATE TRIGGER FALHA_%1 FOR %1 BEFORE INSERT AS BEGIN "
+                                      "IF (RDB$GET_CONTEXT('USER_SESSION', 'FALHA') = '%1') THEN "
+                                      "EXCEPTION E_FALHA_INJETADA; END")
+                           .arg(QLatin1String(tabela)));
+    for (const char* tabela : {"MOVLOG", "MUNICIPIONFSE"}) {
+        SCOPED_TRACE(tabela);
+        TSQLQuery falha(cn.get());
+        falha.SQL() << QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FALHA', '%1') FROM RDB$DATABASE")
+                           .arg(QLatin1String(tabela));
+        falha.Open();
+        falha.Close();
+        visao.textos.clear();
+        motor->UFEmpresa = QStringLiteral("DF");
+        visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
+        visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
+        digitarCabecalhoNovo();
+        dialogos.limpar();
+
+        gravacao().BtOkCabClick();
+
+        ASSERT_EQ(dialogos.textos().size(), 1);
+        EXPECT_THAT(dialogos.textos().first().toStdString(),
+                    HasSubstr("Ocorreu um erro durante a gravação do cabeçalho:\n"));
+        EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("falha injetada"));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM MOVLOG"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM MUNICIPIONFSE"), 0);
+        EXPECT_EQ(motor->OpcaoCab, QStringLiteral("I"));
+        EXPECT_EQ(visao.Texto("CodPedido"), QString());
+        EXPECT_FALSE(cn->InTransaction());
+    }
+}
+
+// The service city of a service typed outside the branch's city is kept
+// with the header, in the same run.
+TEST_F(GravacaoCabecalho, CidadeDoServicoForaDoMunicipioGravadaComOCabecalho)
+{
+    motor->UFEmpresa = QStringLiteral("DF");
+    motor->CodCidadeFilial = QStringLiteral("5300108");
+    visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
+    visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
+    digitarCabecalhoNovo();
+    gravacao().BtOkCabClick();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MUNICIPIONFSE WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' "
+                     "AND CODPEDIDO = '00000151' AND UF = 'DF' AND CODCIDADE = '5300108'"),
+              1);
+}
+
+// Each refusal of the save shows its message, focuses its field and writes
+// nothing.
+TEST_F(GravacaoCabecalho, RecusasNaoGravam)
+{
+    struct Caso {
+        const char* campo;
+        const char* valor;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"CodOper", "999", "Operação não cadastrada ou inválida.\nVerifique o tipo de operação ou as permissões do usuário.",
+         "CodOper"},
+        {"CodCliente", "", "Código do cliente não pode ficar em branco.", "CodCliente"},
+        {"CodVendedor", "0099", "Vendedor não cadastrado!", "CodVendedor"},
+        {"DescontoVlr", "-1,00", "O desconto em valor não pode ser negativo.", "DescontoVlr"},
+        {"CodVendedor2", "0098", "Vendedor não cadastrado!", "CodVendedor2"},
+        {"TipoVenda", "0005", "Tipo de venda não cadastrado ou desativado.", "TipoVenda"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        visao.textos.clear();
+        digitarCabecalhoNovo();
+        visao.textos[QLatin1String(c.campo)] = QString::fromUtf8(c.valor);
+        dialogos.limpar();
+        gravacao().BtOkCabClick();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        EXPECT_EQ(visao.foco, QLatin1String(c.foco));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
+    }
+}
+
+// Changing the client in alteration rewrites the client of every item of
+// the order.
+TEST_F(GravacaoCabecalho, TrocaDoClienteNaAlteracaoReescreveOsItens)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000002', 'JOSE', 'S')");
+    banco.executar("UPDATE PEDIDOC SET CODCLIENTE = '00000001', CODOPER = '007', CODVENDEDOR = '0012'");
+    for (int id : {1, 2})
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+                                      "CODCLIENTE, ID_ITEM) VALUES ('01', '51', '00000150', '00001', '0000', "
+                                      "'00000001', %1)")
+                           .arg(id));
+    ASSERT_TRUE(gravacao().FMontaSqlPedidoC("1", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
+    gravacao().PMostraDadosCab();
+    motor->OpcaoCab = QStringLiteral("A");
+    visao.desabilitados.clear();
+    visao.textos["CodCliente"] = QStringLiteral("00000002");
+    visao.textos["DataPedido"] = QStringLiteral("19/12/2026");
+
+    gravacao().BtOkCabClick();
+
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000150' AND CODCLIENTE = '00000002'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOI WHERE CODCLIENTE = '00000002'"), 2);
+    EXPECT_EQ(banco.valor("SELECT ACAO FROM MOVLOG").toString(), QStringLiteral("Alteração"));
+    EXPECT_THAT(visao.cliques, ElementsAre());
+}
+
+}  // namespace
