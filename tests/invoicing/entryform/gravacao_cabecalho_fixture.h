@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/sessao.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_falsa.h"
@@ -20,6 +21,8 @@ protected:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
+        // The main window's connection is the form's.
+        Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
         banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'S'");
         banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
         banco.executar("UPDATE FILIAIS SET CODEMPRESA = '01'");
@@ -27,15 +30,22 @@ protected:
                        "VALUES ('007', 'VENDA', '2', '5102', 'S')");
         banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'CARLOS', 'S', 3)");
         banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000001', 'MARIA', 'S')");
-        banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO) "
-                       "VALUES ('01', '51', '00000150', 'N')");
+        banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
+                       "VALUES ('01', '51', '00000150', '00000001', 'N')");
         banco.executar("SET GENERATOR G_CODPEDIDO TO 120");
+        // The order locks are freed for the access session's branch; the
+        // rest of the form asks the test's session.
+        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+        Registro<ISessaoAtual>::registrar(&sessao);
         motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
     }
     void TearDown() override
     {
         motor.reset();
         TParametrosBO::destruirInstancia();
+        TSessao::destruirInstancia();
+        Registro<ISessaoAtual>::registrar(&sessao);
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
     }
 
     TGravacaoCabecalhoDigEmNf& gravacao() { return motor->GravacaoCab(); }

@@ -1,0 +1,151 @@
+#include "gravacao_cabecalho_fixture.h"
+
+#include "core/db/sql_query.h"
+#include "invoicing/entryform/consultas_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+using digEmNf::CodPedido;
+
+class ExibicaoCabecalho : public GravacaoCabecalhoTeste {
+protected:
+    void item(int Id, const char* Tipo, const char* Cancelado)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+                                      "CODCLIENTE, ID_ITEM, CANCELADO) VALUES ('01', '%1', '00000150', '00001', "
+                                      "'0000', '00000001', %2, '%3')")
+                           .arg(QLatin1String(Tipo))
+                           .arg(Id)
+                           .arg(QLatin1String(Cancelado)));
+    }
+    bool mostrar(const char* Pedido)
+    {
+        const bool achou = gravacao().FMontaSqlPedidoC("1", "51", CodPedido(QString::fromLatin1(Pedido)));
+        if (achou)
+            gravacao().PMostraDadosCab();
+        return achou;
+    }
+};
+
+// The item query narrows by each given argument in a fixed order and always
+// leaves cancelled items out; the values only ever go in as parameters.
+TEST(CondicoesDigEmNf, ItensSoComOsArgumentosDados)
+{
+    const TCondicaoSQL c = digEmNf::CondicaoPedidoI({QStringLiteral("1"), QStringLiteral("51")});
+    EXPECT_EQ(c.Texto, QStringLiteral("WHERE PEDIDOI.CODEMPRESA = :PCODEMPRESA AND PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO "
+                                      "AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"));
+    ASSERT_EQ(c.Parametros.size(), 2);
+    EXPECT_EQ(c.Parametros[0].second.toString(), QStringLiteral("01"));
+
+    const TCondicaoSQL todos = digEmNf::CondicaoPedidoI({QStringLiteral("01"), QStringLiteral("51"),
+                                                          CodPedido(QStringLiteral("1' OR '1'='1")),
+                                                          digEmNf::CodCliente(QStringLiteral("00000001")),
+                                                          digEmNf::CodProd(QStringLiteral("00001")),
+                                                          digEmNf::CodGrade(QStringLiteral("0000")), digEmNf::IdItem(0),
+                                                          digEmNf::CodProd(QStringLiteral("00009"))});
+    EXPECT_EQ(todos.Texto,
+              QStringLiteral("WHERE PEDIDOI.CODEMPRESA = :PCODEMPRESA AND PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO "
+                             "AND PEDIDOI.CODPEDIDO = :PCODPEDIDO AND PEDIDOI.CODCLIENTE = :PCODCLIENTE "
+                             "AND PEDIDOI.CODPROD = :PCODPROD AND PEDIDOI.CODGRADE = :PCODGRADE "
+                             "AND PEDIDOI.CODPRODAGRUPADO = :PCodProdAgrupado "
+                             "AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"));
+    EXPECT_EQ(todos.Parametros[2].second.toString(), QStringLiteral("1' OR '1'='1"));
+}
+
+// With only branch and type every not-cancelled item of that type in the
+// branch comes back.
+TEST_F(ExibicaoCabecalho, ItensDaFilialEDoTipoSemOsCancelados)
+{
+    item(1, "51", "N");
+    item(2, "51", "S");
+    item(3, "51", "N");
+    item(4, "55", "N");
+    EXPECT_TRUE(gravacao().FMontaSqlPedidoI("01", "51", {}, {}, {}, {}));
+    ASSERT_EQ(motor->PedidoI.size(), 2);
+    EXPECT_EQ(motor->PedidoI[0].GetId_Item(), 1);
+    EXPECT_EQ(motor->PedidoI[1].GetId_Item(), 3);
+    EXPECT_FALSE(gravacao().FMontaSqlPedidoI("01", "51", CodPedido(QStringLiteral("00000150")), {}, {}, {}, nullptr,
+                                             {}, digEmNf::IdItem(2)));
+}
+
+// A voided order is not found by the header query.
+TEST_F(ExibicaoCabecalho, PedidoAnuladoNaoEAchado)
+{
+    banco.executar("UPDATE PEDIDOC SET FATURADO = 'X'");
+    EXPECT_FALSE(mostrar("00000150"));
+    EXPECT_FALSE(motor->PedidoC.has_value());
+}
+
+// The shown order fills the header; one with no observation lines shows an
+// empty observation even after a document that had one; the billed label
+// follows the order.
+TEST_F(ExibicaoCabecalho, MostraOPedidoSemObservacaoDoAnterior)
+{
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, OBSERVACAO1, "
+                   "FATURADO) VALUES ('01', '51', '00000149', '00000001', '007', 'ENTREGAR CEDO', 'N')");
+    banco.executar("UPDATE PEDIDOC SET CODCLIENTE = '00000001', CODOPER = '007', CODVENDEDOR = '0012', "
+                   "FATURADO = 'S' WHERE CODPEDIDO = '00000150'");
+    ASSERT_TRUE(mostrar("00000149"));
+    EXPECT_EQ(visao.Texto("Observacao"), QStringLiteral("ENTREGAR CEDO"));
+    EXPECT_EQ(visao.Texto("LbFaturado"), QStringLiteral("Não Faturado"));
+
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_EQ(visao.Texto("Observacao"), QString());
+    EXPECT_EQ(motor->Observacao1, QString());
+    EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000150"));
+    EXPECT_EQ(visao.Texto("MostraCliente"), QStringLiteral("MARIA"));
+    EXPECT_EQ(visao.Texto("MostraOperacao"), QStringLiteral("VENDA"));
+    EXPECT_EQ(visao.Texto("CodVendedor"), QStringLiteral("0012"));
+    EXPECT_EQ(visao.Texto("LbFaturado"), QStringLiteral("Faturado"));
+    EXPECT_FALSE(visao.Habilitado("CodCliente"));
+    EXPECT_EQ(banco.valor("SELECT USADOPOR FROM PEDIDOC WHERE CODPEDIDO = '00000150'").toString().trimmed(),
+              QStringLiteral("JOAO"));
+}
+
+// An order another user holds is not shown: the clerk is told who holds it
+// and the header is left.
+TEST_F(ExibicaoCabecalho, PedidoEmUsoPorOutroUsuarioNaoEMostrado)
+{
+    banco.executar("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'ANA', USUARIO = 'ANA', "
+                   "OBSERVACAO1 = 'X'");
+    motor->OpcaoCab = QStringLiteral("A");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O pedido selecionado está em uso pelo usuário ANA.\nA operação será cancelada.")));
+    EXPECT_EQ(visao.Texto("Observacao"), QString());
+    EXPECT_EQ(motor->OpcaoCab, QString());
+    EXPECT_FALSE(motor->PedidoSelecionado);
+    EXPECT_FALSE(visao.Habilitado("CodPedido"));
+}
+
+// A reversed order can be consulted but neither altered nor opened to its
+// items.
+TEST_F(ExibicaoCabecalho, PedidoEstornadoNaoVaiAosItens)
+{
+    banco.executar("INSERT INTO PEDIDOESTORNO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000150')");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_TRUE(motor->ItensDaOrigem);
+    EXPECT_FALSE(visao.Habilitado("BtDown"));
+    EXPECT_FALSE(visao.Habilitado("BtAltCab"));
+}
+
+// Clearing the header empties it and frees the clerk's orders, while the
+// form's connection stays open for what follows.
+TEST_F(ExibicaoCabecalho, LimparCabecalhoLiberaPedidosEMantemAConexao)
+{
+    ASSERT_TRUE(mostrar("00000150"));
+    ASSERT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("S"));
+    gravacao().PCamposLimpaCab();
+    EXPECT_EQ(visao.Texto("CodPedido"), QString());
+    EXPECT_EQ(visao.Texto("CodCliente"), QString());
+    EXPECT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("N"));
+    EXPECT_TRUE(cn->Connected());
+    EXPECT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", CodPedido(QStringLiteral("00000150"))));
+}
+
+}  // namespace
