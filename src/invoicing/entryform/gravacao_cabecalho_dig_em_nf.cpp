@@ -32,6 +32,7 @@
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "platform/pasta_programa.h"
@@ -40,6 +41,7 @@
 #include "rotinas/rotinas_diarios.h"
 
 #include <QColor>
+#include <algorithm>
 #include <QFile>
 #include <QTextStream>
 
@@ -691,6 +693,8 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
         m_.UtilizaCNAE = q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
     }
 
+    PMontaCdOperc();
+
     // "Caminho.Dir" whose second line is CONECTARBD=S asks the form to
     // connect on its own; a file that cannot be read keeps the form shut.
     m_.ConectarBD = false;
@@ -714,6 +718,26 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
 
     TClassControlePedido::LiberaRegistrosUsuario(usuario(), m_.Conexao());
     return true;
+}
+
+void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()
+{
+    // Complements and refunds of the ICMS ST apuration exist only for
+    // branches of Minas Gerais.
+    QString condicao = QStringLiteral("WHERE (CDOPERC.ATIVO = 'S' OR CDOPERC.ATIVO IS NULL) AND ");
+    condicao += m_.UFEmpresa == QLatin1String("MG")
+                    ? QStringLiteral("CDOPERC.TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B', 'C', 'D')")
+                    : QStringLiteral("(CDOPERC.TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B') OR "
+                                     "(CDOPERC.TPOPERACAO IN ('C', 'D') AND COALESCE(CDOPERC.NFAPURACAOICMSST, 0) = 0))");
+    QString filtroUsuario;
+    parametros::FFiltroOperacoesUsuario(m_.Conexao(), filtroUsuario);
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    m_.CdOperc.clear();
+    if (auto lista = operacoes.Lista(TCondicaoSQL(condicao + filtroUsuario)))
+        for (TCdoperc* op : lista->Itens())
+            m_.CdOperc.append(std::make_shared<TCdoperc>(*op));
+    std::stable_sort(m_.CdOperc.begin(), m_.CdOperc.end(),
+                     [](const auto& a, const auto& b) { return a->GetDescricao() < b->GetDescricao(); });
 }
 
 void TGravacaoCabecalhoDigEmNf::PExibeCamposTipoVenda()

@@ -72,6 +72,8 @@ public:
     // --- opening and closing ----------------------------------------------
     // False when the form must not open (its message already shown).
     bool FormCreate();
+    // The operation types the clerk may choose in this branch.
+    void PMontaCdOperc();
     void FormShow();
     // False when the window stays open.
     bool FormClose();

@@ -12,7 +12,10 @@
 class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
+class TCdoperc;
 class TCompprod;
+template <class T>
+class TListaDe;
 class TMunicipionfse;
 class TNfsaidc;
 class TColNfsaidi;
@@ -99,6 +102,8 @@ public:
     std::shared_ptr<TNfsaidc> NfSaidC;
     std::shared_ptr<TColNfsaidi> NfSaidI;
     std::shared_ptr<TCompprod> CompProd;
+    // The operation types the clerk may choose, by description.
+    QList<std::shared_ptr<TCdoperc>> CdOperc;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);

@@ -1,0 +1,115 @@
+#include "gravacao_cabecalho_fixture.h"
+
+#include "params/faturamento/cdoperc.h"
+
+#include <QDir>
+#include <QFile>
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class AberturaFormulario : public GravacaoCabecalhoTeste {
+protected:
+    QString caminhoDir() { return QDir(banco.pasta().caminho()).filePath(QStringLiteral("Caminho.Dir")); }
+    void escreverCaminhoDir(const QByteArray& Conteudo)
+    {
+        QFile f(caminhoDir());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Conteudo);
+    }
+    QStringList operacoes() const
+    {
+        QStringList r;
+        for (const auto& op : motor->CdOperc)
+            r << op->GetCodoper();
+        return r;
+    }
+};
+
+// The form connects on its own only when "Caminho.Dir" says so on its
+// second line; without the file it just does not, without a word.
+TEST_F(AberturaFormulario, ConectarBDSegueASegundaLinhaDoCaminhoDir)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = '1'");
+    struct Caso {
+        const char* conteudo;  // nullptr: no file
+        bool conectar;
+    };
+    const Caso casos[] = {{"C:\\DADOS\\MOVANTA.FDB\r\nCONECTARBD=S\r\n", true},
+                          {"C:\\DADOS\\MOVANTA.FDB\r\nCONECTARBD=N\r\n", false},
+                          {"C:\\DADOS\\MOVANTA.FDB\r\n", false},
+                          {nullptr, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conteudo ? c.conteudo : "sem arquivo");
+        if (c.conteudo)
+            escreverCaminhoDir(c.conteudo);
+        else
+            QFile::remove(caminhoDir());
+        EXPECT_TRUE(gravacao().FormCreate());
+        EXPECT_EQ(motor->ConectarBD, c.conectar);
+    }
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(visao.Painel(0), QStringLiteral("Cabeçalho"));
+}
+
+// A "Caminho.Dir" that cannot be read is reported and keeps the form shut.
+TEST_F(AberturaFormulario, CaminhoDirIlegivelNaoAbreOFormulario)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = '1'");
+    QFile::remove(caminhoDir());
+    ASSERT_TRUE(QDir().mkpath(caminhoDir()));
+    EXPECT_FALSE(gravacao().FormCreate());
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    const QString texto = dialogos.textos().first();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral(
+        "Ocorreu o seguinte erro durante a localização do parâmetro de conexão ao Banco de Dados:\n")));
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("\nFavor entrar em contato com o suporte.")));
+    EXPECT_TRUE(cn->Connected());
+}
+
+// A branch without its tax regime is warned about, and the form opens.
+TEST_F(AberturaFormulario, FilialSemRegimeTributarioSoAvisa)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = NULL");
+    EXPECT_TRUE(gravacao().FormCreate());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a configuração do "
+                                           "regime tributário para a\nfilial: 01.")));
+}
+
+// Complements of the ICMS ST apuration are offered only to branches of
+// Minas Gerais; inactive operations to none; the list goes by description.
+TEST_F(AberturaFormulario, ListaDeOperacoesDependeDoEstadoDaFilial)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = '1', ESTADO = 'SP'");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NFAPURACAOICMSST, ATIVO) "
+                   "VALUES ('020', 'APURACAO ST', 'C', 2, 'S')");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NFAPURACAOICMSST, ATIVO) "
+                   "VALUES ('021', 'COMPLEMENTO ICMS', 'C', 0, NULL)");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('022', 'ANTIGA', '2', 'N')");
+    ASSERT_TRUE(gravacao().FormCreate());
+    EXPECT_THAT(operacoes(), ElementsAre("021", "007"));
+
+    banco.executar("UPDATE FILIAIS SET ESTADO = 'MG'");
+    ASSERT_TRUE(gravacao().FormCreate());
+    EXPECT_THAT(operacoes(), ElementsAre("020", "021", "007"));
+}
+
+// Opening and closing the form free the orders the clerk still held.
+TEST_F(AberturaFormulario, AbrirEFecharLiberamOsPedidosDoUsuario)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = '1'");
+    banco.executar("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'JOAO'");
+    ASSERT_TRUE(gravacao().FormCreate());
+    EXPECT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("N"));
+
+    banco.executar("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'JOAO'");
+    EXPECT_TRUE(gravacao().FormClose());
+    EXPECT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("N"));
+    EXPECT_TRUE(motor->FormularioFechando);
+}
+
+}  // namespace
