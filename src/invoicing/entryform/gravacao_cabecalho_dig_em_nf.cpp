@@ -10,6 +10,7 @@
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/consultas_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse.h"
@@ -20,6 +21,7 @@
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -103,6 +105,9 @@ void soltarVinculos(TPedidoc& p)
 TGravacaoCabecalhoDigEmNf::TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
 {
     // The header fields' own checks, in the order the save runs them.
+    PrecoDoItem = [this](const TPedidoi& Item) {
+        return m_.RegrasItem().FPrecoPadrao(false, Item.GetCodprod(), Item.GetCodgrade());
+    };
     ChecagensDosCampos = [this] {
         TCabecalhoDigEmNf& c = m_.Cabecalho();
         return c.CodOperExit2() && c.CodPedidoExit2() && c.CodClienteExit2() && c.DataPedidoExit2() &&
@@ -326,6 +331,7 @@ bool TGravacaoCabecalhoDigEmNf::numeracaoAutomatica() const
 bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
 {
     IVisaoDigEmNf& v = m_.Visao();
+    repreciarItens_ = false;
     if (ChecagensDosCampos && !ChecagensDosCampos())
         return false;
     if (numero(v.Texto(QStringLiteral("DescontoVlr"))) < 0) {
@@ -495,6 +501,11 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
         }
     }
 
+    if (repreciarItens_) {
+        repreciarItens_ = false;
+        PAtualizaPrecosTipoVenda();
+    }
+
     TSQLQuery log(m_.Conexao());
     PGravaMovLogDbx(QStringLiteral("PEDIDOC"),
                     p.GetCodempresa() + kTipoPedido + p.GetCodpedido() + p.GetCodcliente() + QStringLiteral("V") +
@@ -619,8 +630,8 @@ bool TGravacaoCabecalhoDigEmNf::TipoVendaExit2(bool ChamadoPeloOk)
     const QString gravado = m_.PedidoC ? m_.PedidoC->GetCodtvenda() : QString();
     if (codigo != gravado) {
         v.DefinirTexto(QStringLiteral("DescontoPerc"), textoNumero(tipo->GetDescperc()));
-        if (ChamadoPeloOk)
-            PAtualizaPrecosTipoVenda();
+        // The header's save reprices the items in its own run.
+        repreciarItens_ = ChamadoPeloOk;
     }
     return true;
 }
@@ -629,37 +640,38 @@ void TGravacaoCabecalhoDigEmNf::PAtualizaPrecosTipoVenda()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const CodPedido pedido(v.Texto(QStringLiteral("CodPedido")).trimmed());
-    if (pedido.vazia() || !PrecoDoItem)
+    if (pedido.vazia())
         return;
     QList<TPedidoi> itens;
     FMontaSqlPedidoI(filial(), kTipoPedido, pedido, CodCliente(v.Texto(QStringLiteral("CodCliente")).trimmed()), {},
                      {}, &itens);
     QStringList falhas;
     for (TPedidoi& item : itens) {
+        // An item that cannot be repriced keeps its price; the others are
+        // still repriced, in the run of the header's save.
         try {
-            m_.Conexao()->ExecutarEmTransacao([&] {
-                item.SetPrecounit(PrecoDoItem(item));
-                TSQLQuery q(m_.Conexao());
-                q.SQL() << QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :PRECOUNIT WHERE CODEMPRESA = :CODEMPRESA "
-                                          "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
-                                          "AND ID_ITEM = :ID_ITEM");
-                q.ParamByName(QStringLiteral("PRECOUNIT")).SetAsFloat(item.GetPrecounit());
-                q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(item.GetCodempresa());
-                q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(item.GetTipopedido());
-                q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(item.GetCodpedido());
-                q.ParamByName(QStringLiteral("ID_ITEM")).SetAsInteger(item.GetId_Item());
-                q.ExecSQL();
-            });
+            const double preco = PrecoDoItem(item);
+            TSQLQuery q(m_.Conexao());
+            q.SQL() << QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :PRECOUNIT WHERE CODEMPRESA = :CODEMPRESA "
+                                      "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND ID_ITEM = :ID_ITEM");
+            q.ParamByName(QStringLiteral("PRECOUNIT")).SetAsFloat(preco);
+            q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(item.GetCodempresa());
+            q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(item.GetTipopedido());
+            q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(item.GetCodpedido());
+            q.ParamByName(QStringLiteral("ID_ITEM")).SetAsInteger(item.GetId_Item());
+            q.ExecSQL();
         } catch (const std::exception& e) {
-            // The other items are still repriced; the clerk learns which
-            // kept its old price.
-            falhas << item.GetCodprod() + QStringLiteral(": ") + MensagemDe(e);
+            falhas << item.GetCodprod().trimmed() + QStringLiteral(" - ") + MensagemDe(e);
         }
     }
-    if (!falhas.isEmpty())
-        TMessageUtil::MostrarAlerta(
-            QStringLiteral("Não foi possível atualizar o preço dos itens abaixo para o tipo de venda:\n") +
-            falhas.join(QLatin1Char('\n')));
+    if (falhas.isEmpty())
+        return;
+    // Told once the run is kept (at once outside a run): no box waits
+    // inside the transaction.
+    const QString texto =
+        QStringLiteral("Não foi possível atualizar o preço dos itens abaixo para o tipo de venda:\n") +
+        falhas.join(QLatin1Char('\n'));
+    m_.Conexao()->AposConfirmar([texto] { TMessageUtil::MostrarAlerta(texto); });
 }
 
 // --- opening and closing ---------------------------------------------------

@@ -65,8 +65,9 @@ public:
     bool CodVendedor2Exit2(bool ChamadoPeloOk);
     void MostraVendedor2Click();
     bool TipoVendaExit2(bool ChamadoPeloOk);
-    // Reprices the saved items of the order for the typed sale type; an
-    // item that cannot be repriced is told to the clerk.
+    // Reprices the saved items of the order for the typed sale type, in
+    // the caller's run; an item that cannot be repriced keeps its price and
+    // is told to the clerk once the run is kept.
     void PAtualizaPrecosTipoVenda();
 
     // --- opening and closing ----------------------------------------------
@@ -85,8 +86,8 @@ public:
     bool FImportadoDeCupomSat();
     void PExibeCamposTipoVenda();
 
-    // How the entry form finds its items when repricing (the form's item
-    // query); replaced in tests.
+    // The price of an item for the typed sale type when repricing; by
+    // default the item's proposed price (FPrecoPadrao without conversion).
     std::function<double(const TPedidoi&)> PrecoDoItem;
 
 private:
@@ -98,4 +99,5 @@ private:
     bool numeracaoAutomatica() const;
 
     TMotorDigEmNf& m_;
+    bool repreciarItens_ = false;  // the sale type changed: the save reprices
 };
