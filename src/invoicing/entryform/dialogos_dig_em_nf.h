@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
+
+class TNotaProdutoRural;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -14,6 +18,17 @@ public:
     virtual ~IDialogosDigEmNf() = default;
 
     // --- header ------------------------------------------------------------
+    // "Nota Produtor Rural": edits the producer's note a counter-note refers
+    // to, for the client's state; false when the clerk gave it up.
+    virtual bool EditarNotaProdutorRural(TNotaProdutoRural& Nota, const QString& EstadoCliente)
+    {
+        Q_UNUSED(Nota);
+        Q_UNUSED(EstadoCliente);
+        registroDetalhe::naoImplementada();
+        return false;
+    }
+    // "Transmissão NF-e em Contingência": the pending contingency invoices.
+    virtual void MostrarContingenciaNFe() { registroDetalhe::naoImplementada(); }
 
     // --- items ---------------------------------------------------------------
 

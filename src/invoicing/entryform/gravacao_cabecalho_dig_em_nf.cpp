@@ -13,12 +13,16 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/fiscal/emissao/municipionfse_dao.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
+#include "model/fiscal/notas/nota_produto_rural.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -33,10 +37,12 @@
 #include "model/pedidos/pedido/tipovenda_dao.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
+#include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "params/pdv/parapdv.h"
 #include "platform/pasta_programa.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
@@ -512,6 +518,8 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
                         p.GetCodvendedor(),
                     Modo, log, {});
 
+    PGravaNotaProdutorRural(p.GetCodempresa(), CodPedido(p.GetCodpedido()));
+
     if (m_.UFEmpresa == QLatin1String("DF") || (m_.TpOperacaoAtual == QLatin1String("1") && m_.UtilizaCNAE))
         PGravaMunicipioServico(p.GetCodempresa(), CodPedido(p.GetCodpedido()), kTipoPedido);
 
@@ -761,8 +769,26 @@ void TGravacaoCabecalhoDigEmNf::PExibeCamposTipoVenda()
 
 void TGravacaoCabecalhoDigEmNf::FormShow()
 {
+    IVisaoDigEmNf& v = m_.Visao();
+    // The import menu follows how the branch uses pre-sales (1 the fiscal
+    // device rules, 2 DAVs, 3 both).
+    const int uso = TVerificaUtilizacaoDoDAV::RetornaTipoUtilizacao();
+    QString legenda = QStringLiteral("Importar Pedidos (Tipos 51 e 55)");
+    if (uso == 1 || uso == 3) {
+        legenda = QStringLiteral("Importar Pedidos (Tipos 51)");
+    } else if (uso == 2) {
+        TParamdavDao paramdav(m_.Conexao());
+        const auto p = paramdav.BuscaPorEmpresa(filial());
+        legenda = p && p->GetVisualizaPDVOrcamentoPreVenda() == 1 ? QStringLiteral("Importar Pedidos (Tipos 51 e 55 - PDV)")
+                                                                 : QStringLiteral("Importar Pedidos (Tipos 51)");
+    }
+    v.DefinirTexto(QStringLiteral("ImportarPedidosTipos1"), legenda);
+    v.Mostrar(QStringLiteral("ImportarDAVPrvenda1"), uso == 1 || uso == 3);
+    v.Mostrar(QStringLiteral("ImportarOramento1"), uso != 1 && uso != 2 && uso != 3);
+    v.Mostrar(QStringLiteral("mniImportarDavFaturado"), uso == 2);
+
     PExibeCamposTipoVenda();
-    m_.Visao().Habilitar(QStringLiteral("btnTrocas"), sessaoAtual::nivelAcesso(QStringLiteral("FRMLANCAMENTODETROCAS")) != 0);
+    v.Habilitar(QStringLiteral("btnTrocas"), sessaoAtual::nivelAcesso(QStringLiteral("FRMLANCAMENTODETROCAS")) != 0);
 }
 
 bool TGravacaoCabecalhoDigEmNf::FormClose()
@@ -821,6 +847,74 @@ bool TGravacaoCabecalhoDigEmNf::FCondicaoPagamentoDesativada(const QString& CodP
     q.ParamByName(QStringLiteral("CODPRAZO")).SetAsString(CodPrazo.trimmed());
     q.Open();
     return !q.Eof() && q.FieldByName(QStringLiteral("DESATIVADO")).AsString().trimmed() == QLatin1String("S");
+}
+
+bool TGravacaoCabecalhoDigEmNf::FValidaConferenciaPreVenda()
+{
+    const auto parapdv = TParametrosBO::getInstancia(m_.Conexao())->RetornaParapdv();
+    if (!parapdv || parapdv->GetUsaconfcegapdv() != QLatin1String("S") || !m_.PedidoC ||
+        m_.PedidoC->GetTipopedidoimportado().trimmed() != QLatin1String("55"))
+        return true;
+    TPedidocDaoImpl dao(m_.Conexao());
+    const auto origem = dao.RetornaPedidoPorFiltro(
+        digEmNf::CondicaoPedidoC(filial(), QStringLiteral("55"),
+                                 CodPedido(m_.PedidoC->GetCodpedidoimportado().trimmed())),
+        false, false);
+    if (!origem)
+        return true;
+    static const QStringList kLiberados{QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("02"),
+                                        QStringLiteral("06")};
+    if (kLiberados.contains(origem->GetStatuspedido().trimmed()) || origem->GetConferido().trimmed() != QLatin1String("N"))
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Pedido não pode ser faturado pois o mesmo não passou pelo controle de entregas ou não foi conferido."));
+    return false;
+}
+
+void TGravacaoCabecalhoDigEmNf::btnContraNotaProdRuralClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString cliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
+    if (cliente.isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Informe o cliente antes de acessar a rotina de \"Contra nota Produto Rural\"."));
+        v.Focar(QStringLiteral("CodCliente"));
+        return;
+    }
+    TClienteDao clientes(m_.Conexao());
+    const auto c = clientes.RetornaCliente(cliente);
+    PCarregaNotaProdutorRural();
+    TMotorDigEmNf::Dialogos().EditarNotaProdutorRural(*m_.NotaProdutorRural, c ? c->GetEstado() : QString());
+}
+
+void TGravacaoCabecalhoDigEmNf::PCarregaNotaProdutorRural()
+{
+    if (m_.NotaProdutorRural)
+        return;
+    m_.NotaProdutorRural = std::make_shared<TNotaProdutoRural>();
+    if (m_.OpcaoCab != QLatin1String("A"))
+        return;
+    TNotaProdutoRuralDao dao(m_.Conexao());
+    if (auto gravada = dao.RetornarNotaProdutoRural(digEmNf::CodEmpresaConsulta(filial()),
+                                                   m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed(), kTipoPedido))
+        m_.NotaProdutorRural = std::move(gravada);
+}
+
+void TGravacaoCabecalhoDigEmNf::PGravaNotaProdutorRural(const QString& CodEmpresa, const CodPedido& Pedido)
+{
+    if (!m_.NotaProdutorRural)
+        return;
+    // The note is let go whatever becomes of its write.
+    const std::shared_ptr<TNotaProdutoRural> nota = std::move(m_.NotaProdutorRural);
+    m_.NotaProdutorRural.reset();
+    nota->SetCodEmpresa(CodEmpresa);
+    nota->SetCodPedido(Pedido.texto());
+    nota->SetTipoPedido(kTipoPedido);
+    TNotaProdutoRuralDao dao(m_.Conexao());
+    if (m_.OpcaoCab == QLatin1String("A"))
+        dao.Excluir(CodEmpresa, Pedido.texto(), kTipoPedido);
+    dao.Inserir(*nota);
+    m_.Visao().Habilitar(QStringLiteral("btnContraNotaProdRural"), false);
 }
 
 bool TGravacaoCabecalhoDigEmNf::FImportadoDeCupomSat()

@@ -83,6 +83,14 @@ public:
     void PGravaMunicipioServico(const QString& CodEmpresa, const digEmNf::CodPedido& CodPedido,
                                 const QString& TipoPedido);
     bool FCondicaoPagamentoDesativada(const QString& CodPrazo);
+    // An imported pre-sale may be billed only once it went through the
+    // delivery check or was checked blind.
+    bool FValidaConferenciaPreVenda();
+    void btnContraNotaProdRuralClick();
+    void PCarregaNotaProdutorRural();
+    // Stores the producer's note for the order (when there is one) and
+    // lets it go, also when the write fails.
+    void PGravaNotaProdutorRural(const QString& CodEmpresa, const digEmNf::CodPedido& CodPedido);
     bool FImportadoDeCupomSat();
     void PExibeCamposTipoVenda();
 

@@ -17,6 +17,7 @@ class TCompprod;
 template <class T>
 class TListaDe;
 class TMunicipionfse;
+class TNotaProdutoRural;
 class TNfsaidc;
 class TColNfsaidi;
 
@@ -102,6 +103,8 @@ public:
     std::shared_ptr<TNfsaidc> NfSaidC;
     std::shared_ptr<TColNfsaidi> NfSaidI;
     std::shared_ptr<TCompprod> CompProd;
+    // The producer's note of a counter-note being typed, absent when none.
+    std::shared_ptr<TNotaProdutoRural> NotaProdutorRural;
     // The operation types the clerk may choose, by description.
     QList<std::shared_ptr<TCdoperc>> CdOperc;
 
