@@ -17,6 +17,8 @@
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "model/fiscal/emissao/municipionfse_dao.h"
+#include "model/fiscal/notas/nfentrc.h"
+#include "model/fiscal/notas/nfentrc_dao.h"
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/nfsaidi.h"
@@ -240,6 +242,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     v.DefinirTexto(QStringLiteral("PedidoCliente"), p.GetPedidocliente());
     v.DefinirTexto(QStringLiteral("CodCliente"), p.GetCodcliente());
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), p.GetNumNFOrigCompl());
+    v.DefinirTexto(QStringLiteral("EdtSerieComplemento"), p.GetSerienforigem());
 
     m_.PessoaFJCliente.clear();
     m_.CodFornecCliente.clear();
@@ -321,8 +324,24 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    v.DefinirTexto(QStringLiteral("TipoPedidoDevol"), p.GetTipopedidodevolucao());
-    v.DefinirTexto(QStringLiteral("CodPedidoDevol"), p.GetCodpedidodevolucao());
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
+    const bool devolucaoCompra = op && op->GetDevcmp() == QLatin1String("S");
+    if (devolucaoCompra)
+        v.DefinirTexto(QStringLiteral("TipoPedidoDevol"), {});
+    else if (op && op->GetDevolucaovariospedidos() == QLatin1String("S"))
+        v.DefinirTexto(QStringLiteral("SerieNfOrigem"), p.GetSerienforigem());
+    else
+        v.DefinirTexto(QStringLiteral("TipoPedidoDevol"), p.GetTipopedidodevolucao());
+
+    // A return of goods bought shows the supplier's own invoice number.
+    QString numero = p.GetCodpedidodevolucao();
+    if (!numero.trimmed().isEmpty() && !m_.CodFornecCliente.trimmed().isEmpty()) {
+        TNfentrcDao entradas(m_.Conexao());
+        if (const auto nota = entradas.RetornaNota(p.GetCodempresa(), m_.CodFornecCliente, numero))
+            numero = nota->GetNumeronforiginal();
+    }
+    v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);
     m_.CodPedidoDevolucao = p.GetCodpedidodevolucao();
 }
 
@@ -396,16 +415,26 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
     if (modo != QLatin1String("I"))
         return;
 
-    // Documents that carry no items go straight to billing.
+    // Documents that carry no items go straight to billing; a freight
+    // annulment stays in consultation.
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(m_.PedidoC ? m_.PedidoC->GetCodoper() : QString());
-    const QString tipo = op ? op->GetTpoperacao() : QString();
-    const bool complementoSemItens =
-        tipo == QLatin1String("C") && op->GetNotacomplementovalor() != 1 && !op->GetNotaComplementoFCP();
-    if (complementoSemItens)
+    if (FDocumentoSemItens(op.get()))
         v.Clicar(QStringLiteral("BtFatCab"));
-    else if (!m_.ItensDaOrigem)
+    else if (!(op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1) &&
+             !m_.ItensDaOrigem)
         v.Clicar(QStringLiteral("BtDown"));
+}
+
+bool TGravacaoCabecalhoDigEmNf::FDocumentoSemItens(const TCdoperc* Op)
+{
+    if (!Op)
+        return false;
+    const QString tipo = Op->GetTpoperacao();
+    const bool c = tipo == QLatin1String("C"), d = tipo == QLatin1String("D"), a = tipo == QLatin1String("A");
+    return (c && Op->GetNotacomplementovalor() != 1 && !Op->GetNotaComplementoFCP()) ||
+           (d && Op->GetNotaComplementoImportacao() != 1) || (a && Op->GetNfeajuste() == QLatin1String("3")) ||
+           ((c || d) && Op->GetNfajusteicmsst() > 3) || (a && Op->GetNfajusteicmsst() == 8);
 }
 
 QString TGravacaoCabecalhoDigEmNf::proximoNumero(bool Alinhar)
@@ -454,13 +483,44 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
     p.SetFaturado(QStringLiteral("N"));
     p.SetCodtvenda(texto("TipoVenda"));
     p.SetCodproj(static_cast<int>(numero(texto("CodProj"))));
-    if (!texto("TipoPedidoDevol").isEmpty() && !texto("CodPedidoDevol").isEmpty()) {
-        p.SetTipopedidodevolucao(texto("TipoPedidoDevol"));
-        p.SetCodpedidodevolucao(m_.CodPedidoDevolucao.isEmpty() ? texto("CodPedidoDevol") : m_.CodPedidoDevolucao);
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = operacoes.BuscaPorCodigo(p.GetCodoper());
+    if (op && op->GetTpoperacao() == QLatin1String("C") &&
+        (op->GetNotacomplementovalor() == 1 || op->GetNotaComplementoFCP())) {
+        p.SetNumNFOrigCompl(texto("EdtNotaComplemento"));
+        p.SetSerienforigem(texto("EdtSerieComplemento"));
     }
+    gravarRetorno(p, op.get());
     p.SetUsuario(usuario());
     p.SetHora(relogio::agora().time().toString(QStringLiteral("hh:mm:ss")));
     Q_UNUSED(Modo);
+}
+
+void TGravacaoCabecalhoDigEmNf::gravarRetorno(TPedidoc& p, const TCdoperc* Op) const
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString tipo = v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed();
+    const QString numero = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed();
+    const bool visiveis = v.Visivel(QStringLiteral("TipoPedidoDevol")) && v.Visivel(QStringLiteral("CodPedidoDevol"));
+    const bool variosPedidos = Op && Op->GetDevolucaovariospedidos() == QLatin1String("S");
+    const QString escolhido = m_.CodPedidoDevolucao.isEmpty() ? numero : m_.CodPedidoDevolucao;
+    if (tipo.isEmpty() || numero.isEmpty() || !visiveis) {
+        if (Op && Op->GetDevcmp() == QLatin1String("S") && v.Visivel(QStringLiteral("CodPedidoDevol")) &&
+            !numero.isEmpty()) {
+            p.SetTipopedidodevolucao(QStringLiteral("01"));
+            p.SetCodpedidodevolucao(escolhido);
+            return;
+        }
+        if (!(variosPedidos && !numero.isEmpty()))
+            return;
+    }
+    if (variosPedidos) {
+        p.SetTipopedidodevolucao(QStringLiteral("VP"));
+        p.SetSerienforigem(v.Texto(QStringLiteral("SerieNfOrigem")).trimmed());
+    } else {
+        p.SetTipopedidodevolucao(tipo);
+    }
+    p.SetCodpedidodevolucao(escolhido);
 }
 
 void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)

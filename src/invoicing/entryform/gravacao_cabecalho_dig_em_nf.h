@@ -7,6 +7,7 @@
 #include <functional>
 
 class TMotorDigEmNf;
+class TCdoperc;
 class TPedidoc;
 class TPedidoi;
 
@@ -51,6 +52,9 @@ public:
     // the current row) with its companion rows, in the caller's
     // transaction; raises the database's failure.
     void PGravaCamposPedidoC(const QString& Modo);
+    // The documents of these operations carry no items: their header goes
+    // straight to billing.
+    static bool FDocumentoSemItens(const TCdoperc* Op);
     // The field checks of the header that the save runs first, in their
     // order; each shows its own message. By default the header fields'
     // checks of the form.
@@ -104,6 +108,8 @@ private:
     QString proximoNumero(bool Alinhar);
     void preencherPedido(TPedidoc& p, const QString& Modo) const;
     void mostrarRetorno(const TPedidoc& p);
+    // The return order the header names, by the operation's kind of return.
+    void gravarRetorno(TPedidoc& p, const TCdoperc* Op) const;
     bool numeracaoAutomatica() const;
 
     TMotorDigEmNf& m_;

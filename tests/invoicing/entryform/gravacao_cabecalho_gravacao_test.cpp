@@ -161,3 +161,77 @@ TEST_F(GravacaoCabecalho, TrocaDoClienteNaAlteracaoReescreveOsItens)
 }
 
 }  // namespace
+
+namespace {
+
+// A value complement keeps its original invoice; a complement of ICMS only
+// keeps none and goes straight to billing after its header is saved.
+TEST_F(GravacaoCabecalho, ComplementoGuardaANotaOriginalConformeOTipo)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO, NOTACOMPLEMENTOVALOR) "
+                   "VALUES ('030', 'COMPLEMENTO VALOR', 'C', '5102', 'S', 1)");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO, NOTACOMPLEMENTOVALOR) "
+                   "VALUES ('031', 'COMPLEMENTO ICMS', 'C', '5102', 'S', 0)");
+    const std::tuple<const char*, const char*, const char*, const char*> casos[] = {
+        {"030", "00000151", "000123", "BtDown"}, {"031", "00000152", "", "BtFatCab"}};
+    for (const auto& [operacao, pedido, nota, botao] : casos) {
+        SCOPED_TRACE(operacao);
+        visao.textos.clear();
+        visao.cliques.clear();
+        digitarCabecalhoNovo();
+        visao.textos["CodOper"] = QLatin1String(operacao);
+        visao.textos["EdtNotaComplemento"] = QStringLiteral("000123");
+        visao.textos["EdtSerieComplemento"] = QStringLiteral("1");
+        gravacao().BtOkCabClick();
+        EXPECT_THAT(dialogos.textos(), ElementsAre());
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(NUMNFORIGCOMPL, '') FROM PEDIDOC WHERE CODPEDIDO = '%1'")
+                                  .arg(QLatin1String(pedido)))
+                      .toString(),
+                  QLatin1String(nota));
+        EXPECT_THAT(visao.cliques, ElementsAre(QLatin1String(botao)));
+    }
+    EXPECT_EQ(banco.valor("SELECT SERIENFORIGEM FROM PEDIDOC WHERE CODPEDIDO = '00000151'").toString(),
+              QStringLiteral("1"));
+}
+
+// The return order named by the header, by the operation's kind of return.
+TEST_F(GravacaoCabecalho, DadosDaDevolucao)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO, DEVOLUCAOVARIOSPEDIDOS, DEVVENDA) "
+                   "VALUES ('040', 'DEVOLUCAO VARIOS', '4', '1202', 'S', 'S', 'S')");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO, DEVCMP) "
+                   "VALUES ('041', 'DEVOLUCAO COMPRA', '2', '5202', 'S', 'S')");
+    struct Caso {
+        const char* operacao;
+        const char* tipo;
+        const char* numero;
+        const char* tipoGravado;
+        const char* numeroGravado;
+    };
+    const Caso casos[] = {
+        {"007", "51", "00000099", "51", "00000099"},
+        {"007", "", "00000099", "", ""},
+        {"040", "", "00000099", "VP", "00000099"},
+        {"041", "", "00000088", "01", "00000088"},
+    };
+    int pedido = 151;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.operacao + std::string(" ") + c.tipo);
+        visao.textos.clear();
+        motor->CodPedidoDevolucao.clear();
+        digitarCabecalhoNovo();
+        visao.textos["CodOper"] = QLatin1String(c.operacao);
+        visao.textos["TipoPedidoDevol"] = QLatin1String(c.tipo);
+        visao.textos["CodPedidoDevol"] = QLatin1String(c.numero);
+        visao.textos["SerieNfOrigem"] = QStringLiteral("2");
+        gravacao().BtOkCabClick();
+        const QString onde = QStringLiteral(" FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(pedido++, 8, 10, QLatin1Char('0'));
+        EXPECT_EQ(banco.valor("SELECT COALESCE(TIPOPEDIDODEVOLUCAO, '')" + onde).toString(), QLatin1String(c.tipoGravado));
+        EXPECT_EQ(banco.valor("SELECT COALESCE(CODPEDIDODEVOLUCAO, '')" + onde).toString(),
+                  QLatin1String(c.numeroGravado));
+    }
+    EXPECT_EQ(banco.valor("SELECT SERIENFORIGEM FROM PEDIDOC WHERE CODPEDIDO = '00000153'").toString(),
+              QStringLiteral("2"));
+}
+
+}  // namespace

@@ -139,6 +139,7 @@ class TPedidoc {
     MOVANTA_COLUNA(QString, Tipopedidodevolucao, {})
     MOVANTA_COLUNA(QString, Codorc, {})
     MOVANTA_COLUNA(QString, NumNFOrigCompl, {})
+    MOVANTA_COLUNA(QString, Serienforigem, {})
     MOVANTA_COLUNA(QString, Devolnumordmovirec, {})
     MOVANTA_COLUNA(QString, Coodavimpfiscal, {})
     MOVANTA_COLUNA(QString, Numcupom, {})
