@@ -12,6 +12,7 @@
 #include "invoicing/entryform/consultas_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
@@ -42,6 +43,7 @@
 #include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/operacoes_usuario.h"
+#include "params/faturamento/paranf.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
@@ -235,6 +237,12 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
         return;
     }
 
+    const bool faturado = p.GetFaturado() == QLatin1String("S");
+    // "Gerar Receber por:" is shown, not editable, for an order of a quote
+    // not yet billed.
+    v.Mostrar(QStringLiteral("CBReceberImpOrc"), !p.GetCodorc().trimmed().isEmpty() && !faturado);
+    v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
+
     v.DefinirTexto(QStringLiteral("CodOper"), p.GetCodoper());
     DsCdOpercDataChange(p.GetCodoper());
     v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
@@ -255,6 +263,10 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
             tipoVendaCliente = c->GetCodtvenda();
             v.DefinirTexto(QStringLiteral("MostraCliente"), c->GetNome());
         }
+        const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+        if (parafat && parafat->GetGeranfclienteav() == QLatin1String("S") &&
+            parafat->GetClienteav().trimmed() == p.GetCodcliente().trimmed())
+            v.DefinirTexto(QStringLiteral("MostraCliente"), QStringLiteral("CLIENTE AVULSO"));
     }
 
     mostrarRetorno(p);
@@ -286,18 +298,27 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
         const auto t = tipos.RetornaTipovenda(p.GetCodtvenda());
         v.DefinirTexto(QStringLiteral("MostraTipoVenda"), t ? t->GetDescricao() : QString());
     }
-    const bool travaTipoVenda = !p.GetCodtvenda().isEmpty() && p.GetCodtvenda() == tipoVendaCliente;
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    const bool travaTipoVenda = (!paranf || paranf->GetPermiteAlterarTpvCliente() != 1) &&
+                                !p.GetCodtvenda().isEmpty() && p.GetCodtvenda() == tipoVendaCliente;
     v.Habilitar(QStringLiteral("TipoVenda"), !travaTipoVenda);
     v.Habilitar(QStringLiteral("MostraTipoVenda"), !travaTipoVenda);
 
-    if (p.GetCodproj() > 0)
+    if (p.GetCodproj() > 0) {
         v.DefinirTexto(QStringLiteral("CodProj"), QString::number(p.GetCodproj()));
+        TSQLQuery projeto(m_.Conexao());
+        projeto.SQL() << QStringLiteral("SELECT NOME FROM PROJETOC WHERE CODPROJ = :CODPROJ");
+        projeto.ParamByName(QStringLiteral("CODPROJ")).SetAsInteger(p.GetCodproj());
+        projeto.Open();
+        if (!projeto.Eof())
+            v.DefinirDica(QStringLiteral("CodProj"),
+                          QStringLiteral("Identificação: ") + projeto.FieldByName(QStringLiteral("NOME")).AsString());
+    }
 
     v.DefinirTexto(QStringLiteral("Comissao"), textoNumero(p.GetComissao()));
     v.DefinirTexto(QStringLiteral("CodVendedor2"), p.GetCodvendedor2());
     v.DefinirTexto(QStringLiteral("Comissao2"), textoNumero(p.GetComissao2()));
 
-    const bool faturado = p.GetFaturado() == QLatin1String("S");
     v.DefinirTexto(QStringLiteral("LbFaturado"), faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
     v.DefinirCor(QStringLiteral("LbFaturado"), faturado ? QColor(Qt::darkGreen) : QColor(Qt::red));
     v.DefinirPainel(2, {});
@@ -311,8 +332,14 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 
     // A reversed order is consulted only: it may not be altered nor open
     // its items.
+    // So may a delivery of a future-delivery sale not yet billed.
     TPedidoestornoDAO estornos(m_.Conexao());
-    m_.ItensDaOrigem = estornos.RetornaPedidoestorno(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido()) != nullptr;
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
+    const bool remessaEntregaFutura = op && !faturado && op->GetFaturamentoEntregaFutura() == 2 &&
+                                      (op->GetTpoperacao() == QLatin1String("2") || op->GetTpoperacao() == QLatin1String("3"));
+    m_.ItensDaOrigem = remessaEntregaFutura ||
+                       estornos.RetornaPedidoestorno(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido()) != nullptr;
     v.Habilitar(QStringLiteral("BtDown"), !m_.ItensDaOrigem);
     if (m_.ItensDaOrigem)
         v.Habilitar(QStringLiteral("BtAltCab"), false);
@@ -775,6 +802,18 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
 
     PMontaCdOperc();
 
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const bool projetos = parafat && parafat->GetUsacontroleprojetos() == QLatin1String("S");
+    for (const char* campo : {"CodProj", "LblCodProj", "BtPesqCodProj"})
+        v.Habilitar(QLatin1String(campo), projetos);
+    // Only the system's own administrators configure the NF parameters
+    // from here.
+    const QString quem = usuario().trimmed().toUpper();
+    v.Habilitar(QStringLiteral("BtModNF"), quem == QLatin1String("MESTRE") || quem == QLatin1String("ADMIN"));
+    const bool df = m_.UFEmpresa == QLatin1String("DF");
+    v.Mostrar(QStringLiteral("chkTodosServMesmoMunic"), df);
+
     // "Caminho.Dir" whose second line is CONECTARBD=S asks the form to
     // connect on its own; a file that cannot be read keeps the form shut.
     m_.ConectarBD = false;
@@ -854,6 +893,15 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
 bool TGravacaoCabecalhoDigEmNf::FormClose()
 {
     m_.FormularioFechando = true;
+    // The clerk's selections for several-orders billing go with the form
+    // (skipped while that billing is not installed).
+    if (IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual()) {
+        try {
+            selecao->LimpaPedidosSelecionados(usuario());
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(QStringLiteral("Falha ao limpar pedidos selecionado. \n") + MensagemDe(e));
+        }
+    }
     m_.PedidoC.reset();
     m_.PedidoI.clear();
     m_.NfSaidC.reset();

@@ -1,5 +1,6 @@
 #include "gravacao_cabecalho_fixture.h"
 
+#include "invoicing/entryform/pedidos_selecionados.h"
 #include "params/faturamento/cdoperc.h"
 
 #include <QDir>
@@ -110,6 +111,43 @@ TEST_F(AberturaFormulario, AbrirEFecharLiberamOsPedidosDoUsuario)
     EXPECT_TRUE(gravacao().FormClose());
     EXPECT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("N"));
     EXPECT_TRUE(motor->FormularioFechando);
+}
+
+}  // namespace
+
+namespace {
+
+// Only "MESTRE" and "ADMIN" may open the NF parameters from this form.
+TEST_F(AberturaFormulario, SoAdministradoresConfiguramANF)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = '1'");
+    for (const char* usuario : {"JOAO", "MESTRE", "ADMIN"}) {
+        SessaoDeTeste outro{QStringLiteral("01"), QLatin1String(usuario)};
+        ASSERT_TRUE(gravacao().FormCreate());
+        EXPECT_EQ(visao.Habilitado("BtModNF"), QLatin1String(usuario) != QLatin1String("JOAO")) << usuario;
+    }
+    Registro<ISessaoAtual>::registrar(&sessao);
+}
+
+// The several-orders selection of the clerk goes when the form closes.
+class SelecaoFalsa : public IPedidosSelecionados {
+public:
+    SelecaoFalsa() { Registro<IPedidosSelecionados>::registrar(this); }
+    ~SelecaoFalsa() override { Registro<IPedidosSelecionados>::registrar(nullptr); }
+    void LimpaPedidosSelecionados(const QString& Usuario) override { limpos << Usuario; }
+    bool PedidoSelecionadoOutroUsuario(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return false;
+    }
+    void RegistraPedidoSelecionado(const QString&, const QString&, const QString&, const QString&) override {}
+    QStringList limpos;
+};
+
+TEST_F(AberturaFormulario, FecharLimpaASelecaoDoUsuario)
+{
+    SelecaoFalsa selecao;
+    EXPECT_TRUE(gravacao().FormClose());
+    EXPECT_THAT(selecao.limpos, ElementsAre("JOAO"));
 }
 
 }  // namespace

@@ -149,3 +149,32 @@ TEST_F(ExibicaoCabecalho, LimparCabecalhoLiberaPedidosEMantemAConexao)
 }
 
 }  // namespace
+
+namespace {
+
+// The walk-in client of the billing parameters shows as "CLIENTE AVULSO".
+TEST_F(ExibicaoCabecalho, ClienteAvulso)
+{
+    banco.executar("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_EQ(visao.Texto("MostraCliente"), QStringLiteral("CLIENTE AVULSO"));
+}
+
+// A delivery of a future-delivery sale may not go to its items until it
+// is billed.
+TEST_F(ExibicaoCabecalho, RemessaDeEntregaFuturaNaoVaiAosItens)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, FATURAMENTOENTREGAFUTURA) "
+                   "VALUES ('050', 'REMESSA', '2', 'S', 2)");
+    banco.executar("UPDATE PEDIDOC SET CODOPER = '050'");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_TRUE(motor->ItensDaOrigem);
+    EXPECT_FALSE(visao.Habilitado("BtDown"));
+
+    banco.executar("UPDATE PEDIDOC SET FATURADO = 'S'");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_FALSE(motor->ItensDaOrigem);
+    EXPECT_TRUE(visao.Habilitado("BtDown"));
+}
+
+}  // namespace
