@@ -204,6 +204,7 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     m_.CodPedidoDevolucao.clear();
     m_.ItensDaOrigem = false;
     m_.MunicipioNFSeCab.reset();
+    m_.NotaProdutorRural.reset();
     v.Mostrar(QStringLiteral("CodCNAE"), false);
     v.Mostrar(QStringLiteral("LblCodCNAE"), false);
     v.DefinirPainel(2, {});

@@ -235,3 +235,40 @@ TEST_F(GravacaoCabecalho, DadosDaDevolucao)
 }
 
 }  // namespace
+
+namespace {
+
+// Another station saves the number this one drew before its insert: the
+// header takes the next free number and is saved without the clerk doing
+// anything.
+TEST_F(GravacaoCabecalho, NumeroTomadoPorOutraEstacaoPassaAoProximo)
+{
+    banco.executar("CREATE TRIGGER OUTRA_ESTACAO FOR PEDIDOC BEFORE INSERT AS BEGIN "
+                   "IF (NEW.CODPEDIDO = '00000151' AND NEW.USUARIO = 'JOAO') THEN "
+                   "IN AUTONOMOUS TRANSACTION DO "
+                   "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, USUARIO) "
+                   "VALUES ('01', '51', '00000151', 'ANA'); END");
+    digitarCabecalhoNovo();
+    gravacao().BtOkCabClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000152"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000152' AND USUARIO = 'JOAO'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000151' AND USUARIO = 'ANA'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MOVLOG"), 1);
+}
+
+// Without automatic numbering a number already saved is the database's
+// refusal, told to the clerk.
+TEST_F(GravacaoCabecalho, NumeroRepetidoSemNumeracaoAutomaticaERecusado)
+{
+    banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'N'");
+    digitarCabecalhoNovo();
+    visao.textos["CodPedido"] = QStringLiteral("00000150");
+    gravacao().BtOkCabClick();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\n")));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
+    EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000150"));
+}
+
+}  // namespace
