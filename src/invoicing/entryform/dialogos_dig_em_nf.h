@@ -27,6 +27,8 @@ public:
         registroDetalhe::naoImplementada();
         return false;
     }
+    // "Nota Fiscal": the invoice-number settings of the branch.
+    virtual void ConfigurarNumeracaoNF() { registroDetalhe::naoImplementada(); }
     // "Transmissão NF-e em Contingência": the pending contingency invoices.
     virtual void MostrarContingenciaNFe() { registroDetalhe::naoImplementada(); }
 

@@ -98,6 +98,19 @@ public:
     bool FImportadoDeCupomSat();
     void PExibeCamposTipoVenda();
 
+    // --- services of the billing ---------------------------------------------
+    // The invoice-number settings box; refused while a header mode is on.
+    void BtModNFClick();
+    // Deletes the stock reservations of the quote the document came from,
+    // in the caller's run.
+    void PExcluiReservaOrc();
+    // The invoice number typed in the issuing form is already stored:
+    // raises the message that names the next free number of the series,
+    // which ProximoLivre receives.
+    [[noreturn]] void NfSaidCUpdateError(const QString& NumNotaFiscal, const QString& Serie, QString& ProximoLivre);
+    bool FLocaliza_IntContabil(const QString& CodEmpresa, const QString& CodOper);
+    bool FLocaliza_HistCtb(const QString& CodigoHis);
+
     // The price of an item for the typed sale type when repricing; by
     // default the item's proposed price (FPrecoPadrao without conversion).
     std::function<double(const TPedidoi&)> PrecoDoItem;

@@ -13,7 +13,10 @@ class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
 class TCdoperc;
+class TColIntcontabili;
 class TCompprod;
+class THistctb;
+class TIntcontabilc;
 template <class T>
 class TListaDe;
 class TMunicipionfse;
@@ -105,6 +108,11 @@ public:
     std::shared_ptr<TCompprod> CompProd;
     // The producer's note of a counter-note being typed, absent when none.
     std::shared_ptr<TNotaProdutoRural> NotaProdutorRural;
+    // The accounting integration of the operation and the history the
+    // issuing form reads while it writes the invoice's entries.
+    std::shared_ptr<TIntcontabilc> IntContabilC;
+    std::shared_ptr<TColIntcontabili> IntContabilI;
+    std::shared_ptr<THistctb> HistCtb;
     // The operation types the clerk may choose, by description.
     QList<std::shared_ptr<TCdoperc>> CdOperc;
 
