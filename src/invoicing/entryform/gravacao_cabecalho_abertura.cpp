@@ -1,0 +1,212 @@
+// TGravacaoCabecalhoDigEmNf: the opening, showing and closing of the form.
+
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+
+#include "invoicing/entryform/gravacao_cabecalho_comum.h"
+
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/consultas_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/pedidos_selecionados.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
+#include "model/fiscal/emissao/municipionfse.h"
+#include "model/fiscal/emissao/municipionfse_dao.h"
+#include "model/fiscal/notas/nfentrc.h"
+#include "model/fiscal/notas/nfentrc_dao.h"
+#include "model/fiscal/notas/nfsaidc.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/fiscal/notas/nfsaidi.h"
+#include "model/fiscal/notas/nfsaidi_dao.h"
+#include "model/fiscal/notas/nota_produto_rural.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
+#include "model/pedidos/devolucoes/pedidoestorno.h"
+#include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/pedido/class_controle_pedido.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/pedido/tipovenda.h"
+#include "model/pedidos/pedido/tipovenda_dao.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "params/dav/paramdav.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/pdv/parapdv.h"
+#include "platform/pasta_programa.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+#include "rotinas/rotinas_diarios.h"
+
+#include <QColor>
+#include <algorithm>
+#include <QFile>
+#include <QTextStream>
+
+using digEmNf::CodCliente;
+using digEmNf::CodGrade;
+using digEmNf::CodPedido;
+using digEmNf::CodProd;
+using digEmNf::IdItem;
+using namespace digEmNf::cabecalho;
+
+// --- opening and closing ---------------------------------------------------
+
+bool TGravacaoCabecalhoDigEmNf::FormCreate()
+{
+    TParametrosBO::destruirInstancia();
+    m_.EmItens = false;
+    m_.PedidoSelecionado = false;
+    m_.OpcaoCab.clear();
+    m_.TpOperacaoAtual.clear();
+    m_.Observacao1.clear();
+    m_.Observacao2.clear();
+    m_.Observacao3.clear();
+    m_.Visao().DefinirPainel(0, QStringLiteral("Cabeçalho"));
+
+    TFiliaisDao filiais(m_.Conexao());
+    if (const auto f = filiais.Busca(filial())) {
+        m_.UFEmpresa = f->GetEstado();
+        m_.CodCidadeFilial = f->GetCodcidade();
+        if (f->GetRegimetributario().trimmed().isEmpty())
+            TMessageUtil::MostrarAlerta(QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a "
+                                                       "configuração do regime tributário para a\nfilial: ") +
+                                        filial() + QStringLiteral("."));
+    }
+    {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM CNAEPORFILIAL WHERE CODEMPRESA = :CODEMPRESA");
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(filial());
+        q.Open();
+        m_.UtilizaCNAE = q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+    }
+
+    PMontaCdOperc();
+
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const bool projetos = parafat && parafat->GetUsacontroleprojetos() == QLatin1String("S");
+    for (const char* campo : {"CodProj", "LblCodProj", "BtPesqCodProj"})
+        v.Habilitar(QLatin1String(campo), projetos);
+    // Only the system's own administrators configure the NF parameters
+    // from here.
+    const QString quem = usuario().trimmed().toUpper();
+    v.Habilitar(QStringLiteral("BtModNF"), quem == QLatin1String("MESTRE") || quem == QLatin1String("ADMIN"));
+    const bool df = m_.UFEmpresa == QLatin1String("DF");
+    v.Mostrar(QStringLiteral("chkTodosServMesmoMunic"), df);
+
+    // "Caminho.Dir" whose second line is CONECTARBD=S asks the form to
+    // connect on its own; a file that cannot be read keeps the form shut.
+    m_.ConectarBD = false;
+    try {
+        const QString caminho = plataforma::arquivoNaPasta(QStringLiteral("Caminho.Dir"));
+        if (QFile::exists(caminho)) {
+            QFile arquivo(caminho);
+            if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
+                throw Exception(arquivo.errorString());
+            QTextStream leitor(&arquivo);
+            leitor.readLine();
+            m_.ConectarBD = leitor.readLine().trimmed() == QLatin1String("CONECTARBD=S");
+        }
+    } catch (const std::exception& e) {
+        PCancelaTransacao(m_.Conexao(), 1);
+        TMessageUtil::MostrarErro(
+            QStringLiteral("Ocorreu o seguinte erro durante a localização do parâmetro de conexão ao Banco de Dados:\n") +
+            MensagemDe(e) + QStringLiteral("\nFavor entrar em contato com o suporte."));
+        return false;
+    }
+
+    TClassControlePedido::LiberaRegistrosUsuario(usuario(), m_.Conexao());
+    return true;
+}
+
+void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()
+{
+    // Complements and refunds of the ICMS ST apuration exist only for
+    // branches of Minas Gerais.
+    QString condicao = QStringLiteral("WHERE (CDOPERC.ATIVO = 'S' OR CDOPERC.ATIVO IS NULL) AND ");
+    condicao += m_.UFEmpresa == QLatin1String("MG")
+                    ? QStringLiteral("CDOPERC.TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B', 'C', 'D')")
+                    : QStringLiteral("(CDOPERC.TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B') OR "
+                                     "(CDOPERC.TPOPERACAO IN ('C', 'D') AND COALESCE(CDOPERC.NFAPURACAOICMSST, 0) = 0))");
+    QString filtroUsuario;
+    parametros::FFiltroOperacoesUsuario(m_.Conexao(), filtroUsuario);
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    m_.CdOperc.clear();
+    if (auto lista = operacoes.Lista(TCondicaoSQL(condicao + filtroUsuario)))
+        for (TCdoperc* op : lista->Itens())
+            m_.CdOperc.append(std::make_shared<TCdoperc>(*op));
+    std::stable_sort(m_.CdOperc.begin(), m_.CdOperc.end(),
+                     [](const auto& a, const auto& b) { return a->GetDescricao() < b->GetDescricao(); });
+}
+
+void TGravacaoCabecalhoDigEmNf::PExibeCamposTipoVenda()
+{
+    for (const char* campo :
+         {"LabelTpvenda", "TipoVenda", "BtTipoVenda", "MostraTipoVenda", "LblCodProj", "CodProj", "BtPesqCodProj"})
+        m_.Visao().Mostrar(QLatin1String(campo), true);
+}
+
+void TGravacaoCabecalhoDigEmNf::FormShow()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    // The import menu follows how the branch uses pre-sales (1 the fiscal
+    // device rules, 2 DAVs, 3 both).
+    const int uso = TVerificaUtilizacaoDoDAV::RetornaTipoUtilizacao();
+    QString legenda = QStringLiteral("Importar Pedidos (Tipos 51 e 55)");
+    if (uso == 1 || uso == 3) {
+        legenda = QStringLiteral("Importar Pedidos (Tipos 51)");
+    } else if (uso == 2) {
+        TParamdavDao paramdav(m_.Conexao());
+        const auto p = paramdav.BuscaPorEmpresa(filial());
+        legenda = p && p->GetVisualizaPDVOrcamentoPreVenda() == 1 ? QStringLiteral("Importar Pedidos (Tipos 51 e 55 - PDV)")
+                                                                 : QStringLiteral("Importar Pedidos (Tipos 51)");
+    }
+    v.DefinirTexto(QStringLiteral("ImportarPedidosTipos1"), legenda);
+    v.Mostrar(QStringLiteral("ImportarDAVPrvenda1"), uso == 1 || uso == 3);
+    v.Mostrar(QStringLiteral("ImportarOramento1"), uso != 1 && uso != 2 && uso != 3);
+    v.Mostrar(QStringLiteral("mniImportarDavFaturado"), uso == 2);
+
+    PExibeCamposTipoVenda();
+    v.Habilitar(QStringLiteral("btnTrocas"), sessaoAtual::nivelAcesso(QStringLiteral("FRMLANCAMENTODETROCAS")) != 0);
+}
+
+bool TGravacaoCabecalhoDigEmNf::FormClose()
+{
+    m_.FormularioFechando = true;
+    // The clerk's selections for several-orders billing go with the form
+    // (skipped while that billing is not installed).
+    if (IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual()) {
+        try {
+            selecao->LimpaPedidosSelecionados(usuario());
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(QStringLiteral("Falha ao limpar pedidos selecionado. \n") + MensagemDe(e));
+        }
+    }
+    m_.PedidoC.reset();
+    m_.PedidoI.clear();
+    m_.NfSaidC.reset();
+    m_.NfSaidI.reset();
+    m_.CompProd.reset();
+    TClassControlePedido::LiberaRegistrosUsuario(usuario(), m_.Conexao());
+    TParametrosBO::destruirInstancia();
+    return true;
+}

@@ -1,0 +1,318 @@
+// TGravacaoCabecalhoDigEmNf: the form's queries, the header display and
+// its clearing.
+
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+
+#include "invoicing/entryform/gravacao_cabecalho_comum.h"
+
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/consultas_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/pedidos_selecionados.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "model/fiscal/complementos/complementos_nfe_dao.h"
+#include "model/fiscal/emissao/municipionfse.h"
+#include "model/fiscal/emissao/municipionfse_dao.h"
+#include "model/fiscal/notas/nfentrc.h"
+#include "model/fiscal/notas/nfentrc_dao.h"
+#include "model/fiscal/notas/nfsaidc.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+#include "model/fiscal/notas/nfsaidi.h"
+#include "model/fiscal/notas/nfsaidi_dao.h"
+#include "model/fiscal/notas/nota_produto_rural.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
+#include "model/pedidos/devolucoes/pedidoestorno.h"
+#include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/vendedor.h"
+#include "model/pedidos/parceiros/vendedor_dao.h"
+#include "model/pedidos/pedido/class_controle_pedido.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/pedido/tipovenda.h"
+#include "model/pedidos/pedido/tipovenda_dao.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "params/dav/paramdav.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/pdv/parapdv.h"
+#include "platform/pasta_programa.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+#include "rotinas/rotinas_diarios.h"
+
+#include <QColor>
+#include <algorithm>
+#include <QFile>
+#include <QTextStream>
+
+using digEmNf::CodCliente;
+using digEmNf::CodGrade;
+using digEmNf::CodPedido;
+using digEmNf::CodProd;
+using digEmNf::IdItem;
+using namespace digEmNf::cabecalho;
+
+// --- the form's queries ------------------------------------------------
+
+bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoC(const QString& CodEmpresa, const QString& TipoPedido,
+                                                 const CodPedido& Pedido)
+{
+    TPedidocDaoImpl dao(m_.Conexao());
+    auto p = dao.RetornaPedidoPorFiltro(digEmNf::CondicaoPedidoC(CodEmpresa, TipoPedido, Pedido), false, false);
+    if (!p) {
+        m_.PedidoC.reset();
+        return false;
+    }
+    m_.PedidoC = std::move(*p);
+    return true;
+}
+
+bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoI(const QString& CodEmpresa, const QString& TipoPedido,
+                                                 const CodPedido& Pedido, const CodCliente& Cliente,
+                                                 const CodProd& Produto, const CodGrade& Grade,
+                                                 QList<TPedidoi>* Destino, const CodProd& ProdutoAgrupado,
+                                                 IdItem Item)
+{
+    QList<TPedidoi>& alvo = Destino ? *Destino : m_.PedidoI;
+    alvo.clear();
+    TPedidoiDaoImpl dao(m_.Conexao());
+    const auto itens = dao.RetornaItens(
+        digEmNf::CondicaoPedidoI({CodEmpresa, TipoPedido, Pedido, Cliente, Produto, Grade, Item, ProdutoAgrupado}),
+        QStringLiteral("ID_ITEM"));
+    if (itens)
+        for (int i = 0; i < itens->Count(); ++i)
+            alvo.append(*itens->GetItem(i));
+    return !alvo.isEmpty();
+}
+
+bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidC(const QString& CodEmpresa, const QString& NumNF,
+                                                 const QString& Serie)
+{
+    TNfsaidcDao dao(m_.Conexao());
+    m_.NfSaidC = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidC(CodEmpresa, NumNF, Serie), false);
+    return m_.NfSaidC != nullptr;
+}
+
+bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidCMP(const QString& CodEmpresa, const QString& TipoPedido,
+                                                   const CodPedido& Pedido)
+{
+    TNfsaidcDao dao(m_.Conexao());
+    m_.NfSaidC = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidCMP(CodEmpresa, TipoPedido, Pedido), false);
+    return m_.NfSaidC != nullptr;
+}
+
+bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidI(const QString& CodEmpresa, const QString& NumNF,
+                                                 const QString& Serie, const CodProd& Produto)
+{
+    TNfsaidiDao dao(m_.Conexao());
+    m_.NfSaidI = dao.RetornaItens(digEmNf::CondicaoNfSaidI(CodEmpresa, NumNF, Serie, Produto));
+    return m_.NfSaidI && m_.NfSaidI->Count() > 0;
+}
+
+bool TGravacaoCabecalhoDigEmNf::FLocalizaCompProd(const QString& CodEmpresa, const CodProd& Produto,
+                                                  const CodGrade& Grade)
+{
+    TCompprodDaoImpl dao(m_.Conexao());
+    m_.CompProd = dao.RetornaCompprod(Produto.texto(), CodEmpresa, Grade.texto());
+    return m_.CompProd != nullptr;
+}
+
+// --- display and clearing ----------------------------------------------
+
+void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    for (const QString& campo : kCamposCabecalho)
+        v.DefinirTexto(campo, {});
+    v.DefinirTexto(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
+    m_.Observacao1.clear();
+    m_.Observacao2.clear();
+    m_.Observacao3.clear();
+    m_.CodPedidoDevolucao.clear();
+    m_.ItensDaOrigem = false;
+    m_.MunicipioNFSeCab.reset();
+    m_.NotaProdutorRural.reset();
+    v.Mostrar(QStringLiteral("CodCNAE"), false);
+    v.Mostrar(QStringLiteral("LblCodCNAE"), false);
+    v.DefinirPainel(2, {});
+    // The clerk leaves the document: the orders they held are free again.
+    // The form's connection stays open: every later read and write of the
+    // form goes through it.
+    TClassControlePedido::LiberaRegistrosUsuario(usuario(), m_.Conexao());
+}
+
+void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
+{
+    if (!m_.PedidoC)
+        return;
+    const TPedidoc& p = *m_.PedidoC;
+    IVisaoDigEmNf& v = m_.Visao();
+
+    TClassControlePedido controle({p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido(), p.GetCodcliente(),
+                                   usuario()},
+                                  m_.Conexao());
+    if (!controle.MarcaEmUso()) {
+        TStatusPedido status;
+        controle.RetornaStatus(status);
+        TMessageUtil::MostrarAlerta(QStringLiteral("O pedido selecionado está em uso pelo usuário ") +
+                                    status.UsadoPor.trimmed() + QStringLiteral(".\nA operação será cancelada."));
+        PCamposLimpaCab();
+        for (const QString& campo : kCamposCabecalho)
+            v.Habilitar(campo, false);
+        m_.OpcaoCab.clear();
+        m_.PedidoSelecionado = false;
+        m_.PedidoC.reset();
+        return;
+    }
+
+    const bool faturado = p.GetFaturado() == QLatin1String("S");
+    // "Gerar Receber por:" is shown, not editable, for an order of a quote
+    // not yet billed.
+    v.Mostrar(QStringLiteral("CBReceberImpOrc"), !p.GetCodorc().trimmed().isEmpty() && !faturado);
+    v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
+
+    v.DefinirTexto(QStringLiteral("CodOper"), p.GetCodoper());
+    DsCdOpercDataChange(p.GetCodoper());
+    v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
+    v.DefinirTexto(QStringLiteral("DataPedido"), formatoBR::data(p.GetDatapedido().date()));
+    v.DefinirTexto(QStringLiteral("PedidoCliente"), p.GetPedidocliente());
+    v.DefinirTexto(QStringLiteral("CodCliente"), p.GetCodcliente());
+    v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), p.GetNumNFOrigCompl());
+    v.DefinirTexto(QStringLiteral("EdtSerieComplemento"), p.GetSerienforigem());
+
+    m_.PessoaFJCliente.clear();
+    m_.CodFornecCliente.clear();
+    QString tipoVendaCliente;
+    if (!p.GetCodcliente().trimmed().isEmpty()) {
+        TClienteDao clientes(m_.Conexao());
+        if (const auto c = clientes.RetornaCliente(p.GetCodcliente())) {
+            m_.PessoaFJCliente = c->GetPessoa_fj();
+            m_.CodFornecCliente = c->GetCodfornec();
+            tipoVendaCliente = c->GetCodtvenda();
+            v.DefinirTexto(QStringLiteral("MostraCliente"), c->GetNome());
+        }
+        const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+        if (parafat && parafat->GetGeranfclienteav() == QLatin1String("S") &&
+            parafat->GetClienteav().trimmed() == p.GetCodcliente().trimmed())
+            v.DefinirTexto(QStringLiteral("MostraCliente"), QStringLiteral("CLIENTE AVULSO"));
+    }
+
+    mostrarRetorno(p);
+
+    QString prazo = p.GetCodprazo();
+    if (FCondicaoPagamentoDesativada(prazo))
+        prazo.clear();
+    v.DefinirTexto(QStringLiteral("CodPrazo"), prazo);
+
+    v.DefinirTexto(QStringLiteral("CodVendedor"), p.GetCodvendedor());
+    v.DefinirTexto(QStringLiteral("CodTranspt"), p.GetCodtranspt());
+    v.DefinirTexto(QStringLiteral("CodCNAE"), p.GetCodCNAE());
+    v.DefinirTexto(QStringLiteral("DescontoPerc"), textoNumero(p.GetDescontoperc()));
+    v.DefinirTexto(QStringLiteral("DescontoVlr"), textoNumero(p.GetDescontovlr()));
+    v.DefinirTexto(QStringLiteral("PedidoCompra"), p.GetPedidocompra());
+
+    // A document with no observation lines shows none, whatever the
+    // previous document had.
+    const bool temObservacao = !(p.GetObservacao1().isEmpty() && p.GetObservacao2().isEmpty() &&
+                                 p.GetObservacao3().isEmpty());
+    m_.Observacao1 = temObservacao ? p.GetObservacao1() : QString();
+    m_.Observacao2 = temObservacao ? p.GetObservacao2() : QString();
+    m_.Observacao3 = temObservacao ? p.GetObservacao3() : QString();
+    v.DefinirTexto(QStringLiteral("Observacao"), m_.Observacao1);
+
+    v.DefinirTexto(QStringLiteral("TipoVenda"), p.GetCodtvenda());
+    if (!p.GetCodtvenda().trimmed().isEmpty()) {
+        TTipovendaDao tipos(m_.Conexao());
+        const auto t = tipos.RetornaTipovenda(p.GetCodtvenda());
+        v.DefinirTexto(QStringLiteral("MostraTipoVenda"), t ? t->GetDescricao() : QString());
+    }
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    const bool travaTipoVenda = (!paranf || paranf->GetPermiteAlterarTpvCliente() != 1) &&
+                                !p.GetCodtvenda().isEmpty() && p.GetCodtvenda() == tipoVendaCliente;
+    v.Habilitar(QStringLiteral("TipoVenda"), !travaTipoVenda);
+    v.Habilitar(QStringLiteral("MostraTipoVenda"), !travaTipoVenda);
+
+    if (p.GetCodproj() > 0) {
+        v.DefinirTexto(QStringLiteral("CodProj"), QString::number(p.GetCodproj()));
+        TSQLQuery projeto(m_.Conexao());
+        projeto.SQL() << QStringLiteral("SELECT NOME FROM PROJETOC WHERE CODPROJ = :CODPROJ");
+        projeto.ParamByName(QStringLiteral("CODPROJ")).SetAsInteger(p.GetCodproj());
+        projeto.Open();
+        if (!projeto.Eof())
+            v.DefinirDica(QStringLiteral("CodProj"),
+                          QStringLiteral("Identificação: ") + projeto.FieldByName(QStringLiteral("NOME")).AsString());
+    }
+
+    v.DefinirTexto(QStringLiteral("Comissao"), textoNumero(p.GetComissao()));
+    v.DefinirTexto(QStringLiteral("CodVendedor2"), p.GetCodvendedor2());
+    v.DefinirTexto(QStringLiteral("Comissao2"), textoNumero(p.GetComissao2()));
+
+    v.DefinirTexto(QStringLiteral("LbFaturado"), faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
+    v.DefinirCor(QStringLiteral("LbFaturado"), faturado ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    v.DefinirPainel(2, {});
+    if (faturado && FMontaSqlNfSaidCMP(p.GetCodempresa(), p.GetTipopedido(), CodPedido(p.GetCodpedido()))) {
+        const TNfsaidc& nf = *m_.NfSaidC;
+        v.DefinirPainel(2, !nf.GetNumeronfse().trimmed().isEmpty()
+                               ? QStringLiteral("Número NFS-e: ") + nf.GetNumeronfse()
+                               : QStringLiteral("Número NF-e: ") + nf.GetNumnf() + QStringLiteral("/Série: ") +
+                                     nf.GetSerie());
+    }
+
+    // A reversed order is consulted only: it may not be altered nor open
+    // its items.
+    // So may a delivery of a future-delivery sale not yet billed.
+    TPedidoestornoDAO estornos(m_.Conexao());
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
+    const bool remessaEntregaFutura = op && !faturado && op->GetFaturamentoEntregaFutura() == 2 &&
+                                      (op->GetTpoperacao() == QLatin1String("2") || op->GetTpoperacao() == QLatin1String("3"));
+    m_.ItensDaOrigem = remessaEntregaFutura ||
+                       estornos.RetornaPedidoestorno(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido()) != nullptr;
+    v.Habilitar(QStringLiteral("BtDown"), !m_.ItensDaOrigem);
+    if (m_.ItensDaOrigem)
+        v.Habilitar(QStringLiteral("BtAltCab"), false);
+
+    for (const QString& campo : kCamposCabecalho)
+        v.Habilitar(campo, false);
+}
+
+void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
+    const bool devolucaoCompra = op && op->GetDevcmp() == QLatin1String("S");
+    if (devolucaoCompra)
+        v.DefinirTexto(QStringLiteral("TipoPedidoDevol"), {});
+    else if (op && op->GetDevolucaovariospedidos() == QLatin1String("S"))
+        v.DefinirTexto(QStringLiteral("SerieNfOrigem"), p.GetSerienforigem());
+    else
+        v.DefinirTexto(QStringLiteral("TipoPedidoDevol"), p.GetTipopedidodevolucao());
+
+    // A return of goods bought shows the supplier's own invoice number.
+    QString numero = p.GetCodpedidodevolucao();
+    if (!numero.trimmed().isEmpty() && !m_.CodFornecCliente.trimmed().isEmpty()) {
+        TNfentrcDao entradas(m_.Conexao());
+        if (const auto nota = entradas.RetornaNota(p.GetCodempresa(), m_.CodFornecCliente, numero))
+            numero = nota->GetNumeronforiginal();
+    }
+    v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);
+    m_.CodPedidoDevolucao = p.GetCodpedidodevolucao();
+}
