@@ -20,6 +20,7 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TServicosDocumentoDigEmNf;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -32,7 +33,8 @@ class TQuadroDigEmNf;
 //   Itens()           item section, item modes, product entry and display;
 //   GravacaoItem()    item confirmation, the item row and its companions;
 //   ImpostosItem()    tax profile, CFOP, CST and CSOSN of an item (taxes/);
-//   RegrasItem()      units, prices, stock, releases, discounts (items/).
+//   RegrasItem()      units, prices, stock, releases, discounts (items/);
+//   Servicos()        entry lots, DAV serials, quote release (for others).
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
 class TMotorDigEmNf {
@@ -56,6 +58,7 @@ public:
     TGravacaoItemDigEmNf& GravacaoItem() { return *gravacaoItem_; }
     TImpostosItemDigEmNf& ImpostosItem() { return *impostosItem_; }
     TRegrasItemDigEmNf& RegrasItem() { return *regrasItem_; }
+    TServicosDocumentoDigEmNf& Servicos() { return *servicos_; }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -94,4 +97,5 @@ private:
     std::unique_ptr<TGravacaoItemDigEmNf> gravacaoItem_;
     std::unique_ptr<TImpostosItemDigEmNf> impostosItem_;
     std::unique_ptr<TRegrasItemDigEmNf> regrasItem_;
+    std::unique_ptr<TServicosDocumentoDigEmNf> servicos_;
 };
