@@ -10,6 +10,7 @@
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/servicos_documento_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),
@@ -21,7 +22,8 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       gravacaoItem_(std::make_unique<TGravacaoItemDigEmNf>(*this)),
       impostosItem_(std::make_unique<TImpostosItemDigEmNf>(*this)),
       regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this)),
-      servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this))
+      servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this)),
+      valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this))
 {
 }
 

@@ -21,6 +21,7 @@ class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
 class TServicosDocumentoDigEmNf;
+class TValorDocumentoDigEmNf;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -34,7 +35,8 @@ class TServicosDocumentoDigEmNf;
 //   GravacaoItem()    item confirmation, the item row and its companions;
 //   ImpostosItem()    tax profile, CFOP, CST and CSOSN of an item (taxes/);
 //   RegrasItem()      units, prices, stock, releases, discounts (items/);
-//   Servicos()        entry lots, DAV serials, quote release (for others).
+//   Servicos()        entry lots, DAV serials, quote release (for others);
+//   ValorDocumento()  the value of a stored document as its invoice shows it.
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
 class TMotorDigEmNf {
@@ -59,6 +61,7 @@ public:
     TImpostosItemDigEmNf& ImpostosItem() { return *impostosItem_; }
     TRegrasItemDigEmNf& RegrasItem() { return *regrasItem_; }
     TServicosDocumentoDigEmNf& Servicos() { return *servicos_; }
+    TValorDocumentoDigEmNf& ValorDocumento() { return *valorDocumento_; }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -98,4 +101,5 @@ private:
     std::unique_ptr<TImpostosItemDigEmNf> impostosItem_;
     std::unique_ptr<TRegrasItemDigEmNf> regrasItem_;
     std::unique_ptr<TServicosDocumentoDigEmNf> servicos_;
+    std::unique_ptr<TValorDocumentoDigEmNf> valorDocumento_;
 };
