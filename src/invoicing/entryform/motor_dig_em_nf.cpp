@@ -9,6 +9,7 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/servicos_documento_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 
@@ -23,7 +24,8 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       impostosItem_(std::make_unique<TImpostosItemDigEmNf>(*this)),
       regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this)),
       servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this)),
-      valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this))
+      valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this)),
+      devolucao_(std::make_unique<TChecagensDevolucaoDigEmNf>(*this))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/cdoperc.h"
 
 #include <QList>
 #include <QString>
@@ -20,6 +21,7 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
 
@@ -36,7 +38,8 @@ class TValorDocumentoDigEmNf;
 //   ImpostosItem()    tax profile, CFOP, CST and CSOSN of an item (taxes/);
 //   RegrasItem()      units, prices, stock, releases, discounts (items/);
 //   Servicos()        entry lots, DAV serials, quote release (for others);
-//   ValorDocumento()  the value of a stored document as its invoice shows it.
+//   ValorDocumento()  the value of a stored document as its invoice shows it;
+//   Devolucao()       return and operation checks (specialdocs/).
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
 class TMotorDigEmNf {
@@ -62,6 +65,7 @@ public:
     TRegrasItemDigEmNf& RegrasItem() { return *regrasItem_; }
     TServicosDocumentoDigEmNf& Servicos() { return *servicos_; }
     TValorDocumentoDigEmNf& ValorDocumento() { return *valorDocumento_; }
+    TChecagensDevolucaoDigEmNf& Devolucao() { return *devolucao_; }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -83,12 +87,16 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+    QString DocumentoDevolvido;      // number of the returned document
+    QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
     // PedidoI: the items of the selected header in the grid's order.
     std::optional<TPedidoc> PedidoC;
     QList<TPedidoi> PedidoI;
+    // CdOperc: the operation type typed in the header (absent: none).
+    std::optional<TCdoperc> CdOperc;
 
 private:
     IVisaoDigEmNf& visao_;
@@ -102,4 +110,5 @@ private:
     std::unique_ptr<TRegrasItemDigEmNf> regrasItem_;
     std::unique_ptr<TServicosDocumentoDigEmNf> servicos_;
     std::unique_ptr<TValorDocumentoDigEmNf> valorDocumento_;
+    std::unique_ptr<TChecagensDevolucaoDigEmNf> devolucao_;
 };
