@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -14,6 +16,11 @@ public:
     virtual ~IDialogosDigEmNf() = default;
 
     // --- header ------------------------------------------------------------
+
+    // "Senha biométrica" for the customer (code zero-padded to 8 digits).
+    virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes", shown only when NF-e are pending.
+    virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
 
     // --- items ---------------------------------------------------------------
 

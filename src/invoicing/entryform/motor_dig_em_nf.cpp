@@ -8,6 +8,7 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/servicos_documento_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
@@ -25,7 +26,8 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this)),
       servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this)),
       valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this)),
-      devolucao_(std::make_unique<TChecagensDevolucaoDigEmNf>(*this))
+      devolucao_(std::make_unique<TChecagensDevolucaoDigEmNf>(*this)),
+      regimeAmbiente_(std::make_unique<TRegimeAmbienteDigEmNf>(*this))
 {
 }
 

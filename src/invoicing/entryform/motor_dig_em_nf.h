@@ -21,6 +21,7 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
@@ -39,7 +40,8 @@ class TValorDocumentoDigEmNf;
 //   RegrasItem()      units, prices, stock, releases, discounts (items/);
 //   Servicos()        entry lots, DAV serials, quote release (for others);
 //   ValorDocumento()  the value of a stored document as its invoice shows it;
-//   Devolucao()       return and operation checks (specialdocs/).
+//   Devolucao()       return and operation checks (specialdocs/);
+//   RegimeAmbiente()  tax regime, environment and clock warnings.
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
 class TMotorDigEmNf {
@@ -66,6 +68,7 @@ public:
     TServicosDocumentoDigEmNf& Servicos() { return *servicos_; }
     TValorDocumentoDigEmNf& ValorDocumento() { return *valorDocumento_; }
     TChecagensDevolucaoDigEmNf& Devolucao() { return *devolucao_; }
+    TRegimeAmbienteDigEmNf& RegimeAmbiente() { return *regimeAmbiente_; }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -89,6 +92,8 @@ public:
     int IdItemAtual = 0;
     QString DocumentoDevolvido;      // number of the returned document
     QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
+    bool EmiteNFSe = false;          // the branch issues NFS-e
+    bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
@@ -111,4 +116,5 @@ private:
     std::unique_ptr<TServicosDocumentoDigEmNf> servicos_;
     std::unique_ptr<TValorDocumentoDigEmNf> valorDocumento_;
     std::unique_ptr<TChecagensDevolucaoDigEmNf> devolucao_;
+    std::unique_ptr<TRegimeAmbienteDigEmNf> regimeAmbiente_;
 };
