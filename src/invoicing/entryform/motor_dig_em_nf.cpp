@@ -13,6 +13,7 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),
@@ -37,4 +38,13 @@ IDialogosDigEmNf& TMotorDigEmNf::Dialogos()
 {
     static IDialogosDigEmNf nenhum;
     return Registro<IDialogosDigEmNf>::atual(nenhum);
+}
+
+bool TMotorDigEmNf::FOperacaoImportacao() const
+{
+    const auto importacao = [this](const char* Controle) {
+        return visao_.Texto(QLatin1String(Controle)).trimmed().startsWith(QLatin1Char('3'));
+    };
+    const bool devolucaoVenda = CdOperc && CdOperc->GetDevvenda() == QLatin1String("S");
+    return (importacao("CFOPCabec") || importacao("CFOPCabec2")) && !devolucaoVenda;
 }

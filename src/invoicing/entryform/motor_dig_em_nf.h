@@ -70,6 +70,10 @@ public:
     TChecagensDevolucaoDigEmNf& Devolucao() { return *devolucao_; }
     TRegimeAmbienteDigEmNf& RegimeAmbiente() { return *regimeAmbiente_; }
 
+    // An import: the header CFOP (or its second one) starts with "3" and the
+    // operation is not a sales return.
+    bool FOperacaoImportacao() const;
+
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
     QString OpcaoAnterior;   // last mode chosen by a mode button

@@ -42,19 +42,7 @@ bool TValorDocumentoDigEmNf::baseImportacao()
     const int calculo = paranf ? paranf->GetCalcbaseicmsimportacao() : 0;
     if (calculo != 1 && calculo != 3 && calculo != 4)
         return false;
-    // An import: a header CFOP starting with "3" on an operation that is
-    // not a sales return.
-    const bool cfopImportacao = m_.Visao().Texto(QStringLiteral("CFOPCabec")).trimmed().startsWith(QLatin1Char('3')) ||
-                                m_.Visao().Texto(QStringLiteral("CFOPCabec2")).trimmed().startsWith(QLatin1Char('3'));
-    if (!cfopImportacao)
-        return false;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT DEVVENDA FROM CDOPERC WHERE CODOPER = :PCODOPER");
-    q.ParamByName(QStringLiteral("PCODOPER")).SetAsString(m_.Visao().Texto(QStringLiteral("CodOper")));
-    q.Open();
-    const bool devolucaoVenda = !q.Eof() && q.FieldByName(QStringLiteral("DEVVENDA")).AsString() == QLatin1String("S");
-    q.Close();
-    return !devolucaoVenda;
+    return m_.FOperacaoImportacao();
 }
 
 bool TValorDocumentoDigEmNf::devolucaoCompra(const QString& CodEmpresa, const QString& TipoPedido,
