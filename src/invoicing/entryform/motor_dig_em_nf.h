@@ -21,6 +21,7 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TUtilitariosItemDigEmNf;
 class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
@@ -41,7 +42,8 @@ class TValorDocumentoDigEmNf;
 //   Servicos()        entry lots, DAV serials, quote release (for others);
 //   ValorDocumento()  the value of a stored document as its invoice shows it;
 //   Devolucao()       return and operation checks (specialdocs/);
-//   RegimeAmbiente()  tax regime, environment and clock warnings.
+//   RegimeAmbiente()  tax regime, environment and clock warnings;
+//   UtilitariosItem() small item routines (deferral, FCP ST, deliveries).
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
 class TMotorDigEmNf {
@@ -69,10 +71,15 @@ public:
     TValorDocumentoDigEmNf& ValorDocumento() { return *valorDocumento_; }
     TChecagensDevolucaoDigEmNf& Devolucao() { return *devolucao_; }
     TRegimeAmbienteDigEmNf& RegimeAmbiente() { return *regimeAmbiente_; }
+    TUtilitariosItemDigEmNf& UtilitariosItem() { return *utilitariosItem_; }
 
     // An import: the header CFOP (or its second one) starts with "3" and the
     // operation is not a sales return.
     bool FOperacaoImportacao() const;
+    // The shown order was imported from a DAV ("55") or a fiscal coupon
+    // ("56"); false while no order is shown.
+    bool FImportadoDeDAV() const;
+    bool FImportadoDeCupom() const;
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -98,6 +105,7 @@ public:
     QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
     bool EmiteNFSe = false;          // the branch issues NFS-e
     bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
+    double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
@@ -121,4 +129,5 @@ private:
     std::unique_ptr<TValorDocumentoDigEmNf> valorDocumento_;
     std::unique_ptr<TChecagensDevolucaoDigEmNf> devolucao_;
     std::unique_ptr<TRegimeAmbienteDigEmNf> regimeAmbiente_;
+    std::unique_ptr<TUtilitariosItemDigEmNf> utilitariosItem_;
 };
