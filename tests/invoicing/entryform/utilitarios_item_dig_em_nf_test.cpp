@@ -2,12 +2,8 @@
 
 #include "access/sessao.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
+#include "invoicing/entryform/motor_teste.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,29 +31,24 @@ struct DialogosAlcada : IDialogosDigEmNf {
     }
 };
 
-class UtilitariosItem : public TesteComConexao {
+class UtilitariosItem : public MotorDigEmNfTeste {
 protected:
-    DialogosRoteirizados dialogos;
     DialogosAlcada alcada;
     Registro<IDialogosDigEmNf>::Substituicao comDialogos{&alcada};
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
 
     void SetUp() override
     {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
+        MotorDigEmNfTeste::SetUp();
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'LOJA') "
                                       "MATCHING (CODEMPRESA)"));
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
         TCdoperc op;
         op.SetDevvenda(QStringLiteral("S"));
         motor->CdOperc = op;
     }
     void TearDown() override
     {
-        TParametrosBO::destruirInstancia();
+        MotorDigEmNfTeste::TearDown();
         TDevolucaoVendaBO::destruirInstancia();
         TSessao::destruirInstancia();
     }

@@ -1,11 +1,6 @@
 #include "invoicing/entryform/taxes/ajuste_cst_simples_dig_em_nf.h"
 
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
+#include "invoicing/entryform/motor_teste.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,18 +9,11 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class AjusteCSTSimples : public TesteComConexao {
+class AjusteCSTSimples : public MotorDigEmNfTeste {
 protected:
-    SessaoDeTeste sessao{QStringLiteral("01")};
-    DialogosRoteirizados dialogos;
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
-
     void SetUp() override
     {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+        MotorDigEmNfTeste::SetUp();
         motor->EmiteNFe = true;
         motor->CRTSimplesNacional = true;
         TCdoperc op;
@@ -35,7 +23,6 @@ protected:
         op.SetNop(QStringLiteral("5102"));
         motor->CdOperc = op;
     }
-    void TearDown() override { TParametrosBO::destruirInstancia(); }
 
     void item(int id, const char* cst, double aliq, const char* csosn = "")
     {
