@@ -29,6 +29,16 @@ void chave(TSQLQuery& q, const QString& CodEmpresa, const QString& TipoPedido, c
     q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
 }
 
+struct TValoresItem {
+    double Quantidade, Preco, Desconto;
+};
+
+TValoresItem valoresItem(TSQLQuery& q)
+{
+    return {q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat(),
+            q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat()};
+}
+
 double R(int Casas, double Valor)
 {
     return FArredonda(Casas, Valor);
@@ -79,9 +89,7 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedido(const QStrin
     q.Open();
     Totais t;
     for (; !q.Eof(); q.Next()) {
-        const double qtde = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double preco = q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat();
-        const double desconto = q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+        const auto [qtde, preco, desconto] = valoresItem(q);
         const double aliqIpi = q.FieldByName(QStringLiteral("ALIQIPI")).AsFloat();
         if (!devCmp) {
             t.Itens = R(2, t.Itens + (preco - desconto) * qtde);
@@ -114,9 +122,7 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedidoImportacao(co
     q.Open();
     Totais t;
     for (; !q.Eof(); q.Next()) {
-        const double qtde = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double preco = q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat();
-        const double desconto = q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+        const auto [qtde, preco, desconto] = valoresItem(q);
         const TProdutoAdicao* adicao = importacao->LocalizaProduto(q.FieldByName(QStringLiteral("CODPROD")).AsString());
         const double ii = adicao ? adicao->VlrII : 0;
         // The import tax per unit; an item without quantity carries none
