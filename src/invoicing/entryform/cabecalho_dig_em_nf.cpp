@@ -22,7 +22,7 @@
 namespace {
 
 // Refuses the field: message, field emptied and focused.
-bool recusa(IVisaoDigEmNf& v, const QString& Campo, const QString& Mensagem)
+bool recusaCampoCabecalho(IVisaoDigEmNf& v, const QString& Campo, const QString& Mensagem)
 {
     TMessageUtil::MostrarAlerta(Mensagem);
     v.DefinirTexto(Campo, {});
@@ -41,15 +41,15 @@ bool TCabecalhoDigEmNf::CodOperExit2()
     const QString codigo = v.Texto(campo).trimmed();
     if (codigo.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
-            "Operação não pode ficar em branco.\nVerifique o tipo de operação ou as permissões do usuário."));
+            "Operação não pode ficar em branco.\rVerifique o tipo de operação ou as permissões do usuário."));
         v.Focar(campo);
         return false;
     }
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(FStrZero(codigo, 3));
     if (!op || op->GetAtivo() == QLatin1String("N"))
-        return recusa(v, campo,
-                      QStringLiteral("Operação não cadastrada ou inválida.\n"
+        return recusaCampoCabecalho(v, campo,
+                      QStringLiteral("Operação não cadastrada ou inválida.\r"
                                      "Verifique o tipo de operação ou as permissões do usuário."));
     v.DefinirTexto(campo, op->GetCodoper());
     m_.TpOperacaoAtual = op->GetTpoperacao();
@@ -65,7 +65,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     if (parafat && parafat->GetNumerarpedauto() == QLatin1String("S"))
         return true;
-    return recusa(v, campo, QStringLiteral("Pedido não pode ficar em branco."));
+    return recusaCampoCabecalho(v, campo, QStringLiteral("Pedido não pode ficar em branco."));
 }
 
 bool TCabecalhoDigEmNf::CodClienteExit2()
@@ -79,9 +79,9 @@ bool TCabecalhoDigEmNf::CodClienteExit2()
     TClienteDao clientes(m_.Conexao());
     const auto cliente = clientes.RetornaCliente(codigo);
     if (!cliente)
-        return recusa(v, campo, QStringLiteral("Cliente não cadastrado!"));
+        return recusaCampoCabecalho(v, campo, QStringLiteral("Cliente não cadastrado!"));
     if (cliente->GetAtivo() == QLatin1String("N"))
-        return recusa(v, campo, QStringLiteral("Cliente inativo!"));
+        return recusaCampoCabecalho(v, campo, QStringLiteral("Cliente inativo!"));
     v.DefinirTexto(QStringLiteral("MostraCliente"), cliente->GetNome());
     return true;
 }
@@ -114,9 +114,9 @@ bool TCabecalhoDigEmNf::CodVendedorExit2(bool MantemComissao)
     TVendedorDaoImpl vendedores(m_.Conexao());
     const auto vendedor = vendedores.RetornaVendedor(codigo);
     if (!vendedor)
-        return recusa(v, campo, QStringLiteral("Vendedor não cadastrado!"));
+        return recusaCampoCabecalho(v, campo, QStringLiteral("Vendedor não cadastrado!"));
     if (vendedor->GetAtivo() == QLatin1String("N"))
-        return recusa(v, campo, QStringLiteral("Vendedor inativo!"));
+        return recusaCampoCabecalho(v, campo, QStringLiteral("Vendedor inativo!"));
     if (!MantemComissao)
         v.DefinirTexto(QStringLiteral("Comissao"),
                        QString::number(vendedor->GetComissao(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
@@ -134,6 +134,6 @@ bool TCabecalhoDigEmNf::CodTransptExit2()
     v.DefinirTexto(campo, codigo);
     TTransptDao transportadoras(m_.Conexao());
     if (!transportadoras.RetornaTransportadora(codigo))
-        return recusa(v, campo, QStringLiteral("Código da transportadora não cadastrada."));
+        return recusaCampoCabecalho(v, campo, QStringLiteral("Código da transportadora não cadastrada."));
     return true;
 }

@@ -7,7 +7,7 @@ namespace digEmNf {
 namespace {
 
 // Conditions joined by "AND ", each with its parameter.
-class Condicoes {
+class CondicoesConsulta {
 public:
     void se(bool Dado, const QString& Teste, const QString& Parametro, const QVariant& Valor)
     {
@@ -28,7 +28,7 @@ private:
     TCondicaoSQL c_;
 };
 
-bool dado(const QString& Valor) { return !Valor.trimmed().isEmpty(); }
+bool informado(const QString& Valor) { return !Valor.trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ QString CodEmpresaConsulta(const QString& CodEmpresa)
 
 TCondicaoSQL CondicaoPedidoC(const QString& CodEmpresa, const QString& TipoPedido, const CodPedido& Pedido)
 {
-    Condicoes c;
+    CondicoesConsulta c;
     c.se(true, QStringLiteral("PEDIDOC.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
          CodEmpresaConsulta(CodEmpresa));
     c.se(true, QStringLiteral("PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO"), QStringLiteral("PTIPOPEDIDO"), TipoPedido);
@@ -50,10 +50,10 @@ TCondicaoSQL CondicaoPedidoC(const QString& CodEmpresa, const QString& TipoPedid
 
 TCondicaoSQL CondicaoPedidoI(const FiltroPedidoI& f)
 {
-    Condicoes c;
-    c.se(dado(f.CodEmpresa), QStringLiteral("PEDIDOI.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
+    CondicoesConsulta c;
+    c.se(informado(f.CodEmpresa), QStringLiteral("PEDIDOI.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
          CodEmpresaConsulta(f.CodEmpresa));
-    c.se(dado(f.TipoPedido), QStringLiteral("PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO"), QStringLiteral("PTIPOPEDIDO"),
+    c.se(informado(f.TipoPedido), QStringLiteral("PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO"), QStringLiteral("PTIPOPEDIDO"),
          f.TipoPedido);
     c.se(!f.Pedido.vazia(), QStringLiteral("PEDIDOI.CODPEDIDO = :PCODPEDIDO"), QStringLiteral("PCODPEDIDO"),
          f.Pedido.texto());
@@ -73,7 +73,7 @@ TCondicaoSQL CondicaoPedidoI(const FiltroPedidoI& f)
 
 TCondicaoSQL CondicaoNfSaidC(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
 {
-    Condicoes c;
+    CondicoesConsulta c;
     c.se(true, QStringLiteral("NFSAIDC.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
          CodEmpresaConsulta(CodEmpresa));
     c.se(true, QStringLiteral("NFSAIDC.NUMNF = :PNUMNF"), QStringLiteral("PNUMNF"), NumNF);
@@ -83,7 +83,7 @@ TCondicaoSQL CondicaoNfSaidC(const QString& CodEmpresa, const QString& NumNF, co
 
 TCondicaoSQL CondicaoNfSaidCMP(const QString& CodEmpresa, const QString& TipoPedido, const CodPedido& Pedido)
 {
-    Condicoes c;
+    CondicoesConsulta c;
     c.se(true, QStringLiteral("NFSAIDC.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
          CodEmpresaConsulta(CodEmpresa));
     c.se(true, QStringLiteral("NFSAIDC.TIPOPEDIDO = :PTIPOPEDIDO"), QStringLiteral("PTIPOPEDIDO"), TipoPedido);
@@ -95,11 +95,11 @@ TCondicaoSQL CondicaoNfSaidCMP(const QString& CodEmpresa, const QString& TipoPed
 TCondicaoSQL CondicaoNfSaidI(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
                              const CodProd& Produto)
 {
-    Condicoes c;
-    c.se(dado(CodEmpresa), QStringLiteral("NFSAIDI.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
+    CondicoesConsulta c;
+    c.se(informado(CodEmpresa), QStringLiteral("NFSAIDI.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
          CodEmpresaConsulta(CodEmpresa));
-    c.se(dado(NumNF), QStringLiteral("NFSAIDI.NUMNF = :PNUMNF"), QStringLiteral("PNUMNF"), NumNF);
-    c.se(dado(Serie), QStringLiteral("NFSAIDI.SERIE = :PSERIE"), QStringLiteral("PSERIE"), Serie);
+    c.se(informado(NumNF), QStringLiteral("NFSAIDI.NUMNF = :PNUMNF"), QStringLiteral("PNUMNF"), NumNF);
+    c.se(informado(Serie), QStringLiteral("NFSAIDI.SERIE = :PSERIE"), QStringLiteral("PSERIE"), Serie);
     c.se(!Produto.vazia(), QStringLiteral("NFSAIDI.CODPROD = :PCODPROD"), QStringLiteral("PCODPROD"),
          Produto.texto());
     TCondicaoSQL r = c.fim();
@@ -111,7 +111,7 @@ TCondicaoSQL CondicaoNfSaidI(const QString& CodEmpresa, const QString& NumNF, co
 TCondicaoSQL CondicaoBaixaNf(const QString& CodEmpresa, const QString& TipoPedido, const CodPedido& Pedido,
                              const CodProd& Kit)
 {
-    Condicoes c;
+    CondicoesConsulta c;
     c.se(true, QStringLiteral("BAIXANF.CODEMPRESA = :PCODEMPRESA"), QStringLiteral("PCODEMPRESA"),
          CodEmpresaConsulta(CodEmpresa));
     c.se(true, QStringLiteral("BAIXANF.TIPOPEDIDO = :PTIPOPEDIDO"), QStringLiteral("PTIPOPEDIDO"), TipoPedido);

@@ -16,6 +16,7 @@
 #include "invoicing/entryform/consultas_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
@@ -61,12 +62,7 @@
 #include <QFile>
 #include <QTextStream>
 
-using digEmNf::CodCliente;
-using digEmNf::CodGrade;
-using digEmNf::CodPedido;
-using digEmNf::CodProd;
-using digEmNf::IdItem;
-using namespace digEmNf::cabecalho;
+namespace cab = digEmNf::cabecalho;
 
 // --- opening and closing ---------------------------------------------------
 
@@ -83,18 +79,18 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     m_.Visao().DefinirPainel(0, QStringLiteral("Cabeçalho"));
 
     TFiliaisDao filiais(m_.Conexao());
-    if (const auto f = filiais.Busca(filial())) {
+    if (const auto f = filiais.Busca(cab::filial())) {
         m_.UFEmpresa = f->GetEstado();
         m_.CodCidadeFilial = f->GetCodcidade();
-        if (f->GetRegimetributario().trimmed().isEmpty())
-            TMessageUtil::MostrarAlerta(QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a "
-                                                       "configuração do regime tributário para a\nfilial: ") +
-                                        filial() + QStringLiteral("."));
     }
+    // A branch without its tax regime, or with one the NF-e settings
+    // contradict, is only warned about.
+    if (!m_.RegimeAmbiente().FRegimeTributarioNaoInformado() && m_.RegimeAmbiente().FRegimeInconsistente())
+        m_.RegimeAmbiente().PAvisaRegimeInconsistente();
     {
         TSQLQuery q(m_.Conexao());
         q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM CNAEPORFILIAL WHERE CODEMPRESA = :CODEMPRESA");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(filial());
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(cab::filial());
         q.Open();
         m_.UtilizaCNAE = q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
     }
@@ -108,7 +104,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
         v.Habilitar(QLatin1String(campo), projetos);
     // Only the system's own administrators configure the NF parameters
     // from here.
-    const QString quem = usuario().trimmed().toUpper();
+    const QString quem = cab::usuario().trimmed().toUpper();
     v.Habilitar(QStringLiteral("BtModNF"), quem == QLatin1String("MESTRE") || quem == QLatin1String("ADMIN"));
     const bool df = m_.UFEmpresa == QLatin1String("DF");
     v.Mostrar(QStringLiteral("chkTodosServMesmoMunic"), df);
@@ -129,12 +125,12 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     } catch (const std::exception& e) {
         PCancelaTransacao(m_.Conexao(), 1);
         TMessageUtil::MostrarErro(
-            QStringLiteral("Ocorreu o seguinte erro durante a localização do parâmetro de conexão ao Banco de Dados:\n") +
-            MensagemDe(e) + QStringLiteral("\nFavor entrar em contato com o suporte."));
+            QStringLiteral("Ocorreu o seguinte erro durante a localização do parâmetro de conexão ao Banco de Dados:\r") +
+            MensagemDe(e) + QStringLiteral("\rFavor entrar em contato com o suporte."));
         return false;
     }
 
-    TClassControlePedido::LiberaRegistrosUsuario(usuario(), m_.Conexao());
+    TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
     return true;
 }
 
@@ -150,11 +146,11 @@ void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()
     QString filtroUsuario;
     parametros::FFiltroOperacoesUsuario(m_.Conexao(), filtroUsuario);
     TCdopercDaoImpl operacoes(m_.Conexao());
-    m_.CdOperc.clear();
+    m_.CdOpercLista.clear();
     if (auto lista = operacoes.Lista(TCondicaoSQL(condicao + filtroUsuario)))
         for (TCdoperc* op : lista->Itens())
-            m_.CdOperc.append(std::make_shared<TCdoperc>(*op));
-    std::stable_sort(m_.CdOperc.begin(), m_.CdOperc.end(),
+            m_.CdOpercLista.append(std::make_shared<TCdoperc>(*op));
+    std::stable_sort(m_.CdOpercLista.begin(), m_.CdOpercLista.end(),
                      [](const auto& a, const auto& b) { return a->GetDescricao() < b->GetDescricao(); });
 }
 
@@ -176,7 +172,7 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
         legenda = QStringLiteral("Importar Pedidos (Tipos 51)");
     } else if (uso == 2) {
         TParamdavDao paramdav(m_.Conexao());
-        const auto p = paramdav.BuscaPorEmpresa(filial());
+        const auto p = paramdav.BuscaPorEmpresa(cab::filial());
         legenda = p && p->GetVisualizaPDVOrcamentoPreVenda() == 1 ? QStringLiteral("Importar Pedidos (Tipos 51 e 55 - PDV)")
                                                                  : QStringLiteral("Importar Pedidos (Tipos 51)");
     }
@@ -196,9 +192,9 @@ bool TGravacaoCabecalhoDigEmNf::FormClose()
     // (skipped while that billing is not installed).
     if (IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual()) {
         try {
-            selecao->LimpaPedidosSelecionados(usuario());
+            selecao->LimpaPedidosSelecionados(cab::usuario());
         } catch (const std::exception& e) {
-            TMessageUtil::MostrarErro(QStringLiteral("Falha ao limpar pedidos selecionado. \n") + MensagemDe(e));
+            TMessageUtil::MostrarErro(QStringLiteral("Falha ao limpar pedidos selecionado. \r") + MensagemDe(e));
         }
     }
     m_.PedidoC.reset();
@@ -206,7 +202,7 @@ bool TGravacaoCabecalhoDigEmNf::FormClose()
     m_.NfSaidC.reset();
     m_.NfSaidI.reset();
     m_.CompProd.reset();
-    TClassControlePedido::LiberaRegistrosUsuario(usuario(), m_.Conexao());
+    TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
     TParametrosBO::destruirInstancia();
     return true;
 }

@@ -59,12 +59,7 @@
 #include <QFile>
 #include <QTextStream>
 
-using digEmNf::CodCliente;
-using digEmNf::CodGrade;
-using digEmNf::CodPedido;
-using digEmNf::CodProd;
-using digEmNf::IdItem;
-using namespace digEmNf::cabecalho;
+namespace cab = digEmNf::cabecalho;
 
 TGravacaoCabecalhoDigEmNf::TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
 {
@@ -93,7 +88,7 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
     repreciarItens_ = false;
     if (ChecagensDosCampos && !ChecagensDosCampos())
         return false;
-    if (numero(v.Texto(QStringLiteral("DescontoVlr"))) < 0) {
+    if (cab::numero(v.Texto(QStringLiteral("DescontoVlr"))) < 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O desconto em valor não pode ser negativo."));
         v.Focar(QStringLiteral("DescontoVlr"));
         return false;
@@ -137,14 +132,14 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
         m_.Observacao1 = obs1;
         m_.Observacao2 = obs2;
         m_.Observacao3 = obs3;
-        TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\n") +
+        TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\r") +
                                   MensagemDe(e));
         return;
     }
 
-    const CodPedido pedido(v.Texto(QStringLiteral("CodPedido")));
+    const digEmNf::CodPedido pedido(v.Texto(QStringLiteral("CodPedido")));
     m_.OpcaoCab = QStringLiteral("C");
-    m_.PedidoSelecionado = FMontaSqlPedidoC(filial(), kTipoPedido, pedido);
+    m_.PedidoSelecionado = FMontaSqlPedidoC(cab::filial(), cab::kTipoPedido, pedido);
     PMostraDadosCab();
     if (modo != QLatin1String("I"))
         return;
@@ -174,7 +169,7 @@ bool TGravacaoCabecalhoDigEmNf::FDocumentoSemItens(const TCdoperc* Op)
 QString TGravacaoCabecalhoDigEmNf::proximoNumero(bool Alinhar)
 {
     TPedidocDaoImpl dao(m_.Conexao());
-    return dao.GeraCodigoPedido(filial(), Alinhar);
+    return dao.GeraCodigoPedido(cab::filial(), Alinhar);
 }
 
 void TGravacaoCabecalhoDigEmNf::PedidoCAfterInsert()
@@ -189,17 +184,17 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
     IVisaoDigEmNf& v = m_.Visao();
     const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
     p.SetCodoper(texto("CodOper"));
-    p.SetCodempresa(filial());
+    p.SetCodempresa(cab::filial());
     p.SetCodpedido(texto("CodPedido"));
-    p.SetTipopedido(kTipoPedido);
+    p.SetTipopedido(cab::kTipoPedido);
     p.SetPedidocliente(texto("PedidoCliente"));
     p.SetCodcliente(texto("CodCliente"));
     p.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
     p.SetCodprazo(texto("CodPrazo"));
     p.SetCodvendedor(texto("CodVendedor"));
-    p.SetComissao(numero(texto("Comissao")));
+    p.SetComissao(cab::numero(texto("Comissao")));
     p.SetCodvendedor2(texto("CodVendedor2"));
-    p.SetComissao2(numero(texto("Comissao2")));
+    p.SetComissao2(cab::numero(texto("Comissao2")));
     p.SetCodtranspt(texto("CodTranspt"));
     if (texto("Observacao").isEmpty()) {
         p.SetObservacao1({});
@@ -208,15 +203,15 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
         p.SetObservacao2(m_.Observacao2);
         p.SetObservacao3(m_.Observacao3);
     }
-    p.SetDescontoperc(numero(texto("DescontoPerc")));
-    p.SetDescontovlr(numero(texto("DescontoVlr")));
+    p.SetDescontoperc(cab::numero(texto("DescontoPerc")));
+    p.SetDescontovlr(cab::numero(texto("DescontoVlr")));
     p.SetPedidocompra(texto("PedidoCompra"));
     p.SetVlracrescimo(0);
     p.SetDescontoAtacado(0);
     p.SetCodCNAE(texto("CodCNAE"));
     p.SetFaturado(QStringLiteral("N"));
     p.SetCodtvenda(texto("TipoVenda"));
-    p.SetCodproj(static_cast<int>(numero(texto("CodProj"))));
+    p.SetCodproj(static_cast<int>(cab::numero(texto("CodProj"))));
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(p.GetCodoper());
     if (op && op->GetTpoperacao() == QLatin1String("C") &&
@@ -225,7 +220,7 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
         p.SetSerienforigem(texto("EdtSerieComplemento"));
     }
     gravarRetorno(p, op.get());
-    p.SetUsuario(usuario());
+    p.SetUsuario(cab::usuario());
     p.SetHora(relogio::agora().time().toString(QStringLiteral("hh:mm:ss")));
     Q_UNUSED(Modo);
 }
@@ -263,7 +258,7 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
     TPedidocDaoImpl dao(m_.Conexao());
     TPedidoc p = inclusao || !m_.PedidoC ? TPedidoc() : *m_.PedidoC;
     const QString clienteAnterior = inclusao || !m_.PedidoC ? QString() : m_.PedidoC->GetCodcliente();
-    soltarVinculos(p);
+    cab::soltarVinculos(p);
 
     IVisaoDigEmNf& v = m_.Visao();
     if (inclusao) {
@@ -278,7 +273,7 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
                 dao.InserePedido(p);
                 break;
             } catch (const std::exception&) {
-                if (!automatica || tentativa >= 10 || !dao.ExistePedido(p.GetCodempresa(), kTipoPedido, p.GetCodpedido()))
+                if (!automatica || tentativa >= 10 || !dao.ExistePedido(p.GetCodempresa(), cab::kTipoPedido, p.GetCodpedido()))
                     throw;
                 p.SetCodpedido(proximoNumero(true));
                 v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
@@ -295,7 +290,7 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
                 "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
             itens.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(p.GetCodcliente());
             itens.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(p.GetCodempresa());
-            itens.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(kTipoPedido);
+            itens.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(cab::kTipoPedido);
             itens.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(p.GetCodpedido());
             itens.ExecSQL();
         }
@@ -308,14 +303,14 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
 
     TSQLQuery log(m_.Conexao());
     PGravaMovLogDbx(QStringLiteral("PEDIDOC"),
-                    p.GetCodempresa() + kTipoPedido + p.GetCodpedido() + p.GetCodcliente() + QStringLiteral("V") +
+                    p.GetCodempresa() + cab::kTipoPedido + p.GetCodpedido() + p.GetCodcliente() + QStringLiteral("V") +
                         p.GetCodvendedor(),
                     Modo, log, {});
 
-    PGravaNotaProdutorRural(p.GetCodempresa(), CodPedido(p.GetCodpedido()));
+    PGravaNotaProdutorRural(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()));
 
     if (m_.UFEmpresa == QLatin1String("DF") || (m_.TpOperacaoAtual == QLatin1String("1") && m_.UtilizaCNAE))
-        PGravaMunicipioServico(p.GetCodempresa(), CodPedido(p.GetCodpedido()), kTipoPedido);
+        PGravaMunicipioServico(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()), cab::kTipoPedido);
 
     m_.Observacao1.clear();
     m_.Observacao2.clear();
@@ -375,7 +370,7 @@ bool TGravacaoCabecalhoDigEmNf::CodVendedor2Exit2(bool ChamadoPeloOk)
         return false;
     }
     if (!ChamadoPeloOk) {
-        v.DefinirTexto(QStringLiteral("Comissao2"), textoNumero(vendedor->GetComissao()));
+        v.DefinirTexto(QStringLiteral("Comissao2"), cab::textoNumero(vendedor->GetComissao()));
         v.Focar(QStringLiteral("Comissao2"));
     }
     v.DefinirTexto(QStringLiteral("MostraVendedor2"), vendedor->GetNome());
@@ -395,7 +390,7 @@ void TGravacaoCabecalhoDigEmNf::MostraVendedor2Click()
         v.DefinirTexto(QStringLiteral("CodVendedor2"), {});
         return;
     }
-    v.DefinirTexto(QStringLiteral("Comissao2"), textoNumero(vendedor ? vendedor->GetComissao() : 0));
+    v.DefinirTexto(QStringLiteral("Comissao2"), cab::textoNumero(vendedor ? vendedor->GetComissao() : 0));
 }
 
 bool TGravacaoCabecalhoDigEmNf::TipoVendaExit2(bool ChamadoPeloOk)
@@ -431,7 +426,7 @@ bool TGravacaoCabecalhoDigEmNf::TipoVendaExit2(bool ChamadoPeloOk)
     }
     const QString gravado = m_.PedidoC ? m_.PedidoC->GetCodtvenda() : QString();
     if (codigo != gravado) {
-        v.DefinirTexto(QStringLiteral("DescontoPerc"), textoNumero(tipo->GetDescperc()));
+        v.DefinirTexto(QStringLiteral("DescontoPerc"), cab::textoNumero(tipo->GetDescperc()));
         // The header's save reprices the items in its own run.
         repreciarItens_ = ChamadoPeloOk;
     }
@@ -441,11 +436,11 @@ bool TGravacaoCabecalhoDigEmNf::TipoVendaExit2(bool ChamadoPeloOk)
 void TGravacaoCabecalhoDigEmNf::PAtualizaPrecosTipoVenda()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    const CodPedido pedido(v.Texto(QStringLiteral("CodPedido")).trimmed());
+    const digEmNf::CodPedido pedido(v.Texto(QStringLiteral("CodPedido")).trimmed());
     if (pedido.vazia())
         return;
     QList<TPedidoi> itens;
-    FMontaSqlPedidoI(filial(), kTipoPedido, pedido, CodCliente(v.Texto(QStringLiteral("CodCliente")).trimmed()), {},
+    FMontaSqlPedidoI(cab::filial(), cab::kTipoPedido, pedido, digEmNf::CodCliente(v.Texto(QStringLiteral("CodCliente")).trimmed()), {},
                      {}, &itens);
     QStringList falhas;
     for (TPedidoi& item : itens) {
@@ -471,7 +466,7 @@ void TGravacaoCabecalhoDigEmNf::PAtualizaPrecosTipoVenda()
     // Told once the run is kept (at once outside a run): no box waits
     // inside the transaction.
     const QString texto =
-        QStringLiteral("Não foi possível atualizar o preço dos itens abaixo para o tipo de venda:\n") +
-        falhas.join(QLatin1Char('\n'));
+        QStringLiteral("Não foi possível atualizar o preço dos itens abaixo para o tipo de venda:\r") +
+        falhas.join(QLatin1Char('\r'));
     m_.Conexao()->AposConfirmar([texto] { TMessageUtil::MostrarAlerta(texto); });
 }

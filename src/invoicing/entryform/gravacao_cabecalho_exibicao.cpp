@@ -16,7 +16,9 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/consultas_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "core/texto/arredondamento.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
@@ -62,17 +64,12 @@
 #include <QFile>
 #include <QTextStream>
 
-using digEmNf::CodCliente;
-using digEmNf::CodGrade;
-using digEmNf::CodPedido;
-using digEmNf::CodProd;
-using digEmNf::IdItem;
-using namespace digEmNf::cabecalho;
+namespace cab = digEmNf::cabecalho;
 
 // --- the form's queries ------------------------------------------------
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoC(const QString& CodEmpresa, const QString& TipoPedido,
-                                                 const CodPedido& Pedido)
+                                                 const digEmNf::CodPedido& Pedido)
 {
     TPedidocDaoImpl dao(m_.Conexao());
     auto p = dao.RetornaPedidoPorFiltro(digEmNf::CondicaoPedidoC(CodEmpresa, TipoPedido, Pedido), false, false);
@@ -85,10 +82,10 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoC(const QString& CodEmpresa, cons
 }
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoI(const QString& CodEmpresa, const QString& TipoPedido,
-                                                 const CodPedido& Pedido, const CodCliente& Cliente,
-                                                 const CodProd& Produto, const CodGrade& Grade,
-                                                 QList<TPedidoi>* Destino, const CodProd& ProdutoAgrupado,
-                                                 IdItem Item)
+                                                 const digEmNf::CodPedido& Pedido, const digEmNf::CodCliente& Cliente,
+                                                 const digEmNf::CodProd& Produto, const digEmNf::CodGrade& Grade,
+                                                 QList<TPedidoi>* Destino, const digEmNf::CodProd& ProdutoAgrupado,
+                                                 digEmNf::IdItem Item)
 {
     QList<TPedidoi>& alvo = Destino ? *Destino : m_.PedidoI;
     alvo.clear();
@@ -111,7 +108,7 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidC(const QString& CodEmpresa, cons
 }
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidCMP(const QString& CodEmpresa, const QString& TipoPedido,
-                                                   const CodPedido& Pedido)
+                                                   const digEmNf::CodPedido& Pedido)
 {
     TNfsaidcDao dao(m_.Conexao());
     m_.NfSaidC = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidCMP(CodEmpresa, TipoPedido, Pedido), false);
@@ -119,15 +116,15 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidCMP(const QString& CodEmpresa, co
 }
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidI(const QString& CodEmpresa, const QString& NumNF,
-                                                 const QString& Serie, const CodProd& Produto)
+                                                 const QString& Serie, const digEmNf::CodProd& Produto)
 {
     TNfsaidiDao dao(m_.Conexao());
     m_.NfSaidI = dao.RetornaItens(digEmNf::CondicaoNfSaidI(CodEmpresa, NumNF, Serie, Produto));
     return m_.NfSaidI && m_.NfSaidI->Count() > 0;
 }
 
-bool TGravacaoCabecalhoDigEmNf::FLocalizaCompProd(const QString& CodEmpresa, const CodProd& Produto,
-                                                  const CodGrade& Grade)
+bool TGravacaoCabecalhoDigEmNf::FLocalizaCompProd(const QString& CodEmpresa, const digEmNf::CodProd& Produto,
+                                                  const digEmNf::CodGrade& Grade)
 {
     TCompprodDaoImpl dao(m_.Conexao());
     m_.CompProd = dao.RetornaCompprod(Produto.texto(), CodEmpresa, Grade.texto());
@@ -139,7 +136,7 @@ bool TGravacaoCabecalhoDigEmNf::FLocalizaCompProd(const QString& CodEmpresa, con
 void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    for (const QString& campo : kCamposCabecalho)
+    for (const QString& campo : cab::kCamposCabecalho)
         v.DefinirTexto(campo, {});
     v.DefinirTexto(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
     m_.Observacao1.clear();
@@ -155,7 +152,7 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     // The clerk leaves the document: the orders they held are free again.
     // The form's connection stays open: every later read and write of the
     // form goes through it.
-    TClassControlePedido::LiberaRegistrosUsuario(usuario(), m_.Conexao());
+    TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
 }
 
 void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
@@ -166,15 +163,15 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     IVisaoDigEmNf& v = m_.Visao();
 
     TClassControlePedido controle({p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido(), p.GetCodcliente(),
-                                   usuario()},
+                                   cab::usuario()},
                                   m_.Conexao());
     if (!controle.MarcaEmUso()) {
         TStatusPedido status;
         controle.RetornaStatus(status);
         TMessageUtil::MostrarAlerta(QStringLiteral("O pedido selecionado está em uso pelo usuário ") +
-                                    status.UsadoPor.trimmed() + QStringLiteral(".\nA operação será cancelada."));
+                                    status.UsadoPor.trimmed() + QStringLiteral(".\rA operação será cancelada."));
         PCamposLimpaCab();
-        for (const QString& campo : kCamposCabecalho)
+        for (const QString& campo : cab::kCamposCabecalho)
             v.Habilitar(campo, false);
         m_.OpcaoCab.clear();
         m_.PedidoSelecionado = false;
@@ -190,6 +187,8 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 
     v.DefinirTexto(QStringLiteral("CodOper"), p.GetCodoper());
     DsCdOpercDataChange(p.GetCodoper());
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
     v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
     v.DefinirTexto(QStringLiteral("DataPedido"), formatoBR::data(p.GetDatapedido().date()));
     v.DefinirTexto(QStringLiteral("PedidoCliente"), p.GetPedidocliente());
@@ -224,8 +223,8 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     v.DefinirTexto(QStringLiteral("CodVendedor"), p.GetCodvendedor());
     v.DefinirTexto(QStringLiteral("CodTranspt"), p.GetCodtranspt());
     v.DefinirTexto(QStringLiteral("CodCNAE"), p.GetCodCNAE());
-    v.DefinirTexto(QStringLiteral("DescontoPerc"), textoNumero(p.GetDescontoperc()));
-    v.DefinirTexto(QStringLiteral("DescontoVlr"), textoNumero(p.GetDescontovlr()));
+    v.DefinirTexto(QStringLiteral("DescontoPerc"), cab::textoNumero(p.GetDescontoperc()));
+    v.DefinirTexto(QStringLiteral("DescontoVlr"), cab::textoNumero(p.GetDescontovlr()));
     v.DefinirTexto(QStringLiteral("PedidoCompra"), p.GetPedidocompra());
 
     // A document with no observation lines shows none, whatever the
@@ -260,14 +259,27 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
                           QStringLiteral("Identificação: ") + projeto.FieldByName(QStringLiteral("NOME")).AsString());
     }
 
-    v.DefinirTexto(QStringLiteral("Comissao"), textoNumero(p.GetComissao()));
+    // The document's total: its live items with the header discounts; a
+    // billed order without the ICMS its invoice relieved.
+    double total = FArredondaFormato(
+        2, m_.ValorDocumento().PII_CalculaValorPedidoQ(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido(), true,
+                                                       p.GetDescontoperc(), p.GetDescontovlr(), 0, 0, 0, 0, {}, 2,
+                                                       false));
+
+    v.DefinirTexto(QStringLiteral("Comissao"), cab::textoNumero(p.GetComissao()));
     v.DefinirTexto(QStringLiteral("CodVendedor2"), p.GetCodvendedor2());
-    v.DefinirTexto(QStringLiteral("Comissao2"), textoNumero(p.GetComissao2()));
+    v.DefinirTexto(QStringLiteral("Comissao2"), cab::textoNumero(p.GetComissao2()));
 
     v.DefinirTexto(QStringLiteral("LbFaturado"), faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
     v.DefinirCor(QStringLiteral("LbFaturado"), faturado ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    if (faturado && op && op->GetGeraicmsdesonerado() == 1) {
+        TNfsaidiDao itensNota(m_.Conexao());
+        total -= itensNota.RetornaTotalIcmsDesonerado(p.GetCodempresa(), {}, {}, p.GetCodcliente(), p.GetCodpedido(),
+                                                      true);
+    }
+    v.DefinirTexto(QStringLiteral("Total"), cab::textoNumero(total));
     v.DefinirPainel(2, {});
-    if (faturado && FMontaSqlNfSaidCMP(p.GetCodempresa(), p.GetTipopedido(), CodPedido(p.GetCodpedido()))) {
+    if (faturado && FMontaSqlNfSaidCMP(p.GetCodempresa(), p.GetTipopedido(), digEmNf::CodPedido(p.GetCodpedido()))) {
         const TNfsaidc& nf = *m_.NfSaidC;
         v.DefinirPainel(2, !nf.GetNumeronfse().trimmed().isEmpty()
                                ? QStringLiteral("Número NFS-e: ") + nf.GetNumeronfse()
@@ -279,8 +291,6 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     // its items.
     // So may a delivery of a future-delivery sale not yet billed.
     TPedidoestornoDAO estornos(m_.Conexao());
-    TCdopercDaoImpl operacoes(m_.Conexao());
-    const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
     const bool remessaEntregaFutura = op && !faturado && op->GetFaturamentoEntregaFutura() == 2 &&
                                       (op->GetTpoperacao() == QLatin1String("2") || op->GetTpoperacao() == QLatin1String("3"));
     m_.ItensDaOrigem = remessaEntregaFutura ||
@@ -289,7 +299,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     if (m_.ItensDaOrigem)
         v.Habilitar(QStringLiteral("BtAltCab"), false);
 
-    for (const QString& campo : kCamposCabecalho)
+    for (const QString& campo : cab::kCamposCabecalho)
         v.Habilitar(campo, false);
 }
 

@@ -62,16 +62,11 @@
 #include <QFile>
 #include <QTextStream>
 
-using digEmNf::CodCliente;
-using digEmNf::CodGrade;
-using digEmNf::CodPedido;
-using digEmNf::CodProd;
-using digEmNf::IdItem;
-using namespace digEmNf::cabecalho;
+namespace cab = digEmNf::cabecalho;
 
 // --- header services -------------------------------------------------------
 
-void TGravacaoCabecalhoDigEmNf::PGravaMunicipioServico(const QString& CodEmpresa, const CodPedido& Pedido,
+void TGravacaoCabecalhoDigEmNf::PGravaMunicipioServico(const QString& CodEmpresa, const digEmNf::CodPedido& Pedido,
                                                        const QString& TipoPedido)
 {
     IVisaoDigEmNf& v = m_.Visao();
@@ -122,8 +117,8 @@ bool TGravacaoCabecalhoDigEmNf::FValidaConferenciaPreVenda()
         return true;
     TPedidocDaoImpl dao(m_.Conexao());
     const auto origem = dao.RetornaPedidoPorFiltro(
-        digEmNf::CondicaoPedidoC(filial(), QStringLiteral("55"),
-                                 CodPedido(m_.PedidoC->GetCodpedidoimportado().trimmed())),
+        digEmNf::CondicaoPedidoC(cab::filial(), QStringLiteral("55"),
+                                 digEmNf::CodPedido(m_.PedidoC->GetCodpedidoimportado().trimmed())),
         false, false);
     if (!origem)
         return true;
@@ -160,12 +155,12 @@ void TGravacaoCabecalhoDigEmNf::PCarregaNotaProdutorRural()
     if (m_.OpcaoCab != QLatin1String("A"))
         return;
     TNotaProdutoRuralDao dao(m_.Conexao());
-    if (auto gravada = dao.RetornarNotaProdutoRural(digEmNf::CodEmpresaConsulta(filial()),
-                                                   m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed(), kTipoPedido))
+    if (auto gravada = dao.RetornarNotaProdutoRural(digEmNf::CodEmpresaConsulta(cab::filial()),
+                                                   m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed(), cab::kTipoPedido))
         m_.NotaProdutorRural = std::move(gravada);
 }
 
-void TGravacaoCabecalhoDigEmNf::PGravaNotaProdutorRural(const QString& CodEmpresa, const CodPedido& Pedido)
+void TGravacaoCabecalhoDigEmNf::PGravaNotaProdutorRural(const QString& CodEmpresa, const digEmNf::CodPedido& Pedido)
 {
     if (!m_.NotaProdutorRural)
         return;
@@ -174,10 +169,10 @@ void TGravacaoCabecalhoDigEmNf::PGravaNotaProdutorRural(const QString& CodEmpres
     m_.NotaProdutorRural.reset();
     nota->SetCodEmpresa(CodEmpresa);
     nota->SetCodPedido(Pedido.texto());
-    nota->SetTipoPedido(kTipoPedido);
+    nota->SetTipoPedido(cab::kTipoPedido);
     TNotaProdutoRuralDao dao(m_.Conexao());
     if (m_.OpcaoCab == QLatin1String("A"))
-        dao.Excluir(CodEmpresa, Pedido.texto(), kTipoPedido);
+        dao.Excluir(CodEmpresa, Pedido.texto(), cab::kTipoPedido);
     dao.Inserir(*nota);
     m_.Visao().Habilitar(QStringLiteral("btnContraNotaProdRural"), false);
 }
@@ -194,7 +189,7 @@ bool TGravacaoCabecalhoDigEmNf::FImportadoDeCupomSat()
         q.SQL() << QStringLiteral(
             "SELECT 1 AS ACHOU FROM CFESATC WHERE NUMCUPOMINTERNO = :NUMCUPOMINTERNO AND CODEMPRESA = :CODEMPRESA");
         q.ParamByName(QStringLiteral("NUMCUPOMINTERNO")).SetAsString(codigo);
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(filial());
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(cab::filial());
         q.Open();
         return !q.Eof();
     } catch (const std::exception& e) {

@@ -147,7 +147,7 @@ public:
     std::shared_ptr<TColIntcontabili> IntContabilI;
     std::shared_ptr<THistctb> HistCtb;
     // The operation types the clerk may choose, by description.
-    QList<std::shared_ptr<TCdoperc>> CdOperc;
+    QList<std::shared_ptr<TCdoperc>> CdOpercLista;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);

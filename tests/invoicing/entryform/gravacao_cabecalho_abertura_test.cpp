@@ -24,7 +24,7 @@ protected:
     QStringList operacoes() const
     {
         QStringList r;
-        for (const auto& op : motor->CdOperc)
+        for (const auto& op : motor->CdOpercLista)
             r << op->GetCodoper();
         return r;
     }
@@ -66,8 +66,8 @@ TEST_F(AberturaFormulario, CaminhoDirIlegivelNaoAbreOFormulario)
     ASSERT_EQ(dialogos.textos().size(), 1);
     const QString texto = dialogos.textos().first();
     EXPECT_TRUE(texto.startsWith(QStringLiteral(
-        "Ocorreu o seguinte erro durante a localização do parâmetro de conexão ao Banco de Dados:\n")));
-    EXPECT_TRUE(texto.endsWith(QStringLiteral("\nFavor entrar em contato com o suporte.")));
+        "Ocorreu o seguinte erro durante a localização do parâmetro de conexão ao Banco de Dados:\r")));
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("\rFavor entrar em contato com o suporte.")));
     EXPECT_TRUE(cn->Connected());
 }
 
@@ -78,7 +78,7 @@ TEST_F(AberturaFormulario, FilialSemRegimeTributarioSoAvisa)
     EXPECT_TRUE(gravacao().FormCreate());
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a configuração do "
-                                           "regime tributário para a\nfilial: 01.")));
+                                           "regime tributário para a\rfilial: 01.")));
 }
 
 // Complements of the ICMS ST apuration are offered only to branches of

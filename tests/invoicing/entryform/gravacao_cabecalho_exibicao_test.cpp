@@ -116,7 +116,7 @@ TEST_F(ExibicaoCabecalho, PedidoEmUsoPorOutroUsuarioNaoEMostrado)
     motor->OpcaoCab = QStringLiteral("A");
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_THAT(dialogos.textos(),
-                ElementsAre(QStringLiteral("O pedido selecionado está em uso pelo usuário ANA.\nA operação será cancelada.")));
+                ElementsAre(QStringLiteral("O pedido selecionado está em uso pelo usuário ANA.\rA operação será cancelada.")));
     EXPECT_EQ(visao.Texto("Observacao"), QString());
     EXPECT_EQ(motor->OpcaoCab, QString());
     EXPECT_FALSE(motor->PedidoSelecionado);
@@ -175,6 +175,33 @@ TEST_F(ExibicaoCabecalho, RemessaDeEntregaFuturaNaoVaiAosItens)
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_FALSE(motor->ItensDaOrigem);
     EXPECT_TRUE(visao.Habilitado("BtDown"));
+}
+
+}  // namespace
+
+namespace {
+
+// The shown total is the items' value after the header discount; a billed
+// order whose operation relieves ICMS shows it without the relieved amount.
+TEST_F(ExibicaoCabecalho, TotalSemOIcmsDesonerado)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, GERAICMSDESONERADO) "
+                   "VALUES ('060', 'VENDA DESONERADA', '2', 'S', 1)");
+    banco.executar("UPDATE PEDIDOC SET CODOPER = '060', DESCONTOVLR = 10, FATURADO = 'N'");
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, CODCLIENTE, ID_ITEM, "
+                   "QUANTIDADE, PRECOUNIT, CANCELADO) VALUES ('01', '51', '00000150', '00001', '0000', '00000001', 1, "
+                   "2, 55, 'N')");
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, CODPEDIDO, TIPOPEDIDO, CANCELADO) "
+                   "VALUES ('01', '00000301', '1', '00000001', '00000150', '51', 'N')");
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, CODPEDIDO, ID_ITEM, ICMSDESONERADO, "
+                   "VLRICMSDESONERADO) VALUES ('01', '00000301', '1', '00001', '0000', '00000150', 1, 1, 12.5)");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_EQ(visao.Texto("Total"), QStringLiteral("100,00"));
+
+    banco.executar("UPDATE PEDIDOC SET FATURADO = 'S'");
+    ASSERT_TRUE(mostrar("00000150"));
+    EXPECT_EQ(visao.Texto("Total"), QStringLiteral("87,50"));
+    EXPECT_EQ(visao.Painel(2), QStringLiteral("Número NF-e: 00000301/Série: 01"));
 }
 
 }  // namespace

@@ -2,26 +2,19 @@
 
 #include "access/sessao.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
+#include "motor_teste.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 // Branch "01" with automatic order numbers and the audit log on, a sale
 // operation "007", the seller "0012", the client "00000001" and an order
-// 00000150 already saved; the clerk "JOAO" on the entry form.
-class GravacaoCabecalhoTeste : public TesteComConexao {
+// 00000150 already saved; the clerk "JOAO" on the entry form, whose
+// connection is the main window's.
+class GravacaoCabecalhoTeste : public MotorDigEmNfTeste {
 protected:
     void SetUp() override
     {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
-        // The main window's connection is the form's.
+        MotorDigEmNfTeste::SetUp();
         Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
         banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'S'");
         banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
@@ -37,15 +30,14 @@ protected:
         // rest of the form asks the test's session.
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         Registro<ISessaoAtual>::registrar(&sessao);
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
     }
     void TearDown() override
     {
         motor.reset();
-        TParametrosBO::destruirInstancia();
         TSessao::destruirInstancia();
         Registro<ISessaoAtual>::registrar(&sessao);
         Registro<TParametrosBO::TFonteConexao>::registrar({});
+        MotorDigEmNfTeste::TearDown();
     }
 
     TGravacaoCabecalhoDigEmNf& gravacao() { return motor->GravacaoCab(); }
@@ -62,9 +54,4 @@ protected:
     }
 
     int contar(const char* Sql) const { return banco.valor(QString::fromUtf8(Sql)).toInt(); }
-
-    SessaoDeTeste sessao{QStringLiteral("01")};
-    DialogosRoteirizados dialogos;
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
 };

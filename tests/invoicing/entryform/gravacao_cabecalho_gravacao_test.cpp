@@ -75,7 +75,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
 
         ASSERT_EQ(dialogos.textos().size(), 1);
         EXPECT_THAT(dialogos.textos().first().toStdString(),
-                    HasSubstr("Ocorreu um erro durante a gravação do cabeçalho:\n"));
+                    HasSubstr("Ocorreu um erro durante a gravação do cabeçalho:\r"));
         EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("falha injetada"));
         EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM MOVLOG"), 0);
@@ -112,7 +112,7 @@ TEST_F(GravacaoCabecalho, RecusasNaoGravam)
         const char* foco;
     };
     const Caso casos[] = {
-        {"CodOper", "999", "Operação não cadastrada ou inválida.\nVerifique o tipo de operação ou as permissões do usuário.",
+        {"CodOper", "999", "Operação não cadastrada ou inválida.\rVerifique o tipo de operação ou as permissões do usuário.",
          "CodOper"},
         {"CodCliente", "", "Código do cliente não pode ficar em branco.", "CodCliente"},
         {"CodVendedor", "0099", "Vendedor não cadastrado!", "CodVendedor"},
@@ -266,7 +266,7 @@ TEST_F(GravacaoCabecalho, NumeroRepetidoSemNumeracaoAutomaticaERecusado)
     visao.textos["CodPedido"] = QStringLiteral("00000150");
     gravacao().BtOkCabClick();
     ASSERT_EQ(dialogos.textos().size(), 1);
-    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\n")));
+    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\r")));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
     EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000150"));
 }

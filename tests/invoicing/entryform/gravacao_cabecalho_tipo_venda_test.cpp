@@ -137,7 +137,7 @@ TEST_F(TipoVendaCabecalho, TrocaDoTipoDeVendaRepreciaOsItensEAvisaAsFalhas)
     EXPECT_EQ(banco.valor("SELECT PRECOUNIT FROM PEDIDOI WHERE ID_ITEM = 2").toDouble(), 10.0);
     EXPECT_EQ(banco.valor("SELECT CODTVENDA FROM PEDIDOC").toString(), QStringLiteral("0002"));
     EXPECT_THAT(dialogos.textos(),
-                ElementsAre(QStringLiteral("Não foi possível atualizar o preço dos itens abaixo para o tipo de venda:\n"
+                ElementsAre(QStringLiteral("Não foi possível atualizar o preço dos itens abaixo para o tipo de venda:\r"
                                            "00002 - Sem preço de atacado.")));
 }
 
