@@ -15,7 +15,9 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/consultas_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "rotinas/funcoes_nfe.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -182,6 +184,9 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
     v.Mostrar(QStringLiteral("mniImportarDavFaturado"), uso == 2);
 
     PExibeCamposTipoVenda();
+    // NF-e issued in contingency and not yet transmitted are shown at once.
+    if (TFuncoesNFe::ValidarNFeContingenciaPendente(m_.Conexao(), cab::filial(), nullptr) != 0)
+        TMotorDigEmNf::Dialogos().MostrarContingenciaNFe();
     v.Habilitar(QStringLiteral("btnTrocas"), sessaoAtual::nivelAcesso(QStringLiteral("FRMLANCAMENTODETROCAS")) != 0);
 }
 

@@ -95,21 +95,69 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
     }
     if (!CodVendedor2Exit2(true) || !TipoVendaExit2(true))
         return false;
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
+    const bool inclusao = m_.OpcaoCab == QLatin1String("I");
+    const bool todosNoMunicipio = v.Texto(QStringLiteral("chkTodosServMesmoMunic")) == QLatin1String("S");
+    const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
+    const QString tipo = op ? op->GetTpoperacao() : QString();
+    const bool servico = (tipo == QLatin1String("1") && m_.UtilizaCNAE) ||
+                         (m_.UFEmpresa == QLatin1String("DF") && (tipo == QLatin1String("1") || tipo == QLatin1String("4")));
+    // The place of service cannot change once the header is saved.
+    if (inclusao && todosNoMunicipio && !foraMunicipio && servico) {
+        QString pergunta = QStringLiteral("Atenção!\r\rAo gravar o cabeçalho do pedido, o município de prestação do "
+                                          "serviço não poderá mais ser alterado!\rMunicípio: ") +
+                           v.Texto(QStringLiteral("lblMunicipioServico")) + QStringLiteral("\r\r");
+        if (m_.UFEmpresa == QLatin1String("DF"))
+            pergunta += QStringLiteral("O campo 'Alíq ISS' do serviço será zerado, pois a alíquota será determinada "
+                                       "pela prefeitura.\r\r");
+        if (!TMessageUtil::Perguntar(pergunta + QStringLiteral("Deseja continuar?"))) {
+            v.Focar(QStringLiteral("cbxForaMunicipio"));
+            return false;
+        }
+    }
     if (v.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Código do cliente não pode ficar em branco."));
         v.DefinirTexto(QStringLiteral("CodCliente"), {});
         v.Focar(QStringLiteral("CodCliente"));
         return false;
     }
-    if (m_.OpcaoCab == QLatin1String("I")) {
-        TCdopercDaoImpl operacoes(m_.Conexao());
-        const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")));
-        if (op && op->GetSomenteimportacao() == QLatin1String("S")) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("A operação escolhida é apenas para importação."));
-            v.Focar(QStringLiteral("CodOper"));
-            return false;
-        }
+    if (inclusao && op && op->GetSomenteimportacao() == QLatin1String("S")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A operação escolhida é apenas para importação."));
+        v.Focar(QStringLiteral("CodOper"));
+        return false;
     }
+    if (foraMunicipio && !m_.MunicipioNFSeCab) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Habilitada a tributação fora do município.\rPorém não foi "
+                                                   "informada a cidade onde o serviço foi prestado."));
+        v.Focar(QStringLiteral("btnMunicipio"));
+        return false;
+    }
+    return inclusao ? confirmaSemDevolucao() : true;
+}
+
+bool TGravacaoCabecalhoDigEmNf::confirmaSemDevolucao()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString tipo = QStringLiteral("TipoPedidoDevol"), numero = QStringLiteral("CodPedidoDevol");
+    const bool emUso = v.Visivel(tipo) && v.Habilitado(tipo) && v.Visivel(numero) && v.Habilitado(numero);
+    const bool tipoVazio = v.Texto(tipo).trimmed().isEmpty();
+    if (!emUso || !(tipoVazio || v.Texto(numero).trimmed().isEmpty()))
+        return true;
+    if (TMessageUtil::Perguntar(QStringLiteral("Tipo de pedido de devolução ou o código do pedido de devolução não "
+                                               "foram informados.\rDeseja informá-los?"))) {
+        v.Focar(tipoVazio ? tipo : numero);
+        return false;
+    }
+    // Going on without the returned order of a sale may need a supervisor.
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    if (paranf && paranf->GetSenhadevvenda() == QLatin1String("S") && !TMotorDigEmNf::Dialogos().SenhaAlcada()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Usuário ou senha não informados."));
+        return false;
+    }
+    v.DefinirTexto(tipo, {});
+    v.DefinirTexto(numero, {});
+    m_.CodPedidoDevolucao.clear();
     return true;
 }
 

@@ -117,6 +117,9 @@ public:
 
 private:
     bool validaCabecalho();
+    // In inclusion, return fields left empty are asked about; false when
+    // the clerk fills them in or the supervisor does not release.
+    bool confirmaSemDevolucao();
     void gravar(const QString& Modo);
     QString proximoNumero(bool Alinhar);
     void preencherPedido(TPedidoc& p, const QString& Modo) const;

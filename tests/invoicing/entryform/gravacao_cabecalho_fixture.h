@@ -42,11 +42,13 @@ protected:
 
     TGravacaoCabecalhoDigEmNf& gravacao() { return motor->GravacaoCab(); }
 
-    // The clerk starts a new header and types operation, date, client and
-    // seller.
+    // The clerk starts a new header of a sale (the return fields hidden)
+    // and types operation, date, client and seller.
     void digitarCabecalhoNovo()
     {
         motor->OpcaoCab = QStringLiteral("I");
+        visao.Mostrar(QStringLiteral("TipoPedidoDevol"), false);
+        visao.Mostrar(QStringLiteral("CodPedidoDevol"), false);
         visao.textos[QStringLiteral("CodOper")] = QStringLiteral("007");
         visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("19/12/2026");
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");

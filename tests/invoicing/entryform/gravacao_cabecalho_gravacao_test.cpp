@@ -1,6 +1,8 @@
 #include "gravacao_cabecalho_fixture.h"
 
 #include "core/db/sql_query.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "model/fiscal/emissao/municipionfse.h"
 
 #include <gmock/gmock.h>
 
@@ -9,7 +11,17 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class GravacaoCabecalho : public GravacaoCabecalhoTeste {};
+class GravacaoCabecalho : public GravacaoCabecalhoTeste {
+protected:
+    // The city the clerk chose for services rendered outside the branch's.
+    static std::shared_ptr<TMunicipionfse> cidadeEscolhida()
+    {
+        auto cidade = std::make_shared<TMunicipionfse>();
+        cidade->SetUf(QStringLiteral("GO"));
+        cidade->SetCodcidade(QStringLiteral("5208707"));
+        return cidade;
+    }
+};
 
 // A new header gets the next generator value above the branch's greatest
 // order, is saved not billed with its audit row, and the clerk moves on to
@@ -68,6 +80,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
         motor->UFEmpresa = QStringLiteral("DF");
         visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
         visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
+        motor->MunicipioNFSeCab = cidadeEscolhida();
         digitarCabecalhoNovo();
         dialogos.limpar();
 
@@ -86,8 +99,8 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
     }
 }
 
-// The service city of a service typed outside the branch's city is kept
-// with the header, in the same run.
+// The city chosen for services rendered outside the branch's city is kept
+// with the header, in the same run; none chosen, the header is refused.
 TEST_F(GravacaoCabecalho, CidadeDoServicoForaDoMunicipioGravadaComOCabecalho)
 {
     motor->UFEmpresa = QStringLiteral("DF");
@@ -96,9 +109,76 @@ TEST_F(GravacaoCabecalho, CidadeDoServicoForaDoMunicipioGravadaComOCabecalho)
     visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
     digitarCabecalhoNovo();
     gravacao().BtOkCabClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Habilitada a tributação fora do município.\rPorém não "
+                                                              "foi informada a cidade onde o serviço foi prestado.")));
+    EXPECT_EQ(visao.foco, QStringLiteral("btnMunicipio"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
+
+    motor->MunicipioNFSeCab = cidadeEscolhida();
+    gravacao().BtOkCabClick();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MUNICIPIONFSE WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' "
-                     "AND CODPEDIDO = '00000151' AND UF = 'DF' AND CODCIDADE = '5300108'"),
+                     "AND CODPEDIDO = '00000151' AND UF = 'GO' AND CODCIDADE = '5208707'"),
               1);
+}
+
+// A service order of a branch in "DF" whose services are all in its own
+// city asks before the place is fixed; No leaves it unsaved.
+TEST_F(GravacaoCabecalho, ServicoNoProprioMunicipioPerguntaAntesDeGravar)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO) "
+                   "VALUES ('070', 'SERVICO', '1', '5933', 'S')");
+    motor->UFEmpresa = QStringLiteral("DF");
+    visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
+    visao.textos["cbxForaMunicipio"] = QStringLiteral("N");
+    visao.textos["lblMunicipioServico"] = QStringLiteral("BRASILIA / DF");
+    digitarCabecalhoNovo();
+    visao.textos["CodOper"] = QStringLiteral("070");
+    dialogos.responder(false);
+    gravacao().BtOkCabClick();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Atenção!\r\rAo gravar o cabeçalho do pedido, o município de prestação do "
+                                           "serviço não poderá mais ser alterado!\rMunicípio: BRASILIA / DF\r\r"
+                                           "O campo 'Alíq ISS' do serviço será zerado, pois a alíquota será "
+                                           "determinada pela prefeitura.\r\rDeseja continuar?")));
+    EXPECT_EQ(visao.foco, QStringLiteral("cbxForaMunicipio"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
+
+    dialogos.responder(true);
+    gravacao().BtOkCabClick();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MUNICIPIONFSE"), 0);
+}
+
+// The supervisor window, closed without a release.
+class SupervisorAusente : public IDialogosDigEmNf {
+public:
+    SupervisorAusente() { Registro<IDialogosDigEmNf>::registrar(this); }
+    ~SupervisorAusente() override { Registro<IDialogosDigEmNf>::registrar(nullptr); }
+    bool SenhaAlcada() override { return false; }
+};
+
+// Return fields left empty in inclusion are asked about: Yes goes back to
+// them; No, with the sales-return release on and no supervisor release,
+// leaves the header unsaved.
+TEST_F(GravacaoCabecalho, DevolucaoNaoInformadaPergunta)
+{
+    banco.executar("UPDATE PARANF SET SENHADEVVENDA = 'S'");
+    digitarCabecalhoNovo();
+    visao.Mostrar(QStringLiteral("TipoPedidoDevol"), true);
+    visao.Mostrar(QStringLiteral("CodPedidoDevol"), true);
+    visao.textos["CodPedidoDevol"] = QStringLiteral("00000099");
+    dialogos.responder(true);
+    gravacao().BtOkCabClick();
+    EXPECT_EQ(visao.foco, QStringLiteral("TipoPedidoDevol"));
+
+    SupervisorAusente supervisor;
+    dialogos.limpar();
+    dialogos.responder(false);
+    gravacao().BtOkCabClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Tipo de pedido de devolução ou o código do pedido de "
+                                                              "devolução não foram informados.\rDeseja informá-los?"),
+                                               QStringLiteral("Usuário ou senha não informados.")));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
 }
 
 // Each refusal of the save shows its message, focuses its field and writes
@@ -218,12 +298,19 @@ TEST_F(GravacaoCabecalho, DadosDaDevolucao)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.operacao + std::string(" ") + c.tipo);
         visao.textos.clear();
+        visao.desabilitados.clear();
         motor->CodPedidoDevolucao.clear();
         digitarCabecalhoNovo();
         visao.textos["CodOper"] = QLatin1String(c.operacao);
         visao.textos["TipoPedidoDevol"] = QLatin1String(c.tipo);
         visao.textos["CodPedidoDevol"] = QLatin1String(c.numero);
         visao.textos["SerieNfOrigem"] = QStringLiteral("2");
+        // Several-orders and purchase returns have no return type field.
+        const bool semTipo = QLatin1String(c.operacao) != QLatin1String("007");
+        visao.Mostrar(QStringLiteral("TipoPedidoDevol"), !semTipo);
+        visao.Mostrar(QStringLiteral("CodPedidoDevol"), true);
+        if (!semTipo && QLatin1String(c.tipo).isEmpty())
+            dialogos.responder(false);  // go on without the return
         gravacao().BtOkCabClick();
         const QString onde = QStringLiteral(" FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(pedido++, 8, 10, QLatin1Char('0'));
         EXPECT_EQ(banco.valor("SELECT COALESCE(TIPOPEDIDODEVOLUCAO, '')" + onde).toString(), QLatin1String(c.tipoGravado));
