@@ -136,6 +136,34 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
     return inclusao ? confirmaSemDevolucao() : true;
 }
 
+void TGravacaoCabecalhoDigEmNf::avisaDevolucaoDaPropriaFilial()
+{
+    if (!m_.PedidoC)
+        return;
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    if (!paranf || !paranf->GetUsaDevolucaoPorItem())
+        return;
+    TCdopercDaoImpl operacoes(m_.Conexao());
+    const auto op = operacoes.BuscaPorCodigo(m_.PedidoC->GetCodoper());
+    if (!op || op->GetDevvenda() != QLatin1String("S"))
+        return;
+    TClienteDao clientes(m_.Conexao());
+    const auto cliente = clientes.RetornaCliente(m_.PedidoC->GetCodcliente());
+    const auto digitos = [](const QString& Texto) {
+        QString r;
+        for (const QChar c : Texto)
+            if (c.isDigit())
+                r += c;
+        return r;
+    };
+    const QString cnpjFilial = digitos(sessaoAtual::cnpjFilial());
+    if (cliente && !cnpjFilial.isEmpty() && digitos(cliente->GetCgccpf()) == cnpjFilial)
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("O cliente da devolução está configurado com o CNPJ/CPF da filial!  \rNesta condição, "
+                           "serão apresentados pedidos de ECF, NFC-e e CF-e/SAT\rde todos os cliente e não gerará "
+                           "crédito."));
+}
+
 bool TGravacaoCabecalhoDigEmNf::confirmaSemDevolucao()
 {
     IVisaoDigEmNf& v = m_.Visao();
@@ -188,9 +216,13 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
     const digEmNf::CodPedido pedido(v.Texto(QStringLiteral("CodPedido")));
     m_.OpcaoCab = QStringLiteral("C");
     m_.PedidoSelecionado = FMontaSqlPedidoC(cab::filial(), cab::kTipoPedido, pedido);
+    avisaDevolucaoDaPropriaFilial();
     PMostraDadosCab();
-    if (modo != QLatin1String("I"))
+    if (modo != QLatin1String("I")) {
+        v.Habilitar(QStringLiteral("BtLeftCab"), true);
+        v.Habilitar(QStringLiteral("BtRightCab"), true);
         return;
+    }
 
     // Documents that carry no items go straight to billing; a freight
     // annulment stays in consultation.

@@ -120,6 +120,8 @@ private:
     // In inclusion, return fields left empty are asked about; false when
     // the clerk fills them in or the supervisor does not release.
     bool confirmaSemDevolucao();
+    // A sales return to the branch's own taxpayer number is told about.
+    void avisaDevolucaoDaPropriaFilial();
     void gravar(const QString& Modo);
     QString proximoNumero(bool Alinhar);
     void preencherPedido(TPedidoc& p, const QString& Modo) const;

@@ -359,3 +359,34 @@ TEST_F(GravacaoCabecalho, NumeroRepetidoSemNumeracaoAutomaticaERecusado)
 }
 
 }  // namespace
+
+namespace {
+
+// The branch "01" with its taxpayer number.
+class SessaoComCnpj : public SessaoDeTeste {
+public:
+    SessaoComCnpj() : SessaoDeTeste(QStringLiteral("01")) {}
+    QString CnpjFilial() override { return QStringLiteral("12345678000199"); }
+};
+
+// A sales return, with item-by-item returns, to a client that carries the
+// branch's own taxpayer number is told about once saved.
+TEST_F(GravacaoCabecalho, DevolucaoParaOCnpjDaFilialAvisa)
+{
+    SessaoComCnpj filialComCnpj;
+    banco.executar("UPDATE PARANF SET USADEVOLUCAOPORITEM = 1");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO, DEVVENDA) "
+                   "VALUES ('080', 'DEVOLUCAO VENDA', '4', '1202', 'S', 'S')");
+    banco.executar("UPDATE CLIENTE SET CGCCPF = '12.345.678/0001-99'");
+    digitarCabecalhoNovo();
+    visao.textos["CodOper"] = QStringLiteral("080");
+    gravacao().BtOkCabClick();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O cliente da devolução está configurado com o CNPJ/CPF da filial!  \rNesta "
+                                           "condição, serão apresentados pedidos de ECF, NFC-e e CF-e/SAT\rde todos os "
+                                           "cliente e não gerará crédito.")));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODOPER = '080'"), 1);
+    Registro<ISessaoAtual>::registrar(&sessao);
+}
+
+}  // namespace
