@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -12,6 +14,17 @@
 class IDialogosDigEmNf {
 public:
     virtual ~IDialogosDigEmNf() = default;
+
+    // --- frame ---------------------------------------------------------------
+
+    // The order search "Pesquisa de Pedidos": true with the branch and the
+    // order chosen, false when the search ended without a choice.
+    virtual bool PesquisaPedidos(QString& CodEmpresa, QString& CodPedido)
+    {
+        (void)CodEmpresa;
+        (void)CodPedido;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- header ------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -77,6 +78,16 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+
+    // --- state: frame ---
+    QString NivelAcesso = QStringLiteral("0");  // the user's level on the form: "1" consult, "2" enter, "3" delete
+    bool FormFechando = false;       // the window accepted to close: keys are ignored
+    bool PesquisandoPedido = false;  // the order search is open: Enter and Esc are ignored
+    bool MostrandoCabecalho = false; // the header is being shown: keys are ignored
+    bool PedidoNaoSelecionavel = false;  // the display refused the order (in use elsewhere)
+    bool ItensCopiados = false;      // items were copied in from another document since the header was cleared
+    bool FecharJanela = false;       // the frame asks the screen to close
+    QStringList Observacoes = QStringList(3);  // the three observation lines of the header
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
