@@ -36,7 +36,7 @@ const QStringList& camposCab()
         QStringLiteral("DescontoPerc"),    QStringLiteral("DescontoVlr"),        QStringLiteral("btnLocalEntrega"),
         QStringLiteral("Observacao"),      QStringLiteral("BtObs"),              QStringLiteral("CodProj"),
         QStringLiteral("BtPesqCodProj"),   QStringLiteral("TipoVenda"),          QStringLiteral("MostraTipoVenda"),
-        QStringLiteral("BtTipoVenda"),     QStringLiteral("EdtNotaComplemento"), QStringLiteral("SerieNotaComplemento"),
+        QStringLiteral("BtTipoVenda"),     QStringLiteral("EdtNotaComplemento"),
         QStringLiteral("edtCodCNAE"),      QStringLiteral("MostraCNAE"),         QStringLiteral("btnSelNFEmitidas"),
         QStringLiteral("btnContraNotaProdRural"),
     };

@@ -1,3 +1,9 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 
-void registrarTelasInvoicing() {}
+#include "invoicing/entryform/screens/f_dig_em_nf.h"
+#include "shell/screens/menu_itens.h"
+
+void registrarTelasInvoicing()
+{
+    RegistrarTelaMenu(QStringLiteral("DigEmNf"), [] { return new TFDigEmNf; });
+}
