@@ -28,6 +28,11 @@ public:
 
     // --- header ------------------------------------------------------------
 
+    // "Senha biométrica" for the customer (code zero-padded to 8 digits).
+    virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes", shown only when NF-e are pending.
+    virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
+
     // --- items ---------------------------------------------------------------
 
     // --- taxes ---------------------------------------------------------------

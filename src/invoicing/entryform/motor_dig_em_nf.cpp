@@ -8,7 +8,11 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
+#include "invoicing/entryform/servicos_documento_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),
@@ -19,7 +23,11 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       itens_(std::make_unique<TItensDigEmNf>(*this)),
       gravacaoItem_(std::make_unique<TGravacaoItemDigEmNf>(*this)),
       impostosItem_(std::make_unique<TImpostosItemDigEmNf>(*this)),
-      regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this))
+      regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this)),
+      servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this)),
+      valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this)),
+      devolucao_(std::make_unique<TChecagensDevolucaoDigEmNf>(*this)),
+      regimeAmbiente_(std::make_unique<TRegimeAmbienteDigEmNf>(*this))
 {
 }
 
