@@ -83,17 +83,10 @@ void TQuadroDigEmNf::habilita(const QStringList& Controles, bool Sim)
         m_.Visao().Habilitar(c, Sim);
 }
 
-// The operation row typed in the header, read once per code.
-const TCdoperc* TQuadroDigEmNf::operacao()
+// The operation row typed in the header.
+const TCdoperc* TQuadroDigEmNf::operacao() const
 {
-    const QString cod = m_.Visao().Texto(QStringLiteral("CodOper")).trimmed();
-    if (cod.isEmpty())
-        return nullptr;
-    if (cod != codOperLida_ || !operacao_) {
-        codOperLida_ = cod;
-        operacao_ = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(cod);
-    }
-    return operacao_.get();
+    return m_.CdOperc ? &*m_.CdOperc : nullptr;
 }
 
 void TQuadroDigEmNf::limpaCab()

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
 class TMotorDigEmNf;
 class TCdoperc;
@@ -94,13 +93,11 @@ private:
     bool nivelUm() const { return nivel() == QLatin1String("1"); }
     bool pedidoAberto() const;
     QString codPedido() const;
-    const TCdoperc* operacao();
+    const TCdoperc* operacao() const;
     void limpaCab();
     void mostraItem();
     void habilita(const QStringList& Controles, bool Sim);
 
     TMotorDigEmNf& m_;
-    std::unique_ptr<TCdoperc> operacao_;
-    QString codOperLida_;
     bool validandoSaida_ = false;
 };

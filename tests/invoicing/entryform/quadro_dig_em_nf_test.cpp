@@ -53,7 +53,7 @@ protected:
         return r;
     }
     // An order of the branch shown in the header, of the operation given.
-    void pedidoMostrado(const QString& Faturado, const QString& CodOper = {})
+    void pedidoMostrado(const QString& Faturado)
     {
         TPedidoc p;
         p.SetCodempresa(QStringLiteral("01"));
@@ -63,7 +63,6 @@ protected:
         motor->PedidoC = p;
         motor->PedidoSelecionado = true;
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000007"));
-        visao.DefinirTexto(QStringLiteral("CodOper"), CodOper);
     }
 
     SessaoDeTeste sessao{QStringLiteral("01")};
@@ -193,8 +192,11 @@ TEST_F(QuadroDigEmNf, ListagemDeComplementoRecusada)
 // deletes it without a second question and lets the clerk go on.
 TEST_F(QuadroDigEmNf, SaidaDeComplementoDifalPergunta)
 {
-    banco.executar("INSERT INTO CDOPERC (CODOPER, NOP, TPOPERACAO, NOTACOMPLEMENTODIFAL) VALUES ('600', '', 'C', 1)");
-    pedidoMostrado("N", "600");
+    pedidoMostrado("N");
+    TCdoperc difal;
+    difal.SetCodoper(QStringLiteral("600"));
+    difal.SetNotacomplementodifal(true);
+    motor->CdOperc = difal;
     motor->OpcaoCab = QStringLiteral("C");
     dialogos.responder(false);
     quadro().BtConsCabClick();

@@ -448,6 +448,15 @@ void TFDigEmNf::DefinirTexto(const QString& Controle, const QString& Valor)
         g->setTitle(Valor);
 }
 
+QStringList TFDigEmNf::Itens(const QString& Controle) const
+{
+    QStringList r;
+    if (auto* c = qobject_cast<const QComboBox*>(controle(Controle)))
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+    return r;
+}
+
 bool TFDigEmNf::Habilitado(const QString& Controle) const
 {
     return controle(Controle)->isEnabled();

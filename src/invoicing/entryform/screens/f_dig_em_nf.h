@@ -28,6 +28,7 @@ public:
     // IVisaoDigEmNf
     QString Texto(const QString& Controle) const override;
     void DefinirTexto(const QString& Controle, const QString& Valor) override;
+    QStringList Itens(const QString& Controle) const override;
     bool Habilitado(const QString& Controle) const override;
     void Habilitar(const QString& Controle, bool Sim) override;
     bool Visivel(const QString& Controle) const override;
