@@ -12,6 +12,7 @@
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
@@ -93,6 +94,48 @@ void TQuadroDigEmNf::limpaCab()
 {
     if (Vizinhos.PCamposLimpaCab)
         Vizinhos.PCamposLimpaCab();
+}
+
+// The shown order was imported from a DAV.
+bool TQuadroDigEmNf::davImportado() const
+{
+    if (Vizinhos.FVerificaUtilizacaoDAV)
+        return Vizinhos.FVerificaUtilizacaoDAV();
+    return pedidoAberto()
+           && TVerificaUtilizacaoDoDAV::VerificaDAVValido(m_.Conexao(), m_.PedidoC->GetCodEmpresaImportado(), false,
+                                                         m_.PedidoC->GetCodpedidoimportado(),
+                                                         m_.PedidoC->GetTipopedidoimportado());
+}
+
+// PARANF lets a document imported from a pre-sale be altered.
+bool TQuadroDigEmNf::alteraPdvImportado() const
+{
+    const auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
+    return paranf && ehSim(paranf->GetPermitealterarpdvimportado());
+}
+
+// The item commands that treat the shown order as locked by its import: a
+// pre-sale that may not be altered, a DAV, a fiscal or SAT coupon, an
+// exchange import.
+bool TQuadroDigEmNf::bloqueadoPorImportacao() const
+{
+    if (!pedidoAberto())
+        return false;
+    const QString tipo = m_.PedidoC->GetTipopedidoimportado().trimmed();
+    return (tipo == QLatin1String("55") && !alteraPdvImportado()) || davImportado() || tipo == QLatin1String("56")
+           || (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) || m_.QtdeTrocasDocumento >= 1
+           || m_.NumeroTroca != 0;
+}
+
+// No item rows even after reading them again: the clerk is told.
+bool TQuadroDigEmNf::semItens()
+{
+    if (m_.PedidoI.isEmpty() && Vizinhos.FMontaSqlPedidoI)
+        Vizinhos.FMontaSqlPedidoI();
+    if (!m_.PedidoI.isEmpty())
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
+    return true;
 }
 
 // --- header modes and buttons ----------------------------------------------
@@ -246,18 +289,12 @@ void TQuadroDigEmNf::PTestaPermissao()
 
     if (!pedidoAberto())
         return;
-    const QString tipoImportado = m_.PedidoC->GetTipopedidoimportado().trimmed();
-    const auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
-    const bool alteraPdv = paranf && ehSim(paranf->GetPermitealterarpdvimportado());
-    const bool preVenda = tipoImportado == QLatin1String("55");
-    bool bloqueado = (preVenda && !alteraPdv) || tipoImportado == QLatin1String("56")
-                     || (m_.TpOperacaoAtual == QLatin1String("A") && m_.QtdeTrocasDocumento > 0) || m_.ItensCopiados;
-    if (!bloqueado)
-        bloqueado = Vizinhos.FVerificaUtilizacaoDAV
-                        ? Vizinhos.FVerificaUtilizacaoDAV()
-                        : TVerificaUtilizacaoDoDAV::VerificaDAVValido(
-                              m_.Conexao(), m_.PedidoC->GetCodEmpresaImportado(), false,
-                              m_.PedidoC->GetCodpedidoimportado(), tipoImportado);
+    const bool preVenda = m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55");
+    const bool alteraPdv = alteraPdvImportado();
+    const bool bloqueado = (preVenda && !alteraPdv) || davImportado()
+                           || m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("56")
+                           || (m_.TpOperacaoAtual == QLatin1String("A") && m_.QtdeTrocasDocumento > 0)
+                           || m_.ItensCopiados;
     if (bloqueado)
         habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
     if (preVenda && alteraPdv)
@@ -391,6 +428,81 @@ void TQuadroDigEmNf::GridPedidoCEnter()
     VoltaConsCab();
 }
 
+void TQuadroDigEmNf::GridPedidoCDblClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Mostrar(QStringLiteral("GridPedidoC"), false);
+    if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso()) {
+        VoltaConsCab();
+        return;
+    }
+    limpaCab();
+    PCamposNaoEnabledCab();
+    m_.OpcaoCab.clear();
+    HabilitaOpcaoCab();
+    v.Mostrar(QStringLiteral("sbDocumentoOrigem"), false);
+    PedidoEscolhidoNaGrade = true;
+    FValidaSaidaPedidoImportado();
+    v.DefinirPainel(1, QString());
+}
+
+void TQuadroDigEmNf::GridPedidoIDblClick()
+{
+    m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
+    if (LinhaItem < 0 || LinhaItem >= m_.PedidoI.size())
+        return;
+    if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
+        mostraItem();
+}
+
+void TQuadroDigEmNf::navegaPedido(bool Proximo)
+{
+    if (!PodeSairDoDocumento())
+        return;
+    if (!(m_.OpcaoCab.isEmpty() || m_.OpcaoCab == QLatin1String("C") || m_.OpcaoCab == QLatin1String("L")))
+        return;
+    const auto& busca = Proximo ? Vizinhos.FProximoPedido : Vizinhos.FPedidoAnterior;
+    if (!busca)
+        return;
+    const QString empresa = sessaoAtual::codigoFilial();
+    const QString achado = busca(empresa, kTipoPedido, codPedido());
+    std::unique_ptr<TPedidoc> pedido;
+    if (!achado.isEmpty())
+        pedido = TPedidocDaoImpl(m_.Conexao()).RetornaPedido(empresa, kTipoPedido, achado, false);
+    if (!pedido) {
+        limpaCab();
+        TMessageUtil::MostrarAlerta(
+            Proximo ? QStringLiteral("Não existem pedidos cadastrados ou este é o último pedido do período selecionado.")
+                    : QStringLiteral(
+                          "Não existem pedidos cadastrados ou este é o primeiro registro do período selecionado."));
+        if (Proximo)
+            m_.Visao().Clicar(QStringLiteral("BtCancelCab"));
+        return;
+    }
+    m_.PedidoC = std::move(*pedido);
+    m_.PedidoSelecionado = true;
+    VoltaConsCab();
+}
+
+void TQuadroDigEmNf::BtLeftCabClick()
+{
+    navegaPedido(false);
+}
+
+void TQuadroDigEmNf::BtRightCabClick()
+{
+    navegaPedido(true);
+}
+
+void TQuadroDigEmNf::CodPedidoChange()
+{
+    if (!codPedido().isEmpty())
+        return;
+    m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
+    if (Vizinhos.PCamposLimpaItem)
+        Vizinhos.PCamposLimpaItem();
+}
+
 void TQuadroDigEmNf::BtImpClick()
 {
     m_.OpcaoCab = QStringLiteral("L");
@@ -453,12 +565,7 @@ bool TQuadroDigEmNf::FValidaSaidaPedidoImportado()
         ~Guarda() { b = false; }
     } guarda(validandoSaida_);
 
-    const bool deDav = Vizinhos.FVerificaUtilizacaoDAV
-                         ? Vizinhos.FVerificaUtilizacaoDAV()
-                         : TVerificaUtilizacaoDoDAV::VerificaDAVValido(
-                               m_.Conexao(), m_.PedidoC->GetCodEmpresaImportado(), false,
-                               m_.PedidoC->GetCodpedidoimportado(), m_.PedidoC->GetTipopedidoimportado());
-    if (!deDav || m_.PedidoC->GetFaturado().trimmed() != QLatin1String("N"))
+    if (!davImportado() || m_.PedidoC->GetFaturado().trimmed() != QLatin1String("N"))
         return true;
     const QString palavra = dav::PafEcfEmUso() ? QStringLiteral(" DAV ") : QStringLiteral(" pedido Pré-Venda ");
     const bool comCliente = !m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed().isEmpty();
@@ -534,19 +641,11 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
         habilita(comandos, false);
     }
 
-    if (pedidoAberto()) {
-        const QString tipoImportado = m_.PedidoC->GetTipopedidoimportado().trimmed();
-        const auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
-        const bool alteraPdv = paranf && ehSim(paranf->GetPermitealterarpdvimportado());
-        bool bloqueado = (tipoImportado == QLatin1String("55") && !alteraPdv) || tipoImportado == QLatin1String("56")
-                         || m_.QtdeTrocasDocumento >= 1 || m_.NumeroTroca != 0;
-        if (!bloqueado && Vizinhos.FVerificaUtilizacaoDAV)
-            bloqueado = Vizinhos.FVerificaUtilizacaoDAV();
-        if (bloqueado)
-            habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
-        if (tipoImportado == QLatin1String("55") && alteraPdv && n != QLatin1String("1"))
-            habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, true);
-    }
+    if (bloqueadoPorImportacao())
+        habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
+    if (pedidoAberto() && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55")
+        && alteraPdvImportado() && n != QLatin1String("1"))
+        habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, true);
     v.Habilitar(QStringLiteral("btnICMSDiferim"), v.Texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51"));
     if (Foco && !foco.isEmpty() && v.Habilitado(foco))
         v.Focar(foco);
@@ -601,6 +700,73 @@ void TQuadroDigEmNf::BtIncItemClick()
         Vizinhos.PExecutaOpcaoItem();
 }
 
+void TQuadroDigEmNf::BtAltItemClick()
+{
+    if (semItens())
+        return;
+    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado."));
+        return;
+    }
+    const bool preVenda = pedidoAberto() && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55");
+    if (bloqueadoPorImportacao() || (preVenda && alteraPdvImportado())) {
+        if (preVenda && alteraPdvImportado()) {
+            m_.OpcaoItem = QStringLiteral("A");
+            if (Vizinhos.PExecutaOpcaoItem)
+                Vizinhos.PExecutaOpcaoItem();
+        } else {
+            TMessageUtil::MostrarInformacao(
+                QStringLiteral("Esse pedido é oriundo de uma importação, somente dados tributários poderão ser "
+                               "alterados."));
+        }
+    }
+    habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, false);
+    m_.OpcaoItem = QStringLiteral("A");
+    if (FNotaVinculadaPedido(QStringLiteral("alterar")))
+        return;
+    if (Vizinhos.PExecutaOpcaoItem)
+        Vizinhos.PExecutaOpcaoItem();
+    const TCdoperc* oper = operacao();
+    if (oper && ehSim(oper->GetSomenteimportacao()) && Vizinhos.PCamposNaoEnabledItem) {
+        const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+        if (parafat
+            && (ehSim(parafat->GetUsakit())
+                || (ehSim(parafat->GetControlelote()) && ehSim(parafat->GetBaixarlotenavenda()))))
+            Vizinhos.PCamposNaoEnabledItem();
+    }
+    if (m_.QtdeTrocasDocumento > 0)
+        habilita({QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"),
+                  QStringLiteral("DescPerc"), QStringLiteral("btDescAvulsa"), QStringLiteral("sbDocumentoOrigem")},
+                 false);
+}
+
+void TQuadroDigEmNf::BtExcItemClick()
+{
+    if (semItens())
+        return;
+    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão dos itens de um pedido faturado."));
+        return;
+    }
+    const TCdoperc* oper = operacao();
+    if (oper && ehSim(oper->GetSomenteimportacao())) {
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Esse pedido é do tipo importação, portanto não poderá sofrer qualquer alteração."));
+        return;
+    }
+    if (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão de itens importados do SAT."));
+        return;
+    }
+    habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, false);
+    if (FNotaVinculadaPedido(QStringLiteral("excluir")))
+        return;
+    m_.OpcaoItem = QStringLiteral("E");
+    if (Vizinhos.PExecutaOpcaoItem)
+        Vizinhos.PExecutaOpcaoItem();
+    m_.Visao().Focar(QStringLiteral("BtExcItem"));
+}
+
 void TQuadroDigEmNf::BtCancelItemClick()
 {
     habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, true);
@@ -625,8 +791,7 @@ void TQuadroDigEmNf::BtUpClick()
     v.DefinirTexto(QStringLiteral("EdtCodFCI"), QString());
     v.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
     if (pedidoAberto() && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55")) {
-        const auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
-        if (paranf && ehSim(paranf->GetPermitealterarpdvimportado())) {
+        if (alteraPdvImportado()) {
             m_.OpcaoItem = QStringLiteral("A");
             if (Vizinhos.PExecutaOpcaoItem)
                 Vizinhos.PExecutaOpcaoItem();

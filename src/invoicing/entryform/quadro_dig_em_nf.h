@@ -32,6 +32,20 @@ public:
         // imported one). Not handed in: the order's imported key is looked
         // up among the DAVs.
         std::function<bool()> FVerificaUtilizacaoDAV;
+        std::function<bool()> FImportadoDeCupomSat;
+        // The item fields disabled, cleared.
+        std::function<void()> PCamposNaoEnabledItem;
+        std::function<void()> PCamposLimpaItem;
+        // Reads the items of the shown order again; true when there are some.
+        std::function<bool()> FMontaSqlPedidoI;
+        // Whether the shown order may be taken (not in use elsewhere), with the warning.
+        std::function<bool()> FVerificaPedidoEmUso;
+        // The order code after (before) CodPedidoAtual among those the user
+        // may see; empty when none.
+        std::function<QString(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual)>
+            FProximoPedido;
+        std::function<QString(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual)>
+            FPedidoAnterior;
     };
     TVizinhos Vizinhos;
 
@@ -53,6 +67,11 @@ public:
     void BtSairClick();
     // Enter on the header grid: the chosen order in consultation.
     void GridPedidoCEnter();
+    void GridPedidoCDblClick();
+    void GridPedidoIDblClick();
+    void BtLeftCabClick();
+    void BtRightCabClick();
+    void CodPedidoChange();
 
     // True (after the warning) when the order has an invoice: the action
     // named by Verbo ("alterar", "excluir", "adicionar") is refused.
@@ -68,6 +87,8 @@ public:
     void PItemAnterior();
     void PProximoItem();
     void BtIncItemClick();
+    void BtAltItemClick();
+    void BtExcItemClick();
     void BtCancelItemClick();
     void BtUpClick();
     void BtDownClick();
@@ -87,6 +108,8 @@ public:
     int LinhaItem = -1;
     // The header grid's row (the order chosen in the search).
     int LinhaPedido = -1;
+    // The order was taken from the header grid.
+    bool PedidoEscolhidoNaGrade = false;
 
 private:
     QString nivel() const;
@@ -95,6 +118,11 @@ private:
     QString codPedido() const;
     const TCdoperc* operacao() const;
     void limpaCab();
+    bool davImportado() const;
+    bool bloqueadoPorImportacao() const;
+    bool alteraPdvImportado() const;
+    bool semItens();
+    void navegaPedido(bool Proximo);
     void mostraItem();
     void habilita(const QStringList& Controles, bool Sim);
 

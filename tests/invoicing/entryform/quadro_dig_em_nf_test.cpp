@@ -351,6 +351,91 @@ TEST_F(QuadroDigEmNf, InclusaoDeItem)
     EXPECT_THAT(chamadas, IsEmpty());
 }
 
+// Altering items: none to alter is told; a document imported from a DAV
+// only warns that its tax data alone may change and the command goes on;
+// a pre-sale PARANF lets be altered keeps its include and delete commands.
+TEST_F(QuadroDigEmNf, AlteracaoDeItemDeDocumentoImportado)
+{
+    pedidoMostrado("N");
+    quadro().BtAltItemClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Não existem itens cadastrados para este pedido."));
+    EXPECT_THAT(chamadas, IsEmpty());
+
+    dialogos.limpar();
+    motor->PedidoI << TPedidoi();
+    deDav = true;
+    quadro().BtAltItemClick();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Esse pedido é oriundo de uma importação, somente dados tributários poderão ser alterados."));
+    EXPECT_THAT(chamadas, ElementsAre("PExecutaOpcaoItem:A"));
+    quadro().HabilitaOpcaoItem(false);
+    EXPECT_FALSE(visao.Habilitado("BtIncItem"));
+    EXPECT_FALSE(visao.Habilitado("BtExcItem"));
+
+    deDav = false;
+    banco.executar("INSERT INTO PARANF (PERMITEALTERARPDVIMPORTADO) VALUES ('S')");
+    motor->PedidoC->SetTipopedidoimportado("55");
+    quadro().HabilitaOpcaoItem(false);
+    EXPECT_TRUE(visao.Habilitado("BtIncItem"));
+    EXPECT_TRUE(visao.Habilitado("BtExcItem"));
+}
+
+// The next order after the last one: the header is cleared, the clerk told
+// and the header's cancel clicked; a found order is shown in consultation.
+TEST_F(QuadroDigEmNf, NavegacaoEntrePedidos)
+{
+    QString achado;
+    quadro().Vizinhos.FProximoPedido = [&achado](const QString& Empresa, const QString& Tipo, const QString& Atual) {
+        EXPECT_EQ(Empresa, "01");
+        EXPECT_EQ(Tipo, "51");
+        EXPECT_EQ(Atual, "00000001");
+        return achado;
+    };
+    visao.DefinirTexto("CodPedido", "00000001");
+    quadro().BtRightCabClick();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Não existem pedidos cadastrados ou este é o último pedido do período selecionado."));
+    EXPECT_THAT(visao.cliques, ElementsAre("BtCancelCab"));
+    EXPECT_THAT(chamadas, ElementsAre("PCamposLimpaCab"));
+
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000002')");
+    achado = QStringLiteral("00000002");
+    chamadas.clear();
+    quadro().BtRightCabClick();
+    ASSERT_TRUE(motor->PedidoC.has_value());
+    EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000002");
+    EXPECT_TRUE(motor->PedidoSelecionado);
+    EXPECT_EQ(motor->OpcaoCab, "C");
+    EXPECT_EQ(visao.Painel(1), "Consulta");
+    EXPECT_THAT(chamadas, ElementsAre("PMostraDadosCab"));
+
+    // while typing a header the buttons do not move
+    motor->OpcaoCab = QStringLiteral("I");
+    chamadas.clear();
+    quadro().BtRightCabClick();
+    EXPECT_THAT(chamadas, IsEmpty());
+}
+
+// An order of the header grid in use elsewhere is not taken: the header
+// stays empty with no mode.
+TEST_F(QuadroDigEmNf, PedidoDaGradeEmUsoNaoEhMostrado)
+{
+    pedidoMostrado("S");
+    motor->OpcaoCab = QStringLiteral("C");
+    quadro().Vizinhos.FVerificaPedidoEmUso = [] { return false; };
+    quadro().GridPedidoCDblClick();
+    EXPECT_FALSE(visao.Visivel("GridPedidoC"));
+    EXPECT_TRUE(motor->OpcaoCab.isEmpty());
+    EXPECT_TRUE(quadro().PedidoEscolhidoNaGrade);
+    EXPECT_THAT(chamadas, ElementsAre("PCamposLimpaCab"));
+
+    quadro().Vizinhos.FVerificaPedidoEmUso = [] { return true; };
+    chamadas.clear();
+    quadro().GridPedidoCDblClick();
+    EXPECT_EQ(motor->OpcaoCab, "C");
+    EXPECT_THAT(chamadas, ElementsAre("PMostraDadosCab"));
+}
+
 TEST(QuadroDigEmNfGrupos, ListaDeGruposDeTresCaracteres)
 {
     EXPECT_TRUE(TQuadroDigEmNf::FExisteGrupo("001,002,003", "002"));

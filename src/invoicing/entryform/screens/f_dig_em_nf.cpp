@@ -4,6 +4,8 @@
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "shell/screens/menu_itens.h"
 
 #include <QAbstractButton>
@@ -395,7 +397,12 @@ void TFDigEmNf::ligarBotoes()
          }},
         {"BtUp", [&q] { q.BtUpClick(); }},
         {"BtDown", [&q] { q.BtDownClick(); }},
+        {"BtLeftCab", [&q] { q.BtLeftCabClick(); }},
+        {"BtRightCab", [&q] { q.BtRightCabClick(); }},
+        {"btnStatusNfe", [this] { motor_->RegimeAmbiente().btnStatusNfeClick(); }},
         {"BtIncItem", [&q] { q.BtIncItemClick(); }},
+        {"BtAltItem", [&q] { q.BtAltItemClick(); }},
+        {"BtExcItem", [&q] { q.BtExcItemClick(); }},
         {"BtCancelItem", [&q] { q.BtCancelItemClick(); }},
         {"BtLeftItem", [&q] { q.PItemAnterior(); }},
         {"BtRightItem", [&q] { q.PProximoItem(); }},
@@ -408,6 +415,19 @@ void TFDigEmNf::ligarBotoes()
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
                 acao);
+
+    auto* codPedido = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedido")));
+    connect(codPedido, &QLineEdit::textChanged, this, [&q] { q.CodPedidoChange(); });
+    auto* codPedidoDevol = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedidoDevol")));
+    connect(codPedidoDevol, &QLineEdit::textChanged, this, [this] { motor_->Devolucao().CodPedidoDevolChange(); });
+    connect(gridPedidoC_, &QTableView::doubleClicked, this, [&q](const QModelIndex& Indice) {
+        q.LinhaPedido = Indice.row();
+        q.GridPedidoCDblClick();
+    });
+    connect(gridPedidoI_, &QTableView::doubleClicked, this, [&q](const QModelIndex& Indice) {
+        q.LinhaItem = Indice.row();
+        q.GridPedidoIDblClick();
+    });
 }
 
 QWidget* TFDigEmNf::controle(const QString& Nome) const
