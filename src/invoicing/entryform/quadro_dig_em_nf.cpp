@@ -310,6 +310,7 @@ void TQuadroDigEmNf::BtIncCabClick()
         Vizinhos.FMudaDeOpcao();
     habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, false);
     m_.OrcamentoImportado = false;
+    m_.ItensCopiados = false;
     m_.OpcaoCab = QStringLiteral("I");
     m_.OpcaoAnterior = QStringLiteral("I");
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());

@@ -1,6 +1,7 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
@@ -392,8 +393,11 @@ void TFDigEmNf::ligarBotoes()
         {"BtSair",
          [this, &q] {
              q.BtSairClick();
-             if (motor_->FecharJanela)
+             if (motor_->FecharJanela) {
+                 // the leave checks were made: closing does not ask again
+                 motor_->FormFechando = true;
                  Fechar();
+             }
          }},
         {"BtUp", [&q] { q.BtUpClick(); }},
         {"BtDown", [&q] { q.BtDownClick(); }},
@@ -414,20 +418,31 @@ void TFDigEmNf::ligarBotoes()
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
-                acao);
+                [this, acao] { protegido(acao); });
 
     auto* codPedido = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedido")));
-    connect(codPedido, &QLineEdit::textChanged, this, [&q] { q.CodPedidoChange(); });
+    connect(codPedido, &QLineEdit::textChanged, this, [this, &q] { protegido([&q] { q.CodPedidoChange(); }); });
     auto* codPedidoDevol = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedidoDevol")));
     connect(codPedidoDevol, &QLineEdit::textChanged, this, [this] { motor_->Devolucao().CodPedidoDevolChange(); });
-    connect(gridPedidoC_, &QTableView::doubleClicked, this, [&q](const QModelIndex& Indice) {
+    connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
         q.LinhaPedido = Indice.row();
-        q.GridPedidoCDblClick();
+        protegido([&q] { q.GridPedidoCDblClick(); });
     });
-    connect(gridPedidoI_, &QTableView::doubleClicked, this, [&q](const QModelIndex& Indice) {
+    connect(gridPedidoI_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
         q.LinhaItem = Indice.row();
-        q.GridPedidoIDblClick();
+        protegido([&q] { q.GridPedidoIDblClick(); });
     });
+}
+
+// What a click, a key or an exit runs: a failure is shown to the clerk
+// and the form stays as the failed step left it.
+void TFDigEmNf::protegido(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
 }
 
 QWidget* TFDigEmNf::controle(const QString& Nome) const
@@ -592,8 +607,11 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
             return true;
         }
     }
-    if ((Evento->key() == Qt::Key_PageUp || Evento->key() == Qt::Key_PageDown) && !ListaAberta())
-        return motor_->Quadro().TeclaPagina(Evento->key() == Qt::Key_PageUp ? 33 : 34);
+    if ((Evento->key() == Qt::Key_PageUp || Evento->key() == Qt::Key_PageDown) && !ListaAberta()) {
+        bool usada = false;
+        protegido([&] { usada = motor_->Quadro().TeclaPagina(Evento->key() == Qt::Key_PageUp ? 33 : 34); });
+        return usada;
+    }
     return TFrmChildBasico::FormKeyDown(Evento);
 }
 
@@ -647,7 +665,9 @@ bool TFDigEmNf::TeclaEsc(int& Tecla)
         }
         return true;
     }
-    if (motor_->Quadro().TeclaEsc() == TQuadroDigEmNf::TResultadoEsc::FecharJanela)
+    auto resultado = TQuadroDigEmNf::TResultadoEsc::Nada;
+    protegido([&] { resultado = motor_->Quadro().TeclaEsc(); });
+    if (resultado == TQuadroDigEmNf::TResultadoEsc::FecharJanela)
         Fechar();
     return true;
 }
@@ -660,7 +680,7 @@ bool TFDigEmNf::TeclaEnter(int& Tecla)
     }
     if (focusWidget() == gridPedidoC_) {
         motor_->Quadro().LinhaPedido = gridPedidoC_->currentIndex().row();
-        motor_->Quadro().GridPedidoCEnter();
+        protegido([this] { motor_->Quadro().GridPedidoCEnter(); });
         Tecla = 0;
         return true;
     }
@@ -673,12 +693,15 @@ void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
     if (!Antes || motor_->FormFechando || !isAncestorOf(Antes))
         return;
     if (auto saida = saidas_.value(Antes->objectName()))
-        saida();
+        protegido(saida);
 }
 
 void TFDigEmNf::closeEvent(QCloseEvent* Evento)
 {
-    if (!motor_->FormFechando && !motor_->Quadro().PodeSairDoDocumento()) {
+    bool pode = true;
+    if (!motor_->FormFechando)
+        protegido([&] { pode = motor_->Quadro().PodeSairDoDocumento(); });
+    if (!pode) {
         Evento->ignore();
         return;
     }

@@ -66,6 +66,7 @@ private:
     bool teclaFuncao(int& Tecla);
     void posicionaGrades();
     void focoMudou(QWidget* Antes, QWidget* Depois);
+    void protegido(const std::function<void()>& Acao);
 
     std::unique_ptr<TMotorDigEmNf> motor_;
     QHash<QString, QWidget*> controles_;

@@ -126,4 +126,16 @@ TEST_F(TelaDigEmNf, EscSemModoFechaOFormulario)
     EXPECT_TRUE(telaFechada(tela));
 }
 
+// The order search not yet available: F8 tells the clerk and the form
+// keeps answering its keys.
+TEST_F(TelaDigEmNf, PesquisaIndisponivelAvisaEOFormularioContinua)
+{
+    abrir("3");
+    QTest::keyClick(w("CodOper"), Qt::Key_F8);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!"));
+    EXPECT_FALSE(tela->Motor().PesquisandoPedido);
+    EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("C"));
+    EXPECT_FALSE(telaFechada(tela));
+}
+
 }  // namespace
