@@ -127,6 +127,23 @@ bool TQuadroDigEmNf::bloqueadoPorImportacao() const
            || m_.NumeroTroca != 0;
 }
 
+// A billed order, or one of an operation only imports fill, takes no item
+// command: true after telling the clerk.
+bool TQuadroDigEmNf::recusaItens(const QString& MsgFaturado) const
+{
+    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+        TMessageUtil::MostrarAlerta(MsgFaturado);
+        return true;
+    }
+    const TCdoperc* oper = operacao();
+    if (oper && ehSim(oper->GetSomenteimportacao())) {
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Esse pedido é do tipo importação, portanto não poderá sofrer qualquer alteração."));
+        return true;
+    }
+    return false;
+}
+
 // No item rows even after reading them again: the clerk is told.
 bool TQuadroDigEmNf::semItens()
 {
@@ -139,6 +156,19 @@ bool TQuadroDigEmNf::semItens()
 }
 
 // --- header modes and buttons ----------------------------------------------
+
+// A mode button: the mode chosen and the header prepared for it.
+void TQuadroDigEmNf::escolheModo(const QString& Modo)
+{
+    m_.OpcaoCab = Modo;
+    m_.OpcaoAnterior = Modo;
+    PExecutaOpcaoCab(false);
+}
+
+void TQuadroDigEmNf::navegacaoCab(bool Sim)
+{
+    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, Sim);
+}
 
 void TQuadroDigEmNf::PCamposNaoEnabledCab()
 {
@@ -308,13 +338,11 @@ void TQuadroDigEmNf::BtIncCabClick()
     IVisaoDigEmNf& v = m_.Visao();
     if (m_.EmItens && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
         Vizinhos.FMudaDeOpcao();
-    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, false);
+    navegacaoCab(false);
     m_.OrcamentoImportado = false;
     m_.ItensCopiados = false;
-    m_.OpcaoCab = QStringLiteral("I");
-    m_.OpcaoAnterior = QStringLiteral("I");
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
-    PExecutaOpcaoCab(false);
+    escolheModo(QStringLiteral("I"));
     // No order is shown until the new one is saved.
     m_.PedidoC.reset();
     m_.PedidoI.clear();
@@ -355,10 +383,8 @@ void TQuadroDigEmNf::BtAltCabClick()
     }
     if (m_.EmItens && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
         Vizinhos.FMudaDeOpcao();
-    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, false);
-    m_.OpcaoCab = QStringLiteral("A");
-    m_.OpcaoAnterior = QStringLiteral("A");
-    PExecutaOpcaoCab(false);
+    navegacaoCab(false);
+    escolheModo(QStringLiteral("A"));
     const TCdoperc* oper = operacao();
     if (m_.TpOperacaoAtual == QLatin1String("B") && oper && oper->GetNotaAnulacaoFrete() == 1)
         v.DefinirDica(QStringLiteral("btnSelNFEmitidas"), QStringLiteral("Informar dados para anulação de frete"));
@@ -373,7 +399,7 @@ void TQuadroDigEmNf::BtExcCabClick()
                                     + QStringLiteral("\" está faturado. Não poderá ser excluído."));
         return;
     }
-    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, false);
+    navegacaoCab(false);
     m_.OpcaoCab = QStringLiteral("E");
     PExecutaOpcaoCab(false);
 }
@@ -382,10 +408,8 @@ void TQuadroDigEmNf::BtConsCabClick()
 {
     if (!PodeSairDoDocumento())
         return;
-    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, false);
-    m_.OpcaoCab = QStringLiteral("C");
-    m_.OpcaoAnterior = QStringLiteral("C");
-    PExecutaOpcaoCab(false);
+    navegacaoCab(false);
+    escolheModo(QStringLiteral("C"));
 }
 
 void TQuadroDigEmNf::BtPesqCabClick()
@@ -506,9 +530,7 @@ void TQuadroDigEmNf::CodPedidoChange()
 
 void TQuadroDigEmNf::BtImpClick()
 {
-    m_.OpcaoCab = QStringLiteral("L");
-    m_.OpcaoAnterior = QStringLiteral("L");
-    PExecutaOpcaoCab(false);
+    escolheModo(QStringLiteral("L"));
 }
 
 void TQuadroDigEmNf::BtCancelCabClick()
@@ -520,7 +542,7 @@ void TQuadroDigEmNf::BtCancelCabClick()
     limpaCab();
     PCamposNaoEnabledCab();
     m_.Visao().DefinirPainel(1, QString());
-    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, true);
+    navegacaoCab(true);
     HabilitaOpcaoCab();
 }
 
@@ -593,7 +615,7 @@ bool TQuadroDigEmNf::FValidaSaidaComplementoDifal()
                            "mesmo será excluído.\rDeseja excluir o pedido?"),
             QString()))
         return false;
-    habilita({QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab")}, false);
+    navegacaoCab(false);
     m_.PedidoSelecionado = true;
     m_.OpcaoCab = QStringLiteral("E");
     PExecutaOpcaoCab(true);
@@ -682,16 +704,9 @@ void TQuadroDigEmNf::BtIncItemClick()
     IVisaoDigEmNf& v = m_.Visao();
     if (!v.Texto(QStringLiteral("EdtCodFCI")).trimmed().isEmpty())
         v.DefinirTexto(QStringLiteral("EdtCodFCI"), QString());
-    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado."));
+    if (recusaItens(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado.")))
         return;
-    }
     const TCdoperc* oper = operacao();
-    if (oper && ehSim(oper->GetSomenteimportacao())) {
-        TMessageUtil::MostrarInformacao(
-            QStringLiteral("Esse pedido é do tipo importação, portanto não poderá sofrer qualquer alteração."));
-        return;
-    }
     habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem"), QStringLiteral("BtReservaSerie")}, false);
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), oper && (ehSim(oper->GetDevvenda()) || ehSim(oper->GetDevcmp())));
     if (FNotaVinculadaPedido(QStringLiteral("adicionar")))
@@ -745,16 +760,8 @@ void TQuadroDigEmNf::BtExcItemClick()
 {
     if (semItens())
         return;
-    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão dos itens de um pedido faturado."));
+    if (recusaItens(QStringLiteral("Não é permitida a exclusão dos itens de um pedido faturado.")))
         return;
-    }
-    const TCdoperc* oper = operacao();
-    if (oper && ehSim(oper->GetSomenteimportacao())) {
-        TMessageUtil::MostrarInformacao(
-            QStringLiteral("Esse pedido é do tipo importação, portanto não poderá sofrer qualquer alteração."));
-        return;
-    }
     if (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão de itens importados do SAT."));
         return;

@@ -118,10 +118,13 @@ private:
     QString codPedido() const;
     const TCdoperc* operacao() const;
     void limpaCab();
+    void escolheModo(const QString& Modo);
+    void navegacaoCab(bool Sim);
     bool davImportado() const;
     bool bloqueadoPorImportacao() const;
     bool alteraPdvImportado() const;
     bool semItens();
+    bool recusaItens(const QString& MsgFaturado) const;
     void navegaPedido(bool Proximo);
     void mostraItem();
     void habilita(const QStringList& Controles, bool Sim);
