@@ -922,6 +922,8 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
     }
     if (foco == QLatin1String("GridPedidoI") && v.Visivel(QStringLiteral("GridPedidoI"))) {
         v.Mostrar(QStringLiteral("GridPedidoI"), false);
+        if (Vizinhos.PCamposNaoEnabledItem)
+            Vizinhos.PCamposNaoEnabledItem();
         HabilitaOpcaoItem(true);
         return TResultadoEsc::Nada;
     }
@@ -939,11 +941,14 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
                 v.Clicar(QStringLiteral("BtUp"));
             return TResultadoEsc::Nada;
         }
-        if (Vizinhos.PCancelaItem)
-            Vizinhos.PCancelaItem();
-        else
-            HabilitaOpcaoItem(false);
+        // the item being typed is abandoned
+        v.Mostrar(QStringLiteral("DescLivre"), false);
+        if (Vizinhos.PCamposNaoEnabledItem)
+            Vizinhos.PCamposNaoEnabledItem();
+        if (Vizinhos.FMontaSqlPedidoI)
+            Vizinhos.FMontaSqlPedidoI();
         v.AtualizarGrades();
+        HabilitaOpcaoItem(false);
         v.Habilitar(QStringLiteral("BtCancelItem"), true);
         v.Focar(QStringLiteral("BtCancelItem"));
         habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, true);

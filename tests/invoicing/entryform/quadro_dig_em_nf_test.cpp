@@ -275,6 +275,21 @@ TEST_F(QuadroDigEmNf, CadeiaDoEsc)
     EXPECT_EQ(quadro().TeclaEsc(), TQuadroDigEmNf::TResultadoEsc::Nada);
     EXPECT_THAT(chamadas, ElementsAre("FMudaDeOpcao"));
 
+    // an item being typed: with Cancel off the clerk is asked to go back
+    // to the header; with Cancel on the item is abandoned
+    motor->OpcaoItem = QStringLiteral("I");
+    visao.Habilitar("BtCancelItem", false);
+    dialogos.responder(true);
+    quadro().TeclaEsc();
+    EXPECT_EQ(dialogos.textos().last(), "Deseja voltar ao cabeçalho da nota?");
+    EXPECT_EQ(visao.cliques.last(), "BtUp");
+    visao.Habilitar("BtCancelItem", true);
+    quadro().TeclaEsc();
+    EXPECT_TRUE(motor->OpcaoItem.isEmpty());
+    EXPECT_TRUE(visao.Habilitado("BtCancelItem"));
+    EXPECT_EQ(visao.Focado(), "BtCancelItem");
+    EXPECT_FALSE(visao.Visivel("DescLivre"));
+
     // the header grid shown after a search: Esc leaves it with no mode
     motor->EmItens = false;
     visao.Focar("GridPedidoC");

@@ -596,9 +596,15 @@ void TFDigEmNf::resizeEvent(QResizeEvent* Evento)
 
 bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
 {
-    const bool ocupado = motor_->FormFechando || motor_->MostrandoCabecalho;
-    if (ocupado)
+    // Keys wait while the window closes, the header is shown or another
+    // key is still at work (a message it opened, say).
+    if (motor_->FormFechando || motor_->MostrandoCabecalho || tratandoTecla_)
         return true;
+    tratandoTecla_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{tratandoTecla_};
     motor_->UltimaTecla = CodigoTecla(Evento);
     if (Evento->key() == Qt::Key_D && Evento->modifiers() == Qt::AltModifier) {
         QWidget* diferimento = controle(QStringLiteral("btnICMSDiferim"));

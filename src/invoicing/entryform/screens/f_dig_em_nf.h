@@ -76,6 +76,7 @@ private:
     QTableView* gridPedidoI_ = nullptr;
     QStandardItemModel* modeloPedidoC_ = nullptr;
     QStandardItemModel* modeloPedidoI_ = nullptr;
+    bool tratandoTecla_ = false;
     // The exit of each field, run when the focus leaves it.
     QHash<QString, std::function<void()>> saidas_;
 };
