@@ -367,7 +367,7 @@ void TQuadroDigEmNf::BtAltCabClick()
             habilita({QStringLiteral("CodTranspt"), QStringLiteral("MostraTransportadora"),
                       QStringLiteral("BtIncluirTransp")},
                      true);
-            TMessageUtil::MostrarInformacao(QStringLiteral(
+            TMessageUtil::MostrarAlerta(QStringLiteral(
                 "Será permitido alterar apenas o campo Transportadora para um pedido de NF-e de Simples Remessa "
                 "(Entrega)."));
         }
@@ -875,6 +875,14 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
     case 6: botao = QStringLiteral("BtFatCab"); break;
     case 8: botao = m_.EmItens ? QStringLiteral("BtPesqItem") : QStringLiteral("BtPesqCab"); break;
     case 9: botao = QStringLiteral("BtImp"); break;
+    case 10:
+        // the free description, where the product allows one
+        if ((m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"))
+            && Vizinhos.PMostraDescricaoLivre) {
+            Vizinhos.PMostraDescricaoLivre();
+            return true;
+        }
+        break;
     default: break;
     }
     if (botao.isEmpty() || !v.Habilitado(botao) || !v.Visivel(botao))

@@ -28,6 +28,7 @@ public:
         std::function<void()> VoltaConsItem;
         std::function<void()> PCancelaItem;
         std::function<void()> PImprimePedido;
+        std::function<void()> PMostraDescricaoLivre;
         // Whether the shown order came from a DAV (blank key: the header's
         // imported one). Not handed in: the order's imported key is looked
         // up among the DAVs.

@@ -243,6 +243,15 @@ TEST_F(QuadroDigEmNf, TeclasDeFuncaoPelosBotoesDaSecao)
     EXPECT_FALSE(quadro().TeclaFuncao(115));
     EXPECT_TRUE(quadro().TeclaFuncao(119));
     EXPECT_THAT(visao.cliques, ElementsAre("BtIncItem", "BtPesqItem"));
+    // F10: the free description, only while an item is typed
+    int descricoes = 0;
+    quadro().Vizinhos.PMostraDescricaoLivre = [&descricoes] { ++descricoes; };
+    visao.Focar("CodProd");
+    EXPECT_FALSE(quadro().TeclaFuncao(121));
+    motor->OpcaoItem = QStringLiteral("A");
+    EXPECT_TRUE(quadro().TeclaFuncao(121));
+    EXPECT_EQ(descricoes, 1);
+    motor->OpcaoItem.clear();
 
     visao.cliques.clear();
     motor->EmItens = false;

@@ -630,7 +630,9 @@ bool TFDigEmNf::eventFilter(QObject* Objeto, QEvent* Evento)
 
 bool TFDigEmNf::teclaFuncao(int& Tecla)
 {
-    if (motor_->Quadro().TeclaFuncao(Tecla))
+    bool usada = false;
+    protegido([&] { usada = motor_->Quadro().TeclaFuncao(Tecla); });
+    if (usada)
         Tecla = 0;
     return true;
 }
@@ -642,6 +644,7 @@ bool TFDigEmNf::TeclaF5(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF6(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF8(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaF9(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF10(int& Tecla) { return teclaFuncao(Tecla); }
 
 bool TFDigEmNf::TeclaEsc(int& Tecla)
 {

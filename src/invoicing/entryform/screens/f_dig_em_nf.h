@@ -50,6 +50,7 @@ public:
     bool TeclaF6(int& Tecla) override;
     bool TeclaF8(int& Tecla) override;
     bool TeclaF9(int& Tecla) override;
+    bool TeclaF10(int& Tecla) override;
     bool TeclaEsc(int& Tecla) override;
     bool TeclaEnter(int& Tecla) override;
 
