@@ -35,6 +35,17 @@ public:
 
     // --- items ---------------------------------------------------------------
 
+    // "Senha Alçada": true when the supervisor released.
+    virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
+    // The item's ICMS deferral percentage, changed on OK when Editavel; true
+    // on OK.
+    virtual bool InformaPercentualDiferimento(double& Percentual, bool Editavel)
+    {
+        (void)Percentual;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- taxes ---------------------------------------------------------------
 
     // --- item rules (units, prices, stock, releases) -------------------------

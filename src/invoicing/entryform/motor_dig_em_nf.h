@@ -22,6 +22,7 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TUtilitariosItemDigEmNf;
 class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
@@ -42,7 +43,8 @@ class TValorDocumentoDigEmNf;
 //   Servicos()        entry lots, DAV serials, quote release (for others);
 //   ValorDocumento()  the value of a stored document as its invoice shows it;
 //   Devolucao()       return and operation checks (specialdocs/);
-//   RegimeAmbiente()  tax regime, environment and clock warnings.
+//   RegimeAmbiente()  tax regime, environment and clock warnings;
+//   UtilitariosItem() small item routines (deferral, FCP ST, deliveries).
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
 class TMotorDigEmNf {
@@ -70,6 +72,15 @@ public:
     TValorDocumentoDigEmNf& ValorDocumento() { return *valorDocumento_; }
     TChecagensDevolucaoDigEmNf& Devolucao() { return *devolucao_; }
     TRegimeAmbienteDigEmNf& RegimeAmbiente() { return *regimeAmbiente_; }
+    TUtilitariosItemDigEmNf& UtilitariosItem() { return *utilitariosItem_; }
+
+    // An import: the header CFOP (or its second one) starts with "3" and the
+    // operation is not a sales return.
+    bool FOperacaoImportacao() const;
+    // The shown order was imported from a DAV ("55") or a fiscal coupon
+    // ("56"); false while no order is shown.
+    bool FImportadoDeDAV() const;
+    bool FImportadoDeCupom() const;
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -95,6 +106,7 @@ public:
     QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
     bool EmiteNFSe = false;          // the branch issues NFS-e
     bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
+    double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
 
     // --- state: frame ---
     QString NivelAcesso = QStringLiteral("0");  // the user's level on the form: "1" consult, "2" enter, "3" delete
@@ -128,4 +140,5 @@ private:
     std::unique_ptr<TValorDocumentoDigEmNf> valorDocumento_;
     std::unique_ptr<TChecagensDevolucaoDigEmNf> devolucao_;
     std::unique_ptr<TRegimeAmbienteDigEmNf> regimeAmbiente_;
+    std::unique_ptr<TUtilitariosItemDigEmNf> utilitariosItem_;
 };

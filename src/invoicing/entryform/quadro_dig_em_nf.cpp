@@ -121,8 +121,7 @@ bool TQuadroDigEmNf::bloqueadoPorImportacao() const
 {
     if (!pedidoAberto())
         return false;
-    const QString tipo = m_.PedidoC->GetTipopedidoimportado().trimmed();
-    return (tipo == QLatin1String("55") && !alteraPdvImportado()) || davImportado() || tipo == QLatin1String("56")
+    return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom()
            || (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) || m_.QtdeTrocasDocumento >= 1
            || m_.NumeroTroca != 0;
 }
@@ -237,7 +236,7 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
             const TCdoperc* oper = operacao();
             if (!(oper && oper->GetFaturamentoEntregaFutura() == 2) && Vizinhos.PHabilitaCamposCab)
                 Vizinhos.PHabilitaCamposCab(!v.Visivel(QStringLiteral("sbInformacaoPrazo")));
-            if (pedidoAberto() && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("56"))
+            if (m_.FImportadoDeCupom())
                 habilita({QStringLiteral("TipoVenda"), QStringLiteral("MostraTipoVenda")}, false);
             habilita({QStringLiteral("CodOper"), QStringLiteral("MostraOperacao"), QStringLiteral("TipoPedidoDevol"),
                       QStringLiteral("MostraTipoPedidoDevol"), QStringLiteral("CodPedidoDevol"),
@@ -319,10 +318,10 @@ void TQuadroDigEmNf::PTestaPermissao()
 
     if (!pedidoAberto())
         return;
-    const bool preVenda = m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55");
+    const bool preVenda = m_.FImportadoDeDAV();
     const bool alteraPdv = alteraPdvImportado();
     const bool bloqueado = (preVenda && !alteraPdv) || davImportado()
-                           || m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("56")
+                           || m_.FImportadoDeCupom()
                            || (m_.TpOperacaoAtual == QLatin1String("A") && m_.QtdeTrocasDocumento > 0)
                            || m_.ItensCopiados;
     if (bloqueado)
@@ -666,7 +665,7 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
 
     if (bloqueadoPorImportacao())
         habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
-    if (pedidoAberto() && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55")
+    if (m_.FImportadoDeDAV()
         && alteraPdvImportado() && n != QLatin1String("1"))
         habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, true);
     v.Habilitar(QStringLiteral("btnICMSDiferim"), v.Texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51"));
@@ -724,7 +723,7 @@ void TQuadroDigEmNf::BtAltItemClick()
         TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado."));
         return;
     }
-    const bool preVenda = pedidoAberto() && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55");
+    const bool preVenda = m_.FImportadoDeDAV();
     if (bloqueadoPorImportacao() || (preVenda && alteraPdvImportado())) {
         if (preVenda && alteraPdvImportado()) {
             m_.OpcaoItem = QStringLiteral("A");
@@ -798,7 +797,7 @@ void TQuadroDigEmNf::BtUpClick()
     v.Habilitar(QStringLiteral("BtFCI"), false);
     v.DefinirTexto(QStringLiteral("EdtCodFCI"), QString());
     v.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
-    if (pedidoAberto() && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("55")) {
+    if (m_.FImportadoDeDAV()) {
         if (alteraPdvImportado()) {
             m_.OpcaoItem = QStringLiteral("A");
             if (Vizinhos.PExecutaOpcaoItem)

@@ -29,6 +29,16 @@ void chave(TSQLQuery& q, const QString& CodEmpresa, const QString& TipoPedido, c
     q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
 }
 
+struct TValoresItem {
+    double Quantidade, Preco, Desconto;
+};
+
+TValoresItem valoresItem(TSQLQuery& q)
+{
+    return {q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat(),
+            q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat()};
+}
+
 double R(int Casas, double Valor)
 {
     return FArredonda(Casas, Valor);
@@ -42,19 +52,7 @@ bool TValorDocumentoDigEmNf::baseImportacao()
     const int calculo = paranf ? paranf->GetCalcbaseicmsimportacao() : 0;
     if (calculo != 1 && calculo != 3 && calculo != 4)
         return false;
-    // An import: a header CFOP starting with "3" on an operation that is
-    // not a sales return.
-    const bool cfopImportacao = m_.Visao().Texto(QStringLiteral("CFOPCabec")).trimmed().startsWith(QLatin1Char('3')) ||
-                                m_.Visao().Texto(QStringLiteral("CFOPCabec2")).trimmed().startsWith(QLatin1Char('3'));
-    if (!cfopImportacao)
-        return false;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT DEVVENDA FROM CDOPERC WHERE CODOPER = :PCODOPER");
-    q.ParamByName(QStringLiteral("PCODOPER")).SetAsString(m_.Visao().Texto(QStringLiteral("CodOper")));
-    q.Open();
-    const bool devolucaoVenda = !q.Eof() && q.FieldByName(QStringLiteral("DEVVENDA")).AsString() == QLatin1String("S");
-    q.Close();
-    return !devolucaoVenda;
+    return m_.FOperacaoImportacao();
 }
 
 bool TValorDocumentoDigEmNf::devolucaoCompra(const QString& CodEmpresa, const QString& TipoPedido,
@@ -91,9 +89,7 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedido(const QStrin
     q.Open();
     Totais t;
     for (; !q.Eof(); q.Next()) {
-        const double qtde = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double preco = q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat();
-        const double desconto = q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+        const auto [qtde, preco, desconto] = valoresItem(q);
         const double aliqIpi = q.FieldByName(QStringLiteral("ALIQIPI")).AsFloat();
         if (!devCmp) {
             t.Itens = R(2, t.Itens + (preco - desconto) * qtde);
@@ -126,9 +122,7 @@ TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedidoImportacao(co
     q.Open();
     Totais t;
     for (; !q.Eof(); q.Next()) {
-        const double qtde = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double preco = q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat();
-        const double desconto = q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat();
+        const auto [qtde, preco, desconto] = valoresItem(q);
         const TProdutoAdicao* adicao = importacao->LocalizaProduto(q.FieldByName(QStringLiteral("CODPROD")).AsString());
         const double ii = adicao ? adicao->VlrII : 0;
         // The import tax per unit; an item without quantity carries none

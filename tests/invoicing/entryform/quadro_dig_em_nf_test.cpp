@@ -1,14 +1,8 @@
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 
-#include "invoicing/entryform/dialogos_dig_em_nf.h"
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/conexao_parametros.h"
-#include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
 #include "core/sessao/valores_login.h"
+#include "invoicing/entryform/motor_teste.h"
+#include "support/conexao_parametros.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,12 +15,11 @@ namespace {
 const QStringList kBotoesCab{"BtIncCab", "BtAltCab", "BtExcCab", "BtConsCab", "BtPesqCab",
                              "BtImp",    "BtFatCab", "BtOkCab",  "btPedVend"};
 
-class QuadroDigEmNf : public TesteComConexao {
+class QuadroDigEmNf : public MotorDigEmNfTeste {
 protected:
     void SetUp() override
     {
-        TesteComConexao::SetUp();
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+        MotorDigEmNfTeste::SetUp();
         motor->NivelAcesso = QStringLiteral("3");
         auto& viz = quadro().Vizinhos;
         viz.PCamposLimpaCab = [this] { chamadas << "PCamposLimpaCab"; };
@@ -41,8 +34,6 @@ protected:
         viz.PImprimePedido = [this] { chamadas << "PImprimePedido"; };
         viz.FVerificaUtilizacaoDAV = [this] { return deDav; };
     }
-    void TearDown() override { TParametrosBO::destruirInstancia(); }
-
     TQuadroDigEmNf& quadro() { return motor->Quadro(); }
     QStringList habilitados(const QStringList& Controles) const
     {
@@ -65,11 +56,8 @@ protected:
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000007"));
     }
 
-    SessaoDeTeste sessao{QStringLiteral("01")};
+    // the DAV words of the leave check read the program's parameters
     ConexaoDosParametros parametros;
-    DialogosRoteirizados dialogos;
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
     QStringList chamadas;
     bool deDav = false;
 };
@@ -399,6 +387,7 @@ TEST_F(QuadroDigEmNf, AlteracaoDeItemDeDocumentoImportado)
     deDav = false;
     banco.executar("INSERT INTO PARANF (PERMITEALTERARPDVIMPORTADO) VALUES ('S')");
     motor->PedidoC->SetTipopedidoimportado("55");
+    motor->PedidoC->SetCodpedidoimportado("00000031");
     quadro().HabilitaOpcaoItem(false);
     EXPECT_TRUE(visao.Habilitado("BtIncItem"));
     EXPECT_TRUE(visao.Habilitado("BtExcItem"));

@@ -3,12 +3,7 @@
 #include "core/datas/relogio.h"
 #include "core/instalacao/rotinas_maquina.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
+#include "invoicing/entryform/motor_teste.h"
 
 #include <QTimeZone>
 #include <gmock/gmock.h>
@@ -19,24 +14,17 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class RegimeAmbiente : public TesteComConexao {
+class RegimeAmbiente : public MotorDigEmNfTeste {
 protected:
-    SessaoDeTeste sessao{QStringLiteral("01")};
-    DialogosRoteirizados dialogos;
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
-
     void SetUp() override
     {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+        MotorDigEmNfTeste::SetUp();
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'LOJA') "
                                       "MATCHING (CODEMPRESA)"));
     }
     void TearDown() override
     {
-        TParametrosBO::destruirInstancia();
+        MotorDigEmNfTeste::TearDown();
         DefinirFusoHorarioMaquina(QTimeZone());
         relogio::fixar({});
     }

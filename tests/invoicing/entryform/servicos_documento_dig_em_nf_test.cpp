@@ -1,29 +1,16 @@
 #include "invoicing/entryform/servicos_documento_dig_em_nf.h"
 
 #include "core/funcoes/excecao.h"
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "support/banco_teste.h"
-#include "support/sessao_teste.h"
+#include "invoicing/entryform/motor_teste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ServicosDocumentoDigEmNf : public TesteComConexao {
+class ServicosDocumentoDigEmNf : public MotorDigEmNfTeste {
 protected:
-    SessaoDeTeste sessao{QStringLiteral("01")};
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor_;
 
-    void SetUp() override
-    {
-        TesteComConexao::SetUp();
-        motor_ = std::make_unique<TMotorDigEmNf>(visao, cn.get());
-    }
-
-    TMotorDigEmNf& motor() { return *motor_; }
-    TServicosDocumentoDigEmNf& servicos() { return motor().Servicos(); }
+    TServicosDocumentoDigEmNf& servicos() { return motor->Servicos(); }
 
     void movimento(const QString& lote, double qtde, const QString& fornec = QStringLiteral("F00001"))
     {
@@ -42,7 +29,7 @@ protected:
 // lot an earlier entry brought keeps its dates and price.
 TEST_F(ServicosDocumentoDigEmNf, LotesDaEntradaSomamNoMesmoLote)
 {
-    motor().TipoMovSerieOperacao = QStringLiteral("06");
+    motor->TipoMovSerieOperacao = QStringLiteral("06");
     movimento(QStringLiteral("L1"), 2);
     movimento(QStringLiteral("L1"), 3);
     movimento(QStringLiteral("L2"), 4);
@@ -73,7 +60,7 @@ TEST_F(ServicosDocumentoDigEmNf, LotesDaEntradaSomamNoMesmoLote)
 // failure carries the lot message.
 TEST_F(ServicosDocumentoDigEmNf, FalhaNoLoteNaoDeixaNenhum)
 {
-    motor().TipoMovSerieOperacao = QStringLiteral("06");
+    motor->TipoMovSerieOperacao = QStringLiteral("06");
     movimento(QStringLiteral("L1"), 2);
     // A supplier code longer than the lot entries take.
     movimento(QStringLiteral("L2"), 3, QStringLiteral("F0000002"));
@@ -124,7 +111,7 @@ TEST_F(ServicosDocumentoDigEmNf, OrcamentoLiberadoSoSemCaixa)
     pedido.SetCodempresaorc(QStringLiteral("02"));
     for (const char* orc : {"00000010", "00000011"}) {
         pedido.SetCodorc(QLatin1String(orc));
-        motor().PedidoC = pedido;
+        motor->PedidoC = pedido;
         servicos().PLiberaOrcamento();
     }
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODIGOFEED FROM ORCCABE WHERE CODORC = '00000010'")).toString(),

@@ -1,11 +1,6 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
+#include "invoicing/entryform/motor_teste.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,20 +10,8 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class ChecagensDevolucao : public TesteComConexao {
+class ChecagensDevolucao : public MotorDigEmNfTeste {
 protected:
-    SessaoDeTeste sessao{QStringLiteral("01")};
-    DialogosRoteirizados dialogos;
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
-
-    void SetUp() override
-    {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
-    }
-    void TearDown() override { TParametrosBO::destruirInstancia(); }
 
     TChecagensDevolucaoDigEmNf& dev() { return motor->Devolucao(); }
 

@@ -1,26 +1,16 @@
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/sessao_teste.h"
+#include "invoicing/entryform/motor_teste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ValorDocumentoDigEmNf : public TesteComConexao {
+class ValorDocumentoDigEmNf : public MotorDigEmNfTeste {
 protected:
-    SessaoDeTeste sessao{QStringLiteral("01")};
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
-
     void SetUp() override
     {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+        MotorDigEmNfTeste::SetUp();
         banco.executar(QStringLiteral("DELETE FROM PARAFAT"));
         banco.executar(QStringLiteral("INSERT INTO PARAFAT (DECIMAISPRECOSPRODUTO) VALUES (2)"));
         banco.executar(QStringLiteral("DELETE FROM PARANF"));
@@ -29,7 +19,6 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
                                       "TRUNCAVALOR) VALUES ('01', '51', '00000151', '000001', '007', 0)"));
     }
-    void TearDown() override { TParametrosBO::destruirInstancia(); }
 
     void operacao(const QString& devCmp)
     {
