@@ -138,4 +138,14 @@ TEST_F(TelaDigEmNf, PesquisaIndisponivelAvisaEOFormularioContinua)
     EXPECT_FALSE(telaFechada(tela));
 }
 
+// The field exits listen to the focus changes; the form stops listening
+// before its controls go.
+TEST_F(TelaDigEmNf, DestruidaNaoOuveMaisOFoco)
+{
+    tela->Motor().FormFechando = true;
+    TFDigEmNf* t = tela;
+    tela.clear();
+    EXPECT_FALSE(ouviaFocoAoSerDestruida(t, t->findChild<QWidget*>(QStringLiteral("CodOper"))));
+}
+
 }  // namespace
