@@ -1,6 +1,7 @@
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 
 #include "core/sessao/valores_login.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_teste.h"
 #include "support/conexao_parametros.h"
 
@@ -447,6 +448,67 @@ TEST_F(QuadroDigEmNf, PedidoDaGradeEmUsoNaoEhMostrado)
     quadro().GridPedidoCDblClick();
     EXPECT_EQ(motor->OpcaoCab, "C");
     EXPECT_THAT(chamadas, ElementsAre("PMostraDadosCab"));
+}
+
+// The order search: a choice fills the header grid, focused, and Enter on
+// it shows the order in consultation; a search ended without a choice
+// leaves no mode.
+TEST_F(QuadroDigEmNf, PesquisaDePedidos)
+{
+    struct Pesquisa : IDialogosDigEmNf {
+        QString escolhido;
+        bool PesquisaPedidos(QString& CodEmpresa, QString& CodPedido) override
+        {
+            CodEmpresa = QStringLiteral("01");
+            CodPedido = escolhido;
+            return !escolhido.isEmpty();
+        }
+    } pesquisa;
+    Registro<IDialogosDigEmNf>::Substituicao registrada(&pesquisa);
+
+    quadro().BtPesqCabClick();
+    EXPECT_TRUE(motor->OpcaoCab.isEmpty());
+    EXPECT_FALSE(motor->PedidoSelecionado);
+    EXPECT_FALSE(motor->PesquisandoPedido);
+
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000009')");
+    pesquisa.escolhido = QStringLiteral("00000009");
+    visao.Mostrar("GridPedidoC", false);
+    quadro().BtPesqCabClick();
+    EXPECT_EQ(motor->OpcaoCab, "C");
+    EXPECT_EQ(motor->OpcaoAnterior, "C");
+    EXPECT_TRUE(motor->PedidoSelecionado);
+    ASSERT_TRUE(motor->PedidoC.has_value());
+    EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000009");
+    EXPECT_TRUE(visao.Visivel("GridPedidoC"));
+    EXPECT_EQ(visao.Focado(), "GridPedidoC");
+
+    quadro().GridPedidoCEnter();
+    EXPECT_FALSE(visao.Visivel("GridPedidoC"));
+    EXPECT_EQ(visao.Painel(1), "Consulta");
+    EXPECT_THAT(chamadas, ElementsAre("PMostraDadosCab"));
+}
+
+// The alteration and deletion buttons of the active section follow the
+// level; an order from a fiscal coupon takes no new or deleted item.
+TEST_F(QuadroDigEmNf, PermissaoDaSecaoAtiva)
+{
+    motor->NivelAcesso = QStringLiteral("2");
+    quadro().PTestaPermissao();
+    EXPECT_TRUE(visao.Habilitado("BtAltCab"));
+    EXPECT_FALSE(visao.Habilitado("BtExcCab"));
+    motor->EmItens = true;
+    quadro().PTestaPermissao();
+    EXPECT_TRUE(visao.Habilitado("BtAltItem"));
+    EXPECT_TRUE(visao.Habilitado("BtExcItem"));
+
+    pedidoMostrado("N");
+    motor->PedidoC->SetTipopedidoimportado("56");
+    motor->PedidoC->SetCodpedidoimportado("00000044");
+    quadro().PTestaPermissao();
+    EXPECT_FALSE(visao.Habilitado("BtIncItem"));
+    EXPECT_FALSE(visao.Habilitado("BtExcItem"));
+    EXPECT_TRUE(visao.Habilitado("BtAltItem"));
 }
 
 TEST(QuadroDigEmNfGrupos, ListaDeGruposDeTresCaracteres)
