@@ -14,6 +14,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
 
@@ -477,6 +478,43 @@ void TQuadroDigEmNf::GridPedidoIDblClick()
         return;
     if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
         mostraItem();
+}
+
+void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
+{
+    if (Tecla == 13) {
+        m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
+        if (LinhaItem >= 0 && LinhaItem < m_.PedidoI.size())
+            mostraItem();
+    } else if (Tecla == 46) {
+        PExcluiItemGrade();
+    }
+}
+
+void TQuadroDigEmNf::PExcluiItemGrade()
+{
+    if (!(m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) || nivel() == QLatin1String("2"))
+        return;
+    if (LinhaItem < 0 || LinhaItem >= m_.PedidoI.size())
+        return;
+    const TPedidoi& linha = m_.PedidoI.at(LinhaItem);
+    m_.IdItemAtual = linha.GetId_Item();
+    bool excluido = false;
+    if (linha.GetIdSeqKit() != 0) {
+        const auto paracad = TParametrosBO::get(m_.Conexao())->RetornaParacad();
+        excluido = Vizinhos.FExcluiKit && Vizinhos.FExcluiKit(paracad && ehSim(paracad->GetUsarlog()));
+    } else {
+        excluido = Vizinhos.FExcluiItem && Vizinhos.FExcluiItem();
+    }
+    if (!excluido)
+        return;
+    if (Vizinhos.BtPesqItemClick)
+        Vizinhos.BtPesqItemClick();
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.PedidoI.isEmpty())
+        v.Mostrar(QStringLiteral("GridPedidoI"), false);
+    else
+        v.Focar(QStringLiteral("GridPedidoI"));
 }
 
 void TQuadroDigEmNf::navegaPedido(bool Proximo)

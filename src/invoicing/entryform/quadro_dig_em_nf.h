@@ -47,6 +47,12 @@ public:
             FProximoPedido;
         std::function<QString(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual)>
             FPedidoAnterior;
+        // The deletion of the current item, of the whole kit of the current
+        // row (with its log when asked); true when done.
+        std::function<bool()> FExcluiItem;
+        std::function<bool(bool ComLog)> FExcluiKit;
+        // The item search, run again after a deletion from the grid.
+        std::function<void()> BtPesqItemClick;
     };
     TVizinhos Vizinhos;
 
@@ -70,6 +76,9 @@ public:
     void GridPedidoCEnter();
     void GridPedidoCDblClick();
     void GridPedidoIDblClick();
+    // Enter (13) shows the item under the cursor, Delete (46) deletes it.
+    void GridPedidoIKeyDown(int Tecla);
+    void PExcluiItemGrade();
     void BtLeftCabClick();
     void BtRightCabClick();
     void CodPedidoChange();

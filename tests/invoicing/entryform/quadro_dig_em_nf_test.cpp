@@ -511,6 +511,41 @@ TEST_F(QuadroDigEmNf, PermissaoDaSecaoAtiva)
     EXPECT_TRUE(visao.Habilitado("BtAltItem"));
 }
 
+// Delete on the item grid deletes the row only while the header is being
+// typed and never at level "2"; a kit row goes with its whole kit.
+TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
+{
+    quadro().Vizinhos.FExcluiItem = [this] {
+        chamadas << "FExcluiItem:" + QString::number(motor->IdItemAtual);
+        motor->PedidoI.removeAt(quadro().LinhaItem);
+        return true;
+    };
+    quadro().Vizinhos.FExcluiKit = [this](bool ComLog) {
+        chamadas << (ComLog ? "FExcluiKit(true)" : "FExcluiKit(false)");
+        return true;
+    };
+    TPedidoi solto, kit;
+    solto.SetId_Item(4);
+    kit.SetId_Item(5);
+    kit.SetIdSeqKit(1);
+    motor->PedidoI << solto << kit;
+    quadro().LinhaItem = 0;
+
+    motor->OpcaoCab = QStringLiteral("C");
+    quadro().GridPedidoIKeyDown(46);
+    motor->OpcaoCab = QStringLiteral("A");
+    motor->NivelAcesso = QStringLiteral("2");
+    quadro().GridPedidoIKeyDown(46);
+    EXPECT_THAT(chamadas, IsEmpty());
+
+    motor->NivelAcesso = QStringLiteral("3");
+    quadro().GridPedidoIKeyDown(46);
+    EXPECT_THAT(chamadas, ElementsAre("FExcluiItem:4"));
+    EXPECT_EQ(visao.Focado(), "GridPedidoI");
+    quadro().GridPedidoIKeyDown(46);
+    EXPECT_THAT(chamadas, ElementsAre("FExcluiItem:4", "FExcluiKit(false)"));
+}
+
 TEST(QuadroDigEmNfGrupos, ListaDeGruposDeTresCaracteres)
 {
     EXPECT_TRUE(TQuadroDigEmNf::FExisteGrupo("001,002,003", "002"));

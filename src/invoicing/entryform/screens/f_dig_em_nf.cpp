@@ -613,6 +613,12 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
             return true;
         }
     }
+    const int tecla = motor_->UltimaTecla;
+    if (focusWidget() == gridPedidoI_ && (tecla == VK_RETURN || tecla == 46)) {
+        motor_->Quadro().LinhaItem = gridPedidoI_->currentIndex().row();
+        protegido([this, tecla] { motor_->Quadro().GridPedidoIKeyDown(tecla); });
+        return true;
+    }
     if ((Evento->key() == Qt::Key_PageUp || Evento->key() == Qt::Key_PageDown) && !ListaAberta()) {
         bool usada = false;
         protegido([&] { usada = motor_->Quadro().TeclaPagina(Evento->key() == Qt::Key_PageUp ? 33 : 34); });
