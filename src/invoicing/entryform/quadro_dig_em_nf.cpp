@@ -891,6 +891,12 @@ bool TQuadroDigEmNf::FExisteGrupo(const QString& Lista, const QString& Grupo)
 
 // --- keys -----------------------------------------------------------------------
 
+// An item is being included or altered.
+bool TQuadroDigEmNf::emDigitacaoDeItem() const
+{
+    return m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+}
+
 bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
 {
     IVisaoDigEmNf& v = m_.Visao();
@@ -914,8 +920,7 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
     case 9: botao = QStringLiteral("BtImp"); break;
     case 10:
         // the free description, where the product allows one
-        if ((m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"))
-            && Vizinhos.PMostraDescricaoLivre) {
+        if (emDigitacaoDeItem() && Vizinhos.PMostraDescricaoLivre) {
             Vizinhos.PMostraDescricaoLivre();
             return true;
         }
@@ -941,6 +946,18 @@ bool TQuadroDigEmNf::TeclaPagina(int Tecla)
     if (!v.Habilitado(botao))
         return false;
     v.Clicar(botao);
+    return true;
+}
+
+bool TQuadroDigEmNf::TeclaAcima()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (v.Focado() != QLatin1String("Quantidade") || !emDigitacaoDeItem() || !Vizinhos.PMostraDescricaoLivre)
+        return false;
+    const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed().toUpper();
+    if (!codigo.startsWith(QLatin1Char('S')) && !codigo.startsWith(QLatin1Char('P')))
+        return false;
+    Vizinhos.PMostraDescricaoLivre();
     return true;
 }
 

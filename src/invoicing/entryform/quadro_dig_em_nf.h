@@ -110,6 +110,9 @@ public:
     bool TeclaFuncao(int Tecla);
     // Page Up / Page Down (33 / 34) outside grids and dropped lists.
     bool TeclaPagina(int Tecla);
+    // Up on the quantity of a loose code ("S" or "P" ...) while an item is
+    // typed opens the free description; true when the key was used.
+    bool TeclaAcima();
     enum class TResultadoEsc { Nada, FecharJanela };
     // Esc, once the screen closed whatever list was dropped.
     TResultadoEsc TeclaEsc();
@@ -134,6 +137,7 @@ private:
     bool bloqueadoPorImportacao() const;
     bool alteraPdvImportado() const;
     bool semItens();
+    bool emDigitacaoDeItem() const;
     bool recusaItens(const QString& MsgFaturado) const;
     void navegaPedido(bool Proximo);
     void mostraItem();

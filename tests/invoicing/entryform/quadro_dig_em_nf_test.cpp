@@ -240,7 +240,15 @@ TEST_F(QuadroDigEmNf, TeclasDeFuncaoPelosBotoesDaSecao)
     motor->OpcaoItem = QStringLiteral("A");
     EXPECT_TRUE(quadro().TeclaFuncao(121));
     EXPECT_EQ(descricoes, 1);
+    // Up on the quantity opens it for a loose code only
+    visao.Focar("Quantidade");
+    visao.DefinirTexto("CodProd", "000123");
+    EXPECT_FALSE(quadro().TeclaAcima());
+    visao.DefinirTexto("CodProd", "S12");
+    EXPECT_TRUE(quadro().TeclaAcima());
+    EXPECT_EQ(descricoes, 2);
     motor->OpcaoItem.clear();
+    visao.DefinirTexto("CodProd", QString());
 
     visao.cliques.clear();
     motor->EmItens = false;

@@ -702,6 +702,17 @@ bool TFDigEmNf::TeclaEnter(int& Tecla)
     return TFrmChildBasico::TeclaEnter(Tecla);
 }
 
+bool TFDigEmNf::TeclaAcima(int& Tecla)
+{
+    bool usada = false;
+    protegido([&] { usada = motor_->Quadro().TeclaAcima(); });
+    if (usada) {
+        Tecla = 0;
+        return true;
+    }
+    return TFrmChildBasico::TeclaAcima(Tecla);
+}
+
 void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
 {
     (void)Depois;

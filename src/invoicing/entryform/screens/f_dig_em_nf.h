@@ -53,6 +53,7 @@ public:
     bool TeclaF10(int& Tecla) override;
     bool TeclaEsc(int& Tecla) override;
     bool TeclaEnter(int& Tecla) override;
+    bool TeclaAcima(int& Tecla) override;
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
