@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -20,4 +22,14 @@ public:
     // --- taxes ---------------------------------------------------------------
 
     // --- item rules (units, prices, stock, releases) -------------------------
+
+    // The small masked password box: true on OK with the typed text in Valor,
+    // false when cancelled.
+    virtual bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
+    {
+        (void)Titulo;
+        (void)Rotulo;
+        (void)Valor;
+        registroDetalhe::naoImplementada();
+    }
 };

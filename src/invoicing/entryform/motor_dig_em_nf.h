@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -20,6 +21,7 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TProdunid;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -77,6 +79,18 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+
+    // --- state: item rules (units, prices, stock, releases) ---
+    int NumPrecoAtual = 0;          // price list proposed (0 until the clerk cycles it)
+    QString StatusPrecoSalvo;       // status panel 1 as it stood when PrecoNf was entered
+    std::shared_ptr<const TProdunid> ProdunidAtual;  // sale unit chosen for the item, or none
+    QString GradeAtual = QStringLiteral("0000");     // grade of the item ("0000": none)
+    QStringList UnidadesItem;       // the sale units the Unidade list offers
+    bool DescPercDigitadoPorUltimo = false;  // of DescPerc and DescVlr, the percentage was typed last
+    // Products released by password (CodProd, CodGrade, Quantidade), and the
+    // products found short during an import, for the document being typed.
+    TClientDataSet ProdutosAutoriz;
+    TClientDataSet ProdutosSemEst;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
