@@ -2,7 +2,6 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/mapeamento.h"
-#include "core/esquema/campo_util.h"
 #include "core/db/sql_query.h"
 #include "core/texto/formato_br.h"
 #include "model/produto/cadastro/produto.h"
@@ -37,7 +36,7 @@ std::unique_ptr<TCdoperc> LerOperacao(TSQLConnection* Conexao, const QString& Co
 
 std::optional<QString> UsaSusNF(TSQLConnection* Conexao, const QString& CodOper)
 {
-    if (!TCampoUtil::ExisteCampo(Conexao, QStringLiteral("CDOPERC"), QStringLiteral("USASUSNF")))
+    if (!Conexao->ColunasDaTabela(QStringLiteral("CDOPERC")).contains(QStringLiteral("USASUSNF")))
         return std::nullopt;
     QVariant valor;
     TCdopercDaoImpl(Conexao).RetornarCampo(

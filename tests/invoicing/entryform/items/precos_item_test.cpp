@@ -212,6 +212,53 @@ TEST_F(PrecosItem, UnidadeValidadaSoAoSairComEnter)
     EXPECT_FALSE(regras().UnidadeExit2());
 }
 
+TEST_F(PrecosItem, DevolucaoOfereceAsUnidadesDoPedidoDevolvido)
+{
+    banco.executar("INSERT INTO PRODUNID (CODPROD, UNIDADE, CODEMPRESA, MULTDIVIDE, FATORCONVERSAO, PRECO) "
+                   "VALUES ('000100', 'CX', '', 'M', 12, 115)");
+    visao.textos[QStringLiteral("TipoPedidoDevol")] = QStringLiteral("51");
+    visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000005");
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - SEM GRADE");
+
+    // The returned order has no item of the product: its units of sale.
+    regras().Precos().PCarregaUnidadesPedidoDevol(QStringLiteral("UN"));
+    EXPECT_EQ(motor->UnidadesItem, (QStringList{QStringLiteral("CX"), QStringLiteral("UN")}));
+
+    int sequencia = 0;
+    for (const char* unidade : {"UN", "CX", "DZ"})
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, UNIDADESAIDA) VALUES ('01', '51', "
+                                      "'00000005', '00000001', '000100', '0000', %1, %1, 1, '%2')")
+                           .arg(++sequencia)
+                           .arg(QLatin1String(unidade)));
+    motor->UnidadesItem.clear();
+    regras().Precos().PCarregaUnidadesPedidoDevol(QStringLiteral("UN"));
+    // The default unit last, when the order used it.
+    ASSERT_EQ(motor->UnidadesItem.size(), 3);
+    EXPECT_EQ(motor->UnidadesItem.last(), QStringLiteral("UN"));
+    motor->UnidadesItem.clear();
+    regras().Precos().PCarregaUnidadesPedidoDevol(QStringLiteral("PC"));
+    EXPECT_EQ(motor->UnidadesItem.size(), 3);
+    EXPECT_FALSE(motor->UnidadesItem.contains(QStringLiteral("PC")));
+}
+
+TEST_F(PrecosItem, UnidadePeloCodigoDeBarrasDaFilialQuandoOPrecoEPorFilial)
+{
+    banco.executar("INSERT INTO PRODUNID (CODPROD, UNIDADE, CODEMPRESA, MULTDIVIDE, FATORCONVERSAO, CODBARRA) "
+                   "VALUES ('000100', 'CX', '', 'M', 12, '7891000000017')");
+    banco.executar("INSERT INTO PRODUNID (CODPROD, UNIDADE, CODEMPRESA, MULTDIVIDE, FATORCONVERSAO, CODBARRA) "
+                   "VALUES ('000100', 'FD', '01', 'M', 24, '7891000000024')");
+
+    EXPECT_TRUE(regras().Precos().FLocalizaUnidadePorCodBarra(QStringLiteral("7891000000017")));
+    EXPECT_FALSE(regras().Precos().FLocalizaUnidadePorCodBarra(QStringLiteral("7891000000024")));
+    banco.executar("UPDATE PARAFAT SET PRECOPORFILIAL = 'S'");
+    TParametrosBO::destruirInstancia();
+    const auto fd = regras().Precos().FLocalizaUnidadePorCodBarra(QStringLiteral("7891000000024"));
+    ASSERT_TRUE(fd);
+    EXPECT_EQ(fd->GetUnidade(), QStringLiteral("FD"));
+    EXPECT_FALSE(regras().Precos().FLocalizaUnidadePorCodBarra(QStringLiteral("7891000000017")));
+}
+
 TEST_F(PrecosItem, ColunaDaListaDePrecos)
 {
     QString coluna;
