@@ -9,10 +9,10 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"
-#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 
@@ -31,12 +31,6 @@ bool teclaDeValor(QChar Tecla)
 }
 
 }  // namespace
-
-TDescontosDigEmNf::TDescontosDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
-{
-    ValorDocumento = [this](const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
-                            double DescontoPerc) { return valorDocumento(CodEmpresa, TipoPedido, CodPedido, DescontoPerc); };
-}
 
 double TDescontosDigEmNf::valor(const QString& Controle) const
 {
@@ -137,7 +131,7 @@ bool TDescontosDigEmNf::DescPercExit2()
         return false;
     }
     // A purchase return gives back the discount it got: no maximum.
-    const auto operacao = digEmNf::LerOperacao(m_.Conexao(), v.Texto(QStringLiteral("CodOper")));
+    const auto& operacao = m_.CdOperc;
     if (!(operacao && operacao->GetDevcmp() == QLatin1String("S"))) {
         const double maximo = percMaxDescNF();
         if (maximo > 0 && perc > maximo) {
@@ -217,8 +211,10 @@ bool TDescontosDigEmNf::FVerificaDescontoMaximoItens(double PercMax)
     const QString codPedido = v.Texto(QStringLiteral("CodPedido"));
     const double descontoPerc = valor(kDescontoPerc);
     const double descontoVlr = valor(kDescontoVlr);
-    const double documento =
-        FArredondaFormato(2, ValorDocumento(empresa, QStringLiteral("51"), codPedido, descontoPerc));
+    // The document after item discounts and the header percentage.
+    const double documento = FArredondaFormato(
+        2, m_.ValorDocumento().PII_CalculaValorPedidoQ(empresa, QStringLiteral("51"), codPedido, true, descontoPerc,
+                                                       0, 0, 0, 0, 0, QString(), 0, false));
     if (documento == 0)
         return true;
     // The whole header discount, spread over the items by their share of
@@ -281,40 +277,4 @@ bool TDescontosDigEmNf::FVerificaDescontoValorVenda()
         return false;
     }
     return true;
-}
-
-double TDescontosDigEmNf::valorDocumento(const QString& CodEmpresa, const QString& TipoPedido,
-                                         const QString& CodPedido, double DescontoPerc)
-{
-    // The document's live items after their discounts, less the header
-    // percentage, to the price decimals; no freight, expenses or IPI.
-    TSQLConnection* cn = m_.Conexao();
-    const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
-    int casas = parafat ? static_cast<int>(parafat->GetDecimaisprecosproduto()) : 0;
-    if (casas == 0)
-        casas = 5;
-    const auto operacao = digEmNf::LerOperacao(cn, m_.Visao().Texto(QStringLiteral("CodOper")));
-    const bool devolucaoCompra = operacao && operacao->GetDevcmp() == QLatin1String("S");
-    TSQLQuery q(cn);
-    q.SQL().append(QStringLiteral(
-        "SELECT PEDIDOC.TRUNCAVALOR, PEDIDOI.QUANTIDADE, PEDIDOI.PRECOUNIT, PEDIDOI.DESCONTOVLR FROM PEDIDOI "
-        "JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO "
-        "AND PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO "
-        "= :TIPOPEDIDO AND PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.Open();
-    double total = 0;
-    for (; !q.Eof(); q.Next()) {
-        const double linha = (q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat()
-                              - q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat())
-                             * q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        if (devolucaoCompra && q.FieldByName(QStringLiteral("TRUNCAVALOR")).AsInteger() == 1)
-            total = TFuncoes::Arredondar(2, TFuncoes::TruncarDecimais(2, linha + total));
-        else
-            total = TFuncoes::Arredondar(2, total + linha);
-    }
-    total = TFuncoes::Arredondar(2, TFuncoes::Arredondar(2, total - TFuncoes::CalcularPercentual(total, DescontoPerc)));
-    return TFuncoes::Arredondar(casas, total);
 }

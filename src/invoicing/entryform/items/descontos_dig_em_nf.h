@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QString>
-#include <functional>
 
 class TMotorDigEmNf;
 
@@ -13,7 +12,7 @@ class TMotorDigEmNf;
 // and before billing for not swallowing the sale.
 class TDescontosDigEmNf {
 public:
-    explicit TDescontosDigEmNf(TMotorDigEmNf& Motor);
+    explicit TDescontosDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
 
     void DescontoPercExit();
     bool DescontoPercExit2();
@@ -31,18 +30,10 @@ public:
     double FTotalDescontoItens();
     bool FVerificaDescontoValorVenda();
 
-    // The document's value after item discounts and the header percentage
-    // (branch, order type, number, header percentage).
-    using TValorDocumento = std::function<double(const QString& CodEmpresa, const QString& TipoPedido,
-                                                 const QString& CodPedido, double DescontoPerc)>;
-    TValorDocumento ValorDocumento;
-
 private:
     double valor(const QString& Controle) const;
     void limparEFocar(const QString& Controle);
     double percMaxDescNF();
-    double valorDocumento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
-                          double DescontoPerc);
 
     TMotorDigEmNf& m_;
 };

@@ -104,7 +104,7 @@ double TEstoqueItemDigEmNf::FEstoqueDisponivel(bool IgnoraProdutoBaixa)
     }
 
     const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
-    const auto operacao = digEmNf::LerOperacao(cn, m_.Visao().Texto(QStringLiteral("CodOper")));
+    const auto& operacao = m_.CdOperc;
     const auto sim = [](const QString& t) { return t == QLatin1String("S"); };
     if (parafat && sim(parafat->GetControlelote()) && sim(parafat->GetBaixarlotenavenda())
         && sim(produto->GetControlelote()) && operacao && sim(operacao->GetAtualest()))
@@ -174,7 +174,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
 double TEstoqueItemDigEmNf::FQuantidadeJaBaixada(const QString& CodProd, const QString& CodGrade)
 {
     TSQLConnection* cn = m_.Conexao();
-    const auto operacao = digEmNf::LerOperacao(cn, m_.Visao().Texto(QStringLiteral("CodOper")));
+    const auto& operacao = m_.CdOperc;
     if (!operacao)
         return 0;
     const auto produto = digEmNf::LerProduto(cn, CodProd);

@@ -75,7 +75,7 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
     const bool ignoraPromocao = tv && tv->GetDesconsidera_Preco_Promocional() != 0;
     const bool porLista = tipoVenda.isEmpty() || (tv && tv->GetUsarpreco() == 4);
 
-    const auto operacao = digEmNf::LerOperacao(cn, v.Texto(QStringLiteral("CodOper")));
+    const auto& operacao = m_.CdOperc;
     const auto paranf = TParametrosBO::getInstancia(cn)->RetornaParanf();
     if (operacao && operacao->GetDevcmp() == QLatin1String("S") && paranf && paranf->GetPrecoDevolucaoCompras() == 1)
         // The purchase price of the returned incoming invoice comes with the

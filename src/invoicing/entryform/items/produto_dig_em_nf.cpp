@@ -27,13 +27,6 @@ std::unique_ptr<TProduto> LerProduto(TSQLConnection* Conexao, const QString& Cod
     return std::unique_ptr<TProduto>(leitor.Novo<TProduto>());
 }
 
-std::unique_ptr<TCdoperc> LerOperacao(TSQLConnection* Conexao, const QString& CodOper)
-{
-    if (CodOper.trimmed().isEmpty())
-        return nullptr;
-    return TCdopercDaoImpl(Conexao).BuscaPorCodigo(CodOper);
-}
-
 std::optional<QString> UsaSusNF(TSQLConnection* Conexao, const QString& CodOper)
 {
     if (!Conexao->ColunasDaTabela(QStringLiteral("CDOPERC")).contains(QStringLiteral("USASUSNF")))

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-class TCdoperc;
 class TProduto;
 class TSQLConnection;
 
@@ -15,9 +14,6 @@ namespace digEmNf {
 // billing parameters keep prices per branch. None when no product has the
 // code.
 std::unique_ptr<TProduto> LerProduto(TSQLConnection* Conexao, const QString& CodProd);
-
-// The operation of that code (the header's CodOper), or none.
-std::unique_ptr<TCdoperc> LerOperacao(TSQLConnection* Conexao, const QString& CodOper);
 
 // The operation's USASUSNF where the installation has that column: "S"
 // bills the public health system at the product's first price, anything

@@ -4,7 +4,6 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
-#include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"
@@ -15,7 +14,7 @@ void TImpostosItemDigEmNf::PAtualizaIPIItem()
     const QString codProd = v.Texto(QStringLiteral("CodProd"));
     if (codProd.isEmpty() || codProd.size() > 6 || v.Focado() == QLatin1String("CodProd"))
         return;
-    const auto operacao = digEmNf::LerOperacao(m_.Conexao(), v.Texto(QStringLiteral("CodOper")));
+    const auto& operacao = m_.CdOperc;
     if (!operacao)
         return;
     const QString tipo = operacao->GetTpoperacao();

@@ -106,7 +106,7 @@ TEST_F(Descontos, PercentualDoItemNoMaximoExcetoNaDevolucaoDeCompra)
                                            "campo\r\"% máximo de desconto global\".")));
 
     banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, DEVCMP) VALUES ('003', 'B', 'S')");
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("003");
+    operacao(QStringLiteral("003"));
     EXPECT_TRUE(regras().DescPercExit2());
 
     mensagens.limpar();

@@ -180,7 +180,7 @@ TEST_F(EstoqueItem, QuantidadeJaBaixadaPeloDocumento)
 
     // A product without grades is looked up on "0000".
     EXPECT_DOUBLE_EQ(regras().FQuantidadeJaBaixada(QStringLiteral("000200"), QStringLiteral("0003")), 3);
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("002");
+    operacao(QStringLiteral("002"));
     EXPECT_DOUBLE_EQ(regras().FQuantidadeJaBaixada(QStringLiteral("000200"), QStringLiteral("0000")), 2);
     visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000011");
     EXPECT_DOUBLE_EQ(regras().FQuantidadeJaBaixada(QStringLiteral("000200"), QStringLiteral("0000")), 0);

@@ -141,7 +141,7 @@ TEST_F(PrecosItem, OperacaoDoSusFicaComPreco1OuPreco2)
     EXPECT_DOUBLE_EQ(preco(QStringLiteral("0001")), 20);
     EXPECT_DOUBLE_EQ(preco(), 20);
     // ... or to price 1 where the operation bills the health system.
-    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("002");
+    operacao(QStringLiteral("002"));
     EXPECT_DOUBLE_EQ(preco(QStringLiteral("0001")), 10);
 }
 

@@ -10,6 +10,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_falsa.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -58,7 +59,7 @@ protected:
         s->DefineDataMovimento(QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
         motor = std::make_unique<TMotorDigEmNf>(visao, TConexao::getInstancia()->GetConexao());
         motor->TpOperacaoAtual = QStringLiteral("1");
-        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("001");
+        operacao(QStringLiteral("001"));
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000010");
     }
@@ -92,6 +93,14 @@ protected:
                            .arg(codigo, grade)
                            .arg(quantidade)
                            .arg(bloqueada));
+    }
+    // The header's operation becomes the CDOPERC row of that code.
+    void operacao(const QString& codigo)
+    {
+        visao.textos[QStringLiteral("CodOper")] = codigo;
+        const auto op = TCdopercDaoImpl(TConexao::getInstancia()->GetConexao()).BuscaPorCodigo(codigo);
+        ASSERT_TRUE(op);
+        motor->CdOperc = *op;
     }
     void paratlm(const QString& atribuicao)
     {
