@@ -224,29 +224,23 @@ bool TDescontosDigEmNf::FVerificaDescontoMaximoItens(double PercMax)
         return true;
     const double bruto = documento + FTotalDescontoItens();
 
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT CODPROD, QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA "
-        "AND TIPOPEDIDO = '51' AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE "
-        "AND COALESCE(CANCELADO, 'N') = 'N' ORDER BY SEQUENCIA"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(empresa);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(codPedido);
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(v.Texto(QStringLiteral("CodCliente")));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double desconto = q.FieldByName(QStringLiteral("DESCONTOVLR")).AsFloat() * quantidade;
+    const auto itens = digEmNf::ItensVivos(m_.Conexao(), empresa, QStringLiteral("51"), codPedido,
+                                           v.Texto(QStringLiteral("CodCliente")));
+    if (!itens)
+        return true;
+    for (const TPedidoi* i : itens->Itens()) {
+        const double quantidade = i->GetQuantidade();
+        const double desconto = i->GetDescontovlr() * quantidade;
         if (desconto == 0)
             continue;
-        const double unitario = q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat()
-                                * (1 + q.FieldByName(QStringLiteral("ALIQIPI")).AsFloat() / 100);
+        const double unitario = i->GetPrecounit() * (1 + i->GetAliqipi() / 100);
         const double linha = unitario * quantidade;
         if (linha == 0)
             continue;
         const double perc = (desconto + cabecalho * linha / bruto) * 100 / linha;
         if (perc > PercMax) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O percentual de desconto informado para o produto ")
-                                        + q.FieldByName(QStringLiteral("CODPROD")).AsString()
+                                        + i->GetCodprod()
                                         + QStringLiteral("\ré superior ao máximo permitido."));
             return false;
         }

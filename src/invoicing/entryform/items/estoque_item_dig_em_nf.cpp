@@ -16,6 +16,7 @@
 #include "invoicing/entryform/produto_venda_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
+#include "model/pedidos/itens/pedidoi.h"
 #include "model/produto/cadastro/compprod.h"
 #include "model/produto/cadastro/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
@@ -243,24 +244,14 @@ bool TEstoqueItemDigEmNf::FVerificaEstoqueKit(const QString& CodKit, const QStri
 bool TEstoqueItemDigEmNf::FVerificaEstoqueKitsPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                      const QString& CodPedido, const QString& CodCliente)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL().append(QStringLiteral(
-        "SELECT CODPROD, QUANTIDADE FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-        "AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND COALESCE(CANCELADO, 'N') = 'N' "
-        "ORDER BY SEQUENCIA"));
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
-    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
-    q.Open();
+    const auto itens = digEmNf::ItensVivos(m_.Conexao(), CodEmpresa, TipoPedido, CodPedido, CodCliente);
+    if (!itens)
+        return true;
     const QString acao = acaoSemEstoque();
     TKitsItemDigEmNf kits(m_);
-    for (; !q.Eof(); q.Next()) {
-        const QString codProd = q.FieldByName(QStringLiteral("CODPROD")).AsString();
-        if (kits.FProdutoEhKit(codProd)
-            && !FVerificaEstoqueKit(codProd, acao, q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()))
+    for (const TPedidoi* i : itens->Itens())
+        if (kits.FProdutoEhKit(i->GetCodprod()) && !FVerificaEstoqueKit(i->GetCodprod(), acao, i->GetQuantidade()))
             return false;
-    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "core/db/mapeamento.h"
 #include "core/db/sql_query.h"
 #include "core/texto/formato_br.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -25,6 +27,19 @@ std::unique_ptr<TProduto> LerProduto(TSQLConnection* Conexao, const QString& Cod
         return nullptr;
     db::TLeitorModelo leitor(db::TMapeamento::De(TProduto::staticMetaObject), q, db::ColunaAusente::Ignorar);
     return std::unique_ptr<TProduto>(leitor.Novo<TProduto>());
+}
+
+std::unique_ptr<TColPedidoi> ItensVivos(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
+                                        const QString& CodPedido, const QString& CodCliente)
+{
+    return TPedidoiDaoImpl(Conexao).RetornaItens(
+        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = "
+                                    ":CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND COALESCE(CANCELADO, 'N') = 'N'"),
+                     {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                      {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                      {QStringLiteral("CODPEDIDO"), CodPedido},
+                      {QStringLiteral("CODCLIENTE"), CodCliente}}),
+        QStringLiteral("SEQUENCIA"));
 }
 
 std::optional<QString> UsaSusNF(TSQLConnection* Conexao, const QString& CodOper)

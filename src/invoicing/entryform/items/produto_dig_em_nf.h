@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+class TColPedidoi;
 class TProduto;
 class TSQLConnection;
 
@@ -14,6 +15,11 @@ namespace digEmNf {
 // billing parameters keep prices per branch. None when no product has the
 // code.
 std::unique_ptr<TProduto> LerProduto(TSQLConnection* Conexao, const QString& CodProd);
+
+// The live (not cancelled) items of a document in their order; none when
+// it has none.
+std::unique_ptr<TColPedidoi> ItensVivos(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
+                                        const QString& CodPedido, const QString& CodCliente);
 
 // The operation's USASUSNF where the installation has that column: "S"
 // bills the public health system at the product's first price, anything
