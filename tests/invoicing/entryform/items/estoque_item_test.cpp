@@ -104,6 +104,29 @@ TEST_F(EstoqueItem, DocumentoImportadoRecebeAReservaDoPedido)
     EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(true), 5);
 }
 
+TEST_F(EstoqueItem, ProdutoComLoteDescontaOsLotesDosOutrosItens)
+{
+    banco.executar("UPDATE PARAFAT SET CONTROLELOTE = 'S', BAIXARLOTENAVENDA = 'S'");
+    banco.executar("UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000200'");
+    TParametrosBO::destruirInstancia();
+    for (const char* linha : {"'L1', 1, 1.5", "'L2', 2, 0.5", "'L3', 3, 1"})
+        banco.executar(QStringLiteral("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                                      "ID_ITEM, QUANTIDADE) VALUES ('01', '51', '00000010', '000200', %1)")
+                           .arg(QLatin1String(linha)));
+    TPedidoc c;
+    c.SetCodempresa(QStringLiteral("01"));
+    c.SetCodpedido(QStringLiteral("00000010"));
+    motor->PedidoC = c;
+    motor->IdItemAtual = 3;
+
+    // 4 free, less the 2 in lots of items 1 and 2.
+    EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(false), 2);
+    // An operation that does not move stock leaves the lots out.
+    banco.executar("UPDATE CDOPERC SET ATUALEST = 'N' WHERE CODOPER = '001'");
+    operacao(QStringLiteral("001"));
+    EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(true), 4);
+}
+
 struct CasoAcao {
     const char* acao;
     double quantidade;
