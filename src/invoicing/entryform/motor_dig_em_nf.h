@@ -82,6 +82,10 @@ public:
     // ("56"); false while no order is shown.
     bool FImportadoDeDAV() const;
     bool FImportadoDeCupom() const;
+    // The order is a DAV (PEDIDOC.TIPODAV "D", "P" or "F"); with an empty
+    // branch or number, the order the shown header was imported from.
+    bool FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
+    bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
