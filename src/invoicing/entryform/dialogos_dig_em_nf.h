@@ -49,4 +49,14 @@ public:
     // --- taxes ---------------------------------------------------------------
 
     // --- item rules (units, prices, stock, releases) -------------------------
+
+    // The small masked password box: true on OK with the typed text in Valor,
+    // false when cancelled.
+    virtual bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
+    {
+        (void)Titulo;
+        (void)Rotulo;
+        (void)Valor;
+        registroDetalhe::naoImplementada();
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -27,6 +28,7 @@ class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
+class TProdunid;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -81,6 +83,10 @@ public:
     // ("56"); false while no order is shown.
     bool FImportadoDeDAV() const;
     bool FImportadoDeCupom() const;
+    // The order is a DAV (PEDIDOC.TIPODAV "D", "P" or "F"); with an empty
+    // branch or number, the order the shown header was imported from.
+    bool FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
+    bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -117,6 +123,18 @@ public:
     bool ItensCopiados = false;      // items were copied in from another document since the header was cleared
     bool FecharJanela = false;       // the frame asks the screen to close
     QStringList Observacoes = QStringList(3);  // the three observation lines of the header
+
+    // --- state: item rules (units, prices, stock, releases) ---
+    int NumPrecoAtual = 0;          // price list proposed (0 until the clerk cycles it)
+    QString StatusPrecoSalvo;       // status panel 1 as it stood when PrecoNf was entered
+    std::shared_ptr<const TProdunid> ProdunidAtual;  // sale unit chosen for the item, or none
+    QString GradeAtual = QStringLiteral("0000");     // grade of the item ("0000": none)
+    QStringList UnidadesItem;       // the sale units the Unidade list offers
+    bool DescPercDigitadoPorUltimo = false;  // of DescPerc and DescVlr, the percentage was typed last
+    // Products released by password (CodProd, CodGrade, Quantidade), and the
+    // products found short during an import, for the document being typed.
+    TClientDataSet ProdutosAutoriz;
+    TClientDataSet ProdutosSemEst;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
