@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
@@ -424,6 +425,19 @@ void TFDigEmNf::ligarBotoes()
     connect(codPedido, &QLineEdit::textChanged, this, [this, &q] { protegido([&q] { q.CodPedidoChange(); }); });
     auto* codPedidoDevol = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedidoDevol")));
     connect(codPedidoDevol, &QLineEdit::textChanged, this, [this] { motor_->Devolucao().CodPedidoDevolChange(); });
+    auto* unidade = static_cast<QComboBox*>(controle(QStringLiteral("Unidade")));
+    connect(unidade, &QComboBox::activated, this,
+            [this] { protegido([this] { motor_->RegrasItem().Precos().UnidadeClick(); }); });
+
+    // The exits of the fields, run as the focus leaves them; the last key
+    // (Enter or not) is the one the base form recorded.
+    TRegrasItemDigEmNf& regras = motor_->RegrasItem();
+    saidas_.insert(QStringLiteral("DescontoPerc"), [&regras] { regras.Descontos().DescontoPercExit(); });
+    saidas_.insert(QStringLiteral("DescontoVlr"), [&regras] { regras.Descontos().DescontoVlrExit(); });
+    saidas_.insert(QStringLiteral("DescPerc"), [&regras] { regras.Descontos().DescPercExit(); });
+    saidas_.insert(QStringLiteral("Unidade"), [&regras] { regras.Precos().UnidadeExit(); });
+    entradas_.insert(QStringLiteral("PrecoNf"), [&regras] { regras.Precos().PrecoNfEnter(); });
+
     connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
         q.LinhaPedido = Indice.row();
         protegido([&q] { q.GridPedidoCDblClick(); });
@@ -522,12 +536,19 @@ void TFDigEmNf::Focar(const QString& Controle)
     controle(Controle)->setFocus(Qt::OtherFocusReason);
 }
 
+// The control a widget belongs to (a combo's line edit is the combo's);
+// empty for none of the form's.
+QString TFDigEmNf::nomeControle(QWidget* W) const
+{
+    for (; W && W != this; W = W->parentWidget())
+        if (controles_.value(W->objectName()) == W)
+            return W->objectName();
+    return {};
+}
+
 QString TFDigEmNf::Focado() const
 {
-    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
-        if (controles_.value(w->objectName()) == w)
-            return w->objectName();
-    return {};
+    return nomeControle(focusWidget());
 }
 
 void TFDigEmNf::DefinirCor(const QString& Controle, const QColor& Cor)
@@ -612,6 +633,15 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
             Clicar(QStringLiteral("btnICMSDiferim"));
             return true;
         }
+    }
+    // Of the item's discount value and percentage, the one typed last rules.
+    if (!Evento->text().isEmpty()) {
+        const QString foco = Focado();
+        const QChar c = Evento->text().at(0);
+        if (foco == QLatin1String("DescVlr"))
+            protegido([this, c] { motor_->RegrasItem().Descontos().DescVlrKeyPress(c); });
+        else if (foco == QLatin1String("DescPerc"))
+            protegido([this, c] { motor_->RegrasItem().Descontos().DescPercKeyPress(c); });
     }
     const int tecla = motor_->UltimaTecla;
     if (focusWidget() == gridPedidoI_ && (tecla == VK_RETURN || tecla == 46)) {
@@ -715,11 +745,16 @@ bool TFDigEmNf::TeclaAcima(int& Tecla)
 
 void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
 {
-    (void)Depois;
-    if (!Antes || motor_->FormFechando || !isAncestorOf(Antes))
+    if (motor_->FormFechando)
         return;
-    if (auto saida = saidas_.value(Antes->objectName()))
+    const QString saiu = Antes && isAncestorOf(Antes) ? nomeControle(Antes) : QString();
+    const QString entrou = Depois && isAncestorOf(Depois) ? nomeControle(Depois) : QString();
+    if (saiu == entrou)
+        return;
+    if (auto saida = saidas_.value(saiu))
         protegido(saida);
+    if (auto entrada = entradas_.value(entrou))
+        protegido(entrada);
 }
 
 void TFDigEmNf::closeEvent(QCloseEvent* Evento)

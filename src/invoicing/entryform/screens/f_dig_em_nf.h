@@ -65,6 +65,7 @@ private:
     void montarTela();
     void ligarBotoes();
     QWidget* controle(const QString& Nome) const;
+    QString nomeControle(QWidget* W) const;
     bool teclaFuncao(int& Tecla);
     void posicionaGrades();
     void focoMudou(QWidget* Antes, QWidget* Depois);
@@ -79,6 +80,8 @@ private:
     QStandardItemModel* modeloPedidoC_ = nullptr;
     QStandardItemModel* modeloPedidoI_ = nullptr;
     bool tratandoTecla_ = false;
-    // The exit of each field, run when the focus leaves it.
+    // The exit of each field, run when the focus leaves it, and what a
+    // field does when the focus enters it.
     QHash<QString, std::function<void()>> saidas_;
+    QHash<QString, std::function<void()>> entradas_;
 };

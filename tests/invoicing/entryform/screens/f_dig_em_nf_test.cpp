@@ -148,4 +148,25 @@ TEST_F(TelaDigEmNf, DestruidaNaoOuveMaisOFoco)
     EXPECT_FALSE(ouviaFocoAoSerDestruida(t, t->findChild<QWidget*>(QStringLiteral("CodOper"))));
 }
 
+// A field's check runs as Enter leaves it: a header discount of 100% is
+// refused and the field typed again.
+TEST_F(TelaDigEmNf, SaidaDoCampoPelaTeclaEnter)
+{
+    abrir("3");
+    auto* desconto = w<QLineEdit>("DescontoPerc");
+    desconto->setEnabled(true);
+    w("DescontoVlr")->setEnabled(true);
+    desconto->setFocus();
+    desconto->setText(QStringLiteral("100"));
+    QTest::keyClick(desconto, Qt::Key_Return);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O desconto em percentual não pode ser igual ou superior a 100%."));
+    EXPECT_TRUE(desconto->text().isEmpty());
+    EXPECT_EQ(tela->Focado(), QStringLiteral("DescontoPerc"));
+
+    // leaving it by the mouse checks nothing
+    desconto->setText(QStringLiteral("150"));
+    w("DescontoVlr")->setFocus();
+    EXPECT_EQ(dialogos.textos().size(), 1);
+}
+
 }  // namespace
