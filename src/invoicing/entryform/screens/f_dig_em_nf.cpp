@@ -159,6 +159,7 @@ void TFDigEmNf::montarTela()
             .campo(QStringLiteral("TipoPedidoDevol"), 35).lista(QStringLiteral("MostraTipoPedidoDevol"), 150)
             .rotulo(QStringLiteral("Ped. Devol."), QStringLiteral("LbCodPedidoDevol"))
             .campo(QStringLiteral("CodPedidoDevol"), 80)
+            .botao(QStringLiteral("SbInfPedidoDevol"), QStringLiteral("i"), 24)
             .botao(QStringLiteral("btnSelNFEmitidas"), QStringLiteral("NF Emitidas"))
             .botao(QStringLiteral("btnContraNotaProdRural"), QStringLiteral("Contra Nota Produtor"));
     }
@@ -247,7 +248,9 @@ void TFDigEmNf::montarTela()
             .campo(QStringLiteral("MostraProduto"), 300)
             .rotulo(QStringLiteral("Agrupado"), QStringLiteral("lbProdAgrup")).campo(QStringLiteral("CodProdAgrup"), 70)
             .campo(QStringLiteral("MostraProdAgrup"), 180)
-            .rotulo(QStringLiteral("Grade"), QStringLiteral("lbGrade")).lista(QStringLiteral("ComboGrade"), 160);
+            .rotulo(QStringLiteral("Grade"), QStringLiteral("lbGrade")).lista(QStringLiteral("ComboGrade"), 160)
+            .rotulo(QStringLiteral("PROMOÇÃO"), QStringLiteral("Promocao"));
+        controles_.value(QStringLiteral("Promocao"))->hide();
     }
     {
         Linha l(this, controles_, itens);
@@ -405,6 +408,7 @@ void TFDigEmNf::ligarBotoes()
         {"BtLeftCab", [&q] { q.BtLeftCabClick(); }},
         {"BtRightCab", [&q] { q.BtRightCabClick(); }},
         {"btnStatusNfe", [this] { motor_->RegimeAmbiente().btnStatusNfeClick(); }},
+        {"SbInfPedidoDevol", [this] { motor_->Devolucao().SbInfPedidoDevolClick(); }},
         {"BtIncItem", [&q] { q.BtIncItemClick(); }},
         {"BtAltItem", [&q] { q.BtAltItemClick(); }},
         {"BtExcItem", [&q] { q.BtExcItemClick(); }},
