@@ -75,9 +75,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     m_.PedidoSelecionado = false;
     m_.OpcaoCab.clear();
     m_.TpOperacaoAtual.clear();
-    m_.Observacao1.clear();
-    m_.Observacao2.clear();
-    m_.Observacao3.clear();
+    m_.Observacoes = QStringList(3);
     m_.Visao().DefinirPainel(0, QStringLiteral("Cabeçalho"));
 
     TFiliaisDao filiais(m_.Conexao());
@@ -192,7 +190,7 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
 
 bool TGravacaoCabecalhoDigEmNf::FormClose()
 {
-    m_.FormularioFechando = true;
+    m_.FormFechando = true;
     // The clerk's selections for several-orders billing go with the form
     // (skipped while that billing is not installed).
     if (IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual()) {

@@ -14,6 +14,7 @@
 #include "invoicing/entryform/consultas_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
@@ -65,6 +66,15 @@ TGravacaoCabecalhoDigEmNf::TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(
 {
     PrecoDoItem = [this](const TPedidoi& Item) {
         return m_.RegrasItem().FPrecoPadrao(false, Item.GetCodprod(), Item.GetCodgrade());
+    };
+    // What the frame asks of the header.
+    TQuadroDigEmNf::TVizinhos& frame = m_.Quadro().Vizinhos;
+    frame.PCamposLimpaCab = [this] { PCamposLimpaCab(); };
+    frame.PMostraDadosCab = [this] { PMostraDadosCab(); };
+    frame.FImportadoDeCupomSat = [this] { return FImportadoDeCupomSat(); };
+    frame.FMontaSqlPedidoI = [this] {
+        return m_.PedidoC && FMontaSqlPedidoI(m_.PedidoC->GetCodempresa(), m_.PedidoC->GetTipopedido(),
+                                               digEmNf::CodPedido(m_.PedidoC->GetCodpedido()), {}, {}, {});
     };
     // The header fields' own checks, in the order the save runs them.
     ChecagensDosCampos = [this] {
@@ -192,6 +202,10 @@ bool TGravacaoCabecalhoDigEmNf::confirmaSemDevolucao()
 void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
 {
     const QString modo = m_.OpcaoCab;
+    if (modo == QLatin1String("E")) {
+        m_.Quadro().VoltaConsCab();
+        return;
+    }
     if (modo != QLatin1String("I") && modo != QLatin1String("A"))
         return;
     if (!validaCabecalho())
@@ -199,25 +213,22 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
 
     IVisaoDigEmNf& v = m_.Visao();
     const QString numeroDigitado = v.Texto(QStringLiteral("CodPedido"));
-    const QString obs1 = m_.Observacao1, obs2 = m_.Observacao2, obs3 = m_.Observacao3;
+    const QStringList observacoes = m_.Observacoes;
     try {
         m_.Conexao()->ExecutarEmTransacao([&] { PGravaCamposPedidoC(modo); });
     } catch (const std::exception& e) {
         // Nothing of the header was kept: the clerk finds the fields as typed.
         v.DefinirTexto(QStringLiteral("CodPedido"), numeroDigitado);
-        m_.Observacao1 = obs1;
-        m_.Observacao2 = obs2;
-        m_.Observacao3 = obs3;
+        m_.Observacoes = observacoes;
         TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\r") +
                                   MensagemDe(e));
         return;
     }
 
-    const digEmNf::CodPedido pedido(v.Texto(QStringLiteral("CodPedido")));
-    m_.OpcaoCab = QStringLiteral("C");
-    m_.PedidoSelecionado = FMontaSqlPedidoC(cab::filial(), cab::kTipoPedido, pedido);
+    // The saved header is shown in consultation.
+    FMontaSqlPedidoC(cab::filial(), cab::kTipoPedido, digEmNf::CodPedido(v.Texto(QStringLiteral("CodPedido"))));
     avisaDevolucaoDaPropriaFilial();
-    PMostraDadosCab();
+    m_.Quadro().VoltaConsCab();
     if (modo != QLatin1String("I")) {
         v.Habilitar(QStringLiteral("BtLeftCab"), true);
         v.Habilitar(QStringLiteral("BtRightCab"), true);
@@ -280,8 +291,8 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
         p.SetObservacao1({});
     } else {
         p.SetObservacao1(v.Texto(QStringLiteral("Observacao")));
-        p.SetObservacao2(m_.Observacao2);
-        p.SetObservacao3(m_.Observacao3);
+        p.SetObservacao2(m_.Observacoes[1]);
+        p.SetObservacao3(m_.Observacoes[2]);
     }
     p.SetDescontoperc(cab::numero(texto("DescontoPerc")));
     p.SetDescontovlr(cab::numero(texto("DescontoVlr")));
@@ -392,9 +403,7 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
     if (m_.UFEmpresa == QLatin1String("DF") || (m_.TpOperacaoAtual == QLatin1String("1") && m_.UtilizaCNAE))
         PGravaMunicipioServico(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()), cab::kTipoPedido);
 
-    m_.Observacao1.clear();
-    m_.Observacao2.clear();
-    m_.Observacao3.clear();
+    m_.Observacoes = QStringList(3);
 }
 
 // --- numbering, sellers, sale type ---------------------------------------

@@ -18,6 +18,7 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/texto/arredondamento.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -139,9 +140,8 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     for (const QString& campo : cab::kCamposCabecalho)
         v.DefinirTexto(campo, {});
     v.DefinirTexto(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
-    m_.Observacao1.clear();
-    m_.Observacao2.clear();
-    m_.Observacao3.clear();
+    m_.Observacoes = QStringList(3);
+    m_.ItensCopiados = false;
     m_.CodPedidoDevolucao.clear();
     m_.ItensDaOrigem = false;
     m_.MunicipioNFSeCab.reset();
@@ -165,6 +165,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     TClassControlePedido controle({p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido(), p.GetCodcliente(),
                                    cab::usuario()},
                                   m_.Conexao());
+    // Keys wait while the header is filled.
+    m_.MostrandoCabecalho = true;
+    const std::shared_ptr<void> fim(nullptr, [this](void*) { m_.MostrandoCabecalho = false; });
     if (!controle.MarcaEmUso()) {
         TStatusPedido status;
         controle.RetornaStatus(status);
@@ -175,7 +178,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
             v.Habilitar(campo, false);
         m_.OpcaoCab.clear();
         m_.PedidoSelecionado = false;
+        m_.PedidoNaoSelecionavel = true;
         m_.PedidoC.reset();
+        m_.Quadro().HabilitaOpcaoCab();
         return;
     }
 
@@ -231,10 +236,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     // previous document had.
     const bool temObservacao = !(p.GetObservacao1().isEmpty() && p.GetObservacao2().isEmpty() &&
                                  p.GetObservacao3().isEmpty());
-    m_.Observacao1 = temObservacao ? p.GetObservacao1() : QString();
-    m_.Observacao2 = temObservacao ? p.GetObservacao2() : QString();
-    m_.Observacao3 = temObservacao ? p.GetObservacao3() : QString();
-    v.DefinirTexto(QStringLiteral("Observacao"), m_.Observacao1);
+    m_.Observacoes = temObservacao ? QStringList{p.GetObservacao1(), p.GetObservacao2(), p.GetObservacao3()}
+                                   : QStringList(3);
+    v.DefinirTexto(QStringLiteral("Observacao"), m_.Observacoes[0]);
 
     v.DefinirTexto(QStringLiteral("TipoVenda"), p.GetCodtvenda());
     if (!p.GetCodtvenda().trimmed().isEmpty()) {

@@ -110,7 +110,7 @@ TEST_F(AberturaFormulario, AbrirEFecharLiberamOsPedidosDoUsuario)
     banco.executar("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'JOAO'");
     EXPECT_TRUE(gravacao().FormClose());
     EXPECT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("N"));
-    EXPECT_TRUE(motor->FormularioFechando);
+    EXPECT_TRUE(motor->FormFechando);
 }
 
 }  // namespace

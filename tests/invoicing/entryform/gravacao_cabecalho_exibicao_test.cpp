@@ -96,7 +96,7 @@ TEST_F(ExibicaoCabecalho, MostraOPedidoSemObservacaoDoAnterior)
 
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_EQ(visao.Texto("Observacao"), QString());
-    EXPECT_EQ(motor->Observacao1, QString());
+    EXPECT_EQ(motor->Observacoes[0], QString());
     EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000150"));
     EXPECT_EQ(visao.Texto("MostraCliente"), QStringLiteral("MARIA"));
     EXPECT_EQ(visao.Texto("MostraOperacao"), QStringLiteral("VENDA"));
