@@ -21,18 +21,18 @@ inline QString filial() { return sessaoAtual::codigoFilial(); }
 
 // The header controls the clearing empties, each by its object name.
 inline const QStringList kCamposCabecalho{
-    QStringLiteral("CodOper"),          QStringLiteral("MostraOperacao"),   QStringLiteral("MostraVendedor"),
-    QStringLiteral("MostraVendedor2"),  QStringLiteral("MostraTransportadora"), QStringLiteral("MostraTipoVenda"),
-    QStringLiteral("CFOPCabec"),        QStringLiteral("CFOPCabec2"),       QStringLiteral("CodPedido"),
-    QStringLiteral("DataPedido"),       QStringLiteral("PedidoCliente"),    QStringLiteral("CodCliente"),
-    QStringLiteral("MostraCliente"),    QStringLiteral("TipoPedidoDevol"),  QStringLiteral("CodPedidoDevol"),
-    QStringLiteral("CodPrazo"),         QStringLiteral("MostraPrazo"),      QStringLiteral("CodVendedor"),
-    QStringLiteral("CodTranspt"),       QStringLiteral("DescontoPerc"),     QStringLiteral("DescontoVlr"),
-    QStringLiteral("Observacao"),       QStringLiteral("PedidoCompra"),     QStringLiteral("Total"),
-    QStringLiteral("Comissao"),         QStringLiteral("Comissao2"),        QStringLiteral("CodVendedor2"),
-    QStringLiteral("TipoVenda"),        QStringLiteral("CodProj"),          QStringLiteral("CFOPItem"),
-    QStringLiteral("CodCNAE"),          QStringLiteral("EdtNotaComplemento"), QStringLiteral("EdtSerieComplemento"),
-    QStringLiteral("cbxForaMunicipio"), QStringLiteral("LbFaturado")};
+    QStringLiteral("CodOper"), QStringLiteral("MostraOperacao"), QStringLiteral("MostraVendedor"),
+    QStringLiteral("MostraVendedor2"), QStringLiteral("MostraTransportadora"), QStringLiteral("MostraTipoVenda"),
+    QStringLiteral("CFOPCabec"), QStringLiteral("CFOPCabec2"), QStringLiteral("CodPedido"),
+    QStringLiteral("DataPedido"), QStringLiteral("PedidoCliente"), QStringLiteral("CodCliente"),
+    QStringLiteral("MostraCliente"), QStringLiteral("TipoPedidoDevol"), QStringLiteral("CodPedidoDevol"),
+    QStringLiteral("CodPrazo"), QStringLiteral("MostraPrazo"), QStringLiteral("CodVendedor"),
+    QStringLiteral("CodTranspt"), QStringLiteral("DescontoPerc"), QStringLiteral("DescontoVlr"),
+    QStringLiteral("Observacao"), QStringLiteral("EdPedidoCompra"), QStringLiteral("ValorTotal"),
+    QStringLiteral("Comissao"), QStringLiteral("Comissao2"), QStringLiteral("CodVendedor2"),
+    QStringLiteral("TipoVenda"), QStringLiteral("CodProj"), QStringLiteral("CFOPItens"),
+    QStringLiteral("edtCodCNAE"), QStringLiteral("MostraCNAE"), QStringLiteral("EdtNotaComplemento"),
+    QStringLiteral("lblFaturado")};
 
 // A value field as typed ("1.234,50"); 0 when empty or not a number.
 inline double numero(const QString& Texto) { return formatoBR::lerNumero(Texto.trimmed()).value_or(0); }

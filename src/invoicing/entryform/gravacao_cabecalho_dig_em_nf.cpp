@@ -296,10 +296,10 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
     }
     p.SetDescontoperc(cab::numero(texto("DescontoPerc")));
     p.SetDescontovlr(cab::numero(texto("DescontoVlr")));
-    p.SetPedidocompra(texto("PedidoCompra"));
+    p.SetPedidocompra(texto("EdPedidoCompra"));
     p.SetVlracrescimo(0);
     p.SetDescontoAtacado(0);
-    p.SetCodCNAE(texto("CodCNAE"));
+    p.SetCodCNAE(texto("edtCodCNAE"));
     p.SetFaturado(QStringLiteral("N"));
     p.SetCodtvenda(texto("TipoVenda"));
     p.SetCodproj(static_cast<int>(cab::numero(texto("CodProj"))));
@@ -421,8 +421,6 @@ void TGravacaoCabecalhoDigEmNf::DsCdOpercDataChange(const QString& CodOper)
     if (op) {
         m_.TpOperacaoAtual = op->GetTpoperacao();
         v.DefinirTexto(QStringLiteral("MostraOperacao"), op->GetDescricao());
-        if (!m_.VariosCFOP && v.Texto(QStringLiteral("CFOPCabec")).isEmpty())
-            v.DefinirTexto(QStringLiteral("CFOPCabec"), op->GetNop());
     }
     m_.TipoMovSerieOperacao =
         op && op->GetTpoperacao() == QLatin1String("A") ? QStringLiteral("06") : QStringLiteral("51");

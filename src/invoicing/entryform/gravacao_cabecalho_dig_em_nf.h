@@ -125,7 +125,7 @@ private:
     void gravar(const QString& Modo);
     QString proximoNumero(bool Alinhar);
     void preencherPedido(TPedidoc& p, const QString& Modo) const;
-    void mostrarRetorno(const TPedidoc& p);
+    void mostrarRetorno(const TPedidoc& p, const TCdoperc* Op);
     // The return order the header names, by the operation's kind of return.
     void gravarRetorno(TPedidoc& p, const TCdoperc* Op) const;
     bool numeracaoAutomatica() const;

@@ -139,15 +139,14 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     IVisaoDigEmNf& v = m_.Visao();
     for (const QString& campo : cab::kCamposCabecalho)
         v.DefinirTexto(campo, {});
-    v.DefinirTexto(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
     m_.Observacoes = QStringList(3);
     m_.ItensCopiados = false;
     m_.CodPedidoDevolucao.clear();
     m_.ItensDaOrigem = false;
     m_.MunicipioNFSeCab.reset();
     m_.NotaProdutorRural.reset();
-    v.Mostrar(QStringLiteral("CodCNAE"), false);
-    v.Mostrar(QStringLiteral("LblCodCNAE"), false);
+    for (const char* campo : {"edtCodCNAE", "lblCNAE", "MostraCNAE"})
+        v.Mostrar(QLatin1String(campo), false);
     v.DefinirPainel(2, {});
     // The clerk leaves the document: the orders they held are free again.
     // The form's connection stays open: every later read and write of the
@@ -194,12 +193,15 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     DsCdOpercDataChange(p.GetCodoper());
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
+    // Unless the items carry CFOPs of their own, the header's is the
+    // operation's.
+    if (op && !m_.VariosCFOP)
+        v.DefinirTexto(QStringLiteral("CFOPCabec"), op->GetNop());
     v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
     v.DefinirTexto(QStringLiteral("DataPedido"), formatoBR::data(p.GetDatapedido().date()));
     v.DefinirTexto(QStringLiteral("PedidoCliente"), p.GetPedidocliente());
     v.DefinirTexto(QStringLiteral("CodCliente"), p.GetCodcliente());
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), p.GetNumNFOrigCompl());
-    v.DefinirTexto(QStringLiteral("EdtSerieComplemento"), p.GetSerienforigem());
 
     m_.PessoaFJCliente.clear();
     m_.CodFornecCliente.clear();
@@ -218,7 +220,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
             v.DefinirTexto(QStringLiteral("MostraCliente"), QStringLiteral("CLIENTE AVULSO"));
     }
 
-    mostrarRetorno(p);
+    mostrarRetorno(p, op.get());
 
     QString prazo = p.GetCodprazo();
     if (FCondicaoPagamentoDesativada(prazo))
@@ -227,10 +229,10 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 
     v.DefinirTexto(QStringLiteral("CodVendedor"), p.GetCodvendedor());
     v.DefinirTexto(QStringLiteral("CodTranspt"), p.GetCodtranspt());
-    v.DefinirTexto(QStringLiteral("CodCNAE"), p.GetCodCNAE());
+    v.DefinirTexto(QStringLiteral("edtCodCNAE"), p.GetCodCNAE());
     v.DefinirTexto(QStringLiteral("DescontoPerc"), cab::textoNumero(p.GetDescontoperc()));
     v.DefinirTexto(QStringLiteral("DescontoVlr"), cab::textoNumero(p.GetDescontovlr()));
-    v.DefinirTexto(QStringLiteral("PedidoCompra"), p.GetPedidocompra());
+    v.DefinirTexto(QStringLiteral("EdPedidoCompra"), p.GetPedidocompra());
 
     // A document with no observation lines shows none, whatever the
     // previous document had.
@@ -274,14 +276,14 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     v.DefinirTexto(QStringLiteral("CodVendedor2"), p.GetCodvendedor2());
     v.DefinirTexto(QStringLiteral("Comissao2"), cab::textoNumero(p.GetComissao2()));
 
-    v.DefinirTexto(QStringLiteral("LbFaturado"), faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
-    v.DefinirCor(QStringLiteral("LbFaturado"), faturado ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    v.DefinirTexto(QStringLiteral("lblFaturado"), faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
+    v.DefinirCor(QStringLiteral("lblFaturado"), faturado ? QColor(Qt::darkGreen) : QColor(Qt::red));
     if (faturado && op && op->GetGeraicmsdesonerado() == 1) {
         TNfsaidiDao itensNota(m_.Conexao());
         total -= itensNota.RetornaTotalIcmsDesonerado(p.GetCodempresa(), {}, {}, p.GetCodcliente(), p.GetCodpedido(),
                                                       true);
     }
-    v.DefinirTexto(QStringLiteral("Total"), cab::textoNumero(total));
+    v.DefinirTexto(QStringLiteral("ValorTotal"), cab::textoNumero(total));
     v.DefinirPainel(2, {});
     if (faturado && FMontaSqlNfSaidCMP(p.GetCodempresa(), p.GetTipopedido(), digEmNf::CodPedido(p.GetCodpedido()))) {
         const TNfsaidc& nf = *m_.NfSaidC;
@@ -307,17 +309,13 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
         v.Habilitar(campo, false);
 }
 
-void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p)
+void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p, const TCdoperc* Op)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    TCdopercDaoImpl operacoes(m_.Conexao());
-    const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
-    const bool devolucaoCompra = op && op->GetDevcmp() == QLatin1String("S");
+    const bool devolucaoCompra = Op && Op->GetDevcmp() == QLatin1String("S");
     if (devolucaoCompra)
         v.DefinirTexto(QStringLiteral("TipoPedidoDevol"), {});
-    else if (op && op->GetDevolucaovariospedidos() == QLatin1String("S"))
-        v.DefinirTexto(QStringLiteral("SerieNfOrigem"), p.GetSerienforigem());
-    else
+    else if (!(Op && Op->GetDevolucaovariospedidos() == QLatin1String("S")))
         v.DefinirTexto(QStringLiteral("TipoPedidoDevol"), p.GetTipopedidodevolucao());
 
     // A return of goods bought shows the supplier's own invoice number.

@@ -92,7 +92,7 @@ TEST_F(ExibicaoCabecalho, MostraOPedidoSemObservacaoDoAnterior)
                    "FATURADO = 'S' WHERE CODPEDIDO = '00000150'");
     ASSERT_TRUE(mostrar("00000149"));
     EXPECT_EQ(visao.Texto("Observacao"), QStringLiteral("ENTREGAR CEDO"));
-    EXPECT_EQ(visao.Texto("LbFaturado"), QStringLiteral("Não Faturado"));
+    EXPECT_EQ(visao.Texto("lblFaturado"), QStringLiteral("Não Faturado"));
 
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_EQ(visao.Texto("Observacao"), QString());
@@ -101,7 +101,7 @@ TEST_F(ExibicaoCabecalho, MostraOPedidoSemObservacaoDoAnterior)
     EXPECT_EQ(visao.Texto("MostraCliente"), QStringLiteral("MARIA"));
     EXPECT_EQ(visao.Texto("MostraOperacao"), QStringLiteral("VENDA"));
     EXPECT_EQ(visao.Texto("CodVendedor"), QStringLiteral("0012"));
-    EXPECT_EQ(visao.Texto("LbFaturado"), QStringLiteral("Faturado"));
+    EXPECT_EQ(visao.Texto("lblFaturado"), QStringLiteral("Faturado"));
     EXPECT_FALSE(visao.Habilitado("CodCliente"));
     EXPECT_EQ(banco.valor("SELECT USADOPOR FROM PEDIDOC WHERE CODPEDIDO = '00000150'").toString().trimmed(),
               QStringLiteral("JOAO"));
@@ -196,11 +196,11 @@ TEST_F(ExibicaoCabecalho, TotalSemOIcmsDesonerado)
     banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, CODPEDIDO, ID_ITEM, ICMSDESONERADO, "
                    "VLRICMSDESONERADO) VALUES ('01', '00000301', '1', '00001', '0000', '00000150', 1, 1, 12.5)");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_EQ(visao.Texto("Total"), QStringLiteral("100,00"));
+    EXPECT_EQ(visao.Texto("ValorTotal"), QStringLiteral("100,00"));
 
     banco.executar("UPDATE PEDIDOC SET FATURADO = 'S'");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_EQ(visao.Texto("Total"), QStringLiteral("87,50"));
+    EXPECT_EQ(visao.Texto("ValorTotal"), QStringLiteral("87,50"));
     EXPECT_EQ(visao.Painel(2), QStringLiteral("Número NF-e: 00000301/Série: 01"));
 }
 

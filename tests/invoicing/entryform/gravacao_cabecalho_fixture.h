@@ -26,8 +26,8 @@ protected:
         banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
                        "VALUES ('01', '51', '00000150', '00000001', 'N')");
         banco.executar("SET GENERATOR G_CODPEDIDO TO 120");
-        // The order locks are freed for the access session's branch; the
-        // rest of the form asks the test's session.
+        // The items are read for the access session's branch; the rest of
+        // the form asks the test's session.
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         Registro<ISessaoAtual>::registrar(&sessao);
     }

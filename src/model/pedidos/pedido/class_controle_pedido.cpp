@@ -1,6 +1,6 @@
 #include "model/pedidos/pedido/class_controle_pedido.h"
 
-#include "access/sessao.h"
+#include "core/sessao/sessao_atual.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -64,7 +64,7 @@ void TClassControlePedido::LiberaRegistrosUsuario(const QString& Usuario, TSQLCo
 {
     try {
         TSQLConnection* conexao = conexaoOuCompartilhada(Conexao);
-        const QString filial = TSessao::get()->CodigoFilial();
+        const QString filial = sessaoAtual::codigoFilial();
         conexao->ExecutarEmTransacaoPropria([&] {
             TSQLQuery u(conexao);
             u.SQL() << QStringLiteral("UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = '' "
