@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -18,6 +20,23 @@ public:
     // --- items ---------------------------------------------------------------
 
     // --- taxes ---------------------------------------------------------------
+
+    // "Informa motivo de desoneração": the relief reason of the item's ICMS
+    // for the CST (3 digits) and the client; -5 when none was chosen.
+    virtual int InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+    {
+        (void)CST;
+        (void)CodCliente;
+        registroDetalhe::naoImplementada();
+    }
+    // "Diferimento ICMS": shows the item's deferral percentage; on OK, and
+    // when editable, Percentual takes the typed one.
+    virtual void InformaPercentualDiferimento(double& Percentual, bool Editavel)
+    {
+        (void)Percentual;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- item rules (units, prices, stock, releases) -------------------------
 };

@@ -4,6 +4,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -12,6 +13,8 @@
 class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
+class TItem;
+class TVendaNF;
 
 class TCabecalhoDigEmNf;
 class TGravacaoCabecalhoDigEmNf;
@@ -77,6 +80,21 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+
+    // --- state: taxes of the item ---
+    // The sale of the document on the form and the item being edited, kept
+    // in step with the item panel; made on first need.
+    std::shared_ptr<TVendaNF> VendaAtual;
+    std::shared_ptr<TItem> ItemAtual;
+    QString CodMensagemTrib;        // first 3 characters of the item's tax message
+    QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
+    double PercDiferimentoItem = 0;
+    int MotivoDesoneracaoItem = 0;
+    QString MunicipioNFSeCab;       // city of the services of the document
+    QString CodPedidoImp;           // the order an import is copying, empty when none
+    // Of the paired edits (AliqIpi/ValorIPI, DescVlr/DescPerc) the one whose
+    // tag is 1 was typed last and drives the other.
+    QHash<QString, int> Tags;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
