@@ -8,6 +8,7 @@
 #include "core/conexao/conexao.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/venda/venda_bo.h"
@@ -24,6 +25,10 @@ protected:
     {
         TesteVendaImpostos::SetUp();
         RegistrarVinculosCSTCFOP();
+        // The items reach the stock as the program's do.
+        TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+            return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+        });
         gravarCenario();
         motor = std::make_unique<TMotorDigEmNf>(visao, TConexao::get()->GetConexao());
         motor->UFEmpresa = cenario.ufFilial;
@@ -38,6 +43,7 @@ protected:
         motor.reset();
         TVendaBC::destruirInstancia();
         TItemBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
         TMotivoDesoneracaoController::destruirInstancia();
         TesteVendaImpostos::liberar();
     }
