@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TCdoperc;
 class TMotorDigEmNf;
 class TPerfilimposto;
+class TPedidoi;
 class TPerfilimposto_tributacao_uf;
 
 // The taxes of an item on the entry form: the item's tax profile and the
@@ -63,6 +66,20 @@ public:
     QString FCestProduto(const QString& CodProd);
     void PAplicaMpDoBem();
 
+    // --- tax codes of all items before billing ----------------------------------
+
+    // Every item's CST, CFOP, CSOSN, CEST, classification and NCM; then the
+    // ICMS and PIS/COFINS values the rules force to zero are written. True
+    // when billing may go on.
+    bool FValidaCFOPCSTItens();
+    // A Simples Nacional branch's items leave with CST 041 and no ICMS but
+    // for the situations Simples Nacional keeps (30, 60, 61) and CSOSN 900.
+    // False only when the rewrite failed.
+    bool FAjustaCSTSimplesNacional();
+    // Returns the item section to consultation of the items (the item
+    // section's own routine, handed in by whoever builds the engine).
+    std::function<void()> VoltaConsItem;
+
     // --- services of the neighbouring tax rules these rest on -------------------
 
     // Simples Nacional branch of Bahia selling to a natural person of Bahia
@@ -116,6 +133,12 @@ private:
     void regraDiferimento();
     void caudaComum();
     void perfilAusente();
+
+    bool FAmbienteProducao();
+    // Writes the items in one transaction and takes them as the form's on
+    // success; a failure leaves the form's items and rows as they were and
+    // is raised again.
+    void gravarItens(const QList<TPedidoi>& Itens, const std::function<void()>& AntesDeConfirmar = {});
 
     // The neighbouring checks CTExit and FValidaCsosn run last.
     int FInformaMotivoDesoneracao();

@@ -1,0 +1,256 @@
+#include "core/conexao/conexao.h"
+#include "invoicing/entryform/taxes/impostos_item_teste.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vendaImpostos::ProdutoImpostos;
+
+// A document's items on the form and in PEDIDOI, each of a product with its
+// fiscal classification and NCM.
+class CodigosAntesDoFaturamento : public TesteImpostosItem {
+protected:
+    void SetUp() override
+    {
+        TesteImpostosItem::SetUp();
+        impostos().VoltaConsItem = [this] { ++voltas; };
+        campo("CodPedido", QStringLiteral("00000001"));
+    }
+
+    TPedidoi& item(const QString& CodProd, const QString& Cst, const QString& Cfop = QStringLiteral("5102"),
+                   bool Classificado = true)
+    {
+        ProdutoImpostos p;
+        p.codigo = CodProd;
+        if (Classificado)
+            p.ncm = QStringLiteral("84713012");
+        vendaImpostos::gravarProduto(banco, p);
+        TPedidoi i;
+        i.SetCodempresa(QStringLiteral("01"));
+        i.SetTipopedido(QStringLiteral("51"));
+        i.SetCodpedido(QStringLiteral("00000001"));
+        i.SetCodprod(CodProd);
+        i.SetCodgrade(QStringLiteral("0000"));
+        i.SetSequencia(int(motor->PedidoI.size()) + 1);
+        i.SetId_Item(int(motor->PedidoI.size()) + 1);
+        i.SetCodtribut(Cst);
+        i.SetCfop(Cfop);
+        i.SetQuantidade(1);
+        motor->PedidoI << i;
+        return motor->PedidoI.last();
+    }
+    // Writes the items as they are on the form.
+    void gravar()
+    {
+        TPedidoiDaoImpl dao(TConexao::get()->GetConexao());
+        for (const TPedidoi& i : motor->PedidoI)
+            dao.Inserir(i);
+    }
+    QVariant coluna(const char* Coluna, int IdItem) const
+    {
+        return banco.valor(QStringLiteral("SELECT %1 FROM PEDIDOI WHERE ID_ITEM = %2").arg(QLatin1String(Coluna)).arg(IdItem));
+    }
+
+    int voltas = 0;
+};
+
+// Twelve items without CST: eleven codes on the first line, the twelfth on
+// the next, and the one-line form of the message.
+TEST_F(CodigosAntesDoFaturamento, DozeItensSemCST)
+{
+    QStringList codigos;
+    for (int n = 1; n <= 12; ++n) {
+        codigos << QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+        item(codigos.last(), QString());
+    }
+    EXPECT_FALSE(impostos().FValidaCFOPCSTItens());
+    const QString lista = codigos.mid(0, 11).join(QLatin1Char(',')) + QStringLiteral(",\r") + codigos.last();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O(s) produto(s) ") + lista
+                                             + QStringLiteral(" está(ão) sem a informação do código tributário, altere "
+                                                              "para finalizar a venda.")});
+    EXPECT_EQ(voltas, 1);
+    EXPECT_EQ(visao.foco, QStringLiteral("BtAltItem"));
+}
+
+TEST_F(CodigosAntesDoFaturamento, SoAFaltaDeCSTEAvisadaAntesDaDeCFOP)
+{
+    item(QStringLiteral("000001"), QString());
+    item(QStringLiteral("000002"), QStringLiteral("000"), QString());
+    for (int n = 3; n <= 8; ++n)
+        item(QStringLiteral("00000%1").arg(n), QString());
+    EXPECT_FALSE(impostos().FValidaCFOPCSTItens());
+    // Eight codes on the shared counter: the long form.
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("O(s) produto(s) 000001,000003,000004,000005,000006,000007,000008\r está(ão) "
+                                         "sem a informação do código tributário, altere para finalizar a venda.")});
+}
+
+TEST_F(CodigosAntesDoFaturamento, ProdutoSemClassificacaoParaNoItem)
+{
+    vinculo(QStringLiteral("000"), QStringLiteral("5102"));
+    item(QStringLiteral("000001"), QString());
+    item(QStringLiteral("000002"), QStringLiteral("000"), QStringLiteral("5102"), false);
+    EXPECT_FALSE(impostos().FValidaCFOPCSTItens());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Informar Classificação Fiscal no Cadastro de Produtos => aba "
+                                                            "Dados Tributários para o produto : 000002.")});
+    EXPECT_EQ(voltas, 0);
+}
+
+// A CST not linked to its item's CFOP stops billing at the link question
+// (the shared routine tells how to link them when the clerk declines).
+TEST_F(CodigosAntesDoFaturamento, VinculoCSTCFOPRecusado)
+{
+    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+    item(QStringLiteral("000001"), QStringLiteral("000"));
+    dialogos.responder(false);
+    EXPECT_FALSE(impostos().FValidaCFOPCSTItens());
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Pergunta).size(), 1);
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta).size(), 1);
+    EXPECT_EQ(vinculos(), 0);
+}
+
+// Every item of a non-taxed PIS/COFINS situation loses its rates, after one
+// warning; the rows are written.
+TEST_F(CodigosAntesDoFaturamento, PisCofinsNaoTributadoZeraTodosOsItens)
+{
+    vinculo(QStringLiteral("000"), QStringLiteral("5102"));
+    for (const char* codigo : {"000001", "000002", "000003"}) {
+        TPedidoi& i = item(QLatin1String(codigo), QStringLiteral("000"));
+        i.SetCstpis(QStringLiteral("07"));
+        i.SetAliqpis(1.65);
+        i.SetAliqcofins(7.6);
+    }
+    motor->PedidoI[2].SetCstpis(QStringLiteral("01"));
+    gravar();
+    EXPECT_TRUE(impostos().FValidaCFOPCSTItens());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Os CSTs 04, 05, 06, 07, 08 e 09 pertencem ao grupo de "
+                                                            "PIS/COFINS não tributados.\rAs alíquotas informadas nesse "
+                                                            "caso serão zeradas.")});
+    for (int id : {1, 2}) {
+        EXPECT_EQ(motor->PedidoI[id - 1].GetAliqpis(), 0) << id;
+        EXPECT_EQ(coluna("ALIQPIS", id).toDouble(), 0) << id;
+        EXPECT_EQ(coluna("ALIQCOFINS", id).toDouble(), 0) << id;
+    }
+    EXPECT_DOUBLE_EQ(coluna("ALIQPIS", 3).toDouble(), 1.65);
+}
+
+// Export invoices leave without ICMS and with CST 041; one already so is
+// left alone without a word.
+TEST_F(CodigosAntesDoFaturamento, ExportacaoSemIcms)
+{
+    motor->EmiteNFe = true;
+    campo("CFOPCabec", QStringLiteral("7102/    "));
+    vinculo(QStringLiteral("041"), QStringLiteral("7102"));
+    vinculo(QStringLiteral("000"), QStringLiteral("7102"));
+    TPedidoi& pronto = item(QStringLiteral("000001"), QStringLiteral("041"), QStringLiteral("7102"));
+    pronto.SetCodcsosn(QStringLiteral("0300"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));  // no CEST asked
+    gravar();
+    EXPECT_TRUE(impostos().FValidaCFOPCSTItens());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+
+    TPedidoi& tributado = item(QStringLiteral("000002"), QStringLiteral("000"), QStringLiteral("7102"));
+    tributado.SetAliqicm(18);
+    tributado.SetBaseicm(100);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    TPedidoiDaoImpl(TConexao::get()->GetConexao()).Inserir(tributado);
+    EXPECT_TRUE(impostos().FValidaCFOPCSTItens());
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{QStringLiteral("Para notas de exportação, as alíquotas e base de ICMS dos itens serão "
+                                          "\rzeradas e o CST alterado para 041 (Isento)."),
+                           QStringLiteral("Para nota fiscal de exportação, a alíquota e base de ICMS dos itens serão "
+                                          "\rzeradas e o CST alterado para 041 (Isento).")}));
+    EXPECT_EQ(coluna("CODTRIBUT", 2).toString(), QStringLiteral("041"));
+    EXPECT_EQ(coluna("ALIQICM", 2).toDouble(), 0);
+    EXPECT_EQ(coluna("CODCSOSN", 2).toString(), QStringLiteral("0300"));
+    EXPECT_EQ(motor->PedidoI[1].GetCodtribut(), QStringLiteral("041"));
+}
+
+// A Simples Nacional branch issuing NF-e.
+class CSTDoSimplesNacional : public CodigosAntesDoFaturamento {
+protected:
+    void SetUp() override
+    {
+        cenario.regime = QStringLiteral("S");
+        cenario.crt = QStringLiteral("1");
+        cenario.operacao = {{QStringLiteral("NOP"), QStringLiteral("'5102/    '")},
+                            {QStringLiteral("DEVCMP"), QStringLiteral("'N'")},
+                            {QStringLiteral("DEVVENDA"), QStringLiteral("'N'")}};
+        CodigosAntesDoFaturamento::SetUp();
+        motor->EmiteNFe = true;
+        motor->CRTSimplesNacional = true;
+        campo("CFOPCabec", QStringLiteral("5102/    "));
+    }
+};
+
+TEST_F(CSTDoSimplesNacional, CSTsDeSubstituicaoEIsentoFicam)
+{
+    item(QStringLiteral("000001"), QStringLiteral("060"));
+    item(QStringLiteral("000002"), QStringLiteral("041"));
+    gravar();
+    EXPECT_TRUE(impostos().FAjustaCSTSimplesNacional());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(CSTDoSimplesNacional, CSTTributadoPassaA041SemIcms)
+{
+    item(QStringLiteral("000001"), QStringLiteral("000")).SetAliqicm(18);
+    item(QStringLiteral("000002"), QStringLiteral("041")).SetAliqicm(18);
+    TPedidoi& csosn900 = item(QStringLiteral("000003"), QStringLiteral("020"));
+    csosn900.SetCodcsosn(QStringLiteral("0900"));
+    csosn900.SetAliqicm(18);
+    gravar();
+    EXPECT_TRUE(impostos().FAjustaCSTSimplesNacional());
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Informacao).size(), 1);
+    for (int id : {1, 2}) {
+        EXPECT_EQ(coluna("CODTRIBUT", id).toString(), QStringLiteral("041")) << id;
+        EXPECT_EQ(coluna("ALIQICM", id).toDouble(), 0) << id;
+        EXPECT_EQ(motor->PedidoI[id - 1].GetCodtribut(), QStringLiteral("041")) << id;
+    }
+    EXPECT_EQ(coluna("CODTRIBUT", 3).toString(), QStringLiteral("020"));
+    EXPECT_EQ(coluna("ALIQICM", 3).toDouble(), 18);
+}
+
+TEST_F(CSTDoSimplesNacional, ImportacaoDevolucaoDeCompraERegimeNormalFicamComoEstao)
+{
+    item(QStringLiteral("000001"), QStringLiteral("000"));
+    const struct {
+        const char* caso;
+        std::function<void()> preparar;
+    } casos[] = {
+        {"importação", [&] { campo("CFOPCabec", QStringLiteral("3102/    ")); }},
+        {"devolução de compra", [&] { banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVCMP = 'S'")); }},
+        {"acima do sublimite", [&] {
+             banco.executar(QStringLiteral("UPDATE PARANFE SET CODREGTRIBUT = '2'"));
+             TParametrosBO::destruirInstancia();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.preparar();
+        EXPECT_TRUE(impostos().FAjustaCSTSimplesNacional());
+        EXPECT_TRUE(dialogos.textos().isEmpty());
+        EXPECT_EQ(motor->PedidoI[0].GetCodtribut(), QStringLiteral("000"));
+    }
+}
+
+// A rewrite that fails leaves the items and rows as they were and keeps
+// billing from starting.
+TEST_F(CSTDoSimplesNacional, FalhaNaAlteracaoImpedeOFaturamento)
+{
+    item(QStringLiteral("000001"), QStringLiteral("000")).SetAliqicm(18);
+    gravar();
+    banco.executar(QStringLiteral("CREATE EXCEPTION E_TESTE 'sem alteração'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER T_TESTE FOR PEDIDOI BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE; END"));
+    EXPECT_FALSE(impostos().FAjustaCSTSimplesNacional());
+    ASSERT_EQ(dialogos.textos(TipoMensagem::Alerta).size(), 1);
+    EXPECT_TRUE(dialogos.textos(TipoMensagem::Alerta).first().startsWith(
+        QStringLiteral("Ocorreu o seguinte erro durante a alteração dos códigos tributários:\r")));
+    EXPECT_EQ(motor->PedidoI[0].GetCodtribut(), QStringLiteral("000"));
+    EXPECT_EQ(coluna("CODTRIBUT", 1).toString(), QStringLiteral("000"));
+}
+
+}  // namespace
