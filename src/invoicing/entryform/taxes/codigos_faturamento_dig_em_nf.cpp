@@ -40,7 +40,7 @@ void juntarCodigo(QString& Lista, int& Contador, const QString& Codigo)
     ++Contador;
 }
 
-bool zerado(double Valor)
+bool semValor(double Valor)
 {
     return Valor == 0;
 }
@@ -155,7 +155,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
         QList<TPedidoi> itens = m_.PedidoI;
         bool mudou = false;
         for (TPedidoi& item : itens) {
-            if (!csosns.contains(item.GetCodcsosn()) || (zerado(item.GetAliqicm()) && zerado(item.GetBaseicm())))
+            if (!csosns.contains(item.GetCodcsosn()) || (semValor(item.GetAliqicm()) && semValor(item.GetBaseicm())))
                 continue;
             item.SetAliqicm(0);
             item.SetBaseicm(0);
@@ -180,7 +180,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
         bool mudar = false;
         for (const TPedidoi& item : itens)
             mudar = mudar || item.GetCodcsosn() != QLatin1String("0300") || item.GetCodtribut() != QLatin1String("041")
-                    || !zerado(item.GetAliqicm()) || !zerado(item.GetBaseicm());
+                    || !semValor(item.GetAliqicm()) || !semValor(item.GetBaseicm());
         if (mudar) {
             for (TPedidoi& item : itens) {
                 item.SetCodcsosn(QStringLiteral("0300"));

@@ -33,9 +33,9 @@
 
 namespace {
 
-const QString CT = QStringLiteral("CT");
-const QString CodCsosn = QStringLiteral("CodCsosn");
-const QString CFOPItens = QStringLiteral("CFOPItens");
+const QString campoCT = QStringLiteral("CT");
+const QString campoCsosn = QStringLiteral("CodCsosn");
+const QString campoCFOPItem = QStringLiteral("CFOPItens");
 
 bool digitoOuRetrocesso(int Tecla)
 {
@@ -86,14 +86,14 @@ bool TImpostosItemDigEmNf::CodCsosnKeyPress(int Tecla)
 bool TImpostosItemDigEmNf::CTExit2()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (v.Habilitado(CT) || (m_.ItemAtual && m_.ItemAtual->GetBloquearAlteracaoItemNF())) {
-        if (vazio(texto(CT)))
-            return alerta(QStringLiteral("Código tributário não pode ficar em branco."), CT);
-        const QString cst = FStrZero(texto(CT).trimmed(), 3);
-        definir(CT, cst);
+    if (v.Habilitado(campoCT) || (m_.ItemAtual && m_.ItemAtual->GetBloquearAlteracaoItemNF())) {
+        if (vazio(texto(campoCT)))
+            return alerta(QStringLiteral("Código tributário não pode ficar em branco."), campoCT);
+        const QString cst = FStrZero(texto(campoCT).trimmed(), 3);
+        definir(campoCT, cst);
         if (!TCstDaoImpl(m_.Conexao()).RetornarCst(cst)) {
-            definir(CT, QString());
-            return alerta(QStringLiteral("Código tributário não cadastrado."), CT);
+            definir(campoCT, QString());
+            return alerta(QStringLiteral("Código tributário não cadastrado."), campoCT);
         }
         if (!FValidaCSTSemTributacao(cst) || !FConfirmaCSTTributadoSemICMS(cst))
             return false;
@@ -105,25 +105,25 @@ bool TImpostosItemDigEmNf::CTExit2()
 
     if (crtSimplesComNFe()) {
         if (prioridadePerfilSimples()) {
-            definir(CFOPItens, texto(CFOPItens).left(4));
+            definir(campoCFOPItem, texto(campoCFOPItem).left(4));
             return true;
         }
         TBaseAnaliseCFOP base;
         base.CodProd = texto(QStringLiteral("CodProd")).trimmed();
-        base.Cst = texto(CT);
-        base.Csosn = texto(CodCsosn);
-        base.Cfop = texto(CFOPItens);
+        base.Cst = texto(campoCT);
+        base.Csosn = texto(campoCsosn);
+        base.Cfop = texto(campoCFOPItem);
         TCFOPTratamento::MontaCFOPsOperacao(texto(QStringLiteral("CFOPCabec")), texto(QStringLiteral("CFOPCabec2")),
                                             base.CfopsOperacao);
         QString cfop;
         TCFOPTratamento::RetornaCFOPItem(m_.Conexao(), base, cfop);
         if (!cfop.isEmpty())
-            definir(CFOPItens, cfop.left(4));
+            definir(campoCFOPItem, cfop.left(4));
     } else {
         QString cfop;
-        PRetornaCFOPCST(texto(CT), cfop);
+        PRetornaCFOPCST(texto(campoCT), cfop);
         if (!cfop.isEmpty())
-            definir(CFOPItens, cfop.left(4));
+            definir(campoCFOPItem, cfop.left(4));
     }
     return true;
 }
@@ -132,8 +132,8 @@ void TImpostosItemDigEmNf::CTExit()
 {
     if (m_.UltimaTecla != 13)
         return;
-    if (!vazio(texto(CT)) && CTExit2()) {
-        const QString cst = texto(CT).trimmed();
+    if (!vazio(texto(campoCT)) && CTExit2()) {
+        const QString cst = texto(campoCT).trimmed();
         IVisaoDigEmNf& v = m_.Visao();
         const QString caixa = QStringLiteral("chkIcmsDesonerado");
         bool desonera = v.Visivel(caixa) && v.Texto(caixa) == QLatin1String("S");
@@ -184,11 +184,11 @@ bool TImpostosItemDigEmNf::FValidaCSTSemTributacao(const QString& CST)
 
 bool TImpostosItemDigEmNf::CFOPItensExit2()
 {
-    if (!m_.Visao().Habilitado(CFOPItens) && !(m_.ItemAtual && m_.ItemAtual->GetBloquearAlteracaoItemNF()))
+    if (!m_.Visao().Habilitado(campoCFOPItem) && !(m_.ItemAtual && m_.ItemAtual->GetBloquearAlteracaoItemNF()))
         return true;
-    const QString cfop = texto(CFOPItens);
+    const QString cfop = texto(campoCFOPItem);
     if (vazio(cfop))
-        return alerta(QStringLiteral("CFOP não pode ficar em branco."), CFOPItens);
+        return alerta(QStringLiteral("CFOP não pode ficar em branco."), campoCFOPItem);
     const Slots s = slotsCabecalho();
     for (int i = 0; i < 4; ++i) {
         if (i > 0 && vazio(s.s[i]))
@@ -197,23 +197,23 @@ bool TImpostosItemDigEmNf::CFOPItensExit2()
             return true;
     }
     return alerta(QStringLiteral("CFOP inválido.\rInforme um CFOP que pertença aos CFOP´s do cabeçalho da nota."),
-                  CFOPItens);
+                  campoCFOPItem);
 }
 
 void TImpostosItemDigEmNf::CFOPItensExit()
 {
     if (m_.UltimaTecla != 13 || !CFOPItensExit2())
         return;
-    const QString cst = texto(CT);
-    const QString cfop = texto(CFOPItens);
+    const QString cst = texto(campoCT);
+    const QString cfop = texto(campoCFOPItem);
     if (crtSimplesComNFe()) {
         QString vinculados;
-        TCFOPTratamento::RetornaCFOPsCsosnOperacao(m_.Conexao(), texto(CodCsosn), vinculados, cfop, QString(), cst);
+        TCFOPTratamento::RetornaCFOPsCsosnOperacao(m_.Conexao(), texto(campoCsosn), vinculados, cfop, QString(), cst);
         if (!vinculados.isEmpty())
             return;
         if (!TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), cst, cfop, QString(), 0)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("CFOP não vinculado ao CSOSN ou ao CST do produto."));
-            m_.Visao().Habilitar(CFOPItens, true);
+            m_.Visao().Habilitar(campoCFOPItem, true);
         }
         return;
     }
@@ -227,8 +227,8 @@ void TImpostosItemDigEmNf::PRetornaCFOPCST(const QString& CST, QString& CFOP)
     const QStringList vinculados = TCst_cfopDao(m_.Conexao()).CfopsCadastrados(CST);
     if (vinculados.isEmpty())
         return;
-    if (vinculados.contains(texto(CFOPItens).left(4))) {
-        CFOP = texto(CFOPItens);
+    if (vinculados.contains(texto(campoCFOPItem).left(4))) {
+        CFOP = texto(campoCFOPItem);
         return;
     }
     if (!m_.ChaveCupomImportacao.isEmpty()
@@ -250,13 +250,13 @@ void TImpostosItemDigEmNf::PSugereCFOPItem(const QString& CST, const QString& No
         return;
     const QStringList vinculados = TCst_cfopDao(m_.Conexao()).CfopsCadastrados(CST);
     if (vinculados.isEmpty()) {
-        definir(CFOPItens, Nop.mid(0, 4));
+        definir(campoCFOPItem, Nop.mid(0, 4));
         return;
     }
     const Slots s = slotsDe(Nop, Nop2);
     for (const QString& slot : s.s) {
         if (vinculados.contains(slot)) {
-            definir(CFOPItens, slot);
+            definir(campoCFOPItem, slot);
             return;
         }
     }
@@ -264,20 +264,20 @@ void TImpostosItemDigEmNf::PSugereCFOPItem(const QString& CST, const QString& No
     // second CFOP; the answer marks nothing on the form.
     TFuncoes::PerguntarVincularCSTCFOP(m_.Conexao(), CST, juntarNaoVazios(s), texto(QStringLiteral("CodProd")).trimmed(),
                                        2);
-    definir(CFOPItens, Nop.mid(5, 4));
+    definir(campoCFOPItem, Nop.mid(5, 4));
 }
 
 void TImpostosItemDigEmNf::PRetornaCFOPImportacao(const QString& CodProd, const QString& CFOPs1, QString& CFOP,
                                                   const QString& CFOPs2)
 {
     if (prioridadePerfilSimples()) {
-        CFOP = texto(CFOPItens);
+        CFOP = texto(campoCFOPItem);
         return;
     }
-    const QString cst = texto(CT);
+    const QString cst = texto(campoCT);
     if (!vazio(m_.CodPedidoImp)) {
         QString daOperacao;
-        TCFOPTratamento::RetornaCFOPOperacao(m_.Conexao(), CodProd, daOperacao, CFOPs1, CFOPs2, texto(CodCsosn), cst);
+        TCFOPTratamento::RetornaCFOPOperacao(m_.Conexao(), CodProd, daOperacao, CFOPs1, CFOPs2, texto(campoCsosn), cst);
         if (!daOperacao.isEmpty()) {
             CFOP = daOperacao;
             return;
@@ -317,7 +317,7 @@ void TImpostosItemDigEmNf::PRetornaCFOPImportacao(const QString& CodProd, const 
 
 bool TImpostosItemDigEmNf::FExisteCSTCFOP(const QString& CFOP)
 {
-    return TCst_cfopDao(m_.Conexao()).Busca(texto(CT), CFOP.trimmed()) != nullptr;
+    return TCst_cfopDao(m_.Conexao()).Busca(texto(campoCT), CFOP.trimmed()) != nullptr;
 }
 
 void TImpostosItemDigEmNf::PRetornaCsosnProduto(const QString& CodProd, QString& CSOSN)
@@ -329,24 +329,24 @@ void TImpostosItemDigEmNf::PRetornaCsosnProduto(const QString& CodProd, QString&
 bool TImpostosItemDigEmNf::FValidaCsosn()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (!v.Habilitado(CodCsosn) && m_.ItemAtual && !m_.ItemAtual->GetBloquearAlteracaoItemNF())
+    if (!v.Habilitado(campoCsosn) && m_.ItemAtual && !m_.ItemAtual->GetBloquearAlteracaoItemNF())
         return true;
-    if (vazio(texto(CodCsosn))) {
+    if (vazio(texto(campoCsosn))) {
         if (configuracoesFiscais::FUtilizaNFe(m_.Conexao())
             && TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), codEmpresa()) == QLatin1String("1")
             && numero(QStringLiteral("AliqISS")) == 0) {
-            v.Mostrar(CodCsosn, true);
-            return alerta(QStringLiteral("O campo CSOSN não pode ficar em branco."), CodCsosn);
+            v.Mostrar(campoCsosn, true);
+            return alerta(QStringLiteral("O campo CSOSN não pode ficar em branco."), campoCsosn);
         }
         return true;
     }
-    const QString csosn = FStrZero(texto(CodCsosn).trimmed(), 4);
-    definir(CodCsosn, csosn);
+    const QString csosn = FStrZero(texto(campoCsosn).trimmed(), 4);
+    definir(campoCsosn, csosn);
     if (TCsosnDao(m_.Conexao()).FExisteCsosn(csosn))
         return FValidaCsosnST(texto(QStringLiteral("CodProd")).trimmed());
-    v.Mostrar(CodCsosn, true);
-    definir(CodCsosn, QString());
-    return alerta(QStringLiteral("Código de CSOSN não cadastrado."), CodCsosn);
+    v.Mostrar(campoCsosn, true);
+    definir(campoCsosn, QString());
+    return alerta(QStringLiteral("Código de CSOSN não cadastrado."), campoCsosn);
 }
 
 void TImpostosItemDigEmNf::CodCsosnExit()
@@ -386,7 +386,7 @@ bool TImpostosItemDigEmNf::ValidaCFOP()
 
 int TImpostosItemDigEmNf::FInformaMotivoDesoneracao()
 {
-    return TMotorDigEmNf::Dialogos().InformaMotivoDesoneracao(FStrZero(texto(CT).trimmed(), 3),
+    return TMotorDigEmNf::Dialogos().InformaMotivoDesoneracao(FStrZero(texto(campoCT).trimmed(), 3),
                                                               texto(QStringLiteral("CodCliente")).trimmed());
 }
 
@@ -394,7 +394,7 @@ int TImpostosItemDigEmNf::FInformaMotivoDesoneracao()
 // whose state requires them; that dialog comes with the benefit-code rules.
 bool TImpostosItemDigEmNf::FValidaCodigoBeneficio()
 {
-    if (!m_.EmiteNFe || m_.CRTSimplesNacional || vazio(texto(CT)) || vazio(texto(QStringLiteral("CodProd"))))
+    if (!m_.EmiteNFe || m_.CRTSimplesNacional || vazio(texto(campoCT)) || vazio(texto(QStringLiteral("CodProd"))))
         return true;
     const QString estados =
         TParametrosBO::getInstancia(m_.Conexao())->RetornaParaDiv(QStringLiteral("UF_OBRIGA_CBENEF"))->GetCampoString();
@@ -410,7 +410,7 @@ bool TImpostosItemDigEmNf::FValidaCsosnST(const QString& CodProd)
 {
     (void)CodProd;
     if (!m_.CRTSimplesNacional
-        || !QStringLiteral("101/102/103/300/400/500").contains(texto(CodCsosn).trimmed().mid(1, 3)))
+        || !QStringLiteral("101/102/103/300/400/500").contains(texto(campoCsosn).trimmed().mid(1, 3)))
         return true;
     const TCliente* cliente = m_.VendaAtual ? m_.VendaAtual->vCabecalho->GetCliente().get() : nullptr;
     if (!cliente || cliente->GetTipocliente() == QLatin1String("0"))

@@ -35,7 +35,7 @@
 
 namespace {
 
-const QString kCR = QStringLiteral("\r");
+const QString kRetornoCarro = QStringLiteral("\r");
 
 QString semPontuacao(QString Cnpj)
 {
@@ -70,7 +70,11 @@ void TImpostosItemDigEmNf::definir(const QString& Controle, const QString& Valor
 
 void TImpostosItemDigEmNf::definir(const QString& Controle, double Valor)
 {
-    definir(Controle, formatoBR::numero(Valor, 2, false));
+    // Two decimals at least, four when the value has them (MVA, reductions).
+    QString texto = formatoBR::numero(Valor, 4, false);
+    while (texto.endsWith(QLatin1Char('0')) && texto.indexOf(QLatin1Char(',')) < texto.size() - 3)
+        texto.chop(1);
+    definir(Controle, texto);
 }
 
 bool TImpostosItemDigEmNf::alerta(const QString& Mensagem, const QString& Foco)
@@ -218,7 +222,7 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
     };
     const auto ausente = [&](const QString& Inicio, const QString& Curta) {
         listaInconsistencias::Adicionar(codProd, produto ? produto->GetDescricao() : QString(),
-                                        Inicio + codProd + QStringLiteral(".") + kCR
+                                        Inicio + codProd + QStringLiteral(".") + kRetornoCarro
                                             + QStringLiteral("Altere o cadastro do produto e realize o vínculo para "
                                                              "calcular a tributação correta."),
                                         Curta, 1);
@@ -404,10 +408,10 @@ bool TImpostosItemDigEmNf::FConfirmaCSTTributadoSemICMS(const QString& CST)
     if (CST != QLatin1String("000") || (numero(QStringLiteral("AliqIcm")) > 0 && numero(QStringLiteral("BaseIcm")) > 0))
         return true;
     return TMessageUtil::Perguntar(QStringLiteral("O Código de Situação Tributária informado (") + texto(QStringLiteral("CT"))
-                                   + QStringLiteral(") é tributado, ") + kCR
+                                   + QStringLiteral(") é tributado, ") + kRetornoCarro
                                    + QStringLiteral("mas não foram informado valores para alíquota e/ou base de ICMS."
                                                     "            ")
-                                   + kCR
+                                   + kRetornoCarro
                                    + QStringLiteral("Deseja continuar sem alterar o CST ou informar a alíquota e base "
                                                     "de ICMS?"));
 }

@@ -254,3 +254,69 @@ TEST_F(CSTDoSimplesNacional, FalhaNaAlteracaoImpedeOFaturamento)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CSTDoSimplesNacional, ItensSemCSOSN)
+{
+    item(QStringLiteral("000001"), QStringLiteral("000"));
+    item(QStringLiteral("000002"), QStringLiteral("000")).SetCodcsosn(QStringLiteral("0102"));
+    item(QStringLiteral("000003"), QStringLiteral("000"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));  // no CEST asked
+    EXPECT_FALSE(impostos().FValidaCFOPCSTItens());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O(s) produto(s) 000001,000003, está(ão) sem a informação "
+                                                            "do código de CSOSN, altere para finalizar a venda.")});
+    EXPECT_EQ(visao.foco, QStringLiteral("BtAltItem"));
+    EXPECT_EQ(voltas, 0);
+}
+
+// A purchase return of a Simples Nacional branch credits no ICMS on the
+// CSOSNs of goods bought with substitution or without credit.
+TEST_F(CSTDoSimplesNacional, DevolucaoDeCompraZeraOIcmsDosCSOSNSemCredito)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVCMP = 'S'"));
+    for (const char* csosn : {"0101", "0500", "0900"}) {
+        TPedidoi& i = item(QStringLiteral("00%1").arg(QLatin1String(csosn)), QStringLiteral("000"));
+        i.SetCodcsosn(QLatin1String(csosn));
+        i.SetAliqicm(18);
+        i.SetBaseicm(100);
+    }
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));  // no CEST asked
+    gravar();
+    EXPECT_TRUE(impostos().FValidaCFOPCSTItens());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Para optante do Simples Nacional, as alíquotas e base de "
+                                                            "ICMS dos itens serão \rzeradas para produtos com CSOSN "
+                                                            "0101, 0102, 0201, 0202 ou 0500.")});
+    EXPECT_EQ(coluna("ALIQICM", 1).toDouble(), 0);
+    EXPECT_EQ(coluna("BASEICM", 2).toDouble(), 0);
+    EXPECT_EQ(coluna("ALIQICM", 3).toDouble(), 18);
+}
+
+// A goods item under substitution without CEST: NF-e would be refused;
+// the clerk decides whether to go on.
+TEST_F(CodigosAntesDoFaturamento, ProdutoComSubstituicaoSemCestPergunta)
+{
+    motor->EmiteNFe = true;
+    vinculo(QStringLiteral("060"), QStringLiteral("5102"));
+    item(QStringLiteral("000001"), QStringLiteral("060"));
+    dialogos.responder(false);
+    EXPECT_FALSE(impostos().FValidaCFOPCSTItens());
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().first().titulo, QStringLiteral("Confirmação"));
+    EXPECT_EQ(dialogos.textos().first(),
+              QStringLiteral("O(s) produto(s) 000001 está(ão) sem a informação do código CEST no cadastro de "
+                             "produto.\rA NF-e será rejeitada pela Sefaz caso não seja informado o código CEST no "
+                             "produto.\r\rPara informar o código CEST no produto acesse \"Cadastro de Produtos => Dados "
+                             "Tributários => ICMS/IPI\" ou utilize a atualização de dados dos produtos em \"Cadastros "
+                             "=> Produtos => Atualiza Dados de Produtos\".\r\rDeseja continuar?"));
+    EXPECT_EQ(visao.foco, QStringLiteral("BtAltItem"));
+
+    dialogos.responder(true);
+    EXPECT_TRUE(impostos().FValidaCFOPCSTItens());
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CODCEST = '0100100'"));
+    dialogos.limpar();
+    EXPECT_TRUE(impostos().FValidaCFOPCSTItens());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+}  // namespace

@@ -1,10 +1,13 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/pedidos/itens/item.h"
+#include "model/produto/cadastro/produto.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using vendaImpostos::ProdutoImpostos;
 
 class CodigosDoItem : public TesteImpostosItem {};
 
@@ -266,11 +269,16 @@ TEST_F(CodigosDoItem, CodigosAceitamSoDigitosERetrocesso)
         EXPECT_FALSE(TImpostosItemDigEmNf::CTKeyPress(tecla) || TImpostosItemDigEmNf::CodCsosnKeyPress(tecla)) << tecla;
 }
 
-// A registered deferral dialog stands in for the one of the tax dialogs.
+// A registered relief and deferral dialog stands in for the tax dialogs.
 class DiferimentoInformado : public IDialogosDigEmNf {
 public:
     DiferimentoInformado() { anterior_ = Registro<IDialogosDigEmNf>::registrar(this); }
     ~DiferimentoInformado() override { Registro<IDialogosDigEmNf>::registrar(anterior_); }
+    int InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente) override
+    {
+        perguntas << CST + QLatin1Char('/') + CodCliente;
+        return motivo;
+    }
     void InformaPercentualDiferimento(double& Percentual, bool Editavel) override
     {
         editavel = Editavel;
@@ -280,6 +288,8 @@ public:
     }
     int vezes = 0;
     bool editavel = false;
+    int motivo = -5;
+    QStringList perguntas;
 
 private:
     IDialogosDigEmNf* anterior_;
@@ -313,6 +323,126 @@ TEST_F(CodigosDoItem, SaidaDeCSTDiferidoComEnterPedeODiferimento)
     impostos().CTExit();
     EXPECT_EQ(dialogo.vezes, 1);
     EXPECT_DOUBLE_EQ(motor->PercDiferimentoItem, 33.33);
+}
+
+}  // namespace
+
+namespace {
+
+// A checked relief box asks for the reason once, in an editing mode; no
+// reason unchecks the box.
+TEST_F(CodigosDoItem, IcmsDesoneradoPedeOMotivo)
+{
+    cst(QStringLiteral("040"));
+    campo("CT", QStringLiteral("40"));
+    campo("chkIcmsDesonerado", QStringLiteral("S"));
+    motor->UltimaTecla = 13;
+    DiferimentoInformado dialogo;
+
+    motor->OpcaoItem = QStringLiteral("C");
+    impostos().CTExit();
+    EXPECT_TRUE(dialogo.perguntas.isEmpty());
+
+    motor->OpcaoItem = QStringLiteral("A");
+    impostos().CTExit();
+    EXPECT_EQ(dialogo.perguntas, QStringList{QStringLiteral("040/00000001")});
+    EXPECT_EQ(campo("chkIcmsDesonerado"), QStringLiteral("N"));
+    EXPECT_EQ(motor->MotivoDesoneracaoItem, 0);
+
+    campo("chkIcmsDesonerado", QStringLiteral("S"));
+    dialogo.motivo = 9;
+    impostos().CTExit();
+    EXPECT_EQ(motor->MotivoDesoneracaoItem, 9);
+    impostos().CTExit();
+    EXPECT_EQ(dialogo.perguntas.size(), 2);  // a reason is kept
+}
+
+// Leaving the item CFOP with Enter asks to link it to the CST when they are
+// not; a Simples Nacional branch first accepts a link of the CSOSN.
+TEST_F(CodigosDoItem, SaidaDoCFOPConfereOVinculoComOCST)
+{
+    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+    campo("CT", QStringLiteral("000"));
+    campo("CFOPItens", QStringLiteral("5102"));
+    motor->UltimaTecla = 9;
+    impostos().CFOPItensExit();
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+
+    motor->UltimaTecla = 13;
+    dialogos.responder(false);
+    impostos().CFOPItensExit();
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Pergunta).size(), 1);
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta).size(), 1);  // how to link them
+
+    // Simples Nacional with NF-e: refused links leave the field open.
+    gravarCenario();
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S'"));
+    motor->EmiteNFe = true;
+    dialogos.limpar();
+    visao.Habilitar(QStringLiteral("CFOPItens"), false);
+    motor->ItemAtual = std::make_shared<TItem>();
+    motor->ItemAtual->SetBloquearAlteracaoItemNF(true);
+    dialogos.responder(false);
+    impostos().CFOPItensExit();
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta).last(),
+              QStringLiteral("CFOP não vinculado ao CSOSN ou ao CST do produto."));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CFOPItens")));
+
+    dialogos.limpar();
+    banco.executar(QStringLiteral("UPDATE PARANFE SET TIPOAMBIENTE = '2', CODREGTRIBUT = '1'"));
+    TParametrosBO::destruirInstancia();
+    campo("CodCsosn", QStringLiteral("0102"));
+    banco.executar(QStringLiteral("INSERT INTO CSOSN_CFOP (CSOSN, CFOP) VALUES ('0102', '5102')"));
+    impostos().CFOPItensExit();
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+// A blank CSOSN is refused only where the branch issues NF-e under Simples
+// Nacional and the item is no service.
+TEST_F(CodigosDoItem, CSOSNEmBrancoSoNoSimplesComNFe)
+{
+    campo("CodCsosn", QStringLiteral(" "));
+    EXPECT_TRUE(impostos().FValidaCsosn());
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PARANFE SET TIPOAMBIENTE = '2'"));
+    TParametrosBO::destruirInstancia();
+    campo("AliqISS", QStringLiteral("5,00"));
+    EXPECT_TRUE(impostos().FValidaCsosn());
+    campo("AliqISS", QStringLiteral("0,00"));
+    EXPECT_FALSE(impostos().FValidaCsosn());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O campo CSOSN não pode ficar em branco.")});
+    EXPECT_EQ(visao.foco, QStringLiteral("CodCsosn"));
+}
+
+// The CFOP of an imported item: the product's own when linked to the CST,
+// else the first header CFOP linked to it, else none and the link question.
+TEST_F(CodigosDoItem, CFOPDeItemImportado)
+{
+    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+    ProdutoImpostos p;
+    p.produto = {{QStringLiteral("CFOPDENTROUF"), QStringLiteral("'5405'")},
+                 {QStringLiteral("CFOPFORAUF"), QStringLiteral("'6405'")}};
+    vendaImpostos::gravarProduto(banco, p);
+    campo("CT", QStringLiteral("060"));
+    const QString cab1 = QStringLiteral("5102/5405");
+    const QString cab2 = QStringLiteral("6102/    ");
+    QString cfopItem = QStringLiteral("X");
+
+    dialogos.responder(false);
+    impostos().PRetornaCFOPImportacao(QStringLiteral("000001"), cab1, cfopItem, cab2);
+    EXPECT_EQ(cfopItem, QString());
+    ASSERT_EQ(dialogos.textos(TipoMensagem::Pergunta).size(), 1);
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Pergunta).first(),
+              QStringLiteral("Os CFOPs do tipo de operação não estão vinculados ao CST 060 do produto 000001."
+                             "\rDeseja vincular os cadastros?"));
+
+    vinculo(QStringLiteral("060"), QStringLiteral("6102"));
+    impostos().PRetornaCFOPImportacao(QStringLiteral("000001"), cab1, cfopItem, cab2);
+    EXPECT_EQ(cfopItem, QStringLiteral("6102"));
+
+    vinculo(QStringLiteral("060"), QStringLiteral("5405"));
+    impostos().PRetornaCFOPImportacao(QStringLiteral("000001"), cab1, cfopItem, cab2);
+    EXPECT_EQ(cfopItem, QStringLiteral("5405"));
 }
 
 }  // namespace
