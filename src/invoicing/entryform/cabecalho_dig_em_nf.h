@@ -7,10 +7,6 @@ class TCabecalhoDigEmNf {
 public:
     explicit TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
 
-    // --- used by the taxes of the items (taxes/), to be folded in ---------------
-    // An import operation: a header CFOP of the 3 group, no sale return.
-    bool FOperacaoImportacao();
-
 private:
     TMotorDigEmNf& m_;
 };

@@ -45,14 +45,6 @@ public:
         (void)CodCliente;
         registroDetalhe::naoImplementada();
     }
-    // "Diferimento ICMS": shows the item's deferral percentage; on OK, and
-    // when editable, Percentual takes the typed one.
-    virtual void InformaPercentualDiferimento(double& Percentual, bool Editavel)
-    {
-        (void)Percentual;
-        (void)Editavel;
-        registroDetalhe::naoImplementada();
-    }
 
     // --- item rules (units, prices, stock, releases) -------------------------
 };

@@ -121,7 +121,6 @@ public:
     std::shared_ptr<TItem> ItemAtual;
     QString CodMensagemTrib;        // first 3 characters of the item's tax message
     QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
-    double PercDiferimentoItem = 0;
     int MotivoDesoneracaoItem = 0;
     QString MunicipioNFSeCab;       // city of the services of the document
     QString CodPedidoImp;           // the order an import is copying, empty when none

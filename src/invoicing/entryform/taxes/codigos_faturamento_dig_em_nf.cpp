@@ -1,5 +1,5 @@
-// The tax codes of all the document's items, checked and adjusted before
-// billing starts.
+// The tax codes of all the document's items, checked before billing starts,
+// and the ICMS and PIS/COFINS values the rules force to zero.
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include "core/conexao/transacao_cadastro.h"
@@ -8,9 +8,9 @@
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
-#include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -18,8 +18,6 @@
 #include "model/pedidos/itens/prdncad.h"
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "params/faturamento/cdoperc.h"
-#include "params/faturamento/paranfe.h"
-#include "params/parametros_bo.h"
 #include "rotinas/consultas_tributarias.h"
 
 namespace {
@@ -58,12 +56,6 @@ void TImpostosItemDigEmNf::gravarItens(const QList<TPedidoi>& Itens, const std::
             AntesDeConfirmar();
     });
     m_.PedidoI = Itens;
-}
-
-bool TImpostosItemDigEmNf::FAmbienteProducao()
-{
-    const auto paranfe = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfe(codEmpresa());
-    return paranfe && paranfe->GetTipoambiente() == QLatin1String("1");
 }
 
 bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
@@ -128,7 +120,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
         const QString texto =
             QStringLiteral("O(s) produto(s) ") + semCest + (contadorCest > 5 ? QStringLiteral("\r") : QString())
             + QStringLiteral(" está(ão) sem a informação do código CEST no cadastro de produto.\r")
-            + (FAmbienteProducao() ? QStringLiteral("A NF-e será rejeitada pela Sefaz a partir do dia 01/07/2017 caso "
+            + (m_.RegimeAmbiente().FAmbienteProducao() ? QStringLiteral("A NF-e será rejeitada pela Sefaz a partir do dia 01/07/2017 caso "
                                                     "não seja informado o código CEST no produto.")
                                    : QStringLiteral("A NF-e será rejeitada pela Sefaz caso não seja informado o código "
                                                     "CEST no produto."))
@@ -141,7 +133,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
         }
     }
 
-    const std::unique_ptr<TCdoperc> op = operacao();
+    const TCdoperc* op = operacao();
     const auto erroIcms = [](const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu o seguinte erro ao tentar zera a aliquota e base do ICMS:\r")
                                     + MensagemDe(e));
@@ -238,53 +230,6 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
                                                        "PIS/COFINS:\r")
                                         + MensagemDe(e));
         }
-    }
-    return true;
-}
-
-bool TImpostosItemDigEmNf::FAjustaCSTSimplesNacional()
-{
-    const std::unique_ptr<TCdoperc> op = operacao();
-    if (!m_.EmiteNFe || !op || op->GetNfeajuste() == QLatin1String("1") || op->GetDevcmp() == QLatin1String("S")
-        || m_.Cabecalho().FOperacaoImportacao() || !m_.CRTSimplesNacional)
-        return true;
-    const auto paranfe = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfe(codEmpresa());
-    if (paranfe && paranfe->GetCodregtribut() == QLatin1String("2"))
-        return true;
-    QString cfops = op->GetNop() + op->GetNop2();
-    cfops = cfops.remove(QLatin1Char('/')).trimmed();
-    if ((cfops == QLatin1String("6913") || cfops == QLatin1String("5916")) && op->GetDevcmp() == QLatin1String("N")
-        && op->GetDevvenda() == QLatin1String("N") && op->GetTpoperacao() == QLatin1String("B"))
-        return true;
-
-    static const QStringList mantidas{QStringLiteral("30"), QStringLiteral("60"), QStringLiteral("61")};
-    const auto ajustavel = [](const TPedidoi& Item) {
-        return !vazio(Item.GetCodtribut()) && !mantidas.contains(Item.GetCodtribut().mid(1, 2))
-               && Item.GetCodcsosn().mid(1, 3) != QLatin1String("900");
-    };
-    bool precisa = false;
-    for (const TPedidoi& item : m_.PedidoI)
-        precisa = precisa || (ajustavel(item) && item.GetCodtribut().mid(1, 2) != QLatin1String("41"));
-    if (!precisa)
-        return true;
-
-    TMessageUtil::MostrarInformacao(QStringLiteral("Atenção: Os produtos com códigos tributários diferentes de 030 e 060 "
-                                                   "serão alterados para 041, \rpor causa do simples nacional conforme "
-                                                   "nota técnica 2009/004 da Sefaz."));
-    QList<TPedidoi> itens = m_.PedidoI;
-    for (TPedidoi& item : itens) {
-        if (!ajustavel(item))
-            continue;
-        item.SetCodtribut(QStringLiteral("041"));
-        item.SetAliqicm(0);
-        item.SetBaseicm(0);
-    }
-    try {
-        gravarItens(itens);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu o seguinte erro durante a alteração dos códigos tributários:\r")
-                                    + MensagemDe(e));
-        return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // the item panel: their key filters, exit checks and the CFOP proposals the
 // checks and the imports share.
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/funcoes.h"
@@ -100,7 +101,7 @@ bool TImpostosItemDigEmNf::CTExit2()
         const bool diferido = cst.mid(1, 2) == QLatin1String("51");
         v.Habilitar(QStringLiteral("btnICMSDiferim"), diferido);
         if (!diferido)
-            m_.PercDiferimentoItem = 0;
+            m_.UtilitariosItem().PZeraDiferimento();
     }
 
     if (crtSimplesComNFe()) {
@@ -138,7 +139,7 @@ void TImpostosItemDigEmNf::CTExit()
         const QString caixa = QStringLiteral("chkIcmsDesonerado");
         bool desonera = v.Visivel(caixa) && v.Texto(caixa) == QLatin1String("S");
         if (!v.Visivel(caixa)) {
-            const std::unique_ptr<TCdoperc> op = operacao();
+            const TCdoperc* op = operacao();
             const TCliente* cliente =
                 m_.VendaAtual ? m_.VendaAtual->vCabecalho->GetCliente().get() : nullptr;
             desonera = TMotivoDesoneracaoController::get()->ExigeIcmsDesonerado(
@@ -159,8 +160,7 @@ void TImpostosItemDigEmNf::CTExit()
             if (produto && produto->GetPercPadraoDiferimento() > 0.0001)
                 m_.PercDiferimentoItem = produto->GetPercPadraoDiferimento();
             else
-                TMotorDigEmNf::Dialogos().InformaPercentualDiferimento(m_.PercDiferimentoItem,
-                                                                        modoEditavel(m_.OpcaoItem));
+                m_.UtilitariosItem().btnICMSDiferimClick();
         }
     }
     FValidaCodigoBeneficio();

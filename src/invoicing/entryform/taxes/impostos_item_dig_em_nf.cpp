@@ -90,19 +90,16 @@ QString TImpostosItemDigEmNf::codEmpresa() const
     return sessaoAtual::codigoFilial();
 }
 
-std::unique_ptr<TCdoperc> TImpostosItemDigEmNf::operacao() const
+const TCdoperc* TImpostosItemDigEmNf::operacao() const
 {
-    const QString cod = texto(QStringLiteral("CodOper")).trimmed();
-    if (cod.isEmpty())
-        return nullptr;
-    return TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(cod);
+    return m_.CdOperc ? &*m_.CdOperc : nullptr;
 }
 
 bool TImpostosItemDigEmNf::prioridadePerfilSimples()
 {
     if (!FPriorizaPerfilSimplesBA() || m_.ChaveCupomImportacao.startsWith(QLatin1String("NFCE")))
         return false;
-    const std::unique_ptr<TCdoperc> op = operacao();
+    const TCdoperc* op = operacao();
     return op && op->GetImprimenf() != QLatin1String("N") && op->GetDevvenda() == QLatin1String("N");
 }
 
@@ -280,6 +277,15 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
     return true;
 }
 
+// The IPI rate and the discount value drive their pairs.
+void TImpostosItemDigEmNf::aliquotaIpiEDescontoLideram()
+{
+    m_.Tags[QStringLiteral("AliqIpi")] = 1;
+    m_.Tags[QStringLiteral("ValorIPI")] = 0;
+    m_.Tags[QStringLiteral("DescVlr")] = 1;
+    m_.Tags[QStringLiteral("DescPerc")] = 0;
+}
+
 // A state row of a profile and its taxation; CT and the CFOP are the
 // caller's, as each case sets them.
 void TImpostosItemDigEmNf::preencherDaLinhaDoPerfil(const TPerfilimposto& Perfil,
@@ -287,10 +293,7 @@ void TImpostosItemDigEmNf::preencherDaLinhaDoPerfil(const TPerfilimposto& Perfil
 {
     TImposto& impostos = *m_.ItemAtual->GetImpostos();
     const TPerfilimposto_tributacao* tributacao = Perfil.GetTributacao();
-    m_.Tags[QStringLiteral("AliqIpi")] = 1;
-    m_.Tags[QStringLiteral("ValorIPI")] = 0;
-    m_.Tags[QStringLiteral("DescVlr")] = 1;
-    m_.Tags[QStringLiteral("DescPerc")] = 0;
+    aliquotaIpiEDescontoLideram();
     definir(QStringLiteral("AliqIcm"), Linha.GetAliqicms());
     definir(QStringLiteral("BaseIcm"), Linha.GetBaseicms());
     definir(QStringLiteral("AliqIpi"), tributacao ? tributacao->GetAliqipi() : 0.0);
@@ -314,10 +317,7 @@ void TImpostosItemDigEmNf::preencherDoItem()
 {
     TImposto& impostos = *m_.ItemAtual->GetImpostos();
     const TICMS& icms = *impostos.GetICMS();
-    m_.Tags[QStringLiteral("AliqIpi")] = 1;
-    m_.Tags[QStringLiteral("ValorIPI")] = 0;
-    m_.Tags[QStringLiteral("DescVlr")] = 1;
-    m_.Tags[QStringLiteral("DescPerc")] = 0;
+    aliquotaIpiEDescontoLideram();
     definir(QStringLiteral("AliqIcm"), icms.GetAliquota());
     definir(QStringLiteral("BaseIcm"), icms.GetBasePerc());
     definir(QStringLiteral("AliqIpi"), impostos.GetIPI()->GetAliquota());
@@ -357,7 +357,7 @@ void TImpostosItemDigEmNf::caudaComum()
 {
     TItem& item = *m_.ItemAtual;
     m_.CodMensagemTrib = item.GetImpostos()->GetICMS()->GetMensagemTrib().left(3);
-    const std::unique_ptr<TCdoperc> op = operacao();
+    const TCdoperc* op = operacao();
     if (op && op->GetTpoperacao() == QLatin1String("C") && op->GetNotacomplementovalor() == 1)
         FCarregaItemNotaOrigem();
     PCalculaAliquotaIPI(numero(QStringLiteral("ValorIPI")));
@@ -433,7 +433,7 @@ void TImpostosItemDigEmNf::PCalculaAliquotaIPI(double Valor)
         limpar();
         return;
     }
-    const std::unique_ptr<TCdoperc> op = operacao();
+    const TCdoperc* op = operacao();
     if (numero(QStringLiteral("AliqIpi")) > 100 && !(op && op->GetDevcmp() == QLatin1String("S")) && comBase) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Valor IPI não pode ser maior que o Valor Total."));
         limpar();

@@ -72,10 +72,6 @@ public:
     // ICMS and PIS/COFINS values the rules force to zero are written. True
     // when billing may go on.
     bool FValidaCFOPCSTItens();
-    // A Simples Nacional branch's items leave with CST 041 and no ICMS but
-    // for the situations Simples Nacional keeps (30, 60, 61) and CSOSN 900.
-    // False only when the rewrite failed.
-    bool FAjustaCSTSimplesNacional();
     // Returns the item section to consultation of the items (the item
     // section's own routine, handed in by whoever builds the engine).
     std::function<void()> VoltaConsItem;
@@ -114,8 +110,8 @@ private:
     bool alerta(const QString& Mensagem, const QString& Foco);
 
     QString codEmpresa() const;
-    // The operation row of the header's CodOper; nullptr without one.
-    std::unique_ptr<TCdoperc> operacao() const;
+    // The header's operation row; nullptr without one.
+    const TCdoperc* operacao() const;
     // The profile-priority rule with the three conditions every caller adds:
     // no NFC-e coupon copied, the operation prints an invoice and is no sale
     // return.
@@ -128,13 +124,13 @@ private:
     void validarFabricante();
     bool preencherPeloPerfil();
     void preencherPadrao();
+    void aliquotaIpiEDescontoLideram();
     void preencherDaLinhaDoPerfil(const TPerfilimposto& Perfil, const TPerfilimposto_tributacao_uf& Linha);
     void preencherDoItem();
     void regraDiferimento();
     void caudaComum();
     void perfilAusente();
 
-    bool FAmbienteProducao();
     // Writes the items in one transaction and takes them as the form's on
     // success; a failure leaves the form's items and rows as they were and
     // is raised again.

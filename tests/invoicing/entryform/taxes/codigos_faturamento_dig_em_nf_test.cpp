@@ -170,7 +170,7 @@ TEST_F(CodigosAntesDoFaturamento, ExportacaoSemIcms)
 }
 
 // A Simples Nacional branch issuing NF-e.
-class CSTDoSimplesNacional : public CodigosAntesDoFaturamento {
+class FaturamentoNoSimplesNacional : public CodigosAntesDoFaturamento {
 protected:
     void SetUp() override
     {
@@ -186,78 +186,7 @@ protected:
     }
 };
 
-TEST_F(CSTDoSimplesNacional, CSTsDeSubstituicaoEIsentoFicam)
-{
-    item(QStringLiteral("000001"), QStringLiteral("060"));
-    item(QStringLiteral("000002"), QStringLiteral("041"));
-    gravar();
-    EXPECT_TRUE(impostos().FAjustaCSTSimplesNacional());
-    EXPECT_TRUE(dialogos.textos().isEmpty());
-}
-
-TEST_F(CSTDoSimplesNacional, CSTTributadoPassaA041SemIcms)
-{
-    item(QStringLiteral("000001"), QStringLiteral("000")).SetAliqicm(18);
-    item(QStringLiteral("000002"), QStringLiteral("041")).SetAliqicm(18);
-    TPedidoi& csosn900 = item(QStringLiteral("000003"), QStringLiteral("020"));
-    csosn900.SetCodcsosn(QStringLiteral("0900"));
-    csosn900.SetAliqicm(18);
-    gravar();
-    EXPECT_TRUE(impostos().FAjustaCSTSimplesNacional());
-    EXPECT_EQ(dialogos.textos(TipoMensagem::Informacao).size(), 1);
-    for (int id : {1, 2}) {
-        EXPECT_EQ(coluna("CODTRIBUT", id).toString(), QStringLiteral("041")) << id;
-        EXPECT_EQ(coluna("ALIQICM", id).toDouble(), 0) << id;
-        EXPECT_EQ(motor->PedidoI[id - 1].GetCodtribut(), QStringLiteral("041")) << id;
-    }
-    EXPECT_EQ(coluna("CODTRIBUT", 3).toString(), QStringLiteral("020"));
-    EXPECT_EQ(coluna("ALIQICM", 3).toDouble(), 18);
-}
-
-TEST_F(CSTDoSimplesNacional, ImportacaoDevolucaoDeCompraERegimeNormalFicamComoEstao)
-{
-    item(QStringLiteral("000001"), QStringLiteral("000"));
-    const struct {
-        const char* caso;
-        std::function<void()> preparar;
-    } casos[] = {
-        {"importação", [&] { campo("CFOPCabec", QStringLiteral("3102/    ")); }},
-        {"devolução de compra", [&] { banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVCMP = 'S'")); }},
-        {"acima do sublimite", [&] {
-             banco.executar(QStringLiteral("UPDATE PARANFE SET CODREGTRIBUT = '2'"));
-             TParametrosBO::destruirInstancia();
-         }},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        c.preparar();
-        EXPECT_TRUE(impostos().FAjustaCSTSimplesNacional());
-        EXPECT_TRUE(dialogos.textos().isEmpty());
-        EXPECT_EQ(motor->PedidoI[0].GetCodtribut(), QStringLiteral("000"));
-    }
-}
-
-// A rewrite that fails leaves the items and rows as they were and keeps
-// billing from starting.
-TEST_F(CSTDoSimplesNacional, FalhaNaAlteracaoImpedeOFaturamento)
-{
-    item(QStringLiteral("000001"), QStringLiteral("000")).SetAliqicm(18);
-    gravar();
-    banco.executar(QStringLiteral("CREATE EXCEPTION E_TESTE 'sem alteração'"));
-    banco.executar(QStringLiteral("CREATE TRIGGER T_TESTE FOR PEDIDOI BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE; END"));
-    EXPECT_FALSE(impostos().FAjustaCSTSimplesNacional());
-    ASSERT_EQ(dialogos.textos(TipoMensagem::Alerta).size(), 1);
-    EXPECT_TRUE(dialogos.textos(TipoMensagem::Alerta).first().startsWith(
-        QStringLiteral("Ocorreu o seguinte erro durante a alteração dos códigos tributários:\r")));
-    EXPECT_EQ(motor->PedidoI[0].GetCodtribut(), QStringLiteral("000"));
-    EXPECT_EQ(coluna("CODTRIBUT", 1).toString(), QStringLiteral("000"));
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(CSTDoSimplesNacional, ItensSemCSOSN)
+TEST_F(FaturamentoNoSimplesNacional, ItensSemCSOSN)
 {
     item(QStringLiteral("000001"), QStringLiteral("000"));
     item(QStringLiteral("000002"), QStringLiteral("000")).SetCodcsosn(QStringLiteral("0102"));
@@ -272,9 +201,10 @@ TEST_F(CSTDoSimplesNacional, ItensSemCSOSN)
 
 // A purchase return of a Simples Nacional branch credits no ICMS on the
 // CSOSNs of goods bought with substitution or without credit.
-TEST_F(CSTDoSimplesNacional, DevolucaoDeCompraZeraOIcmsDosCSOSNSemCredito)
+TEST_F(FaturamentoNoSimplesNacional, DevolucaoDeCompraZeraOIcmsDosCSOSNSemCredito)
 {
     banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVCMP = 'S'"));
+    lerOperacao();
     for (const char* csosn : {"0101", "0500", "0900"}) {
         TPedidoi& i = item(QStringLiteral("00%1").arg(QLatin1String(csosn)), QStringLiteral("000"));
         i.SetCodcsosn(QLatin1String(csosn));

@@ -279,12 +279,13 @@ public:
         perguntas << CST + QLatin1Char('/') + CodCliente;
         return motivo;
     }
-    void InformaPercentualDiferimento(double& Percentual, bool Editavel) override
+    bool InformaPercentualDiferimento(double& Percentual, bool Editavel) override
     {
         editavel = Editavel;
         if (Editavel)
             Percentual = 40;
         ++vezes;
+        return true;
     }
     int vezes = 0;
     bool editavel = false;

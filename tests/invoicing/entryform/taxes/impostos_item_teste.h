@@ -32,6 +32,7 @@ protected:
         gravarCenario();
         motor = std::make_unique<TMotorDigEmNf>(visao, TConexao::get()->GetConexao());
         motor->UFEmpresa = cenario.ufFilial;
+        lerOperacao();
         visao.textos[QStringLiteral("CodOper")] = cenario.codoper;
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
         visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102/5405");
@@ -49,6 +50,13 @@ protected:
     }
 
     TImpostosItemDigEmNf& impostos() { return motor->ImpostosItem(); }
+    // The header's operation row as the header's entry leaves it.
+    void lerOperacao()
+    {
+        motor->CdOperc.reset();
+        if (auto op = TCdopercDaoImpl(TConexao::get()->GetConexao()).BuscaPorCodigo(cenario.codoper))
+            motor->CdOperc = std::move(*op);
+    }
     QString campo(const char* Controle) const { return visao.textos.value(QLatin1String(Controle)); }
     void campo(const char* Controle, const QString& Valor) { visao.textos[QLatin1String(Controle)] = Valor; }
 
