@@ -173,6 +173,7 @@ protected:
         const char* csosn;
         double aliqIcmsST;
         double mva;
+        const char* cfop = "";
     };
     void perfil(int Id, const char* Operacao, std::initializer_list<LinhaUF> Linhas)
     {
@@ -189,12 +190,13 @@ protected:
                            .arg(Id));
         for (const LinhaUF& l : Linhas)
             banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID_PERFILIMPOSTO, "
-                                          "ID_PERFILIMPOSTO_TRIBUTACAO, UF, CST, CSOSN, ALIQICMSST, MVAICMSST) "
-                                          "VALUES (%1, %1, '%2', '%3', '%4', %5, %6)")
+                                          "ID_PERFILIMPOSTO_TRIBUTACAO, UF, CST, CSOSN, ALIQICMSST, MVAICMSST, CFOP) "
+                                          "VALUES (%1, %1, '%2', '%3', '%4', %5, %6, '%7')")
                                .arg(Id)
                                .arg(QLatin1String(l.uf), QLatin1String(l.cst), QLatin1String(l.csosn))
                                .arg(l.aliqIcmsST)
-                               .arg(l.mva));
+                               .arg(l.mva)
+                               .arg(QLatin1String(l.cfop)));
     }
 
     ListaGravada lista;
@@ -243,6 +245,28 @@ TEST_F(TributacaoPeloPerfil, PerfilSTComDuasLinhasFicaComASegunda)
     EXPECT_EQ(campo("CFOPItens"), QStringLiteral("5403"));
     EXPECT_EQ(campo("CSTPis"), QStringLiteral("01"));
     EXPECT_EQ(campo("AliqPis"), QStringLiteral("1,65"));
+}
+
+// CSOSN 0201/0202 in the branch's state: the first row fills the fields;
+// its CST only a blank CT, its CFOP when it has one, else 5403 for a blank
+// item CFOP.
+TEST_F(TributacaoPeloPerfil, CSOSNComSTDaLinhaDoPerfil)
+{
+    perfil(1, "500", {{"BA", "010", "0201", 17, 40, "5401"}});
+    campo("CT", QString());
+    impostos().PCarregaTributacaoItem(QStringLiteral("I"));
+    EXPECT_EQ(campo("CT"), QStringLiteral("010"));
+    EXPECT_EQ(campo("CodCsosn"), QStringLiteral("0201"));
+    EXPECT_EQ(campo("CFOPItens"), QStringLiteral("5401"));
+    EXPECT_EQ(campo("AliqIcmsST"), QStringLiteral("17,00"));
+
+    banco.executar(QStringLiteral("UPDATE PERFILIMPOSTO_TRIBUTACAO_UF SET CFOP = ''"));
+    motor->ItemAtual.reset();
+    campo("CT", QStringLiteral("070"));
+    campo("CFOPItens", QString());
+    impostos().PCarregaTributacaoItem(QStringLiteral("I"));
+    EXPECT_EQ(campo("CT"), QStringLiteral("070"));
+    EXPECT_EQ(campo("CFOPItens"), QStringLiteral("5403"));
 }
 
 // A first state row of another state falls to the item's own taxes, with
