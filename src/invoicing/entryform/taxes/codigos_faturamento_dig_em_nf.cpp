@@ -60,7 +60,7 @@ void TImpostosItemDigEmNf::gravarItens(const QList<TPedidoi>& Itens, const std::
 
 bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
 {
-    TRegrasItemDigEmNf& regras = m_.RegrasItem();
+    TProdutoVendaDigEmNf& regras = m_.RegrasItem().ProdutoVenda();
     QString semCst;
     QString semCfop;
     QString semCsosn;

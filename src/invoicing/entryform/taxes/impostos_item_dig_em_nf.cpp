@@ -280,10 +280,8 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
 // The IPI rate and the discount value drive their pairs.
 void TImpostosItemDigEmNf::aliquotaIpiEDescontoLideram()
 {
-    m_.Tags[QStringLiteral("AliqIpi")] = 1;
-    m_.Tags[QStringLiteral("ValorIPI")] = 0;
-    m_.Tags[QStringLiteral("DescVlr")] = 1;
-    m_.Tags[QStringLiteral("DescPerc")] = 0;
+    m_.ValorIPIDigitadoPorUltimo = false;
+    m_.DescPercDigitadoPorUltimo = false;
 }
 
 // A state row of a profile and its taxation; CT and the CFOP are the
@@ -420,7 +418,7 @@ void TImpostosItemDigEmNf::PCalculaAliquotaIPI(double Valor)
 {
     // The rate follows the value only when the value was typed last; the
     // item set-ups of this folder always leave the rate leading.
-    if (m_.Tags.value(QStringLiteral("ValorIPI")) == 1)
+    if (m_.ValorIPIDigitadoPorUltimo)
         registroDetalhe::naoImplementada();
     const auto limpar = [&] {
         definir(QStringLiteral("AliqIpi"), QString());
@@ -444,4 +442,23 @@ void TImpostosItemDigEmNf::PCalculaAliquotaIPI(double Valor)
 bool TImpostosItemDigEmNf::FCarregaItemNotaOrigem()
 {
     registroDetalhe::naoImplementada();
+}
+
+// --- stand-in of the item's IPI refresh (item discount) -------------------
+
+void TImpostosItemDigEmNf::PAtualizaIPIItem()
+{
+    auto& v = m_.Visao();
+    const QString codProd = v.Texto(QStringLiteral("CodProd"));
+    if (codProd.isEmpty() || codProd.size() > 6 || v.Focado() == QLatin1String("CodProd"))
+        return;
+    const auto& operacao = m_.CdOperc;
+    if (!operacao)
+        return;
+    const QString tipo = operacao->GetTpoperacao();
+    const bool comIPI = tipo == QLatin1String("2")
+                        || (tipo == QLatin1String("B") && operacao->GetDevcmp() == QLatin1String("S"))
+                        || operacao->GetIpi() == QLatin1String("S");
+    if (comIPI)
+        throw Exception(QStringLiteral("Rotina não implementada!"));
 }

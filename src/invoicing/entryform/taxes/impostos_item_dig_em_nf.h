@@ -90,6 +90,12 @@ public:
     // The IPI rate from the IPI value and the checks of both.
     void PCalculaAliquotaIPI(double Valor);
 
+    // --- stand-in of the item's IPI refresh, used by the item discount
+    // (items/) until the IPI fields come ---
+    // Nothing for an operation without IPI; for one with IPI the refresh
+    // raises "Rotina não implementada!".
+    void PAtualizaIPIItem();
+
 private:
     // The header CFOP slots of CFOPCabec and CFOPCabec2 (or of the two
     // "xxxx/yyyy" texts given), in slot order.

@@ -43,6 +43,7 @@ TEST_F(TributacaoDoItem, SemProdutoNadaAcontece)
 TEST_F(TributacaoDoItem, ItemNovoPreencheOsCamposDeImposto)
 {
     produto(QStringLiteral("020"));
+    motor->DescPercDigitadoPorUltimo = true;
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
 
     ASSERT_TRUE(motor->VendaAtual);
@@ -57,10 +58,8 @@ TEST_F(TributacaoDoItem, ItemNovoPreencheOsCamposDeImposto)
 
     EXPECT_EQ(campo("CT"), QStringLiteral("020"));
     EXPECT_EQ(campo("AliqPis"), QStringLiteral("0,00"));
-    EXPECT_EQ(motor->Tags.value(QStringLiteral("AliqIpi")), 1);
-    EXPECT_EQ(motor->Tags.value(QStringLiteral("ValorIPI")), 0);
-    EXPECT_EQ(motor->Tags.value(QStringLiteral("DescVlr")), 1);
-    EXPECT_EQ(motor->Tags.value(QStringLiteral("DescPerc")), 0);
+    EXPECT_FALSE(motor->ValorIPIDigitadoPorUltimo);
+    EXPECT_FALSE(motor->DescPercDigitadoPorUltimo);
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
