@@ -6,10 +6,10 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
-#include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/itens/item.h"
@@ -101,9 +101,9 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
                    + QStringLiteral(" está(ão) sem a informação do ") + QString::fromUtf8(Falta)
                    + QStringLiteral(", altere para finalizar a venda."),
                {});
-        if (!VoltaConsItem)
-            registroDetalhe::naoImplementada();
-        VoltaConsItem();
+        // The item section's return to its list, as the frame reaches it.
+        if (const auto& volta = m_.Quadro().Vizinhos.VoltaConsItem)
+            volta();
         m_.Visao().Focar(bt);
         return false;
     };

@@ -72,9 +72,6 @@ public:
     // ICMS and PIS/COFINS values the rules force to zero are written. True
     // when billing may go on.
     bool FValidaCFOPCSTItens();
-    // Returns the item section to consultation of the items (the item
-    // section's own routine, handed in by whoever builds the engine).
-    std::function<void()> VoltaConsItem;
 
     // --- services of the neighbouring tax rules these rest on -------------------
 

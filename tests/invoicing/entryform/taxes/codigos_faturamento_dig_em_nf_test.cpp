@@ -1,4 +1,5 @@
 #include "core/conexao/conexao.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         TesteImpostosItem::SetUp();
-        impostos().VoltaConsItem = [this] { ++voltas; };
+        motor->Quadro().Vizinhos.VoltaConsItem = [this] { ++voltas; };
         campo("CodPedido", QStringLiteral("00000001"));
     }
 
