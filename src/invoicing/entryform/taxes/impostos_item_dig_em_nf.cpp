@@ -8,6 +8,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -139,13 +140,13 @@ void TImpostosItemDigEmNf::atualizarVenda()
     m_.VendaAtual = std::move(venda);
 }
 
-bool TImpostosItemDigEmNf::atualizarItem(const QString& Modo)
+void TImpostosItemDigEmNf::atualizarItem(const QString& Modo)
 {
     TImpostoBO* impostos = TImpostoBO::getInstancia(m_.Conexao(), codEmpresa());
     const bool novo = !m_.ItemAtual;
     if (novo) {
         if (Modo != QLatin1String("I"))
-            return false;
+            return;
         TVendaBC* vendaBC = TVendaBC::getInstancia(
             m_.Conexao(), static_cast<uint8_t>(TTipoDePedidoUtil::RetornaTipoDAVPorNome(QStringLiteral("PEDIDO"))),
             codEmpresa());
@@ -171,7 +172,6 @@ bool TImpostosItemDigEmNf::atualizarItem(const QString& Modo)
     } else if (!item.GetTributacaoAtualizada()) {
         impostos->CarregarAliquotasItem(&item);
     }
-    return true;
 }
 
 void TImpostosItemDigEmNf::validarFabricante()
@@ -181,7 +181,7 @@ void TImpostosItemDigEmNf::validarFabricante()
     const TProduto* produto = m_.ItemAtual ? m_.ItemAtual->GetProduto().get() : nullptr;
     if (!produto || produto->GetEscalaRelevante() == 1)
         return;
-    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(codEmpresa());
+    const auto paranfe = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfe(codEmpresa());
     if (!paranfe || paranfe->GetVersaolayout().trimmed() != QLatin1String("4.00"))
         return;
     PValidaFabricanteEscala(produto->GetCodfabric());
@@ -372,6 +372,11 @@ void TImpostosItemDigEmNf::perfilAusente()
     IVisaoDigEmNf& v = m_.Visao();
     const bool importado = m_.PedidoC && !vazio(m_.PedidoC->GetCodpedidoimportado());
     if (importado) {
+        const TQuadroDigEmNf::TVizinhos& vizinhos = m_.Quadro().Vizinhos;
+        if (vizinhos.PCamposLimpaCab)
+            vizinhos.PCamposLimpaCab();
+        if (vizinhos.PCamposLimpaItem)
+            vizinhos.PCamposLimpaItem();
         v.Clicar(QStringLiteral("BtExcItem"));
         for (const char* b : {"BtAltItem", "BtExcItem", "BtIncItem", "BtCancelItem", "BtPesqItem"})
             v.Habilitar(QLatin1String(b), false);

@@ -123,7 +123,7 @@ private:
 
     // 14.101's steps.
     void atualizarVenda();
-    bool atualizarItem(const QString& Modo);
+    void atualizarItem(const QString& Modo);
     void validarFabricante();
     bool preencherPeloPerfil();
     void preencherPadrao();

@@ -1,3 +1,4 @@
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
@@ -223,7 +224,11 @@ TEST_F(TributacaoPeloPerfil, SemPerfilODocumentoImportadoECancelado)
 {
     motor->PedidoC.emplace();
     motor->PedidoC->SetCodpedidoimportado(QStringLiteral("00000009"));
+    QStringList limpos;
+    motor->Quadro().Vizinhos.PCamposLimpaCab = [&] { limpos << QStringLiteral("cabeçalho"); };
+    motor->Quadro().Vizinhos.PCamposLimpaItem = [&] { limpos << QStringLiteral("item"); };
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
+    EXPECT_EQ(limpos, (QStringList{QStringLiteral("cabeçalho"), QStringLiteral("item")}));
     EXPECT_EQ(visao.cliques, (QStringList{QStringLiteral("BtExcItem"), QStringLiteral("BtCancelCab")}));
     for (const char* b : {"BtAltItem", "BtExcItem", "BtIncItem", "BtCancelItem", "BtPesqItem"})
         EXPECT_FALSE(visao.Habilitado(QLatin1String(b))) << b;
