@@ -48,6 +48,15 @@ public:
 
     // --- taxes ---------------------------------------------------------------
 
+    // "Informa motivo de desoneração": the relief reason of the item's ICMS
+    // for the CST (3 digits) and the client; -5 when none was chosen.
+    virtual int InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+    {
+        (void)CST;
+        (void)CodCliente;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- item rules (units, prices, stock, releases) -------------------------
 
     // The small masked password box: true on OK with the typed text in Valor,

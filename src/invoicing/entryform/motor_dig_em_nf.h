@@ -15,6 +15,8 @@
 class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
+class TItem;
+class TVendaNF;
 
 class TCabecalhoDigEmNf;
 class TGravacaoCabecalhoDigEmNf;
@@ -135,6 +137,18 @@ public:
     // products found short during an import, for the document being typed.
     TClientDataSet ProdutosAutoriz;
     TClientDataSet ProdutosSemEst;
+
+    // --- state: taxes of the item ---
+    // The sale of the document on the form and the item being edited, kept
+    // in step with the item panel; made on first need.
+    std::shared_ptr<TVendaNF> VendaAtual;
+    std::shared_ptr<TItem> ItemAtual;
+    QString CodMensagemTrib;        // first 3 characters of the item's tax message
+    QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
+    int MotivoDesoneracaoItem = 0;
+    QString MunicipioNFSeCab;       // city of the services of the document
+    QString CodPedidoImp;           // the order an import is copying, empty when none
+    bool ValorIPIDigitadoPorUltimo = false;  // of AliqIpi and ValorIPI, the value was typed last
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
