@@ -1,12 +1,156 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class TCliente;
 class TMotorDigEmNf;
 
-// The header fields of the entry form (operation, date, order number, customer, sellers, payment term, carrier), their exits and the header checks.
+// The header fields of the entry form (operation, date, order number,
+// customer, sellers, payment term, carrier), their exits and the header
+// checks.
+//
+// A field's exit (`…Exit`) is what the screen's key filter calls when the
+// field is left; it runs the field's check (`…Exit2`) when the field was
+// left with Enter. The header save runs the same checks again and stops at
+// the first that answers false. A check that refuses tells the clerk, puts
+// the focus back on its field (emptied where the refusal says so) and
+// writes nothing. The codes are padded to their stored width before they
+// are looked up ("7" is operation "007", "12" seller "0012").
+//
+// The checks read through the engine's attachment; the in-use mark of an
+// order is the one write here, and it commits on its own.
 class TCabecalhoDigEmNf {
 public:
     explicit TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
 
+    // What the order lookup hands on to the header's display, clearing,
+    // enabling and deletion, which live in the other rooms of the form. The
+    // engine points them there; unset, each is skipped, except the
+    // deletion, which raises "Rotina não implementada!". FAmbienteProducao
+    // tells whether the branch's NF-e goes to the production environment;
+    // unset, it is taken as production (the stricter test).
+    struct TAcoesCabecalho {
+        std::function<void()> PMostraDadosCab;
+        std::function<void()> PCamposLimpaCab;
+        std::function<void()> PCamposNaoEnabledCab;
+        std::function<void()> HabilitaOpcaoCab;
+        std::function<void(bool Silencioso)> PExcluiCab;
+        std::function<bool()> FAmbienteProducao;
+    };
+    TAcoesCabecalho Acoes;
+
+    // --- operation type, date and order number -------------------------
+    void CodOperExit();
+    bool CodOperExit2();
+    void DataPedidoExit();
+    bool DataPedidoExit2();
+    void CodPedidoExit();
+    bool CodPedidoExit2();
+
+    // --- customer, seller, payment term and carrier ---------------------
+    void CodClienteExit();
+    // Sender: the object name of the control the check runs for.
+    bool CodClienteExit2(const QString& Sender);
+    void CodVendedorExit();
+    // MantemComissao: the commission typed stays (the save passes true).
+    bool CodVendedorExit2(bool MantemComissao);
+    // The seller must exist and not be inactive; a refusal empties the code.
+    bool ValidaVendedorAtivo(QString& CodVendedor);
+    void CodPrazoExit();
+    bool FValidaPrazo();
+    void CodTransptExit();
+    bool CodTransptExit2();
+
+    // --- customer tests, change handlers and order navigation -----------
+    // The customer's overdue receivables in the branch at the movement date.
+    double FTotalDebitoVencido(const QString& CodEmpresa, const QString& CodCliente);
+    bool FValidaCPFCNPJCliente();
+    bool FValidaIECliente();
+    // The next (previous) stored order of the branch and type after (before)
+    // CodPedidoAtual, not voided and of an operation the user may use; it
+    // becomes the header data set. CodPedidoEncontrado is empty when there
+    // is none (and the data set is then closed).
+    void FProximoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual,
+                        QString& CodPedidoEncontrado);
+    void FPedidoAnterior(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual,
+                         QString& CodPedidoEncontrado);
+    void CodTransptChange();
+    void TipoVendaChange();
+    void CodVendedorChange();
+    void CodVendedor2Change();
+    void CodOperChange();
+    void ObservacaoChange();
+    void MostraTransportadoraClick();
+
+    // --- header lists and checks ----------------------------------------
+    bool FTipoVendaAtivo(const QString& CodTVenda);
+    bool FPrazoValido(const QString& CodPrazo);
+    bool FOrcamentoRecebidoCaixa(const QString& CodOrc, const QString& CodEmpresa);
+    bool FDataNoPeriodoCaixa(const QString& Data);
+    void PExcluiParcelasPedido(const QString& CodEmpresa, const QString& CodPedido);
+    // The document value on which receivables are generated when they follow
+    // the CFOP base: the items' quantities count their receivable extra
+    // (QTAUXRECPORCFOP).
+    double FValorPedidoBaseCFOP(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                bool AplicaDescontoCab, double DescontoPerc, double DescontoVlr, double Frete,
+                                double DescontoAdicional, double OutrasDespesas, double Seguro,
+                                const QString& TipoFrete, int CasasDecimais);
+
+    // --- header enabling, payment term and operation rights -------------
+    void PHabilitaCamposCab(bool HabilitaPrazo);
+    void CodPrazoChange();
+    void MostraPrazoClick();
+    void MostraPrazoExit();
+    void sbInformacaoPrazoClick();
+    bool FLocPrazo();
+    void FListaOperacoesUsuario(QString& Lista);
+    bool FOperacaoPermitidaUsuario();
+
+    // --- in-use lock and header guards ------------------------------------
+    // Takes the in-use mark of the shown order for the session user; false
+    // (told when Mostra) when another user holds it.
+    bool FVerificaPedidoEmUso(bool Mostra);
+    bool FValidaEnderecoFilialCliente();
+    void PTipoDocumentoPedido(const QString& Codempresa, const QString& Tipopedido, QString& Tipodocto,
+                              const QString& Codpedido);
+    void PMostraNumeroNotaEmitida(bool Mostra);
+
+    // --- operation CFOP against the destination state -------------------
+    bool FValidaCFOPDestino(const QString& TpOperacao, const QString& CFOP, const QString& TipoCliente,
+                            const QString& UFEntregaCliente);
+    bool FOperacaoImportacao();
+
 private:
+    bool saiuComEnter() const;
+    bool saiuComEsc() const;
+    QString filial() const;
+    QString usuario() const;
+    QDate dataMovimento() const;
+    // The first column of the first row of a query on the engine's
+    // attachment (null when no row), the values bound as parameters.
+    QVariant primeiroValor(const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
+    void habilitaDescontosCab(bool Habilitar);
+    void aplicaTipoVendaCliente(const TCliente& Cliente);
+    // The notice for goods delivered to a place in another state.
+    static QString textoEntregaInterestadual();
+    // The operation of the code, read into the engine's CdOperc (emptied
+    // when there is none).
+    bool carregaOperacao(const QString& CodOper);
+    bool carregaCliente(const QString& CodCliente);
+    void recusaOperacao(const QString& Mensagem, bool Alerta);
+    void recusaCliente(const QString& Mensagem, bool Informacao = false);
+    bool focoEm(const QString& Controle) const;
+    void focaPrimeiroDisponivel(const QStringList& Controles);
+    void somenteNumeros(const QString& Controle);
+    bool navegaPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual,
+                      bool Proximo, QString& CodPedidoEncontrado);
+    QString proximoNumeroPedido();
+    bool geraReceber() const;
+
     TMotorDigEmNf& m_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -14,6 +16,10 @@ public:
     virtual ~IDialogosDigEmNf() = default;
 
     // --- header ------------------------------------------------------------
+
+    // The customer search ("Pesquisa Cliente"): the chosen customer's code,
+    // empty when the clerk chose none.
+    virtual QString PesquisaCliente() { registroDetalhe::naoImplementada(); }
 
     // --- items ---------------------------------------------------------------
 

@@ -9,6 +9,8 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "params/faturamento/cdoperc.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),

@@ -12,6 +12,8 @@
 class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
+class TCdoperc;
+class TCliente;
 
 class TCabecalhoDigEmNf;
 class TGravacaoCabecalhoDigEmNf;
@@ -77,6 +79,23 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+
+    // --- state: header fields and checks ---
+    std::unique_ptr<TCdoperc> CdOperc;  // the header's operation as last looked up
+    std::unique_ptr<TCliente> Cliente;  // the header's customer as last checked
+    QString IcmsOperacao;               // the operation's ICMS switch
+    bool SolicitaInssRetido = false;    // the operation asks for the INSS withheld
+    QString AtualEstOperacao;           // the operation moves stock (AtualEst)
+    QString GeraLivrosOperacao;         // the operation's fiscal books kind
+    QString CodFornecCliente;           // supplier linked to the customer
+    QString PessoaFJCliente;
+    double ValorDocumentoCliente = 0;   // document total when the customer was checked
+    QString UFDestino;                  // state the goods go to
+    QString UFLocalEntrega;             // state of the delivery place, empty: none
+    QString MensagemImportacao;         // appended to the CFOP notices while importing
+    bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
+    bool CodPedidoSaiuComEnter = false;
+    QString Observacao1, Observacao2, Observacao3;  // the header's observation lines
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
