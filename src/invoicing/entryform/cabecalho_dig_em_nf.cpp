@@ -3,6 +3,7 @@
 #include "invoicing/entryform/cabecalho_interno_dig_em_nf.h"
 
 #include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -81,35 +82,36 @@ QVariant TCabecalhoDigEmNf::primeiroValor(const QString& Sql, const QList<QPair<
 
 bool TCabecalhoDigEmNf::geraReceber() const { return m_.CdOperc && m_.CdOperc->GetGerarec() == S; }
 
-// The operation is looked up among those the header's list holds: active
-// ones (ATIVO "S" or empty), of the kinds an invoice may carry (the ICMS-ST
-// apuration complements only in Minas Gerais), and, for a user tied to some
-// operations, only those.
+// The operation is looked up among those the header's list holds.
 bool TCabecalhoDigEmNf::carregaOperacao(const QString& CodOper)
 {
     m_.CdOperc.reset();
+    QList<QPair<QString, QVariant>> params;
+    const QString condicao = condicaoOperacoes(params);
+    params.append({u"PCodOper"_s, CodOper});
+    if (primeiroValor(u"SELECT COUNT(*) FROM CDOPERC WHERE "_s + condicao + u" AND CODOPER = :PCodOper"_s, params)
+            .toInt()
+        == 0)
+        return false;
     TCdopercDaoImpl dao(m_.Conexao());
-    std::unique_ptr<TCdoperc> op = dao.BuscaPorCodigo(CodOper);
-    if (!op)
-        return false;
-    const QString ativo = op->GetAtivo().trimmed();
-    if (!ativo.isEmpty() && ativo != S)
-        return false;
-    const QString tipo = op->GetTpoperacao();
-    const bool mg = m_.UFEmpresa == u"MG"_s;
-    const bool tipoNota = umDe(tipo, {u"1", u"2", u"3", u"4", u"A", u"B"});
-    const bool tipoComplemento = umDe(tipo, {u"C", u"D"}) && (mg || op->GetNFApuracaoICMSST() == 0);
-    if (!tipoNota && !tipoComplemento)
-        return false;
-    QString lista;
-    FListaOperacoesUsuario(lista);
-    if (!lista.isEmpty()
-        && !primeiroValor(u"SELECT COUNT(*) FROM CDOPERC_CADUSUA WHERE USUARIO = :PUsuario AND CODOPER = :PCodOper"_s,
-                          {{u"PUsuario"_s, usuario()}, {u"PCodOper"_s, CodOper}})
-                .toInt())
-        return false;
-    m_.CdOperc = std::move(op);
-    return true;
+    m_.CdOperc = dao.BuscaPorCodigo(CodOper);
+    return m_.CdOperc != nullptr;
+}
+
+// Active operations (ATIVO "S" or null) of the kinds an invoice may carry:
+// the ICMS-ST apuration complements only in Minas Gerais; for a user tied
+// to some operations, only those.
+QString TCabecalhoDigEmNf::condicaoOperacoes(QList<QPair<QString, QVariant>>& Parametros) const
+{
+    QString condicao = u"COALESCE(ATIVO, 'S') = 'S' AND (TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B') OR "_s;
+    condicao += m_.UFEmpresa == u"MG"_s
+                    ? u"TPOPERACAO IN ('C', 'D'))"_s
+                    : u"(TPOPERACAO IN ('C', 'D') AND COALESCE(NFAPURACAOICMSST, 0) = 0))"_s;
+    condicao += u" AND (NOT EXISTS (SELECT 1 FROM CDOPERC_CADUSUA U WHERE U.USUARIO = :PUsuarioLista) "
+                u"OR CODOPER IN (SELECT U2.CODOPER FROM CDOPERC_CADUSUA U2 WHERE U2.USUARIO = :PUsuarioOperacao))"_s;
+    Parametros.append({u"PUsuarioLista"_s, usuario()});
+    Parametros.append({u"PUsuarioOperacao"_s, usuario()});
+    return condicao;
 }
 
 void TCabecalhoDigEmNf::recusaOperacao(const QString& Mensagem, bool Alerta)

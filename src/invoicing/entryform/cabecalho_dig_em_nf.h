@@ -88,11 +88,19 @@ public:
     void MostraTransportadoraClick();
 
     // --- header lists and checks ----------------------------------------
+    // Fills the lists the header's lookups show: the operations the branch
+    // and the user may use, the active sellers, the carriers, the sale types.
+    void PAbreListasCabecalho();
+    void PAbreTiposVenda(bool SomenteAtivos);
     bool FTipoVendaAtivo(const QString& CodTVenda);
     bool FPrazoValido(const QString& CodPrazo);
     bool FOrcamentoRecebidoCaixa(const QString& CodOrc, const QString& CodEmpresa);
     bool FDataNoPeriodoCaixa(const QString& Data);
     void PExcluiParcelasPedido(const QString& CodEmpresa, const QString& CodPedido);
+    // Before the shown header is deleted: the pre-sale it came from gets its
+    // status back, unless the blind check of the deliveries is in use.
+    void PedidoCBeforeDelete();
+    void PAtualizaStatusPreVenda();
     // The document value on which receivables are generated when they follow
     // the CFOP base: the items' quantities count their receivable extra
     // (QTAUXRECPORCFOP).
@@ -110,6 +118,8 @@ public:
     bool FLocPrazo();
     void FListaOperacoesUsuario(QString& Lista);
     bool FOperacaoPermitidaUsuario();
+    // The receivables choice of an imported quote, shown but not editable.
+    void PMostraReceberImportacao(bool GeraPelaDataNF);
 
     // --- in-use lock and header guards ------------------------------------
     // Takes the in-use mark of the shown order for the session user; false
@@ -141,6 +151,9 @@ private:
     // The operation of the code, read into the engine's CdOperc (emptied
     // when there is none).
     bool carregaOperacao(const QString& CodOper);
+    // The operations of the header's list (active, of the kinds the branch's
+    // state allows, of the user's), as a condition over CDOPERC.
+    QString condicaoOperacoes(QList<QPair<QString, QVariant>>& Parametros) const;
     bool carregaCliente(const QString& CodCliente);
     void recusaOperacao(const QString& Mensagem, bool Alerta);
     void recusaCliente(const QString& Mensagem, bool Informacao = false);

@@ -6,6 +6,7 @@
 #include "invoicing/entryform/cabecalho_interno_dig_em_nf.h"
 
 #include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
 #include "core/datas/relogio.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
@@ -24,9 +25,12 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
+#include "params/dav/paramdav.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "params/pdv/parapdv.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
@@ -203,6 +207,48 @@ void TCabecalhoDigEmNf::MostraTransportadoraClick()
 
 // --- header lists and checks -------------------------------------------------
 
+namespace {
+
+// The code and name of each row of a list query.
+QList<QPair<QString, QString>> lerLista(TSQLConnection* Conexao, const QString& Sql,
+                                        const QList<QPair<QString, QString>>& Parametros = {})
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Parametros)
+        q.ParamByName(nome).SetAsString(valor);
+    q.Open();
+    QList<QPair<QString, QString>> r;
+    for (; !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString().trimmed(), q.Fields(1).AsString().trimmed()});
+    return r;
+}
+
+}  // namespace
+
+void TCabecalhoDigEmNf::PAbreListasCabecalho()
+{
+    QList<QPair<QString, QVariant>> params;
+    const QString condicao = condicaoOperacoes(params);
+    QList<QPair<QString, QString>> textos;
+    for (const auto& [nome, valor] : params)
+        textos.append({nome, valor.toString()});
+    m_.ListaOperacoes = lerLista(m_.Conexao(),
+                                 u"SELECT CODOPER, DESCRICAO FROM CDOPERC WHERE "_s + condicao + u" ORDER BY DESCRICAO"_s,
+                                 textos);
+    m_.ListaVendedores =
+        lerLista(m_.Conexao(), u"SELECT CODVENDEDOR, NOME FROM VENDEND WHERE ATIVO = 'S' ORDER BY NOME"_s);
+    m_.ListaTransportadoras = lerLista(m_.Conexao(), u"SELECT CODTRANSPT, NOME FROM TRANSPT ORDER BY NOME"_s);
+    PAbreTiposVenda(false);
+}
+
+void TCabecalhoDigEmNf::PAbreTiposVenda(bool SomenteAtivos)
+{
+    m_.ListaTiposVenda = lerLista(m_.Conexao(), SomenteAtivos
+                                                    ? u"SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA WHERE ATIVO = 1 ORDER BY DESCRICAO"_s
+                                                    : u"SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA ORDER BY DESCRICAO"_s);
+}
+
 bool TCabecalhoDigEmNf::FTipoVendaAtivo(const QString& CodTVenda)
 {
     if (CodTVenda.trimmed().isEmpty())
@@ -297,6 +343,46 @@ double TCabecalhoDigEmNf::FValorPedidoBaseCFOP(const QString& CodEmpresa, const 
     else
         V = R(I + Seguro + OutrasDespesas + T + Frete);
     return CasasDecimais > 0 ? TFuncoes::Arredondar(CasasDecimais, V) : R(V);
+}
+
+void TCabecalhoDigEmNf::PedidoCBeforeDelete()
+{
+    auto& p = parametrosBO(m_.Conexao());
+    const QString empresa = filial();
+    const bool utilizaDav = p.RetornaParaDivEmp(empresa, u"UTILIZADAV"_s)->GetCampoInteger() == 1;
+    auto parapdv = p.RetornaParapdv();
+    const bool conferenciaCegaPdv = parapdv && parapdv->GetUsaconfcegapdv() == S;
+    if (!utilizaDav && !conferenciaCegaPdv) {
+        PAtualizaStatusPreVenda();
+        return;
+    }
+    auto paramdav = p.RetornaParamdav(empresa);
+    if (paramdav && utilizaDav && paramdav->GetUtilizaConferenciaCega() != S)
+        PAtualizaStatusPreVenda();
+}
+
+void TCabecalhoDigEmNf::PAtualizaStatusPreVenda()
+{
+    if (!m_.PedidoC || m_.PedidoC->GetTipopedidoimportado() != u"55"_s)
+        return;
+    const TPedidoc& p = *m_.PedidoC;
+    const QList<QPair<QString, QVariant>> origem{{u"PCodEmpresa"_s, p.GetCodEmpresaImportado()},
+                                                 {u"PTipoPedido"_s, p.GetTipopedidoimportado()},
+                                                 {u"PCodPedido"_s, p.GetCodpedidoimportado()}};
+    const int entregas = primeiroValor(u"SELECT COUNT(*) FROM CONTROLEENTREGA WHERE CODEMPRESA = :PCodEmpresa "
+                                       u"AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"_s,
+                                       origem)
+                             .toInt();
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << u"UPDATE PEDIDOC SET STATUSPEDIDO = :PStatus WHERE CODEMPRESA = :PCodEmpresa "
+               u"AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"_s;
+    if (entregas > 0)
+        q.ParamByName(u"PStatus"_s).SetAsString(u"06"_s);
+    else
+        q.ParamByName(u"PStatus"_s).Clear();
+    for (const auto& [nome, valor] : origem)
+        q.ParamByName(nome).SetAsString(valor.toString());
+    q.ExecSQL();
 }
 
 // --- header enabling, payment term and operation rights ---------------------
@@ -396,7 +482,7 @@ void TCabecalhoDigEmNf::FListaOperacoesUsuario(QString& Lista)
     q.Open();
     QStringList codigos;
     for (; !q.Eof(); q.Next())
-        codigos << u"'"_s + q.Fields(0).AsString() + u"'"_s;
+        codigos << db::literalSql(q.Fields(0).AsString());
     Lista = codigos.join(u',');
 }
 
@@ -413,6 +499,17 @@ bool TCabecalhoDigEmNf::FOperacaoPermitidaUsuario()
                          {{u"PUsuario"_s, usuario()}, {u"PCodOper"_s, m_.PedidoC->GetCodoper()}})
                .toInt()
            > 0;
+}
+
+void TCabecalhoDigEmNf::PMostraReceberImportacao(bool GeraPelaDataNF)
+{
+    auto& v = m_.Visao();
+    m_.ReceberPelaEmissao = GeraPelaDataNF;
+    for (const QString& c : {u"Label9"_s, u"CBReceberImpOrc"_s}) {
+        v.Mostrar(c, true);
+        v.Habilitar(c, false);
+    }
+    v.DefinirTexto(u"CBReceberImpOrc"_s, GeraPelaDataNF ? u"Data de emissão da NF"_s : u"Data do orçamento"_s);
 }
 
 // --- in-use lock and header guards --------------------------------------------

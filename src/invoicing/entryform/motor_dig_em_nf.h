@@ -5,6 +5,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -96,6 +97,9 @@ public:
     bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
     bool CodPedidoSaiuComEnter = false;
     QString Observacao1, Observacao2, Observacao3;  // the header's observation lines
+    bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
+    // The entries (code, name) of the header's lookups.
+    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);

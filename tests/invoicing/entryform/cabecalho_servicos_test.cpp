@@ -116,6 +116,54 @@ TEST_F(CabecalhoTestesCliente, CodigosAceitamSoDigitos)
 
 class CabecalhoVerificacoes : public CabecalhoDigEmNfTeste {};
 
+// The ICMS-ST apuration complements are listed only for a branch in MG;
+// inactive operations and other users' never are.
+TEST_F(CabecalhoVerificacoes, ListaDeOperacoes)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO, NFAPURACAOICMSST) "
+                   "VALUES ('050', 'APURACAO', 'C', '5603/    ', 'S', 1)");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP) VALUES ('060', 'SEM ATIVO', 'D', '5603/    ')");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO) VALUES ('070', 'INATIVA', '2', '5102', 'N')");
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0013', 'INATIVO', 'N')");
+    const auto codigos = [](const QList<QPair<QString, QString>>& Lista) {
+        QStringList r;
+        for (const auto& [codigo, nome] : Lista)
+            r << codigo;
+        return r;
+    };
+    cab().PAbreListasCabecalho();
+    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("060", "001"));
+    EXPECT_THAT(codigos(motor->ListaVendedores), ElementsAre("0012"));
+    EXPECT_THAT(codigos(motor->ListaTransportadoras), ElementsAre("0003"));
+    motor->UFEmpresa = "MG";
+    cab().PAbreListasCabecalho();
+    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050", "060", "001"));
+    banco.executar("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('050', 'JOAO')");
+    cab().PAbreListasCabecalho();
+    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050"));
+}
+
+// Deleting a document made from a pre-sale gives the pre-sale back its
+// status: "06" when its deliveries were recorded, none otherwise.
+TEST_F(CabecalhoVerificacoes, StatusDaPreVendaDeOrigem)
+{
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, STATUSPEDIDO) "
+                   "VALUES ('01', '55', '00000123', '09')");
+    TPedidoc doc;
+    doc.SetTipopedidoimportado("55");
+    doc.SetCodpedidoimportado("00000123");
+    doc.SetCodEmpresaImportado("01");
+    motor->PedidoC = doc;
+    const auto status = [this] {
+        return banco.valor("SELECT STATUSPEDIDO FROM PEDIDOC WHERE CODPEDIDO = '00000123'");
+    };
+    cab().PedidoCBeforeDelete();
+    EXPECT_TRUE(status().isNull());
+    banco.executar("INSERT INTO CONTROLEENTREGA (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '55', '00000123')");
+    cab().PedidoCBeforeDelete();
+    EXPECT_EQ(status().toString(), "06");
+}
+
 TEST_F(CabecalhoVerificacoes, TipoDeVendaAtivo)
 {
     banco.executar("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, ATIVO) VALUES ('01', 'ATIVO', 1)");
