@@ -13,6 +13,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pagamentos/formas/condpag_dao.h"
+#include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/parceiros/transpt_dao.h"
@@ -67,9 +68,14 @@ void TCabecalhoDigEmNf::recusaCliente(const QString& Mensagem, bool Informacao)
 
 void TCabecalhoDigEmNf::CodClienteExit()
 {
-    if (!saiuComEnter())
-        return;
-    CodClienteExit2(u"CodCliente"_s);
+    if (saiuComEnter())
+        CodClienteExit2(u"CodCliente"_s);
+    // Without its tax characteristic the customer's taxes cannot be asked
+    // of the tax-data partner.
+    if (m_.Cliente && m_.Cliente->GetCaracteristica_Tributaria() == 99
+        && TParceiroTributarioBO::NovaInstancia(m_.Conexao())->UtilizaParceiroTributario())
+        TMessageUtil::MostrarInformacao(u"Característica tributária deste cliente não foi configurada.\r"
+                                        u"Não será possível realizar a Integração Tributária."_s);
 }
 
 bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)

@@ -36,7 +36,7 @@ TEST_F(CabecalhoCliente, AceitoComSeusPadroes)
     ASSERT_TRUE(operacao());
     visao.textos["CodCliente"] = "1";
     enter();
-    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    cab().CodClienteExit();
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(visao.Texto("CodCliente"), "00000001");
     EXPECT_EQ(visao.Texto("MostraCliente"), "MARIA");
