@@ -4,6 +4,7 @@
 
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -80,6 +81,18 @@ QVariant TCabecalhoDigEmNf::primeiroValor(const QString& Sql, const QList<QPair<
     return v;
 }
 
+// A failure of the database while a field is checked is told and refuses
+// the field: the checks never leave the clerk with an exception.
+bool TCabecalhoDigEmNf::semExcecao(const std::function<bool()>& Verificacao)
+{
+    try {
+        return Verificacao();
+    } catch (const EMovanta& e) {
+        TMessageUtil::MostrarErro(e.Message());
+        return false;
+    }
+}
+
 bool TCabecalhoDigEmNf::geraReceber() const { return m_.CdOperc && m_.CdOperc->GetGerarec() == S; }
 
 // The operation is looked up among those the header's list holds.
@@ -142,114 +155,117 @@ void TCabecalhoDigEmNf::habilitaDescontosCab(bool Habilitar)
 
 bool TCabecalhoDigEmNf::CodOperExit2()
 {
-    auto& v = m_.Visao();
-    const bool inclusaoOuAlteracao = m_.OpcaoCab == u"I"_s || m_.OpcaoCab == u"A"_s;
-    m_.AtualEstOperacao.clear();
-    QString cod = v.Texto(u"CodOper"_s).trimmed();
-    if (v.Habilitado(u"CodOper"_s) && !cod.isEmpty()) {
-        cod = FStrZero(cod, 3);
-        v.DefinirTexto(u"CodOper"_s, cod);
-        if (!carregaOperacao(cod)) {
-            TCdopercDaoImpl dao(m_.Conexao());
-            const auto linha = dao.BuscaPorCodigo(cod);
-            if (m_.UFEmpresa != u"MG"_s && linha && linha->GetNFApuracaoICMSST() != 0) {
-                v.DefinirTexto(u"MostraOperacao"_s, QString());
-                recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
-            } else {
-                recusaOperacao(u"Operação não cadastrada ou inválida.\rVerifique o tipo de operação ou as permissões do usuário."_s,
-                               true);
-                v.Mostrar(u"ChkIcmsDesonerado"_s, false);
+    return semExcecao([&]() -> bool {
+        auto& v = m_.Visao();
+        const bool inclusaoOuAlteracao = m_.OpcaoCab == u"I"_s || m_.OpcaoCab == u"A"_s;
+        m_.AtualEstOperacao.clear();
+        QString cod = v.Texto(u"CodOper"_s).trimmed();
+        if (v.Habilitado(u"CodOper"_s) && !cod.isEmpty()) {
+            cod = FStrZero(cod, 3);
+            v.DefinirTexto(u"CodOper"_s, cod);
+            if (!carregaOperacao(cod)) {
+                TCdopercDaoImpl dao(m_.Conexao());
+                const auto linha = dao.BuscaPorCodigo(cod);
+                if (m_.UFEmpresa != u"MG"_s && linha && linha->GetNFApuracaoICMSST() != 0) {
+                    v.DefinirTexto(u"MostraOperacao"_s, QString());
+                    recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
+                } else {
+                    recusaOperacao(u"Operação não cadastrada ou inválida.\rVerifique o tipo de operação ou as permissões do usuário."_s,
+                                   true);
+                    v.Mostrar(u"ChkIcmsDesonerado"_s, false);
+                }
+                return false;
             }
-            return false;
-        }
-        const TCdoperc& op = *m_.CdOperc;
-        const QString nop = op.GetNop();
-        if (nop.trimmed().isEmpty() || nop == u"    /    "_s) {
-            recusaOperacao(u"É necessário informar o código fiscal de operação (CFOP).\r"
-                           u"Vá em cadastro -> Tipos de Operação -> campo CFOP.\r"
-                           u"Este campo passou a ter 4 dígitos, e o mais comum é \"5102\",\r"
-                           u"revenda dentro do estado."_s,
-                           false);
-            m_.CdOperc.reset();
-            return false;
-        }
-        auto paratlm = parametrosBO(m_.Conexao()).RetornaParatlm();
-        if (m_.EmiteNFe && op.GetFreteincideicms() == S && paratlm && paratlm->GetIcmsfreteestado() == S) {
-            recusaOperacao(u"O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o parâmetro\r"
-                           u"\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na digitação/emissão de NF.\r"
-                           u"Esta configuração provocará rejeição da nota pela Sefaz."_s,
-                           true);
-            m_.CdOperc.reset();
-            return false;
-        }
-        if (m_.UFEmpresa != u"DF"_s && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), cod) > 0
-            && !umDe(op.GetTpoperacao(), {u"2", u"3", u"A", u"B"})) {
-            TMessageUtil::MostrarAlerta(u"Para emissão de  nota fiscal de exportação o tipo de operação deve ser 2-Venda, 3- Revenda, A- Ent. Via doc Próprio ou B- Outras Saídas.\r"
-                                        u"Verificar em Cadastros -> Tipos de Operação."_s);
+            const TCdoperc& op = *m_.CdOperc;
+            const QString nop = op.GetNop();
+            if (nop.trimmed().isEmpty() || nop == u"    /    "_s) {
+                recusaOperacao(u"É necessário informar o código fiscal de operação (CFOP).\r"
+                               u"Vá em cadastro -> Tipos de Operação -> campo CFOP.\r"
+                               u"Este campo passou a ter 4 dígitos, e o mais comum é \"5102\",\r"
+                               u"revenda dentro do estado."_s,
+                               false);
+                m_.CdOperc.reset();
+                return false;
+            }
+            auto paratlm = parametrosBO(m_.Conexao()).RetornaParatlm();
+            if (m_.EmiteNFe && op.GetFreteincideicms() == S && paratlm && paratlm->GetIcmsfreteestado() == S) {
+                recusaOperacao(u"O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o parâmetro\r"
+                               u"\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na digitação/emissão de NF.\r"
+                               u"Esta configuração provocará rejeição da nota pela Sefaz."_s,
+                               true);
+                m_.CdOperc.reset();
+                return false;
+            }
+            if (m_.UFEmpresa != u"DF"_s && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), cod) > 0
+                && !umDe(op.GetTpoperacao(), {u"2", u"3", u"A", u"B"})) {
+                TMessageUtil::MostrarAlerta(u"Para emissão de  nota fiscal de exportação o tipo de operação deve ser 2-Venda, 3- Revenda, A- Ent. Via doc Próprio ou B- Outras Saídas.\r"
+                                            u"Verificar em Cadastros -> Tipos de Operação."_s);
+                v.Focar(u"CodOper"_s);
+                m_.CdOperc.reset();
+                return false;
+            }
+            const bool cupomJaEmitido = nop.contains(u"5929"_s) || nop.contains(u"6929"_s)
+                                        || op.GetNop2().contains(u"5929"_s) || op.GetNop2().contains(u"6929"_s);
+            if (cupomJaEmitido && op.GetIcms() == S) {
+                TMessageUtil::MostrarAlerta(u"Atenção! \rO tipo de operação indicado está configurado para efetuar os cálculos de ICMS e para este tipo de nota fiscal o cálculo não deve existir. Solicite ao administrador do sistema a alteração do cadastro do tipo de operação."_s);
+                v.Focar(u"CodOper"_s);
+                m_.CdOperc.reset();
+                return false;
+            }
+            if (saiuComEnter() && !focoEm(u"BtOkCab"_s))
+                v.Focar(u"DataPedido"_s);
+        } else if (focoEm(u"BtOkCab"_s) && cod.isEmpty()) {
+            if (m_.OpcaoCab != u"C"_s)
+                TMessageUtil::MostrarAlerta(u"Operação não pode ficar em branco.\rVerifique o tipo de operação ou as permissões do usuário."_s);
             v.Focar(u"CodOper"_s);
-            m_.CdOperc.reset();
             return false;
         }
-        const bool cupomJaEmitido = nop.contains(u"5929"_s) || nop.contains(u"6929"_s)
-                                    || op.GetNop2().contains(u"5929"_s) || op.GetNop2().contains(u"6929"_s);
-        if (cupomJaEmitido && op.GetIcms() == S) {
-            TMessageUtil::MostrarAlerta(u"Atenção! \rO tipo de operação indicado está configurado para efetuar os cálculos de ICMS e para este tipo de nota fiscal o cálculo não deve existir. Solicite ao administrador do sistema a alteração do cadastro do tipo de operação."_s);
-            v.Focar(u"CodOper"_s);
-            m_.CdOperc.reset();
-            return false;
-        }
-        if (saiuComEnter() && !focoEm(u"BtOkCab"_s))
-            v.Focar(u"DataPedido"_s);
-    } else if (focoEm(u"BtOkCab"_s) && cod.isEmpty()) {
-        if (m_.OpcaoCab != u"C"_s)
-            TMessageUtil::MostrarAlerta(u"Operação não pode ficar em branco.\rVerifique o tipo de operação ou as permissões do usuário."_s);
-        v.Focar(u"CodOper"_s);
-        return false;
-    }
 
-    m_.TpOperacaoAtual.clear();
-    m_.IcmsOperacao.clear();
-    m_.SolicitaInssRetido = false;
-    if (!cod.isEmpty() && (m_.CdOperc || carregaOperacao(cod))) {
-        const TCdoperc& op = *m_.CdOperc;
-        v.DefinirTexto(u"MostraOperacao"_s, op.GetCodoper());
-        m_.TpOperacaoAtual = op.GetTpoperacao();
-        m_.IcmsOperacao = op.GetIcms().left(1);
-        m_.SolicitaInssRetido = op.GetSolicitainssretido() == S;
-        m_.AtualEstOperacao = op.GetAtualest();
-        v.DefinirTexto(u"CFOPCabec"_s, op.GetNop());
-        v.DefinirTexto(u"CFOPCabec2"_s, op.GetNop2());
+        m_.TpOperacaoAtual.clear();
+        m_.IcmsOperacao.clear();
+        m_.SolicitaInssRetido = false;
+        const bool mesmaOperacao = m_.CdOperc && m_.CdOperc->GetCodoper() == FStrZero(cod, 3);
+        if (!cod.isEmpty() && (mesmaOperacao || carregaOperacao(FStrZero(cod, 3)))) {
+            const TCdoperc& op = *m_.CdOperc;
+            v.DefinirTexto(u"MostraOperacao"_s, op.GetCodoper());
+            m_.TpOperacaoAtual = op.GetTpoperacao();
+            m_.IcmsOperacao = op.GetIcms().left(1);
+            m_.SolicitaInssRetido = op.GetSolicitainssretido() == S;
+            m_.AtualEstOperacao = op.GetAtualest();
+            v.DefinirTexto(u"CFOPCabec"_s, op.GetNop());
+            v.DefinirTexto(u"CFOPCabec2"_s, op.GetNop2());
 
-        const bool entregaPorTipo = umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4"});
-        v.Habilitar(u"btnLocalEntrega"_s,
-                    entregaPorTipo && inclusaoOuAlteracao
-                        && parametrosBO(m_.Conexao()).RetornaParanfe(filial())->GetImprime_Endereco_Entrega() == 1);
+            const bool entregaPorTipo = umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4"});
+            v.Habilitar(u"btnLocalEntrega"_s,
+                        entregaPorTipo && inclusaoOuAlteracao
+                            && parametrosBO(m_.Conexao()).RetornaParanfe(filial())->GetImprime_Endereco_Entrega() == 1);
 
-        // Two CFOPs in the operation ("5102/6102") let each item take its
-        // own; one fixes the items' CFOP to it.
-        m_.VariosCFOP = op.GetNop().mid(5, 1).trimmed().length() > 0;
-        if (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"56"_s) {
-            m_.VariosCFOP = false;
-            v.DefinirTexto(u"CFOPItens"_s, u"5929"_s);
-        } else if (!m_.VariosCFOP) {
-            v.DefinirTexto(u"CFOPItens"_s, op.GetNop().left(4));
-        }
+            // Two CFOPs in the operation ("5102/6102") let each item take its
+            // own; one fixes the items' CFOP to it.
+            m_.VariosCFOP = op.GetNop().mid(5, 1).trimmed().length() > 0;
+            if (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"56"_s) {
+                m_.VariosCFOP = false;
+                v.DefinirTexto(u"CFOPItens"_s, u"5929"_s);
+            } else if (!m_.VariosCFOP) {
+                v.DefinirTexto(u"CFOPItens"_s, op.GetNop().left(4));
+            }
 
-        const bool complemento = umDe(m_.TpOperacaoAtual, {u"C", u"D"});
-        auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
-        if (op.GetIcmsbasereduzida() == S) {
-            habilitaDescontosCab(!umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4", u"C", u"D"}) && inclusaoOuAlteracao);
-        } else if (parafat && parafat->GetDescontocab() == S && op.GetIcmsbasereduzida() == u"N"_s && !complemento
-                   && inclusaoOuAlteracao) {
-            habilitaDescontosCab(true);
+            const bool complemento = umDe(m_.TpOperacaoAtual, {u"C", u"D"});
+            auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+            if (op.GetIcmsbasereduzida() == S) {
+                habilitaDescontosCab(!umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4", u"C", u"D"}) && inclusaoOuAlteracao);
+            } else if (parafat && parafat->GetDescontocab() == S && op.GetIcmsbasereduzida() == u"N"_s && !complemento
+                       && inclusaoOuAlteracao) {
+                habilitaDescontosCab(true);
+            }
+            if (complemento) {
+                habilitaDescontosCab(false);
+                v.DefinirTexto(u"DescontoPerc"_s, formatoBR::numero(0, 2));
+                v.DefinirTexto(u"DescontoVlr"_s, formatoBR::numero(0, 2));
+            }
         }
-        if (complemento) {
-            habilitaDescontosCab(false);
-            v.DefinirTexto(u"DescontoPerc"_s, formatoBR::numero(0, 2));
-            v.DefinirTexto(u"DescontoVlr"_s, formatoBR::numero(0, 2));
-        }
-    }
-    return true;
+        return true;
+    });
 }
 
 void TCabecalhoDigEmNf::CodOperExit()
@@ -305,34 +321,36 @@ void TCabecalhoDigEmNf::DataPedidoExit()
 
 bool TCabecalhoDigEmNf::DataPedidoExit2()
 {
-    auto& v = m_.Visao();
-    QString texto = v.Texto(u"DataPedido"_s);
-    const bool valida = FValidaData(texto, v.Habilitado(u"DataPedido"_s), u"Data do pedido"_s, true);
-    v.DefinirTexto(u"DataPedido"_s, texto);
-    if (!valida) {
-        v.Focar(u"DataPedido"_s);
-        return false;
-    }
-    m_.GeraLivrosOperacao = m_.CdOperc ? m_.CdOperc->GetGeralivros().left(1) : QString();
-    const QDate data = formatoBR::lerData(texto);
-    if (m_.GeraLivrosOperacao != u"2"_s && data.isValid()) {
-        TFiliaisDao filiais(m_.Conexao());
-        const auto f = filiais.Busca(filial());
-        const QDate ini = f ? f->GetAbertoinifisc().date() : QDate();
-        const QDate fim = f ? f->GetAbertofimfisc().date() : QDate();
-        if (!ini.isValid() || !fim.isValid() || data < ini || data > fim) {
-            TMessageUtil::MostrarAlerta(
-                u"Não será possível emitir esta nota fiscal com esta data, pois a mesma está fora do período de lançamentos.        \r"
-                u"Período de lançamentos do livro fiscal atual: "_s
-                + formatoBR::data(ini) + u" a "_s + formatoBR::data(fim));
+    return semExcecao([&]() -> bool {
+        auto& v = m_.Visao();
+        QString texto = v.Texto(u"DataPedido"_s);
+        const bool valida = FValidaData(texto, v.Habilitado(u"DataPedido"_s), u"Data do pedido"_s, true);
+        v.DefinirTexto(u"DataPedido"_s, texto);
+        if (!valida) {
             v.Focar(u"DataPedido"_s);
             return false;
         }
-    }
-    if (!focoEm(u"BtOkCab"_s))
-        focaPrimeiroDisponivel({u"CodPedido"_s, u"TipoPedidoDevol"_s, u"PedidoCliente"_s, u"EdtNotaComplemento"_s,
-                                u"CodCliente"_s});
-    return true;
+        m_.GeraLivrosOperacao = m_.CdOperc ? m_.CdOperc->GetGeralivros().left(1) : QString();
+        const QDate data = formatoBR::lerData(texto);
+        if (m_.GeraLivrosOperacao != u"2"_s && data.isValid()) {
+            TFiliaisDao filiais(m_.Conexao());
+            const auto f = filiais.Busca(filial());
+            const QDate ini = f ? f->GetAbertoinifisc().date() : QDate();
+            const QDate fim = f ? f->GetAbertofimfisc().date() : QDate();
+            if (!ini.isValid() || !fim.isValid() || data < ini || data > fim) {
+                TMessageUtil::MostrarAlerta(
+                    u"Não será possível emitir esta nota fiscal com esta data, pois a mesma está fora do período de lançamentos.        \r"
+                    u"Período de lançamentos do livro fiscal atual: "_s
+                    + formatoBR::data(ini) + u" a "_s + formatoBR::data(fim));
+                v.Focar(u"DataPedido"_s);
+                return false;
+            }
+        }
+        if (!focoEm(u"BtOkCab"_s))
+            focaPrimeiroDisponivel({u"CodPedido"_s, u"TipoPedidoDevol"_s, u"PedidoCliente"_s, u"EdtNotaComplemento"_s,
+                                    u"CodCliente"_s});
+        return true;
+    });
 }
 
 void TCabecalhoDigEmNf::CodPedidoExit()
@@ -357,125 +375,127 @@ QString TCabecalhoDigEmNf::proximoNumeroPedido()
 
 bool TCabecalhoDigEmNf::CodPedidoExit2()
 {
-    auto& v = m_.Visao();
-    if (!v.Habilitado(u"CodPedido"_s))
-        return true;
-    QString cod = v.Texto(u"CodPedido"_s).trimmed();
-    if (cod.isEmpty()) {
-        auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
-        if (parafat && parafat->GetNumerarpedauto() == S)
+    return semExcecao([&]() -> bool {
+        auto& v = m_.Visao();
+        if (!v.Habilitado(u"CodPedido"_s))
             return true;
-        TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
-        m_.UltimaTecla = 0;
-        v.Focar(u"CodPedido"_s);
-        return false;
-    }
-    cod = FStrZero(cod, 8);
-    v.DefinirTexto(u"CodPedido"_s, cod);
-    auto limpaCab = [this] {
-        if (Acoes.PCamposLimpaCab)
-            Acoes.PCamposLimpaCab();
-    };
-
-    TPedidocDaoImpl dao(m_.Conexao());
-    std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(filial(), u"51"_s, cod, false);
-    if (!pedido) {
-        m_.PedidoC.reset();
-        if (m_.OpcaoCab == u"I"_s)
-            return true;
-        TMessageUtil::MostrarAlerta(u"Pedido não cadastrado para esta empresa."_s);
-        v.DefinirTexto(u"CodPedido"_s, QString());
-        v.Focar(u"CodPedido"_s);
-        return false;
-    }
-    if (pedido->GetSistemaorigem() == u"CP"_s) {
-        TMessageUtil::MostrarAlerta(u"Pedido realizado no sistema Vellora.\rSó pode ser aberto no mesmo."_s);
-        v.Focar(u"CodPedido"_s);
-        return false;
-    }
-    m_.PedidoC = *pedido;
-    if (!FOperacaoPermitidaUsuario()) {
-        const QString operacao = pedido->GetCodoper();
-        m_.PedidoC.reset();
-        limpaCab();
-        TMessageUtil::MostrarAlerta(u"O usuário "_s + usuario() + u" não pode utilizar o tipo de operação "_s + operacao
-                                    + u",\n\rfavor informar outro pedido."_s);
-        v.Focar(u"CodPedido"_s);
-        return false;
-    }
-    if (m_.OpcaoCab == u"I"_s) {
-        m_.PedidoC.reset();
-        if (pedido->GetDatapedido().isValid()) {
-            TMessageUtil::MostrarAlerta(u"Pedido já cadastrado."_s);
-            v.DefinirTexto(u"CodPedido"_s, proximoNumeroPedido());
-        }
-        return true;
-    }
-    if (Acoes.PMostraDadosCab)
-        Acoes.PMostraDadosCab();
-
-    auto recusaAlteracao = [&](const QString& Mensagem) {
-        if (!Mensagem.isEmpty())
-            TMessageUtil::MostrarAlerta(Mensagem);
-        v.DefinirTexto(u"CodPedido"_s, QString());
-        v.Focar(u"CodPedido"_s);
-        m_.PedidoC.reset();
-        limpaCab();
-        return false;
-    };
-    if (m_.OpcaoCab == u"A"_s || m_.OpcaoCab == u"E"_s) {
-        if (pedido->GetFaturado() == S)
-            return recusaAlteracao({});
-        TCdopercDaoImpl operacoes(m_.Conexao());
-        const auto op = operacoes.BuscaPorCodigo(pedido->GetCodoper());
-        if (op && umDe(op->GetTpoperacao(), {u"2", u"3"}) && op->GetFaturamentoEntregaFutura() == 2)
-            return recusaAlteracao(u"Pedido referente a NF-e de \"Simples Remessa (Entrega)\" não pode ser alterado."_s);
-        const QString nota = primeiroValor(u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
-                                           u"AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCodPedido"_s,
-                                           {{u"PCodEmpresa"_s, filial()}, {u"PCodPedido"_s, cod}})
-                                 .toString()
-                                 .trimmed();
-        if (!nota.isEmpty()) {
-            TMessageUtil::MostrarAlerta(u"Esse pedido não pode ser alterado pois a Nota Fiscal "_s + nota
-                                        + u" está vinculada a ele."_s);
+        QString cod = v.Texto(u"CodPedido"_s).trimmed();
+        if (cod.isEmpty()) {
+            auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+            if (parafat && parafat->GetNumerarpedauto() == S)
+                return true;
+            TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
+            m_.UltimaTecla = 0;
             v.Focar(u"CodPedido"_s);
             return false;
         }
-    }
-    if (m_.OpcaoCab == u"E"_s) {
-        if (!Acoes.PExcluiCab)
-            registroDetalhe::naoImplementada();
-        Acoes.PExcluiCab(false);
-        return false;
-    }
-    if (m_.OpcaoCab == u"A"_s) {
-        bool clienteBloqueado = false;
-        if (!pedido->GetCodpedidoimportado().trimmed().isEmpty()) {
-            TClienteDao clientes(m_.Conexao());
-            const auto c = clientes.RetornaCliente(pedido->GetCodcliente());
-            clienteBloqueado = c && c->GetClibloqueado() == S;
+        cod = FStrZero(cod, 8);
+        v.DefinirTexto(u"CodPedido"_s, cod);
+        auto limpaCab = [this] {
+            if (Acoes.PCamposLimpaCab)
+                Acoes.PCamposLimpaCab();
+        };
+
+        TPedidocDaoImpl dao(m_.Conexao());
+        std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(filial(), u"51"_s, cod, false);
+        if (!pedido) {
+            m_.PedidoC.reset();
+            if (m_.OpcaoCab == u"I"_s)
+                return true;
+            TMessageUtil::MostrarAlerta(u"Pedido não cadastrado para esta empresa."_s);
+            v.DefinirTexto(u"CodPedido"_s, QString());
+            v.Focar(u"CodPedido"_s);
+            return false;
         }
-        v.Mostrar(u"sbInformacaoPrazo"_s, !pedido->GetCodpedidoimportado().trimmed().isEmpty() && !clienteBloqueado);
-        PHabilitaCamposCab(!v.Visivel(u"sbInformacaoPrazo"_s));
-        for (const QString& c : {u"CodOper"_s, u"LbOperacao"_s, u"MostraOperacao"_s, u"CodPedido"_s, u"LbPedido"_s,
-                                 u"DataPedido"_s, u"LbDataPedido"_s, u"TipoPedidoDevol"_s, u"LbTipoPedidoDevol"_s,
-                                 u"MostraTipoPedidoDevol"_s, u"CodPedidoDevol"_s, u"LbCodPedidoDevol"_s})
-            v.Habilitar(c, false);
-        focaPrimeiroDisponivel({u"PedidoCliente"_s, u"CodPrazo"_s});
+        if (pedido->GetSistemaorigem() == u"CP"_s) {
+            TMessageUtil::MostrarAlerta(u"Pedido realizado no sistema Vellora.\rSó pode ser aberto no mesmo."_s);
+            v.Focar(u"CodPedido"_s);
+            return false;
+        }
+        m_.PedidoC = *pedido;
+        if (!FOperacaoPermitidaUsuario()) {
+            const QString operacao = pedido->GetCodoper();
+            m_.PedidoC.reset();
+            limpaCab();
+            TMessageUtil::MostrarAlerta(u"O usuário "_s + usuario() + u" não pode utilizar o tipo de operação "_s + operacao
+                                        + u",\n\rfavor informar outro pedido."_s);
+            v.Focar(u"CodPedido"_s);
+            return false;
+        }
+        if (m_.OpcaoCab == u"I"_s) {
+            m_.PedidoC.reset();
+            if (pedido->GetDatapedido().isValid()) {
+                TMessageUtil::MostrarAlerta(u"Pedido já cadastrado."_s);
+                v.DefinirTexto(u"CodPedido"_s, proximoNumeroPedido());
+            }
+            return true;
+        }
+        if (Acoes.PMostraDadosCab)
+            Acoes.PMostraDadosCab();
+
+        auto recusaAlteracao = [&](const QString& Mensagem) {
+            if (!Mensagem.isEmpty())
+                TMessageUtil::MostrarAlerta(Mensagem);
+            v.DefinirTexto(u"CodPedido"_s, QString());
+            v.Focar(u"CodPedido"_s);
+            m_.PedidoC.reset();
+            limpaCab();
+            return false;
+        };
+        if (m_.OpcaoCab == u"A"_s || m_.OpcaoCab == u"E"_s) {
+            if (pedido->GetFaturado() == S)
+                return recusaAlteracao({});
+            TCdopercDaoImpl operacoes(m_.Conexao());
+            const auto op = operacoes.BuscaPorCodigo(pedido->GetCodoper());
+            if (op && umDe(op->GetTpoperacao(), {u"2", u"3"}) && op->GetFaturamentoEntregaFutura() == 2)
+                return recusaAlteracao(u"Pedido referente a NF-e de \"Simples Remessa (Entrega)\" não pode ser alterado."_s);
+            const QString nota = primeiroValor(u"SELECT NUMNF FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
+                                               u"AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCodPedido"_s,
+                                               {{u"PCodEmpresa"_s, filial()}, {u"PCodPedido"_s, cod}})
+                                     .toString()
+                                     .trimmed();
+            if (!nota.isEmpty()) {
+                TMessageUtil::MostrarAlerta(u"Esse pedido não pode ser alterado pois a Nota Fiscal "_s + nota
+                                            + u" está vinculada a ele."_s);
+                v.Focar(u"CodPedido"_s);
+                return false;
+            }
+        }
+        if (m_.OpcaoCab == u"E"_s) {
+            if (!Acoes.PExcluiCab)
+                registroDetalhe::naoImplementada();
+            Acoes.PExcluiCab(false);
+            return false;
+        }
+        if (m_.OpcaoCab == u"A"_s) {
+            bool clienteBloqueado = false;
+            if (!pedido->GetCodpedidoimportado().trimmed().isEmpty()) {
+                TClienteDao clientes(m_.Conexao());
+                const auto c = clientes.RetornaCliente(pedido->GetCodcliente());
+                clienteBloqueado = c && c->GetClibloqueado() == S;
+            }
+            v.Mostrar(u"sbInformacaoPrazo"_s, !pedido->GetCodpedidoimportado().trimmed().isEmpty() && !clienteBloqueado);
+            PHabilitaCamposCab(!v.Visivel(u"sbInformacaoPrazo"_s));
+            for (const QString& c : {u"CodOper"_s, u"LbOperacao"_s, u"MostraOperacao"_s, u"CodPedido"_s, u"LbPedido"_s,
+                                     u"DataPedido"_s, u"LbDataPedido"_s, u"TipoPedidoDevol"_s, u"LbTipoPedidoDevol"_s,
+                                     u"MostraTipoPedidoDevol"_s, u"CodPedidoDevol"_s, u"LbCodPedidoDevol"_s})
+                v.Habilitar(c, false);
+            focaPrimeiroDisponivel({u"PedidoCliente"_s, u"CodPrazo"_s});
+            return false;
+        }
+        if (m_.OpcaoCab == u"C"_s) {
+            v.Habilitar(u"BtOkCab"_s, false);
+            if (Acoes.PCamposNaoEnabledCab)
+                Acoes.PCamposNaoEnabledCab();
+            m_.PedidoSelecionado = true;
+            if (Acoes.HabilitaOpcaoCab)
+                Acoes.HabilitaOpcaoCab();
+            if (pedido->GetFaturado() == S)
+                v.Habilitar(u"BtFatCab"_s, false);
+            v.Habilitar(u"BtLeftCab"_s, true);
+            v.Habilitar(u"BtRightCab"_s, true);
+            return true;
+        }
         return false;
-    }
-    if (m_.OpcaoCab == u"C"_s) {
-        v.Habilitar(u"BtOkCab"_s, false);
-        if (Acoes.PCamposNaoEnabledCab)
-            Acoes.PCamposNaoEnabledCab();
-        m_.PedidoSelecionado = true;
-        if (Acoes.HabilitaOpcaoCab)
-            Acoes.HabilitaOpcaoCab();
-        if (pedido->GetFaturado() == S)
-            v.Habilitar(u"BtFatCab"_s, false);
-        v.Habilitar(u"BtLeftCab"_s, true);
-        v.Habilitar(u"BtRightCab"_s, true);
-        return true;
-    }
-    return false;
+    });
 }

@@ -164,6 +164,7 @@ private:
                       bool Proximo, QString& CodPedidoEncontrado);
     QString proximoNumeroPedido();
     bool geraReceber() const;
+    bool semExcecao(const std::function<bool()>& Verificacao);
 
     TMotorDigEmNf& m_;
 };

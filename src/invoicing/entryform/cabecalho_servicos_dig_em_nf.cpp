@@ -8,6 +8,7 @@
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
@@ -101,7 +102,8 @@ bool TCabecalhoDigEmNf::FValidaIECliente()
         || ie == u"NÃO INSCRITO"_s)
         return true;
     auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
-    if (parafat && parafat->GetGeranfclienteav() == S && c.GetCodcliente().trimmed() == parafat->GetClienteav().trimmed())
+    if (parafat && parafat->GetGeranfclienteav() == S
+        && c.GetCodcliente().trimmed() == parafat->GetClienteav().trimmed())
         return true;
     auto paracad = parametrosBO(m_.Conexao()).RetornaParacad();
     const bool bloqueia = paracad && paracad->GetBloqieinvcli() == S;
@@ -531,8 +533,8 @@ bool TCabecalhoDigEmNf::FVerificaPedidoEmUso(bool Mostra)
                                         + u".\rA operação será cancelada."_s);
         }
         return false;
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(u"Erro ao gravar os dados de uso do pedido.\rMotivo: "_s + QString::fromUtf8(e.what()));
+    } catch (const EMovanta& e) {
+        TMessageUtil::MostrarErro(u"Erro ao gravar os dados de uso do pedido.\rMotivo: "_s + e.Message());
         return false;
     }
 }
@@ -563,7 +565,8 @@ bool TCabecalhoDigEmNf::FValidaEnderecoFilialCliente()
     }
     if (f->GetEndereco() == comp->GetEndereconfe() && f->GetNumero() == comp->GetNumeronfe()
         && f->GetEstado() == c->GetEstado() && f->GetBairro() == c->GetBairro()
-        && f->GetCodcidade() == c->GetCodcidade() && f->GetCgc() == c->GetCgccpf() && f->GetInscest() == c->GetInscest())
+        && f->GetCodcidade() == c->GetCodcidade() && f->GetCgc() == c->GetCgccpf()
+        && f->GetInscest() == c->GetInscest())
         return true;
     TMessageUtil::MostrarAlerta(base);
     v.DefinirTexto(u"CodCliente"_s, QString());
