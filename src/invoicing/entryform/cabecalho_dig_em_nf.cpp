@@ -172,7 +172,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 } else {
                     recusaOperacao(u"Operação não cadastrada ou inválida.\rVerifique o tipo de operação ou as permissões do usuário."_s,
                                    true);
-                    v.Mostrar(u"ChkIcmsDesonerado"_s, false);
+                    v.Mostrar(u"chkIcmsDesonerado"_s, false);
                 }
                 return false;
             }
@@ -272,7 +272,7 @@ void TCabecalhoDigEmNf::CodOperExit()
 {
     auto& v = m_.Visao();
     v.Habilitar(u"EdtNotaComplemento"_s, false);
-    v.Habilitar(u"EdtSerieNotaComplemento"_s, false);
+    v.Habilitar(u"edSerieNfOrigem"_s, false);
     if (saiuComEnter() && !CodOperExit2())
         return;
     if (saiuComEsc())
@@ -282,11 +282,16 @@ void TCabecalhoDigEmNf::CodOperExit()
     const bool codigo = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
 
     if (op && op->GetNotaComplementoFCP()) {
-        v.Habilitar(u"EdPedidoCompra"_s, false);
+        v.Habilitar(u"PedidoCliente"_s, false);
+        for (const QString& c : {u"TipoPedidoDevol"_s, u"MostraTipoPedidoDevol"_s}) {
+            v.Mostrar(c, true);
+            v.Habilitar(c, false);
+            v.DefinirTexto(c, QString());
+        }
     } else {
         if (m_.OpcaoCab != u"C"_s) {
             v.DefinirTexto(u"EdtNotaComplemento"_s, QString());
-            v.DefinirTexto(u"EdtSerieNotaComplemento"_s, QString());
+            v.DefinirTexto(u"edSerieNfOrigem"_s, QString());
         }
         v.Habilitar(u"PedidoCliente"_s, true);
     }
@@ -294,6 +299,18 @@ void TCabecalhoDigEmNf::CodOperExit()
     v.Habilitar(u"btnContraNotaProdRural"_s,
                 op && op->GetContranotaprodutor() == S && !faturado && inclusaoOuAlteracao);
     v.Habilitar(u"btnSelNFEmitidas"_s, inclusaoOuAlteracao && codigo && op && op->GetNfajusteicmsst() != 3);
+    if (op && op->GetNotaComplementoImportacao() == 1) {
+        for (const QString& c : {u"DescontoPerc"_s, u"DescontoVlr"_s, u"CodPrazo"_s}) {
+            v.Habilitar(c, false);
+            v.DefinirTexto(c, QString());
+        }
+    }
+    if (saiuComEnter() && m_.TpOperacaoAtual == u"4"_s && configuracoesFiscais::FUtilizaNFSe(m_.Conexao()))
+        TMessageUtil::MostrarInformacao(
+            u"A emissão de nota fiscal de serviço eletrônica é feita para tipo de operação igual a \"Serviço\".\r"
+            u"Para o tipo de operação informado, será realizada a emissão de nota fiscal comum."_s);
+    if (op && !papelSelecaoNotas(*op))
+        return;
 
     if (saiuComEnter() && op && v.Habilitado(u"CodOper"_s) && codigo) {
         auto paratlm = parametrosBO(m_.Conexao()).RetornaParatlm();
@@ -311,6 +328,45 @@ void TCabecalhoDigEmNf::CodOperExit()
             v.Focar(u"DataPedido"_s);
         }
     }
+}
+
+// The issued-invoice selection serves the special documents: its hint
+// tells the clerk which one the operation asks for. An ICMS-ST apuration
+// operation outside Minas Gerais is dropped (false).
+bool TCabecalhoDigEmNf::papelSelecaoNotas(const TCdoperc& Op)
+{
+    auto& v = m_.Visao();
+    const QString tipo = Op.GetTpoperacao();
+    const QString selecao = u"btnSelNFEmitidas"_s;
+    const QString importar = u"btnImportarDoc"_s;
+    if (tipo == u"C"_s && Op.GetNfajusteicmsst() == 6) {
+        v.DefinirDica(selecao, u"Ressarcimento de ICMS ST (Art. 27 do RICMS/2002 - ANEXO XV)"_s);
+    } else if (umDe(tipo, {u"2", u"3"}) && Op.GetFaturamentoEntregaFutura() == 2) {
+        v.Habilitar(importar, false);
+        v.DefinirDica(selecao, u"Selecionar a NF-e de Simples Faturamento (Venda) para emissão da NF-e de Simples Remessa(Entrega)"_s);
+        v.Focar(selecao);
+    } else if (umDe(tipo, {u"C", u"D"}) && Op.GetNFApuracaoICMSST() != 0) {
+        if (m_.UFEmpresa != u"MG"_s) {
+            m_.CdOperc.reset();
+            v.DefinirTexto(u"MostraOperacao"_s, QString());
+            recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
+            return false;
+        }
+        if (tipo == u"C"_s && Op.GetNFApuracaoICMSST() == 2)
+            v.DefinirDica(selecao, u"Complemento de ICMS ST (Decreto 47.547)"_s);
+        else if (tipo == u"D"_s && Op.GetNFApuracaoICMSST() == 1)
+            v.DefinirDica(selecao, u"Ressarcimento de ICMS ST (Decreto 47.547)"_s);
+        v.Habilitar(importar, false);
+    } else if (tipo == u"C"_s && Op.GetNotacomplementodifal()) {
+        v.Habilitar(importar, true);
+        v.DefinirDica(selecao, u"Informar dados para complemento de DIFAL"_s);
+    } else {
+        auto paranf = parametrosBO(m_.Conexao()).RetornaParanf();
+        const bool preVendaImportada = m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"55"_s;
+        v.Habilitar(importar, !(preVendaImportada && paranf && paranf->GetPermitealterarpdvimportado() == u"N"_s));
+        v.DefinirDica(selecao, u"Nota fiscal de estorno - Decreto 3730-R"_s);
+    }
+    return true;
 }
 
 void TCabecalhoDigEmNf::DataPedidoExit()

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 
+class TCdoperc;
 class TCliente;
 class TMotorDigEmNf;
 
@@ -156,6 +157,7 @@ private:
     QString condicaoOperacoes(QList<QPair<QString, QVariant>>& Parametros) const;
     bool carregaCliente(const QString& CodCliente);
     void recusaOperacao(const QString& Mensagem, bool Alerta);
+    bool papelSelecaoNotas(const TCdoperc& Op);
     void recusaCliente(const QString& Mensagem, bool Informacao = false);
     bool focoEm(const QString& Controle) const;
     void focaPrimeiroDisponivel(const QStringList& Controles);

@@ -1,5 +1,7 @@
 #include "invoicing/entryform/cabecalho_teste.h"
 
+#include "params/faturamento/cdoperc.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -97,6 +99,44 @@ TEST_F(CabecalhoOperacao, VaziaRecusadaSoAoConfirmar)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Operação não pode ficar em branco.\rVerifique o tipo de operação ou as "
                                                "permissões do usuário."));
     EXPECT_EQ(visao.foco, "CodOper");
+}
+
+// Leaving the operation sets up the rest of the header for it.
+TEST_F(CabecalhoOperacao, SaidaPreparaOCabecalho)
+{
+    banco.executar("UPDATE CDOPERC SET CONTRANOTAPRODUTOR = 'S'");
+    visao.textos["CodOper"] = "1";
+    visao.textos["CodPrazo"] = "030";
+    visao.Habilitar("PedidoCliente", false);
+    enter();
+    cab().CodOperExit();
+    EXPECT_EQ(visao.dicas.value("btnSelNFEmitidas"), "Nota fiscal de estorno - Decreto 3730-R");
+    EXPECT_TRUE(visao.Habilitado("btnSelNFEmitidas"));
+    EXPECT_TRUE(visao.Habilitado("btnContraNotaProdRural"));
+    EXPECT_TRUE(visao.Habilitado("PedidoCliente"));
+    EXPECT_FALSE(visao.Habilitado("EdtNotaComplemento"));
+    EXPECT_EQ(visao.Texto("CodPrazo"), "030");
+
+    // An import complement takes no discount and no payment term.
+    banco.executar("UPDATE CDOPERC SET NOTACOMPLEMENTOIMPORTACAO = 1");
+    motor->CdOperc.reset();
+    cab().CodOperExit();
+    EXPECT_FALSE(visao.Habilitado("CodPrazo"));
+    EXPECT_EQ(visao.Texto("CodPrazo"), "");
+}
+
+// A sales return that creates no credit while the invoice should always
+// create one is told, and the clerk goes on to the date.
+TEST_F(CabecalhoOperacao, DevolucaoSemCreditoAvisada)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S', USAFORMADEPAGAMENTO = 'N', NOP = '1202/2202'");
+    banco.executar("UPDATE PARATLM SET DEVOLSEMPRECREDITO = 'S'");
+    visao.textos["CodOper"] = "1";
+    enter();
+    cab().CodOperExit();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("sempre gerar crédito na devolução de Venda"));
+    EXPECT_EQ(visao.foco, "DataPedido");
 }
 
 class CabecalhoData : public CabecalhoDigEmNfTeste {};
