@@ -147,6 +147,8 @@ private:
     QVariant primeiroValor(const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
     void habilitaDescontosCab(bool Habilitar);
     void aplicaTipoVendaCliente(const TCliente& Cliente);
+    bool clienteDoPedidoDevolvido(const QString& CodCliente);
+    bool aliquotaEstadoCadastrada(const QString& Estado);
     // The notice for goods delivered to a place in another state.
     static QString textoEntregaInterestadual();
     // The operation of the code, read into the engine's CdOperc (emptied

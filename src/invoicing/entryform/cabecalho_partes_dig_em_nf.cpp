@@ -24,6 +24,9 @@
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "refdata/estados.h"
+#include "refdata/estados_dao.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
@@ -180,6 +183,8 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         v.DefinirTexto(u"MostraCliente"_s, cli.GetNome());
         m_.PessoaFJCliente = cli.GetPessoa_fj();
 
+        if (!clienteDoPedidoDevolvido(cli.GetCodcliente()))
+            return false;
         if (m_.OpcaoCab == u"I"_s && op && cli.GetCodfornec().trimmed().isEmpty()) {
             if (op->GetDevconsignaovend() == S) {
                 recusaCliente(u"Este cliente não pode ser utilizado para operações de \"Devolução de Consignação Não Vendida\", pois não foi associado a nenhum fornecedor."_s);
@@ -235,6 +240,13 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             v.Focar(u"CodOper"_s);
             return false;
         }
+        if (outroEstado && !m_.CRTSimplesNacional && !aliquotaEstadoCadastrada(m_.UFDestino)) {
+            TMessageUtil::MostrarAlerta(u"Não foi identificado a alíquota de ICMS no cadastro do estado \""_s
+                                        + m_.UFDestino
+                                        + u"\".\rFavor alterar o cadastro do estado e informar a devida aliquota."_s);
+            v.Focar(u"CodCliente"_s);
+            return false;
+        }
         if (outroEstado && consumidorFinal && cfopInterno)
             TMessageUtil::MostrarInformacao(u"O cliente é de UF diferente da UF de emissão da NF.\r"
                                             u"A operação será permitida por se tratar de consumidor final."_s);
@@ -286,6 +298,54 @@ void TCabecalhoDigEmNf::aplicaTipoVendaCliente(const TCliente& Cliente)
     const auto tv = tipos.RetornaTipovenda(tipoVenda);
     if (tv && tv->GetDescperc() > 0 && formatoBR::lerNumero(v.Texto(u"DescontoPerc"_s)).value_or(0) == 0)
         v.DefinirTexto(u"DescontoPerc"_s, formatoBR::numero(tv->GetDescperc(), 2));
+}
+
+// A document that returns an order is issued to that order's customer; a
+// fiscal coupon's customer may differ, with no discount on the receivables
+// nor credit then.
+bool TCabecalhoDigEmNf::clienteDoPedidoDevolvido(const QString& CodCliente)
+{
+    auto& v = m_.Visao();
+    const QString tipo = v.Texto(u"TipoPedidoDevol"_s).trimmed();
+    const QString pedido = v.Texto(u"CodPedidoDevol"_s).trimmed();
+    const bool devolucaoVenda = m_.CdOperc && m_.CdOperc->GetDevvenda() == S;
+    if (devolucaoVenda || pedido.isEmpty() || !v.Habilitado(u"CodPedidoDevol"_s) || !v.Visivel(u"CodPedidoDevol"_s)
+        || !v.Habilitado(u"TipoPedidoDevol"_s) || !umDe(tipo, {u"51", u"55", u"56"}))
+        return true;
+    QList<QPair<QString, QVariant>> chave{
+        {u"PCodEmpresa"_s, filial()}, {u"PTipoPedido"_s, tipo}, {u"PCodPedido"_s, FStrZero(pedido, 8)}};
+    const QString sql = u"SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND TIPOPEDIDO = :PTipoPedido "
+                        u"AND CODPEDIDO = :PCodPedido"_s;
+    auto comCliente = chave;
+    comCliente.append({u"PCodCliente"_s, CodCliente});
+    if (!primeiroValor(sql + u" AND CODCLIENTE = :PCodCliente"_s, comCliente).isNull())
+        return true;
+    if (tipo == u"56"_s) {
+        auto paratlm = parametrosBO(m_.Conexao()).RetornaParatlm();
+        if (!(paratlm && paratlm->GetDevolsemprecredito() == S))
+            TMessageUtil::MostrarInformacao(u"O cliente da devolução está diferente do informado na venda ECF.\r"
+                                            u"Nesta condição o sistema não dará descontos no contas a receber\r"
+                                            u"nem gerará crédito."_s);
+        return true;
+    }
+    TMessageUtil::MostrarInformacao(
+        u"O cliente não pode ser diferente daquele que foi informado no pedido que está sendo devolvido."_s);
+    const QString doPedido = primeiroValor(sql, chave).toString().trimmed();
+    if (doPedido.isEmpty() || !carregaCliente(doPedido)) {
+        recusaCliente({});
+        return false;
+    }
+    v.DefinirTexto(u"CodCliente"_s, m_.Cliente->GetCodcliente());
+    v.DefinirTexto(u"MostraCliente"_s, m_.Cliente->GetNome());
+    v.Focar(u"CodCliente"_s);
+    return false;
+}
+
+bool TCabecalhoDigEmNf::aliquotaEstadoCadastrada(const QString& Estado)
+{
+    TEstadosDao estados(m_.Conexao());
+    const auto e = estados.Busca(Estado);
+    return e && e->GetAliqicm() > 0;
 }
 
 void TCabecalhoDigEmNf::CodVendedorExit()

@@ -121,6 +121,7 @@ TEST_F(CabecalhoCliente, RenovacaoNoDiaSeguintePassa)
 TEST_F(CabecalhoCliente, CFOPEstadualParaClienteDeOutroEstado)
 {
     banco.executar("UPDATE CLIENTE SET ESTADO = 'RJ', ESTADOENT = 'RJ'");
+    banco.executar("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 12)");
     ASSERT_TRUE(operacao());
     visao.textos["CodCliente"] = "1";
     EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
@@ -133,6 +134,55 @@ TEST_F(CabecalhoCliente, CFOPEstadualParaClienteDeOutroEstado)
     visao.textos["CodCliente"] = "1";
     EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
     EXPECT_EQ(visao.foco, "CodOper");
+}
+
+// A customer of another state needs that state's ICMS rate registered
+// (a Simples Nacional branch does not).
+TEST_F(CabecalhoCliente, AliquotaDoEstadoDeDestino)
+{
+    banco.executar("UPDATE CLIENTE SET ESTADO = 'RJ', ESTADOENT = 'RJ'");
+    banco.executar("UPDATE CDOPERC SET NOP = '6102/    '");
+    ASSERT_TRUE(operacao());
+    visao.textos["CFOPCabec"] = "6102/    ";
+    visao.textos["CodCliente"] = "1";
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Não foi identificado a alíquota de ICMS no cadastro do estado \"RJ\".\r"
+                                               "Favor alterar o cadastro do estado e informar a devida aliquota."));
+    motor->CRTSimplesNacional = true;
+    dialogos.limpar();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+}
+
+// A return of an order takes that order's customer (types 51 and 55);
+// a coupon's customer may differ, with a notice.
+TEST_F(CabecalhoCliente, ClienteDoPedidoDevolvido)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, ESTADO, ESTADOENT, PESSOA_FJ, CGCCPF) "
+                   "VALUES ('00000002', 'JOSE', 'S', 'SP', 'SP', 'F', '52998224725')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '51', '00000040', "
+                   "'00000002')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '56', '00000041', "
+                   "'00000002')");
+    ASSERT_TRUE(operacao());
+    visao.textos["TipoPedidoDevol"] = "51";
+    visao.textos["CodPedidoDevol"] = "40";
+    visao.textos["CodCliente"] = "1";
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O cliente não pode ser diferente daquele que foi informado no pedido que "
+                                               "está sendo devolvido."));
+    EXPECT_EQ(visao.Texto("CodCliente"), "00000002");
+    EXPECT_EQ(visao.Texto("MostraCliente"), "JOSE");
+    dialogos.limpar();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    visao.textos["TipoPedidoDevol"] = "56";
+    visao.textos["CodPedidoDevol"] = "41";
+    visao.textos["CodCliente"] = "1";
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("diferente do informado na venda ECF"));
+    EXPECT_EQ(visao.Texto("CodCliente"), "00000001");
 }
 
 // Enter on an empty code opens the customer search; nothing chosen stops.
