@@ -1,7 +1,7 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 
-#include "invoicing/entryform/cabecalho_interno_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
@@ -13,6 +13,7 @@
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
@@ -35,9 +36,18 @@
 #include <QDateTime>
 
 using namespace Qt::StringLiterals;
-using namespace cabecalhoDigEmNf;
 
 // --- shared helpers ------------------------------------------------------
+
+bool TCabecalhoDigEmNf::umDe(const QString& Valor, std::initializer_list<const char16_t*> Opcoes)
+{
+    for (const char16_t* o : Opcoes)
+        if (Valor == QString::fromUtf16(o))
+            return true;
+    return false;
+}
+
+TParametrosBO& TCabecalhoDigEmNf::parametrosBO() const { return *TParametrosBO::getInstancia(m_.Conexao()); }
 
 bool TCabecalhoDigEmNf::saiuComEnter() const
 {
@@ -93,6 +103,8 @@ bool TCabecalhoDigEmNf::semExcecao(const std::function<bool()>& Verificacao)
     }
 }
 
+const TCdoperc* TCabecalhoDigEmNf::operacao() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+
 bool TCabecalhoDigEmNf::geraReceber() const { return m_.CdOperc && m_.CdOperc->GetGerarec() == S; }
 
 // The operation is looked up among those the header's list holds.
@@ -107,8 +119,9 @@ bool TCabecalhoDigEmNf::carregaOperacao(const QString& CodOper)
         == 0)
         return false;
     TCdopercDaoImpl dao(m_.Conexao());
-    m_.CdOperc = dao.BuscaPorCodigo(CodOper);
-    return m_.CdOperc != nullptr;
+    if (auto op = dao.BuscaPorCodigo(CodOper))
+        m_.CdOperc = *op;
+    return m_.CdOperc.has_value();
 }
 
 // Active operations (ATIVO "S" or null) of the kinds an invoice may carry:
@@ -187,7 +200,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 m_.CdOperc.reset();
                 return false;
             }
-            auto paratlm = parametrosBO(m_.Conexao()).RetornaParatlm();
+            auto paratlm = parametrosBO().RetornaParatlm();
             if (m_.EmiteNFe && op.GetFreteincideicms() == S && paratlm && paratlm->GetIcmsfreteestado() == S) {
                 recusaOperacao(u"O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o parâmetro\r"
                                u"\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na digitação/emissão de NF.\r"
@@ -234,11 +247,18 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             m_.AtualEstOperacao = op.GetAtualest();
             v.DefinirTexto(u"CFOPCabec"_s, op.GetNop());
             v.DefinirTexto(u"CFOPCabec2"_s, op.GetNop2());
+            if (focoEm(u"CodOper"_s) || focoEm(u"MostraOperacao"_s) || focoEm(u"DataPedido"_s)) {
+                const QStringList cfops{op.GetNop().left(4), op.GetNop().mid(5, 4), op.GetNop2().left(4),
+                                        op.GetNop2().mid(5, 4)};
+                for (const QString& cfop : cfops)
+                    if (!m_.Devolucao().FValidaCFOPDevolucao(cfop))
+                        break;
+            }
 
             const bool entregaPorTipo = umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4"});
             v.Habilitar(u"btnLocalEntrega"_s,
                         entregaPorTipo && inclusaoOuAlteracao
-                            && parametrosBO(m_.Conexao()).RetornaParanfe(filial())->GetImprime_Endereco_Entrega() == 1);
+                            && parametrosBO().RetornaParanfe(filial())->GetImprime_Endereco_Entrega() == 1);
 
             // Two CFOPs in the operation ("5102/6102") let each item take its
             // own; one fixes the items' CFOP to it.
@@ -251,7 +271,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             }
 
             const bool complemento = umDe(m_.TpOperacaoAtual, {u"C", u"D"});
-            auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+            auto parafat = parametrosBO().RetornaParafat();
             if (op.GetIcmsbasereduzida() == S) {
                 habilitaDescontosCab(!umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4", u"C", u"D"}) && inclusaoOuAlteracao);
             } else if (parafat && parafat->GetDescontocab() == S && op.GetIcmsbasereduzida() == u"N"_s && !complemento
@@ -278,7 +298,7 @@ void TCabecalhoDigEmNf::CodOperExit()
     if (saiuComEsc())
         return;
     const bool inclusaoOuAlteracao = m_.OpcaoCab == u"I"_s || m_.OpcaoCab == u"A"_s;
-    const TCdoperc* op = m_.CdOperc.get();
+    const TCdoperc* op = operacao();
     const bool codigo = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
 
     if (op && op->GetNotaComplementoFCP()) {
@@ -313,7 +333,7 @@ void TCabecalhoDigEmNf::CodOperExit()
         return;
 
     if (saiuComEnter() && op && v.Habilitado(u"CodOper"_s) && codigo) {
-        auto paratlm = parametrosBO(m_.Conexao()).RetornaParatlm();
+        auto paratlm = parametrosBO().RetornaParatlm();
         if (op->GetTpoperacao() == u"A"_s && op->GetDevvenda() == S && op->GetUsaformadepagamento() == u"N"_s
             && paratlm && paratlm->GetDevolsemprecredito() == S) {
             TMessageUtil::MostrarInformacao(
@@ -361,7 +381,7 @@ bool TCabecalhoDigEmNf::papelSelecaoNotas(const TCdoperc& Op)
         v.Habilitar(importar, true);
         v.DefinirDica(selecao, u"Informar dados para complemento de DIFAL"_s);
     } else {
-        auto paranf = parametrosBO(m_.Conexao()).RetornaParanf();
+        auto paranf = parametrosBO().RetornaParanf();
         const bool preVendaImportada = m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"55"_s;
         v.Habilitar(importar, !(preVendaImportada && paranf && paranf->GetPermitealterarpdvimportado() == u"N"_s));
         v.DefinirDica(selecao, u"Nota fiscal de estorno - Decreto 3730-R"_s);
@@ -437,7 +457,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             return true;
         QString cod = v.Texto(u"CodPedido"_s).trimmed();
         if (cod.isEmpty()) {
-            auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+            auto parafat = parametrosBO().RetornaParafat();
             if (parafat && parafat->GetNumerarpedauto() == S)
                 return true;
             TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 
 class TCdoperc;
+class TParametrosBO;
 class TCliente;
 class TMotorDigEmNf;
 
@@ -32,16 +34,13 @@ public:
     // What the order lookup hands on to the header's display, clearing,
     // enabling and deletion, which live in the other rooms of the form. The
     // engine points them there; unset, each is skipped, except the
-    // deletion, which raises "Rotina não implementada!". FAmbienteProducao
-    // tells whether the branch's NF-e goes to the production environment;
-    // unset, it is taken as production (the stricter test).
+    // deletion, which raises "Rotina não implementada!".
     struct TAcoesCabecalho {
         std::function<void()> PMostraDadosCab;
         std::function<void()> PCamposLimpaCab;
         std::function<void()> PCamposNaoEnabledCab;
         std::function<void()> HabilitaOpcaoCab;
         std::function<void(bool Silencioso)> PExcluiCab;
-        std::function<bool()> FAmbienteProducao;
     };
     TAcoesCabecalho Acoes;
 
@@ -134,9 +133,13 @@ public:
     // --- operation CFOP against the destination state -------------------
     bool FValidaCFOPDestino(const QString& TpOperacao, const QString& CFOP, const QString& TipoCliente,
                             const QString& UFEntregaCliente);
-    bool FOperacaoImportacao();
 
 private:
+    static inline const QString S = QStringLiteral("S");
+    static bool umDe(const QString& Valor, std::initializer_list<const char16_t*> Opcoes);
+    static bool modoEdicao(const QString& OpcaoCab) { return OpcaoCab == u"I" || OpcaoCab == u"A"; }
+    TParametrosBO& parametrosBO() const;
+
     bool saiuComEnter() const;
     bool saiuComEsc() const;
     QString filial() const;
@@ -168,6 +171,8 @@ private:
                       bool Proximo, QString& CodPedidoEncontrado);
     QString proximoNumeroPedido();
     bool geraReceber() const;
+    // The header's operation, or nullptr.
+    const TCdoperc* operacao() const;
     bool semExcecao(const std::function<bool()>& Verificacao);
 
     TMotorDigEmNf& m_;

@@ -1,9 +1,9 @@
 // The party fields of the header: customer, seller, payment term, carrier.
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 
-#include "invoicing/entryform/cabecalho_interno_dig_em_nf.h"
 
 #include "core/datas/datas.h"
+#include "core/db/sql_connection.h"
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
@@ -11,6 +11,8 @@
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/impostos/parceiros/parceiro_tributario_bo.h"
@@ -31,7 +33,6 @@
 #include "refdata/filiais_dao.h"
 
 using namespace Qt::StringLiterals;
-using namespace cabecalhoDigEmNf;
 
 namespace {
 
@@ -86,7 +87,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
     auto& v = m_.Visao();
     if (!v.Habilitado(u"CodCliente"_s))
         return true;
-    const TCdoperc* op = m_.CdOperc.get();
+    const TCdoperc* op = operacao();
     const QString tipo = m_.TpOperacaoAtual;
     const bool creditoIcms = op && op->GetNotaCreditoICMS() == 1;
     const bool ressarcimentoST = op && tipo == u"C"_s && op->GetNfajusteicmsst() == 6;
@@ -163,12 +164,16 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             v.DefinirTexto(u"CodOper"_s, cli.GetTPOPadraoPrevenda().trimmed());
             CodOperExit2();
         }
-        op = m_.CdOperc.get();
+        op = operacao();
         if (op && m_.TpOperacaoAtual == u"C"_s && op->GetNfajusteicmsst() == 3 && !FValidaEnderecoFilialCliente())
             return false;
         if (op && m_.TpOperacaoAtual == u"C"_s && op->GetNfajusteicmsst() == 6
             && !mesmoCnpjDaFilial(m_.Conexao(), filial(), cli)) {
             recusaCliente(msgRessarcimento);
+            return false;
+        }
+        if (op && op->GetDevcmp() == S && !m_.Devolucao().FValidaAmarracaoClienteFornecedor()) {
+            v.Focar(u"CodCliente"_s);
             return false;
         }
         const QDateTime validade = cli.GetDt_valcad();
@@ -195,7 +200,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
                 return false;
             }
         }
-        auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+        auto parafat = parametrosBO().RetornaParafat();
         if (parafat && parafat->GetPlacaveiculotransp() == S && v.Texto(u"CodTranspt"_s).trimmed().isEmpty())
             v.DefinirTexto(u"CodTranspt"_s, cli.GetCodtranspt());
 
@@ -273,7 +278,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
 void TCabecalhoDigEmNf::aplicaTipoVendaCliente(const TCliente& Cliente)
 {
     auto& v = m_.Visao();
-    auto paranf = parametrosBO(m_.Conexao()).RetornaParanf();
+    auto paranf = parametrosBO().RetornaParanf();
     const bool permiteAlterar = paranf && paranf->GetPermiteAlterarTpvCliente() == 1;
     const QStringList campos{u"TipoVenda"_s, u"MostraTipoVenda"_s, u"BtTipoVenda"_s, u"LabelTpvenda"_s};
     if (!Cliente.GetCodtvenda().trimmed().isEmpty()) {
@@ -321,7 +326,7 @@ bool TCabecalhoDigEmNf::clienteDoPedidoDevolvido(const QString& CodCliente)
     if (!primeiroValor(sql + u" AND CODCLIENTE = :PCodCliente"_s, comCliente).isNull())
         return true;
     if (tipo == u"56"_s) {
-        auto paratlm = parametrosBO(m_.Conexao()).RetornaParatlm();
+        auto paratlm = parametrosBO().RetornaParatlm();
         if (!(paratlm && paratlm->GetDevolsemprecredito() == S))
             TMessageUtil::MostrarInformacao(u"O cliente da devolução está diferente do informado na venda ECF.\r"
                                             u"Nesta condição o sistema não dará descontos no contas a receber\r"
@@ -377,7 +382,7 @@ bool TCabecalhoDigEmNf::CodVendedorExit2(bool MantemComissao)
         return true;
     QString cod = v.Texto(u"CodVendedor"_s).trimmed();
     if (cod.isEmpty()) {
-        const TCdoperc* op = m_.CdOperc.get();
+        const TCdoperc* op = operacao();
         const QString tipo = m_.TpOperacaoAtual;
         const bool dispensa =
             op
@@ -442,19 +447,20 @@ bool TCabecalhoDigEmNf::FValidaPrazo()
         if (!FLocPrazo())
             return recusa(u"O prazo informado não consta no cadastro deste cliente."_s);
     }
-    auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+    auto parafat = parametrosBO().RetornaParafat();
     const QString cliente = v.Texto(u"CodCliente"_s).trimmed();
     if (parafat && parafat->GetGeranfclienteav() == S && !cliente.isEmpty()
         && cliente == parafat->GetClienteav().trimmed()) {
         v.DefinirTexto(u"MostraCliente"_s, u"CLIENTE AVULSO"_s);
         if (geraReceber()) {
-            auto paracad = parametrosBO(m_.Conexao()).RetornaParacad();
+            auto paracad = parametrosBO().RetornaParacad();
             const bool aVistaLiquidado = paracad && paracad->GetLiquidardocavistarec() == u"2"_s;
             if (!(cod == u"000"_s && aVistaLiquidado))
                 return recusa(u"Você não pode gerar pedido que gere contas \ra receber para cliente avulso."_s);
         }
     }
     v.DefinirTexto(u"MostraPrazo"_s, cod);
+    m_.RegimeAmbiente().PValidaPrazoRegimeCaixa();
     return true;
 }
 

@@ -3,8 +3,8 @@
 // mark of an order and the CFOP against the destination state.
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 
-#include "invoicing/entryform/cabecalho_interno_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/datas/relogio.h"
@@ -18,6 +18,7 @@
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
@@ -38,7 +39,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using namespace cabecalhoDigEmNf;
 
 QDate TCabecalhoDigEmNf::dataMovimento() const
 {
@@ -74,7 +74,7 @@ bool TCabecalhoDigEmNf::FValidaCPFCNPJCliente()
         return true;
     const TCliente& c = *m_.Cliente;
     const QString cod = c.GetCodcliente().trimmed();
-    auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+    auto parafat = parametrosBO().RetornaParafat();
     if (cod == u"00000000"_s || cod == u"99999999"_s || c.GetEstado() == u"EX"_s)
         return true;
     if (parafat && (parafat->GetGeranfclienteav() == S || cod == parafat->GetClienteav().trimmed()))
@@ -83,7 +83,7 @@ bool TCabecalhoDigEmNf::FValidaCPFCNPJCliente()
         return true;
     TMessageUtil::MostrarAlerta(c.GetPessoa_fj() != u"J"_s ? u"CPF do cliente inválido."_s
                                                             : u"CNPJ do cliente inválido."_s);
-    auto paracad = parametrosBO(m_.Conexao()).RetornaParacad();
+    auto paracad = parametrosBO().RetornaParacad();
     return !(paracad && paracad->GetBloqcgcinvcli() == S);
 }
 
@@ -101,11 +101,11 @@ bool TCabecalhoDigEmNf::FValidaIECliente()
     if (c.GetPessoa_fj() == u"F"_s || c.GetEstado() == u"EX"_s || ie == u"ISENTO"_s || ie == u"NAO INSCRITO"_s
         || ie == u"NÃO INSCRITO"_s)
         return true;
-    auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+    auto parafat = parametrosBO().RetornaParafat();
     if (parafat && parafat->GetGeranfclienteav() == S
         && c.GetCodcliente().trimmed() == parafat->GetClienteav().trimmed())
         return true;
-    auto paracad = parametrosBO(m_.Conexao()).RetornaParacad();
+    auto paracad = parametrosBO().RetornaParacad();
     const bool bloqueia = paracad && paracad->GetBloqieinvcli() == S;
     if (!ie.isEmpty()) {
         if (FValidaInscricaoEstadual(ie, c.GetEstado()))
@@ -113,8 +113,7 @@ bool TCabecalhoDigEmNf::FValidaIECliente()
         TMessageUtil::MostrarAlerta(u"Inscrição estadual do cliente inválida."_s);
         return !bloqueia;
     }
-    const bool producao = !Acoes.FAmbienteProducao || Acoes.FAmbienteProducao();
-    if (!m_.EmiteNFe || producao) {
+    if (!m_.EmiteNFe || m_.RegimeAmbiente().FAmbienteProducao()) {
         TMessageUtil::MostrarInformacao(u"Cliente com inscrição estadual em branco."_s);
         return !bloqueia;
     }
@@ -309,7 +308,7 @@ double TCabecalhoDigEmNf::FValorPedidoBaseCFOP(const QString& CodEmpresa, const 
 {
     int casas = CasasDecimais;
     if (casas == 0) {
-        auto parafat = parametrosBO(m_.Conexao()).RetornaParafat();
+        auto parafat = parametrosBO().RetornaParafat();
         casas = parafat ? static_cast<int>(parafat->GetDecimaisprecosproduto()) : 0;
     }
     if (casas == 0)
@@ -349,7 +348,7 @@ double TCabecalhoDigEmNf::FValorPedidoBaseCFOP(const QString& CodEmpresa, const 
 
 void TCabecalhoDigEmNf::PedidoCBeforeDelete()
 {
-    auto& p = parametrosBO(m_.Conexao());
+    auto& p = parametrosBO();
     const QString empresa = filial();
     const bool utilizaDav = p.RetornaParaDivEmp(empresa, u"UTILIZADAV"_s)->GetCampoInteger() == 1;
     auto parapdv = p.RetornaParapdv();
@@ -392,7 +391,7 @@ void TCabecalhoDigEmNf::PAtualizaStatusPreVenda()
 void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
 {
     auto& v = m_.Visao();
-    auto& p = parametrosBO(m_.Conexao());
+    auto& p = parametrosBO();
     auto parafat = p.RetornaParafat();
     const auto param = [parafat](QString (TParafat::*Campo)() const) {
         return parafat ? ((*parafat).*Campo)() : QString();
@@ -417,7 +416,7 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
               u"EdPedidoCompra"_s, u"LbPedidoCompra"_s, u"LbTransp"_s, u"BtIncluirTransp"_s,
               u"MostraTransportadora"_s, u"lblCNAE"_s, u"edtCodCNAE"_s, u"MostraCNAE"_s},
              true);
-    const TCdoperc* op = m_.CdOperc.get();
+    const TCdoperc* op = operacao();
     const bool operacao = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
     v.Habilitar(u"btnSelNFEmitidas"_s, operacao && m_.OpcaoCab != u"E"_s && !(op && op->GetNfajusteicmsst() == 3));
     const bool faturado = m_.PedidoC && m_.PedidoC->GetFaturado() == S;
@@ -635,7 +634,7 @@ bool TCabecalhoDigEmNf::FValidaCFOPDestino(const QString& TpOperacao, const QStr
                                            const QString& UFEntregaCliente)
 {
     auto& v = m_.Visao();
-    auto& p = parametrosBO(m_.Conexao());
+    auto& p = parametrosBO();
     auto parafat = p.RetornaParafat();
     if (parafat && p.ParafatTemColuna(u"GERANFCLIENTEAV"_s) && parafat->GetGeranfclienteav() == S
         && parafat->GetClienteav() == v.Texto(u"CodCliente"_s))
@@ -681,11 +680,4 @@ bool TCabecalhoDigEmNf::FValidaCFOPDestino(const QString& TpOperacao, const QStr
         return false;
     }
     return true;
-}
-
-bool TCabecalhoDigEmNf::FOperacaoImportacao()
-{
-    auto& v = m_.Visao();
-    const bool devVenda = m_.CdOperc && m_.CdOperc->GetDevvenda() == S;
-    return (v.Texto(u"CFOPCabec"_s).startsWith(u'3') || v.Texto(u"CFOPCabec2"_s).startsWith(u'3')) && !devVenda;
 }

@@ -20,8 +20,23 @@ public:
     // The customer search ("Pesquisa Cliente"): the chosen customer's code,
     // empty when the clerk chose none.
     virtual QString PesquisaCliente() { registroDetalhe::naoImplementada(); }
+    // "Senha biométrica" for the customer (code zero-padded to 8 digits).
+    virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes", shown only when NF-e are pending.
+    virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
 
     // --- items ---------------------------------------------------------------
+
+    // "Senha Alçada": true when the supervisor released.
+    virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
+    // The item's ICMS deferral percentage, changed on OK when Editavel; true
+    // on OK.
+    virtual bool InformaPercentualDiferimento(double& Percentual, bool Editavel)
+    {
+        (void)Percentual;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- taxes ---------------------------------------------------------------
 

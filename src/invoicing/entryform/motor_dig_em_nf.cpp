@@ -8,7 +8,13 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
+#include "invoicing/entryform/servicos_documento_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "params/faturamento/cdoperc.h"
 
@@ -21,7 +27,12 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       itens_(std::make_unique<TItensDigEmNf>(*this)),
       gravacaoItem_(std::make_unique<TGravacaoItemDigEmNf>(*this)),
       impostosItem_(std::make_unique<TImpostosItemDigEmNf>(*this)),
-      regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this))
+      regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this)),
+      servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this)),
+      valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this)),
+      devolucao_(std::make_unique<TChecagensDevolucaoDigEmNf>(*this)),
+      regimeAmbiente_(std::make_unique<TRegimeAmbienteDigEmNf>(*this)),
+      utilitariosItem_(std::make_unique<TUtilitariosItemDigEmNf>(*this))
 {
 }
 
@@ -31,4 +42,33 @@ IDialogosDigEmNf& TMotorDigEmNf::Dialogos()
 {
     static IDialogosDigEmNf nenhum;
     return Registro<IDialogosDigEmNf>::atual(nenhum);
+}
+
+bool TMotorDigEmNf::FOperacaoImportacao() const
+{
+    const auto importacao = [this](const char* Controle) {
+        return visao_.Texto(QLatin1String(Controle)).trimmed().startsWith(QLatin1Char('3'));
+    };
+    const bool devolucaoVenda = CdOperc && CdOperc->GetDevvenda() == QLatin1String("S");
+    return (importacao("CFOPCabec") || importacao("CFOPCabec2")) && !devolucaoVenda;
+}
+
+namespace {
+
+bool importadoDe(const std::optional<TPedidoc>& Pedido, const char* Tipo)
+{
+    return Pedido && !Pedido->GetCodpedidoimportado().trimmed().isEmpty() &&
+           Pedido->GetTipopedidoimportado() == QLatin1String(Tipo);
+}
+
+}  // namespace
+
+bool TMotorDigEmNf::FImportadoDeDAV() const
+{
+    return importadoDe(PedidoC, "55");
+}
+
+bool TMotorDigEmNf::FImportadoDeCupom() const
+{
+    return importadoDe(PedidoC, "56");
 }

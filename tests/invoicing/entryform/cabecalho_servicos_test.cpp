@@ -421,15 +421,4 @@ TEST_F(CabecalhoCFOPDestino, AvisoSemBloqueioEClienteAvulso)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
-TEST_F(CabecalhoCFOPDestino, OperacaoDeImportacao)
-{
-    visao.textos["CFOPCabec"] = "3102/    ";
-    EXPECT_TRUE(cab().FOperacaoImportacao());
-    visao.textos["CFOPCabec"] = "5102/    ";
-    visao.textos["CFOPCabec2"] = "3102";
-    EXPECT_TRUE(cab().FOperacaoImportacao());
-    visao.textos["CFOPCabec2"] = "";
-    EXPECT_FALSE(cab().FOperacaoImportacao());
-}
-
 }  // namespace
