@@ -139,6 +139,18 @@ TEST_F(CabecalhoOperacao, DevolucaoSemCreditoAvisada)
     EXPECT_EQ(visao.foco, "DataPedido");
 }
 
+// A return operation whose CFOPs are no return CFOPs is told while the
+// clerk is on the operation.
+TEST_F(CabecalhoOperacao, DevolucaoComCFOPDeVenda)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S', NOP = '5102/6102'");
+    visao.textos["CodOper"] = "1";
+    visao.Focar("CodOper");
+    EXPECT_TRUE(cab().CodOperExit2());
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("CFOP de devolução/retorno inválido."));
+}
+
 class CabecalhoData : public CabecalhoDigEmNfTeste {};
 
 // A date inside the branch's open fiscal period passes and the focus goes

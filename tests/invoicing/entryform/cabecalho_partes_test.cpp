@@ -185,6 +185,18 @@ TEST_F(CabecalhoCliente, ClienteDoPedidoDevolvido)
     EXPECT_EQ(visao.Texto("CodCliente"), "00000001");
 }
 
+// A purchase return goes only to a customer linked to its supplier record.
+TEST_F(CabecalhoCliente, DevolucaoDeCompraPedeFornecedor)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'B', DEVCMP = 'S', NOP = '5202/6202'");
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    dialogos.limpar();
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O cliente informado não possui amaração com nenhum fornecedor."));
+    EXPECT_EQ(visao.foco, "CodCliente");
+}
+
 // Enter on an empty code opens the customer search; nothing chosen stops.
 TEST_F(CabecalhoCliente, PesquisaSemEscolha)
 {

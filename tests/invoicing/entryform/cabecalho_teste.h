@@ -2,27 +2,20 @@
 
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
-#include "invoicing/entryform/motor_dig_em_nf.h"
-#include "invoicing/entryform/visao_falsa.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
+#include "invoicing/entryform/motor_teste.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
-// The header of the entry form over a fresh database: branch "01" in SP
-// with its fiscal period open for March 2026, the movement date 10/03/2026,
-// user JOAO, the fake screen and scripted messages. Sales operation "001"
+// The header of the entry form over the engine's fixture (branch "01",
+// user JOAO): the branch in SP with its fiscal period open for March 2026
+// and the movement date 10/03/2026. Sales operation "001"
 // (5102/6102, generating receivables), customer "00000001" of SP, seller
 // "0012" and carrier "0003" are registered.
-class CabecalhoDigEmNfTeste : public TesteComConexao {
+class CabecalhoDigEmNfTeste : public MotorDigEmNfTeste {
 protected:
     void SetUp() override
     {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
+        MotorDigEmNfTeste::SetUp();
         ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
         banco.executar("UPDATE FILIAIS SET ESTADO = 'SP', CGC = '11222333000181', ABERTOINIFISC = '2026-03-01', "
                        "ABERTOFIMFISC = '2026-03-31' WHERE CODEMPRESA = '01'");
@@ -33,14 +26,12 @@ protected:
                        "'52998224725', '')");
         banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'ANA', 'S', 3.5)");
         banco.executar("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0003', 'RAPIDO')");
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
         motor->UFEmpresa = QStringLiteral("SP");
         motor->OpcaoCab = QStringLiteral("I");
     }
     void TearDown() override
     {
-        motor.reset();
-        TParametrosBO::destruirInstancia();
+        MotorDigEmNfTeste::TearDown();
         ValoresLogin() = TValoresLogin();
     }
 
@@ -49,9 +40,4 @@ protected:
     void enter() { motor->UltimaTecla = Qt::Key_Return; }
     // The settings read again after a test changed them.
     void parametrosMudaram() { TParametrosBO::destruirInstancia(); }
-
-    SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("JOAO")};
-    DialogosRoteirizados dialogos;
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
 };
