@@ -572,6 +572,18 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             v.Habilitar(u"BtRightCab"_s, true);
             return true;
         }
+        if (m_.OpcaoCab == u"L"_s) {
+            if (Acoes.LotesDoPedidoCompletos && !Acoes.LotesDoPedidoCompletos())
+                return false;
+            TCdopercDaoImpl operacoes(m_.Conexao());
+            const auto op = operacoes.BuscaPorCodigo(pedido->GetCodoper());
+            if (op && umDe(op->GetTpoperacao(), {u"C", u"D"})) {
+                TMessageUtil::MostrarAlerta(u"Não há itens para serem impressos, pois é uma Nota de Complemento."_s);
+                v.Clicar(u"BtCancelCab"_s);
+                return false;
+            }
+            PImprimePedido51();
+        }
         return false;
     });
 }

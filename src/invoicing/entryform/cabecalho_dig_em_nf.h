@@ -34,13 +34,17 @@ public:
     // What the order lookup hands on to the header's display, clearing,
     // enabling and deletion, which live in the other rooms of the form. The
     // engine points them there; unset, each is skipped, except the
-    // deletion, which raises "Rotina não implementada!".
+    // deletion, which raises "Rotina não implementada!". LotesDoPedidoCompletos
+    // answers, before an order is printed, whether its lots are complete
+    // where the settings control lots written off on sale.
     struct TAcoesCabecalho {
         std::function<void()> PMostraDadosCab;
         std::function<void()> PCamposLimpaCab;
         std::function<void()> PCamposNaoEnabledCab;
         std::function<void()> HabilitaOpcaoCab;
         std::function<void(bool Silencioso)> PExcluiCab;
+        std::function<bool()> FMudaDeOpcao;
+        std::function<bool()> LotesDoPedidoCompletos;
     };
     TAcoesCabecalho Acoes;
 
@@ -97,6 +101,9 @@ public:
     bool FOrcamentoRecebidoCaixa(const QString& CodOrc, const QString& CodEmpresa);
     bool FDataNoPeriodoCaixa(const QString& Data);
     void PExcluiParcelasPedido(const QString& CodEmpresa, const QString& CodPedido);
+    // Prints the shown order where the clerk chooses, then returns the form
+    // to the header.
+    void PImprimePedido51();
     // Before the shown header is deleted: the pre-sale it came from gets its
     // status back, unless the blind check of the deliveries is in use.
     void PedidoCBeforeDelete();

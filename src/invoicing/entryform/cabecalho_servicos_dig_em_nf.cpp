@@ -17,9 +17,11 @@
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/estoque/documentos/dm_imprime_pedido.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/parceiros/compclie.h"
@@ -344,6 +346,27 @@ double TCabecalhoDigEmNf::FValorPedidoBaseCFOP(const QString& CodEmpresa, const 
     else
         V = R(I + Seguro + OutrasDespesas + T + Frete);
     return CasasDecimais > 0 ? TFuncoes::Arredondar(CasasDecimais, V) : R(V);
+}
+
+void TCabecalhoDigEmNf::PImprimePedido51()
+{
+    m_.Visao().Habilitar(u"BtOkCab"_s, false);
+    const QString destino = TMotorDigEmNf::Dialogos().DestinoImpressao(u"PEDIDO51"_s);
+    if (destino == u"C"_s || !m_.PedidoC)
+        return;
+    const TPedidoc& p = *m_.PedidoC;
+    TDmImprimePedido impressao(m_.Conexao());
+    impressao.Visualizar = destino == u"V"_s;
+    impressao.CodEmpresa = p.GetCodempresa();
+    impressao.CodCliente = p.GetCodcliente();
+    impressao.TipoPedido = p.GetTipopedido();
+    impressao.CodPedido = p.GetCodpedido();
+    impressao.CodVendedor = p.GetCodvendedor();
+    impressao.ImprimirPedido();
+    m_.EmItens = true;
+    if (Acoes.FMudaDeOpcao)
+        Acoes.FMudaDeOpcao();
+    m_.EmItens = false;
 }
 
 void TCabecalhoDigEmNf::PedidoCBeforeDelete()

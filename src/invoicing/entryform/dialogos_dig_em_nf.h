@@ -20,6 +20,13 @@ public:
     // The customer search ("Pesquisa Cliente"): the chosen customer's code,
     // empty when the clerk chose none.
     virtual QString PesquisaCliente() { registroDetalhe::naoImplementada(); }
+    // The print destination of a report (the shared destination window with
+    // its document key): "V" preview, "I" printer, "C" cancelled.
+    virtual QString DestinoImpressao(const QString& OpcaoMenu)
+    {
+        (void)OpcaoMenu;
+        registroDetalhe::naoImplementada();
+    }
     // "Senha biométrica" for the customer (code zero-padded to 8 digits).
     virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
     // "Notas Fiscais Pendentes", shown only when NF-e are pending.

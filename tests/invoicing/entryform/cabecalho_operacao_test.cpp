@@ -299,6 +299,17 @@ TEST_F(CabecalhoNumeroPedido, ConsultaSelecionaOPedido)
     EXPECT_FALSE(visao.Habilitado("BtFatCab"));
 }
 
+// A complement note has no items to print.
+TEST_F(CabecalhoNumeroPedido, ImpressaoDeComplementoRecusada)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'C'");
+    motor->OpcaoCab = "L";
+    visao.textos["CodPedido"] = "5";
+    EXPECT_FALSE(cab().CodPedidoExit2());
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Não há itens para serem impressos, pois é uma Nota de Complemento."));
+    EXPECT_THAT(visao.cliques, ElementsAre("BtCancelCab"));
+}
+
 TEST_F(CabecalhoNumeroPedido, InexistenteForaDaInclusaoRecusado)
 {
     motor->OpcaoCab = "C";

@@ -1,5 +1,7 @@
 #include "invoicing/entryform/cabecalho_teste.h"
 
+#include "core/funcoes/registro.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "model/pedidos/parceiros/cliente.h"
 
 #include <gmock/gmock.h>
@@ -162,6 +164,29 @@ TEST_F(CabecalhoVerificacoes, StatusDaPreVendaDeOrigem)
     banco.executar("INSERT INTO CONTROLEENTREGA (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '55', '00000123')");
     cab().PedidoCBeforeDelete();
     EXPECT_EQ(status().toString(), "06");
+}
+
+// Cancelling the print destination prints nothing and keeps the form
+// where it is.
+TEST_F(CabecalhoVerificacoes, ImpressaoCancelada)
+{
+    struct Cancela : IDialogosDigEmNf {
+        QString DestinoImpressao(const QString& OpcaoMenu) override
+        {
+            opcao = OpcaoMenu;
+            return QStringLiteral("C");
+        }
+        QString opcao;
+    } cancela;
+    Registro<IDialogosDigEmNf>::registrar(&cancela);
+    int mudancas = 0;
+    cab().Acoes.FMudaDeOpcao = [&mudancas] { return ++mudancas > 0; };
+    motor->PedidoC = TPedidoc();
+    cab().PImprimePedido51();
+    EXPECT_EQ(cancela.opcao, "PEDIDO51");
+    EXPECT_FALSE(visao.Habilitado("BtOkCab"));
+    EXPECT_EQ(mudancas, 0);
+    Registro<IDialogosDigEmNf>::registrar(nullptr);
 }
 
 TEST_F(CabecalhoVerificacoes, TipoDeVendaAtivo)
