@@ -89,6 +89,8 @@ public:
     void CodVendedor2Change();
     void CodOperChange();
     void ObservacaoChange();
+    void BtObsClick();
+    void btPedVendClick();
     void MostraTransportadoraClick();
 
     // --- header lists and checks ----------------------------------------

@@ -201,6 +201,14 @@ void TCabecalhoDigEmNf::CodOperChange()
 
 void TCabecalhoDigEmNf::ObservacaoChange() { m_.Observacao1 = m_.Visao().Texto(u"Observacao"_s); }
 
+void TCabecalhoDigEmNf::BtObsClick()
+{
+    m_.Observacao1 = m_.Visao().Texto(u"Observacao"_s);
+    TMotorDigEmNf::Dialogos().ObservacaoEmNf(m_.Observacao1, m_.Observacao2, m_.Observacao3);
+}
+
+void TCabecalhoDigEmNf::btPedVendClick() { TMotorDigEmNf::Dialogos().PedidosPorVendedor(); }
+
 void TCabecalhoDigEmNf::MostraTransportadoraClick()
 {
     const QString valor = m_.Visao().Texto(u"MostraTransportadora"_s);

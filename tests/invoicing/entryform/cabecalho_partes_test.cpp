@@ -203,12 +203,11 @@ TEST_F(CabecalhoCliente, PesquisaSemEscolha)
     struct Nenhum : IDialogosDigEmNf {
         QString PesquisaCliente() override { return {}; }
     } nenhum;
-    Registro<IDialogosDigEmNf>::registrar(&nenhum);
+    const Registro<IDialogosDigEmNf>::Substituicao registrada(&nenhum);
     ASSERT_TRUE(operacao());
     enter();
     EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
     EXPECT_EQ(motor->UltimaTecla, 0);
-    Registro<IDialogosDigEmNf>::registrar(nullptr);
 }
 
 TEST_F(CabecalhoCliente, VazioAoConfirmarRecusado)

@@ -101,6 +101,30 @@ TEST_F(CabecalhoTestesCliente, NavegacaoDePedidos)
     EXPECT_FALSE(motor->PedidoC);
 }
 
+// The observation window edits the three lines, the first as typed in the
+// header.
+TEST_F(CabecalhoTestesCliente, LinhasDeObservacao)
+{
+    struct Observacao : IDialogosDigEmNf {
+        void ObservacaoEmNf(QString& O1, QString& O2, QString& O3) override
+        {
+            recebida = O1;
+            O2 = QStringLiteral("SEGUNDA");
+            O3 = QStringLiteral("TERCEIRA");
+        }
+        QString recebida;
+    } janela;
+    const Registro<IDialogosDigEmNf>::Substituicao registrada(&janela);
+    visao.textos["Observacao"] = "PRIMEIRA";
+    cab().BtObsClick();
+    EXPECT_EQ(janela.recebida, "PRIMEIRA");
+    EXPECT_EQ(motor->Observacao2, "SEGUNDA");
+    EXPECT_EQ(motor->Observacao3, "TERCEIRA");
+    visao.textos["Observacao"] = "OUTRA";
+    cab().ObservacaoChange();
+    EXPECT_EQ(motor->Observacao1, "OUTRA");
+}
+
 TEST_F(CabecalhoTestesCliente, CodigosAceitamSoDigitos)
 {
     visao.textos["CodVendedor"] = "1a2";
@@ -178,7 +202,7 @@ TEST_F(CabecalhoVerificacoes, ImpressaoCancelada)
         }
         QString opcao;
     } cancela;
-    Registro<IDialogosDigEmNf>::registrar(&cancela);
+    const Registro<IDialogosDigEmNf>::Substituicao registrada(&cancela);
     int mudancas = 0;
     cab().Acoes.FMudaDeOpcao = [&mudancas] { return ++mudancas > 0; };
     motor->PedidoC = TPedidoc();
@@ -186,7 +210,6 @@ TEST_F(CabecalhoVerificacoes, ImpressaoCancelada)
     EXPECT_EQ(cancela.opcao, "PEDIDO51");
     EXPECT_FALSE(visao.Habilitado("BtOkCab"));
     EXPECT_EQ(mudancas, 0);
-    Registro<IDialogosDigEmNf>::registrar(nullptr);
 }
 
 TEST_F(CabecalhoVerificacoes, TipoDeVendaAtivo)
