@@ -45,6 +45,7 @@ public:
         std::function<void(bool Silencioso)> PExcluiCab;
         std::function<bool()> FMudaDeOpcao;
         std::function<bool()> LotesDoPedidoCompletos;
+        std::function<QString(const QString& CodCliente)> FValidaCadastrosNFe;
     };
     TAcoesCabecalho Acoes;
 
@@ -142,6 +143,8 @@ public:
     // --- operation CFOP against the destination state -------------------
     bool FValidaCFOPDestino(const QString& TpOperacao, const QString& CFOP, const QString& TipoCliente,
                             const QString& UFEntregaCliente);
+    // Nothing in the registers blocks the document's NF-e (or NFS-e).
+    bool FValidaEmissaoNFe();
 
 private:
     static inline const QString S = QStringLiteral("S");

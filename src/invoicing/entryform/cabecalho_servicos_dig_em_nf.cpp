@@ -10,6 +10,7 @@
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
@@ -22,6 +23,7 @@
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/estoque/documentos/dm_imprime_pedido.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
 #include "model/pedidos/parceiros/compclie.h"
@@ -711,4 +713,24 @@ bool TCabecalhoDigEmNf::FValidaCFOPDestino(const QString& TpOperacao, const QStr
         return false;
     }
     return true;
+}
+
+bool TCabecalhoDigEmNf::FValidaEmissaoNFe()
+{
+    const auto recusa = [](const QString& Problemas) {
+        TMessageUtil::MostrarAlerta(u"Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\n"_s + Problemas,
+                                    nullptr, u"Operação Cancelada"_s);
+        return false;
+    };
+    if (!m_.EmiteNFe && m_.EmiteNFSe) {
+        const QString problemas = TDadosEmissaoFilial::FValidaCadastrosNFSe(m_.Conexao(), filial());
+        if (!problemas.isEmpty())
+            return recusa(problemas);
+    }
+    if (!m_.EmiteNFe)
+        return true;
+    if (!Acoes.FValidaCadastrosNFe)
+        registroDetalhe::naoImplementada();
+    const QString problemas = Acoes.FValidaCadastrosNFe(m_.Visao().Texto(u"CodCliente"_s));
+    return problemas.isEmpty() || recusa(problemas);
 }

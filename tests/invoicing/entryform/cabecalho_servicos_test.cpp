@@ -469,4 +469,35 @@ TEST_F(CabecalhoCFOPDestino, AvisoSemBloqueioEClienteAvulso)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+// The registers' gaps stop the NF-e with their list; a branch issuing
+// neither NF-e nor NFS-e has nothing to check.
+TEST_F(CabecalhoCFOPDestino, EmissaoDaNFe)
+{
+    EXPECT_TRUE(cab().FValidaEmissaoNFe());
+    motor->EmiteNFe = true;
+    QString cliente;
+    cab().Acoes.FValidaCadastrosNFe = [&cliente](const QString& CodCliente) {
+        cliente = CodCliente;
+        return QStringLiteral("Cliente sem endereço.");
+    };
+    visao.textos["CodCliente"] = "00000001";
+    EXPECT_FALSE(cab().FValidaEmissaoNFe());
+    EXPECT_EQ(cliente, "00000001");
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().first().texto,
+              "Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\nCliente sem endereço.");
+    EXPECT_EQ(dialogos.mensagens().first().titulo, "Operação Cancelada");
+    cab().Acoes.FValidaCadastrosNFe = [](const QString&) { return QString(); };
+    EXPECT_TRUE(cab().FValidaEmissaoNFe());
+}
+
+// An NFS-e branch without its city in the register may not issue.
+TEST_F(CabecalhoCFOPDestino, EmissaoDaNFSeSemCidade)
+{
+    motor->EmiteNFSe = true;
+    EXPECT_FALSE(cab().FValidaEmissaoNFe());
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().first().titulo, "Operação Cancelada");
+}
+
 }  // namespace
