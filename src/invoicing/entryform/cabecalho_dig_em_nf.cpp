@@ -47,6 +47,14 @@ bool TCabecalhoDigEmNf::umDe(const QString& Valor, std::initializer_list<const c
     return false;
 }
 
+bool TCabecalhoDigEmNf::completaCodigo(QString& Codigo, int Tamanho)
+{
+    if (Codigo.trimmed().length() > Tamanho)
+        return false;
+    Codigo = FStrZero(Codigo, Tamanho);
+    return true;
+}
+
 TParametrosBO& TCabecalhoDigEmNf::parametrosBO() const { return *TParametrosBO::getInstancia(m_.Conexao()); }
 
 bool TCabecalhoDigEmNf::saiuComEnter() const
@@ -174,11 +182,11 @@ bool TCabecalhoDigEmNf::CodOperExit2()
         m_.AtualEstOperacao.clear();
         QString cod = v.Texto(u"CodOper"_s).trimmed();
         if (v.Habilitado(u"CodOper"_s) && !cod.isEmpty()) {
-            cod = FStrZero(cod, 3);
+            const bool cabe = completaCodigo(cod, 3);
             v.DefinirTexto(u"CodOper"_s, cod);
-            if (!carregaOperacao(cod)) {
+            if (!cabe || !carregaOperacao(cod)) {
                 TCdopercDaoImpl dao(m_.Conexao());
-                const auto linha = dao.BuscaPorCodigo(cod);
+                const auto linha = cabe ? dao.BuscaPorCodigo(cod) : nullptr;
                 if (m_.UFEmpresa != u"MG"_s && linha && linha->GetNFApuracaoICMSST() != 0) {
                     v.DefinirTexto(u"MostraOperacao"_s, QString());
                     recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
@@ -237,8 +245,10 @@ bool TCabecalhoDigEmNf::CodOperExit2()
         m_.TpOperacaoAtual.clear();
         m_.IcmsOperacao.clear();
         m_.SolicitaInssRetido = false;
-        const bool mesmaOperacao = m_.CdOperc && m_.CdOperc->GetCodoper() == FStrZero(cod, 3);
-        if (!cod.isEmpty() && (mesmaOperacao || carregaOperacao(FStrZero(cod, 3)))) {
+        QString chave = cod;
+        const bool cabe = completaCodigo(chave, 3);
+        const bool mesmaOperacao = cabe && m_.CdOperc && m_.CdOperc->GetCodoper() == chave;
+        if (!cod.isEmpty() && cabe && (mesmaOperacao || carregaOperacao(chave))) {
             const TCdoperc& op = *m_.CdOperc;
             v.DefinirTexto(u"MostraOperacao"_s, op.GetCodoper());
             m_.TpOperacaoAtual = op.GetTpoperacao();
@@ -436,9 +446,9 @@ void TCabecalhoDigEmNf::CodPedidoExit()
         m_.CodPedidoSaiuComEnter = true;
         CodPedidoExit2();
     }
-    const QString cod = v.Texto(u"CodPedido"_s).trimmed();
-    if (!cod.isEmpty())
-        v.DefinirTexto(u"CodPedido"_s, FStrZero(cod, 8));
+    QString cod = v.Texto(u"CodPedido"_s).trimmed();
+    if (!cod.isEmpty() && completaCodigo(cod, 8))
+        v.DefinirTexto(u"CodPedido"_s, cod);
 }
 
 QString TCabecalhoDigEmNf::proximoNumeroPedido()
@@ -465,7 +475,12 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             v.Focar(u"CodPedido"_s);
             return false;
         }
-        cod = FStrZero(cod, 8);
+        if (!completaCodigo(cod, 8)) {
+            TMessageUtil::MostrarAlerta(u"Pedido não cadastrado para esta empresa."_s);
+            v.DefinirTexto(u"CodPedido"_s, QString());
+            v.Focar(u"CodPedido"_s);
+            return false;
+        }
         v.DefinirTexto(u"CodPedido"_s, cod);
         auto limpaCab = [this] {
             if (Acoes.PCamposLimpaCab)

@@ -152,6 +152,11 @@ private:
     static bool modoEdicao(const QString& OpcaoCab) { return OpcaoCab == u"I" || OpcaoCab == u"A"; }
     TParametrosBO& parametrosBO() const;
 
+    // Codigo padded with zeros to its stored width; false, leaving it as it
+    // is, when it is longer than that width (a code that cannot exist,
+    // never cut to fit).
+    static bool completaCodigo(QString& Codigo, int Tamanho);
+
     bool saiuComEnter() const;
     bool saiuComEsc() const;
     QString filial() const;

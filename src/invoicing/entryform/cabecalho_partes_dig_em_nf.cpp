@@ -131,7 +131,10 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
     }
 
     if (!cod.isEmpty()) {
-        cod = FStrZero(cod, 8);
+        if (!completaCodigo(cod, 8)) {
+            recusaCliente(u"Cliente não cadastrado!"_s);
+            return false;
+        }
         v.DefinirTexto(u"CodCliente"_s, cod);
         m_.CodFornecCliente.clear();
         TClienteDao dao(m_.Conexao());
@@ -396,15 +399,18 @@ bool TCabecalhoDigEmNf::CodVendedorExit2(bool MantemComissao)
         }
         return true;
     }
-    cod = FStrZero(cod, 4);
-    v.DefinirTexto(u"CodVendedor"_s, cod);
-    TVendedorDaoImpl dao(m_.Conexao());
     const auto recusa = [&] {
         v.DefinirTexto(u"CodVendedor"_s, QString());
         v.DefinirTexto(u"MostraVendedor"_s, QString());
         v.Focar(u"CodVendedor"_s);
         return false;
     };
+    if (!completaCodigo(cod, 4)) {
+        TMessageUtil::MostrarAlerta(u"Vendedor não cadastrado!"_s);
+        return recusa();
+    }
+    v.DefinirTexto(u"CodVendedor"_s, cod);
+    TVendedorDaoImpl dao(m_.Conexao());
     if (!ValidaVendedorAtivo(cod))
         return recusa();
     const auto ativoNaLista = [&dao](const QString& Codigo) {
@@ -440,10 +446,9 @@ bool TCabecalhoDigEmNf::FValidaPrazo()
     };
     QString cod = v.Texto(u"CodPrazo"_s).trimmed();
     if (!cod.isEmpty()) {
-        cod = FStrZero(cod, 3);
-        v.DefinirTexto(u"CodPrazo"_s, cod);
-        if (!FPrazoValido(cod))
+        if (!completaCodigo(cod, 3) || !FPrazoValido(cod))
             return recusa(u"Código do prazo não cadastrado ou desativado."_s);
+        v.DefinirTexto(u"CodPrazo"_s, cod);
         if (!FLocPrazo())
             return recusa(u"O prazo informado não consta no cadastro deste cliente."_s);
     }
@@ -476,15 +481,15 @@ bool TCabecalhoDigEmNf::CodTransptExit2()
     QString cod = v.Texto(u"CodTranspt"_s).trimmed();
     if (!v.Habilitado(u"CodTranspt"_s) || cod.isEmpty())
         return true;
-    cod = FStrZero(cod, 4);
-    v.DefinirTexto(u"CodTranspt"_s, cod);
+    const bool cabe = completaCodigo(cod, 4);
     TTransptDao dao(m_.Conexao());
-    if (!dao.RetornaTransportadora(cod)) {
+    if (!cabe || !dao.RetornaTransportadora(cod)) {
         TMessageUtil::MostrarAlerta(u"Código da transportadora não cadastrada."_s);
         v.DefinirTexto(u"CodTranspt"_s, QString());
         v.Focar(u"CodTranspt"_s);
         return false;
     }
+    v.DefinirTexto(u"CodTranspt"_s, cod);
     if (!focoEm(u"BtOkCab"_s)) {
         v.DefinirTexto(u"MostraTransportadora"_s, cod);
         v.Focar(u"Observacao"_s);

@@ -632,14 +632,14 @@ void TCabecalhoDigEmNf::PMostraNumeroNotaEmitida(bool Mostra)
 {
     auto& v = m_.Visao();
     v.DefinirPainel(2, QString());
-    const QString cod = v.Texto(u"CodPedido"_s).trimmed();
-    if (!Mostra || cod.isEmpty())
+    QString cod = v.Texto(u"CodPedido"_s).trimmed();
+    if (!Mostra || cod.isEmpty() || !completaCodigo(cod, 8))
         return;
     TSQLQuery q(m_.Conexao());
     q.SQL() << u"SELECT NUMERONFSE, NUMNF, SERIE FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa "
                u"AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCodPedido"_s;
     q.ParamByName(u"PCodEmpresa"_s).SetAsString(filial());
-    q.ParamByName(u"PCodPedido"_s).SetAsString(FStrZero(cod, 8));
+    q.ParamByName(u"PCodPedido"_s).SetAsString(cod);
     q.Open();
     if (q.IsEmpty())
         return;

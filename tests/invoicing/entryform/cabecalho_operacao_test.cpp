@@ -60,6 +60,7 @@ TEST_F(CabecalhoOperacao, CodigosRecusados)
         {"2", "É necessário informar o código fiscal de operação (CFOP).", true},
         {"999", "Operação não cadastrada ou inválida.", true},
         {"x1", "Operação não cadastrada ou inválida.", true},
+        {"1001", "Operação não cadastrada ou inválida.", true},
         {"3", "Operação não cadastrada ou inválida.", true},
         {"4", "O tipo de operação indicado está configurado para efetuar os cálculos de ICMS", false},
         {"50", "Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais.", true},
@@ -308,6 +309,20 @@ TEST_F(CabecalhoNumeroPedido, ImpressaoDeComplementoRecusada)
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Não há itens para serem impressos, pois é uma Nota de Complemento."));
     EXPECT_THAT(visao.cliques, ElementsAre("BtCancelCab"));
+}
+
+// A number longer than eight digits is never cut into another order's.
+TEST_F(CabecalhoNumeroPedido, NumeroLongoDemaisRecusado)
+{
+    motor->OpcaoCab = "C";
+    visao.textos["CodPedido"] = "100000005";
+    EXPECT_FALSE(cab().CodPedidoExit2());
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido não cadastrado para esta empresa."));
+    EXPECT_FALSE(motor->PedidoC);
+    visao.textos["CodPedido"] = "100000005";
+    motor->UltimaTecla = 0;
+    cab().CodPedidoExit();
+    EXPECT_EQ(visao.Texto("CodPedido"), "100000005");
 }
 
 TEST_F(CabecalhoNumeroPedido, InexistenteForaDaInclusaoRecusado)

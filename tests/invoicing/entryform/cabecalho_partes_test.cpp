@@ -78,6 +78,7 @@ TEST_F(CabecalhoCliente, Recusas)
     };
     const Caso casos[] = {
         {"99", "Cliente não cadastrado!"},
+        {"100000001", "Cliente não cadastrado!"},
         {"2", "Cliente bloqueado!"},
         {"3", "Cliente inativo!"},
         {"4", "Data da renovação do cliente vencida em 10/03/2026."},
@@ -240,6 +241,7 @@ TEST_F(CabecalhoVendedor, Recusas)
         const char* mensagem;
     };
     const Caso casos[] = {{"13", "Vendedor inativo!"}, {"99", "Vendedor não cadastrado!"},
+                          {"10012", "Vendedor não cadastrado!"},
                           {"", "O código do vendedor não pode ficar em branco."}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -278,10 +280,14 @@ protected:
 // in consultation.
 TEST_F(CabecalhoPrazo, DesativadoSoNaConsulta)
 {
-    visao.textos["CodPrazo"] = "60";
-    EXPECT_FALSE(cab().FValidaPrazo());
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Código do prazo não cadastrado ou desativado."));
-    EXPECT_EQ(visao.Texto("CodPrazo"), "");
+    for (const char* codigo : {"60", "1030"}) {
+        SCOPED_TRACE(codigo);
+        visao.textos["CodPrazo"] = codigo;
+        dialogos.limpar();
+        EXPECT_FALSE(cab().FValidaPrazo());
+        EXPECT_THAT(dialogos.textos(), ElementsAre("Código do prazo não cadastrado ou desativado."));
+        EXPECT_EQ(visao.Texto("CodPrazo"), "");
+    }
     motor->OpcaoCab = "C";
     visao.textos["CodPrazo"] = "60";
     EXPECT_TRUE(cab().FValidaPrazo());
@@ -336,11 +342,15 @@ TEST_F(CabecalhoTransportadora, ConhecidaEDesconhecida)
     EXPECT_TRUE(cab().CodTransptExit2());
     EXPECT_EQ(visao.Texto("CodTranspt"), "0003");
     EXPECT_EQ(visao.foco, "Observacao");
-    visao.textos["CodTranspt"] = "8";
-    EXPECT_FALSE(cab().CodTransptExit2());
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Código da transportadora não cadastrada."));
-    EXPECT_EQ(visao.Texto("CodTranspt"), "");
-    EXPECT_EQ(visao.foco, "CodTranspt");
+    for (const char* codigo : {"8", "10003"}) {
+        SCOPED_TRACE(codigo);
+        visao.textos["CodTranspt"] = codigo;
+        dialogos.limpar();
+        EXPECT_FALSE(cab().CodTransptExit2());
+        EXPECT_THAT(dialogos.textos(), ElementsAre("Código da transportadora não cadastrada."));
+        EXPECT_EQ(visao.Texto("CodTranspt"), "");
+        EXPECT_EQ(visao.foco, "CodTranspt");
+    }
 }
 
 }  // namespace
