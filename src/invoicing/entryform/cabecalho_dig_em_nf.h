@@ -25,18 +25,21 @@ class TMotorDigEmNf;
 // writes nothing. The codes are padded to their stored width before they
 // are looked up ("7" is operation "007", "12" seller "0012").
 //
-// The checks read through the engine's attachment; the in-use mark of an
-// order is the one write here, and it commits on its own.
+// Everything reads and writes through the engine's attachment. The writes
+// (an order's installments, the status given back to a pre-sale) run in the
+// caller's transaction; only the in-use mark of an order commits on its own.
 class TCabecalhoDigEmNf {
 public:
     explicit TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
 
-    // What the order lookup hands on to the header's display, clearing,
-    // enabling and deletion, which live in the other rooms of the form. The
-    // engine points them there; unset, each is skipped, except the
-    // deletion, which raises "Rotina não implementada!". LotesDoPedidoCompletos
-    // answers, before an order is printed, whether its lots are complete
-    // where the settings control lots written off on sale.
+    // What the header hands on to the rooms of the form that own it: the
+    // header's display, clearing, disabling and buttons, the deletion, the
+    // switch back from the items (around a print), the lots of an order
+    // about to be printed (complete where the settings control lots written
+    // off on sale) and the NF-e generator's list of register gaps for the
+    // customer (empty: none). The engine points them there. Unset, each is
+    // skipped, except the deletion and the NF-e register gaps, which raise
+    // "Rotina não implementada!".
     struct TAcoesCabecalho {
         std::function<void()> PMostraDadosCab;
         std::function<void()> PCamposLimpaCab;
