@@ -201,12 +201,20 @@ void TCabecalhoDigEmNf::CodOperChange()
     }
 }
 
-void TCabecalhoDigEmNf::ObservacaoChange() { m_.Observacao1 = m_.Visao().Texto(u"Observacao"_s); }
+void TCabecalhoDigEmNf::ObservacaoChange()
+{
+    if (m_.Observacoes.isEmpty())
+        m_.Observacoes.append(QString());
+    m_.Observacoes[0] = m_.Visao().Texto(u"Observacao"_s);
+}
 
 void TCabecalhoDigEmNf::BtObsClick()
 {
-    m_.Observacao1 = m_.Visao().Texto(u"Observacao"_s);
-    TMotorDigEmNf::Dialogos().ObservacaoEmNf(m_.Observacao1, m_.Observacao2, m_.Observacao3);
+    QStringList& linhas = m_.Observacoes;
+    while (linhas.size() < 3)
+        linhas.append(QString());
+    linhas[0] = m_.Visao().Texto(u"Observacao"_s);
+    TMotorDigEmNf::Dialogos().ObservacaoEmNf(linhas[0], linhas[1], linhas[2]);
 }
 
 void TCabecalhoDigEmNf::btPedVendClick() { TMotorDigEmNf::Dialogos().PedidosPorVendedor(); }

@@ -15,6 +15,17 @@ class IDialogosDigEmNf {
 public:
     virtual ~IDialogosDigEmNf() = default;
 
+    // --- frame ---------------------------------------------------------------
+
+    // The order search "Pesquisa de Pedidos": true with the branch and the
+    // order chosen, false when the search ended without a choice.
+    virtual bool PesquisaPedidos(QString& CodEmpresa, QString& CodPedido)
+    {
+        (void)CodEmpresa;
+        (void)CodPedido;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- header ------------------------------------------------------------
 
     // The customer search ("Pesquisa Cliente"): the chosen customer's code,
@@ -58,4 +69,14 @@ public:
     // --- taxes ---------------------------------------------------------------
 
     // --- item rules (units, prices, stock, releases) -------------------------
+
+    // The small masked password box: true on OK with the typed text in Valor,
+    // false when cancelled.
+    virtual bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
+    {
+        (void)Titulo;
+        (void)Rotulo;
+        (void)Valor;
+        registroDetalhe::naoImplementada();
+    }
 };

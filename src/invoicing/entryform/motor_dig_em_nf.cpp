@@ -1,5 +1,8 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
@@ -71,4 +74,29 @@ bool TMotorDigEmNf::FImportadoDeDAV() const
 bool TMotorDigEmNf::FImportadoDeCupom() const
 {
     return importadoDe(PedidoC, "56");
+}
+
+bool TMotorDigEmNf::FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido,
+                                           const QString& CodPedido) const
+{
+    QString empresa = CodEmpresa.trimmed();
+    QString tipo = TipoPedido;
+    QString pedido = CodPedido.trimmed();
+    if (empresa.isEmpty() || pedido.isEmpty()) {
+        if (!PedidoC || !sondasFiscais::FExisteCampo(conexao_, QStringLiteral("PEDIDOC"), QStringLiteral("ID_DAVPV")))
+            return false;
+        empresa = PedidoC->GetCodEmpresaImportado();
+        tipo = PedidoC->GetTipopedidoimportado();
+        pedido = PedidoC->GetCodpedidoimportado();
+    }
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TIPODAV FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                              ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(tipo);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+    q.Open();
+    const QString tipoDav = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return tipoDav == QLatin1String("D") || tipoDav == QLatin1String("P") || tipoDav == QLatin1String("F");
 }

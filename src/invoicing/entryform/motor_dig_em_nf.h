@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -29,6 +31,7 @@ class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
+class TProdunid;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -83,6 +86,10 @@ public:
     // ("56"); false while no order is shown.
     bool FImportadoDeDAV() const;
     bool FImportadoDeCupom() const;
+    // The order is a DAV (PEDIDOC.TIPODAV "D", "P" or "F"); with an empty
+    // branch or number, the order the shown header was imported from.
+    bool FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
+    bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -110,6 +117,28 @@ public:
     bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
     double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
 
+    // --- state: frame ---
+    QString NivelAcesso = QStringLiteral("0");  // the user's level on the form: "1" consult, "2" enter, "3" delete
+    bool FormFechando = false;       // the window accepted to close: keys are ignored
+    bool PesquisandoPedido = false;  // the order search is open: Enter and Esc are ignored
+    bool MostrandoCabecalho = false; // the header is being shown: keys are ignored
+    bool PedidoNaoSelecionavel = false;  // the display refused the order (in use elsewhere)
+    bool ItensCopiados = false;      // items were copied in from another document since the header was cleared
+    bool FecharJanela = false;       // the frame asks the screen to close
+    QStringList Observacoes = QStringList(3);  // the three observation lines of the header
+
+    // --- state: item rules (units, prices, stock, releases) ---
+    int NumPrecoAtual = 0;          // price list proposed (0 until the clerk cycles it)
+    QString StatusPrecoSalvo;       // status panel 1 as it stood when PrecoNf was entered
+    std::shared_ptr<const TProdunid> ProdunidAtual;  // sale unit chosen for the item, or none
+    QString GradeAtual = QStringLiteral("0000");     // grade of the item ("0000": none)
+    QStringList UnidadesItem;       // the sale units the Unidade list offers
+    bool DescPercDigitadoPorUltimo = false;  // of DescPerc and DescVlr, the percentage was typed last
+    // Products released by password (CodProd, CodGrade, Quantidade), and the
+    // products found short during an import, for the document being typed.
+    TClientDataSet ProdutosAutoriz;
+    TClientDataSet ProdutosSemEst;
+
     // --- state: header fields and checks ---
     std::unique_ptr<TCliente> Cliente;  // the header's customer as last checked
     QString IcmsOperacao;               // the operation's ICMS switch
@@ -124,7 +153,6 @@ public:
     QString MensagemImportacao;         // appended to the CFOP notices while importing
     bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
     bool CodPedidoSaiuComEnter = false;
-    QString Observacao1, Observacao2, Observacao3;  // the header's observation lines
     bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
     // The entries (code, name) of the header's lookups.
     QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda;

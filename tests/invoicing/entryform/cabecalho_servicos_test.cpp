@@ -118,11 +118,11 @@ TEST_F(CabecalhoTestesCliente, LinhasDeObservacao)
     visao.textos["Observacao"] = "PRIMEIRA";
     cab().BtObsClick();
     EXPECT_EQ(janela.recebida, "PRIMEIRA");
-    EXPECT_EQ(motor->Observacao2, "SEGUNDA");
-    EXPECT_EQ(motor->Observacao3, "TERCEIRA");
+    EXPECT_EQ(motor->Observacoes.value(1), "SEGUNDA");
+    EXPECT_EQ(motor->Observacoes.value(2), "TERCEIRA");
     visao.textos["Observacao"] = "OUTRA";
     cab().ObservacaoChange();
-    EXPECT_EQ(motor->Observacao1, "OUTRA");
+    EXPECT_EQ(motor->Observacoes.value(0), "OUTRA");
 }
 
 TEST_F(CabecalhoTestesCliente, CodigosAceitamSoDigitos)
