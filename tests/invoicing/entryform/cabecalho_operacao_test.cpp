@@ -91,6 +91,20 @@ TEST_F(CabecalhoOperacao, OperacaoDeOutroUsuarioRecusada)
     EXPECT_TRUE(cab().CodOperExit2());
 }
 
+// A locked operation field (an order being altered) is not checked again,
+// but its operation still sets the header up.
+TEST_F(CabecalhoOperacao, CampoTravadoSoCarregaAOperacao)
+{
+    banco.executar("UPDATE CDOPERC SET NOP = '    /    '");
+    motor->OpcaoCab = "A";
+    visao.textos["CodOper"] = "1";
+    visao.Habilitar("CodOper", false);
+    EXPECT_TRUE(cab().CodOperExit2());
+    EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
+    EXPECT_EQ(motor->TpOperacaoAtual, "2");
+    EXPECT_EQ(visao.Texto("MostraOperacao"), "001");
+}
+
 // An empty operation is refused only when the header is being confirmed.
 TEST_F(CabecalhoOperacao, VaziaRecusadaSoAoConfirmar)
 {
