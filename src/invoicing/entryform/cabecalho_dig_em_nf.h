@@ -60,6 +60,14 @@ public:
     void CodPedidoExit();
     bool CodPedidoExit2();
 
+    // Entering a lookup with Enter while its code is empty puts it on its
+    // list's first entry and answers true: the screen drops the list down.
+    // With a code typed the lookup shows that code.
+    bool MostraOperacaoEnter();
+    bool MostraVendedorEnter();
+    bool MostraTransportadoraEnter();
+    bool MostraPrazoEnter();
+
     // --- customer, seller, payment term and carrier ---------------------
     void CodClienteExit();
     // Sender: the object name of the control the check runs for.
@@ -99,7 +107,8 @@ public:
 
     // --- header lists and checks ----------------------------------------
     // Fills the lists the header's lookups show: the operations the branch
-    // and the user may use, the active sellers, the carriers, the sale types.
+    // and the user may use, the active sellers, the carriers, the payment
+    // terms not deactivated, the sale types.
     void PAbreListasCabecalho();
     void PAbreTiposVenda(bool SomenteAtivos);
     bool FTipoVendaAtivo(const QString& CodTVenda);
@@ -172,6 +181,7 @@ private:
     void aplicaTipoVendaCliente(const TCliente& Cliente);
     bool clienteDoPedidoDevolvido(const QString& CodCliente);
     bool aliquotaEstadoCadastrada(const QString& Estado);
+    bool entraNaLista(const QString& Codigo, const QString& Lookup, const QList<QPair<QString, QString>>& Lista);
     // The notice for goods delivered to a place in another state.
     static QString textoEntregaInterestadual();
     // The operation of the code, read into the engine's CdOperc (emptied

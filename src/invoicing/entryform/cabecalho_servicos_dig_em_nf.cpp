@@ -260,7 +260,40 @@ void TCabecalhoDigEmNf::PAbreListasCabecalho()
     m_.ListaVendedores =
         lerLista(m_.Conexao(), u"SELECT CODVENDEDOR, NOME FROM VENDEND WHERE ATIVO = 'S' ORDER BY NOME"_s);
     m_.ListaTransportadoras = lerLista(m_.Conexao(), u"SELECT CODTRANSPT, NOME FROM TRANSPT ORDER BY NOME"_s);
+    m_.ListaPrazos = lerLista(m_.Conexao(), u"SELECT CODPRAZO, DESCRICAO FROM CONDPAG "
+                                            u"WHERE COALESCE(DESATIVADO, 'N') = 'N' ORDER BY CODPRAZO"_s);
     PAbreTiposVenda(false);
+}
+
+bool TCabecalhoDigEmNf::entraNaLista(const QString& Codigo, const QString& Lookup,
+                                     const QList<QPair<QString, QString>>& Lista)
+{
+    auto& v = m_.Visao();
+    const QString codigo = v.Texto(Codigo).trimmed();
+    if (!codigo.isEmpty()) {
+        v.DefinirTexto(Lookup, codigo);
+        return false;
+    }
+    if (!saiuComEnter())
+        return false;
+    if (!Lista.isEmpty())
+        v.DefinirTexto(Lookup, Lista.first().first);
+    return true;
+}
+
+bool TCabecalhoDigEmNf::MostraOperacaoEnter()
+{
+    return entraNaLista(u"CodOper"_s, u"MostraOperacao"_s, m_.ListaOperacoes);
+}
+
+bool TCabecalhoDigEmNf::MostraVendedorEnter()
+{
+    return entraNaLista(u"CodVendedor"_s, u"MostraVendedor"_s, m_.ListaVendedores);
+}
+
+bool TCabecalhoDigEmNf::MostraTransportadoraEnter()
+{
+    return entraNaLista(u"CodTranspt"_s, u"MostraTransportadora"_s, m_.ListaTransportadoras);
 }
 
 void TCabecalhoDigEmNf::PAbreTiposVenda(bool SomenteAtivos)
@@ -495,6 +528,11 @@ void TCabecalhoDigEmNf::MostraPrazoClick()
     const QString valor = m_.Visao().Texto(u"MostraPrazo"_s);
     if (!valor.isEmpty())
         m_.Visao().DefinirTexto(u"CodPrazo"_s, valor);
+}
+
+bool TCabecalhoDigEmNf::MostraPrazoEnter()
+{
+    return entraNaLista(u"CodPrazo"_s, u"MostraPrazo"_s, m_.ListaPrazos);
 }
 
 void TCabecalhoDigEmNf::MostraPrazoExit()

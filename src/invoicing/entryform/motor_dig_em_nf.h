@@ -155,7 +155,8 @@ public:
     bool CodPedidoSaiuComEnter = false;
     bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
     // The entries (code, name) of the header's lookups.
-    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda;
+    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
+        ListaPrazos;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);

@@ -169,6 +169,26 @@ TEST_F(CabecalhoVerificacoes, ListaDeOperacoes)
     EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050"));
 }
 
+// Enter on an empty lookup puts it on the first entry and drops it down;
+// with a code typed it shows that code.
+TEST_F(CabecalhoVerificacoes, EntradaNasListas)
+{
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('000', 'A VISTA', 'S')");
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')");
+    cab().PAbreListasCabecalho();
+    motor->UltimaTecla = Qt::Key_Return;
+    EXPECT_TRUE(cab().MostraPrazoEnter());
+    EXPECT_EQ(visao.Texto("MostraPrazo"), "030");
+    EXPECT_TRUE(cab().MostraVendedorEnter());
+    EXPECT_EQ(visao.Texto("MostraVendedor"), "0012");
+    visao.textos["CodOper"] = "001";
+    EXPECT_FALSE(cab().MostraOperacaoEnter());
+    EXPECT_EQ(visao.Texto("MostraOperacao"), "001");
+    motor->UltimaTecla = Qt::Key_Tab;
+    EXPECT_FALSE(cab().MostraTransportadoraEnter());
+    EXPECT_EQ(visao.Texto("MostraTransportadora"), "");
+}
+
 // Deleting a document made from a pre-sale gives the pre-sale back its
 // status: "06" when its deliveries were recorded, none otherwise.
 TEST_F(CabecalhoVerificacoes, StatusDaPreVendaDeOrigem)
