@@ -17,6 +17,8 @@
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "params/faturamento/cdoperc.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),

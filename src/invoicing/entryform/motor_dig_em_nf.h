@@ -7,6 +7,7 @@
 #include "params/faturamento/cdoperc.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,6 +18,8 @@ class IVisaoDigEmNf;
 class TSQLConnection;
 class TItem;
 class TVendaNF;
+class TCdoperc;
+class TCliente;
 
 class TCabecalhoDigEmNf;
 class TGravacaoCabecalhoDigEmNf;
@@ -149,6 +152,25 @@ public:
     QString MunicipioNFSeCab;       // city of the services of the document
     QString CodPedidoImp;           // the order an import is copying, empty when none
     bool ValorIPIDigitadoPorUltimo = false;  // of AliqIpi and ValorIPI, the value was typed last
+
+    // --- state: header fields and checks ---
+    std::unique_ptr<TCliente> Cliente;  // the header's customer as last checked
+    QString IcmsOperacao;               // the operation's ICMS switch
+    bool SolicitaInssRetido = false;    // the operation asks for the INSS withheld
+    QString AtualEstOperacao;           // the operation moves stock (AtualEst)
+    QString GeraLivrosOperacao;         // the operation's fiscal books kind
+    QString CodFornecCliente;           // supplier linked to the customer
+    QString PessoaFJCliente;
+    double ValorDocumentoCliente = 0;   // document total when the customer was checked
+    QString UFDestino;                  // state the goods go to
+    QString UFLocalEntrega;             // state of the delivery place, empty: none
+    QString MensagemImportacao;         // appended to the CFOP notices while importing
+    bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
+    bool CodPedidoSaiuComEnter = false;
+    bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
+    // The entries (code, name) of the header's lookups.
+    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
+        ListaPrazos;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
