@@ -67,21 +67,6 @@ TGravacaoCabecalhoDigEmNf::TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(
     PrecoDoItem = [this](const TPedidoi& Item) {
         return m_.RegrasItem().FPrecoPadrao(false, Item.GetCodprod(), Item.GetCodgrade());
     };
-    // What the frame asks of the header.
-    TQuadroDigEmNf::TVizinhos& frame = m_.Quadro().Vizinhos;
-    frame.PCamposLimpaCab = [this] { PCamposLimpaCab(); };
-    frame.PMostraDadosCab = [this] { PMostraDadosCab(); };
-    frame.FImportadoDeCupomSat = [this] { return FImportadoDeCupomSat(); };
-    frame.FMontaSqlPedidoI = [this] {
-        return m_.PedidoC && FMontaSqlPedidoI(m_.PedidoC->GetCodempresa(), m_.PedidoC->GetTipopedido(),
-                                               digEmNf::CodPedido(m_.PedidoC->GetCodpedido()), {}, {}, {});
-    };
-    // The header fields' own checks, in the order the save runs them.
-    ChecagensDosCampos = [this] {
-        TCabecalhoDigEmNf& c = m_.Cabecalho();
-        return c.CodOperExit2() && c.CodPedidoExit2() && c.CodClienteExit2() && c.DataPedidoExit2() &&
-               c.CodVendedorExit2(true) && c.CodTransptExit2();
-    };
 }
 
 // --- save ----------------------------------------------------------------
@@ -96,14 +81,18 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
 {
     IVisaoDigEmNf& v = m_.Visao();
     repreciarItens_ = false;
-    if (ChecagensDosCampos && !ChecagensDosCampos())
+    // The header fields' own checks, in the order the save runs them; the
+    // first that refuses ends the save.
+    TCabecalhoDigEmNf& c = m_.Cabecalho();
+    if (!c.CodOperExit2() || !c.CodPedidoExit2() || !c.CodClienteExit2(QStringLiteral("BtOkCab")))
         return false;
     if (cab::numero(v.Texto(QStringLiteral("DescontoVlr"))) < 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O desconto em valor não pode ser negativo."));
         v.Focar(QStringLiteral("DescontoVlr"));
         return false;
     }
-    if (!CodVendedor2Exit2(true) || !TipoVendaExit2(true))
+    if (!c.DataPedidoExit2() || !c.CodVendedorExit2(true) || !CodVendedor2Exit2(true) || !c.CodTransptExit2() ||
+        !TipoVendaExit2(true) || !c.FValidaPrazo())
         return false;
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());

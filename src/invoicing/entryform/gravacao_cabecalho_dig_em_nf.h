@@ -55,10 +55,6 @@ public:
     // The documents of these operations carry no items: their header goes
     // straight to billing.
     static bool FDocumentoSemItens(const TCdoperc* Op);
-    // The field checks of the header that the save runs first, in their
-    // order; each shows its own message. By default the header fields'
-    // checks of the form.
-    std::function<bool()> ChecagensDosCampos;
 
     // --- numbering, sellers, sale type ------------------------------------
     // Draws the number of a new order (automatic numbering only).

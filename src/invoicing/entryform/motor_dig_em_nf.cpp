@@ -1,10 +1,9 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
@@ -18,6 +17,8 @@
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "params/faturamento/cdoperc.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),
@@ -35,6 +36,37 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       regimeAmbiente_(std::make_unique<TRegimeAmbienteDigEmNf>(*this)),
       utilitariosItem_(std::make_unique<TUtilitariosItemDigEmNf>(*this))
 {
+    ligaSalas();
+}
+
+void TMotorDigEmNf::ligaSalas()
+{
+    auto& quadro = quadro_->Vizinhos;
+    quadro.PHabilitaCamposCab = [this](bool HabilitaPrazo) { cabecalho_->PHabilitaCamposCab(HabilitaPrazo); };
+    quadro.FVerificaPedidoEmUso = [this] { return cabecalho_->FVerificaPedidoEmUso(true); };
+    quadro.FProximoPedido = [this](const QString& Empresa, const QString& Tipo, const QString& Atual) {
+        QString encontrado;
+        cabecalho_->FProximoPedido(Empresa, Tipo, Atual, encontrado);
+        return encontrado;
+    };
+    quadro.FPedidoAnterior = [this](const QString& Empresa, const QString& Tipo, const QString& Atual) {
+        QString encontrado;
+        cabecalho_->FPedidoAnterior(Empresa, Tipo, Atual, encontrado);
+        return encontrado;
+    };
+
+    auto& cabecalho = cabecalho_->Acoes;
+    cabecalho.PCamposNaoEnabledCab = [this] { quadro_->PCamposNaoEnabledCab(); };
+    cabecalho.HabilitaOpcaoCab = [this] { quadro_->HabilitaOpcaoCab(); };
+
+    // The header's display and clearing, for the frame and the header fields.
+    quadro.PCamposLimpaCab = cabecalho.PCamposLimpaCab = [this] { gravacaoCab_->PCamposLimpaCab(); };
+    quadro.PMostraDadosCab = cabecalho.PMostraDadosCab = [this] { gravacaoCab_->PMostraDadosCab(); };
+    quadro.FImportadoDeCupomSat = [this] { return gravacaoCab_->FImportadoDeCupomSat(); };
+    quadro.FMontaSqlPedidoI = [this] {
+        return PedidoC && gravacaoCab_->FMontaSqlPedidoI(PedidoC->GetCodempresa(), PedidoC->GetTipopedido(),
+                                                          digEmNf::CodPedido(PedidoC->GetCodpedido()), {}, {}, {});
+    };
 }
 
 TMotorDigEmNf::~TMotorDigEmNf() = default;
@@ -87,14 +119,5 @@ bool TMotorDigEmNf::FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QStr
         tipo = PedidoC->GetTipopedidoimportado();
         pedido = PedidoC->GetCodpedidoimportado();
     }
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TIPODAV FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-                              ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(tipo);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
-    q.Open();
-    const QString tipoDav = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
-    q.Close();
-    return tipoDav == QLatin1String("D") || tipoDav == QLatin1String("P") || tipoDav == QLatin1String("F");
+    return TVerificaUtilizacaoDoDAV::VerificaDAVValido(conexao_, empresa, false, pedido, tipo);
 }

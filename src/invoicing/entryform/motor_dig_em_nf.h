@@ -7,6 +7,7 @@
 #include "params/faturamento/cdoperc.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,13 +16,14 @@
 class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
+class TItem;
+class TVendaNF;
 class TCdoperc;
+class TCliente;
 class TColIntcontabili;
 class TCompprod;
 class THistctb;
 class TIntcontabilc;
-template <class T>
-class TListaDe;
 class TMunicipionfse;
 class TNotaProdutoRural;
 class TNfsaidc;
@@ -147,10 +149,38 @@ public:
     TClientDataSet ProdutosAutoriz;
     TClientDataSet ProdutosSemEst;
 
+    // --- state: taxes of the item ---
+    // The sale of the document on the form and the item being edited, kept
+    // in step with the item panel; made on first need.
+    std::shared_ptr<TVendaNF> VendaAtual;
+    std::shared_ptr<TItem> ItemAtual;
+    QString CodMensagemTrib;        // first 3 characters of the item's tax message
+    QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
+    int MotivoDesoneracaoItem = 0;
+    QString CodPedidoImp;           // the order an import is copying, empty when none
+    bool ValorIPIDigitadoPorUltimo = false;  // of AliqIpi and ValorIPI, the value was typed last
+
+    // --- state: header fields and checks ---
+    std::unique_ptr<TCliente> Cliente;  // the header's customer as last checked
+    QString IcmsOperacao;               // the operation's ICMS switch
+    bool SolicitaInssRetido = false;    // the operation asks for the INSS withheld
+    QString AtualEstOperacao;           // the operation moves stock (AtualEst)
+    QString GeraLivrosOperacao;         // the operation's fiscal books kind
+    QString CodFornecCliente;           // supplier linked to the customer
+    QString PessoaFJCliente;
+    double ValorDocumentoCliente = 0;   // document total when the customer was checked
+    QString UFDestino;                  // state the goods go to
+    QString UFLocalEntrega;             // state of the delivery place, empty: none
+    QString MensagemImportacao;         // appended to the CFOP notices while importing
+    bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
+    bool CodPedidoSaiuComEnter = false;
+    bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
+    // The entries (code, name) of the header's lookups.
+    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
+        ListaPrazos;
+
     // --- state: header display, save and opening ---
     QString CodPedidoDevolucao;     // the chosen return document
-    QString PessoaFJCliente;        // the shown client's PESSOA_FJ
-    QString CodFornecCliente;       // the shown client's linked supplier
     bool ConectarBD = false;        // "Caminho.Dir" asks for the connection
     bool UtilizaCNAE = false;       // the branch lists CNAEs (services)
     QString CodCidadeFilial;        // the logged branch's city code
@@ -179,6 +209,9 @@ public:
     std::optional<TCdoperc> CdOperc;
 
 private:
+    // Hands each room the operations of the others it calls.
+    void ligaSalas();
+
     IVisaoDigEmNf& visao_;
     TSQLConnection* conexao_;
     std::unique_ptr<TQuadroDigEmNf> quadro_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/sessao.h"
+#include "core/sessao/valores_login.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "motor_teste.h"
 
@@ -18,11 +19,15 @@ protected:
         Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
         banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'S'");
         banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
-        banco.executar("UPDATE FILIAIS SET CODEMPRESA = '01'");
-        banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO) "
-                       "VALUES ('007', 'VENDA', '2', '5102', 'S')");
+        ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        banco.executar("UPDATE FILIAIS SET CODEMPRESA = '01', ESTADO = 'SP', CGC = '11222333000181', "
+                       "ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'");
+        banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, NOP2, ATIVO, GERAREC, ICMS, "
+                       "GERALIVROS) VALUES ('007', 'VENDA', '2', '5102', '', 'S', 'S', 'S', '1')");
         banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'CARLOS', 'S', 3)");
-        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000001', 'MARIA', 'S')");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO, ESTADOENT, TIPOCLIENTE, "
+                       "PESSOA_FJ, CGCCPF, INSCEST) VALUES ('00000001', 'MARIA', 'S', 'N', 'SP', 'SP', '1', 'F', "
+                       "'52998224725', '')");
         banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
                        "VALUES ('01', '51', '00000150', '00000001', 'N')");
         banco.executar("SET GENERATOR G_CODPEDIDO TO 120");
@@ -30,6 +35,7 @@ protected:
         // the form asks the test's session.
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         Registro<ISessaoAtual>::registrar(&sessao);
+        motor->UFEmpresa = QStringLiteral("SP");
     }
     void TearDown() override
     {
@@ -37,6 +43,7 @@ protected:
         TSessao::destruirInstancia();
         Registro<ISessaoAtual>::registrar(&sessao);
         Registro<TParametrosBO::TFonteConexao>::registrar({});
+        ValoresLogin() = TValoresLogin();
         MotorDigEmNfTeste::TearDown();
     }
 
@@ -53,6 +60,16 @@ protected:
         visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("19/12/2026");
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
         visao.textos[QStringLiteral("CodVendedor")] = QStringLiteral("0012");
+    }
+
+    // The branch and its client in Brasília, where every service order
+    // fixes its place of service.
+    void emBrasilia()
+    {
+        motor->UFEmpresa = QStringLiteral("DF");
+        banco.executar("UPDATE FILIAIS SET ESTADO = 'DF'");
+        banco.executar("UPDATE CLIENTE SET ESTADO = 'DF', ESTADOENT = 'DF'");
+        banco.executar("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('DF', 18) MATCHING (ESTADO)");
     }
 
     int contar(const char* Sql) const { return banco.valor(QString::fromUtf8(Sql)).toInt(); }

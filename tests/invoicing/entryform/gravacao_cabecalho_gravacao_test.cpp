@@ -77,7 +77,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
         falha.Open();
         falha.Close();
         visao.textos.clear();
-        motor->UFEmpresa = QStringLiteral("DF");
+        emBrasilia();
         visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
         visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
         motor->MunicipioNFSeCab = cidadeEscolhida();
@@ -86,7 +86,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
 
         gravacao().BtOkCabClick();
 
-        ASSERT_EQ(dialogos.textos().size(), 1);
+        ASSERT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
         EXPECT_THAT(dialogos.textos().first().toStdString(),
                     HasSubstr("Ocorreu um erro durante a gravação do cabeçalho:\r"));
         EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("falha injetada"));
@@ -103,7 +103,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
 // with the header, in the same run; none chosen, the header is refused.
 TEST_F(GravacaoCabecalho, CidadeDoServicoForaDoMunicipioGravadaComOCabecalho)
 {
-    motor->UFEmpresa = QStringLiteral("DF");
+    emBrasilia();
     motor->CodCidadeFilial = QStringLiteral("5300108");
     visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
     visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
@@ -127,7 +127,7 @@ TEST_F(GravacaoCabecalho, ServicoNoProprioMunicipioPerguntaAntesDeGravar)
 {
     banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO) "
                    "VALUES ('070', 'SERVICO', '1', '5933', 'S')");
-    motor->UFEmpresa = QStringLiteral("DF");
+    emBrasilia();
     visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
     visao.textos["cbxForaMunicipio"] = QStringLiteral("N");
     visao.textos["lblMunicipioServico"] = QStringLiteral("BRASILIA / DF");
@@ -217,7 +217,9 @@ TEST_F(GravacaoCabecalho, RecusasNaoGravam)
 // the order.
 TEST_F(GravacaoCabecalho, TrocaDoClienteNaAlteracaoReescreveOsItens)
 {
-    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000002', 'JOSE', 'S')");
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO, ESTADOENT, TIPOCLIENTE, "
+                   "PESSOA_FJ, CGCCPF, INSCEST) VALUES ('00000002', 'JOSE', 'S', 'N', 'SP', 'SP', '1', 'F', "
+                   "'11144477735', '')");
     banco.executar("UPDATE PEDIDOC SET CODCLIENTE = '00000001', CODOPER = '007', CODVENDEDOR = '0012'");
     for (int id : {1, 2})
         banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
@@ -227,7 +229,7 @@ TEST_F(GravacaoCabecalho, TrocaDoClienteNaAlteracaoReescreveOsItens)
     ASSERT_TRUE(gravacao().FMontaSqlPedidoC("1", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
     gravacao().PMostraDadosCab();
     motor->OpcaoCab = QStringLiteral("A");
-    visao.desabilitados.clear();
+    visao.desabilitados = {QStringLiteral("CodOper"), QStringLiteral("CodPedido")};  // as alteration leaves them
     visao.textos["CodCliente"] = QStringLiteral("00000002");
     visao.textos["DataPedido"] = QStringLiteral("19/12/2026");
 
@@ -309,9 +311,8 @@ TEST_F(GravacaoCabecalho, DadosDaDevolucao)
         const bool semTipo = QLatin1String(c.operacao) != QLatin1String("007");
         visao.Mostrar(QStringLiteral("TipoPedidoDevol"), !semTipo);
         visao.Mostrar(QStringLiteral("CodPedidoDevol"), true);
-        if (!semTipo && QLatin1String(c.tipo).isEmpty())
-            dialogos.responder(false);  // go on without the return
-        gravacao().BtOkCabClick();
+        visao.textos["CodPedido"] = QStringLiteral("%1").arg(pedido, 8, 10, QLatin1Char('0'));
+        cn->ExecutarEmTransacao([&] { gravacao().PGravaCamposPedidoC(QStringLiteral("I")); });
         const QString onde = QStringLiteral(" FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(pedido++, 8, 10, QLatin1Char('0'));
         EXPECT_EQ(banco.valor("SELECT COALESCE(TIPOPEDIDODEVOLUCAO, '')" + onde).toString(), QLatin1String(c.tipoGravado));
         EXPECT_EQ(banco.valor("SELECT COALESCE(CODPEDIDODEVOLUCAO, '')" + onde).toString(),
@@ -344,18 +345,16 @@ TEST_F(GravacaoCabecalho, NumeroTomadoPorOutraEstacaoPassaAoProximo)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MOVLOG"), 1);
 }
 
-// Without automatic numbering a number already saved is the database's
-// refusal, told to the clerk.
-TEST_F(GravacaoCabecalho, NumeroRepetidoSemNumeracaoAutomaticaERecusado)
+// Without automatic numbering a number already saved is replaced by the
+// next free one before the save.
+TEST_F(GravacaoCabecalho, NumeroRepetidoSemNumeracaoAutomaticaPassaAoProximoLivre)
 {
     banco.executar("UPDATE PARAFAT SET NUMERARPEDAUTO = 'N'");
     digitarCabecalhoNovo();
     visao.textos["CodPedido"] = QStringLiteral("00000150");
     gravacao().BtOkCabClick();
-    ASSERT_EQ(dialogos.textos().size(), 1);
-    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\r")));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
-    EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000150"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Pedido já cadastrado.")));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000151'"), 1);
 }
 
 }  // namespace
@@ -366,7 +365,7 @@ namespace {
 class SessaoComCnpj : public SessaoDeTeste {
 public:
     SessaoComCnpj() : SessaoDeTeste(QStringLiteral("01")) {}
-    QString CnpjFilial() override { return QStringLiteral("12345678000199"); }
+    QString CnpjFilial() override { return QStringLiteral("11222333000181"); }
 };
 
 // A sales return, with item-by-item returns, to a client that carries the
@@ -377,7 +376,7 @@ TEST_F(GravacaoCabecalho, DevolucaoParaOCnpjDaFilialAvisa)
     banco.executar("UPDATE PARANF SET USADEVOLUCAOPORITEM = 1");
     banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, ATIVO, DEVVENDA) "
                    "VALUES ('080', 'DEVOLUCAO VENDA', '4', '1202', 'S', 'S')");
-    banco.executar("UPDATE CLIENTE SET CGCCPF = '12.345.678/0001-99'");
+    banco.executar("UPDATE CLIENTE SET PESSOA_FJ = 'J', CGCCPF = '11.222.333/0001-81', INSCEST = 'ISENTO'");
     digitarCabecalhoNovo();
     visao.textos["CodOper"] = QStringLiteral("080");
     gravacao().BtOkCabClick();

@@ -27,7 +27,7 @@ protected:
 // earlier one.
 TEST_F(ServicosCabecalho, MunicipioDoServicoConformeOsCheckboxes)
 {
-    motor->UFEmpresa = QStringLiteral("DF");
+    emBrasilia();
     motor->CodCidadeFilial = QStringLiteral("5300108");
     struct Caso {
         const char* modo;

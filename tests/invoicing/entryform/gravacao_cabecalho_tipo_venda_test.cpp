@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         GravacaoCabecalhoTeste::SetUp();
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESATIVADO) VALUES ('000', 'N')");
         banco.executar("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, ATIVO, DESCPERC, VENDAAVISTA) "
                        "VALUES ('0001', 'BALCAO', 1, 0, 'N')");
         banco.executar("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, ATIVO, DESCPERC, VENDAAVISTA) "
@@ -126,7 +127,7 @@ TEST_F(TipoVendaCabecalho, TrocaDoTipoDeVendaRepreciaOsItensEAvisaAsFalhas)
     ASSERT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
     gravacao().PMostraDadosCab();
     motor->OpcaoCab = QStringLiteral("A");
-    visao.desabilitados.clear();
+    visao.desabilitados = {QStringLiteral("CodOper"), QStringLiteral("CodPedido")};  // as alteration leaves them
     visao.textos["DataPedido"] = QStringLiteral("19/12/2026");
     visao.textos["CodPrazo"] = QStringLiteral("000");
     visao.textos["TipoVenda"] = QStringLiteral("0002");
