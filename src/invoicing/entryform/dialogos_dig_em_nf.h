@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
+#include <QPair>
 #include <QString>
+#include <optional>
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -16,6 +20,9 @@ public:
     // --- header ------------------------------------------------------------
 
     // --- items ---------------------------------------------------------------
+    // "Pesquisa de Produtos" in its item-selection mode: the code and the
+    // description of the product chosen, nothing when the clerk chose none.
+    virtual std::optional<QPair<QString, QString>> PesquisaProdutoItem() { registroDetalhe::naoImplementada(); }
 
     // --- taxes ---------------------------------------------------------------
 

@@ -1,12 +1,123 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TCdoperc;
 class TMotorDigEmNf;
 
-// The item section: passing from the header to the items and back, item modes, the product entry, quantity, price and discount fields, and the display of an item.
+// The item section of the entry form: passing from the header to the items
+// and back, the item modes and which item fields each enables, the display
+// of a saved item, the product typed on an item with its lookup and checks,
+// and the exits of quantity, price, discount and ICMS. Every check answers
+// whether the field may be left; a refusal shows its message, puts the
+// field back as the clerk has to see it and writes nothing.
+//
+// The rules that other rooms of the form own (default price, stock
+// available and already taken by the document, released quantities, the
+// grade list, the CFOP a CST allows) are reached through Servicos, which the
+// engine fills with those rooms' operations; a service left empty is a step
+// the item section skips (no price proposed, no stock shown).
 class TItensDigEmNf {
 public:
-    explicit TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+    explicit TItensDigEmNf(TMotorDigEmNf& Motor);
+    ~TItensDigEmNf();
+
+    struct TServicos {
+        // Proposed unit price of the product current in Produto for a grade.
+        std::function<double(bool Converter, const QString& CodProd, const QString& CodGrade)> FPrecoPadrao;
+        // Available stock of the product current in Produto.
+        std::function<double(bool IgnoraProdutoBaixa)> FEstoqueDisponivel;
+        // What this document already wrote to stock for the product and grade.
+        std::function<double(const QString& CodProd, const QString& CodGrade)> FQuantidadeJaBaixada;
+        // The quantity was released by a supervisor before.
+        std::function<bool(const QString& CodProd, const QString& CodGrade, double Quantidade)> FQteProdAutorizada;
+        // Fills ComboGrade with the product's grades (TipoGrade: PRODUTO.GRADE).
+        std::function<void(const QString& CodProd, int TipoGrade)> PMontaGrade;
+        // The IPI value recomputed from the rate typed on the item.
+        std::function<void()> PCalculaValorIPI;
+        // The header buttons for header consultation, and the item buttons
+        // for the user's access level.
+        std::function<void()> HabilitaOpcaoCab;
+        std::function<void(bool Focar)> HabilitaOpcaoItem;
+        // Deletes the item shown; false when it was not deleted.
+        std::function<bool()> FExcluiItem;
+        // The CFOP a CST allows for the item (field's CFOP first).
+        std::function<QString(const QString& CFOPCampo, const QString& CST)> CST_CFOP;
+    };
+    TServicos Servicos;
+
+    // --- the two sections ------------------------------------------------
+    bool FMudaDeOpcao();
+    void PVoltaCabecalho();
+    // Quantity, price, discounts, free description and origin document
+    // editable again for pre-sale and DAV imports that may be altered.
+    void PHabilitaCamposItemImportado();
+
+    // --- item modes, enabling, clearing ------------------------------------
+    void PExecutaOpcaoItem();
+    void PCamposEnabledItem();
+    void PCamposNaoEnabledItem();
+    void PCamposLimpaItem();
+    void CodProdChange();
+    void VoltaConsItem();
+    void BtPesqItemClick();
+
+    // --- display of a saved item -------------------------------------------
+    // Shows the PEDIDOI row at the cursor (PosicaoItem) of PedidoI.
+    void PMostraDadosItem();
+
+    // --- product entry -------------------------------------------------------
+    void CodProdExit();
+    bool CodProdExit2(bool Validar, bool Exato);
+
+    // --- quantity, price, discount, ICMS ----------------------------------
+    void QuantidadeEnter();
+    void QuantidadeExit();
+    bool QuantidadeExit2();
+    void PrecoNfExit();
+    bool PrecoNfExit2();
+    void DescVlrExit();
+    bool DescVlrExit2();
+    void AliqIcmExit();
+    bool AliqIcmExit2();
+    void BaseIcmExit();
+    bool BaseIcmExit2();
+    // The unit price of the product current in Produto by the header's sale
+    // type (its UsarPreco), and whether that sale type sets the price.
+    double FPrecoTipoVenda();
+    bool FTipoVendaDefinePreco();
+
+    // The header's operation (CdOperc positioned on the typed CodOper); an
+    // empty type when the code names none.
+    const TCdoperc& Operacao();
+    // A column of the product row current in Produto ("" / 0 when none).
+    QString CampoProduto(const QString& Coluna) const;
+    double NumeroProduto(const QString& Coluna) const;
 
 private:
+    struct Dados;
+
+    bool abreItens();
+    void habilitaCabecalho(bool Sim);
+    bool documentoSemItens();
+    bool leItens();
+    void recusaProduto(const QString& Mensagem, bool LimpaDescricao = true);
+    bool aceitaProduto(bool Validar);
+    bool produtoAvulso(const QString& Codigo);
+    bool itemJaNoDocumento();
+    void caudaComum(bool Aceito);
+    void abreProduto(const QString& CodProd);
+    bool proximoIdItem();
+    double numero(const QString& Controle) const;
+    void defineNumero(const QString& Controle, double Valor, int Casas);
+    QString pedidoDigitado() const;
+    bool importadoDePreVenda() const;
+    bool permiteAlterarImportado();
+
     TMotorDigEmNf& m_;
+    std::unique_ptr<Dados> d_;
 };

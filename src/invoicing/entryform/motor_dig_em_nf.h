@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantHash>
 #include <memory>
 #include <optional>
 
@@ -77,6 +78,25 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+
+    // --- state: item section ---
+    QString GradeAtual = QStringLiteral("0000");  // CODGRADE of the item in use
+    int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
+    int PosicaoItem = 0;         // the cursor of PedidoI
+    // Which field of a pair the clerk types (the controls' tags): the IPI
+    // rate drives the IPI value, the discount value drives the percentage.
+    bool AliqIpiConduz = true;
+    bool DescVlrConduz = true;
+    bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
+    bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
+    bool RepeticaoRecusada = false;  // the clerk declined to repeat a product
+    bool ProdutoPesquisado = false;  // the code came from the product search
+    QString EncontradoPor;           // "Código Produto", "Referência", "Referência Fabricante"
+    QString SegundaDescricao, TerceiraDescricao;
+    double QuantidadeNaEntrada = 0;
+    // The product row of the item being entered, by column name (upper
+    // case); empty when no product is open.
+    QVariantHash Produto;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);

@@ -1,0 +1,614 @@
+#include "invoicing/entryform/itens_dig_em_nf.h"
+
+#include "core/db/condicao_sql.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+
+#include <QColor>
+
+using namespace itensDigEmNf;
+
+namespace {
+
+// The header controls that stay fixed while the items are typed.
+const QStringList kControlesCabecalho = {
+    QStringLiteral("CodOper"),        QStringLiteral("MostraOperacao"),   QStringLiteral("CodPedido"),
+    QStringLiteral("DataPedido"),     QStringLiteral("PedidoCliente"),    QStringLiteral("CodCliente"),
+    QStringLiteral("MostraCliente"),  QStringLiteral("TipoPedidoDevol"),  QStringLiteral("MostraTipoPedidoDevol"),
+    QStringLiteral("CodPrazo"),       QStringLiteral("CodVendedor"),      QStringLiteral("MostraVendedor"),
+    QStringLiteral("Comissao"),       QStringLiteral("CodVendedor2"),     QStringLiteral("MostraVendedor2"),
+    QStringLiteral("Comissao2"),      QStringLiteral("DescontoPerc"),     QStringLiteral("DescontoVlr"),
+    QStringLiteral("CodTranspt"),     QStringLiteral("MostraTransportadora"), QStringLiteral("EdPedidoCompra"),
+    QStringLiteral("Observacao"),     QStringLiteral("EdtNotaComplemento"), QStringLiteral("btnSelNFEmitidas"),
+    QStringLiteral("btnContraNotaProdRural"),
+};
+const QStringList kBotoesCabecalho = {
+    QStringLiteral("btPedVend"), QStringLiteral("BtIncCab"),    QStringLiteral("BtAltCab"),
+    QStringLiteral("BtExcCab"),  QStringLiteral("BtImp"),       QStringLiteral("BtOkCab"),
+    QStringLiteral("BtCancelCab"), QStringLiteral("btnImportarDoc"), QStringLiteral("BtFatCab"),
+    QStringLiteral("BtConsCab"), QStringLiteral("BtPesqCab"),   QStringLiteral("BtLeftCab"),
+    QStringLiteral("BtRightCab"), QStringLiteral("BtEtqVol"),
+};
+// The header buttons disabled again once the item section is open.
+const QStringList kBotoesCabecalhoNosItens = {
+    QStringLiteral("BtIncCab"),  QStringLiteral("BtAltCab"),     QStringLiteral("BtExcCab"),
+    QStringLiteral("BtImp"),     QStringLiteral("BtOkCab"),      QStringLiteral("BtCancelCab"),
+    QStringLiteral("btnImportarDoc"), QStringLiteral("BtConsCab"), QStringLiteral("BtPesqCab"),
+    QStringLiteral("BtLeftCab"), QStringLiteral("BtRightCab"),   QStringLiteral("btnContraNotaProdRural"),
+};
+const QStringList kBotoesItem = {
+    QStringLiteral("BtIncItem"), QStringLiteral("BtAltItem"),  QStringLiteral("BtExcItem"),
+    QStringLiteral("BtPesqItem"), QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem"),
+};
+// Every field of the item; the section's buttons are set apart.
+const QStringList kCamposItem = {
+    QStringLiteral("CodProd"),      QStringLiteral("MostraProduto"),   QStringLiteral("btDescAvulsa"),
+    QStringLiteral("CodProdAgrup"), QStringLiteral("MostraProdAgrup"), QStringLiteral("ComboGrade"),
+    QStringLiteral("Quantidade"),   QStringLiteral("PrecoNf"),         QStringLiteral("DescVlr"),
+    QStringLiteral("DescPerc"),     QStringLiteral("AliqIpi"),         QStringLiteral("ValorIPI"),
+    QStringLiteral("edtCstIpi"),    QStringLiteral("AliqIcm"),         QStringLiteral("BaseIcm"),
+    QStringLiteral("AliqISS"),      QStringLiteral("CT"),              QStringLiteral("btnICMSDiferim"),
+    QStringLiteral("CFOPItens"),    QStringLiteral("EdLinhaPedidoCompra"), QStringLiteral("BtSerie"),
+    QStringLiteral("btKit"),        QStringLiteral("Unidade"),         QStringLiteral("VlrIcmsST"),
+    QStringLiteral("BaseST"),       QStringLiteral("AliqIcmsST"),      QStringLiteral("btLote"),
+    QStringLiteral("CodCsosn"),     QStringLiteral("chkIcmsDesonerado"), QStringLiteral("edtPercMVA"),
+    QStringLiteral("EdtCodFCI"),    QStringLiteral("edtBaseFCPST"),    QStringLiteral("edtaliqFCPST"),
+    QStringLiteral("edtValorFCPST"), QStringLiteral("edtQtdAdic"),     QStringLiteral("CSTPis"),
+    QStringLiteral("AliqPis"),      QStringLiteral("CSTCofins"),       QStringLiteral("AliqCofins"),
+    QStringLiteral("btnDadosVeiculo"), QStringLiteral("SegundaDesc"),  QStringLiteral("EstoqueAtual"),
+    QStringLiteral("edtPesoUnit"),  QStringLiteral("edtPesoTotal"),    QStringLiteral("chkIcmsStDifal"),
+    QStringLiteral("BtIncluirProduto"), QStringLiteral("sbDocumentoOrigem"),
+};
+// The buttons of the item section that the return to the header turns off.
+const QStringList kBotoesItemTodos = {
+    QStringLiteral("BtIncItem"),  QStringLiteral("BtAltItem"),   QStringLiteral("BtExcItem"),
+    QStringLiteral("BtPesqItem"), QStringLiteral("BtReservaSerie"), QStringLiteral("BtOkItem"),
+    QStringLiteral("BtCancelItem"), QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem"),
+    QStringLiteral("BtSerie"),
+};
+const QStringList kCamposST = {
+    QStringLiteral("VlrIcmsST"), QStringLiteral("BaseST"), QStringLiteral("AliqIcmsST"), QStringLiteral("edtPercMVA"),
+    QStringLiteral("edtBaseFCPST"), QStringLiteral("edtaliqFCPST"), QStringLiteral("edtValorFCPST"),
+};
+const QStringList kCamposIPI = {QStringLiteral("AliqIpi"), QStringLiteral("ValorIPI"), QStringLiteral("edtCstIpi")};
+// The fields an import may forbid altering on an item.
+const QStringList kCamposImportados = {
+    QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"),      QStringLiteral("DescVlr"),
+    QStringLiteral("DescPerc"),   QStringLiteral("btDescAvulsa"), QStringLiteral("sbDocumentoOrigem"),
+};
+
+const QColor kCorAtiva = Qt::black;
+const QColor kCorInativa = Qt::gray;
+
+}  // namespace
+
+QVariantHash itensDigEmNf::linhaUnica(TSQLConnection* Conexao, const QString& Sql,
+                                     const QList<QPair<QString, QVariant>>& Parametros)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Parametros)
+        q.ParamByName(nome).Value = valor;
+    q.Open();
+    QVariantHash linha;
+    if (!q.IsEmpty())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+    q.Close();
+    return linha;
+}
+
+TItensDigEmNf::Dados::Dados() = default;
+TItensDigEmNf::Dados::~Dados() = default;
+
+TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_unique<Dados>()) {}
+
+TItensDigEmNf::~TItensDigEmNf() = default;
+
+// --- shared reads ------------------------------------------------------------
+
+TParametrosBO& TItensDigEmNf::Dados::parametros(TSQLConnection* Conexao)
+{
+    if (!bo)
+        bo = TParametrosBO::NovaInstancia(Conexao);
+    return *bo;
+}
+
+const TCdoperc& TItensDigEmNf::Operacao()
+{
+    const QString codigo = m_.Visao().Texto(QStringLiteral("CodOper")).trimmed();
+    if (!d_->operacao || d_->codOperacao != codigo) {
+        d_->codOperacao = codigo;
+        d_->operacao.reset();
+        if (!codigo.isEmpty())
+            d_->operacao = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codigo);
+        if (!d_->operacao)
+            d_->operacao = std::make_unique<TCdoperc>();
+    }
+    return *d_->operacao;
+}
+
+QString TItensDigEmNf::CampoProduto(const QString& Coluna) const
+{
+    return m_.Produto.value(Coluna.toUpper()).toString();
+}
+
+double TItensDigEmNf::NumeroProduto(const QString& Coluna) const
+{
+    return m_.Produto.value(Coluna.toUpper()).toDouble();
+}
+
+void TItensDigEmNf::abreProduto(const QString& CodProd)
+{
+    m_.Produto = linhaUnica(m_.Conexao(), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                            {{QStringLiteral("PCODPROD"), CodProd}});
+}
+
+double TItensDigEmNf::numero(const QString& Controle) const
+{
+    return formatoBR::lerNumero(m_.Visao().Texto(Controle)).value_or(0);
+}
+
+void TItensDigEmNf::defineNumero(const QString& Controle, double Valor, int Casas)
+{
+    m_.Visao().DefinirTexto(Controle, formatoBR::numero(Valor, Casas));
+}
+
+QString TItensDigEmNf::pedidoDigitado() const
+{
+    return m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
+}
+
+bool TItensDigEmNf::importadoDePreVenda() const
+{
+    return m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("55");
+}
+
+bool TItensDigEmNf::permiteAlterarImportado()
+{
+    auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+    return paranf && paranf->GetPermitealterarpdvimportado() == QLatin1String("S");
+}
+
+// --- the two sections -------------------------------------------------------
+
+bool TItensDigEmNf::documentoSemItens()
+{
+    const TCdoperc& op = Operacao();
+    const QString tipo = op.GetTpoperacao();
+    if (tipo == QLatin1String("C") && op.GetNotacomplementovalor() == 0 && !op.GetNotaComplementoFCP())
+        return true;
+    if (tipo == QLatin1String("C") && op.GetNfajusteicmsst() == 3)
+        return true;
+    if (tipo == QLatin1String("D") && op.GetNotaComplementoImportacao() == 0)
+        return true;
+    if (tipo == QLatin1String("C") && op.GetNfeajuste() == QLatin1String("3"))
+        return true;
+    return (tipo == QLatin1String("C") || tipo == QLatin1String("D")) && op.GetNFApuracaoICMSST() != 0;
+}
+
+bool TItensDigEmNf::FMudaDeOpcao()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (documentoSemItens()) {
+        m_.EmItens = false;
+        return false;
+    }
+    if (sessaoAtual::nivelAcesso(QStringLiteral("FDigEmNf")) == 1 && !m_.EmItens) {
+        m_.EmItens = true;
+        v.Habilitar(QStringLiteral("BtLeftItem"), true);
+        v.Habilitar(QStringLiteral("BtRightItem"), true);
+        if (!m_.PedidoI.isEmpty())
+            VoltaConsItem();
+        return false;
+    }
+    if (m_.EmItens) {
+        PVoltaCabecalho();
+        if (!v.Visivel(QStringLiteral("GridPedidoC")))
+            return true;
+        v.Focar(QStringLiteral("GridPedidoC"));
+        return false;
+    }
+
+    const TCdoperc& op = Operacao();
+    const bool complementoImportacao =
+        op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1;
+    const QString cliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
+    // The client narrows the search only once it is typed: a header found
+    // without one is told apart below.
+    QList<QPair<QString, QVariant>> parametros = {{QStringLiteral("CODEMPRESA"), sessaoAtual::codigoFilial()},
+                                                  {QStringLiteral("CODPEDIDO"), pedidoDigitado()}};
+    QString sql = QStringLiteral("SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
+                                 " AND CODPEDIDO = :CODPEDIDO AND COALESCE(FATURADO, 'N') <> 'X'");
+    if (!cliente.isEmpty()) {
+        sql += QStringLiteral(" AND CODCLIENTE = :CODCLIENTE");
+        parametros.append({QStringLiteral("CODCLIENTE"), cliente});
+    }
+    const bool existe = !pedidoDigitado().isEmpty() && !linhaUnica(m_.Conexao(), sql, parametros).isEmpty();
+    if ((existe && !cliente.isEmpty()) || complementoImportacao)
+        return abreItens();
+    if (pedidoDigitado().isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Nenhum pedido selecionado.\rNão é possível incluir ou alterar itens."));
+        return false;
+    }
+    if (!existe) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Não há nenhum cabeçalho cadastrado. Proibida a alteração de itens."));
+        return false;
+    }
+    if (m_.OpcaoCab == QLatin1String("I"))
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Não se pode alterar os itens em um pedido que ainda não foi incluído."));
+    return true;
+}
+
+void TItensDigEmNf::habilitaCabecalho(bool Sim)
+{
+    for (const QString& c : kControlesCabecalho)
+        m_.Visao().Habilitar(c, Sim);
+}
+
+bool TItensDigEmNf::abreItens()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const QString tp = m_.TpOperacaoAtual;
+
+    m_.EmItens = true;
+    v.DefinirPainel(0, QStringLiteral("Itens"));
+    v.DefinirCor(QStringLiteral("GBItems"), kCorAtiva);
+    v.DefinirCor(QStringLiteral("GBCab"), kCorInativa);
+    habilitaCabecalho(false);
+    for (const QString& b : kBotoesCabecalho)
+        v.Habilitar(b, false);
+    m_.OpcaoCab = QStringLiteral("C");
+
+    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
+    const bool modoPermite = m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
+        || m_.OpcaoItem == QLatin1String("A");
+    v.Habilitar(QStringLiteral("sbDocumentoOrigem"), devolucao && modoPermite);
+    for (const QString& b : {QStringLiteral("BtSerie"), QStringLiteral("BtReservaSerie"), QStringLiteral("btLote"),
+                             QStringLiteral("btKit")})
+        v.Habilitar(b, false);
+
+    if (!(op.GetTpoperacao() == QLatin1String("C") && op.GetNfajusteicmsst() == 3)) {
+        for (const QString& b : kBotoesItem)
+            v.Habilitar(b, true);
+        v.Habilitar(QStringLiteral("BtFatCab"), true);
+        v.Habilitar(QStringLiteral("btPedVend"), true);
+    }
+    Q_UNUSED(tp);
+
+    CodProdChange();
+    v.Habilitar(QStringLiteral("BtOkItem"), true);
+    v.Habilitar(QStringLiteral("BtCancelItem"), true);
+    v.Mostrar(QStringLiteral("GridPedidoC"), false);
+    for (const QString& b : kBotoesCabecalhoNosItens)
+        v.Habilitar(b, false);
+
+    if (v.Visivel(QStringLiteral("GridPedidoI"))) {
+        v.Focar(QStringLiteral("GridPedidoI"));
+        return false;
+    }
+    leItens();
+    if (m_.PedidoI.isEmpty()) {
+        v.Clicar(QStringLiteral("BtIncItem"));
+    } else if (!(op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1)) {
+        // The document's first item is shown on entry.
+        m_.PosicaoItem = 0;
+        VoltaConsItem();
+    }
+    return true;
+}
+
+bool TItensDigEmNf::leItens()
+{
+    TCondicaoSQL onde(QStringLiteral("PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = '51'"
+                                     " AND PEDIDOI.CODPEDIDO = :CODPEDIDO AND PEDIDOI.CODCLIENTE = :CODCLIENTE"
+                                     " AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"),
+                      {{QStringLiteral("CODEMPRESA"), sessaoAtual::codigoFilial()},
+                       {QStringLiteral("CODPEDIDO"), pedidoDigitado()},
+                       {QStringLiteral("CODCLIENTE"), m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed()}});
+    m_.PedidoI.clear();
+    auto itens = TPedidoiDaoImpl(m_.Conexao()).RetornaItens(onde, QStringLiteral("PEDIDOI.ID_ITEM"));
+    if (itens)
+        for (TPedidoi* item : itens->Itens())
+            m_.PedidoI.append(*item);
+    m_.PosicaoItem = 0;
+    m_.Visao().AtualizarGrades();
+    return !m_.PedidoI.isEmpty();
+}
+
+void TItensDigEmNf::PVoltaCabecalho()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    if (importadoDePreVenda() && !permiteAlterarImportado()) {
+        v.Habilitar(QStringLiteral("PedidoCliente"), false);
+        m_.EmItens = false;
+        PCamposLimpaItem();
+        if (Servicos.HabilitaOpcaoCab)
+            Servicos.HabilitaOpcaoCab();
+        m_.OpcaoItem.clear();
+        m_.OpcaoCab = QStringLiteral("C");
+        if (v.Habilitado(QStringLiteral("BtFatCab")) && v.Visivel(QStringLiteral("BtFatCab")))
+            v.Focar(QStringLiteral("BtFatCab"));
+        return;
+    }
+
+    m_.EmItens = false;
+    v.DefinirPainel(1, QStringLiteral("Consulta"));
+    if (v.Visivel(QStringLiteral("GridPedidoI")))
+        v.Mostrar(QStringLiteral("GridPedidoI"), false);
+    PCamposLimpaItem();
+    v.DefinirCor(QStringLiteral("GBItems"), kCorInativa);
+    v.DefinirCor(QStringLiteral("GBCab"), kCorAtiva);
+    if (Servicos.HabilitaOpcaoCab)
+        Servicos.HabilitaOpcaoCab();
+    v.DefinirPainel(0, QStringLiteral("Cabeçalho"));
+    v.Habilitar(QStringLiteral("BtLeftCab"), true);
+    v.Habilitar(QStringLiteral("BtRightCab"), true);
+    v.Habilitar(QStringLiteral("BtEtqVol"), true);
+
+    for (const QString& c : kCamposItem)
+        v.Habilitar(c, false);
+    for (const QString& b : kBotoesItemTodos)
+        v.Habilitar(b, false);
+    m_.AliqIpiConduz = true;
+    m_.DescVlrConduz = true;
+    m_.OpcaoItem.clear();
+    m_.OpcaoCab = QStringLiteral("C");
+    if (op.GetTpoperacao() == QLatin1String("A") && op.GetNfajusteicmsst() == 8)
+        v.Habilitar(QStringLiteral("BtDown"), false);
+}
+
+void TItensDigEmNf::PHabilitaCamposItemImportado()
+{
+    if (!(importadoDePreVenda() && permiteAlterarImportado()))
+        return;
+    for (const QString& c : kCamposImportados)
+        m_.Visao().Habilitar(c, true);
+}
+
+// --- item modes ---------------------------------------------------------------
+
+void TItensDigEmNf::PExecutaOpcaoItem()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Habilitar(QStringLiteral("BtCancelItem"), true);
+    for (const QString& b : {QStringLiteral("BtAltItem"), QStringLiteral("BtExcItem"), QStringLiteral("BtPesqItem"),
+                             QStringLiteral("BtIncItem"), QStringLiteral("BtIncluirProduto"),
+                             QStringLiteral("btDescAvulsa"), QStringLiteral("BtSerie"), QStringLiteral("btLote"),
+                             QStringLiteral("btKit"), QStringLiteral("btnICMSDiferim"),
+                             QStringLiteral("btnDadosVeiculo")})
+        v.Habilitar(b, false);
+    v.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
+
+    if (m_.OpcaoItem == QLatin1String("I")) {
+        v.DefinirPainel(1, QStringLiteral("Inclusão"));
+        v.Habilitar(QStringLiteral("BtOkItem"), true);
+        PCamposLimpaItem();
+        PCamposEnabledItem();
+        v.Habilitar(QStringLiteral("CodProd"), true);
+        v.Focar(QStringLiteral("CodProd"));
+    } else if (m_.OpcaoItem == QLatin1String("A")) {
+        v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
+        if (!m_.ItemSelecionado) {
+            PCamposNaoEnabledItem();
+            v.Habilitar(QStringLiteral("CodProd"), true);
+            v.Habilitar(QStringLiteral("MostraProduto"), true);
+            v.Focar(QStringLiteral("CodProd"));
+            return;
+        }
+        PCamposEnabledItem();
+        v.Habilitar(QStringLiteral("btDescAvulsa"), true);
+        if ((importadoDePreVenda() && !permiteAlterarImportado())
+            || (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56")))
+            for (const QString& c : kCamposImportados)
+                v.Habilitar(c, false);
+        PHabilitaCamposItemImportado();
+        v.Habilitar(QStringLiteral("BtIncluirProduto"), false);
+        v.Habilitar(QStringLiteral("BtOkItem"), true);
+        CodProdChange();
+        v.Habilitar(QStringLiteral("CodProd"), false);
+        v.Habilitar(QStringLiteral("MostraProduto"), false);
+        const QString codigo = v.Texto(QStringLiteral("CodProd"));
+        if (!codigo.startsWith(u'S') && !codigo.startsWith(u'P'))
+            v.Focar(QStringLiteral("Quantidade"));
+        if (v.Habilitado(QStringLiteral("CodProdAgrup")))
+            v.Focar(QStringLiteral("CodProdAgrup"));
+    } else if (m_.OpcaoItem == QLatin1String("E")) {
+        v.DefinirPainel(1, QStringLiteral("Exclusão"));
+        if (m_.ItemSelecionado) {
+            if (Servicos.FExcluiItem)
+                Servicos.FExcluiItem();
+            return;
+        }
+        PCamposLimpaItem();
+        PCamposNaoEnabledItem();
+        v.Habilitar(QStringLiteral("CodProd"), true);
+        v.Habilitar(QStringLiteral("MostraProduto"), true);
+        v.Focar(QStringLiteral("CodProd"));
+    }
+}
+
+void TItensDigEmNf::PCamposEnabledItem()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const QString tp = m_.TpOperacaoAtual;
+    const bool autorizacaoSaida = m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("66");
+
+    if (op.GetDevcmp() == QLatin1String("S") || op.GetSubstribmanual() == QLatin1String("S")) {
+        const QString tipoCliente =
+            linhaUnica(m_.Conexao(), QStringLiteral("SELECT TIPOCLIENTE FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE"),
+                       {{QStringLiteral("CODCLIENTE"), v.Texto(QStringLiteral("CodCliente")).trimmed()}})
+                .value(QStringLiteral("TIPOCLIENTE"))
+                .toString();
+        for (const QString& c : kCamposST)
+            v.Habilitar(c, tipoCliente != QLatin1String("0"));
+    }
+
+    const bool ipi = autorizacaoSaida || tp == QLatin1String("2")
+        || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S")) || op.GetIpi() == QLatin1String("S");
+    const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S")
+        || op.GetDevolucaovariospedidos() == QLatin1String("S");
+    for (const QString& c : kCamposIPI)
+        v.Habilitar(c, ipi && !servico);
+
+    auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+    if (tp == QLatin1String("1") || tp == QLatin1String("4"))
+        v.Habilitar(QStringLiteral("AliqISS"),
+                    op.GetIsencaoiss() != QLatin1String("S")
+                        && !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S"))
+                        && m_.UFEmpresa != QLatin1String("DF"));
+
+    const bool icms = autorizacaoSaida
+        || (QStringList{"2", "3", "4", "A", "B"}.contains(tp) && op.GetIcms() == QLatin1String("S"));
+    v.Habilitar(QStringLiteral("AliqIcm"), icms);
+    v.Habilitar(QStringLiteral("BaseIcm"), icms);
+
+    v.Habilitar(QStringLiteral("CT"), true);
+    v.Habilitar(QStringLiteral("btnICMSDiferim"), v.Texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51"));
+    for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
+                             QStringLiteral("btDescAvulsa"), QStringLiteral("BtIncluirProduto")})
+        v.Habilitar(c, true);
+
+    auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    if (parafat && !parafat->GetGruposagrupaveis().trimmed().isEmpty()) {
+        v.Habilitar(QStringLiteral("CodProdAgrup"), true);
+        v.Habilitar(QStringLiteral("MostraProdAgrup"), true);
+    }
+    v.Habilitar(QStringLiteral("Quantidade"), true);
+    v.Habilitar(QStringLiteral("PrecoNf"), true);
+
+    const bool desconto = (op.GetIcmsbasereduzida() == QLatin1String("S") && QStringList{"2", "3", "4"}.contains(tp))
+        ? false
+        : !(tp == QLatin1String("C") || tp == QLatin1String("D"));
+    v.Habilitar(QStringLiteral("DescVlr"), desconto);
+    v.Habilitar(QStringLiteral("DescPerc"), desconto);
+
+    v.Habilitar(QStringLiteral("CFOPItens"), autorizacaoSaida || m_.VariosCFOP);
+    v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
+    v.Habilitar(QStringLiteral("CodCsosn"), m_.EmiteNFe && m_.CRTSimplesNacional);
+    for (const QString& c : {QStringLiteral("CSTPis"), QStringLiteral("AliqPis"), QStringLiteral("CSTCofins"),
+                             QStringLiteral("AliqCofins")})
+        v.Habilitar(c, true);
+}
+
+void TItensDigEmNf::PCamposNaoEnabledItem()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    for (const QString& c : kCamposItem)
+        v.Habilitar(c, false);
+    v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
+    m_.AliqIpiConduz = true;
+    m_.DescVlrConduz = true;
+}
+
+void TItensDigEmNf::PCamposLimpaItem()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    for (const QString& c :
+         {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"), QStringLiteral("SegundaDesc"),
+          QStringLiteral("DescLivre"), QStringLiteral("PrimLinhaProdNaoCad"), QStringLiteral("CodProdAgrup"),
+          QStringLiteral("MostraProdAgrup"), QStringLiteral("Quantidade"), QStringLiteral("Unidade"),
+          QStringLiteral("LbUnidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"), QStringLiteral("DescPerc"),
+          QStringLiteral("AliqIpi"), QStringLiteral("ValorIPI"), QStringLiteral("AliqIcm"), QStringLiteral("BaseIcm"),
+          QStringLiteral("AliqISS"), QStringLiteral("CT"), QStringLiteral("CodCsosn"), QStringLiteral("edtPesoUnit"),
+          QStringLiteral("edtPesoTotal"), QStringLiteral("CFOPItens"), QStringLiteral("EdLinhaPedidoCompra"),
+          QStringLiteral("EstoqueAtual"), QStringLiteral("CSTPis"), QStringLiteral("AliqPis"),
+          QStringLiteral("CSTCofins"), QStringLiteral("AliqCofins"), QStringLiteral("edtQtdAdic"),
+          QStringLiteral("edtTotalItem"), QStringLiteral("ComboGrade")})
+        v.DefinirTexto(c, {});
+    m_.IdItemAtual = 0;
+    m_.IdItemOrigem = 0;
+    m_.GradeAtual = QStringLiteral("0000");
+    v.Habilitar(QStringLiteral("ComboGrade"), false);
+    v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
+    v.Mostrar(QStringLiteral("Promocao"), false);
+    v.DefinirTexto(QStringLiteral("chkIcmsStDifal"), QStringLiteral("N"));
+}
+
+void TItensDigEmNf::CodProdChange()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (v.Texto(QStringLiteral("CodProd")).size() > 1)
+        return;
+    m_.IdItemAtual = 0;
+    m_.IdItemOrigem = 0;
+    for (const QString& c : {QStringLiteral("MostraProduto"), QStringLiteral("CodProdAgrup"),
+                             QStringLiteral("MostraProdAgrup"), QStringLiteral("ComboGrade"),
+                             QStringLiteral("Unidade")})
+        v.DefinirTexto(c, {});
+    for (const QString& c : {QStringLiteral("btKit"), QStringLiteral("btLote"), QStringLiteral("ComboGrade")})
+        v.Habilitar(c, false);
+    m_.GradeAtual = QStringLiteral("0000");
+    for (const QString& c :
+         {QStringLiteral("Quantidade"), QStringLiteral("EstoqueAtual"), QStringLiteral("PrecoNf"),
+          QStringLiteral("DescVlr"), QStringLiteral("DescPerc"), QStringLiteral("AliqIpi"), QStringLiteral("ValorIPI"),
+          QStringLiteral("AliqISS"), QStringLiteral("AliqIcm"), QStringLiteral("BaseIcm"), QStringLiteral("VlrIcmsST"),
+          QStringLiteral("BaseST"), QStringLiteral("AliqIcmsST"), QStringLiteral("edtBaseFCPST"),
+          QStringLiteral("edtaliqFCPST"), QStringLiteral("edtValorFCPST"), QStringLiteral("edtQtdAdic")})
+        defineNumero(c, 0, 2);
+}
+
+void TItensDigEmNf::VoltaConsItem()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.DefinirPainel(1, QStringLiteral("Consulta"));
+    PCamposNaoEnabledItem();
+    if (Servicos.HabilitaOpcaoItem)
+        Servicos.HabilitaOpcaoItem(false);
+    const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
+    if (!codigo.isEmpty() && !m_.OpcaoItem.isEmpty())
+        for (int i = 0; i < m_.PedidoI.size(); ++i)
+            if (m_.PedidoI.at(i).GetCodprod() == codigo) {
+                m_.PosicaoItem = i;
+                break;
+            }
+    v.Habilitar(QStringLiteral("BtPesqItem"), true);
+    PMostraDadosItem();
+    m_.ItemSelecionado = true;
+    v.Habilitar(QStringLiteral("btDescAvulsa"), false);
+    CodProdChange();
+    const TCdoperc& op = Operacao();
+    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
+    v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
+                devolucao
+                    && (m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
+                        || m_.OpcaoItem == QLatin1String("A")));
+    v.Focar(QStringLiteral("BtIncItem"));
+}
+
+void TItensDigEmNf::BtPesqItemClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    // The first press only reads the rows; the grid opens on the next one.
+    if (m_.PedidoI.isEmpty()) {
+        if (m_.OpcaoItem != QLatin1String("I") && !leItens())
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
+        return;
+    }
+    v.DefinirPainel(1, QStringLiteral("Pesquisa - Clique duas vezes ou pressione ENTER para selecionar o "
+                                      "registro a ser trabalhado."));
+    for (const QString& b : {QStringLiteral("BtIncItem"), QStringLiteral("BtAltItem"), QStringLiteral("BtExcItem"),
+                             QStringLiteral("BtIncluirProduto"), QStringLiteral("btDescAvulsa"),
+                             QStringLiteral("BtSerie"), QStringLiteral("btLote"), QStringLiteral("btKit")})
+        v.Habilitar(b, false);
+    v.AtualizarGrades();
+    v.Mostrar(QStringLiteral("GridPedidoI"), true);
+    v.Focar(QStringLiteral("GridPedidoI"));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "invoicing/entryform/itens_dig_em_nf.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariantHash>
+#include <memory>
+
+class TCdoperc;
+class TParametrosBO;
+class TSQLConnection;
+
+// What the item section keeps between its handlers: the operation row the
+// header's code names and the parameters read on the form's connection.
+struct TItensDigEmNf::Dados {
+    Dados();
+    ~Dados();
+    TParametrosBO& parametros(TSQLConnection* Conexao);
+
+    QString codOperacao;
+    std::unique_ptr<TCdoperc> operacao;
+    std::unique_ptr<TParametrosBO> bo;
+    bool recusado = false;  // the product typed was refused by the repeat or lookup step
+};
+
+namespace itensDigEmNf {
+
+// Decimals the item fields show quantities and prices with.
+inline constexpr int kCasasQuantidade = 3;
+inline constexpr int kCasasPreco = 2;
+inline const QString kGradePadrao = QStringLiteral("0000 - GRADE PADRÃO");
+
+// The first row of a query as column -> value (upper-case names); empty
+// when the query answers no row.
+QVariantHash linhaUnica(TSQLConnection* Conexao, const QString& Sql,
+                        const QList<QPair<QString, QVariant>>& Parametros);
+
+}  // namespace itensDigEmNf

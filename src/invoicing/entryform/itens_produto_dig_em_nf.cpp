@@ -1,0 +1,559 @@
+// The item section's product entry and the display of a saved item.
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/produto/cadastro/class_produto_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+
+#include <QRegularExpression>
+
+using namespace itensDigEmNf;
+
+namespace {
+
+
+bool ehCodigoAvulso(const QString& Codigo)
+{
+    static const QRegularExpression avulso(QStringLiteral("^[PS][0-9]+$"));
+    return avulso.match(Codigo).hasMatch();
+}
+
+QString semPontuacao(QString Texto)
+{
+    return Texto.remove(u'.').remove(u'/').remove(u'-').trimmed();
+}
+
+}  // namespace
+
+// --- display of a saved item ---------------------------------------------------
+
+void TItensDigEmNf::PMostraDadosItem()
+{
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+        return;
+    IVisaoDigEmNf& v = m_.Visao();
+    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
+
+    v.Mostrar(QStringLiteral("GridPedidoI"), false);
+    v.DefinirTexto(QStringLiteral("CodProd"), item.GetCodprod());
+    v.DefinirTexto(QStringLiteral("CodProdAgrup"), item.GetCodprodagrupado());
+    defineNumero(QStringLiteral("Quantidade"), item.GetQuantidade() + item.GetQtauxrecporcfop(), kCasasQuantidade);
+    defineNumero(QStringLiteral("PrecoNf"), item.GetPrecounit(), kCasasPreco);
+    defineNumero(QStringLiteral("DescVlr"), item.GetDescontovlr(), kCasasPreco);
+    m_.IdItemAtual = item.GetId_Item();
+    v.DefinirTexto(QStringLiteral("CSTPis"), item.GetCstpis());
+    defineNumero(QStringLiteral("AliqPis"), item.GetAliqpis(), 2);
+    v.DefinirTexto(QStringLiteral("CSTCofins"), item.GetCstcofins());
+    defineNumero(QStringLiteral("AliqCofins"), item.GetAliqcofins(), 2);
+    v.DefinirTexto(QStringLiteral("edtCstIpi"), item.GetCSTIPI());
+    defineNumero(QStringLiteral("edtPesoUnit"), item.GetPeso(), kCasasQuantidade);
+    defineNumero(QStringLiteral("edtPesoTotal"), item.GetPesoTotal(), kCasasQuantidade);
+    defineNumero(QStringLiteral("edtTotalItem"), item.GetTotalitem(), kCasasPreco);
+    v.DefinirTexto(QStringLiteral("DescLivre"), {});
+
+    abreProduto(item.GetCodprod());
+
+    // The percentage follows the value only while the value drives it; a
+    // price that rounds to nothing gives no percentage at all.
+    double percentual = 0;
+    if (m_.DescVlrConduz && formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2)
+        && item.GetPrecounit() > 0)
+        percentual = item.GetDescontovlr() / item.GetPrecounit() * 100;
+    defineNumero(QStringLiteral("DescPerc"), percentual, 2);
+
+    defineNumero(QStringLiteral("EdLinhaPedidoCompra"), item.GetLinhapedidocompra(), 0);
+    v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), item.GetIcmsdesonerado() == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+    v.DefinirTexto(QStringLiteral("chkIcmsStDifal"), item.GetUsaICMSSTDifal() == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+    defineNumero(QStringLiteral("edtQtdAdic"), item.GetQuantidade_Adicional(), kCasasQuantidade);
+    v.Habilitar(QStringLiteral("btnICMSDiferim"), item.GetCodtribut().mid(1, 2) == QLatin1String("51"));
+
+    v.DefinirTexto(QStringLiteral("CFOPItens"), item.GetCfop());
+    v.DefinirTexto(QStringLiteral("MostraProduto"), CampoProduto(QStringLiteral("DESCRICAO")));
+    v.DefinirTexto(QStringLiteral("SegundaDesc"), CampoProduto(QStringLiteral("DESCRICAO2")));
+
+    // A free description is laid over the register's one, on one line.
+    const QVariantHash prd = item.GetCodprod().isEmpty()
+        ? QVariantHash()
+        : linhaUnica(m_.Conexao(),
+                     QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD"
+                                    " WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51'"
+                                    " AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND ID_ITEM = :ID_ITEM"),
+                     {{QStringLiteral("CODEMPRESA"), item.GetCodempresa()},
+                      {QStringLiteral("CODPEDIDO"), item.GetCodpedido()},
+                      {QStringLiteral("CODPROD"), item.GetCodprod()},
+                      {QStringLiteral("ID_ITEM"), item.GetId_Item()}});
+    if (!prd.isEmpty()) {
+        const QString desc = prd.value(QStringLiteral("DESCLIVRE")).toString();
+        v.DefinirTexto(QStringLiteral("PrimLinhaProdNaoCad"), QString(desc).replace(u'\r', QStringLiteral(" / ")));
+        v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), true);
+        if (!desc.isEmpty()) {
+            v.DefinirTexto(QStringLiteral("DescLivre"), desc);
+        } else {
+            QStringList linhas;
+            for (const char* c : {"LINHA1", "LINHA2", "LINHA3"}) {
+                QString l = prd.value(QString::fromLatin1(c)).toString();
+                while (l.endsWith(u' '))
+                    l.chop(1);
+                linhas << l;
+            }
+            v.DefinirTexto(QStringLiteral("DescLivre"), linhas.join(u'\n'));
+        }
+    } else {
+        v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
+    }
+
+    const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
+    if (tipoGrade < 1) {
+        v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
+    } else {
+        if (Servicos.PMontaGrade)
+            Servicos.PMontaGrade(item.GetCodprod(), tipoGrade);
+        v.DefinirTexto(QStringLiteral("ComboGrade"), item.GetCodgrade());
+    }
+    m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4)
+                                                       : QStringLiteral("0000");
+
+    double estoque = 0;
+    const bool temEstoque = !linhaUnica(m_.Conexao(),
+                                        QStringLiteral("SELECT CODPROD FROM COMPPROD WHERE CODEMPRESA = :E"
+                                                       " AND CODPROD = :P AND CODGRADE = :G"),
+                                        {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+                                         {QStringLiteral("P"), item.GetCodprod()},
+                                         {QStringLiteral("G"), m_.GradeAtual}})
+                                 .isEmpty();
+    if (temEstoque && Servicos.FEstoqueDisponivel) {
+        const TCdoperc& op = Operacao();
+        const double baixado = Servicos.FQuantidadeJaBaixada
+            ? Servicos.FQuantidadeJaBaixada(item.GetCodprod(), m_.GradeAtual)
+            : 0;
+        const bool entrada = op.GetTpoperacao() == QLatin1String("A") || op.GetDevvenda() == QLatin1String("S");
+        estoque = Servicos.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
+    }
+    defineNumero(QStringLiteral("EstoqueAtual"), estoque, kCasasQuantidade);
+
+    defineNumero(QStringLiteral("AliqIpi"), item.GetAliqipi(), 2);
+    defineNumero(QStringLiteral("AliqIcm"), item.GetAliqicm(), 2);
+    defineNumero(QStringLiteral("BaseIcm"), item.GetBaseicm(), 2);
+    defineNumero(QStringLiteral("AliqISS"), item.GetAliqiss(), 2);
+    const TCdoperc& op = Operacao();
+    const QString tipoCliente =
+        linhaUnica(m_.Conexao(), QStringLiteral("SELECT TIPOCLIENTE FROM CLIENTE WHERE CODCLIENTE = :C"),
+                   {{QStringLiteral("C"), item.GetCodcliente()}})
+            .value(QStringLiteral("TIPOCLIENTE"))
+            .toString();
+    const bool comST = op.GetDevcmp() == QLatin1String("S")
+        || (tipoCliente != QLatin1String("0") && op.GetSubstribmanual() == QLatin1String("S"));
+    defineNumero(QStringLiteral("VlrIcmsST"), comST ? item.GetVlricmsst() : 0, 2);
+    defineNumero(QStringLiteral("BaseST"), comST ? item.GetVlrbaseicmsst() : 0, 2);
+    defineNumero(QStringLiteral("AliqIcmsST"), comST ? item.GetAliqicmsst() : 0, 2);
+    defineNumero(QStringLiteral("edtBaseFCPST"), comST ? item.GetBaseFCPST() : 0, 2);
+    defineNumero(QStringLiteral("edtaliqFCPST"), comST ? item.GetAliqFCPST() : 0, 2);
+    defineNumero(QStringLiteral("edtValorFCPST"), comST ? item.GetValorFCPST() : 0, 2);
+    defineNumero(QStringLiteral("edtPercMVA"), comST ? item.GetPERCIVASUBSTRIBSAIDA() : 0, 2);
+    v.DefinirTexto(QStringLiteral("Unidade"), item.GetUnidadesaida());
+    v.DefinirTexto(QStringLiteral("LbUnidade"), item.GetUnidadesaida());
+    v.DefinirTexto(QStringLiteral("CT"), item.GetCodtribut());
+    v.DefinirTexto(QStringLiteral("CodCsosn"), item.GetCodcsosn());
+    if (Servicos.PCalculaValorIPI)
+        Servicos.PCalculaValorIPI();
+}
+
+// --- product entry ---------------------------------------------------------
+
+void TItensDigEmNf::recusaProduto(const QString& Mensagem, bool LimpaDescricao)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!Mensagem.isEmpty())
+        TMessageUtil::MostrarAlerta(Mensagem);
+    v.DefinirTexto(QStringLiteral("CodProd"), {});
+    if (LimpaDescricao)
+        v.DefinirTexto(QStringLiteral("MostraProduto"), {});
+    v.Focar(QStringLiteral("CodProd"));
+}
+
+void TItensDigEmNf::CodProdExit()
+{
+    if (m_.UltimaTecla == 13)
+        CodProdExit2(true, false);
+    if (Servicos.PCalculaValorIPI)
+        Servicos.PCalculaValorIPI();
+    m_.UltimaTecla = 0;
+}
+
+bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString codProd = QStringLiteral("CodProd");
+    if (v.Focado() == QLatin1String("BtOkItem") && v.Texto(codProd).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Código do produto não pode ficar em branco."));
+        v.Focar(codProd);
+        return false;
+    }
+    if (!v.Habilitado(codProd))
+        return true;
+    for (const QString& b : {QStringLiteral("Unidade"), QStringLiteral("BtSerie"), QStringLiteral("BtReservaSerie"),
+                             QStringLiteral("btLote"), QStringLiteral("btKit")})
+        v.Habilitar(b, false);
+
+    m_.ProdutoPesquisado = false;
+    if (m_.UltimaTecla == 13 && v.Texto(codProd).trimmed().isEmpty() && v.Focado() != QLatin1String("BtFatCab")) {
+        const auto escolhido = TMotorDigEmNf::Dialogos().PesquisaProdutoItem();
+        v.DefinirTexto(QStringLiteral("LbUnidade"), v.Texto(QStringLiteral("Unidade")));
+        if (escolhido) {
+            v.DefinirTexto(codProd, escolhido->first);
+            v.DefinirTexto(QStringLiteral("MostraProduto"), escolhido->second);
+            m_.ProdutoPesquisado = true;
+        } else {
+            v.Focar(codProd);
+            m_.UltimaTecla = 0;
+        }
+    }
+    if (v.Texto(codProd).trimmed().isEmpty()) {
+        caudaComum(false);
+        return false;
+    }
+
+    // The typed text may be a code, a reference or a barcode.
+    const QString digitado = v.Texto(codProd).trimmed().toUpper();
+    if (!ehCodigoAvulso(digitado)) {
+        auto achado = (m_.ProdutoPesquisado || Exato)
+            ? classproduto::TClassProdutoDAO::RetornaProdutoPorCodigo(m_.Conexao(), digitado)
+            : classproduto::TClassProdutoDAO::PesquisaProduto(m_.Conexao(), digitado, false, false);
+        const int tipo = achado ? achado->TipoPesquisa : 0;
+        if (achado && !achado->GetCodprod().isEmpty())
+            v.DefinirTexto(codProd, achado->GetCodprod());
+        if (Validar) {
+            if (!achado || achado->GetCodprod().isEmpty()) {
+                recusaProduto(QStringLiteral("Código não cadastrado."));
+                return false;
+            }
+            m_.EncontradoPor = tipo == 1 ? QStringLiteral("Código Produto")
+                : tipo == 2              ? QStringLiteral("Referência")
+                : tipo == 3              ? QStringLiteral("Referência Fabricante")
+                                         : QString();
+        }
+    }
+    const QString codigo = v.Texto(codProd).trimmed().toUpper();
+    if (ehCodigoAvulso(codigo))
+        return produtoAvulso(codigo);
+    abreProduto(codigo);
+    return aceitaProduto(Validar);
+}
+
+bool TItensDigEmNf::aceitaProduto(bool Validar)
+{
+    Q_UNUSED(Validar);
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const QString tp = op.GetTpoperacao();
+
+    m_.ItemNaBaseISSQN = false;
+    const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S");
+    if (servico && tp != QLatin1String("1") && tp != QLatin1String("A") && tp != QLatin1String("4")) {
+        recusaProduto(QStringLiteral("Tipo de operação inválida para um produto de serviço."), false);
+        return false;
+    }
+    if (!servico && tp == QLatin1String("1")) {
+        recusaProduto(QStringLiteral("Apenas produtos de serviço podem ser informados para este tipo de operação."),
+                      false);
+        return false;
+    }
+    if (m_.Produto.isEmpty()) {
+        recusaProduto(QStringLiteral("Código não cadastrado."));
+        return false;
+    }
+    if (v.Visivel(QStringLiteral("MostraProduto"))) {
+        v.DefinirTexto(QStringLiteral("CodProd"), CampoProduto(QStringLiteral("CODPROD")));
+        m_.SegundaDescricao = CampoProduto(QStringLiteral("DESCRICAO2"));
+        m_.TerceiraDescricao = CampoProduto(QStringLiteral("DESCRICAO3"));
+    }
+    auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+    const bool tresDescricoes = paranf && paranf->GetProduto3descricoes() == QLatin1String("S");
+    m_.UltimaTecla = 13;
+
+    if (CampoProduto(QStringLiteral("ATIVO")) == QLatin1String("N")) {
+        recusaProduto(QStringLiteral("Produto desativado."));
+        return false;
+    }
+
+    // Goods for use and consumption are never sold.
+    if (QStringLiteral("1;;2;3;4").contains(tp) && !tp.isEmpty()) {
+        const auto usoConsumo = [](const QString& t) { return t == QLatin1String("07") || t == QLatin1String("08"); };
+        if (usoConsumo(CampoProduto(QStringLiteral("CODTIPOPRODUTO")))) {
+            recusaProduto(QStringLiteral("Este produto é somente para uso e consumo não podendo ser comercializado."));
+            return false;
+        }
+        const QString baixa = CampoProduto(QStringLiteral("CODPRODBAIXA")).trimmed();
+        if (!baixa.isEmpty()
+            && usoConsumo(linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODTIPOPRODUTO FROM PRODUTO WHERE CODPROD = :P"),
+                                     {{QStringLiteral("P"), baixa}})
+                              .value(QStringLiteral("CODTIPOPRODUTO"))
+                              .toString())) {
+            recusaProduto(QStringLiteral(
+                "Este produto baixa em outro que é somente para uso e consumo não podendo ser comercializado."));
+            return false;
+        }
+    }
+
+    if (!servico) {
+        const QString clasfis = CampoProduto(QStringLiteral("CODCLASFIS")).trimmed();
+        if (clasfis.isEmpty()) {
+            recusaProduto(QStringLiteral("Informar classificação fiscal no cadastro de produtos => aba dados tributários."));
+            return false;
+        }
+        const QString ncm = linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :C"),
+                                       {{QStringLiteral("C"), clasfis}})
+                                .value(QStringLiteral("CODIGONCM"))
+                                .toString()
+                                .trimmed();
+        if (ncm.isEmpty()) {
+            recusaProduto(QStringLiteral("Informar código NCM no cadastro de classificação fiscal."));
+            return false;
+        }
+    }
+    if (CampoProduto(QStringLiteral("PRODBLOQUEADO")) == QLatin1String("S")) {
+        recusaProduto(QStringLiteral("Produto bloqueado para movimentação."));
+        return false;
+    }
+
+    // A product whose scale is not relevant must name its maker.
+    auto paranfe = d_->parametros(m_.Conexao()).RetornaParanfe(sessaoAtual::codigoFilial());
+    if (paranfe && paranfe->GetVersaolayout() == QLatin1String("4.00") && m_.Produto.contains(QStringLiteral("ESCALARELEVANTE"))
+        && NumeroProduto(QStringLiteral("ESCALARELEVANTE")) == 0) {
+        const QVariantHash fabr =
+            linhaUnica(m_.Conexao(), QStringLiteral("SELECT CNPJ FROM CADFABR WHERE CODFABRIC = :F"),
+                       {{QStringLiteral("F"), CampoProduto(QStringLiteral("CODFABRIC"))}});
+        QString erro;
+        if (fabr.isEmpty())
+            erro = QStringLiteral("Produto com escala não relevante, deve estar vinculado a um fabricante.");
+        else if (semPontuacao(fabr.value(QStringLiteral("CNPJ")).toString()).isEmpty())
+            erro = QStringLiteral("O fabricante vinculado a este produto deve possuir CNPJ.");
+        else if (semPontuacao(fabr.value(QStringLiteral("CNPJ")).toString()) == semPontuacao(sessaoAtual::cnpjFilial()))
+            erro = QStringLiteral("O fabricante não pode possuir o mesmo CNPJ da filial.");
+        if (!erro.isEmpty()) {
+            recusaProduto(erro);
+            return false;
+        }
+    }
+
+    QString descricao = CampoProduto(QStringLiteral("DESCRICAO"));
+    if (tresDescricoes)
+        for (const QString& d : {m_.SegundaDescricao, m_.TerceiraDescricao})
+            if (!d.isEmpty())
+                descricao += u'\r' + d;
+    v.DefinirTexto(QStringLiteral("MostraProduto"), descricao);
+    v.DefinirTexto(QStringLiteral("SegundaDesc"), CampoProduto(QStringLiteral("DESCRICAO2")));
+
+    // The product is accepted: its grade, whether it is already an item,
+    // a new item's identity, unit, price and stock.
+    const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
+    if (v.Focado() != QLatin1String("BtOkItem")) {
+        m_.GradeAtual = QStringLiteral("0000");
+        if (tipoGrade < 1) {
+            v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
+        } else {
+            if (Servicos.PMontaGrade)
+                Servicos.PMontaGrade(CampoProduto(QStringLiteral("CODPROD")), tipoGrade);
+            v.Habilitar(QStringLiteral("ComboGrade"), true);
+            v.Focar(QStringLiteral("ComboGrade"));
+        }
+    }
+    if (op.GetIcms() == QLatin1String("S")) {
+        v.Habilitar(QStringLiteral("AliqIcm"), true);
+        v.Habilitar(QStringLiteral("BaseIcm"), true);
+    }
+    if (tp != QLatin1String("C") && op.GetNotacomplementovalor() == 1)
+        v.Habilitar(QStringLiteral("CT"), true);
+
+    if (tipoGrade <= 0) {
+        const int r = itemJaNoDocumento() ? 1 : 0;
+        if (r == 1 && m_.OpcaoItem != QLatin1String("I"))
+            return m_.OpcaoItem == QLatin1String("A");
+        if (d_->recusado)
+            return false;
+    }
+    if (m_.OpcaoItem == QLatin1String("E"))
+        return false;
+
+    if (v.Focado() != QLatin1String("BtOkItem")) {
+        if (m_.OpcaoItem == QLatin1String("I"))
+            proximoIdItem();
+        if (v.Texto(QStringLiteral("Unidade")).trimmed().isEmpty())
+            v.DefinirTexto(QStringLiteral("Unidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
+        v.DefinirTexto(QStringLiteral("LbUnidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
+        defineNumero(QStringLiteral("edtPesoUnit"), NumeroProduto(QStringLiteral("PESO")), kCasasQuantidade);
+        defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
+                     kCasasQuantidade);
+        if (m_.OpcaoItem == QLatin1String("I") && Servicos.FPrecoPadrao)
+            defineNumero(QStringLiteral("PrecoNf"),
+                         Servicos.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
+                         kCasasPreco);
+    }
+    if (tipoGrade <= 0 || tipoGrade == 2) {
+        const bool temEstoque = !linhaUnica(m_.Conexao(),
+                                            QStringLiteral("SELECT CODPROD FROM COMPPROD WHERE CODEMPRESA = :E"
+                                                           " AND CODPROD = :P AND CODGRADE = :G"),
+                                            {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+                                             {QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))},
+                                             {QStringLiteral("G"), m_.GradeAtual}})
+                                     .isEmpty();
+        defineNumero(QStringLiteral("EstoqueAtual"),
+                     temEstoque && Servicos.FEstoqueDisponivel ? Servicos.FEstoqueDisponivel(false) : 0,
+                     kCasasQuantidade);
+    }
+    caudaComum(true);
+    return true;
+}
+
+// True when the product is already an item of the document and, outside
+// inclusion, the item was selected (or refused); d_->recusado tells a refusal.
+bool TItensDigEmNf::itemJaNoDocumento()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    d_->recusado = false;
+    const QString codigo = CampoProduto(QStringLiteral("CODPROD")).isEmpty() ? v.Texto(QStringLiteral("CodProd")).trimmed()
+                                                                            : CampoProduto(QStringLiteral("CODPROD"));
+    leItens();
+    QList<int> linhas;
+    for (int i = 0; i < m_.PedidoI.size(); ++i)
+        if (m_.PedidoI.at(i).GetCodprod() == codigo && m_.PedidoI.at(i).GetCodgrade() == QLatin1String("0000"))
+            linhas << i;
+    if (linhas.isEmpty()) {
+        if (m_.OpcaoItem != QLatin1String("I")) {
+            recusaProduto(QStringLiteral("Item não cadastrado."));
+            d_->recusado = true;
+        }
+        return false;
+    }
+    if (m_.OpcaoItem == QLatin1String("I")) {
+        if (!TMessageUtil::Perguntar(QStringLiteral("Item já cadastrado. Deseja repetir o item?"))) {
+            recusaProduto({});
+            m_.UltimaTecla = 0;
+            m_.RepeticaoRecusada = true;
+            d_->recusado = true;
+            v.Clicar(QStringLiteral("BtIncItem"));
+            return true;
+        }
+        m_.RepeticaoRecusada = false;
+        return true;
+    }
+    m_.PosicaoItem = linhas.first();
+    PMostraDadosItem();
+    if (m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"))
+        return true;
+    if (m_.OpcaoItem == QLatin1String("A")) {
+        PCamposEnabledItem();
+        for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
+                                 QStringLiteral("CodProdAgrup"), QStringLiteral("ComboGrade"),
+                                 QStringLiteral("BtIncluirProduto")})
+            v.Habilitar(c, false);
+        v.Habilitar(QStringLiteral("btDescAvulsa"), true);
+        v.Habilitar(QStringLiteral("BtOkItem"), true);
+        v.Focar(QStringLiteral("Quantidade"));
+    } else if (m_.OpcaoItem == QLatin1String("E")) {
+        const bool excluiu = Servicos.FExcluiItem && Servicos.FExcluiItem();
+        if (!excluiu) {
+            if (m_.ItemSelecionado)
+                VoltaConsItem();
+            else
+                PExecutaOpcaoItem();
+        }
+    }
+    return true;
+}
+
+bool TItensDigEmNf::proximoIdItem()
+{
+    const QVariantHash maior = linhaUnica(m_.Conexao(),
+                                          QStringLiteral("SELECT MAX(ID_ITEM) AS MAIOR FROM PEDIDOI WHERE CODEMPRESA = :E"
+                                                         " AND CODPEDIDO = :P AND TIPOPEDIDO = '51'"),
+                                          {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+                                           {QStringLiteral("P"), pedidoDigitado()}});
+    m_.IdItemAtual = maior.value(QStringLiteral("MAIOR")).toInt() + 1;
+    return true;
+}
+
+bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString normalizado = Codigo.left(1) + Codigo.mid(1, 5).rightJustified(5, u'0');
+    v.DefinirTexto(QStringLiteral("CodProd"), normalizado);
+    if (v.Focado() == QLatin1String("BtOkItem")) {
+        caudaComum(true);
+        return true;
+    }
+    abreProduto(normalizado);
+    if (m_.Produto.isEmpty()) {
+        recusaProduto(QStringLiteral("Código de produto avulso inválido."));
+        return false;
+    }
+    v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
+    itemJaNoDocumento();
+    if (d_->recusado)
+        return false;
+    if (m_.OpcaoItem != QLatin1String("E")) {
+        const TCdoperc& op = Operacao();
+        auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+        if (normalizado.startsWith(u'S')) {
+            v.Habilitar(QStringLiteral("AliqISS"),
+                        op.GetIsencaoiss() != QLatin1String("S")
+                            && !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")));
+            v.Habilitar(QStringLiteral("AliqIcm"), false);
+            v.Habilitar(QStringLiteral("BaseIcm"), false);
+        } else {
+            v.Habilitar(QStringLiteral("AliqISS"), false);
+            v.Habilitar(QStringLiteral("AliqIcm"), op.GetIcms() == QLatin1String("S"));
+            v.Habilitar(QStringLiteral("BaseIcm"), op.GetIcms() == QLatin1String("S"));
+        }
+        if (m_.OpcaoItem == QLatin1String("I"))
+            proximoIdItem();
+    }
+    caudaComum(true);
+    return true;
+}
+
+void TItensDigEmNf::caudaComum(bool Aceito)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (Aceito)
+        v.Habilitar(QStringLiteral("CodProd"), false);
+    if (m_.OpcaoItem == QLatin1String("I"))
+        v.DefinirPainel(1, QStringLiteral("Inclusão \\ Tecle F11 para informar medidas."));
+    else if (m_.OpcaoItem == QLatin1String("A"))
+        v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
+
+    if (v.Texto(QStringLiteral("CFOPItens")).trimmed().isEmpty()) {
+        const QString cabec = v.Texto(QStringLiteral("CFOPCabec"));
+        if (cabec.size() > 5 && cabec.at(5) != u' ') {
+            m_.VariosCFOP = true;
+            v.DefinirTexto(QStringLiteral("CFOPItens"),
+                           Servicos.CST_CFOP ? Servicos.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
+                                                                 v.Texto(QStringLiteral("CT")))
+                                             : cabec.left(4));
+        } else {
+            v.DefinirTexto(QStringLiteral("CFOPItens"), cabec.left(4));
+        }
+    }
+    if (m_.VariosCFOP && m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56")) {
+        m_.VariosCFOP = false;
+        v.DefinirTexto(QStringLiteral("CFOPItens"), QStringLiteral("5929"));
+    }
+    if (m_.ItemNaBaseISSQN) {
+        for (const QString& c : {QStringLiteral("ValorIPI"), QStringLiteral("AliqIpi"), QStringLiteral("AliqIcm"),
+                                 QStringLiteral("BaseIcm"), QStringLiteral("VlrIcmsST"), QStringLiteral("BaseST"),
+                                 QStringLiteral("AliqIcmsST"), QStringLiteral("edtBaseFCPST"),
+                                 QStringLiteral("edtaliqFCPST"), QStringLiteral("edtValorFCPST"),
+                                 QStringLiteral("edtPercMVA")}) {
+            defineNumero(c, 0, 2);
+            v.Habilitar(c, false);
+        }
+    }
+}

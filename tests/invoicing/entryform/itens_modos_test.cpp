@@ -1,0 +1,155 @@
+#include "invoicing/entryform/itens_fixture.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class ItensModos : public ItensDigEmNfTeste {
+protected:
+    void SetUp() override
+    {
+        ItensDigEmNfTeste::SetUp();
+        operacao(QStringLiteral("2"));
+        produto(QStringLiteral("000010"));
+        pedido();
+    }
+};
+
+// Inclusion starts from clear fields with the product code to type.
+TEST_F(ItensModos, InclusaoLimpaEEsperaOProduto)
+{
+    abreItens();
+    visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("3");
+    motor->IdItemAtual = 7;
+    modo(QStringLiteral("I"));
+    EXPECT_EQ(visao.Painel(1), QStringLiteral("Inclusão"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QString());
+    EXPECT_EQ(motor->IdItemAtual, 0);
+    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0000"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodProd")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtOkItem")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtIncItem")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("CodProd"));
+}
+
+// Deletion with no item selected waits for the clerk to type the product.
+TEST_F(ItensModos, ExclusaoSemItemSelecionadoEsperaOProduto)
+{
+    abreItens();
+    motor->ItemSelecionado = false;
+    modo(QStringLiteral("E"));
+    EXPECT_EQ(visao.Painel(1), QStringLiteral("Exclusão"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodProd")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("MostraProduto")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("Quantidade")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("CodProd"));
+}
+
+// Altering an item of a document brought from a fiscal coupon keeps its
+// quantity, price and discount as they came.
+TEST_F(ItensModos, AlteracaoDeItemDeCupomNaoLiberaValores)
+{
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '56'"));
+    motor->PedidoC->SetTipopedidoimportado(QStringLiteral("56"));
+    item(QStringLiteral("000010"), 1);
+    abreItens();
+    ASSERT_TRUE(motor->ItemSelecionado);
+    modo(QStringLiteral("A"));
+    for (const char* c : {"Quantidade", "PrecoNf", "DescVlr", "DescPerc"})
+        EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CT")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodProd")));
+}
+
+// An ordinary alteration opens the values and goes to the quantity.
+TEST_F(ItensModos, AlteracaoVaiParaAQuantidade)
+{
+    item(QStringLiteral("000010"), 1);
+    abreItens();
+    modo(QStringLiteral("A"));
+    EXPECT_EQ(visao.Painel(1), QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
+    for (const char* c : {"Quantidade", "PrecoNf", "DescVlr", "AliqIcm", "AliqIpi"})
+        EXPECT_TRUE(visao.Habilitado(QString::fromLatin1(c))) << c;
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodProd")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+}
+
+// Which fields the operation lets the clerk type.
+TEST_F(ItensModos, CamposDaOperacao)
+{
+    struct Caso {
+        const char* tipo;
+        const char* icms;
+        const char* ipi;
+        bool desconto, aliqIcm, aliqIpi;
+    };
+    const Caso casos[] = {
+        {"2", "S", "N", true, true, true},   // a sale: ICMS and IPI
+        {"3", "N", "N", true, false, false}, // no ICMS, no IPI
+        {"3", "S", "S", true, true, true},   // IPI by the operation
+        {"C", "S", "N", false, false, false},// complements take no discount
+        {"1", "S", "N", true, false, false}, // services have no ICMS
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '%1', ICMS = '%2', IPI = '%3'")
+                           .arg(QString::fromLatin1(c.tipo), QString::fromLatin1(c.icms), QString::fromLatin1(c.ipi)));
+        TMotorDigEmNf novo(visao, cn.get());
+        novo.TpOperacaoAtual = QString::fromLatin1(c.tipo);
+        novo.Itens().PCamposEnabledItem();
+        EXPECT_EQ(visao.Habilitado(QStringLiteral("DescVlr")), c.desconto);
+        EXPECT_EQ(visao.Habilitado(QStringLiteral("AliqIcm")), c.aliqIcm);
+        EXPECT_EQ(visao.Habilitado(QStringLiteral("AliqIpi")), c.aliqIpi);
+        EXPECT_TRUE(visao.Habilitado(QStringLiteral("Quantidade")));
+    }
+}
+
+// The search button first reads the rows and shows no grid; the next press
+// shows it. Without rows the clerk is told.
+TEST_F(ItensModos, PesquisaLeAntesDeMostrar)
+{
+    itens().BtPesqItemClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não existem itens cadastrados para este pedido.")));
+    dialogos.limpar();
+
+    item(QStringLiteral("000010"), 1);
+    itens().BtPesqItemClick();
+    EXPECT_EQ(motor->PedidoI.size(), 1);
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("GridPedidoI")));
+    itens().BtPesqItemClick();
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("GridPedidoI")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("GridPedidoI"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtIncItem")));
+    EXPECT_TRUE(visao.Painel(1).startsWith(QStringLiteral("Pesquisa - Clique duas vezes")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// A code cut to one character clears the item's values at once.
+TEST_F(ItensModos, CodigoCurtoLimpaOItem)
+{
+    for (const char* c : {"Quantidade", "PrecoNf", "DescVlr", "AliqIcm", "EstoqueAtual", "VlrIcmsST"})
+        visao.textos[QString::fromLatin1(c)] = QStringLiteral("5,00");
+    visao.textos[QStringLiteral("MostraProduto")] = QStringLiteral("AGUA");
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0001 - AZUL");
+    motor->GradeAtual = QStringLiteral("0001");
+    motor->IdItemAtual = 4;
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("0");
+    itens().CodProdChange();
+    for (const char* c : {"Quantidade", "PrecoNf", "DescVlr", "AliqIcm", "EstoqueAtual", "VlrIcmsST"})
+        EXPECT_EQ(visao.Texto(QString::fromLatin1(c)), QStringLiteral("0,00")) << c;
+    EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QString());
+    EXPECT_EQ(visao.Texto(QStringLiteral("ComboGrade")), QString());
+    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0000"));
+    EXPECT_EQ(motor->IdItemAtual, 0);
+
+    // Two characters are a code being typed: nothing changes.
+    visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("5,00");
+    visao.textos[QStringLiteral("CodProd")] = QStringLiteral("00");
+    itens().CodProdChange();
+    EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("5,00"));
+}
+
+}  // namespace
