@@ -329,14 +329,14 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     if (paranfe && paranfe->GetVersaolayout() == QLatin1String("4.00") && m_.Produto.contains(QStringLiteral("ESCALARELEVANTE"))
         && NumeroProduto(QStringLiteral("ESCALARELEVANTE")) == 0) {
         const QVariantHash fabr =
-            linhaUnica(m_.Conexao(), QStringLiteral("SELECT CNPJ FROM CADFABR WHERE CODFABRIC = :F"),
+            linhaUnica(m_.Conexao(), QStringLiteral("SELECT CGCCPF FROM CADFABR WHERE CODFABRIC = :F"),
                        {{QStringLiteral("F"), CampoProduto(QStringLiteral("CODFABRIC"))}});
         QString erro;
         if (fabr.isEmpty())
             erro = QStringLiteral("Produto com escala não relevante, deve estar vinculado a um fabricante.");
-        else if (semPontuacao(fabr.value(QStringLiteral("CNPJ")).toString()).isEmpty())
+        else if (semPontuacao(fabr.value(QStringLiteral("CGCCPF")).toString()).isEmpty())
             erro = QStringLiteral("O fabricante vinculado a este produto deve possuir CNPJ.");
-        else if (semPontuacao(fabr.value(QStringLiteral("CNPJ")).toString()) == semPontuacao(sessaoAtual::cnpjFilial()))
+        else if (semPontuacao(fabr.value(QStringLiteral("CGCCPF")).toString()) == semPontuacao(sessaoAtual::cnpjFilial()))
             erro = QStringLiteral("O fabricante não pode possuir o mesmo CNPJ da filial.");
         if (!erro.isEmpty()) {
             recusaProduto(erro);
