@@ -88,9 +88,10 @@ bool TItensDigEmNf::QuantidadeExit2()
         return false;
     }
 
-    // Multiples: a quotient within a thousandth of a whole number passes,
-    // so a quantity typed with three decimals is not refused for the
-    // binary noise of the division.
+    // Multiples: a quantity within a thousandth of a whole multiple passes,
+    // so the binary noise of the division never refuses a quantity typed
+    // with three decimals, and a large multiple never lets a whole unit
+    // more through.
     TParametrosBO& bo = d_->parametros(m_.Conexao());
     const QString filial = sessaoAtual::codigoFilial();
     const bool usaPreVenda = bo.RetornaParaDivEmp(filial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() != 0;
@@ -104,7 +105,7 @@ bool TItensDigEmNf::QuantidadeExit2()
     const double multiplo = NumeroProduto(QStringLiteral("MULTIPLO"));
     if (validaMultiplos == QLatin1String("S") && multiplo > 0) {
         const double quociente = quantidade / multiplo;
-        if (std::fabs(quociente - std::round(quociente)) > 0.001) {
+        if (std::fabs(quantidade - std::round(quociente) * multiplo) >= 0.001) {
             const QString onde = usaPreVenda
                 ? QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPré-Venda "
                                  "(Movimentos > Vendas > Pré-Venda > Pré-Venda >\rBotão 'Configurações' > Aba "
