@@ -2,6 +2,7 @@
 
 #include "core/funcoes/registro.h"
 
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <optional>
@@ -23,6 +24,14 @@ public:
     // "Pesquisa de Produtos" in its item-selection mode: the code and the
     // description of the product chosen, nothing when the clerk chose none.
     virtual std::optional<QPair<QString, QString>> PesquisaProdutoItem() { registroDetalhe::naoImplementada(); }
+    // "Produtos Repetidos": the items (ID_ITEM) of the document that hold
+    // the product; the one chosen with OK, nothing on Cancel.
+    virtual std::optional<int> ProdutosRepetidos(const QString& CodProd, const QList<int>& IdsItem)
+    {
+        Q_UNUSED(CodProd);
+        Q_UNUSED(IdsItem);
+        registroDetalhe::naoImplementada();
+    }
 
     // --- taxes ---------------------------------------------------------------
 

@@ -181,6 +181,50 @@ bool TItensDigEmNf::permiteAlterarImportado()
     return paranf && paranf->GetPermitealterarpdvimportado() == QLatin1String("S");
 }
 
+bool TItensDigEmNf::FRegraLote()
+{
+    auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    return parafat && parafat->GetControlelote() == QLatin1String("S")
+        && parafat->GetBaixarlotenavenda() == QLatin1String("S")
+        && CampoProduto(QStringLiteral("CONTROLELOTE")) == QLatin1String("S")
+        && Operacao().GetAtualest() == QLatin1String("S");
+}
+
+bool TItensDigEmNf::FSolicitaQuantidadeAdicional()
+{
+    return m_.EmItens && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1
+        && QStringList{"2", "3", "4", "B"}.contains(Operacao().GetTpoperacao());
+}
+
+// The saved row the item fields show: the one at the cursor, while its id
+// is the item's (a new item has an id of its own).
+const TPedidoi* TItensDigEmNf::itemAtual() const
+{
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size()
+        || m_.PedidoI.at(m_.PosicaoItem).GetId_Item() != m_.IdItemAtual || m_.IdItemAtual == 0)
+        return nullptr;
+    return &m_.PedidoI.at(m_.PosicaoItem);
+}
+
+bool TItensDigEmNf::itemDeKit() const
+{
+    const TPedidoi* item = itemAtual();
+    return item && item->GetIdSeqKit() >= 1;
+}
+
+// A kit component is never altered alone: the whole kit is, and the item
+// is left in no mode.
+void TItensDigEmNf::alteraKit()
+{
+    if (Servicos.FAlteraKit)
+        Servicos.FAlteraKit();
+    m_.OpcaoItem.clear();
+    if (Servicos.PCancelaItem)
+        Servicos.PCancelaItem();
+    m_.Visao().Habilitar(QStringLiteral("BtLeftItem"), true);
+    m_.Visao().Habilitar(QStringLiteral("BtRightItem"), true);
+}
+
 // --- the two sections -------------------------------------------------------
 
 bool TItensDigEmNf::documentoSemItens()
@@ -215,8 +259,10 @@ bool TItensDigEmNf::FMudaDeOpcao()
     }
     if (m_.EmItens) {
         PVoltaCabecalho();
-        if (!v.Visivel(QStringLiteral("GridPedidoC")))
+        if (!v.Visivel(QStringLiteral("GridPedidoC"))) {
+            v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
             return true;
+        }
         v.Focar(QStringLiteral("GridPedidoC"));
         return false;
     }
@@ -251,6 +297,7 @@ bool TItensDigEmNf::FMudaDeOpcao()
     if (m_.OpcaoCab == QLatin1String("I"))
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não se pode alterar os itens em um pedido que ainda não foi incluído."));
+    v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
     return true;
 }
 
@@ -310,6 +357,7 @@ bool TItensDigEmNf::abreItens()
         m_.PosicaoItem = 0;
         VoltaConsItem();
     }
+    v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
     return true;
 }
 
@@ -403,6 +451,8 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         PCamposEnabledItem();
         v.Habilitar(QStringLiteral("CodProd"), true);
         v.Focar(QStringLiteral("CodProd"));
+    } else if (m_.OpcaoItem == QLatin1String("C")) {
+        v.Habilitar(QStringLiteral("btLote"), FRegraLote());
     } else if (m_.OpcaoItem == QLatin1String("A")) {
         v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
         if (!m_.ItemSelecionado) {
@@ -410,6 +460,10 @@ void TItensDigEmNf::PExecutaOpcaoItem()
             v.Habilitar(QStringLiteral("CodProd"), true);
             v.Habilitar(QStringLiteral("MostraProduto"), true);
             v.Focar(QStringLiteral("CodProd"));
+            return;
+        }
+        if (itemDeKit()) {
+            alteraKit();
             return;
         }
         PCamposEnabledItem();
@@ -421,6 +475,7 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         PHabilitaCamposItemImportado();
         v.Habilitar(QStringLiteral("BtIncluirProduto"), false);
         v.Habilitar(QStringLiteral("BtOkItem"), true);
+        v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         CodProdChange();
         v.Habilitar(QStringLiteral("CodProd"), false);
         v.Habilitar(QStringLiteral("MostraProduto"), false);
@@ -432,8 +487,12 @@ void TItensDigEmNf::PExecutaOpcaoItem()
     } else if (m_.OpcaoItem == QLatin1String("E")) {
         v.DefinirPainel(1, QStringLiteral("Exclusão"));
         if (m_.ItemSelecionado) {
-            if (Servicos.FExcluiItem)
+            if (itemDeKit()) {
+                if (Servicos.FExcluiKit)
+                    Servicos.FExcluiKit();
+            } else if (Servicos.FExcluiItem) {
                 Servicos.FExcluiItem();
+            }
             return;
         }
         PCamposLimpaItem();
@@ -506,6 +565,17 @@ void TItensDigEmNf::PCamposEnabledItem()
     for (const QString& c : {QStringLiteral("CSTPis"), QStringLiteral("AliqPis"), QStringLiteral("CSTCofins"),
                              QStringLiteral("AliqCofins")})
         v.Habilitar(c, true);
+    v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
+    v.Habilitar(QStringLiteral("edtQtdAdic"), FSolicitaQuantidadeAdicional());
+
+    // Taxes fixed by the document the item came from stay as they are.
+    const TPedidoi* item = itemAtual();
+    if (item && item->GetBloquearAlteracaoItemNF() == 1)
+        for (const QString& c : {QStringLiteral("AliqIpi"), QStringLiteral("edtCstIpi"), QStringLiteral("AliqIcm"),
+                                 QStringLiteral("BaseIcm"), QStringLiteral("BaseST"), QStringLiteral("AliqIcmsST"),
+                                 QStringLiteral("edtBaseFCPST"), QStringLiteral("edtaliqFCPST"),
+                                 QStringLiteral("edtValorFCPST")})
+            v.Habilitar(c, false);
 }
 
 void TItensDigEmNf::PCamposNaoEnabledItem()

@@ -7,6 +7,7 @@
 #include <optional>
 
 class TCdoperc;
+class TPedidoi;
 class TMotorDigEmNf;
 
 // The item section of the entry form: passing from the header to the items
@@ -47,6 +48,11 @@ public:
         std::function<bool()> FExcluiItem;
         // The CFOP a CST allows for the item (field's CFOP first).
         std::function<QString(const QString& CFOPCampo, const QString& CST)> CST_CFOP;
+        // A kit of the document altered or deleted as a whole, and the item
+        // in progress abandoned.
+        std::function<void()> FAlteraKit;
+        std::function<void()> FExcluiKit;
+        std::function<void()> PCancelaItem;
     };
     TServicos Servicos;
 
@@ -94,6 +100,12 @@ public:
     // The header's operation (CdOperc positioned on the typed CodOper); an
     // empty type when the code names none.
     const TCdoperc& Operacao();
+    // The lot button's rule: lots controlled and written off on sales, the
+    // product under lot control and an operation that moves stock.
+    bool FRegraLote();
+    // The product asks for an additional quantity and the operation is of
+    // a kind that carries it.
+    bool FSolicitaQuantidadeAdicional();
     // A column of the product row current in Produto ("" / 0 when none).
     QString CampoProduto(const QString& Coluna) const;
     double NumeroProduto(const QString& Coluna) const;
@@ -109,6 +121,10 @@ private:
     bool aceitaProduto(bool Validar);
     bool produtoAvulso(const QString& Codigo);
     bool itemJaNoDocumento();
+    bool itemDeKit() const;
+    bool itemBloqueado() const;
+    const TPedidoi* itemAtual() const;
+    void alteraKit();
     void caudaComum(bool Aceito);
     void abreProduto(const QString& CodProd);
     bool proximoIdItem();

@@ -257,6 +257,20 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
 
     m_.ItemNaBaseISSQN = false;
     const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S");
+    auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+    // A conjugated note needs a service: goods with a service activity may
+    // join the ISSQN base when the clerk says so.
+    if (tp == QLatin1String("4") && !servico && !m_.Produto.isEmpty()
+        && paranf && paranf->GetPermiteprodbaseissqn() == QLatin1String("S")
+        && !linhaUnica(m_.Conexao(),
+                       QStringLiteral("SELECT CODIGOATIVIDADE FROM SERVICO_CODATIVIDADE WHERE CODPROD = :P"
+                                      " AND CODIGOATIVIDADE IS NOT NULL"),
+                       {{QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))}})
+                .isEmpty())
+        m_.ItemNaBaseISSQN = TMessageUtil::Perguntar(QStringLiteral(
+            "Para nota conjugada é necessário que ao menos um item seja de serviço. \rO item fará parte da base de "
+            "cálculo do ISSQN?                         \rCaso afirmativo, a alíquota e base de ICMS desse item serão "
+            "zeradas e  \ro campo de ISS preenchido conforme lista de serviço."));
     if (servico && tp != QLatin1String("1") && tp != QLatin1String("A") && tp != QLatin1String("4")) {
         recusaProduto(QStringLiteral("Tipo de operação inválida para um produto de serviço."), false);
         return false;
@@ -275,8 +289,17 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         m_.SegundaDescricao = CampoProduto(QStringLiteral("DESCRICAO2"));
         m_.TerceiraDescricao = CampoProduto(QStringLiteral("DESCRICAO3"));
     }
-    auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
     const bool tresDescricoes = paranf && paranf->GetProduto3descricoes() == QLatin1String("S");
+    if (tresDescricoes) {
+        QStringList linhas;
+        for (const char* c : {"DESCRICAO", "DESCRICAO2", "DESCRICAO3"}) {
+            QString l = CampoProduto(QString::fromLatin1(c));
+            while (l.endsWith(u' '))
+                l.chop(1);
+            linhas << l;
+        }
+        v.DefinirTexto(QStringLiteral("DescLivre"), linhas.join(u'\n'));
+    }
     m_.UltimaTecla = 13;
 
     if (CampoProduto(QStringLiteral("ATIVO")) == QLatin1String("N")) {
@@ -374,11 +397,11 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         v.Habilitar(QStringLiteral("CT"), true);
 
     if (tipoGrade <= 0) {
-        const int r = itemJaNoDocumento() ? 1 : 0;
-        if (r == 1 && m_.OpcaoItem != QLatin1String("I"))
-            return m_.OpcaoItem == QLatin1String("A");
+        const bool noDocumento = itemJaNoDocumento();
         if (d_->recusado)
             return false;
+        if (noDocumento && m_.OpcaoItem != QLatin1String("I"))
+            return m_.OpcaoItem == QLatin1String("A");
     }
     if (m_.OpcaoItem == QLatin1String("E"))
         return false;
@@ -446,10 +469,34 @@ bool TItensDigEmNf::itemJaNoDocumento()
         return true;
     }
     m_.PosicaoItem = linhas.first();
+    if (linhas.size() > 1) {
+        QList<int> ids;
+        for (int i : linhas)
+            ids << m_.PedidoI.at(i).GetId_Item();
+        const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().ProdutosRepetidos(codigo, ids);
+        if (!escolhido) {
+            for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
+                                     QStringLiteral("SegundaDesc"), QStringLiteral("ComboGrade")})
+                v.DefinirTexto(c, {});
+            v.Focar(QStringLiteral("CodProd"));
+            m_.UltimaTecla = 0;
+            d_->recusado = true;
+            return true;
+        }
+        for (int i : linhas)
+            if (m_.PedidoI.at(i).GetId_Item() == *escolhido)
+                m_.PosicaoItem = i;
+    }
     PMostraDadosItem();
     if (m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"))
         return true;
-    if (m_.OpcaoItem == QLatin1String("A")) {
+    const bool deKit = m_.PedidoI.at(m_.PosicaoItem).GetIdSeqKit() >= 1;
+    if (m_.OpcaoItem == QLatin1String("A") && deKit) {
+        alteraKit();
+    } else if (m_.OpcaoItem == QLatin1String("E") && deKit) {
+        if (Servicos.FExcluiKit)
+            Servicos.FExcluiKit();
+    } else if (m_.OpcaoItem == QLatin1String("A")) {
         PCamposEnabledItem();
         for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
                                  QStringLiteral("CodProdAgrup"), QStringLiteral("ComboGrade"),
@@ -457,6 +504,7 @@ bool TItensDigEmNf::itemJaNoDocumento()
             v.Habilitar(c, false);
         v.Habilitar(QStringLiteral("btDescAvulsa"), true);
         v.Habilitar(QStringLiteral("BtOkItem"), true);
+        v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         v.Focar(QStringLiteral("Quantidade"));
     } else if (m_.OpcaoItem == QLatin1String("E")) {
         const bool excluiu = Servicos.FExcluiItem && Servicos.FExcluiItem();

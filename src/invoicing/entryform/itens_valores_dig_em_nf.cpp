@@ -3,6 +3,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
+#include "core/texto/rotinas_numero.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -184,6 +185,17 @@ void TItensDigEmNf::PrecoNfExit()
     }
     if (Servicos.PCalculaValorIPI)
         Servicos.PCalculaValorIPI();
+    const double preco = numero(QStringLiteral("PrecoNf"));
+    const double maximo = linhaUnica(m_.Conexao(),
+                                     QStringLiteral("SELECT PRECOMAXVENDA FROM PRODUTODETALHE WHERE CODPROD = :P"),
+                                     {{QStringLiteral("P"), m_.Visao().Texto(QStringLiteral("CodProd")).trimmed()}})
+                              .value(QStringLiteral("PRECOMAXVENDA"))
+                              .toDouble();
+    if (maximo > 0 && preco > 0 && maximo < preco)
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Valor unitário superior ao preço máximo de venda configurado, resultando no Valor ICMS ST "
+                           "= 0.\rCadastro de produtos => aba preços/fornecedores => preço máximo venda = ")
+            + formatarMascara(QStringLiteral("###,###,##0.00"), maximo));
     if (m_.UltimaTecla == 13)
         PrecoNfExit2();
 }
@@ -250,26 +262,26 @@ bool faixaValida(IVisaoDigEmNf& v, const QString& Campo, double Teto, const QStr
     return true;
 }
 
-bool itemBloqueado(const TMotorDigEmNf& m)
-{
-    return m.PosicaoItem >= 0 && m.PosicaoItem < m.PedidoI.size() && m.ItemSelecionado
-        && m.PedidoI.at(m.PosicaoItem).GetBloquearAlteracaoItemNF() == 1;
-}
-
 }  // namespace
+
+bool TItensDigEmNf::itemBloqueado() const
+{
+    const TPedidoi* item = itemAtual();
+    return item && item->GetBloquearAlteracaoItemNF() == 1;
+}
 
 bool TItensDigEmNf::AliqIcmExit2()
 {
     return faixaValida(m_.Visao(), QStringLiteral("AliqIcm"), 100,
                        QStringLiteral("Aliq. ICMS não pode ser maior que 100% nem menor que 0%."),
-                       m_.Visao().Habilitado(QStringLiteral("AliqIcm")) || itemBloqueado(m_));
+                       m_.Visao().Habilitado(QStringLiteral("AliqIcm")) || itemBloqueado());
 }
 
 bool TItensDigEmNf::BaseIcmExit2()
 {
     return faixaValida(m_.Visao(), QStringLiteral("BaseIcm"), 200,
                        QStringLiteral("Base ICMS não pode ser maior que 200% nem menor que 0%."),
-                       m_.Visao().Habilitado(QStringLiteral("BaseIcm")) || itemBloqueado(m_));
+                       m_.Visao().Habilitado(QStringLiteral("BaseIcm")) || itemBloqueado());
 }
 
 void TItensDigEmNf::AliqIcmExit()

@@ -34,8 +34,15 @@ public:
         ++pesquisas;
         return escolha;
     }
+    std::optional<int> ProdutosRepetidos(const QString&, const QList<int>& IdsItem) override
+    {
+        idsRepetidos = IdsItem;
+        return repetido;
+    }
     std::optional<QPair<QString, QString>> escolha;
     int pesquisas = 0;
+    std::optional<int> repetido;
+    QList<int> idsRepetidos;
 };
 
 class ItensDigEmNfTeste : public TesteComConexao {

@@ -153,3 +153,79 @@ TEST_F(ItensModos, CodigoCurtoLimpaOItem)
 }
 
 }  // namespace
+
+namespace {
+
+// Alteration chosen on a kit component alters the whole kit and leaves the
+// item in no mode; deletion of a selected row deletes its kit or the item.
+TEST_F(ItensModos, ComponenteDeKitAlteraOuExcluiOKitInteiro)
+{
+    item(QStringLiteral("000010"), 1);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET IDSEQKIT = 1"));
+    abreItens();
+    QStringList chamadas;
+    itens().Servicos.FAlteraKit = [&] { chamadas << QStringLiteral("altera kit"); };
+    itens().Servicos.FExcluiKit = [&] { chamadas << QStringLiteral("exclui kit"); };
+    itens().Servicos.FExcluiItem = [&] {
+        chamadas << QStringLiteral("exclui item");
+        return true;
+    };
+    itens().Servicos.PCancelaItem = [&] { chamadas << QStringLiteral("cancela"); };
+    visao.Habilitar(QStringLiteral("BtRightItem"), false);
+    modo(QStringLiteral("A"));
+    EXPECT_EQ(motor->OpcaoItem, QString());
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtRightItem")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("Quantidade")));
+
+    modo(QStringLiteral("E"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET IDSEQKIT = 0"));
+    motor->PedidoI.first().SetIdSeqKit(0);
+    modo(QStringLiteral("E"));
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("altera kit"), QStringLiteral("cancela"),
+                                     QStringLiteral("exclui kit"), QStringLiteral("exclui item")}));
+}
+
+// Consultation only sets the lot button, by the lot rule.
+TEST_F(ItensModos, ConsultaSegueARegraDoLote)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLELOTE = 'S', BAIXARLOTENAVENDA = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CONTROLELOTE = 'S'"));
+    item(QStringLiteral("000010"), 1);
+    abreItens();
+    modo(QStringLiteral("C"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btLote")));
+
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CONTROLELOTE = 'N'"));
+    itens().PMostraDadosItem();
+    modo(QStringLiteral("C"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btLote")));
+}
+
+// An item whose taxes came fixed from its origin keeps them closed, and
+// its ICMS rate is still checked.
+TEST_F(ItensModos, ItemComTributacaoBloqueada)
+{
+    item(QStringLiteral("000010"), 1);
+    abreItens();
+    motor->PedidoI.first().SetBloquearAlteracaoItemNF(1);
+    modo(QStringLiteral("A"));
+    for (const char* c : {"AliqIcm", "BaseIcm", "AliqIpi", "BaseST"})
+        EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("Quantidade")));
+    visao.textos[QStringLiteral("AliqIcm")] = QStringLiteral("120");
+    EXPECT_FALSE(itens().AliqIcmExit2());
+}
+
+// A product that asks for an additional quantity opens that field on the
+// kinds of operation that carry it.
+TEST_F(ItensModos, QuantidadeAdicional)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET SOLICITA_QUANTIDADE_ADICIONAL = 1"));
+    item(QStringLiteral("000010"), 1);
+    abreItens();
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("lblQtdAdic")));
+    modo(QStringLiteral("A"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("edtQtdAdic")));
+}
+
+}  // namespace

@@ -244,3 +244,75 @@ TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
 }
 
 }  // namespace
+
+namespace {
+
+class ItensProdutoRepetido : public ItensProduto {
+protected:
+    void SetUp() override
+    {
+        ItensProduto::SetUp();
+        operacao(QStringLiteral("2"));
+        produto(QStringLiteral("000010"));
+        item(QStringLiteral("000010"), 1, 2);
+        item(QStringLiteral("000010"), 3, 9);
+        abreItens();
+        motor->ItemSelecionado = false;
+        modo(QStringLiteral("A"));
+    }
+};
+
+// Altering by a product the document holds twice lets the clerk choose the
+// occurrence; Cancel leaves the code empty.
+TEST_F(ItensProdutoRepetido, EscolheAOcorrencia)
+{
+    janelas.repetido = 3;
+    EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_EQ(janelas.idsRepetidos, (QList<int>{1, 3}));
+    EXPECT_EQ(motor->IdItemAtual, 3);
+    EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("9,000"));
+}
+
+TEST_F(ItensProdutoRepetido, CancelarDeixaOCodigoVazio)
+{
+    EXPECT_FALSE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+    EXPECT_EQ(visao.Texto(QStringLiteral("ComboGrade")), QString());
+    EXPECT_EQ(visao.Focado(), QStringLiteral("CodProd"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// On a conjugated note, goods with a service activity join the ISSQN base
+// when the clerk says so: their ICMS and IPI are zeroed and closed.
+TEST_F(ItensProduto, ItemNaBaseDoISSQN)
+{
+    banco.executar(QStringLiteral("UPDATE PARANF SET PERMITEPRODBASEISSQN = 'S'"));
+    produto(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODIGOATIVIDADE) VALUES ('000010', "
+                                  "'0107')"));
+    inclusao(QStringLiteral("4"));
+    visao.textos[QStringLiteral("AliqIcm")] = QStringLiteral("18");
+    dialogos.responder(true);
+    EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_TRUE(motor->ItemNaBaseISSQN);
+    EXPECT_EQ(visao.Texto(QStringLiteral("AliqIcm")), QStringLiteral("0,00"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("AliqIcm")));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(
+        QStringLiteral("Para nota conjugada é necessário que ao menos um item seja de serviço.")));
+}
+
+// With three descriptions in use the memo gets all three lines and the
+// description shows them under the first.
+TEST_F(ItensProduto, TresDescricoes)
+{
+    banco.executar(QStringLiteral("UPDATE PARANF SET PRODUTO3DESCRICOES = 'S'"));
+    produto(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET DESCRICAO3 = 'PET 500ML  '"));
+    inclusao();
+    EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("DescLivre")), QStringLiteral("AGUA 000010\nSEM GAS\nPET 500ML"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QStringLiteral("AGUA 000010\rSEM GAS\rPET 500ML  "));
+}
+
+}  // namespace

@@ -267,3 +267,25 @@ TEST_F(ItensValores, PrecoPorTipoDeVenda)
 }
 
 }  // namespace
+
+namespace {
+
+// A price above the product's maximum sale price is kept, with a word on
+// its ST.
+TEST_F(ItensValores, PrecoAcimaDoMaximoSoInforma)
+{
+    banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD, PRECOMAXVENDA) VALUES ('000010', 1234.5)"));
+    item();
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1300");
+    motor->UltimaTecla = 13;
+    itens().PrecoNfExit();
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1000");
+    itens().PrecoNfExit();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Valor unitário superior ao preço máximo de venda configurado, resultando "
+                                           "no Valor ICMS ST = 0.\rCadastro de produtos => aba preços/fornecedores "
+                                           "=> preço máximo venda = 1.234,50")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("1000"));
+}
+
+}  // namespace
