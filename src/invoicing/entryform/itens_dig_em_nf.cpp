@@ -255,6 +255,10 @@ bool TItensDigEmNf::FMudaDeOpcao()
         v.Habilitar(QStringLiteral("BtRightItem"), true);
         if (!m_.PedidoI.isEmpty())
             VoltaConsItem();
+        const TCdoperc& op = Operacao();
+        if (CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S") && op.GetTpoperacao() != QLatin1String("A")
+            && op.GetFaturamentoEntregaFutura() == 0)
+            v.Habilitar(QStringLiteral("BtReservaSerie"), true);
         return false;
     }
     if (m_.EmItens) {
@@ -450,6 +454,7 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         PCamposLimpaItem();
         PCamposEnabledItem();
         v.Habilitar(QStringLiteral("CodProd"), true);
+        PAjustaIcmsDesonerado();
         v.Focar(QStringLiteral("CodProd"));
     } else if (m_.OpcaoItem == QLatin1String("C")) {
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
@@ -459,6 +464,7 @@ void TItensDigEmNf::PExecutaOpcaoItem()
             PCamposNaoEnabledItem();
             v.Habilitar(QStringLiteral("CodProd"), true);
             v.Habilitar(QStringLiteral("MostraProduto"), true);
+            PAjustaIcmsDesonerado();
             v.Focar(QStringLiteral("CodProd"));
             return;
         }
@@ -565,6 +571,8 @@ void TItensDigEmNf::PCamposEnabledItem()
     for (const QString& c : {QStringLiteral("CSTPis"), QStringLiteral("AliqPis"), QStringLiteral("CSTCofins"),
                              QStringLiteral("AliqCofins")})
         v.Habilitar(c, true);
+    if (v.Visivel(QStringLiteral("chkIcmsDesonerado")))
+        PAjustaIcmsDesonerado();
     v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
     v.Habilitar(QStringLiteral("edtQtdAdic"), FSolicitaQuantidadeAdicional());
 
@@ -576,6 +584,18 @@ void TItensDigEmNf::PCamposEnabledItem()
                                  QStringLiteral("edtBaseFCPST"), QStringLiteral("edtaliqFCPST"),
                                  QStringLiteral("edtValorFCPST")})
             v.Habilitar(c, false);
+}
+
+void TItensDigEmNf::PAjustaIcmsDesonerado()
+{
+    // A CST taxed in full, with ST or already charged has no relief.
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString final = v.Texto(QStringLiteral("CT")).trimmed().right(2);
+    const bool semDesoneracao = final == QLatin1String("00") || final == QLatin1String("10")
+        || final == QLatin1String("60");
+    v.Habilitar(QStringLiteral("chkIcmsDesonerado"), !semDesoneracao);
+    if (semDesoneracao)
+        v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("N"));
 }
 
 void TItensDigEmNf::PCamposNaoEnabledItem()

@@ -68,6 +68,8 @@ public:
     void PCamposEnabledItem();
     void PCamposNaoEnabledItem();
     void PCamposLimpaItem();
+    // "ICMS desonerado" closed and unchecked for a CST ending in 00, 10 or 60.
+    void PAjustaIcmsDesonerado();
     void CodProdChange();
     void VoltaConsItem();
     void BtPesqItemClick();

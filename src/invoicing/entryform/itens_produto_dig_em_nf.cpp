@@ -7,7 +7,9 @@
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/impostos/codigos/ncm_controller.h"
 #include "model/produto/cadastro/class_produto_dao.h"
+#include "params/faturamento/parafat.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
@@ -202,6 +204,9 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
     for (const QString& b : {QStringLiteral("Unidade"), QStringLiteral("BtSerie"), QStringLiteral("BtReservaSerie"),
                              QStringLiteral("btLote"), QStringLiteral("btKit")})
         v.Habilitar(b, false);
+    if (Operacao().GetGeraicmsdesonerado() == 1 && v.Visivel(QStringLiteral("chkIcmsDesonerado"))
+        && !m_.CRTSimplesNacional)
+        v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("S"));
 
     m_.ProdutoPesquisado = false;
     if (m_.UltimaTecla == 13 && v.Texto(codProd).trimmed().isEmpty() && v.Focado() != QLatin1String("BtFatCab")) {
@@ -255,6 +260,21 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     const TCdoperc& op = Operacao();
     const QString tp = op.GetTpoperacao();
 
+    // The NCM of the product's classification; a service has none.
+    const QString clasfis = CampoProduto(QStringLiteral("CODCLASFIS")).trimmed();
+    const QString ncm = clasfis.isEmpty()
+        ? QString()
+        : linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :C"),
+                     {{QStringLiteral("C"), clasfis}})
+              .value(QStringLiteral("CODIGONCM"))
+              .toString()
+              .trimmed();
+    if (!m_.Produto.isEmpty() && CampoProduto(QStringLiteral("TIPOPROD")) != QLatin1String("S")) {
+        if (!TNcmController::get()->FValidaNcm(ncm, true)) {
+            recusaProduto({});
+            return false;
+        }
+    }
     m_.ItemNaBaseISSQN = false;
     const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S");
     auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
@@ -327,16 +347,10 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     }
 
     if (!servico) {
-        const QString clasfis = CampoProduto(QStringLiteral("CODCLASFIS")).trimmed();
         if (clasfis.isEmpty()) {
             recusaProduto(QStringLiteral("Informar classificação fiscal no cadastro de produtos => aba dados tributários."));
             return false;
         }
-        const QString ncm = linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODIGONCM FROM CLASFISC WHERE CODCLASFIS = :C"),
-                                       {{QStringLiteral("C"), clasfis}})
-                                .value(QStringLiteral("CODIGONCM"))
-                                .toString()
-                                .trimmed();
         if (ncm.isEmpty()) {
             recusaProduto(QStringLiteral("Informar código NCM no cadastro de classificação fiscal."));
             return false;
@@ -415,6 +429,17 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         defineNumero(QStringLiteral("edtPesoUnit"), NumeroProduto(QStringLiteral("PESO")), kCasasQuantidade);
         defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
                      kCasasQuantidade);
+        // Goods of the technology incentive law carry no PIS or COFINS.
+        if (linhaUnica(m_.Conexao(), QStringLiteral("SELECT INCIDEMPDOBEM FROM PRODUTODETALHE WHERE CODPROD = :P"),
+                       {{QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))}})
+                .value(QStringLiteral("INCIDEMPDOBEM"))
+                .toInt()
+            == 1) {
+            v.DefinirTexto(QStringLiteral("CSTPis"), QStringLiteral("09"));
+            v.DefinirTexto(QStringLiteral("CSTCofins"), QStringLiteral("09"));
+            v.DefinirTexto(QStringLiteral("AliqPis"), QStringLiteral("0"));
+            v.DefinirTexto(QStringLiteral("AliqCofins"), QStringLiteral("0"));
+        }
         if (m_.OpcaoItem == QLatin1String("I") && Servicos.FPrecoPadrao)
             defineNumero(QStringLiteral("PrecoNf"),
                          Servicos.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
@@ -594,6 +619,18 @@ void TItensDigEmNf::caudaComum(bool Aceito)
         m_.VariosCFOP = false;
         v.DefinirTexto(QStringLiteral("CFOPItens"), QStringLiteral("5929"));
     }
+    // Serials are reserved here only where the invoice does not move stock.
+    const TCdoperc& op = Operacao();
+    auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    if ((m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) && !m_.Produto.isEmpty()
+        && op.GetAtualest() == QLatin1String("N") && parafat && parafat->GetControleserie() == QLatin1String("S")
+        && CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S")
+        && op.GetTpoperacao() != QLatin1String("A") && op.GetFaturamentoEntregaFutura() == 0)
+        v.Habilitar(QStringLiteral("BtReservaSerie"), true);
+    if (FSolicitaQuantidadeAdicional())
+        v.Habilitar(QStringLiteral("edtQtdAdic"), true);
+    else
+        v.Habilitar(QStringLiteral("lblQtdAdic"), false);
     if (m_.ItemNaBaseISSQN) {
         for (const QString& c : {QStringLiteral("ValorIPI"), QStringLiteral("AliqIpi"), QStringLiteral("AliqIcm"),
                                  QStringLiteral("BaseIcm"), QStringLiteral("VlrIcmsST"), QStringLiteral("BaseST"),

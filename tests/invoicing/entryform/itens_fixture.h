@@ -6,6 +6,7 @@
 #include "invoicing/entryform/visao_falsa.h"
 #include "access/sessao.h"
 #include "core/sessao/valores_login.h"
+#include "model/impostos/codigos/ncm_controller.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -64,6 +65,7 @@ protected:
     void TearDown() override
     {
         motor.reset();
+        TNcmController::destruirInstancia();
         TSessao::destruirInstancia();
         Registro<ISessaoAtual>::registrar(&sessao);
         ValoresLogin() = TValoresLogin();

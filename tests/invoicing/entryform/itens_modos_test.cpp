@@ -229,3 +229,24 @@ TEST_F(ItensModos, QuantidadeAdicional)
 }
 
 }  // namespace
+
+namespace {
+
+// "ICMS desonerado" has no place on a CST taxed in full, with ST or
+// already charged.
+TEST_F(ItensModos, IcmsDesoneradoSegueOCST)
+{
+    abreItens();
+    for (const char* cst : {"000", "010", "060", "040", "020"}) {
+        SCOPED_TRACE(cst);
+        visao.textos[QStringLiteral("CT")] = QString::fromLatin1(cst);
+        visao.textos[QStringLiteral("chkIcmsDesonerado")] = QStringLiteral("S");
+        itens().PCamposEnabledItem();
+        const bool aberto = QString::fromLatin1(cst).endsWith(QStringLiteral("40"))
+            || QString::fromLatin1(cst).endsWith(QStringLiteral("20"));
+        EXPECT_EQ(visao.Habilitado(QStringLiteral("chkIcmsDesonerado")), aberto);
+        EXPECT_EQ(visao.Texto(QStringLiteral("chkIcmsDesonerado")), aberto ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+}
+
+}  // namespace

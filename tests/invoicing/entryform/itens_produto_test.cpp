@@ -316,3 +316,19 @@ TEST_F(ItensProduto, TresDescricoes)
 }
 
 }  // namespace
+
+namespace {
+
+// Goods of the technology incentive law carry PIS and COFINS "09" at 0.
+TEST_F(ItensProduto, LeiDoBemZeraPisCofins)
+{
+    produto(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD, INCIDEMPDOBEM) VALUES ('000010', 1)"));
+    inclusao();
+    EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CSTPis")), QStringLiteral("09"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CSTCofins")), QStringLiteral("09"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("AliqPis")), QStringLiteral("0"));
+}
+
+}  // namespace
