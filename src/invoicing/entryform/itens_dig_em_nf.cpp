@@ -190,6 +190,22 @@ bool TItensDigEmNf::FRegraLote()
         && Operacao().GetAtualest() == QLatin1String("S");
 }
 
+bool TItensDigEmNf::ipiPermitido()
+{
+    const TCdoperc& op = Operacao();
+    const QString tp = m_.TpOperacaoAtual;
+    return tp == QLatin1String("2") || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S"))
+        || op.GetIpi() == QLatin1String("S");
+}
+
+// Services and returns of several orders take no IPI, whatever the
+// operation says.
+bool TItensDigEmNf::ipiFechadoPeloProduto()
+{
+    return CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S")
+        || Operacao().GetDevolucaovariospedidos() == QLatin1String("S");
+}
+
 bool TItensDigEmNf::FSolicitaQuantidadeAdicional()
 {
     return m_.EmItens && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1
@@ -330,6 +346,9 @@ bool TItensDigEmNf::abreItens()
     const bool modoPermite = m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
         || m_.OpcaoItem == QLatin1String("A");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), devolucao && modoPermite);
+    v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
+    for (const QString& c : kCamposIPI)
+        v.Habilitar(c, ipiPermitido());
     for (const QString& b : {QStringLiteral("BtSerie"), QStringLiteral("BtReservaSerie"), QStringLiteral("btLote"),
                              QStringLiteral("btKit")})
         v.Habilitar(b, false);
@@ -346,6 +365,9 @@ bool TItensDigEmNf::abreItens()
     v.Habilitar(QStringLiteral("BtOkItem"), true);
     v.Habilitar(QStringLiteral("BtCancelItem"), true);
     v.Mostrar(QStringLiteral("GridPedidoC"), false);
+    if (ipiFechadoPeloProduto())
+        for (const QString& c : kCamposIPI)
+            v.Habilitar(c, false);
     for (const QString& b : kBotoesCabecalhoNosItens)
         v.Habilitar(b, false);
 
@@ -526,12 +548,8 @@ void TItensDigEmNf::PCamposEnabledItem()
             v.Habilitar(c, tipoCliente != QLatin1String("0"));
     }
 
-    const bool ipi = autorizacaoSaida || tp == QLatin1String("2")
-        || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S")) || op.GetIpi() == QLatin1String("S");
-    const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S")
-        || op.GetDevolucaovariospedidos() == QLatin1String("S");
     for (const QString& c : kCamposIPI)
-        v.Habilitar(c, ipi && !servico);
+        v.Habilitar(c, (autorizacaoSaida || ipiPermitido()) && !ipiFechadoPeloProduto());
 
     auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
     if (tp == QLatin1String("1") || tp == QLatin1String("4"))

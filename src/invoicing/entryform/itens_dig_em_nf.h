@@ -124,6 +124,8 @@ private:
     bool produtoAvulso(const QString& Codigo);
     bool itemJaNoDocumento();
     bool itemDeKit() const;
+    bool ipiPermitido();
+    bool ipiFechadoPeloProduto();
     bool itemBloqueado() const;
     const TPedidoi* itemAtual() const;
     void alteraKit();

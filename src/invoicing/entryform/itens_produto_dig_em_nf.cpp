@@ -417,7 +417,9 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         if (noDocumento && m_.OpcaoItem != QLatin1String("I"))
             return m_.OpcaoItem == QLatin1String("A");
     }
-    if (m_.OpcaoItem == QLatin1String("E"))
+    // Deletion ends with the item found; a product with grade goes on to
+    // have its grade chosen.
+    if (m_.OpcaoItem == QLatin1String("E") && tipoGrade <= 0)
         return false;
 
     if (v.Focado() != QLatin1String("BtOkItem")) {
@@ -484,6 +486,8 @@ bool TItensDigEmNf::itemJaNoDocumento()
     if (m_.OpcaoItem == QLatin1String("I")) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Item já cadastrado. Deseja repetir o item?"))) {
             recusaProduto({});
+            if (Servicos.PCancelaItem)
+                Servicos.PCancelaItem();
             m_.UltimaTecla = 0;
             m_.RepeticaoRecusada = true;
             d_->recusado = true;

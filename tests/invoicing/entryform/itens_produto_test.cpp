@@ -332,3 +332,37 @@ TEST_F(ItensProduto, LeiDoBemZeraPisCofins)
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting by typing the product deletes its row; a deletion that does not
+// happen puts the deletion mode back for another code.
+TEST_F(ItensProduto, ExclusaoPeloProdutoDigitado)
+{
+    operacao(QStringLiteral("2"));
+    produto(QStringLiteral("000010"));
+    item(QStringLiteral("000010"), 1);
+    abreItens();
+    motor->ItemSelecionado = false;
+    modo(QStringLiteral("E"));
+    int exclusoes = 0;
+    bool excluir = false;
+    itens().Servicos.FExcluiItem = [&] {
+        ++exclusoes;
+        return excluir;
+    };
+    EXPECT_FALSE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_EQ(exclusoes, 1);
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodProd")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("CodProd"));
+    EXPECT_EQ(visao.Painel(1), QStringLiteral("Exclusão"));
+
+    excluir = true;
+    visao.focos.clear();
+    EXPECT_FALSE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_EQ(exclusoes, 2);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+}  // namespace
