@@ -109,6 +109,29 @@ QVariantHash itensDigEmNf::linhaUnica(TSQLConnection* Conexao, const QString& Sq
     return linha;
 }
 
+bool itensDigEmNf::existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade)
+{
+    return !linhaUnica(Conexao,
+                       QStringLiteral("SELECT CODPROD FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P"
+                                      " AND CODGRADE = :G"),
+                       {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
+                        {QStringLiteral("P"), CodProd},
+                        {QStringLiteral("G"), CodGrade}})
+                .isEmpty();
+}
+
+QString itensDigEmNf::linhasSemBrancos(const QVariantHash& Linha, const QStringList& Colunas)
+{
+    QStringList linhas;
+    for (const QString& c : Colunas) {
+        QString l = Linha.value(c).toString();
+        while (l.endsWith(u' '))
+            l.chop(1);
+        linhas << l;
+    }
+    return linhas.join(u'\n');
+}
+
 TItensDigEmNf::Dados::Dados() = default;
 TItensDigEmNf::Dados::~Dados() = default;
 

@@ -36,4 +36,10 @@ inline const QString kGradePadrao = QStringLiteral("0000 - GRADE PADRÃO");
 QVariantHash linhaUnica(TSQLConnection* Conexao, const QString& Sql,
                         const QList<QPair<QString, QVariant>>& Parametros);
 
+// The branch has a stock row (COMPPROD) of the product and grade.
+bool existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade);
+
+// The columns of a row as the lines of a memo, trailing blanks cut.
+QString linhasSemBrancos(const QVariantHash& Linha, const QStringList& Colunas);
+
 }  // namespace itensDigEmNf

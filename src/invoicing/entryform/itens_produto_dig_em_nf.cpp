@@ -99,14 +99,9 @@ void TItensDigEmNf::PMostraDadosItem()
         if (!desc.isEmpty()) {
             v.DefinirTexto(QStringLiteral("DescLivre"), desc);
         } else {
-            QStringList linhas;
-            for (const char* c : {"LINHA1", "LINHA2", "LINHA3"}) {
-                QString l = prd.value(QString::fromLatin1(c)).toString();
-                while (l.endsWith(u' '))
-                    l.chop(1);
-                linhas << l;
-            }
-            v.DefinirTexto(QStringLiteral("DescLivre"), linhas.join(u'\n'));
+            v.DefinirTexto(QStringLiteral("DescLivre"),
+                           linhasSemBrancos(prd, {QStringLiteral("LINHA1"), QStringLiteral("LINHA2"),
+                                                  QStringLiteral("LINHA3")}));
         }
     } else {
         v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
@@ -124,13 +119,7 @@ void TItensDigEmNf::PMostraDadosItem()
                                                        : QStringLiteral("0000");
 
     double estoque = 0;
-    const bool temEstoque = !linhaUnica(m_.Conexao(),
-                                        QStringLiteral("SELECT CODPROD FROM COMPPROD WHERE CODEMPRESA = :E"
-                                                       " AND CODPROD = :P AND CODGRADE = :G"),
-                                        {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-                                         {QStringLiteral("P"), item.GetCodprod()},
-                                         {QStringLiteral("G"), m_.GradeAtual}})
-                                 .isEmpty();
+    const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), m_.GradeAtual);
     if (temEstoque && Servicos.FEstoqueDisponivel) {
         const TCdoperc& op = Operacao();
         const double baixado = Servicos.FQuantidadeJaBaixada
@@ -310,16 +299,10 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         m_.TerceiraDescricao = CampoProduto(QStringLiteral("DESCRICAO3"));
     }
     const bool tresDescricoes = paranf && paranf->GetProduto3descricoes() == QLatin1String("S");
-    if (tresDescricoes) {
-        QStringList linhas;
-        for (const char* c : {"DESCRICAO", "DESCRICAO2", "DESCRICAO3"}) {
-            QString l = CampoProduto(QString::fromLatin1(c));
-            while (l.endsWith(u' '))
-                l.chop(1);
-            linhas << l;
-        }
-        v.DefinirTexto(QStringLiteral("DescLivre"), linhas.join(u'\n'));
-    }
+    if (tresDescricoes)
+        v.DefinirTexto(QStringLiteral("DescLivre"),
+                       linhasSemBrancos(m_.Produto, {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO2"),
+                                                     QStringLiteral("DESCRICAO3")}));
     m_.UltimaTecla = 13;
 
     if (CampoProduto(QStringLiteral("ATIVO")) == QLatin1String("N")) {
@@ -448,13 +431,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
                          kCasasPreco);
     }
     if (tipoGrade <= 0 || tipoGrade == 2) {
-        const bool temEstoque = !linhaUnica(m_.Conexao(),
-                                            QStringLiteral("SELECT CODPROD FROM COMPPROD WHERE CODEMPRESA = :E"
-                                                           " AND CODPROD = :P AND CODGRADE = :G"),
-                                            {{QStringLiteral("E"), sessaoAtual::codigoFilial()},
-                                             {QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))},
-                                             {QStringLiteral("G"), m_.GradeAtual}})
-                                     .isEmpty();
+        const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual);
         defineNumero(QStringLiteral("EstoqueAtual"),
                      temEstoque && Servicos.FEstoqueDisponivel ? Servicos.FEstoqueDisponivel(false) : 0,
                      kCasasQuantidade);

@@ -131,13 +131,7 @@ bool TItensDigEmNf::QuantidadeExit2()
         const QString grade = (tipoGrade == 1 || tipoGrade == 3)
             ? v.Texto(QStringLiteral("ComboGrade")).left(4)
             : QStringLiteral("0000");
-        const bool temEstoque = !linhaUnica(m_.Conexao(),
-                                            QStringLiteral("SELECT CODPROD FROM COMPPROD WHERE CODEMPRESA = :E"
-                                                           " AND CODPROD = :P AND CODGRADE = :G"),
-                                            {{QStringLiteral("E"), filial},
-                                             {QStringLiteral("P"), codigo},
-                                             {QStringLiteral("G"), grade}})
-                                     .isEmpty();
+        const bool temEstoque = existeEstoque(m_.Conexao(), codigo, grade);
         const bool ignora = acao == QLatin1String("I") || tp == QLatin1String("A");
         if (!temEstoque) {
             if (!ignora) {

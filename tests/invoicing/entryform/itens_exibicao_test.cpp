@@ -7,9 +7,7 @@ protected:
     void SetUp() override
     {
         ItensDigEmNfTeste::SetUp();
-        operacao(QStringLiteral("2"));
-        produto(QStringLiteral("000010"));
-        pedido();
+        documentoDeVenda();
     }
     // Reads the document's items and shows the first.
     void mostra()

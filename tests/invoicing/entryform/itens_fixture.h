@@ -134,6 +134,13 @@ protected:
                            .arg(CodProd)
                            .arg(Quantidade));
     }
+    // A sale (operation kind "2") of product 000010 on the saved order.
+    void documentoDeVenda()
+    {
+        operacao(QStringLiteral("2"));
+        produto(QStringLiteral("000010"));
+        pedido();
+    }
     // The section open on a saved header, no item mode.
     void abreItens()
     {

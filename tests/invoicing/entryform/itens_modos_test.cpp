@@ -12,9 +12,7 @@ protected:
     void SetUp() override
     {
         ItensDigEmNfTeste::SetUp();
-        operacao(QStringLiteral("2"));
-        produto(QStringLiteral("000010"));
-        pedido();
+        documentoDeVenda();
     }
 };
 
