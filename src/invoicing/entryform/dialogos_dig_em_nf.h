@@ -20,6 +20,11 @@ public:
 
     // --- header ------------------------------------------------------------
 
+    // "Senha biométrica" for the customer (code zero-padded to 8 digits).
+    virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes", shown only when NF-e are pending.
+    virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
+
     // --- items ---------------------------------------------------------------
     // "Pesquisa de Produtos" in its item-selection mode: the code and the
     // description of the product chosen, nothing when the clerk chose none.
@@ -30,6 +35,17 @@ public:
     {
         Q_UNUSED(CodProd);
         Q_UNUSED(IdsItem);
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Senha Alçada": true when the supervisor released.
+    virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
+    // The item's ICMS deferral percentage, changed on OK when Editavel; true
+    // on OK.
+    virtual bool InformaPercentualDiferimento(double& Percentual, bool Editavel)
+    {
+        (void)Percentual;
+        (void)Editavel;
         registroDetalhe::naoImplementada();
     }
 
