@@ -150,16 +150,16 @@ TParametrosBO& TItensDigEmNf::Dados::parametros(TSQLConnection* Conexao)
 
 const TCdoperc& TItensDigEmNf::Operacao()
 {
+    // CdOperc follows the code typed in the header.
     const QString codigo = m_.Visao().Texto(QStringLiteral("CodOper")).trimmed();
-    if (!d_->operacao || d_->codOperacao != codigo) {
-        d_->codOperacao = codigo;
-        d_->operacao.reset();
+    if (!m_.CdOperc || m_.CdOperc->GetCodoper().trimmed() != codigo) {
+        m_.CdOperc.reset();
         if (!codigo.isEmpty())
-            d_->operacao = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codigo);
-        if (!d_->operacao)
-            d_->operacao = std::make_unique<TCdoperc>();
+            if (auto lida = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codigo))
+                m_.CdOperc = *lida;
     }
-    return *d_->operacao;
+    static const TCdoperc nenhuma;
+    return m_.CdOperc ? *m_.CdOperc : nenhuma;
 }
 
 QString TItensDigEmNf::CampoProduto(const QString& Coluna) const
@@ -193,11 +193,6 @@ QString TItensDigEmNf::pedidoDigitado() const
     return m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
 }
 
-bool TItensDigEmNf::importadoDePreVenda() const
-{
-    return m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("55");
-}
-
 bool TItensDigEmNf::permiteAlterarImportado()
 {
     auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
@@ -218,7 +213,7 @@ bool TItensDigEmNf::ipiPermitido()
     const TCdoperc& op = Operacao();
     const QString tp = m_.TpOperacaoAtual;
     return tp == QLatin1String("2") || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S"))
-        || op.GetIpi() == QLatin1String("S");
+        || op.GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN);
 }
 
 // Services and returns of several orders take no IPI, whatever the
@@ -432,7 +427,7 @@ void TItensDigEmNf::PVoltaCabecalho()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
-    if (importadoDePreVenda() && !permiteAlterarImportado()) {
+    if (m_.FImportadoDeDAV() && !permiteAlterarImportado()) {
         v.Habilitar(QStringLiteral("PedidoCliente"), false);
         m_.EmItens = false;
         PCamposLimpaItem();
@@ -473,7 +468,7 @@ void TItensDigEmNf::PVoltaCabecalho()
 
 void TItensDigEmNf::PHabilitaCamposItemImportado()
 {
-    if (!(importadoDePreVenda() && permiteAlterarImportado()))
+    if (!((m_.FImportadoDeDAV() || m_.FVerificaUtilizacaoDAV()) && permiteAlterarImportado()))
         return;
     for (const QString& c : kCamposImportados)
         m_.Visao().Habilitar(c, true);
@@ -519,8 +514,8 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         }
         PCamposEnabledItem();
         v.Habilitar(QStringLiteral("btDescAvulsa"), true);
-        if ((importadoDePreVenda() && !permiteAlterarImportado())
-            || (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56")))
+        if ((m_.FImportadoDeDAV() && !permiteAlterarImportado())
+            || m_.FImportadoDeCupom())
             for (const QString& c : kCamposImportados)
                 v.Habilitar(c, false);
         PHabilitaCamposItemImportado();

@@ -99,8 +99,8 @@ public:
     double FPrecoTipoVenda();
     bool FTipoVendaDefinePreco();
 
-    // The header's operation (CdOperc positioned on the typed CodOper); an
-    // empty type when the code names none.
+    // The header's operation: CdOperc, positioned on the typed CodOper when
+    // it holds another; an empty type when the code names none.
     const TCdoperc& Operacao();
     // The lot button's rule: lots controlled and written off on sales, the
     // product under lot control and an operation that moves stock.
@@ -135,7 +135,6 @@ private:
     double numero(const QString& Controle) const;
     void defineNumero(const QString& Controle, double Valor, int Casas);
     QString pedidoDigitado() const;
-    bool importadoDePreVenda() const;
     bool permiteAlterarImportado();
 
     TMotorDigEmNf& m_;

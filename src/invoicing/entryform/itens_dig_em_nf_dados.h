@@ -7,19 +7,16 @@
 #include <QVariantHash>
 #include <memory>
 
-class TCdoperc;
 class TParametrosBO;
 class TSQLConnection;
 
-// What the item section keeps between its handlers: the operation row the
-// header's code names and the parameters read on the form's connection.
+// What the item section keeps between its handlers: the parameters read on
+// the form's connection and whether the product typed was refused.
 struct TItensDigEmNf::Dados {
     Dados();
     ~Dados();
     TParametrosBO& parametros(TSQLConnection* Conexao);
 
-    QString codOperacao;
-    std::unique_ptr<TCdoperc> operacao;
     std::unique_ptr<TParametrosBO> bo;
     bool recusado = false;  // the product typed was refused by the repeat or lookup step
 };

@@ -596,7 +596,7 @@ void TItensDigEmNf::caudaComum(bool Aceito)
             v.DefinirTexto(QStringLiteral("CFOPItens"), cabec.left(4));
         }
     }
-    if (m_.VariosCFOP && m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56")) {
+    if (m_.VariosCFOP && m_.FImportadoDeCupom()) {
         m_.VariosCFOP = false;
         v.DefinirTexto(QStringLiteral("CFOPItens"), QStringLiteral("5929"));
     }

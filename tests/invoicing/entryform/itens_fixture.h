@@ -3,6 +3,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/motor_teste.h"
 #include "invoicing/entryform/visao_falsa.h"
 #include "access/sessao.h"
 #include "core/sessao/valores_login.h"
@@ -16,10 +17,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A clerk of branch "01" on the entry form: the engine over a recording
-// view whose two grids start hidden, scripted messages, and helpers that
-// write the rows an item section reads (operations, products, an order with
-// its items, stock).
+// A clerk of branch "01" on the entry form's item section: the engine's
+// fixture with the item grid hidden, the clerk's access level, the item
+// windows scripted, and helpers that write the rows the section reads
+// (operations, products, an order with its items, stock).
 class SessaoItens : public SessaoDeTeste {
 public:
     SessaoItens() : SessaoDeTeste(QStringLiteral("01")) {}
@@ -46,20 +47,19 @@ public:
     QList<int> idsRepetidos;
 };
 
-class ItensDigEmNfTeste : public TesteComConexao {
+class ItensDigEmNfTeste : public MotorDigEmNfTeste {
 protected:
     void SetUp() override
     {
-        TesteComConexao::SetUp();
+        MotorDigEmNfTeste::SetUp();
         ValoresLogin().FilialLogada = QStringLiteral("01");
         // The product lookups ask the access layer's session for the branch;
         // the form's own questions still go to the clerk above.
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP') "
                                       "MATCHING (CODEMPRESA)"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
-        Registro<ISessaoAtual>::registrar(&sessao);
+        Registro<ISessaoAtual>::registrar(&sessaoItens);
         visao.ocultos << QStringLiteral("GridPedidoI");
-        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
         motor->UFEmpresa = QStringLiteral("SP");
     }
     void TearDown() override
@@ -67,7 +67,7 @@ protected:
         motor.reset();
         TNcmController::destruirInstancia();
         TSessao::destruirInstancia();
-        Registro<ISessaoAtual>::registrar(&sessao);
+        Registro<ISessaoAtual>::registrar(&sessaoItens);
         ValoresLogin() = TValoresLogin();
     }
 
@@ -109,6 +109,8 @@ protected:
         c.SetCodpedido(QStringLiteral("000123"));
         c.SetCodcliente(QStringLiteral("000001"));
         c.SetTipopedidoimportado(TipoImportado);
+        if (!TipoImportado.isEmpty())
+            c.SetCodpedidoimportado(QStringLiteral("000777"));
         motor->PedidoC = c;
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("000123");
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("000001");
@@ -163,11 +165,8 @@ protected:
         return itens().CodProdExit2(true, false);
     }
 
-    SessaoItens sessao;
+    SessaoItens sessaoItens;
     ConexaoDosParametros parametros;
-    DialogosRoteirizados dialogos;
     DialogosItens janelas;
     Registro<IDialogosDigEmNf>::Substituicao registroJanelas{&janelas};
-    VisaoDigEmNfFalsa visao;
-    std::unique_ptr<TMotorDigEmNf> motor;
 };

@@ -52,6 +52,7 @@ TEST_F(ItensModos, AlteracaoDeItemDeCupomNaoLiberaValores)
 {
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '56'"));
     motor->PedidoC->SetTipopedidoimportado(QStringLiteral("56"));
+    motor->PedidoC->SetCodpedidoimportado(QStringLiteral("000777"));
     item(QStringLiteral("000010"), 1);
     abreItens();
     ASSERT_TRUE(motor->ItemSelecionado);

@@ -129,7 +129,7 @@ TEST_F(ItensSecoes, ComplementoDeImportacaoAbreSemCabecalho)
 // A user of access level 1 only browses the items.
 TEST_F(ItensSecoes, NivelUmSoConsulta)
 {
-    sessao.nivel = 1;
+    sessaoItens.nivel = 1;
     operacao(QStringLiteral("2"));
     produto(QStringLiteral("000010"));
     pedido();
