@@ -8,6 +8,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "params/faturamento/cdoperc.h"
@@ -495,6 +496,7 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         PCamposEnabledItem();
         v.Habilitar(QStringLiteral("CodProd"), true);
         PAjustaIcmsDesonerado();
+        m_.UtilitariosItem().PZeraDiferimento();
         v.Focar(QStringLiteral("CodProd"));
     } else if (m_.OpcaoItem == QLatin1String("C")) {
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());

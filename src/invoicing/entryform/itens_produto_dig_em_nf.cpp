@@ -6,6 +6,7 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/codigos/ncm_controller.h"
 #include "model/produto/cadastro/class_produto_dao.h"
@@ -75,7 +76,14 @@ void TItensDigEmNf::PMostraDadosItem()
     v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), item.GetIcmsdesonerado() == 1 ? QStringLiteral("S") : QStringLiteral("N"));
     v.DefinirTexto(QStringLiteral("chkIcmsStDifal"), item.GetUsaICMSSTDifal() == 1 ? QStringLiteral("S") : QStringLiteral("N"));
     defineNumero(QStringLiteral("edtQtdAdic"), item.GetQuantidade_Adicional(), kCasasQuantidade);
-    v.Habilitar(QStringLiteral("btnICMSDiferim"), item.GetCodtribut().mid(1, 2) == QLatin1String("51"));
+    // A deferred CST keeps the item's deferral, else the product's default.
+    const bool diferido = item.GetCodtribut().mid(1, 2) == QLatin1String("51");
+    if (diferido)
+        m_.PercDiferimentoItem = item.GetPercDiferim() > 0.0001 ? item.GetPercDiferim()
+            : NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO")) > 0.0001
+            ? NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO"))
+            : m_.PercDiferimentoItem;
+    v.Habilitar(QStringLiteral("btnICMSDiferim"), diferido);
 
     v.DefinirTexto(QStringLiteral("CFOPItens"), item.GetCfop());
     v.DefinirTexto(QStringLiteral("MostraProduto"), CampoProduto(QStringLiteral("DESCRICAO")));
@@ -236,6 +244,13 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
         }
     }
     const QString codigo = v.Texto(codProd).trimmed().toUpper();
+    if (m_.OpcaoItem == QLatin1String("I") && Operacao().GetDevvenda() == QLatin1String("S")
+        && m_.UtilitariosItem().FEntregaPendenteDevolucao(codigo.rightJustified(6, u'0'),
+                                                          v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
+                                                          v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed())) {
+        recusaProduto({});
+        return false;
+    }
     if (ehCodigoAvulso(codigo))
         return produtoAvulso(codigo);
     abreProduto(codigo);

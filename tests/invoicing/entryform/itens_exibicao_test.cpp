@@ -122,3 +122,27 @@ TEST_F(ItensExibicao, SubstituicaoSoComDevolucaoOuManual)
 }
 
 }  // namespace
+
+namespace {
+
+// A deferred CST ("x51") keeps the item's deferral, or else the product's
+// default, and opens the deferral button.
+TEST_F(ItensExibicao, DiferimentoDoItemOuDoProduto)
+{
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET PERCPADRAODIFERIMENTO = 33.33"));
+    item(QStringLiteral("000010"), 1, 2, 10, QStringLiteral("PERCDIFERIM"), QStringLiteral("20"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '051'"));
+    mostra();
+    EXPECT_DOUBLE_EQ(motor->PercDiferimentoItem, 20);
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
+
+    motor->PedidoI.first().SetPercDiferim(0);
+    itens().PMostraDadosItem();
+    EXPECT_DOUBLE_EQ(motor->PercDiferimentoItem, 33.33);
+
+    motor->PedidoI.first().SetCodtribut(QStringLiteral("000"));
+    itens().PMostraDadosItem();
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
+}
+
+}  // namespace
