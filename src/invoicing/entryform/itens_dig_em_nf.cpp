@@ -516,14 +516,20 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         }
         PCamposEnabledItem();
         v.Habilitar(QStringLiteral("btDescAvulsa"), true);
-        if ((m_.FImportadoDeDAV() && !permiteAlterarImportado())
-            || m_.FImportadoDeCupom())
+        // What came from another document keeps its values.
+        const bool davUsado = m_.FVerificaUtilizacaoDAV();
+        if ((m_.FImportadoDeDAV() && !permiteAlterarImportado()) || davUsado || m_.FImportadoDeCupom()
+            || m_.ItensDaOrigem)
             for (const QString& c : kCamposImportados)
                 v.Habilitar(c, false);
         PHabilitaCamposItemImportado();
         v.Habilitar(QStringLiteral("BtIncluirProduto"), false);
         v.Habilitar(QStringLiteral("BtOkItem"), true);
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
+        if (davUsado && permiteAlterarImportado()) {
+            v.Habilitar(QStringLiteral("Quantidade"), false);
+            v.Habilitar(QStringLiteral("btLote"), false);
+        }
         CodProdChange();
         v.Habilitar(QStringLiteral("CodProd"), false);
         v.Habilitar(QStringLiteral("MostraProduto"), false);

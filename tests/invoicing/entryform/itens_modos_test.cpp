@@ -14,6 +14,19 @@ protected:
         ItensDigEmNfTeste::SetUp();
         documentoDeVenda();
     }
+    // The shown header came from pre-sale 000777 of branch 01.
+    void pedidoImportado()
+    {
+        TPedidoc c;
+        c.SetCodempresa(QStringLiteral("01"));
+        c.SetTipopedido(QStringLiteral("51"));
+        c.SetCodpedido(QStringLiteral("000123"));
+        c.SetCodcliente(QStringLiteral("000001"));
+        c.SetTipopedidoimportado(QStringLiteral("55"));
+        c.SetCodpedidoimportado(QStringLiteral("000777"));
+        c.SetCodEmpresaImportado(QStringLiteral("01"));
+        motor->PedidoC = c;
+    }
 };
 
 // Inclusion starts from clear fields with the product code to type.
@@ -245,6 +258,40 @@ TEST_F(ItensModos, IcmsDesoneradoSegueOCST)
             || QString::fromLatin1(cst).endsWith(QStringLiteral("20"));
         EXPECT_EQ(visao.Habilitado(QStringLiteral("chkIcmsDesonerado")), aberto);
         EXPECT_EQ(visao.Texto(QStringLiteral("chkIcmsDesonerado")), aberto ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Altering an item of a pre-sale import opens its values only where the
+// parameters allow it; a DAV already used keeps its quantity even then.
+TEST_F(ItensModos, AlteracaoDeItemImportadoDePreVenda)
+{
+    struct Caso {
+        const char* permite;
+        const char* tipoDav;
+        bool quantidade, preco;
+    };
+    const Caso casos[] = {{"N", "", false, false}, {"S", "", true, true}, {"S", "D", false, true}};
+    item(QStringLiteral("000010"), 1);
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '000777'"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, ID_DAVPV) VALUES ('01', "
+                                  "'55', '000777', ' ')"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.permite) + c.tipoDav);
+        banco.executar(QStringLiteral("UPDATE PARANF SET PERMITEALTERARPDVIMPORTADO = '%1'")
+                           .arg(QString::fromLatin1(c.permite)));
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPODAV = '%1' WHERE TIPOPEDIDO = '55'")
+                           .arg(QString::fromLatin1(c.tipoDav)));
+        motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+        pedidoImportado();
+        abreItens();
+        modo(QStringLiteral("A"));
+        EXPECT_EQ(visao.Habilitado(QStringLiteral("Quantidade")), c.quantidade);
+        EXPECT_EQ(visao.Habilitado(QStringLiteral("PrecoNf")), c.preco);
+        EXPECT_EQ(visao.Habilitado(QStringLiteral("DescVlr")), c.preco);
     }
 }
 
