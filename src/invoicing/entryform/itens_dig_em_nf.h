@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantHash>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,10 @@ public:
         std::function<void()> FAlteraKit;
         std::function<void()> FExcluiKit;
         std::function<void()> PCancelaItem;
+        // Fills Unidade with the product's sale units; the unit price of
+        // a sale unit row (PRODUNID columns by name).
+        std::function<void()> PCarregaOutrasUnidades;
+        std::function<double(const QVariantHash& Produnid)> FPrecoPadraoPorUnidade;
     };
     TServicos Servicos;
 

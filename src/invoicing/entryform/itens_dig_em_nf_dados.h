@@ -18,7 +18,9 @@ struct TItensDigEmNf::Dados {
     TParametrosBO& parametros(TSQLConnection* Conexao);
 
     std::unique_ptr<TParametrosBO> bo;
-    bool recusado = false;  // the product typed was refused by the repeat or lookup step
+    bool recusado = false;
+    int tipoEncontrado = 0;  // how the typed text found the product (4: a sale unit's barcode)
+    QString textoDigitado;   // the text the clerk typed, kept for the unit barcode  // the product typed was refused by the repeat or lookup step
 };
 
 namespace itensDigEmNf {

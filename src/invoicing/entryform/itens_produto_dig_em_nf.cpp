@@ -206,6 +206,8 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
         v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("S"));
 
     m_.ProdutoPesquisado = false;
+    d_->tipoEncontrado = 0;
+    d_->textoDigitado.clear();
     if (m_.UltimaTecla == 13 && v.Texto(codProd).trimmed().isEmpty() && v.Focado() != QLatin1String("BtFatCab")) {
         const auto escolhido = TMotorDigEmNf::Dialogos().PesquisaProdutoItem();
         v.DefinirTexto(QStringLiteral("LbUnidade"), v.Texto(QStringLiteral("Unidade")));
@@ -230,6 +232,8 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
             ? classproduto::TClassProdutoDAO::RetornaProdutoPorCodigo(m_.Conexao(), digitado)
             : classproduto::TClassProdutoDAO::PesquisaProduto(m_.Conexao(), digitado, false, false);
         const int tipo = achado ? achado->TipoPesquisa : 0;
+        d_->tipoEncontrado = tipo;
+        d_->textoDigitado = digitado;
         if (achado && !achado->GetCodprod().isEmpty())
             v.DefinirTexto(codProd, achado->GetCodprod());
         if (Validar) {
@@ -427,6 +431,31 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
             v.DefinirTexto(QStringLiteral("Unidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
         v.DefinirTexto(QStringLiteral("LbUnidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
         defineNumero(QStringLiteral("edtPesoUnit"), NumeroProduto(QStringLiteral("PESO")), kCasasQuantidade);
+        // Sale units: a unit barcode names its unit; otherwise, on
+        // inclusion, the clerk may choose among the product's units.
+        const QString produto = CampoProduto(QStringLiteral("CODPROD"));
+        const bool temUnidades = !linhaUnica(m_.Conexao(), QStringLiteral("SELECT CODPROD FROM PRODUNID WHERE CODPROD = :P"),
+                                             {{QStringLiteral("P"), produto}})
+                                      .isEmpty();
+        v.Habilitar(QStringLiteral("Unidade"), m_.OpcaoItem == QLatin1String("I") && temUnidades);
+        if (v.Habilitado(QStringLiteral("Unidade")) && Servicos.PCarregaOutrasUnidades)
+            Servicos.PCarregaOutrasUnidades();
+        QVariantHash unidade;
+        if (d_->tipoEncontrado == 4) {
+            auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+            const bool porFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
+            unidade = linhaUnica(m_.Conexao(),
+                                 porFilial ? QStringLiteral("SELECT * FROM PRODUNID WHERE CODBARRA = :B AND CODEMPRESA = :E")
+                                           : QStringLiteral("SELECT * FROM PRODUNID WHERE CODBARRA = :B"),
+                                 porFilial ? QList<QPair<QString, QVariant>>{{QStringLiteral("B"), d_->textoDigitado},
+                                                                             {QStringLiteral("E"), sessaoAtual::codigoFilial()}}
+                                           : QList<QPair<QString, QVariant>>{{QStringLiteral("B"), d_->textoDigitado}});
+            if (!unidade.isEmpty()) {
+                v.DefinirTexto(QStringLiteral("Unidade"), unidade.value(QStringLiteral("UNIDADE")).toString());
+                v.DefinirTexto(QStringLiteral("LbUnidade"), unidade.value(QStringLiteral("UNIDADE")).toString());
+                v.Habilitar(QStringLiteral("Unidade"), false);
+            }
+        }
         defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
                      kCasasQuantidade);
         // Goods of the technology incentive law carry no PIS or COFINS.
@@ -440,10 +469,15 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
             v.DefinirTexto(QStringLiteral("AliqPis"), QStringLiteral("0"));
             v.DefinirTexto(QStringLiteral("AliqCofins"), QStringLiteral("0"));
         }
-        if (m_.OpcaoItem == QLatin1String("I") && Servicos.FPrecoPadrao)
+        if (m_.OpcaoItem == QLatin1String("I") && !unidade.isEmpty()) {
+            if (Servicos.FPrecoPadraoPorUnidade)
+                defineNumero(QStringLiteral("PrecoNf"), Servicos.FPrecoPadraoPorUnidade(unidade), kCasasPreco);
+            v.Focar(QStringLiteral("PrecoNf"));
+        } else if (m_.OpcaoItem == QLatin1String("I") && Servicos.FPrecoPadrao) {
             defineNumero(QStringLiteral("PrecoNf"),
                          Servicos.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
                          kCasasPreco);
+        }
     }
     if (tipoGrade <= 0 || tipoGrade == 2) {
         const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual);

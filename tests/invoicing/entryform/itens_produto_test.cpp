@@ -366,3 +366,37 @@ TEST_F(ItensProduto, ExclusaoPeloProdutoDigitado)
 }
 
 }  // namespace
+
+namespace {
+
+// A product found by the barcode of a sale unit takes that unit and its
+// price, with the unit list closed; otherwise the clerk may pick a unit.
+TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
+{
+    produto(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUNID (CODPROD, UNIDADE, CODBARRA, PRECO, CODEMPRESA) VALUES ('000010', 'CX', "
+                                  "'7891234567895', 55, '')"));
+    inclusao();
+    QVariantHash unidade;
+    itens().Servicos.FPrecoPadraoPorUnidade = [&](const QVariantHash& Produnid) {
+        unidade = Produnid;
+        return Produnid.value(QStringLiteral("PRECO")).toDouble();
+    };
+    int cargas = 0;
+    itens().Servicos.PCarregaOutrasUnidades = [&] { ++cargas; };
+    EXPECT_TRUE(digitaProduto(QStringLiteral("7891234567895")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("Unidade")), QStringLiteral("CX"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("Unidade")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("55,00"));
+    EXPECT_EQ(unidade.value(QStringLiteral("UNIDADE")).toString(), QStringLiteral("CX"));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
+
+    modo(QStringLiteral("I"));
+    EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("Unidade")));
+    EXPECT_EQ(cargas, 2);
+    EXPECT_EQ(visao.Texto(QStringLiteral("Unidade")), QStringLiteral("UN"));
+}
+
+}  // namespace
