@@ -94,20 +94,30 @@ const QColor kCorInativa = Qt::gray;
 
 }  // namespace
 
-QVariantHash itensDigEmNf::linhaUnica(TSQLConnection* Conexao, const QString& Sql,
-                                     const QList<QPair<QString, QVariant>>& Parametros)
+QList<QVariantHash> itensDigEmNf::todasLinhas(TSQLConnection* Conexao, const QString& Sql,
+                                             const QList<QPair<QString, QVariant>>& Parametros)
 {
     TSQLQuery q(Conexao);
     q.SQL() << Sql;
     for (const auto& [nome, valor] : Parametros)
         q.ParamByName(nome).Value = valor;
     q.Open();
-    QVariantHash linha;
-    if (!q.IsEmpty())
+    QList<QVariantHash> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantHash linha;
         for (int i = 0; i < q.FieldCount(); ++i)
             linha.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+        linhas << linha;
+    }
     q.Close();
-    return linha;
+    return linhas;
+}
+
+QVariantHash itensDigEmNf::linhaUnica(TSQLConnection* Conexao, const QString& Sql,
+                                     const QList<QPair<QString, QVariant>>& Parametros)
+{
+    const QList<QVariantHash> linhas = todasLinhas(Conexao, Sql, Parametros);
+    return linhas.isEmpty() ? QVariantHash() : linhas.first();
 }
 
 bool itensDigEmNf::existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade)

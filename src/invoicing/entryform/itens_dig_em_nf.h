@@ -58,6 +58,9 @@ public:
         // a sale unit row (PRODUNID columns by name).
         std::function<void()> PCarregaOutrasUnidades;
         std::function<double(const QVariantHash& Produnid)> FPrecoPadraoPorUnidade;
+        // Writes the components of a kit typed on an inclusion as items of
+        // the document; false when they were not written.
+        std::function<bool(const QString& CodKit)> FIncluiItensKit;
     };
     TServicos Servicos;
 
@@ -127,6 +130,7 @@ private:
     void recusaProduto(const QString& Mensagem, bool LimpaDescricao = true);
     bool aceitaProduto(bool Validar);
     bool produtoAvulso(const QString& Codigo);
+    bool kitNaInclusao(const QString& Codigo);
     bool itemJaNoDocumento();
     bool itemDeKit() const;
     bool ipiPermitido();

@@ -35,6 +35,10 @@ inline const QString kGradePadrao = QStringLiteral("0000 - GRADE PADRÃO");
 QVariantHash linhaUnica(TSQLConnection* Conexao, const QString& Sql,
                         const QList<QPair<QString, QVariant>>& Parametros);
 
+// Every row of a query, in its order.
+QList<QVariantHash> todasLinhas(TSQLConnection* Conexao, const QString& Sql,
+                                const QList<QPair<QString, QVariant>>& Parametros);
+
 // The branch has a stock row (COMPPROD) of the product and grade.
 bool existeEstoque(TSQLConnection* Conexao, const QString& CodProd, const QString& CodGrade);
 

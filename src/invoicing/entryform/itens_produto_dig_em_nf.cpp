@@ -255,10 +255,63 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
         recusaProduto({});
         return false;
     }
+    // Inclusion ends here for kits, refused or written as their components.
+    if (m_.OpcaoItem == QLatin1String("I") && kitNaInclusao(codigo))
+        return false;
     if (ehCodigoAvulso(codigo))
         return produtoAvulso(codigo);
     abreProduto(codigo);
     return aceitaProduto(Validar);
+}
+
+// A kit typed on an inclusion becomes its components where the operation
+// takes them; false when the code is no kit.
+bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString kit = Codigo.rightJustified(6, u'0');
+    const QList<QVariantHash> componentes =
+        todasLinhas(m_.Conexao(),
+                    QStringLiteral("SELECT PRODUTO.TIPOPROD FROM KITCAB JOIN KITITEM ON KITITEM.ID_KIT = KITCAB.ID_KIT"
+                                   " LEFT JOIN PRODUTO ON PRODUTO.CODPROD = KITITEM.CODPROD WHERE KITCAB.CODPROD = :P"),
+                    {{QStringLiteral("P"), kit}});
+    if (componentes.isEmpty()
+        && linhaUnica(m_.Conexao(), QStringLiteral("SELECT ID_KIT FROM KITCAB WHERE CODPROD = :P"),
+                      {{QStringLiteral("P"), kit}})
+               .isEmpty())
+        return false;
+    int servicos = 0;
+    for (const QVariantHash& c : componentes)
+        if (c.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
+            ++servicos;
+    const TCdoperc& op = Operacao();
+    const QString tp = op.GetTpoperacao();
+    QString erro;
+    if (tp == QLatin1String("1") && servicos < componentes.size())
+        erro = QStringLiteral("O produto informado é um kit e nele existe um ou mais itens que não são serviços.\r"
+                              "Apenas serviços podem ser informados para o tipo de operação informado.");
+    else if ((tp == QLatin1String("2") || tp == QLatin1String("3")) && servicos > 0)
+        erro = QStringLiteral("O produto informado é um kit e nele existe um ou mais itens que são serviços.\r"
+                              "Apenas produtos podem ser informados para o tipo de operação informado.");
+    else if (tp == QLatin1String("A"))
+        erro = QStringLiteral("O produto informado é um Kit. Para operações configuradas como \"Entrada Via "
+                              "Documento Próprio\" \ré necessário informar os itens que compõem o Kit.");
+    else if (op.GetDevvenda() == QLatin1String("S"))
+        erro = QStringLiteral("O produto informado é um kit. Para notas de devolução de venda \ré necessário "
+                              "informar os itens que compõem o kit.");
+    if (!erro.isEmpty()) {
+        recusaProduto(erro);
+        return true;
+    }
+    if (!(Servicos.FIncluiItensKit && Servicos.FIncluiItensKit(kit))) {
+        recusaProduto({});
+        return true;
+    }
+    v.Clicar(QStringLiteral("BtCancelItem"));
+    v.Habilitar(QStringLiteral("BtLeftItem"), true);
+    v.Habilitar(QStringLiteral("BtRightItem"), true);
+    m_.UltimaTecla = 0;
+    return true;
 }
 
 bool TItensDigEmNf::aceitaProduto(bool Validar)

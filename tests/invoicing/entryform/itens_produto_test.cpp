@@ -400,3 +400,48 @@ TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
 }
 
 }  // namespace
+
+namespace {
+
+// A kit typed in inclusion is replaced by its components and the typed item
+// cancelled; operations that cannot take them refuse it.
+TEST_F(ItensProduto, KitNaInclusao)
+{
+    produto(QStringLiteral("000050"));
+    produto(QStringLiteral("000051"));
+    produto(QStringLiteral("000052"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000052'"));
+    banco.executar(QStringLiteral("INSERT INTO KITCAB (ID_KIT, CODPROD) VALUES (1, '000050')"));
+    banco.executar(QStringLiteral("INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE) VALUES (1, '000051', "
+                                  "'0000', 2)"));
+    inclusao(QStringLiteral("4"));
+    QStringList kits;
+    itens().Servicos.FIncluiItensKit = [&](const QString& Kit) {
+        kits << Kit;
+        return true;
+    };
+    int cancelamentos = 0;
+    visao.Cliques[QStringLiteral("BtCancelItem")] = [&] { ++cancelamentos; };
+    EXPECT_FALSE(digitaProduto(QStringLiteral("50")));
+    EXPECT_EQ(kits, QStringList{QStringLiteral("000050")});
+    EXPECT_EQ(cancelamentos, 1);
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtRightItem")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    // A service component refuses the kit on a sale of goods.
+    banco.executar(QStringLiteral("INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE) VALUES (1, '000052', "
+                                  "'0000', 1)"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '2'"));
+    motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
+    motor->OpcaoItem = QStringLiteral("I");
+    visao.Habilitar(QStringLiteral("CodProd"), true);
+    EXPECT_FALSE(digitaProduto(QStringLiteral("000050")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O produto informado é um kit e nele existe um ou mais itens que são "
+                                           "serviços.\rApenas produtos podem ser informados para o tipo de operação "
+                                           "informado.")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+    EXPECT_EQ(kits.size(), 1);
+}
+
+}  // namespace
