@@ -399,6 +399,19 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
                 "Este produto baixa em outro que é somente para uso e consumo não podendo ser comercializado."));
             return false;
         }
+        const QString codigo = CampoProduto(QStringLiteral("CODPROD"));
+        if (codigo.size() <= 6) {
+            for (const QVariantHash& c : todasLinhas(
+                     m_.Conexao(),
+                     QStringLiteral("SELECT PRODUTO.CODTIPOPRODUTO FROM KITPADRAO JOIN PRODUTO ON PRODUTO.CODPROD ="
+                                    " KITPADRAO.CODPROD WHERE KITPADRAO.CODKIT = :K"),
+                     {{QStringLiteral("K"), codigo}}))
+                if (usoConsumo(c.value(QStringLiteral("CODTIPOPRODUTO")).toString())) {
+                    recusaProduto(QStringLiteral(
+                        "Este kit possui itens que são somente para uso e consumo não podendo ser comercializados."));
+                    return false;
+                }
+        }
     }
 
     if (!servico) {

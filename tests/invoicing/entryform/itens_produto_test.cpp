@@ -91,17 +91,25 @@ TEST_F(ItensProduto, RecusasDoCadastro)
         {"3", "CODTIPOPRODUTO = '07'", "Este produto é somente para uso e consumo não podendo ser comercializado."},
         {"2", "CODCLASFIS = NULL", "Informar classificação fiscal no cadastro de produtos => aba dados tributários."},
         {"2", "CODCLASFIS = '02'", "Informar código NCM no cadastro de classificação fiscal."},
+        {"4", "CODPRODBAIXA = '000098'",
+         "Este produto baixa em outro que é somente para uso e consumo não podendo ser comercializado."},
+        {"2", "GRADE = 0", "Este kit possui itens que são somente para uso e consumo não podendo ser comercializados."},
     };
     banco.executar(QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS) VALUES ('02')"));
     for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM KITPADRAO"));
+        if (QString::fromUtf8(c.mensagem).startsWith(QStringLiteral("Este kit")))
+            banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', "
+                                          "'000098', 1)"));
         SCOPED_TRACE(c.mensagem);
         banco.executar(QStringLiteral("DELETE FROM CDOPERC"));
         banco.executar(QStringLiteral("DELETE FROM PRODUTO"));
         const QString ajuste = QString::fromLatin1(c.ajuste);
         if (!QString::fromUtf8(c.mensagem).startsWith(QStringLiteral("Código não")))
             produto(QStringLiteral("000010"));
+        produto(QStringLiteral("000098"), QStringLiteral("CODTIPOPRODUTO"), QStringLiteral("'08'"));
         if (!ajuste.isEmpty())
-            banco.executar(QStringLiteral("UPDATE PRODUTO SET ") + ajuste);
+            banco.executar(QStringLiteral("UPDATE PRODUTO SET ") + ajuste + QStringLiteral(" WHERE CODPROD = '000010'"));
         operacao(QString::fromLatin1(c.tipoOperacao));
         TMotorDigEmNf novo(visao, cn.get());
         novo.TpOperacaoAtual = QString::fromLatin1(c.tipoOperacao);
