@@ -261,11 +261,11 @@ bool TItensDigEmNf::itemDeKit() const
 // is left in no mode.
 void TItensDigEmNf::alteraKit()
 {
-    if (Servicos.FAlteraKit)
-        Servicos.FAlteraKit();
+    if (Dependencias.FAlteraKit)
+        Dependencias.FAlteraKit();
     m_.OpcaoItem.clear();
-    if (Servicos.PCancelaItem)
-        Servicos.PCancelaItem();
+    if (Dependencias.PCancelaItem)
+        Dependencias.PCancelaItem();
     m_.Visao().Habilitar(QStringLiteral("BtLeftItem"), true);
     m_.Visao().Habilitar(QStringLiteral("BtRightItem"), true);
 }
@@ -442,8 +442,8 @@ void TItensDigEmNf::PVoltaCabecalho()
         v.Habilitar(QStringLiteral("PedidoCliente"), false);
         m_.EmItens = false;
         PCamposLimpaItem();
-        if (Servicos.HabilitaOpcaoCab)
-            Servicos.HabilitaOpcaoCab();
+        if (Dependencias.HabilitaOpcaoCab)
+            Dependencias.HabilitaOpcaoCab();
         m_.OpcaoItem.clear();
         m_.OpcaoCab = QStringLiteral("C");
         if (v.Habilitado(QStringLiteral("BtFatCab")) && v.Visivel(QStringLiteral("BtFatCab")))
@@ -458,8 +458,8 @@ void TItensDigEmNf::PVoltaCabecalho()
     PCamposLimpaItem();
     v.DefinirCor(QStringLiteral("GBItems"), kCorInativa);
     v.DefinirCor(QStringLiteral("GBCab"), kCorAtiva);
-    if (Servicos.HabilitaOpcaoCab)
-        Servicos.HabilitaOpcaoCab();
+    if (Dependencias.HabilitaOpcaoCab)
+        Dependencias.HabilitaOpcaoCab();
     v.DefinirPainel(0, QStringLiteral("Cabeçalho"));
     v.Habilitar(QStringLiteral("BtLeftCab"), true);
     v.Habilitar(QStringLiteral("BtRightCab"), true);
@@ -552,10 +552,10 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         v.DefinirPainel(1, QStringLiteral("Exclusão"));
         if (m_.ItemSelecionado) {
             if (itemDeKit()) {
-                if (Servicos.FExcluiKit)
-                    Servicos.FExcluiKit();
-            } else if (Servicos.FExcluiItem) {
-                Servicos.FExcluiItem();
+                if (Dependencias.FExcluiKit)
+                    Dependencias.FExcluiKit();
+            } else if (Dependencias.FExcluiItem) {
+                Dependencias.FExcluiItem();
             }
             return;
         }
@@ -714,8 +714,8 @@ void TItensDigEmNf::VoltaConsItem()
     IVisaoDigEmNf& v = m_.Visao();
     v.DefinirPainel(1, QStringLiteral("Consulta"));
     PCamposNaoEnabledItem();
-    if (Servicos.HabilitaOpcaoItem)
-        Servicos.HabilitaOpcaoItem(false);
+    if (Dependencias.HabilitaOpcaoItem)
+        Dependencias.HabilitaOpcaoItem(false);
     const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
     if (!codigo.isEmpty() && !m_.OpcaoItem.isEmpty())
         for (int i = 0; i < m_.PedidoI.size(); ++i)

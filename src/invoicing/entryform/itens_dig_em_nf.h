@@ -20,15 +20,16 @@ class TMotorDigEmNf;
 //
 // The rules that other rooms of the form own (default price, stock
 // available and already taken by the document, released quantities, the
-// grade list, the CFOP a CST allows) are reached through Servicos, which the
-// engine fills with those rooms' operations; a service left empty is a step
-// the item section skips (no price proposed, no stock shown).
+// grade list, the CFOP a CST allows, the item buttons, kits and the item
+// save) are reached through Dependencias, which the engine fills with those
+// rooms' operations; one left empty is a step the item section skips (no
+// price proposed, no stock shown, a kit not written).
 class TItensDigEmNf {
 public:
     explicit TItensDigEmNf(TMotorDigEmNf& Motor);
     ~TItensDigEmNf();
 
-    struct TServicos {
+    struct TDependencias {
         // Proposed unit price of the product current in Produto for a grade.
         std::function<double(bool Converter, const QString& CodProd, const QString& CodGrade)> FPrecoPadrao;
         // Available stock of the product current in Produto.
@@ -62,7 +63,7 @@ public:
         // the document; false when they were not written.
         std::function<bool(const QString& CodKit)> FIncluiItensKit;
     };
-    TServicos Servicos;
+    TDependencias Dependencias;
 
     // --- the two sections ------------------------------------------------
     bool FMudaDeOpcao();

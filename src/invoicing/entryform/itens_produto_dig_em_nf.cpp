@@ -119,8 +119,8 @@ void TItensDigEmNf::PMostraDadosItem()
     if (tipoGrade < 1) {
         v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
     } else {
-        if (Servicos.PMontaGrade)
-            Servicos.PMontaGrade(item.GetCodprod(), tipoGrade);
+        if (Dependencias.PMontaGrade)
+            Dependencias.PMontaGrade(item.GetCodprod(), tipoGrade);
         v.DefinirTexto(QStringLiteral("ComboGrade"), item.GetCodgrade());
     }
     m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4)
@@ -128,13 +128,13 @@ void TItensDigEmNf::PMostraDadosItem()
 
     double estoque = 0;
     const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), m_.GradeAtual);
-    if (temEstoque && Servicos.FEstoqueDisponivel) {
+    if (temEstoque && Dependencias.FEstoqueDisponivel) {
         const TCdoperc& op = Operacao();
-        const double baixado = Servicos.FQuantidadeJaBaixada
-            ? Servicos.FQuantidadeJaBaixada(item.GetCodprod(), m_.GradeAtual)
+        const double baixado = Dependencias.FQuantidadeJaBaixada
+            ? Dependencias.FQuantidadeJaBaixada(item.GetCodprod(), m_.GradeAtual)
             : 0;
         const bool entrada = op.GetTpoperacao() == QLatin1String("A") || op.GetDevvenda() == QLatin1String("S");
-        estoque = Servicos.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
+        estoque = Dependencias.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
     }
     defineNumero(QStringLiteral("EstoqueAtual"), estoque, kCasasQuantidade);
 
@@ -161,8 +161,8 @@ void TItensDigEmNf::PMostraDadosItem()
     v.DefinirTexto(QStringLiteral("LbUnidade"), item.GetUnidadesaida());
     v.DefinirTexto(QStringLiteral("CT"), item.GetCodtribut());
     v.DefinirTexto(QStringLiteral("CodCsosn"), item.GetCodcsosn());
-    if (Servicos.PCalculaValorIPI)
-        Servicos.PCalculaValorIPI();
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
 }
 
 // --- product entry ---------------------------------------------------------
@@ -182,8 +182,8 @@ void TItensDigEmNf::CodProdExit()
 {
     if (m_.UltimaTecla == 13)
         CodProdExit2(true, false);
-    if (Servicos.PCalculaValorIPI)
-        Servicos.PCalculaValorIPI();
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
     m_.UltimaTecla = 0;
 }
 
@@ -303,7 +303,7 @@ bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
         recusaProduto(erro);
         return true;
     }
-    if (!(Servicos.FIncluiItensKit && Servicos.FIncluiItensKit(kit))) {
+    if (!(Dependencias.FIncluiItensKit && Dependencias.FIncluiItensKit(kit))) {
         recusaProduto({});
         return true;
     }
@@ -465,8 +465,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         if (tipoGrade < 1) {
             v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
         } else {
-            if (Servicos.PMontaGrade)
-                Servicos.PMontaGrade(CampoProduto(QStringLiteral("CODPROD")), tipoGrade);
+            if (Dependencias.PMontaGrade)
+                Dependencias.PMontaGrade(CampoProduto(QStringLiteral("CODPROD")), tipoGrade);
             v.Habilitar(QStringLiteral("ComboGrade"), true);
             v.Focar(QStringLiteral("ComboGrade"));
         }
@@ -504,8 +504,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
                                              {{QStringLiteral("P"), produto}})
                                       .isEmpty();
         v.Habilitar(QStringLiteral("Unidade"), m_.OpcaoItem == QLatin1String("I") && temUnidades);
-        if (v.Habilitado(QStringLiteral("Unidade")) && Servicos.PCarregaOutrasUnidades)
-            Servicos.PCarregaOutrasUnidades();
+        if (v.Habilitado(QStringLiteral("Unidade")) && Dependencias.PCarregaOutrasUnidades)
+            Dependencias.PCarregaOutrasUnidades();
         QVariantHash unidade;
         if (d_->tipoEncontrado == 4) {
             auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
@@ -536,19 +536,19 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
             v.DefinirTexto(QStringLiteral("AliqCofins"), QStringLiteral("0"));
         }
         if (m_.OpcaoItem == QLatin1String("I") && !unidade.isEmpty()) {
-            if (Servicos.FPrecoPadraoPorUnidade)
-                defineNumero(QStringLiteral("PrecoNf"), Servicos.FPrecoPadraoPorUnidade(unidade), kCasasPreco);
+            if (Dependencias.FPrecoPadraoPorUnidade)
+                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(unidade), kCasasPreco);
             v.Focar(QStringLiteral("PrecoNf"));
-        } else if (m_.OpcaoItem == QLatin1String("I") && Servicos.FPrecoPadrao) {
+        } else if (m_.OpcaoItem == QLatin1String("I") && Dependencias.FPrecoPadrao) {
             defineNumero(QStringLiteral("PrecoNf"),
-                         Servicos.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
+                         Dependencias.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
                          kCasasPreco);
         }
     }
     if (tipoGrade <= 0 || tipoGrade == 2) {
         const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual);
         defineNumero(QStringLiteral("EstoqueAtual"),
-                     temEstoque && Servicos.FEstoqueDisponivel ? Servicos.FEstoqueDisponivel(false) : 0,
+                     temEstoque && Dependencias.FEstoqueDisponivel ? Dependencias.FEstoqueDisponivel(false) : 0,
                      kCasasQuantidade);
     }
     caudaComum(true);
@@ -578,8 +578,8 @@ bool TItensDigEmNf::itemJaNoDocumento()
     if (m_.OpcaoItem == QLatin1String("I")) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Item já cadastrado. Deseja repetir o item?"))) {
             recusaProduto({});
-            if (Servicos.PCancelaItem)
-                Servicos.PCancelaItem();
+            if (Dependencias.PCancelaItem)
+                Dependencias.PCancelaItem();
             m_.UltimaTecla = 0;
             m_.RepeticaoRecusada = true;
             d_->recusado = true;
@@ -615,8 +615,8 @@ bool TItensDigEmNf::itemJaNoDocumento()
     if (m_.OpcaoItem == QLatin1String("A") && deKit) {
         alteraKit();
     } else if (m_.OpcaoItem == QLatin1String("E") && deKit) {
-        if (Servicos.FExcluiKit)
-            Servicos.FExcluiKit();
+        if (Dependencias.FExcluiKit)
+            Dependencias.FExcluiKit();
     } else if (m_.OpcaoItem == QLatin1String("A")) {
         PCamposEnabledItem();
         for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
@@ -628,7 +628,7 @@ bool TItensDigEmNf::itemJaNoDocumento()
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         v.Focar(QStringLiteral("Quantidade"));
     } else if (m_.OpcaoItem == QLatin1String("E")) {
-        const bool excluiu = Servicos.FExcluiItem && Servicos.FExcluiItem();
+        const bool excluiu = Dependencias.FExcluiItem && Dependencias.FExcluiItem();
         if (!excluiu) {
             if (m_.ItemSelecionado)
                 VoltaConsItem();
@@ -704,7 +704,7 @@ void TItensDigEmNf::caudaComum(bool Aceito)
         if (cabec.size() > 5 && cabec.at(5) != u' ') {
             m_.VariosCFOP = true;
             v.DefinirTexto(QStringLiteral("CFOPItens"),
-                           Servicos.CST_CFOP ? Servicos.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
+                           Dependencias.CST_CFOP ? Dependencias.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
                                                                  v.Texto(QStringLiteral("CT")))
                                              : cabec.left(4));
         } else {

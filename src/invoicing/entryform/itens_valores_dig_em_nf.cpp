@@ -47,8 +47,8 @@ void TItensDigEmNf::QuantidadeExit()
     if (m_.UltimaTecla == 13)
         QuantidadeExit2();
     m_.AvisoSemEstoque = false;
-    if (Servicos.PCalculaValorIPI)
-        Servicos.PCalculaValorIPI();
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
 }
 
 bool TItensDigEmNf::QuantidadeExit2()
@@ -140,12 +140,12 @@ bool TItensDigEmNf::QuantidadeExit2()
                 v.Focar(campo);
                 return false;
             }
-        } else if (!ignora && op.GetDevconsignaovend() != QLatin1String("S") && Servicos.FEstoqueDisponivel) {
+        } else if (!ignora && op.GetDevconsignaovend() != QLatin1String("S") && Dependencias.FEstoqueDisponivel) {
             // What the document already took is not counted twice.
-            const double baixado = Servicos.FQuantidadeJaBaixada ? Servicos.FQuantidadeJaBaixada(codigo, grade) : 0;
+            const double baixado = Dependencias.FQuantidadeJaBaixada ? Dependencias.FQuantidadeJaBaixada(codigo, grade) : 0;
             const double necessario = FArredonda(casas, quantidade - baixado);
-            const double disponivel = FArredonda(casas, Servicos.FEstoqueDisponivel(false));
-            const bool autorizado = Servicos.FQteProdAutorizada && Servicos.FQteProdAutorizada(codigo, grade, quantidade);
+            const double disponivel = FArredonda(casas, Dependencias.FEstoqueDisponivel(false));
+            const bool autorizado = Dependencias.FQteProdAutorizada && Dependencias.FQteProdAutorizada(codigo, grade, quantidade);
             if (disponivel < necessario && acao != QLatin1String("S") && !autorizado) {
                 if (!m_.AvisoSemEstoque)
                     TMessageUtil::MostrarAlerta(QStringLiteral("Não há estoque disponível."));
@@ -177,8 +177,8 @@ void TItensDigEmNf::PrecoNfExit()
         }
         return;
     }
-    if (Servicos.PCalculaValorIPI)
-        Servicos.PCalculaValorIPI();
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
     const double preco = numero(QStringLiteral("PrecoNf"));
     const double maximo = linhaUnica(m_.Conexao(),
                                      QStringLiteral("SELECT PRECOMAXVENDA FROM PRODUTODETALHE WHERE CODPROD = :P"),
@@ -235,8 +235,8 @@ void TItensDigEmNf::DescVlrExit()
 {
     if (m_.UltimaTecla == 13)
         DescVlrExit2();
-    if (Servicos.PCalculaValorIPI)
-        Servicos.PCalculaValorIPI();
+    if (Dependencias.PCalculaValorIPI)
+        Dependencias.PCalculaValorIPI();
 }
 
 namespace {

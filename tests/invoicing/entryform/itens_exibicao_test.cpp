@@ -69,7 +69,7 @@ TEST_F(ItensExibicao, GradeDoisFicaNaPadrao)
     banco.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 2"));
     item(QStringLiteral("000010"), 1);
     int montagens = 0;
-    itens().Servicos.PMontaGrade = [&](const QString&, int Tipo) {
+    itens().Dependencias.PMontaGrade = [&](const QString&, int Tipo) {
         EXPECT_EQ(Tipo, 2);
         ++montagens;
     };
@@ -84,8 +84,8 @@ TEST_F(ItensExibicao, EstoqueConsideraOQueODocumentoMovimentou)
 {
     item(QStringLiteral("000010"), 1);
     estoque(QStringLiteral("000010"), 20);
-    itens().Servicos.FEstoqueDisponivel = [](bool) { return 20.0; };
-    itens().Servicos.FQuantidadeJaBaixada = [](const QString& CodProd, const QString& CodGrade) {
+    itens().Dependencias.FEstoqueDisponivel = [](bool) { return 20.0; };
+    itens().Dependencias.FQuantidadeJaBaixada = [](const QString& CodProd, const QString& CodGrade) {
         EXPECT_EQ(CodProd, QStringLiteral("000010"));
         EXPECT_EQ(CodGrade, QStringLiteral("0000"));
         return 3.0;
@@ -95,7 +95,7 @@ TEST_F(ItensExibicao, EstoqueConsideraOQueODocumentoMovimentou)
 
     banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A'"));
     TMotorDigEmNf entrada(visao, cn.get());
-    entrada.Itens().Servicos = itens().Servicos;
+    entrada.Itens().Dependencias = itens().Dependencias;
     entrada.PedidoI = motor->PedidoI;
     entrada.Itens().PMostraDadosItem();
     EXPECT_EQ(visao.Texto(QStringLiteral("EstoqueAtual")), QStringLiteral("17,000"));

@@ -176,13 +176,13 @@ TEST_F(ItensModos, ComponenteDeKitAlteraOuExcluiOKitInteiro)
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET IDSEQKIT = 1"));
     abreItens();
     QStringList chamadas;
-    itens().Servicos.FAlteraKit = [&] { chamadas << QStringLiteral("altera kit"); };
-    itens().Servicos.FExcluiKit = [&] { chamadas << QStringLiteral("exclui kit"); };
-    itens().Servicos.FExcluiItem = [&] {
+    itens().Dependencias.FAlteraKit = [&] { chamadas << QStringLiteral("altera kit"); };
+    itens().Dependencias.FExcluiKit = [&] { chamadas << QStringLiteral("exclui kit"); };
+    itens().Dependencias.FExcluiItem = [&] {
         chamadas << QStringLiteral("exclui item");
         return true;
     };
-    itens().Servicos.PCancelaItem = [&] { chamadas << QStringLiteral("cancela"); };
+    itens().Dependencias.PCancelaItem = [&] { chamadas << QStringLiteral("cancela"); };
     visao.Habilitar(QStringLiteral("BtRightItem"), false);
     modo(QStringLiteral("A"));
     EXPECT_EQ(motor->OpcaoItem, QString());

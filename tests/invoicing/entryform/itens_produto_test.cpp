@@ -50,13 +50,13 @@ TEST_F(ItensProduto, ProdutoAceitoNaInclusao)
     produto(QStringLiteral("000010"));
     estoque(QStringLiteral("000010"), 8);
     inclusao();
-    itens().Servicos.FPrecoPadrao = [](bool Converter, const QString& CodProd, const QString& CodGrade) {
+    itens().Dependencias.FPrecoPadrao = [](bool Converter, const QString& CodProd, const QString& CodGrade) {
         EXPECT_TRUE(Converter);
         EXPECT_EQ(CodProd, QStringLiteral("000010"));
         EXPECT_EQ(CodGrade, QStringLiteral("0000"));
         return 10.5;
     };
-    itens().Servicos.FEstoqueDisponivel = [](bool) { return 8.0; };
+    itens().Dependencias.FEstoqueDisponivel = [](bool) { return 8.0; };
     visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102");
     EXPECT_TRUE(digitaProduto(QStringLiteral("10")));
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
@@ -242,7 +242,7 @@ TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
     inclusao();
     visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102/5405");
     visao.textos[QStringLiteral("CT")] = QStringLiteral("060");
-    itens().Servicos.CST_CFOP = [](const QString& Campo, const QString& CST) {
+    itens().Dependencias.CST_CFOP = [](const QString& Campo, const QString& CST) {
         EXPECT_EQ(Campo, QString());
         return CST == QLatin1String("060") ? QStringLiteral("5405") : QStringLiteral("5102");
     };
@@ -355,7 +355,7 @@ TEST_F(ItensProduto, ExclusaoPeloProdutoDigitado)
     modo(QStringLiteral("E"));
     int exclusoes = 0;
     bool excluir = false;
-    itens().Servicos.FExcluiItem = [&] {
+    itens().Dependencias.FExcluiItem = [&] {
         ++exclusoes;
         return excluir;
     };
@@ -386,12 +386,12 @@ TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
                                   "'7891234567895', 55, '')"));
     inclusao();
     QVariantHash unidade;
-    itens().Servicos.FPrecoPadraoPorUnidade = [&](const QVariantHash& Produnid) {
+    itens().Dependencias.FPrecoPadraoPorUnidade = [&](const QVariantHash& Produnid) {
         unidade = Produnid;
         return Produnid.value(QStringLiteral("PRECO")).toDouble();
     };
     int cargas = 0;
-    itens().Servicos.PCarregaOutrasUnidades = [&] { ++cargas; };
+    itens().Dependencias.PCarregaOutrasUnidades = [&] { ++cargas; };
     EXPECT_TRUE(digitaProduto(QStringLiteral("7891234567895")));
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
     EXPECT_EQ(visao.Texto(QStringLiteral("Unidade")), QStringLiteral("CX"));
@@ -424,7 +424,7 @@ TEST_F(ItensProduto, KitNaInclusao)
                                   "'0000', 2)"));
     inclusao(QStringLiteral("4"));
     QStringList kits;
-    itens().Servicos.FIncluiItensKit = [&](const QString& Kit) {
+    itens().Dependencias.FIncluiItensKit = [&](const QString& Kit) {
         kits << Kit;
         return true;
     };

@@ -35,8 +35,8 @@ protected:
     {
         banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = '%1', DECIMAISQTDEDIGNF = 3").arg(Acao));
         estoque(QStringLiteral("000010"), Disponivel);
-        itens().Servicos.FEstoqueDisponivel = [Disponivel](bool) { return Disponivel; };
-        itens().Servicos.FQuantidadeJaBaixada = [JaBaixado](const QString&, const QString&) { return JaBaixado; };
+        itens().Dependencias.FEstoqueDisponivel = [Disponivel](bool) { return Disponivel; };
+        itens().Dependencias.FQuantidadeJaBaixada = [JaBaixado](const QString&, const QString&) { return JaBaixado; };
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(ItensValores, AcoesDeEstoque)
     banco.executar(QStringLiteral("DELETE FROM COMPPROD"));
     motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
     semEstoque(QStringLiteral("B"), 1);
-    itens().Servicos.FQteProdAutorizada = [](const QString&, const QString&, double Quantidade) {
+    itens().Dependencias.FQteProdAutorizada = [](const QString&, const QString&, double Quantidade) {
         return Quantidade == 5;
     };
     dialogos.limpar();
