@@ -304,6 +304,10 @@ bool TItensDigEmNf::FTipoVendaDefinePreco()
 
 double TItensDigEmNf::FPrecoTipoVenda()
 {
+    // Produto follows the code typed on the item.
+    const QString codProd = m_.Visao().Texto(QStringLiteral("CodProd")).trimmed();
+    if (CampoProduto(QStringLiteral("CODPROD")) != codProd)
+        abreProduto(codProd);
     const QVariantHash tipo = linhaUnica(
         m_.Conexao(), QStringLiteral("SELECT USARPRECO, PERC_LUCRO_P1 FROM TIPOVENDA WHERE CODTVENDA = :T"),
         {{QStringLiteral("T"), m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed().rightJustified(4, u'0')}});
