@@ -7,6 +7,10 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
+#include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
+#include "invoicing/entryform/items/precos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -146,7 +150,27 @@ QString itensDigEmNf::linhasSemBrancos(const QVariantHash& Linha, const QStringL
 TItensDigEmNf::Dados::Dados() = default;
 TItensDigEmNf::Dados::~Dados() = default;
 
-TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_unique<Dados>()) {}
+TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_unique<Dados>())
+{
+    // The item rules' operations; the engine makes its rooms before any
+    // handler runs.
+    Dependencias.FPrecoPadrao = [this](bool Converter, const QString& CodProd, const QString& CodGrade) {
+        return m_.RegrasItem().FPrecoPadrao(Converter, CodProd, CodGrade);
+    };
+    Dependencias.FPrecoPadraoPorUnidade = [this](const TProdunid& Produnid) {
+        return m_.RegrasItem().FPrecoPadraoPorUnidade(Produnid);
+    };
+    Dependencias.PCarregaOutrasUnidades = [this] { m_.RegrasItem().Precos().PCarregaOutrasUnidades(); };
+    Dependencias.FEstoqueDisponivel = [this](bool IgnoraProdutoBaixa) {
+        return m_.RegrasItem().FEstoqueDisponivel(IgnoraProdutoBaixa);
+    };
+    Dependencias.FQuantidadeJaBaixada = [this](const QString& CodProd, const QString& CodGrade) {
+        return m_.RegrasItem().FQuantidadeJaBaixada(CodProd, CodGrade);
+    };
+    Dependencias.FQteProdAutorizada = [this](const QString& CodProd, const QString& CodGrade, double Quantidade) {
+        return m_.RegrasItem().Liberacao().FQteProdAutorizada(CodProd, CodGrade, Quantidade);
+    };
+}
 
 TItensDigEmNf::~TItensDigEmNf() = default;
 

@@ -9,6 +9,7 @@
 
 class TCdoperc;
 class TPedidoi;
+class TProdunid;
 class TMotorDigEmNf;
 
 // The item section of the entry form: passing from the header to the items
@@ -56,9 +57,9 @@ public:
         std::function<void()> FExcluiKit;
         std::function<void()> PCancelaItem;
         // Fills Unidade with the product's sale units; the unit price of
-        // a sale unit row (PRODUNID columns by name).
+        // a sale unit row.
         std::function<void()> PCarregaOutrasUnidades;
-        std::function<double(const QVariantHash& Produnid)> FPrecoPadraoPorUnidade;
+        std::function<double(const TProdunid& Produnid)> FPrecoPadraoPorUnidade;
         // Writes the components of a kit typed on an inclusion as items of
         // the document; false when they were not written.
         std::function<bool(const QString& CodKit)> FIncluiItensKit;

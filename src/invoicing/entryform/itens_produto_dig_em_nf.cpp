@@ -10,6 +10,8 @@
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/codigos/ncm_controller.h"
 #include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/tabelas/produnid.h"
+#include "model/produto/tabelas/produnid_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
@@ -506,19 +508,16 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         v.Habilitar(QStringLiteral("Unidade"), m_.OpcaoItem == QLatin1String("I") && temUnidades);
         if (v.Habilitado(QStringLiteral("Unidade")) && Dependencias.PCarregaOutrasUnidades)
             Dependencias.PCarregaOutrasUnidades();
-        QVariantHash unidade;
+        m_.ProdunidAtual.reset();
         if (d_->tipoEncontrado == 4) {
             auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
             const bool porFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
-            unidade = linhaUnica(m_.Conexao(),
-                                 porFilial ? QStringLiteral("SELECT * FROM PRODUNID WHERE CODBARRA = :B AND CODEMPRESA = :E")
-                                           : QStringLiteral("SELECT * FROM PRODUNID WHERE CODBARRA = :B"),
-                                 porFilial ? QList<QPair<QString, QVariant>>{{QStringLiteral("B"), d_->textoDigitado},
-                                                                             {QStringLiteral("E"), sessaoAtual::codigoFilial()}}
-                                           : QList<QPair<QString, QVariant>>{{QStringLiteral("B"), d_->textoDigitado}});
-            if (!unidade.isEmpty()) {
-                v.DefinirTexto(QStringLiteral("Unidade"), unidade.value(QStringLiteral("UNIDADE")).toString());
-                v.DefinirTexto(QStringLiteral("LbUnidade"), unidade.value(QStringLiteral("UNIDADE")).toString());
+            m_.ProdunidAtual = TProdunidDao(m_.Conexao())
+                                   .RetornaProdunidPorCodBarra(d_->textoDigitado,
+                                                               porFilial ? sessaoAtual::codigoFilial() : QString());
+            if (m_.ProdunidAtual) {
+                v.DefinirTexto(QStringLiteral("Unidade"), m_.ProdunidAtual->GetUnidade());
+                v.DefinirTexto(QStringLiteral("LbUnidade"), m_.ProdunidAtual->GetUnidade());
                 v.Habilitar(QStringLiteral("Unidade"), false);
             }
         }
@@ -535,9 +534,10 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
             v.DefinirTexto(QStringLiteral("AliqPis"), QStringLiteral("0"));
             v.DefinirTexto(QStringLiteral("AliqCofins"), QStringLiteral("0"));
         }
-        if (m_.OpcaoItem == QLatin1String("I") && !unidade.isEmpty()) {
+        if (m_.OpcaoItem == QLatin1String("I") && m_.ProdunidAtual) {
             if (Dependencias.FPrecoPadraoPorUnidade)
-                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(unidade), kCasasPreco);
+                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*m_.ProdunidAtual),
+                             kCasasPreco);
             v.Focar(QStringLiteral("PrecoNf"));
         } else if (m_.OpcaoItem == QLatin1String("I") && Dependencias.FPrecoPadrao) {
             defineNumero(QStringLiteral("PrecoNf"),

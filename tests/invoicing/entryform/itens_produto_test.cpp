@@ -1,4 +1,5 @@
 #include "invoicing/entryform/itens_fixture.h"
+#include "model/produto/tabelas/produnid.h"
 
 #include <gmock/gmock.h>
 
@@ -385,10 +386,10 @@ TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
     banco.executar(QStringLiteral("INSERT INTO PRODUNID (CODPROD, UNIDADE, CODBARRA, PRECO, CODEMPRESA) VALUES ('000010', 'CX', "
                                   "'7891234567895', 55, '')"));
     inclusao();
-    QVariantHash unidade;
-    itens().Dependencias.FPrecoPadraoPorUnidade = [&](const QVariantHash& Produnid) {
-        unidade = Produnid;
-        return Produnid.value(QStringLiteral("PRECO")).toDouble();
+    QString unidade;
+    itens().Dependencias.FPrecoPadraoPorUnidade = [&](const TProdunid& Produnid) {
+        unidade = Produnid.GetUnidade();
+        return Produnid.GetPreco();
     };
     int cargas = 0;
     itens().Dependencias.PCarregaOutrasUnidades = [&] { ++cargas; };
@@ -397,7 +398,8 @@ TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
     EXPECT_EQ(visao.Texto(QStringLiteral("Unidade")), QStringLiteral("CX"));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("Unidade")));
     EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("55,00"));
-    EXPECT_EQ(unidade.value(QStringLiteral("UNIDADE")).toString(), QStringLiteral("CX"));
+    EXPECT_EQ(unidade, QStringLiteral("CX"));
+    ASSERT_TRUE(motor->ProdunidAtual);
     EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
 
     modo(QStringLiteral("I"));
