@@ -12,6 +12,7 @@
 #include "invoicing/entryform/items/precos_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
@@ -170,6 +171,9 @@ TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_uni
     Dependencias.FQteProdAutorizada = [this](const QString& CodProd, const QString& CodGrade, double Quantidade) {
         return m_.RegrasItem().Liberacao().FQteProdAutorizada(CodProd, CodGrade, Quantidade);
     };
+    // The frame's button set-ups.
+    Dependencias.HabilitaOpcaoCab = [this] { m_.Quadro().HabilitaOpcaoCab(); };
+    Dependencias.HabilitaOpcaoItem = [this](bool Focar) { m_.Quadro().HabilitaOpcaoItem(Focar); };
 }
 
 TItensDigEmNf::~TItensDigEmNf() = default;
@@ -318,7 +322,7 @@ bool TItensDigEmNf::FMudaDeOpcao()
         m_.EmItens = false;
         return false;
     }
-    if (sessaoAtual::nivelAcesso(QStringLiteral("FDigEmNf")) == 1 && !m_.EmItens) {
+    if (m_.NivelAcesso == QLatin1String("1") && !m_.EmItens) {
         m_.EmItens = true;
         v.Habilitar(QStringLiteral("BtLeftItem"), true);
         v.Habilitar(QStringLiteral("BtRightItem"), true);
@@ -738,10 +742,13 @@ void TItensDigEmNf::VoltaConsItem()
     IVisaoDigEmNf& v = m_.Visao();
     v.DefinirPainel(1, QStringLiteral("Consulta"));
     PCamposNaoEnabledItem();
+    // The button set-up ends the item mode; the mode chosen still tells
+    // which row the typed product selected.
+    const QString modo = m_.OpcaoItem;
     if (Dependencias.HabilitaOpcaoItem)
         Dependencias.HabilitaOpcaoItem(false);
     const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
-    if (!codigo.isEmpty() && !m_.OpcaoItem.isEmpty())
+    if (!codigo.isEmpty() && !modo.isEmpty())
         for (int i = 0; i < m_.PedidoI.size(); ++i)
             if (m_.PedidoI.at(i).GetCodprod() == codigo) {
                 m_.PosicaoItem = i;

@@ -61,6 +61,7 @@ protected:
         Registro<ISessaoAtual>::registrar(&sessaoItens);
         visao.ocultos << QStringLiteral("GridPedidoI");
         motor->UFEmpresa = QStringLiteral("SP");
+        motor->NivelAcesso = QStringLiteral("3");
     }
     void TearDown() override
     {

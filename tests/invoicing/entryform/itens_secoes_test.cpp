@@ -129,7 +129,7 @@ TEST_F(ItensSecoes, ComplementoDeImportacaoAbreSemCabecalho)
 // A user of access level 1 only browses the items.
 TEST_F(ItensSecoes, NivelUmSoConsulta)
 {
-    sessaoItens.nivel = 1;
+    motor->NivelAcesso = QStringLiteral("1");
     operacao(QStringLiteral("2"));
     produto(QStringLiteral("000010"));
     pedido();
@@ -186,12 +186,12 @@ TEST_F(ItensSecoes, PreVendaFechadaVoltaParaOFaturamento)
     pedido(QStringLiteral("55"));
     abreItens();
     const auto cores = visao.cores;
-    const auto paineis = visao.paineis;
+    const QString modo = visao.Painel(1);
     itens().PVoltaCabecalho();
     EXPECT_FALSE(motor->EmItens);
     EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
     EXPECT_EQ(visao.cores, cores);
-    EXPECT_EQ(visao.paineis, paineis);
+    EXPECT_EQ(visao.Painel(1), modo);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("PedidoCliente")));
     EXPECT_EQ(visao.Focado(), QStringLiteral("BtFatCab"));
 }
