@@ -17,6 +17,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "rotinas/rotinas_diarios.h"
 
 #include <QRegularExpression>
 
@@ -497,6 +498,13 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
             proximoIdItem();
         if (v.Texto(QStringLiteral("Unidade")).trimmed().isEmpty())
             v.DefinirTexto(QStringLiteral("Unidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
+        // A product without its sale unit is recorded for the register's
+        // keeper; the entry goes on.
+        if (CampoProduto(QStringLiteral("UNIDADESAIDA")).trimmed().isEmpty())
+            PGravaMovLogDataSet(QStringLiteral("PRODUTO"), sessaoAtual::codigoFilial(), QStringLiteral("X"),
+                                m_.Conexao(),
+                                QStringLiteral("A unidade de saída do produto ") + CampoProduto(QStringLiteral("CODPROD"))
+                                    + QStringLiteral(" não foi carregada."));
         v.DefinirTexto(QStringLiteral("LbUnidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
         defineNumero(QStringLiteral("edtPesoUnit"), NumeroProduto(QStringLiteral("PESO")), kCasasQuantidade);
         // Sale units: a unit barcode names its unit; otherwise, on

@@ -455,3 +455,20 @@ TEST_F(ItensProduto, KitNaInclusao)
 }
 
 }  // namespace
+
+namespace {
+
+// A product without its sale unit leaves an audit row and is still taken.
+TEST_F(ItensProduto, UnidadeDeSaidaAusenteFicaNoDiario)
+{
+    produto(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET UNIDADESAIDA = NULL"));
+    inclusao();
+    EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'PRODUTO' AND CHAVE = '01'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("A unidade de saída do produto 000010 não foi carregada."));
+}
+
+}  // namespace
