@@ -497,8 +497,8 @@ void TItensDigEmNf::PVoltaCabecalho()
         v.Habilitar(c, false);
     for (const QString& b : kBotoesItemTodos)
         v.Habilitar(b, false);
-    m_.AliqIpiConduz = true;
-    m_.DescVlrConduz = true;
+    m_.ValorIPIDigitadoPorUltimo = false;
+    m_.DescPercDigitadoPorUltimo = false;
     m_.OpcaoItem.clear();
     m_.OpcaoCab = QStringLiteral("C");
     if (op.GetTpoperacao() == QLatin1String("A") && op.GetNfajusteicmsst() == 8)
@@ -686,8 +686,8 @@ void TItensDigEmNf::PCamposNaoEnabledItem()
     for (const QString& c : kCamposItem)
         v.Habilitar(c, false);
     v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
-    m_.AliqIpiConduz = true;
-    m_.DescVlrConduz = true;
+    m_.ValorIPIDigitadoPorUltimo = false;
+    m_.DescPercDigitadoPorUltimo = false;
 }
 
 void TItensDigEmNf::PCamposLimpaItem()

@@ -70,7 +70,7 @@ void TItensDigEmNf::PMostraDadosItem()
     // The percentage follows the value only while the value drives it; a
     // price that rounds to nothing gives no percentage at all.
     double percentual = 0;
-    if (m_.DescVlrConduz && formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2)
+    if (!m_.DescPercDigitadoPorUltimo && formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2)
         && item.GetPrecounit() > 0)
         percentual = item.GetDescontovlr() / item.GetPrecounit() * 100;
     defineNumero(QStringLiteral("DescPerc"), percentual, 2);

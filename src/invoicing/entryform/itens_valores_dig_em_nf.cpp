@@ -226,7 +226,7 @@ bool TItensDigEmNf::DescVlrExit2()
             return false;
         }
     }
-    if (v.Focado() != QLatin1String("BtOkItem") && m_.DescVlrConduz)
+    if (v.Focado() != QLatin1String("BtOkItem") && !m_.DescPercDigitadoPorUltimo)
         defineNumero(QStringLiteral("DescPerc"), preco == 0 ? 0 : desconto / preco * 100, 2);
     return true;
 }

@@ -151,8 +151,8 @@ TEST_F(ItensSecoes, VoltaAoCabecalho)
     pedido();
     abreItens();
     motor->OpcaoItem = QStringLiteral("I");
-    motor->AliqIpiConduz = false;
-    motor->DescVlrConduz = false;
+    motor->ValorIPIDigitadoPorUltimo = true;
+    motor->DescPercDigitadoPorUltimo = true;
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.ocultos << QStringLiteral("GridPedidoC");
 
@@ -167,8 +167,8 @@ TEST_F(ItensSecoes, VoltaAoCabecalho)
     for (const char* c : {"CodProd", "Quantidade", "PrecoNf", "BtIncItem", "BtOkItem", "BtRightItem"})
         EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtEtqVol")));
-    EXPECT_TRUE(motor->AliqIpiConduz);
-    EXPECT_TRUE(motor->DescVlrConduz);
+    EXPECT_FALSE(motor->ValorIPIDigitadoPorUltimo);
+    EXPECT_FALSE(motor->DescPercDigitadoPorUltimo);
 
     // With the header grid shown, the grid takes the focus instead.
     abreItens();
