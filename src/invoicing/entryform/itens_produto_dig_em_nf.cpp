@@ -16,6 +16,8 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
+#include "core/funcoes/excecao.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
 
@@ -25,16 +27,10 @@ using namespace itensDigEmNf;
 
 namespace {
 
-
 bool ehCodigoAvulso(const QString& Codigo)
 {
     static const QRegularExpression avulso(QStringLiteral("^[PS][0-9]+$"));
     return avulso.match(Codigo).hasMatch();
-}
-
-QString semPontuacao(QString Texto)
-{
-    return Texto.remove(u'.').remove(u'/').remove(u'-').trimmed();
 }
 
 }  // namespace
@@ -436,18 +432,10 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     auto paranfe = d_->parametros(m_.Conexao()).RetornaParanfe(sessaoAtual::codigoFilial());
     if (paranfe && paranfe->GetVersaolayout() == QLatin1String("4.00") && m_.Produto.contains(QStringLiteral("ESCALARELEVANTE"))
         && NumeroProduto(QStringLiteral("ESCALARELEVANTE")) == 0) {
-        const QVariantHash fabr =
-            linhaUnica(m_.Conexao(), QStringLiteral("SELECT CGCCPF FROM CADFABR WHERE CODFABRIC = :F"),
-                       {{QStringLiteral("F"), CampoProduto(QStringLiteral("CODFABRIC"))}});
-        QString erro;
-        if (fabr.isEmpty())
-            erro = QStringLiteral("Produto com escala não relevante, deve estar vinculado a um fabricante.");
-        else if (semPontuacao(fabr.value(QStringLiteral("CGCCPF")).toString()).isEmpty())
-            erro = QStringLiteral("O fabricante vinculado a este produto deve possuir CNPJ.");
-        else if (semPontuacao(fabr.value(QStringLiteral("CGCCPF")).toString()) == semPontuacao(sessaoAtual::cnpjFilial()))
-            erro = QStringLiteral("O fabricante não pode possuir o mesmo CNPJ da filial.");
-        if (!erro.isEmpty()) {
-            recusaProduto(erro);
+        try {
+            m_.ImpostosItem().PValidaFabricanteEscala(CampoProduto(QStringLiteral("CODFABRIC")));
+        } catch (const Exception& e) {
+            recusaProduto(e.Message());
             return false;
         }
     }
@@ -531,17 +519,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         }
         defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
                      kCasasQuantidade);
-        // Goods of the technology incentive law carry no PIS or COFINS.
-        if (linhaUnica(m_.Conexao(), QStringLiteral("SELECT INCIDEMPDOBEM FROM PRODUTODETALHE WHERE CODPROD = :P"),
-                       {{QStringLiteral("P"), CampoProduto(QStringLiteral("CODPROD"))}})
-                .value(QStringLiteral("INCIDEMPDOBEM"))
-                .toInt()
-            == 1) {
-            v.DefinirTexto(QStringLiteral("CSTPis"), QStringLiteral("09"));
-            v.DefinirTexto(QStringLiteral("CSTCofins"), QStringLiteral("09"));
-            v.DefinirTexto(QStringLiteral("AliqPis"), QStringLiteral("0"));
-            v.DefinirTexto(QStringLiteral("AliqCofins"), QStringLiteral("0"));
-        }
+        m_.ImpostosItem().PAplicaMpDoBem();
         if (m_.OpcaoItem == QLatin1String("I") && m_.ProdunidAtual) {
             if (Dependencias.FPrecoPadraoPorUnidade)
                 defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*m_.ProdunidAtual),
