@@ -58,6 +58,14 @@ void TMotorDigEmNf::ligaSalas()
     auto& cabecalho = cabecalho_->Acoes;
     cabecalho.PCamposNaoEnabledCab = [this] { quadro_->PCamposNaoEnabledCab(); };
     cabecalho.HabilitaOpcaoCab = [this] { quadro_->HabilitaOpcaoCab(); };
+
+    // The frame's commands reach the item section.
+    quadro.FMudaDeOpcao = [this] { return itens_->FMudaDeOpcao(); };
+    quadro.PExecutaOpcaoItem = [this] { itens_->PExecutaOpcaoItem(); };
+    quadro.VoltaConsItem = [this] { itens_->VoltaConsItem(); };
+    quadro.PCamposNaoEnabledItem = [this] { itens_->PCamposNaoEnabledItem(); };
+    quadro.PCamposLimpaItem = [this] { itens_->PCamposLimpaItem(); };
+    quadro.BtPesqItemClick = [this] { itens_->BtPesqItemClick(); };
 }
 
 TMotorDigEmNf::~TMotorDigEmNf() = default;
