@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -20,4 +22,15 @@ public:
     // --- taxes ---------------------------------------------------------------
 
     // --- item rules (units, prices, stock, releases) -------------------------
+
+    // --- item save -----------------------------------------------------------
+    // The release password box (caption Titulo, prompt Rotulo): true when
+    // confirmed, Valor then holding the text typed.
+    virtual bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
+    {
+        (void)Titulo;
+        (void)Rotulo;
+        (void)Valor;
+        registroDetalhe::naoImplementada();
+    }
 };

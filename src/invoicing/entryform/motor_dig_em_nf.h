@@ -78,6 +78,15 @@ public:
     QString UFEmpresa;
     int IdItemAtual = 0;
 
+    // --- state: item save ---
+    QString CodEnqIPIItem;           // IPI classification code of the item
+    int MotivoDesoneracaoItem = 0;   // ICMS relief reason of the item
+    double PercDiferimentoItem = 0;  // ICMS deferral percentage of the item
+    bool EmiteNFSe = false;          // the branch issues service invoices
+    QString MensagemTribItem;        // tax-message code of the item's tax data
+    bool RetornaListaItens = false;  // a saved change goes back to the item list
+    int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
+
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
     // PedidoI: the items of the selected header in the grid's order.

@@ -1,0 +1,362 @@
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+
+#include "core/conexao/transacao_cadastro.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/stored_proc.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "core/interface/message_util.h"
+#include "core/negocio/rotinas_estoque.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/entryform/gravacao_item_contexto.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/impostos/beneficios/motivo_desoneracao_controller.h"
+#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/gerais/paracad.h"
+#include "rotinas/rotinas_diarios.h"
+
+TGravacaoItemDigEmNf::TGravacaoItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+
+TGravacaoItemDigEmNf::~TGravacaoItemDigEmNf() = default;
+
+QString TGravacaoItemDigEmNf::texto(const QString& Campo) const
+{
+    return m_.Visao().Texto(Campo);
+}
+
+double TGravacaoItemDigEmNf::valor(const QString& Campo) const
+{
+    return formatoBR::lerNumero(texto(Campo).trimmed()).value_or(0);
+}
+
+QString TGravacaoItemDigEmNf::codGradeDoPainel() const
+{
+    const QString grade = texto(QStringLiteral("ComboGrade")).left(4).trimmed();
+    return FStrZero(grade.isEmpty() ? QStringLiteral("0") : grade, 4);
+}
+
+// --- The OK button -----------------------------------------------------------
+
+void TGravacaoItemDigEmNf::BtOkItemClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    v.Habilitar(QStringLiteral("GBCab"), false);
+    struct Restauracao {
+        TGravacaoItemDigEmNf& g;
+        ~Restauracao()
+        {
+            g.m_.Visao().Habilitar(QStringLiteral("GBCab"), true);
+            try {
+                g.refazPedidoI();
+            } catch (const std::exception&) {
+                // The list keeps what it showed; the failure that brought us
+                // here, if any, is the one the user must see.
+            }
+        }
+    } restauracao{*this};
+
+    Contexto c(*this);
+    if (c.DevolucaoDeNFCe()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Para realizar a devolução de vendas para NFC-e, é necessário que o sistema esteja configurado para "
+            "utilizar devolução por item."));
+        return;
+    }
+    if (v.Visivel(QStringLiteral("btnDadosVeiculo")) && c.ExigeDadosVeiculo()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("O produto informado exige informações sobre o veículo.\rClique no botão \"Veículo\" para "
+                           "informar."));
+        v.Focar(QStringLiteral("btnDadosVeiculo"));
+        return;
+    }
+    PConfirmaItem();
+    if (!texto(QStringLiteral("CodProd")).trimmed().isEmpty()) {
+        if (!m_.PedidoI.isEmpty()) {
+            v.Habilitar(QStringLiteral("BtLeftItem"), true);
+            v.Habilitar(QStringLiteral("BtRightItem"), true);
+        }
+        v.Habilitar(QStringLiteral("BtFCI"), false);
+        v.DefinirTexto(QStringLiteral("EdtCodFCI"), QString());
+    }
+}
+
+// The items of the form's order again, the cursor on the item it was on.
+void TGravacaoItemDigEmNf::refazPedidoI()
+{
+    const int idItem = (m_.LinhaPedidoI >= 0 && m_.LinhaPedidoI < m_.PedidoI.size())
+                           ? m_.PedidoI.at(m_.LinhaPedidoI).GetId_Item()
+                           : 0;
+    TPedidoiDaoImpl dao(m_.Conexao());
+    const TCondicaoSQL onde(
+        QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                       "AND COALESCE(CANCELADO, 'N') = 'N'"),
+        {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
+         {QStringLiteral("TIPOPEDIDO"), gravacaoItem::TipoPedido},
+         {QStringLiteral("CODPEDIDO"), texto(QStringLiteral("CodPedido"))}});
+    m_.PedidoI.clear();
+    m_.LinhaPedidoI = -1;
+    if (auto itens = dao.RetornaItens(onde, QStringLiteral("ID_ITEM"))) {
+        for (TPedidoi* item : itens->Itens()) {
+            // The grid shows the item's free description when it has one.
+            const QString livre = item->GetDescricaoLivre().trimmed();
+            QString descricao = livre.isEmpty() && item->GetProduto() ? item->GetProduto()->GetDescricao() : livre;
+            item->SetDescricaoLivre(descricao.left(60));
+            m_.PedidoI.append(*item);
+            if (item->GetId_Item() == idItem)
+                m_.LinhaPedidoI = static_cast<int>(m_.PedidoI.size()) - 1;
+        }
+    }
+    if (m_.LinhaPedidoI < 0 && !m_.PedidoI.isEmpty())
+        m_.LinhaPedidoI = 0;
+    m_.Visao().AtualizarGrades();
+}
+
+// --- Confirmation --------------------------------------------------------------
+
+void TGravacaoItemDigEmNf::PConfirmaItem()
+{
+    Contexto c(*this);
+    if (!verificacoes(c))
+        return;
+    try {
+        gravar(c);
+    } catch (const EMovanta& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a gravação do item:\r") + e.Message());
+        return;
+    }
+
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString modo = m_.OpcaoItem;
+    if (modo == QLatin1String("A") || modo == QLatin1String("E")) {
+        if (m_.RetornaListaItens)
+            Contexto::chamar(operacoes_.VoltaConsItem);
+        else
+            Contexto::chamar(operacoes_.PExecutaOpcaoItem);
+    } else {
+        Contexto::chamar(operacoes_.PExecutaOpcaoItem);
+    }
+    m_.OpcaoItem.clear();
+    Contexto::chamar(operacoes_.PProximoItem);
+    m_.OpcaoItem.clear();
+    Contexto::chamar(operacoes_.PItemAnterior);
+    if (v.Habilitado(QStringLiteral("BtIncItem")) && v.Visivel(QStringLiteral("BtIncItem")))
+        v.Focar(QStringLiteral("BtIncItem"));
+    v.Mostrar(QStringLiteral("Promocao"), false);
+}
+
+bool TGravacaoItemDigEmNf::FSTSemReferenciaNFe()
+{
+    if (!m_.EmiteNFe)
+        return false;
+    if (valor(QStringLiteral("VlrIcmsST")) <= 0 && valor(QStringLiteral("BaseST")) <= 0
+        && valor(QStringLiteral("AliqIcmsST")) <= 0)
+        return false;
+    const QString ct = texto(QStringLiteral("CT")).trimmed();
+    if (ct.isEmpty())
+        return false;
+    bool ok = false;
+    const int situacao = ct.mid(1, 2).toInt(&ok);
+    if (!ok)
+        return false;
+    static const QList<int> semSt = {0, 20, 40, 41, 50, 51};
+    if (!semSt.contains(situacao))
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Produto não poderá ser incluído, porque a nota fiscal eletrônica não tem referência \rdo valor da "
+        "substituição tributária com o código da situação tributária.\rPara os códigos de situação tributária 00, "
+        "20, 40, 41, 50 e 51, a NF-e não possui\rcorrespondente para substituição tributária."));
+    return true;
+}
+
+// --- Save --------------------------------------------------------------------------
+
+void TGravacaoItemDigEmNf::gravar(Contexto& C)
+{
+    QString codProd = texto(QStringLiteral("CodProd"));
+    const double qtdePadrao = FConvQuantidade(codProd, QStringLiteral("N"), valor(QStringLiteral("Quantidade")));
+    const QString filial = ValoresLogin().FilialLogada;
+    const QString modo = m_.OpcaoItem;
+
+    TTransacaoCadastro transacao(false, m_.Conexao());
+    transacao.Executar([&] {
+        PGravaCamposPedidoI(filial, modo == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("I"),
+                            qtdePadrao);
+        const QString chave = filial + gravacaoItem::TipoPedido + texto(QStringLiteral("CodPedido"))
+                              + texto(QStringLiteral("CodCliente")) + texto(QStringLiteral("CodProd"))
+                              + codGradeDoPainel() + QString::number(m_.IdItemAtual);
+        TSQLQuery log(m_.Conexao());
+        PGravaMovLogDbx(QStringLiteral("PEDIDOI"), chave, modo == QLatin1String("A") ? QStringLiteral("A") : modo,
+                        log, QString());
+
+        gravaDescricao(C);
+
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT I.TOTALITEM, C.TOTALPEDIDO FROM PEDIDOI I JOIN PEDIDOC C ON "
+                                  "C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
+                                  "C.CODPEDIDO = I.CODPEDIDO WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T "
+                                  "AND I.CODPEDIDO = :P AND I.ID_ITEM = :I");
+        q.ParamByName(QStringLiteral("E")).SetAsString(filial);
+        q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
+        q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
+        q.ParamByName(QStringLiteral("I")).SetAsInteger(m_.IdItemAtual);
+        q.Open();
+        bool totalNulo = false;
+        if (!q.Eof()) {
+            m_.Visao().DefinirTexto(QStringLiteral("edtTotalItem"),
+                                    formatoBR::numero(q.FieldByName(QStringLiteral("TOTALITEM")).AsFloat(), 2));
+            totalNulo = q.FieldByName(QStringLiteral("TOTALPEDIDO")).IsNull();
+        }
+        q.Close();
+        // The audit of a header saved without its total is written with the
+        // item, so that it stays only when the item does.
+        if (totalNulo)
+            PGravaMovLogDbx(QStringLiteral("PEDIDOC"), chave, modo, log,
+                            QStringLiteral("Pedido foi gravado com o campo TotalPedido nulo"));
+    });
+}
+
+double TGravacaoItemDigEmNf::FConvQuantidade(QString& CodProd, const QString& BaixarOutroProduto, double Quantidade)
+{
+    TStoredProc proc(m_.Conexao());
+    proc.StoredProcName = QStringLiteral("PCONV_BAIXA_QUANT_PRECO_DESC");
+    double quantidade = Quantidade;
+    double preco = 0;
+    double desconto = 0;
+    QString unidade = texto(QStringLiteral("Unidade"));
+    QString produto = CodProd;
+    if (!FConverteQuantidadePreco(proc, produto, quantidade, preco, desconto, unidade, gravacaoItem::TipoPedido,
+                                  QStringLiteral("S"), BaixarOutroProduto))
+        return Quantidade;
+    CodProd = produto;
+    return quantidade;
+}
+
+void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const QString& Modo, double QtdeUnidPadrao)
+{
+    Contexto c(*this);
+    TPedidoiDaoImpl dao(m_.Conexao());
+    const QString codGrade = codGradeDoPainel();
+    const TCondicaoSQL onde(
+        QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO "
+                       "AND CODCLIENTE = :CODCLIENTE AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE "
+                       "AND ID_ITEM = :ID_ITEM AND COALESCE(CANCELADO, 'N') = 'N'"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+         {QStringLiteral("TIPOPEDIDO"), gravacaoItem::TipoPedido},
+         {QStringLiteral("CODPEDIDO"), texto(QStringLiteral("CodPedido"))},
+         {QStringLiteral("CODCLIENTE"), texto(QStringLiteral("CodCliente"))},
+         {QStringLiteral("CODPROD"), texto(QStringLiteral("CodProd"))},
+         {QStringLiteral("CODGRADE"), codGrade},
+         {QStringLiteral("ID_ITEM"), m_.IdItemAtual}});
+    std::unique_ptr<TPedidoi> linha;
+    if (Modo == QLatin1String("A"))
+        linha = dao.RetornaItem(onde);
+    const bool inserir = !linha;
+    if (inserir)
+        linha = std::make_unique<TPedidoi>();
+    TPedidoi& r = *linha;
+
+    r.SetCodempresa(CodEmpresa);
+    r.SetCodpedido(texto(QStringLiteral("CodPedido")));
+    r.SetTipopedido(gravacaoItem::TipoPedido);
+    r.SetCodcliente(texto(QStringLiteral("CodCliente")));
+    r.SetCodprod(texto(QStringLiteral("CodProd")));
+    r.SetCodgrade(codGrade);
+    r.SetId_Item(m_.IdItemAtual);
+    r.SetCodtribut(texto(QStringLiteral("CT")));
+    r.SetCfop(texto(QStringLiteral("CFOPItens")));
+    r.SetCodcfps(QString());
+    r.SetUnidadesaida(texto(QStringLiteral("Unidade")));
+    r.SetAliqipi(valor(QStringLiteral("AliqIpi")));
+    r.SetCodEnqIPI(m_.CodEnqIPIItem);
+    r.SetAliqicm(valor(QStringLiteral("AliqIcm")));
+    r.SetBaseicm(valor(QStringLiteral("BaseIcm")));
+    r.SetAliqiss(valor(QStringLiteral("AliqISS")));
+    r.SetLinhapedidocompra(valor(QStringLiteral("EdLinhaPedidoCompra")));
+    r.SetQuantidade(valor(QStringLiteral("Quantidade")));
+    r.SetPrecounit(valor(QStringLiteral("PrecoNf")));
+    r.SetDescontovlr(valor(QStringLiteral("DescVlr")));
+    r.SetQtdeunidpadrao(QtdeUnidPadrao);
+    r.SetPrecotabela(c.Produto() ? c.Produto()->GetPreco() : 0);
+    r.SetCodprodagrupado(texto(QStringLiteral("CodProdAgrup")));
+    r.SetCodcsosn(texto(QStringLiteral("CodCsosn")));
+    r.SetCstpis(texto(QStringLiteral("CSTPis")));
+    r.SetCSTIPI(texto(QStringLiteral("edtCstIpi")));
+    r.SetAliqpis(valor(QStringLiteral("AliqPis")));
+    r.SetCstcofins(texto(QStringLiteral("CSTCofins")));
+    r.SetAliqcofins(valor(QStringLiteral("AliqCofins")));
+    // Only a complete FCI code (8-4-4-4-12) is stored; a code with a blank
+    // part would be refused by the authority.
+    const QString fci = texto(QStringLiteral("EdtCodFCI")).trimmed();
+    r.SetCodigoFCI(fci.size() == 36 ? fci : QString());
+    r.SetIcmsdesonerado(c.IcmsDesonerado() ? 1 : 0);
+    r.SetMotivoDesoneracao(m_.MotivoDesoneracaoItem);
+    r.SetIdSeqKit(0);
+    r.SetPeso(valor(QStringLiteral("edtPesoUnit")));
+    r.SetPesoTotal(valor(QStringLiteral("edtPesoTotal")));
+    // The item's returned quantity and the destination-state ICMS come with
+    // the item's tax object; without one they keep what the row holds.
+    if (inserir) {
+        r.SetMensagemtrib(m_.MensagemTribItem);
+        r.SetComissaoperc(0);
+    }
+    gravaColunasSt(c, r);
+    r.SetNumpecas(0);
+    r.SetComprimento(0);
+    r.SetLargura(0);
+    r.SetEspessura(0);
+    if (m_.EmiteNFSe)
+        r.SetCodCNAE(texto(QStringLiteral("edtCodCNAE")));
+    if (!(c.Produto() && c.Produto()->GetTipoprod() == QLatin1String("S")))
+        r.SetCodcidadeservprest(QString());
+    r.SetUsaICMSSTDifal(texto(QStringLiteral("chkIcmsStDifal")) == QLatin1String("S") ? 1 : 0);
+    r.SetPercDiferim(texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51") ? m_.PercDiferimentoItem : 0);
+    if (valor(QStringLiteral("edtQtdAdic")) != 0)
+        r.SetQuantidade_Adicional(valor(QStringLiteral("edtQtdAdic")));
+
+    if (inserir)
+        dao.Inserir(r);
+    else
+        dao.Atualizar(r);
+}
+
+// ST and FCP columns: only a return to a supplier, or an operation with
+// manual ST to a customer that is not a final consumer, carries the ST and
+// FCP ST values typed on the item; the others store no ST.
+void TGravacaoItemDigEmNf::gravaColunasSt(Contexto& C, TPedidoi& Linha)
+{
+    const TCdoperc* op = C.Operacao();
+    const TCliente* cliente = C.Cliente();
+    const bool devCmp = op && op->GetDevcmp() == QLatin1String("S");
+    const bool stManual = op && op->GetSubstribmanual() == QLatin1String("S");
+    const bool consumidor = cliente && cliente->GetTipocliente() == QLatin1String("0");
+    Linha.SetBaseFCP(0);
+    Linha.SetAliqFCP(0);
+    Linha.SetValorFCP(0);
+    if (!devCmp && (!stManual || consumidor)) {
+        // The Simples Nacional tax-profile priority, which keeps the ST of
+        // such an item, comes with the tax profiles of the operation.
+        Linha.SetVlrbaseicmsst(0);
+        Linha.SetVlricmsst(0);
+        Linha.SetAliqicmsst(0);
+        Linha.SetBaseFCPST(0);
+        Linha.SetAliqFCPST(0);
+        Linha.SetValorFCPST(0);
+        Linha.SetPERCIVASUBSTRIBSAIDA(0);
+        return;
+    }
+    Linha.SetVlrbaseicmsst(valor(QStringLiteral("BaseST")));
+    Linha.SetVlricmsst(valor(QStringLiteral("VlrIcmsST")));
+    Linha.SetAliqicmsst(valor(QStringLiteral("AliqIcmsST")));
+    Linha.SetBaseFCPST(valor(QStringLiteral("edtBaseFCPST")));
+    Linha.SetAliqFCPST(valor(QStringLiteral("edtaliqFCPST")));
+    Linha.SetValorFCPST(valor(QStringLiteral("edtValorFCPST")));
+    Linha.SetPERCIVASUBSTRIBSAIDA(valor(QStringLiteral("edtPercMVA")));
+}

@@ -1,0 +1,383 @@
+// The checks an item passes before it is saved, in the order the clerk
+// meets their messages: only the first failing one speaks.
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_contexto.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/impostos/beneficios/motivo_desoneracao_controller.h"
+#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/motor/campo_validado.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
+#include "params/gerais/paradiv.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+#include "rotinas/consultas_tributarias.h"
+
+#include <cmath>
+
+namespace {
+
+// A field of the item panel as the PIS/COFINS validator sees it.
+class CampoDoPainel : public ICampoTexto, public ICampoValor {
+public:
+    CampoDoPainel(IVisaoDigEmNf& Visao, QString Nome) : v_(Visao), nome_(std::move(Nome)) {}
+    bool Habilitado() const override { return v_.Habilitado(nome_); }
+    void Focar(bool) override { v_.Focar(nome_); }
+    QString Texto() const override { return v_.Texto(nome_); }
+    void DefinirTexto(const QString& Texto) override { v_.DefinirTexto(nome_, Texto); }
+    double Valor() const override { return formatoBR::lerNumero(v_.Texto(nome_).trimmed()).value_or(0); }
+    void DefinirValor(double Valor) override { v_.DefinirTexto(nome_, formatoBR::numero(Valor, 2, false)); }
+
+private:
+    IVisaoDigEmNf& v_;
+    QString nome_;
+};
+
+bool sim(const QString& Valor)
+{
+    return Valor == QLatin1String("S");
+}
+
+}  // namespace
+
+// --- What a confirmation reads once ------------------------------------------
+
+TGravacaoItemDigEmNf::Contexto::~Contexto() = default;
+
+const TProduto* TGravacaoItemDigEmNf::Contexto::Produto()
+{
+    if (!produtoLido_) {
+        produtoLido_ = true;
+        const QString codigo = g.texto(QStringLiteral("CodProd")).trimmed();
+        if (!codigo.isEmpty()) {
+            TProdutoDaoImpl dao(g.m_.Conexao());
+            produto_ = dao.RetornaProduto(codigo, ValoresLogin().FilialLogada, false, true);
+        }
+    }
+    return produto_.get();
+}
+
+const TCdoperc* TGravacaoItemDigEmNf::Contexto::Operacao()
+{
+    if (!operacaoLida_) {
+        operacaoLida_ = true;
+        QString codigo = g.texto(QStringLiteral("CodOper")).trimmed();
+        if (codigo.isEmpty() && g.m_.PedidoC)
+            codigo = g.m_.PedidoC->GetCodoper();
+        if (g.m_.PedidoC && g.m_.PedidoC->GetCdoperc() && g.m_.PedidoC->GetCodoper() == codigo)
+            operacao_ = g.m_.PedidoC->GetCdoperc();
+        else if (!codigo.isEmpty())
+            operacao_ = TCdopercDaoImpl(g.m_.Conexao()).BuscaPorCodigo(codigo);
+    }
+    return operacao_.get();
+}
+
+const TCliente* TGravacaoItemDigEmNf::Contexto::Cliente()
+{
+    if (!clienteLido_) {
+        clienteLido_ = true;
+        const QString codigo = g.texto(QStringLiteral("CodCliente")).trimmed();
+        if (g.m_.PedidoC && g.m_.PedidoC->GetCliente() && g.m_.PedidoC->GetCodcliente() == codigo)
+            cliente_ = g.m_.PedidoC->GetCliente();
+        else if (!codigo.isEmpty())
+            cliente_ = TClienteDao(g.m_.Conexao()).RetornaCliente(codigo);
+    }
+    return cliente_.get();
+}
+
+std::shared_ptr<const TParacad> TGravacaoItemDigEmNf::Contexto::Paracad()
+{
+    return TParametrosBO::getInstancia(g.m_.Conexao())->RetornaParacad();
+}
+
+std::shared_ptr<const TParafat> TGravacaoItemDigEmNf::Contexto::Parafat()
+{
+    return TParametrosBO::getInstancia(g.m_.Conexao())->RetornaParafat();
+}
+
+std::shared_ptr<const TParanf> TGravacaoItemDigEmNf::Contexto::Paranf()
+{
+    return TParametrosBO::getInstancia(g.m_.Conexao())->RetornaParanf();
+}
+
+bool TGravacaoItemDigEmNf::Contexto::DevolucaoDeNFCe()
+{
+    const TCdoperc* op = Operacao();
+    if (!op || !sim(op->GetDevvenda()))
+        return false;
+    const auto paranf = Paranf();
+    if (paranf && paranf->GetUsaDevolucaoPorItem())
+        return false;
+    TSQLQuery q(g.m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT C.TIPODOCTO, (SELECT FIRST 1 N.SISTEMAORIGEM FROM NFSAIDC N "
+                              "WHERE N.CODEMPRESA = C.CODEMPRESA AND N.CODPEDIDO = C.CODPEDIDO) AS SISTEMAORIGEM "
+                              "FROM PEDIDOC C WHERE C.CODEMPRESA = :E AND C.TIPOPEDIDO = :T AND C.CODPEDIDO = :P");
+    const auto& pedido = g.m_.PedidoC;
+    q.ParamByName(QStringLiteral("E")).SetAsString(pedido ? pedido->GetCodempresa() : ValoresLogin().FilialLogada);
+    q.ParamByName(QStringLiteral("T")).SetAsString(pedido ? pedido->GetTipopedidodevolucao() : QString());
+    q.ParamByName(QStringLiteral("P")).SetAsString(pedido ? pedido->GetCodpedidodevolucao() : QString());
+    q.Open();
+    if (q.Eof())
+        return false;
+    QString tipo = q.FieldByName(QStringLiteral("TIPODOCTO")).AsString().trimmed();
+    if (tipo.isEmpty() && q.FieldByName(QStringLiteral("SISTEMAORIGEM")).AsInteger() == 1)
+        tipo = QStringLiteral("NC");
+    return tipo == QLatin1String("NC");
+}
+
+bool TGravacaoItemDigEmNf::Contexto::ExigeDadosVeiculo()
+{
+    // The item's vehicle data come with its sale item, which the form
+    // creates once the item's taxes are resolved; until then it has none.
+    const TProduto* produto = Produto();
+    if (!produto)
+        return false;
+    auto* parametros = TParametrosBO::getInstancia(g.m_.Conexao());
+    if (parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() != 1)
+        return false;
+    const auto grupos = parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"));
+    const QString lista = grupos->GetCampoString() + grupos->GetCampoBlob();
+    const QString grupo = produto->GetCodgrupo().trimmed();
+    return !grupo.isEmpty() && lista.contains(grupo);
+}
+
+bool TGravacaoItemDigEmNf::Contexto::ExigeDesoneracao()
+{
+    const TCdoperc* op = Operacao();
+    return TMotivoDesoneracaoController::getInstancia()->ExigeIcmsDesonerado(
+        g.texto(QStringLiteral("CT")).trimmed(), op ? op->GetGeraicmsdesonerado() : 0, Cliente(),
+        g.valor(QStringLiteral("AliqIcm")), g.valor(QStringLiteral("BaseIcm")), 0, false);
+}
+
+bool TGravacaoItemDigEmNf::Contexto::IcmsDesonerado()
+{
+    IVisaoDigEmNf& v = g.m_.Visao();
+    if (!v.Visivel(QStringLiteral("chkIcmsDesonerado")) && ExigeDesoneracao())
+        return true;
+    return v.Texto(QStringLiteral("chkIcmsDesonerado")) == QLatin1String("S");
+}
+
+// --- The checks --------------------------------------------------------------
+
+bool TGravacaoItemDigEmNf::FValidaValorMaiorZero(const QString& Campo, const QString& Descricao)
+{
+    if (!m_.Visao().Habilitado(Campo) || valor(Campo) > 0)
+        return true;
+    TMessageUtil::MostrarAlerta(Descricao + QStringLiteral(" não pode ser menor ou igual a zero!"));
+    m_.Visao().Focar(Campo);
+    return false;
+}
+
+bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TOperacoesItemDigEmNf& o = operacoes_;
+    const auto chamar = [](const auto& f, auto&&... a) { return Contexto::chamar(f, a...); };
+    // A check of a subject the form does not handle yet: the item passes
+    // when it does not have that subject.
+    const auto semAssunto = [](bool TemAssunto) {
+        if (TemAssunto)
+            registroDetalhe::naoImplementada();
+        return true;
+    };
+    const auto preenchido = [&](const QString& Campo) { return valor(Campo) > 0; };
+    const auto campoEmUso = [&](const QString& Campo) {
+        return v.Visivel(Campo) && v.Habilitado(Campo) && !texto(Campo).trimmed().isEmpty();
+    };
+    const TProduto* produto = C.Produto();
+    const TCdoperc* op = C.Operacao();
+    const auto parafat = C.Parafat();
+    const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
+    const bool temSt = preenchido(QStringLiteral("VlrIcmsST")) || preenchido(QStringLiteral("BaseST"))
+                       || preenchido(QStringLiteral("AliqIcmsST")) || preenchido(QStringLiteral("edtPercMVA"));
+    const bool temIpi = !texto(QStringLiteral("edtCstIpi")).trimmed().isEmpty() || preenchido(QStringLiteral("AliqIpi"));
+    const bool servico = produto && produto->GetTipoprod() == QLatin1String("S");
+    const bool devolucao = op && (sim(op->GetDevvenda()) || sim(op->GetDevcmp()));
+
+    // 1-5: product, grouped product, grade, unit, the quantity and value fields.
+    if (!chamar(o.CodProdExit2, true, true))
+        return false;
+    if (!semAssunto(campoEmUso(QStringLiteral("CodProdAgrup"))))
+        return false;
+    if (m_.OpcaoItem == QLatin1String("I") && !semAssunto(produto && produto->GetGrade() > 0))
+        return false;
+    if (!chamar(o.UnidadeExit2))
+        return false;
+    for (const auto* f : {&o.QuantidadeExit2, &o.PrecoNfExit2, &o.DescVlrExit2, &o.AliqIcmExit2, &o.BaseIcmExit2})
+        if (!chamar(*f))
+            return false;
+    // 6-8: CFOP among the header's, its link to the CST, the unit price.
+    if (!chamar(o.CFOPItensExit2))
+        return false;
+    if (!m_.CRTSimplesNacional
+        && !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), texto(QStringLiteral("CT")), texto(QStringLiteral("CFOPItens")),
+                                            QString(), 0))
+        return false;
+    if (!FValidaValorMaiorZero(QStringLiteral("PrecoNf"), QStringLiteral("Preço unitário")))
+        return false;
+    // 9-11: grouping agreement, CST, discount percentage.
+    if (!semAssunto(campoEmUso(QStringLiteral("CodProdAgrup"))))
+        return false;
+    if (!chamar(o.CTExit2))
+        return false;
+    if (!chamar(o.DescPercExit2))
+        return false;
+    // 12-21: ST fields, services, purchase-order line, IPI, returns, lots,
+    // serials, ICMS credit note, IPI decimals and untaxed IPI CST.
+    if (!semAssunto(temSt) || !semAssunto(servico))
+        return false;
+    if (!semAssunto(campoEmUso(QStringLiteral("EdLinhaPedidoCompra"))))
+        return false;
+    if (!semAssunto(temIpi) || !semAssunto(devolucao))
+        return false;
+    if (!semAssunto(produto && parafat && sim(parafat->GetControlelote()) && sim(parafat->GetBaixarlotenavenda())
+                    && sim(produto->GetControlelote())))
+        return false;
+    if (!semAssunto(produto && parafat && sim(parafat->GetControleserie()) && sim(produto->GetControleserie())))
+        return false;
+    if (!semAssunto(v.Visivel(QStringLiteral("edtVlrCreditoICMS")) && v.Habilitado(QStringLiteral("edtVlrCreditoICMS"))
+                    && preenchido(QStringLiteral("edtVlrCreditoICMS"))))
+        return false;
+    // 22: warnings only.
+    consultasTributarias::PAvisaCSTIPICFOP(texto(QStringLiteral("CFOPItens")), texto(QStringLiteral("edtCstIpi")));
+    // 23: ICMS relief.
+    const bool caixaRelief = v.Visivel(QStringLiteral("chkIcmsDesonerado"));
+    if (!semAssunto((!caixaRelief && C.ExigeDesoneracao())
+                    || (caixaRelief && texto(QStringLiteral("chkIcmsDesonerado")) == QLatin1String("S"))))
+        return false;
+    // 24-25: CSOSN, unit data of the product.
+    if (!chamar(o.FValidaCsosn))
+        return false;
+    if (!chamar(o.FValidaFatorConversao, codProd))
+        return false;
+    // 26-33: the lot price warning needs chosen lots (none without lots); ST
+    // region; ST without an NF-e group; additional quantity; place and CFPS
+    // of services; the sundry product's description; ST consistency.
+    if (FSTSemReferenciaNFe())
+        return false;
+    if (!semAssunto(produto && produto->GetSolicita_Quantidade_Adicional() == 1))
+        return false;
+    if ((codProd.startsWith(QLatin1Char('S')) || codProd.startsWith(QLatin1Char('P')))
+        && texto(QStringLiteral("DescLivre")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A descrição do produto avulso não pode ficar em branco."), nullptr,
+                                    QStringLiteral("Atenção"));
+        v.Clicar(QStringLiteral("btDescAvulsa"));
+        return false;
+    }
+    // 34-38: maximum discounts, FCP ST, PIS and COFINS, benefit code.
+    if (!verificaDescontoMaximoProduto(C))
+        return false;
+    if (!semAssunto(parafat && parafat->GetUltrapassarDescontoMaximoGrupo() > 0))
+        return false;
+    if (!verificaFcpSt(C))
+        return false;
+    if (!verificaPisCofins(C))
+        return false;
+    return semAssunto(m_.EmiteNFe && !texto(QStringLiteral("CT")).trimmed().isEmpty() && !codProd.isEmpty());
+}
+
+bool TGravacaoItemDigEmNf::verificaDescontoMaximoProduto(Contexto& C)
+{
+    const auto paracad = C.Paracad();
+    const TCdoperc* op = C.Operacao();
+    const TProduto* produto = C.Produto();
+    if (!paracad || !sim(paracad->GetUsardescmaxprod()) || !op || !produto)
+        return true;
+    if (sim(op->GetDevcmp()))
+        return true;
+    static const QStringList tiposDeNota = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                            QStringLiteral("4")};
+    if (!tiposDeNota.contains(op->GetTpoperacao()))
+        return true;
+    const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
+    const double padrao = Contexto::chamar(operacoes_.FPrecoPadrao, false, codProd, QString());
+    if (padrao <= 0)
+        return true;
+    const double desconto = FArredondaFormato(
+        2, (1 - (valor(QStringLiteral("PrecoNf")) - valor(QStringLiteral("DescVlr"))) / padrao) * 100);
+    if (produto->GetDescontomaximo() >= desconto)
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("O preço digitado do produto menos o desconto do item não pode\r"
+                                               "resultar em um desconto maior que o liberado no cadastro de produtos."));
+    for (;;) {
+        QString senha;
+        if (!TMotorDigEmNf::Dialogos().FInputSenha(QStringLiteral("Informe a senha de liberação"),
+                                                   QStringLiteral("Senha:"), senha)) {
+            m_.Visao().Focar(QStringLiteral("PrecoNf"));
+            return false;
+        }
+        if (senha == paracad->GetSenhalib())
+            return true;
+        TMessageUtil::MostrarInformacao(QStringLiteral("Senha de liberação incorreta."));
+    }
+}
+
+bool TGravacaoItemDigEmNf::verificaFcpSt(Contexto& C)
+{
+    const TCdoperc* op = C.Operacao();
+    if (!op || !(sim(op->GetDevcmp()) || sim(op->GetSubstribmanual())))
+        return true;
+    const TCliente* cliente = C.Cliente();
+    if (cliente && cliente->GetTipocliente() == QLatin1String("0"))
+        return true;
+    // A value counts once it is above a thousandth: the fields keep more
+    // places than the invoice prints.
+    const auto preenchido = [&](const QString& Campo) { return valor(Campo) - 0.001 > 1e-9; };
+    const auto recusa = [&](const QString& Campo, const QString& Mensagem) {
+        TMessageUtil::MostrarAlerta(Mensagem);
+        m_.Visao().Focar(Campo);
+        return false;
+    };
+    const QString aliq = QStringLiteral("edtaliqFCPST");
+    const QString base = QStringLiteral("edtBaseFCPST");
+    const QString valorFcp = QStringLiteral("edtValorFCPST");
+    if (preenchido(valorFcp)) {
+        if (!preenchido(aliq))
+            return recusa(aliq, QStringLiteral("Ao informar o valor de FCP ST, é necessário também informar a alíquota."));
+        if (!preenchido(base))
+            return recusa(base, QStringLiteral(
+                                    "Ao informar o valor de FCP ST, é necessário também informar a base de cálculo."));
+    }
+    if ((preenchido(base) || preenchido(aliq) || preenchido(valorFcp)) && !preenchido(QStringLiteral("VlrIcmsST")))
+        return recusa(QStringLiteral("VlrIcmsST"),
+                      QStringLiteral("Ao informar os dados de FCP ST, é necessário também informar o valor de ICMS ST."));
+    return true;
+}
+
+bool TGravacaoItemDigEmNf::verificaPisCofins(Contexto& C)
+{
+    if (!validaPisCofins_) {
+        // The kind of document the header's CFOP gives: 1-3 entries, 5-7 exits.
+        const QString cfop = texto(QStringLiteral("CFOPCabec")).trimmed();
+        const QChar digito = cfop.isEmpty() ? QChar() : cfop.front();
+        uint8_t tipo = 2;
+        if (digito >= QLatin1Char('1') && digito <= QLatin1Char('3'))
+            tipo = 0;
+        else if (digito >= QLatin1Char('5') && digito <= QLatin1Char('7'))
+            tipo = 1;
+        validaPisCofins_ = std::make_unique<TValidaPisCofins>(tipo);
+    }
+    const TCdoperc* op = C.Operacao();
+    const bool naoGera = op && op->GetNaogerapiscofins() == 1;
+    CampoDoPainel cstPis(m_.Visao(), QStringLiteral("CSTPis"));
+    CampoDoPainel aliqPis(m_.Visao(), QStringLiteral("AliqPis"));
+    if (!validaPisCofins_->ValidaCSTPis(cstPis, aliqPis, true, naoGera, true, false))
+        return false;
+    CampoDoPainel cstCofins(m_.Visao(), QStringLiteral("CSTCofins"));
+    CampoDoPainel aliqCofins(m_.Visao(), QStringLiteral("AliqCofins"));
+    return validaPisCofins_->ValidaCSTCofins(cstCofins, aliqCofins, true, naoGera, true, false);
+}
