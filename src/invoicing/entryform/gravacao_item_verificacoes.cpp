@@ -78,7 +78,7 @@ const TCdoperc* TGravacaoItemDigEmNf::Contexto::Operacao()
         QString codigo = g.texto(QStringLiteral("CodOper")).trimmed();
         if (codigo.isEmpty() && g.m_.PedidoC)
             codigo = g.m_.PedidoC->GetCodoper();
-        if (g.m_.PedidoC && g.m_.PedidoC->GetCdoperc() && g.m_.PedidoC->GetCodoper() == codigo)
+        if (g.m_.PedidoC && g.m_.PedidoC->GetCdoperc() && g.m_.PedidoC->GetCdoperc()->GetCodoper() == codigo)
             operacao_ = g.m_.PedidoC->GetCdoperc();
         else if (!codigo.isEmpty())
             operacao_ = TCdopercDaoImpl(g.m_.Conexao()).BuscaPorCodigo(codigo);
@@ -91,7 +91,7 @@ const TCliente* TGravacaoItemDigEmNf::Contexto::Cliente()
     if (!clienteLido_) {
         clienteLido_ = true;
         const QString codigo = g.texto(QStringLiteral("CodCliente")).trimmed();
-        if (g.m_.PedidoC && g.m_.PedidoC->GetCliente() && g.m_.PedidoC->GetCodcliente() == codigo)
+        if (g.m_.PedidoC && g.m_.PedidoC->GetCliente() && g.m_.PedidoC->GetCliente()->GetCodcliente() == codigo)
             cliente_ = g.m_.PedidoC->GetCliente();
         else if (!codigo.isEmpty())
             cliente_ = TClienteDao(g.m_.Conexao()).RetornaCliente(codigo);
