@@ -33,4 +33,14 @@ public:
         (void)Valor;
         registroDetalhe::naoImplementada();
     }
+    // The ICMS deferral percentage of the item, editable or only shown;
+    // true when confirmed.
+    virtual bool InformaPercentualDiferimento(double& Percentual, bool Editavel)
+    {
+        (void)Percentual;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
+    // The supervisor release ("Senha Alçada"): true when granted.
+    virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
 };
