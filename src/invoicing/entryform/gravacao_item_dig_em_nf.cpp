@@ -196,6 +196,12 @@ void TGravacaoItemDigEmNf::gravar(Contexto& C)
         PGravaMovLogDbx(QStringLiteral("PEDIDOI"), chave, modo == QLatin1String("A") ? QStringLiteral("A") : modo,
                         log, QString());
 
+        const TProduto* produto = C.Produto();
+        if (controleSerie(C) && produto && produto->GetControleserie() == QLatin1String("S"))
+            PGravaSeriaisItem(filial, gravacaoItem::TipoPedido, digEmNf::IdItem(0), digEmNf::IdItem(m_.IdItemAtual),
+                              digEmNf::CodProd(texto(QStringLiteral("CodProd"))),
+                              digEmNf::CodPedido(texto(QStringLiteral("CodPedido"))));
+
         gravaDescricao(C);
 
         TSQLQuery q(m_.Conexao());

@@ -129,8 +129,35 @@ public:
     void PMostraFCPST(bool Visivel);
     bool FLoteReservadoDAV(const QString& Documento, const digEmNf::CodProd& CodProd, const QString& CodLote);
 
+    // --- Serial numbers of the item -----------------------------------------
+    // The number of chosen serials equals the quantity, for entries that
+    // move stock.
+    bool FConfereQuantidadeSeriais();
+    // The chosen serials of a sale item are still free for it.
+    bool FValidaSeriaisReservados();
+    // Every serial-controlled item of the document has its serials (billing).
+    bool FReservasSerieCompletas();
+    void PGravaSeriaisItem(const QString& CodEmpresa, const QString& TipoPedido, digEmNf::IdItem IdItemImportado,
+                           digEmNf::IdItem IdItem, const digEmNf::CodProd& CodProd,
+                           const digEmNf::CodPedido& CodPedido);
+    void PGravaReservaSeriais(const QString& CodEmpresa, const QString& TipoPedido, digEmNf::IdItem IdItemImportado,
+                              digEmNf::IdItem IdItem, const digEmNf::CodProd& CodProd,
+                              const digEmNf::CodPedido& CodPedido);
+    void PGravaSeriaisEntrada(const QString& CodEmpresa, const digEmNf::CodPedido& Documento, digEmNf::IdItem IdItem,
+                              const digEmNf::CodCliente& CodCliente, const digEmNf::CodProd& CodProd);
+    void PLimpaReservaSeriais(const QString& CodEmpresa, const QString& TipoPedido, digEmNf::IdItem IdItem,
+                              const digEmNf::CodProd& CodProd, const digEmNf::CodPedido& CodPedido);
+    void PExcluiSeriaisEntrada(const QString& CodEmpresa, const digEmNf::CodPedido& Documento, digEmNf::IdItem IdItem,
+                               const digEmNf::CodProd& CodProd);
+    void PExcluiSeriaisDocumento(const digEmNf::CodProd& CodProd, const QString& TipoPedido, digEmNf::IdItem IdItem);
+    int FQuantNumSerie(const digEmNf::CodProd& CodProd);
+
 private:
     struct Contexto;
+    bool controleSerie(Contexto& C);
+    bool operacaoDeEntrada(Contexto& C);
+    void vinculaUsoSerial(const QString& CodEmpresa, const QString& Documento, const QString& Tipo,
+                          const QString& CodCliente, const QString& CodProd, const QString& NumSerie, int IdItem);
     // The checks of PConfirmaItem, in order; false ends it.
     bool verificacoes(Contexto& C);
     bool verificaDescontoMaximoProduto(Contexto& C);

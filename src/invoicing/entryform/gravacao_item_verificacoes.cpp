@@ -247,7 +247,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     if (!semAssunto(produto && parafat && sim(parafat->GetControlelote()) && sim(parafat->GetBaixarlotenavenda())
                     && sim(produto->GetControlelote())))
         return false;
-    if (!semAssunto(produto && parafat && sim(parafat->GetControleserie()) && sim(produto->GetControleserie())))
+    if (!FValidaSeriaisReservados() || !FConfereQuantidadeSeriais())
         return false;
     if (!semAssunto(v.Visivel(QStringLiteral("edtVlrCreditoICMS")) && v.Habilitado(QStringLiteral("edtVlrCreditoICMS"))
                     && preenchido(QStringLiteral("edtVlrCreditoICMS"))))

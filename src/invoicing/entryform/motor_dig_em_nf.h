@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/serial_selecionado.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
 
@@ -86,6 +87,8 @@ public:
     QString MensagemTribItem;        // tax-message code of the item's tax data
     bool RetornaListaItens = false;  // a saved change goes back to the item list
     int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
+    // The serials chosen for the item being typed; absent while closed.
+    std::optional<QList<TSerialSelecionado>> SeriaisSel;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
