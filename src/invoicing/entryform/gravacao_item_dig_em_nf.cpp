@@ -4,6 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"
+#include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
@@ -331,6 +332,39 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
         dao.Inserir(r);
     else
         dao.Atualizar(r);
+
+    // The integration program learns of the item when the installation
+    // sends it the non-fiscal sales of the point of sale too.
+    const auto paracad = c.Paracad();
+    if (!paracad || paracad->GetUsarinteg() != QLatin1String("S")
+        || !sondasFiscais::FExisteCampo(m_.Conexao(), QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL")))
+        return;
+    TSQLQuery parametro(m_.Conexao());
+    parametro.SQL() << QStringLiteral("SELECT FIRST 1 IMPPDVNAOFISCAL FROM PARAINT");
+    parametro.Open();
+    if (parametro.Eof() || parametro.FieldByName(QStringLiteral("IMPPDVNAOFISCAL")).AsString() != QLatin1String("S"))
+        return;
+    TSQLQuery origem(m_.Conexao());
+    origem.setObjectName(QStringLiteral("PedidoI"));
+    origem.SQL() << QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                                   "CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PROD AND CODGRADE = :G AND "
+                                   "ID_ITEM = :I");
+    origem.ParamByName(QStringLiteral("E")).SetAsString(r.GetCodempresa());
+    origem.ParamByName(QStringLiteral("T")).SetAsString(r.GetTipopedido());
+    origem.ParamByName(QStringLiteral("P")).SetAsString(r.GetCodpedido());
+    origem.ParamByName(QStringLiteral("C")).SetAsString(r.GetCodcliente());
+    origem.ParamByName(QStringLiteral("PROD")).SetAsString(r.GetCodprod());
+    origem.ParamByName(QStringLiteral("G")).SetAsString(r.GetCodgrade());
+    origem.ParamByName(QStringLiteral("I")).SetAsInteger(r.GetId_Item());
+    origem.Open();
+    TSQLQuery destino(m_.Conexao());
+    destino.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
+                                    "CAMPO3, CAMPO4, CAMPO5)")
+                  << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
+                                    ":CAMPO4, :CAMPO5)");
+    const QStringList chave = {r.GetCodempresa(), r.GetTipopedido(), r.GetCodpedido(), r.GetCodcliente(),
+                               r.GetCodprod(),    r.GetCodgrade(),   QString::number(r.GetId_Item())};
+    PGravaMvInteg(QStringLiteral("PEDIDOI"), chave.join(QLatin1Char(';')), Modo, destino, origem);
 }
 
 // ST and FCP columns: only a return to a supplier, or an operation with

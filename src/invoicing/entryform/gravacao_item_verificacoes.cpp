@@ -3,6 +3,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
@@ -206,7 +207,8 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
                        || preenchido(QStringLiteral("AliqIcmsST")) || preenchido(QStringLiteral("edtPercMVA"));
     const bool temIpi = !texto(QStringLiteral("edtCstIpi")).trimmed().isEmpty() || preenchido(QStringLiteral("AliqIpi"));
     const bool servico = produto && produto->GetTipoprod() == QLatin1String("S");
-    const bool devolucao = op && (sim(op->GetDevvenda()) || sim(op->GetDevcmp()));
+    const bool devolucao = op && (sim(op->GetDevvenda()) || sim(op->GetDevcmp()) || sim(op->GetDevolucaosimbolica())
+                                  || sim(op->GetDevolucaovariospedidos()));
 
     // 1-5: product, grouped product, grade, unit, the quantity and value fields.
     if (!chamar(o.CodProdExit2, true, true))
@@ -254,6 +256,11 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     // 22: warnings only.
     consultasTributarias::PAvisaCSTIPICFOP(texto(QStringLiteral("CFOPItens")), texto(QStringLiteral("edtCstIpi")));
+    const QString cfopItem = texto(QStringLiteral("CFOPItens")).trimmed();
+    if (!cfopItem.isEmpty() && !devolucao && sondasFiscais::FCFOPDevolucao(cfopItem))
+        TMessageUtil::MostrarAlerta(QStringLiteral("CFOP de devolução/retorno informado mas tipo de operação não "
+                                                   "configurado para notas de devolução.\rVerifique as "
+                                                   "configurações do tipo de operação."));
     // 23: ICMS relief.
     const bool caixaRelief = v.Visivel(QStringLiteral("chkIcmsDesonerado"));
     if (!semAssunto((!caixaRelief && C.ExigeDesoneracao())

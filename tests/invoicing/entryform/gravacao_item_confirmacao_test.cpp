@@ -209,6 +209,18 @@ TEST_F(ConfirmacaoItem, VerificacaoNaoLigadaInterrompeSemGravar)
     EXPECT_EQ(itensGravados(), 0);
 }
 
+// A return CFOP on an operation that is no return is only a warning.
+TEST_F(ConfirmacaoItem, CfopDeDevolucaoEmOperacaoComumSoAvisa)
+{
+    banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5202')");
+    painel({{"CFOPItens", "5202"}});
+    gravacao().PConfirmaItem();
+    EXPECT_THAT(dialogos.textos(), ElementsAre("CFOP de devolução/retorno informado mas tipo de operação não "
+                                               "configurado para notas de devolução.\rVerifique as configurações "
+                                               "do tipo de operação."));
+    EXPECT_EQ(itensGravados(), 1);
+}
+
 // A sundry product with an empty memo opens the free description and saves
 // nothing.
 TEST_F(ConfirmacaoItem, ProdutoAvulsoSemDescricaoAbreDescricaoLivre)

@@ -95,6 +95,22 @@ TEST_F(LinhaItem, AlteracaoDeItemExcluidoPorOutraEstacaoIncluiDeNovo)
     EXPECT_EQ(coluna("CODGRADE", 7).toString(), QStringLiteral("0000"));
 }
 
+// With integration on and the point of sale's non-fiscal sales sent too,
+// the item's row is journalled for the integration program.
+TEST_F(LinhaItem, IntegracaoRecebeOItem)
+{
+    banco.executar("UPDATE PARACAD SET USARINTEG = 'S'");
+    gravacao().PGravaCamposPedidoI(QStringLiteral("01"), QStringLiteral("I"), 2);
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVINTEG").toInt(), 0);
+
+    banco.executar("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))");
+    banco.executar("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')");
+    motor->IdItemAtual = 2;
+    gravacao().PGravaCamposPedidoI(QStringLiteral("01"), QStringLiteral("I"), 2);
+    EXPECT_EQ(banco.valor("SELECT TABELA || '|' || ACAO || '|' || CHAVE FROM MVINTEG").toString(),
+              QStringLiteral("PEDIDOI|I|01;51;000100;00000001;000001;0000;2"));
+}
+
 // The quantity in the product's standard unit comes from the conversion
 // procedure; the product keeps its code when it moves its own stock.
 TEST_F(LinhaItem, QuantidadeNaUnidadePadrao)
