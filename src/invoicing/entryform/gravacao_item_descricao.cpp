@@ -7,6 +7,7 @@
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -360,4 +361,89 @@ double TGravacaoItemDigEmNf::FVerificaDevolProduto(const QString& CodEmpresa, co
     q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade.texto());
     q.Open();
     return Quantidade - q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+}
+
+double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, const digEmNf::CodProd& CodProdBaixa,
+                                                     double Estoque, const digEmNf::CodGrade& CodGrade)
+{
+    const auto divide = [](double A, double B) { return B == 0 ? 0.0 : A / B; };
+    TSQLQuery base(m_.Conexao());
+    base.SQL() << QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :P");
+    base.ParamByName(QStringLiteral("P")).SetAsString(CodProdBaixa.texto());
+    base.Open();
+    const bool gradeLivre = !base.Eof() && base.FieldByName(QStringLiteral("GRADE")).AsInteger() == 2;
+    // The conversion of the product on the panel turns the base product's
+    // own rows back into its unit.
+    const QString codPainel = texto(QStringLiteral("CodProd"));
+    TSQLQuery painel(m_.Conexao());
+    painel.SQL() << QStringLiteral("SELECT FATORCONVBAIXA, MULTDIVBAIXA FROM PRODUTO WHERE CODPROD = :P");
+    painel.ParamByName(QStringLiteral("P")).SetAsString(codPainel);
+    painel.Open();
+    const double fatorPainel = painel.Eof() ? 0 : painel.FieldByName(QStringLiteral("FATORCONVBAIXA")).AsFloat();
+    const QString multDivPainel =
+        painel.Eof() ? QString() : painel.FieldByName(QStringLiteral("MULTDIVBAIXA")).AsString().trimmed();
+
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+                   "SELECT I.CODPROD, I.QUANTIDADE, P.FATORCONVBAIXA, P.MULTDIVBAIXA FROM PEDIDOI I "
+                   "JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
+                   "C.CODPEDIDO = I.CODPEDIDO JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
+                   "WHERE I.CODEMPRESA = :E AND I.CODPEDIDO = :PED AND I.CODCLIENTE = :CLI AND I.TIPOPEDIDO = :T "
+                   "AND COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.FATURADO, '') <> 'X' "
+                   "AND (I.CODPROD = :B OR P.CODPRODBAIXA = :B)")
+            << (gradeLivre ? QString() : QStringLiteral("AND I.CODGRADE = :G"))
+            << (!gradeLivre && m_.OpcaoItem != QLatin1String("I") ? QStringLiteral("AND I.CODPROD <> :PAINEL")
+                                                                   : QString())
+            << QStringLiteral("ORDER BY I.CODPROD");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PED")).SetAsString(texto(QStringLiteral("CodPedido")));
+    q.ParamByName(QStringLiteral("CLI")).SetAsString(texto(QStringLiteral("CodCliente")));
+    q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
+    q.ParamByName(QStringLiteral("B")).SetAsString(CodProdBaixa.texto());
+    if (!gradeLivre) {
+        q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade.texto());
+        if (m_.OpcaoItem != QLatin1String("I"))
+            q.ParamByName(QStringLiteral("PAINEL")).SetAsString(codPainel);
+    }
+    q.Open();
+    double usado = 0;
+    for (; !q.Eof(); q.Next()) {
+        const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        if (q.FieldByName(QStringLiteral("CODPROD")).AsString() != CodProdBaixa.texto()) {
+            const double fator = q.FieldByName(QStringLiteral("FATORCONVBAIXA")).AsFloat();
+            usado += q.FieldByName(QStringLiteral("MULTDIVBAIXA")).AsString().trimmed() == QLatin1String("D")
+                         ? divide(quantidade, fator)
+                         : quantidade * fator;
+        } else if (gradeLivre) {
+            usado += quantidade;
+        } else if (multDivPainel == QLatin1String("D")) {
+            usado += quantidade * fatorPainel;
+        } else if (fatorPainel > 0.001) {
+            usado += quantidade / fatorPainel;
+        } else if (multDivPainel.isEmpty()) {
+            usado += quantidade;
+        }
+    }
+    return Estoque - usado;
+}
+
+bool TGravacaoItemDigEmNf::FLotesSuficientes(const QList<TLoteEscolhido>& Lotes, const QString& CodDAV,
+                                             double Quantidade)
+{
+    double livre = 0;
+    for (const TLoteEscolhido& lote : Lotes) {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT COALESCE(SUM(QUANTIDADE - COALESCE(QTDEBAIXADA, 0) - COALESCE(QTDERESERVADA, "
+                                  "0)), 0) AS LIVRE, COALESCE(SUM(QTDERESERVADA), 0) AS RESERVADA FROM LOTES "
+                                  "WHERE CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L AND TIPOMOV < '50'");
+        q.ParamByName(QStringLiteral("E")).SetAsString(lote.CodEmpresa);
+        q.ParamByName(QStringLiteral("P")).SetAsString(lote.CodProd);
+        q.ParamByName(QStringLiteral("L")).SetAsString(lote.CodLote);
+        q.Open();
+        livre += q.FieldByName(QStringLiteral("LIVRE")).AsFloat();
+        // What the DAV itself reserved is free for it.
+        if (!CodDAV.trimmed().isEmpty() && FLoteReservadoDAV(CodDAV, digEmNf::CodProd(lote.CodProd), lote.CodLote))
+            livre += q.FieldByName(QStringLiteral("RESERVADA")).AsFloat();
+    }
+    return FArredondaFormato(2, Quantidade) <= FArredondaFormato(2, livre);
 }

@@ -108,6 +108,18 @@ public:
     // --- The item panel at rest and the quantity functions --------------------
     void PCancelaItem();
     int FNumeroPrecoKit();
+    // Estoque less what the document's other items take of that stock,
+    // each in the base product's unit.
+    double FEstoqueDescontadoItens(const QString& CodEmpresa, const digEmNf::CodProd& CodProdBaixa, double Estoque,
+                                   const digEmNf::CodGrade& CodGrade);
+    // The free quantity of the chosen lots covers Quantidade (a reservation
+    // of the DAV CodDAV counts as free for it).
+    struct TLoteEscolhido {
+        QString CodEmpresa;
+        QString CodProd;
+        QString CodLote;
+    };
+    bool FLotesSuficientes(const QList<TLoteEscolhido>& Lotes, const QString& CodDAV, double Quantidade);
     bool FLocaLizaTrocaProduto(const QString& CodEmpresa, const QString& TipoPedido,
                                const digEmNf::CodPedido& CodPedido, const digEmNf::CodProd& CodProd,
                                const digEmNf::CodGrade& CodGrade);

@@ -144,6 +144,35 @@ TEST_F(DescricaoItem, TrocasEDevolucoesDoDocumento)
                      7);
 }
 
+// Stock 10 of a base product, and in the document an item of a box of 12
+// of it: 10 - 12 = -2 is left.
+TEST_F(DescricaoItem, EstoqueDescontadoDosItensDoDocumento)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA) "
+                   "VALUES ('000002', 'CAIXA COM 12', 0, '000001', 12, 'M')");
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
+                   "QUANTIDADE, CANCELADO) VALUES ('01', '51', '000100', '00000001', '000002', '0000', 1, 1, 'N')");
+    EXPECT_DOUBLE_EQ(gravacao().FEstoqueDescontadoItens(QStringLiteral("01"), CodProd(QStringLiteral("000001")), 10,
+                                                        CodGrade(QStringLiteral("0000"))),
+                     -2);
+}
+
+// The chosen lots' free quantity must cover the item; what a DAV reserved
+// counts as free for that DAV.
+TEST_F(DescricaoItem, LotesSuficientes)
+{
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODPROD, CODLOTE, QUANTIDADE, QTDEBAIXADA, "
+                   "QTDERESERVADA, ID) VALUES ('01', '01', '000001', 'L1', 10, 4, 3, 1)");
+    const QList<TGravacaoItemDigEmNf::TLoteEscolhido> lotes = {
+        {QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("L1")}};
+    EXPECT_TRUE(gravacao().FLotesSuficientes(lotes, QString(), 3));
+    EXPECT_FALSE(gravacao().FLotesSuficientes(lotes, QString(), 3.01));
+    EXPECT_FALSE(gravacao().FLotesSuficientes(lotes, QStringLiteral("DAV1"), 6));
+    banco.executar("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTRESERVADA) "
+                   "VALUES ('01', '55', 'DAV1', '000001', 'L1', 3)");
+    EXPECT_TRUE(gravacao().FLotesSuficientes(lotes, QStringLiteral("DAV1"), 6));
+}
+
 // Putting the panel at rest clears and disables the fields, enables the
 // item commands and moves on after a command.
 TEST_F(DescricaoItem, CancelaItemVoltaOPainelAoRepouso)
