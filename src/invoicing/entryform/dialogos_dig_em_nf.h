@@ -17,7 +17,23 @@ public:
 
     // --- header ------------------------------------------------------------
 
+    // "Senha biométrica" for the customer (code zero-padded to 8 digits).
+    virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes", shown only when NF-e are pending.
+    virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
+
     // --- items ---------------------------------------------------------------
+
+    // "Senha Alçada": true when the supervisor released.
+    virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
+    // The item's ICMS deferral percentage, changed on OK when Editavel; true
+    // on OK.
+    virtual bool InformaPercentualDiferimento(double& Percentual, bool Editavel)
+    {
+        (void)Percentual;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- taxes ---------------------------------------------------------------
 
@@ -33,14 +49,4 @@ public:
         (void)Valor;
         registroDetalhe::naoImplementada();
     }
-    // The ICMS deferral percentage of the item, editable or only shown;
-    // true when confirmed.
-    virtual bool InformaPercentualDiferimento(double& Percentual, bool Editavel)
-    {
-        (void)Percentual;
-        (void)Editavel;
-        registroDetalhe::naoImplementada();
-    }
-    // The supervisor release ("Senha Alçada"): true when granted.
-    virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
 };

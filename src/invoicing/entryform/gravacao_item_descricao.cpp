@@ -10,6 +10,7 @@
 #include "core/texto/arredondamento.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "model/produto/cadastro/produto.h"
@@ -442,7 +443,7 @@ bool TGravacaoItemDigEmNf::FLotesSuficientes(const QList<TLoteEscolhido>& Lotes,
         q.Open();
         livre += q.FieldByName(QStringLiteral("LIVRE")).AsFloat();
         // What the DAV itself reserved is free for it.
-        if (!CodDAV.trimmed().isEmpty() && FLoteReservadoDAV(CodDAV, digEmNf::CodProd(lote.CodProd), lote.CodLote))
+        if (!CodDAV.trimmed().isEmpty() && m_.UtilitariosItem().FLoteReservadoDAV(CodDAV, lote.CodProd, lote.CodLote))
             livre += q.FieldByName(QStringLiteral("RESERVADA")).AsFloat();
     }
     return FArredondaFormato(2, Quantidade) <= FArredondaFormato(2, livre);

@@ -10,10 +10,12 @@
 #include "core/interface/message_util.h"
 #include "core/negocio/rotinas_estoque.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/impostos/codigos/valida_pis_cofins.h"
@@ -196,6 +198,13 @@ void TGravacaoItemDigEmNf::gravar(Contexto& C)
         TSQLQuery log(m_.Conexao());
         PGravaMovLogDbx(QStringLiteral("PEDIDOI"), chave, modo == QLatin1String("A") ? QStringLiteral("A") : modo,
                         log, QString());
+
+        // The document total as its invoice will show it; an imported quote
+        // keeps its own discount value out of it.
+        const double total = m_.ValorDocumento().PII_CalculaValorPedidoQ(
+            filial, gravacaoItem::TipoPedido, texto(QStringLiteral("CodPedido")), true, valor(QStringLiteral("DescontoPerc")),
+            m_.OrcamentoImportado ? 0 : valor(QStringLiteral("DescontoVlr")), 0, 0, 0, 0, QString(), 0, false);
+        m_.Visao().DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, total), 2));
 
         const TProduto* produto = C.Produto();
         if (controleSerie(C) && produto && produto->GetControleserie() == QLatin1String("S"))

@@ -43,8 +43,6 @@ struct TOperacoesItemDigEmNf {
     std::function<void()> PCamposLimpaItem;
     std::function<void()> PCamposNaoEnabledItem;
     std::function<void(bool Focar)> HabilitaOpcaoItem;
-    // The shown order came from a DAV pre-sale.
-    std::function<bool()> FImportadoDeDAV;
 };
 
 // Confirming an item of the entry form: the OK button's own refusals, every
@@ -126,20 +124,6 @@ public:
     double FVerificaDevolProduto(const QString& CodEmpresa, const QString& TipoPedido,
                                  const digEmNf::CodPedido& CodPedido, const digEmNf::CodProd& CodProd,
                                  const digEmNf::CodGrade& CodGrade, double Quantidade);
-
-    // --- Item utilities -------------------------------------------------------
-    // True (after the warning) when a returned product still waits for its
-    // delivery and the delivery rules refuse it.
-    bool FEntregaPendenteDevolucao(const digEmNf::CodProd& CodProd, const digEmNf::CodPedido& CodPedidoDevol,
-                                   const QString& TipoPedidoDevol);
-    void PAvisaEntregaPendente(int Tipo, const QString& Produto, const QString& Pedido);
-    void PHabilitaImpostosItem(bool Habilita);
-    void PPermiteAlterarImportado();
-    void PZeraDiferimento();
-    void btnICMSDiferimClick();
-    void PCalculaValorFCPST();
-    void PMostraFCPST(bool Visivel);
-    bool FLoteReservadoDAV(const QString& Documento, const digEmNf::CodProd& CodProd, const QString& CodLote);
 
     // --- Serial numbers of the item -----------------------------------------
     // The number of chosen serials equals the quantity, for entries that

@@ -3,7 +3,6 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
-#include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
@@ -11,6 +10,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/impostos/codigos/valida_pis_cofins.h"
@@ -79,7 +79,9 @@ const TCdoperc* TGravacaoItemDigEmNf::Contexto::Operacao()
         QString codigo = g.texto(QStringLiteral("CodOper")).trimmed();
         if (codigo.isEmpty() && g.m_.PedidoC)
             codigo = g.m_.PedidoC->GetCodoper();
-        if (g.m_.PedidoC && g.m_.PedidoC->GetCdoperc() && g.m_.PedidoC->GetCdoperc()->GetCodoper() == codigo)
+        if (g.m_.CdOperc && g.m_.CdOperc->GetCodoper() == codigo)
+            operacao_ = std::make_shared<TCdoperc>(*g.m_.CdOperc);
+        else if (g.m_.PedidoC && g.m_.PedidoC->GetCdoperc() && g.m_.PedidoC->GetCdoperc()->GetCodoper() == codigo)
             operacao_ = g.m_.PedidoC->GetCdoperc();
         else if (!codigo.isEmpty())
             operacao_ = TCdopercDaoImpl(g.m_.Conexao()).BuscaPorCodigo(codigo);
@@ -256,11 +258,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     // 22: warnings only.
     consultasTributarias::PAvisaCSTIPICFOP(texto(QStringLiteral("CFOPItens")), texto(QStringLiteral("edtCstIpi")));
-    const QString cfopItem = texto(QStringLiteral("CFOPItens")).trimmed();
-    if (!cfopItem.isEmpty() && !devolucao && sondasFiscais::FCFOPDevolucao(cfopItem))
-        TMessageUtil::MostrarAlerta(QStringLiteral("CFOP de devolução/retorno informado mas tipo de operação não "
-                                                   "configurado para notas de devolução.\rVerifique as "
-                                                   "configurações do tipo de operação."));
+    m_.Devolucao().FValidaCFOPDevolucao(texto(QStringLiteral("CFOPItens")));
     // 23: ICMS relief.
     const bool caixaRelief = v.Visivel(QStringLiteral("chkIcmsDesonerado"));
     if (!semAssunto((!caixaRelief && C.ExigeDesoneracao())

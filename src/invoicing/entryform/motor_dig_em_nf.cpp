@@ -1,5 +1,8 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
@@ -8,7 +11,13 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
+#include "invoicing/entryform/servicos_documento_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),
@@ -19,7 +28,12 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       itens_(std::make_unique<TItensDigEmNf>(*this)),
       gravacaoItem_(std::make_unique<TGravacaoItemDigEmNf>(*this)),
       impostosItem_(std::make_unique<TImpostosItemDigEmNf>(*this)),
-      regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this))
+      regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this)),
+      servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this)),
+      valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this)),
+      devolucao_(std::make_unique<TChecagensDevolucaoDigEmNf>(*this)),
+      regimeAmbiente_(std::make_unique<TRegimeAmbienteDigEmNf>(*this)),
+      utilitariosItem_(std::make_unique<TUtilitariosItemDigEmNf>(*this))
 {
 }
 
@@ -29,4 +43,58 @@ IDialogosDigEmNf& TMotorDigEmNf::Dialogos()
 {
     static IDialogosDigEmNf nenhum;
     return Registro<IDialogosDigEmNf>::atual(nenhum);
+}
+
+bool TMotorDigEmNf::FOperacaoImportacao() const
+{
+    const auto importacao = [this](const char* Controle) {
+        return visao_.Texto(QLatin1String(Controle)).trimmed().startsWith(QLatin1Char('3'));
+    };
+    const bool devolucaoVenda = CdOperc && CdOperc->GetDevvenda() == QLatin1String("S");
+    return (importacao("CFOPCabec") || importacao("CFOPCabec2")) && !devolucaoVenda;
+}
+
+namespace {
+
+bool importadoDe(const std::optional<TPedidoc>& Pedido, const char* Tipo)
+{
+    return Pedido && !Pedido->GetCodpedidoimportado().trimmed().isEmpty() &&
+           Pedido->GetTipopedidoimportado() == QLatin1String(Tipo);
+}
+
+}  // namespace
+
+bool TMotorDigEmNf::FImportadoDeDAV() const
+{
+    return importadoDe(PedidoC, "55");
+}
+
+bool TMotorDigEmNf::FImportadoDeCupom() const
+{
+    return importadoDe(PedidoC, "56");
+}
+
+bool TMotorDigEmNf::FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido,
+                                           const QString& CodPedido) const
+{
+    QString empresa = CodEmpresa.trimmed();
+    QString tipo = TipoPedido;
+    QString pedido = CodPedido.trimmed();
+    if (empresa.isEmpty() || pedido.isEmpty()) {
+        if (!PedidoC || !sondasFiscais::FExisteCampo(conexao_, QStringLiteral("PEDIDOC"), QStringLiteral("ID_DAVPV")))
+            return false;
+        empresa = PedidoC->GetCodEmpresaImportado();
+        tipo = PedidoC->GetTipopedidoimportado();
+        pedido = PedidoC->GetCodpedidoimportado();
+    }
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT TIPODAV FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                              ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(tipo);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+    q.Open();
+    const QString tipoDav = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    return tipoDav == QLatin1String("D") || tipoDav == QLatin1String("P") || tipoDav == QLatin1String("F");
 }

@@ -4,6 +4,7 @@
 #include "invoicing/entryform/serial_selecionado.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/cdoperc.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,11 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TUtilitariosItemDigEmNf;
+class TRegimeAmbienteDigEmNf;
+class TChecagensDevolucaoDigEmNf;
+class TServicosDocumentoDigEmNf;
+class TValorDocumentoDigEmNf;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -33,7 +39,12 @@ class TQuadroDigEmNf;
 //   Itens()           item section, item modes, product entry and display;
 //   GravacaoItem()    item confirmation, the item row and its companions;
 //   ImpostosItem()    tax profile, CFOP, CST and CSOSN of an item (taxes/);
-//   RegrasItem()      units, prices, stock, releases, discounts (items/).
+//   RegrasItem()      units, prices, stock, releases, discounts (items/);
+//   Servicos()        entry lots, DAV serials, quote release (for others);
+//   ValorDocumento()  the value of a stored document as its invoice shows it;
+//   Devolucao()       return and operation checks (specialdocs/);
+//   RegimeAmbiente()  tax regime, environment and clock warnings;
+//   UtilitariosItem() small item routines (deferral, FCP ST, deliveries).
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
 class TMotorDigEmNf {
@@ -57,6 +68,23 @@ public:
     TGravacaoItemDigEmNf& GravacaoItem() { return *gravacaoItem_; }
     TImpostosItemDigEmNf& ImpostosItem() { return *impostosItem_; }
     TRegrasItemDigEmNf& RegrasItem() { return *regrasItem_; }
+    TServicosDocumentoDigEmNf& Servicos() { return *servicos_; }
+    TValorDocumentoDigEmNf& ValorDocumento() { return *valorDocumento_; }
+    TChecagensDevolucaoDigEmNf& Devolucao() { return *devolucao_; }
+    TRegimeAmbienteDigEmNf& RegimeAmbiente() { return *regimeAmbiente_; }
+    TUtilitariosItemDigEmNf& UtilitariosItem() { return *utilitariosItem_; }
+
+    // An import: the header CFOP (or its second one) starts with "3" and the
+    // operation is not a sales return.
+    bool FOperacaoImportacao() const;
+    // The shown order was imported from a DAV ("55") or a fiscal coupon
+    // ("56"); false while no order is shown.
+    bool FImportadoDeDAV() const;
+    bool FImportadoDeCupom() const;
+    // The order is a DAV (PEDIDOC.TIPODAV "D", "P" or "F"); with an empty
+    // branch or number, the order the shown header was imported from.
+    bool FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
+    bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
     // --- State of the form ---------------------------------------------
     QString OpcaoCab;        // header mode: "", I, A, E, C, L
@@ -78,12 +106,15 @@ public:
     bool CRTSimplesNacional = false;
     QString UFEmpresa;
     int IdItemAtual = 0;
+    QString DocumentoDevolvido;      // number of the returned document
+    QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
+    bool EmiteNFSe = false;          // the branch issues NFS-e
+    bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
+    double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
 
     // --- state: item save ---
     QString CodEnqIPIItem;           // IPI classification code of the item
     int MotivoDesoneracaoItem = 0;   // ICMS relief reason of the item
-    double PercDiferimentoItem = 0;  // ICMS deferral percentage of the item
-    bool EmiteNFSe = false;          // the branch issues service invoices
     QString MensagemTribItem;        // tax-message code of the item's tax data
     bool RetornaListaItens = false;  // a saved change goes back to the item list
     int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
@@ -95,6 +126,8 @@ public:
     // PedidoI: the items of the selected header in the grid's order.
     std::optional<TPedidoc> PedidoC;
     QList<TPedidoi> PedidoI;
+    // CdOperc: the operation type typed in the header (absent: none).
+    std::optional<TCdoperc> CdOperc;
 
 private:
     IVisaoDigEmNf& visao_;
@@ -106,4 +139,9 @@ private:
     std::unique_ptr<TGravacaoItemDigEmNf> gravacaoItem_;
     std::unique_ptr<TImpostosItemDigEmNf> impostosItem_;
     std::unique_ptr<TRegrasItemDigEmNf> regrasItem_;
+    std::unique_ptr<TServicosDocumentoDigEmNf> servicos_;
+    std::unique_ptr<TValorDocumentoDigEmNf> valorDocumento_;
+    std::unique_ptr<TChecagensDevolucaoDigEmNf> devolucao_;
+    std::unique_ptr<TRegimeAmbienteDigEmNf> regimeAmbiente_;
+    std::unique_ptr<TUtilitariosItemDigEmNf> utilitariosItem_;
 };

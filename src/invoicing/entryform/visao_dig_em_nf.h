@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 // What the entry form's engine sets and reads on the screen, each control
 // named by its object name ("CodOper", "BtIncCab" ...). The form implements
@@ -14,6 +15,8 @@ public:
     // The text of an edit, combo or label; a check box reads "S" or "N".
     virtual QString Texto(const QString& Controle) const = 0;
     virtual void DefinirTexto(const QString& Controle, const QString& Valor) = 0;
+    // The entries of a list (combo box), in order.
+    virtual QStringList Itens(const QString& Controle) const = 0;
 
     virtual bool Habilitado(const QString& Controle) const = 0;
     virtual void Habilitar(const QString& Controle, bool Sim) = 0;

@@ -47,6 +47,7 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
     EXPECT_DOUBLE_EQ(banco.valor("SELECT QUANTIDADE * PRECOUNIT FROM PEDIDOI").toDouble(), 20.0);
     EXPECT_DOUBLE_EQ(banco.valor("SELECT QTDEUNIDPADRAO FROM PEDIDOI").toDouble(), 2.0);
     EXPECT_DOUBLE_EQ(banco.valor("SELECT PRECOTABELA FROM PEDIDOI").toDouble(), 10.0);
+    EXPECT_EQ(visao.Texto(QStringLiteral("ValorTotal")), QStringLiteral("20,00"));
     EXPECT_EQ(motor->OpcaoItem, QString());
     EXPECT_EQ(visao.foco, QStringLiteral("BtIncItem"));
     EXPECT_FALSE(visao.Visivel(QStringLiteral("Promocao")));

@@ -16,6 +16,7 @@ class VisaoDigEmNfFalsa : public IVisaoDigEmNf {
 public:
     QString Texto(const QString& Controle) const override { return textos.value(Controle); }
     void DefinirTexto(const QString& Controle, const QString& Valor) override { textos[Controle] = Valor; }
+    QStringList Itens(const QString& Controle) const override { return itens.value(Controle); }
     bool Habilitado(const QString& Controle) const override { return !desabilitados.contains(Controle); }
     void Habilitar(const QString& Controle, bool Sim) override
     {
@@ -51,6 +52,7 @@ public:
     void AtualizarGrades() override { ++atualizacoesGrades; }
 
     QHash<QString, QString> textos;
+    QHash<QString, QStringList> itens;
     QSet<QString> desabilitados;
     QSet<QString> ocultos;
     QHash<QString, QColor> cores;

@@ -1,0 +1,23 @@
+#include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
+
+#include "access/screens/fsenha_biometrica.h"
+#include "access/screens/senha_alcada.h"
+#include "core/screens/frm_basico.h"
+
+void TDialogosTelaDigEmNf::Registrar()
+{
+    static TDialogosTelaDigEmNf dialogos;
+    Registro<IDialogosDigEmNf>::registrar(&dialogos);
+}
+
+void TDialogosTelaDigEmNf::SenhaBiometrica(const QString& CodCliente)
+{
+    TFSenhaBiometrica::Identifica(TFrmBasico::ConexaoPrincipal(), CodCliente);
+}
+
+bool TDialogosTelaDigEmNf::SenhaAlcada()
+{
+    TFSenhaAlcada alcada;
+    alcada.Mostrar();
+    return alcada.Liberado;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+
+// The modal windows of the entry form that this program has: each call
+// shows the window through the dialog runner and hands back its answer.
+class TDialogosTelaDigEmNf : public IDialogosDigEmNf {
+public:
+    // Registers the one instance for the engine.
+    static void Registrar();
+
+    void SenhaBiometrica(const QString& CodCliente) override;
+    bool SenhaAlcada() override;
+};

@@ -1,0 +1,242 @@
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/esquema/sondas_fiscais.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/estoque/documentos/devolucao_bo.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+
+namespace {
+
+const QString S = QStringLiteral("S");
+
+QString primeiraColuna(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Valores)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Valores)
+        q.ParamByName(nome).SetAsString(valor);
+    q.Open();
+    const QString valor = q.Eof() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    return valor;
+}
+
+const QString kSugestoesSaida = QStringLiteral(
+    "5201 / 5202 / 5208 / 5209 / 5210 / 5410 / 5411 / 5412 / 5413 / 5503 / 5553 / 5555 / 5556 / 5660\r"
+    "5661 / 5662 / 5918 / 5919 / 6201 / 6202 / 6208 / 6209 / 6210 / 6410 / 6411 / 6412 / 6413 / 6503\r"
+    "6553 / 6555 / 6556 / 6660 / 6661 / 6662 / 6918 / 6919 / 7201 / 7202 / 7210 / 7211 / 7553 / 7556");
+const QString kSugestoesEntrada = QStringLiteral(
+    "1202 / 1203 / 1204 / 1208 / 1209 / 1411 / 1503 / 1504 / 1505 / 1506 / 1553 / 1660 / 1661 / 1662\r"
+    "1918 / 1919 / 2201 / 2202 / 2203 / 2204 / 2208 / 2209 / 2410 / 2411 / 2503 / 2504 / 2505 / 2506\r"
+    "2553 / 2660 / 2661 / 2662 / 2918 / 2919 / 3201 / 3202 / 3211 / 3503 / 3553");
+
+}  // namespace
+
+void TChecagensDevolucaoDigEmNf::PCopiaProfissionalDevolucao()
+{
+    if (!m_.CdOperc || m_.CdOperc->GetTpoperacao() != QLatin1String("A"))
+        return;
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString empresa = sessaoAtual::codigoFilial();
+    const QString cliente = v.Texto(QStringLiteral("CodCliente"));
+    TSQLConnection* cn = m_.Conexao();
+    TSQLQuery q(cn);
+    q.SQL() << QStringLiteral(
+        "SELECT CODPROF, CODEMPRESAPROF, COMISSAOPROF FROM COMPPEDIDOC WHERE CODPEDIDO = :PCODPEDIDO"
+        " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODEMPRESA = :PCODEMPRESA");
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(m_.DocumentoDevolvido);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(v.Texto(QStringLiteral("TipoPedidoDevol")));
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
+    q.Open();
+    if (q.Eof())
+        return;
+    const QString prof = q.FieldByName(QStringLiteral("CODPROF")).AsString();
+    const QString empresaProf = q.FieldByName(QStringLiteral("CODEMPRESAPROF")).AsString();
+    const double comissao = q.FieldByName(QStringLiteral("COMISSAOPROF")).AsFloat();
+    q.Close();
+    cn->ExecutarEmTransacao([&] {
+        TSQLQuery w(cn);
+        if (m_.OpcaoCab == QLatin1String("I"))
+            w.SQL() << QStringLiteral(
+                "INSERT INTO COMPPEDIDOC (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODPROF, CODEMPRESAPROF,"
+                " COMISSAOPROF) VALUES (:PCODEMPRESA, :PCODPEDIDO, :PTIPOPEDIDO, :PCODCLIENTE, :PCODPROF,"
+                " :PCODEMPRESAPROF, :PCOMISSAOPROF)");
+        else
+            w.SQL() << QStringLiteral(
+                "UPDATE COMPPEDIDOC SET CODPROF = :PCODPROF, CODEMPRESAPROF = :PCODEMPRESAPROF,"
+                " COMISSAOPROF = :PCOMISSAOPROF WHERE CODEMPRESA = :PCODEMPRESA AND CODPEDIDO = :PCODPEDIDO"
+                " AND TIPOPEDIDO = :PTIPOPEDIDO AND CODCLIENTE = :PCODCLIENTE");
+        w.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
+        w.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedido")));
+        w.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(QStringLiteral("51"));
+        w.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(cliente);
+        w.ParamByName(QStringLiteral("PCODPROF")).SetAsString(prof);
+        w.ParamByName(QStringLiteral("PCODEMPRESAPROF")).SetAsString(empresaProf);
+        w.ParamByName(QStringLiteral("PCOMISSAOPROF")).SetAsFloat(comissao);
+        w.ExecSQL();
+    });
+}
+
+bool TChecagensDevolucaoDigEmNf::FOperacaoProntaEntregaDevolucao()
+{
+    const QString oper = m_.Visao().Texto(QStringLiteral("CodOper")).trimmed();
+    if (oper.isEmpty())
+        return false;
+    const auto paratlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
+    return paratlm && oper == paratlm->GetCodoperprontaentredev();
+}
+
+bool TChecagensDevolucaoDigEmNf::FValidaDevolVendaProd()
+{
+    if (!m_.CdOperc || m_.CdOperc->GetDevvenda() != S)
+        return true;
+    const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+    if (m_.CdOperc->GetDevolucaovariospedidos() == S && parafat && parafat->GetControleserie() == S) {
+        TDevolucaoBO devolucao(m_.Conexao());
+        for (const TPedidoi& item : m_.PedidoI) {
+            if (!devolucao.ValidarQuantidadeSeries(item.GetCodprod(), m_.Visao().Texto(QStringLiteral("CodPedido")),
+                                                   item.GetQuantidade())) {
+                QString texto;
+                devolucao.RetornaMensagem(texto);
+                TMessageUtil::MostrarAlerta(texto);
+                return false;
+            }
+        }
+    }
+    if (m_.PedidoI.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Não é possível realizar a devolução de venda sem o(s) item(ns) a ser(em) devolvido(s)."));
+        return false;
+    }
+    QStringList servicos;
+    for (const TPedidoi& item : m_.PedidoI) {
+        const QString tipo = primeiraColuna(m_.Conexao(),
+                                            QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                                            {{QStringLiteral("PCODPROD"), item.GetCodprod()}});
+        if (tipo == S)
+            servicos << item.GetCodprod();
+    }
+    if (!servicos.isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Não é possível realizar a devolução de serviços. Abaixo o(s) código(s) deste(s) "
+                           "iten(s):\r\"") +
+            servicos.join(QLatin1Char(',')) + QStringLiteral("\"."));
+        return false;
+    }
+    return true;
+}
+
+void TChecagensDevolucaoDigEmNf::PInfoDevolucaoPDV()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!v.Visivel(QStringLiteral("CodPedidoDevol")))
+        return;
+    const bool duas = v.Itens(QStringLiteral("MostraTipoPedidoDevol")).size() == 2;
+    v.Mostrar(QStringLiteral("SbInfPedidoDevol"), duas);
+    v.Habilitar(QStringLiteral("SbInfPedidoDevol"), duas);
+}
+
+void TChecagensDevolucaoDigEmNf::SbInfPedidoDevolClick()
+{
+    TMessageUtil::MostrarInformacao(QStringLiteral(
+        "Não será permitida emissão de nota fiscal de devolução de venda originada de pedido não fiscal (55 - PDV)."));
+}
+
+void TChecagensDevolucaoDigEmNf::FNumeroNFOriginal(const QString& NumeroNF, const QString& CodFornec,
+                                                   QString& Resultado)
+{
+    Resultado = NumeroNF;
+    const QString original = primeiraColuna(
+        m_.Conexao(),
+        QStringLiteral("SELECT NUMERONFORIGINAL FROM NFENTRC WHERE NUMERONF = :PNUMERONF AND CODFORNEC = :PCODFORNEC"
+                       " AND CODEMPRESA = :PCODEMPRESA"),
+        {{QStringLiteral("PNUMERONF"), NumeroNF},
+         {QStringLiteral("PCODFORNEC"), CodFornec},
+         {QStringLiteral("PCODEMPRESA"), sessaoAtual::codigoFilial()}});
+    if (!original.trimmed().isEmpty())
+        Resultado = original.trimmed();
+}
+
+void TChecagensDevolucaoDigEmNf::FFornecedorDoCliente(const QString& CodCliente, QString& CodFornec)
+{
+    CodFornec = primeiraColuna(m_.Conexao(),
+                               QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
+                               {{QStringLiteral("PCODCLIENTE"), CodCliente}})
+                    .trimmed();
+}
+
+void TChecagensDevolucaoDigEmNf::CodPedidoDevolChange()
+{
+    m_.NotaEntradaEscolhida.clear();
+}
+
+bool TChecagensDevolucaoDigEmNf::FCfopGeraNotaEstorno(const QString& CFOP)
+{
+    return !primeiraColuna(m_.Conexao(),
+                           QStringLiteral("SELECT FIRST 1 CFOP FROM CFOP_OPERACAO WHERE TABELA = 'PEDIDOESTORNO'"
+                                          " AND CAMPO = 'NFESTORNO' AND VALOR = '1' AND CFOP = :PCFOP"),
+                           {{QStringLiteral("PCFOP"), CFOP}})
+                .isEmpty();
+}
+
+bool TChecagensDevolucaoDigEmNf::FValidaCFOPDevolucao(const QString& CFOP)
+{
+    if (CFOP.trimmed().isEmpty())
+        return true;
+    const TCdoperc vazio;
+    const TCdoperc& op = m_.CdOperc ? *m_.CdOperc : vazio;
+    const QString tipo = op.GetTpoperacao();
+    const bool devolucao = (op.GetDevcmp() == S && tipo == QLatin1String("B")) ||
+                           (op.GetDevvenda() == S && tipo == QLatin1String("A")) || op.GetDevolucaosimbolica() == S ||
+                           (op.GetDevolucaovariospedidos() == S && tipo == QLatin1String("A"));
+    if (devolucao) {
+        if (FCfopGeraNotaEstorno(CFOP) || sondasFiscais::FCFOPDevolucao(CFOP))
+            return true;
+        const bool saida = CFOP.trimmed().left(1).toInt() > 3;
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("CFOP de devolução/retorno inválido. Baseado no anexo \"XI–A.CFOP de devolução/retorno\"  "
+                           "         \rda nota técnica \"Versao_Nacional_2013\". Alguns CFOPs sugeridos são:       "
+                           "                      \r") +
+            (saida ? kSugestoesSaida : kSugestoesEntrada) + QStringLiteral("\r\r") +
+            QStringLiteral("Alinhe com a sua contabilidade o CFOP correto a ser utilizado, pois há outros além dos "
+                           "sugeridos."));
+        return false;
+    }
+    const bool algumaDevolucao = op.GetDevcmp() == S || op.GetDevvenda() == S || op.GetDevolucaosimbolica() == S ||
+                                 op.GetDevolucaovariospedidos() == S;
+    if (!algumaDevolucao && sondasFiscais::FCFOPDevolucao(CFOP)) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("CFOP de devolução/retorno informado mas tipo de operação não configurado para notas de "
+                           "devolução.\rVerifique as configurações do tipo de operação."));
+        return false;
+    }
+    return true;
+}
+
+bool TChecagensDevolucaoDigEmNf::FValidaAmarracaoClienteFornecedor()
+{
+    const QString cliente = m_.Visao().Texto(QStringLiteral("CodCliente"));
+    QString fornecedor;
+    FFornecedorDoCliente(cliente, fornecedor);
+    if (fornecedor.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O cliente informado não possui amaração com nenhum fornecedor."));
+        return false;
+    }
+    const QString clienteDoFornecedor =
+        primeiraColuna(m_.Conexao(), QStringLiteral("SELECT CODCLIENTE FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
+                       {{QStringLiteral("PCODFORNEC"), fornecedor}});
+    if (clienteDoFornecedor.trimmed() == cliente.trimmed())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("A amarração entre o cliente ") + cliente +
+                                QStringLiteral(" e fornecedor ") + fornecedor + QStringLiteral(" está incorreta.") +
+                                QStringLiteral("\r") + QStringLiteral("Verifique o cadastro dos dois."));
+    return false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class TMotorDigEmNf;
+
+// The checks and small copies of return documents (sales returns of kind
+// "A", purchase returns of kind "B", symbolic returns, returns of several
+// orders) and a few operation rules: the products of a sales return, the
+// CFOP of a return, the link between a customer and its supplier record,
+// the supplier's own invoice number, the professional copied from the
+// returned order, and the note on PDV orders that may not be returned.
+class TChecagensDevolucaoDigEmNf {
+public:
+    explicit TChecagensDevolucaoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+
+    // Copies the professional (and its commission) of the returned order to
+    // the document, in the running save.
+    void PCopiaProfissionalDevolucao();
+    // The typed operation is the one for returns of ready-delivery sales.
+    bool FOperacaoProntaEntregaDevolucao();
+    // A sales return needs items, none of them a service, and (returning
+    // several orders with serials) as many serials as each quantity.
+    bool FValidaDevolVendaProd();
+    void PInfoDevolucaoPDV();
+    void SbInfPedidoDevolClick();
+    // The supplier's own number of an incoming invoice, else NumeroNF.
+    void FNumeroNFOriginal(const QString& NumeroNF, const QString& CodFornec, QString& Resultado);
+    // The supplier record of a customer ("" none).
+    void FFornecedorDoCliente(const QString& CodCliente, QString& CodFornec);
+    void CodPedidoDevolChange();
+    // A return operation takes a return (or reversal) CFOP, and only a
+    // return operation does; a blank CFOP passes.
+    bool FValidaCFOPDevolucao(const QString& CFOP);
+    // The customer's supplier record points back at the customer.
+    bool FValidaAmarracaoClienteFornecedor();
+    // The CFOP is one that reversal invoices may carry.
+    bool FCfopGeraNotaEstorno(const QString& CFOP);
+
+private:
+    TMotorDigEmNf& m_;
+};

@@ -1,0 +1,48 @@
+#include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
+
+#include "access/screens/fsenha_biometrica.h"
+#include "access/screens/senha_alcada.h"
+#include "core/screens/dialogo_modal.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/screens/registro_telas_invoicing.h"
+#include "support/banco_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogosTelaDigEmNf : public TesteComBanco {
+protected:
+    void SetUp() override { registrarTelasInvoicing(); }
+    void TearDown() override
+    {
+        Registro<dialogoModal::Executor>::registrar({});
+        Registro<IDialogosDigEmNf>::registrar(nullptr);
+    }
+};
+
+// The supervisor release answers what the "Senha Alçada" window decided;
+// the fingerprint window is asked for the customer given.
+TEST_F(DialogosTelaDigEmNf, AlcadaEBiometriaPelasJanelas)
+{
+    QStringList janelas;
+    bool libera = false;
+    QString esperado;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        janelas << QString::fromLatin1(d.metaObject()->className());
+        if (auto* alcada = qobject_cast<TFSenhaAlcada*>(&d))
+            alcada->Liberado = libera;
+        if (auto* biometria = qobject_cast<TFSenhaBiometrica*>(&d))
+            esperado = biometria->CodClienteEsperado;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(TMotorDigEmNf::Dialogos().SenhaAlcada());
+    libera = true;
+    EXPECT_TRUE(TMotorDigEmNf::Dialogos().SenhaAlcada());
+    TMotorDigEmNf::Dialogos().SenhaBiometrica(QStringLiteral("00000123"));
+    EXPECT_EQ(janelas, (QStringList{QStringLiteral("TFSenhaAlcada"), QStringLiteral("TFSenhaAlcada"),
+                                    QStringLiteral("TFSenhaBiometrica")}));
+    EXPECT_EQ(esperado, QStringLiteral("00000123"));
+}
+
+}  // namespace
