@@ -143,8 +143,6 @@ void TGravacaoItemDigEmNf::PConfirmaItem()
             Contexto::chamar(operacoes_.VoltaConsItem);
         else
             Contexto::chamar(operacoes_.PExecutaOpcaoItem);
-    } else {
-        Contexto::chamar(operacoes_.PExecutaOpcaoItem);
     }
     m_.OpcaoItem.clear();
     Contexto::chamar(operacoes_.PProximoItem);
@@ -196,8 +194,7 @@ void TGravacaoItemDigEmNf::gravar(Contexto& C)
                               + texto(QStringLiteral("CodCliente")) + texto(QStringLiteral("CodProd"))
                               + codGradeDoPainel() + QString::number(m_.IdItemAtual);
         TSQLQuery log(m_.Conexao());
-        PGravaMovLogDbx(QStringLiteral("PEDIDOI"), chave, modo == QLatin1String("A") ? QStringLiteral("A") : modo,
-                        log, QString());
+        PGravaMovLogDbx(QStringLiteral("PEDIDOI"), chave, modo, log, QString());
 
         // The document total as its invoice will show it; an imported quote
         // keeps its own discount value out of it.

@@ -286,13 +286,24 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // 34-38: maximum discounts, FCP ST, PIS and COFINS, benefit code.
     if (!verificaDescontoMaximoProduto(C))
         return false;
-    if (!semAssunto(parafat && parafat->GetUltrapassarDescontoMaximoGrupo() > 0))
+    // The group's limit only matters for an item sold below its price.
+    const bool comDesconto = valor(QStringLiteral("DescVlr")) > 0
+                             || (produto && valor(QStringLiteral("PrecoNf")) < produto->GetPreco());
+    if (!semAssunto(parafat && parafat->GetUltrapassarDescontoMaximoGrupo() > 0 && comDesconto))
         return false;
     if (!verificaFcpSt(C))
         return false;
     if (!verificaPisCofins(C))
         return false;
-    return semAssunto(m_.EmiteNFe && !texto(QStringLiteral("CT")).trimmed().isEmpty() && !codProd.isEmpty());
+    // A benefit code is asked only in the states that demand one, and never
+    // of a Simples Nacional branch.
+    const QString ufsBeneficio = TParametrosBO::getInstancia(m_.Conexao())
+                                     ->RetornaParaDiv(QStringLiteral("UF_OBRIGA_CBENEF"))
+                                     ->GetCampoString()
+                                     .trimmed();
+    const QString uf = m_.UFEmpresa.trimmed();
+    return semAssunto(m_.EmiteNFe && !m_.CRTSimplesNacional && !texto(QStringLiteral("CT")).trimmed().isEmpty()
+                      && !codProd.isEmpty() && !uf.isEmpty() && ufsBeneficio.contains(uf));
 }
 
 bool TGravacaoItemDigEmNf::verificaDescontoMaximoProduto(Contexto& C)

@@ -38,8 +38,8 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
     EXPECT_THAT(dialogos.textos(), ElementsAre());
     EXPECT_THAT(chamadas, ElementsAre("CodProdExit2", "UnidadeExit2", "QuantidadeExit2", "PrecoNfExit2",
                                       "DescVlrExit2", "AliqIcmExit2", "BaseIcmExit2", "CFOPItensExit2", "CTExit2",
-                                      "DescPercExit2", "FValidaCsosn", "FValidaFatorConversao", "PExecutaOpcaoItem",
-                                      "PProximoItem", "PItemAnterior"));
+                                      "DescPercExit2", "FValidaCsosn", "FValidaFatorConversao", "PProximoItem",
+                                      "PItemAnterior"));
     EXPECT_EQ(itensGravados(), 1);
     EXPECT_EQ(banco.valor("SELECT CODEMPRESA || '/' || CODGRADE || '/' || ID_ITEM || '/' || CODCLIENTE FROM PEDIDOI")
                   .toString(),
@@ -51,6 +51,23 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
     EXPECT_EQ(motor->OpcaoItem, QString());
     EXPECT_EQ(visao.foco, QStringLiteral("BtIncItem"));
     EXPECT_FALSE(visao.Visivel(QStringLiteral("Promocao")));
+}
+
+// A changed item goes back to the item list when the form asks so, else
+// repeats the item command.
+TEST_F(ConfirmacaoItem, AlteracaoVoltaParaListaOuRepeteComando)
+{
+    gravacao().PConfirmaItem();
+    for (bool volta : {true, false}) {
+        chamadas.clear();
+        motor->OpcaoItem = QStringLiteral("A");
+        motor->RetornaListaItens = volta;
+        painel({{"Quantidade", volta ? "3,00" : "4,00"}});
+        gravacao().PConfirmaItem();
+        EXPECT_TRUE(chamadas.contains(volta ? QStringLiteral("VoltaConsItem") : QStringLiteral("PExecutaOpcaoItem")));
+    }
+    EXPECT_EQ(itensGravados(), 1);
+    EXPECT_DOUBLE_EQ(banco.valor("SELECT QUANTIDADE FROM PEDIDOI").toDouble(), 4.0);
 }
 
 // The first check that refuses ends the confirmation: the ones after it do
