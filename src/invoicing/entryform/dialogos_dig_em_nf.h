@@ -15,6 +15,17 @@ class IDialogosDigEmNf {
 public:
     virtual ~IDialogosDigEmNf() = default;
 
+    // --- frame ---------------------------------------------------------------
+
+    // The order search "Pesquisa de Pedidos": true with the branch and the
+    // order chosen, false when the search ended without a choice.
+    virtual bool PesquisaPedidos(QString& CodEmpresa, QString& CodPedido)
+    {
+        (void)CodEmpresa;
+        (void)CodPedido;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- header ------------------------------------------------------------
 
     // "Senha biométrica" for the customer (code zero-padded to 8 digits).
@@ -39,9 +50,8 @@ public:
 
     // --- item rules (units, prices, stock, releases) -------------------------
 
-    // --- item save -----------------------------------------------------------
-    // The release password box (caption Titulo, prompt Rotulo): true when
-    // confirmed, Valor then holding the text typed.
+    // The small masked password box: true on OK with the typed text in Valor,
+    // false when cancelled.
     virtual bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
     {
         (void)Titulo;

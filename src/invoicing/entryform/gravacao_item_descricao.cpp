@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
@@ -364,64 +365,64 @@ double TGravacaoItemDigEmNf::FVerificaDevolProduto(const QString& CodEmpresa, co
     return Quantidade - q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
 }
 
-double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, const digEmNf::CodProd& CodProdBaixa,
-                                                     double Estoque, const digEmNf::CodGrade& CodGrade)
+double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, const QString& CodProdBaixa,
+                                                     double Estoque, const QString& CodGrade)
 {
-    const auto divide = [](double A, double B) { return B == 0 ? 0.0 : A / B; };
-    TSQLQuery base(m_.Conexao());
-    base.SQL() << QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :P");
-    base.ParamByName(QStringLiteral("P")).SetAsString(CodProdBaixa.texto());
-    base.Open();
-    const bool gradeLivre = !base.Eof() && base.FieldByName(QStringLiteral("GRADE")).AsInteger() == 2;
-    // The conversion of the product on the panel turns the base product's
-    // own rows back into its unit.
-    const QString codPainel = texto(QStringLiteral("CodProd"));
-    TSQLQuery painel(m_.Conexao());
-    painel.SQL() << QStringLiteral("SELECT FATORCONVBAIXA, MULTDIVBAIXA FROM PRODUTO WHERE CODPROD = :P");
-    painel.ParamByName(QStringLiteral("P")).SetAsString(codPainel);
-    painel.Open();
-    const double fatorPainel = painel.Eof() ? 0 : painel.FieldByName(QStringLiteral("FATORCONVBAIXA")).AsFloat();
-    const QString multDivPainel =
-        painel.Eof() ? QString() : painel.FieldByName(QStringLiteral("MULTDIVBAIXA")).AsString().trimmed();
+    auto& v = m_.Visao();
+    TSQLConnection* cn = m_.Conexao();
+    const auto base = digEmNf::LerProduto(cn, CodProdBaixa);
+    const bool gradeComum = base && base->GetGrade() == 2;
+    const QString codProdItem = v.Texto(QStringLiteral("CodProd"));
 
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-                   "SELECT I.CODPROD, I.QUANTIDADE, P.FATORCONVBAIXA, P.MULTDIVBAIXA FROM PEDIDOI I "
-                   "JOIN PEDIDOC C ON C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND "
-                   "C.CODPEDIDO = I.CODPEDIDO JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                   "WHERE I.CODEMPRESA = :E AND I.CODPEDIDO = :PED AND I.CODCLIENTE = :CLI AND I.TIPOPEDIDO = :T "
-                   "AND COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.FATURADO, '') <> 'X' "
-                   "AND (I.CODPROD = :B OR P.CODPRODBAIXA = :B)")
-            << (gradeLivre ? QString() : QStringLiteral("AND I.CODGRADE = :G"))
-            << (!gradeLivre && m_.OpcaoItem != QLatin1String("I") ? QStringLiteral("AND I.CODPROD <> :PAINEL")
-                                                                   : QString())
-            << QStringLiteral("ORDER BY I.CODPROD");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("PED")).SetAsString(texto(QStringLiteral("CodPedido")));
-    q.ParamByName(QStringLiteral("CLI")).SetAsString(texto(QStringLiteral("CodCliente")));
-    q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
-    q.ParamByName(QStringLiteral("B")).SetAsString(CodProdBaixa.texto());
-    if (!gradeLivre) {
-        q.ParamByName(QStringLiteral("G")).SetAsString(CodGrade.texto());
+    TSQLQuery q(cn);
+    QString sql = QStringLiteral(
+        "SELECT PEDIDOI.CODPROD, PEDIDOI.QUANTIDADE, PRODUTO.FATORCONVBAIXA, PRODUTO.MULTDIVBAIXA "
+        "FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
+        "JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO "
+        "AND PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO "
+        "WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = '51' AND PEDIDOI.CODPEDIDO = :CODPEDIDO "
+        "AND PEDIDOI.CODCLIENTE = :CODCLIENTE AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' "
+        "AND COALESCE(PEDIDOC.FATURADO, ' ') <> 'X' "
+        "AND (PEDIDOI.CODPROD = :CODPRODBAIXA OR PRODUTO.CODPRODBAIXA = :CODPRODBAIXA) ");
+    if (!gradeComum) {
+        sql += QStringLiteral("AND PEDIDOI.CODGRADE = :CODGRADE ");
         if (m_.OpcaoItem != QLatin1String("I"))
-            q.ParamByName(QStringLiteral("PAINEL")).SetAsString(codPainel);
+            sql += QStringLiteral("AND PEDIDOI.CODPROD <> :CODPRODITEM ");
+    }
+    q.SQL().append(sql + QStringLiteral("ORDER BY PEDIDOI.CODPROD"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(v.Texto(QStringLiteral("CodPedido")));
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(v.Texto(QStringLiteral("CodCliente")));
+    q.ParamByName(QStringLiteral("CODPRODBAIXA")).SetAsString(CodProdBaixa);
+    if (!gradeComum) {
+        q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+        if (m_.OpcaoItem != QLatin1String("I"))
+            q.ParamByName(QStringLiteral("CODPRODITEM")).SetAsString(codProdItem);
     }
     q.Open();
+
+    // How a row of the base product itself counts: back through the
+    // conversion of the product being typed.
+    const auto item = digEmNf::LerProduto(cn, codProdItem);
+    const QString multItem = item ? item->GetMultdivbaixa() : QString();
+    const double fatorItem = item ? item->GetFatorconvbaixa() : 0;
+
     double usado = 0;
     for (; !q.Eof(); q.Next()) {
         const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        if (q.FieldByName(QStringLiteral("CODPROD")).AsString() != CodProdBaixa.texto()) {
+        if (q.FieldByName(QStringLiteral("CODPROD")).AsString() != CodProdBaixa) {
             const double fator = q.FieldByName(QStringLiteral("FATORCONVBAIXA")).AsFloat();
-            usado += q.FieldByName(QStringLiteral("MULTDIVBAIXA")).AsString().trimmed() == QLatin1String("D")
-                         ? divide(quantidade, fator)
-                         : quantidade * fator;
-        } else if (gradeLivre) {
+            if (q.FieldByName(QStringLiteral("MULTDIVBAIXA")).AsString() == QLatin1String("D"))
+                usado += TFuncoes::Dividir(quantidade, fator);
+            else
+                usado += quantidade * fator;
+        } else if (gradeComum) {
             usado += quantidade;
-        } else if (multDivPainel == QLatin1String("D")) {
-            usado += quantidade * fatorPainel;
-        } else if (fatorPainel > 0.001) {
-            usado += quantidade / fatorPainel;
-        } else if (multDivPainel.isEmpty()) {
+        } else if (multItem == QLatin1String("D")) {
+            usado += quantidade * fatorItem;
+        } else if (fatorItem > 0.001) {
+            usado += quantidade / fatorItem;
+        } else if (multItem.isEmpty()) {
             usado += quantidade;
         }
     }

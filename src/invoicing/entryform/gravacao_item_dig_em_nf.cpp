@@ -14,7 +14,10 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/produto_venda_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
@@ -26,7 +29,22 @@
 #include "params/gerais/paracad.h"
 #include "rotinas/rotinas_diarios.h"
 
-TGravacaoItemDigEmNf::TGravacaoItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+TGravacaoItemDigEmNf::TGravacaoItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
+{
+    // The rooms built so far; the others are connected as they come.
+    TOperacoesItemDigEmNf& o = operacoes_;
+    o.UnidadeExit2 = [this] { return m_.RegrasItem().UnidadeExit2(); };
+    o.DescPercExit2 = [this] { return m_.RegrasItem().DescPercExit2(); };
+    o.FPrecoPadrao = [this](bool Converter, const QString& CodProd, const QString& CodGrade) {
+        return m_.RegrasItem().FPrecoPadrao(Converter, CodProd, CodGrade);
+    };
+    o.FValidaFatorConversao = [this](const QString& CodProd) {
+        return m_.RegrasItem().ProdutoVenda().FValidaFatorConversao(CodProd);
+    };
+    o.PProximoItem = [this] { m_.Quadro().PProximoItem(); };
+    o.PItemAnterior = [this] { m_.Quadro().PItemAnterior(); };
+    o.HabilitaOpcaoItem = [this](bool Focar) { m_.Quadro().HabilitaOpcaoItem(Focar); };
+}
 
 TGravacaoItemDigEmNf::~TGravacaoItemDigEmNf() = default;
 

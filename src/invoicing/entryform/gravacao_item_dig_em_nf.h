@@ -108,8 +108,8 @@ public:
     int FNumeroPrecoKit();
     // Estoque less what the document's other items take of that stock,
     // each in the base product's unit.
-    double FEstoqueDescontadoItens(const QString& CodEmpresa, const digEmNf::CodProd& CodProdBaixa, double Estoque,
-                                   const digEmNf::CodGrade& CodGrade);
+    double FEstoqueDescontadoItens(const QString& CodEmpresa, const QString& CodProdBaixa, double Estoque,
+                                   const QString& CodGrade);
     // The free quantity of the chosen lots covers Quantidade (a reservation
     // of the DAV CodDAV counts as free for it).
     struct TLoteEscolhido {

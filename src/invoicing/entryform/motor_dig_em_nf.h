@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "invoicing/entryform/serial_selecionado.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -8,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -27,6 +29,7 @@ class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
+class TProdunid;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -111,6 +114,28 @@ public:
     bool EmiteNFSe = false;          // the branch issues NFS-e
     bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
     double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
+
+    // --- state: frame ---
+    QString NivelAcesso = QStringLiteral("0");  // the user's level on the form: "1" consult, "2" enter, "3" delete
+    bool FormFechando = false;       // the window accepted to close: keys are ignored
+    bool PesquisandoPedido = false;  // the order search is open: Enter and Esc are ignored
+    bool MostrandoCabecalho = false; // the header is being shown: keys are ignored
+    bool PedidoNaoSelecionavel = false;  // the display refused the order (in use elsewhere)
+    bool ItensCopiados = false;      // items were copied in from another document since the header was cleared
+    bool FecharJanela = false;       // the frame asks the screen to close
+    QStringList Observacoes = QStringList(3);  // the three observation lines of the header
+
+    // --- state: item rules (units, prices, stock, releases) ---
+    int NumPrecoAtual = 0;          // price list proposed (0 until the clerk cycles it)
+    QString StatusPrecoSalvo;       // status panel 1 as it stood when PrecoNf was entered
+    std::shared_ptr<const TProdunid> ProdunidAtual;  // sale unit chosen for the item, or none
+    QString GradeAtual = QStringLiteral("0000");     // grade of the item ("0000": none)
+    QStringList UnidadesItem;       // the sale units the Unidade list offers
+    bool DescPercDigitadoPorUltimo = false;  // of DescPerc and DescVlr, the percentage was typed last
+    // Products released by password (CodProd, CodGrade, Quantidade), and the
+    // products found short during an import, for the document being typed.
+    TClientDataSet ProdutosAutoriz;
+    TClientDataSet ProdutosSemEst;
 
     // --- state: item save ---
     QString CodEnqIPIItem;           // IPI classification code of the item

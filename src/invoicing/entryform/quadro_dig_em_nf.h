@@ -1,12 +1,148 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <functional>
+
 class TMotorDigEmNf;
+class TCdoperc;
 
 // The frame of the entry form: header modes, the header buttons an access level allows, the checks made before leaving a document, and the keys.
+//
+// What the other rooms of the form do for the frame (clearing and showing
+// the header, the header deletion, the passage to the items, the item modes)
+// is reached through Vizinhos: each is a function the engine hands in; one
+// not handed in is skipped. A test hands in what it needs to watch.
 class TQuadroDigEmNf {
 public:
-    explicit TQuadroDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+    explicit TQuadroDigEmNf(TMotorDigEmNf& Motor);
+    ~TQuadroDigEmNf();
+
+    struct TVizinhos {
+        std::function<void()> PCamposLimpaCab;
+        std::function<void()> PMostraDadosCab;
+        std::function<void(bool HabilitaPrazo)> PHabilitaCamposCab;
+        std::function<void(bool Silencioso)> PExcluiCab;
+        std::function<bool()> FMudaDeOpcao;
+        std::function<void()> PExecutaOpcaoItem;
+        std::function<void()> VoltaConsItem;
+        std::function<void()> PCancelaItem;
+        std::function<void()> PImprimePedido;
+        std::function<void()> PMostraDescricaoLivre;
+        // Whether the shown order came from a DAV (blank key: the header's
+        // imported one). Not handed in: the order's imported key is looked
+        // up among the DAVs.
+        std::function<bool()> FVerificaUtilizacaoDAV;
+        std::function<bool()> FImportadoDeCupomSat;
+        // The item fields disabled, cleared.
+        std::function<void()> PCamposNaoEnabledItem;
+        std::function<void()> PCamposLimpaItem;
+        // Reads the items of the shown order again; true when there are some.
+        std::function<bool()> FMontaSqlPedidoI;
+        // Whether the shown order may be taken (not in use elsewhere), with the warning.
+        std::function<bool()> FVerificaPedidoEmUso;
+        // The order code after (before) CodPedidoAtual among those the user
+        // may see; empty when none.
+        std::function<QString(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual)>
+            FProximoPedido;
+        std::function<QString(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedidoAtual)>
+            FPedidoAnterior;
+        // The deletion of the current item, of the whole kit of the current
+        // row (with its log when asked); true when done.
+        std::function<bool()> FExcluiItem;
+        std::function<bool(bool ComLog)> FExcluiKit;
+        // The item search, run again after a deletion from the grid.
+        std::function<void()> BtPesqItemClick;
+    };
+    TVizinhos Vizinhos;
+
+    // --- header modes and buttons ------------------------------------------
+    void PCamposNaoEnabledCab();
+    void PCamposEnabledCab();
+    void HabilitaOpcaoCab();
+    void PExecutaOpcaoCab(bool Silencioso = false);
+    void VoltaConsCab();
+    void PTestaPermissao();
+
+    void BtIncCabClick();
+    void BtAltCabClick();
+    void BtExcCabClick();
+    void BtConsCabClick();
+    void BtPesqCabClick();
+    void BtImpClick();
+    void BtCancelCabClick();
+    void BtSairClick();
+    // Enter on the header grid: the chosen order in consultation.
+    void GridPedidoCEnter();
+    void GridPedidoCDblClick();
+    void GridPedidoIDblClick();
+    // Enter (13) shows the item under the cursor, Delete (46) deletes it.
+    void GridPedidoIKeyDown(int Tecla);
+    void PExcluiItemGrade();
+    void BtLeftCabClick();
+    void BtRightCabClick();
+    void CodPedidoChange();
+
+    // True (after the warning) when the order has an invoice: the action
+    // named by Verbo ("alterar", "excluir", "adicionar") is refused.
+    bool FNotaVinculadaPedido(const QString& Verbo);
+
+    // --- leave checks: true when the shown document may be left ---------------
+    bool FValidaSaidaPedidoImportado();
+    bool FValidaSaidaComplementoDifal();
+    bool PodeSairDoDocumento();
+
+    // --- item commands (the item section) -----------------------------------
+    void HabilitaOpcaoItem(bool Foco);
+    void PItemAnterior();
+    void PProximoItem();
+    void BtIncItemClick();
+    void BtAltItemClick();
+    void BtExcItemClick();
+    void BtCancelItemClick();
+    void BtUpClick();
+    void BtDownClick();
+    static bool FExisteGrupo(const QString& Lista, const QString& Grupo);
+
+    // --- keys ------------------------------------------------------------------
+    // The key table: a function key (112 F1 .. 123 F12) clicks the enabled
+    // button it stands for; true when the key was used.
+    bool TeclaFuncao(int Tecla);
+    // Page Up / Page Down (33 / 34) outside grids and dropped lists.
+    bool TeclaPagina(int Tecla);
+    // Up on the quantity of a loose code ("S" or "P" ...) while an item is
+    // typed opens the free description; true when the key was used.
+    bool TeclaAcima();
+    enum class TResultadoEsc { Nada, FecharJanela };
+    // Esc, once the screen closed whatever list was dropped.
+    TResultadoEsc TeclaEsc();
+
+    // The current item's row index in PedidoI; -1 none.
+    int LinhaItem = -1;
+    // The header grid's row (the order chosen in the search).
+    int LinhaPedido = -1;
+    // The order was taken from the header grid.
+    bool PedidoEscolhidoNaGrade = false;
 
 private:
+    QString nivel() const;
+    bool nivelUm() const { return nivel() == QLatin1String("1"); }
+    bool pedidoAberto() const;
+    QString codPedido() const;
+    const TCdoperc* operacao() const;
+    void limpaCab();
+    void escolheModo(const QString& Modo);
+    void navegacaoCab(bool Sim);
+    bool davImportado() const;
+    bool bloqueadoPorImportacao() const;
+    bool alteraPdvImportado() const;
+    bool semItens();
+    bool emDigitacaoDeItem() const;
+    bool recusaItens(const QString& MsgFaturado) const;
+    void navegaPedido(bool Proximo);
+    void mostraItem();
+    void habilita(const QStringList& Controles, bool Sim);
+
     TMotorDigEmNf& m_;
+    bool validandoSaida_ = false;
 };

@@ -1,9 +1,12 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
+#include "invoicing/entryform/screens/f_dig_em_nf.h"
+#include "shell/screens/menu_itens.h"
 
 void registrarTelasInvoicing()
 {
+    RegistrarTelaMenu(QStringLiteral("DigEmNf"), [] { return new TFDigEmNf; });
     // The entry form's engine opens its modal windows through these.
     TDialogosTelaDigEmNf::Registrar();
 }

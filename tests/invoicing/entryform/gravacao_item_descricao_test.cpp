@@ -152,8 +152,8 @@ TEST_F(DescricaoItem, EstoqueDescontadoDosItensDoDocumento)
                    "VALUES ('000002', 'CAIXA COM 12', 0, '000001', 12, 'M')");
     banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
                    "QUANTIDADE, CANCELADO) VALUES ('01', '51', '000100', '00000001', '000002', '0000', 1, 1, 'N')");
-    EXPECT_DOUBLE_EQ(gravacao().FEstoqueDescontadoItens(QStringLiteral("01"), CodProd(QStringLiteral("000001")), 10,
-                                                        CodGrade(QStringLiteral("0000"))),
+    EXPECT_DOUBLE_EQ(gravacao().FEstoqueDescontadoItens(QStringLiteral("01"), QStringLiteral("000001"), 10,
+                                                        QStringLiteral("0000")),
                      -2);
 }
 

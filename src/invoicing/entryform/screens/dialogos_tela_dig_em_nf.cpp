@@ -3,6 +3,7 @@
 #include "access/screens/fsenha_biometrica.h"
 #include "access/screens/senha_alcada.h"
 #include "core/screens/frm_basico.h"
+#include "core/screens/rotinas_tela.h"
 
 void TDialogosTelaDigEmNf::Registrar()
 {
@@ -13,6 +14,11 @@ void TDialogosTelaDigEmNf::Registrar()
 void TDialogosTelaDigEmNf::SenhaBiometrica(const QString& CodCliente)
 {
     TFSenhaBiometrica::Identifica(TFrmBasico::ConexaoPrincipal(), CodCliente);
+}
+
+bool TDialogosTelaDigEmNf::FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor)
+{
+    return ::FInputSenha(Titulo, Rotulo, Valor);
 }
 
 bool TDialogosTelaDigEmNf::SenhaAlcada()

@@ -11,4 +11,5 @@ public:
 
     void SenhaBiometrica(const QString& CodCliente) override;
     bool SenhaAlcada() override;
+    bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor) override;
 };

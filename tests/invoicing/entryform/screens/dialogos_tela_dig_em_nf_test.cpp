@@ -7,6 +7,9 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "support/banco_teste.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,25 @@ TEST_F(DialogosTelaDigEmNf, AlcadaEBiometriaPelasJanelas)
     EXPECT_EQ(janelas, (QStringList{QStringLiteral("TFSenhaAlcada"), QStringLiteral("TFSenhaAlcada"),
                                     QStringLiteral("TFSenhaBiometrica")}));
     EXPECT_EQ(esperado, QStringLiteral("00000123"));
+}
+
+// The release password is typed in the program's masked password box.
+TEST_F(DialogosTelaDigEmNf, SenhaDeLiberacaoNaCaixaDeSenha)
+{
+    QString titulo;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        titulo = d.windowTitle();
+        auto* edit = d.findChild<QLineEdit*>(QStringLiteral("Senha"));
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(edit, QStringLiteral("123"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+        return d.result();
+    });
+    QString senha;
+    EXPECT_TRUE(TMotorDigEmNf::Dialogos().FInputSenha(QStringLiteral("Informe a Senha de Liberação"),
+                                                       QStringLiteral("Senha:"), senha));
+    EXPECT_EQ(titulo, QStringLiteral("Informe a Senha de Liberação"));
+    EXPECT_EQ(senha, QStringLiteral("123"));
 }
 
 }  // namespace

@@ -1,0 +1,272 @@
+#include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/items/kits_item_dig_em_nf.h"
+#include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
+#include "invoicing/entryform/items/produto_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/produto_venda_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/estoque/movimento/item_baixar_bo.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/produto/cadastro/compprod.h"
+#include "model/produto/cadastro/compprod_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+
+namespace {
+
+const QString kGradeNenhuma = QStringLiteral("0000");
+
+bool comecaComGenerico(const QString& CodProd)
+{
+    return CodProd.startsWith(QLatin1Char('S')) || CodProd.startsWith(QLatin1Char('P'));
+}
+
+}  // namespace
+
+QString TEstoqueItemDigEmNf::acaoSemEstoque()
+{
+    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    return paratlm ? paratlm->GetAcaonfsemestoque() : QString();
+}
+
+bool TEstoqueItemDigEmNf::estoqueEmTransito()
+{
+    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    return paratlm && paratlm->GetEstoqueemtransito() == QLatin1String("S");
+}
+
+double TEstoqueItemDigEmNf::mostrarEstoque(double Valor)
+{
+    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    const QString texto = formatoBR::numero(Valor, paratlm ? paratlm->GetDecimaisqtdedignf() : 0);
+    m_.Visao().DefinirTexto(QStringLiteral("EstoqueAtual"), texto);
+    return digEmNf::ValorDoTexto(texto);
+}
+
+std::unique_ptr<TCompprod> TEstoqueItemDigEmNf::PAbreCompProdAuxiliar(const QString& CodProd, const QString& CodGrade)
+{
+    return TCompprodDaoImpl(m_.Conexao()).RetornaCompprod(CodProd, ValoresLogin().FilialLogada, CodGrade);
+}
+
+double TEstoqueItemDigEmNf::FEstoqueDisponivel(bool IgnoraProdutoBaixa)
+{
+    TSQLConnection* cn = m_.Conexao();
+    const QString filial = ValoresLogin().FilialLogada;
+    const auto produto = digEmNf::LerProduto(cn, m_.Visao().Texto(QStringLiteral("CodProd")));
+    if (!produto)
+        return 0;
+    const QString codProd = produto->GetCodprod();
+
+    if (TItemBaixarBO::getInstancia()->ExisteProdutoBase(codProd))
+        return TItemBaixarBO::getInstancia()->RetornaEstoqueDisponivel(codProd);
+    TKitsItemDigEmNf kits(m_);
+    if (kits.FProdutoEhKit(codProd))
+        return kits.FEstoqueKit(codProd);
+
+    const bool transito = estoqueEmTransito();
+    const QString baixa = produto->GetCodprodbaixa().trimmed();
+    if (!baixa.isEmpty() && !IgnoraProdutoBaixa) {
+        const auto c = PAbreCompProdAuxiliar(baixa, kGradeNenhuma);
+        if (!c)
+            return 0;
+        double s = transito ? c->GetEstoque() : c->GetEstoque() - c->GetQuantbloqueada();
+        // Into this product's unit.
+        if (produto->GetMultdivbaixa() == QLatin1String("D"))
+            s *= produto->GetFatorconvbaixa();
+        else
+            s = TFuncoes::Dividir(s, produto->GetFatorconvbaixa());
+        return mostrarEstoque(m_.GravacaoItem().FEstoqueDescontadoItens(filial, baixa, s, kGradeNenhuma));
+    }
+
+    double s = 0;
+    if (const auto c = PAbreCompProdAuxiliar(codProd, m_.GradeAtual)) {
+        if (transito) {
+            s = c->GetEstoque();
+        } else {
+            s = c->GetEstoque() - c->GetQuantbloqueada();
+            // A document imported from an order gets back what the order reserved.
+            if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty())
+                s += TProdutoVendaDigEmNf(m_).FQuantReservaOrc(m_.PedidoC->GetCodempresa(),
+                                                               m_.PedidoC->GetCodpedidoimportado(), codProd);
+        }
+    }
+
+    const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
+    const auto& operacao = m_.CdOperc;
+    const auto sim = [](const QString& t) { return t == QLatin1String("S"); };
+    if (parafat && sim(parafat->GetControlelote()) && sim(parafat->GetBaixarlotenavenda())
+        && sim(produto->GetControlelote()) && operacao && sim(operacao->GetAtualest()))
+        return s - FQuantidadeLoteOutrosItens();
+
+    QString grade;
+    TProdutoVendaDigEmNf(m_).FGradeProduto(codProd, grade);
+    if (!IgnoraProdutoBaixa || grade == QLatin1String("2"))
+        return mostrarEstoque(m_.GravacaoItem().FEstoqueDescontadoItens(filial, codProd, s, m_.GradeAtual));
+    return s;
+}
+
+bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& CodGrade, double Quantidade)
+{
+    const auto produto = digEmNf::LerProduto(m_.Conexao(), CodProd);
+    if (acaoSemEstoque() == QLatin1String("I"))
+        return true;
+
+    const int tipoGrade = produto ? produto->GetGrade() : 0;
+    m_.GradeAtual = (CodGrade.isEmpty() || tipoGrade == 0 || tipoGrade == 2) ? kGradeNenhuma : CodGrade;
+
+    QString codigo = CodProd;
+    double quantidade = Quantidade;
+    const QString baixa = produto ? produto->GetCodprodbaixa().trimmed() : QString();
+    if (!baixa.isEmpty()) {
+        const double fator = produto->GetFatorconvbaixa();
+        if (fator != 0) {
+            codigo = baixa;
+            if (produto->GetMultdivbaixa() == QLatin1String("M"))
+                quantidade = Quantidade * fator;
+            else if (produto->GetMultdivbaixa() == QLatin1String("D"))
+                quantidade = Quantidade / fator;
+            else
+                quantidade = 0;
+        } else {
+            TMessageUtil::MostrarErro(QStringLiteral(
+                "ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o fator de "
+                "conversão. O sistema dará a baixa no produto PRINCIPAL."));
+        }
+    }
+
+    // The components of a kit of an imported pre-sale come with the kits of
+    // an item.
+    if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd))
+        throw Exception(QStringLiteral("Rotina não implementada!"));
+
+    const auto c = PAbreCompProdAuxiliar(codigo, CodGrade);
+    if (!c) {
+        TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, codigo, CodGrade, quantidade);
+        return false;
+    }
+    const auto alvo = codigo == CodProd ? nullptr : digEmNf::LerProduto(m_.Conexao(), codigo);
+    const TProduto* p = alvo ? alvo.get() : produto.get();
+    if (p && p->GetTipoprod() == QLatin1String("S") && p->GetControleserie() != QLatin1String("S"))
+        return true;
+    if (m_.TpOperacaoAtual == QLatin1String("A"))
+        return true;
+    if (FArredondaFormato(2, quantidade) > FArredondaFormato(2, c->GetEstoque())) {
+        if (comecaComGenerico(codigo))
+            return true;
+        TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, codigo, CodGrade, quantidade);
+        return false;
+    }
+    return true;
+}
+
+double TEstoqueItemDigEmNf::FQuantidadeJaBaixada(const QString& CodProd, const QString& CodGrade)
+{
+    TSQLConnection* cn = m_.Conexao();
+    const auto& operacao = m_.CdOperc;
+    if (!operacao)
+        return 0;
+    const auto produto = digEmNf::LerProduto(cn, CodProd);
+    const int tipoGrade = produto ? produto->GetGrade() : 0;
+    const QString grade = (tipoGrade <= 0 || tipoGrade == 2) ? kGradeNenhuma : CodGrade;
+    const bool entrada =
+        operacao->GetTpoperacao() == QLatin1String("A") || operacao->GetDevvenda() == QLatin1String("S");
+    TSQLQuery q(cn);
+    q.SQL().append(QStringLiteral(
+        "SELECT QUANTIDADE FROM MVGERAL WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO "
+        "AND TIPOMOV = :TIPOMOV AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(ValoresLogin().FilialLogada);
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(m_.Visao().Texto(QStringLiteral("CodPedido")));
+    q.ParamByName(QStringLiteral("TIPOMOV")).SetAsString(entrada ? QStringLiteral("06") : QStringLiteral("51"));
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(grade);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+}
+
+bool TEstoqueItemDigEmNf::FBaixaEstoqueNFAuto()
+{
+    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    return paratlm && paratlm->GetBaixaestoquenfauto() == QLatin1String("S");
+}
+
+bool TEstoqueItemDigEmNf::FVerificaEstoqueKit(const QString& CodKit, const QString& Acao, double Quantidade)
+{
+    (void)Quantidade;  // each component's quantity for the document decides
+    if (Acao == QLatin1String("I") || !TKitsItemDigEmNf(m_).FProdutoEhKit(CodKit))
+        return true;
+    // The kit's components as this document moves them.
+    TSQLQuery q(m_.Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT B.CODPROD, B.QUANTIDADE, P.DESCRICAO, P.TIPOPROD, C.ESTOQUE FROM BAIXANF B "
+        "JOIN PRODUTO P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN COMPPROD C ON C.CODEMPRESA = :FILIAL AND C.CODPROD = B.CODPROD AND C.CODGRADE = :CODGRADE "
+        "WHERE B.CODEMPRESA = :FILIAL AND B.TIPOPEDIDO = '51' AND B.CODPEDIDO = :CODPEDIDO AND B.CODKIT = :CODKIT"));
+    q.ParamByName(QStringLiteral("FILIAL")).SetAsString(ValoresLogin().FilialLogada);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(m_.GradeAtual);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(m_.Visao().Texto(QStringLiteral("CodPedido")));
+    q.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        if (q.FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S"))
+            continue;
+        if (q.FieldByName(QStringLiteral("ESTOQUE")).AsFloat() >= q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat())
+            continue;
+        const QString texto = QStringLiteral("O estoque do componente ") + q.FieldByName(QStringLiteral("CODPROD")).AsString()
+                              + QStringLiteral(" - ") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString()
+                              + QStringLiteral(" do KIT não é suficiente para compor todo o KIT. ");
+        if (Acao == QLatin1String("A")) {
+            TMessageUtil::MostrarInformacao(texto);
+        } else if (Acao == QLatin1String("B")) {
+            TMessageUtil::MostrarAlerta(texto + QStringLiteral("O KIT não poderá ser informado."));
+            return false;
+        } else {
+            TMessageUtil::MostrarAlerta(texto + QStringLiteral("Informe a senha para que o KIT possa ser utilizado."));
+            if (!TLiberacaoQuantidadeDigEmNf(m_).FSenhaAutoriz())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TEstoqueItemDigEmNf::FVerificaEstoqueKitsPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                     const QString& CodPedido, const QString& CodCliente)
+{
+    const auto itens = digEmNf::ItensVivos(m_.Conexao(), CodEmpresa, TipoPedido, CodPedido, CodCliente);
+    if (!itens)
+        return true;
+    const QString acao = acaoSemEstoque();
+    TKitsItemDigEmNf kits(m_);
+    for (const TPedidoi* i : itens->Itens())
+        if (kits.FProdutoEhKit(i->GetCodprod()) && !FVerificaEstoqueKit(i->GetCodprod(), acao, i->GetQuantidade()))
+            return false;
+    return true;
+}
+
+double TEstoqueItemDigEmNf::FQuantidadeLoteOutrosItens()
+{
+    if (!m_.PedidoC)
+        return 0;
+    TSQLQuery q(m_.Conexao());
+    q.SQL().append(QStringLiteral(
+        "SELECT SUM(QUANTIDADE) AS TOTAL FROM MVLOTES WHERE CODEMPRESA = :CODEMPRESA AND DOCUMENTO = :DOCUMENTO "
+        "AND TIPOMOV = '51' AND CODPROD = :CODPROD AND ID_ITEM <> :IDITEM"));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(ValoresLogin().FilialLogada);
+    q.ParamByName(QStringLiteral("DOCUMENTO")).SetAsString(m_.PedidoC->GetCodpedido());
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(m_.Visao().Texto(QStringLiteral("CodProd")));
+    q.ParamByName(QStringLiteral("IDITEM")).SetAsInteger(m_.IdItemAtual);
+    q.Open();
+    return q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+}

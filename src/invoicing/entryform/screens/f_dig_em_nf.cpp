@@ -1,0 +1,775 @@
+#include "invoicing/entryform/screens/f_dig_em_nf.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/tabela_acessos.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "shell/screens/menu_itens.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// One row of a group: labels, fields and buttons side by side.
+class Linha {
+public:
+    Linha(QWidget* Dono, QHash<QString, QWidget*>& Controles, QBoxLayout* Destino)
+        : dono_(Dono), controles_(Controles), layout_(new QHBoxLayout)
+    {
+        layout_->setSpacing(4);
+        Destino->addLayout(layout_);
+    }
+    ~Linha() { layout_->addStretch(); }
+
+    template <class W>
+    W* junta(W* Widget, const QString& Nome, int Largura = 0)
+    {
+        Widget->setObjectName(Nome);
+        if (Largura > 0)
+            Widget->setFixedWidth(Largura);
+        controles_.insert(Nome, Widget);
+        layout_->addWidget(Widget);
+        return Widget;
+    }
+    Linha& rotulo(const QString& Texto, const QString& Nome = {})
+    {
+        auto* l = new QLabel(Texto, dono_);
+        if (Nome.isEmpty())
+            layout_->addWidget(l);
+        else
+            junta(l, Nome);
+        return *this;
+    }
+    Linha& campo(const QString& Nome, int Largura)
+    {
+        junta(new QLineEdit(dono_), Nome, Largura);
+        return *this;
+    }
+    Linha& lista(const QString& Nome, int Largura)
+    {
+        auto* c = junta(new QComboBox(dono_), Nome, Largura);
+        c->setEditable(true);
+        return *this;
+    }
+    Linha& botao(const QString& Nome, const QString& Legenda, int Largura = 0)
+    {
+        auto* b = junta(new QPushButton(Legenda, dono_), Nome, Largura);
+        b->setAutoDefault(false);
+        return *this;
+    }
+    Linha& caixa(const QString& Nome, const QString& Legenda)
+    {
+        junta(new QCheckBox(Legenda, dono_), Nome);
+        return *this;
+    }
+
+private:
+    QWidget* dono_;
+    QHash<QString, QWidget*>& controles_;
+    QHBoxLayout* layout_;
+};
+
+QString textoDe(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<const QCheckBox*>(w))
+        return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+        return m->toPlainText();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    return {};
+}
+
+}  // namespace
+
+TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai)
+{
+    setObjectName(QStringLiteral("FDigEmNf"));
+    setWindowTitle(QStringLiteral("Digitação Emissão de Notas"));
+    motor_ = std::make_unique<TMotorDigEmNf>(*this, ConexaoPrincipal());
+    montarTela();
+    ligarBotoes();
+    connect(qApp, &QApplication::focusChanged, this, &TFDigEmNf::focoMudou);
+
+    motor_->NivelAcesso = FNivelAcessoNomeForm(objectName());
+    motor_->Quadro().PCamposNaoEnabledCab();
+    motor_->Quadro().HabilitaOpcaoCab();
+}
+
+TFDigEmNf::~TFDigEmNf() = default;
+
+void TFDigEmNf::montarTela()
+{
+    auto* geral = new QVBoxLayout(this);
+    geral->setContentsMargins(6, 6, 6, 2);
+    geral->setSpacing(4);
+
+    auto* gbCab = new QGroupBox(QStringLiteral(" Cabeçalho "), this);
+    gbCab->setObjectName(QStringLiteral("GBCab"));
+    controles_.insert(gbCab->objectName(), gbCab);
+    auto* cab = new QVBoxLayout(gbCab);
+    cab->setSpacing(3);
+    {
+        Linha l(this, controles_, cab);
+        l.rotulo(QStringLiteral("Operação"), QStringLiteral("LbOperacao")).campo(QStringLiteral("CodOper"), 50)
+            .lista(QStringLiteral("MostraOperacao"), 230)
+            .rotulo(QStringLiteral("Nº Pedido"), QStringLiteral("LbNPedido")).campo(QStringLiteral("CodPedido"), 80)
+            .rotulo(QStringLiteral("Data"), QStringLiteral("LbDataPedido")).campo(QStringLiteral("DataPedido"), 85)
+            .rotulo(QStringLiteral("Ped. Cliente"), QStringLiteral("LbPedido")).campo(QStringLiteral("PedidoCliente"), 100)
+            .rotulo(QStringLiteral("CFOP")).campo(QStringLiteral("CFOPCabec"), 50).campo(QStringLiteral("CFOPCabec2"), 50)
+            .rotulo(QString(), QStringLiteral("lblFaturado"))
+            .botao(QStringLiteral("btnStatusNfe"), QStringLiteral("Status NF-e"));
+    }
+    {
+        Linha l(this, controles_, cab);
+        l.rotulo(QStringLiteral("Cliente"), QStringLiteral("LbCliente")).campo(QStringLiteral("CodCliente"), 70)
+            .botao(QStringLiteral("BtIncluirCliente"), QStringLiteral("+"), 24)
+            .campo(QStringLiteral("MostraCliente"), 260)
+            .rotulo(QStringLiteral("Tipo Devol."), QStringLiteral("LbTipoPedidoDevol"))
+            .campo(QStringLiteral("TipoPedidoDevol"), 35).lista(QStringLiteral("MostraTipoPedidoDevol"), 150)
+            .rotulo(QStringLiteral("Ped. Devol."), QStringLiteral("LbCodPedidoDevol"))
+            .campo(QStringLiteral("CodPedidoDevol"), 80)
+            .botao(QStringLiteral("SbInfPedidoDevol"), QStringLiteral("i"), 24)
+            .botao(QStringLiteral("btnSelNFEmitidas"), QStringLiteral("NF Emitidas"))
+            .botao(QStringLiteral("btnContraNotaProdRural"), QStringLiteral("Contra Nota Produtor"));
+    }
+    {
+        Linha l(this, controles_, cab);
+        l.rotulo(QStringLiteral("Prazo"), QStringLiteral("LbPrazo")).campo(QStringLiteral("CodPrazo"), 45)
+            .botao(QStringLiteral("BtIncluirPrazo"), QStringLiteral("+"), 24).lista(QStringLiteral("MostraPrazo"), 180)
+            .botao(QStringLiteral("sbInformacaoPrazo"), QStringLiteral("i"), 24)
+            .caixa(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("Serviços no mesmo município"))
+            .rotulo(QStringLiteral("Vendedor"), QStringLiteral("LbVendedor")).campo(QStringLiteral("CodVendedor"), 45)
+            .botao(QStringLiteral("BtIncluirVendedor"), QStringLiteral("+"), 24)
+            .lista(QStringLiteral("MostraVendedor"), 170)
+            .rotulo(QStringLiteral("Comissão"), QStringLiteral("LbComissao")).campo(QStringLiteral("Comissao"), 50);
+    }
+    {
+        Linha l(this, controles_, cab);
+        l.rotulo(QStringLiteral("Vendedor 2"), QStringLiteral("LbVendedor2")).campo(QStringLiteral("CodVendedor2"), 45)
+            .botao(QStringLiteral("BtIncluirVendedor2"), QStringLiteral("+"), 24)
+            .lista(QStringLiteral("MostraVendedor2"), 170)
+            .rotulo(QStringLiteral("Comissão 2"), QStringLiteral("LbComissao2")).campo(QStringLiteral("Comissao2"), 50)
+            .rotulo(QStringLiteral("Transp."), QStringLiteral("LbTransp")).campo(QStringLiteral("CodTranspt"), 50)
+            .botao(QStringLiteral("BtIncluirTransp"), QStringLiteral("+"), 24)
+            .lista(QStringLiteral("MostraTransportadora"), 200)
+            .rotulo(QStringLiteral("Ped. Compra"), QStringLiteral("LbPedidoCompra"))
+            .campo(QStringLiteral("EdPedidoCompra"), 90);
+    }
+    {
+        Linha l(this, controles_, cab);
+        l.rotulo(QStringLiteral("Desc. %"), QStringLiteral("LbDesc")).campo(QStringLiteral("DescontoPerc"), 55)
+            .rotulo(QStringLiteral("Desc. R$"), QStringLiteral("LbDescVlrCab")).campo(QStringLiteral("DescontoVlr"), 70)
+            .botao(QStringLiteral("btnLocalEntrega"), QStringLiteral("Local Entrega"))
+            .rotulo(QStringLiteral("Obs."), QStringLiteral("LbObs")).campo(QStringLiteral("Observacao"), 250)
+            .botao(QStringLiteral("BtObs"), QStringLiteral("..."), 24)
+            .rotulo(QStringLiteral("Projeto")).campo(QStringLiteral("CodProj"), 50)
+            .botao(QStringLiteral("BtPesqCodProj"), QStringLiteral("..."), 24)
+            .rotulo(QStringLiteral("Tipo Venda"), QStringLiteral("LabelTpvenda")).campo(QStringLiteral("TipoVenda"), 40)
+            .lista(QStringLiteral("MostraTipoVenda"), 150)
+            .botao(QStringLiteral("BtTipoVenda"), QStringLiteral("..."), 24);
+    }
+    {
+        Linha l(this, controles_, cab);
+        l.rotulo(QStringLiteral("NF Complemento")).campo(QStringLiteral("EdtNotaComplemento"), 80)
+            .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 80)
+            .campo(QStringLiteral("MostraCNAE"), 200);
+        auto* receber = l.junta(new QComboBox(this), QStringLiteral("CBReceberImpOrc"), 170);
+        receber->addItems({QStringLiteral("Data de emissão da NF"), QStringLiteral("Data do orçamento")});
+        l.botao(QStringLiteral("btnImportarDoc"), QStringLiteral("Importar Documento"))
+            .rotulo(QStringLiteral("Total")).campo(QStringLiteral("ValorTotal"), 90);
+    }
+    geral->addWidget(gbCab);
+
+    {
+        Linha l(this, controles_, geral);
+        l.botao(QStringLiteral("BtIncCab"), QStringLiteral("&Inclusão"))
+            .botao(QStringLiteral("BtAltCab"), QStringLiteral("&Alteração"))
+            .botao(QStringLiteral("BtExcCab"), QStringLiteral("&Exclusão"))
+            .botao(QStringLiteral("BtConsCab"), QStringLiteral("&Consulta"))
+            .botao(QStringLiteral("BtPesqCab"), QStringLiteral("&Pesquisa"))
+            .botao(QStringLiteral("BtImp"), QStringLiteral("I&mprimir"))
+            .botao(QStringLiteral("BtOkCab"), QStringLiteral("&OK"))
+            .botao(QStringLiteral("BtCancelCab"), QStringLiteral("&Cancelar"))
+            .botao(QStringLiteral("BtLeftCab"), QStringLiteral("A&nterior"))
+            .botao(QStringLiteral("BtRightCab"), QStringLiteral("P&róximo"))
+            .botao(QStringLiteral("BtFatCab"), QStringLiteral("&Faturar"))
+            .botao(QStringLiteral("btPedVend"), QStringLiteral("Ped.p/ &Vend."))
+            .botao(QStringLiteral("BtEtqVol"), QStringLiteral("Etiq. Volumes"))
+            .botao(QStringLiteral("BtModNF"), QStringLiteral("Confi&gurar"))
+            .botao(QStringLiteral("BtSair"), QStringLiteral("&Sair"));
+    }
+    {
+        Linha l(this, controles_, geral);
+        l.botao(QStringLiteral("BtUp"), QStringLiteral("Ca&beçalho")).botao(QStringLiteral("BtDown"), QStringLiteral("   I&tens"));
+        controles_.value(QStringLiteral("BtUp"))->setToolTip(QStringLiteral("Use a tecla Page Up como atalho."));
+        controles_.value(QStringLiteral("BtDown"))->setToolTip(QStringLiteral("Use a tecla Page Down como atalho."));
+    }
+
+    gbItems_ = new QGroupBox(QStringLiteral("Itens"), this);
+    gbItems_->setObjectName(QStringLiteral("GBItems"));
+    controles_.insert(gbItems_->objectName(), gbItems_);
+    auto* itens = new QVBoxLayout(gbItems_);
+    itens->setSpacing(3);
+    {
+        Linha l(this, controles_, itens);
+        l.rotulo(QStringLiteral("Produto")).campo(QStringLiteral("CodProd"), 80)
+            .botao(QStringLiteral("BtIncluirProduto"), QStringLiteral("+"), 24)
+            .campo(QStringLiteral("MostraProduto"), 300)
+            .rotulo(QStringLiteral("Agrupado"), QStringLiteral("lbProdAgrup")).campo(QStringLiteral("CodProdAgrup"), 70)
+            .campo(QStringLiteral("MostraProdAgrup"), 180)
+            .rotulo(QStringLiteral("Grade"), QStringLiteral("lbGrade")).lista(QStringLiteral("ComboGrade"), 160)
+            .rotulo(QStringLiteral("PROMOÇÃO"), QStringLiteral("Promocao"));
+        controles_.value(QStringLiteral("Promocao"))->hide();
+    }
+    {
+        Linha l(this, controles_, itens);
+        l.rotulo(QStringLiteral("2ª Desc.")).campo(QStringLiteral("SegundaDesc"), 220)
+            .rotulo(QStringLiteral("Qtde")).campo(QStringLiteral("Quantidade"), 70).lista(QStringLiteral("Unidade"), 65)
+            .rotulo(QStringLiteral("Estoque")).campo(QStringLiteral("EstoqueAtual"), 70)
+            .rotulo(QStringLiteral("Preço")).campo(QStringLiteral("PrecoNf"), 80)
+            .rotulo(QStringLiteral("Desc. R$")).campo(QStringLiteral("DescVlr"), 60)
+            .rotulo(QStringLiteral("Desc. %")).campo(QStringLiteral("DescPerc"), 50)
+            .botao(QStringLiteral("btDescAvulsa"), QStringLiteral("Descrição"))
+            .rotulo(QStringLiteral("Total")).campo(QStringLiteral("edtTotalItem"), 85);
+    }
+    {
+        Linha l(this, controles_, itens);
+        l.rotulo(QStringLiteral("IPI %")).campo(QStringLiteral("AliqIpi"), 45)
+            .rotulo(QStringLiteral("Vlr IPI")).campo(QStringLiteral("ValorIPI"), 65)
+            .rotulo(QStringLiteral("CST IPI")).campo(QStringLiteral("edtCstIpi"), 40)
+            .rotulo(QStringLiteral("ICMS %")).campo(QStringLiteral("AliqIcm"), 45)
+            .rotulo(QStringLiteral("Base ICMS")).campo(QStringLiteral("BaseIcm"), 70)
+            .rotulo(QStringLiteral("ISS %")).campo(QStringLiteral("AliqISS"), 45)
+            .rotulo(QStringLiteral("CST")).campo(QStringLiteral("CT"), 45)
+            .rotulo(QStringLiteral("CSOSN")).campo(QStringLiteral("CodCsosn"), 45)
+            .rotulo(QStringLiteral("CFOP")).campo(QStringLiteral("CFOPItens"), 50)
+            .rotulo(QStringLiteral("CFPS")).campo(QStringLiteral("edtCFPS"), 50)
+            .botao(QStringLiteral("btnICMSDiferim"), QStringLiteral("(%) Diferimento (Alt + D)"))
+            .caixa(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("ICMS desonerado"));
+    }
+    {
+        Linha l(this, controles_, itens);
+        l.rotulo(QStringLiteral("Base ST")).campo(QStringLiteral("BaseST"), 70)
+            .rotulo(QStringLiteral("ST %")).campo(QStringLiteral("AliqIcmsST"), 45)
+            .rotulo(QStringLiteral("Vlr ST")).campo(QStringLiteral("VlrIcmsST"), 70)
+            .rotulo(QStringLiteral("MVA %")).campo(QStringLiteral("edtPercMVA"), 50)
+            .rotulo(QStringLiteral("Base FCP ST")).campo(QStringLiteral("edtBaseFCPST"), 70)
+            .rotulo(QStringLiteral("FCP ST %")).campo(QStringLiteral("edtaliqFCPST"), 45)
+            .rotulo(QStringLiteral("Vlr FCP ST")).campo(QStringLiteral("edtValorFCPST"), 70)
+            .caixa(QStringLiteral("chkIcmsStDifal"), QStringLiteral("ICMS ST DIFAL"));
+    }
+    {
+        Linha l(this, controles_, itens);
+        l.rotulo(QStringLiteral("CST PIS")).campo(QStringLiteral("CSTPis"), 40)
+            .rotulo(QStringLiteral("PIS %")).campo(QStringLiteral("AliqPis"), 45)
+            .rotulo(QStringLiteral("CST COFINS")).campo(QStringLiteral("CSTCofins"), 40)
+            .rotulo(QStringLiteral("COFINS %")).campo(QStringLiteral("AliqCofins"), 45)
+            .rotulo(QStringLiteral("Peso Unit.")).campo(QStringLiteral("edtPesoUnit"), 60)
+            .rotulo(QStringLiteral("Peso Total")).campo(QStringLiteral("edtPesoTotal"), 60)
+            .rotulo(QStringLiteral("Qtde Adic."), QStringLiteral("lblQtdAdic")).campo(QStringLiteral("edtQtdAdic"), 60)
+            .rotulo(QStringLiteral("FCI")).campo(QStringLiteral("EdtCodFCI"), 120)
+            .botao(QStringLiteral("BtFCI"), QStringLiteral("FCI"))
+            .rotulo(QStringLiteral("Linha Ped.")).campo(QStringLiteral("EdLinhaPedidoCompra"), 50);
+    }
+    {
+        Linha l(this, controles_, itens);
+        l.botao(QStringLiteral("sbDocumentoOrigem"), QStringLiteral("Documento Origem"))
+            .botao(QStringLiteral("btnDadosVeiculo"), QStringLiteral("Dados Veículo"))
+            .botao(QStringLiteral("BtReservaSerie"), QStringLiteral("Reserva Série"))
+            .botao(QStringLiteral("BtSerie"), QStringLiteral("Séries"))
+            .botao(QStringLiteral("btLote"), QStringLiteral("Lotes"))
+            .botao(QStringLiteral("btKit"), QStringLiteral("Kit"))
+            .botao(QStringLiteral("btnIncluir"), QStringLiteral("Incluir"))
+            .botao(QStringLiteral("btnAlterar"), QStringLiteral("Alterar"))
+            .botao(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"))
+            .botao(QStringLiteral("btnOK"), QStringLiteral("OK"));
+        for (const char* n : {"btnIncluir", "btnAlterar", "btnCancelar", "btnOK"})
+            controles_.value(QString::fromLatin1(n))->hide();  // the ICMS-credit box's own buttons
+    }
+    auto* descLivre = new QPlainTextEdit(this);
+    descLivre->setObjectName(QStringLiteral("DescLivre"));
+    descLivre->setFixedHeight(60);
+    descLivre->hide();
+    controles_.insert(descLivre->objectName(), descLivre);
+    itens->addWidget(descLivre);
+    {
+        Linha l(this, controles_, itens);
+        l.botao(QStringLiteral("BtIncItem"), QStringLiteral("&Inclusão"))
+            .botao(QStringLiteral("BtAltItem"), QStringLiteral("&Alteração"))
+            .botao(QStringLiteral("BtExcItem"), QStringLiteral("&Exclusão"))
+            .botao(QStringLiteral("BtPesqItem"), QStringLiteral("&Pesquisa"))
+            .botao(QStringLiteral("BtOkItem"), QStringLiteral("&OK"))
+            .botao(QStringLiteral("BtCancelItem"), QStringLiteral("&Cancelar"))
+            .botao(QStringLiteral("BtLeftItem"), QStringLiteral("A&nterior"))
+            .botao(QStringLiteral("BtRightItem"), QStringLiteral("P&róximo"));
+    }
+    geral->addWidget(gbItems_);
+    geral->addStretch();
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar"));
+    status->setSizeGripEnabled(false);
+    const int larguras[3] = {110, 110, 0};
+    for (int i = 0; i < 3; ++i) {
+        paineis_[i] = new QLabel(status);
+        if (larguras[i])
+            paineis_[i]->setFixedWidth(larguras[i]);
+        status->addWidget(paineis_[i], larguras[i] ? 0 : 1);
+    }
+    geral->addWidget(status);
+
+    // The grids lie over the form when shown: the headers over all of it,
+    // the items over their group.
+    modeloPedidoC_ = new QStandardItemModel(this);
+    modeloPedidoI_ = new QStandardItemModel(this);
+    auto grade = [this](const QString& Nome, QStandardItemModel* Modelo) {
+        auto* g = new QTableView(this);
+        g->setObjectName(Nome);
+        g->setModel(Modelo);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->horizontalHeader()->setStretchLastSection(true);
+        g->hide();
+        controles_.insert(Nome, g);
+        return g;
+    };
+    gridPedidoC_ = grade(QStringLiteral("GridPedidoC"), modeloPedidoC_);
+    gridPedidoI_ = grade(QStringLiteral("GridPedidoI"), modeloPedidoI_);
+    modeloPedidoC_->setHorizontalHeaderLabels(
+        {QStringLiteral("Pedido"), QStringLiteral("Data"), QStringLiteral("Cliente"), QStringLiteral("Operação"),
+         QStringLiteral("Total")});
+    modeloPedidoI_->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Grade"),
+                                               QStringLiteral("Quantidade"), QStringLiteral("Unidade"),
+                                               QStringLiteral("Preço"), QStringLiteral("Total")});
+
+    // The popup of the client's name: "Incluir Cliente".
+    auto* incluir = new QAction(QStringLiteral("&Incluir Cliente"), this);
+    incluir->setObjectName(QStringLiteral("Incluir1"));
+    auto* nomeCliente = controles_.value(QStringLiteral("MostraCliente"));
+    nomeCliente->setContextMenuPolicy(Qt::ActionsContextMenu);
+    nomeCliente->addAction(incluir);
+    connect(incluir, &QAction::triggered, this, [] { AbrirTelaMenu(QStringLiteral("Clientes")); });
+}
+
+void TFDigEmNf::ligarBotoes()
+{
+    TQuadroDigEmNf& q = motor_->Quadro();
+    const QList<std::pair<const char*, std::function<void()>>> acoes{
+        {"BtIncCab", [&q] { q.BtIncCabClick(); }},
+        {"BtAltCab", [&q] { q.BtAltCabClick(); }},
+        {"BtExcCab", [&q] { q.BtExcCabClick(); }},
+        {"BtConsCab", [&q] { q.BtConsCabClick(); }},
+        {"BtPesqCab", [&q] { q.BtPesqCabClick(); }},
+        {"BtImp", [&q] { q.BtImpClick(); }},
+        {"BtCancelCab", [&q] { q.BtCancelCabClick(); }},
+        {"BtSair",
+         [this, &q] {
+             q.BtSairClick();
+             if (motor_->FecharJanela) {
+                 // the leave checks were made: closing does not ask again
+                 motor_->FormFechando = true;
+                 Fechar();
+             }
+         }},
+        {"BtUp", [&q] { q.BtUpClick(); }},
+        {"BtDown", [&q] { q.BtDownClick(); }},
+        {"BtLeftCab", [&q] { q.BtLeftCabClick(); }},
+        {"BtRightCab", [&q] { q.BtRightCabClick(); }},
+        {"btnStatusNfe", [this] { motor_->RegimeAmbiente().btnStatusNfeClick(); }},
+        {"SbInfPedidoDevol", [this] { motor_->Devolucao().SbInfPedidoDevolClick(); }},
+        {"BtIncItem", [&q] { q.BtIncItemClick(); }},
+        {"BtAltItem", [&q] { q.BtAltItemClick(); }},
+        {"BtExcItem", [&q] { q.BtExcItemClick(); }},
+        {"BtCancelItem", [&q] { q.BtCancelItemClick(); }},
+        {"BtLeftItem", [&q] { q.PItemAnterior(); }},
+        {"BtRightItem", [&q] { q.PProximoItem(); }},
+        {"BtIncluirCliente", [] { AbrirTelaMenu(QStringLiteral("Clientes")); }},
+        {"BtIncluirVendedor", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
+        {"BtIncluirVendedor2", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
+        {"BtIncluirTransp", [] { AbrirTelaMenu(QStringLiteral("CadTrans")); }},
+        {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
+    };
+    for (const auto& [nome, acao] : acoes)
+        connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
+                [this, acao] { protegido(acao); });
+
+    auto* codPedido = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedido")));
+    connect(codPedido, &QLineEdit::textChanged, this, [this, &q] { protegido([&q] { q.CodPedidoChange(); }); });
+    auto* codPedidoDevol = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedidoDevol")));
+    connect(codPedidoDevol, &QLineEdit::textChanged, this, [this] { motor_->Devolucao().CodPedidoDevolChange(); });
+    auto* unidade = static_cast<QComboBox*>(controle(QStringLiteral("Unidade")));
+    connect(unidade, &QComboBox::activated, this,
+            [this] { protegido([this] { motor_->RegrasItem().Precos().UnidadeClick(); }); });
+
+    // The exits of the fields, run as the focus leaves them; the last key
+    // (Enter or not) is the one the base form recorded.
+    TRegrasItemDigEmNf& regras = motor_->RegrasItem();
+    saidas_.insert(QStringLiteral("DescontoPerc"), [&regras] { regras.Descontos().DescontoPercExit(); });
+    saidas_.insert(QStringLiteral("DescontoVlr"), [&regras] { regras.Descontos().DescontoVlrExit(); });
+    saidas_.insert(QStringLiteral("DescPerc"), [&regras] { regras.Descontos().DescPercExit(); });
+    saidas_.insert(QStringLiteral("Unidade"), [&regras] { regras.Precos().UnidadeExit(); });
+    entradas_.insert(QStringLiteral("PrecoNf"), [&regras] { regras.Precos().PrecoNfEnter(); });
+
+    connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
+        q.LinhaPedido = Indice.row();
+        protegido([&q] { q.GridPedidoCDblClick(); });
+    });
+    connect(gridPedidoI_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
+        q.LinhaItem = Indice.row();
+        protegido([&q] { q.GridPedidoIDblClick(); });
+    });
+}
+
+// What a click, a key or an exit runs: a failure is shown to the clerk
+// and the form stays as the failed step left it.
+void TFDigEmNf::protegido(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
+
+QWidget* TFDigEmNf::controle(const QString& Nome) const
+{
+    QWidget* w = controles_.value(Nome);
+    if (!w)
+        throw EMovanta(QStringLiteral("O formulário não tem o controle ") + Nome + QStringLiteral("."));
+    return w;
+}
+
+// --- IVisaoDigEmNf -------------------------------------------------------------
+
+QString TFDigEmNf::Texto(const QString& Controle) const
+{
+    return textoDe(controle(Controle));
+}
+
+void TFDigEmNf::DefinirTexto(const QString& Controle, const QString& Valor)
+{
+    QWidget* w = controle(Controle);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(Valor);
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(Valor == QLatin1String("S"));
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int i = c->findText(Valor);
+        if (i >= 0 || !c->isEditable())
+            c->setCurrentIndex(i);
+        else
+            c->setEditText(Valor);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(Valor);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(Valor);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setPlainText(Valor);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(Valor);
+}
+
+QStringList TFDigEmNf::Itens(const QString& Controle) const
+{
+    QStringList r;
+    if (auto* c = qobject_cast<const QComboBox*>(controle(Controle)))
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+    return r;
+}
+
+bool TFDigEmNf::Habilitado(const QString& Controle) const
+{
+    return controle(Controle)->isEnabled();
+}
+
+void TFDigEmNf::Habilitar(const QString& Controle, bool Sim)
+{
+    controle(Controle)->setEnabled(Sim);
+}
+
+bool TFDigEmNf::Visivel(const QString& Controle) const
+{
+    return !controle(Controle)->isHidden();
+}
+
+void TFDigEmNf::Mostrar(const QString& Controle, bool Sim)
+{
+    QWidget* w = controle(Controle);
+    if (Sim && (w == gridPedidoC_ || w == gridPedidoI_)) {
+        posicionaGrades();
+        w->raise();
+    }
+    w->setVisible(Sim);
+}
+
+void TFDigEmNf::Focar(const QString& Controle)
+{
+    controle(Controle)->setFocus(Qt::OtherFocusReason);
+}
+
+// The control a widget belongs to (a combo's line edit is the combo's);
+// empty for none of the form's.
+QString TFDigEmNf::nomeControle(QWidget* W) const
+{
+    for (; W && W != this; W = W->parentWidget())
+        if (controles_.value(W->objectName()) == W)
+            return W->objectName();
+    return {};
+}
+
+QString TFDigEmNf::Focado() const
+{
+    return nomeControle(focusWidget());
+}
+
+void TFDigEmNf::DefinirCor(const QString& Controle, const QColor& Cor)
+{
+    QWidget* w = controle(Controle);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Cor);
+    p.setColor(QPalette::Button, Cor);
+    w->setPalette(p);
+}
+
+void TFDigEmNf::DefinirDica(const QString& Controle, const QString& Dica)
+{
+    controle(Controle)->setToolTip(Dica);
+}
+
+void TFDigEmNf::Clicar(const QString& Botao)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(controle(Botao)))
+        b->click();
+}
+
+QString TFDigEmNf::Painel(int Indice) const
+{
+    return Indice >= 0 && Indice < 3 ? paineis_[Indice]->text() : QString();
+}
+
+void TFDigEmNf::DefinirPainel(int Indice, const QString& Texto)
+{
+    if (Indice >= 0 && Indice < 3)
+        paineis_[Indice]->setText(Texto);
+}
+
+void TFDigEmNf::AtualizarGrades()
+{
+    modeloPedidoC_->removeRows(0, modeloPedidoC_->rowCount());
+    if (const auto& c = motor_->PedidoC)
+        modeloPedidoC_->appendRow({new QStandardItem(c->GetCodpedido()),
+                                   new QStandardItem(c->GetDatapedido().toString(QStringLiteral("dd/MM/yyyy"))),
+                                   new QStandardItem(c->GetCodcliente()), new QStandardItem(c->GetCodoper()),
+                                   new QStandardItem(QString::number(c->GetTotalpedido(), 'f', 2))});
+    modeloPedidoI_->removeRows(0, modeloPedidoI_->rowCount());
+    for (const TPedidoi& i : motor_->PedidoI)
+        modeloPedidoI_->appendRow({new QStandardItem(i.GetCodprod()), new QStandardItem(i.GetCodgrade()),
+                                   new QStandardItem(QString::number(i.GetQuantidade())),
+                                   new QStandardItem(i.GetUnidadesaida()),
+                                   new QStandardItem(QString::number(i.GetPrecounit(), 'f', 2)),
+                                   new QStandardItem(QString::number(i.GetTotalitem(), 'f', 2))});
+    if (motor_->Quadro().LinhaPedido >= 0 && motor_->Quadro().LinhaPedido < modeloPedidoC_->rowCount())
+        gridPedidoC_->selectRow(motor_->Quadro().LinhaPedido);
+}
+
+void TFDigEmNf::posicionaGrades()
+{
+    gridPedidoC_->setGeometry(rect());
+    gridPedidoI_->setGeometry(gbItems_->geometry());
+}
+
+void TFDigEmNf::resizeEvent(QResizeEvent* Evento)
+{
+    TFrmChildBasico::resizeEvent(Evento);
+    posicionaGrades();
+}
+
+// --- keys -----------------------------------------------------------------------
+
+bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
+{
+    // Keys wait while the window closes, the header is shown or another
+    // key is still at work (a message it opened, say).
+    if (motor_->FormFechando || motor_->MostrandoCabecalho || tratandoTecla_)
+        return true;
+    tratandoTecla_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{tratandoTecla_};
+    motor_->UltimaTecla = CodigoTecla(Evento);
+    if (Evento->key() == Qt::Key_D && Evento->modifiers() == Qt::AltModifier) {
+        QWidget* diferimento = controle(QStringLiteral("btnICMSDiferim"));
+        if (gbItems_->isEnabled() && !gbItems_->isHidden() && diferimento->isEnabled()) {
+            Clicar(QStringLiteral("btnICMSDiferim"));
+            return true;
+        }
+    }
+    // Of the item's discount value and percentage, the one typed last rules.
+    if (!Evento->text().isEmpty()) {
+        const QString foco = Focado();
+        const QChar c = Evento->text().at(0);
+        if (foco == QLatin1String("DescVlr"))
+            protegido([this, c] { motor_->RegrasItem().Descontos().DescVlrKeyPress(c); });
+        else if (foco == QLatin1String("DescPerc"))
+            protegido([this, c] { motor_->RegrasItem().Descontos().DescPercKeyPress(c); });
+    }
+    const int tecla = motor_->UltimaTecla;
+    if (focusWidget() == gridPedidoI_ && (tecla == VK_RETURN || tecla == 46)) {
+        motor_->Quadro().LinhaItem = gridPedidoI_->currentIndex().row();
+        protegido([this, tecla] { motor_->Quadro().GridPedidoIKeyDown(tecla); });
+        return true;
+    }
+    if ((Evento->key() == Qt::Key_PageUp || Evento->key() == Qt::Key_PageDown) && !ListaAberta()) {
+        bool usada = false;
+        protegido([&] { usada = motor_->Quadro().TeclaPagina(Evento->key() == Qt::Key_PageUp ? 33 : 34); });
+        return usada;
+    }
+    return TFrmChildBasico::FormKeyDown(Evento);
+}
+
+bool TFDigEmNf::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() == QEvent::KeyRelease)
+        motor_->UltimaTecla = 0;
+    return TFrmChildBasico::eventFilter(Objeto, Evento);
+}
+
+bool TFDigEmNf::teclaFuncao(int& Tecla)
+{
+    bool usada = false;
+    protegido([&] { usada = motor_->Quadro().TeclaFuncao(Tecla); });
+    if (usada)
+        Tecla = 0;
+    return true;
+}
+
+bool TFDigEmNf::TeclaF2(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF3(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF4(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF5(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF6(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF8(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF9(int& Tecla) { return teclaFuncao(Tecla); }
+bool TFDigEmNf::TeclaF10(int& Tecla) { return teclaFuncao(Tecla); }
+
+bool TFDigEmNf::TeclaEsc(int& Tecla)
+{
+    Tecla = 0;
+    if (motor_->PesquisandoPedido)
+        return true;
+    // A dropped list is closed first; a lookup's code is cleared with it.
+    if (ListaAberta()) {
+        auto* combo = qobject_cast<QComboBox*>(focusWidget());
+        combo->hidePopup();
+        static const QHash<QString, QString> codigos{
+            {QStringLiteral("MostraOperacao"), QStringLiteral("CodOper")},
+            {QStringLiteral("MostraTipoPedidoDevol"), QStringLiteral("TipoPedidoDevol")},
+            {QStringLiteral("MostraVendedor"), QStringLiteral("CodVendedor")},
+            {QStringLiteral("MostraVendedor2"), QStringLiteral("CodVendedor2")},
+            {QStringLiteral("MostraTransportadora"), QStringLiteral("CodTranspt")},
+            {QStringLiteral("Unidade"), QStringLiteral("Unidade")},
+            {QStringLiteral("ComboGrade"), QStringLiteral("CodProd")},
+        };
+        const QString nome = combo->objectName();
+        if (codigos.contains(nome)) {
+            if (nome == QLatin1String("ComboGrade"))
+                combo->setCurrentIndex(-1);
+            else
+                DefinirTexto(codigos.value(nome), QString());
+            Focar(codigos.value(nome));
+        }
+        return true;
+    }
+    auto resultado = TQuadroDigEmNf::TResultadoEsc::Nada;
+    protegido([&] { resultado = motor_->Quadro().TeclaEsc(); });
+    if (resultado == TQuadroDigEmNf::TResultadoEsc::FecharJanela)
+        Fechar();
+    return true;
+}
+
+bool TFDigEmNf::TeclaEnter(int& Tecla)
+{
+    if (motor_->PesquisandoPedido) {
+        Tecla = 0;
+        return true;
+    }
+    if (focusWidget() == gridPedidoC_) {
+        motor_->Quadro().LinhaPedido = gridPedidoC_->currentIndex().row();
+        protegido([this] { motor_->Quadro().GridPedidoCEnter(); });
+        Tecla = 0;
+        return true;
+    }
+    return TFrmChildBasico::TeclaEnter(Tecla);
+}
+
+bool TFDigEmNf::TeclaAcima(int& Tecla)
+{
+    bool usada = false;
+    protegido([&] { usada = motor_->Quadro().TeclaAcima(); });
+    if (usada) {
+        Tecla = 0;
+        return true;
+    }
+    return TFrmChildBasico::TeclaAcima(Tecla);
+}
+
+void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
+{
+    if (motor_->FormFechando)
+        return;
+    const QString saiu = Antes && isAncestorOf(Antes) ? nomeControle(Antes) : QString();
+    const QString entrou = Depois && isAncestorOf(Depois) ? nomeControle(Depois) : QString();
+    if (saiu == entrou)
+        return;
+    if (auto saida = saidas_.value(saiu))
+        protegido(saida);
+    if (auto entrada = entradas_.value(entrou))
+        protegido(entrada);
+}
+
+void TFDigEmNf::closeEvent(QCloseEvent* Evento)
+{
+    bool pode = true;
+    if (!motor_->FormFechando)
+        protegido([&] { pode = motor_->Quadro().PodeSairDoDocumento(); });
+    if (!pode) {
+        Evento->ignore();
+        return;
+    }
+    motor_->FormFechando = true;
+    TFrmChildBasico::closeEvent(Evento);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/screens/frm_child_basico.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+class TMotorDigEmNf;
+
+// "Digitação Emissão de Notas": the invoice entry form. It holds the
+// widgets, each under the object name the engine knows it by, and shows
+// the engine's state through IVisaoDigEmNf; every button, key and field
+// exit calls the engine's operation of the same name.
+class TFDigEmNf : public TFrmChildBasico, public IVisaoDigEmNf {
+    Q_OBJECT
+public:
+    explicit TFDigEmNf(QWidget* Pai = nullptr);
+    ~TFDigEmNf() override;
+
+    TMotorDigEmNf& Motor() { return *motor_; }
+
+    // IVisaoDigEmNf
+    QString Texto(const QString& Controle) const override;
+    void DefinirTexto(const QString& Controle, const QString& Valor) override;
+    QStringList Itens(const QString& Controle) const override;
+    bool Habilitado(const QString& Controle) const override;
+    void Habilitar(const QString& Controle, bool Sim) override;
+    bool Visivel(const QString& Controle) const override;
+    void Mostrar(const QString& Controle, bool Sim) override;
+    void Focar(const QString& Controle) override;
+    QString Focado() const override;
+    void DefinirCor(const QString& Controle, const QColor& Cor) override;
+    void DefinirDica(const QString& Controle, const QString& Dica) override;
+    void Clicar(const QString& Botao) override;
+    QString Painel(int Indice) const override;
+    void DefinirPainel(int Indice, const QString& Texto) override;
+    void AtualizarGrades() override;
+
+    // The key operations of the base form.
+    bool TeclaF2(int& Tecla) override;
+    bool TeclaF3(int& Tecla) override;
+    bool TeclaF4(int& Tecla) override;
+    bool TeclaF5(int& Tecla) override;
+    bool TeclaF6(int& Tecla) override;
+    bool TeclaF8(int& Tecla) override;
+    bool TeclaF9(int& Tecla) override;
+    bool TeclaF10(int& Tecla) override;
+    bool TeclaEsc(int& Tecla) override;
+    bool TeclaEnter(int& Tecla) override;
+    bool TeclaAcima(int& Tecla) override;
+
+protected:
+    bool FormKeyDown(QKeyEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    void closeEvent(QCloseEvent* Evento) override;
+    void resizeEvent(QResizeEvent* Evento) override;
+
+private:
+    void montarTela();
+    void ligarBotoes();
+    QWidget* controle(const QString& Nome) const;
+    QString nomeControle(QWidget* W) const;
+    bool teclaFuncao(int& Tecla);
+    void posicionaGrades();
+    void focoMudou(QWidget* Antes, QWidget* Depois);
+    void protegido(const std::function<void()>& Acao);
+
+    std::unique_ptr<TMotorDigEmNf> motor_;
+    QHash<QString, QWidget*> controles_;
+    QLabel* paineis_[3] = {};
+    QGroupBox* gbItems_ = nullptr;
+    QTableView* gridPedidoC_ = nullptr;
+    QTableView* gridPedidoI_ = nullptr;
+    QStandardItemModel* modeloPedidoC_ = nullptr;
+    QStandardItemModel* modeloPedidoI_ = nullptr;
+    bool tratandoTecla_ = false;
+    // The exit of each field, run when the focus leaves it, and what a
+    // field does when the focus enters it.
+    QHash<QString, std::function<void()>> saidas_;
+    QHash<QString, std::function<void()>> entradas_;
+};

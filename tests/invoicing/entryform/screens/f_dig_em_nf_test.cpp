@@ -1,0 +1,172 @@
+#include "invoicing/entryform/screens/f_dig_em_nf.h"
+
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/screens/registro_telas_invoicing.h"
+#include "params/parametros_bo.h"
+#include "shell/screens/menu_itens.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/sessao_teste.h"
+#include "support/tela_ativa.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class TelaDigEmNf : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        registrarTelasInvoicing();
+        tela = qobject_cast<TFDigEmNf*>(TelaMenu(QStringLiteral("DigEmNf"))());
+        ASSERT_NE(tela, nullptr);
+    }
+    void TearDown() override
+    {
+        if (tela) {
+            tela->Motor().FormFechando = true;
+            delete tela;
+        }
+        RemoverTelaMenu(QStringLiteral("DigEmNf"));
+    }
+    template <class W = QWidget>
+    W* w(const char* Nome) const
+    {
+        return tela->findChild<W*>(QString::fromLatin1(Nome));
+    }
+    // The form open at an access level, the focus in a header field.
+    void abrir(const char* Nivel)
+    {
+        tela->Motor().NivelAcesso = QString::fromLatin1(Nivel);
+        tela->Motor().Quadro().HabilitaOpcaoCab();
+        mostrarAtiva(*tela);
+        w("CodOper")->setEnabled(true);
+        w("CodOper")->setFocus();
+    }
+
+    SessaoDeTeste sessao{QStringLiteral("01")};
+    ConexaoDosParametros parametros;
+    DialogosRoteirizados dialogos;
+    QPointer<TFDigEmNf> tela;
+};
+
+// The menu item creates the entry form; it fits a 1366×768 desktop's main
+// window, and every control the frame's operations name is on it.
+TEST_F(TelaDigEmNf, MenuAbreOFormulario)
+{
+    EXPECT_EQ(tela->objectName(), QStringLiteral("FDigEmNf"));
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Digitação Emissão de Notas"));
+    EXPECT_LE(tela->sizeHint().width(), 1366);
+    EXPECT_LE(tela->sizeHint().height(), 640);
+    EXPECT_EQ(w<QPushButton>("BtPesqCab")->text(), QStringLiteral("&Pesquisa"));
+    EXPECT_EQ(w<QPushButton>("BtDown")->text(), QStringLiteral("   I&tens"));
+    EXPECT_EQ(w<QPushButton>("BtUp")->toolTip(), QStringLiteral("Use a tecla Page Up como atalho."));
+    EXPECT_FALSE(w("GridPedidoC")->isVisibleTo(tela));
+
+    // a name the form lacks would raise here
+    TMotorDigEmNf& m = tela->Motor();
+    m.NivelAcesso = QStringLiteral("3");
+    for (const char* modo : {"I", "A", "E", "C", "L"}) {
+        m.OpcaoCab = QString::fromLatin1(modo);
+        EXPECT_NO_THROW(m.Quadro().PExecutaOpcaoCab(true)) << modo;
+    }
+    EXPECT_NO_THROW(m.Quadro().HabilitaOpcaoItem(true));
+    EXPECT_NO_THROW(m.Quadro().PTestaPermissao());
+    EXPECT_NO_THROW(m.Quadro().BtUpClick());
+    EXPECT_ANY_THROW(tela->Texto(QStringLiteral("NaoExiste")));
+}
+
+// The F-keys click the header buttons the access level enabled: F5 starts
+// a consultation, F2 an inclusion; at level "1" F2 does nothing.
+TEST_F(TelaDigEmNf, TeclasDeFuncaoChegamAosBotoes)
+{
+    abrir("3");
+    QTest::keyClick(tela->focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("C"));
+    EXPECT_EQ(tela->Painel(1), QStringLiteral("Consulta"));
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CodPedido"));
+
+    tela->Motor().OpcaoCab.clear();
+    tela->Motor().Quadro().HabilitaOpcaoCab();
+    w("CodOper")->setEnabled(true);
+    w("CodOper")->setFocus();
+    QTest::keyClick(w("CodOper"), Qt::Key_F2);
+    EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("I"));
+    EXPECT_EQ(tela->Painel(1), QStringLiteral("Inclusão"));
+    EXPECT_FALSE(w("BtIncCab")->isEnabled());
+
+    tela->Motor().OpcaoCab.clear();
+    abrir("1");
+    QTest::keyClick(w("CodOper"), Qt::Key_F2);
+    EXPECT_TRUE(tela->Motor().OpcaoCab.isEmpty());
+    EXPECT_FALSE(w("BtIncCab")->isEnabled());
+}
+
+// Esc in a header mode asks before leaving; with no mode it closes the form.
+TEST_F(TelaDigEmNf, EscSemModoFechaOFormulario)
+{
+    abrir("3");
+    tela->Motor().OpcaoCab = QStringLiteral("C");
+    dialogos.responder(false);
+    QTest::keyClick(w("CodOper"), Qt::Key_Escape);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja sair da nota atual?"));
+    EXPECT_FALSE(telaFechada(tela));
+
+    tela->Motor().OpcaoCab.clear();
+    QTest::keyClick(w("CodOper"), Qt::Key_Escape);
+    EXPECT_TRUE(telaFechada(tela));
+}
+
+// The order search not yet available: F8 tells the clerk and the form
+// keeps answering its keys.
+TEST_F(TelaDigEmNf, PesquisaIndisponivelAvisaEOFormularioContinua)
+{
+    abrir("3");
+    QTest::keyClick(w("CodOper"), Qt::Key_F8);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!"));
+    EXPECT_FALSE(tela->Motor().PesquisandoPedido);
+    EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("C"));
+    EXPECT_FALSE(telaFechada(tela));
+}
+
+// The field exits listen to the focus changes; the form stops listening
+// before its controls go.
+TEST_F(TelaDigEmNf, DestruidaNaoOuveMaisOFoco)
+{
+    tela->Motor().FormFechando = true;
+    TFDigEmNf* t = tela;
+    tela.clear();
+    EXPECT_FALSE(ouviaFocoAoSerDestruida(t, t->findChild<QWidget*>(QStringLiteral("CodOper"))));
+}
+
+// A field's check runs as Enter leaves it: a header discount of 100% is
+// refused and the field typed again.
+TEST_F(TelaDigEmNf, SaidaDoCampoPelaTeclaEnter)
+{
+    abrir("3");
+    auto* desconto = w<QLineEdit>("DescontoPerc");
+    desconto->setEnabled(true);
+    w("DescontoVlr")->setEnabled(true);
+    desconto->setFocus();
+    desconto->setText(QStringLiteral("100"));
+    QTest::keyClick(desconto, Qt::Key_Return);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O desconto em percentual não pode ser igual ou superior a 100%."));
+    EXPECT_TRUE(desconto->text().isEmpty());
+    EXPECT_EQ(tela->Focado(), QStringLiteral("DescontoPerc"));
+
+    // leaving it by the mouse checks nothing
+    desconto->setText(QStringLiteral("150"));
+    w("DescontoVlr")->setFocus();
+    EXPECT_EQ(dialogos.textos().size(), 1);
+}
+
+}  // namespace
