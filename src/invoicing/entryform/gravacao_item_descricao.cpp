@@ -306,6 +306,7 @@ void TGravacaoItemDigEmNf::PCancelaItem()
     // with the measures dialog; without it the item has none to reload.
     IVisaoDigEmNf& v = m_.Visao();
     const QString modo = m_.OpcaoItem;
+    m_.SeriaisSel.reset();
     v.DefinirPainel(1, QString());
     Contexto::chamar(operacoes_.PCamposLimpaItem);
     Contexto::chamar(operacoes_.PCamposNaoEnabledItem);
