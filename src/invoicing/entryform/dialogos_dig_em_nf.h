@@ -59,4 +59,14 @@ public:
         (void)Valor;
         registroDetalhe::naoImplementada();
     }
+
+    // --- item save -----------------------------------------------------------
+    // "Informa motivo de desoneração" for the CST (3 digits) and customer:
+    // the motive chosen, -5 when none was.
+    virtual int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+    {
+        (void)CST;
+        (void)CodCliente;
+        registroDetalhe::naoImplementada();
+    }
 };

@@ -54,8 +54,8 @@ struct TOperacoesItemDigEmNf {
 // stock, lot and consignment rules of an item ask.
 //
 // Checks whose subject the entry form does not handle yet (grades, lots,
-// serials, grouped products, services, returns, special operations, ICMS
-// ST, IPI, ICMS relief, additional quantities, benefit codes) answer as for
+// grouped products, services, returns, special operations, ICMS ST, IPI,
+// group discounts, benefit codes) answer as for
 // a document without that subject, and raise "Rotina não implementada!"
 // when the item has it.
 class TGravacaoItemDigEmNf {
@@ -157,6 +157,12 @@ private:
     // The checks of PConfirmaItem, in order; false ends it.
     bool verificacoes(Contexto& C);
     bool verificaDescontoMaximoProduto(Contexto& C);
+    bool verificaMotivoDesoneracao(Contexto& C);
+    // The relief motive fits the item's CST.
+    bool FValidaMotivoDesoneracao(Contexto& C);
+    // The additional quantity the product asks for, on the operations that
+    // take it.
+    bool FValidaQuantidadeAdicional(Contexto& C);
     bool verificaFcpSt(Contexto& C);
     bool verificaPisCofins(Contexto& C);
     void gravar(Contexto& C);

@@ -7,6 +7,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
+#include "core/texto/preenchimento.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -26,6 +27,7 @@
 #include "params/gerais/paradiv.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "rotinas/consultas_tributarias.h"
 
 #include <cmath>
@@ -260,9 +262,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     consultasTributarias::PAvisaCSTIPICFOP(texto(QStringLiteral("CFOPItens")), texto(QStringLiteral("edtCstIpi")));
     m_.Devolucao().FValidaCFOPDevolucao(texto(QStringLiteral("CFOPItens")));
     // 23: ICMS relief.
-    const bool caixaRelief = v.Visivel(QStringLiteral("chkIcmsDesonerado"));
-    if (!semAssunto((!caixaRelief && C.ExigeDesoneracao())
-                    || (caixaRelief && texto(QStringLiteral("chkIcmsDesonerado")) == QLatin1String("S"))))
+    if (!verificaMotivoDesoneracao(C))
         return false;
     // 24-25: CSOSN, unit data of the product.
     if (!chamar(o.FValidaCsosn))
@@ -274,7 +274,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // of services; the sundry product's description; ST consistency.
     if (FSTSemReferenciaNFe())
         return false;
-    if (!semAssunto(produto && produto->GetSolicita_Quantidade_Adicional() == 1))
+    if (!FValidaQuantidadeAdicional(C))
         return false;
     if ((codProd.startsWith(QLatin1Char('S')) || codProd.startsWith(QLatin1Char('P')))
         && texto(QStringLiteral("DescLivre")).trimmed().isEmpty()) {
@@ -304,6 +304,82 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     const QString uf = m_.UFEmpresa.trimmed();
     return semAssunto(m_.EmiteNFe && !m_.CRTSimplesNacional && !texto(QStringLiteral("CT")).trimmed().isEmpty()
                       && !codProd.isEmpty() && !uf.isEmpty() && ufsBeneficio.contains(uf));
+}
+
+// The relief motives each CST accepts (by its last two digits); a CST not
+// listed accepts any.
+bool TGravacaoItemDigEmNf::FValidaMotivoDesoneracao(Contexto& C)
+{
+    const QString ct = texto(QStringLiteral("CT")).trimmed();
+    if (ct.isEmpty() || texto(QStringLiteral("chkIcmsDesonerado")) != QLatin1String("S"))
+        return true;
+    if (C.ExigeDesoneracao())
+        return true;
+    static const QList<QPair<QStringList, QList<int>>> aceitos = {
+        {{QStringLiteral("20"), QStringLiteral("70"), QStringLiteral("90")}, {3, 9, 12}},
+        {{QStringLiteral("30")}, {6, 7, 9}},
+        {{QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("50")}, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    const QString situacao = ct.right(2);
+    for (const auto& [csts, motivos] : aceitos)
+        if (csts.contains(situacao))
+            return motivos.contains(m_.MotivoDesoneracaoItem);
+    return true;
+}
+
+bool TGravacaoItemDigEmNf::verificaMotivoDesoneracao(Contexto& C)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString caixa = QStringLiteral("chkIcmsDesonerado");
+    const bool marcada = v.Visivel(caixa) && texto(caixa) == QLatin1String("S");
+    if (!((!v.Visivel(caixa) && C.ExigeDesoneracao()) || marcada))
+        return true;
+    if (m_.MotivoDesoneracaoItem <= 0 || !FValidaMotivoDesoneracao(C)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Informe o motivo de desoneração de ICMS."));
+        const QString cst = FStrZero(texto(QStringLiteral("CT")).trimmed(), 3);
+        m_.MotivoDesoneracaoItem =
+            TMotorDigEmNf::Dialogos().FInformaMotivoDesoneracao(cst, texto(QStringLiteral("CodCliente")));
+        if (m_.MotivoDesoneracaoItem == -5) {
+            v.DefinirTexto(caixa, QStringLiteral("N"));
+            m_.MotivoDesoneracaoItem = 0;
+        }
+    }
+    if (m_.MotivoDesoneracaoItem > 0)
+        return true;
+    if (v.Visivel(caixa) && texto(caixa) == QLatin1String("S")) {
+        m_.MotivoDesoneracaoItem = 9;
+        return true;
+    }
+    return false;
+}
+
+bool TGravacaoItemDigEmNf::FValidaQuantidadeAdicional(Contexto& C)
+{
+    const TProduto* produto = C.Produto();
+    if (!produto || texto(QStringLiteral("CodProd")).trimmed().isEmpty()
+        || produto->GetSolicita_Quantidade_Adicional() != 1)
+        return true;
+    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    if (!paratlm || paratlm->GetUtiliza_Quantidade_Adicional() < 1)
+        return true;
+    QString tipo = m_.TpOperacaoAtual;
+    if (tipo.isEmpty() && C.Operacao())
+        tipo = C.Operacao()->GetTpoperacao();
+    if (tipo.isEmpty() || !QStringLiteral("2;3;4;B").split(QLatin1Char(';')).contains(tipo))
+        return true;
+    const QString campo = QStringLiteral("edtQtdAdic");
+    const double quantidade = valor(campo);
+    QString aviso;
+    if (quantidade <= 0)
+        aviso = QStringLiteral("A quantidade adicional deve ser maior que zero.");
+    else if (quantidade - 9999.99 > 0.001)
+        aviso = QStringLiteral("A quantidade adicional não pode ser maior que 9.999,99.");
+    if (aviso.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(aviso);
+    m_.Visao().DefinirTexto(campo, QString());
+    m_.Visao().Focar(campo);
+    return false;
 }
 
 bool TGravacaoItemDigEmNf::verificaDescontoMaximoProduto(Contexto& C)

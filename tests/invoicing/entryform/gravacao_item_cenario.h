@@ -30,6 +30,7 @@ protected:
         Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
         banco.executar("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'SP') MATCHING (CODEMPRESA)");
         TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
         banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, DEVVENDA, DEVCMP, SUBSTRIBMANUAL, NAOGERAPISCOFINS) "
                        "VALUES ('001', '1', 'N', 'N', 'N', 0)");
         banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, DESCRICAO2, DESCRICAO3, TIPOPROD, UNIDADESAIDA, "

@@ -239,6 +239,77 @@ TEST_F(ConfirmacaoItem, CfopDeDevolucaoEmOperacaoComumSoAvisa)
     EXPECT_EQ(itensGravados(), 1);
 }
 
+// The relief motive: asked when missing; an answer of -5 unchecks the
+// relief box and, the reason still 0, refuses the item; a motive given is
+// saved with the relieved ICMS.
+TEST_F(ConfirmacaoItem, MotivoDeDesoneracaoPedidoQuandoFalta)
+{
+    struct Motivo : IDialogosDigEmNf {
+        int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente) override
+        {
+            pedidos << CST + QLatin1Char('|') + CodCliente;
+            return resposta;
+        }
+        int resposta = -5;
+        QStringList pedidos;
+        Registro<IDialogosDigEmNf>::Substituicao registro{this};
+    } motivo;
+    banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('040', '5102')");
+    painel({{"chkIcmsDesonerado", "S"}, {"CT", "040"}});
+
+    gravacao().PConfirmaItem();
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Informe o motivo de desoneração de ICMS."));
+    EXPECT_THAT(motivo.pedidos, ElementsAre("040|00000001"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("chkIcmsDesonerado")), QStringLiteral("N"));
+    EXPECT_EQ(itensGravados(), 0);
+
+    motivo.resposta = 2;  // not a motive of CST 40: asked again
+    painel({{"chkIcmsDesonerado", "S"}});
+    motor->MotivoDesoneracaoItem = 2;
+    motor->OpcaoItem = QStringLiteral("I");
+    gravacao().PConfirmaItem();
+    EXPECT_EQ(motivo.pedidos.size(), 2);
+
+    motor->MotivoDesoneracaoItem = 10;
+    motor->OpcaoItem = QStringLiteral("I");
+    banco.executar("DELETE FROM PEDIDOI");
+    painel({{"chkIcmsDesonerado", "S"}});
+    gravacao().PConfirmaItem();
+    EXPECT_EQ(motivo.pedidos.size(), 2);
+    EXPECT_EQ(banco.valor("SELECT ICMSDESONERADO || '/' || MOTIVODESONERACAO FROM PEDIDOI").toString(),
+              QStringLiteral("1/10"));
+}
+
+// The additional quantity the product asks for must lie between 0 and
+// 9.999,99 on the operations that take it.
+TEST_F(ConfirmacaoItem, QuantidadeAdicionalEntreZeroE9999)
+{
+    banco.executar("UPDATE PRODUTO SET SOLICITA_QUANTIDADE_ADICIONAL = 1");
+    banco.executar("UPDATE PARATLM SET UTILIZA_QUANTIDADE_ADICIONAL = 1");
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = '2'");
+    struct Caso {
+        const char* valor;
+        const char* mensagem;
+    };
+    for (const Caso& caso : {Caso{"0,00", "A quantidade adicional deve ser maior que zero."},
+                             Caso{"10.000,00", "A quantidade adicional não pode ser maior que 9.999,99."},
+                             Caso{"9.999,99", nullptr}}) {
+        SCOPED_TRACE(caso.valor);
+        dialogos.limpar();
+        motor->OpcaoItem = QStringLiteral("I");
+        painel({{"edtQtdAdic", caso.valor}});
+        gravacao().PConfirmaItem();
+        if (caso.mensagem) {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
+            EXPECT_EQ(visao.foco, QStringLiteral("edtQtdAdic"));
+            EXPECT_EQ(visao.Texto(QStringLiteral("edtQtdAdic")), QString());
+            EXPECT_EQ(itensGravados(), 0);
+        } else {
+            EXPECT_EQ(itensGravados(), 1);
+        }
+    }
+}
+
 // A sundry product with an empty memo opens the free description and saves
 // nothing.
 TEST_F(ConfirmacaoItem, ProdutoAvulsoSemDescricaoAbreDescricaoLivre)
