@@ -61,6 +61,8 @@ public:
     }
 
     // --- item save -----------------------------------------------------------
+    // The product search for the grouped product: the code chosen, "" none.
+    virtual QString PesquisaProdutoAgrupado() { registroDetalhe::naoImplementada(); }
     // "Informa motivo de desoneração" for the CST (3 digits) and customer:
     // the motive chosen, -5 when none was.
     virtual int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)

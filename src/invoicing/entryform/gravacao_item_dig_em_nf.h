@@ -54,8 +54,8 @@ struct TOperacoesItemDigEmNf {
 // stock, lot and consignment rules of an item ask.
 //
 // Checks whose subject the entry form does not handle yet (grades, lots,
-// grouped products, services, returns, special operations, ICMS ST, IPI,
-// group discounts, benefit codes) answer as for
+// services, returns, special operations, ICMS ST, IPI, group discounts,
+// benefit codes) answer as for
 // a document without that subject, and raise "Rotina não implementada!"
 // when the item has it.
 class TGravacaoItemDigEmNf {
@@ -158,6 +158,12 @@ private:
     bool verificacoes(Contexto& C);
     bool verificaDescontoMaximoProduto(Contexto& C);
     bool verificaMotivoDesoneracao(Contexto& C);
+    // The grouped product of the item, and its agreement with the items
+    // already grouped under it.
+    bool CodProdAgrupExit2(Contexto& C);
+    bool FChecaAgrupamento();
+    // The purchase-order line of the item against the header's order.
+    bool LinhaPedidoCompraExit2();
     // The relief motive fits the item's CST.
     bool FValidaMotivoDesoneracao(Contexto& C);
     // The additional quantity the product asks for, on the operations that

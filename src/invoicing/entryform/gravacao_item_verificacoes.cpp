@@ -30,6 +30,7 @@
 #include "params/vendas/paratlm.h"
 #include "rotinas/consultas_tributarias.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -200,9 +201,6 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return true;
     };
     const auto preenchido = [&](const QString& Campo) { return valor(Campo) > 0; };
-    const auto campoEmUso = [&](const QString& Campo) {
-        return v.Visivel(Campo) && v.Habilitado(Campo) && !texto(Campo).trimmed().isEmpty();
-    };
     const TProduto* produto = C.Produto();
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
@@ -217,7 +215,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // 1-5: product, grouped product, grade, unit, the quantity and value fields.
     if (!chamar(o.CodProdExit2, true, true))
         return false;
-    if (!semAssunto(campoEmUso(QStringLiteral("CodProdAgrup"))))
+    if (!CodProdAgrupExit2(C))
         return false;
     if (m_.OpcaoItem == QLatin1String("I") && !semAssunto(produto && produto->GetGrade() > 0))
         return false;
@@ -236,7 +234,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     if (!FValidaValorMaiorZero(QStringLiteral("PrecoNf"), QStringLiteral("Preço unitário")))
         return false;
     // 9-11: grouping agreement, CST, discount percentage.
-    if (!semAssunto(campoEmUso(QStringLiteral("CodProdAgrup"))))
+    if (!FChecaAgrupamento())
         return false;
     if (!chamar(o.CTExit2))
         return false;
@@ -246,7 +244,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // serials, ICMS credit note, IPI decimals and untaxed IPI CST.
     if (!semAssunto(temSt) || !semAssunto(servico))
         return false;
-    if (!semAssunto(campoEmUso(QStringLiteral("EdLinhaPedidoCompra"))))
+    if (!LinhaPedidoCompraExit2())
         return false;
     if (!semAssunto(temIpi) || !semAssunto(devolucao))
         return false;
@@ -304,6 +302,117 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     const QString uf = m_.UFEmpresa.trimmed();
     return semAssunto(m_.EmiteNFe && !m_.CRTSimplesNacional && !texto(QStringLiteral("CT")).trimmed().isEmpty()
                       && !codProd.isEmpty() && !uf.isEmpty() && ufsBeneficio.contains(uf));
+}
+
+// --- Grouped products and the purchase-order line -------------------------------
+
+bool TGravacaoItemDigEmNf::CodProdAgrupExit2(Contexto& C)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString campo = QStringLiteral("CodProdAgrup");
+    if (!v.Habilitado(campo) || !v.Visivel(campo))
+        return true;
+    v.DefinirTexto(QStringLiteral("MostraProdAgrup"), QString());
+    if (texto(campo).trimmed().isEmpty()) {
+        // Pressing OK with no grouped product means none; elsewhere the
+        // clerk is offered the product search.
+        if (v.Focado() != QLatin1String("BtOkItem"))
+            v.DefinirTexto(campo, TMotorDigEmNf::Dialogos().PesquisaProdutoAgrupado());
+        if (texto(campo).trimmed().isEmpty())
+            return true;
+    }
+    const auto recusa = [&](const QString& Mensagem, const QString& Foco) {
+        TMessageUtil::MostrarAlerta(Mensagem);
+        v.DefinirTexto(campo, QString());
+        v.Focar(Foco);
+        return false;
+    };
+    if (texto(QStringLiteral("MostraProduto")).trimmed().isEmpty())
+        return recusa(QStringLiteral("Informe o produto antes de informar o produto agrupado."),
+                      QStringLiteral("CodProd"));
+    const QString codigo = FStrZero(texto(campo).trimmed(), 6);
+    v.DefinirTexto(campo, codigo);
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT DESCRICAO, CODGRUPO FROM PRODUTO WHERE CODPROD = :P");
+    q.ParamByName(QStringLiteral("P")).SetAsString(codigo);
+    q.Open();
+    if (q.Eof())
+        return recusa(QStringLiteral("Produto não cadastrado."), campo);
+    const QString grupo = q.FieldByName(QStringLiteral("CODGRUPO")).AsString().trimmed();
+    const auto parafat = C.Parafat();
+    const TProduto* produto = C.Produto();
+    if (parafat && parafat->GetImprimeqtd1agrupaveis().isEmpty() && produto
+        && produto->GetCodgrupo().trimmed() != grupo)
+        return recusa(QStringLiteral("Escolha produtos de mesmo grupo."), campo);
+    if (!(parafat && !grupo.isEmpty() && parafat->GetGruposagrupaveis().contains(grupo))
+        && codigo != texto(QStringLiteral("CodProd")).trimmed())
+        return recusa(QStringLiteral("Produto não está relacionado com nenhum grupo configurado."), campo);
+    v.DefinirTexto(QStringLiteral("MostraProdAgrup"), q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    return true;
+}
+
+bool TGravacaoItemDigEmNf::FChecaAgrupamento()
+{
+    const QString campo = QStringLiteral("CodProdAgrup");
+    const QString codigo = texto(campo).trimmed();
+    if (!m_.Visao().Habilitado(campo) || codigo.isEmpty())
+        return true;
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP FROM PEDIDOI WHERE CODEMPRESA = :E AND "
+        "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPRODAGRUPADO = :A AND COALESCE(CANCELADO, 'N') = 'N' "
+        "GROUP BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP, CODPRODAGRUPADO, CODEMPRESA, TIPOPEDIDO, "
+        "CODPEDIDO, CODCLIENTE");
+    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
+    q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
+    q.ParamByName(QStringLiteral("A")).SetAsString(codigo);
+    q.Open();
+    if (q.Eof())
+        return true;
+    const QList<std::array<QString, 3>> comparacoes = {
+        {QStringLiteral("CODGRADE"), codGradeDoPainel(), QStringLiteral("- A grade está diferente")},
+        {QStringLiteral("CODTRIBUT"), texto(QStringLiteral("CT")), QStringLiteral("- O código tributário está diferente")},
+        {QStringLiteral("UNIDADESAIDA"), texto(QStringLiteral("Unidade")),
+         QStringLiteral("- A unidade de saída está diferente")},
+        {QStringLiteral("MENSAGEMTRIB"), texto(QStringLiteral("CodMensagemTrib")),
+         QStringLiteral("- A mensagem tributária está diferente")},
+        {QStringLiteral("CFOP"), texto(QStringLiteral("CFOPItens")), QStringLiteral("- O CFOP está diferente")},
+    };
+    QString diferencas;
+    for (const auto& [coluna, doItem, linha] : comparacoes)
+        if (q.FieldByName(coluna).AsString().trimmed() != doItem.trimmed())
+            diferencas += linha + QLatin1Char('\r');
+    if (diferencas.isEmpty())
+        return true;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Para agrupar um produto, todos os produtos a serem agrupados tem que ter os dados iguais.\r")
+        + diferencas);
+    return false;
+}
+
+bool TGravacaoItemDigEmNf::LinhaPedidoCompraExit2()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString campo = QStringLiteral("EdLinhaPedidoCompra");
+    if (!v.Visivel(campo))
+        return true;
+    const bool linha = valor(campo) != 0;
+    if (texto(QStringLiteral("EdPedidoCompra")).trimmed().isEmpty()) {
+        if (!linha)
+            return true;
+        TMessageUtil::MostrarAlerta(QStringLiteral("Pedido de compra no cabeçalho deve ser preenchido para que se possa "
+                                                   "informar uma linha no item do pedido."));
+        v.DefinirTexto(campo, QString());
+        return false;
+    }
+    if (linha)
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Linha de pedido compra deve ser informada , pois foi informado linha de pedido compra nos itens."));
+    if (v.Habilitado(campo))
+        v.Focar(campo);
+    return false;
 }
 
 // The relief motives each CST accepts (by its last two digits); a CST not

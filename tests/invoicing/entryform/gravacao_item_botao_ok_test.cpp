@@ -39,7 +39,7 @@ TEST_F(BotaoOkItem, RefazListaDeItensNoMesmoItem)
     motor->IdItemAtual = 3;
     painel({{"EdtCodFCI", "12345678-1234-1234-1234-123456789012"}});
 
-    gravacao().BtOkItemClick();
+    clicarOk();
 
     ASSERT_EQ(motor->PedidoI.size(), 3);
     EXPECT_EQ(motor->PedidoI.at(motor->LinhaPedidoI).GetId_Item(), 2);
@@ -69,7 +69,7 @@ TEST_F(BotaoOkItem, DevolucaoDeNFCeRecusadaSemDevolucaoPorItem)
     itemGravado(1, "000001");
     motor->IdItemAtual = 2;
 
-    gravacao().BtOkItemClick();
+    clicarOk();
 
     EXPECT_THAT(dialogos.textos(), ElementsAre("Para realizar a devolução de vendas para NFC-e, é necessário que o "
                                                "sistema esteja configurado para utilizar devolução por item."));
@@ -87,7 +87,7 @@ TEST_F(BotaoOkItem, ProdutoQueExigeVeiculoFocaBotaoVeiculo)
     banco.executar("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('EMITENFVEICULOGRUPO', "
                    "'S', '005;001') MATCHING (ID_DESCRICAO)");
 
-    gravacao().BtOkItemClick();
+    clicarOk();
 
     EXPECT_THAT(dialogos.textos(), ElementsAre("O produto informado exige informações sobre o veículo.\rClique no "
                                                "botão \"Veículo\" para informar."));
@@ -97,7 +97,7 @@ TEST_F(BotaoOkItem, ProdutoQueExigeVeiculoFocaBotaoVeiculo)
     // Without the vehicle button the item goes on.
     dialogos.limpar();
     visao.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
-    gravacao().BtOkItemClick();
+    clicarOk();
     EXPECT_EQ(itensGravados(), 1);
 }
 
@@ -105,7 +105,7 @@ TEST_F(BotaoOkItem, ProdutoQueExigeVeiculoFocaBotaoVeiculo)
 TEST_F(BotaoOkItem, FalhaDevolveGrupoDoCabecalho)
 {
     gravacao().Operacoes().CodProdExit2 = nullptr;
-    EXPECT_EQ(falha([&] { gravacao().BtOkItemClick(); }), QStringLiteral("Rotina não implementada!"));
+    EXPECT_EQ(falha([&] { clicarOk(); }), QStringLiteral("Rotina não implementada!"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("GBCab")));
 }
 

@@ -69,6 +69,17 @@ protected:
     }
 
     TGravacaoItemDigEmNf& gravacao() { return motor->GravacaoItem(); }
+    // OK pressed: the button has the focus while the item is confirmed.
+    void confirmar()
+    {
+        visao.foco = QStringLiteral("BtOkItem");
+        gravacao().PConfirmaItem();
+    }
+    void clicarOk()
+    {
+        visao.foco = QStringLiteral("BtOkItem");
+        gravacao().BtOkItemClick();
+    }
 
     // Every operation of the other rooms answers true and is recorded.
     void ligarOperacoes()

@@ -33,7 +33,7 @@ class ConfirmacaoItem : public CenarioGravacaoItem {};
 // PEDIDOI row of grade "0000" and the panel goes back to its commands.
 TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
 {
-    gravacao().PConfirmaItem();
+    confirmar();
 
     EXPECT_THAT(dialogos.textos(), ElementsAre());
     EXPECT_THAT(chamadas, ElementsAre("CodProdExit2", "UnidadeExit2", "QuantidadeExit2", "PrecoNfExit2",
@@ -57,13 +57,13 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
 // repeats the item command.
 TEST_F(ConfirmacaoItem, AlteracaoVoltaParaListaOuRepeteComando)
 {
-    gravacao().PConfirmaItem();
+    confirmar();
     for (bool volta : {true, false}) {
         chamadas.clear();
         motor->OpcaoItem = QStringLiteral("A");
         motor->RetornaListaItens = volta;
         painel({{"Quantidade", volta ? "3,00" : "4,00"}});
-        gravacao().PConfirmaItem();
+        confirmar();
         EXPECT_TRUE(chamadas.contains(volta ? QStringLiteral("VoltaConsItem") : QStringLiteral("PExecutaOpcaoItem")));
     }
     EXPECT_EQ(itensGravados(), 1);
@@ -78,7 +78,7 @@ TEST_F(ConfirmacaoItem, PrimeiraVerificacaoRecusadaEncerraSemGravar)
         chamadas << QStringLiteral("QuantidadeExit2");
         return false;
     };
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_THAT(chamadas, ElementsAre("CodProdExit2", "UnidadeExit2", "QuantidadeExit2"));
     EXPECT_EQ(itensGravados(), 0);
     EXPECT_EQ(motor->OpcaoItem, QStringLiteral("I"));
@@ -88,7 +88,7 @@ TEST_F(ConfirmacaoItem, PrimeiraVerificacaoRecusadaEncerraSemGravar)
 TEST_F(ConfirmacaoItem, PrecoZeroRecusadoAntesDoCST)
 {
     painel({{"PrecoNf", "0,00"}});
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre("Preço unitário não pode ser menor ou igual a zero!"));
     EXPECT_FALSE(chamadas.contains(QStringLiteral("CTExit2")));
     EXPECT_EQ(visao.foco, QStringLiteral("PrecoNf"));
@@ -117,9 +117,8 @@ TEST_F(ConfirmacaoItem, DescontoMaximoDoProdutoPedeSenhaAcimaDoLiberado)
         senha.respostas.enqueue(std::nullopt);
         painel({{"DescVlr", "1,00"}});
         motor->OpcaoItem = QStringLiteral("I");
-        visao.foco.clear();
 
-        gravacao().PConfirmaItem();
+        confirmar();
 
         if (caso.pedeSenha) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(aviso));
@@ -145,7 +144,7 @@ TEST_F(ConfirmacaoItem, SenhaDeLiberacaoIncorretaPedeDeNovo)
     senha.respostas << QStringLiteral("ERRADA") << QStringLiteral("LIB123");
     painel({{"DescVlr", "1,00"}});
 
-    gravacao().PConfirmaItem();
+    confirmar();
 
     EXPECT_EQ(senha.pedidos.size(), 2);
     EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Senha de liberação incorreta."));
@@ -178,7 +177,7 @@ TEST_F(ConfirmacaoItem, ValorFcpStContaComoPreenchidoAcimaDeUmMilesimo)
         motor->OpcaoItem = QStringLiteral("I");
         painel({{"edtValorFCPST", ""}, {"edtBaseFCPST", ""}});
         visao.textos[QString::fromUtf8(caso.campo)] = QString::fromUtf8(caso.valor);
-        gravacao().PConfirmaItem();
+        confirmar();
         if (caso.mensagem) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
             EXPECT_EQ(visao.foco, QString::fromUtf8(caso.foco));
@@ -214,7 +213,7 @@ TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
             banco.executar(caso.sql);
         painel({{"VlrIcmsST", ""}, {"edtCstIpi", ""}});
         painel(caso.campos);
-        EXPECT_EQ(falha([&] { gravacao().PConfirmaItem(); }), QStringLiteral("Rotina não implementada!"));
+        EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
         EXPECT_EQ(itensGravados(), 0);
     }
 }
@@ -223,7 +222,7 @@ TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
 TEST_F(ConfirmacaoItem, VerificacaoNaoLigadaInterrompeSemGravar)
 {
     gravacao().Operacoes().CTExit2 = nullptr;
-    EXPECT_EQ(falha([&] { gravacao().PConfirmaItem(); }), QStringLiteral("Rotina não implementada!"));
+    EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
     EXPECT_EQ(itensGravados(), 0);
 }
 
@@ -232,7 +231,7 @@ TEST_F(ConfirmacaoItem, CfopDeDevolucaoEmOperacaoComumSoAvisa)
 {
     banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5202')");
     painel({{"CFOPItens", "5202"}});
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre("CFOP de devolução/retorno informado mas tipo de operação não "
                                                "configurado para notas de devolução.\rVerifique as configurações "
                                                "do tipo de operação."));
@@ -257,7 +256,7 @@ TEST_F(ConfirmacaoItem, MotivoDeDesoneracaoPedidoQuandoFalta)
     banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('040', '5102')");
     painel({{"chkIcmsDesonerado", "S"}, {"CT", "040"}});
 
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre("Informe o motivo de desoneração de ICMS."));
     EXPECT_THAT(motivo.pedidos, ElementsAre("040|00000001"));
     EXPECT_EQ(visao.Texto(QStringLiteral("chkIcmsDesonerado")), QStringLiteral("N"));
@@ -267,14 +266,14 @@ TEST_F(ConfirmacaoItem, MotivoDeDesoneracaoPedidoQuandoFalta)
     painel({{"chkIcmsDesonerado", "S"}});
     motor->MotivoDesoneracaoItem = 2;
     motor->OpcaoItem = QStringLiteral("I");
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_EQ(motivo.pedidos.size(), 2);
 
     motor->MotivoDesoneracaoItem = 10;
     motor->OpcaoItem = QStringLiteral("I");
     banco.executar("DELETE FROM PEDIDOI");
     painel({{"chkIcmsDesonerado", "S"}});
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_EQ(motivo.pedidos.size(), 2);
     EXPECT_EQ(banco.valor("SELECT ICMSDESONERADO || '/' || MOTIVODESONERACAO FROM PEDIDOI").toString(),
               QStringLiteral("1/10"));
@@ -298,7 +297,7 @@ TEST_F(ConfirmacaoItem, QuantidadeAdicionalEntreZeroE9999)
         dialogos.limpar();
         motor->OpcaoItem = QStringLiteral("I");
         painel({{"edtQtdAdic", caso.valor}});
-        gravacao().PConfirmaItem();
+        confirmar();
         if (caso.mensagem) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
             EXPECT_EQ(visao.foco, QStringLiteral("edtQtdAdic"));
@@ -310,12 +309,66 @@ TEST_F(ConfirmacaoItem, QuantidadeAdicionalEntreZeroE9999)
     }
 }
 
+// A grouped product must be registered and agree with the items already
+// grouped under it; the differences are listed grade first, CFOP last.
+TEST_F(ConfirmacaoItem, ProdutoAgrupado)
+{
+    banco.executar("UPDATE PARAFAT SET GRUPOSAGRUPAVEIS = '001'");
+    painel({{"CodProdAgrup", "99"}});
+    confirmar();
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Produto não cadastrado."));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProdAgrup")), QString());
+
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
+                   "CODTRIBUT, UNIDADESAIDA, CFOP, CODPRODAGRUPADO, CANCELADO) VALUES ('01', '51', '000100', "
+                   "'00000001', '000001', '0001', 9, '000', 'UN', '5405', '000001', 'N')");
+    dialogos.limpar();
+    painel({{"CodProdAgrup", "1"}});
+    confirmar();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Para agrupar um produto, todos os produtos a serem agrupados tem que ter os dados "
+                            "iguais.\r- A grade está diferente\r- O CFOP está diferente\r"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("MostraProdAgrup")), QStringLiteral("CANETA AZUL"));
+    EXPECT_EQ(itensGravados(), 1);
+}
+
+// The item's purchase-order line goes with the header's purchase order.
+TEST_F(ConfirmacaoItem, LinhaDoPedidoDeCompra)
+{
+    struct Caso {
+        const char* pedido;
+        const char* linha;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"", "3", "Pedido de compra no cabeçalho deve ser preenchido para que se possa informar uma linha no item do "
+                  "pedido."},
+        {"PC-77", "", "Linha de pedido compra deve ser informada , pois foi informado linha de pedido compra nos "
+                      "itens."},
+        {"PC-77", "3", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        dialogos.limpar();
+        motor->OpcaoItem = QStringLiteral("I");
+        painel({{"EdPedidoCompra", caso.pedido}, {"EdLinhaPedidoCompra", caso.linha}});
+        confirmar();
+        if (caso.mensagem) {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
+            EXPECT_EQ(itensGravados(), 0);
+        } else {
+            EXPECT_THAT(dialogos.textos(), ElementsAre());
+            EXPECT_DOUBLE_EQ(banco.valor("SELECT LINHAPEDIDOCOMPRA FROM PEDIDOI").toDouble(), 3);
+        }
+    }
+}
+
 // A sundry product with an empty memo opens the free description and saves
 // nothing.
 TEST_F(ConfirmacaoItem, ProdutoAvulsoSemDescricaoAbreDescricaoLivre)
 {
     painel({{"CodProd", "P00001"}, {"DescLivre", "  "}});
-    gravacao().PConfirmaItem();
+    confirmar();
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().at(0).texto, QStringLiteral("A descrição do produto avulso não pode ficar em branco."));
     EXPECT_EQ(dialogos.mensagens().at(0).titulo, QStringLiteral("Atenção"));

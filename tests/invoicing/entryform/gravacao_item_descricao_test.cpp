@@ -31,7 +31,7 @@ protected:
 TEST_F(DescricaoItem, MemoVazioSegueAsTresDescricoes)
 {
     banco.executar("UPDATE PARANF SET PRODUTO3DESCRICOES = 'S'");
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_EQ(prdncad("LINHA1 || '|' || LINHA2 || '|' || COALESCE(LINHA3, '')"),
               QStringLiteral("CANETA AZUL|TINTA GEL|"));
 
@@ -39,7 +39,7 @@ TEST_F(DescricaoItem, MemoVazioSegueAsTresDescricoes)
     TParametrosBO::destruirInstancia();
     motor->OpcaoItem = QStringLiteral("A");
     painel({{"DescLivre", ""}});
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_EQ(linhasPrdncad(), 0);
 }
 
@@ -47,10 +47,10 @@ TEST_F(DescricaoItem, MemoVazioSegueAsTresDescricoes)
 TEST_F(DescricaoItem, AlteracaoReescreveALinhaDoItem)
 {
     painel({{"DescLivre", "PRIMEIRA"}});
-    gravacao().PConfirmaItem();
+    confirmar();
     motor->OpcaoItem = QStringLiteral("A");
     painel({{"DescLivre", "OUTRA\nSEGUNDA"}});
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_EQ(linhasPrdncad(), 1);
     EXPECT_EQ(prdncad("LINHA1 || '|' || LINHA2"), QStringLiteral("OUTRA|SEGUNDA"));
 }

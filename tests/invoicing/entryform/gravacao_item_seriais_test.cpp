@@ -52,7 +52,7 @@ TEST_F(SeriaisItem, SerialReservadoParaOutroPedidoRecusadoPeloNome)
                    "WHERE NUMSERIE = 'B'");
     painel({{"Quantidade", "3,00"}});
     escolhe({"A", "B", "C"});
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("O Serial B foi reservado para esse produto, mas não está mais disponível."));
     EXPECT_EQ(itensGravados(), 0);
@@ -92,7 +92,7 @@ TEST_F(SeriaisItem, QuantidadeDeSeriaisDaVenda)
 TEST_F(SeriaisItem, GravacaoReservaESubstituiReservas)
 {
     escolhe({"A", "B"});
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre());
     EXPECT_EQ(reservados(), QStringLiteral("A,B"));
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVUSOSERIAL WHERE CODDOCTO = '000100' AND TIPODOCTO = '51' "

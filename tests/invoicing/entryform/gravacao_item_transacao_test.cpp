@@ -24,7 +24,7 @@ TEST_F(TransacaoItem, GravaLinhaDescricaoEAuditoriaJuntas)
     banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
     painel({{"DescLivre", "CANETA AZUL\nTINTA GEL\nPONTA FINA\nPARA ESCRITORIO"}});
 
-    gravacao().PConfirmaItem();
+    confirmar();
 
     EXPECT_EQ(linhas("PEDIDOI"), 1);
     EXPECT_EQ(banco.valor("SELECT LINHA1 || '|' || LINHA2 || '|' || LINHA3 FROM PRDNCAD").toString(),
@@ -42,7 +42,7 @@ TEST_F(TransacaoItem, PedidoSemTotalRegistradoNaAuditoria)
 {
     banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
     banco.executar("UPDATE PEDIDOC SET TOTALPEDIDO = NULL");
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_EQ(banco.valor("SELECT OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'").toString(),
               QStringLiteral("Pedido foi gravado com o campo TotalPedido nulo"));
 }
@@ -57,7 +57,7 @@ TEST_F(TransacaoItem, FalhaNaDescricaoNaoDeixaNadaDoItem)
                    "BEGIN EXCEPTION E_PRDNCAD_TESTE; END");
     painel({{"DescLivre", "CANETA AZUL\nTINTA GEL"}});
 
-    gravacao().PConfirmaItem();
+    confirmar();
 
     EXPECT_EQ(linhas("PEDIDOI"), 0);
     EXPECT_EQ(linhas("PRDNCAD"), 0);
@@ -71,7 +71,7 @@ TEST_F(TransacaoItem, FalhaNaDescricaoNaoDeixaNadaDoItem)
     // Once the cause is gone the same OK writes the item.
     banco.executar("DROP TRIGGER PRDNCAD_FALHA_TESTE");
     dialogos.limpar();
-    gravacao().PConfirmaItem();
+    confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre());
     EXPECT_EQ(linhas("PEDIDOI"), 1);
     EXPECT_EQ(linhas("PRDNCAD"), 1);
