@@ -37,9 +37,8 @@ bool TCst_cfopDao::Insere(const TCst_cfop& Linha)
     }
 }
 
-void TCst_cfopDao::RetornaCfop(const QString& CST, const QString& ParCfop, QString& CFOP)
+QStringList TCst_cfopDao::CfopsCadastrados(const QString& CST)
 {
-    CFOP.clear();
     QStringList vinculados;
     TSQLQuery& q = Consulta(QStringLiteral("SELECT CST_CFOP.CFOP, CFOP.DESCRICAO FROM CST_CFOP\n"
                                            "INNER JOIN CFOP ON CFOP.CFOP = CST_CFOP.CFOP\n"
@@ -49,6 +48,13 @@ void TCst_cfopDao::RetornaCfop(const QString& CST, const QString& ParCfop, QStri
     for (; !q.Eof(); q.Next())
         vinculados << q.FieldByName(QStringLiteral("CFOP")).AsString();
     q.Close();
+    return vinculados;
+}
+
+void TCst_cfopDao::RetornaCfop(const QString& CST, const QString& ParCfop, QString& CFOP)
+{
+    CFOP.clear();
+    const QStringList vinculados = CfopsCadastrados(CST);
     for (const QString& candidato : {ParCfop.mid(0, 4), ParCfop.mid(5, 4)}) {
         if (!candidato.isEmpty() && vinculados.contains(candidato)) {
             CFOP = candidato;

@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "refdata/cst_cfop.h"
 
+#include <QStringList>
 #include <memory>
 
 class TCustomConnection;
@@ -20,6 +21,9 @@ public:
     // Writes the link; true. Raises "Ocorreu um erro ao tentar inserir os
     // dados da TCst_cfopDao.\rMotivo: " and the reason.
     bool Insere(const TCst_cfop& Linha);
+    // The CFOPs the CST is linked to that are in the CFOP register, in the
+    // order the links are read.
+    QStringList CfopsCadastrados(const QString& CST);
     // Of a pair of CFOPs written "5202/6202", the first, else the second,
     // that the CST is linked to (a link whose CFOP is in the CFOP register);
     // empty when neither is.

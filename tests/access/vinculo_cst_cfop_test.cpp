@@ -108,6 +108,16 @@ TEST_F(VinculoCSTCFOP, UsuarioComPermissaoVinculaAoConfirmar)
     EXPECT_THAT(dialogos.mensagens(), IsEmpty());
 }
 
+// A list of an operation's CFOPs is asked about, and linked, as a whole.
+TEST_F(VinculoCSTCFOP, ListaDeCFOPsVaiDiretoAPergunta)
+{
+    logar(QStringLiteral("JOAO"), QStringLiteral("2"));
+    dialogos.responder(true);
+    EXPECT_TRUE(TFuncoes::ValidarVinculoCSTCFOP(conexao.get(), QStringLiteral("060"), QStringLiteral("5102, 5405"),
+                                                QStringLiteral("000015"), 2));
+    EXPECT_THAT(vinculos(), ElementsAre("5102", "5405"));
+}
+
 TEST_F(VinculoCSTCFOP, AdministradorQueRecusaEAvisado)
 {
     logar(QStringLiteral("ADMIN"), QStringLiteral("0"));

@@ -166,6 +166,7 @@ public:
     static bool PerguntarVincularCSTCFOP(TSQLConnection* Conexao, const QString& CST, const QString& CFOPs,
                                          const QString& Produto, int Qtde);
     // True when the CST is linked to the CFOP, or the user links them now.
+    // A list of CFOPs goes straight to the question.
     static bool ValidarVinculoCSTCFOP(TSQLConnection* Conexao, const QString& CST, const QString& CFOP,
                                       const QString& Produto, int Qtde);
 };

@@ -129,7 +129,9 @@ bool TFuncoes::PerguntarVincularCSTCFOP(TSQLConnection* Conexao, const QString& 
 bool TFuncoes::ValidarVinculoCSTCFOP(TSQLConnection* Conexao, const QString& CST, const QString& CFOP,
                                      const QString& Produto, int Qtde)
 {
-    if (vinculosCSTCFOP::atual().Existe(Conexao, CST, CFOP))
+    // A list of CFOPs ("5102, 5405") is asked about as a whole: only a single
+    // code can be looked up among the links.
+    if (CFOP.trimmed().size() <= 4 && vinculosCSTCFOP::atual().Existe(Conexao, CST, CFOP))
         return true;
     return PerguntarVincularCSTCFOP(Conexao, CST, CFOP, Produto, Qtde);
 }

@@ -28,6 +28,26 @@ public:
 
     // --- header ------------------------------------------------------------
 
+    // The customer search ("Pesquisa Cliente"): the chosen customer's code,
+    // empty when the clerk chose none.
+    virtual QString PesquisaCliente() { registroDetalhe::naoImplementada(); }
+    // The header's observation lines ("Observação"), edited in place.
+    virtual void ObservacaoEmNf(QString& Observacao1, QString& Observacao2, QString& Observacao3)
+    {
+        (void)Observacao1;
+        (void)Observacao2;
+        (void)Observacao3;
+        registroDetalhe::naoImplementada();
+    }
+    // The report of orders per seller ("Imprimir Pedidos por Vendedor/Data").
+    virtual void PedidosPorVendedor() { registroDetalhe::naoImplementada(); }
+    // The print destination of a report (the shared destination window with
+    // its document key): "V" preview, "I" printer, "C" cancelled.
+    virtual QString DestinoImpressao(const QString& OpcaoMenu)
+    {
+        (void)OpcaoMenu;
+        registroDetalhe::naoImplementada();
+    }
     // "Senha biométrica" for the customer (code zero-padded to 8 digits).
     virtual void SenhaBiometrica(const QString& CodCliente) { (void)CodCliente; registroDetalhe::naoImplementada(); }
     // "Notas Fiscais Pendentes", shown only when NF-e are pending.
@@ -47,6 +67,15 @@ public:
     }
 
     // --- taxes ---------------------------------------------------------------
+
+    // "Informa motivo de desoneração": the relief reason of the item's ICMS
+    // for the CST (3 digits) and the client; -5 when none was chosen.
+    virtual int InformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+    {
+        (void)CST;
+        (void)CodCliente;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- item rules (units, prices, stock, releases) -------------------------
 

@@ -335,7 +335,7 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     // The item's returned quantity and the destination-state ICMS come with
     // the item's tax object; without one they keep what the row holds.
     if (inserir) {
-        r.SetMensagemtrib(m_.MensagemTribItem);
+        r.SetMensagemtrib(m_.CodMensagemTrib);
         r.SetComissaoperc(0);
     }
     gravaColunasSt(c, r);

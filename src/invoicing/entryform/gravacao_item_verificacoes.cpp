@@ -8,6 +8,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/preenchimento.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -128,20 +129,11 @@ bool TGravacaoItemDigEmNf::Contexto::DevolucaoDeNFCe()
     const auto paranf = Paranf();
     if (paranf && paranf->GetUsaDevolucaoPorItem())
         return false;
-    TSQLQuery q(g.m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT C.TIPODOCTO, (SELECT FIRST 1 N.SISTEMAORIGEM FROM NFSAIDC N "
-                              "WHERE N.CODEMPRESA = C.CODEMPRESA AND N.CODPEDIDO = C.CODPEDIDO) AS SISTEMAORIGEM "
-                              "FROM PEDIDOC C WHERE C.CODEMPRESA = :E AND C.TIPOPEDIDO = :T AND C.CODPEDIDO = :P");
     const auto& pedido = g.m_.PedidoC;
-    q.ParamByName(QStringLiteral("E")).SetAsString(pedido ? pedido->GetCodempresa() : ValoresLogin().FilialLogada);
-    q.ParamByName(QStringLiteral("T")).SetAsString(pedido ? pedido->GetTipopedidodevolucao() : QString());
-    q.ParamByName(QStringLiteral("P")).SetAsString(pedido ? pedido->GetCodpedidodevolucao() : QString());
-    q.Open();
-    if (q.Eof())
-        return false;
-    QString tipo = q.FieldByName(QStringLiteral("TIPODOCTO")).AsString().trimmed();
-    if (tipo.isEmpty() && q.FieldByName(QStringLiteral("SISTEMAORIGEM")).AsInteger() == 1)
-        tipo = QStringLiteral("NC");
+    QString tipo;
+    g.m_.Cabecalho().PTipoDocumentoPedido(pedido ? pedido->GetCodempresa() : ValoresLogin().FilialLogada,
+                                          pedido ? pedido->GetTipopedidodevolucao() : QString(), tipo,
+                                          pedido ? pedido->GetCodpedidodevolucao() : QString());
     return tipo == QLatin1String("NC");
 }
 

@@ -1,10 +1,9 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
@@ -18,6 +17,8 @@
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "params/faturamento/cdoperc.h"
 
 TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
     : visao_(Visao),
@@ -87,14 +88,5 @@ bool TMotorDigEmNf::FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QStr
         tipo = PedidoC->GetTipopedidoimportado();
         pedido = PedidoC->GetCodpedidoimportado();
     }
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TIPODAV FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-                              ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(empresa);
-    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(tipo);
-    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
-    q.Open();
-    const QString tipoDav = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
-    q.Close();
-    return tipoDav == QLatin1String("D") || tipoDav == QLatin1String("P") || tipoDav == QLatin1String("F");
+    return TVerificaUtilizacaoDoDAV::VerificaDAVValido(conexao_, empresa, false, pedido, tipo);
 }

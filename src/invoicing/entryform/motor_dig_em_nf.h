@@ -8,6 +8,7 @@
 #include "params/faturamento/cdoperc.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,6 +17,10 @@
 class IDialogosDigEmNf;
 class IVisaoDigEmNf;
 class TSQLConnection;
+class TItem;
+class TVendaNF;
+class TCdoperc;
+class TCliente;
 
 class TCabecalhoDigEmNf;
 class TGravacaoCabecalhoDigEmNf;
@@ -137,10 +142,38 @@ public:
     TClientDataSet ProdutosAutoriz;
     TClientDataSet ProdutosSemEst;
 
+    // --- state: taxes of the item ---
+    // The sale of the document on the form and the item being edited, kept
+    // in step with the item panel; made on first need.
+    std::shared_ptr<TVendaNF> VendaAtual;
+    std::shared_ptr<TItem> ItemAtual;
+    QString CodMensagemTrib;        // first 3 characters of the item's tax message
+    QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
+    int MotivoDesoneracaoItem = 0;
+    QString MunicipioNFSeCab;       // city of the services of the document
+    QString CodPedidoImp;           // the order an import is copying, empty when none
+    bool ValorIPIDigitadoPorUltimo = false;  // of AliqIpi and ValorIPI, the value was typed last
+
+    // --- state: header fields and checks ---
+    std::unique_ptr<TCliente> Cliente;  // the header's customer as last checked
+    QString IcmsOperacao;               // the operation's ICMS switch
+    bool SolicitaInssRetido = false;    // the operation asks for the INSS withheld
+    QString AtualEstOperacao;           // the operation moves stock (AtualEst)
+    QString GeraLivrosOperacao;         // the operation's fiscal books kind
+    QString CodFornecCliente;           // supplier linked to the customer
+    QString PessoaFJCliente;
+    double ValorDocumentoCliente = 0;   // document total when the customer was checked
+    QString UFDestino;                  // state the goods go to
+    QString UFLocalEntrega;             // state of the delivery place, empty: none
+    QString MensagemImportacao;         // appended to the CFOP notices while importing
+    bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
+    bool CodPedidoSaiuComEnter = false;
+    bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
+    // The entries (code, name) of the header's lookups.
+    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
+        ListaPrazos;
+
     // --- state: item save ---
-    QString CodEnqIPIItem;           // IPI classification code of the item
-    int MotivoDesoneracaoItem = 0;   // ICMS relief reason of the item
-    QString MensagemTribItem;        // tax-message code of the item's tax data
     bool RetornaListaItens = false;  // a saved change goes back to the item list
     int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
     // The serials chosen for the item being typed; absent while closed.

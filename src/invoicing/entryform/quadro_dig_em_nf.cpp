@@ -100,12 +100,7 @@ void TQuadroDigEmNf::limpaCab()
 // The shown order was imported from a DAV.
 bool TQuadroDigEmNf::davImportado() const
 {
-    if (Vizinhos.FVerificaUtilizacaoDAV)
-        return Vizinhos.FVerificaUtilizacaoDAV();
-    return pedidoAberto()
-           && TVerificaUtilizacaoDoDAV::VerificaDAVValido(m_.Conexao(), m_.PedidoC->GetCodEmpresaImportado(), false,
-                                                         m_.PedidoC->GetCodpedidoimportado(),
-                                                         m_.PedidoC->GetTipopedidoimportado());
+    return m_.FVerificaUtilizacaoDAV();
 }
 
 // PARANF lets a document imported from a pre-sale be altered.

@@ -29,10 +29,6 @@ public:
         std::function<void()> PCancelaItem;
         std::function<void()> PImprimePedido;
         std::function<void()> PMostraDescricaoLivre;
-        // Whether the shown order came from a DAV (blank key: the header's
-        // imported one). Not handed in: the order's imported key is looked
-        // up among the DAVs.
-        std::function<bool()> FVerificaUtilizacaoDAV;
         std::function<bool()> FImportadoDeCupomSat;
         // The item fields disabled, cleared.
         std::function<void()> PCamposNaoEnabledItem;

@@ -33,7 +33,6 @@ protected:
         viz.PExecutaOpcaoItem = [this] { chamadas << "PExecutaOpcaoItem:" + motor->OpcaoItem; };
         viz.VoltaConsItem = [this] { chamadas << "VoltaConsItem"; };
         viz.PImprimePedido = [this] { chamadas << "PImprimePedido"; };
-        viz.FVerificaUtilizacaoDAV = [this] { return deDav; };
     }
     TQuadroDigEmNf& quadro() { return motor->Quadro(); }
     QStringList habilitados(const QStringList& Controles) const
@@ -60,7 +59,19 @@ protected:
     // the DAV words of the leave check read the program's parameters
     ConexaoDosParametros parametros;
     QStringList chamadas;
-    bool deDav = false;
+    // The shown order came from DAV 00000031 (of type "54", so no pre-sale),
+    // or from no DAV at all.
+    void deDav(bool Sim)
+    {
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                      "TIPODAV) VALUES ('01', '54', '00000031', '000001', 'D') MATCHING "
+                                      "(CODEMPRESA, TIPOPEDIDO, CODPEDIDO)"));
+        if (!motor->PedidoC)
+            return;
+        motor->PedidoC->SetCodEmpresaImportado(Sim ? QStringLiteral("01") : QString());
+        motor->PedidoC->SetTipopedidoimportado(Sim ? QStringLiteral("54") : QString());
+        motor->PedidoC->SetCodpedidoimportado(Sim ? QStringLiteral("00000031") : QString());
+    }
 };
 
 // The header buttons an access level allows, with and without a header mode.
@@ -204,7 +215,7 @@ TEST_F(QuadroDigEmNf, SaidaDeComplementoDifalPergunta)
 TEST_F(QuadroDigEmNf, SaidaDePedidoImportadoDeDav)
 {
     pedidoMostrado("N");
-    deDav = true;
+    deDav(true);
     EXPECT_FALSE(quadro().FValidaSaidaPedidoImportado());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_THAT(chamadas, ElementsAre("PExcluiCab(true)"));
@@ -384,7 +395,7 @@ TEST_F(QuadroDigEmNf, AlteracaoDeItemDeDocumentoImportado)
 
     dialogos.limpar();
     motor->PedidoI << TPedidoi();
-    deDav = true;
+    deDav(true);
     quadro().BtAltItemClick();
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("Esse pedido é oriundo de uma importação, somente dados tributários poderão ser alterados."));
@@ -393,7 +404,7 @@ TEST_F(QuadroDigEmNf, AlteracaoDeItemDeDocumentoImportado)
     EXPECT_FALSE(visao.Habilitado("BtIncItem"));
     EXPECT_FALSE(visao.Habilitado("BtExcItem"));
 
-    deDav = false;
+    deDav(false);
     banco.executar("INSERT INTO PARANF (PERMITEALTERARPDVIMPORTADO) VALUES ('S')");
     motor->PedidoC->SetTipopedidoimportado("55");
     motor->PedidoC->SetCodpedidoimportado("00000031");

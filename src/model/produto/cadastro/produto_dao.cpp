@@ -472,6 +472,15 @@ void TProdutoDaoImpl::RetornaDescricao(const QString& Codprod, QString& Descrica
     }
 }
 
+QString TProdutoDaoImpl::RetornaCodcest(const QString& Codprod)
+{
+    TSQLQuery q(connection_);
+    q.SQL() << QStringLiteral("Select Produto.CodCest From Produto Where CodProd = :CODPROD");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODCEST")).AsString();
+}
+
 int TProdutoDaoImpl::RetornaMaiorCodigo()
 {
     TSQLQuery q(connection_);

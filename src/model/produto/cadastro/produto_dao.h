@@ -64,6 +64,9 @@ public:
     // Empty when the product does not exist. A failure goes on with its
     // class name after a carriage return.
     void RetornaDescricao(const QString& Codprod, QString& Descricao);
+    // The product's CEST code (PRODUTO.CODCEST); empty when the product does
+    // not exist. Database errors reach the caller.
+    QString RetornaCodcest(const QString& Codprod);
     // The greatest code outside the generic ones, as a number; 0 when none.
     int RetornaMaiorCodigo();
     // The number after the first all-digit code whose successor is free,
