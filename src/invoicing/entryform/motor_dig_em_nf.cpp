@@ -36,6 +36,28 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       regimeAmbiente_(std::make_unique<TRegimeAmbienteDigEmNf>(*this)),
       utilitariosItem_(std::make_unique<TUtilitariosItemDigEmNf>(*this))
 {
+    ligaSalas();
+}
+
+void TMotorDigEmNf::ligaSalas()
+{
+    auto& quadro = quadro_->Vizinhos;
+    quadro.PHabilitaCamposCab = [this](bool HabilitaPrazo) { cabecalho_->PHabilitaCamposCab(HabilitaPrazo); };
+    quadro.FVerificaPedidoEmUso = [this] { return cabecalho_->FVerificaPedidoEmUso(true); };
+    quadro.FProximoPedido = [this](const QString& Empresa, const QString& Tipo, const QString& Atual) {
+        QString encontrado;
+        cabecalho_->FProximoPedido(Empresa, Tipo, Atual, encontrado);
+        return encontrado;
+    };
+    quadro.FPedidoAnterior = [this](const QString& Empresa, const QString& Tipo, const QString& Atual) {
+        QString encontrado;
+        cabecalho_->FPedidoAnterior(Empresa, Tipo, Atual, encontrado);
+        return encontrado;
+    };
+
+    auto& cabecalho = cabecalho_->Acoes;
+    cabecalho.PCamposNaoEnabledCab = [this] { quadro_->PCamposNaoEnabledCab(); };
+    cabecalho.HabilitaOpcaoCab = [this] { quadro_->HabilitaOpcaoCab(); };
 }
 
 TMotorDigEmNf::~TMotorDigEmNf() = default;

@@ -188,6 +188,9 @@ public:
     std::optional<TCdoperc> CdOperc;
 
 private:
+    // Hands each room the operations of the others it calls.
+    void ligaSalas();
+
     IVisaoDigEmNf& visao_;
     TSQLConnection* conexao_;
     std::unique_ptr<TQuadroDigEmNf> quadro_;
