@@ -102,4 +102,16 @@ public:
         (void)Valor;
         registroDetalhe::naoImplementada();
     }
+
+    // --- item save -----------------------------------------------------------
+    // The product search for the grouped product: the code chosen, "" none.
+    virtual QString PesquisaProdutoAgrupado() { registroDetalhe::naoImplementada(); }
+    // "Informa motivo de desoneração" for the CST (3 digits) and customer:
+    // the motive chosen, -5 when none was.
+    virtual int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+    {
+        (void)CST;
+        (void)CodCliente;
+        registroDetalhe::naoImplementada();
+    }
 };

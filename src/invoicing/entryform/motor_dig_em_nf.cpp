@@ -1,5 +1,6 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"

@@ -2,6 +2,7 @@
 
 #include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/serial_selecionado.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
@@ -186,6 +187,12 @@ public:
     // The product row of the item being entered, by column name (upper
     // case); empty when no product is open.
     QVariantHash Produto;
+
+    // --- state: item save ---
+    bool RetornaListaItens = false;  // a saved change goes back to the item list
+    int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
+    // The serials chosen for the item being typed; absent while closed.
+    std::optional<QList<TSerialSelecionado>> SeriaisSel;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
