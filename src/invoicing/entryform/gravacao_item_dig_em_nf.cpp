@@ -16,6 +16,8 @@
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/produto_venda_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
@@ -44,6 +46,19 @@ TGravacaoItemDigEmNf::TGravacaoItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
     o.PProximoItem = [this] { m_.Quadro().PProximoItem(); };
     o.PItemAnterior = [this] { m_.Quadro().PItemAnterior(); };
     o.HabilitaOpcaoItem = [this](bool Focar) { m_.Quadro().HabilitaOpcaoItem(Focar); };
+    o.CodProdExit2 = [this](bool Validar, bool Exato) { return m_.Itens().CodProdExit2(Validar, Exato); };
+    o.QuantidadeExit2 = [this] { return m_.Itens().QuantidadeExit2(); };
+    o.PrecoNfExit2 = [this] { return m_.Itens().PrecoNfExit2(); };
+    o.DescVlrExit2 = [this] { return m_.Itens().DescVlrExit2(); };
+    o.AliqIcmExit2 = [this] { return m_.Itens().AliqIcmExit2(); };
+    o.BaseIcmExit2 = [this] { return m_.Itens().BaseIcmExit2(); };
+    o.CFOPItensExit2 = [this] { return m_.ImpostosItem().CFOPItensExit2(); };
+    o.CTExit2 = [this] { return m_.ImpostosItem().CTExit2(); };
+    o.FValidaCsosn = [this] { return m_.ImpostosItem().FValidaCsosn(); };
+    o.PExecutaOpcaoItem = [this] { m_.Itens().PExecutaOpcaoItem(); };
+    o.VoltaConsItem = [this] { m_.Itens().VoltaConsItem(); };
+    o.PCamposLimpaItem = [this] { m_.Itens().PCamposLimpaItem(); };
+    o.PCamposNaoEnabledItem = [this] { m_.Itens().PCamposNaoEnabledItem(); };
 }
 
 TGravacaoItemDigEmNf::~TGravacaoItemDigEmNf() = default;
