@@ -2,7 +2,10 @@
 
 #include "core/funcoes/registro.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <optional>
 
 class TNotaProdutoRural;
 
@@ -69,6 +72,17 @@ public:
     virtual void NotasPendentesSefaz() { registroDetalhe::naoImplementada(); }
 
     // --- items ---------------------------------------------------------------
+    // "Pesquisa de Produtos" in its item-selection mode: the code and the
+    // description of the product chosen, nothing when the clerk chose none.
+    virtual std::optional<QPair<QString, QString>> PesquisaProdutoItem() { registroDetalhe::naoImplementada(); }
+    // "Produtos Repetidos": the items (ID_ITEM) of the document that hold
+    // the product; the one chosen with OK, nothing on Cancel.
+    virtual std::optional<int> ProdutosRepetidos(const QString& CodProd, const QList<int>& IdsItem)
+    {
+        Q_UNUSED(CodProd);
+        Q_UNUSED(IdsItem);
+        registroDetalhe::naoImplementada();
+    }
 
     // "Senha Alçada": true when the supervisor released.
     virtual bool SenhaAlcada() { registroDetalhe::naoImplementada(); }
@@ -101,6 +115,18 @@ public:
         (void)Titulo;
         (void)Rotulo;
         (void)Valor;
+        registroDetalhe::naoImplementada();
+    }
+
+    // --- item save -----------------------------------------------------------
+    // The product search for the grouped product: the code chosen, "" none.
+    virtual QString PesquisaProdutoAgrupado() { registroDetalhe::naoImplementada(); }
+    // "Informa motivo de desoneração" for the CST (3 digits) and customer:
+    // the motive chosen, -5 when none was.
+    virtual int FInformaMotivoDesoneracao(const QString& CST, const QString& CodCliente)
+    {
+        (void)CST;
+        (void)CodCliente;
         registroDetalhe::naoImplementada();
     }
 };

@@ -1,19 +1,153 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+#include <QVariantHash>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TCdoperc;
+class TPedidoi;
+class TProdunid;
 class TMotorDigEmNf;
 
-// The item section: passing from the header to the items and back, item modes, the product entry, quantity, price and discount fields, and the display of an item.
+// The item section of the entry form: passing from the header to the items
+// and back, the item modes and which item fields each enables, the display
+// of a saved item, the product typed on an item with its lookup and checks,
+// and the exits of quantity, price, discount and ICMS. Every check answers
+// whether the field may be left; a refusal shows its message, puts the
+// field back as the clerk has to see it and writes nothing.
+//
+// The rules that other rooms of the form own (default price, stock
+// available and already taken by the document, released quantities, the
+// grade list, the CFOP a CST allows, the item buttons, kits and the item
+// save) are reached through Dependencias, which the engine fills with those
+// rooms' operations; one left empty is a step the item section skips (no
+// price proposed, no stock shown, a kit not written).
 class TItensDigEmNf {
 public:
-    explicit TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+    explicit TItensDigEmNf(TMotorDigEmNf& Motor);
+    ~TItensDigEmNf();
 
-    // --- stand-ins of the product entry's price routines, used by the item
-    // rules (items/) until the product entry brings its own ---
-    // A sale type typed in TipoVenda whose UsarPreco is filled and is not 4.
-    bool FTipoVendaDefinePreco();
-    // The product's price in CodProd by the sale type's UsarPreco.
+    struct TDependencias {
+        // Proposed unit price of the product current in Produto for a grade.
+        std::function<double(bool Converter, const QString& CodProd, const QString& CodGrade)> FPrecoPadrao;
+        // Available stock of the product current in Produto.
+        std::function<double(bool IgnoraProdutoBaixa)> FEstoqueDisponivel;
+        // What this document already wrote to stock for the product and grade.
+        std::function<double(const QString& CodProd, const QString& CodGrade)> FQuantidadeJaBaixada;
+        // The quantity was released by a supervisor before.
+        std::function<bool(const QString& CodProd, const QString& CodGrade, double Quantidade)> FQteProdAutorizada;
+        // Fills ComboGrade with the product's grades (TipoGrade: PRODUTO.GRADE).
+        std::function<void(const QString& CodProd, int TipoGrade)> PMontaGrade;
+        // The IPI value recomputed from the rate typed on the item.
+        std::function<void()> PCalculaValorIPI;
+        // The header buttons for header consultation, and the item buttons
+        // for the user's access level.
+        std::function<void()> HabilitaOpcaoCab;
+        std::function<void(bool Focar)> HabilitaOpcaoItem;
+        // Deletes the item shown; false when it was not deleted.
+        std::function<bool()> FExcluiItem;
+        // The CFOP a CST allows for the item (field's CFOP first).
+        std::function<QString(const QString& CFOPCampo, const QString& CST)> CST_CFOP;
+        // A kit of the document altered or deleted as a whole, and the item
+        // in progress abandoned.
+        std::function<void()> FAlteraKit;
+        std::function<void()> FExcluiKit;
+        std::function<void()> PCancelaItem;
+        // Fills Unidade with the product's sale units; the unit price of
+        // a sale unit row.
+        std::function<void()> PCarregaOutrasUnidades;
+        std::function<double(const TProdunid& Produnid)> FPrecoPadraoPorUnidade;
+        // Writes the components of a kit typed on an inclusion as items of
+        // the document; false when they were not written.
+        std::function<bool(const QString& CodKit)> FIncluiItensKit;
+    };
+    TDependencias Dependencias;
+
+    // --- the two sections ------------------------------------------------
+    bool FMudaDeOpcao();
+    void PVoltaCabecalho();
+    // Quantity, price, discounts, free description and origin document
+    // editable again for pre-sale and DAV imports that may be altered.
+    void PHabilitaCamposItemImportado();
+
+    // --- item modes, enabling, clearing ------------------------------------
+    void PExecutaOpcaoItem();
+    void PCamposEnabledItem();
+    void PCamposNaoEnabledItem();
+    void PCamposLimpaItem();
+    // "ICMS desonerado" closed and unchecked for a CST ending in 00, 10 or 60.
+    void PAjustaIcmsDesonerado();
+    void CodProdChange();
+    void VoltaConsItem();
+    void BtPesqItemClick();
+
+    // --- display of a saved item -------------------------------------------
+    // Shows the PEDIDOI row at the cursor (PosicaoItem) of PedidoI.
+    void PMostraDadosItem();
+
+    // --- product entry -------------------------------------------------------
+    void CodProdExit();
+    bool CodProdExit2(bool Validar, bool Exato);
+
+    // --- quantity, price, discount, ICMS ----------------------------------
+    void QuantidadeEnter();
+    void QuantidadeExit();
+    bool QuantidadeExit2();
+    void PrecoNfExit();
+    bool PrecoNfExit2();
+    void DescVlrExit();
+    bool DescVlrExit2();
+    void AliqIcmExit();
+    bool AliqIcmExit2();
+    void BaseIcmExit();
+    bool BaseIcmExit2();
+    // The unit price of the product current in Produto by the header's sale
+    // type (its UsarPreco), and whether that sale type sets the price.
     double FPrecoTipoVenda();
+    bool FTipoVendaDefinePreco();
+
+    // The header's operation: CdOperc, positioned on the typed CodOper when
+    // it holds another; an empty type when the code names none.
+    const TCdoperc& Operacao();
+    // The lot button's rule: lots controlled and written off on sales, the
+    // product under lot control and an operation that moves stock.
+    bool FRegraLote();
+    // The product asks for an additional quantity and the operation is of
+    // a kind that carries it.
+    bool FSolicitaQuantidadeAdicional();
+    // A column of the product row current in Produto ("" / 0 when none).
+    QString CampoProduto(const QString& Coluna) const;
+    double NumeroProduto(const QString& Coluna) const;
 
 private:
+    struct Dados;
+
+    bool abreItens();
+    void habilitaCabecalho(bool Sim);
+    bool documentoSemItens();
+    bool leItens();
+    void recusaProduto(const QString& Mensagem, bool LimpaDescricao = true);
+    bool aceitaProduto(bool Validar);
+    bool produtoAvulso(const QString& Codigo);
+    bool kitNaInclusao(const QString& Codigo);
+    bool itemJaNoDocumento();
+    bool itemDeKit() const;
+    bool ipiPermitido();
+    bool ipiFechadoPeloProduto();
+    bool itemBloqueado() const;
+    const TPedidoi* itemAtual() const;
+    void alteraKit();
+    void caudaComum(bool Aceito);
+    void abreProduto(const QString& CodProd);
+    bool proximoIdItem();
+    double numero(const QString& Controle) const;
+    void defineNumero(const QString& Controle, double Valor, int Casas);
+    QString pedidoDigitado() const;
+    bool permiteAlterarImportado();
+
     TMotorDigEmNf& m_;
+    std::unique_ptr<Dados> d_;
 };

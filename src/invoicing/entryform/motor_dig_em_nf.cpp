@@ -1,5 +1,6 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 
+#include "core/db/sql_connection.h"
 #include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
@@ -58,6 +59,14 @@ void TMotorDigEmNf::ligaSalas()
     auto& cabecalho = cabecalho_->Acoes;
     cabecalho.PCamposNaoEnabledCab = [this] { quadro_->PCamposNaoEnabledCab(); };
     cabecalho.HabilitaOpcaoCab = [this] { quadro_->HabilitaOpcaoCab(); };
+
+    // The frame's commands reach the item section.
+    quadro.FMudaDeOpcao = [this] { return itens_->FMudaDeOpcao(); };
+    quadro.PExecutaOpcaoItem = [this] { itens_->PExecutaOpcaoItem(); };
+    quadro.VoltaConsItem = [this] { itens_->VoltaConsItem(); };
+    quadro.PCamposNaoEnabledItem = [this] { itens_->PCamposNaoEnabledItem(); };
+    quadro.PCamposLimpaItem = [this] { itens_->PCamposLimpaItem(); };
+    quadro.BtPesqItemClick = [this] { itens_->BtPesqItemClick(); };
 
     // The header's display and clearing, for the frame and the header fields.
     quadro.PCamposLimpaCab = cabecalho.PCamposLimpaCab = [this] { gravacaoCab_->PCamposLimpaCab(); };

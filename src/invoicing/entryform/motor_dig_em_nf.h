@@ -2,6 +2,7 @@
 
 #include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/serial_selecionado.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
@@ -10,6 +11,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
 #include <memory>
 #include <optional>
 
@@ -178,6 +180,26 @@ public:
     // The entries (code, name) of the header's lookups.
     QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
         ListaPrazos;
+
+    // --- state: item section ---
+    int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
+    int PosicaoItem = 0;         // the cursor of PedidoI
+    bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
+    bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
+    bool RepeticaoRecusada = false;  // the clerk declined to repeat a product
+    bool ProdutoPesquisado = false;  // the code came from the product search
+    QString EncontradoPor;           // "Código Produto", "Referência", "Referência Fabricante"
+    QString SegundaDescricao, TerceiraDescricao;
+    double QuantidadeNaEntrada = 0;
+    // The product row of the item being entered, by column name (upper
+    // case); empty when no product is open.
+    QVariantHash Produto;
+
+    // --- state: item save ---
+    bool RetornaListaItens = false;  // a saved change goes back to the item list
+    int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
+    // The serials chosen for the item being typed; absent while closed.
+    std::optional<QList<TSerialSelecionado>> SeriaisSel;
 
     // --- state: header display, save and opening ---
     QString CodPedidoDevolucao;     // the chosen return document

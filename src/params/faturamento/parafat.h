@@ -160,6 +160,7 @@ class TParafat {
     MOVANTA_COLUNA(QString, Pede2vendedoresnf, {})
     MOVANTA_COLUNA(double, Lucrominimoproposta, 0)
     MOVANTA_COLUNA(QString, Gruposagrupaveis, {})
+    MOVANTA_COLUNA_F(QString, Imprimeqtd1agrupaveis, {}, "nova")
     MOVANTA_COLUNA(QString, Descfinancnf, {})
     MOVANTA_COLUNA(QString, Pedirbancocartnf, {})
     MOVANTA_COLUNA(QString, Defaultimprdignf, {})

@@ -4,6 +4,10 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
@@ -146,7 +150,7 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Nº Pedido"), QStringLiteral("LbNPedido")).campo(QStringLiteral("CodPedido"), 80)
             .rotulo(QStringLiteral("Data"), QStringLiteral("LbDataPedido")).campo(QStringLiteral("DataPedido"), 85)
             .rotulo(QStringLiteral("Ped. Cliente"), QStringLiteral("LbPedido")).campo(QStringLiteral("PedidoCliente"), 100)
-            .rotulo(QStringLiteral("CFOP")).campo(QStringLiteral("CFOPCabec"), 50).campo(QStringLiteral("CFOPCabec2"), 50)
+            .rotulo(QStringLiteral("CFOP"), QStringLiteral("LbCFOPItens")).campo(QStringLiteral("CFOPCabec"), 50).campo(QStringLiteral("CFOPCabec2"), 50)
             .rotulo(QString(), QStringLiteral("lblFaturado"))
             .botao(QStringLiteral("btnStatusNfe"), QStringLiteral("Status NF-e"));
     }
@@ -202,8 +206,10 @@ void TFDigEmNf::montarTela()
     {
         Linha l(this, controles_, cab);
         l.rotulo(QStringLiteral("NF Complemento")).campo(QStringLiteral("EdtNotaComplemento"), 80)
+            .rotulo(QStringLiteral("Série")).campo(QStringLiteral("edSerieNfOrigem"), 35)
             .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 80)
             .campo(QStringLiteral("MostraCNAE"), 200);
+        l.rotulo(QStringLiteral("Gerar Receber por:"), QStringLiteral("Label9"));
         auto* receber = l.junta(new QComboBox(this), QStringLiteral("CBReceberImpOrc"), 170);
         receber->addItems({QStringLiteral("Data de emissão da NF"), QStringLiteral("Data do orçamento")});
         l.botao(QStringLiteral("btnImportarDoc"), QStringLiteral("Importar Documento"))
@@ -255,7 +261,8 @@ void TFDigEmNf::montarTela()
     {
         Linha l(this, controles_, itens);
         l.rotulo(QStringLiteral("2ª Desc.")).campo(QStringLiteral("SegundaDesc"), 220)
-            .rotulo(QStringLiteral("Qtde")).campo(QStringLiteral("Quantidade"), 70).lista(QStringLiteral("Unidade"), 65)
+            .rotulo(QStringLiteral("Qtde")).campo(QStringLiteral("Quantidade"), 70)
+            .rotulo(QStringLiteral("Un."), QStringLiteral("LbUnidade")).lista(QStringLiteral("Unidade"), 65)
             .rotulo(QStringLiteral("Estoque")).campo(QStringLiteral("EstoqueAtual"), 70)
             .rotulo(QStringLiteral("Preço")).campo(QStringLiteral("PrecoNf"), 80)
             .rotulo(QStringLiteral("Desc. R$")).campo(QStringLiteral("DescVlr"), 60)
@@ -265,14 +272,14 @@ void TFDigEmNf::montarTela()
     }
     {
         Linha l(this, controles_, itens);
-        l.rotulo(QStringLiteral("IPI %")).campo(QStringLiteral("AliqIpi"), 45)
+        l.rotulo(QStringLiteral("IPI %"), QStringLiteral("LbAliqIpi")).campo(QStringLiteral("AliqIpi"), 45)
             .rotulo(QStringLiteral("Vlr IPI")).campo(QStringLiteral("ValorIPI"), 65)
             .rotulo(QStringLiteral("CST IPI")).campo(QStringLiteral("edtCstIpi"), 40)
-            .rotulo(QStringLiteral("ICMS %")).campo(QStringLiteral("AliqIcm"), 45)
-            .rotulo(QStringLiteral("Base ICMS")).campo(QStringLiteral("BaseIcm"), 70)
+            .rotulo(QStringLiteral("ICMS %"), QStringLiteral("LbAliqIcm")).campo(QStringLiteral("AliqIcm"), 45)
+            .rotulo(QStringLiteral("Base ICMS"), QStringLiteral("LbBaseIcm")).campo(QStringLiteral("BaseIcm"), 70)
             .rotulo(QStringLiteral("ISS %")).campo(QStringLiteral("AliqISS"), 45)
-            .rotulo(QStringLiteral("CST")).campo(QStringLiteral("CT"), 45)
-            .rotulo(QStringLiteral("CSOSN")).campo(QStringLiteral("CodCsosn"), 45)
+            .rotulo(QStringLiteral("CST"), QStringLiteral("LbCt")).campo(QStringLiteral("CT"), 45)
+            .rotulo(QStringLiteral("CSOSN"), QStringLiteral("lbCsosn")).campo(QStringLiteral("CodCsosn"), 45)
             .rotulo(QStringLiteral("CFOP")).campo(QStringLiteral("CFOPItens"), 50)
             .rotulo(QStringLiteral("CFPS")).campo(QStringLiteral("edtCFPS"), 50)
             .botao(QStringLiteral("btnICMSDiferim"), QStringLiteral("(%) Diferimento (Alt + D)"))
@@ -280,21 +287,22 @@ void TFDigEmNf::montarTela()
     }
     {
         Linha l(this, controles_, itens);
-        l.rotulo(QStringLiteral("Base ST")).campo(QStringLiteral("BaseST"), 70)
-            .rotulo(QStringLiteral("ST %")).campo(QStringLiteral("AliqIcmsST"), 45)
+        l.rotulo(QStringLiteral("Base ST"), QStringLiteral("lbBaseSt")).campo(QStringLiteral("BaseST"), 70)
+            .rotulo(QStringLiteral("ST %"), QStringLiteral("lbAliqIcmsST")).campo(QStringLiteral("AliqIcmsST"), 45)
             .rotulo(QStringLiteral("Vlr ST")).campo(QStringLiteral("VlrIcmsST"), 70)
             .rotulo(QStringLiteral("MVA %")).campo(QStringLiteral("edtPercMVA"), 50)
-            .rotulo(QStringLiteral("Base FCP ST")).campo(QStringLiteral("edtBaseFCPST"), 70)
-            .rotulo(QStringLiteral("FCP ST %")).campo(QStringLiteral("edtaliqFCPST"), 45)
-            .rotulo(QStringLiteral("Vlr FCP ST")).campo(QStringLiteral("edtValorFCPST"), 70)
+            .rotulo(QStringLiteral("FCP ST:"), QStringLiteral("grpFCPST"))
+            .rotulo(QStringLiteral("Base FCP ST"), QStringLiteral("lblBaseFCPST")).campo(QStringLiteral("edtBaseFCPST"), 70)
+            .rotulo(QStringLiteral("FCP ST %"), QStringLiteral("lblAliqFCPST")).campo(QStringLiteral("edtaliqFCPST"), 45)
+            .rotulo(QStringLiteral("Vlr FCP ST"), QStringLiteral("lblValorFCPST")).campo(QStringLiteral("edtValorFCPST"), 70)
             .caixa(QStringLiteral("chkIcmsStDifal"), QStringLiteral("ICMS ST DIFAL"));
     }
     {
         Linha l(this, controles_, itens);
-        l.rotulo(QStringLiteral("CST PIS")).campo(QStringLiteral("CSTPis"), 40)
-            .rotulo(QStringLiteral("PIS %")).campo(QStringLiteral("AliqPis"), 45)
-            .rotulo(QStringLiteral("CST COFINS")).campo(QStringLiteral("CSTCofins"), 40)
-            .rotulo(QStringLiteral("COFINS %")).campo(QStringLiteral("AliqCofins"), 45)
+        l.rotulo(QStringLiteral("CST PIS"), QStringLiteral("LbCSTPis")).campo(QStringLiteral("CSTPis"), 40)
+            .rotulo(QStringLiteral("PIS %"), QStringLiteral("LbAliqPis")).campo(QStringLiteral("AliqPis"), 45)
+            .rotulo(QStringLiteral("CST COFINS"), QStringLiteral("LbCSTCofins")).campo(QStringLiteral("CSTCofins"), 40)
+            .rotulo(QStringLiteral("COFINS %"), QStringLiteral("LbAliqCofins")).campo(QStringLiteral("AliqCofins"), 45)
             .rotulo(QStringLiteral("Peso Unit.")).campo(QStringLiteral("edtPesoUnit"), 60)
             .rotulo(QStringLiteral("Peso Total")).campo(QStringLiteral("edtPesoTotal"), 60)
             .rotulo(QStringLiteral("Qtde Adic."), QStringLiteral("lblQtdAdic")).campo(QStringLiteral("edtQtdAdic"), 60)
@@ -313,16 +321,28 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnIncluir"), QStringLiteral("Incluir"))
             .botao(QStringLiteral("btnAlterar"), QStringLiteral("Alterar"))
             .botao(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"))
-            .botao(QStringLiteral("btnOK"), QStringLiteral("OK"));
-        for (const char* n : {"btnIncluir", "btnAlterar", "btnCancelar", "btnOK"})
+            .botao(QStringLiteral("btnOK"), QStringLiteral("OK"))
+            .campo(QStringLiteral("edtVlrCreditoICMS"), 70);
+        for (const char* n : {"btnIncluir", "btnAlterar", "btnCancelar", "btnOK", "edtVlrCreditoICMS"})
             controles_.value(QString::fromLatin1(n))->hide();  // the ICMS-credit box's own buttons
     }
-    auto* descLivre = new QPlainTextEdit(this);
+    // The free description of an item: its first line shown over the
+    // product's name, the whole text typed in its panel.
+    auto* primeiraLinha = new QLabel(this);
+    primeiraLinha->setObjectName(QStringLiteral("PrimLinhaProdNaoCad"));
+    primeiraLinha->hide();
+    controles_.insert(primeiraLinha->objectName(), primeiraLinha);
+    itens->addWidget(primeiraLinha);
+    auto* painelDescricao = new QWidget(this);
+    painelDescricao->setObjectName(QStringLiteral("PanelProdSemCodigo"));
+    painelDescricao->hide();
+    controles_.insert(painelDescricao->objectName(), painelDescricao);
+    auto* descLivre = new QPlainTextEdit(painelDescricao);
     descLivre->setObjectName(QStringLiteral("DescLivre"));
     descLivre->setFixedHeight(60);
-    descLivre->hide();
     controles_.insert(descLivre->objectName(), descLivre);
-    itens->addWidget(descLivre);
+    (new QVBoxLayout(painelDescricao))->addWidget(descLivre);
+    itens->addWidget(painelDescricao);
     {
         Linha l(this, controles_, itens);
         l.botao(QStringLiteral("BtIncItem"), QStringLiteral("&Inclusão"))
@@ -413,6 +433,8 @@ void TFDigEmNf::ligarBotoes()
         {"BtAltItem", [&q] { q.BtAltItemClick(); }},
         {"BtExcItem", [&q] { q.BtExcItemClick(); }},
         {"BtCancelItem", [&q] { q.BtCancelItemClick(); }},
+        {"BtOkItem", [this] { motor_->GravacaoItem().BtOkItemClick(); }},
+        {"BtPesqItem", [this] { motor_->Itens().BtPesqItemClick(); }},
         {"BtLeftItem", [&q] { q.PItemAnterior(); }},
         {"BtRightItem", [&q] { q.PProximoItem(); }},
         {"BtIncluirCliente", [] { AbrirTelaMenu(QStringLiteral("Clientes")); }},
@@ -441,6 +463,27 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("DescPerc"), [&regras] { regras.Descontos().DescPercExit(); });
     saidas_.insert(QStringLiteral("Unidade"), [&regras] { regras.Precos().UnidadeExit(); });
     entradas_.insert(QStringLiteral("PrecoNf"), [&regras] { regras.Precos().PrecoNfEnter(); });
+    TCabecalhoDigEmNf& cab = motor_->Cabecalho();
+    saidas_.insert(QStringLiteral("CodOper"), [&cab] { cab.CodOperExit(); });
+    saidas_.insert(QStringLiteral("DataPedido"), [&cab] { cab.DataPedidoExit(); });
+    saidas_.insert(QStringLiteral("CodPedido"), [&cab] { cab.CodPedidoExit(); });
+    saidas_.insert(QStringLiteral("CodCliente"), [&cab] { cab.CodClienteExit(); });
+    saidas_.insert(QStringLiteral("CodVendedor"), [&cab] { cab.CodVendedorExit(); });
+    saidas_.insert(QStringLiteral("CodPrazo"), [&cab] { cab.CodPrazoExit(); });
+    saidas_.insert(QStringLiteral("CodTranspt"), [&cab] { cab.CodTransptExit(); });
+    TItensDigEmNf& itens = motor_->Itens();
+    saidas_.insert(QStringLiteral("CodProd"), [&itens] { itens.CodProdExit(); });
+    entradas_.insert(QStringLiteral("Quantidade"), [&itens] { itens.QuantidadeEnter(); });
+    saidas_.insert(QStringLiteral("Quantidade"), [&itens] { itens.QuantidadeExit(); });
+    saidas_.insert(QStringLiteral("PrecoNf"), [&itens] { itens.PrecoNfExit(); });
+    saidas_.insert(QStringLiteral("DescVlr"), [&itens] { itens.DescVlrExit(); });
+    saidas_.insert(QStringLiteral("AliqIcm"), [&itens] { itens.AliqIcmExit(); });
+    saidas_.insert(QStringLiteral("BaseIcm"), [&itens] { itens.BaseIcmExit(); });
+    TImpostosItemDigEmNf& impostos = motor_->ImpostosItem();
+    saidas_.insert(QStringLiteral("CT"), [&impostos] { impostos.CTExit(); });
+    saidas_.insert(QStringLiteral("CFOPItens"), [&impostos] { impostos.CFOPItensExit(); });
+    saidas_.insert(QStringLiteral("CodCsosn"), [&impostos] { impostos.CodCsosnExit(); });
+    saidas_.insert(QStringLiteral("DescLivre"), [this] { motor_->GravacaoItem().DescLivreExit(); });
 
     connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
         q.LinhaPedido = Indice.row();

@@ -136,6 +136,8 @@ class TPedidoi {
     MOVANTA_COLUNA_F(double, DescontoManga, 0, "nova")
     MOVANTA_COLUNA_F(bool, TributacaoAtualizada, false, "nova")
     MOVANTA_COLUNA_F(double, BASEPERCICMSST, 0, "nova")
+    MOVANTA_COLUNA_F(QString, CodigoFCI, {}, "nova")
+    MOVANTA_COLUNA_F(QString, CodCNAE, {}, "nova")
 public:
     TPedidoi();
     ~TPedidoi();

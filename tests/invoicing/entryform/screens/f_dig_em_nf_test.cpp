@@ -132,7 +132,7 @@ TEST_F(TelaDigEmNf, PesquisaIndisponivelAvisaEOFormularioContinua)
 {
     abrir("3");
     QTest::keyClick(w("CodOper"), Qt::Key_F8);
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!")) << dialogos.textos().join("|").toStdString();
     EXPECT_FALSE(tela->Motor().PesquisandoPedido);
     EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("C"));
     EXPECT_FALSE(telaFechada(tela));
@@ -159,7 +159,7 @@ TEST_F(TelaDigEmNf, SaidaDoCampoPelaTeclaEnter)
     desconto->setFocus();
     desconto->setText(QStringLiteral("100"));
     QTest::keyClick(desconto, Qt::Key_Return);
-    EXPECT_THAT(dialogos.textos(), ElementsAre("O desconto em percentual não pode ser igual ou superior a 100%."));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O desconto em percentual não pode ser igual ou superior a 100%.")) << dialogos.textos().join("|").toStdString();
     EXPECT_TRUE(desconto->text().isEmpty());
     EXPECT_EQ(tela->Focado(), QStringLiteral("DescontoPerc"));
 

@@ -1,0 +1,576 @@
+// The checks an item passes before it is saved, in the order the clerk
+// meets their messages: only the first failing one speaks.
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_contexto.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/impostos/beneficios/motivo_desoneracao_controller.h"
+#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/motor/campo_validado.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/gerais/paracad.h"
+#include "params/gerais/paradiv.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "rotinas/consultas_tributarias.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// A field of the item panel as the PIS/COFINS validator sees it.
+class CampoDoPainel : public ICampoTexto, public ICampoValor {
+public:
+    CampoDoPainel(IVisaoDigEmNf& Visao, QString Nome) : v_(Visao), nome_(std::move(Nome)) {}
+    bool Habilitado() const override { return v_.Habilitado(nome_); }
+    void Focar(bool) override { v_.Focar(nome_); }
+    QString Texto() const override { return v_.Texto(nome_); }
+    void DefinirTexto(const QString& Texto) override { v_.DefinirTexto(nome_, Texto); }
+    double Valor() const override { return formatoBR::lerNumero(v_.Texto(nome_).trimmed()).value_or(0); }
+    void DefinirValor(double Valor) override { v_.DefinirTexto(nome_, formatoBR::numero(Valor, 2, false)); }
+
+private:
+    IVisaoDigEmNf& v_;
+    QString nome_;
+};
+
+bool sim(const QString& Valor)
+{
+    return Valor == QLatin1String("S");
+}
+
+}  // namespace
+
+// --- What a confirmation reads once ------------------------------------------
+
+TGravacaoItemDigEmNf::Contexto::~Contexto() = default;
+
+const TProduto* TGravacaoItemDigEmNf::Contexto::Produto()
+{
+    if (!produtoLido_) {
+        produtoLido_ = true;
+        const QString codigo = g.texto(QStringLiteral("CodProd")).trimmed();
+        if (!codigo.isEmpty()) {
+            TProdutoDaoImpl dao(g.m_.Conexao());
+            produto_ = dao.RetornaProduto(codigo, ValoresLogin().FilialLogada, false, true);
+        }
+    }
+    return produto_.get();
+}
+
+const TCdoperc* TGravacaoItemDigEmNf::Contexto::Operacao()
+{
+    if (!operacaoLida_) {
+        operacaoLida_ = true;
+        QString codigo = g.texto(QStringLiteral("CodOper")).trimmed();
+        if (codigo.isEmpty() && g.m_.PedidoC)
+            codigo = g.m_.PedidoC->GetCodoper();
+        if (g.m_.CdOperc && g.m_.CdOperc->GetCodoper() == codigo)
+            operacao_ = std::make_shared<TCdoperc>(*g.m_.CdOperc);
+        else if (g.m_.PedidoC && g.m_.PedidoC->GetCdoperc() && g.m_.PedidoC->GetCdoperc()->GetCodoper() == codigo)
+            operacao_ = g.m_.PedidoC->GetCdoperc();
+        else if (!codigo.isEmpty())
+            operacao_ = TCdopercDaoImpl(g.m_.Conexao()).BuscaPorCodigo(codigo);
+    }
+    return operacao_.get();
+}
+
+const TCliente* TGravacaoItemDigEmNf::Contexto::Cliente()
+{
+    if (!clienteLido_) {
+        clienteLido_ = true;
+        const QString codigo = g.texto(QStringLiteral("CodCliente")).trimmed();
+        if (g.m_.PedidoC && g.m_.PedidoC->GetCliente() && g.m_.PedidoC->GetCliente()->GetCodcliente() == codigo)
+            cliente_ = g.m_.PedidoC->GetCliente();
+        else if (!codigo.isEmpty())
+            cliente_ = TClienteDao(g.m_.Conexao()).RetornaCliente(codigo);
+    }
+    return cliente_.get();
+}
+
+std::shared_ptr<const TParacad> TGravacaoItemDigEmNf::Contexto::Paracad()
+{
+    return TParametrosBO::getInstancia(g.m_.Conexao())->RetornaParacad();
+}
+
+std::shared_ptr<const TParafat> TGravacaoItemDigEmNf::Contexto::Parafat()
+{
+    return TParametrosBO::getInstancia(g.m_.Conexao())->RetornaParafat();
+}
+
+std::shared_ptr<const TParanf> TGravacaoItemDigEmNf::Contexto::Paranf()
+{
+    return TParametrosBO::getInstancia(g.m_.Conexao())->RetornaParanf();
+}
+
+bool TGravacaoItemDigEmNf::Contexto::DevolucaoDeNFCe()
+{
+    const TCdoperc* op = Operacao();
+    if (!op || !sim(op->GetDevvenda()))
+        return false;
+    const auto paranf = Paranf();
+    if (paranf && paranf->GetUsaDevolucaoPorItem())
+        return false;
+    const auto& pedido = g.m_.PedidoC;
+    QString tipo;
+    g.m_.Cabecalho().PTipoDocumentoPedido(pedido ? pedido->GetCodempresa() : ValoresLogin().FilialLogada,
+                                          pedido ? pedido->GetTipopedidodevolucao() : QString(), tipo,
+                                          pedido ? pedido->GetCodpedidodevolucao() : QString());
+    return tipo == QLatin1String("NC");
+}
+
+bool TGravacaoItemDigEmNf::Contexto::ExigeDadosVeiculo()
+{
+    // The item's vehicle data come with its sale item, which the form
+    // creates once the item's taxes are resolved; until then it has none.
+    const TProduto* produto = Produto();
+    if (!produto)
+        return false;
+    auto* parametros = TParametrosBO::getInstancia(g.m_.Conexao());
+    if (parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() != 1)
+        return false;
+    const auto grupos = parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"));
+    const QString lista = grupos->GetCampoString() + grupos->GetCampoBlob();
+    const QString grupo = produto->GetCodgrupo().trimmed();
+    return !grupo.isEmpty() && lista.contains(grupo);
+}
+
+bool TGravacaoItemDigEmNf::Contexto::ExigeDesoneracao()
+{
+    const TCdoperc* op = Operacao();
+    return TMotivoDesoneracaoController::getInstancia()->ExigeIcmsDesonerado(
+        g.texto(QStringLiteral("CT")).trimmed(), op ? op->GetGeraicmsdesonerado() : 0, Cliente(),
+        g.valor(QStringLiteral("AliqIcm")), g.valor(QStringLiteral("BaseIcm")), 0, false);
+}
+
+bool TGravacaoItemDigEmNf::Contexto::IcmsDesonerado()
+{
+    IVisaoDigEmNf& v = g.m_.Visao();
+    if (!v.Visivel(QStringLiteral("chkIcmsDesonerado")) && ExigeDesoneracao())
+        return true;
+    return v.Texto(QStringLiteral("chkIcmsDesonerado")) == QLatin1String("S");
+}
+
+// --- The checks --------------------------------------------------------------
+
+bool TGravacaoItemDigEmNf::FValidaValorMaiorZero(const QString& Campo, const QString& Descricao)
+{
+    if (!m_.Visao().Habilitado(Campo) || valor(Campo) > 0)
+        return true;
+    TMessageUtil::MostrarAlerta(Descricao + QStringLiteral(" não pode ser menor ou igual a zero!"));
+    m_.Visao().Focar(Campo);
+    return false;
+}
+
+bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TOperacoesItemDigEmNf& o = operacoes_;
+    const auto chamar = [](const auto& f, auto&&... a) { return Contexto::chamar(f, a...); };
+    // A check of a subject the form does not handle yet: the item passes
+    // when it does not have that subject.
+    const auto semAssunto = [](bool TemAssunto) {
+        if (TemAssunto)
+            registroDetalhe::naoImplementada();
+        return true;
+    };
+    const auto preenchido = [&](const QString& Campo) { return valor(Campo) > 0; };
+    const TProduto* produto = C.Produto();
+    const TCdoperc* op = C.Operacao();
+    const auto parafat = C.Parafat();
+    const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
+    const bool temSt = preenchido(QStringLiteral("VlrIcmsST")) || preenchido(QStringLiteral("BaseST"))
+                       || preenchido(QStringLiteral("AliqIcmsST")) || preenchido(QStringLiteral("edtPercMVA"));
+    const bool temIpi = !texto(QStringLiteral("edtCstIpi")).trimmed().isEmpty() || preenchido(QStringLiteral("AliqIpi"));
+    const bool servico = produto && produto->GetTipoprod() == QLatin1String("S");
+    const bool devolucao = op && (sim(op->GetDevvenda()) || sim(op->GetDevcmp()) || sim(op->GetDevolucaosimbolica())
+                                  || sim(op->GetDevolucaovariospedidos()));
+
+    // 1-5: product, grouped product, grade, unit, the quantity and value fields.
+    if (!chamar(o.CodProdExit2, true, true))
+        return false;
+    if (!CodProdAgrupExit2(C))
+        return false;
+    if (m_.OpcaoItem == QLatin1String("I") && !semAssunto(produto && produto->GetGrade() > 0))
+        return false;
+    if (!chamar(o.UnidadeExit2))
+        return false;
+    for (const auto* f : {&o.QuantidadeExit2, &o.PrecoNfExit2, &o.DescVlrExit2, &o.AliqIcmExit2, &o.BaseIcmExit2})
+        if (!chamar(*f))
+            return false;
+    // 6-8: CFOP among the header's, its link to the CST, the unit price.
+    if (!chamar(o.CFOPItensExit2))
+        return false;
+    if (!m_.CRTSimplesNacional
+        && !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), texto(QStringLiteral("CT")), texto(QStringLiteral("CFOPItens")),
+                                            QString(), 0))
+        return false;
+    if (!FValidaValorMaiorZero(QStringLiteral("PrecoNf"), QStringLiteral("Preço unitário")))
+        return false;
+    // 9-11: grouping agreement, CST, discount percentage.
+    if (!FChecaAgrupamento())
+        return false;
+    if (!chamar(o.CTExit2))
+        return false;
+    if (!chamar(o.DescPercExit2))
+        return false;
+    // 12-21: ST fields, services, purchase-order line, IPI, returns, lots,
+    // serials, ICMS credit note, IPI decimals and untaxed IPI CST.
+    if (!semAssunto(temSt) || !semAssunto(servico))
+        return false;
+    if (!LinhaPedidoCompraExit2())
+        return false;
+    if (!semAssunto(temIpi) || !semAssunto(devolucao))
+        return false;
+    if (!semAssunto(produto && parafat && sim(parafat->GetControlelote()) && sim(parafat->GetBaixarlotenavenda())
+                    && sim(produto->GetControlelote())))
+        return false;
+    if (!FValidaSeriaisReservados() || !FConfereQuantidadeSeriais())
+        return false;
+    if (!semAssunto(v.Visivel(QStringLiteral("edtVlrCreditoICMS")) && v.Habilitado(QStringLiteral("edtVlrCreditoICMS"))
+                    && preenchido(QStringLiteral("edtVlrCreditoICMS"))))
+        return false;
+    // 22: warnings only.
+    consultasTributarias::PAvisaCSTIPICFOP(texto(QStringLiteral("CFOPItens")), texto(QStringLiteral("edtCstIpi")));
+    m_.Devolucao().FValidaCFOPDevolucao(texto(QStringLiteral("CFOPItens")));
+    // 23: ICMS relief.
+    if (!verificaMotivoDesoneracao(C))
+        return false;
+    // 24-25: CSOSN, unit data of the product.
+    if (!chamar(o.FValidaCsosn))
+        return false;
+    if (!chamar(o.FValidaFatorConversao, codProd))
+        return false;
+    // 26-33: the lot price warning needs chosen lots (none without lots); ST
+    // region; ST without an NF-e group; additional quantity; place and CFPS
+    // of services; the sundry product's description; ST consistency.
+    if (FSTSemReferenciaNFe())
+        return false;
+    if (!FValidaQuantidadeAdicional(C))
+        return false;
+    if ((codProd.startsWith(QLatin1Char('S')) || codProd.startsWith(QLatin1Char('P')))
+        && texto(QStringLiteral("DescLivre")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A descrição do produto avulso não pode ficar em branco."), nullptr,
+                                    QStringLiteral("Atenção"));
+        v.Clicar(QStringLiteral("btDescAvulsa"));
+        return false;
+    }
+    // 34-38: maximum discounts, FCP ST, PIS and COFINS, benefit code.
+    if (!verificaDescontoMaximoProduto(C))
+        return false;
+    // The group's limit only matters for an item sold below its price.
+    const bool comDesconto = valor(QStringLiteral("DescVlr")) > 0
+                             || (produto && valor(QStringLiteral("PrecoNf")) < produto->GetPreco());
+    if (!semAssunto(parafat && parafat->GetUltrapassarDescontoMaximoGrupo() > 0 && comDesconto))
+        return false;
+    if (!verificaFcpSt(C))
+        return false;
+    if (!verificaPisCofins(C))
+        return false;
+    // A benefit code is asked only in the states that demand one, and never
+    // of a Simples Nacional branch.
+    const QString ufsBeneficio = TParametrosBO::getInstancia(m_.Conexao())
+                                     ->RetornaParaDiv(QStringLiteral("UF_OBRIGA_CBENEF"))
+                                     ->GetCampoString()
+                                     .trimmed();
+    const QString uf = m_.UFEmpresa.trimmed();
+    return semAssunto(m_.EmiteNFe && !m_.CRTSimplesNacional && !texto(QStringLiteral("CT")).trimmed().isEmpty()
+                      && !codProd.isEmpty() && !uf.isEmpty() && ufsBeneficio.contains(uf));
+}
+
+// --- Grouped products and the purchase-order line -------------------------------
+
+bool TGravacaoItemDigEmNf::CodProdAgrupExit2(Contexto& C)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString campo = QStringLiteral("CodProdAgrup");
+    if (!v.Habilitado(campo) || !v.Visivel(campo))
+        return true;
+    v.DefinirTexto(QStringLiteral("MostraProdAgrup"), QString());
+    if (texto(campo).trimmed().isEmpty()) {
+        // Pressing OK with no grouped product means none; elsewhere the
+        // clerk is offered the product search.
+        if (v.Focado() != QLatin1String("BtOkItem"))
+            v.DefinirTexto(campo, TMotorDigEmNf::Dialogos().PesquisaProdutoAgrupado());
+        if (texto(campo).trimmed().isEmpty())
+            return true;
+    }
+    const auto recusa = [&](const QString& Mensagem, const QString& Foco) {
+        TMessageUtil::MostrarAlerta(Mensagem);
+        v.DefinirTexto(campo, QString());
+        v.Focar(Foco);
+        return false;
+    };
+    if (texto(QStringLiteral("MostraProduto")).trimmed().isEmpty())
+        return recusa(QStringLiteral("Informe o produto antes de informar o produto agrupado."),
+                      QStringLiteral("CodProd"));
+    const QString codigo = FStrZero(texto(campo).trimmed(), 6);
+    v.DefinirTexto(campo, codigo);
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT DESCRICAO, CODGRUPO FROM PRODUTO WHERE CODPROD = :P");
+    q.ParamByName(QStringLiteral("P")).SetAsString(codigo);
+    q.Open();
+    if (q.Eof())
+        return recusa(QStringLiteral("Produto não cadastrado."), campo);
+    const QString grupo = q.FieldByName(QStringLiteral("CODGRUPO")).AsString().trimmed();
+    const auto parafat = C.Parafat();
+    const TProduto* produto = C.Produto();
+    if (parafat && parafat->GetImprimeqtd1agrupaveis().isEmpty() && produto
+        && produto->GetCodgrupo().trimmed() != grupo)
+        return recusa(QStringLiteral("Escolha produtos de mesmo grupo."), campo);
+    if (!(parafat && !grupo.isEmpty() && parafat->GetGruposagrupaveis().contains(grupo))
+        && codigo != texto(QStringLiteral("CodProd")).trimmed())
+        return recusa(QStringLiteral("Produto não está relacionado com nenhum grupo configurado."), campo);
+    v.DefinirTexto(QStringLiteral("MostraProdAgrup"), q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    return true;
+}
+
+bool TGravacaoItemDigEmNf::FChecaAgrupamento()
+{
+    const QString campo = QStringLiteral("CodProdAgrup");
+    const QString codigo = texto(campo).trimmed();
+    if (!m_.Visao().Habilitado(campo) || codigo.isEmpty())
+        return true;
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral(
+        "SELECT CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP FROM PEDIDOI WHERE CODEMPRESA = :E AND "
+        "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPRODAGRUPADO = :A AND COALESCE(CANCELADO, 'N') = 'N' "
+        "GROUP BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP, CODPRODAGRUPADO, CODEMPRESA, TIPOPEDIDO, "
+        "CODPEDIDO, CODCLIENTE");
+    q.ParamByName(QStringLiteral("E")).SetAsString(ValoresLogin().FilialLogada);
+    q.ParamByName(QStringLiteral("T")).SetAsString(gravacaoItem::TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")));
+    q.ParamByName(QStringLiteral("A")).SetAsString(codigo);
+    q.Open();
+    if (q.Eof())
+        return true;
+    const QList<std::array<QString, 3>> comparacoes = {
+        {QStringLiteral("CODGRADE"), codGradeDoPainel(), QStringLiteral("- A grade está diferente")},
+        {QStringLiteral("CODTRIBUT"), texto(QStringLiteral("CT")), QStringLiteral("- O código tributário está diferente")},
+        {QStringLiteral("UNIDADESAIDA"), texto(QStringLiteral("Unidade")),
+         QStringLiteral("- A unidade de saída está diferente")},
+        {QStringLiteral("MENSAGEMTRIB"), texto(QStringLiteral("CodMensagemTrib")),
+         QStringLiteral("- A mensagem tributária está diferente")},
+        {QStringLiteral("CFOP"), texto(QStringLiteral("CFOPItens")), QStringLiteral("- O CFOP está diferente")},
+    };
+    QString diferencas;
+    for (const auto& [coluna, doItem, linha] : comparacoes)
+        if (q.FieldByName(coluna).AsString().trimmed() != doItem.trimmed())
+            diferencas += linha + QLatin1Char('\r');
+    if (diferencas.isEmpty())
+        return true;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Para agrupar um produto, todos os produtos a serem agrupados tem que ter os dados iguais.\r")
+        + diferencas);
+    return false;
+}
+
+bool TGravacaoItemDigEmNf::LinhaPedidoCompraExit2()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString campo = QStringLiteral("EdLinhaPedidoCompra");
+    if (!v.Visivel(campo))
+        return true;
+    const bool linha = valor(campo) != 0;
+    if (texto(QStringLiteral("EdPedidoCompra")).trimmed().isEmpty()) {
+        if (!linha)
+            return true;
+        TMessageUtil::MostrarAlerta(QStringLiteral("Pedido de compra no cabeçalho deve ser preenchido para que se possa "
+                                                   "informar uma linha no item do pedido."));
+        v.DefinirTexto(campo, QString());
+        return false;
+    }
+    if (linha)
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral(
+        "Linha de pedido compra deve ser informada , pois foi informado linha de pedido compra nos itens."));
+    if (v.Habilitado(campo))
+        v.Focar(campo);
+    return false;
+}
+
+// The relief motives each CST accepts (by its last two digits); a CST not
+// listed accepts any.
+bool TGravacaoItemDigEmNf::FValidaMotivoDesoneracao(Contexto& C)
+{
+    const QString ct = texto(QStringLiteral("CT")).trimmed();
+    if (ct.isEmpty() || texto(QStringLiteral("chkIcmsDesonerado")) != QLatin1String("S"))
+        return true;
+    if (C.ExigeDesoneracao())
+        return true;
+    static const QList<QPair<QStringList, QList<int>>> aceitos = {
+        {{QStringLiteral("20"), QStringLiteral("70"), QStringLiteral("90")}, {3, 9, 12}},
+        {{QStringLiteral("30")}, {6, 7, 9}},
+        {{QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("50")}, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    const QString situacao = ct.right(2);
+    for (const auto& [csts, motivos] : aceitos)
+        if (csts.contains(situacao))
+            return motivos.contains(m_.MotivoDesoneracaoItem);
+    return true;
+}
+
+bool TGravacaoItemDigEmNf::verificaMotivoDesoneracao(Contexto& C)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString caixa = QStringLiteral("chkIcmsDesonerado");
+    const bool marcada = v.Visivel(caixa) && texto(caixa) == QLatin1String("S");
+    if (!((!v.Visivel(caixa) && C.ExigeDesoneracao()) || marcada))
+        return true;
+    if (m_.MotivoDesoneracaoItem <= 0 || !FValidaMotivoDesoneracao(C)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Informe o motivo de desoneração de ICMS."));
+        const QString cst = FStrZero(texto(QStringLiteral("CT")).trimmed(), 3);
+        m_.MotivoDesoneracaoItem =
+            TMotorDigEmNf::Dialogos().FInformaMotivoDesoneracao(cst, texto(QStringLiteral("CodCliente")));
+        if (m_.MotivoDesoneracaoItem == -5) {
+            v.DefinirTexto(caixa, QStringLiteral("N"));
+            m_.MotivoDesoneracaoItem = 0;
+        }
+    }
+    if (m_.MotivoDesoneracaoItem > 0)
+        return true;
+    if (v.Visivel(caixa) && texto(caixa) == QLatin1String("S")) {
+        m_.MotivoDesoneracaoItem = 9;
+        return true;
+    }
+    return false;
+}
+
+bool TGravacaoItemDigEmNf::FValidaQuantidadeAdicional(Contexto& C)
+{
+    const TProduto* produto = C.Produto();
+    if (!produto || texto(QStringLiteral("CodProd")).trimmed().isEmpty()
+        || produto->GetSolicita_Quantidade_Adicional() != 1)
+        return true;
+    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    if (!paratlm || paratlm->GetUtiliza_Quantidade_Adicional() < 1)
+        return true;
+    QString tipo = m_.TpOperacaoAtual;
+    if (tipo.isEmpty() && C.Operacao())
+        tipo = C.Operacao()->GetTpoperacao();
+    if (tipo.isEmpty() || !QStringLiteral("2;3;4;B").split(QLatin1Char(';')).contains(tipo))
+        return true;
+    const QString campo = QStringLiteral("edtQtdAdic");
+    const double quantidade = valor(campo);
+    QString aviso;
+    if (quantidade <= 0)
+        aviso = QStringLiteral("A quantidade adicional deve ser maior que zero.");
+    else if (quantidade - 9999.99 > 0.001)
+        aviso = QStringLiteral("A quantidade adicional não pode ser maior que 9.999,99.");
+    if (aviso.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(aviso);
+    m_.Visao().DefinirTexto(campo, QString());
+    m_.Visao().Focar(campo);
+    return false;
+}
+
+bool TGravacaoItemDigEmNf::verificaDescontoMaximoProduto(Contexto& C)
+{
+    const auto paracad = C.Paracad();
+    const TCdoperc* op = C.Operacao();
+    const TProduto* produto = C.Produto();
+    if (!paracad || !sim(paracad->GetUsardescmaxprod()) || !op || !produto)
+        return true;
+    if (sim(op->GetDevcmp()))
+        return true;
+    static const QStringList tiposDeNota = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                            QStringLiteral("4")};
+    if (!tiposDeNota.contains(op->GetTpoperacao()))
+        return true;
+    const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
+    const double padrao = Contexto::chamar(operacoes_.FPrecoPadrao, false, codProd, QString());
+    if (padrao <= 0)
+        return true;
+    const double desconto = FArredondaFormato(
+        2, (1 - (valor(QStringLiteral("PrecoNf")) - valor(QStringLiteral("DescVlr"))) / padrao) * 100);
+    if (produto->GetDescontomaximo() >= desconto)
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("O preço digitado do produto menos o desconto do item não pode\r"
+                                               "resultar em um desconto maior que o liberado no cadastro de produtos."));
+    for (;;) {
+        QString senha;
+        if (!TMotorDigEmNf::Dialogos().FInputSenha(QStringLiteral("Informe a senha de liberação"),
+                                                   QStringLiteral("Senha:"), senha)) {
+            m_.Visao().Focar(QStringLiteral("PrecoNf"));
+            return false;
+        }
+        if (senha == paracad->GetSenhalib())
+            return true;
+        TMessageUtil::MostrarInformacao(QStringLiteral("Senha de liberação incorreta."));
+    }
+}
+
+bool TGravacaoItemDigEmNf::verificaFcpSt(Contexto& C)
+{
+    const TCdoperc* op = C.Operacao();
+    if (!op || !(sim(op->GetDevcmp()) || sim(op->GetSubstribmanual())))
+        return true;
+    const TCliente* cliente = C.Cliente();
+    if (cliente && cliente->GetTipocliente() == QLatin1String("0"))
+        return true;
+    // A value counts once it is above a thousandth: the fields keep more
+    // places than the invoice prints.
+    const auto preenchido = [&](const QString& Campo) { return valor(Campo) - 0.001 > 1e-9; };
+    const auto recusa = [&](const QString& Campo, const QString& Mensagem) {
+        TMessageUtil::MostrarAlerta(Mensagem);
+        m_.Visao().Focar(Campo);
+        return false;
+    };
+    const QString aliq = QStringLiteral("edtaliqFCPST");
+    const QString base = QStringLiteral("edtBaseFCPST");
+    const QString valorFcp = QStringLiteral("edtValorFCPST");
+    if (preenchido(valorFcp)) {
+        if (!preenchido(aliq))
+            return recusa(aliq, QStringLiteral("Ao informar o valor de FCP ST, é necessário também informar a alíquota."));
+        if (!preenchido(base))
+            return recusa(base, QStringLiteral(
+                                    "Ao informar o valor de FCP ST, é necessário também informar a base de cálculo."));
+    }
+    if ((preenchido(base) || preenchido(aliq) || preenchido(valorFcp)) && !preenchido(QStringLiteral("VlrIcmsST")))
+        return recusa(QStringLiteral("VlrIcmsST"),
+                      QStringLiteral("Ao informar os dados de FCP ST, é necessário também informar o valor de ICMS ST."));
+    return true;
+}
+
+bool TGravacaoItemDigEmNf::verificaPisCofins(Contexto& C)
+{
+    if (!validaPisCofins_) {
+        // The kind of document the header's CFOP gives: 1-3 entries, 5-7 exits.
+        const QString cfop = texto(QStringLiteral("CFOPCabec")).trimmed();
+        const QChar digito = cfop.isEmpty() ? QChar() : cfop.front();
+        uint8_t tipo = 2;
+        if (digito >= QLatin1Char('1') && digito <= QLatin1Char('3'))
+            tipo = 0;
+        else if (digito >= QLatin1Char('5') && digito <= QLatin1Char('7'))
+            tipo = 1;
+        validaPisCofins_ = std::make_unique<TValidaPisCofins>(tipo);
+    }
+    const TCdoperc* op = C.Operacao();
+    const bool naoGera = op && op->GetNaogerapiscofins() == 1;
+    CampoDoPainel cstPis(m_.Visao(), QStringLiteral("CSTPis"));
+    CampoDoPainel aliqPis(m_.Visao(), QStringLiteral("AliqPis"));
+    if (!validaPisCofins_->ValidaCSTPis(cstPis, aliqPis, true, naoGera, true, false))
+        return false;
+    CampoDoPainel cstCofins(m_.Visao(), QStringLiteral("CSTCofins"));
+    CampoDoPainel aliqCofins(m_.Visao(), QStringLiteral("AliqCofins"));
+    return validaPisCofins_->ValidaCSTCofins(cstCofins, aliqCofins, true, naoGera, true, false);
+}
