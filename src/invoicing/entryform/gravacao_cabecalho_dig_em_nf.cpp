@@ -297,7 +297,7 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
     if (op && op->GetTpoperacao() == QLatin1String("C") &&
         (op->GetNotacomplementovalor() == 1 || op->GetNotaComplementoFCP())) {
         p.SetNumNFOrigCompl(texto("EdtNotaComplemento"));
-        p.SetSerienforigem(texto("EdtSerieComplemento"));
+        p.SetSerienforigem(texto("edSerieNfOrigem"));
     }
     gravarRetorno(p, op.get());
     p.SetUsuario(cab::usuario());
@@ -325,7 +325,7 @@ void TGravacaoCabecalhoDigEmNf::gravarRetorno(TPedidoc& p, const TCdoperc* Op) c
     }
     if (variosPedidos) {
         p.SetTipopedidodevolucao(QStringLiteral("VP"));
-        p.SetSerienforigem(v.Texto(QStringLiteral("SerieNfOrigem")).trimmed());
+        p.SetSerienforigem(v.Texto(QStringLiteral("edSerieNfOrigem")).trimmed());
     } else {
         p.SetTipopedidodevolucao(tipo);
     }

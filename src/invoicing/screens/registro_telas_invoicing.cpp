@@ -6,7 +6,13 @@
 
 void registrarTelasInvoicing()
 {
-    RegistrarTelaMenu(QStringLiteral("DigEmNf"), [] { return new TFDigEmNf; });
+    RegistrarTelaMenu(QStringLiteral("DigEmNf"), []() -> QWidget* {
+        auto* tela = new TFDigEmNf;
+        if (tela->Abrir())
+            return tela;
+        delete tela;
+        return nullptr;
+    });
     // The entry form's engine opens its modal windows through these.
     TDialogosTelaDigEmNf::Registrar();
 }

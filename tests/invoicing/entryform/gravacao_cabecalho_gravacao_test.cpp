@@ -263,7 +263,7 @@ TEST_F(GravacaoCabecalho, ComplementoGuardaANotaOriginalConformeOTipo)
         digitarCabecalhoNovo();
         visao.textos["CodOper"] = QLatin1String(operacao);
         visao.textos["EdtNotaComplemento"] = QStringLiteral("000123");
-        visao.textos["EdtSerieComplemento"] = QStringLiteral("1");
+        visao.textos["edSerieNfOrigem"] = QStringLiteral("1");
         gravacao().BtOkCabClick();
         EXPECT_THAT(dialogos.textos(), ElementsAre());
         EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(NUMNFORIGCOMPL, '') FROM PEDIDOC WHERE CODPEDIDO = '%1'")
@@ -306,7 +306,7 @@ TEST_F(GravacaoCabecalho, DadosDaDevolucao)
         visao.textos["CodOper"] = QLatin1String(c.operacao);
         visao.textos["TipoPedidoDevol"] = QLatin1String(c.tipo);
         visao.textos["CodPedidoDevol"] = QLatin1String(c.numero);
-        visao.textos["SerieNfOrigem"] = QStringLiteral("2");
+        visao.textos["edSerieNfOrigem"] = QStringLiteral("2");
         // Several-orders and purchase returns have no return type field.
         const bool semTipo = QLatin1String(c.operacao) != QLatin1String("007");
         visao.Mostrar(QStringLiteral("TipoPedidoDevol"), !semTipo);

@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -197,7 +199,7 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnLocalEntrega"), QStringLiteral("Local Entrega"))
             .rotulo(QStringLiteral("Obs."), QStringLiteral("LbObs")).campo(QStringLiteral("Observacao"), 250)
             .botao(QStringLiteral("BtObs"), QStringLiteral("..."), 24)
-            .rotulo(QStringLiteral("Projeto")).campo(QStringLiteral("CodProj"), 50)
+            .rotulo(QStringLiteral("Projeto"), QStringLiteral("LblCodProj")).campo(QStringLiteral("CodProj"), 50)
             .botao(QStringLiteral("BtPesqCodProj"), QStringLiteral("..."), 24)
             .rotulo(QStringLiteral("Tipo Venda"), QStringLiteral("LabelTpvenda")).campo(QStringLiteral("TipoVenda"), 40)
             .lista(QStringLiteral("MostraTipoVenda"), 150)
@@ -214,6 +216,23 @@ void TFDigEmNf::montarTela()
         receber->addItems({QStringLiteral("Data de emissão da NF"), QStringLiteral("Data do orçamento")});
         l.botao(QStringLiteral("btnImportarDoc"), QStringLiteral("Importar Documento"))
             .rotulo(QStringLiteral("Total")).campo(QStringLiteral("ValorTotal"), 90);
+        auto* importar = new QMenu(this);
+        for (const auto& [nome, legenda] :
+             {std::pair{"ImportarPedidosTipos1", "Importar Pedidos"}, std::pair{"ImportarDAVPrvenda1", "Importar DAV/Pré-venda"},
+              std::pair{"ImportarOramento1", "Importar Orçamento"},
+              std::pair{"mniImportarDavFaturado", "Importar DAV Faturado"}}) {
+            QAction* a = importar->addAction(QString::fromUtf8(legenda));
+            a->setObjectName(QString::fromLatin1(nome));
+            acoes_.insert(a->objectName(), a);
+        }
+        static_cast<QPushButton*>(controles_.value(QStringLiteral("btnImportarDoc")))->setMenu(importar);
+    }
+    {
+        Linha l(this, controles_, cab);
+        l.caixa(QStringLiteral("cbxForaMunicipio"), QStringLiteral("Serviço prestado fora do município"))
+            .botao(QStringLiteral("btnMunicipio"), QStringLiteral("Município"))
+            .rotulo(QString(), QStringLiteral("lblMunicipioServico"))
+            .botao(QStringLiteral("btnTrocas"), QStringLiteral("Trocas"));
     }
     geral->addWidget(gbCab);
 
@@ -434,6 +453,9 @@ void TFDigEmNf::ligarBotoes()
         {"BtExcItem", [&q] { q.BtExcItemClick(); }},
         {"BtCancelItem", [&q] { q.BtCancelItemClick(); }},
         {"BtOkItem", [this] { motor_->GravacaoItem().BtOkItemClick(); }},
+        {"BtOkCab", [this] { motor_->GravacaoCab().BtOkCabClick(); }},
+        {"BtModNF", [this] { motor_->GravacaoCab().BtModNFClick(); }},
+        {"btnContraNotaProdRural", [this] { motor_->GravacaoCab().btnContraNotaProdRuralClick(); }},
         {"BtPesqItem", [this] { motor_->Itens().BtPesqItemClick(); }},
         {"BtLeftItem", [&q] { q.PItemAnterior(); }},
         {"BtRightItem", [&q] { q.PProximoItem(); }},
@@ -518,11 +540,17 @@ QWidget* TFDigEmNf::controle(const QString& Nome) const
 
 QString TFDigEmNf::Texto(const QString& Controle) const
 {
+    if (QAction* a = acoes_.value(Controle))
+        return a->text();
     return textoDe(controle(Controle));
 }
 
 void TFDigEmNf::DefinirTexto(const QString& Controle, const QString& Valor)
 {
+    if (QAction* a = acoes_.value(Controle)) {
+        a->setText(Valor);
+        return;
+    }
     QWidget* w = controle(Controle);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(Valor);
@@ -555,21 +583,33 @@ QStringList TFDigEmNf::Itens(const QString& Controle) const
 
 bool TFDigEmNf::Habilitado(const QString& Controle) const
 {
+    if (QAction* a = acoes_.value(Controle))
+        return a->isEnabled();
     return controle(Controle)->isEnabled();
 }
 
 void TFDigEmNf::Habilitar(const QString& Controle, bool Sim)
 {
+    if (QAction* a = acoes_.value(Controle)) {
+        a->setEnabled(Sim);
+        return;
+    }
     controle(Controle)->setEnabled(Sim);
 }
 
 bool TFDigEmNf::Visivel(const QString& Controle) const
 {
+    if (QAction* a = acoes_.value(Controle))
+        return a->isVisible();
     return !controle(Controle)->isHidden();
 }
 
 void TFDigEmNf::Mostrar(const QString& Controle, bool Sim)
 {
+    if (QAction* a = acoes_.value(Controle)) {
+        a->setVisible(Sim);
+        return;
+    }
     QWidget* w = controle(Controle);
     if (Sim && (w == gridPedidoC_ || w == gridPedidoI_)) {
         posicionaGrades();
@@ -804,11 +844,26 @@ void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
         protegido(entrada);
 }
 
+bool TFDigEmNf::Abrir()
+{
+    bool aberto = false;
+    protegido([&] { aberto = motor_->GravacaoCab().FormCreate(); });
+    return aberto;
+}
+
+void TFDigEmNf::showEvent(QShowEvent* Evento)
+{
+    TFrmChildBasico::showEvent(Evento);
+    protegido([this] { motor_->GravacaoCab().FormShow(); });
+}
+
 void TFDigEmNf::closeEvent(QCloseEvent* Evento)
 {
     bool pode = true;
     if (!motor_->FormFechando)
         protegido([&] { pode = motor_->Quadro().PodeSairDoDocumento(); });
+    if (pode)
+        protegido([&] { pode = motor_->GravacaoCab().FormClose(); });
     if (!pode) {
         Evento->ignore();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 #include "core/screens/frm_child_basico.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 
@@ -24,6 +25,9 @@ public:
     ~TFDigEmNf() override;
 
     TMotorDigEmNf& Motor() { return *motor_; }
+    // The opening checks; false when the form must not open (the clerk
+    // was told why).
+    bool Abrir();
 
     // IVisaoDigEmNf
     QString Texto(const QString& Controle) const override;
@@ -59,6 +63,7 @@ protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
     void resizeEvent(QResizeEvent* Evento) override;
 
 private:
@@ -73,6 +78,8 @@ private:
 
     std::unique_ptr<TMotorDigEmNf> motor_;
     QHash<QString, QWidget*> controles_;
+    // The entries of the import button's menu, by name.
+    QHash<QString, QAction*> acoes_;
     QLabel* paineis_[3] = {};
     QGroupBox* gbItems_ = nullptr;
     QTableView* gridPedidoC_ = nullptr;

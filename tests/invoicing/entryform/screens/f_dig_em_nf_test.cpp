@@ -27,8 +27,11 @@ protected:
     void SetUp() override
     {
         registrarTelasInvoicing();
+        // A branch whose tax regime is set opens the form without warnings.
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, REGIMETRIBUTARIO) "
+                                      "VALUES ('01', 'LOJA', 'N') MATCHING (CODEMPRESA)"));
         tela = qobject_cast<TFDigEmNf*>(TelaMenu(QStringLiteral("DigEmNf"))());
-        ASSERT_NE(tela, nullptr);
+        ASSERT_NE(tela, nullptr) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     }
     void TearDown() override
     {
