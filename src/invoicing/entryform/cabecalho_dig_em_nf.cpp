@@ -122,11 +122,9 @@ bool TCabecalhoDigEmNf::carregaOperacao(const QString& CodOper)
     QList<QPair<QString, QVariant>> params;
     const QString condicao = condicaoOperacoes(params);
     params.append({u"PCodOper"_s, CodOper});
-    if (primeiroValor(u"SELECT COUNT(*) FROM CDOPERC WHERE "_s + condicao + u" AND CODOPER = :PCodOper"_s, params)
-            .toInt()
-        == 0)
-        return false;
     TCdopercDaoImpl dao(m_.Conexao());
+    if (dao.Codigos(TCondicaoSQL(u"WHERE "_s + condicao + u" AND CODOPER = :PCodOper"_s, params)).isEmpty())
+        return false;
     if (auto op = dao.BuscaPorCodigo(CodOper))
         m_.CdOperc = *op;
     return m_.CdOperc.has_value();

@@ -251,12 +251,12 @@ void TCabecalhoDigEmNf::PAbreListasCabecalho()
 {
     QList<QPair<QString, QVariant>> params;
     const QString condicao = condicaoOperacoes(params);
-    QList<QPair<QString, QString>> textos;
-    for (const auto& [nome, valor] : params)
-        textos.append({nome, valor.toString()});
-    m_.ListaOperacoes = lerLista(m_.Conexao(),
-                                 u"SELECT CODOPER, DESCRICAO FROM CDOPERC WHERE "_s + condicao + u" ORDER BY DESCRICAO"_s,
-                                 textos);
+    m_.ListaOperacoes.clear();
+    if (auto lista = TCdopercDaoImpl(m_.Conexao()).Lista(TCondicaoSQL(u"WHERE "_s + condicao, params)))
+        for (const TCdoperc* op : lista->Itens())
+            m_.ListaOperacoes.append({op->GetCodoper(), op->GetDescricao()});
+    std::stable_sort(m_.ListaOperacoes.begin(), m_.ListaOperacoes.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
     m_.ListaVendedores =
         lerLista(m_.Conexao(), u"SELECT CODVENDEDOR, NOME FROM VENDEND WHERE ATIVO = 'S' ORDER BY NOME"_s);
     m_.ListaTransportadoras = lerLista(m_.Conexao(), u"SELECT CODTRANSPT, NOME FROM TRANSPT ORDER BY NOME"_s);

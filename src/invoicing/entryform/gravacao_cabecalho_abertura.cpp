@@ -138,11 +138,11 @@ void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()
 {
     // Complements and refunds of the ICMS ST apuration exist only for
     // branches of Minas Gerais.
-    QString condicao = QStringLiteral("WHERE (CDOPERC.ATIVO = 'S' OR CDOPERC.ATIVO IS NULL) AND ");
+    QString condicao = QStringLiteral("WHERE (ATIVO = 'S' OR ATIVO IS NULL) AND ");
     condicao += m_.UFEmpresa == QLatin1String("MG")
-                    ? QStringLiteral("CDOPERC.TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B', 'C', 'D')")
-                    : QStringLiteral("(CDOPERC.TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B') OR "
-                                     "(CDOPERC.TPOPERACAO IN ('C', 'D') AND COALESCE(CDOPERC.NFAPURACAOICMSST, 0) = 0))");
+                    ? QStringLiteral("TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B', 'C', 'D')")
+                    : QStringLiteral("(TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B') OR "
+                                     "(TPOPERACAO IN ('C', 'D') AND COALESCE(NFAPURACAOICMSST, 0) = 0))");
     QString filtroUsuario;
     parametros::FFiltroOperacoesUsuario(m_.Conexao(), filtroUsuario);
     TCdopercDaoImpl operacoes(m_.Conexao());

@@ -7,6 +7,8 @@
 #include "core/texto/arredondamento.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "refdata/info_importacao_nfe.h"
@@ -61,15 +63,14 @@ bool TValorDocumentoDigEmNf::devolucaoCompra(const QString& CodEmpresa, const QS
     // The operation of the document itself: the form's when it is the
     // document on the form.
     TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "SELECT CDOPERC.DEVCMP FROM PEDIDOC JOIN CDOPERC ON CDOPERC.CODOPER = PEDIDOC.CODOPER"
-        " WHERE PEDIDOC.CODEMPRESA = :PCODEMPRESA AND PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO"
-        " AND PEDIDOC.CODPEDIDO = :PCODPEDIDO");
+    q.SQL() << QStringLiteral("SELECT CODOPER FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                              ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
     chave(q, CodEmpresa, TipoPedido, CodPedido);
     q.Open();
-    const bool dev = !q.Eof() && q.FieldByName(QStringLiteral("DEVCMP")).AsString() == QLatin1String("S");
+    const QString codOper = q.Eof() ? QString() : q.Fields(0).AsString();
     q.Close();
-    return dev;
+    const auto op = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codOper);
+    return op && op->GetDevcmp() == QLatin1String("S");
 }
 
 TValorDocumentoDigEmNf::Totais TValorDocumentoDigEmNf::FValorPedido(const QString& CodEmpresa,
@@ -149,11 +150,8 @@ double TValorDocumentoDigEmNf::PII_CalculaValorPedidoQ(const QString& CodEmpresa
 {
     int casas = CasasDecimais;
     if (casas == 0) {
-        TSQLQuery q(m_.Conexao());
-        q.SQL() << QStringLiteral("SELECT DECIMAISPRECOSPRODUTO FROM PARAFAT");
-        q.Open();
-        casas = q.Eof() ? 0 : static_cast<int>(q.FieldByName(QStringLiteral("DECIMAISPRECOSPRODUTO")).AsFloat());
-        q.Close();
+        const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+        casas = parafat ? static_cast<int>(parafat->GetDecimaisprecosproduto()) : 0;
         if (casas == 0)
             casas = 5;
     }

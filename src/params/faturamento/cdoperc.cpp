@@ -1,5 +1,7 @@
 #include "params/faturamento/cdoperc.h"
 
+#include "core/db/sql_connection.h"
+
 #include "core/db/sql_query.h"
 
 #include <QVariant>
@@ -64,4 +66,9 @@ void TCdopercDaoImpl::DesabilitaIcmsBaseReduzida()
     TSQLQuery q(Conexao);
     q.SQL() << QStringLiteral("UPDATE CDOPERC SET ICMSBASEREDUZIDA = 'N'");
     q.ExecSQL();
+}
+
+bool TCdopercDaoImpl::TemColuna(TSQLConnection* Conexao, const QString& Coluna)
+{
+    return Conexao->ColunasDaTabela(QStringLiteral("CDOPERC")).contains(Coluna.toUpper());
 }

@@ -174,6 +174,8 @@ public:
 class TCdopercDaoImpl : public TGenericDAO {
 public:
     explicit TCdopercDaoImpl(TSQLConnection* Conexao);
+    // Whether this database's CDOPERC has the column (a later upgrade's).
+    static bool TemColuna(TSQLConnection* Conexao, const QString& Coluna);
 
     // Every type that matches the condition, in the server's order; nullptr
     // when none does. The list owns its types.

@@ -44,7 +44,7 @@ std::unique_ptr<TColPedidoi> ItensVivos(TSQLConnection* Conexao, const QString& 
 
 std::optional<QString> UsaSusNF(TSQLConnection* Conexao, const QString& CodOper)
 {
-    if (!Conexao->ColunasDaTabela(QStringLiteral("CDOPERC")).contains(QStringLiteral("USASUSNF")))
+    if (!TCdopercDaoImpl::TemColuna(Conexao, QStringLiteral("USASUSNF")))
         return std::nullopt;
     QVariant valor;
     TCdopercDaoImpl(Conexao).RetornarCampo(
