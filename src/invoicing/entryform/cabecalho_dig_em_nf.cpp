@@ -27,6 +27,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paracad.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
@@ -139,10 +140,14 @@ QString TCabecalhoDigEmNf::condicaoOperacoes(QList<QPair<QString, QVariant>>& Pa
     condicao += m_.UFEmpresa == u"MG"_s
                     ? u"TPOPERACAO IN ('C', 'D'))"_s
                     : u"(TPOPERACAO IN ('C', 'D') AND COALESCE(NFAPURACAOICMSST, 0) = 0))"_s;
-    condicao += u" AND (NOT EXISTS (SELECT 1 FROM CDOPERC_CADUSUA U WHERE U.USUARIO = :PUsuarioLista) "
-                u"OR CODOPER IN (SELECT U2.CODOPER FROM CDOPERC_CADUSUA U2 WHERE U2.USUARIO = :PUsuarioOperacao))"_s;
-    Parametros.append({u"PUsuarioLista"_s, usuario()});
-    Parametros.append({u"PUsuarioOperacao"_s, usuario()});
+    const QStringList doUsuario = parametros::CodigosOperacoesDoUsuario(m_.Conexao(), usuario());
+    for (int i = 0; i < doUsuario.size(); ++i) {
+        const QString nome = u"POperUsuario%1"_s.arg(i);
+        condicao += (i == 0 ? u" AND CODOPER IN (:"_s : u", :"_s) + nome;
+        Parametros.append({nome, doUsuario[i]});
+    }
+    if (!doUsuario.isEmpty())
+        condicao += u")"_s;
     return condicao;
 }
 

@@ -34,6 +34,7 @@
 #include "params/dav/paramdav.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
@@ -135,10 +136,8 @@ bool TCabecalhoDigEmNf::navegaPedido(const QString& CodEmpresa, const QString& T
     QList<QPair<QString, QVariant>> params{{u"PCodEmpresa"_s, FStrZero(CodEmpresa, 2)},
                                            {u"PTipoPedido"_s, TipoPedido},
                                            {u"PCodPedido"_s, CodPedidoAtual}};
-    if (!lista.isEmpty()) {
-        sql += u" AND CODOPER IN (SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = :PUsuario)"_s;
-        params.append({u"PUsuario"_s, usuario()});
-    }
+    if (!lista.isEmpty())
+        sql += u" AND CODOPER IN ("_s + lista + u")"_s;
     sql += Proximo ? u" ORDER BY CODPEDIDO"_s : u" ORDER BY CODPEDIDO DESC"_s;
     CodPedidoEncontrado = primeiroValor(sql, params).toString();
     m_.PedidoC.reset();
@@ -556,29 +555,18 @@ bool TCabecalhoDigEmNf::FLocPrazo()
 
 void TCabecalhoDigEmNf::FListaOperacoesUsuario(QString& Lista)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << u"SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = :PUsuario"_s;
-    q.ParamByName(u"PUsuario"_s).SetAsString(usuario());
-    q.Open();
     QStringList codigos;
-    for (; !q.Eof(); q.Next())
-        codigos << db::literalSql(q.Fields(0).AsString());
+    for (const QString& codigo : parametros::CodigosOperacoesDoUsuario(m_.Conexao(), usuario()))
+        codigos << db::literalSql(codigo);
     Lista = codigos.join(u',');
 }
 
 bool TCabecalhoDigEmNf::FOperacaoPermitidaUsuario()
 {
-    const int linhas = primeiroValor(u"SELECT COUNT(*) FROM CDOPERC_CADUSUA WHERE USUARIO = :PUsuario"_s,
-                                     {{u"PUsuario"_s, usuario()}})
-                           .toInt();
-    if (linhas == 0)
+    const QStringList doUsuario = parametros::CodigosOperacoesDoUsuario(m_.Conexao(), usuario());
+    if (doUsuario.isEmpty())
         return true;
-    if (!m_.PedidoC)
-        return false;
-    return primeiroValor(u"SELECT COUNT(*) FROM CDOPERC_CADUSUA WHERE USUARIO = :PUsuario AND CODOPER = :PCodOper"_s,
-                         {{u"PUsuario"_s, usuario()}, {u"PCodOper"_s, m_.PedidoC->GetCodoper()}})
-               .toInt()
-           > 0;
+    return m_.PedidoC && doUsuario.contains(m_.PedidoC->GetCodoper());
 }
 
 void TCabecalhoDigEmNf::PMostraReceberImportacao(bool GeraPelaDataNF)

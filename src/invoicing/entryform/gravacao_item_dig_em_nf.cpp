@@ -28,6 +28,7 @@
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/gerais/paracad.h"
 #include "rotinas/rotinas_diarios.h"
 
@@ -375,13 +376,7 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     // The integration program learns of the item when the installation
     // sends it the non-fiscal sales of the point of sale too.
     const auto paracad = c.Paracad();
-    if (!paracad || paracad->GetUsarinteg() != QLatin1String("S")
-        || !sondasFiscais::FExisteCampo(m_.Conexao(), QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL")))
-        return;
-    TSQLQuery parametro(m_.Conexao());
-    parametro.SQL() << QStringLiteral("SELECT FIRST 1 IMPPDVNAOFISCAL FROM PARAINT");
-    parametro.Open();
-    if (parametro.Eof() || parametro.FieldByName(QStringLiteral("IMPPDVNAOFISCAL")).AsString() != QLatin1String("S"))
+    if (!paracad || paracad->GetUsarinteg() != QLatin1String("S") || !parametros::FIntegraPdvNaoFiscal(m_.Conexao()))
         return;
     TSQLQuery origem(m_.Conexao());
     origem.setObjectName(QStringLiteral("PedidoI"));

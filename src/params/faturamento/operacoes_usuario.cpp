@@ -4,6 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
+#include "core/esquema/sondas_fiscais.h"
 #include "core/sessao/sessao_atual.h"
 
 #include <QStringList>
@@ -22,6 +23,28 @@ void FFiltroOperacoesUsuario(TSQLConnection* Conexao, QString& Filtro)
     Filtro = codigos.isEmpty() ? QString()
                                : QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(QLatin1Char(','))
                                      + QLatin1Char(')');
+}
+
+QStringList CodigosOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = :PUsuario");
+    q.ParamByName(QStringLiteral("PUsuario")).SetAsString(Usuario);
+    q.Open();
+    QStringList codigos;
+    for (; !q.Eof(); q.Next())
+        codigos << q.Fields(0).AsString();
+    return codigos;
+}
+
+bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao)
+{
+    if (!sondasFiscais::FExisteCampo(Conexao, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL")))
+        return false;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 IMPPDVNAOFISCAL FROM PARAINT");
+    q.Open();
+    return !q.Eof() && q.Fields(0).AsString() == QLatin1String("S");
 }
 
 QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const QString& Usuario)

@@ -22,6 +22,13 @@ struct TOperacaoUsuario {
     QString Descricao;
     bool Marcado = false;
 };
+// The codes of the operation types attached to the user (CDOPERC_CADUSUA),
+// active or not; empty when the user may use all of them.
+QStringList CodigosOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario);
+// Whether the installation sends the point of sale's non-fiscal sales to
+// the integration program (PARAINT.IMPPDVNAOFISCAL "S"); false for a
+// database without that table.
+bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao);
 QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const QString& Usuario);
 // Detaches every operation type from the user, then attaches these codes.
 void GravaOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario, const QStringList& Codigos);
