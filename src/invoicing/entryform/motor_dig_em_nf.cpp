@@ -6,6 +6,11 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/exclusao_dig_em_nf.h"
+#include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
@@ -35,7 +40,10 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this)),
       devolucao_(std::make_unique<TChecagensDevolucaoDigEmNf>(*this)),
       regimeAmbiente_(std::make_unique<TRegimeAmbienteDigEmNf>(*this)),
-      utilitariosItem_(std::make_unique<TUtilitariosItemDigEmNf>(*this))
+      utilitariosItem_(std::make_unique<TUtilitariosItemDigEmNf>(*this)),
+      exclusao_(std::make_unique<TExclusaoDigEmNf>(*this)),
+      faturamento_(std::make_unique<TFaturamentoDigEmNf>(*this)),
+      vendaNF_(std::make_unique<TVendaNFDigEmNf>(*this))
 {
     ligaSalas();
 }
@@ -56,7 +64,11 @@ void TMotorDigEmNf::ligaSalas()
         return encontrado;
     };
 
+    quadro.PExcluiCab = [this](bool Silencioso) { exclusao_->PExcluiCab(Silencioso); };
+    quadro.FExcluiItem = [this] { return exclusao_->FExcluiItem(); };
+
     auto& cabecalho = cabecalho_->Acoes;
+    cabecalho.PExcluiCab = [this](bool Silencioso) { exclusao_->PExcluiCab(Silencioso); };
     cabecalho.PCamposNaoEnabledCab = [this] { quadro_->PCamposNaoEnabledCab(); };
     cabecalho.HabilitaOpcaoCab = [this] { quadro_->HabilitaOpcaoCab(); };
 

@@ -38,6 +38,11 @@ class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
+class TExclusaoDigEmNf;
+class TFaturamentoDigEmNf;
+class TVendaNFDigEmNf;
+class TDigitacaoEmissaoNfBO;
+class TValidaPisCofins;
 class TUtilitariosItemDigEmNf;
 class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
@@ -90,6 +95,12 @@ public:
     TChecagensDevolucaoDigEmNf& Devolucao() { return *devolucao_; }
     TRegimeAmbienteDigEmNf& RegimeAmbiente() { return *regimeAmbiente_; }
     TUtilitariosItemDigEmNf& UtilitariosItem() { return *utilitariosItem_; }
+    // Deleting the document or an item with all their entry wrote.
+    TExclusaoDigEmNf& Exclusao() { return *exclusao_; }
+    // The billing start ("&Faturar").
+    TFaturamentoDigEmNf& Faturamento() { return *faturamento_; }
+    // The document's object model for the tax engine (taxes/).
+    TVendaNFDigEmNf& VendaNF() { return *vendaNF_; }
 
     // An import: the header CFOP (or its second one) starts with "3" and the
     // operation is not a sales return.
@@ -156,6 +167,12 @@ public:
     // in step with the item panel; made on first need.
     std::shared_ptr<TVendaNF> VendaAtual;
     std::shared_ptr<TItem> ItemAtual;
+    // The issuing object of the whole document, rebuilt at each billing
+    // start; the issuing form reads it while it is open.
+    std::unique_ptr<TDigitacaoEmissaoNfBO> DigitacaoEmissaoNfBO;
+    TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() const { return DigitacaoEmissaoNfBO.get(); }
+    // The form's PIS/COFINS validator, made once.
+    std::unique_ptr<TValidaPisCofins> ValidaPisCofins;
     QString CodMensagemTrib;        // first 3 characters of the item's tax message
     QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
     int MotivoDesoneracaoItem = 0;
@@ -248,4 +265,7 @@ private:
     std::unique_ptr<TChecagensDevolucaoDigEmNf> devolucao_;
     std::unique_ptr<TRegimeAmbienteDigEmNf> regimeAmbiente_;
     std::unique_ptr<TUtilitariosItemDigEmNf> utilitariosItem_;
+    std::unique_ptr<TExclusaoDigEmNf> exclusao_;
+    std::unique_ptr<TFaturamentoDigEmNf> faturamento_;
+    std::unique_ptr<TVendaNFDigEmNf> vendaNF_;
 };
