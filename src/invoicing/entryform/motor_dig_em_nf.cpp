@@ -88,6 +88,10 @@ void TMotorDigEmNf::ligaSalas()
         return PedidoC && gravacaoCab_->FMontaSqlPedidoI(PedidoC->GetCodempresa(), PedidoC->GetTipopedido(),
                                                           digEmNf::CodPedido(PedidoC->GetCodpedido()), {}, {}, {});
     };
+
+    // Printing the shown order (F9), after which the form is back in the header.
+    quadro.PImprimePedido = [this] { cabecalho_->PImprimePedido51(); };
+    cabecalho.FMudaDeOpcao = [this] { return itens_->FMudaDeOpcao(); };
 }
 
 TMotorDigEmNf::~TMotorDigEmNf() = default;

@@ -1,0 +1,140 @@
+// F9 on a shown order: the order prints on the order layout to the printer
+// the clerk chose, and the page matches the stored one.
+#include "gravacao_cabecalho_fixture.h"
+
+#include "core/datas/relogio.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "support/impressao_texto_teste.h"
+#include "support/tabulacao_teste.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// The print destination: the printer, or a cancel; the document key asked.
+class DestinoImpressora : public IDialogosDigEmNf {
+public:
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        opcoes << OpcaoMenu;
+        return destino;
+    }
+    QString destino = QStringLiteral("I");
+    QStringList opcoes;
+};
+
+class ImpressaoPedido : public GravacaoCabecalhoTeste {
+protected:
+    void SetUp() override
+    {
+        GravacaoCabecalhoTeste::SetUp();
+        prepararImpressaoEmTexto(banco, cn.get());
+        banco.executar("UPDATE PEDIDOC SET CODOPER = '007', CODVENDEDOR = '0012', TOTALPEDIDO = 35 "
+                       "WHERE CODPEDIDO = '00000150'");
+        produto("000001", "PARAFUSO SEXTAVADO 10MM");
+        produto("000002", "ARRUELA LISA");
+        item(1, "000001", 10, 1.5);
+        item(2, "000002", 80, 0.25);
+        int p = 0;
+        campo({.posicao = ++p, .nome = "CAMPOLIVRE1", .coluna = 20, .rotulo = " PEDIDO DE VENDA "});
+        campo({.posicao = ++p, .nome = "Pedido", .linha = 1, .tipo = "A", .rotulo = "Pedido:", .tabela = "PedidoC",
+               .campo = "CODPEDIDO"});
+        campo({.posicao = ++p, .nome = "Cliente", .coluna = 20, .tipo = "A", .rotulo = "Cliente:",
+               .tabela = "Cliente", .campo = "NOME"});
+        campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 2, .tipo = "A", .tabela = "PEDIDOI",
+               .campo = "CODPROD"});
+        campo({.posicao = ++p, .nome = "DESCRICAO AVULSA", .produto = "S", .coluna = 8, .tamanho = 24});
+        campo({.posicao = ++p, .nome = "Quantidade", .produto = "S", .coluna = 34, .tamanho = 8, .decimais = 2,
+               .tipo = "A", .tabela = "PedidoI", .campo = "QUANTIDADE"});
+        campo({.posicao = ++p, .nome = "Valor Unitario", .produto = "S", .coluna = 44, .tamanho = 8,
+               .decimais = 2});
+        campo({.posicao = ++p, .nome = "Total Item", .produto = "S", .coluna = 54, .tamanho = 10, .decimais = 2});
+        campo({.posicao = ++p, .nome = "Avanço Produtos"});
+        campo({.posicao = ++p, .nome = "Total Pedido", .linha = 1, .coluna = 44, .tamanho = 10, .decimais = 2,
+               .rotulo = "TOTAL:"});
+        campo({.posicao = ++p, .nome = "Extenso 1", .linha = 1, .tamanho = 40});
+        campo({.posicao = ++p, .nome = "CAMPOLIVRE FIM", .linha = 1});
+        campo({.posicao = ++p, .nome = "Fim", .impresso = "N", .linha = 1});
+        campo({.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 5});
+        motor->NivelAcesso = QStringLiteral("3");
+    }
+    void TearDown() override
+    {
+        relogio::fixar(QDateTime());
+        GravacaoCabecalhoTeste::TearDown();
+    }
+
+    void produto(const char* Cod, const char* Descricao)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES ('%1', "
+                                      "'%2', 'UN', 0)")
+                           .arg(QLatin1String(Cod), QLatin1String(Descricao)));
+    }
+    void item(int Id, const char* Prod, double Quantidade, double Preco)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, NUMSERIE, CONTRATO, ID_ITEM, IDSEQKIT, QUANTIDADE, "
+                                      "PRECOUNIT, DESCONTOVLR, CANCELADO, UNIDADESAIDA) VALUES ('01', '51', "
+                                      "'00000150', '00000001', '%1', '0000', %2, '', '', %2, 0, %3, %4, 0, 'N', "
+                                      "'UN')")
+                           .arg(QLatin1String(Prod))
+                           .arg(Id)
+                           .arg(Quantidade)
+                           .arg(Preco));
+    }
+    void campo(const CampoTabulacao& c) { inserirCampo(cn.get(), QStringLiteral("TABULAPD"), c); }
+
+    // The clerk consults order 00000150: its header and items are shown.
+    void mostrarPedido()
+    {
+        ASSERT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
+        motor->Quadro().VoltaConsCab();
+        ASSERT_TRUE(motor->PedidoSelecionado);
+    }
+    // The page file of the run, in the program folder.
+    std::string paginas()
+    {
+        QFile f(banco.pasta().arquivo(QStringLiteral("filepage1.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+
+    DestinoImpressora destino;
+    Registro<IDialogosDigEmNf>::Substituicao registrado{&destino};
+};
+
+// Two items on one page: header, the item lines, the total and the amount in
+// words; the form is back in the header, in consultation.
+TEST_F(ImpressaoPedido, F9ImprimeOPedidoMostradoIgualAoArquivoGuardado)
+{
+    mostrarPedido();
+    motor->Quadro().BtImpClick();
+
+    EXPECT_THAT(destino.opcoes, ElementsAre("PEDIDO51"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    QFile esperado(QStringLiteral(MOVANTA_DADOS_TESTE "/invoicing/entryform/dados/pedido51_dois_itens.txt"));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(paginas(), esperado.readAll().toStdString());
+    QFile impressora(banco.pasta().arquivo(QStringLiteral("saida.prn")));
+    EXPECT_TRUE(impressora.open(QIODevice::ReadOnly) && impressora.size() > 0);
+    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
+    EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
+    EXPECT_FALSE(motor->EmItens);
+    EXPECT_FALSE(visao.Habilitado("BtOkCab"));
+}
+
+// A cancelled destination prints nothing.
+TEST_F(ImpressaoPedido, DestinoCanceladoNaoImprime)
+{
+    destino.destino = QStringLiteral("C");
+    mostrarPedido();
+    motor->Quadro().BtImpClick();
+    EXPECT_THAT(destino.opcoes, ElementsAre("PEDIDO51"));
+    EXPECT_EQ(paginas(), std::string());
+    EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("saida.prn"))));
+}
+
+}  // namespace
