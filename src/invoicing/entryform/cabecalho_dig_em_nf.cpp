@@ -58,12 +58,11 @@ bool TCabecalhoDigEmNf::completaCodigo(QString& Codigo, int Tamanho)
 
 TParametrosBO& TCabecalhoDigEmNf::parametrosBO() const { return *TParametrosBO::getInstancia(m_.Conexao()); }
 
-bool TCabecalhoDigEmNf::saiuComEnter() const
-{
-    return m_.UltimaTecla == Qt::Key_Return || m_.UltimaTecla == Qt::Key_Enter;
-}
+// UltimaTecla holds the keyboard's key code, as the screen records it:
+// 13 Enter (either key), 27 Esc.
+bool TCabecalhoDigEmNf::saiuComEnter() const { return m_.UltimaTecla == 13; }
 
-bool TCabecalhoDigEmNf::saiuComEsc() const { return m_.UltimaTecla == Qt::Key_Escape; }
+bool TCabecalhoDigEmNf::saiuComEsc() const { return m_.UltimaTecla == 27; }
 
 QString TCabecalhoDigEmNf::filial() const { return sessaoAtual::codigoFilial(); }
 

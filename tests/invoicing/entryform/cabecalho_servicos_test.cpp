@@ -176,7 +176,7 @@ TEST_F(CabecalhoVerificacoes, EntradaNasListas)
     banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('000', 'A VISTA', 'S')");
     banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')");
     cab().PAbreListasCabecalho();
-    motor->UltimaTecla = Qt::Key_Return;
+    motor->UltimaTecla = 13;
     EXPECT_TRUE(cab().MostraPrazoEnter());
     EXPECT_EQ(visao.Texto("MostraPrazo"), "030");
     EXPECT_TRUE(cab().MostraVendedorEnter());
@@ -184,7 +184,7 @@ TEST_F(CabecalhoVerificacoes, EntradaNasListas)
     visao.textos["CodOper"] = "001";
     EXPECT_FALSE(cab().MostraOperacaoEnter());
     EXPECT_EQ(visao.Texto("MostraOperacao"), "001");
-    motor->UltimaTecla = Qt::Key_Tab;
+    motor->UltimaTecla = 9;
     EXPECT_FALSE(cab().MostraTransportadoraEnter());
     EXPECT_EQ(visao.Texto("MostraTransportadora"), "");
 }

@@ -37,7 +37,7 @@ protected:
 
     TCabecalhoDigEmNf& cab() { return motor->Cabecalho(); }
     // The field is left with Enter.
-    void enter() { motor->UltimaTecla = Qt::Key_Return; }
+    void enter() { motor->UltimaTecla = 13; }
     // The settings read again after a test changed them.
     void parametrosMudaram() { TParametrosBO::destruirInstancia(); }
 };
