@@ -91,6 +91,8 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
         ~Restauracao()
         {
             g.m_.Visao().Habilitar(QStringLiteral("GBCab"), true);
+            if (g.listaRelida_)
+                return;
             try {
                 g.refazPedidoI();
             } catch (const std::exception&) {
@@ -99,6 +101,7 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
             }
         }
     } restauracao{*this};
+    listaRelida_ = false;
 
     Contexto c(*this);
     if (c.DevolucaoDeNFCe()) {
@@ -169,6 +172,10 @@ void TGravacaoItemDigEmNf::PConfirmaItem()
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a gravação do item:\r") + e.Message());
         return;
     }
+    // The saved row is in the list at once: the navigation below shows it
+    // and sets the item commands, the first item of a document too.
+    refazPedidoI();
+    listaRelida_ = true;
 
     IVisaoDigEmNf& v = m_.Visao();
     const QString modo = m_.OpcaoItem;

@@ -176,6 +176,9 @@ private:
     // The item's PRDNCAD row from the memo (save step of the confirmation).
     void gravaDescricao(Contexto& C);
     void refazPedidoI();
+    // The confirmation re-read the list after its save: the OK button's
+    // own re-read is not needed.
+    bool listaRelida_ = false;
 
     bool FValidaValorMaiorZero(const QString& Campo, const QString& Descricao);
     QString codGradeDoPainel() const;
