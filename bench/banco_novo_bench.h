@@ -28,7 +28,7 @@ public:
         qputenv("USUARIOBANCOMOVANTA", "SYSDBA");
         qputenv("SENHABANCOMOVANTA", "masterkey");
         qputenv("MOVANTA_HOME", pasta_.path().toLocal8Bit());
-        TParametrosBO::DefinirConexaoPrograma([] { return TConexao::getInstancia()->GetConexao(); });
+        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::getInstancia()->GetConexao(); });
         cn.Params << QStringLiteral("Database=") + caminho_ << QStringLiteral("User_Name=SYSDBA");
         cn.Open();
     }
@@ -36,7 +36,7 @@ public:
     {
         TSessao::destruirInstancia();
         TParametrosBO::destruirInstancia();
-        TParametrosBO::DefinirConexaoPrograma({});
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
         TConexao::destruirInstancia();
     }
     BancoNovoBench(const BancoNovoBench&) = delete;

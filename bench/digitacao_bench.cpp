@@ -1,0 +1,294 @@
+// The invoice entry form's engine on a document of 300 items, on the
+// embedded engine and a new database, over the recording fake screen:
+//   (a) the OK of the 300th item (the item checks and its save);
+//   (b) the header display of the stored document with its 300 items;
+//   (c) the deletion of the document with its 300 items.
+// Prints the median and the slowest of several runs and the statements run
+// per item.
+//
+//   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+//   cmake --build build-bench --target digitacao_bench
+//   build-bench/bench/digitacao_bench
+#include "banco_novo_bench.h"
+#include "invoicing/entryform/visao_falsa.h"
+#include "support/sessao_teste.h"
+
+#include "core/db/comando.h"
+#include "core/interface/apresentador_mensagens.h"
+#include "core/sessao/valores_login.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/exclusao_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "refdata/cst_cfop_dao.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kItens = 300;
+constexpr int kVezesItem = 7;
+constexpr int kVezesExibicao = 11;
+constexpr int kVezesExclusao = 5;
+const QString kPedido = QStringLiteral("00000151");
+
+struct Tempos {
+    double mediana;
+    double pior;
+    double comandos;  // statements of the last run
+};
+
+Tempos medir(int Vezes, const std::function<void()>& Preparar, const std::function<void()>& Medido)
+{
+    std::vector<double> tempos;
+    QElapsedTimer relogio;
+    quint64 comandos = 0;
+    for (int n = 0; n < Vezes; ++n) {
+        Preparar();
+        const quint64 antes = db::Comando::executados();
+        relogio.start();
+        Medido();
+        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+        comandos = db::Comando::executados() - antes;
+    }
+    std::sort(tempos.begin(), tempos.end());
+    return {tempos[tempos.size() / 2], tempos.back(), double(comandos)};
+}
+
+void imprimir(const char* Titulo, const Tempos& T, const char* Limite, int Itens)
+{
+    std::printf("%s:\n  mediana %9.3f ms   pior %9.3f ms   (limite %s)   %.1f comandos por item (%.0f no total)\n",
+                Titulo, T.mediana, T.pior, Limite, T.comandos / Itens, T.comandos);
+    std::fflush(stdout);
+}
+
+// The clerk of the bench: every message is printed, every question
+// answered No. Any message means the run did not go as planned.
+class Mensagens : public IApresentadorMensagens {
+public:
+    Mensagens() { Registro<IApresentadorMensagens>::registrar(this); }
+    ~Mensagens() override { Registro<IApresentadorMensagens>::registrar(nullptr); }
+    bool Mostrar(TipoMensagem, const QString& Mensagem, const QString&) override
+    {
+        std::fprintf(stderr, "mensagem: %s\n", qPrintable(Mensagem));
+        ++quantas;
+        return false;
+    }
+    void Focar(QWidget*) override {}
+    int quantas = 0;
+};
+
+// Branch 01 in SP with its fiscal period open, automatic order numbers and
+// the audit log; the sale operation 007, the seller 0012, the client
+// 00000001 and kItens goods products.
+void gravarCadastros(BancoNovoBench& Banco)
+{
+    Banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, REGIMETRIBUTARIO, ESTADO, "
+                                  "CGC, ABERTOINIFISC, ABERTOFIMFISC) VALUES ('01', 'LOJA', 'N', 'SP', "
+                                  "'11222333000181', '2026-12-01', '2026-12-31') MATCHING (CODEMPRESA)"));
+    Banco.executar(QStringLiteral("UPDATE PARAFAT SET NUMERARPEDAUTO = 'S'"));
+    Banco.executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S', USARDESCMAXPROD = 'N'"));
+    Banco.executar(QStringLiteral(
+        "INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, NOP2, ATIVO, GERAREC, ICMS, IPI, ATUALEST, "
+        "DEVVENDA, DEVCMP, GERALIVROS, SUBSTRIBMANUAL, NAOGERAPISCOFINS) VALUES ('007', 'VENDA', '2', '5102', '', "
+        "'S', 'S', 'S', 'N', 'N', 'N', 'N', '1', 'N', 0)"));
+    Banco.executar(QStringLiteral(
+        "INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'CARLOS', 'S', 3)"));
+    Banco.executar(QStringLiteral(
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO, ESTADOENT, TIPOCLIENTE, PESSOA_FJ, "
+        "CGCCPF, INSCEST) VALUES ('00000001', 'MARIA', 'S', 'N', 'SP', 'SP', '1', 'F', '52998224725', '')"));
+    Banco.executar(QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('01', '22011000')"));
+    Banco.executar(QStringLiteral("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)"));
+    Banco.executar(
+        QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('5102', 'VENDA') MATCHING (CFOP)"));
+    Banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')"));
+    for (int i = 1; i <= kItens; ++i)
+        Banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, CODCLASFIS, GRADE, "
+                                      "UNIDADESAIDA, UNIDADEENT, PESO, PRECO, DESCONTOMAXIMO, CONTROLELOTE, "
+                                      "CONTROLESERIE) VALUES ('%1', 'AGUA %1', 'S', 'R', '01', 0, 'UN', 'UN', 0.5, "
+                                      "10, 100, 'N', 'N')")
+                           .arg(i, 6, 10, QLatin1Char('0')));
+}
+
+// The form on the new database, as the item section leaves it after the
+// header was saved.
+class Digitacao {
+public:
+    explicit Digitacao(TSQLConnection* Conexao) : motor(visao, Conexao)
+    {
+        motor.NivelAcesso = QStringLiteral("3");
+        motor.UFEmpresa = QStringLiteral("SP");
+    }
+
+    // F2, the header typed field by field, OK: the new order and its items open.
+    void novoCabecalho()
+    {
+        motor.Quadro().BtIncCabClick();
+        // a sale: no returned order
+        visao.Mostrar(QStringLiteral("TipoPedidoDevol"), false);
+        visao.Mostrar(QStringLiteral("CodPedidoDevol"), false);
+        motor.UltimaTecla = 13;
+        digitar("CodOper", "007", [this] { motor.Cabecalho().CodOperExit(); });
+        digitar("CodCliente", "00000001", [this] { motor.Cabecalho().CodClienteExit(); });
+        digitar("CodVendedor", "0012", [this] { motor.Cabecalho().CodVendedorExit(); });
+        visao.foco = QStringLiteral("BtOkCab");
+        motor.GravacaoCab().BtOkCabClick();
+        // the form clicks Itens
+        motor.Quadro().BtDownClick();
+    }
+
+    // The item of that number typed on the panel, ready for OK.
+    void digitarItem(int Numero)
+    {
+        if (motor.OpcaoItem.isEmpty())
+            motor.Quadro().BtIncItemClick();
+        motor.UltimaTecla = 13;
+        digitar("CodProd", qPrintable(QStringLiteral("%1").arg(Numero, 6, 10, QLatin1Char('0'))),
+                [this] { motor.Itens().CodProdExit(); });
+        digitar("Quantidade", "2", [this] { motor.Itens().QuantidadeExit(); });
+        digitar("AliqIcm", "18", [this] { motor.Itens().AliqIcmExit(); });
+        digitar("BaseIcm", "20", [this] { motor.Itens().BaseIcmExit(); });
+        digitar("CT", "000", [this] { motor.ImpostosItem().CTExit(); });
+        digitar("CSTPis", "07", [] {});
+        digitar("CSTCofins", "07", [] {});
+        visao.foco = QStringLiteral("BtOkItem");
+    }
+    void confirmarItem() { motor.GravacaoItem().BtOkItemClick(); }
+
+    VisaoDigEmNfFalsa visao;
+    TMotorDigEmNf motor;
+
+private:
+    void digitar(const char* Campo, const char* Texto, const std::function<void()>& Saida)
+    {
+        const QString campo = QLatin1String(Campo);
+        visao.foco = campo;
+        visao.textos[campo] = QLatin1String(Texto);
+        Saida();
+    }
+};
+
+int contar(TSQLConnection& Cn, const QString& Sql)
+{
+    TSQLQuery q(&Cn);
+    q.SQL() << Sql;
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    BancoNovoBench banco(QStringLiteral("DIGITACAO.FDB"));
+    gravarCadastros(banco);
+    Mensagens mensagens;
+    SessaoDeTeste sessao(QStringLiteral("01"), QStringLiteral("ADMIN"));
+    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+    ValoresLogin().FilialLogada = QStringLiteral("01");
+    ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+    Registro<ISessaoAtual>::registrar(&sessao);
+    RegistrarVinculosCSTCFOP();
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+
+    auto form = std::make_unique<Digitacao>(conexao);
+    form->novoCabecalho();
+    if (!form->motor.EmItens) {
+        std::fprintf(stderr, "o cabeçalho não foi gravado\n");
+        return 1;
+    }
+
+    // (a) The 299 items before, then the 300th typed, confirmed and taken
+    // away again for the next run.
+    for (int i = 1; i < kItens; ++i) {
+        form->digitarItem(i);
+        form->confirmarItem();
+    }
+    const QString contaItens = QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE CODPEDIDO = '%1'").arg(kPedido);
+    if (contar(banco.cn, contaItens) != kItens - 1 || mensagens.quantas > 0) {
+        std::fprintf(stderr, "os itens não foram gravados (%d)\n", contar(banco.cn, contaItens));
+        return 1;
+    }
+    const Tempos item = medir(
+        kVezesItem,
+        [&] {
+            banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '%1' AND ID_ITEM = %2")
+                               .arg(kPedido)
+                               .arg(kItens));
+            form->digitarItem(kItens);
+        },
+        [&] { form->confirmarItem(); });
+    if (contar(banco.cn, contaItens) != kItens || mensagens.quantas > 0) {
+        std::fprintf(stderr, "o item %d não foi gravado\n", kItens);
+        return 1;
+    }
+    imprimir("OK do 300º item (BtOkItemClick)", item, "100 ms", 1);
+
+    // (b) The stored document shown again with its items.
+    const Tempos exibicao = medir(
+        kVezesExibicao, [] {},
+        [&] {
+            form->motor.GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
+                                                       digEmNf::CodPedido(kPedido));
+            form->motor.GravacaoCab().PMostraDadosCab();
+        });
+    imprimir("Exibição do cabeçalho com 300 itens (PMostraDadosCab)", exibicao, "500 ms", kItens);
+
+    // (c) The deletion of the whole document; each run deletes a copy of
+    // the document the form entered.
+    const auto colunas = [&](const QString& Tabela) {
+        TSQLQuery q(&banco.cn);
+        q.SQL() << QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                  "'%1' ORDER BY RDB$FIELD_POSITION")
+                       .arg(Tabela);
+        q.Open();
+        QStringList c;
+        for (; !q.Eof(); q.Next())
+            c << q.Fields(0).AsString();
+        return c;
+    };
+    const auto copia = [&](const QString& Tabela, const QString& De, const QString& Para) {
+        const QStringList c = colunas(Tabela);
+        QStringList valores = c;
+        valores[c.indexOf(QStringLiteral("CODPEDIDO"))] = QStringLiteral("'%1'").arg(Para);
+        banco.executar(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE CODPEDIDO = '%4'")
+                           .arg(Tabela, c.join(QLatin1Char(',')), valores.join(QLatin1Char(',')), De));
+    };
+    const QString modelo = QStringLiteral("00000999");
+    copia(QStringLiteral("PEDIDOC"), kPedido, modelo);
+    copia(QStringLiteral("PEDIDOI"), kPedido, modelo);
+    const Tempos exclusao = medir(
+        kVezesExclusao,
+        [&] {
+            banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '%1'").arg(kPedido));
+            banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(kPedido));
+            copia(QStringLiteral("PEDIDOC"), modelo, kPedido);
+            copia(QStringLiteral("PEDIDOI"), modelo, kPedido);
+            form = std::make_unique<Digitacao>(conexao);
+            form->motor.GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
+                                                       digEmNf::CodPedido(kPedido));
+            form->motor.Quadro().VoltaConsCab();
+        },
+        [&] { form->motor.Exclusao().PExcluiCab(true); });
+    if (contar(banco.cn, contaItens) != 0 || mensagens.quantas > 0) {
+        std::fprintf(stderr, "o documento não foi excluído (%d itens)\n", contar(banco.cn, contaItens));
+        return 1;
+    }
+    imprimir("Exclusão do documento de 300 itens (PExcluiCab)", exclusao, "3000 ms", kItens);
+
+    form.reset();
+    return 0;
+}
