@@ -57,16 +57,27 @@ void auditoria(TSQLConnection* Conexao, const QString& Tabela, const QString& Ch
 
 }  // namespace
 
-QString TExclusaoDigEmNf::colunaOperacao(const QString& Coluna) const
+void TExclusaoDigEmNf::integracaoItem(const TPedidoi& Item)
 {
-    // The operation's columns that its row model does not carry.
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM CDOPERC WHERE CODOPER = :PCODOPER");
-    q.ParamByName(QStringLiteral("PCODOPER")).SetAsString(m_.CdOperc ? m_.CdOperc->GetCodoper() : QString());
-    q.Open();
-    const QString valor = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    return valor;
+    m_.GravacaoItem().PGravaIntegracao(QStringLiteral("PEDIDOI"),
+                                       {{QStringLiteral("CODEMPRESA"), Item.GetCodempresa()},
+                                        {QStringLiteral("TIPOPEDIDO"), Item.GetTipopedido()},
+                                        {QStringLiteral("CODPEDIDO"), Item.GetCodpedido()},
+                                        {QStringLiteral("CODCLIENTE"), Item.GetCodcliente()},
+                                        {QStringLiteral("CODPROD"), Item.GetCodprod()},
+                                        {QStringLiteral("CODGRADE"), Item.GetCodgrade()},
+                                        {QStringLiteral("ID_ITEM"), Item.GetId_Item()}},
+                                       QStringLiteral("E"));
+}
+
+void TExclusaoDigEmNf::integracaoCabecalho(const TPedidoc& Cab)
+{
+    m_.GravacaoItem().PGravaIntegracao(QStringLiteral("PEDIDOC"),
+                                       {{QStringLiteral("CODEMPRESA"), Cab.GetCodempresa()},
+                                        {QStringLiteral("TIPOPEDIDO"), Cab.GetTipopedido()},
+                                        {QStringLiteral("CODPEDIDO"), Cab.GetCodpedido()},
+                                        {QStringLiteral("CODCLIENTE"), Cab.GetCodcliente()}},
+                                       QStringLiteral("E"));
 }
 
 void TExclusaoDigEmNf::voltaConsulta()
@@ -147,11 +158,12 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
               Item.GetCodempresa() + Item.GetTipopedido() + Item.GetCodpedido() + Item.GetCodcliente() +
                   Item.GetCodprod() + QString::number(Item.GetId_Item()));
     m_.GravacaoItem().PExcluiSeriaisDocumento(produto, TipoMovSerie, id);
+    integracaoItem(Item);
     excluiLinhasDoItem(Item);
     // The link of a future-delivery shipment to its sale.
     const QString tipo = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
     if ((tipo == QLatin1String("2") || tipo == QLatin1String("3")) &&
-        colunaOperacao(QStringLiteral("FATURAMENTOENTREGAFUTURA")) == QLatin1String("2")) {
+        m_.CdOperc->GetFaturamentoEntregaFutura() == 2) {
         try {
             TPedidoIRelacionadoDAO(cn).Excluir(-1, Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
                                                Item.GetCodprod(), Item.GetCodgrade(), Item.GetSequencia(),
@@ -161,7 +173,12 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
                             MensagemDe(e));
         }
     }
-    executa(cn,
+    excluiLinhaPedidoI(Item);
+}
+
+void TExclusaoDigEmNf::excluiLinhaPedidoI(const TPedidoi& Item)
+{
+    executa(m_.Conexao(),
             QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
                            " AND CODCLIENTE = :PC AND CODPROD = :PR AND CODGRADE = :PG AND ID_ITEM = :PI"),
             {{QStringLiteral("PE"), Item.GetCodempresa()},
@@ -188,7 +205,7 @@ void TExclusaoDigEmNf::excluiDocumento()
     const QString tipoMovSerie = entrada ? QStringLiteral("06") : k51;
 
     cn->ExecutarEmTransacao([&] {
-        if (colunaOperacao(QStringLiteral("NOTACREDITOICMS")) == QLatin1String("1") && m_.VendaAtual) {
+        if (m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() == 1 && m_.VendaAtual) {
             try {
                 executa(cn,
                         QStringLiteral("DELETE FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT"
@@ -222,6 +239,7 @@ void TExclusaoDigEmNf::excluiDocumento()
         executa(cn,
                 QStringLiteral("DELETE FROM PARCPEDC WHERE CODEMPRESA = :PE AND CODPEDIDO = :PP AND TIPOPEDIDO = '51'"),
                 {{QStringLiteral("PE"), cab.GetCodempresaorc()}, {QStringLiteral("PP"), cab.GetCodorc()}});
+        integracaoCabecalho(cab);
         m_.Servicos().PLiberaOrcamento();
         executa(cn,
                 QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
@@ -346,6 +364,7 @@ bool TExclusaoDigEmNf::FExcluiItem()
                          {QStringLiteral("PP"), v.Texto(QStringLiteral("CodPedido"))},
                          {QStringLiteral("PR"), produto},
                          {QStringLiteral("PI"), QString::number(m_.IdItemAtual)}});
+            integracaoItem(item);
             excluiLinhasDoItem(item);
             if (temVeiculo) {
                 try {
@@ -362,6 +381,7 @@ bool TExclusaoDigEmNf::FExcluiItem()
                                     MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
                 }
             }
+            excluiLinhaPedidoI(item);
         });
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a exclusão do item ") + item.GetCodprod() +
@@ -408,6 +428,7 @@ void TExclusaoDigEmNf::semItens()
         auditoria(cn, QStringLiteral("PEDIDOC"),
                   cab.GetCodempresa() + cab.GetTipopedido() + cab.GetCodpedido() + cab.GetCodcliente() +
                       QStringLiteral("V") + cab.GetCodvendedor());
+        integracaoCabecalho(cab);
         m_.Servicos().PLiberaOrcamento();
         executa(cn,
                 QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
