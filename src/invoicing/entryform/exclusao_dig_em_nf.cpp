@@ -395,6 +395,10 @@ bool TExclusaoDigEmNf::FExcluiItem()
         m_.VendaAtual->vItens->Remove(itemVenda);
     const int indice = static_cast<int>(linha - m_.PedidoI.cbegin());
     m_.PedidoI.removeAt(indice);
+    const QString gradeItem = item.GetCodgrade().left(4);
+    m_.MedidasItens.removeIf([&](const TMotorDigEmNf::TMedidaItem& M) {
+        return M.CodProd == item.GetCodprod() && M.CodGrade.left(4) == gradeItem && M.IdItem == item.GetId_Item();
+    });
 
     const double total = m_.ValorDocumento().PII_CalculaValorPedidoQ(
         sessaoAtual::codigoFilial(), k51, v.Texto(QStringLiteral("CodPedido")), true,

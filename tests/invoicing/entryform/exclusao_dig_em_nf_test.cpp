@@ -161,8 +161,12 @@ TEST_F(ExclusaoDigEmNf, ExcluiOItemMostrado)
     banco.executar(QStringLiteral("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))"));
     banco.executar(QStringLiteral("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')"));
     mostraItem(1);
+    motor->MedidasItens = {{QStringLiteral("000011"), QStringLiteral("0000"), 1, 2, 1, 1, 1},
+                           {QStringLiteral("000012"), QStringLiteral("0000"), 2, 3, 1, 1, 1}};
     dialogos.responder(true);
     EXPECT_TRUE(motor->Exclusao().FExcluiItem());
+    ASSERT_EQ(motor->MedidasItens.size(), 1);
+    EXPECT_EQ(motor->MedidasItens.first().IdItem, 2);
     EXPECT_EQ(dialogos.textos().value(0), QStringLiteral("Confirma exclusão?"));
     EXPECT_EQ(conta(QStringLiteral("PEDIDOI")), 2);
     EXPECT_EQ(conta(QStringLiteral("MVLOTES")), 0);
