@@ -80,6 +80,25 @@ void TExclusaoDigEmNf::integracaoCabecalho(const TPedidoc& Cab)
                                        QStringLiteral("E"));
 }
 
+// The header row with its audit and integration rows; the quote it came
+// from is released.
+void TExclusaoDigEmNf::excluiCabecalho(const TPedidoc& Cab)
+{
+    TSQLConnection* cn = m_.Conexao();
+    auditoria(cn, QStringLiteral("PEDIDOC"),
+              Cab.GetCodempresa() + Cab.GetTipopedido() + Cab.GetCodpedido() + Cab.GetCodcliente() +
+                  QStringLiteral("V") + Cab.GetCodvendedor());
+    integracaoCabecalho(Cab);
+    m_.Servicos().PLiberaOrcamento();
+    executa(cn,
+            QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
+                           " AND CODCLIENTE = :PC"),
+            {{QStringLiteral("PE"), Cab.GetCodempresa()},
+             {QStringLiteral("PT"), Cab.GetTipopedido()},
+             {QStringLiteral("PP"), Cab.GetCodpedido()},
+             {QStringLiteral("PC"), Cab.GetCodcliente()}});
+}
+
 void TExclusaoDigEmNf::voltaConsulta()
 {
     if (m_.PedidoSelecionado)
@@ -226,9 +245,6 @@ void TExclusaoDigEmNf::excluiDocumento()
                 {{QStringLiteral("PE"), cab.GetCodempresa()},
                  {QStringLiteral("PT"), m_.TipoMovSerieOperacao},
                  {QStringLiteral("PD"), cab.GetCodpedido()}});
-        auditoria(cn, QStringLiteral("PEDIDOC"),
-                  cab.GetCodempresa() + cab.GetTipopedido() + cab.GetCodpedido() + cab.GetCodcliente() +
-                      QStringLiteral("V") + cab.GetCodvendedor());
         // The DAV goes back to not billed unless the branch uses DAVs.
         if (m_.FVerificaUtilizacaoDAV(filial, cab.GetTipopedidoimportado(), cab.GetCodpedidoimportado()) &&
             TParametrosBO::get(cn)->RetornaParaDivEmp(filial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() == 0)
@@ -239,15 +255,7 @@ void TExclusaoDigEmNf::excluiDocumento()
         executa(cn,
                 QStringLiteral("DELETE FROM PARCPEDC WHERE CODEMPRESA = :PE AND CODPEDIDO = :PP AND TIPOPEDIDO = '51'"),
                 {{QStringLiteral("PE"), cab.GetCodempresaorc()}, {QStringLiteral("PP"), cab.GetCodorc()}});
-        integracaoCabecalho(cab);
-        m_.Servicos().PLiberaOrcamento();
-        executa(cn,
-                QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
-                               " AND CODCLIENTE = :PC"),
-                {{QStringLiteral("PE"), cab.GetCodempresa()},
-                 {QStringLiteral("PT"), cab.GetTipopedido()},
-                 {QStringLiteral("PP"), cab.GetCodpedido()},
-                 {QStringLiteral("PC"), cab.GetCodcliente()}});
+        excluiCabecalho(cab);
 
         const QList<QPair<QString, QString>> documento = {
             {QStringLiteral("PE"), filial}, {QStringLiteral("PT"), k51}, {QStringLiteral("PP"), pedido}};
@@ -429,18 +437,7 @@ void TExclusaoDigEmNf::semItens()
     TSQLConnection* cn = m_.Conexao();
     const TPedidoc cab = m_.PedidoC.value_or(TPedidoc());
     cn->ExecutarEmTransacao([&] {
-        auditoria(cn, QStringLiteral("PEDIDOC"),
-                  cab.GetCodempresa() + cab.GetTipopedido() + cab.GetCodpedido() + cab.GetCodcliente() +
-                      QStringLiteral("V") + cab.GetCodvendedor());
-        integracaoCabecalho(cab);
-        m_.Servicos().PLiberaOrcamento();
-        executa(cn,
-                QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
-                               " AND CODCLIENTE = :PC"),
-                {{QStringLiteral("PE"), cab.GetCodempresa()},
-                 {QStringLiteral("PT"), cab.GetTipopedido()},
-                 {QStringLiteral("PP"), cab.GetCodpedido()},
-                 {QStringLiteral("PC"), cab.GetCodcliente()}});
+        excluiCabecalho(cab);
     });
     // The clerk's order marks go in a transaction of their own.
     TClassControlePedido::LiberaRegistrosUsuario(sessaoAtual::nomeUsuario(), cn);

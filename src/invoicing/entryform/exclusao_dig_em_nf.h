@@ -37,6 +37,7 @@ private:
     // The integration rows of a deleted item or header.
     void integracaoItem(const TPedidoi& Item);
     void integracaoCabecalho(const TPedidoc& Cab);
+    void excluiCabecalho(const TPedidoc& Cab);
 
     TMotorDigEmNf& m_;
 };
