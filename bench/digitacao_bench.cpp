@@ -40,7 +40,7 @@ constexpr int kItens = 300;
 constexpr int kVezesItem = 7;
 constexpr int kVezesExibicao = 11;
 constexpr int kVezesExclusao = 5;
-const QString kPedido = QStringLiteral("00000151");
+QString kPedido;  // the number the header took
 
 struct Tempos {
     double mediana;
@@ -210,12 +210,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "o cabeçalho não foi gravado\n");
         return 1;
     }
+    kPedido = form->motor.PedidoC->GetCodpedido();
 
     // (a) The 299 items before, then the 300th typed, confirmed and taken
     // away again for the next run.
+    QElapsedTimer total;
+    total.start();
     for (int i = 1; i < kItens; ++i) {
         form->digitarItem(i);
         form->confirmarItem();
+        if (i % 50 == 0) {
+            std::fprintf(stderr, "%d itens em %.1f s\n", i, total.elapsed() / 1000.0);
+            std::fflush(stderr);
+        }
     }
     const QString contaItens = QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE CODPEDIDO = '%1'").arg(kPedido);
     if (contar(banco.cn, contaItens) != kItens - 1 || mensagens.quantas > 0) {

@@ -91,12 +91,10 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoI(const QString& CodEmpresa, cons
     QList<TPedidoi>& alvo = Destino ? *Destino : m_.PedidoI;
     alvo.clear();
     TPedidoiDaoImpl dao(m_.Conexao());
-    const auto itens = dao.RetornaItens(
+    // The rows and their free descriptions: the list needs no product.
+    alvo = dao.RetornaLinhas(
         digEmNf::CondicaoPedidoI({CodEmpresa, TipoPedido, Pedido, Cliente, Produto, Grade, Item, ProdutoAgrupado}),
         QStringLiteral("ID_ITEM"));
-    if (itens)
-        for (int i = 0; i < itens->Count(); ++i)
-            alvo.append(*itens->GetItem(i));
     return !alvo.isEmpty();
 }
 

@@ -33,6 +33,34 @@
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
 
+#include <QHash>
+
+namespace {
+
+// The descriptions of those products, by code, in reads of up to 500 codes.
+QHash<QString, QString> descricoesProdutos(TSQLConnection* Conexao, const QStringList& Codigos)
+{
+    QHash<QString, QString> descricoes;
+    constexpr int kPorLeitura = 500;
+    for (qsizetype inicio = 0; inicio < Codigos.size(); inicio += kPorLeitura) {
+        const QStringList parte = Codigos.mid(inicio, kPorLeitura);
+        QStringList marcas;
+        for (qsizetype n = 0; n < parte.size(); ++n)
+            marcas << QStringLiteral(":P%1").arg(n);
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT CODPROD, DESCRICAO FROM PRODUTO WHERE CODPROD IN (%1)")
+                       .arg(marcas.join(QLatin1Char(',')));
+        for (qsizetype n = 0; n < parte.size(); ++n)
+            q.ParamByName(QStringLiteral("P%1").arg(n)).SetAsString(parte.at(n));
+        for (q.Open(); !q.Eof(); q.Next())
+            descricoes.insert(q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                              q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    }
+    return descricoes;
+}
+
+}  // namespace
+
 TGravacaoItemDigEmNf::TGravacaoItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
 {
     // The rooms built so far; the others are connected as they come.
@@ -142,18 +170,21 @@ void TGravacaoItemDigEmNf::refazPedidoI()
         {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
          {QStringLiteral("TIPOPEDIDO"), gravacaoItem::TipoPedido},
          {QStringLiteral("CODPEDIDO"), texto(QStringLiteral("CodPedido"))}});
-    m_.PedidoI.clear();
+    m_.PedidoI = dao.RetornaLinhas(onde, QStringLiteral("ID_ITEM"));
     m_.LinhaPedidoI = -1;
-    if (auto itens = dao.RetornaItens(onde, QStringLiteral("ID_ITEM"))) {
-        for (TPedidoi* item : itens->Itens()) {
-            // The grid shows the item's free description when it has one.
-            const QString livre = item->GetDescricaoLivre().trimmed();
-            QString descricao = livre.isEmpty() && item->GetProduto() ? item->GetProduto()->GetDescricao() : livre;
-            item->SetDescricaoLivre(descricao.left(60));
-            m_.PedidoI.append(*item);
-            if (item->GetId_Item() == idItem)
-                m_.LinhaPedidoI = static_cast<int>(m_.PedidoI.size()) - 1;
-        }
+    // The grid shows the item's free description when it has one, else its
+    // product's: the descriptions of those products in one read.
+    QStringList semLivre;
+    for (const TPedidoi& item : std::as_const(m_.PedidoI))
+        if (item.GetDescricaoLivre().trimmed().isEmpty() && !semLivre.contains(item.GetCodprod()))
+            semLivre << item.GetCodprod();
+    const QHash<QString, QString> descricoes = descricoesProdutos(m_.Conexao(), semLivre);
+    for (int i = 0; i < m_.PedidoI.size(); ++i) {
+        TPedidoi& item = m_.PedidoI[i];
+        const QString livre = item.GetDescricaoLivre().trimmed();
+        item.SetDescricaoLivre((livre.isEmpty() ? descricoes.value(item.GetCodprod()) : livre).left(60));
+        if (item.GetId_Item() == idItem)
+            m_.LinhaPedidoI = i;
     }
     if (m_.LinhaPedidoI < 0 && !m_.PedidoI.isEmpty())
         m_.LinhaPedidoI = 0;

@@ -91,8 +91,7 @@ void TMotorDigEmNf::ligaSalas()
                                                           digEmNf::CodPedido(PedidoC->GetCodpedido()), {}, {}, {});
     };
 
-    // Printing the shown order (F9), after which the form is back in the header.
-    quadro.PImprimePedido = [this] { cabecalho_->PImprimePedido51(); };
+    // After printing the shown order the form is back in the header.
     cabecalho.FMudaDeOpcao = [this] { return itens_->FMudaDeOpcao(); };
 }
 

@@ -13,6 +13,8 @@
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
+#include <QHash>
+
 namespace {
 
 const char* const kDaoPedidoi = "TPedidoiDaoImpl";
@@ -110,6 +112,46 @@ std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItens(const TCondicaoSQL& W
     if (lista->Count() == 0)
         return nullptr;
     return lista;
+}
+
+QList<TPedidoi> TPedidoiDaoImpl::RetornaLinhas(const TCondicaoSQL& Where, const QString& Ordem)
+{
+    QList<TPedidoi> linhas;
+    Selecionar(Where, Ordem, [&](const db::TLeitorModelo& l) {
+        const std::unique_ptr<TPedidoi> item(l.Novo<TPedidoi>());
+        linhas.append(*item);
+        return true;
+    });
+    // The free descriptions, read once per order the rows belong to.
+    QHash<QString, QHash<QString, QString>> livres;  // by order, then by product and item
+    const auto chavePedido = [](const QString& Empresa, const QString& Tipo, const QString& Pedido) {
+        return Empresa + QLatin1Char('|') + Tipo + QLatin1Char('|') + Pedido;
+    };
+    const auto chaveItem = [](const QString& CodProd, int IdItem) {
+        return CodProd + QLatin1Char('|') + QString::number(IdItem);
+    };
+    for (TPedidoi& i : linhas) {
+        const QString pedido = chavePedido(i.GetCodempresa(), i.GetTipopedido(), i.GetCodpedido());
+        if (!livres.contains(pedido)) {
+            QHash<QString, QString>& doPedido = livres[pedido];
+            TSQLQuery& q = Consulta(QStringLiteral("SELECT CODPROD, ID_ITEM, DESCLIVRE FROM PRDNCAD WHERE "
+                                                   "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+                                                   "CODPEDIDO = :PCODPEDIDO"),
+                                    TCondicaoSQL({}, {{QStringLiteral("PCODEMPRESA"), i.GetCodempresa()},
+                                                      {QStringLiteral("PTIPOPEDIDO"), i.GetTipopedido()},
+                                                      {QStringLiteral("PCODPEDIDO"), i.GetCodpedido()}}));
+            for (q.Open(); !q.Eof(); q.Next()) {
+                const QString chave = chaveItem(q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                                                q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger());
+                if (!doPedido.contains(chave))
+                    doPedido.insert(chave, q.FieldByName(QStringLiteral("DESCLIVRE")).AsString());
+            }
+            q.Close();
+        }
+        if (!i.GetCodprod().isEmpty())
+            i.SetDescricaoLivre(livres.value(pedido).value(chaveItem(i.GetCodprod(), i.GetId_Item())));
+    }
+    return linhas;
 }
 
 std::unique_ptr<TPedidoi> TPedidoiDaoImpl::RetornaItem(const TCondicaoSQL& Where)

@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/itens/pedidoi.h"
 
+#include <QList>
 #include <QStringList>
 #include <memory>
 
@@ -25,6 +26,12 @@ public:
     // The current row of an open PEDIDOI query as a new item.
     std::unique_ptr<TPedidoi> MapeiaItem(TSQLQuery& Query);
     std::unique_ptr<TColPedidoi> RetornaItens(const TCondicaoSQL& Where, const QString& Ordem = {});
+    // The rows of the condition in that order as stored, each with the free
+    // description of its PRDNCAD row, for a list of items: neither the
+    // products nor the other related rows are read. One statement for the
+    // rows and one for the descriptions of each order they belong to;
+    // empty when no row matches.
+    QList<TPedidoi> RetornaLinhas(const TCondicaoSQL& Where, const QString& Ordem = {});
     std::unique_ptr<TPedidoi> RetornaItem(const TCondicaoSQL& Where);
     std::unique_ptr<TPedidoi> RetornaItemChave(const QString& Codempresa, const QString& Tipopedido,
                                                const QString& Codpedido, const QString& Codprod,
