@@ -160,8 +160,8 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
 // The items of the form's order again, the cursor on the item it was on.
 void TGravacaoItemDigEmNf::refazPedidoI()
 {
-    const int idItem = (m_.LinhaPedidoI >= 0 && m_.LinhaPedidoI < m_.PedidoI.size())
-                           ? m_.PedidoI.at(m_.LinhaPedidoI).GetId_Item()
+    const int idItem = (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
+                           ? m_.PedidoI.at(m_.PosicaoItem).GetId_Item()
                            : 0;
     TPedidoiDaoImpl dao(m_.Conexao());
     const TCondicaoSQL onde(
@@ -171,7 +171,7 @@ void TGravacaoItemDigEmNf::refazPedidoI()
          {QStringLiteral("TIPOPEDIDO"), gravacaoItem::TipoPedido},
          {QStringLiteral("CODPEDIDO"), texto(QStringLiteral("CodPedido"))}});
     m_.PedidoI = dao.RetornaLinhas(onde, QStringLiteral("ID_ITEM"));
-    m_.LinhaPedidoI = -1;
+    m_.PosicaoItem = -1;
     // The grid shows the item's free description when it has one, else its
     // product's: the descriptions of those products in one read.
     QStringList semLivre;
@@ -184,10 +184,10 @@ void TGravacaoItemDigEmNf::refazPedidoI()
         const QString livre = item.GetDescricaoLivre().trimmed();
         item.SetDescricaoLivre((livre.isEmpty() ? descricoes.value(item.GetCodprod()) : livre).left(60));
         if (item.GetId_Item() == idItem)
-            m_.LinhaPedidoI = i;
+            m_.PosicaoItem = i;
     }
-    if (m_.LinhaPedidoI < 0 && !m_.PedidoI.isEmpty())
-        m_.LinhaPedidoI = 0;
+    if (m_.PosicaoItem < 0 && !m_.PedidoI.isEmpty())
+        m_.PosicaoItem = 0;
     m_.Visao().AtualizarGrades();
 }
 
