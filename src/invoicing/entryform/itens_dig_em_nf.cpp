@@ -464,11 +464,8 @@ bool TItensDigEmNf::leItens()
                       {{QStringLiteral("CODEMPRESA"), sessaoAtual::codigoFilial()},
                        {QStringLiteral("CODPEDIDO"), pedidoDigitado()},
                        {QStringLiteral("CODCLIENTE"), m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed()}});
-    m_.PedidoI.clear();
-    auto itens = TPedidoiDaoImpl(m_.Conexao()).RetornaItens(onde, QStringLiteral("PEDIDOI.ID_ITEM"));
-    if (itens)
-        for (TPedidoi* item : itens->Itens())
-            m_.PedidoI.append(*item);
+    // The rows and their free descriptions: the list needs no product.
+    m_.PedidoI = TPedidoiDaoImpl(m_.Conexao()).RetornaLinhas(onde, QStringLiteral("PEDIDOI.ID_ITEM"));
     m_.PosicaoItem = 0;
     m_.Visao().AtualizarGrades();
     return !m_.PedidoI.isEmpty();
