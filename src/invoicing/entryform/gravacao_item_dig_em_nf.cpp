@@ -34,28 +34,25 @@
 #include "rotinas/rotinas_diarios.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
-// The descriptions of those products, by code, in reads of up to 500 codes.
-QHash<QString, QString> descricoesProdutos(TSQLConnection* Conexao, const QStringList& Codigos)
+// The descriptions of the products of an order's items, by code, in one read.
+QHash<QString, QString> descricoesProdutos(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                           const QString& TipoPedido, const QString& CodPedido)
 {
     QHash<QString, QString> descricoes;
-    constexpr int kPorLeitura = 500;
-    for (qsizetype inicio = 0; inicio < Codigos.size(); inicio += kPorLeitura) {
-        const QStringList parte = Codigos.mid(inicio, kPorLeitura);
-        QStringList marcas;
-        for (qsizetype n = 0; n < parte.size(); ++n)
-            marcas << QStringLiteral(":P%1").arg(n);
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT CODPROD, DESCRICAO FROM PRODUTO WHERE CODPROD IN (%1)")
-                       .arg(marcas.join(QLatin1Char(',')));
-        for (qsizetype n = 0; n < parte.size(); ++n)
-            q.ParamByName(QStringLiteral("P%1").arg(n)).SetAsString(parte.at(n));
-        for (q.Open(); !q.Eof(); q.Next())
-            descricoes.insert(q.FieldByName(QStringLiteral("CODPROD")).AsString(),
-                              q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    }
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT P.CODPROD, P.DESCRICAO FROM PRODUTO P WHERE P.CODPROD IN (SELECT I.CODPROD "
+                              "FROM PEDIDOI I WHERE I.CODEMPRESA = :PCODEMPRESA AND I.TIPOPEDIDO = :PTIPOPEDIDO "
+                              "AND I.CODPEDIDO = :PCODPEDIDO)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(CodPedido);
+    for (q.Open(); !q.Eof(); q.Next())
+        descricoes.insert(q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                          q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
     return descricoes;
 }
 
@@ -173,12 +170,14 @@ void TGravacaoItemDigEmNf::refazPedidoI()
     m_.PedidoI = dao.RetornaLinhas(onde, QStringLiteral("ID_ITEM"));
     m_.PosicaoItem = -1;
     // The grid shows the item's free description when it has one, else its
-    // product's: the descriptions of those products in one read.
-    QStringList semLivre;
-    for (const TPedidoi& item : std::as_const(m_.PedidoI))
-        if (item.GetDescricaoLivre().trimmed().isEmpty() && !semLivre.contains(item.GetCodprod()))
-            semLivre << item.GetCodprod();
-    const QHash<QString, QString> descricoes = descricoesProdutos(m_.Conexao(), semLivre);
+    // product's: the descriptions of the products in one read.
+    const bool semLivre = std::any_of(m_.PedidoI.cbegin(), m_.PedidoI.cend(), [](const TPedidoi& Item) {
+        return Item.GetDescricaoLivre().trimmed().isEmpty();
+    });
+    const QHash<QString, QString> descricoes =
+        semLivre ? descricoesProdutos(m_.Conexao(), ValoresLogin().FilialLogada, gravacaoItem::TipoPedido,
+                                      texto(QStringLiteral("CodPedido")))
+                 : QHash<QString, QString>();
     for (int i = 0; i < m_.PedidoI.size(); ++i) {
         TPedidoi& item = m_.PedidoI[i];
         const QString livre = item.GetDescricaoLivre().trimmed();

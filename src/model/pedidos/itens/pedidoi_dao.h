@@ -28,7 +28,8 @@ public:
     std::unique_ptr<TColPedidoi> RetornaItens(const TCondicaoSQL& Where, const QString& Ordem = {});
     // The rows of the condition in that order as stored, each with the free
     // description of its PRDNCAD row, for a list of items: neither the
-    // products nor the other related rows are read. One statement for the
+    // products (each item keeps the empty one a new item has) nor the other
+    // related rows are read. One statement for the
     // rows and one for the descriptions of each order they belong to;
     // empty when no row matches.
     QList<TPedidoi> RetornaLinhas(const TCondicaoSQL& Where, const QString& Ordem = {});

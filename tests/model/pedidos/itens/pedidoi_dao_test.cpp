@@ -111,6 +111,30 @@ TEST_F(PedidoiDao, CodigoPSemCadastroLeSuasDescricoesDoPrdncad)
                                         QStringLiteral("P00001"), 71));
 }
 
+// The list of items reads the rows with the free description of each one
+// (by product and item id, within its own order) and no product.
+TEST_F(PedidoiDao, LinhasComADescricaoLivreSemOProduto)
+{
+    linha("000123", "0000", 1, 1);
+    linha("000123", "0000", 2, 2);
+    linha("000123", "0000", 3, 3, "S");
+    banco.executar("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, DESCLIVRE) VALUES "
+                   "('01', '55', '00000009', '000123', 2, 'CAFÉ TORRADO EM GRÃOS')");
+    banco.executar("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, DESCLIVRE) VALUES "
+                   "('01', '55', '00000010', '000123', 1, 'DE OUTRO PEDIDO')");
+    TPedidoiDaoImpl dao(cn.get());
+    const QList<TPedidoi> linhas = dao.RetornaLinhas(
+        TCondicaoSQL(QStringLiteral("CODPEDIDO = :P AND CANCELADO = 'N'"), {{QStringLiteral("P"), "00000009"}}),
+        QStringLiteral("ID_ITEM"));
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].GetId_Item(), 1);
+    EXPECT_EQ(linhas[0].GetDescricaoLivre(), QString());
+    EXPECT_EQ(linhas[1].GetDescricaoLivre(), QStringLiteral("CAFÉ TORRADO EM GRÃOS"));
+    EXPECT_EQ(linhas[1].GetPrecounit(), 10);
+    EXPECT_EQ(linhas[1].GetProduto()->GetDescricao(), QString());  // the product is not read
+    EXPECT_TRUE(dao.RetornaLinhas(TCondicaoSQL(QStringLiteral("CODPEDIDO = 'NENHUM'"))).isEmpty());
+}
+
 TEST_F(PedidoiDao, ItensDoPedidoSegundoValidadeClienteEDav)
 {
     linha("000123", "0000", 1, 1);
