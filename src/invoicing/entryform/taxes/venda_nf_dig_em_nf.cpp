@@ -213,8 +213,10 @@ void TVendaNFDigEmNf::PAtualizaImpostosVendaNF(TVendaNF& Venda, bool RecarregaIt
         const TProduto* produto = item->GetProduto().get();
         if (!produto)
             continue;
+        // A grade stock without its COMPPROD row names no grade.
         QString grade = QStringLiteral("0000");
-        if (item->GetEstoqueVariacao() && estoqueDeGrade(produto->GetTipoEstoque()))
+        if (item->GetEstoqueVariacao() && estoqueDeGrade(produto->GetTipoEstoque())
+            && !item->GetEstoqueVariacao()->Codgrade().isEmpty())
             grade = item->GetEstoqueVariacao()->Codgrade();
         const TPedidoi* linha = cab && cab->GetItens()
                                     ? cab->GetItens()->RetornaItemProduto(produto->GetCodprod(), grade, item->GetIdItem())
