@@ -172,14 +172,13 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
 
 void TVendaNFDigEmNf::carregaDocumentosEspeciais(TVendaNF& Venda)
 {
-    // The place of service the order stored.
-    const auto temLugar = [](const TMunicipionfse* M) {
-        return M && !(M->GetUf().trimmed().isEmpty() && M->GetCodcidade().trimmed().isEmpty());
-    };
-    if (temLugar(Venda.vMunicipioNFSe.get()) || temLugar(m_.MunicipioNFSeCab.get()))
-        registroDetalhe::naoImplementada();
-    // Without a place, a branch of the Federal District renders elsewhere.
-    if (m_.UFEmpresa == QLatin1String("DF"))
+    // The place of service: the sale already holds the order's stored
+    // place (ConsultaDAV); the header shows and keeps it itself.
+    const TMunicipionfse* lugar = m_.MunicipioNFSeCab.get();
+    if (lugar && !(lugar->GetUf().trimmed().isEmpty() && lugar->GetCodcidade().trimmed().isEmpty()
+                   && lugar->GetDescricaoCidade().trimmed().isEmpty()))
+        m_.Visao().DefinirTexto(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("S"));
+    else if (m_.UFEmpresa == QLatin1String("DF"))
         m_.Visao().DefinirTexto(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("N"));
 
     // ICMS ST refund, restitution and apuration, ICMS OP crediting, the

@@ -22,10 +22,10 @@ class TVendaNF;
 // DAOs' and the special-document loaders' leave to the caller.
 //
 // The special documents whose data the form does not keep yet (returned
-// rows of return items, the stored place of service, ICMS ST refund,
-// restitution and apuration, ICMS OP crediting, freight annulment, ICMS
-// credit note) are skipped for a document without them and raise "Rotina
-// não implementada!" for one that carries them.
+// rows of return items, ICMS ST refund, restitution and apuration, ICMS OP
+// crediting, freight annulment, ICMS credit note) are skipped for a
+// document without them and raise "Rotina não implementada!" for one that
+// carries them.
 class TVendaNFDigEmNf {
 public:
     explicit TVendaNFDigEmNf(TMotorDigEmNf& Motor);
