@@ -249,10 +249,14 @@ bool TFaturamentoDigEmNf::fatura()
     if (!FValidaDataBaixaEstoque())
         return voltaCabecalho();
 
+    // The sale of the document is built when the header is shown; a
+    // document shown before it existed gets it here.
+    if (!m_.VendaAtual)
+        m_.VendaNF().PCarregaVendaNF(codPedido, true);
+    if (!m_.VendaAtual)
+        throw Exception(QStringLiteral("O pedido \"") + codPedido + QStringLiteral("\" não foi encontrado."));
     m_.DigitacaoEmissaoNfBO.reset();
     m_.DigitacaoEmissaoNfBO = m_.VendaNF().FCriaDocumentoImpostos();
-    if (!m_.VendaAtual)
-        throw Exception(QStringLiteral("O documento não pôde ser montado para o cálculo dos impostos."));
     TImpostoBO::getInstancia(m_.Conexao(), filial)->CalcularImpostos(*m_.VendaAtual, false);
 
     if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(

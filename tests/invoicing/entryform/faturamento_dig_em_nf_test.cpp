@@ -1,12 +1,31 @@
+#include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/formulario_fatura.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "itens_fixture.h"
+#include "model/estoque/movimento/estoque.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/ibpt_controller.h"
+#include "model/impostos/beneficios/codigo_beneficio_controller.h"
+#include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
+#include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/dav/documentos_dav.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/venda/venda_bo.h"
+#include "params/faturamento/cdoperc.h"
+#include "core/negocio/vinculos_cst_cfop.h"
+#include "refdata/cst_cfop_dao.h"
 #include "support/falha.h"
+#include "support/venda_impostos_teste.h"
 
 #include <gmock/gmock.h>
 
@@ -52,16 +71,21 @@ public:
     QStringList chamadas;
 };
 
-// A sale of product 000010 on saved order 000123 of branch "01", with one
-// item, shown in header consultation inside the cash period.
-class FaturamentoDigEmNf : public ItensDigEmNfTeste {
+// Order 00000001 of customer 00000001 on the sale operation "500" with
+// item 1 of product 000001 (goods, CST 000), its sale built for the tax
+// engine, shown in header consultation inside the cash period.
+class FaturamentoDigEmNf : public MotorDigEmNfTeste {
 public:
     using MotorDigEmNfTeste::motor;
     using MotorDigEmNfTeste::visao;
 
+    // Changes the operation of the document (and the engine's copy).
     void operacaoCom(const QString& Atribuicoes)
     {
-        banco.executar(QStringLiteral("UPDATE CDOPERC SET %1 WHERE CODOPER = '001'").arg(Atribuicoes));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET %1 WHERE CODOPER = '500'").arg(Atribuicoes));
+        if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
+            motor->CdOperc = std::move(*op);
+        motor->TpOperacaoAtual = motor->CdOperc->GetTpoperacao();
     }
     // The billing users' list, with the clerk "CAIX" logged in.
     void usuariosQueFaturam(const QString& Lista)
@@ -73,25 +97,93 @@ public:
 protected:
     void SetUp() override
     {
-        ItensDigEmNfTeste::SetUp();
-        documentoDeVenda();
-        item(QStringLiteral("000010"), 1);
+        MotorDigEmNfTeste::SetUp();
+        TSessao::destruirInstancia();
+        RegistrarDocumentosDav();
+        RegistrarVinculosCSTCFOP();
+        Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
+        TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+            return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+        });
+        cenario.operacao = {{QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
+                            {QStringLiteral("DEVVENDA"), QStringLiteral("'N'")},
+                            {QStringLiteral("DEVCMP"), QStringLiteral("'N'")},
+                            {QStringLiteral("INTCXA"), QStringLiteral("'0'")},
+                            {QStringLiteral("ICMS"), QStringLiteral("'S'")}};
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO) "
+                                      "VALUES ('01', 'SP', 'N') MATCHING (CODEMPRESA)"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '3') "
+                                      "MATCHING (CODEMPRESA)"));
+        vendaImpostos::gravarCadastros(banco, cenario);
+        vendaImpostos::ProdutoImpostos p;
+        p.produto = {{QStringLiteral("CODTRIBUT00"), QStringLiteral("'000'")}};
+        p.ncm = QStringLiteral("22011000");
+        vendaImpostos::gravarProduto(banco, p);
+        banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, TOTALPEDIDO, "
+                       "FATURADO) VALUES ('01', '51', '00000001', '00000001', '500', 20, 'N')");
         banco.executar("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-12-01', "
                        "'2026-12-31 23:59:59')");
-        visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("19/12/2026");
+        banco.executar("INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL) VALUES ('5102', 'VENDA', 0)");
+        banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+        ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        motor->UFEmpresa = QStringLiteral("SP");
+        motor->TpOperacaoAtual = QStringLiteral("2");
         motor->OpcaoCab = QStringLiteral("C");
+        motor->NivelAcesso = QStringLiteral("3");
+        for (const auto& [controle, valor] :
+             {std::pair{"CodPedido", "00000001"}, std::pair{"CodCliente", "00000001"}, std::pair{"CodOper", "500"},
+              std::pair{"CFOPCabec", "5102"}, std::pair{"DataPedido", "19/12/2026"}})
+            visao.textos[QLatin1String(controle)] = QLatin1String(valor);
+        visao.ocultos << QStringLiteral("GridPedidoI");
+        item();
+        mostraPedido();
     }
     void TearDown() override
     {
+        motor.reset();
+        TEmissorNFBO::destruirInstancia();
+        TVendaBC::destruirInstancia();
+        TItemBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
+        TImpostoBO::destruirInstancia();
+        TIBPTController::destruirInstancia();
+        TMotivoDesoneracaoController::destruirInstancia();
+        TCodigoBeneficioController::destruirInstancia();
+        TSessao::destruirInstancia();
+        RemoverDocumentosDav();
+        Registro<IVinculosCSTCFOP>::registrar(nullptr);
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
+        ValoresLogin() = TValoresLogin();
         relogio::fixar(QDateTime());
-        ItensDigEmNfTeste::TearDown();
+        MotorDigEmNfTeste::TearDown();
     }
 
-    // Clicks "&Faturar"; the failure text of a step that is not there yet,
-    // empty when the click ran to its end.
+    void item()
+    {
+        banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                       "SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, UNIDADESAIDA, CFOP, CODTRIBUT, ALIQICM, BASEICM, "
+                       "CANCELADO) VALUES ('01', '51', '00000001', '00000001', '000001', '0000', 1, 1, 2, 10, 'UN', "
+                       "'5102', '000', 18, 100, 'N')");
+    }
+    // The stored header and its items as the header display leaves them.
+    void mostraPedido()
+    {
+        using namespace digEmNf;
+        ASSERT_TRUE(motor->GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
+                                                          CodPedido(QStringLiteral("00000001"))));
+        motor->GravacaoCab().FMontaSqlPedidoI(QStringLiteral("01"), QStringLiteral("51"),
+                                              CodPedido(QStringLiteral("00000001")),
+                                              CodCliente(QStringLiteral("00000001")), CodProd(), CodGrade());
+        if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
+            motor->CdOperc = std::move(*op);
+        motor->VendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
+    }
     QString faturar()
     {
+        Registro<TAbreFormularioFatura>::Substituicao registrada([this]() -> IFormularioFatura& { return fatura; });
         try {
             motor->Faturamento().BtFatCabClick();
         } catch (const EMovanta& e) {
@@ -99,8 +191,11 @@ protected:
         }
         return {};
     }
-    bool botaoFaturarHabilitado() const { return visao.Habilitado(QStringLiteral("BtFatCab")); }
 
+    bool botaoFaturarHabilitado() const { return visao.Habilitado(QStringLiteral("BtFatCab")); }
+    bool faturaAberta() const { return fatura.chamadas.contains(QStringLiteral("Show")); }
+
+    vendaImpostos::CenarioImpostos cenario;
     FormularioFaturaFalso fatura;
     SessaoDeTeste caixa{QStringLiteral("01"), QStringLiteral("CAIX")};
 };
@@ -122,7 +217,6 @@ TEST_P(RecusaDoFaturamento, ParaAntesDosImpostos)
 {
     const CasoRecusa& caso = GetParam();
     caso.prepara(*this);
-    Registro<TAbreFormularioFatura>::Substituicao registrada([this]() -> IFormularioFatura& { return fatura; });
     EXPECT_EQ(faturar(), QString());
     if (*caso.mensagem)
         EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
@@ -145,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "para dar continuidade.",
                    "CodProd"},
         CasoRecusa{"JaFaturado", [](FaturamentoDigEmNf& t) { t.motor->PedidoC->SetFaturado(QStringLiteral("S")); },
-                   "O pedido \"000123\" já está faturado.", ""},
+                   "O pedido \"00000001\" já está faturado.", ""},
         CasoRecusa{"CreditoDeIcmsQuaseZero",
                    [](FaturamentoDigEmNf& t) {
                        t.operacaoCom(QStringLiteral("NOTACREDITOICMS = 1"));
@@ -166,8 +260,8 @@ TEST_F(FaturamentoDigEmNf, ForaDoPeriodoDoCaixaMostraOPeriodo)
     EXPECT_EQ(faturar(), QString());
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Informacao);
-    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
-    EXPECT_FALSE(motor->EmItens);
+    EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
+    EXPECT_FALSE(motor->DigitacaoEmissaoNfBO);
 }
 
 class CTeDaAnulacao : public FaturamentoDigEmNf, public ::testing::WithParamInterface<int> {};
@@ -180,17 +274,15 @@ TEST_P(CTeDaAnulacao, SessentaDiasNoMaximo)
     const QString recusa = QStringLiteral("O CT-e selecionado foi emitido há mais de 60 dias.");
     relogio::fixar(agora);
     operacaoCom(QStringLiteral("TPOPERACAO = 'B', NOTAANULACAOFRETE = 1"));
-    motor->TpOperacaoAtual = QStringLiteral("B");
     motor->NotaAnulada.Numero = QStringLiteral("123");
     motor->NotaAnulada.Serie = QStringLiteral("1");
     motor->NotaAnulada.DataEmissao = agora.addDays(-60).addSecs(-segundosAlem);
-    const QString falhou = faturar();
-    if (segundosAlem > 0) {
-        EXPECT_EQ(falhou, QString());
+    EXPECT_EQ(faturar(), QString());
+    if (segundosAlem > 0)
         EXPECT_THAT(dialogos.textos(), ElementsAre(recusa));
-    } else {
-        EXPECT_THAT(dialogos.textos(), Not(Contains(recusa)));
-    }
+    else
+        EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(faturaAberta(), segundosAlem == 0);
     EXPECT_TRUE(botaoFaturarHabilitado());
 }
 
@@ -206,11 +298,12 @@ TEST_P(UsuariosDoFaturamento, NomeEntreBarras)
     const auto [lista, recusado] = GetParam();
     const QString recusa = QStringLiteral("Este usuário não tem autorização para faturar NF's.");
     usuariosQueFaturam(QString::fromLatin1(lista));
-    faturar();
+    EXPECT_EQ(faturar(), QString());
     if (recusado)
         EXPECT_THAT(dialogos.textos(), ElementsAre(recusa));
     else
-        EXPECT_THAT(dialogos.textos(), Not(Contains(recusa)));
+        EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(faturaAberta(), !recusado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Listas, UsuariosDoFaturamento,
@@ -228,18 +321,19 @@ TEST_P(TipoDeVendaDesativado, ParaOuLimpa)
     banco.executar(QStringLiteral("UPDATE PARANF SET PERMITEALTERARTPVCLIENTE = %1").arg(permite));
     visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("02");
     visao.textos[QStringLiteral("MostraTipoVenda")] = QStringLiteral("02");
-    const QString falhou = faturar();
-    ASSERT_FALSE(dialogos.textos().isEmpty());
-    EXPECT_EQ(dialogos.textos().first(), QStringLiteral("Tipo de venda desativado."));
+    motor->VendaAtual->vCabecalho->SetCodtvenda(QStringLiteral("02"));
+    EXPECT_EQ(faturar(), QString());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Tipo de venda desativado.")));
+    EXPECT_EQ(faturaAberta(), permite != 1);
     if (permite == 1) {
-        EXPECT_EQ(falhou, QString());
         EXPECT_TRUE(motor->TipoVendaRecusado);
         EXPECT_EQ(visao.Texto(QStringLiteral("TipoVenda")), QStringLiteral("02"));
-        EXPECT_EQ(dialogos.textos().size(), 1);
+        EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodtvenda(), QStringLiteral("02"));
     } else {
         EXPECT_FALSE(motor->TipoVendaRecusado);
         EXPECT_EQ(visao.Texto(QStringLiteral("TipoVenda")), QString());
         EXPECT_EQ(visao.Texto(QStringLiteral("MostraTipoVenda")), QString());
+        EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodtvenda(), QString());
     }
     EXPECT_TRUE(botaoFaturarHabilitado());
 }
@@ -254,6 +348,49 @@ TEST_F(FaturamentoDigEmNf, RegraAindaAusenteNaoPassaEmSilencio)
     EXPECT_EQ(faturar(), QString::fromUtf8(kNaoImplementada));
     EXPECT_TRUE(botaoFaturarHabilitado());
     EXPECT_FALSE(motor->DigitacaoEmissaoNfBO);
+}
+
+// The checks passed, the issuing form gets the taxed document and is shown;
+// the entry form is back in header consultation with its OK disabled.
+TEST_F(FaturamentoDigEmNf, EntregaODocumentoTributadoAoFormularioDeFatura)
+{
+    EXPECT_EQ(faturar(), QString());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    ASSERT_TRUE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_EQ(fatura.documento, motor->DigitacaoEmissaoNfBO.get());
+    EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
+    ASSERT_TRUE(motor->VendaAtual && motor->VendaAtual->vItens);
+    ASSERT_EQ(motor->VendaAtual->vItens->Count(), 1);
+    const TICMS& icms = *motor->VendaAtual->vItens->GetItem(0)->GetImpostos()->GetICMS();
+    EXPECT_DOUBLE_EQ(icms.GetBase(), 20);
+    EXPECT_DOUBLE_EQ(icms.GetValor(), 3.6);
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtOkCab")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
+    EXPECT_FALSE(motor->EmItens);
+    EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
+}
+
+// With no issuing form registered every check still runs and the last
+// step says it is not there.
+TEST_F(FaturamentoDigEmNf, SemFormularioDeFaturaRegistrado)
+{
+    EXPECT_EQ(falha([this] { motor->Faturamento().BtFatCabClick(); }), QString::fromUtf8(kNaoImplementada));
+    EXPECT_TRUE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
+}
+
+// A complementary-value note without items is refused only once the taxes
+// were computed.
+TEST_F(FaturamentoDigEmNf, ComplementoDeValorSemItensRecusadoDepoisDosImpostos)
+{
+    operacaoCom(QStringLiteral("TPOPERACAO = 'C', NOTACOMPLEMENTOVALOR = 1"));
+    banco.executar("DELETE FROM PEDIDOI");
+    motor->PedidoI.clear();
+    EXPECT_EQ(faturar(), QString());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Neste pedido não há nenhum item.")));
+    EXPECT_TRUE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_THAT(fatura.chamadas, IsEmpty());
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
 }
 
 }  // namespace
