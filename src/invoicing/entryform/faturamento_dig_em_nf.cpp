@@ -206,9 +206,7 @@ bool TFaturamentoDigEmNf::fatura()
     if (!FValidaDescontoMaximoGrupo())
         return voltaCabecalho();
 
-    const bool ressarcimentoEscolhido = m_.VendaAtual && m_.VendaAtual->RessarcimentoST
-                                     && !m_.VendaAtual->RessarcimentoST->GetNumnfentrada().trimmed().isEmpty();
-    if (m_.TpOperacaoAtual == QLatin1String("C") && op.GetNfajusteicmsst() == 6 && !ressarcimentoEscolhido)
+    if (m_.TpOperacaoAtual == QLatin1String("C") && op.GetNfajusteicmsst() == 6 && !ressarcimentoEscolhido())
         return recusa(QStringLiteral(
             "Atenção. É necessário que seja informada uma nota fiscal de entrada para dar sequência no "
             "preenchimento desta nota. Utilize o botão de seleção de notas posicionado à direita do campo de CFOP "
@@ -302,6 +300,12 @@ bool TFaturamentoDigEmNf::fatura()
     }
 
     return abreFormularioFatura();
+}
+
+bool TFaturamentoDigEmNf::ressarcimentoEscolhido() const
+{
+    return m_.VendaAtual && m_.VendaAtual->RessarcimentoST
+        && !m_.VendaAtual->RessarcimentoST->GetNumnfentrada().trimmed().isEmpty();
 }
 
 bool TFaturamentoDigEmNf::usuarioPodeFaturar() const
@@ -406,6 +410,10 @@ bool TFaturamentoDigEmNf::abreFormularioFatura()
         cab->SetCodCidade_Local_Entrega(local.CodCidade);
     }
 
+    // The invoices of an ST refund's items come with the refund selection.
+    const TCdoperc& op = operacao();
+    if (eh(op.GetTpoperacao(), "C") && op.GetNfajusteicmsst() == 6 && ressarcimentoEscolhido())
+        registroDetalhe::naoImplementada();
     const auto& abre = Registro<TAbreFormularioFatura>::atual();
     if (!abre)
         registroDetalhe::naoImplementada();
@@ -440,11 +448,6 @@ void TFaturamentoDigEmNf::aplicaDocumentoEspecial(IFormularioFatura& Fatura)
         Fatura.SetDadosAdic(linhas);
     };
 
-    if (tp == QLatin1String("C") && op.GetNfajusteicmsst() == 6 && venda.RessarcimentoST
-        && !venda.RessarcimentoST->GetNumnfentrada().trimmed().isEmpty()) {
-        // The invoices of the refund's items come with the refund selection.
-        registroDetalhe::naoImplementada();
-    }
     if (tp == QLatin1String("A") && op.GetNfajusteicmsst() == 8)
         fixa(m_.ValorCreditoIcmsOp, QStringLiteral("Creditamento de ICMS OP - Parágrafo 10-A do art. 66 do RICMS "
                                                    "no valor de R$ ")

@@ -30,6 +30,8 @@ private:
     const TCdoperc& operacao() const;
     QString texto(const QString& Controle) const;
     bool usuarioPodeFaturar() const;
+    // An ST refund document has its entry invoice chosen.
+    bool ressarcimentoEscolhido() const;
     bool validaApuracaoST();
     bool validaDocumentoSemItens();
     bool validaLotesConsignacao();

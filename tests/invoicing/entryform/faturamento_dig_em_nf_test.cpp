@@ -394,3 +394,28 @@ TEST_F(FaturamentoDigEmNf, ComplementoDeValorSemItensRecusadoDepoisDosImpostos)
 }
 
 }  // namespace
+
+namespace {
+
+// A freight annulment fixes the invoice value at the CT-e's, closes it and
+// the freight choice, and names the CT-e in the additional data.
+TEST_F(FaturamentoDigEmNf, AnulacaoDeFreteFixaOValorDoCTe)
+{
+    relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)));
+    operacaoCom(QStringLiteral("TPOPERACAO = 'B', NOTAANULACAOFRETE = 1"));
+    motor->NotaAnulada = {QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("35261211222333000181570010000001231000001234"),
+                          QDateTime(QDate(2026, 11, 20), QTime(8, 30)), 150.5};
+    fatura.dadosAdic = QStringList{QStringLiteral("Linha anterior")};
+    EXPECT_EQ(faturar(), QString());
+    EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("VlrNota"),
+                                             QStringLiteral("DescontoPercExit"), QStringLiteral("Show")));
+    EXPECT_DOUBLE_EQ(fatura.vlrNota, 150.5);
+    EXPECT_TRUE(fatura.vlrNotaSomenteLeitura);
+    EXPECT_EQ(fatura.tipoFrete, 5);
+    EXPECT_THAT(fatura.dadosAdic,
+                ElementsAre(QStringLiteral("Linha anterior"),
+                            QStringLiteral("Referente ao CT-e número 123, série 1, chave "
+                                           "35261211222333000181570010000001231000001234, emitido em 20/11/26")));
+}
+
+}  // namespace
