@@ -201,7 +201,7 @@ public:
 
     // --- state: item section ---
     int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
-    int PosicaoItem = 0;         // the cursor of PedidoI
+    int PosicaoItem = 0;         // the cursor of PedidoI (the item grid's row); out of range: none
     bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
     bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
     bool RepeticaoRecusada = false;  // the clerk declined to repeat a product
@@ -215,7 +215,6 @@ public:
 
     // --- state: item save ---
     bool RetornaListaItens = false;  // a saved change goes back to the item list
-    int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
     // The serials chosen for the item being typed; absent while closed.
     std::optional<QList<TSerialSelecionado>> SeriaisSel;
 
@@ -258,6 +257,17 @@ public:
     bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
     bool AvisoImpressaoFatura = false;  // the issuing form warned about printing
     QString TextoTributosAproximados;   // approximate-tax text of the billed document
+
+    // --- state: measures ---
+    // The measures typed with F11, one entry per product, grade (first four
+    // characters) and the item they were first typed for.
+    struct TMedidaItem {
+        QString CodProd;
+        QString CodGrade;
+        int IdItem = 0;
+        double Pecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
+    };
+    QList<TMedidaItem> MedidasItens;
 
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);

@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -12,6 +13,7 @@
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
@@ -341,7 +343,7 @@ void TQuadroDigEmNf::BtIncCabClick()
     // No order is shown until the new one is saved.
     m_.PedidoC.reset();
     m_.PedidoI.clear();
-    LinhaItem = -1;
+    m_.PosicaoItem = -1;
     v.AtualizarGrades();
 }
 
@@ -469,7 +471,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
 void TQuadroDigEmNf::GridPedidoIDblClick()
 {
     m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-    if (LinhaItem < 0 || LinhaItem >= m_.PedidoI.size())
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
         return;
     if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
         mostraItem();
@@ -479,7 +481,7 @@ void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
 {
     if (Tecla == 13) {
         m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-        if (LinhaItem >= 0 && LinhaItem < m_.PedidoI.size())
+        if (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
             mostraItem();
     } else if (Tecla == 46) {
         PExcluiItemGrade();
@@ -490,9 +492,9 @@ void TQuadroDigEmNf::PExcluiItemGrade()
 {
     if (!(m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) || nivel() == QLatin1String("2"))
         return;
-    if (LinhaItem < 0 || LinhaItem >= m_.PedidoI.size())
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
         return;
-    const TPedidoi& linha = m_.PedidoI.at(LinhaItem);
+    const TPedidoi& linha = m_.PedidoI.at(m_.PosicaoItem);
     m_.IdItemAtual = linha.GetId_Item();
     bool excluido = false;
     if (linha.GetIdSeqKit() != 0) {
@@ -709,7 +711,7 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
 void TQuadroDigEmNf::mostraItem()
 {
     m_.ItemSelecionado = true;
-    const TPedidoi& item = m_.PedidoI.at(LinhaItem);
+    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
     m_.IdItemAtual = item.GetId_Item();
     if (Vizinhos.VoltaConsItem)
         Vizinhos.VoltaConsItem();
@@ -719,7 +721,7 @@ void TQuadroDigEmNf::PItemAnterior()
 {
     if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    LinhaItem = LinhaItem <= 0 || LinhaItem > m_.PedidoI.size() ? int(m_.PedidoI.size()) - 1 : LinhaItem - 1;
+    m_.PosicaoItem = m_.PosicaoItem <= 0 || m_.PosicaoItem > m_.PedidoI.size() ? int(m_.PedidoI.size()) - 1 : m_.PosicaoItem - 1;
     mostraItem();
 }
 
@@ -727,7 +729,7 @@ void TQuadroDigEmNf::PProximoItem()
 {
     if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    LinhaItem = LinhaItem < 0 || LinhaItem + 1 >= m_.PedidoI.size() ? 0 : LinhaItem + 1;
+    m_.PosicaoItem = m_.PosicaoItem < 0 || m_.PosicaoItem + 1 >= m_.PedidoI.size() ? 0 : m_.PosicaoItem + 1;
     mostraItem();
 }
 
@@ -920,11 +922,44 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
             return true;
         }
         break;
+    case 11:
+        return PInformaMedidas();
     default: break;
     }
     if (botao.isEmpty() || !v.Habilitado(botao) || !v.Visivel(botao))
         return false;
     v.Clicar(botao);
+    return true;
+}
+
+// F11: the measures of an item sold by the square or cubic metre. The
+// quantity becomes pieces x length x width x thickness when that is positive;
+// the values are kept for the product and grade.
+bool TQuadroDigEmNf::PInformaMedidas()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString produto = v.Texto(QStringLiteral("CodProd")).trimmed();
+    const QString unidade = v.Texto(QStringLiteral("Unidade")).trimmed().toUpper();
+    if (!emDigitacaoDeItem() || produto.isEmpty() ||
+        (unidade != QLatin1String("M2") && unidade != QLatin1String("M3")) ||
+        !parametros::FExibeTelaDeMedida(m_.Conexao()))
+        return false;
+    const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
+    auto guardada = std::find_if(m_.MedidasItens.begin(), m_.MedidasItens.end(), [&](const auto& M) {
+        return M.CodProd == produto && M.CodGrade == grade;
+    });
+    TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens.end()
+                                            ? *guardada
+                                            : TMotorDigEmNf::TMedidaItem{produto, grade, m_.IdItemAtual};
+    if (!TMotorDigEmNf::Dialogos().Medidas(medida.Pecas, medida.Comprimento, medida.Largura, medida.Espessura))
+        return true;
+    const double quantidade = medida.Pecas * medida.Comprimento * medida.Largura * medida.Espessura;
+    if (quantidade > 0)
+        v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
+    if (guardada != m_.MedidasItens.end())
+        *guardada = medida;
+    else
+        m_.MedidasItens.append(medida);
     return true;
 }
 
