@@ -486,6 +486,18 @@ void TFaturamentoDigEmNf::aplicaDocumentoEspecial(IFormularioFatura& Fatura)
 
 // --- checks of later topics ---------------------------------------------------
 
+bool TFaturamentoDigEmNf::existeLinha(const QString& Sql, const QString& CodEmpresa, const QString& TipoPedido,
+                                      const QString& CodPedido)
+{
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << Sql;
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.Open();
+    return !q.Eof();
+}
+
 bool TFaturamentoDigEmNf::FExisteVeiculoSemLocalEntrega()
 {
     auto* parametros = TParametrosBO::getInstancia(m_.Conexao());
@@ -493,13 +505,9 @@ bool TFaturamentoDigEmNf::FExisteVeiculoSemLocalEntrega()
         return false;
     if (!m_.LocalEntrega.Endereco.trimmed().isEmpty())
         return false;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOIVEICULO WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' "
-                              "AND CODPEDIDO = :P AND TRIM(TIPOOPERACAO) STARTING WITH '2'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")).trimmed());
-    q.Open();
-    return !q.Eof();
+    return existeLinha(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOIVEICULO I WHERE I.CODEMPRESA = :E AND "
+                                      "I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND TRIM(I.TIPOOPERACAO) STARTING WITH '2'"),
+                       sessaoAtual::codigoFilial(), QStringLiteral("51"), texto(QStringLiteral("CodPedido")).trimmed());
 }
 
 bool TFaturamentoDigEmNf::FInformaReceituarios()
@@ -507,14 +515,10 @@ bool TFaturamentoDigEmNf::FInformaReceituarios()
     const TCdoperc& op = operacao();
     if (eh(op.GetDevvenda(), "S") || eh(op.GetDevcmp(), "S"))
         return true;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI I JOIN PRODUTODETALHE D ON D.CODPROD = I.CODPROD "
-                              "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '51' AND I.CODPEDIDO = :P "
-                              "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND D.CONTROLERECEITUARIO = 'S'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
-    q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")).trimmed());
-    q.Open();
-    if (!q.Eof())
+    if (existeLinha(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI I JOIN PRODUTODETALHE D ON D.CODPROD = I.CODPROD "
+                                   "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P "
+                                   "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND D.CONTROLERECEITUARIO = 'S'"),
+                    sessaoAtual::codigoFilial(), QStringLiteral("51"), texto(QStringLiteral("CodPedido")).trimmed()))
         registroDetalhe::naoImplementada();
     return true;
 }
@@ -523,15 +527,10 @@ bool TFaturamentoDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const 
                                                const QString& CodPedido, const QString& DocPreVenda)
 {
     (void)DocPreVenda;
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                              "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P "
-                              "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND P.CONTROLELOTE = 'S'");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
-    q.Open();
-    if (!q.Eof())
+    if (existeLinha(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
+                                   "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P "
+                                   "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND P.CONTROLELOTE = 'S'"),
+                    CodEmpresa, TipoPedido, CodPedido))
         registroDetalhe::naoImplementada();
     return true;
 }

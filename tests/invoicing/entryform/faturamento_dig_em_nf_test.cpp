@@ -95,8 +95,22 @@ public:
     }
 
 protected:
+    // The process-wide business objects, which keep the connection they
+    // were made with: each test starts and ends without them.
+    static void liberaInstancias()
+    {
+        TEmissorNFBO::destruirInstancia();
+        TVendaBC::destruirInstancia();
+        TItemBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
+        TImpostoBO::destruirInstancia();
+        TIBPTController::destruirInstancia();
+        TMotivoDesoneracaoController::destruirInstancia();
+        TCodigoBeneficioController::destruirInstancia();
+    }
     void SetUp() override
     {
+        liberaInstancias();
         MotorDigEmNfTeste::SetUp();
         TSessao::destruirInstancia();
         RegistrarDocumentosDav();
@@ -144,14 +158,7 @@ protected:
     void TearDown() override
     {
         motor.reset();
-        TEmissorNFBO::destruirInstancia();
-        TVendaBC::destruirInstancia();
-        TItemBO::destruirInstancia();
-        TEstoqueBO::destruirInstancia();
-        TImpostoBO::destruirInstancia();
-        TIBPTController::destruirInstancia();
-        TMotivoDesoneracaoController::destruirInstancia();
-        TCodigoBeneficioController::destruirInstancia();
+        liberaInstancias();
         TSessao::destruirInstancia();
         RemoverDocumentosDav();
         Registro<IVinculosCSTCFOP>::registrar(nullptr);
