@@ -110,7 +110,9 @@ bool TFaturamentoDigEmNf::fatura()
     }
     v.Habilitar(QStringLiteral("BtFatCab"), false);
 
-    const TCdoperc& op = operacao();
+    // The operation as the click found it; saving the header below does
+    // not change it.
+    const TCdoperc op = operacao();
     const QString tpOperacao = op.GetTpoperacao().trimmed();
     if (tpOperacao == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1 && m_.OpcaoCab == QLatin1String("I"))
         m_.GravacaoCab().BtOkCabClick();
