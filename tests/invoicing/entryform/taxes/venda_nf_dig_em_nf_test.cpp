@@ -200,6 +200,37 @@ TEST_F(VendaNFDigEmNf, SegundaCargaSoAtualizaAVendaExistente)
     EXPECT_EQ(item.GetImpostos()->GetIPI()->GetAliquota(), 8);
 }
 
+// The data of special documents the form does not keep yet: a document
+// that carries it is refused rather than given a sale without it.
+TEST_F(VendaNFDigEmNf, DocumentoEspecialAindaNaoTratado)
+{
+    itemGravado();
+    const struct {
+        const char* tipo;
+        const char* colunas;
+    } casos[] = {
+        {"2", "DEVVENDA = 'S'"},           {"C", "NFAJUSTEICMSST = 6"},  {"C", "NFAJUSTEICMSST = 7"},
+        {"A", "NFAJUSTEICMSST = 8"},       {"B", "NOTAANULACAOFRETE = 1"}, {"D", "NFAPURACAOICMSST = 1"},
+        {"2", "NOTACREDITOICMS = 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.colunas);
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'N', NFAJUSTEICMSST = 0, NOTAANULACAOFRETE = 0, "
+                                      "NFAPURACAOICMSST = 0, NOTACREDITOICMS = 0, TPOPERACAO = '%1'")
+                           .arg(QLatin1String(c.tipo)));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(c.colunas)));
+        if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
+            motor->CdOperc = std::move(*op);
+        motor->VendaAtual.reset();
+        try {
+            vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
+            ADD_FAILURE() << "aceito";
+        } catch (const EMovanta& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Rotina não implementada!"));
+        }
+    }
+}
+
 TEST_F(VendaNFDigEmNf, SemPedidoNaoHaVenda)
 {
     vendaNF().PCarregaVendaNF(QStringLiteral("00000099"), true);
