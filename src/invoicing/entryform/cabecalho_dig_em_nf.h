@@ -48,7 +48,6 @@ public:
         std::function<void(bool Silencioso)> PExcluiCab;
         std::function<bool()> FMudaDeOpcao;
         std::function<bool()> LotesDoPedidoCompletos;
-        std::function<QString(const QString& CodCliente)> FValidaCadastrosNFe;
     };
     TAcoesCabecalho Acoes;
 

@@ -763,8 +763,7 @@ bool TCabecalhoDigEmNf::FValidaEmissaoNFe()
     }
     if (!m_.EmiteNFe)
         return true;
-    if (!Acoes.FValidaCadastrosNFe)
-        registroDetalhe::naoImplementada();
-    const QString problemas = Acoes.FValidaCadastrosNFe(m_.Visao().Texto(u"CodCliente"_s));
+    const QString problemas =
+        TValidacaoCadastrosNFe::FValidaCadastrosNFe(m_.Conexao(), filial(), m_.Visao().Texto(u"CodCliente"_s));
     return problemas.isEmpty() || recusa(problemas);
 }

@@ -129,4 +129,16 @@ public:
         (void)CodCliente;
         registroDetalhe::naoImplementada();
     }
+
+    // --- measures -------------------------------------------------------------
+    // "Medidas" (F11): pieces, length, width and thickness of an item sold by
+    // area or volume, the kept values offered; false when cancelled.
+    virtual bool Medidas(double& Pecas, double& Comprimento, double& Largura, double& Espessura)
+    {
+        (void)Pecas;
+        (void)Comprimento;
+        (void)Largura;
+        (void)Espessura;
+        registroDetalhe::naoImplementada();
+    }
 };

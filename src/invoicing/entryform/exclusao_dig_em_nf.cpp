@@ -57,16 +57,46 @@ void auditoria(TSQLConnection* Conexao, const QString& Tabela, const QString& Ch
 
 }  // namespace
 
-QString TExclusaoDigEmNf::colunaOperacao(const QString& Coluna) const
+void TExclusaoDigEmNf::integracaoItem(const TPedidoi& Item)
 {
-    // The operation's columns that its row model does not carry.
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM CDOPERC WHERE CODOPER = :PCODOPER");
-    q.ParamByName(QStringLiteral("PCODOPER")).SetAsString(m_.CdOperc ? m_.CdOperc->GetCodoper() : QString());
-    q.Open();
-    const QString valor = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    return valor;
+    m_.GravacaoItem().PGravaIntegracao(QStringLiteral("PEDIDOI"),
+                                       {{QStringLiteral("CODEMPRESA"), Item.GetCodempresa()},
+                                        {QStringLiteral("TIPOPEDIDO"), Item.GetTipopedido()},
+                                        {QStringLiteral("CODPEDIDO"), Item.GetCodpedido()},
+                                        {QStringLiteral("CODCLIENTE"), Item.GetCodcliente()},
+                                        {QStringLiteral("CODPROD"), Item.GetCodprod()},
+                                        {QStringLiteral("CODGRADE"), Item.GetCodgrade()},
+                                        {QStringLiteral("ID_ITEM"), Item.GetId_Item()}},
+                                       QStringLiteral("E"));
+}
+
+void TExclusaoDigEmNf::integracaoCabecalho(const TPedidoc& Cab)
+{
+    m_.GravacaoItem().PGravaIntegracao(QStringLiteral("PEDIDOC"),
+                                       {{QStringLiteral("CODEMPRESA"), Cab.GetCodempresa()},
+                                        {QStringLiteral("TIPOPEDIDO"), Cab.GetTipopedido()},
+                                        {QStringLiteral("CODPEDIDO"), Cab.GetCodpedido()},
+                                        {QStringLiteral("CODCLIENTE"), Cab.GetCodcliente()}},
+                                       QStringLiteral("E"));
+}
+
+// The header row with its audit and integration rows; the quote it came
+// from is released.
+void TExclusaoDigEmNf::excluiCabecalho(const TPedidoc& Cab)
+{
+    TSQLConnection* cn = m_.Conexao();
+    auditoria(cn, QStringLiteral("PEDIDOC"),
+              Cab.GetCodempresa() + Cab.GetTipopedido() + Cab.GetCodpedido() + Cab.GetCodcliente() +
+                  QStringLiteral("V") + Cab.GetCodvendedor());
+    integracaoCabecalho(Cab);
+    m_.Servicos().PLiberaOrcamento();
+    executa(cn,
+            QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
+                           " AND CODCLIENTE = :PC"),
+            {{QStringLiteral("PE"), Cab.GetCodempresa()},
+             {QStringLiteral("PT"), Cab.GetTipopedido()},
+             {QStringLiteral("PP"), Cab.GetCodpedido()},
+             {QStringLiteral("PC"), Cab.GetCodcliente()}});
 }
 
 void TExclusaoDigEmNf::voltaConsulta()
@@ -147,11 +177,12 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
               Item.GetCodempresa() + Item.GetTipopedido() + Item.GetCodpedido() + Item.GetCodcliente() +
                   Item.GetCodprod() + QString::number(Item.GetId_Item()));
     m_.GravacaoItem().PExcluiSeriaisDocumento(produto, TipoMovSerie, id);
+    integracaoItem(Item);
     excluiLinhasDoItem(Item);
     // The link of a future-delivery shipment to its sale.
     const QString tipo = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
     if ((tipo == QLatin1String("2") || tipo == QLatin1String("3")) &&
-        colunaOperacao(QStringLiteral("FATURAMENTOENTREGAFUTURA")) == QLatin1String("2")) {
+        m_.CdOperc->GetFaturamentoEntregaFutura() == 2) {
         try {
             TPedidoIRelacionadoDAO(cn).Excluir(-1, Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
                                                Item.GetCodprod(), Item.GetCodgrade(), Item.GetSequencia(),
@@ -161,7 +192,12 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
                             MensagemDe(e));
         }
     }
-    executa(cn,
+    excluiLinhaPedidoI(Item);
+}
+
+void TExclusaoDigEmNf::excluiLinhaPedidoI(const TPedidoi& Item)
+{
+    executa(m_.Conexao(),
             QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
                            " AND CODCLIENTE = :PC AND CODPROD = :PR AND CODGRADE = :PG AND ID_ITEM = :PI"),
             {{QStringLiteral("PE"), Item.GetCodempresa()},
@@ -188,7 +224,7 @@ void TExclusaoDigEmNf::excluiDocumento()
     const QString tipoMovSerie = entrada ? QStringLiteral("06") : k51;
 
     cn->ExecutarEmTransacao([&] {
-        if (colunaOperacao(QStringLiteral("NOTACREDITOICMS")) == QLatin1String("1") && m_.VendaAtual) {
+        if (m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() == 1 && m_.VendaAtual) {
             try {
                 executa(cn,
                         QStringLiteral("DELETE FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT"
@@ -209,9 +245,6 @@ void TExclusaoDigEmNf::excluiDocumento()
                 {{QStringLiteral("PE"), cab.GetCodempresa()},
                  {QStringLiteral("PT"), m_.TipoMovSerieOperacao},
                  {QStringLiteral("PD"), cab.GetCodpedido()}});
-        auditoria(cn, QStringLiteral("PEDIDOC"),
-                  cab.GetCodempresa() + cab.GetTipopedido() + cab.GetCodpedido() + cab.GetCodcliente() +
-                      QStringLiteral("V") + cab.GetCodvendedor());
         // The DAV goes back to not billed unless the branch uses DAVs.
         if (m_.FVerificaUtilizacaoDAV(filial, cab.GetTipopedidoimportado(), cab.GetCodpedidoimportado()) &&
             TParametrosBO::get(cn)->RetornaParaDivEmp(filial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() == 0)
@@ -222,14 +255,7 @@ void TExclusaoDigEmNf::excluiDocumento()
         executa(cn,
                 QStringLiteral("DELETE FROM PARCPEDC WHERE CODEMPRESA = :PE AND CODPEDIDO = :PP AND TIPOPEDIDO = '51'"),
                 {{QStringLiteral("PE"), cab.GetCodempresaorc()}, {QStringLiteral("PP"), cab.GetCodorc()}});
-        m_.Servicos().PLiberaOrcamento();
-        executa(cn,
-                QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
-                               " AND CODCLIENTE = :PC"),
-                {{QStringLiteral("PE"), cab.GetCodempresa()},
-                 {QStringLiteral("PT"), cab.GetTipopedido()},
-                 {QStringLiteral("PP"), cab.GetCodpedido()},
-                 {QStringLiteral("PC"), cab.GetCodcliente()}});
+        excluiCabecalho(cab);
 
         const QList<QPair<QString, QString>> documento = {
             {QStringLiteral("PE"), filial}, {QStringLiteral("PT"), k51}, {QStringLiteral("PP"), pedido}};
@@ -346,6 +372,7 @@ bool TExclusaoDigEmNf::FExcluiItem()
                          {QStringLiteral("PP"), v.Texto(QStringLiteral("CodPedido"))},
                          {QStringLiteral("PR"), produto},
                          {QStringLiteral("PI"), QString::number(m_.IdItemAtual)}});
+            integracaoItem(item);
             excluiLinhasDoItem(item);
             if (temVeiculo) {
                 try {
@@ -362,6 +389,7 @@ bool TExclusaoDigEmNf::FExcluiItem()
                                     MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
                 }
             }
+            excluiLinhaPedidoI(item);
         });
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a exclusão do item ") + item.GetCodprod() +
@@ -375,6 +403,10 @@ bool TExclusaoDigEmNf::FExcluiItem()
         m_.VendaAtual->vItens->Remove(itemVenda);
     const int indice = static_cast<int>(linha - m_.PedidoI.cbegin());
     m_.PedidoI.removeAt(indice);
+    const QString gradeItem = item.GetCodgrade().left(4);
+    m_.MedidasItens.removeIf([&](const TMotorDigEmNf::TMedidaItem& M) {
+        return M.CodProd == item.GetCodprod() && M.CodGrade.left(4) == gradeItem && M.IdItem == item.GetId_Item();
+    });
 
     const double total = m_.ValorDocumento().PII_CalculaValorPedidoQ(
         sessaoAtual::codigoFilial(), k51, v.Texto(QStringLiteral("CodPedido")), true,
@@ -405,17 +437,7 @@ void TExclusaoDigEmNf::semItens()
     TSQLConnection* cn = m_.Conexao();
     const TPedidoc cab = m_.PedidoC.value_or(TPedidoc());
     cn->ExecutarEmTransacao([&] {
-        auditoria(cn, QStringLiteral("PEDIDOC"),
-                  cab.GetCodempresa() + cab.GetTipopedido() + cab.GetCodpedido() + cab.GetCodcliente() +
-                      QStringLiteral("V") + cab.GetCodvendedor());
-        m_.Servicos().PLiberaOrcamento();
-        executa(cn,
-                QStringLiteral("DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"
-                               " AND CODCLIENTE = :PC"),
-                {{QStringLiteral("PE"), cab.GetCodempresa()},
-                 {QStringLiteral("PT"), cab.GetTipopedido()},
-                 {QStringLiteral("PP"), cab.GetCodpedido()},
-                 {QStringLiteral("PC"), cab.GetCodcliente()}});
+        excluiCabecalho(cab);
     });
     // The clerk's order marks go in a transaction of their own.
     TClassControlePedido::LiberaRegistrosUsuario(sessaoAtual::nomeUsuario(), cn);

@@ -3,6 +3,7 @@
 #include <QString>
 
 class TMotorDigEmNf;
+class TPedidoc;
 class TPedidoi;
 
 // Deleting the document the entry form shows, with everything its entry
@@ -27,12 +28,16 @@ private:
     bool podeExcluir(bool Silencioso);
     void excluiDocumento();
     void excluiItem(const TPedidoi& Item, const QString& TipoMovSerie);
+    void excluiLinhaPedidoI(const TPedidoi& Item);
     // The item's prescriptions and return links.
     void excluiLinhasDoItem(const TPedidoi& Item);
     void voltaConsulta();
     void recusaItem();
     void semItens();
-    QString colunaOperacao(const QString& Coluna) const;
+    // The integration rows of a deleted item or header.
+    void integracaoItem(const TPedidoi& Item);
+    void integracaoCabecalho(const TPedidoc& Cab);
+    void excluiCabecalho(const TPedidoc& Cab);
 
     TMotorDigEmNf& m_;
 };

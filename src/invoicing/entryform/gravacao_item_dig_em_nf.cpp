@@ -33,6 +33,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/operacoes_usuario.h"
 #include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"
 
 TGravacaoItemDigEmNf::TGravacaoItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
@@ -392,32 +393,50 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     else
         dao.Atualizar(r);
 
-    // The integration program learns of the item when the installation
-    // sends it the non-fiscal sales of the point of sale too.
-    const auto paracad = c.Paracad();
-    if (!paracad || paracad->GetUsarinteg() != QLatin1String("S") || !parametros::FIntegraPdvNaoFiscal(m_.Conexao()))
+    PGravaIntegracao(QStringLiteral("PEDIDOI"),
+                     {{QStringLiteral("CODEMPRESA"), r.GetCodempresa()},
+                      {QStringLiteral("TIPOPEDIDO"), r.GetTipopedido()},
+                      {QStringLiteral("CODPEDIDO"), r.GetCodpedido()},
+                      {QStringLiteral("CODCLIENTE"), r.GetCodcliente()},
+                      {QStringLiteral("CODPROD"), r.GetCodprod()},
+                      {QStringLiteral("CODGRADE"), r.GetCodgrade()},
+                      {QStringLiteral("ID_ITEM"), r.GetId_Item()}},
+                     Modo);
+}
+
+// The integration program learns of the row when the installation sends it
+// the non-fiscal sales of the point of sale too. The row is read by its key
+// (column names are this program's own, values bound) while it still exists.
+void TGravacaoItemDigEmNf::PGravaIntegracao(const QString& Tabela, const QList<QPair<QString, QVariant>>& Chave,
+                                            const QString& Acao)
+{
+    TSQLConnection* cn = m_.Conexao();
+    const auto paracad = TParametrosBO::get(cn)->RetornaParacad();
+    if (!paracad || paracad->GetUsarinteg() != QLatin1String("S") || !parametros::FIntegraPdvNaoFiscal(cn))
         return;
-    TSQLQuery origem(m_.Conexao());
-    origem.setObjectName(QStringLiteral("PedidoI"));
-    origem.SQL() << QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                                   "CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PROD AND CODGRADE = :G AND "
-                                   "ID_ITEM = :I");
-    origem.ParamByName(QStringLiteral("E")).SetAsString(r.GetCodempresa());
-    origem.ParamByName(QStringLiteral("T")).SetAsString(r.GetTipopedido());
-    origem.ParamByName(QStringLiteral("P")).SetAsString(r.GetCodpedido());
-    origem.ParamByName(QStringLiteral("C")).SetAsString(r.GetCodcliente());
-    origem.ParamByName(QStringLiteral("PROD")).SetAsString(r.GetCodprod());
-    origem.ParamByName(QStringLiteral("G")).SetAsString(r.GetCodgrade());
-    origem.ParamByName(QStringLiteral("I")).SetAsInteger(r.GetId_Item());
+    TSQLQuery origem(cn);
+    origem.setObjectName(Tabela);
+    QStringList condicoes;
+    QStringList valores;
+    for (const auto& [coluna, valor] : Chave) {
+        condicoes << coluna + QStringLiteral(" = :") + coluna;
+        valores << valor.toString();
+    }
+    origem.SQL() << QStringLiteral("SELECT * FROM ") + Tabela + QStringLiteral(" WHERE ") +
+                        condicoes.join(QStringLiteral(" AND "));
+    for (const auto& [coluna, valor] : Chave) {
+        if (valor.typeId() == QMetaType::Int)
+            origem.ParamByName(coluna).SetAsInteger(valor.toInt());
+        else
+            origem.ParamByName(coluna).SetAsString(valor.toString());
+    }
     origem.Open();
-    TSQLQuery destino(m_.Conexao());
+    TSQLQuery destino(cn);
     destino.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
                                     "CAMPO3, CAMPO4, CAMPO5)")
                   << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
                                     ":CAMPO4, :CAMPO5)");
-    const QStringList chave = {r.GetCodempresa(), r.GetTipopedido(), r.GetCodpedido(), r.GetCodcliente(),
-                               r.GetCodprod(),    r.GetCodgrade(),   QString::number(r.GetId_Item())};
-    PGravaMvInteg(QStringLiteral("PEDIDOI"), chave.join(QLatin1Char(';')), Modo, destino, origem);
+    PGravaMvInteg(Tabela, valores.join(QLatin1Char(';')), Acao, destino, origem);
 }
 
 // ST and FCP columns: only a return to a supplier, or an operation with

@@ -3,7 +3,10 @@
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "model/pedidos/itens/prdncad.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +81,10 @@ public:
     // appends; "A" edits the row of the item, or appends one when another
     // station deleted it.
     void PGravaCamposPedidoI(const QString& CodEmpresa, const QString& Modo, double QtdeUnidPadrao);
+    // The MVINTEG row of a document row (key columns and values, joined by
+    // ";"), when the installation integrates the point of sale's
+    // non-fiscal sales; nothing otherwise.
+    void PGravaIntegracao(const QString& Tabela, const QList<QPair<QString, QVariant>>& Chave, const QString& Acao);
     // Quantidade in the product's standard unit; CodProd may become the
     // product the conversion moves. A database error is shown and the
     // quantity comes back unchanged.

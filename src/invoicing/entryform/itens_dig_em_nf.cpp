@@ -1,4 +1,7 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
+#include "core/funcoes/registro.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/exclusao_dig_em_nf.h"
 
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
@@ -174,6 +177,15 @@ TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_uni
     // The frame's button set-ups.
     Dependencias.HabilitaOpcaoCab = [this] { m_.Quadro().HabilitaOpcaoCab(); };
     Dependencias.HabilitaOpcaoItem = [this](bool Focar) { m_.Quadro().HabilitaOpcaoItem(Focar); };
+    // Deleting and abandoning an item.
+    Dependencias.FExcluiItem = [this] { return m_.Exclusao().FExcluiItem(); };
+    Dependencias.PCancelaItem = [this] { m_.GravacaoItem().PCancelaItem(); };
+    // Kits and grades of products come with their own rooms; until then a
+    // document that has one stops here.
+    Dependencias.FAlteraKit = [] { registroDetalhe::naoImplementada(); };
+    Dependencias.FExcluiKit = [] { registroDetalhe::naoImplementada(); };
+    Dependencias.FIncluiItensKit = [](const QString&) -> bool { registroDetalhe::naoImplementada(); };
+    Dependencias.PMontaGrade = [](const QString&, int) { registroDetalhe::naoImplementada(); };
 }
 
 TItensDigEmNf::~TItensDigEmNf() = default;

@@ -66,6 +66,8 @@ void TMotorDigEmNf::ligaSalas()
 
     quadro.PExcluiCab = [this](bool Silencioso) { exclusao_->PExcluiCab(Silencioso); };
     quadro.FExcluiItem = [this] { return exclusao_->FExcluiItem(); };
+    quadro.PImprimePedido = [this] { cabecalho_->PImprimePedido51(); };
+    quadro.PMostraDescricaoLivre = [this] { gravacaoItem_->PAbreDescricaoLivre(); };
 
     auto& cabecalho = cabecalho_->Acoes;
     cabecalho.PExcluiCab = [this](bool Silencioso) { exclusao_->PExcluiCab(Silencioso); };

@@ -239,6 +239,17 @@ public:
     // The operation types the clerk may choose, by description.
     QList<std::shared_ptr<TCdoperc>> CdOpercLista;
 
+    // --- state: measures ---
+    // The measures typed with F11, one entry per product, grade (first four
+    // characters) and the item they were first typed for.
+    struct TMedidaItem {
+        QString CodProd;
+        QString CodGrade;
+        int IdItem = 0;
+        double Pecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
+    };
+    QList<TMedidaItem> MedidasItens;
+
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
     // PedidoI: the items of the selected header in the grid's order.

@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -12,6 +13,7 @@
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
@@ -920,11 +922,44 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
             return true;
         }
         break;
+    case 11:
+        return PInformaMedidas();
     default: break;
     }
     if (botao.isEmpty() || !v.Habilitado(botao) || !v.Visivel(botao))
         return false;
     v.Clicar(botao);
+    return true;
+}
+
+// F11: the measures of an item sold by the square or cubic metre. The
+// quantity becomes pieces x length x width x thickness when that is positive;
+// the values are kept for the product and grade.
+bool TQuadroDigEmNf::PInformaMedidas()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString produto = v.Texto(QStringLiteral("CodProd")).trimmed();
+    const QString unidade = v.Texto(QStringLiteral("Unidade")).trimmed().toUpper();
+    if (!emDigitacaoDeItem() || produto.isEmpty() ||
+        (unidade != QLatin1String("M2") && unidade != QLatin1String("M3")) ||
+        !parametros::FExibeTelaDeMedida(m_.Conexao()))
+        return false;
+    const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
+    auto guardada = std::find_if(m_.MedidasItens.begin(), m_.MedidasItens.end(), [&](const auto& M) {
+        return M.CodProd == produto && M.CodGrade == grade;
+    });
+    TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens.end()
+                                            ? *guardada
+                                            : TMotorDigEmNf::TMedidaItem{produto, grade, m_.IdItemAtual};
+    if (!TMotorDigEmNf::Dialogos().Medidas(medida.Pecas, medida.Comprimento, medida.Largura, medida.Espessura))
+        return true;
+    const double quantidade = medida.Pecas * medida.Comprimento * medida.Largura * medida.Espessura;
+    if (quantidade > 0)
+        v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
+    if (guardada != m_.MedidasItens.end())
+        *guardada = medida;
+    else
+        m_.MedidasItens.append(medida);
     return true;
 }
 

@@ -134,6 +134,7 @@ private:
     bool alteraPdvImportado() const;
     bool semItens();
     bool emDigitacaoDeItem() const;
+    bool PInformaMedidas();
     bool recusaItens(const QString& MsgFaturado) const;
     void navegaPedido(bool Proximo);
     void mostraItem();

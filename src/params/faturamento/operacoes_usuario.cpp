@@ -47,6 +47,14 @@ bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao)
     return !q.Eof() && q.Fields(0).AsString() == QLatin1String("S");
 }
 
+bool FExibeTelaDeMedida(TSQLConnection* Conexao)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 EXIBETELADEMEDIDA FROM PARANF");
+    q.Open();
+    return !q.Eof() && q.Fields(0).AsString() == QLatin1String("S");
+}
+
 QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const QString& Usuario)
 {
     QList<TOperacaoUsuario> r;

@@ -29,6 +29,9 @@ QStringList CodigosOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Us
 // the integration program (PARAINT.IMPPDVNAOFISCAL "S"); false for a
 // database without that table.
 bool FIntegraPdvNaoFiscal(TSQLConnection* Conexao);
+// Whether the entry form asks the measures of items sold by area or volume
+// (PARANF.EXIBETELADEMEDIDA "S").
+bool FExibeTelaDeMedida(TSQLConnection* Conexao);
 QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const QString& Usuario);
 // Detaches every operation type from the user, then attaches these codes.
 void GravaOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario, const QStringList& Codigos);

@@ -1,7 +1,9 @@
 #include "invoicing/entryform/cabecalho_teste.h"
 
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pedidos/parceiros/cliente.h"
 
 #include <gmock/gmock.h>
@@ -495,11 +497,13 @@ TEST_F(CabecalhoCFOPDestino, EmissaoDaNFe)
 {
     EXPECT_TRUE(cab().FValidaEmissaoNFe());
     motor->EmiteNFe = true;
+    EXPECT_THROW(cab().FValidaEmissaoNFe(), Exception);  // no NF-e builder registered
     QString cliente;
-    cab().Acoes.FValidaCadastrosNFe = [&cliente](const QString& CodCliente) {
-        cliente = CodCliente;
-        return QStringLiteral("Cliente sem endereço.");
-    };
+    Registro<TValidacaoCadastrosNFe>::Substituicao validacao(
+        [&cliente](TSQLConnection*, const QString&, const QString& CodCliente) {
+            cliente = CodCliente;
+            return QStringLiteral("Cliente sem endereço.");
+        });
     visao.textos["CodCliente"] = "00000001";
     EXPECT_FALSE(cab().FValidaEmissaoNFe());
     EXPECT_EQ(cliente, "00000001");
@@ -507,7 +511,7 @@ TEST_F(CabecalhoCFOPDestino, EmissaoDaNFe)
     EXPECT_EQ(dialogos.mensagens().first().texto,
               "Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\nCliente sem endereço.");
     EXPECT_EQ(dialogos.mensagens().first().titulo, "Operação Cancelada");
-    cab().Acoes.FValidaCadastrosNFe = [](const QString&) { return QString(); };
+    Registro<TValidacaoCadastrosNFe>::registrar([](TSQLConnection*, const QString&, const QString&) { return QString(); });
     EXPECT_TRUE(cab().FValidaEmissaoNFe());
 }
 

@@ -574,3 +574,61 @@ TEST(QuadroDigEmNfGrupos, ListaDeGruposDeTresCaracteres)
 }
 
 }  // namespace
+
+namespace {
+
+// The measures window answers with the values it is given plus these.
+class MedidasInformadas : public IDialogosDigEmNf {
+public:
+    bool Medidas(double& Pecas, double& Comprimento, double& Largura, double& Espessura) override
+    {
+        oferecidas << Pecas;
+        if (!aceitar)
+            return false;
+        Pecas = pecas;
+        Comprimento = 2;
+        Largura = 1.5;
+        Espessura = 1;
+        return true;
+    }
+    bool aceitar = true;
+    double pecas = 3;
+    QList<double> oferecidas;
+};
+
+}  // namespace
+
+// F11 on an item sold by the square metre: the quantity becomes the
+// product of the measures, kept per product and grade and offered again;
+// cancelled or zero measures keep the quantity typed.
+TEST_F(QuadroDigEmNf, MedidasDoItemPorF11)
+{
+    MedidasInformadas janela;
+    Registro<IDialogosDigEmNf>::Substituicao registro{&janela};
+    banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'S'");
+    motor->OpcaoItem = QStringLiteral("I");
+    motor->IdItemAtual = 7;
+    visao.DefinirTexto("CodProd", "000010");
+    visao.DefinirTexto("ComboGrade", "0001 - AZUL");
+    visao.DefinirTexto("Unidade", "UN");
+    visao.DefinirTexto("Quantidade", "1,000");
+    EXPECT_FALSE(quadro().TeclaFuncao(122));  // not sold by area or volume
+
+    visao.DefinirTexto("Unidade", "M2");
+    EXPECT_TRUE(quadro().TeclaFuncao(122));
+    EXPECT_EQ(visao.Texto("Quantidade"), "9,000");
+    ASSERT_EQ(motor->MedidasItens.size(), 1);
+    EXPECT_EQ(motor->MedidasItens.first().CodGrade, "0001");
+    EXPECT_EQ(motor->MedidasItens.first().IdItem, 7);
+
+    janela.pecas = 0;
+    EXPECT_TRUE(quadro().TeclaFuncao(122));
+    EXPECT_EQ(visao.Texto("Quantidade"), "9,000");
+    janela.aceitar = false;
+    EXPECT_TRUE(quadro().TeclaFuncao(122));
+    EXPECT_THAT(janela.oferecidas, ElementsAre(0, 3, 0));
+    EXPECT_EQ(motor->MedidasItens.size(), 1);
+
+    banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'");
+    EXPECT_FALSE(quadro().TeclaFuncao(122));
+}

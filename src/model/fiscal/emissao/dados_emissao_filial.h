@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class TSQLConnection;
@@ -25,4 +27,19 @@ public:
     // runs in production or homologation, also its CNAE, of 6 or 7
     // characters.
     static QString FValidaCadastrosNFSe(TSQLConnection* Conexao, const QString& CodEmpresa);
+};
+
+// The register gaps that would make the authority reject an NF-e of the
+// branch (CodEmpresa) for the customer (CodCliente), one hint a line; empty
+// when nothing needs fixing. Registered at start-up by the NF-e document
+// builder; without one, asking raises "Rotina não implementada!".
+struct TValidacaoCadastrosNFe
+    : FuncaoRegistrada<QString(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente)> {
+    static QString FValidaCadastrosNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente)
+    {
+        const auto& validacao = Registro<TValidacaoCadastrosNFe>::atual();
+        if (!validacao)
+            registroDetalhe::naoImplementada();
+        return validacao(Conexao, CodEmpresa, CodCliente);
+    }
 };
