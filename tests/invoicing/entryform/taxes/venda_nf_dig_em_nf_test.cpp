@@ -14,7 +14,6 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
-#include "model/pedidos/dav/documentos_dav.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda_bo.h"
@@ -38,7 +37,6 @@ protected:
     {
         MotorDigEmNfTeste::SetUp();
         TSessao::destruirInstancia();
-        RegistrarDocumentosDav();
         Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
         TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
             return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
@@ -72,15 +70,10 @@ protected:
     void TearDown() override
     {
         motor.reset();
-        TEmissorNFBO::destruirInstancia();
-        TVendaBC::destruirInstancia();
-        TItemBO::destruirInstancia();
         TEstoqueBO::destruirInstancia();
-        TImpostoBO::destruirInstancia();
         TMotivoDesoneracaoController::destruirInstancia();
         TCodigoBeneficioController::destruirInstancia();
         TSessao::destruirInstancia();
-        RemoverDocumentosDav();
         Registro<TParametrosBO::TFonteConexao>::registrar({});
         MotorDigEmNfTeste::TearDown();
     }
