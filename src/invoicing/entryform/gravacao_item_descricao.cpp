@@ -312,8 +312,8 @@ void TGravacaoItemDigEmNf::PCancelaItem()
     Contexto::chamar(operacoes_.PCamposNaoEnabledItem);
     v.Mostrar(QStringLiteral("Promocao"), false);
     Contexto::chamar(operacoes_.HabilitaOpcaoItem, true);
-    if (m_.LinhaPedidoI >= m_.PedidoI.size() && !m_.PedidoI.isEmpty())
-        m_.LinhaPedidoI = 0;
+    if (m_.PosicaoItem >= m_.PedidoI.size() && !m_.PedidoI.isEmpty())
+        m_.PosicaoItem = 0;
     static const QStringList modos = {QStringLiteral("I"), QStringLiteral("A"), QStringLiteral("E"),
                                       QStringLiteral("C")};
     if (modos.contains(modo))

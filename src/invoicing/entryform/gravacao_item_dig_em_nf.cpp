@@ -132,8 +132,8 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
 // The items of the form's order again, the cursor on the item it was on.
 void TGravacaoItemDigEmNf::refazPedidoI()
 {
-    const int idItem = (m_.LinhaPedidoI >= 0 && m_.LinhaPedidoI < m_.PedidoI.size())
-                           ? m_.PedidoI.at(m_.LinhaPedidoI).GetId_Item()
+    const int idItem = (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
+                           ? m_.PedidoI.at(m_.PosicaoItem).GetId_Item()
                            : 0;
     TPedidoiDaoImpl dao(m_.Conexao());
     const TCondicaoSQL onde(
@@ -143,7 +143,7 @@ void TGravacaoItemDigEmNf::refazPedidoI()
          {QStringLiteral("TIPOPEDIDO"), gravacaoItem::TipoPedido},
          {QStringLiteral("CODPEDIDO"), texto(QStringLiteral("CodPedido"))}});
     m_.PedidoI.clear();
-    m_.LinhaPedidoI = -1;
+    m_.PosicaoItem = -1;
     if (auto itens = dao.RetornaItens(onde, QStringLiteral("ID_ITEM"))) {
         for (TPedidoi* item : itens->Itens()) {
             // The grid shows the item's free description when it has one.
@@ -152,11 +152,11 @@ void TGravacaoItemDigEmNf::refazPedidoI()
             item->SetDescricaoLivre(descricao.left(60));
             m_.PedidoI.append(*item);
             if (item->GetId_Item() == idItem)
-                m_.LinhaPedidoI = static_cast<int>(m_.PedidoI.size()) - 1;
+                m_.PosicaoItem = static_cast<int>(m_.PedidoI.size()) - 1;
         }
     }
-    if (m_.LinhaPedidoI < 0 && !m_.PedidoI.isEmpty())
-        m_.LinhaPedidoI = 0;
+    if (m_.PosicaoItem < 0 && !m_.PedidoI.isEmpty())
+        m_.PosicaoItem = 0;
     m_.Visao().AtualizarGrades();
 }
 

@@ -200,7 +200,7 @@ public:
 
     // --- state: item section ---
     int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
-    int PosicaoItem = 0;         // the cursor of PedidoI
+    int PosicaoItem = 0;         // the cursor of PedidoI (the item grid's row); out of range: none
     bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
     bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
     bool RepeticaoRecusada = false;  // the clerk declined to repeat a product
@@ -214,7 +214,6 @@ public:
 
     // --- state: item save ---
     bool RetornaListaItens = false;  // a saved change goes back to the item list
-    int LinhaPedidoI = -1;           // the PedidoI row under the grid's cursor
     // The serials chosen for the item being typed; absent while closed.
     std::optional<QList<TSerialSelecionado>> SeriaisSel;
 

@@ -343,7 +343,7 @@ void TQuadroDigEmNf::BtIncCabClick()
     // No order is shown until the new one is saved.
     m_.PedidoC.reset();
     m_.PedidoI.clear();
-    LinhaItem = -1;
+    m_.PosicaoItem = -1;
     v.AtualizarGrades();
 }
 
@@ -471,7 +471,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
 void TQuadroDigEmNf::GridPedidoIDblClick()
 {
     m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-    if (LinhaItem < 0 || LinhaItem >= m_.PedidoI.size())
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
         return;
     if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
         mostraItem();
@@ -481,7 +481,7 @@ void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
 {
     if (Tecla == 13) {
         m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-        if (LinhaItem >= 0 && LinhaItem < m_.PedidoI.size())
+        if (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
             mostraItem();
     } else if (Tecla == 46) {
         PExcluiItemGrade();
@@ -492,9 +492,9 @@ void TQuadroDigEmNf::PExcluiItemGrade()
 {
     if (!(m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) || nivel() == QLatin1String("2"))
         return;
-    if (LinhaItem < 0 || LinhaItem >= m_.PedidoI.size())
+    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
         return;
-    const TPedidoi& linha = m_.PedidoI.at(LinhaItem);
+    const TPedidoi& linha = m_.PedidoI.at(m_.PosicaoItem);
     m_.IdItemAtual = linha.GetId_Item();
     bool excluido = false;
     if (linha.GetIdSeqKit() != 0) {
@@ -711,7 +711,7 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
 void TQuadroDigEmNf::mostraItem()
 {
     m_.ItemSelecionado = true;
-    const TPedidoi& item = m_.PedidoI.at(LinhaItem);
+    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
     m_.IdItemAtual = item.GetId_Item();
     if (Vizinhos.VoltaConsItem)
         Vizinhos.VoltaConsItem();
@@ -721,7 +721,7 @@ void TQuadroDigEmNf::PItemAnterior()
 {
     if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    LinhaItem = LinhaItem <= 0 || LinhaItem > m_.PedidoI.size() ? int(m_.PedidoI.size()) - 1 : LinhaItem - 1;
+    m_.PosicaoItem = m_.PosicaoItem <= 0 || m_.PosicaoItem > m_.PedidoI.size() ? int(m_.PedidoI.size()) - 1 : m_.PosicaoItem - 1;
     mostraItem();
 }
 
@@ -729,7 +729,7 @@ void TQuadroDigEmNf::PProximoItem()
 {
     if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    LinhaItem = LinhaItem < 0 || LinhaItem + 1 >= m_.PedidoI.size() ? 0 : LinhaItem + 1;
+    m_.PosicaoItem = m_.PosicaoItem < 0 || m_.PosicaoItem + 1 >= m_.PedidoI.size() ? 0 : m_.PosicaoItem + 1;
     mostraItem();
 }
 

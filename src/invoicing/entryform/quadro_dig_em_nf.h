@@ -113,8 +113,6 @@ public:
     // Esc, once the screen closed whatever list was dropped.
     TResultadoEsc TeclaEsc();
 
-    // The current item's row index in PedidoI; -1 none.
-    int LinhaItem = -1;
     // The header grid's row (the order chosen in the search).
     int LinhaPedido = -1;
     // The order was taken from the header grid.

@@ -35,14 +35,14 @@ TEST_F(BotaoOkItem, RefazListaDeItensNoMesmoItem)
         item.SetId_Item(id);
         motor->PedidoI.append(item);
     }
-    motor->LinhaPedidoI = 1;  // the cursor on item 2
+    motor->PosicaoItem = 1;  // the cursor on item 2
     motor->IdItemAtual = 3;
     painel({{"EdtCodFCI", "12345678-1234-1234-1234-123456789012"}});
 
     clicarOk();
 
     ASSERT_EQ(motor->PedidoI.size(), 3);
-    EXPECT_EQ(motor->PedidoI.at(motor->LinhaPedidoI).GetId_Item(), 2);
+    EXPECT_EQ(motor->PedidoI.at(motor->PosicaoItem).GetId_Item(), 2);
     EXPECT_EQ(motor->PedidoI.at(0).GetDescricaoLivre(), QStringLiteral("CANETA AZUL"));
     EXPECT_EQ(motor->PedidoI.at(1).GetDescricaoLivre().size(), 60);
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("GBCab")));

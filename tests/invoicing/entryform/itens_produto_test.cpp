@@ -173,7 +173,10 @@ TEST_F(ItensProduto, ProdutoRepetidoNaInclusao)
     item(QStringLiteral("000010"), 4);
     inclusao();
     int inclusoes = 0;
-    visao.Cliques[QStringLiteral("BtIncItem")] = [&] { ++inclusoes; };
+    visao.Cliques[QStringLiteral("BtIncItem")] = [&] {
+        ++inclusoes;
+        modo(QStringLiteral("I"));
+    };
     dialogos.responder(false);
     EXPECT_FALSE(digitaProduto(QStringLiteral("000010")));
     EXPECT_TRUE(motor->RepeticaoRecusada);

@@ -352,18 +352,19 @@ TEST_F(QuadroDigEmNf, NavegacaoEntreItensDaVolta)
         i.SetId_Item(id);
         motor->PedidoI << i;
     }
-    quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 1);
+    motor->PosicaoItem = 0;  // the first item is shown
     quadro().PItemAnterior();
     EXPECT_EQ(motor->IdItemAtual, 3);
     quadro().PProximoItem();
     EXPECT_EQ(motor->IdItemAtual, 1);
+    quadro().PProximoItem();
+    EXPECT_EQ(motor->IdItemAtual, 2);
     EXPECT_TRUE(motor->ItemSelecionado);
     EXPECT_EQ(chamadas.count("VoltaConsItem"), 3);
 
     motor->OpcaoItem = QStringLiteral("I");
     quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 1);
+    EXPECT_EQ(motor->IdItemAtual, 2);
 }
 
 // Starting an item inclusion: the item mode "I" goes to the item room;
@@ -536,7 +537,7 @@ TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
 {
     quadro().Vizinhos.FExcluiItem = [this] {
         chamadas << "FExcluiItem:" + QString::number(motor->IdItemAtual);
-        motor->PedidoI.removeAt(quadro().LinhaItem);
+        motor->PedidoI.removeAt(motor->PosicaoItem);
         return true;
     };
     quadro().Vizinhos.FExcluiKit = [this](bool ComLog) {
@@ -548,7 +549,7 @@ TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
     kit.SetId_Item(5);
     kit.SetIdSeqKit(1);
     motor->PedidoI << solto << kit;
-    quadro().LinhaItem = 0;
+    motor->PosicaoItem = 0;
 
     motor->OpcaoCab = QStringLiteral("C");
     quadro().GridPedidoIKeyDown(46);

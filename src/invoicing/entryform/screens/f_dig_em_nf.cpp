@@ -512,7 +512,7 @@ void TFDigEmNf::ligarBotoes()
         protegido([&q] { q.GridPedidoCDblClick(); });
     });
     connect(gridPedidoI_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
-        q.LinhaItem = Indice.row();
+        motor_->PosicaoItem = Indice.row();
         protegido([&q] { q.GridPedidoIDblClick(); });
     });
 }
@@ -732,7 +732,7 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
     }
     const int tecla = motor_->UltimaTecla;
     if (focusWidget() == gridPedidoI_ && (tecla == VK_RETURN || tecla == 46)) {
-        motor_->Quadro().LinhaItem = gridPedidoI_->currentIndex().row();
+        motor_->PosicaoItem = gridPedidoI_->currentIndex().row();
         protegido([this, tecla] { motor_->Quadro().GridPedidoIKeyDown(tecla); });
         return true;
     }
