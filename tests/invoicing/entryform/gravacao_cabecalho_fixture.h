@@ -3,11 +3,6 @@
 #include "access/sessao.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
-#include "model/fiscal/emissao/emissor_nf_bo.h"
-#include "model/impostos/motor/imposto_bo.h"
-#include "model/pedidos/dav/documentos_dav.h"
-#include "model/pedidos/itens/item_bo.h"
-#include "model/pedidos/venda/venda_bo.h"
 #include "motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -41,18 +36,10 @@ protected:
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         Registro<ISessaoAtual>::registrar(&sessao);
         motor->UFEmpresa = QStringLiteral("SP");
-        // The shown document's sale is read through the DAV documents the
-        // program registers at start-up.
-        RegistrarDocumentosDav();
     }
     void TearDown() override
     {
         motor.reset();
-        RemoverDocumentosDav();
-        TEmissorNFBO::destruirInstancia();
-        TImpostoBO::destruirInstancia();
-        TVendaBC::destruirInstancia();
-        TItemBO::destruirInstancia();
         TSessao::destruirInstancia();
         Registro<ISessaoAtual>::registrar(&sessao);
         Registro<TParametrosBO::TFonteConexao>::registrar({});

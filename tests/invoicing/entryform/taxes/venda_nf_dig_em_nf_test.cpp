@@ -14,7 +14,6 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
-#include "model/pedidos/dav/documentos_dav.h"
 #include "model/pedidos/itens/item_variacao_estoque.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda_bo.h"
@@ -38,7 +37,6 @@ protected:
     {
         MotorDigEmNfTeste::SetUp();
         TSessao::destruirInstancia();
-        RegistrarDocumentosDav();
         Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
         TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
             return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
@@ -72,15 +70,10 @@ protected:
     void TearDown() override
     {
         motor.reset();
-        TEmissorNFBO::destruirInstancia();
-        TVendaBC::destruirInstancia();
-        TItemBO::destruirInstancia();
         TEstoqueBO::destruirInstancia();
-        TImpostoBO::destruirInstancia();
         TMotivoDesoneracaoController::destruirInstancia();
         TCodigoBeneficioController::destruirInstancia();
         TSessao::destruirInstancia();
-        RemoverDocumentosDav();
         Registro<TParametrosBO::TFonteConexao>::registrar({});
         MotorDigEmNfTeste::TearDown();
     }
@@ -198,6 +191,37 @@ TEST_F(VendaNFDigEmNf, SegundaCargaSoAtualizaAVendaExistente)
     TItem& item = primeiroItem();
     EXPECT_EQ(item.GetPrecoVenda(), 25);
     EXPECT_EQ(item.GetImpostos()->GetIPI()->GetAliquota(), 8);
+}
+
+// The data of special documents the form does not keep yet: a document
+// that carries it is refused rather than given a sale without it.
+TEST_F(VendaNFDigEmNf, DocumentoEspecialAindaNaoTratado)
+{
+    itemGravado();
+    const struct {
+        const char* tipo;
+        const char* colunas;
+    } casos[] = {
+        {"2", "DEVVENDA = 'S'"},           {"C", "NFAJUSTEICMSST = 6"},  {"C", "NFAJUSTEICMSST = 7"},
+        {"A", "NFAJUSTEICMSST = 8"},       {"B", "NOTAANULACAOFRETE = 1"}, {"D", "NFAPURACAOICMSST = 1"},
+        {"2", "NOTACREDITOICMS = 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.colunas);
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'N', NFAJUSTEICMSST = 0, NOTAANULACAOFRETE = 0, "
+                                      "NFAPURACAOICMSST = 0, NOTACREDITOICMS = 0, TPOPERACAO = '%1'")
+                           .arg(QLatin1String(c.tipo)));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(c.colunas)));
+        if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
+            motor->CdOperc = std::move(*op);
+        motor->VendaAtual.reset();
+        try {
+            vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
+            ADD_FAILURE() << "aceito";
+        } catch (const EMovanta& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Rotina não implementada!"));
+        }
+    }
 }
 
 TEST_F(VendaNFDigEmNf, SemPedidoNaoHaVenda)
