@@ -17,7 +17,6 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/ressarcimento/nfsaidc_credito_icms.h"
 #include "model/impostos/tributos/imposto.h"
-#include "model/pedidos/dav/documentos_dav.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/venda/venda_bo.h"
@@ -113,7 +112,6 @@ protected:
         liberaInstancias();
         MotorDigEmNfTeste::SetUp();
         TSessao::destruirInstancia();
-        RegistrarDocumentosDav();
         RegistrarVinculosCSTCFOP();
         Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
         TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
@@ -160,7 +158,6 @@ protected:
         motor.reset();
         liberaInstancias();
         TSessao::destruirInstancia();
-        RemoverDocumentosDav();
         Registro<IVinculosCSTCFOP>::registrar(nullptr);
         Registro<TParametrosBO::TFonteConexao>::registrar({});
         ValoresLogin() = TValoresLogin();
