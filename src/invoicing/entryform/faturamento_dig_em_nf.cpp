@@ -164,7 +164,7 @@ bool TFaturamentoDigEmNf::fatura()
         m_.Itens().VoltaConsItem();
     }
 
-    if (!eh(op.GetIntcxa(), "1") && !m_.Cabecalho().FDataNoPeriodoCaixa(texto(QStringLiteral("DataPedido")))) {
+    if (!eh(op.GetIntcxa(), "1") && !m_.Cabecalho().FDataNoPeriodoCaixa(ValoresLogin().DataMovimento)) {
         PMostraMensagemPeriodoCaixa(QString());
         return voltaCabecalho();
     }

@@ -257,10 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Este usuário não tem autorização para faturar NF's.", ""}),
     [](const ::testing::TestParamInfo<CasoRecusa>& Info) { return std::string(Info.param.nome); });
 
-// The clerk out of the cash period is told the period and nothing else runs.
+// A movement date out of the cash period is told with the period and
+// nothing else runs.
 TEST_F(FaturamentoDigEmNf, ForaDoPeriodoDoCaixaMostraOPeriodo)
 {
-    visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("05/01/2027");
+    ValoresLogin().DataMovimento = QStringLiteral("05/01/2027");
     EXPECT_EQ(faturar(), QString());
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Informacao);
