@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QString>
+
 class TMotorDigEmNf;
+class TCdoperc;
+class IFormularioFatura;
 
 // The billing start of the entry form: the checks of the header, the items,
 // the operation and the parameters, the taxes of every item and the hand-over
 // of the taxed document to the issuing form. Writes nothing but what its
 // steps name (prescriptions, a cleared sale type).
+//
+// A check that refuses shows its message and returns the form to header
+// consultation; the button BtFatCab is enabled again however the click ends.
 class TFaturamentoDigEmNf {
 public:
     explicit TFaturamentoDigEmNf(TMotorDigEmNf& Motor);
@@ -15,5 +22,42 @@ public:
     void BtFatCabClick();
 
 private:
+    // The run itself; true when the issuing form was opened.
+    bool fatura();
+    // Shows Mensagem as a warning and returns to header consultation.
+    bool recusa(const QString& Mensagem);
+    bool voltaCabecalho();
+    const TCdoperc& operacao() const;
+    QString texto(const QString& Controle) const;
+    bool usuarioPodeFaturar() const;
+    // An ST refund document has its entry invoice chosen.
+    bool ressarcimentoEscolhido() const;
+    bool validaApuracaoST();
+    bool validaDocumentoSemItens();
+    bool validaLotesConsignacao();
+    void descontoAtacado();
+    bool abreFormularioFatura();
+    void aplicaDocumentoEspecial(IFormularioFatura& Fatura);
+
+    // A row answers Sql for the order (parameters :E branch, :T type, :P order).
+    bool existeLinha(const QString& Sql, const QString& CodEmpresa, const QString& TipoPedido,
+                     const QString& CodPedido);
+
+    // The checks of special documents and item data whose rules come with
+    // their own topics; each answers as it does for a document without
+    // what it handles and raises "Rotina não implementada!" when the
+    // document has it.
+    bool FExisteVeiculoSemLocalEntrega();
+    bool FInformaReceituarios();
+    bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                              const QString& DocPreVenda);
+    bool FValidaDescontoMaximoGrupo();
+    bool FInformaValorApuracaoST();
+    bool FValidaSaldoEntregaFutura();
+    bool FValidaDataBaixaEstoque();
+    void PCalculaDescontoAtacado();
+    bool FPedidoImportadoFaturado();
+    bool FNFeDevolvidaNaoAutorizada();
+
     TMotorDigEmNf& m_;
 };

@@ -15,6 +15,7 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
@@ -28,6 +29,8 @@
 #include "model/fiscal/notas/nfsaidi.h"
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/fiscal/notas/nota_produto_rural.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
@@ -214,8 +217,11 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
         return;
     }
 
-    // The saved header is shown in consultation.
+    // The saved header is shown in consultation; showing it loads the
+    // document's sale for the tax engine.
     FMontaSqlPedidoC(cab::filial(), cab::kTipoPedido, digEmNf::CodPedido(v.Texto(QStringLiteral("CodPedido"))));
+    if (modo == QLatin1String("A"))
+        atualizaVendaAlterada();
     avisaDevolucaoDaPropriaFilial();
     m_.Quadro().VoltaConsCab();
     if (modo != QLatin1String("I")) {
@@ -233,6 +239,23 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
     else if (!(op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1) &&
              !m_.ItensDaOrigem)
         v.Clicar(QStringLiteral("BtDown"));
+}
+
+// An altered header: the document's sale takes the customer typed, and the
+// issuing object of a document with items is made again.
+void TGravacaoCabecalhoDigEmNf::atualizaVendaAlterada()
+{
+    const QString cliente = m_.Visao().Texto(QStringLiteral("CodCliente"));
+    if (m_.VendaAtual && m_.VendaAtual->vCabecalho) {
+        TPedidoc& venda = *m_.VendaAtual->vCabecalho;
+        const TCliente* atual = venda.GetCliente().get();
+        if (!atual || atual->GetCodcliente() != cliente) {
+            venda.SetCodcliente(cliente);
+            venda.SetCliente(std::shared_ptr<TCliente>(TClienteDao(m_.Conexao()).RetornaCliente(cliente)));
+        }
+    }
+    if (!m_.PedidoI.isEmpty())
+        m_.DigitacaoEmissaoNfBO = m_.VendaNF().FCriaDocumentoImpostos();
 }
 
 bool TGravacaoCabecalhoDigEmNf::FDocumentoSemItens(const TCdoperc* Op)

@@ -118,6 +118,9 @@ private:
     bool confirmaSemDevolucao();
     // A sales return to the branch's own taxpayer number is told about.
     void avisaDevolucaoDaPropriaFilial();
+    // After an alteration: the customer of the document's sale and its
+    // issuing object follow the saved header.
+    void atualizaVendaAlterada();
     void gravar(const QString& Modo);
     QString proximoNumero(bool Alinhar);
     void preencherPedido(TPedidoc& p, const QString& Modo) const;

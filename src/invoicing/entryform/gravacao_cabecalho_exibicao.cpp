@@ -19,6 +19,7 @@
 #include "core/texto/arredondamento.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -143,6 +144,8 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     m_.ItensDaOrigem = false;
     m_.MunicipioNFSeCab.reset();
     m_.NotaProdutorRural.reset();
+    m_.ItemAtual.reset();
+    m_.VendaAtual.reset();
     for (const char* campo : {"edtCodCNAE", "lblCNAE", "MostraCNAE"})
         v.Mostrar(QLatin1String(campo), false);
     v.DefinirPainel(2, {});
@@ -305,6 +308,10 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 
     for (const QString& campo : cab::kCamposCabecalho)
         v.Habilitar(campo, false);
+
+    // The tax engine's model of the shown document.
+    if (!p.GetCodpedido().trimmed().isEmpty())
+        m_.VendaNF().PCarregaVendaNF(p.GetCodpedido(), true);
 }
 
 void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p, const TCdoperc* Op)

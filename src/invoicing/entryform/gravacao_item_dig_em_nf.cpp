@@ -17,6 +17,7 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/produto_venda_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
@@ -24,6 +25,8 @@
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "model/impostos/codigos/valida_pis_cofins.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/produto/cadastro/produto.h"
@@ -198,7 +201,8 @@ void TGravacaoItemDigEmNf::PConfirmaItem()
     if (!verificacoes(c))
         return;
     try {
-        gravar(c);
+        if (!gravar(c))
+            return;
     } catch (const EMovanta& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a gravação do item:\r") + e.Message());
         return;
@@ -251,12 +255,18 @@ bool TGravacaoItemDigEmNf::FSTSemReferenciaNFe()
 
 // --- Save --------------------------------------------------------------------------
 
-void TGravacaoItemDigEmNf::gravar(Contexto& C)
+bool TGravacaoItemDigEmNf::gravar(Contexto& C)
 {
     QString codProd = texto(QStringLiteral("CodProd"));
     const double qtdePadrao = FConvQuantidade(codProd, QStringLiteral("N"), valor(QStringLiteral("Quantidade")));
     const QString filial = ValoresLogin().FilialLogada;
     const QString modo = m_.OpcaoItem;
+    // A new item takes the panel's tax data into its sale item first: when
+    // they cannot be taken (the user was told why) nothing is written.
+    const bool novo = modo != QLatin1String("A");
+    TVendaNFDigEmNf& vendaNF = m_.VendaNF();
+    if (novo && !vendaNF.FAtualizaImpostosItemAtual())
+        return false;
 
     TTransacaoCadastro transacao(false, m_.Conexao());
     transacao.Executar([&] {
@@ -306,6 +316,15 @@ void TGravacaoItemDigEmNf::gravar(Contexto& C)
             PGravaMovLogDbx(QStringLiteral("PEDIDOC"), chave, modo, log,
                             QStringLiteral("Pedido foi gravado com o campo TotalPedido nulo"));
     });
+    if (!novo)
+        return true;
+    // Only a saved item joins the document's sale, and only once.
+    vendaNF.PAtribuiGradeItemAtual();
+    if (m_.VendaAtual && m_.VendaAtual->vItens && !m_.VendaAtual->vItens->Itens().contains(m_.ItemAtual)) {
+        m_.ItemAtual->SetVenda(m_.VendaAtual.get());
+        m_.VendaAtual->vItens->Adiciona(m_.ItemAtual);
+    }
+    return true;
 }
 
 double TGravacaoItemDigEmNf::FConvQuantidade(QString& CodProd, const QString& BaixarOutroProduto, double Quantidade)

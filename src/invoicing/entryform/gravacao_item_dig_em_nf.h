@@ -16,7 +16,6 @@ class TCdoperc;
 class TCliente;
 class TProduto;
 class TPedidoi;
-class TValidaPisCofins;
 
 // The operations of the form's other rooms that confirming an item runs:
 // the field checks of the item panel, the unit and price rules, the CFOP and
@@ -178,7 +177,8 @@ private:
     bool FValidaQuantidadeAdicional(Contexto& C);
     bool verificaFcpSt(Contexto& C);
     bool verificaPisCofins(Contexto& C);
-    void gravar(Contexto& C);
+    // False when the item's tax data refused it.
+    bool gravar(Contexto& C);
     void gravaColunasSt(Contexto& C, TPedidoi& Linha);
     // The item's PRDNCAD row from the memo (save step of the confirmation).
     void gravaDescricao(Contexto& C);
@@ -195,5 +195,4 @@ private:
     TMotorDigEmNf& m_;
     TOperacoesItemDigEmNf operacoes_;
     std::optional<TPrdncad> prdNCad_;
-    std::unique_ptr<TValidaPisCofins> validaPisCofins_;
 };

@@ -12,6 +12,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
@@ -553,24 +554,15 @@ bool TGravacaoItemDigEmNf::verificaFcpSt(Contexto& C)
 
 bool TGravacaoItemDigEmNf::verificaPisCofins(Contexto& C)
 {
-    if (!validaPisCofins_) {
-        // The kind of document the header's CFOP gives: 1-3 entries, 5-7 exits.
-        const QString cfop = texto(QStringLiteral("CFOPCabec")).trimmed();
-        const QChar digito = cfop.isEmpty() ? QChar() : cfop.front();
-        uint8_t tipo = 2;
-        if (digito >= QLatin1Char('1') && digito <= QLatin1Char('3'))
-            tipo = 0;
-        else if (digito >= QLatin1Char('5') && digito <= QLatin1Char('7'))
-            tipo = 1;
-        validaPisCofins_ = std::make_unique<TValidaPisCofins>(tipo);
-    }
+    m_.VendaNF().PCriaValidaPisCofins();
+    TValidaPisCofins& validador = *m_.ValidaPisCofins;
     const TCdoperc* op = C.Operacao();
     const bool naoGera = op && op->GetNaogerapiscofins() == 1;
     CampoDoPainel cstPis(m_.Visao(), QStringLiteral("CSTPis"));
     CampoDoPainel aliqPis(m_.Visao(), QStringLiteral("AliqPis"));
-    if (!validaPisCofins_->ValidaCSTPis(cstPis, aliqPis, true, naoGera, true, false))
+    if (!validador.ValidaCSTPis(cstPis, aliqPis, true, naoGera, true, false))
         return false;
     CampoDoPainel cstCofins(m_.Visao(), QStringLiteral("CSTCofins"));
     CampoDoPainel aliqCofins(m_.Visao(), QStringLiteral("AliqCofins"));
-    return validaPisCofins_->ValidaCSTCofins(cstCofins, aliqCofins, true, naoGera, true, false);
+    return validador.ValidaCSTCofins(cstCofins, aliqCofins, true, naoGera, true, false);
 }

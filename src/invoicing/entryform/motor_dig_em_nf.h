@@ -7,6 +7,7 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -237,6 +238,25 @@ public:
     std::shared_ptr<THistctb> HistCtb;
     // The operation types the clerk may choose, by description.
     QList<std::shared_ptr<TCdoperc>> CdOpercLista;
+
+    // --- state: billing start ---
+    // The delivery place of the header (its state is UFLocalEntrega).
+    struct TLocalEntrega {
+        QString Cep, Endereco, Numero, Complemento, Bairro, CodCidade;
+    };
+    TLocalEntrega LocalEntrega;
+    // The CT-e a freight-annulment note annuls; empty when none was chosen.
+    struct TNotaAnulada {
+        QString Numero, Serie, Chave;
+        QDateTime DataEmissao;
+        double Valor = 0;
+    };
+    TNotaAnulada NotaAnulada;
+    double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note
+    bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type
+    bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
+    bool AvisoImpressaoFatura = false;  // the issuing form warned about printing
+    QString TextoTributosAproximados;   // approximate-tax text of the billed document
 
     // --- state: measures ---
     // The measures typed with F11, one entry per product, grade (first four

@@ -2,7 +2,9 @@
 
 #include "core/db/sql_query.h"
 #include "invoicing/entryform/consultas_dig_em_nf.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/pedido/pedidoc.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +148,17 @@ TEST_F(ExibicaoCabecalho, LimparCabecalhoLiberaPedidosEMantemAConexao)
     EXPECT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("N"));
     EXPECT_TRUE(cn->Connected());
     EXPECT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", CodPedido(QStringLiteral("00000150"))));
+}
+
+// The shown document's sale is the tax engine's model of it; a cleared
+// header leaves none.
+TEST_F(ExibicaoCabecalho, MostrarCarregaAVendaDoDocumento)
+{
+    ASSERT_TRUE(mostrar("00000150"));
+    ASSERT_TRUE(motor->VendaAtual);
+    EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodpedido(), QStringLiteral("00000150"));
+    gravacao().PCamposLimpaCab();
+    EXPECT_FALSE(motor->VendaAtual);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_cenario.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/itens/item.h"
 #include "support/falha.h"
 
 #include <QQueue>
@@ -51,6 +54,39 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
     EXPECT_EQ(motor->OpcaoItem, QString());
     EXPECT_EQ(visao.foco, QStringLiteral("BtIncItem"));
     EXPECT_FALSE(visao.Visivel(QStringLiteral("Promocao")));
+}
+
+// A saved new item takes the panel's tax data into the document's sale.
+TEST_F(ConfirmacaoItem, ItemNovoGravadoEntraNaVendaDoDocumento)
+{
+    motor->VendaAtual = std::make_shared<TVendaNF>();
+    confirmar();
+    ASSERT_EQ(itensGravados(), 1);
+    ASSERT_EQ(motor->VendaAtual->vItens->Count(), 1);
+    TItem* item = motor->VendaAtual->vItens->GetItem(0);
+    EXPECT_EQ(item, motor->ItemAtual.get());
+    EXPECT_EQ(item->GetIdItem(), 1);
+    EXPECT_EQ(item->GetImpostos()->GetICMS()->GetBasePerc(), 20);
+    EXPECT_EQ(item->GetVenda(), motor->VendaAtual.get());
+}
+
+// When the panel's tax data cannot be taken the clerk is told and nothing
+// of the item is written.
+TEST_F(ConfirmacaoItem, FalhaNosImpostosDoItemNaoGrava)
+{
+    motor->VendaAtual = std::make_shared<TVendaNF>();
+    // The branch leaves the session after the checks, so the relief rule
+    // of the item's tax data cannot be asked.
+    gravacao().Operacoes().FValidaFatorConversao = [this](const QString&) {
+        visao.Mostrar(QStringLiteral("chkIcmsDesonerado"), false);
+        TSessao::destruirInstancia();
+        return true;
+    };
+    confirmar();
+    EXPECT_EQ(itensGravados(), 0);
+    EXPECT_EQ(motor->VendaAtual->vItens->Count(), 0);
+    ASSERT_FALSE(dialogos.textos().isEmpty());
+    EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Erro ao atualizar dados de impostos. \r")));
 }
 
 // A changed item goes back to the item list when the form asks so, else

@@ -2,6 +2,11 @@
 
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_falsa.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/pedidos/dav/documentos_dav.h"
+#include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/venda/venda_bo.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
@@ -11,7 +16,10 @@
 
 // An entry form's engine over the recording fake screen, on a fresh
 // database, with branch "01" logged in and messages scripted. The shared
-// parameters are read afresh by each test.
+// parameters are read afresh by each test. The DAV documents are
+// registered as the program does at start-up (a shown document's sale is
+// read through them), and the business objects the sale's load keeps are
+// freed after each test.
 class MotorDigEmNfTeste : public TesteComConexao {
 protected:
     SessaoDeTeste sessao{QStringLiteral("01")};
@@ -23,7 +31,16 @@ protected:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
+        RegistrarDocumentosDav();
         motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
     }
-    void TearDown() override { TParametrosBO::destruirInstancia(); }
+    void TearDown() override
+    {
+        RemoverDocumentosDav();
+        TEmissorNFBO::destruirInstancia();
+        TImpostoBO::destruirInstancia();
+        TVendaBC::destruirInstancia();
+        TItemBO::destruirInstancia();
+        TParametrosBO::destruirInstancia();
+    }
 };

@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
@@ -454,6 +455,7 @@ void TFDigEmNf::ligarBotoes()
         {"BtCancelItem", [&q] { q.BtCancelItemClick(); }},
         {"BtOkItem", [this] { motor_->GravacaoItem().BtOkItemClick(); }},
         {"BtOkCab", [this] { motor_->GravacaoCab().BtOkCabClick(); }},
+        {"BtFatCab", [this] { motor_->Faturamento().BtFatCabClick(); }},
         {"BtModNF", [this] { motor_->GravacaoCab().BtModNFClick(); }},
         {"btnContraNotaProdRural", [this] { motor_->GravacaoCab().btnContraNotaProdRuralClick(); }},
         {"BtPesqItem", [this] { motor_->Itens().BtPesqItemClick(); }},

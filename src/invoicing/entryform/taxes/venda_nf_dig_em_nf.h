@@ -3,9 +3,13 @@
 #include <QString>
 #include <memory>
 
+class TCdoperc;
+class TCliente;
 class TDigitacaoEmissaoNfBO;
 class TInfoImportacaoNFE;
+class TItem;
 class TMotorDigEmNf;
+class TPedidoi;
 class TValidaPisCofins;
 class TVendaNF;
 
@@ -16,6 +20,12 @@ class TVendaNF;
 //
 // Only FAtualizaImpostosItemAtual catches errors; the tax engine's, the
 // DAOs' and the special-document loaders' leave to the caller.
+//
+// The special documents whose data the form does not keep yet (returned
+// rows of return items, ICMS ST refund, restitution and apuration, ICMS OP
+// crediting, freight annulment, ICMS credit note) are skipped for a
+// document without them and raise "Rotina não implementada!" for one that
+// carries them.
 class TVendaNFDigEmNf {
 public:
     explicit TVendaNFDigEmNf(TMotorDigEmNf& Motor);
@@ -40,5 +50,19 @@ public:
     void PCriaValidaPisCofins();
 
 private:
+    // The special-document data of PCarregaVendaNF's last steps.
+    void carregaDocumentosEspeciais(TVendaNF& Venda);
+    // The PEDIDOI row's values over the item's computed taxes.
+    void aplicaLinhaGravada(TItem& Item, const TPedidoi& Linha);
+    // The ST figures of the issuing object's item over the item's.
+    void aplicaStDoDocumento(TItem& Item);
+    // TemICMSDesonerado from the relief box, or from the relief rule when
+    // the box is hidden; Linha, when given, holds the stored answer.
+    void defineIcmsDesonerado(TItem& Item, const TPedidoi* Linha);
+    const TCdoperc* operacao(const TVendaNF* Venda) const;
+    const TCliente* clienteDaVenda() const;
+    QString texto(const QString& Campo) const;
+    double numero(const QString& Campo) const;
+
     TMotorDigEmNf& m_;
 };

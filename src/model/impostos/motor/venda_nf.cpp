@@ -93,6 +93,8 @@ std::unique_ptr<TVendaNF> TVendaNF::CreateDeVenda(TVenda& Venda)
     nf->vFretes = Venda.vFretes;
     nf->vItens = Venda.vItens;
     if (nf->vItens)
+        nf->vItens->SetVenda(nf.get());
+    if (nf->vItens)
         for (const std::shared_ptr<TItem>& item : nf->vItens->Itens())
             if (item)
                 item->SetVenda(nf.get());

@@ -208,6 +208,8 @@ public:
     TColItens& operator=(const TColItens&) = delete;
 
     TVenda* GetVenda() const { return venda_; }
+    // The sale the list belongs to (a sale taking over another's list).
+    void SetVenda(TVenda* Venda) { venda_ = Venda; }
     int Count() const { return itens_.size(); }
     const QList<std::shared_ptr<TItem>>& Itens() const { return itens_; }
     // The highest Sequencial handed out so far.

@@ -173,3 +173,25 @@ TEST_F(TelaDigEmNf, SaidaDoCampoPelaTeclaEnter)
 }
 
 }  // namespace
+
+namespace {
+
+// A click on "&Faturar" runs the billing start: with an item inclusion open
+// the clerk is told to finish it, the focus goes to the product and the
+// button stays enabled.
+TEST_F(TelaDigEmNf, FaturarChegaAoInicioDoFaturamento)
+{
+    abrir("3");
+    w<QLineEdit>("CodPedido")->setText(QStringLiteral("000123"));
+    tela->Motor().OpcaoItem = QStringLiteral("I");
+    w("CodProd")->setEnabled(true);
+    w("BtFatCab")->setEnabled(true);
+    QTest::mouseClick(w<QPushButton>("BtFatCab"), Qt::LeftButton);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Foi iniciada a inclusão de um produto na digitação da nota,\rfinalize ou "
+                                           "cancele o procedimento para dar continuidade.")));
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CodProd"));
+    EXPECT_TRUE(w("BtFatCab")->isEnabled());
+}
+
+}  // namespace

@@ -78,6 +78,7 @@ TEST(VendaNF, CriadaDeUmaVendaCompartilhaSuasPartes)
     EXPECT_EQ(nf->vFretes, venda.vFretes);
     EXPECT_EQ(nf->vDocumentosKit, venda.vDocumentosKit);
     EXPECT_EQ(i.GetVenda(), nf.get());
+    EXPECT_EQ(nf->vItens->GetVenda(), nf.get());  // the list outlives the source with it
     EXPECT_TRUE(nf->GetGravado());
     EXPECT_EQ(nf->vObservacao, QStringLiteral("obs"));
     ASSERT_TRUE(venda.vMunicipioNFSe);  // made in the source, shared
