@@ -2,7 +2,8 @@
 // embedded engine and a new database, over the recording fake screen:
 //   (a) the OK of the 300th item (the item checks and its save);
 //   (b) the header display of the stored document with its 300 items;
-//   (c) the deletion of the document with its 300 items.
+//   (c) the deletion of the document with its 300 items;
+//   (d) "Faturar" of the document up to the hand-over to the issuing form.
 // Prints the median and the slowest of several runs and the statements run
 // per item.
 //
@@ -19,12 +20,17 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "invoicing/entryform/exclusao_dig_em_nf.h"
+#include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/formulario_fatura.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/pedidos/dav/documentos_dav.h"
+#include "model/pedidos/itens/item_bo.h"
 #include "refdata/cst_cfop_dao.h"
 
 #include <QCoreApplication>
@@ -40,6 +46,7 @@ constexpr int kItens = 300;
 constexpr int kVezesItem = 7;
 constexpr int kVezesExibicao = 11;
 constexpr int kVezesExclusao = 5;
+constexpr int kVezesFaturamento = 5;
 QString kPedido;  // the number the header took
 
 struct Tempos {
@@ -88,6 +95,23 @@ public:
     int quantas = 0;
 };
 
+// The issuing form as the billing start sees it: whether it was shown.
+class FaturaFalsa : public IFormularioFatura {
+public:
+    void PDefineDocumento(TDigitacaoEmissaoNfBO&) override {}
+    void SetVlrNota(double) override {}
+    void SetVlrNotaSomenteLeitura(bool) override {}
+    void DescontoPercExit() override {}
+    void SetTipoFrete(int) override {}
+    QStringList DadosAdic() const override { return {}; }
+    void SetDadosAdic(const QStringList&) override {}
+    void setBaseNotas(TSQLConnection*) override {}
+    bool FFaturando() const override { return false; }
+    void Show() override { aberta = true; }
+    void Close() override {}
+    bool aberta = false;
+};
+
 // Branch 01 in SP with its fiscal period open, automatic order numbers and
 // the audit log; the sale operation 007, the seller 0012, the client
 // 00000001 and kItens goods products.
@@ -97,6 +121,11 @@ void gravarCadastros(BancoNovoBench& Banco)
                                   "CGC, ABERTOINIFISC, ABERTOFIMFISC) VALUES ('01', 'LOJA', 'N', 'SP', "
                                   "'11222333000181', '2026-12-01', '2026-12-31') MATCHING (CODEMPRESA)"));
     Banco.executar(QStringLiteral("UPDATE PARAFAT SET NUMERARPEDAUTO = 'S'"));
+    Banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18) MATCHING (ESTADO)"));
+    Banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '3') "
+                                  "MATCHING (CODEMPRESA)"));
+    Banco.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-12-01', "
+                                  "'2026-12-31 23:59:59')"));
     Banco.executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S', USARDESCMAXPROD = 'N'"));
     Banco.executar(QStringLiteral(
         "INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, NOP2, ATIVO, GERAREC, ICMS, IPI, ATUALEST, "
@@ -106,7 +135,10 @@ void gravarCadastros(BancoNovoBench& Banco)
         "INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'CARLOS', 'S', 3)"));
     Banco.executar(QStringLiteral(
         "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO, ESTADOENT, TIPOCLIENTE, PESSOA_FJ, "
-        "CGCCPF, INSCEST) VALUES ('00000001', 'MARIA', 'S', 'N', 'SP', 'SP', '1', 'F', '52998224725', '')"));
+        "CGCCPF, INSCEST, CODCIDADE) VALUES ('00000001', 'MARIA', 'S', 'N', 'SP', 'SP', '1', 'F', '52998224725', '', "
+        "'00001')"));
+    Banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
+                                  "'SAO PAULO', 'SP') MATCHING (CODCIDADE)"));
     Banco.executar(QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('01', '22011000')"));
     Banco.executar(QStringLiteral("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)"));
     Banco.executar(
@@ -202,6 +234,10 @@ int main(int argc, char** argv)
     TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
     Registro<ISessaoAtual>::registrar(&sessao);
     RegistrarVinculosCSTCFOP();
+    RegistrarDocumentosDav();
+    TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+        return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+    });
     TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
 
     auto form = std::make_unique<Digitacao>(conexao);
@@ -254,6 +290,26 @@ int main(int argc, char** argv)
         });
     imprimir("Exibição do cabeçalho com 300 itens (PMostraDadosCab)", exibicao, "500 ms", kItens);
 
+    // (d) Faturar from header consultation up to the hand-over.
+    FaturaFalsa fatura;
+    Registro<TAbreFormularioFatura>::registrar([&fatura]() -> IFormularioFatura& { return fatura; });
+    const Tempos faturamento = medir(
+        kVezesFaturamento,
+        [&] {
+            fatura.aberta = false;
+            form->motor.GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
+                                                       digEmNf::CodPedido(kPedido));
+            form->motor.Quadro().VoltaConsCab();
+        },
+        [&] { form->motor.Faturamento().BtFatCabClick(); });
+    Registro<TAbreFormularioFatura>::registrar({});
+    if (fatura.aberta && mensagens.quantas == 0)
+        imprimir("Faturar do documento de 300 itens até o formulário de emissão (BtFatCabClick)", faturamento,
+                 "3000 ms", kItens);
+    else
+        std::fprintf(stderr, "o faturamento não chegou ao formulário de emissão\n");
+    mensagens.quantas = 0;
+
     // (c) The deletion of the whole document; each run deletes a copy of
     // the document the form entered.
     const auto colunas = [&](const QString& Tabela) {
@@ -297,5 +353,9 @@ int main(int argc, char** argv)
     imprimir("Exclusão do documento de 300 itens (PExcluiCab)", exclusao, "3000 ms", kItens);
 
     form.reset();
+    RemoverDocumentosDav();
+    TEstoqueBO::destruirInstancia();
+    TItemBO::destruirInstancia();
+    TItemBO::DefinirEstoque({});
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "core/datas/relogio.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/pedidos/itens/item_bo.h"
 #include "support/impressao_texto_teste.h"
 #include "support/tabulacao_teste.h"
 
@@ -32,6 +34,15 @@ protected:
     void SetUp() override
     {
         GravacaoCabecalhoTeste::SetUp();
+        // The shown order's sale reaches the stock as the program's does.
+        TEstoqueBO::destruirInstancia();
+        TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+            return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+        });
+        banco.executar("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18) MATCHING (ESTADO)");
+        banco.executar("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', "
+                       "'SP') MATCHING (CODCIDADE)");
+        banco.executar("UPDATE CLIENTE SET CODCIDADE = '00001'");
         prepararImpressaoEmTexto(banco, cn.get());
         banco.executar("UPDATE PEDIDOC SET CODOPER = '007', CODVENDEDOR = '0012', TOTALPEDIDO = 35 "
                        "WHERE CODPEDIDO = '00000150'");
@@ -66,13 +77,16 @@ protected:
     {
         relogio::fixar(QDateTime());
         GravacaoCabecalhoTeste::TearDown();
+        TEstoqueBO::destruirInstancia();
+        TItemBO::DefinirEstoque({});
     }
 
     void produto(const char* Cod, const char* Descricao)
     {
-        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES ('%1', "
-                                      "'%2', 'UN', 0)")
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, TIPOPROD, "
+                                      "CODTRIBUT00) VALUES ('%1', '%2', 'UN', 0, 'R', '000')")
                            .arg(QLatin1String(Cod), QLatin1String(Descricao)));
+        banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('%1')").arg(QLatin1String(Cod)));
     }
     void item(int Id, const char* Prod, double Quantidade, double Preco)
     {

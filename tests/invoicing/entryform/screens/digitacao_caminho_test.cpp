@@ -8,6 +8,11 @@
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/pedidos/dav/documentos_dav.h"
+#include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/venda/venda_bo.h"
 #include "refdata/cst_cfop_dao.h"
 #include "shell/screens/menu_itens.h"
 #include "support/banco_teste.h"
@@ -47,13 +52,19 @@ protected:
         banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO, ESTADOENT, TIPOCLIENTE, "
                        "PESSOA_FJ, CGCCPF, INSCEST) VALUES ('00000001', 'MARIA', 'S', 'N', 'SP', 'SP', '1', 'F', "
                        "'52998224725', '')");
+        banco.executar("UPDATE CLIENTE SET CODCIDADE = '00001'");
         banco.executar("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('01', '22011000')");
+        banco.executar("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18) MATCHING (ESTADO)");
+        banco.executar("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', "
+                       "'SP') MATCHING (CODCIDADE)");
         for (const char* codigo : {"000001", "000002"})
             banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, CODCLASFIS, "
                                           "GRADE, UNIDADESAIDA, UNIDADEENT, PESO, PRECO, DESCONTOMAXIMO, CONTROLELOTE, "
-                                          "CONTROLESERIE) VALUES ('%1', 'AGUA %1', 'S', 'R', '01', 0, 'UN', 'UN', 0.5, "
-                                          "10, 100, 'N', 'N')")
+                                          "CONTROLESERIE, CODTRIBUT00) VALUES ('%1', 'AGUA %1', 'S', 'R', '01', 0, 'UN', "
+                                          "'UN', 0.5, 10, 100, 'N', 'N', '000')")
                                .arg(QLatin1String(codigo)));
+        for (const char* codigo : {"000001", "000002"})
+            banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('%1')").arg(QLatin1String(codigo)));
         banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)");
         banco.executar("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('5102', 'VENDA') MATCHING (CFOP)");
         banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
@@ -61,6 +72,11 @@ protected:
                        "VALUES ('01', '51', '00000150', '00000001', 'N')");
         banco.executar("SET GENERATOR G_CODPEDIDO TO 120");
         RegistrarVinculosCSTCFOP();
+        // What the program registers at start-up for the document's sale.
+        RegistrarDocumentosDav();
+        TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+            return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+        });
 
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
         ValoresLogin().FilialLogada = QStringLiteral("01");
@@ -78,6 +94,12 @@ protected:
             delete tela;
         }
         RemoverTelaMenu(QStringLiteral("DigEmNf"));
+        TImpostoBO::destruirInstancia();
+        TVendaBC::destruirInstancia();
+        TItemBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
+        TItemBO::DefinirEstoque({});
+        RemoverDocumentosDav();
         TSessao::destruirInstancia();
         Registro<ISessaoAtual>::registrar(&sessao);
         ValoresLogin() = TValoresLogin();
