@@ -147,9 +147,11 @@ void gravarCadastros(BancoNovoBench& Banco)
     for (int i = 1; i <= kItens; ++i)
         Banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, CODCLASFIS, GRADE, "
                                       "UNIDADESAIDA, UNIDADEENT, PESO, PRECO, DESCONTOMAXIMO, CONTROLELOTE, "
-                                      "CONTROLESERIE) VALUES ('%1', 'AGUA %1', 'S', 'R', '01', 0, 'UN', 'UN', 0.5, "
-                                      "10, 100, 'N', 'N')")
+                                      "CONTROLESERIE, CODTRIBUT00) VALUES ('%1', 'AGUA %1', 'S', 'R', '01', 0, 'UN', "
+                                      "'UN', 0.5, 10, 100, 'N', 'N', '000')")
                            .arg(i, 6, 10, QLatin1Char('0')));
+    for (int i = 1; i <= kItens; ++i)
+        Banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('%1')").arg(i, 6, 10, QLatin1Char('0')));
 }
 
 // The form on the new database, as the item section leaves it after the
