@@ -282,6 +282,8 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 v.DefinirTexto(u"CFOPItens"_s, op.GetNop().left(4));
             }
 
+            PCamposDevolucaoOperacao(op);
+
             const bool complemento = umDe(m_.TpOperacaoAtual, {u"C", u"D"});
             auto parafat = parametrosBO().RetornaParafat();
             if (op.GetIcmsbasereduzida() == S) {
@@ -603,4 +605,36 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
         }
         return false;
     });
+}
+
+// The return fields follow the operation: a purchase return, or a sales
+// return typed item by item, names its origin documents instead; any other
+// operation but an FCP complement shows them, open only for a sales return
+// being typed, a consignment return or the installation's ready-delivery
+// return operation.
+void TCabecalhoDigEmNf::PCamposDevolucaoOperacao(const TCdoperc& Op)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto paranf = parametrosBO().RetornaParanf();
+    const bool porItem = Op.GetDevvenda() == S && paranf && paranf->GetUsaDevolucaoPorItem();
+    static const QStringList camposDevolucao = {u"LbTipoPedidoDevol"_s, u"TipoPedidoDevol"_s,
+                                                u"MostraTipoPedidoDevol"_s, u"LbCodPedidoDevol"_s,
+                                                u"CodPedidoDevol"_s, u"SbInfPedidoDevol"_s};
+    if (Op.GetDevcmp() == S || porItem) {
+        for (const QString& campo : camposDevolucao)
+            v.Mostrar(campo, false);
+        for (const QString& campo : {u"EdtNotaComplemento"_s, u"edSerieNfOrigem"_s, u"lblNFOrigCompl"_s})
+            v.Mostrar(campo, false);
+        v.Mostrar(u"sbDocumentoOrigem"_s, true);
+        return;
+    }
+    if (Op.GetNotaComplementoFCP())
+        return;
+    for (const QString& campo : camposDevolucao)
+        v.Mostrar(campo, true);
+    const auto paratlm = parametrosBO().RetornaParatlm();
+    const bool prontaEntrega = paratlm && !paratlm->GetCodoperprontaentredev().trimmed().isEmpty()
+                               && paratlm->GetCodoperprontaentredev().trimmed() == Op.GetCodoper().trimmed();
+    const bool digitando = m_.OpcaoCab == u"I"_s || m_.OpcaoCab == u"A"_s;
+    m_.Devolucao().PDevolucaoVisivel(Op.GetDevconsig() == S || prontaEntrega || (Op.GetDevvenda() == S && digitando));
 }

@@ -177,6 +177,7 @@ private:
     // attachment (null when no row), the values bound as parameters.
     QVariant primeiroValor(const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
     void habilitaDescontosCab(bool Habilitar);
+    void PCamposDevolucaoOperacao(const TCdoperc& Op);
     void aplicaTipoVendaCliente(const TCliente& Cliente);
     bool clienteDoPedidoDevolvido(const QString& CodCliente);
     bool aliquotaEstadoCadastrada(const QString& Estado);

@@ -164,6 +164,7 @@ TEST_F(CabecalhoCliente, ClienteDoPedidoDevolvido)
                    "'00000002')");
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '56', '00000041', "
                    "'00000002')");
+    banco.executar("UPDATE PARATLM SET CODOPERPRONTAENTREDEV = (SELECT FIRST 1 CODOPER FROM CDOPERC)");  // its return fields are open
     ASSERT_TRUE(operacao());
     visao.textos["TipoPedidoDevol"] = "51";
     visao.textos["CodPedidoDevol"] = "40";

@@ -2,7 +2,7 @@
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
-#include "invoicing/entryform/formulario_fatura.h"
+#include "invoicing/entryform/formulario_fatura_falso.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "itens_fixture.h"
@@ -39,36 +39,6 @@ namespace {
 
 // The issuing form as the billing start sees it: what it was handed, in
 // order.
-class FormularioFaturaFalso : public IFormularioFatura {
-public:
-    void PDefineDocumento(TDigitacaoEmissaoNfBO& Documento) override
-    {
-        documento = &Documento;
-        chamadas << QStringLiteral("PDefineDocumento");
-    }
-    void SetVlrNota(double Valor) override
-    {
-        vlrNota = Valor;
-        chamadas << QStringLiteral("VlrNota");
-    }
-    void SetVlrNotaSomenteLeitura(bool Sim) override { vlrNotaSomenteLeitura = Sim; }
-    void DescontoPercExit() override { chamadas << QStringLiteral("DescontoPercExit"); }
-    void SetTipoFrete(int Indice) override { tipoFrete = Indice; }
-    QStringList DadosAdic() const override { return dadosAdic; }
-    void SetDadosAdic(const QStringList& Linhas) override { dadosAdic = Linhas; }
-    void setBaseNotas(TSQLConnection* Base) override { baseNotas = Base; }
-    bool FFaturando() const override { return false; }
-    void Show() override { chamadas << QStringLiteral("Show"); }
-    void Close() override { chamadas << QStringLiteral("Close"); }
-
-    TDigitacaoEmissaoNfBO* documento = nullptr;
-    double vlrNota = 0;
-    bool vlrNotaSomenteLeitura = false;
-    int tipoFrete = -1;
-    QStringList dadosAdic;
-    TSQLConnection* baseNotas = nullptr;
-    QStringList chamadas;
-};
 
 // Order 00000001 of customer 00000001 on the sale operation "500" with
 // item 1 of product 000001 (goods, CST 000), its sale built for the tax

@@ -163,6 +163,7 @@ public:
 TEST_F(GravacaoCabecalho, DevolucaoNaoInformadaPergunta)
 {
     banco.executar("UPDATE PARANF SET SENHADEVVENDA = 'S'");
+    banco.executar("UPDATE PARATLM SET CODOPERPRONTAENTREDEV = (SELECT FIRST 1 CODOPER FROM CDOPERC)");  // its return fields are open
     digitarCabecalhoNovo();
     visao.Mostrar(QStringLiteral("TipoPedidoDevol"), true);
     visao.Mostrar(QStringLiteral("CodPedidoDevol"), true);

@@ -208,8 +208,8 @@ void TFDigEmNf::montarTela()
     }
     {
         Linha l(this, controles_, cab);
-        l.rotulo(QStringLiteral("NF Complemento")).campo(QStringLiteral("EdtNotaComplemento"), 80)
-            .rotulo(QStringLiteral("Série")).campo(QStringLiteral("edSerieNfOrigem"), 35)
+        l.rotulo(QStringLiteral("NF Complemento"), QStringLiteral("lblNFOrigCompl")).campo(QStringLiteral("EdtNotaComplemento"), 80)
+            .rotulo(QStringLiteral("Série"), QStringLiteral("lblSerieNfOrigem")).campo(QStringLiteral("edSerieNfOrigem"), 35)
             .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 80)
             .campo(QStringLiteral("MostraCNAE"), 200);
         l.rotulo(QStringLiteral("Gerar Receber por:"), QStringLiteral("Label9"));

@@ -240,3 +240,14 @@ bool TChecagensDevolucaoDigEmNf::FValidaAmarracaoClienteFornecedor()
                                 QStringLiteral("\r") + QStringLiteral("Verifique o cadastro dos dois."));
     return false;
 }
+
+void TChecagensDevolucaoDigEmNf::PDevolucaoVisivel(bool Habilitar)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    for (const char* nome : {"LbTipoPedidoDevol", "TipoPedidoDevol", "MostraTipoPedidoDevol", "LbCodPedidoDevol",
+                             "CodPedidoDevol"})
+        v.Habilitar(QString::fromLatin1(nome), Habilitar);
+    v.DefinirTexto(QStringLiteral("LbCodPedidoDevol"), QStringLiteral("Nº Pedido Devol."));
+    for (const char* nome : {"lblSerieNfOrigem", "edSerieNfOrigem", "lblNFOrigCompl"})
+        v.Mostrar(QString::fromLatin1(nome), false);
+}

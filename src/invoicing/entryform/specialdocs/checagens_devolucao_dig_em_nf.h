@@ -24,6 +24,10 @@ public:
     bool FValidaDevolVendaProd();
     void PInfoDevolucaoPDV();
     void SbInfPedidoDevolClick();
+    // Opens (enables) or closes the return-order fields of the header; the
+    // order-number caption and length and the origin-series fields of a
+    // complement go back to their plain state either way.
+    void PDevolucaoVisivel(bool Habilitar);
     // The supplier's own number of an incoming invoice, else NumeroNF.
     void FNumeroNFOriginal(const QString& NumeroNF, const QString& CodFornec, QString& Resultado);
     // The supplier record of a customer ("" none).

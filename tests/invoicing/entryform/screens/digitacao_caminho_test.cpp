@@ -6,6 +6,7 @@
 
 #include "access/sessao.h"
 #include "core/sessao/valores_login.h"
+#include "invoicing/entryform/formulario_fatura_falso.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "model/estoque/movimento/estoque_bo.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -81,6 +83,8 @@ protected:
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        banco.executar("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-12-01', "
+                       "'2026-12-31 23:59:59')");
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
         // The form's questions go to the clerk's session.
@@ -171,14 +175,11 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << mensagens();
 
     // OK: one new not billed order above the stored one, with its audit
-    // row, and the items open. The return fields are still shown for a
-    // sale, so the form asks for the returned order: the clerk goes on
-    // without one.
-    dialogos.responder(false);
+    // row, and the items open. A sale's return fields stay closed, so
+    // nothing is asked about a returned order.
+    EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("CodPedidoDevol"))->isEnabled());
     clicar("BtOkCab");
-    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Tipo de pedido de devolução ou o código do pedido de "
-                                                              "devolução não foram informados.\rDeseja informá-los?")));
-    dialogos.limpar();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO <> '00000150'"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' "
                      "AND CODPEDIDO = '00000151' AND FATURADO = 'N' AND CODOPER = '007' AND CODVENDEDOR = '0012' "
@@ -214,8 +215,18 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOI WHERE CODPEDIDO = '00000151'"), 2);
 
-    // --- Faturar -------------------------------------------------------------
-    // The billing start of the order typed above goes here.
+    // "Faturar" hands the issuing form the taxed document of the two items
+    // and leaves the form in header consultation with its OK disabled.
+    FormularioFaturaFalso fatura;
+    Registro<TAbreFormularioFatura>::Substituicao abre([&fatura]() -> IFormularioFatura& { return fatura; });
+    clicar("BtFatCab");
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << mensagens();
+    EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
+    ASSERT_NE(fatura.documento, nullptr);
+    EXPECT_EQ(fatura.documento, tela->Motor().GetDigitacaoEmissaoNfBO());
+    EXPECT_FALSE(tela->Motor().EmItens);
+    EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("BtOkCab"))->isEnabled());
+    EXPECT_TRUE(tela->findChild<QWidget*>(QStringLiteral("BtFatCab"))->isEnabled());
 }
 
 }  // namespace
