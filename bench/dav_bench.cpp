@@ -8,6 +8,7 @@
 //   cmake --build build-bench --target dav_bench
 //   build-bench/bench/dav_bench
 #include "banco_novo_bench.h"
+#include "medicao_bench.h"
 #include "support/documento_dav_teste.h"
 
 #include "core/db/comando.h"
@@ -34,29 +35,6 @@ constexpr int kItensGravados = 100;
 constexpr int kGravacoes = 7;
 constexpr int kItensLidos = 200;
 constexpr int kLeituras = 11;
-
-struct Tempos {
-    double mediana;
-    double pior;
-    double comandos;  // statements of the last run
-};
-
-Tempos medir(int Vezes, const std::function<void()>& Preparar, const std::function<void()>& Medido)
-{
-    std::vector<double> tempos;
-    QElapsedTimer relogio;
-    quint64 comandos = 0;
-    for (int n = 0; n < Vezes; ++n) {
-        Preparar();
-        const quint64 antes = db::Comando::executados();
-        relogio.start();
-        Medido();
-        tempos.push_back(relogio.nsecsElapsed() / 1e6);
-        comandos = db::Comando::executados() - antes;
-    }
-    std::sort(tempos.begin(), tempos.end());
-    return {tempos[tempos.size() / 2], tempos.back(), double(comandos)};
-}
 
 // A new DAV of that many items (2 units each at 10.00), paid in cash,
 // entered through its document.

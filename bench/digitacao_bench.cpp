@@ -11,6 +11,7 @@
 //   cmake --build build-bench --target digitacao_bench
 //   build-bench/bench/digitacao_bench
 #include "banco_novo_bench.h"
+#include "medicao_bench.h"
 #include "invoicing/entryform/visao_falsa.h"
 #include "support/sessao_teste.h"
 
@@ -48,29 +49,6 @@ constexpr int kVezesExibicao = 11;
 constexpr int kVezesExclusao = 5;
 constexpr int kVezesFaturamento = 5;
 QString kPedido;  // the number the header took
-
-struct Tempos {
-    double mediana;
-    double pior;
-    double comandos;  // statements of the last run
-};
-
-Tempos medir(int Vezes, const std::function<void()>& Preparar, const std::function<void()>& Medido)
-{
-    std::vector<double> tempos;
-    QElapsedTimer relogio;
-    quint64 comandos = 0;
-    for (int n = 0; n < Vezes; ++n) {
-        Preparar();
-        const quint64 antes = db::Comando::executados();
-        relogio.start();
-        Medido();
-        tempos.push_back(relogio.nsecsElapsed() / 1e6);
-        comandos = db::Comando::executados() - antes;
-    }
-    std::sort(tempos.begin(), tempos.end());
-    return {tempos[tempos.size() / 2], tempos.back(), double(comandos)};
-}
 
 void imprimir(const char* Titulo, const Tempos& T, const char* Limite, int Itens)
 {
