@@ -4,6 +4,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
@@ -131,9 +132,19 @@ TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai)
     motor_->NivelAcesso = FNivelAcessoNomeForm(objectName());
     motor_->Quadro().PCamposNaoEnabledCab();
     motor_->Quadro().HabilitaOpcaoCab();
+    motor_->MostrarFormulario = [this] {
+        show();
+        raise();
+        activateWindow();
+    };
+    entryform::definirAtual(&motor_->Entrada());
 }
 
-TFDigEmNf::~TFDigEmNf() = default;
+TFDigEmNf::~TFDigEmNf()
+{
+    if (entryform::atual() == &motor_->Entrada())
+        entryform::definirAtual(nullptr);
+}
 
 void TFDigEmNf::montarTela()
 {
