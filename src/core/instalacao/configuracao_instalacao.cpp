@@ -250,6 +250,11 @@ bool ManterNFSeFalhaComunicacao()
     return ligada(QStringLiteral("ManterNFSeFalhaComunicacao"));
 }
 
+bool IgnoraSaltoEmHomologacao()
+{
+    return ligada(QStringLiteral("IgnoraSaltoEmHomologacao"));
+}
+
 bool DozeLinhasAposItens()
 {
     return ligada(QStringLiteral("DozeLinhasAposItens"));

@@ -105,6 +105,9 @@
 //                             fails is kept, and the clerk told how to follow
 //                             it up, instead of its billing being undone
 //                             (default off)
+//   IgnoraSaltoEmHomologacao  "S": the invoice issuing form does not check
+//                             the numbering for jumps while the branch's
+//                             NF-e environment is homologation (default off)
 //   LeitorBiometrico          the fingerprint device of this workstation:
 //                             "SIMULADO" the simulated reader; empty (default)
 //                             or anything else: no reader, and the fingerprint
@@ -179,6 +182,7 @@ bool ExibeOpcaoPipedrive();
 bool SenhaExclusivaPorUsuario();
 bool RegistrosECFNotas();
 bool ManterNFSeFalhaComunicacao();
+bool IgnoraSaltoEmHomologacao();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

@@ -1,12 +1,83 @@
 #pragma once
 
+#include <QString>
+
+class TColNFeCupom;
 class TMotorFatura;
 
 // The checks before billing and those of the freight and the discount.
+// A check shows its own message, moves the focus to the control to correct
+// and answers; none of them writes to the database, so a refusal leaves the
+// run nothing to undo.
 class TChecagensFatura {
 public:
     explicit TChecagensFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // Whether the invoice on the form may be billed: the fixed sequence of
+    // checks, the first refusal ending it. Any failure inside is raised as
+    // "Ocorreu um erro ao realizar validação dos dados para gerar nota
+    // fiscal:" followed by its reason.
+    bool FValidaDadosNotaFiscal();
+
+    // True refuses: the customer's CPF or CNPJ is invalid.
+    bool FCPFCNPJClienteInvalido();
+    bool FValidaIEClienteNota();
+    // True refuses: an item's CST has no ST counterpart on an NF-e.
+    bool FSTSemCorrespondenciaCST();
+    bool FValidaDadosExportacao();
+    bool FValidaLimiteDesconto();
+    bool FValidaListaServico();
+    bool FConfirmaNotaConjugada();
+    // The order has no goods item (services only), cancelled items aside.
+    bool FNaoExisteItemProduto();
+    bool FLucroPresumidoCaixa();
+    bool FValidaIndicadoresISS();
+    bool FValidaVolumes();
+    // True refuses: an invoice not cancelled (a NULL mark counts as not
+    // cancelled) was already issued from the order. The billing run calls
+    // it again after locking the order's row, so a second station billing
+    // the same order is refused once the first one committed.
+    bool FPedidoJaFaturado();
+    bool FValidaCeiArt();
+    // Raises the list of related coupons that may not be linked.
+    void PValidaCuponsNFe(const TColNFeCupom* Cupons);
+
+    // The date and time edits: a wrong entry is reported, emptied and keeps
+    // the focus; a blank one left with Enter takes the movement date or the
+    // current time.
+    bool DataEntregaExit2();
+    bool FValidaDataSaida();
+    bool FValidaHoraSaida();
+    bool FValidaHoraEntrega();
+    bool FValidaCampoLivre9();
+    void DataSaidaExit();
+    void HoraSaidaExit();
+    void HoraEntregaExit();
+    void ECampoLivre9Exit();
+    // The numeric free fields take no minus sign (Key 0: no key).
+    void ECampoLivre5KeyPress(QChar& Key);
+
+    // The discounts and the freight type checked when a value field is left
+    // (Sender, the field's name) or the form is set up; an accepted discount
+    // that differs from the order's is written into the order's header.
+    bool FValidaDescontoFrete(const QString& Sender);
+    // The highest ICMS rate of the order's live items (0 without items).
+    double FRetMaiorAliquotaICMS();
+
 private:
     TMotorFatura& m_;
+
+    bool emiteNF() const;
+    bool etapasIniciais();
+    bool etapasDocumento();
+    bool etapasComplemento();
+    bool etapasFinais();
+    bool validaData(const QString& Edit, const QString& Mensagem, bool SoComEnter, bool VerificaMovimento,
+                    const QString& Pagina);
+    bool validaHora(const QString& Edit);
+    // Order services of Part 0.1 over the form's order.
+    bool FValidaItemSujeitoICMS();
+    bool FExistemItensAvulsos();
+    // The origin invoice of complements and returns (built with that topic).
+    bool FValidaNotaOrigem(bool Validar);
 };

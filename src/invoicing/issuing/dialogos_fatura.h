@@ -15,6 +15,13 @@ public:
     // --- set-up and controls ---
 
     // --- checks and numbering ---
+    // The manager's release of a jump in the invoice numbering ("Senha de
+    // Alçada"), Descricao the form's name; true when released.
+    virtual bool FSenhaGerenteSaltoNumeracao(const QString& Descricao)
+    {
+        (void)Descricao;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- totals, taxes and retentions ---
 

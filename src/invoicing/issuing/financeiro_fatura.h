@@ -8,6 +8,13 @@ class TFinanceiroFatura {
 public:
     explicit TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by checks and numbering ---
+    bool FValidaFormasPagamento();
+    // The cash account typed: registered and analytic.
+    bool ContaCxaExit2();
+    bool FValidaRegimeCaixa();
+    bool FChecaLimiteCredito();
+
 private:
     TMotorFatura& m_;
 };

@@ -127,6 +127,11 @@ public:
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
 
+    // --- state: checks and numbering ---
+    QString LayoutNotaFiscal = QStringLiteral("TABULANF");  // print layout table of the note
+    int UltimaTecla = 0;          // the last key pressed on the form (13 Enter); 0 while billing
+    double IcmsFreteSerieD = 0;   // the ICMS of a freight by others on a series-D note
+
     // The logged branch, the movement date of the login.
     static QString Filial();
     static QDate DataMovimento();

@@ -8,6 +8,12 @@ class TPreparacaoFatura {
 public:
     explicit TPreparacaoFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by checks and numbering ---
+    // The tax-retention button: hidden and its product retentions taken off
+    // the sale for an order or a series-D note; for an electronic invoice
+    // shown when PARANF asks for typed retentions on a sale operation.
+    void PConfiguraRetencaoImpostos(bool NotaFiscal);
+
 private:
     TMotorFatura& m_;
 };

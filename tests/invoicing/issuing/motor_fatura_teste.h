@@ -134,6 +134,20 @@ protected:
         entrada.documento = std::make_unique<TDigitacaoEmissaoNfBO>(cn.get());
     }
 
+    // --- added by checks and numbering ---
+    // Sets columns of a one-row parameter table (its row made when missing),
+    // read afresh by the parameters facade.
+    void parametros(const QString& Tabela, const QString& Atribuicoes)
+    {
+        if (banco.valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Tabela)).toInt() == 0)
+            banco.executar(Tabela == QStringLiteral("PARATLM")
+                               ? QStringLiteral("INSERT INTO PARATLM (INTEGGERAL, IMP_PADRAO_BOL_MANUAL, "
+                                                "UN_SAIDA_PROD_FATOR_CONVERSAO) VALUES (0, 'L', 'N')")
+                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Tabela));
+        banco.executar(QStringLiteral("UPDATE %1 SET %2").arg(Tabela, Atribuicoes));
+        TParametrosBO::destruirInstancia();
+    }
+
     void criaMotor()
     {
         motor = std::make_unique<TMotorFatura>(visao, entrada, cn.get());
