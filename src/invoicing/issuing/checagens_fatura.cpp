@@ -468,7 +468,7 @@ bool TChecagensFatura::FValidaLimiteDesconto()
     const TPedidoc* cab = m_.Entrada().PedidoC();
     if (cab && std::abs(cab->GetDescontoperc() - numero(v, u"DescontoPerc"_s)) <= 0.01)
         return true;
-    alerta(u"Valor total de desconto ultrapassou o limite permitido de "_s + formatoBR::numero(limite, 2, false)
+    alerta(u"Valor total de desconto ultrapassou o limite permitido de "_s + formatoBR::locale().toString(limite)
            + u"%."_s);
     focarSePuder(v, u"DescontoPerc"_s);
     return false;
