@@ -16,6 +16,7 @@
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/transporte_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -853,6 +854,7 @@ bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
     if (std::abs(perc - percPedido) > 0.01 || std::abs(valor - valorPedido) > 0.01)
         m_.Totais().PGravaDescontoPedido();
     (void)Sender;
+    m_.Preparacao().PAtualizaDescontoDocumento();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class IDialogosFatura;
 class IDocumentoEntrada;
@@ -131,6 +132,9 @@ public:
     QString LayoutNotaFiscal = QStringLiteral("TABULANF");  // print layout table of the note
     int UltimaTecla = 0;          // the last key pressed on the form (13 Enter); 0 while billing
     double IcmsFreteSerieD = 0;   // the ICMS of a freight by others on a series-D note
+    // The approximate-tax text last put into DadosAdic; unset: the one the
+    // entry form took at the billing start.
+    std::optional<QString> TextoTributosAproximados;
 
     // The logged branch, the movement date of the login.
     static QString Filial();

@@ -13,6 +13,9 @@ public:
     // the sale for an order or a series-D note; for an electronic invoice
     // shown when PARANF asks for typed retentions on a sale operation.
     void PConfiguraRetencaoImpostos(bool NotaFiscal);
+    // Hands the header discount to the entry form's document object and
+    // keeps the approximate-tax text of DadosAdic current.
+    void PAtualizaDescontoDocumento();
 
 private:
     TMotorFatura& m_;
