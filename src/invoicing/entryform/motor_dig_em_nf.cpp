@@ -23,6 +23,7 @@
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "invoicing/entryform/documento_entrada_dig_em_nf.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "params/faturamento/cdoperc.h"
 
@@ -43,7 +44,8 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       utilitariosItem_(std::make_unique<TUtilitariosItemDigEmNf>(*this)),
       exclusao_(std::make_unique<TExclusaoDigEmNf>(*this)),
       faturamento_(std::make_unique<TFaturamentoDigEmNf>(*this)),
-      vendaNF_(std::make_unique<TVendaNFDigEmNf>(*this))
+      vendaNF_(std::make_unique<TVendaNFDigEmNf>(*this)),
+      entrada_(std::make_unique<TDocumentoEntradaDigEmNf>(*this))
 {
     ligaSalas();
 }

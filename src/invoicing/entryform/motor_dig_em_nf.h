@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantHash>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,7 @@ class TChecagensDevolucaoDigEmNf;
 class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
 class TProdunid;
+class IDocumentoEntrada;
 
 // The engine of the invoice entry form ("Digitação Emissão de Notas"): the
 // state of the document being typed and every operation that decides, reads
@@ -274,6 +276,15 @@ public:
     };
     QList<TMedidaItem> MedidasItens;
 
+    // --- state: what the billing screens read and call ---
+    double ValorDescontoAtacado = 0;  // the document's wholesale discount
+    QString CodPrazoMemorizado;       // term taken from the sale's payment forms
+    bool ReservaSeries = false;       // serials were reserved for the document
+    // Brings the form's window back to the front (set by the screen).
+    std::function<void()> MostrarFormulario;
+    // The document as the billing screens see it.
+    IDocumentoEntrada& Entrada() { return *entrada_; }
+
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
     // PedidoI: the items of the selected header in the grid's order.
@@ -303,4 +314,5 @@ private:
     std::unique_ptr<TExclusaoDigEmNf> exclusao_;
     std::unique_ptr<TFaturamentoDigEmNf> faturamento_;
     std::unique_ptr<TVendaNFDigEmNf> vendaNF_;
+    std::unique_ptr<IDocumentoEntrada> entrada_;
 };

@@ -1,37 +1,11 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
-#include <QStringList>
+#include "core/interface/visao_controles.h"
 
-// What the entry form's engine sets and reads on the screen, each control
-// named by its object name ("CodOper", "BtIncCab" ...). The form implements
-// it over its widgets; engine tests use a recording fake. A name the screen
-// does not have is a programming fault: the form raises on it.
-class IVisaoDigEmNf {
+// The entry form's screen as its engine sees it: the named controls, the
+// status bar and the grids.
+class IVisaoDigEmNf : public IVisaoControles {
 public:
-    virtual ~IVisaoDigEmNf() = default;
-
-    // The text of an edit, combo or label; a check box reads "S" or "N".
-    virtual QString Texto(const QString& Controle) const = 0;
-    virtual void DefinirTexto(const QString& Controle, const QString& Valor) = 0;
-    // The entries of a list (combo box), in order.
-    virtual QStringList Itens(const QString& Controle) const = 0;
-
-    virtual bool Habilitado(const QString& Controle) const = 0;
-    virtual void Habilitar(const QString& Controle, bool Sim) = 0;
-    virtual bool Visivel(const QString& Controle) const = 0;
-    virtual void Mostrar(const QString& Controle, bool Sim) = 0;
-
-    // Moves the focus to a control; the name of the focused one ("" none).
-    virtual void Focar(const QString& Controle) = 0;
-    virtual QString Focado() const = 0;
-
-    virtual void DefinirCor(const QString& Controle, const QColor& Cor) = 0;
-    virtual void DefinirDica(const QString& Controle, const QString& Dica) = 0;
-    // Runs what a click on the button runs (when it is enabled).
-    virtual void Clicar(const QString& Botao) = 0;
-
     // The status bar: panel 0 the section, 1 the header mode, 2 free.
     virtual QString Painel(int Indice) const = 0;
     virtual void DefinirPainel(int Indice, const QString& Texto) = 0;

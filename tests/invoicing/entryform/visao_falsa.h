@@ -1,66 +1,16 @@
 #pragma once
 
 #include "invoicing/entryform/visao_dig_em_nf.h"
+#include "support/visao_controles_falsa.h"
 
-#include <QHash>
-#include <QSet>
-#include <QStringList>
-#include <functional>
-
-// The entry form's screen for engine tests: every control a name, its
-// text, enabled and visible flags, colour and hint kept in tables; the
-// focus and the clicks recorded in order. A control never set reads empty,
-// enabled and visible. A click runs the handler a test put in Cliques, if
-// any.
-class VisaoDigEmNfFalsa : public IVisaoDigEmNf {
+// The entry form's screen for engine tests: the recording controls, the
+// status bar panels and a count of the grids' refreshes.
+class VisaoDigEmNfFalsa : public VisaoControlesFalsa<IVisaoDigEmNf> {
 public:
-    QString Texto(const QString& Controle) const override { return textos.value(Controle); }
-    void DefinirTexto(const QString& Controle, const QString& Valor) override { textos[Controle] = Valor; }
-    QStringList Itens(const QString& Controle) const override { return itens.value(Controle); }
-    bool Habilitado(const QString& Controle) const override { return !desabilitados.contains(Controle); }
-    void Habilitar(const QString& Controle, bool Sim) override
-    {
-        if (Sim)
-            desabilitados.remove(Controle);
-        else
-            desabilitados.insert(Controle);
-    }
-    bool Visivel(const QString& Controle) const override { return !ocultos.contains(Controle); }
-    void Mostrar(const QString& Controle, bool Sim) override
-    {
-        if (Sim)
-            ocultos.remove(Controle);
-        else
-            ocultos.insert(Controle);
-    }
-    void Focar(const QString& Controle) override
-    {
-        foco = Controle;
-        focos << Controle;
-    }
-    QString Focado() const override { return foco; }
-    void DefinirCor(const QString& Controle, const QColor& Cor) override { cores[Controle] = Cor; }
-    void DefinirDica(const QString& Controle, const QString& Dica) override { dicas[Controle] = Dica; }
-    void Clicar(const QString& Botao) override
-    {
-        cliques << Botao;
-        if (auto f = Cliques.value(Botao))
-            f();
-    }
     QString Painel(int Indice) const override { return paineis.value(Indice); }
     void DefinirPainel(int Indice, const QString& Texto) override { paineis[Indice] = Texto; }
     void AtualizarGrades() override { ++atualizacoesGrades; }
 
-    QHash<QString, QString> textos;
-    QHash<QString, QStringList> itens;
-    QSet<QString> desabilitados;
-    QSet<QString> ocultos;
-    QHash<QString, QColor> cores;
-    QHash<QString, QString> dicas;
     QHash<int, QString> paineis;
-    QString foco;
-    QStringList focos;
-    QStringList cliques;
-    QHash<QString, std::function<void()>> Cliques;
     int atualizacoesGrades = 0;
 };

@@ -1,0 +1,113 @@
+#include "invoicing/entryform/documento_entrada_dig_em_nf.h"
+
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
+#include "model/impostos/motor/venda_nf.h"
+
+namespace {
+IDocumentoEntrada* documentoAtual = nullptr;
+}
+
+IDocumentoEntrada* entryform::atual() { return documentoAtual; }
+void entryform::definirAtual(IDocumentoEntrada* Documento) { documentoAtual = Documento; }
+
+TCamposEntrada TDocumentoEntradaDigEmNf::Campos() const
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    TCamposEntrada c;
+    c.CodPedido = v.Texto(QStringLiteral("CodPedido"));
+    c.CodOper = v.Texto(QStringLiteral("CodOper"));
+    c.CodCliente = v.Texto(QStringLiteral("CodCliente"));
+    c.MostraCliente = v.Texto(QStringLiteral("MostraCliente"));
+    c.CodTranspt = v.Texto(QStringLiteral("CodTranspt"));
+    c.CodVendedor = v.Texto(QStringLiteral("CodVendedor"));
+    c.MostraVendedor = v.Texto(QStringLiteral("MostraVendedor"));
+    c.TipoVenda = v.Texto(QStringLiteral("TipoVenda"));
+    c.MostraTipoVenda = v.Texto(QStringLiteral("MostraTipoVenda"));
+    c.DataPedido = v.Texto(QStringLiteral("DataPedido"));
+    c.CodPrazo = v.Texto(QStringLiteral("CodPrazo"));
+    c.MostraPrazo = v.Texto(QStringLiteral("MostraPrazo"));
+    c.CodPedidoDevol = v.Texto(QStringLiteral("CodPedidoDevol"));
+    c.TipoPedidoDevol = v.Texto(QStringLiteral("TipoPedidoDevol"));
+    c.MostraTipoPedidoDevol = v.Texto(QStringLiteral("MostraTipoPedidoDevol"));
+    c.CFOPCabec = v.Texto(QStringLiteral("CFOPCabec"));
+    c.CFOPCabec2 = v.Texto(QStringLiteral("CFOPCabec2"));
+    c.DescontoVlr = formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoVlr"))).value_or(0);
+    c.DescontoPerc = formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoPerc"))).value_or(0);
+    c.CBReceberImpOrc = v.Texto(QStringLiteral("CBReceberImpOrc"));
+    return c;
+}
+
+void TDocumentoEntradaDigEmNf::DefinirPrazo(const QString& CodPrazo, const QString& MostraPrazo)
+{
+    m_.Visao().DefinirTexto(QStringLiteral("CodPrazo"), CodPrazo);
+    m_.Visao().DefinirTexto(QStringLiteral("MostraPrazo"), MostraPrazo);
+}
+
+void TDocumentoEntradaDigEmNf::DefinirPedidoDevolvido(const QString& CodPedidoDevol)
+{
+    m_.Visao().DefinirTexto(QStringLiteral("CodPedidoDevol"), CodPedidoDevol);
+    m_.DocumentoDevolvido = CodPedidoDevol;
+}
+
+void TDocumentoEntradaDigEmNf::DefinirDesconto(double DescontoPerc, double DescontoVlr)
+{
+    m_.Visao().DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(DescontoPerc, 2));
+    m_.Visao().DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(DescontoVlr, 2));
+    if (m_.PedidoC) {
+        m_.PedidoC->SetDescontoperc(DescontoPerc);
+        m_.PedidoC->SetDescontovlr(DescontoVlr);
+    }
+}
+
+TPedidoc* TDocumentoEntradaDigEmNf::PedidoC() { return m_.PedidoC ? &*m_.PedidoC : nullptr; }
+QList<TPedidoi>& TDocumentoEntradaDigEmNf::PedidoI() { return m_.PedidoI; }
+const TCdoperc* TDocumentoEntradaDigEmNf::CdOperc() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+const TCliente* TDocumentoEntradaDigEmNf::Cliente() const { return m_.Cliente.get(); }
+
+QString TDocumentoEntradaDigEmNf::Modo() const { return m_.OpcaoCab; }
+QString TDocumentoEntradaDigEmNf::TpOperacao() const { return m_.TpOperacaoAtual; }
+bool TDocumentoEntradaDigEmNf::SolicitaInssRetido() const { return m_.SolicitaInssRetido; }
+double TDocumentoEntradaDigEmNf::ValorDescontoAtacado() const { return m_.ValorDescontoAtacado; }
+int TDocumentoEntradaDigEmNf::NumeroTroca() const { return m_.NumeroTroca; }
+bool TDocumentoEntradaDigEmNf::ImportadoDeOrcamento() const { return m_.OrcamentoImportado; }
+QString TDocumentoEntradaDigEmNf::CodPrazoMemorizado() const { return m_.CodPrazoMemorizado; }
+void TDocumentoEntradaDigEmNf::LimparPrazoMemorizado() { m_.CodPrazoMemorizado.clear(); }
+QString TDocumentoEntradaDigEmNf::TextoTributosAproximados() const { return m_.TextoTributosAproximados; }
+double TDocumentoEntradaDigEmNf::ValorFreteAnulado() const { return m_.NotaAnulada.Valor; }
+QString TDocumentoEntradaDigEmNf::NumeroNotaEntradaDevolvida() const { return m_.NotaEntradaEscolhida; }
+void TDocumentoEntradaDigEmNf::LimparReservaSeries() { m_.ReservaSeries = false; }
+
+TVendaNF* TDocumentoEntradaDigEmNf::VendaNF() { return m_.VendaAtual.get(); }
+TDigitacaoEmissaoNfBO* TDocumentoEntradaDigEmNf::GetDigitacaoEmissaoNfBO() { return m_.GetDigitacaoEmissaoNfBO(); }
+
+double TDocumentoEntradaDigEmNf::PII_CalculaValorPedidoQ(const QString& CodEmpresa, const QString& TipoPedido,
+                                                         const QString& CodPedido, bool AplicaDescontoCab,
+                                                         double DescontoPerc, double DescontoVlr, double Frete,
+                                                         double DescontoAdicional, double OutrasDespesas,
+                                                         double Seguro, const QString& TipoFrete, int CasasDecimais,
+                                                         bool SomaIPI)
+{
+    return m_.ValorDocumento().PII_CalculaValorPedidoQ(CodEmpresa, TipoPedido, CodPedido, AplicaDescontoCab,
+                                                       DescontoPerc, DescontoVlr, Frete, DescontoAdicional,
+                                                       OutrasDespesas, Seguro, TipoFrete, CasasDecimais, SomaIPI);
+}
+
+bool TDocumentoEntradaDigEmNf::FAutorizQteProds(TClientDataSet& Lista)
+{
+    return m_.RegrasItem().FAutorizQteProds(Lista);
+}
+bool TDocumentoEntradaDigEmNf::FOperacaoImportacao() const { return m_.FOperacaoImportacao(); }
+bool TDocumentoEntradaDigEmNf::FVerificaUtilizacaoDAV() const { return m_.FVerificaUtilizacaoDAV(); }
+bool TDocumentoEntradaDigEmNf::FBaixaEstoqueNFAuto() { return m_.RegrasItem().Estoque().FBaixaEstoqueNFAuto(); }
+
+void TDocumentoEntradaDigEmNf::Mostrar()
+{
+    if (m_.MostrarFormulario)
+        m_.MostrarFormulario();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "invoicing/entryform/documento_entrada.h"
+
+class TMotorDigEmNf;
+
+// The entry form's document as the billing screens see it, read from and
+// written to the form's engine.
+class TDocumentoEntradaDigEmNf : public IDocumentoEntrada {
+public:
+    explicit TDocumentoEntradaDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+
+    TCamposEntrada Campos() const override;
+    void DefinirPrazo(const QString& CodPrazo, const QString& MostraPrazo) override;
+    void DefinirPedidoDevolvido(const QString& CodPedidoDevol) override;
+    void DefinirDesconto(double DescontoPerc, double DescontoVlr) override;
+
+    TPedidoc* PedidoC() override;
+    QList<TPedidoi>& PedidoI() override;
+    const TCdoperc* CdOperc() const override;
+    const TCliente* Cliente() const override;
+
+    QString Modo() const override;
+    QString TpOperacao() const override;
+    bool SolicitaInssRetido() const override;
+    double ValorDescontoAtacado() const override;
+    int NumeroTroca() const override;
+    bool ImportadoDeOrcamento() const override;
+    QString CodPrazoMemorizado() const override;
+    void LimparPrazoMemorizado() override;
+    QString TextoTributosAproximados() const override;
+    double ValorFreteAnulado() const override;
+    QString NumeroNotaEntradaDevolvida() const override;
+    void LimparReservaSeries() override;
+
+    TVendaNF* VendaNF() override;
+    TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() override;
+    double PII_CalculaValorPedidoQ(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                   bool AplicaDescontoCab, double DescontoPerc, double DescontoVlr, double Frete,
+                                   double DescontoAdicional, double OutrasDespesas, double Seguro,
+                                   const QString& TipoFrete, int CasasDecimais, bool SomaIPI) override;
+    bool FAutorizQteProds(TClientDataSet& Lista) override;
+    bool FOperacaoImportacao() const override;
+    bool FVerificaUtilizacaoDAV() const override;
+    bool FBaixaEstoqueNFAuto() override;
+    void Mostrar() override;
+
+private:
+    TMotorDigEmNf& m_;
+};

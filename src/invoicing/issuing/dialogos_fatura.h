@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/funcoes/registro.h"
+
+#include <QString>
+
+// The modal forms the issuing form opens, each one call with plain values
+// in and out. Each subsystem registers its own at start-up; with none
+// registered each call raises "Rotina não implementada!" before anything is
+// written. Add a call in the section of the room that opens it.
+class IDialogosFatura {
+public:
+    virtual ~IDialogosFatura() = default;
+
+    // --- set-up and controls ---
+
+    // --- checks and numbering ---
+
+    // --- totals, taxes and retentions ---
+
+    // --- texts ---
+
+    // --- stock and transport ---
+
+    // --- payments, receivables, release password ---
+
+    // --- the run and its completion ---
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class TMotorFatura;
+
+// The payment forms, receivables, cash and credits of the billing, the
+// release password and the credit limit.
+class TFinanceiroFatura {
+public:
+    explicit TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor) {}
+
+private:
+    TMotorFatura& m_;
+};

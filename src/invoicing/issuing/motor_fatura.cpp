@@ -1,0 +1,70 @@
+#include "invoicing/issuing/motor_fatura.h"
+
+#include "core/datas/relogio.h"
+#include "core/funcoes/registro.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/checagens_fatura.h"
+#include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/estoque_fatura.h"
+#include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/impostos_fatura.h"
+#include "invoicing/issuing/numeracao_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
+#include "invoicing/issuing/totais_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
+#include "invoicing/issuing/unidade_faturamento.h"
+#include "invoicing/issuing/visao_fatura.h"
+#include "model/fiscal/pdv/nfe_cupom.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
+#include "params/faturamento/cdoperc.h"
+
+QString TMotorFatura::SerieAtual = QStringLiteral("U");
+QChar TMotorFatura::LetraSerieD = QLatin1Char('D');
+
+TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQLConnection* Conexao)
+    : visao_(Visao),
+      entrada_(Entrada),
+      conexao_(Conexao),
+      unidade_(std::make_unique<TUnidadeFaturamento>(Conexao)),
+      preparacao_(std::make_unique<TPreparacaoFatura>(*this)),
+      checagens_(std::make_unique<TChecagensFatura>(*this)),
+      numeracao_(std::make_unique<TNumeracaoFatura>(*this)),
+      totais_(std::make_unique<TTotaisFatura>(*this)),
+      impostos_(std::make_unique<TImpostosFatura>(*this)),
+      textos_(std::make_unique<TTextosFatura>(*this)),
+      estoque_(std::make_unique<TEstoqueFatura>(*this)),
+      transporte_(std::make_unique<TTransporteFatura>(*this)),
+      financeiro_(std::make_unique<TFinanceiroFatura>(*this)),
+      execucao_(std::make_unique<TExecucaoFatura>(*this))
+{
+}
+
+TMotorFatura::~TMotorFatura() = default;
+
+IDialogosFatura& TMotorFatura::Dialogos()
+{
+    static IDialogosFatura nenhum;
+    return Registro<IDialogosFatura>::atual(nenhum);
+}
+
+TVendaNF* TMotorFatura::Documento() const
+{
+    return entrada_.VendaNF();
+}
+
+void TMotorFatura::DefinirCdOperc(std::unique_ptr<TCdoperc> Operacao) { cdOperc_ = std::move(Operacao); }
+
+QString TMotorFatura::Filial() { return sessaoAtual::codigoFilial(); }
+
+QDate TMotorFatura::DataMovimento()
+{
+    const QDate d = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d : relogio::agora().date();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/interface/client_data_set.h"
+#include "invoicing/entryform/documento_entrada.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/cdoperc.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The entry form as the issuing form's tests see it: every value a public
+// field, the writes recorded in them, the calls counted. The order value
+// and the release answer are the tests' functions (0 and true when unset).
+class DocumentoEntradaFalso : public IDocumentoEntrada {
+public:
+    TCamposEntrada Campos() const override { return campos; }
+    void DefinirPrazo(const QString& CodPrazo, const QString& MostraPrazo) override
+    {
+        campos.CodPrazo = CodPrazo;
+        campos.MostraPrazo = MostraPrazo;
+    }
+    void DefinirPedidoDevolvido(const QString& CodPedidoDevol) override { campos.CodPedidoDevol = CodPedidoDevol; }
+    void DefinirDesconto(double DescontoPerc, double DescontoVlr) override
+    {
+        campos.DescontoPerc = DescontoPerc;
+        campos.DescontoVlr = DescontoVlr;
+        if (pedidoC) {
+            pedidoC->SetDescontoperc(DescontoPerc);
+            pedidoC->SetDescontovlr(DescontoVlr);
+        }
+    }
+    TPedidoc* PedidoC() override { return pedidoC ? &*pedidoC : nullptr; }
+    QList<TPedidoi>& PedidoI() override { return pedidoI; }
+    const TCdoperc* CdOperc() const override { return cdOperc ? &*cdOperc : nullptr; }
+    const TCliente* Cliente() const override { return cliente.get(); }
+    QString Modo() const override { return modo; }
+    QString TpOperacao() const override { return tpOperacao; }
+    bool SolicitaInssRetido() const override { return solicitaInssRetido; }
+    double ValorDescontoAtacado() const override { return valorDescontoAtacado; }
+    int NumeroTroca() const override { return numeroTroca; }
+    bool ImportadoDeOrcamento() const override { return importadoDeOrcamento; }
+    QString CodPrazoMemorizado() const override { return codPrazoMemorizado; }
+    void LimparPrazoMemorizado() override { codPrazoMemorizado.clear(); }
+    QString TextoTributosAproximados() const override { return textoTributosAproximados; }
+    double ValorFreteAnulado() const override { return valorFreteAnulado; }
+    QString NumeroNotaEntradaDevolvida() const override { return numeroNotaEntradaDevolvida; }
+    void LimparReservaSeries() override { reservaSeries = false; }
+    TVendaNF* VendaNF() override { return venda.get(); }
+    TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() override { return documento.get(); }
+    double PII_CalculaValorPedidoQ(const QString&, const QString&, const QString&, bool, double, double, double,
+                                   double, double, double, const QString&, int, bool) override
+    {
+        ++calculosValor;
+        return valorPedido ? valorPedido() : 0;
+    }
+    bool FAutorizQteProds(TClientDataSet&) override
+    {
+        ++pedidosLiberacao;
+        return liberaQuantidades;
+    }
+    bool FOperacaoImportacao() const override { return operacaoImportacao; }
+    bool FVerificaUtilizacaoDAV() const override { return utilizacaoDAV; }
+    bool FBaixaEstoqueNFAuto() override { return baixaEstoqueNFAuto; }
+    void Mostrar() override { ++mostrado; }
+
+    TCamposEntrada campos;
+    std::optional<TPedidoc> pedidoC;
+    QList<TPedidoi> pedidoI;
+    std::optional<TCdoperc> cdOperc;
+    std::unique_ptr<TCliente> cliente;
+    QString modo;
+    QString tpOperacao = QStringLiteral("2");
+    bool solicitaInssRetido = false;
+    double valorDescontoAtacado = 0;
+    int numeroTroca = 0;
+    bool importadoDeOrcamento = false;
+    QString codPrazoMemorizado;
+    QString textoTributosAproximados;
+    double valorFreteAnulado = 0;
+    QString numeroNotaEntradaDevolvida;
+    bool reservaSeries = true;
+    std::shared_ptr<TVendaNF> venda;
+    std::unique_ptr<TDigitacaoEmissaoNfBO> documento;
+    std::function<double()> valorPedido;
+    bool liberaQuantidades = true;
+    bool operacaoImportacao = false;
+    bool utilizacaoDAV = false;
+    bool baixaEstoqueNFAuto = false;
+    int calculosValor = 0;
+    int pedidosLiberacao = 0;
+    int mostrado = 0;
+};

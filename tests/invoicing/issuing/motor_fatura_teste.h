@@ -1,0 +1,142 @@
+#pragma once
+
+#include "access/sessao.h"
+#include "core/datas/relogio.h"
+#include "core/db/condicao_sql.h"
+#include "core/sessao/valores_login.h"
+#include "documento_entrada_falso.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/pedidos/itens/pedidoi_dao.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
+#include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/sessao_teste.h"
+#include "support/venda_impostos_teste.h"
+#include "visao_fatura_falsa.h"
+
+#include <memory>
+
+// An issuing form's engine over the recording fake screen and a fake entry
+// form, on a fresh database, with branch "01" logged in on 19/12/2026 and
+// messages scripted. pedido() writes an order of the entry form (type
+// "51", number 00000001, customer 00000001, operation "500", one goods
+// product per item at 10,00 each, CST 000, CFOP 5102) and hands it to the
+// fake entry form as the entry form holds it at the billing start: the
+// header and item rows, the operation and customer rows, the sale built
+// for the tax engine and its tax document. criaMotor() makes the engine
+// afterwards (the tests set the entry form up first).
+class MotorFaturaTeste : public TesteComConexao {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("ADMIN")};
+    DialogosRoteirizados dialogos;
+    VisaoFaturaFalsa visao;
+    DocumentoEntradaFalso entrada;
+    vendaImpostos::CenarioImpostos cenario;
+    std::unique_ptr<TMotorFatura> motor;
+
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        liberaInstancias();
+        Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+        ValoresLogin().FilialLogada = QStringLiteral("01");
+        ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        TMotorFatura::SerieAtual = QStringLiteral("U");
+        cenario.operacao = {{QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
+                            {QStringLiteral("DEVVENDA"), QStringLiteral("'N'")},
+                            {QStringLiteral("DEVCMP"), QStringLiteral("'N'")},
+                            {QStringLiteral("INTCXA"), QStringLiteral("'1'")},
+                            {QStringLiteral("ICMS"), QStringLiteral("'S'")}};
+    }
+    void TearDown() override
+    {
+        motor.reset();
+        liberaInstancias();
+        TSessao::destruirInstancia();
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
+        ValoresLogin() = TValoresLogin();
+        relogio::fixar(QDateTime());
+    }
+    static void liberaInstancias()
+    {
+        TEmissorNFBO::destruirInstancia();
+        TImpostoBO::destruirInstancia();
+        TParametrosBO::destruirInstancia();
+    }
+
+    // Writes the registers and an order of Itens items (products 000001,
+    // 000002 ...), then loads it into the fake entry form.
+    void pedido(int Itens = 1)
+    {
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO) "
+                                      "VALUES ('01', 'SP', 'N') MATCHING (CODEMPRESA)"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '3') "
+                                      "MATCHING (CODEMPRESA)"));
+        vendaImpostos::gravarCadastros(banco, cenario);
+        QList<vendaImpostos::ProdutoImpostos> produtos;
+        for (int i = 1; i <= Itens; ++i) {
+            vendaImpostos::ProdutoImpostos p;
+            p.codigo = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            p.produto = {{QStringLiteral("CODTRIBUT00"), QStringLiteral("'000'")}};
+            p.ncm = QStringLiteral("22011000");
+            p.preco = 10;
+            vendaImpostos::gravarProduto(banco, p);
+            produtos << p;
+            banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                          "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, UNIDADESAIDA, "
+                                          "CFOP, CODTRIBUT, ALIQICM, BASEICM, CANCELADO) VALUES ('01', '51', "
+                                          "'00000001', '00000001', '%1', '0000', %2, %2, 1, 10, 10, 'UN', '5102', "
+                                          "'000', 18, 10, 'N')")
+                               .arg(p.codigo)
+                               .arg(i));
+        }
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '51', '00000001', "
+                                      "'00000001', '500', '2026-12-19', %1, 'N', '1')")
+                           .arg(Itens * 10));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL) VALUES ('5102', "
+                                      "'VENDA', 0) MATCHING (CFOP)"));
+        carregaEntrada(produtos);
+    }
+
+    // Reads the stored order into the fake entry form again.
+    void carregaEntrada(const QList<vendaImpostos::ProdutoImpostos>& Produtos)
+    {
+        TCamposEntrada& c = entrada.campos;
+        c.CodPedido = QStringLiteral("00000001");
+        c.CodOper = cenario.codoper;
+        c.CodCliente = QStringLiteral("00000001");
+        c.MostraCliente = QStringLiteral("CLIENTE DE TESTE");
+        c.DataPedido = QStringLiteral("19/12/2026");
+        c.CFOPCabec = QStringLiteral("5102");
+        if (auto cab = TPedidocDaoImpl(cn.get()).RetornaPedido(QStringLiteral("01"), QStringLiteral("51"),
+                                                                 QStringLiteral("00000001"), false))
+            entrada.pedidoC = std::move(*cab);
+        entrada.pedidoI = TPedidoiDaoImpl(cn.get()).RetornaLinhas(
+            TCondicaoSQL(QStringLiteral("CODEMPRESA = '01' AND TIPOPEDIDO = '51' AND CODPEDIDO = '00000001'")),
+            QStringLiteral("SEQUENCIA"));
+        if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper))
+            entrada.cdOperc = std::move(*op);
+        entrada.tpOperacao = entrada.cdOperc ? entrada.cdOperc->GetTpoperacao() : QString();
+        entrada.cliente = TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001"));
+        vendaImpostos::CenarioImpostos c51 = cenario;
+        auto venda = vendaImpostos::montarVenda(cn.get(), c51, Produtos);
+        venda->vCabecalho->SetTipopedido(QStringLiteral("51"));
+        entrada.venda = std::shared_ptr<TVendaNF>(std::move(venda));
+        entrada.documento = std::make_unique<TDigitacaoEmissaoNfBO>(cn.get());
+    }
+
+    void criaMotor()
+    {
+        motor = std::make_unique<TMotorFatura>(visao, entrada, cn.get());
+        motor->FDocumentoDigitacao = entrada.documento.get();
+    }
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "invoicing/issuing/visao_fatura.h"
+#include "support/visao_controles_falsa.h"
+
+// The issuing form's screen for engine tests: the recording controls plus
+// the caption, memo lines, list entries, chosen indexes, grid cells and the
+// page shown, each by control name; Fechar is counted.
+class VisaoFaturaFalsa : public VisaoControlesFalsa<IVisaoFatura> {
+public:
+    QString Titulo() const override { return titulo; }
+    void DefinirTitulo(const QString& Titulo) override { titulo = Titulo; }
+    QStringList Linhas(const QString& Controle) const override { return linhas.value(Controle); }
+    void DefinirLinhas(const QString& Controle, const QStringList& Linhas) override { linhas[Controle] = Linhas; }
+    void DefinirItens(const QString& Controle, const QStringList& Itens) override { itens[Controle] = Itens; }
+    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
+    void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    QList<QStringList> Grade(const QString& Controle) const override { return grades.value(Controle); }
+    void DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas) override { grades[Controle] = Linhas; }
+    void MostrarPagina(const QString& Paginas, const QString& Pagina) override { paginas[Paginas] = Pagina; }
+    void Fechar() override { ++fechamentos; }
+
+    QString titulo;
+    QHash<QString, QStringList> linhas;
+    QHash<QString, int> indices;
+    QHash<QString, QList<QStringList>> grades;
+    QHash<QString, QString> paginas;
+    int fechamentos = 0;
+};
