@@ -1,5 +1,6 @@
 #include "invoicing/issuing/checagens_fatura.h"
 
+#include "core/db/sql_connection.h"
 #include "core/datas/relogio.h"
 #include "core/datas/rotinas_data.h"
 #include "core/funcoes/excecao.h"

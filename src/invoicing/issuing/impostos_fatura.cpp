@@ -1,5 +1,6 @@
 #include "invoicing/issuing/impostos_fatura.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"

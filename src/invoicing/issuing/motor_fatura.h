@@ -19,6 +19,7 @@ class TFormaPagamentoMovantaDAO;
 class TColNFeCupom;
 class TCdoperc;
 class TUnidadeFaturamento;
+class TParametrosBO;
 
 class TPreparacaoFatura;
 class TChecagensFatura;
@@ -127,6 +128,12 @@ public:
     QStringList LinhasIcmsLucro;
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
+
+    // A numeric field of the screen (0 when empty or not a number), a check
+    // box ticked, the parameters on the form's connection.
+    double Numero(const QString& Controle);
+    bool Marcado(const QString& Controle);
+    TParametrosBO* Parametros() const;
 
     // --- state: checks and numbering ---
     QString LayoutNotaFiscal = QStringLiteral("TABULANF");  // print layout table of the note

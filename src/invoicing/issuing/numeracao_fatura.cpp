@@ -1,5 +1,6 @@
 #include "invoicing/issuing/numeracao_fatura.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"

@@ -1,5 +1,6 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
