@@ -86,11 +86,17 @@ bool vazio(const QString& Texto)
     return t.trimmed().isEmpty();
 }
 
-QString maiusculo(const QString& Texto) { return Texto.trimmed().toUpper(); }
+QString maiusculo(const QString& Texto)
+{
+    return Texto.trimmed().toUpper();
+}
 
 }  // namespace
 
-bool TChecagensFatura::emiteNF() const { return m_.Visao().Texto(u"CheckImprimir"_s) == u"S"_s; }
+bool TChecagensFatura::emiteNF() const
+{
+    return m_.Visao().Texto(u"CheckImprimir"_s) == u"S"_s;
+}
 
 // --- the sequence -----------------------------------------------------------
 
@@ -161,8 +167,9 @@ bool TChecagensFatura::etapasDocumento()
         const bool baseIgualDI = v.Texto(u"cbBasePisCofinsIgualDI"_s) == u"S"_s;
         TDigitacaoEmissaoNfBO* docEntrada = m_.Entrada().GetDigitacaoEmissaoNfBO();
         if (baseIgualDI && (!docEntrada || !docEntrada->InfoImportacaoNFE))
-            return alerta(u"Os dados da Declaração de Importação não foram informados.\rClique no botão \"Dados "
-                          "D. I.\" para informá-los."_s);
+            return alerta(
+                u"Os dados da Declaração de Importação não foram informados.\rClique no botão \"Dados "
+                "D. I.\" para informá-los."_s);
         std::shared_ptr<TInfoImportacaoNFE> di = venda ? venda->GetInfoImportacaoNFE() : nullptr;
         const QString nro = di ? di->NumeroDI.trimmed() : QString();
         bool ok = false;
@@ -180,8 +187,8 @@ bool TChecagensFatura::etapasDocumento()
         return false;
     const TCdoperc* opForm = m_.CdOperc();
     const bool ajusteSemItem = opForm && opForm->GetTpoperacao() == u"A"_s && opForm->GetNfajusteicmsst() == 8;
-    if (!ajusteSemItem && emiteNF() && FNaoExisteItemProduto() && letra == u"A"_s && op
-        && op->GetNfeajuste() != u"3"_s && op->GetNotaCreditoICMS() != 1)
+    if (!ajusteSemItem && emiteNF() && FNaoExisteItemProduto() && letra == u"A"_s && op && op->GetNfeajuste() != u"3"_s
+        && op->GetNotaCreditoICMS() != 1)
         return alerta(u"A NF-e deve ter pelo menos um item que seja produto."_s);
     const bool unica = v.Indice(u"rgTipoNota"_s) == 0;
     if (emiteNF() && unica && !FValidaItemSujeitoICMS())
@@ -191,8 +198,9 @@ bool TChecagensFatura::etapasDocumento()
     if (v.Indice(u"TipoFrete"_s) == 2) {
         const double outras = numero(v, u"OutrasDespesas"_s);
         if (m_.IcmsFreteSerieD - outras > 0.01)
-            return informacao(u"Informe o valor do ICMS sobre o frete em outras despesas. Esse valor encontra-se "
-                              "disponível nos dados adicionais na aba comentários."_s);
+            return informacao(
+                u"Informe o valor do ICMS sobre o frete em outras despesas. Esse valor encontra-se "
+                "disponível nos dados adicionais na aba comentários."_s);
         if (outras - m_.IcmsFreteSerieD > 0.01
             && !TMessageUtil::Perguntar(u"Valor de outras despesas foi alterado, deseja continuar?"_s))
             return false;
@@ -219,8 +227,8 @@ bool TChecagensFatura::etapasComplemento()
         }
     }
     const bool complemento = m_.Totais().FComplementoImpostosInformados();
-    const bool devolucao = (letra == u"A"_s && op && op->GetDevvenda() == u"S"_s)
-                           || (op && op->GetDevolucaovariospedidos() == u"S"_s);
+    const bool devolucao =
+        (letra == u"A"_s && op && op->GetDevvenda() == u"S"_s) || (op && op->GetDevolucaovariospedidos() == u"S"_s);
     const bool ajusteST6 = letra == u"C"_s && op && op->GetNfajusteicmsst() == 6;
     if (m_.FUsaNFe && (complemento || devolucao) && v.Indice(u"rgTipoNota"_s) == 0 && emiteNF() && !ajusteST6) {
         // The operation row of the entry form's typed code.
@@ -272,8 +280,7 @@ bool TChecagensFatura::etapasComplemento()
         }
         const double icm = FArredondaFormato(2, numero(v, u"ValorIcm"_s));
         const double baseIcm = FArredondaFormato(2, numero(v, u"BaseIcm"_s));
-        if (v.Habilitado(u"ValorIcm"_s) && v.Habilitado(u"BaseIcm"_s) && op
-            && op->GetAntecipaicmsarroz() == u"S"_s) {
+        if (v.Habilitado(u"ValorIcm"_s) && v.Habilitado(u"BaseIcm"_s) && op && op->GetAntecipaicmsarroz() == u"S"_s) {
             QString texto;
             if (icm == 0 && baseIcm > 0)
                 texto = u"Valor do ICMS não pode ser zero se a base do ICMS for informada."_s;
@@ -303,8 +310,9 @@ bool TChecagensFatura::etapasFinais()
     const QDate dataPedido = formatoBR::lerData(m_.Entrada().Campos().DataPedido.trimmed());
     const QDate bloqueio = TParametrosBO::get(m_.Conexao())->RetornaParafat()->GetDt_movbloqueio().date();
     if (dataPedido.isValid() && dataPedido <= bloqueio) {
-        informacao(u"Atenção!\rA data da movimentação atual está inferior a data do fechamento de estoque.\rO "
-                   "sistema não irá faturar este pedido."_s);
+        informacao(
+            u"Atenção!\rA data da movimentação atual está inferior a data do fechamento de estoque.\rO "
+            "sistema não irá faturar este pedido."_s);
         // The form closes once the run has given up; it may close only
         // while no billing is marked as under way.
         m_.FFaturando = false;
@@ -316,8 +324,9 @@ bool TChecagensFatura::etapasFinais()
         const std::shared_ptr<TComplnf> compl_ = venda ? venda->GetComplnf() : nullptr;
         if (!compl_ || compl_->GetEndereco().trimmed().isEmpty() || compl_->GetCodcidade().trimmed().isEmpty()
             || compl_->GetEstado().trimmed().isEmpty())
-            return informacao(u"Não é possível imprimir essa NF porque o endereço, estado ou código da cidade do "
-                              "cliente está em branco!"_s);
+            return informacao(
+                u"Não é possível imprimir essa NF porque o endereço, estado ou código da cidade do "
+                "cliente está em branco!"_s);
     }
     if (!DataEntregaExit2() || !FValidaHoraEntrega() || !FValidaDataSaida() || !FValidaHoraSaida())
         return false;
@@ -393,8 +402,9 @@ bool TChecagensFatura::FValidaIEClienteNota()
         && TMessageUtil::Perguntar(u"O cliente desta nota não possui inscrição estadual em seu cadastro. A nota será "
                                    "emitida para o mesmo como \"Não Contribuinte\".\rConfirma a emissão?"_s))
         return true;
-    return alerta(u"Não será possível emitir uma NF para esse cliente, \rpois a INSCRIÇÃO ESTADUAL do mesmo não é "
-                  "válida."_s);
+    return alerta(
+        u"Não será possível emitir uma NF para esse cliente, \rpois a INSCRIÇÃO ESTADUAL do mesmo não é "
+        "válida."_s);
 }
 
 // --- the items --------------------------------------------------------------
@@ -419,10 +429,11 @@ bool TChecagensFatura::FSTSemCorrespondenciaCST()
             continue;
         if (cst.mid(1, 2) == u"41"_s && m_.FSimplesNacional)
             continue;
-        alerta(u"Alguns produtos não poderão ser inclusos, porque a nota fiscal eletrônica não\rtem referência da "
-               "substituição tributária com o código da situação tributária.\rPara os códigos de situação "
-               "tributária 00, 20, 40, 41, 50 e 51, a NF-e não possui\rcorrespondente para substituição "
-               "tributária."_s);
+        alerta(
+            u"Alguns produtos não poderão ser inclusos, porque a nota fiscal eletrônica não\rtem referência da "
+            "substituição tributária com o código da situação tributária.\rPara os códigos de situação "
+            "tributária 00, 20, 40, 41, 50 e 51, a NF-e não possui\rcorrespondente para substituição "
+            "tributária."_s);
         return true;
     }
     return false;
@@ -431,7 +442,8 @@ bool TChecagensFatura::FSTSemCorrespondenciaCST()
 bool TChecagensFatura::FValidaDadosExportacao()
 {
     const TCdoperc* op = m_.Entrada().CdOperc();
-    if (!op || configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op->GetCodoper()) <= 0 || op->GetTpoperacao() == u"A"_s)
+    if (!op || configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op->GetCodoper()) <= 0
+        || op->GetTpoperacao() == u"A"_s)
         return true;
     IVisaoFatura& v = m_.Visao();
     const struct {
@@ -501,9 +513,10 @@ bool TChecagensFatura::FConfirmaNotaConjugada()
 {
     if (!emiteNF() || m_.Totais().FTipoItensPedido() != 3)
         return true;
-    return TMessageUtil::PerguntarPadraoNao(u"Existe(m) produto(s) e serviço(s) informado(s) para esta nota.\rAo "
-                                            "realizar a emissão não ocorrerá o desmembramento, deseja continuar? "_s,
-                                            u"Confirmação"_s);
+    return TMessageUtil::PerguntarPadraoNao(
+        u"Existe(m) produto(s) e serviço(s) informado(s) para esta nota.\rAo "
+        "realizar a emissão não ocorrerá o desmembramento, deseja continuar? "_s,
+        u"Confirmação"_s);
 }
 
 bool TChecagensFatura::FNaoExisteItemProduto()
@@ -529,12 +542,12 @@ bool TChecagensFatura::FValidaItemSujeitoICMS()
                                             {u"PCodPedido"_s, m_.Visao().Texto(u"NumOrdem"_s)},
                                             {u"PTipoPedido"_s, TMotorFatura::TipoPedidoNota},
                                             {u"PCodCliente"_s, m_.Entrada().Campos().CodCliente}};
-    const QString vivos = u"FROM PEDIDOI WHERE CODEMPRESA = :PCodEmpresa AND CODPEDIDO = :PCodPedido AND TIPOPEDIDO "
-                          "= :PTipoPedido AND CODCLIENTE = :PCodCliente AND COALESCE(CANCELADO, 'N') = 'N'"_s;
+    const QString vivos =
+        u"FROM PEDIDOI WHERE CODEMPRESA = :PCodEmpresa AND CODPEDIDO = :PCodPedido AND TIPOPEDIDO "
+        "= :PTipoPedido AND CODCLIENTE = :PCodCliente AND COALESCE(CANCELADO, 'N') = 'N'"_s;
     const int itens = primeiroValor(m_.Conexao(), u"SELECT COUNT(*) "_s + vivos, pedido).toInt();
-    const int semIss = primeiroValor(m_.Conexao(), u"SELECT COUNT(*) "_s + vivos + u" AND COALESCE(ALIQISS, 0) = 0"_s,
-                                     pedido)
-                           .toInt();
+    const int semIss =
+        primeiroValor(m_.Conexao(), u"SELECT COUNT(*) "_s + vivos + u" AND COALESCE(ALIQISS, 0) = 0"_s, pedido).toInt();
     if (itens == 0 || semIss > 0)
         return true;
     const QVariant tipo = primeiroValor(m_.Conexao(),
@@ -542,8 +555,8 @@ bool TChecagensFatura::FValidaItemSujeitoICMS()
                                         "P.CODOPER WHERE P.CODEMPRESA = :PCodEmpresa AND P.CODPEDIDO = :PCodPedido "
                                         "AND P.TIPOPEDIDO = :PTipoPedido"_s,
                                         pedido.mid(0, 3));
-    const QVariant estado = primeiroValor(m_.Conexao(), u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s,
-                                          pedido.mid(0, 1));
+    const QVariant estado =
+        primeiroValor(m_.Conexao(), u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s, pedido.mid(0, 1));
     if (tipo.toString() == u"1"_s || estado.toString().trimmed() != u"MG"_s)
         return true;
     return alerta(u"A NF-e deve ter pelo menos um item que seja produto sujeito ao ICMS."_s);
@@ -555,9 +568,10 @@ bool TChecagensFatura::FExistemItensAvulsos()
                                             {u"PCodPedido"_s, m_.Visao().Texto(u"NumOrdem"_s)},
                                             {u"PTipoPedido"_s, TMotorFatura::TipoPedidoNota},
                                             {u"PCodCliente"_s, m_.Entrada().Campos().CodCliente}};
-    const QString base = u"SELECT COUNT(*) FROM PEDIDOI WHERE CODEMPRESA = :PCodEmpresa AND CODPEDIDO = :PCodPedido "
-                         "AND TIPOPEDIDO = :PTipoPedido AND CODCLIENTE = :PCodCliente AND COALESCE(CANCELADO, 'N') = "
-                         "'N' AND CODPROD STARTING WITH "_s;
+    const QString base =
+        u"SELECT COUNT(*) FROM PEDIDOI WHERE CODEMPRESA = :PCodEmpresa AND CODPEDIDO = :PCodPedido "
+        "AND TIPOPEDIDO = :PTipoPedido AND CODCLIENTE = :PCodCliente AND COALESCE(CANCELADO, 'N') = "
+        "'N' AND CODPROD STARTING WITH "_s;
     const int produtos = primeiroValor(m_.Conexao(), base + u"'P'"_s, pedido).toInt();
     const int servicos = primeiroValor(m_.Conexao(), base + u"'S'"_s, pedido).toInt();
     if (produtos == 0 && servicos == 0)
@@ -592,8 +606,9 @@ bool TChecagensFatura::FValidaIndicadoresISS()
         if (n.FLocaliza_Filiais(TMotorFatura::Filial()) && n.Filiais()->GetINDEXIGIBILIDADEISS() > 0
             && n.Filiais()->GetINDINCENTIVOFISCAL() > 0)
             return true;
-        return alerta(u"Para emissão de nota fiscal conjugada os indicadores da exigibilidade do ISS  \re incentivo "
-                      "fiscal devem ser informados (Cadastros => Filiais => Complemento)."_s);
+        return alerta(
+            u"Para emissão de nota fiscal conjugada os indicadores da exigibilidade do ISS  \re incentivo "
+            "fiscal devem ser informados (Cadastros => Filiais => Complemento)."_s);
     }
     return true;
 }
@@ -670,8 +685,8 @@ void TChecagensFatura::PValidaCuponsNFe(const TColNFeCupom* Cupons)
 
 // --- dates and times --------------------------------------------------------
 
-bool TChecagensFatura::validaData(const QString& Edit, const QString& Mensagem, bool SoComEnter,
-                                  bool VerificaMovimento, const QString& Pagina)
+bool TChecagensFatura::validaData(const QString& Edit, const QString& Mensagem, bool SoComEnter, bool VerificaMovimento,
+                                  const QString& Pagina)
 {
     IVisaoFatura& v = m_.Visao();
     if (!v.Habilitado(Edit))
@@ -740,8 +755,14 @@ bool TChecagensFatura::FValidaCampoLivre9()
     return validaData(u"ECampoLivre9"_s, {}, false, false, u"CamposLivres"_s);
 }
 
-bool TChecagensFatura::FValidaHoraSaida() { return validaHora(u"HoraSaida"_s); }
-bool TChecagensFatura::FValidaHoraEntrega() { return validaHora(u"HoraEntrega"_s); }
+bool TChecagensFatura::FValidaHoraSaida()
+{
+    return validaHora(u"HoraSaida"_s);
+}
+bool TChecagensFatura::FValidaHoraEntrega()
+{
+    return validaHora(u"HoraEntrega"_s);
+}
 
 void TChecagensFatura::DataSaidaExit()
 {

@@ -9,10 +9,18 @@ void vincula(TSQLQuery& Query, const Parametros& Valores)
     for (const auto& [nome, valor] : Valores) {
         TParam& p = Query.ParamByName(nome);
         switch (valor.typeId()) {
-        case QMetaType::QDateTime: p.SetAsDateTime(valor.toDateTime()); break;
-        case QMetaType::Int: p.SetAsInteger(valor.toInt()); break;
-        case QMetaType::Double: p.SetAsFloat(valor.toDouble()); break;
-        default: p.SetAsString(valor.toString()); break;
+            case QMetaType::QDateTime:
+                p.SetAsDateTime(valor.toDateTime());
+                break;
+            case QMetaType::Int:
+                p.SetAsInteger(valor.toInt());
+                break;
+            case QMetaType::Double:
+                p.SetAsFloat(valor.toDouble());
+                break;
+            default:
+                p.SetAsString(valor.toString());
+                break;
         }
     }
 }

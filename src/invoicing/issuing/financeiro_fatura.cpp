@@ -19,7 +19,10 @@ using namespace Qt::Literals::StringLiterals;
 // the customer's credit comes with the payments; until then a document that
 // has any of them is refused as not built rather than let through.
 namespace {
-const TCdoperc* operacaoFatura(TMotorFatura& m) { return m.CdOperc() ? m.CdOperc() : m.Entrada().CdOperc(); }
+const TCdoperc* operacaoFatura(TMotorFatura& m)
+{
+    return m.CdOperc() ? m.CdOperc() : m.Entrada().CdOperc();
+}
 }  // namespace
 
 bool TFinanceiroFatura::FValidaFormasPagamento()

@@ -80,17 +80,16 @@ bool TImpostosFatura::FConfirmaAliquotaISSZerada()
     const TPedidoc* cab = m_.Entrada().PedidoC();
     if (cab && cab->GetTipopedidoimportado() == u"56"_s)
         return true;
-    return TMessageUtil::Perguntar(u"Existe(m) serviço(s) com a alíquota de ISS zerada. Deseja continuar?.\r Abaixo "
-                                   "o(s) código(s) do(s) serviço(s):\n\r"_s
-                                   + servicos.join(u","_s) + u"."_s);
+    return TMessageUtil::Perguntar(
+        u"Existe(m) serviço(s) com a alíquota de ISS zerada. Deseja continuar?.\r Abaixo "
+        "o(s) código(s) do(s) serviço(s):\n\r"_s
+        + servicos.join(u","_s) + u"."_s);
 }
 
 bool TImpostosFatura::FOperacaoImportacao()
 {
     const TCamposEntrada c = m_.Entrada().Campos();
-    const auto importa = [](const QString& Cfop) {
-        return Cfop.mid(0, 1) == u"3"_s || Cfop.mid(5, 1) == u"3"_s;
-    };
+    const auto importa = [](const QString& Cfop) { return Cfop.mid(0, 1) == u"3"_s || Cfop.mid(5, 1) == u"3"_s; };
     const TCdoperc* op = m_.Entrada().CdOperc();
     return (importa(c.CFOPCabec) || importa(c.CFOPCabec2)) && !(op && op->GetDevvenda() == u"S"_s);
 }
@@ -124,8 +123,9 @@ bool TImpostosFatura::FValidaAliquotaICMS()
     if (aliquota > -0.01 && aliquota < 100.01)
         return true;
     v.DefinirTexto(u"edtAliqIcms"_s, QString());
-    TMessageUtil::MostrarAlerta(u"O valor informado para a Alíquota de ICMS precisa ser maior\rou igual a 0 e menor "
-                                "que 100%."_s);
+    TMessageUtil::MostrarAlerta(
+        u"O valor informado para a Alíquota de ICMS precisa ser maior\rou igual a 0 e menor "
+        "que 100%."_s);
     focarSeHabilitado(v, u"edtAliqIcms"_s);
     return false;
 }

@@ -34,7 +34,10 @@ const QString kTabulaNF = u"TABULANF"_s;
 const QString kTabulaNFEmp = u"TABULANFEMP"_s;
 const QString kTabulaNFD = u"TABULANFD"_s;
 
-QString oito(qint64 Numero) { return FStrZero(QString::number(Numero), 8); }
+QString oito(qint64 Numero)
+{
+    return FStrZero(QString::number(Numero), 8);
+}
 
 // The operation of the form, else the entry form's.
 const TCdoperc* operacao(TMotorFatura& m)
@@ -42,7 +45,10 @@ const TCdoperc* operacao(TMotorFatura& m)
     return m.CdOperc() ? m.CdOperc() : m.Entrada().CdOperc();
 }
 
-bool emiteNF(TMotorFatura& m) { return m.Visao().Texto(u"CheckImprimir"_s) == u"S"_s; }
+bool emiteNF(TMotorFatura& m)
+{
+    return m.Visao().Texto(u"CheckImprimir"_s) == u"S"_s;
+}
 
 bool existeTabela(TSQLConnection* Conexao, const QString& Tabela)
 {
@@ -57,7 +63,10 @@ bool existeTabela(TSQLConnection* Conexao, const QString& Tabela)
 TNumeracaoFatura::TNumeracaoFatura(TMotorFatura& Motor) : m_(Motor) {}
 TNumeracaoFatura::~TNumeracaoFatura() = default;
 
-bool TNumeracaoFatura::notaServico() const { return m_.FUsaNFSe; }
+bool TNumeracaoFatura::notaServico() const
+{
+    return m_.FUsaNFSe;
+}
 
 bool TNumeracaoFatura::FLocaliza_Filiais(const QString& CodEmpresa)
 {
@@ -103,12 +112,11 @@ void TNumeracaoFatura::PConfiguraCodDocto()
     IVisaoFatura& v = m_.Visao();
     auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
     if (!emiteNF(m_)) {
-        v.DefinirTexto(u"CodDocto"_s,
-                       parafat->GetTipodoctoped() + u"/"_s + FStrZero(v.Texto(u"NumOrdem"_s), 8));
+        v.DefinirTexto(u"CodDocto"_s, parafat->GetTipodoctoped() + u"/"_s + FStrZero(v.Texto(u"NumOrdem"_s), 8));
         return;
     }
-    const QString numero = parafat->GetTiponumrec() == u"N"_s ? v.Texto(u"NumNotaFiscal"_s)
-                                                              : oito(qint64(parafat->GetNumerdp()) + 1);
+    const QString numero =
+        parafat->GetTiponumrec() == u"N"_s ? v.Texto(u"NumNotaFiscal"_s) : oito(qint64(parafat->GetNumerdp()) + 1);
     v.DefinirTexto(u"CodDocto"_s, codigoDocumento(numero));
 }
 
@@ -141,25 +149,20 @@ QString TNumeracaoFatura::numeroContador()
     const auto avanca = [&] {
         if (coluna.isEmpty())
             return executa(cn, u"UPDATE NUMERNF SET CODEMPRESA = CODEMPRESA WHERE CODEMPRESA = :PCodEmpresa"_s, filial);
-        return executa(cn,
-                       u"UPDATE NUMERNF SET %1 = COALESCE(%1, 0) + 1 WHERE CODEMPRESA = :PCodEmpresa"_s.arg(coluna),
+        return executa(cn, u"UPDATE NUMERNF SET %1 = COALESCE(%1, 0) + 1 WHERE CODEMPRESA = :PCodEmpresa"_s.arg(coluna),
                        filial);
     };
     if (avanca() == 0) {
-        const bool existe = primeiroValor(cn, u"SELECT COUNT(*) FROM NUMERNF WHERE CODEMPRESA = :PCodEmpresa"_s,
-                                          filial)
-                                .toInt()
-                            > 0;
+        const bool existe =
+            primeiroValor(cn, u"SELECT COUNT(*) FROM NUMERNF WHERE CODEMPRESA = :PCodEmpresa"_s, filial).toInt() > 0;
         bool criada = false;
         if (!existe) {
             try {
-                executa(cn,
-                        u"INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES (:PCodEmpresa, 1, 1, 1)"_s,
+                executa(cn, u"INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES (:PCodEmpresa, 1, 1, 1)"_s,
                         filial);
                 criada = true;
             } catch (const EMovanta&) {
-                if (primeiroValor(cn, u"SELECT COUNT(*) FROM NUMERNF WHERE CODEMPRESA = :PCodEmpresa"_s, filial)
-                        .toInt()
+                if (primeiroValor(cn, u"SELECT COUNT(*) FROM NUMERNF WHERE CODEMPRESA = :PCodEmpresa"_s, filial).toInt()
                     == 0)
                     throw;
             }
@@ -169,7 +172,8 @@ QString TNumeracaoFatura::numeroContador()
     }
     if (coluna.isEmpty())
         return {};
-    const QVariant n = primeiroValor(cn, u"SELECT %1 FROM NUMERNF WHERE CODEMPRESA = :PCodEmpresa"_s.arg(coluna), filial);
+    const QVariant n =
+        primeiroValor(cn, u"SELECT %1 FROM NUMERNF WHERE CODEMPRESA = :PCodEmpresa"_s.arg(coluna), filial);
     return oito(n.toLongLong());
 }
 
@@ -214,7 +218,8 @@ void TNumeracaoFatura::FSelecionaLayoutNota()
                 TMotorFatura::SerieAtual = u"D"_s;
                 return;
             }
-            aviso = u"Não existe registro na tabela de nota fiscal série D.\rO sistema irá imprimir como nota fiscal única."_s;
+            aviso =
+                u"Não existe registro na tabela de nota fiscal série D.\rO sistema irá imprimir como nota fiscal única."_s;
         } catch (const EMovanta& e) {
             aviso = u"Atenção: Ocorreu o seguinte erro ao abrir a tabela 'TabulaNFD':\r"_s + e.Message()
                     + u"\rO Sistema irá imprimir como Nota Fiscal Única."_s;
@@ -248,19 +253,19 @@ bool TNumeracaoFatura::FSaltoNumeracaoNF(const QString& NumNF, const QString& Se
     const qint64 numero = NumNF.trimmed().toLongLong();
     if (numero == 1)
         return false;
-    const int anteriores = primeiroValor(m_.Conexao(),
-                                         u"SELECT COUNT(*) FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa AND NUMNF = "
-                                         ":PNumNf AND (SERIE = :PSerie OR SERIE = 'U')"_s,
-                                         {{u"PCodEmpresa"_s, filial},
-                                          {u"PNumNf"_s, oito(numero - 1)},
-                                          {u"PSerie"_s, Serie}})
-                               .toInt();
+    const int anteriores =
+        primeiroValor(m_.Conexao(),
+                      u"SELECT COUNT(*) FROM NFSAIDC WHERE CODEMPRESA = :PCodEmpresa AND NUMNF = "
+                      ":PNumNf AND (SERIE = :PSerie OR SERIE = 'U')"_s,
+                      {{u"PCodEmpresa"_s, filial}, {u"PNumNf"_s, oito(numero - 1)}, {u"PSerie"_s, Serie}})
+            .toInt();
     if (anteriores != 0)
         return false;
     TMessageUtil::MostrarAlerta(u"Houve salto na numeração da nota fiscal.\rInforme a senha de gerente."_s);
     if (!FSenhaGerenteSaltoNumeracao())
         return true;
-    TLogBO::get()->RegistraLog(u"NfSaidC"_s, filial + TMotorFatura::TipoPedidoNota + NumNF + m_.Entrada().Campos().CodCliente,
+    TLogBO::get()->RegistraLog(u"NfSaidC"_s,
+                               filial + TMotorFatura::TipoPedidoNota + NumNF + m_.Entrada().Campos().CodCliente,
                                u"Salto na numeração da nota fiscal: NF "_s + NumNF, 0, m_.Conexao());
     return false;
 }
@@ -279,8 +284,8 @@ void TNumeracaoFatura::rgTipoNotaClick()
         v.DefinirTexto(u"NumNotaFiscal"_s, oito(qint64(contador ? contador->GetNumnfd() : 0) + 1));
     } else {
         const bool achou = FLocaliza_Filiais(filial);
-        TMotorFatura::SerieAtual = achou && !filiais_->GetSeriefiliais().isEmpty() ? filiais_->GetSeriefiliais()
-                                                                                   : u"U"_s;
+        TMotorFatura::SerieAtual =
+            achou && !filiais_->GetSeriefiliais().isEmpty() ? filiais_->GetSeriefiliais() : u"U"_s;
         v.Habilitar(u"NumNotaFiscal"_s, false);
         v.DefinirTexto(u"NumNotaFiscal"_s, QString());
     }

@@ -44,7 +44,8 @@ bool TTransporteFatura::FValidaDadosTransporte()
                                          {{u"PCodTranspt"_s, transportadora}})
                    .toString()
                == u"S"_s) {
-        TMessageUtil::MostrarAlerta(u"A placa não pode ficar em branco quando a transportadora é de transporte próprio!"_s);
+        TMessageUtil::MostrarAlerta(
+            u"A placa não pode ficar em branco quando a transportadora é de transporte próprio!"_s);
         v.Mostrar(u"Placa"_s, true);
         v.Focar(u"Placa"_s);
         return false;
@@ -77,7 +78,10 @@ bool TTransporteFatura::FValidaSaldoCredor()
     registroDetalhe::naoImplementada();
 }
 
-bool TTransporteFatura::FConfereNotaSaldoCredor() { registroDetalhe::naoImplementada(); }
+bool TTransporteFatura::FConfereNotaSaldoCredor()
+{
+    registroDetalhe::naoImplementada();
+}
 
 bool TTransporteFatura::FValidaNotaDiferencaSaldo()
 {

@@ -46,8 +46,9 @@ protected:
     QString escritas()
     {
         return banco
-            .valor(u"SELECT (SELECT COUNT(*) FROM NFSAIDC) || '/' || (SELECT COUNT(*) FROM NUMERNF) || '/' || "
-                   "(SELECT COUNT(*) FROM MOVLOG) || '/' || (SELECT DESCONTOPERC FROM PEDIDOC) FROM RDB$DATABASE"_s)
+            .valor(
+                u"SELECT (SELECT COUNT(*) FROM NFSAIDC) || '/' || (SELECT COUNT(*) FROM NUMERNF) || '/' || "
+                "(SELECT COUNT(*) FROM MOVLOG) || '/' || (SELECT DESCONTOPERC FROM PEDIDOC) FROM RDB$DATABASE"_s)
             .toString();
     }
 };
@@ -70,26 +71,32 @@ struct Caso {
     QString foco = {};
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 // An earlier invoice of the order with that cancel mark (SQL literal).
 void notaDoPedido(Cenario& s, const QString& Cancelado)
 {
-    s.sql(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CANCELADO) VALUES "
-          "('01', '00000077', '1', '00000001', '51', '00000001', %1)"_s
-              .arg(Cancelado));
+    s.sql(
+        u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CANCELADO) VALUES "
+        "('01', '00000077', '1', '00000001', '51', '00000001', %1)"_s.arg(Cancelado));
 }
 
 QList<Caso> casosDaSequencia()
 {
-    const QString cpf = u"                                               ATENÇÃO!!!\r\rNão será possível emitir uma NF "
-                        "para esse cliente, pois, o CPF do mesmo não é válido."_s;
+    const QString cpf =
+        u"                                               ATENÇÃO!!!\r\rNão será possível emitir uma NF "
+        "para esse cliente, pois, o CPF do mesmo não é válido."_s;
     const auto cpfInvalido = [](Cenario& s) { s.entrada.cliente->SetCgccpf(u"11111111112"_s); };
-    const QString jaFaturado = u"O Pedido (00000001) já gerou a nota (00000077).\rNão será possível emitir uma nova "
-                               "nota fiscal para esse pedido."_s;
+    const QString jaFaturado =
+        u"O Pedido (00000001) já gerou a nota (00000077).\rNão será possível emitir uma nova "
+        "nota fiscal para esse pedido."_s;
     const QString volumes = u"A quantidade de volumes na aba transportadora deve ser informada."_s;
-    const QString freteD = u"Informe o valor do ICMS sobre o frete em outras despesas. Esse valor encontra-se "
-                           "disponível nos dados adicionais na aba comentários."_s;
+    const QString freteD =
+        u"Informe o valor do ICMS sobre o frete em outras despesas. Esse valor encontra-se "
+        "disponível nos dados adicionais na aba comentários."_s;
     return {
         {"everything in order", [](Cenario&) {}, {}, true, {}},
         {"contingency skips every check",
@@ -97,27 +104,35 @@ QList<Caso> casosDaSequencia()
              cpfInvalido(s);
              s.motor.FSubstituiContingencia = true;
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"invalid CPF", cpfInvalido, {}, false, cpf},
         {"invalid CPF of the walk-in customer",
          [=](Cenario& s) {
              cpfInvalido(s);
              s.parametros(u"PARAFAT"_s, u"GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'"_s);
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"invalid CPF of a foreign customer",
          [=](Cenario& s) {
              cpfInvalido(s);
              s.entrada.cliente->SetEstado(u"EX"_s);
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"invalid CPF on an NF-e in homologation",
          [=](Cenario& s) {
              cpfInvalido(s);
              s.motor.FUsaNFe = true;
              s.sql(u"UPDATE PARANFE SET TIPOAMBIENTE = '2'"_s);
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"company exempt from state registration",
          [=](Cenario& s) {
              s.motor.FUsaNFe = true;
@@ -126,7 +141,9 @@ QList<Caso> casosDaSequencia()
              s.entrada.cliente->SetCgccpf(u"11222333000181"_s);
              s.entrada.cliente->SetInscest(u"isento"_s);
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"company without state registration billed as non-contributor",
          [=](Cenario& s) {
              s.motor.FUsaNFe = true;
@@ -135,7 +152,9 @@ QList<Caso> casosDaSequencia()
              s.entrada.cliente->SetCgccpf(u"11222333000181"_s);
              s.entrada.cliente->SetInscest(QString());
          },
-         {true}, true, {}},
+         {true},
+         true,
+         {}},
         {"company without state registration, not confirmed",
          [=](Cenario& s) {
              s.motor.FUsaNFe = true;
@@ -144,7 +163,8 @@ QList<Caso> casosDaSequencia()
              s.entrada.cliente->SetCgccpf(u"11222333000181"_s);
              s.entrada.cliente->SetInscest(QString());
          },
-         {false}, false,
+         {false},
+         false,
          u"Não será possível emitir uma NF para esse cliente, \rpois a INSCRIÇÃO ESTADUAL do mesmo não é válida."_s},
         {"discount above the limit",
          [=](Cenario& s) {
@@ -153,7 +173,10 @@ QList<Caso> casosDaSequencia()
              s.entrada.pedidoI[1].SetTotalrateado(8.5);
              s.visao.textos[u"DescontoPerc"_s] = u"15,00"_s;
          },
-         {}, false, u"Valor total de desconto ultrapassou o limite permitido de 10%."_s, u"DescontoPerc"_s},
+         {},
+         false,
+         u"Valor total de desconto ultrapassou o limite permitido de 10%."_s,
+         u"DescontoPerc"_s},
         {"discount above the limit typed at order entry",
          [=](Cenario& s) {
              s.parametros(u"PARATLM"_s, u"PERCMAXDESCNF = 10"_s);
@@ -162,19 +185,24 @@ QList<Caso> casosDaSequencia()
              s.entrada.pedidoC->SetDescontoperc(15);
              s.visao.textos[u"DescontoPerc"_s] = u"15,00"_s;
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"goods and services together, confirmed",
          [=](Cenario& s) {
              s.sql(u"UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000002'"_s);
              s.entrada.pedidoI[1].SetAliqiss(5);
          },
-         {true}, true, {}},
+         {true},
+         true,
+         {}},
         {"goods and services together, not confirmed",
          [=](Cenario& s) {
              s.sql(u"UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000002'"_s);
              s.entrada.pedidoI[1].SetAliqiss(5);
          },
-         {false}, false,
+         {false},
+         false,
          u"Existe(m) produto(s) e serviço(s) informado(s) para esta nota.\rAo realizar a emissão não ocorrerá o "
          "desmembramento, deseja continuar? "_s},
         {"goods and services on an order without invoice",
@@ -183,30 +211,40 @@ QList<Caso> casosDaSequencia()
              s.entrada.pedidoI[1].SetAliqiss(5);
              s.visao.textos[u"CheckImprimir"_s] = u"N"_s;
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"freight ICMS of series D within a cent",
          [=](Cenario& s) {
              s.visao.indices[u"TipoFrete"_s] = 2;
              s.motor.IcmsFreteSerieD = 10;
              s.visao.textos[u"OutrasDespesas"_s] = u"10,01"_s;
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"freight ICMS of series D missing from other charges",
          [=](Cenario& s) {
              s.visao.indices[u"TipoFrete"_s] = 2;
              s.motor.IcmsFreteSerieD = 10;
              s.visao.textos[u"OutrasDespesas"_s] = u"9,98"_s;
          },
-         {}, false, freteD},
+         {},
+         false,
+         freteD},
         {"other charges above the freight ICMS, not confirmed",
          [=](Cenario& s) {
              s.visao.indices[u"TipoFrete"_s] = 2;
              s.motor.IcmsFreteSerieD = 10;
              s.visao.textos[u"OutrasDespesas"_s] = u"10,02"_s;
          },
-         {false}, false, u"Valor de outras despesas foi alterado, deseja continuar?"_s},
+         {false},
+         false,
+         u"Valor de outras despesas foi alterado, deseja continuar?"_s},
         {"stock closed on the order's date",
-         [=](Cenario& s) { s.parametros(u"PARAFAT"_s, u"DT_MOVBLOQUEIO = '2026-12-19'"_s); }, {}, false,
+         [=](Cenario& s) { s.parametros(u"PARAFAT"_s, u"DT_MOVBLOQUEIO = '2026-12-19'"_s); },
+         {},
+         false,
          u"Atenção!\rA data da movimentação atual está inferior a data do fechamento de estoque.\rO sistema não irá "
          "faturar este pedido."_s},
         {"stock closed, order without date",
@@ -214,40 +252,69 @@ QList<Caso> casosDaSequencia()
              s.parametros(u"PARAFAT"_s, u"DT_MOVBLOQUEIO = '2026-12-19'"_s);
              s.entrada.campos.DataPedido = u"  /  /    "_s;
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"recipient without address",
-         [=](Cenario& s) { s.entrada.venda->GetComplnf()->SetEndereco(QString()); }, {}, false,
+         [=](Cenario& s) { s.entrada.venda->GetComplnf()->SetEndereco(QString()); },
+         {},
+         false,
          u"Não é possível imprimir essa NF porque o endereço, estado ou código da cidade do cliente está em branco!"_s},
         {"delivery before the movement date",
-         [=](Cenario& s) { s.visao.textos[u"DataEntrega"_s] = u"18/12/2026"_s; }, {}, false,
-         u"Data de entrega não pode ser menor que a data de movimento."_s, u"DataEntrega"_s},
+         [=](Cenario& s) { s.visao.textos[u"DataEntrega"_s] = u"18/12/2026"_s; },
+         {},
+         false,
+         u"Data de entrega não pode ser menor que a data de movimento."_s,
+         u"DataEntrega"_s},
         {"departure date without time",
-         [=](Cenario& s) { s.visao.textos[u"DataSaida"_s] = u"20/12/2026"_s; }, {}, false, u"Informe a hora da saída."_s,
+         [=](Cenario& s) { s.visao.textos[u"DataSaida"_s] = u"20/12/2026"_s; },
+         {},
+         false,
+         u"Informe a hora da saída."_s,
          u"HoraSaida"_s},
         {"departure time without date",
-         [=](Cenario& s) { s.visao.textos[u"HoraSaida"_s] = u"10:30"_s; }, {}, false, u"Informe a data da saída."_s,
+         [=](Cenario& s) { s.visao.textos[u"HoraSaida"_s] = u"10:30"_s; },
+         {},
+         false,
+         u"Informe a data da saída."_s,
          u"DataSaida"_s},
         {"departure date when the time cannot be typed",
          [=](Cenario& s) {
              s.visao.textos[u"DataSaida"_s] = u"20/12/2026"_s;
              s.visao.Habilitar(u"HoraSaida"_s, false);
          },
-         {}, true, {}},
-        {"earlier invoice with no cancel mark", [=](Cenario& s) { notaDoPedido(s, u"NULL"_s); }, {}, false, jaFaturado, u"btOk"_s},
+         {},
+         true,
+         {}},
+        {"earlier invoice with no cancel mark",
+         [=](Cenario& s) { notaDoPedido(s, u"NULL"_s); },
+         {},
+         false,
+         jaFaturado,
+         u"btOk"_s},
         {"earlier invoice not cancelled", [=](Cenario& s) { notaDoPedido(s, u"'N'"_s); }, {}, false, jaFaturado},
         {"earlier invoice cancelled", [=](Cenario& s) { notaDoPedido(s, u"'S'"_s); }, {}, true, {}},
         {"earlier invoice cancelled in lower case", [=](Cenario& s) { notaDoPedido(s, u"'s'"_s); }, {}, true, {}},
         {"invoice value zero", [=](Cenario& s) { s.visao.textos[u"ValorNotaFiscal"_s] = u"0,00"_s; }, {}, true, {}},
-        {"negative invoice value", [=](Cenario& s) { s.visao.textos[u"ValorNotaFiscal"_s] = u"-0,01"_s; }, {}, false,
-         u"Valor da nota fiscal não pode ser negativo."_s, u"BtCancelar"_s},
+        {"negative invoice value",
+         [=](Cenario& s) { s.visao.textos[u"ValorNotaFiscal"_s] = u"-0,01"_s; },
+         {},
+         false,
+         u"Valor da nota fiscal não pode ser negativo."_s,
+         u"BtCancelar"_s},
         {"carrier with species and no volumes",
          [=](Cenario& s) {
              s.visao.textos[u"CodTranspt"_s] = u"001"_s;
              s.visao.textos[u"Especie"_s] = u"CX"_s;
          },
-         {}, false, volumes, u"QtdVolumes"_s},
+         {},
+         false,
+         volumes,
+         u"QtdVolumes"_s},
         {"construction work without ART",
-         [=](Cenario& s) { s.visao.textos[u"edtMatriculaCei"_s] = u"123"_s; }, {}, false,
+         [=](Cenario& s) { s.visao.textos[u"edtMatriculaCei"_s] = u"123"_s; },
+         {},
+         false,
          u"Se o código da obra (CEI) for preenchido o número da ART não pode ficar em branco."_s,
          u"edtNumeroArt"_s},
     };
@@ -366,17 +433,46 @@ TEST_F(ChecagensFatura, TheDiscountAndFreightChecks)
         QString mensagem;
         double gravado;  // PEDIDOC.DESCONTOPERC afterwards
     } casos[] = {
-        {"100 percent", u"100"_s, {}, {}, 0, 0, false, u"O desconto percentual não pode ser igual ou superior a 100%."_s, 0},
+        {"100 percent",
+         u"100"_s,
+         {},
+         {},
+         0,
+         0,
+         false,
+         u"O desconto percentual não pode ser igual ou superior a 100%."_s,
+         0},
         {"99.99 percent", u"99,99"_s, {}, {}, 0, 0, true, {}, 99.99},
         {"negative percentage", u"-1"_s, {}, {}, 0, 0, false, u"O percentual de desconto informado é negativo."_s, 0},
-        {"value equal to the total leaving the value", {}, u"20,00"_s, u"DescontoVlr"_s, 0, 0, false,
-         u"O desconto em valor não poderá ser igual ou maior que o valor do pedido/nota fiscal."_s, 0},
+        {"value equal to the total leaving the value",
+         {},
+         u"20,00"_s,
+         u"DescontoVlr"_s,
+         0,
+         0,
+         false,
+         u"O desconto em valor não poderá ser igual ou maior que o valor do pedido/nota fiscal."_s,
+         0},
         {"value equal to the total leaving another field", {}, u"20,00"_s, u"Frete"_s, 0, 0, true, {}, 0},
-        {"value above the total", {}, u"20,01"_s, u"Frete"_s, 0, 0, false,
-         u"O valor de desconto informado é maior que o total da nota/pedido."_s, 0},
+        {"value above the total",
+         {},
+         u"20,01"_s,
+         u"Frete"_s,
+         0,
+         0,
+         false,
+         u"O valor de desconto informado é maior que o total da nota/pedido."_s,
+         0},
         {"order's own discount above the maximum", u"15"_s, {}, {}, 10, 15, true, {}, 15},
-        {"typed discount above the maximum", u"12"_s, {}, {}, 10, 15, false,
-         u"O percentual de desconto informado é superior ao percentual máximo de desconto permitido."_s, 15},
+        {"typed discount above the maximum",
+         u"12"_s,
+         {},
+         {},
+         10,
+         15,
+         false,
+         u"O percentual de desconto informado é superior ao percentual máximo de desconto permitido."_s,
+         15},
         {"the order's discount is not written again", u"5,00"_s, {}, {}, 0, 5, true, {}, 5},
         {"a changed discount is written", u"5,02"_s, {}, {}, 0, 5, true, {}, 5.02},
     };

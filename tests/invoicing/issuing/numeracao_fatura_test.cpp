@@ -56,9 +56,9 @@ protected:
     }
     void nota(const QString& Numero, const QString& Serie, const QString& Cancelado = u"NULL"_s)
     {
-        banco.executar(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CANCELADO) "
-                       "VALUES ('01', '%1', '%2', '00000009', '51', '00000001', %3)"_s
-                           .arg(Numero, Serie, Cancelado));
+        banco.executar(
+            u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CANCELADO) "
+            "VALUES ('01', '%1', '%2', '00000009', '51', '00000001', %3)"_s.arg(Numero, Serie, Cancelado));
     }
 };
 
@@ -77,16 +77,15 @@ TEST_F(NumeracaoFatura, EachLayoutMovesItsOwnCounter)
         bool servico;
         QString numero, coluna;
     } casos[] = {
-        {u"TABULANF"_s, false, u"00001234"_s, u"NUMNF"_s},
-        {u"tabulanfemp"_s, false, u"00001234"_s, u"NUMNF"_s},
-        {u"TABULANFD"_s, false, u"00000123"_s, u"NUMNFD"_s},
-        {u"TABULANF"_s, true, u"00001234"_s, u"NUMNFA"_s},
+        {u"TABULANF"_s, false, u"00001234"_s, u"NUMNF"_s},   {u"tabulanfemp"_s, false, u"00001234"_s, u"NUMNF"_s},
+        {u"TABULANFD"_s, false, u"00000123"_s, u"NUMNFD"_s}, {u"TABULANF"_s, true, u"00001234"_s, u"NUMNFA"_s},
         {u"TABULAXX"_s, false, QString(), QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.layout.toStdString() + (c.servico ? " service" : ""));
-        banco.executar(u"UPDATE OR INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 1233, 122, "
-                       "1233) MATCHING (CODEMPRESA)"_s);
+        banco.executar(
+            u"UPDATE OR INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 1233, 122, "
+            "1233) MATCHING (CODEMPRESA)"_s);
         motor->LayoutNotaFiscal = c.layout;
         motor->FUsaNFSe = c.servico;
         EXPECT_EQ(proximo(), c.numero);
@@ -244,8 +243,9 @@ TEST_F(NumeracaoFatura, TheJumpIsIgnoredInHomologationOnlyWithTheOption)
 
 TEST_F(NumeracaoFatura, TheServiceSeriesBox)
 {
-    banco.executar(u"UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
-                   "MATCHING (CODEMPRESA)"_s);
+    banco.executar(
+        u"UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+        "MATCHING (CODEMPRESA)"_s);
     banco.executar(u"UPDATE CDOPERC SET TPOPERACAO = '1'"_s);
     motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
 
@@ -290,7 +290,8 @@ TEST_F(NumeracaoFatura, TheLayoutOfTheNote)
     EXPECT_EQ(motor->LayoutNotaFiscal, u"TABULANFD"_s);
 
     // The branch's own layout, when one is selected for printing.
-    banco.executar(u"INSERT INTO TABULANFEMP (POSICAO, CODEMPRESA, SERIE, FIXO, SELECIONADO_IMPRESSO) VALUES (1, '01', '1', 'N', 'S')"_s);
+    banco.executar(
+        u"INSERT INTO TABULANFEMP (POSICAO, CODEMPRESA, SERIE, FIXO, SELECIONADO_IMPRESSO) VALUES (1, '01', '1', 'N', 'S')"_s);
     visao.indices[u"rgTipoNota"_s] = 0;
     numeracao().FSelecionaLayoutNota();
     EXPECT_EQ(motor->LayoutNotaFiscal, u"TABULANFEMP"_s);
