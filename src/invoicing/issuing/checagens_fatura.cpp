@@ -18,6 +18,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/transporte_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -875,7 +876,9 @@ bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
     }
     if (std::abs(perc - percPedido) > 0.01 || std::abs(valor - valorPedido) > 0.01)
         m_.Totais().PGravaDescontoPedido();
-    (void)Sender;
+    // A change of the freight changes the additional data it is told in.
+    if (Sender == u"TipoFrete"_s || Sender == u"Frete"_s)
+        m_.Textos().PMontaDadosAdicionais(true);
     m_.Preparacao().PAtualizaDescontoDocumento();
     return true;
 }

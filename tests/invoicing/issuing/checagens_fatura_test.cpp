@@ -504,8 +504,14 @@ TEST_F(ChecagensFatura, NoFreightLocksTheFreightValue)
     EXPECT_FALSE(visao.Habilitado(u"Frete"_s));
     EXPECT_FALSE(visao.Habilitado(u"TipoFreteAutonomo"_s));
 
+    // Leaving a discount field leaves the additional data alone; a change
+    // of the freight composes them again.
+    visao.linhas[u"DadosAdic"_s] = QStringList{u"TEXTO DIGITADO"_s};
     visao.indices[u"TipoFrete"_s] = 2;
+    EXPECT_TRUE(checagens().FValidaDescontoFrete(u"DescontoPerc"_s));
+    EXPECT_EQ(visao.Linhas(u"DadosAdic"_s), QStringList{u"TEXTO DIGITADO"_s});
     EXPECT_TRUE(checagens().FValidaDescontoFrete(u"TipoFrete"_s));
+    EXPECT_NE(visao.Linhas(u"DadosAdic"_s), QStringList{u"TEXTO DIGITADO"_s});
     EXPECT_TRUE(visao.Habilitado(u"Frete"_s));
     EXPECT_TRUE(visao.Habilitado(u"TipoFreteAutonomo"_s));
 }
