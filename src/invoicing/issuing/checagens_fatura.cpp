@@ -232,8 +232,11 @@ bool TChecagensFatura::etapasComplemento()
         (letra == u"A"_s && op && op->GetDevvenda() == u"S"_s) || (op && op->GetDevolucaovariospedidos() == u"S"_s);
     const bool ajusteST6 = letra == u"C"_s && op && op->GetNfajusteicmsst() == 6;
     if (m_.FUsaNFe && (complemento || devolucao) && v.Indice(u"rgTipoNota"_s) == 0 && emiteNF() && !ajusteST6) {
-        // The operation row of the entry form's typed code.
-        const TCdoperc* linha = op && op->GetCodoper() == m_.Entrada().Campos().CodOper ? op : nullptr;
+        // The form's own operation row, when it is the one the entry form
+        // names.
+        const TCdoperc* linha = m_.CdOperc() ? m_.CdOperc() : op;
+        if (linha && linha->GetCodoper() != m_.Entrada().Campos().CodOper)
+            linha = nullptr;
         if (linha && linha->GetTpoperacao() != u"A"_s && linha->GetNotacomplementovalor() == 0
             && !linha->GetNotacomplementodifal() && linha->GetNotaComplementoFCP()) {
             double soma = 0;

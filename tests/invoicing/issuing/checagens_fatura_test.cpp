@@ -214,6 +214,22 @@ QList<Caso> casosDaSequencia()
          {},
          true,
          {}},
+        {"import without the declaration's number",
+         [=](Cenario& s) {
+             s.entrada.campos.CFOPCabec = u"3102"_s;
+             s.entrada.cdOperc->SetTpoperacao(u"A"_s);
+             s.entrada.tpOperacao = u"A"_s;
+         },
+         {}, false, u"É obrigatório informar os dados do impostos de importação da nota fiscal."_s},
+        {"complement with an IPI base and no IPI",
+         [=](Cenario& s) {
+             s.motor.FUsaNFe = true;
+             s.sql(u"UPDATE PARANFE SET TIPOAMBIENTE = '1'"_s);
+             s.entrada.cdOperc->SetTpoperacao(u"C"_s);
+             s.entrada.tpOperacao = u"C"_s;
+             s.visao.textos[u"BaseIpi"_s] = u"10,00"_s;
+         },
+         {}, false, u"Valor do IPI não pode ser zero se a base do IPI for informada."_s, u"ValorIpi"_s},
         {"freight ICMS of series D within a cent",
          [=](Cenario& s) {
              s.visao.indices[u"TipoFrete"_s] = 2;
