@@ -67,6 +67,11 @@ public:
     // ----- checks before billing -----
 
     bool FValidaFormasPagamento();
+    // The payment of a branch taxed on presumed profit on a cash basis.
+    bool FValidaRegimeCaixa();
+    // The typed cash account exists and is analytic (true when the field is
+    // off or empty); a refused one is cleared and focused.
+    bool ContaCxaExit2();
 
     // ----- the payment forms on the screen -----
 

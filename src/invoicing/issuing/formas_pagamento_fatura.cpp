@@ -10,6 +10,7 @@
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/financeiro_fatura_comum.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/regime/valida_regime_tributario.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag.h"
@@ -337,4 +338,63 @@ bool TFinanceiroFatura::FValidaFormasPagamento()
         }
     }
     return true;
+}
+
+bool TFinanceiroFatura::FValidaRegimeCaixa()
+{
+    IVisaoFatura& v = m_.Visao();
+    const QString tipo = campoOperacao(m_, &TCdoperc::GetTpoperacao);
+    if (!emitirNF(v) || tipo == QLatin1String("A") || tipo == QLatin1String("B") || tipo == QLatin1String("D"))
+        return true;
+    if (campoOperacao(m_, &TCdoperc::GetUsaformadepagamento) != QLatin1String("S")) {
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Para filial configurada com regime tributário Lucro Presumido em regime de Caixa,  \r"
+                           "o parâmetro \"Usa forma de pagamento na emissão da nota fiscal\" do tipo de operação,\r"
+                           "deverá estar marcado para notas emitidas na rotina \"Digitação/Emissão de NF\".      "));
+        return false;
+    }
+    const TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    if (!forma)
+        return false;
+    TDadosEmpresa empresa;
+    TValidaRegimeTributario::PCarregaRegimeEmpresa(m_.Conexao(), TMotorFatura::Filial(), empresa);
+    TDadosPrazoPagamento prazo;
+    const TPedidoc* cab = m_.Entrada().PedidoC();
+    prazo.CodPrazo = cab && !cab->GetCodprazo().trimmed().isEmpty() ? cab->GetCodprazo().trimmed()
+                                                                     : forma->GetCondicao().GetCodPrazo().trimmed();
+    prazo.FormaPagamento = forma;
+    prazo.DataEmissao = formatoBR::lerData(v.Texto(QStringLiteral("Dt_Emissao")));
+    const TCdoperc* op = operacao(m_);
+    if (op && op->GetFaturamentoEntregaFutura() == 2)
+        return !TValidaRegimeTributario::FPagamentoNaoPermitido(m_.Conexao(), empresa, prazo);
+    if (TValidaRegimeTributario::FPagamentoExigeReceber(m_.Conexao(), empresa, FOperacaoGeraReceber(), prazo))
+        return false;
+    return !TValidaRegimeTributario::FPagamentoNaoPermitido(m_.Conexao(), empresa, prazo);
+}
+
+bool TFinanceiroFatura::ContaCxaExit2()
+{
+    IVisaoFatura& v = m_.Visao();
+    const QString controle = QStringLiteral("ContaCxa");
+    const QString conta = v.Texto(controle).remove(QLatin1Char('.')).trimmed();
+    if (!v.Habilitado(controle) || !v.Visivel(controle) || conta.isEmpty())
+        return true;
+    const bool debito = campoOperacao(m_, &TCdoperc::GetTpoperacao) == QLatin1String("A") ||
+                        campoOperacao(m_, &TCdoperc::GetDevvenda) == QLatin1String("S");
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT CONTACX FROM PCONTAS WHERE CONTACX = :C AND DC = :DC");
+    q.ParamByName(QStringLiteral("C")).SetAsString(conta);
+    q.ParamByName(QStringLiteral("DC")).SetAsString(debito ? QStringLiteral("D") : QStringLiteral("C"));
+    q.Open();
+    QString mensagem;
+    if (q.IsEmpty())
+        mensagem = QStringLiteral("Conta caixa não cadastrada ou inválida.");
+    else if (q.Fields(0).AsString().trimmed().size() <= 6)
+        mensagem = QStringLiteral("Conta caixa deve ser analítica.");
+    if (mensagem.isEmpty())
+        return true;
+    TMessageUtil::MostrarInformacao(mensagem);
+    v.DefinirTexto(controle, {});
+    v.Focar(controle);
+    return false;
 }

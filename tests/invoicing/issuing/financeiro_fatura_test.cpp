@@ -10,6 +10,8 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/caixa/movimen.h"
+#include "model/pagamentos/digital/pagamento_digital.h"
 #include "motor_fatura_teste.h"
 
 #include <gmock/gmock.h>
@@ -217,6 +219,223 @@ TEST_F(FinanceiroFatura, TheNetValueOfAnImportedOrderMustStayTheSame)
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
 }
 
+// The cash-book movement of the part paid at once, kept in the composite
+// for the payments step.
+TEST_F(FinanceiroFatura, TheCashBookMovementTakesThePartPaidAtOnce)
+{
+    struct Caso {
+        const char* nome;
+        const char* intCxa;
+        bool livroHabilitado, livroMarcado;
+        const char* prazo;
+        double receber, credito, dinheiro;
+        double valor;  // 0: no movement
+        const char* liquidado;
+    };
+    const Caso casos[] = {
+        {"cash book asked for and not ticked", "3", true, false, "000", 100, 0, 0, 0, ""},
+        {"at sight less the credit used", "2", true, false, "000", 100, 20, 0, 80, "S"},
+        {"cash only, nothing to receive", "2", true, false, "", 0, 0, 50, 50, "S"},
+        {"on term, the receivables are not written yet", "2", true, false, "003", 24, 0, 6, 6, "S"},
+    };
+    banco.executar(QStringLiteral("UPDATE PARACAD SET LIQUIDARDOCAVISTAREC = '2'"));
+    fatura(0);
+    TFinanceiroFatura& f = motor->Financeiro();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        entrada.cdOperc->SetIntcxa(QLatin1String(c.intCxa));
+        visao.Habilitar(QStringLiteral("GerarLivroCaixa"), c.livroHabilitado);
+        visao.DefinirTexto(QStringLiteral("GerarLivroCaixa"), c.livroMarcado ? QStringLiteral("S") : QStringLiteral("N"));
+        motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+        TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+        forma.GetCondicao().SetCodPrazo(QLatin1String(c.prazo));
+        forma.GetCondicao().SetValorTotal(c.receber);
+        forma.ValorCredito = c.credito;
+        forma.ValorDinheiro = c.dinheiro;
+        f.PGravaLivroCaixa(false, false, 0);
+        const TMovimen& m = forma.Movimento();
+        EXPECT_DOUBLE_EQ(m.GetValormov(), c.valor);
+        if (c.valor > 0) {
+            EXPECT_EQ(m.GetLancavulso(), QLatin1String(c.liquidado));
+            EXPECT_EQ(m.GetHistorico(), QStringLiteral("Ref. Nota 000123/1 do dia 19/12/2026"));
+            EXPECT_EQ(m.GetNumord().size(), 12);
+            EXPECT_EQ(m.GetDc(), QStringLiteral("C"));
+        }
+    }
+    EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 0);
+}
+
+TEST_F(FinanceiroFatura, ReceivablesSettledAtBillingBecomeCashLessTheCreditUsed)
+{
+    fatura(0);
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "SITUACAO, VALORDOCTO, VALORDESC, DT_VENCIMENTO) VALUES ('01', '00000001', 'AV', "
+                                  "'10000123-A', '5100000001', '2', 30, 5, '2026-12-19')"));
+    TFinanceiroFatura& f = motor->Financeiro();
+    EXPECT_DOUBLE_EQ(f.FValorReceberLiquidado(QStringLiteral("01"), QStringLiteral("5100000001")), 25);
+    motor->FFormaPagamento->ValorCredito = 30;
+    motor->Unidade().Executar([&] { f.PGerarCaixaReceberLiquidado(); });
+    EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 0);  // the credit covers it
+
+    motor->FFormaPagamento->ValorCredito = 10;
+    motor->Unidade().Executar([&] { f.PGerarCaixaReceberLiquidado(); });
+    ASSERT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT VALORMOV FROM MOVIMEN")).toDouble(), 15);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT HISTORICO FROM MOVIMEN")).toString(),
+              QStringLiteral("Ref. Nota 000123 do dia 19/12/2026"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LANCAVULSO FROM MOVIMEN")).toString(), QStringLiteral("N"));
+}
+
+TEST_F(FinanceiroFatura, TheDocumentNumberOfTheReceivablesComesFromTheSeries)
+{
+    TFinanceiroFatura& f = fatura(6);
+    motor->Documento()->Serie = QStringLiteral("U");
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET DESCFINANCNF = 'S'"));
+    TParametrosBO::destruirInstancia();
+    visao.DefinirTexto(QStringLiteral("DescRec"), QStringLiteral("50,00"));
+    fatura(f);
+    EXPECT_EQ(motor->FFormaPagamento->GetCondicao().GetNumDocumento(), QStringLiteral("00000123"));
+    EXPECT_DOUBLE_EQ(motor->DescontoFinanceiro, 50);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);  // the discount took the whole receivable
+}
+
+TEST_F(FinanceiroFatura, TheBankIntegrationIsAskedBeforeTheRunAndOnlyOnce)
+{
+    TFinanceiroFatura& f = fatura(6);
+    entrada.cdOperc->SetIntban(QStringLiteral("3"));
+    auto* pix = new TPagamentoDigital;
+    pix->SetValor(1);
+    motor->FFormaPagamento->CarteiraDigital().Adicionar(pix);
+    EXPECT_THROW(motor->Unidade().Executar([&] { f.PProcessaFormasPagamento(); }), EMovanta);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);
+
+    dialogos.responder(false);
+    f.PPerguntaIntegracaoBancaria();
+    f.PPerguntaIntegracaoBancaria();
+    EXPECT_EQ(motor->IntegracaoBancaria, 2);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja gerar integração bancária?"));
+}
+
+// The payment checks before billing, each with the one setting that trips it.
+TEST_F(FinanceiroFatura, ThePaymentChecksRefuseWhatTheSaleCannotTake)
+{
+    banco.executar(QStringLiteral("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, VENDAAVISTA) VALUES ('0001', 'VISTA', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, VENDAAVISTA) VALUES ('0002', 'PRAZO', 'N')"));
+    banco.executar(QStringLiteral("INSERT INTO PRAZOSTIPOVENDA (CODTVENDA, CODPRAZO) VALUES ('0002', '030')"));
+    TFinanceiroFatura& f = fatura(6);
+    visao.DefinirTexto(QStringLiteral("DiferencaTotal"), QStringLiteral("0,00"));
+    EXPECT_TRUE(f.FValidaFormasPagamento());
+
+    visao.DefinirTexto(QStringLiteral("DiferencaTotal"), QStringLiteral("0,01"));
+    EXPECT_FALSE(f.FValidaFormasPagamento());
+    EXPECT_EQ(visao.paginas.value(QStringLiteral("PageControl1")), QStringLiteral("Fatur"));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("btnFormaPagamento"));
+    visao.DefinirTexto(QStringLiteral("DiferencaTotal"), QStringLiteral("0,00"));
+
+    entrada.campos.TipoVenda = QStringLiteral("0002");
+    EXPECT_FALSE(f.FValidaFormasPagamento());
+    entrada.campos.TipoVenda = QStringLiteral("0001");
+    EXPECT_FALSE(f.FValidaFormasPagamento());
+    EXPECT_EQ(dialogos.textos().mid(1),
+              QStringList({QStringLiteral("O tipo de venda não possui o prazo informado na forma de pagamento receber."),
+                           QStringLiteral("O tipo de venda do pedido só aceita pagamento à vista.")}));
+
+    entrada.cdOperc->SetNotacomplementodifal(true);
+    EXPECT_TRUE(f.FValidaFormasPagamento());
+    EXPECT_EQ(motor->FFormaPagamento, nullptr);
+}
+
+TEST_F(FinanceiroFatura, TheCashAccountMustBeRegisteredAndAnalytic)
+{
+    banco.executar(QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('101', 'CAIXA', 'C')"));
+    banco.executar(QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA LOJA', 'C')"));
+    TFinanceiroFatura& f = fatura(0);
+    const struct {
+        const char* conta;
+        bool aceita;
+        const char* mensagem;
+    } casos[] = {{"", true, nullptr},
+                 {"10.10.001", true, nullptr},
+                 {"101", false, "Conta caixa deve ser analítica."},
+                 {"10.10.002", false, "Conta caixa não cadastrada ou inválida."}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conta);
+        dialogos.limpar();
+        visao.DefinirTexto(QStringLiteral("ContaCxa"), QLatin1String(c.conta));
+        EXPECT_EQ(f.ContaCxaExit2(), c.aceita);
+        if (c.mensagem) {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+            EXPECT_TRUE(visao.Texto(QStringLiteral("ContaCxa")).isEmpty());
+            EXPECT_EQ(visao.Focado(), QStringLiteral("ContaCxa"));
+        }
+    }
+}
+
+// The payment screen as a clerk fills it: the whole invoice on the term
+// "003", typed there.
+class TelaFormasPagamento : public DialogoSenha {
+public:
+    TRetornoFormasPagamento TFrmFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Forma,
+                                               const TAberturaFormasPagamento& Abertura) override
+    {
+        abertura = Abertura;
+        Forma->ValorDinheiro = 0;
+        Forma->GetCondicao().SetCodPrazo(QStringLiteral("003"));
+        Forma->GetCondicao().SetValorTotal(Abertura.ValorAPagar - Abertura.ValorRetencoes);
+        return {std::move(Forma), QStringLiteral("003")};
+    }
+    TAberturaFormasPagamento abertura;
+};
+
+TEST_F(FinanceiroFatura, ThePaymentScreenGetsTheValueToPayAndItsTermGoesBackToTheHeader)
+{
+    TelaFormasPagamento tela;
+    Registro<IDialogosFatura>::registrar(&tela);
+    banco.executar(QStringLiteral("UPDATE PARANF SET EXIBEIRRFCOMODESCONTODANFE = 1"));
+    TFinanceiroFatura& f = fatura(6);
+    auto retencoes = std::make_shared<TRetencoesimpostosprodutos>();
+    retencoes->SetVlrIrrf(10);
+    retencoes->SetVlrPis(5);
+    motor->Documento()->RetencoesImpostosProdutos = retencoes;
+    visao.DefinirTexto(QStringLiteral("Retencoes"), QStringLiteral("15,00"));
+    entrada.utilizacaoDAV = true;
+    entrada.codPrazoMemorizado = QStringLiteral("030");
+
+    f.btnFormaPagamentoClick();
+    EXPECT_DOUBLE_EQ(tela.abertura.ValorAPagar, 30);
+    EXPECT_DOUBLE_EQ(tela.abertura.ValorRetencoes, 5);
+    EXPECT_TRUE(tela.abertura.EmitirNF);
+    EXPECT_TRUE(tela.abertura.DAV);
+    EXPECT_EQ(tela.abertura.DtMovimento, QDate(2026, 12, 19));
+    EXPECT_EQ(entrada.campos.CodPrazo, QStringLiteral("003"));
+    EXPECT_EQ(entrada.campos.MostraPrazo, QStringLiteral("30/60/90 DIAS"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("TotalFormasPagamento")), QStringLiteral("25,00"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("0,00"));
+    Registro<IDialogosFatura>::registrar(&senha);
+}
+
+TEST_F(FinanceiroFatura, SetUpPutsTheWholeInvoiceOnATermTypedInTheHeader)
+{
+    fatura(0);
+    entrada.campos.CodPrazo = QStringLiteral("003");
+    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    motor->Financeiro().PConfiguraFormasPagamento();
+    ASSERT_NE(motor->FFormaPagamento, nullptr);
+    EXPECT_EQ(motor->FFormaPagamento->GetCondicao().GetCodPrazo(), QStringLiteral("003"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("0,00"));
+    EXPECT_TRUE(visao.Texto(QStringLiteral("FPagto1")).endsWith(QStringLiteral("Receber: R$ 30,00")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+
+    // An operation without payment forms nor receivables has no composite.
+    entrada.cdOperc->SetUsaformadepagamento(QStringLiteral("N"));
+    entrada.cdOperc->SetGerarec(QStringLiteral("N"));
+    motor->Financeiro().PConfiguraFormasPagamento();
+    EXPECT_EQ(motor->FFormaPagamento, nullptr);
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+    EXPECT_TRUE(motor->Financeiro().FValidaValorLiquidoImportado());
+    EXPECT_TRUE(motor->Financeiro().FValidaFormasPagamento());
+}
+
 // ---------------------------------------------------------------- credit limit
 
 class LimiteCredito : public FinanceiroFatura {
@@ -305,6 +524,65 @@ TEST_F(LimiteCredito, NoRequestIsWrittenWhileTheRunHoldsTheTransaction)
     EXPECT_THROW(motor->Unidade().Executar([&] { f.GravaRequisicaoLiberacao(QStringLiteral("08")); }), EMovanta);
     EXPECT_EQ(conta(QStringLiteral("LIBERAPEDIDO")), 0);
     EXPECT_EQ(motor->NumeroLiberacao, 0);
+}
+
+TEST_F(LimiteCredito, OverdueDocumentsRefuseWarnOrAskForThePassword)
+{
+    struct Caso {
+        const char* nome;
+        int atraso;
+        const char* vencimento;
+        const char* senhaLib;
+        int respostaSim;  // -1: no question
+        bool aceita, fecha;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"refused", 1, "2026-12-18", "", -1, false, true,
+         "Contas a receber não podem ser geradas para clientes com documento(s) em atraso."},
+        {"warned", 2, "2026-12-18", "", -1, true, false, "Atenção: cliente possui documento(s) em atraso."},
+        {"no password configured", 3, "2026-12-18", "", -1, true, false, nullptr},
+        {"password declined", 3, "2026-12-18", "LIBERA", 0, false, true,
+         "Contas a receber não podem ser geradas para clientes com documento(s) em atraso.\rDeseja informar a "
+         "Senha de Liberação?"},
+        {"due today is not overdue", 1, "2026-12-19", "", -1, true, false, nullptr},
+        {"no overdue check", 4, "2026-12-18", "", -1, true, false, nullptr},
+    };
+    TFinanceiroFatura& f = fatura(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar(QStringLiteral("DELETE FROM DOCUREC"));
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "SITUACAO, VALORDOCTO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', '1-A', "
+                                      "'5100000099', '1', 10, '%1')")
+                           .arg(QLatin1String(c.vencimento)));
+        banco.executar(QStringLiteral("UPDATE PARAFAT SET CLIENTEATRASONF = %1").arg(c.atraso));
+        banco.executar(QStringLiteral("UPDATE PARACAD SET SENHALIB = '%1'").arg(QLatin1String(c.senhaLib)));
+        TParametrosBO::destruirInstancia();
+        dialogos.limpar();
+        motor->FecharSolicitado = false;
+        if (c.respostaSim >= 0)
+            dialogos.responder(c.respostaSim == 1);
+        EXPECT_EQ(f.FChecaLimiteCredito(), c.aceita);
+        EXPECT_EQ(motor->FecharSolicitado, c.fecha);
+        if (c.mensagem)
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        else
+            EXPECT_TRUE(dialogos.textos().isEmpty());
+    }
+    EXPECT_TRUE(senha.codigos.isEmpty());
+
+    // Yes, and the password: the release is used up at once.
+    dialogos.limpar();
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET CLIENTEATRASONF = 3"));
+    banco.executar(QStringLiteral("UPDATE PARACAD SET SENHALIB = 'LIBERA'"));
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET DT_VENCIMENTO = '2026-12-01'"));
+    TParametrosBO::destruirInstancia();
+    dialogos.responder(true);
+    senha.digitada = QStringLiteral("LIBERA");
+    EXPECT_TRUE(f.FChecaLimiteCredito());
+    EXPECT_THAT(senha.codigos, ElementsAre("05"));
+    EXPECT_FALSE(motor->SenhaLiberada);
 }
 
 }  // namespace
