@@ -73,6 +73,17 @@ public:
     // off or empty); a refused one is cleared and focused.
     bool ContaCxaExit2();
 
+    // ----- the cash-account and financial-discount fields -----
+    // UltimaTeclaEnter: the last key pressed on the form was Enter.
+    void ContaCxaChange();
+    void ContaCxaExit(bool UltimaTeclaEnter);
+    void MostraContaCxaExit(bool UltimaTeclaEnter);
+    // The account chosen in the lookup goes into the field and the composite.
+    void MostraContaCxaClick(const QString& Conta);
+    void DescRecExit(bool UltimaTeclaEnter);
+    // Whether the key may go into DescRec: digits, the comma and backspace.
+    static bool DescRecKeyPress(QChar Tecla);
+
     // ----- the payment forms on the screen -----
 
     // The payment-forms part of the form's set-up.

@@ -398,3 +398,37 @@ bool TFinanceiroFatura::ContaCxaExit2()
     v.Focar(controle);
     return false;
 }
+
+// ---------------------------------------------------------------- cash account and financial discount
+
+void TFinanceiroFatura::ContaCxaChange()
+{
+    m_.Visao().DefinirTexto(QStringLiteral("MostraContaCxa"),
+                            m_.Visao().Texto(QStringLiteral("ContaCxa")).remove(QLatin1Char('.')).trimmed());
+}
+
+void TFinanceiroFatura::ContaCxaExit(bool UltimaTeclaEnter)
+{
+    if (UltimaTeclaEnter)
+        ContaCxaExit2();
+}
+
+void TFinanceiroFatura::MostraContaCxaExit(bool UltimaTeclaEnter) { ContaCxaExit(UltimaTeclaEnter); }
+
+void TFinanceiroFatura::MostraContaCxaClick(const QString& Conta)
+{
+    m_.Visao().DefinirTexto(QStringLiteral("ContaCxa"), Conta);
+    if (m_.FFormaPagamento)
+        m_.FFormaPagamento->ContaCxa = Conta;
+}
+
+void TFinanceiroFatura::DescRecExit(bool UltimaTeclaEnter)
+{
+    if (UltimaTeclaEnter && m_.Visao().Habilitado(QStringLiteral("CBxBanco")))
+        m_.Visao().Focar(QStringLiteral("CBxBanco"));
+}
+
+bool TFinanceiroFatura::DescRecKeyPress(QChar Tecla)
+{
+    return (Tecla >= QLatin1Char('0') && Tecla <= QLatin1Char('9')) || Tecla == QLatin1Char(',') || Tecla == QChar(0x08);
+}

@@ -369,6 +369,23 @@ TEST_F(FinanceiroFatura, TheCashAccountMustBeRegisteredAndAnalytic)
             EXPECT_EQ(visao.Focado(), QStringLiteral("ContaCxa"));
         }
     }
+
+    // Only an exit by Enter checks; a pick from the list goes into the composite.
+    dialogos.limpar();
+    visao.DefinirTexto(QStringLiteral("ContaCxa"), QStringLiteral("99"));
+    f.ContaCxaExit(false);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    f.MostraContaCxaClick(QStringLiteral("1010001"));
+    EXPECT_EQ(motor->FFormaPagamento->ContaCxa, QStringLiteral("1010001"));
+    f.ContaCxaExit(true);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+
+    for (const char* aceita : {"0", "9", ",", "\b"})
+        EXPECT_TRUE(TFinanceiroFatura::DescRecKeyPress(QLatin1Char(*aceita))) << aceita;
+    for (const char* recusa : {"a", ".", "-", " "})
+        EXPECT_FALSE(TFinanceiroFatura::DescRecKeyPress(QLatin1Char(*recusa))) << recusa;
+    EXPECT_FALSE(TFinanceiroFatura::DescRecKeyPress(QChar(0x0663)));  // an Arabic-Indic digit
 }
 
 // The payment screen as a clerk fills it: the whole invoice on the term
