@@ -112,6 +112,30 @@ QString gerarCxaTotal(TSQLConnection* Conexao, const QString& CodPrazo)
     return prazo ? prazo->GetGerarcxatotal().trimmed() : QString();
 }
 
+// The operation writes the cash book for this billing: IntCxa "1" never,
+// "3" only when "Gerar Livro Caixa" is ticked or cannot be changed.
+bool integraCaixa(TMotorFatura& Motor)
+{
+    const QString intCxa = campoOperacao(Motor, &TCdoperc::GetIntcxa);
+    if (intCxa == QLatin1String("1"))
+        return false;
+    const IVisaoFatura& v = Motor.Visao();
+    return !(intCxa == QLatin1String("3") && v.Habilitado(QStringLiteral("GerarLivroCaixa")) &&
+             !marcado(v, QStringLiteral("GerarLivroCaixa")));
+}
+
+// The cash movement settles at once ("S"): always without receivables;
+// with them only for the term "000" when PARACAD says so.
+QString lancamentoAvulso(bool GeraReceber, const QString& Termo)
+{
+    if (!GeraReceber)
+        return QStringLiteral("S");
+    const auto cad = paracad();
+    return cad && cad->GetLiquidardocavistarec().trimmed() == QLatin1String("2") && Termo == QLatin1String("000")
+               ? QStringLiteral("S")
+               : QStringLiteral("N");
+}
+
 double somaConsulta(TSQLConnection* Conexao, const QString& Sql, const QList<std::pair<QString, QString>>& Valores)
 {
     TSQLQuery q(Conexao);
@@ -399,22 +423,13 @@ QString TFinanceiroFatura::prazoDoPedido() const
 void TFinanceiroFatura::PGerarCaixaReceberLiquidado()
 {
     IVisaoFatura& v = m_.Visao();
-    const QString intCxa = campoOperacao(m_, &TCdoperc::GetIntcxa);
-    if (intCxa == QLatin1String("1"))
-        return;
-    if (intCxa == QLatin1String("3") && v.Habilitado(QStringLiteral("GerarLivroCaixa")) &&
-        !marcado(v, QStringLiteral("GerarLivroCaixa")))
+    if (!integraCaixa(m_))
         return;
     TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
     const QString termo = forma ? forma->GetCondicao().GetCodPrazo().trimmed() : QString();
     const double credito = forma ? forma->GetValorCredito() : 0;
 
-    const auto cad = paracad();
-    QString avulso = QStringLiteral("S");
-    if (FOperacaoGeraReceber())
-        avulso = cad && cad->GetLiquidardocavistarec().trimmed() == QLatin1String("2") && termo == QLatin1String("000")
-                     ? QStringLiteral("S")
-                     : QStringLiteral("N");
+    const QString avulso = lancamentoAvulso(FOperacaoGeraReceber(), termo);
 
     const QString prazo = prazoDoPedido();
     const double valorLiquidado =
@@ -458,11 +473,7 @@ double TFinanceiroFatura::FValorReceberPedido(const QString& NumDocOrig)
 void TFinanceiroFatura::PGravaLivroCaixa(bool ISSRetido, bool GravarAgora, double ValorISS)
 {
     IVisaoFatura& v = m_.Visao();
-    const QString intCxa = campoOperacao(m_, &TCdoperc::GetIntcxa);
-    if (intCxa == QLatin1String("1"))
-        return;
-    if (intCxa == QLatin1String("3") && v.Habilitado(QStringLiteral("GerarLivroCaixa")) &&
-        !marcado(v, QStringLiteral("GerarLivroCaixa")))
+    if (!integraCaixa(m_))
         return;
 
     TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
@@ -470,13 +481,7 @@ void TFinanceiroFatura::PGravaLivroCaixa(bool ISSRetido, bool GravarAgora, doubl
     const double credito = forma ? forma->GetValorCredito() : 0;
     const double dinheiro = forma ? forma->GetValorDinheiro() : 0;
 
-    const auto cad = paracad();
-    QString liquidado = QStringLiteral("S");
-    if (FOperacaoGeraReceber())
-        liquidado = cad && cad->GetLiquidardocavistarec().trimmed() == QLatin1String("2") &&
-                            condicao == QLatin1String("000")
-                        ? QStringLiteral("S")
-                        : QStringLiteral("N");
+    QString liquidado = lancamentoAvulso(FOperacaoGeraReceber(), condicao);
 
     QString prazo = m_.Entrada().Campos().CodPrazo.trimmed();
     double somaConvenios = 0;
