@@ -465,6 +465,8 @@ protected:
         banco.executar(QStringLiteral("UPDATE PARAFAT SET CHECALIMITECLIENTE = '%1'").arg(QLatin1String(Checa)));
         banco.executar(QStringLiteral("UPDATE CLIENTE SET LIMITECREDITO = 100 WHERE CODCLIENTE = '00000001'"));
         entrada.cliente->SetLimitecredito(100);
+        for (const QString& sql : ajustes)
+            banco.executar(sql);
         banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
                                       "SITUACAO, VALORDOCTO, VALORPAGO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', "
                                       "'9000001-A', '5199999999', '1', 80, 10, '2027-01-30')"));
@@ -472,6 +474,7 @@ protected:
         visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), Valor);
         return f.FChecaLimiteCredito();
     }
+    QStringList ajustes;  // run once the order is written
 };
 
 TEST_F(LimiteCredito, AValueEqualToTheAvailableCreditPasses)
@@ -512,6 +515,9 @@ TEST_F(LimiteCredito, ARequestIsRecordedAndItsApprovalReleases)
     banco.executar(QStringLiteral("UPDATE PARACAD SET SENHALIB = 'LIBERA'"));
     banco.executar(QStringLiteral("INSERT INTO LIBERAPEDIDO (CODLIBERACAO, TIPOPEDIDO, CODEMPRESA, STATUS) "
                                   "VALUES ('00000041', '55', '02', 'A')"));
+    ajustes << QStringLiteral("UPDATE PRODUTO SET DESCRICAO = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789' WHERE "
+                              "CODPROD = '000001'")
+            << QStringLiteral("UPDATE PEDIDOI SET CANCELADO = 'S' WHERE CODPROD = '000003'");
     EXPECT_FALSE(checa(QStringLiteral("31,00")));
     EXPECT_EQ(senha.numero, 42);
     EXPECT_EQ(motor->NumeroLiberacao, 42);
@@ -525,7 +531,8 @@ TEST_F(LimiteCredito, ARequestIsRecordedAndItsApprovalReleases)
     EXPECT_THAT(dados.toStdString(), ::testing::HasSubstr("Limite de crédito .:            100\r\n"));
     EXPECT_THAT(dados.toStdString(), ::testing::HasSubstr("Valor em aberto....:             70\r\n"));
     EXPECT_TRUE(dados.endsWith(QStringLiteral("Total da nota......:          31,00\r\n")));
-    EXPECT_EQ(dados.count(QStringLiteral("\r\n000")), 3);  // the three items
+    EXPECT_EQ(dados.count(QStringLiteral("\r\n000")), 2);  // the cancelled item is left out
+    EXPECT_THAT(dados.toStdString(), ::testing::HasSubstr("000001  ABCDEFGHIJKLMNOPQRSTUVWXYZ0123  UN"));
 
     // The manager approves it at another station; the same request releases.
     banco.executar(QStringLiteral("UPDATE LIBERAPEDIDO SET STATUS = 'A' WHERE CODLIBERACAO = '00000042'"));
@@ -600,6 +607,37 @@ TEST_F(LimiteCredito, OverdueDocumentsRefuseWarnOrAskForThePassword)
     EXPECT_TRUE(f.FChecaLimiteCredito());
     EXPECT_THAT(senha.codigos, ElementsAre("05"));
     EXPECT_FALSE(motor->SenhaLiberada);
+}
+
+// The walk-in customer's dialog, recording what it was opened with.
+class DialogoClienteAvulso : public DialogoSenha {
+public:
+    void TFDadosClienteAv(const QString& CodOperacao, const QString& CodCliente, bool SomenteConsulta,
+                          TVendaNF&) override
+    {
+        aberturas << CodOperacao + QLatin1Char('/') + CodCliente + (SomenteConsulta ? QStringLiteral("/C") : QString());
+    }
+    QStringList aberturas;
+};
+
+TEST_F(FinanceiroFatura, TheWalkInCustomersDataAreAskedOnlyForTheWalkInCustomer)
+{
+    DialogoClienteAvulso avulso;
+    Registro<IDialogosFatura>::registrar(&avulso);
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET GERANFCLIENTEAV = 'S', CLIENTEAV = '00000099'"));
+    TFinanceiroFatura& f = fatura(0);
+    f.PLancaDadosClienteAv(false);
+    EXPECT_TRUE(avulso.aberturas.isEmpty());
+
+    f.BtAltClienteClick();
+    entrada.cliente->SetCodcliente(QStringLiteral("00000099"));
+    entrada.cdOperc->SetFaturamentoEntregaFutura(2);
+    f.PLancaDadosClienteAv(false);
+    EXPECT_EQ(avulso.aberturas, QStringList({QStringLiteral("500/00000001"), QStringLiteral("500/00000001/C")}));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("O tipo de operação selecionado está configurado como \"Simples Remessa(Entrega)\",\rpor "
+                            "este motivo não será possível alterar os dados do cliente."));
+    Registro<IDialogosFatura>::registrar(&senha);
 }
 
 }  // namespace
