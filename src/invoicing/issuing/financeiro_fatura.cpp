@@ -121,7 +121,7 @@ bool integraCaixa(TMotorFatura& Motor)
         return false;
     const IVisaoFatura& v = Motor.Visao();
     return !(intCxa == QLatin1String("3") && v.Habilitado(QStringLiteral("GerarLivroCaixa")) &&
-             !marcado(v, QStringLiteral("GerarLivroCaixa")));
+             !Motor.Marcado(QStringLiteral("GerarLivroCaixa")));
 }
 
 // The cash movement settles at once ("S"): always without receivables;
@@ -176,7 +176,7 @@ void TFinanceiroFatura::PCarregaFormasPagamento(const QString& TipoPedido, const
     forma->CodOper = campos.CodOper;
     forma->DataMovimento = TMotorFatura::DataMovimento();
     forma->CodOrc = cab ? cab->GetCodorc() : QString();
-    forma->GerarLivroCaixa = marcado(m_.Visao(), QStringLiteral("GerarLivroCaixa"));
+    forma->GerarLivroCaixa = m_.Marcado(QStringLiteral("GerarLivroCaixa"));
     forma->ContaCxa = m_.Visao().Texto(QStringLiteral("ContaCxa"));
     forma->Usuario = ValoresLogin().UsuarioLogado;
     forma->NumeroNF = CodPedido;
@@ -188,7 +188,7 @@ void TFinanceiroFatura::PCarregaFormasPagamento(const QString& TipoPedido, const
         m_.FFormaPagamentoDAO = std::make_unique<TFormaPagamentoMovantaDAO>(m_.Conexao());
     m_.FFormaPagamentoDAO->CarregarFormasPagamento(*forma, false);
 
-    const double valorNota = valor(m_.Visao(), QStringLiteral("ValorNotaFiscal"));
+    const double valorNota = m_.Numero(QStringLiteral("ValorNotaFiscal"));
     if (forma->ValorCredito > 0 && valorNota < forma->ValorCredito)
         forma->ValorCredito = valorNota;
 
@@ -251,7 +251,7 @@ bool TFinanceiroFatura::FUsaCreditoPreVenda()
 {
     IVisaoFatura& v = m_.Visao();
     const bool descontoFinanceiro = textoParafat(&TParafat::GetDescfinancnf) == QLatin1String("S");
-    if (!emitirNF(v)) {
+    if (!emitirNF(m_)) {
         defineValor(v, QStringLiteral("DescRec"), 0);
         v.Habilitar(QStringLiteral("DescRec"), descontoFinanceiro);
         return false;
@@ -360,7 +360,7 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
     const QString serie = doc.Serie;
     TCondicaoPagamento& condicao = forma->GetCondicao();
 
-    forma->GerarLivroCaixa = marcado(v, QStringLiteral("GerarLivroCaixa"));
+    forma->GerarLivroCaixa = m_.Marcado(QStringLiteral("GerarLivroCaixa"));
 
     QString codDocto = v.Texto(QStringLiteral("CodDocto"));
     if (textoParafat(&TParafat::GetTiponumrec) == QLatin1String("N"))
@@ -377,7 +377,7 @@ void TFinanceiroFatura::PProcessaFormasPagamento()
     condicao.SetNumOrd(numOrd);
 
     m_.DescontoFinanceiro = textoParafat(&TParafat::GetDescfinancnf) == QLatin1String("S")
-                                ? valor(v, QStringLiteral("DescRec"))
+                                ? m_.Numero(QStringLiteral("DescRec"))
                                 : 0;
 
     QString numeroDocumento;
@@ -501,9 +501,9 @@ void TFinanceiroFatura::PGravaLivroCaixa(bool ISSRetido, bool GravarAgora, doubl
     TVendaNF& doc = documento(m_);
     double valorCaixa = 0;
     if (gerarCxaTotal(m_.Conexao(), prazo) == QLatin1String("S")) {
-        valorCaixa = (somaConvenios > 0 ? somaConvenios : valor(v, QStringLiteral("ValorNotaFiscal"))) -
+        valorCaixa = (somaConvenios > 0 ? somaConvenios : m_.Numero(QStringLiteral("ValorNotaFiscal"))) -
                      doc.GetTotalRetencaoPisCofins();
-        if (ISSRetido && emitirNF(v))
+        if (ISSRetido && emitirNF(m_))
             valorCaixa -= ValorISS;
     } else if (prazo != QLatin1String("000")) {
         valorCaixa = FValorReceberPedido(docOrigemCaixa(m_));
@@ -513,7 +513,7 @@ void TFinanceiroFatura::PGravaLivroCaixa(bool ISSRetido, bool GravarAgora, doubl
     const double diferenca = valorCaixa - credito;
 
     const QString dataEmissao = v.Texto(QStringLiteral("Dt_Emissao"));
-    const QString historico = emitirNF(v) ? QStringLiteral("Ref. Nota ") + doc.Numnf + QLatin1Char('/') + doc.Serie +
+    const QString historico = emitirNF(m_) ? QStringLiteral("Ref. Nota ") + doc.Numnf + QLatin1Char('/') + doc.Serie +
                                                 QStringLiteral(" do dia ") + dataEmissao
                                           : QStringLiteral("Ref. Pedido ") + numOrdem(m_) +
                                                 QStringLiteral(" do dia ") + dataEmissao;

@@ -10,28 +10,19 @@
 #include <cmath>
 
 // What the money topics of the issuing form's engine share: the screen's
-// values as numbers, the operation row and the tolerance of the payment
-// comparisons.
+// amounts, the operation row and the tolerance of the payment comparisons.
 namespace financeiroFatura {
 
 // Two reals within 0.001 are equal; "above 0" means greater than 0.001.
 inline bool acimaDeZero(double Valor) { return Valor > 0.001; }
 inline bool iguais(double A, double B) { return std::fabs(A - B) <= 0.001; }
 
-inline double valor(const IVisaoFatura& Visao, const QString& Controle)
-{
-    return formatoBR::lerNumero(Visao.Texto(Controle)).value_or(0);
-}
 inline void defineValor(IVisaoFatura& Visao, const QString& Controle, double Valor)
 {
     Visao.DefinirTexto(Controle, formatoBR::numero(Valor, 2));
 }
-inline bool marcado(const IVisaoFatura& Visao, const QString& Controle)
-{
-    return Visao.Texto(Controle) == QLatin1String("S");
-}
 // "Emitir NF" is ticked.
-inline bool emitirNF(const IVisaoFatura& Visao) { return marcado(Visao, QStringLiteral("CheckImprimir")); }
+inline bool emitirNF(TMotorFatura& Motor) { return Motor.Marcado(QStringLiteral("CheckImprimir")); }
 
 // The operation of the document: the form's own read, else the entry
 // form's row; null when neither has one.

@@ -74,7 +74,7 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
             PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), m_.FIdDavPv);
         forma = m_.FFormaPagamento.get();
 
-        const double valorNota = valor(v, QStringLiteral("ValorNotaFiscal"));
+        const double valorNota = m_.Numero(QStringLiteral("ValorNotaFiscal"));
         TCondicaoPagamento& condicao = forma->GetCondicao();
         if (condicao.GetPrazoCarregado() && iguais(forma->GetValorCredito(), 0) &&
             iguais(forma->GetValorDinheiro(), 0) && iguais(forma->GetValorConvenio(), 0) &&
@@ -83,7 +83,7 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
             condicao.SetValorTotal(valorNota);
             TVendaNF* doc = m_.Documento();
             if (m_.FUsaNFSe && doc && acimaDeZero(doc->GetTotalRetencoesServico()) &&
-                acimaDeZero(valor(v, QStringLiteral("Retencoes")))) {
+                acimaDeZero(m_.Numero(QStringLiteral("Retencoes")))) {
                 forma->RatearRetencao = true;
                 forma->RetencaoRateada = true;
             }
@@ -124,13 +124,13 @@ void TFinanceiroFatura::PInformaFormasPagamento()
     IVisaoFatura& v = m_.Visao();
     TVendaNF* doc = m_.Documento();
     IDialogosFatura::TAberturaFormasPagamento abertura;
-    abertura.ValorAPagar = valor(v, QStringLiteral("ValorNotaFiscal"));
-    abertura.ValorRetencoes = valor(v, QStringLiteral("Retencoes"));
+    abertura.ValorAPagar = m_.Numero(QStringLiteral("ValorNotaFiscal"));
+    abertura.ValorRetencoes = m_.Numero(QStringLiteral("Retencoes"));
     if (parametroParanf(&TParanf::GetExibeIRRFComoDescontoDANFE) == 1 && temRetencoes(doc) &&
         acimaDeZero(irrfRetido(doc)))
         abertura.ValorRetencoes -= irrfRetido(doc);
     abertura.DtMovimento = formatoBR::lerData(v.Texto(QStringLiteral("Dt_Emissao")));
-    abertura.EmitirNF = emitirNF(v);
+    abertura.EmitirNF = emitirNF(m_);
     abertura.DAV = m_.Entrada().FVerificaUtilizacaoDAV();
     abertura.RetencaoISS = m_.FRetencaoISS;
 
@@ -175,8 +175,8 @@ void TFinanceiroFatura::PAtualizaTotaisFormasPagamento()
         return;
     IVisaoFatura& v = m_.Visao();
     TVendaNF* doc = m_.Documento();
-    const double valorNota = valor(v, QStringLiteral("ValorNotaFiscal"));
-    const double retencoes = valor(v, QStringLiteral("Retencoes"));
+    const double valorNota = m_.Numero(QStringLiteral("ValorNotaFiscal"));
+    const double retencoes = m_.Numero(QStringLiteral("Retencoes"));
 
     if (prazoDigitadoNoCabecalho(m_)) {
         TCondicaoPagamento& condicao = forma->GetCondicao();
@@ -256,7 +256,7 @@ bool TFinanceiroFatura::FValidaValorLiquidoImportado()
     soma += forma->GetValorCarteiraDigital();
 
     if (iguais(soma, 0) || forma->CodOrc.trimmed().isEmpty() ||
-        iguais(soma, valor(v, QStringLiteral("ValorNotaFiscal"))))
+        iguais(soma, m_.Numero(QStringLiteral("ValorNotaFiscal"))))
         return true;
 
     TMessageUtil::MostrarInformacao(QStringLiteral("Houve alteração no valor líquido para a nota em relação ao pedido "
@@ -291,13 +291,13 @@ bool TFinanceiroFatura::FValidaFormasPagamento()
     };
 
     const double receber = forma.GetValorReceber();
-    if (acimaDeZero(receber) && !(receber > valor(v, QStringLiteral("DescRec")))) {
+    if (acimaDeZero(receber) && !(receber > m_.Numero(QStringLiteral("DescRec")))) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O valor do desconto do contas a receber deverá ser menor que valor "
                                                    "informado na forma de pagamento receber."));
         return false;
     }
     if (campoOperacao(m_, &TCdoperc::GetUsaformadepagamento) == QLatin1String("S") &&
-        !iguais(valor(v, QStringLiteral("DiferencaTotal")), 0)) {
+        !iguais(m_.Numero(QStringLiteral("DiferencaTotal")), 0)) {
         v.MostrarPagina(QStringLiteral("PageControl1"), QStringLiteral("Fatur"));
         TMessageUtil::MostrarAlerta(QStringLiteral("O valor total da nota fiscal/pedido deverá ser igual ao valor total "
                                                    "das formas de pagamento."));
@@ -305,7 +305,7 @@ bool TFinanceiroFatura::FValidaFormasPagamento()
         return false;
     }
     const bool temParcelas = condicao.GetParcelas() && condicao.GetParcelas()->Count() > 0;
-    const auto fat = TParametrosBO::getInstancia()->RetornaParafat();
+    const auto fat = m_.Parametros()->RetornaParafat();
     if (fat && fat->GetUmreceberpornota().trimmed() == QLatin1String("S") &&
         campoOperacao(m_, &TCdoperc::GetTpoperacao) != QLatin1String("C") && prazo.isEmpty() &&
         iguais(forma.GetValorCredito(), 0) && !temParcelas && iguais(FCreditoPreVendaImportada(numOrdem(m_)), 0)) {
@@ -344,7 +344,7 @@ bool TFinanceiroFatura::FValidaRegimeCaixa()
 {
     IVisaoFatura& v = m_.Visao();
     const QString tipo = campoOperacao(m_, &TCdoperc::GetTpoperacao);
-    if (!emitirNF(v) || tipo == QLatin1String("A") || tipo == QLatin1String("B") || tipo == QLatin1String("D"))
+    if (!emitirNF(m_) || tipo == QLatin1String("A") || tipo == QLatin1String("B") || tipo == QLatin1String("D"))
         return true;
     if (campoOperacao(m_, &TCdoperc::GetUsaformadepagamento) != QLatin1String("S")) {
         TMessageUtil::MostrarInformacao(

@@ -83,7 +83,7 @@ bool TFinanceiroFatura::FChecaLimiteCredito()
 {
     IVisaoFatura& v = m_.Visao();
     const TCamposEntrada campos = m_.Entrada().Campos();
-    const auto fat = TParametrosBO::getInstancia()->RetornaParafat();
+    const auto fat = m_.Parametros()->RetornaParafat();
     const QString checaLimite = fat ? fat->GetChecalimitecliente().trimmed() : QString();
     const bool aPrazo = diasPrazo() > 0;
     const bool geraReceber = FOperacaoGeraReceber();
@@ -104,7 +104,7 @@ bool TFinanceiroFatura::FChecaLimiteCredito()
         const double importado = FValorReceberPedidoImportado(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota,
                                                               campos.CodPedido, campos.CodCliente);
         // Compared in cents: a value equal to what is available passes.
-        const double excesso = valor(v, QStringLiteral("ValorNotaFiscal")) - (credito + importado);
+        const double excesso = m_.Numero(QStringLiteral("ValorNotaFiscal")) - (credito + importado);
         if (acimaDeZero(limite) && excesso > 0.005) {
             QString texto = QStringLiteral("O valor deste documento ultrapassou o limite de crédito do cliente\r\"") +
                             campos.CodCliente + QStringLiteral(" - ") + campos.MostraCliente +
@@ -127,7 +127,7 @@ bool TFinanceiroFatura::FChecaLimiteCredito()
         }
     }
 
-    const auto nf = TParametrosBO::getInstancia()->RetornaParanf();
+    const auto nf = m_.Parametros()->RetornaParanf();
     if (!aPrazo && (!nf || nf->GetTrataclienteatrasonfavista().trimmed() != QLatin1String("S")))
         return true;
     const int atraso = fat ? fat->GetClienteatrasonf() : 0;
@@ -206,7 +206,7 @@ void TFinanceiroFatura::PLancaDadosClienteAv(bool Forcar)
 {
     const TCamposEntrada campos = m_.Entrada().Campos();
     if (!Forcar) {
-        const auto fat = TParametrosBO::getInstancia()->RetornaParafat();
+        const auto fat = m_.Parametros()->RetornaParafat();
         const TCliente* cliente = m_.Entrada().Cliente();
         if (!fat || fat->GetGeranfclienteav().trimmed() != QLatin1String("S") || !cliente ||
             fat->GetClienteav().trimmed() != cliente->GetCodcliente().trimmed())

@@ -18,6 +18,7 @@ class TFormaPagamentoMovantaDAO;
 class TColNFeCupom;
 class TCdoperc;
 class TUnidadeFaturamento;
+class TParametrosBO;
 
 class TPreparacaoFatura;
 class TChecagensFatura;
@@ -133,6 +134,12 @@ public:
     bool SenhaLiberada = false;     // a release was granted and not used yet
     int NumeroLiberacao = 0;        // the last release request recorded for the form
     QString CodPrazoInformado;      // the term typed in the payment screen
+
+    // A numeric field of the screen (0 when empty or not a number), a check
+    // box ticked, the parameters on the form's connection.
+    double Numero(const QString& Controle);
+    bool Marcado(const QString& Controle);
+    TParametrosBO* Parametros() const;
 
     // The logged branch, the movement date of the login.
     static QString Filial();
