@@ -100,6 +100,11 @@ public:
     // no longer the imported order's.
     bool FValidaValorLiquidoImportado();
     void sbInformacaoPrazoClick();
+    // The change or credit the pre-sale's closing generated (set-up only).
+    void PMostraTrocoCreditoDAV();
+    // 1 when the closing of the composite's DAV gave change, 2 when it gave
+    // credit, 0 otherwise (no DAV, no closing, or a failure to read it).
+    int VerificaTrocoCreditoDAV(const TFormaPagamentoMovanta& Forma);
 
     // ----- credit limit, release password, walk-in customer -----
 

@@ -12,6 +12,8 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/regime/valida_regime_tributario.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
+#include "model/pagamentos/fechamento/dav_encerramento.h"
+#include "model/pagamentos/fechamento/dav_encerramento_dao.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag.h"
 #include "model/pagamentos/formas/condpag_dao.h"
@@ -73,6 +75,7 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
         if (cab)
             PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), m_.FIdDavPv);
         forma = m_.FFormaPagamento.get();
+        PMostraTrocoCreditoDAV();
 
         const double valorNota = m_.Numero(QStringLiteral("ValorNotaFiscal"));
         TCondicaoPagamento& condicao = forma->GetCondicao();
@@ -222,6 +225,40 @@ void TFinanceiroFatura::PMostraResumoFormasPagamento()
             v.Mostrar(rotulo, false);
         }
     }
+}
+
+int TFinanceiroFatura::VerificaTrocoCreditoDAV(const TFormaPagamentoMovanta& Forma)
+{
+    if (Forma.Pedidos().Count() == 0 || Forma.Pedidos().GetItem(0)->GetIdDavpv().trimmed().isEmpty())
+        return 0;
+    try {
+        const auto encerramento = TDav_encerramentoDaoImpl(m_.Conexao())
+                                      .Retornar(Forma.Pedidos().GetItem(0)->GetIdDavpv().trimmed(), Forma.CodEmpresa);
+        if (!encerramento)
+            return 0;
+        if (encerramento->GetTrocoGerado() > 0)
+            return 1;
+        return encerramento->GetCreditoGerado() > 0 ? 2 : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TFinanceiroFatura::PMostraTrocoCreditoDAV()
+{
+    if (!m_.FFormaPagamento)
+        return;
+    const TFormaPagamentoMovanta& forma = *m_.FFormaPagamento;
+    const int situacao = VerificaTrocoCreditoDAV(forma);
+    if (situacao != 1 && situacao != 2)
+        return;
+    IVisaoFatura& v = m_.Visao();
+    const QString rotulo = QStringLiteral("lblCreditoDesconto");
+    const QString valor = QString::number(forma.ValorTroco, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    v.DefinirTexto(rotulo, (situacao == 1 ? QStringLiteral("Troco gerado:  R$") : QStringLiteral("Crédito gerado:  R$")) +
+                               valor);
+    v.DefinirCor(rotulo, situacao == 1 ? QColor(0xFF, 0, 0) : QColor(0, 0x80, 0));
+    v.Mostrar(rotulo, true);
 }
 
 // ---------------------------------------------------------------- net value of an imported order

@@ -453,6 +453,28 @@ TEST_F(FinanceiroFatura, SetUpPutsTheWholeInvoiceOnATermTypedInTheHeader)
     EXPECT_TRUE(motor->Financeiro().FValidaFormasPagamento());
 }
 
+TEST_F(FinanceiroFatura, TheChangeOrCreditOfThePreSaleIsShownAtSetUp)
+{
+    fatura(0);
+    TFinanceiroFatura& f = motor->Financeiro();
+    TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+    EXPECT_EQ(f.VerificaTrocoCreditoDAV(forma), 0);  // no DAV
+    forma.Pedidos().GetItem(0)->SetIdDavpv(QStringLiteral("77"));
+    EXPECT_EQ(f.VerificaTrocoCreditoDAV(forma), 0);  // no closing
+
+    banco.executar(QStringLiteral("INSERT INTO DAV_ENCERRAMENTO (ID_ENCERRA, ID_DAV, CODEMPRESA, TROCOGERADO, "
+                                  "CREDITOGERADO) VALUES (1, '77', '01', 0, 4.5)"));
+    forma.ValorTroco = 4.5;
+    f.PMostraTrocoCreditoDAV();
+    EXPECT_EQ(visao.Texto(QStringLiteral("lblCreditoDesconto")), QStringLiteral("Crédito gerado:  R$4,50"));
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("lblCreditoDesconto")));
+
+    banco.executar(QStringLiteral("UPDATE DAV_ENCERRAMENTO SET TROCOGERADO = 2"));
+    forma.ValorTroco = 2;
+    f.PMostraTrocoCreditoDAV();
+    EXPECT_EQ(visao.Texto(QStringLiteral("lblCreditoDesconto")), QStringLiteral("Troco gerado:  R$2,00"));
+}
+
 // ---------------------------------------------------------------- credit limit
 
 class LimiteCredito : public FinanceiroFatura {
