@@ -17,6 +17,11 @@ class TFormaPagamentoMovanta;
 // the credit check (FChecaLimiteCredito) come before the run's first write.
 // The form's release state is the engine's; this class lends it to the
 // release-password dialog as ILiberacaoPedido.
+//
+// A billing run calls, before its first write, FChecaLimiteCredito (among
+// the checks) and PPerguntaIntegracaoBancaria; then, inside its
+// transaction, PGerarCaixaFaturamento, PProcessaFormasPagamento and
+// PGerarCaixaReceberLiquidado in that order.
 class TFinanceiroFatura : public ILiberacaoPedido {
 public:
     explicit TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor) {}
@@ -86,7 +91,10 @@ public:
 
     // ----- the payment forms on the screen -----
 
-    // The payment-forms part of the form's set-up.
+    // The payment-forms part of the form's set-up. The retention total
+    // (Retencoes) is shown before it and the invoice totals are worked out
+    // after it by their own topics; a change of ValorNotaFiscal or Retencoes
+    // calls PAtualizaTotaisFormasPagamento again.
     void PConfiguraFormasPagamento();
     void btnFormaPagamentoClick();
     void PInformaFormasPagamento();
