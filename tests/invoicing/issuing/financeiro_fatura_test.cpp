@@ -506,6 +506,23 @@ TEST_F(LimiteCredito, AValueEqualToTheAvailableCreditPasses)
     EXPECT_TRUE(senha.codigos.isEmpty());
 }
 
+TEST_F(LimiteCredito, OnlyASaleOnTermIsChecked)
+{
+    banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS) VALUES ('3X', '3 VEZES', 3)"));
+    banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, VENCERNODIA) "
+                                  "VALUES ('000', 'A VISTA', 0, 0)"));
+    EXPECT_FALSE(checa(QStringLiteral("31,00"), "P"));  // on the term "003"
+    const struct {
+        const char* prazo;
+        bool aceita;
+    } casos[] = {{"000", true}, {"3X", false}, {"003", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prazo);
+        motor->FFormaPagamento->GetCondicao().SetCodPrazo(QLatin1String(c.prazo));
+        EXPECT_EQ(motor->Financeiro().FChecaLimiteCredito(), c.aceita);
+    }
+}
+
 TEST_F(LimiteCredito, OneCentMoreAsksForTheReleasePassword)
 {
     banco.executar(QStringLiteral("UPDATE PARACAD SET SENHALIB = 'LIBERA'"));
