@@ -40,7 +40,7 @@ QString oito(qint64 Numero)
 }
 
 // The operation of the form, else the entry form's.
-const TCdoperc* operacao(TMotorFatura& m)
+const TCdoperc* operacaoDaNota(TMotorFatura& m)
 {
     return m.CdOperc() ? m.CdOperc() : m.Entrada().CdOperc();
 }
@@ -100,7 +100,7 @@ QString TNumeracaoFatura::codigoDocumento(const QString& Numero) const
     auto* p = TParametrosBO::get(m_.Conexao());
     auto parafat = p->RetornaParafat();
     QString codigo = parafat->GetTipodoctonf() + u"/"_s + Numero;
-    const TCdoperc* op = operacao(m_);
+    const TCdoperc* op = operacaoDaNota(m_);
     const QString tipoServico = p->RetornaParanf()->GetTipodoctonfs();
     if (op && op->GetTpoperacao() == u"1"_s && !tipoServico.isEmpty())
         codigo = tipoServico + u"/"_s + Numero;
