@@ -75,7 +75,7 @@ private:
     bool validaData(const QString& Edit, const QString& Mensagem, bool SoComEnter, bool VerificaMovimento,
                     const QString& Pagina);
     bool validaHora(const QString& Edit);
-    // Order services of Part 0.1 over the form's order.
+    // Checks of the order's items read from the database.
     bool FValidaItemSujeitoICMS();
     bool FExistemItensAvulsos();
     // The origin invoice of complements and returns (built with that topic).
