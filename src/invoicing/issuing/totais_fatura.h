@@ -9,6 +9,14 @@ class TTotaisFatura {
 public:
     explicit TTotaisFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by impostos ---
+    // A complement document whose tax values are typed in.
+    bool FComplementoImpostosInformados() const;
+    // A purchase return whose IPI and ST are typed in.
+    bool FDevolucaoImpostosInformados() const;
+    // The operation adds IPI to the total without highlighting it.
+    bool FIPINaoDestacado() const;
+
 private:
     TMotorFatura& m_;
 };
