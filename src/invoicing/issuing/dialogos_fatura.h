@@ -2,7 +2,10 @@
 
 #include "core/funcoes/registro.h"
 
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
+
 #include <QString>
+#include <optional>
 
 // The modal forms the issuing form opens, each one call with plain values
 // in and out. Each subsystem registers its own at start-up; with none
@@ -17,6 +20,22 @@ public:
     // --- checks and numbering ---
 
     // --- totals, taxes and retentions ---
+    // "Informa Valores de Retenção de Impostos": the withheld values of a
+    // goods invoice, starting from the ones informed before (none: a new
+    // record); the record to keep, none when the clerk leaves none.
+    virtual std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
+        const std::optional<TRetencoesimpostosprodutos>& /*Retencoes*/, double /*AliquotaIRRF*/,
+        double /*PercINSS*/, double /*ValorNota*/)
+    {
+        registroDetalhe::naoImplementada();
+    }
+    // "Deduções de base do ISS": the ISS base deduction of the service
+    // document and the remittance invoice of its goods, edited in place.
+    virtual void InformarDeducoesISS(double& /*VlrDeducaoBaseIss*/, QString& /*NumNotaRemessa*/,
+                                     QString& /*SerieNotaRemessa*/)
+    {
+        registroDetalhe::naoImplementada();
+    }
 
     // --- texts ---
 
