@@ -15,10 +15,15 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/difal/aliquota_fcp_dao.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/pedidos/itens/pedidoi.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+#include "refdata/info_importacao_nfe.h"
 #include "refdata/filiais_dao.h"
 
 #include <QSet>
@@ -40,6 +45,81 @@ bool TImpostosFatura::FOperacaoImportacao() const
     if (!importacao(c.CFOPCabec) && !importacao(c.CFOPCabec2))
         return false;
     return !m_.CdOperc() || m_.CdOperc()->GetDevvenda() != u"S"_s;
+}
+
+double TImpostosFatura::FValorIIProduto(const QString& CodProd)
+{
+    TVendaNF* doc = m_.Documento();
+    if (!doc)
+        return 0;
+    const auto& importacao = doc->GetInfoImportacaoNFE();
+    const TProdutoAdicao* produto = importacao ? importacao->LocalizaProduto(CodProd) : nullptr;
+    return produto ? produto->VlrII : 0;
+}
+
+void TImpostosFatura::PCalculaBaseICMSImportacao()
+{
+    if (!m_.FUsaNFe || m_.Visao().Indice(u"rgTipoNota"_s) != 1 || !FOperacaoImportacao())
+        return;
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    const int modo = paranf ? paranf->GetCalcbaseicmsimportacao() : 0;
+    if (modo != 1 && modo != 3)
+        return;
+    const QList<TPedidoi>& itens = m_.Entrada().PedidoI();
+    double totalProdutos = 0;
+    for (const TPedidoi& i : itens)
+        totalProdutos += i.GetQuantidade() * i.GetPrecounit();
+    TotalProdutosImportacao = totalProdutos;
+    if (totalProdutos == 0)
+        return;
+
+    TVendaNF* doc = m_.Documento();
+    // Set up from the order with the document, this is the data the clerk
+    // keeps for the import; its AFRMM is spread over the items.
+    const TInfoImportacaoNFE* importacao = doc ? doc->GetInfoImportacaoNFE().get() : nullptr;
+    const double afrmm = importacao ? importacao->ValorAFRMM : 0;
+    TDigitacaoEmissaoNfBO* documentoImpostos = m_.Entrada().GetDigitacaoEmissaoNfBO();
+    const double frete = valor(u"Frete"_s), seguro = valor(u"Seguro"_s), outras = valor(u"OutrasDespesas"_s);
+    double totalIpi = 0, totalBase = 0, totalIcms = 0, parteAfrmm = 0;
+    for (const TPedidoi& i : itens) {
+        const double q = i.GetQuantidade(), pu = i.GetPrecounit();
+        const double v = pu * q;
+        const double f = frete * v / totalProdutos, s = seguro * v / totalProdutos, o = outras * v / totalProdutos;
+        if (afrmm > 0)
+            parteAfrmm = afrmm * v / totalProdutos;
+        const double reducao = 1 - i.GetAliqicm() / 100;
+        double ipi = 0, base = 0;
+        if (modo == 1) {
+            double u = FValorIIProduto(i.GetCodprod());
+            if (u > 0 && q != 0)
+                u /= q;
+            else
+                u = 0;
+            if (i.GetAliqipi() > 0)
+                ipi = i.GetAliqipi() / 100 * (q * u + v + f + s);
+            base = (s + f + (u + pu) * q + ipi + o + parteAfrmm) / reducao * (i.GetBaseicm() / 100);
+        } else {
+            if (i.GetAliqipi() > 0)
+                ipi = FArredondaFormato(2, i.GetAliqipi() / 100 * (v + f + s));
+            double p = 0;
+            if (documentoImpostos)
+                if (const auto* pc = documentoImpostos->ColPisCofins.LocalizarItem({i.GetCodprod(), i.GetCodgrade()}))
+                    p = FArredonda(2, pc->ValorPisItem()) + FArredonda(2, pc->ValorCofinsItem());
+            base = (parteAfrmm + s + f + o + v + ipi + p) / reducao * (i.GetBaseicm() / 100);
+        }
+        totalIpi += ipi;
+        totalBase += base;
+        totalIcms += base * i.GetAliqicm() / 100;
+    }
+    definirValor(u"ValorNotaFiscal"_s, valor(u"ValorNotaFiscal"_s) + totalIcms);
+    definirValor(u"ValorIpi"_s, totalIpi);
+    const TCdoperc* op = m_.CdOperc();
+    if (op && op->GetIcms() == u"S"_s) {
+        definirValor(u"ValorIcm"_s, totalIcms);
+        definirValor(u"BaseIcm"_s, totalBase);
+        if (doc)
+            definirValor(u"VlrIcmsDeson"_s, doc->GetTotalICMSDesonerado());
+    }
 }
 
 void TImpostosFatura::ValorIcmChange(const QString& Controle)

@@ -104,6 +104,9 @@ public:
     void PCalculaBaseICMSImportacao();
     // The goods total of the import the last PCalculaBaseICMSImportacao took.
     double TotalProdutosImportacao = 0;
+    // The import tax of the product in the invoice's import data; 0 when
+    // it has none.
+    double FValorIIProduto(const QString& CodProd);
 
     void ValorIcmChange(const QString& Controle);
     void ValorIcmExit();

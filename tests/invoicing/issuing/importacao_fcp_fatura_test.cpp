@@ -3,6 +3,7 @@
 #include "invoicing/issuing/impostos_fatura.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
+#include "refdata/info_importacao_nfe.h"
 #include "motor_fatura_teste.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,96 @@ TEST_F(ImpostosDigitados, FixedAssetCreditReplacesTheAdditionalData)
     impostos().ValorIcmExit();
     EXPECT_THAT(visao.Linhas(u"DadosAdic"_s),
                 ElementsAre(u"Crédito de ICMS relativo à entrada de bem do ativo permanente"_s));
+}
+
+// An import of series D on the older path: two items of 60,00 (ICMS 10%)
+// and 40,00 (ICMS 20%) with a freight of 10,00.
+class ImportacaoSerieD : public MotorFaturaTeste {
+protected:
+    void SetUp() override
+    {
+        MotorFaturaTeste::SetUp();
+        pedido(2);
+        const double precos[] = {60, 40}, icms[] = {10, 20};
+        for (int i = 0; i < 2; ++i) {
+            entrada.pedidoI[i].SetPrecounit(precos[i]);
+            entrada.pedidoI[i].SetAliqicm(icms[i]);
+            entrada.pedidoI[i].SetBaseicm(100);
+        }
+        entrada.campos.CFOPCabec = u"3102"_s;
+        criaMotor();
+        motor->DefinirCdOperc(std::make_unique<TCdoperc>(*entrada.cdOperc));
+        motor->FUsaNFe = true;
+        visao.DefinirIndice(u"rgTipoNota"_s, 1);
+        visao.DefinirTexto(u"Frete"_s, u"10,00"_s);
+        visao.DefinirTexto(u"ValorNotaFiscal"_s, u"100,00"_s);
+    }
+    void modo(int Modo)
+    {
+        banco.executar(u"UPDATE PARANF SET CALCBASEICMSIMPORTACAO = %1"_s.arg(Modo));
+        TParametrosBO::destruirInstancia();
+    }
+};
+
+TEST_F(ImportacaoSerieD, FreightSharesFollowTheItemsWeight)
+{
+    modo(3);
+    motor->Impostos().PCalculaBaseICMSImportacao();
+    // (60 + 6) / 0,9 and (40 + 4) / 0,8: ICMS 7,33 + 11,00.
+    EXPECT_DOUBLE_EQ(motor->Impostos().TotalProdutosImportacao, 100);
+    EXPECT_EQ(visao.Texto(u"BaseIcm"_s), u"128,33"_s);
+    EXPECT_EQ(visao.Texto(u"ValorIcm"_s), u"18,33"_s);
+    EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"118,33"_s);
+    EXPECT_EQ(visao.Texto(u"ValorIpi"_s), u"0,00"_s);
+}
+
+TEST_F(ImportacaoSerieD, ImportTaxIPIAndAFRMMOfTheImportData)
+{
+    modo(1);
+    auto importacao = std::make_shared<TInfoImportacaoNFE>();
+    importacao->ValorAFRMM = 5;
+    auto produto = std::make_unique<TProdutoAdicao>();
+    produto->CodProd = u"000001"_s;
+    produto->VlrII = 12;
+    importacao->AdicionaProduto(std::move(produto));
+    entrada.venda->SetInfoImportacaoNFE(importacao);
+    entrada.pedidoI[0].SetAliqipi(10);
+    motor->Impostos().PCalculaBaseICMSImportacao();
+    // IPI 10% of 12 + 60 + 6; bases (6 + 72 + 7,8 + 3) / 0,9 and
+    // (4 + 40 + 2) / 0,8.
+    EXPECT_EQ(visao.Texto(u"ValorIpi"_s), u"7,80"_s);
+    EXPECT_EQ(visao.Texto(u"BaseIcm"_s), u"156,17"_s);
+    EXPECT_EQ(visao.Texto(u"ValorIcm"_s), u"21,37"_s);
+    EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"121,37"_s);
+}
+
+TEST_F(ImportacaoSerieD, OnlyAnImportOfSeriesDWithTheModeSet)
+{
+    const struct {
+        const char* nome;
+        int modo, serie;
+        QString cfop, icms;
+        QString valorNota, valorIcm;
+    } casos[] = {
+        {"single series", 3, 0, u"3102"_s, u"S"_s, u"100,00"_s, {}},
+        {"mode off", 0, 1, u"3102"_s, u"S"_s, u"100,00"_s, {}},
+        {"no import", 3, 1, u"5102"_s, u"S"_s, u"100,00"_s, {}},
+        {"operation without ICMS", 3, 1, u"3102"_s, u"N"_s, u"118,33"_s, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        modo(c.modo);
+        visao.DefinirIndice(u"rgTipoNota"_s, c.serie);
+        entrada.campos.CFOPCabec = c.cfop;
+        auto op = std::make_unique<TCdoperc>(*entrada.cdOperc);
+        op->SetIcms(c.icms);
+        motor->DefinirCdOperc(std::move(op));
+        visao.DefinirTexto(u"ValorNotaFiscal"_s, u"100,00"_s);
+        visao.DefinirTexto(u"ValorIcm"_s, QString());
+        motor->Impostos().PCalculaBaseICMSImportacao();
+        EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), c.valorNota);
+        EXPECT_EQ(visao.Texto(u"ValorIcm"_s), c.valorIcm);
+    }
 }
 
 class FCPRetido : public MotorFaturaTeste {
