@@ -22,6 +22,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "refdata/info_importacao_nfe.h"
 #include "refdata/filiais_dao.h"
@@ -251,6 +252,15 @@ bool TImpostosFatura::FFCPRetidoUltimaEntrada(const QString& CodProd, const QStr
     } catch (const std::exception&) {
         throw Exception(u"Houve um erro ao pesquisar o FCP da última nota."_s);
     }
+}
+
+void TImpostosFatura::PVerificaFCPRetidoFaturamento()
+{
+    const auto linha = TParametrosBO::getInstancia()->RetornaParaDiv(u"GERATAGSICMSSTFCPRETIDO"_s);
+    if (!linha || linha->GetCampoInteger() == 0)
+        return;
+    QString texto;
+    PVerificaAliquotaFCP(m_.Documento(), texto);
 }
 
 void TImpostosFatura::PVerificaAliquotaFCP(TVendaNF* VendaNF, QString& Texto)

@@ -124,6 +124,9 @@ public:
     // as a list); empty when none.
     void PVerificaAliquotaFCP(TVendaNF* VendaNF, QString& Texto);
     bool FFCPRetidoUltimaEntrada(const QString& CodProd, const QString& CodGrade);
+    // The billing run's look at retained FCP (PARADIV GERATAGSICMSSTFCPRETIDO
+    // on): the list may show, the billing goes on.
+    void PVerificaFCPRetidoFaturamento();
 
     // --- service retentions -----------------------------------------------
 

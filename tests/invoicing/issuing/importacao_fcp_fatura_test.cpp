@@ -304,6 +304,17 @@ TEST_F(FCPRetido, ListsEachProductWithoutAnFCPRateOnce)
                                              "produtos correspondente à UF <SP>.\r\nPara efetuar essa alteração"_s));
 }
 
+TEST_F(FCPRetido, TheBillingRunLooksOnlyWhenTheBranchAsks)
+{
+    entrada_(u"000001"_s, u"2026-11-10"_s, 4, u"000101"_s);
+    motor->Impostos().PVerificaFCPRetidoFaturamento();
+    EXPECT_TRUE(listaInconsistencias::LinhasEmMemoria().isEmpty());
+    banco.executar(u"INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES ('GERATAGSICMSSTFCPRETIDO', 'I', 1)"_s);
+    motor->Impostos().PVerificaFCPRetidoFaturamento();
+    ASSERT_EQ(listaInconsistencias::LinhasEmMemoria().size(), 1);
+    EXPECT_EQ(listaInconsistencias::LinhasEmMemoria()[0].Codigo, u"000001"_s);
+}
+
 TEST_F(FCPRetido, AnFCPRateOfTheProductOrOfItsTaxProfileKeepsItOffTheList)
 {
     entrada_(u"000001"_s, u"2026-11-10"_s, 4, u"000101"_s);

@@ -152,6 +152,19 @@ TEST_F(RetencoesInformadas, WithoutTheDialogNothingChanges)
     EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"7,00"_s);
 }
 
+TEST_F(RetencoesInformadas, ISSBaseDeductionsRecomputeTheDocument)
+{
+    TVendaNF& venda = *entrada.venda;
+    venda.TotalNF = 123.45;  // as the totals refresh left it
+    motor->Impostos().btnDeducaoBaseISSClick();
+    EXPECT_NE(venda.TipoNota, 1);  // goods: the invoice total
+    EXPECT_DOUBLE_EQ(venda.VlrDeducaoBaseIss, 30);
+    EXPECT_EQ(venda.NumNotaRemessaProduto, u"00000005"_s);
+    EXPECT_EQ(venda.SerieNfRemessaProduto, u"U"_s);
+    EXPECT_EQ(visao.Texto(u"ValorNotaFiscal"_s), u"123,45"_s);
+    EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"0,00"_s);
+}
+
 TEST_F(RetencoesInformadas, INSSRateChecks)
 {
     const struct {
