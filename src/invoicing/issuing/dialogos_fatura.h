@@ -38,6 +38,9 @@ public:
     }
 
     // --- texts ---
+    // The dialog of the default observation and additional data of the
+    // invoice ("Configurar campos de observação da NF."), modal.
+    virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }
 
     // --- stock and transport ---
 
