@@ -13,6 +13,7 @@
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/difal/aliquota_fcp_dao.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
@@ -80,7 +81,7 @@ void TImpostosFatura::PCalculaBaseICMSImportacao()
     const TInfoImportacaoNFE* importacao = doc ? doc->GetInfoImportacaoNFE().get() : nullptr;
     const double afrmm = importacao ? importacao->ValorAFRMM : 0;
     TDigitacaoEmissaoNfBO* documentoImpostos = m_.Entrada().GetDigitacaoEmissaoNfBO();
-    const double frete = valor(u"Frete"_s), seguro = valor(u"Seguro"_s), outras = valor(u"OutrasDespesas"_s);
+    const double frete = m_.Numero(u"Frete"_s), seguro = m_.Numero(u"Seguro"_s), outras = m_.Numero(u"OutrasDespesas"_s);
     double totalIpi = 0, totalBase = 0, totalIcms = 0, parteAfrmm = 0;
     for (const TPedidoi& i : itens) {
         const double q = i.GetQuantidade(), pu = i.GetPrecounit();
@@ -112,7 +113,7 @@ void TImpostosFatura::PCalculaBaseICMSImportacao()
         totalBase += base;
         totalIcms += base * i.GetAliqicm() / 100;
     }
-    definirValor(u"ValorNotaFiscal"_s, valor(u"ValorNotaFiscal"_s) + totalIcms);
+    definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) + totalIcms);
     definirValor(u"ValorIpi"_s, totalIpi);
     const TCdoperc* op = m_.CdOperc();
     if (op && op->GetIcms() == u"S"_s) {
@@ -139,6 +140,17 @@ void TImpostosFatura::ValorIcmExit()
         return;
     m_.Visao().DefinirLinhas(u"DadosAdic"_s,
                              {u"Crédito de ICMS relativo à entrada de bem do ativo permanente"_s});
+    m_.Textos().PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
+}
+
+void TImpostosFatura::edtValorFCPExit()
+{
+    const QString nome = m_.Marcado(u"chkFCPST"_s) ? u"valor de FCP ST"_s : u"valor de FCP"_s;
+    if (Vizinhos.FValidaValorNaoNegativo && !Vizinhos.FValidaValorNaoNegativo(u"edtValorFCP"_s, nome))
+        return;
+    definirValor(u"VlrNota"_s, m_.Numero(u"edtValorFCP"_s));
+    if (Vizinhos.FAtualizaTotaisNota)
+        Vizinhos.FAtualizaTotaisNota();
 }
 
 bool TImpostosFatura::edtPercMVAKeyPress(QChar Tecla) const { return Tecla != u'-'; }
@@ -154,8 +166,8 @@ bool TImpostosFatura::FValidaMVA()
     if (!emitirNF())
         return false;
     IVisaoFatura& v = m_.Visao();
-    if (v.Habilitado(u"edtPercMVA"_s) && valor(u"edtPercMVA"_s) == 0
-        && FArredonda(2, valor(u"IcmsSubsTrib"_s)) > 0)
+    if (v.Habilitado(u"edtPercMVA"_s) && m_.Numero(u"edtPercMVA"_s) == 0
+        && FArredonda(2, m_.Numero(u"IcmsSubsTrib"_s)) > 0)
         TMessageUtil::MostrarAlerta(u"Para a modalidade de determinação da base do ICMS ST como Margem Valor "
                                     "Agregado (MVA)"_s
                                     + kQuebraImp
@@ -179,7 +191,7 @@ bool TImpostosFatura::FValidaAliquotaFCP()
     if (!v.Habilitado(edit))
         return true;
     const QString nome = v.Texto(u"chkFCPST"_s) == u"S"_s ? u"FCP ST"_s : u"FCP"_s;
-    const double aliquota = valor(edit);
+    const double aliquota = m_.Numero(edit);
     auto foca = [&] {
         if (v.Visivel(edit))
             v.Focar(edit);
@@ -208,7 +220,7 @@ void TImpostosFatura::edtAliqIcmsExit()
 bool TImpostosFatura::FValidaAliquotaICMS()
 {
     const QString edit = u"edtAliqIcms"_s;
-    const double aliquota = valor(edit);
+    const double aliquota = m_.Numero(edit);
     if (aliquota > -0.01 && aliquota - 100 <= 0.01)
         return true;
     IVisaoFatura& v = m_.Visao();

@@ -6,16 +6,11 @@
 
 using namespace Qt::StringLiterals;
 
-double TImpostosFatura::valor(const QString& Controle) const
-{
-    return formatoBR::lerNumero(m_.Visao().Texto(Controle)).value_or(0);
-}
-
 void TImpostosFatura::definirValor(const QString& Controle, double Valor)
 {
     m_.Visao().DefinirTexto(Controle, formatoBR::numero(Valor, 2, false));
 }
 
-bool TImpostosFatura::emitirNF() const { return m_.Visao().Texto(u"CheckImprimir"_s) == u"S"_s; }
+bool TImpostosFatura::emitirNF() const { return m_.Marcado(u"CheckImprimir"_s); }
 
 bool TImpostosFatura::ultimaTeclaEnter() const { return m_.UltimaTecla == 13; }

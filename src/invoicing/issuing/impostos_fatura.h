@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class TMotorFatura;
 class TPedidoi;
@@ -109,6 +110,8 @@ public:
     double FValorIIProduto(const QString& CodProd);
 
     void ValorIcmChange(const QString& Controle);
+    // The FCP value typed in goes to the invoice value.
+    void edtValorFCPExit();
     void ValorIcmExit();
     // Whether the key may reach the MVA edit.
     bool edtPercMVAKeyPress(QChar Tecla) const;
@@ -160,12 +163,24 @@ public:
     static bool edtNumeroArtKeyPress(QChar Tecla);
     bool FConfirmaAliquotaISSZerada();
 
+    // What the taxes need of the other rooms of the form, wired by the
+    // engine (tests may set their own); an unset one is skipped.
+    struct TVizinhos {
+        // The totals refresh, the freight and discount check run with the
+        // edit as sender, the check that an enabled edit is not negative,
+        // the redraw of the payment-form lines.
+        std::function<void()> FAtualizaTotaisNota;
+        std::function<bool(const QString& Sender)> FValidaFreteDesconto;
+        std::function<bool(const QString& Edit, const QString& Nome)> FValidaValorNaoNegativo;
+        std::function<void()> PMostraResumoFormasPagamento;
+    };
+    TVizinhos Vizinhos;
+
 private:
     // 0 to 3: the first PARAFAT region list holding the delivery (else the
     // customer's) state; 0 without ICMS by region; another value outside
     // every list.
     int FAchaRegiaoIcms() const;
-    double valor(const QString& Controle) const;
     void definirValor(const QString& Controle, double Valor);
     bool emitirNF() const;
     bool ultimaTeclaEnter() const;

@@ -11,6 +11,7 @@
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
@@ -238,10 +239,21 @@ double TImpostosFatura::FRetencoesDeduzidasPagamento() const
     TVendaNF* doc = m_.Documento();
     if (!doc || !doc->RetencoesImpostosProdutos)
         return 0;
-    return valor(u"Retencoes"_s) - FIRRFComoDesconto();
+    return m_.Numero(u"Retencoes"_s) - FIRRFComoDesconto();
 }
 
 // --- retentions and service invoices --------------------------------------
+
+void TImpostosFatura::edINSSExit()
+{
+    if (ultimaTeclaEnter())
+        FValidaPercentualINSS();
+    if (Vizinhos.FValidaFreteDesconto)
+        Vizinhos.FValidaFreteDesconto(u"edINSS"_s);
+    m_.Textos().PMontaDadosAdicionais(true);
+    if (Vizinhos.FAtualizaTotaisNota)
+        Vizinhos.FAtualizaTotaisNota();
+}
 
 bool TImpostosFatura::FValidaPercentualINSS()
 {
@@ -255,7 +267,7 @@ bool TImpostosFatura::FValidaPercentualINSS()
         v.Focar(edit);
         return false;
     }
-    if (m_.FSolicitaInssRetido && valor(edit) > 100) {
+    if (m_.FSolicitaInssRetido && m_.Numero(edit) > 100) {
         TMessageUtil::MostrarAlerta(u"O percentual de INSS não pode ser maior que 100%."_s);
         v.Focar(edit);
         return false;
@@ -283,7 +295,7 @@ void TImpostosFatura::btnInfRetImpostosClick()
     try {
         IVisaoFatura& v = m_.Visao();
         TVendaNF* doc = m_.Documento();
-        const double anterior = valor(u"Retencoes"_s);
+        const double anterior = m_.Numero(u"Retencoes"_s);
         std::optional<TRetencoesimpostosprodutos> atual;
         if (doc && doc->RetencoesImpostosProdutos)
             atual = *doc->RetencoesImpostosProdutos;
@@ -292,7 +304,7 @@ void TImpostosFatura::btnInfRetImpostosClick()
                                         ->RetornaAliquotaIRRFCidade(cliente ? cliente->GetCodcidade() : QString(),
                                                                     true);
         const auto informadas = TMotorFatura::Dialogos().InformarRetencoesImpostos(
-            atual, aliquotaIRRF, valor(u"edINSS"_s), valor(u"ValorNotaFiscal"_s));
+            atual, aliquotaIRRF, m_.Numero(u"edINSS"_s), m_.Numero(u"ValorNotaFiscal"_s));
         if (doc)
             doc->RetencoesImpostosProdutos =
                 informadas ? std::make_shared<TRetencoesimpostosprodutos>(*informadas) : nullptr;
@@ -306,7 +318,7 @@ void TImpostosFatura::btnInfRetImpostosClick()
         }
         definirValor(u"Retencoes"_s, retencoes);
 
-        if (retencoes > 0 && valor(u"TotalFormasPagamento"_s) > 0 && qAbs(retencoes - anterior) > 0.001) {
+        if (retencoes > 0 && m_.Numero(u"TotalFormasPagamento"_s) > 0 && qAbs(retencoes - anterior) > 0.001) {
             TMessageUtil::MostrarInformacao(u"Houve alteração do valor líquido para a nota.\r"
                                             "As formas de pagamento deverão ser informadas novamente."_s);
             m_.Entrada().DefinirPrazo(QString(), QString());
@@ -317,7 +329,12 @@ void TImpostosFatura::btnInfRetImpostosClick()
                                   && op->GetUsaformadepagamento() == u"S"_s;
             v.Habilitar(u"btnFormaPagamento"_s, habilita);
             v.Mostrar(u"sbInformacaoPrazo"_s, !habilita);
+            if (Vizinhos.PMostraResumoFormasPagamento)
+                Vizinhos.PMostraResumoFormasPagamento();
         }
+        if (Vizinhos.FAtualizaTotaisNota)
+            Vizinhos.FAtualizaTotaisNota();
+        m_.Textos().PMontaDadosAdicionais(true);
     } catch (const std::exception& e) {
         const auto* movanta = dynamic_cast<const EMovanta*>(&e);
         throw Exception(MensagemDe(e) + kQuebraRet
@@ -337,6 +354,8 @@ void TImpostosFatura::PInformaDeducoesISS()
     impostos->CalcularImpostos(*doc, false);
     doc->TotalNFSe = impostos->RetornaTotalNFServico(*doc);
     definirValor(u"ValorNotaFiscal"_s, doc->GetTotalNota());
+    if (Vizinhos.PMostraResumoFormasPagamento)
+        Vizinhos.PMostraResumoFormasPagamento();
     PAtualizaRetencoes(emitirNF() && doc->GetTotalRetencoesServico() > 0);
 }
 

@@ -293,7 +293,7 @@ bool TImpostosFatura::FSTManual()
         return false;
     IVisaoFatura& v = m_.Visao();
     if (!emitirNF()) {
-        definirValor(u"ValorNotaFiscal"_s, valor(u"ValorNotaFiscal"_s) - ValorSTNota);
+        definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) - ValorSTNota);
         ValorSTNota = BaseSTNota = 0;
         return true;
     }
@@ -306,7 +306,7 @@ bool TImpostosFatura::FSTManual()
         BaseSTNota += i.GetVlrbaseicmsst();
     }
     if (op->GetStdadosadicnaodestacar() != u"S"_s)
-        definirValor(u"ValorNotaFiscal"_s, valor(u"ValorNotaFiscal"_s) + ValorSTNota);
+        definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) + ValorSTNota);
     return true;
 }
 
@@ -326,12 +326,12 @@ void TImpostosFatura::PCalculaSTSaida()
     const TCdoperc* op = m_.CdOperc();
     if (emitirNF()) {
         if ((!op || op->GetStdadosadicnaodestacar() != u"S"_s) && !m_.Totais().FDevolucaoImpostosInformados())
-            definirValor(u"ValorNotaFiscal"_s, valor(u"ValorNotaFiscal"_s) + ValorSTNota);
+            definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) + ValorSTNota);
     } else {
         ValorSTNota = BaseSTNota = 0;
         // The clerk has just cleared "Emitir NF": the ST leaves the total.
         if (m_.Visao().Focado() == u"CheckImprimir"_s)
-            definirValor(u"ValorNotaFiscal"_s, valor(u"ValorNotaFiscal"_s) - TotalValorST);
+            definirValor(u"ValorNotaFiscal"_s, m_.Numero(u"ValorNotaFiscal"_s) - TotalValorST);
     }
 }
 

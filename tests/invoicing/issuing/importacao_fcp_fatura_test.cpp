@@ -139,6 +139,29 @@ TEST_F(ImpostosDigitados, MVAIsAskedForWhenTheSTIsTypedIn)
     EXPECT_TRUE(impostos().edtPercMVAKeyPress(u'5'));
 }
 
+TEST_F(ImpostosDigitados, TheFCPValueGoesToTheInvoiceValueWhenNotNegative)
+{
+    QStringList chamadas;
+    bool aceita = false;
+    motor->Impostos().Vizinhos.FValidaValorNaoNegativo = [&](const QString& Edit, const QString& Nome) {
+        chamadas << Edit + u" "_s + Nome;
+        return aceita;
+    };
+    motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { chamadas << u"totais"_s; };
+    visao.DefinirTexto(u"VlrNota"_s, u"50,00"_s);
+    visao.DefinirTexto(u"edtValorFCP"_s, u"7,50"_s);
+    motor->Impostos().edtValorFCPExit();
+    EXPECT_EQ(visao.Texto(u"VlrNota"_s), u"50,00"_s);
+    EXPECT_THAT(chamadas, ElementsAre(u"edtValorFCP valor de FCP"_s));
+
+    chamadas.clear();
+    aceita = true;
+    visao.DefinirTexto(u"chkFCPST"_s, u"S"_s);
+    motor->Impostos().edtValorFCPExit();
+    EXPECT_EQ(visao.Texto(u"VlrNota"_s), u"7,50"_s);
+    EXPECT_THAT(chamadas, ElementsAre(u"edtValorFCP valor de FCP ST"_s, u"totais"_s));
+}
+
 TEST_F(ImpostosDigitados, FixedAssetCreditReplacesTheAdditionalData)
 {
     visao.DefinirLinhas(u"DadosAdic"_s, {u"OUTRA LINHA"_s});

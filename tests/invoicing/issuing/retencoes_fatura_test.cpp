@@ -1,6 +1,7 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
@@ -101,6 +102,9 @@ TEST_F(RetencoesInformadas, IRRFShownAsADiscountLeavesThePaymentFormsNothingToCo
 
 TEST_F(RetencoesInformadas, NewRetentionsAfterThePaymentFormsAskForThemAgain)
 {
+    int totais = 0, resumos = 0;
+    motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { ++totais; };
+    motor->Impostos().Vizinhos.PMostraResumoFormasPagamento = [&] { ++resumos; };
     entrada.campos.CodPrazo = u"001"_s;
     motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
     motor->FFormaPagamento->CodPedido = u"00000001"_s;
@@ -114,6 +118,8 @@ TEST_F(RetencoesInformadas, NewRetentionsAfterThePaymentFormsAskForThemAgain)
     EXPECT_TRUE(visao.Habilitado(u"btnFormaPagamento"_s));
     EXPECT_FALSE(visao.Visivel(u"sbInformacaoPrazo"_s));
     EXPECT_EQ(visao.Texto(u"edtRetIRRF"_s), QString());  // the DANFE shows no IRRF discount
+    EXPECT_EQ(totais, 1);
+    EXPECT_EQ(resumos, 1);
 
     // The same retentions again keep the payment forms.
     dialogos.limpar();
@@ -122,6 +128,8 @@ TEST_F(RetencoesInformadas, NewRetentionsAfterThePaymentFormsAskForThemAgain)
     EXPECT_TRUE(dialogo.recebidas.has_value());
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_EQ(entrada.campos.CodPrazo, u"001"_s);
+    EXPECT_EQ(totais, 2);
+    EXPECT_EQ(resumos, 1);
 
     // None left: nothing withheld.
     dialogo.resposta.reset();
@@ -189,6 +197,27 @@ TEST_F(RetencoesInformadas, INSSRateChecks)
     }
 }
 
+TEST_F(RetencoesInformadas, LeavingTheINSSRateChecksItOnlyAfterEnter)
+{
+    QStringList chamadas;
+    motor->Impostos().Vizinhos.FValidaFreteDesconto = [&](const QString& Sender) {
+        chamadas << u"frete "_s + Sender;
+        return true;
+    };
+    motor->Impostos().Vizinhos.FAtualizaTotaisNota = [&] { chamadas << u"totais"_s; };
+    visao.DefinirTexto(u"edINSS"_s, u"-5"_s);
+    motor->UltimaTecla = 9;
+    motor->Impostos().edINSSExit();
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_THAT(chamadas, ElementsAre(u"frete edINSS"_s, u"totais"_s));
+
+    chamadas.clear();
+    motor->UltimaTecla = 13;
+    motor->Impostos().edINSSExit();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"O percentual não pode ser negativo."_s));
+    EXPECT_THAT(chamadas, ElementsAre(u"frete edINSS"_s, u"totais"_s));
+}
+
 TEST_F(RetencoesInformadas, DetailSeriesAndConstructionKeys)
 {
     entrada.venda->TextoRetencoes = u"ISS 5%: 5,00"_s;
@@ -254,6 +283,11 @@ TEST_F(RetencoesServico, WithheldValuesOfTheServiceItems)
     EXPECT_DOUBLE_EQ(r.BasePisCofins, 300);
     EXPECT_NEAR(r.PisCofinsCsllRetidos, 13.95, 1e-9);
     EXPECT_DOUBLE_EQ(r.ValorIRRF, 4.5);
+
+    // The additional data read the same figures.
+    EXPECT_DOUBLE_EQ(motor->Textos().Vizinhos.ValorIRRFRetido(), 4.5);
+    EXPECT_DOUBLE_EQ(motor->Textos().Vizinhos.ValorISSRetido(), 9);
+    EXPECT_NEAR(motor->Textos().Vizinhos.ValorPisCofinsCsllRetido(), 13.95, 1e-9);
 
     motor->Impostos().PAtualizaRetencoes(true);
     EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"27,45"_s);
