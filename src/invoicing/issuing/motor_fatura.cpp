@@ -57,6 +57,10 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
     textos.ValorIRRFRetido = [&impostos] { return impostos.RetencoesServico.ValorIRRF; };
     textos.ValorISSRetido = [&impostos] { return impostos.RetencoesServico.ValorISS; };
     textos.ValorPisCofinsCsllRetido = [&impostos] { return impostos.RetencoesServico.PisCofinsCsllRetidos; };
+    TTotaisFatura& totais = *totais_;
+    impostos.Vizinhos.FValidaValorNaoNegativo = [&totais](const QString& Edit, const QString& Nome) {
+        return totais.FValidaValorNaoNegativo(Edit, Nome);
+    };
 }
 
 TMotorFatura::~TMotorFatura() = default;

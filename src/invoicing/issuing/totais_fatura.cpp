@@ -1,8 +1,10 @@
 #include "invoicing/issuing/totais_fatura.h"
 
+#include "core/interface/message_util.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/visao_fatura.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
@@ -36,4 +38,16 @@ bool TTotaisFatura::FDevolucaoImpostosInformados() const
 bool TTotaisFatura::FIPINaoDestacado() const
 {
     return m_.CdOperc() && m_.CdOperc()->GetIpinfnaodestaca().toUpper() == u"S"_s;
+}
+
+bool TTotaisFatura::FValidaValorNaoNegativo(const QString& Edit, const QString& Nome)
+{
+    IVisaoFatura& v = m_.Visao();
+    if (!v.Habilitado(Edit) || m_.Numero(Edit) >= 0)
+        return true;
+    v.Mostrar(Edit, true);
+    v.Focar(Edit);
+    TMessageUtil::MostrarAlerta(u"O campo %1 não pode ser menor que zero."_s.arg(Nome));
+    v.DefinirTexto(Edit, QString());
+    return false;
 }

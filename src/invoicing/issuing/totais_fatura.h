@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TMotorFatura;
 
 // The totals of the invoice: discounts, freight, insurance, other charges,
@@ -16,6 +18,9 @@ public:
     bool FDevolucaoImpostosInformados() const;
     // The operation adds IPI to the total without highlighting it.
     bool FIPINaoDestacado() const;
+    // False, with a warning naming the field, when the enabled edit holds a
+    // negative value (the edit is then cleared).
+    bool FValidaValorNaoNegativo(const QString& Edit, const QString& Nome);
 
 private:
     TMotorFatura& m_;

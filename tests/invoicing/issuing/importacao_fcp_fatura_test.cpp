@@ -162,6 +162,17 @@ TEST_F(ImpostosDigitados, TheFCPValueGoesToTheInvoiceValueWhenNotNegative)
     EXPECT_THAT(chamadas, ElementsAre(u"edtValorFCP valor de FCP ST"_s, u"totais"_s));
 }
 
+TEST_F(ImpostosDigitados, ANegativeFCPValueIsRefused)
+{
+    visao.DefinirTexto(u"VlrNota"_s, u"50,00"_s);
+    visao.DefinirTexto(u"edtValorFCP"_s, u"-2,00"_s);
+    motor->Impostos().edtValorFCPExit();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"O campo valor de FCP não pode ser menor que zero."_s));
+    EXPECT_EQ(visao.Texto(u"edtValorFCP"_s), QString());
+    EXPECT_EQ(visao.Texto(u"VlrNota"_s), u"50,00"_s);
+    EXPECT_EQ(visao.Focado(), u"edtValorFCP"_s);
+}
+
 TEST_F(ImpostosDigitados, FixedAssetCreditReplacesTheAdditionalData)
 {
     visao.DefinirLinhas(u"DadosAdic"_s, {u"OUTRA LINHA"_s});
