@@ -2,6 +2,8 @@
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/impostos/tributos/irrf.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
@@ -378,6 +380,21 @@ TEST_F(RetencoesServico, GoodsOperationsShowTheInformedRetentions)
     entrada.tpOperacao = u"1"_s;
     motor->Impostos().PAtualizaRetencoes(true);
     EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"0,00"_s);
+}
+
+TEST_F(RetencoesServico, AnNFSeShowsTheDocumentsRetentions)
+{
+    motor->FUsaNFSe = true;
+    TItem* item = entrada.venda->vItens->GetItem(0);
+    item->GetImpostos()->GetIRRF()->SetValor(7);
+    motor->Impostos().PAtualizaRetencoes(true);
+    EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"7,00"_s);
+    EXPECT_TRUE(visao.Habilitado(u"btnRetencoes"_s));
+
+    item->GetImpostos()->GetIRRF()->SetValor(0);
+    motor->Impostos().PAtualizaRetencoes(true);
+    EXPECT_EQ(visao.Texto(u"Retencoes"_s), u"0,00"_s);
+    EXPECT_FALSE(visao.Habilitado(u"btnRetencoes"_s));
 }
 
 TEST_F(RetencoesServico, ServicesWithoutISSRateAreConfirmed)
