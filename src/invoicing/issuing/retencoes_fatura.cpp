@@ -9,6 +9,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
@@ -17,7 +18,6 @@
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
-#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
@@ -321,9 +321,7 @@ void TImpostosFatura::btnInfRetImpostosClick()
         if (retencoes > 0 && m_.Numero(u"TotalFormasPagamento"_s) > 0 && qAbs(retencoes - anterior) > 0.001) {
             TMessageUtil::MostrarInformacao(u"Houve alteração do valor líquido para a nota.\r"
                                             "As formas de pagamento deverão ser informadas novamente."_s);
-            m_.Entrada().DefinirPrazo(QString(), QString());
-            if (m_.FFormaPagamento)
-                m_.FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+            m_.Financeiro().PLimpaFormasPagamento();
             const TCdoperc* op = m_.CdOperc();
             const bool habilita = m_.Entrada().Campos().CodPrazo.trimmed().isEmpty() && op
                                   && op->GetUsaformadepagamento() == u"S"_s;

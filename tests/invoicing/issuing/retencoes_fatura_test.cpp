@@ -110,13 +110,15 @@ TEST_F(RetencoesInformadas, NewRetentionsAfterThePaymentFormsAskForThemAgain)
     entrada.campos.CodPrazo = u"001"_s;
     motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
     motor->FFormaPagamento->CodPedido = u"00000001"_s;
+    motor->FFormaPagamento->ValorDinheiro = 100;
     visao.DefinirTexto(u"TotalFormasPagamento"_s, u"100,00"_s);
     dialogo.resposta = retencoes(10, 5, 10);
     motor->Impostos().btnInfRetImpostosClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Houve alteração do valor líquido para a nota.\rAs formas de "
                                                "pagamento deverão ser informadas novamente."_s));
     EXPECT_TRUE(entrada.campos.CodPrazo.isEmpty());
-    EXPECT_TRUE(motor->FFormaPagamento->CodPedido.isEmpty());
+    EXPECT_DOUBLE_EQ(motor->FFormaPagamento->ValorDinheiro, 0);
+    EXPECT_EQ(motor->FFormaPagamento->CodPedido, u"00000001"_s);
     EXPECT_TRUE(visao.Habilitado(u"btnFormaPagamento"_s));
     EXPECT_FALSE(visao.Visivel(u"sbInformacaoPrazo"_s));
     EXPECT_EQ(visao.Texto(u"edtRetIRRF"_s), QString());  // the DANFE shows no IRRF discount
