@@ -382,8 +382,11 @@ bool TImpostosFatura::FVerificaSomaST(TVendaNF* VendaNF)
     try {
         if (!VendaNF || !VendaNF->vItens || VendaNF->vItens->Count() == 0)
             return true;
-        static const QStringList csts = {u"10"_s, u"30"_s, u"41"_s, u"60"_s, u"70"_s, u"90"_s};
-        static const QStringList csosns = {u"101"_s, u"102"_s, u"103"_s, u"300"_s, u"400"_s, u"500"_s};
+        const QString csts = u"10/30/41/60/70/90"_s;
+        const QString csosns = u"101/102/103/300/400/500"_s;
+        auto consta = [](const QString& Lista, const QString& Codigo) {
+            return !Codigo.isEmpty() && Lista.contains(Codigo);
+        };
         listaInconsistencias::Limpar();
         bool listou = false;
         double soma = 0;
@@ -391,10 +394,9 @@ bool TImpostosFatura::FVerificaSomaST(TVendaNF* VendaNF)
             TICMS* icms = item->GetImpostos() ? item->GetImpostos()->GetICMS() : nullptr;
             if (!icms)
                 continue;
-            if (!csts.contains(icms->GetCST().mid(1, 2)))
+            if (!consta(csts, icms->GetCST().mid(1, 2)))
                 continue;
-            const QString csosn = icms->GetCSOSN().mid(1, 3);
-            if (csosn.size() == 3 && csosns.contains(csosn)) {
+            if (consta(csosns, icms->GetCSOSN().mid(1, 3))) {
                 const QString curta = u"O CSOSN \""_s + icms->GetCSOSN()
                                       + u"\" não entra no somatório de ST dos itens."_s;
                 const auto& produto = item->GetProduto();
