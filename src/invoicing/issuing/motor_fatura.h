@@ -114,6 +114,8 @@ public:
     QString NumeroNotaAntiga;          // the number the older routine took
     int QtdeDocumentosReceber = 0;     // counted by FExistemDocumentosReceber
     bool FecharSolicitado = false;     // a step asked the form to close
+    // --- state: impostos ---
+    int UltimaTecla = 0;  // the last key pressed on the form; exits check only after Enter (13)
 
     // --- Unit-wide state of the form (one copy for the program run) ----
     static inline const QString TipoPedidoNota = QStringLiteral("51");
