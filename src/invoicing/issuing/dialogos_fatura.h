@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TVendaNF;
+
 // The modal forms the issuing form opens, each one call with plain values
 // in and out. Each subsystem registers its own at start-up; with none
 // registered each call raises "Rotina não implementada!" before anything is
@@ -17,6 +19,13 @@ public:
     // --- checks and numbering ---
 
     // --- totals, taxes and retentions ---
+    // The tax preview of the document ("TFPrevImpostos"), shown modally.
+    virtual void PrevisaoImpostos(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
+    // Whether the default printer can print an NF-e, its message shown when
+    // it cannot.
+    virtual bool ImpressoraPadraoNFe() { registroDetalhe::naoImplementada(); }
+    // The preview DANFE of the document (the NF-e send form's).
+    virtual void VisualizarDanfePrevia(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
 
     // --- texts ---
 

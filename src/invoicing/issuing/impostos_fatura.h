@@ -8,6 +8,13 @@ class TImpostosFatura {
 public:
     explicit TImpostosFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by Totais ---
+    // The header CFOP is an import's (first or sixth character "3") and
+    // the operation is no sale return.
+    bool FOperacaoImportacao();
+    // The ST is added to the total without being highlighted.
+    bool FSTNaoDestacado();
+
 private:
     TMotorFatura& m_;
 };

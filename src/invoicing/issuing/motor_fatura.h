@@ -127,6 +127,11 @@ public:
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
 
+    // --- state: Totais ---
+    // The code of the last key pressed on the form (13 Enter); the exits
+    // of the value edits check their value only after an Enter.
+    int UltimaTecla = 0;
+
     // The logged branch, the movement date of the login.
     static QString Filial();
     static QDate DataMovimento();
