@@ -35,6 +35,7 @@
 #include <QDate>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -159,7 +160,7 @@ void TTotaisFatura::PAtualizaCabecalhoDocumento()
 bool TTotaisFatura::FAtualizaTotaisNota()
 {
     TVendaNF* doc = m_.Documento();
-    if (!doc)
+    if (!doc || !doc->vCabecalho)
         return false;
     IVisaoFatura& v = m_.Visao();
     const TCdoperc* op = operacao();
@@ -202,6 +203,15 @@ bool TTotaisFatura::FAtualizaTotaisNota()
             // The freight ICMS of the last tax run left the other expenses.
             defineValor(u"OutrasDespesas"_s, std::max(0.0, valor(u"OutrasDespesas"_s) - doc->GetTotalFreteAutonomo()));
             PAtualizaCabecalhoDocumento();
+            // What the tax engine reads of the header: a second run over the
+            // same values gives the same taxes, so it is spared.
+            auto cabecalho = [&] {
+                const TPedidoc& c = *doc->vCabecalho;
+                return std::tuple(c.GetDescfinanceiro(), c.GetFrete(), c.GetOutrasdespesas(), c.GetDescontovlr(),
+                                  c.GetDescontoperc(), c.GetTipofrete(), c.GetSeguro());
+            };
+            const auto calculado = cabecalho();
+            bool informou = false;
             TImpostoBO* motor = TImpostoBO::getInstancia(m_.Conexao(), TMotorFatura::Filial());
             motor->CalcularImpostos(*doc, false);
             doc->TotalNFSe = motor->RetornaTotalNFServico(*doc);
@@ -214,8 +224,10 @@ bool TTotaisFatura::FAtualizaTotaisNota()
             totalNF();
 
             auto informado = [&](const QString& Edit, auto Definir) {
-                if (v.Habilitado(Edit) && valor(Edit) > 0)
+                if (v.Habilitado(Edit) && valor(Edit) > 0) {
                     Definir(valor(Edit));
+                    informou = true;
+                }
             };
             informado(u"ValorIpi"_s, [&](double x) { doc->SetTotalIPI(x); });
             informado(u"BaseIpi"_s, [&](double x) { doc->SetTotalBaseIPI(x); });
@@ -238,8 +250,10 @@ bool TTotaisFatura::FAtualizaTotaisNota()
             }
 
             PAtualizaCabecalhoDocumento();
-            motor->CalcularImpostos(*doc, false);
-            doc->TotalNFSe = motor->RetornaTotalNFServico(*doc);
+            if (informou || cabecalho() != calculado) {
+                motor->CalcularImpostos(*doc, false);
+                doc->TotalNFSe = motor->RetornaTotalNFServico(*doc);
+            }
             defineValor(u"VlrIcmsDeson"_s, doc->GetTotalICMSDesonerado());
             totalNF();
 

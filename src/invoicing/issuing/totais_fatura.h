@@ -83,7 +83,9 @@ public:
     void PCalculaICMSFreteAutonomo();
     void PAplicaICMSDispensado();
     void PDesfazICMSDispensado();
-    // Raises a database error to the caller.
+    // Raises a database error to the caller. The close calls this and the
+    // next one while it keeps the form busy: both write in a transaction of
+    // their own and are refused only while a billing run is under way.
     void PAtualizaDescontoICMSDispensado(bool Recalcular, const QString& Sender = {});
     // Takes the relief out of the discount and writes the order's discount
     // back; a failed write is shown.

@@ -12,6 +12,7 @@
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
+#include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -256,7 +257,9 @@ void TTotaisFatura::PAtualizaDescontoICMSDispensado(bool Recalcular, const QStri
 {
     if (!emiteNF() || !m_.Visao().Linhas(u"DadosAdic"_s).join(u"\n"_s).contains(u"08/C anexo IV do RICMS"_s))
         return;
-    if (faturando())
+    // Called by the close, which keeps the form busy meanwhile: only a
+    // billing run under way holds the order row.
+    if (m_.Unidade().Ativa())
         return;
     const double alivio = FICMSBaseReduzida() ? 0 : FValorICMSDispensado();
     if (!Recalcular && valor(u"DescontoVlr"_s) - alivio > 0)
@@ -270,7 +273,7 @@ void TTotaisFatura::PAtualizaDescontoICMSDispensado(bool Recalcular, const QStri
 
 void TTotaisFatura::PRemoveDescontoICMSDispensado()
 {
-    if (faturando())
+    if (m_.Unidade().Ativa())
         return;
     defineValor(u"DescontoVlr"_s, valor(u"DescontoVlr"_s) - icmsDispensado_);
     try {

@@ -1,7 +1,10 @@
 #include "access/sessao.h"
+#include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
+#include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
-#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "invoicing/issuing/unidade_faturamento.h"
+#include "model/fiscal/notas/transpnf.h"
 #include "motor_fatura_teste.h"
 
 #include <gmock/gmock.h>
@@ -145,6 +148,11 @@ TEST_F(TotaisFatura, ClosingWritesTheDiscountWithoutTheReliefAndShowsAFailedWrit
     visao.indices[u"rgTipoNota"_s] = 1;
     texto(u"DescontoVlr"_s, 1);
     totais().PAplicaICMSDispensado();
+    // Nothing is written while a billing run holds the order.
+    motor->Unidade().Executar([&] { totais().PRemoveDescontoICMSDispensado(); });
+    EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOVLR FROM PEDIDOC"_s), 0.0);
+    // The close keeps the form busy while it writes.
+    motor->FFaturando = true;
     totais().PRemoveDescontoICMSDispensado();
     EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOVLR FROM PEDIDOC"_s), 1.0);
     EXPECT_DOUBLE_EQ(entrada.campos.DescontoVlr, 1.0);
@@ -300,6 +308,90 @@ TEST_F(TotaisFatura, AnFcpComplementPutsTheFcpIntoTheStFieldsOnlyWhenMarked)
         EXPECT_DOUBLE_EQ(entrada.venda->AliqFCPSTComplemento, st ? 2.0 : 0.0);
         EXPECT_DOUBLE_EQ(entrada.venda->TotalFCPComplemento, st ? 0.0 : 7.0);
     }
+}
+
+TEST_F(TotaisFatura, WithoutTheTaxEngineTheTotalComesFromTheOrder)
+{
+    prepara(2);
+    entrada.valorPedido = [] { return 20.0; };
+    texto(u"edtVlrDescontoAtacado"_s, 2);
+    texto(u"VlrIcmsDeson"_s, 4);
+    totais().PCalculaValorNotaFiscal();
+    EXPECT_DOUBLE_EQ(valor(u"ValorNotaFiscal"_s), 18.0);
+    EXPECT_DOUBLE_EQ(valor(u"VlrIcmsDeson"_s), 0.0);
+
+    // Series D: CIF freight added when the parameter sums it; the
+    // wholesale discount stays in.
+    banco.executar(u"UPDATE PARANF SET SOMARFRETECIFTOTALNF = 'S'"_s);
+    TParametrosBO::destruirInstancia();
+    visao.textos[u"CheckImprimir"_s] = u"S"_s;
+    visao.indices[u"rgTipoNota"_s] = 1;
+    visao.indices[u"TipoFrete"_s] = 0;
+    texto(u"Frete"_s, 7);
+    totais().PCalculaValorNotaFiscal();
+    EXPECT_DOUBLE_EQ(valor(u"ValorNotaFiscal"_s), 27.0);
+
+    // A complement with typed-in taxes: its value plus the charges.
+    entrada.tpOperacao = u"C"_s;
+    texto(u"VlrNota"_s, 3);
+    texto(u"OutrasDespesas"_s, 1);
+    texto(u"Seguro"_s, 0.5);
+    texto(u"Frete"_s, 0);
+    totais().PCalculaValorNotaFiscal();
+    EXPECT_DOUBLE_EQ(valor(u"ValorNotaFiscal"_s), 4.5);
+    EXPECT_EQ(entrada.calculosValor, 2);
+}
+
+TEST_F(TotaisFatura, AFailedRefreshIsShownAndAnswersFalse)
+{
+    prepara(1);
+    visao.textos[u"CheckImprimir"_s] = u"S"_s;
+    entrada.venda->vCabecalho->GetCliente()->EstadoCliente.reset();
+    EXPECT_FALSE(totais().FAtualizaTotaisNota());
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(u"Erro ao atualizar dados da venda. \r"_s))
+        << dialogos.textos().first().toStdString();
+}
+
+class DialogosPrevia : public IDialogosFatura {
+public:
+    void PrevisaoImpostos(TVendaNF& Documento) override { previsoes << &Documento; }
+    bool ImpressoraPadraoNFe() override { return impressora; }
+    void VisualizarDanfePrevia(TVendaNF& Documento) override
+    {
+        descontoNaPrevia = Documento.vCabecalho->GetDescontovlr();
+        if (falha)
+            throw EMovanta(u"falha na prévia"_s);
+    }
+    QList<TVendaNF*> previsoes;
+    bool impressora = true;
+    bool falha = false;
+    double descontoNaPrevia = -1;
+};
+
+TEST_F(TotaisFatura, ThePreviewsShowTheDocumentAndTheNfePreviewRestoresTheDiscount)
+{
+    prepara(1);
+    DialogosPrevia d;
+    Registro<IDialogosFatura>::Substituicao registro(&d);
+    totais().btPrevImpostosClick();
+    EXPECT_THAT(d.previsoes, ElementsAre(entrada.venda.get()));
+
+    entrada.venda->vCabecalho->SetDescontoAtacado(1.5);
+    texto(u"DescontoVlr"_s, 2);
+    visao.textos[u"Placa"_s] = u"ABC1D23"_s;
+    d.falha = true;
+    EXPECT_THROW(totais().btnPrevisaoImpostosClick(), EMovanta);
+    EXPECT_DOUBLE_EQ(d.descontoNaPrevia, 3.5);
+    EXPECT_EQ(entrada.venda->GetTranspnf()->GetPlaca(), u"ABC1D23"_s);
+    EXPECT_DOUBLE_EQ(valor(u"DescontoVlr"_s), 2.0);
+    EXPECT_TRUE(visao.Habilitado(u"btnPrevisaoImpostos"_s));
+
+    // Without a usable printer nothing more happens.
+    d.impressora = false;
+    d.descontoNaPrevia = -1;
+    totais().btnPrevisaoImpostosClick();
+    EXPECT_DOUBLE_EQ(d.descontoNaPrevia, -1);
 }
 
 // --- freight and IPI in the total ------------------------------------------------
