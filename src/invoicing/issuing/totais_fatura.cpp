@@ -353,14 +353,10 @@ void TTotaisFatura::PCalculaValorNotaFiscal()
     const TCdoperc* op = operacao();
     if (op && op->GetOutrasdespesastributadas() == u"S"_s) {
         TSQLQuery q(m_.Conexao());
-        q.SQL() << u"SELECT TOTALITEM, ALIQIPI FROM PEDIDOI WHERE CODEMPRESA = :PEmpresa AND TIPOPEDIDO = :PTipoPedido "
-                   "AND CODPEDIDO = :PPedido AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-        q.ParamByName(u"PEmpresa"_s).SetAsString(TMotorFatura::Filial());
-        q.ParamByName(u"PTipoPedido"_s).SetAsString(TMotorFatura::TipoPedidoNota);
-        q.ParamByName(u"PPedido"_s).SetAsString(m_.Entrada().Campos().CodPedido);
+        abreItensPedido(q, u"TOTALITEM, ALIQIPI"_s);
         QList<std::pair<double, double>> linhas;
         double s = 0;
-        for (q.Open(); !q.Eof(); q.Next()) {
+        for (; !q.Eof(); q.Next()) {
             const double t = q.FieldByName(u"TOTALITEM"_s).AsFloat(), a = q.FieldByName(u"ALIQIPI"_s).AsFloat();
             linhas << std::pair{t, a};
             if (a > 0)
@@ -374,6 +370,17 @@ void TTotaisFatura::PCalculaValorNotaFiscal()
             defineValor(u"ValorNotaFiscal"_s, total);
         }
     }
+}
+
+void TTotaisFatura::abreItensPedido(TSQLQuery& Q, const QString& Colunas)
+{
+    Q.SQL() << u"SELECT "_s + Colunas +
+                   u" FROM PEDIDOI WHERE CODEMPRESA = :PEmpresa AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PPedido "
+                   "AND COALESCE(CANCELADO, 'N') = 'N'"_s;
+    Q.ParamByName(u"PEmpresa"_s).SetAsString(TMotorFatura::Filial());
+    Q.ParamByName(u"PTipoPedido"_s).SetAsString(TMotorFatura::TipoPedidoNota);
+    Q.ParamByName(u"PPedido"_s).SetAsString(m_.Entrada().Campos().CodPedido);
+    Q.Open();
 }
 
 // --- predicates -------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TCdoperc;
+class TSQLQuery;
 class TMotorFatura;
 
 // The totals of the invoice: discounts, freight, insurance, other charges,
@@ -117,7 +118,14 @@ private:
         double TotalIPIItens = 0;  // TOTALRATEADO x ALIQIPI / 100
     };
     QList<TGrupoIPI> gruposIPI();
+    // The freight's IPI of one group: its share of the freight by its item
+    // total over the order's (rounded), at its rate, rounded.
     double ipiFreteGrupo(const TGrupoIPI& Grupo, double TotalDescontado);
+    // The groups' IPI of the items and, or, of the freight, each rounded.
+    double somaIPI(bool DosItens, bool DoFrete);
+    bool ipiIncideFrete() const;
+    // Opens Q over the order's items that are not cancelled, with Colunas.
+    void abreItensPedido(TSQLQuery& Q, const QString& Colunas);
 
     // The edits' values and the flags the Parts test.
     double valor(const QString& Edit) const;

@@ -72,12 +72,7 @@ bool TTotaisFatura::FAliquotaFreteMaior(double& Aliquota, double& PercBase)
     if (!paratlm || !paratlmSim(paratlm->GetIcmsfretemaioraliquota()))
         return false;
     TSQLQuery q(m_.Conexao());
-    q.SQL() << u"SELECT MAX(ALIQICM) AS MAIORALIQUOTA FROM PEDIDOI WHERE CODEMPRESA = :EMP AND TIPOPEDIDO = :TIPO AND "
-               "CODPEDIDO = :PED AND COALESCE(CANCELADO, 'N') = 'N'"_s;
-    q.ParamByName(u"EMP"_s).SetAsString(TMotorFatura::Filial());
-    q.ParamByName(u"TIPO"_s).SetAsString(TMotorFatura::TipoPedidoNota);
-    q.ParamByName(u"PED"_s).SetAsString(m_.Entrada().Campos().CodPedido);
-    q.Open();
+    abreItensPedido(q, u"MAX(ALIQICM) AS MAIORALIQUOTA"_s);
     Aliquota = q.Eof() ? 0 : q.FieldByName(u"MAIORALIQUOTA"_s).AsFloat();
     PercBase = Aliquota > 0 ? 100 : 0;
     return true;

@@ -90,26 +90,8 @@ double TTotaisFatura::ipiFreteGrupo(const TGrupoIPI& Grupo, double TotalDesconta
     return FArredonda(2, Grupo.AliqIPI / 100 * (valor(u"Frete"_s) * parte));
 }
 
-double TTotaisFatura::FValorIPIFrete()
+double TTotaisFatura::somaIPI(bool DosItens, bool DoFrete)
 {
-    const TCdoperc* op = operacao();
-    if (!op || op->GetIpiincidefrete() != u"S"_s)
-        return 0;
-    const QList<TGrupoIPI> grupos = gruposIPI();
-    double t = 0;
-    for (const TGrupoIPI& g : grupos)
-        t += g.TotalItens;
-    t = FArredonda(2, t);
-    double ipi = 0;
-    for (const TGrupoIPI& g : grupos)
-        ipi += ipiFreteGrupo(g, t);
-    return ipi;
-}
-
-double TTotaisFatura::FValorTotalIPI()
-{
-    const TCdoperc* op = operacao();
-    const bool freteComIpi = op && op->GetIpiincidefrete() == u"S"_s;
     const QList<TGrupoIPI> grupos = gruposIPI();
     double t = 0;
     for (const TGrupoIPI& g : grupos)
@@ -117,12 +99,23 @@ double TTotaisFatura::FValorTotalIPI()
     t = FArredonda(2, t);
     double total = 0;
     for (const TGrupoIPI& g : grupos) {
-        total += FArredonda(2, g.TotalIPIItens);
-        if (freteComIpi)
+        if (DosItens)
+            total += FArredonda(2, g.TotalIPIItens);
+        if (DoFrete)
             total += ipiFreteGrupo(g, t);
     }
     return total;
 }
+
+bool TTotaisFatura::ipiIncideFrete() const
+{
+    const TCdoperc* op = operacao();
+    return op && op->GetIpiincidefrete() == u"S"_s;
+}
+
+double TTotaisFatura::FValorIPIFrete() { return ipiIncideFrete() ? somaIPI(false, true) : 0; }
+
+double TTotaisFatura::FValorTotalIPI() { return somaIPI(true, ipiIncideFrete()); }
 
 void TTotaisFatura::PAdicionaMensagemIPI()
 {

@@ -35,11 +35,16 @@ protected:
         for (const QString& c : {u"Frete"_s, u"OutrasDespesas"_s, u"DescontoVlr"_s, u"DescontoPerc"_s, u"Seguro"_s})
             texto(c, 0);
     }
-    // "Emitir NF" marked, series D, freight by third parties.
-    void serieDAutonomo(double Frete)
+    // "Emitir NF" marked, series D.
+    void serieD()
     {
         visao.textos[u"CheckImprimir"_s] = u"S"_s;
         visao.indices[u"rgTipoNota"_s] = 1;
+    }
+    // The same with freight by third parties.
+    void serieDAutonomo(double Frete)
+    {
+        serieD();
         visao.indices[u"TipoFrete"_s] = 2;
         texto(u"Frete"_s, Frete);
     }
@@ -125,8 +130,7 @@ TEST_F(TotaisFatura, ReliefOfAnItemByItsIcmsBase)
 TEST_F(TotaisFatura, AppliedReliefGoesIntoTheDiscountAndComesBackWhenEmitirNFIsCleared)
 {
     prepara(2);
-    visao.textos[u"CheckImprimir"_s] = u"S"_s;
-    visao.indices[u"rgTipoNota"_s] = 1;
+    serieD();
     texto(u"ValorNotaFiscal"_s, 16.76);
     totais().PAplicaICMSDispensado();
     EXPECT_DOUBLE_EQ(valor(u"DescontoVlr"_s), 3.24);
@@ -144,8 +148,7 @@ TEST_F(TotaisFatura, AppliedReliefGoesIntoTheDiscountAndComesBackWhenEmitirNFIsC
 TEST_F(TotaisFatura, ClosingWritesTheDiscountWithoutTheReliefAndShowsAFailedWrite)
 {
     prepara(2);
-    visao.textos[u"CheckImprimir"_s] = u"S"_s;
-    visao.indices[u"rgTipoNota"_s] = 1;
+    serieD();
     texto(u"DescontoVlr"_s, 1);
     totais().PAplicaICMSDispensado();
     // Nothing is written while a billing run holds the order.
