@@ -6,6 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/texto/arredondamento.h"
+#include "core/texto/extenso.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
@@ -582,12 +583,24 @@ void TTotaisFatura::TipoFreteClick()
 
 void TTotaisFatura::DescontoPercExit(const QString& Sender)
 {
-    // The credit-transfer text and the credit-reversal steps of adjustment
-    // invoices belong to the texts of those documents.
+    IVisaoFatura& v = m_.Visao();
+    const TCdoperc* op = operacao();
+    if (m_.FUsaNFe && op && op->GetNfeajuste() == u"1"_s) {
+        // A transfer of credit names its value in words.
+        TVlrExtenso extenso;
+        extenso.setValor(valor(u"VlrNota"_s));
+        QString palavras = extenso.Texto().simplified();
+        if (palavras.isEmpty())
+            palavras = u"ZERO REAIS"_s;
+        v.DefinirLinhas(u"DadosAdic"_s,
+                        {u"Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, "_s + palavras,
+                         u"Pedido: "_s + v.Texto(u"NumOrdem"_s)});
+    }
     PAtualizaCabecalhoDocumento();
     m_.Checagens().FValidaDescontoFrete(Sender);
     FAtualizaTotaisNota();
-    IVisaoFatura& v = m_.Visao();
+    // The credit-reversal steps of adjustment invoices are those documents'
+    // own (their value check, text and focus).
     v.Habilitar(u"DescontoVlr"_s, !(valor(u"DescontoPerc"_s) > 0));
     v.Habilitar(u"DescontoPerc"_s, !(valor(u"DescontoVlr"_s) > 0));
 }

@@ -200,6 +200,22 @@ TEST_F(TotaisFatura, AnAcceptedPercentageIsWrittenToTheOrderButNotWhileBilling)
     EXPECT_DOUBLE_EQ(entrada.documento->DescontoPerc(), 99.99);
 }
 
+TEST_F(TotaisFatura, ACreditTransferNamesItsValueInWords)
+{
+    cenario.operacao.append({u"NFEAJUSTE"_s, u"'1'"_s});
+    prepara(1);
+    motor->FUsaNFe = true;
+    visao.linhas[u"DadosAdic"_s] = {u"texto anterior"_s};
+    for (const auto& [vlrNota, palavras] : {std::pair{0.0, u"ZERO REAIS"_s}, std::pair{2.0, u"DOIS REAIS"_s}}) {
+        texto(u"VlrNota"_s, vlrNota);
+        totais().DescontoPercExit();
+        EXPECT_THAT(visao.linhas[u"DadosAdic"_s],
+                    ElementsAre(u"Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, "_s +
+                                    palavras,
+                                u"Pedido: 00000001"_s));
+    }
+}
+
 // --- the handlers' edge cases ----------------------------------------------------
 
 TEST_F(TotaisFatura, EditsEnableEachOtherAndSemFreteLocksTheFreight)
