@@ -28,6 +28,9 @@ public:
     virtual void VisualizarDanfePrevia(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
 
     // --- texts ---
+    // The dialog of the default observation and additional data of the
+    // invoice ("Configurar campos de observação da NF."), modal.
+    virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }
 
     // --- stock and transport ---
 
