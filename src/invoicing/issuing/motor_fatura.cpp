@@ -46,6 +46,16 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
       financeiro_(std::make_unique<TFinanceiroFatura>(*this)),
       execucao_(std::make_unique<TExecucaoFatura>(*this))
 {
+    // --- wired by Totais ---
+    // What the texts ask of the totals and of the freight and discount check.
+    TTextosFatura::TVizinhos& v = textos_->Vizinhos;
+    v.FReduzBaseICMSFreteTodos = [this] { return totais_->FReduzBaseICMSFreteTodos(); };
+    v.FClienteForaDoEstado = [this] { return totais_->FClienteForaDoEstado(); };
+    v.FICMSBaseReduzida = [this] { return totais_->FICMSBaseReduzida(); };
+    v.FValidaFreteDescontoTipoFrete = [this] { checagens_->FValidaDescontoFrete(QStringLiteral("TipoFrete")); };
+    v.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };
+    v.PAdicionaMensagemIPI = [this] { totais_->PAdicionaMensagemIPI(); };
+    v.DescontoPercExit = [this] { totais_->DescontoPercExit(); };
 }
 
 TMotorFatura::~TMotorFatura() = default;

@@ -13,6 +13,7 @@
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/notas/transpnf.h"
@@ -65,17 +66,14 @@ bool diferente(double A, double B) { return std::abs(A - B) > 1e-9; }
 
 // --- the edits and flags ----------------------------------------------------
 
-double TTotaisFatura::valor(const QString& Edit) const
-{
-    return formatoBR::lerNumero(m_.Visao().Texto(Edit).trimmed()).value_or(0);
-}
+double TTotaisFatura::valor(const QString& Edit) const { return m_.Numero(Edit); }
 
 void TTotaisFatura::defineValor(const QString& Edit, double Valor)
 {
     m_.Visao().DefinirTexto(Edit, formatoBR::numero(Valor, 2));
 }
 
-bool TTotaisFatura::marcado(const QString& Check) const { return m_.Visao().Texto(Check) == u"S"_s; }
+bool TTotaisFatura::marcado(const QString& Check) const { return m_.Marcado(Check); }
 
 bool TTotaisFatura::emiteNF() const { return marcado(u"CheckImprimir"_s); }
 
@@ -148,7 +146,7 @@ void TTotaisFatura::PAtualizaCabecalhoDocumento()
     }
     // The withheld IRRF shown as a discount on the DANFE.
     if (cab && doc->RetencoesImpostosProdutos && doc->RetencoesImpostosProdutos->GetVlrIrrf() > 0.0001) {
-        auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
+        auto paranf = m_.Parametros()->RetornaParanf();
         if (paranf && paranf->GetExibeIRRFComoDescontoDANFE() == 1) {
             const double irrf = valor(u"edtRetIRRF"_s);
             cab->SetDescontovlr(irrf > 0.0001 ? descVlr + irrf : descVlr);
@@ -201,8 +199,13 @@ bool TTotaisFatura::FAtualizaTotaisNota()
                         imp->GetINSS()->SetAliquota(inss);
             TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr)->DefineTipoNota(*doc, serieD());
 
-            // The freight ICMS of the last tax run left the other expenses.
-            defineValor(u"OutrasDespesas"_s, std::max(0.0, valor(u"OutrasDespesas"_s) - doc->GetTotalFreteAutonomo()));
+            // The ICMS on autonomous freight of the last tax run leaves the
+            // other expenses (series D has the form's own in them instead:
+            // taking both would count it twice).
+            const bool freteDoMotor = !serieD();
+            if (freteDoMotor)
+                defineValor(u"OutrasDespesas"_s,
+                            std::max(0.0, valor(u"OutrasDespesas"_s) - doc->GetTotalFreteAutonomo()));
             PAtualizaCabecalhoDocumento();
             // What the tax engine reads of the header: a second run over the
             // same values gives the same taxes, so it is spared.
@@ -240,7 +243,8 @@ bool TTotaisFatura::FAtualizaTotaisNota()
             informado(u"edtAliqIcms"_s, [&](double x) { doc->AliqICMS = x; });
 
             // This run's freight ICMS shows in the other expenses.
-            defineValor(u"OutrasDespesas"_s, valor(u"OutrasDespesas"_s) + doc->GetTotalFreteAutonomo());
+            if (freteDoMotor)
+                defineValor(u"OutrasDespesas"_s, valor(u"OutrasDespesas"_s) + doc->GetTotalFreteAutonomo());
 
             if (FICMSBaseReduzida() && doc->GetTotalICMSReduzido() > 0) {
                 defineValor(u"DescontoPerc"_s, 0);
@@ -279,7 +283,7 @@ bool TTotaisFatura::FAtualizaTotaisNota()
 
             defineValor(u"ValorNotaFiscal"_s, doc->GetTotalNota());
 
-            auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
+            auto paranf = m_.Parametros()->RetornaParanf();
             if (m_.Impostos().FOperacaoImportacao() && paranf && paranf->GetCalcbaseicmsimportacao() == 1) {
                 defineValor(u"ValorIpi"_s, doc->GetTotalIPI());
                 defineValor(u"BaseIpi"_s, doc->GetTotalBaseIPI());
@@ -331,9 +335,7 @@ void TTotaisFatura::PCalculaValorNotaFiscal()
             valor(u"Seguro"_s), QString::number(tipoFrete() + 1), 0, emiteNF() && !devolucao);
         if (!emiteNF() && valor(u"edtVlrDescontoAtacado"_s) > 0)
             total -= valor(u"edtVlrDescontoAtacado"_s);
-        auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
-        if (emiteNF() && paranf && paranf->GetSomarfreteciftotalnf() == u"S"_s &&
-            (tipoFrete() == 0 || tipoFrete() == 3))
+        if (emiteNF() && somaFreteCif() && (tipoFrete() == 0 || tipoFrete() == 3))
             total += valor(u"Frete"_s);
         if (devolucao)
             total += valor(u"ValorIpi"_s) + valor(u"IcmsSubsTrib"_s);
@@ -401,7 +403,7 @@ bool TTotaisFatura::FComplementoImpostosInformados()
 bool TTotaisFatura::FDevolucaoImpostosInformados()
 {
     const TCdoperc* op = operacao();
-    auto paranf = TParametrosBO::get(m_.Conexao())->RetornaParanf();
+    auto paranf = m_.Parametros()->RetornaParanf();
     if (!op || op->GetDevcmp() != u"S"_s || !paranf || paranf->GetInformaimpostosdevolucao() != u"S"_s)
         return false;
     return !FIPINaoDestacado() && !m_.Impostos().FSTNaoDestacado();
@@ -464,7 +466,7 @@ void TTotaisFatura::PGravaDescontoPedido()
         TMessageUtil::MostrarInformacao(u"Erro ao recalcular o rateio"_s);
         return;
     }
-    // The additional information follows the new discount (its own topic).
+    m_.Textos().PMontaDadosAdicionais(true);
 }
 
 // --- value checks and small steps ------------------------------------------
@@ -544,7 +546,9 @@ void TTotaisFatura::OutrasDespesasExit()
 {
     if (m_.UltimaTecla == 13 && !FValidaValorNaoNegativo(u"OutrasDespesas"_s, u"outras despesas"_s))
         return;
+    m_.Textos().PMontaDadosAdicionais(true);
     m_.Checagens().FValidaDescontoFrete(u"OutrasDespesas"_s);
+    // The service retentions are recomputed by their own topic.
     FAtualizaTotaisNota();
 }
 
@@ -595,6 +599,7 @@ void TTotaisFatura::DescontoPercExit(const QString& Sender)
         v.DefinirLinhas(u"DadosAdic"_s,
                         {u"Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, "_s + palavras,
                          u"Pedido: "_s + v.Texto(u"NumOrdem"_s)});
+        m_.Textos().PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
     }
     PAtualizaCabecalhoDocumento();
     m_.Checagens().FValidaDescontoFrete(Sender);

@@ -124,6 +124,8 @@ private:
     // The groups' IPI of the items and, or, of the freight, each rounded.
     double somaIPI(bool DosItens, bool DoFrete);
     bool ipiIncideFrete() const;
+    // PARANF.SOMARFRETECIFTOTALNF is "S".
+    bool somaFreteCif() const;
     // Opens Q over the order's items that are not cancelled, with Colunas.
     void abreItensPedido(TSQLQuery& Q, const QString& Colunas);
 

@@ -11,6 +11,7 @@
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -68,7 +69,7 @@ bool TTotaisFatura::FAliquotaFreteDevolucao(double& Aliquota, double& PercBase)
 
 bool TTotaisFatura::FAliquotaFreteMaior(double& Aliquota, double& PercBase)
 {
-    auto paratlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
+    auto paratlm = m_.Parametros()->RetornaParatlm();
     if (!paratlm || !paratlmSim(paratlm->GetIcmsfretemaioraliquota()))
         return false;
     TSQLQuery q(m_.Conexao());
@@ -80,7 +81,7 @@ bool TTotaisFatura::FAliquotaFreteMaior(double& Aliquota, double& PercBase)
 
 bool TTotaisFatura::FAliquotaFreteEstado(double& Aliquota, double& PercBase)
 {
-    auto paratlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
+    auto paratlm = m_.Parametros()->RetornaParatlm();
     const TCliente* cliente = m_.Entrada().Cliente();
     if (!paratlm || !paratlmSim(paratlm->GetIcmsfreteestado()) || !cliente)
         return false;
@@ -174,7 +175,7 @@ void TTotaisFatura::PCalculaICMSFreteAutonomo()
 
     if (emiteNF() && serieD() && tipoFrete() == 2) {
         double aliquota = 0, percBase = 0;
-        auto paratlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
+        auto paratlm = m_.Parametros()->RetornaParatlm();
         if (paratlm && paratlmSim(paratlm->GetIcmsfretemaioraliquota())) {
             PCalculaAliquotaFreteICMS(aliquota, percBase);
         } else if (const TCliente* cliente = m_.Entrada().Cliente()) {
@@ -235,7 +236,7 @@ void TTotaisFatura::PAplicaICMSDispensado()
         defineValor(u"edVlrIcmsRed"_s, valor(u"edVlrIcmsRed"_s) + icmsDispensado_);
         defineValor(u"DescontoVlr"_s, valor(u"DescontoVlr"_s) + icmsDispensado_);
         adicionaLinha(TextoIcmsDispensado + formatarMascara(u"0.00"_s, valor(u"edVlrIcmsRed"_s)));
-        // The memo's layout for printed forms is the texts topic's.
+        m_.Textos().PFormataMemoDadosAdic(m_.LinhasDadosAdicionais);
     }
 }
 

@@ -14,15 +14,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
 
-bool somaFreteCif(TSQLConnection* Conexao)
+bool TTotaisFatura::somaFreteCif() const
 {
-    auto paranf = TParametrosBO::get(Conexao)->RetornaParanf();
+    auto paranf = m_.Parametros()->RetornaParanf();
     return paranf && paranf->GetSomarfreteciftotalnf() == u"S"_s;
 }
-
-}  // namespace
 
 double TTotaisFatura::FValorFreteTotalNota()
 {
@@ -34,7 +31,7 @@ double TTotaisFatura::FValorFreteTotalNota()
         return 0;
     if ((tipo == 0 || tipo == 3) && !m_.FUsaNFe)
         return valor(u"Frete"_s);
-    if (somaFreteCif(m_.Conexao()))
+    if (somaFreteCif())
         return valor(u"Frete"_s);
     if (m_.FUsaNFe)
         return emiteNF() ? valor(u"Frete"_s) : 0;
@@ -46,7 +43,7 @@ bool TTotaisFatura::FFreteCompoeBaseIPI()
     const int tipo = tipoFrete();
     if (tipo == 1 || tipo == 2 || tipo == 4)
         return true;
-    return somaFreteCif(m_.Conexao());
+    return somaFreteCif();
 }
 
 QList<TTotaisFatura::TGrupoIPI> TTotaisFatura::gruposIPI()

@@ -21,15 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-double valorEditTotais(IVisaoFatura& V, const QString& Edit)
-{
-    return formatoBR::lerNumero(V.Texto(Edit).trimmed()).value_or(0);
-}
-
-}  // namespace
-
 bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
 {
     IVisaoFatura& v = m_.Visao();
@@ -46,8 +37,8 @@ bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
         v.Habilitar(u"Frete"_s, true);
     }
 
-    const double perc = valorEditTotais(v, u"DescontoPerc"_s), vlr = valorEditTotais(v, u"DescontoVlr"_s);
-    const double total = valorEditTotais(v, u"ValorNotaFiscal"_s);
+    const double perc = m_.Numero(u"DescontoPerc"_s), vlr = m_.Numero(u"DescontoVlr"_s);
+    const double total = m_.Numero(u"ValorNotaFiscal"_s);
     const TPedidoc* pedido = m_.Entrada().PedidoC();
     const double vlrPedido = pedido ? pedido->GetDescontovlr() : 0, percPedido = pedido ? pedido->GetDescontoperc() : 0;
     auto focaSeHabilitado = [&](const QString& Edit) {
@@ -85,7 +76,7 @@ bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
         v.Focar(u"DescontoVlr"_s);
         return false;
     }
-    auto paratlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
+    auto paratlm = m_.Parametros()->RetornaParatlm();
     const double maximo = paratlm ? paratlm->GetPercmaxdescnf() : 0;
     if (maximo > 0 && perc > maximo) {
         if (m_.CarregandoFatura)
@@ -106,7 +97,7 @@ bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
         if (m_.Totais().FICMSBaseReduzida() && m_.Totais().ICMSDispensado() > 0)
             v.DefinirLinhas(u"DadosAdic"_s, v.Linhas(u"DadosAdic"_s)
                                                 << TTotaisFatura::TextoIcmsDispensado +
-                                                       formatarMascara(u"0.00"_s, valorEditTotais(v, u"edVlrIcmsRed"_s)));
+                                                       formatarMascara(u"0.00"_s, m_.Numero(u"edVlrIcmsRed"_s)));
     }
     m_.Preparacao().PAtualizaDescontoDocumento();
     return true;
@@ -118,8 +109,8 @@ void TPreparacaoFatura::PAtualizaDescontoDocumento()
     if (!d)
         return;
     IVisaoFatura& v = m_.Visao();
-    d->SetDescontoVlr(valorEditTotais(v, u"DescontoVlr"_s) + valorEditTotais(v, u"edtVlrDescontoAtacado"_s));
-    d->SetDescontoPerc(valorEditTotais(v, u"DescontoPerc"_s));
+    d->SetDescontoVlr(m_.Numero(u"DescontoVlr"_s) + m_.Numero(u"edtVlrDescontoAtacado"_s));
+    d->SetDescontoPerc(m_.Numero(u"DescontoPerc"_s));
     d->CarregarCargaTributaria(TMotorFatura::Filial(), m_.Conexao());
 }
 

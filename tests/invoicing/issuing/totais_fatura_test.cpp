@@ -2,9 +2,13 @@
 #include "core/funcoes/excecao.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "model/fiscal/notas/transpnf.h"
+#include "model/pedidos/itens/item.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/cadastro/produtodetalhe.h"
 #include "motor_fatura_teste.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +82,32 @@ TEST_F(TotaisFatura, SeriesDFreightToAnotherStateTaxesEightyPercentAndARerunRepl
     EXPECT_DOUBLE_EQ(valor(u"OutrasDespesas"_s), 5.0);
     EXPECT_DOUBLE_EQ(valor(u"DescontoVlr"_s), 0.0);
     EXPECT_THAT(visao.linhas[u"DadosAdic"_s], IsEmpty());
+}
+
+TEST_F(TotaisFatura, TheAutonomousFreightIcmsIsCountedOnceWhateverTheSeries)
+{
+    prepara(2, u"MG"_s, 12);
+    // The tax run reduces the freight base of the items marked "S".
+    banco.executar(u"UPDATE PRODUTODETALHE SET REDUZBCICMSFRETE = 'S'"_s);
+    for (const auto& item : entrada.venda->vItens->Itens())
+        item->GetProduto()->GetProdutodetalhe()->SetReduzbcicmsfrete(u"S"_s);
+    serieDAutonomo(1000);
+    // The texts' rebuild runs the freight check and the refresh, whose tax
+    // run computes the same ICMS for the items: series D keeps the form's.
+    motor->Textos().PMontaDadosAdicionais(true);
+    EXPECT_DOUBLE_EQ(valor(u"OutrasDespesas"_s), 96.0);
+    EXPECT_TRUE(visao.linhas[u"DadosAdic"_s].contains(TTotaisFatura::Texto08C));
+    ASSERT_TRUE(totais().FAtualizaTotaisNota());
+    EXPECT_DOUBLE_EQ(valor(u"OutrasDespesas"_s), 96.0);
+
+    // A single series takes the tax run's, replaced at each refresh.
+    visao.indices[u"rgTipoNota"_s] = 0;
+    totais().PCalculaICMSFreteAutonomo();
+    texto(u"OutrasDespesas"_s, 0);
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(totais().FAtualizaTotaisNota());
+        EXPECT_DOUBLE_EQ(valor(u"OutrasDespesas"_s), 96.0);
+    }
 }
 
 TEST_F(TotaisFatura, SeriesDFreightWithAnItemWithoutReducedFreightBaseIsTaxedWhole)
