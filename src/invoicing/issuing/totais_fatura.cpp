@@ -424,7 +424,8 @@ double TTotaisFatura::FTotalPedido()
     TSQLQuery q(m_.Conexao());
     q.SQL() << u"SELECT I.PRECOUNIT, I.DESCONTOVLR, I.QUANTIDADE, C.TRUNCAVALOR FROM PEDIDOI I JOIN PEDIDOC C ON "
                "C.CODEMPRESA = I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO "
-               "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = '51' AND I.CODPEDIDO = :CODPEDIDO"_s;
+               "WHERE I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = '51' AND I.CODPEDIDO = :CODPEDIDO "
+               "AND COALESCE(I.CANCELADO, 'N') = 'N'"_s;
     q.ParamByName(u"CODEMPRESA"_s).SetAsString(TMotorFatura::Filial());
     q.ParamByName(u"CODPEDIDO"_s).SetAsString(numOrdem());
     double total = 0;

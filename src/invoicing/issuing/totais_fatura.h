@@ -37,7 +37,8 @@ public:
     bool FValidaValorNaoNegativo(const QString& Edit, const QString& Nome);
     bool FComplementoImpostosInformados();
     bool FDevolucaoImpostosInformados();
-    // The stored order total, or the items' when it is 0.
+    // The stored order total, or, when it is 0, the total of the items
+    // that are not cancelled.
     double FTotalPedido();
     // Writes the header discount of the edits into the order row, in a
     // transaction of its own; refused while a billing runs.

@@ -318,6 +318,10 @@ TEST_F(TotaisFatura, WithoutInvoiceAnEmptyStoredTotalIsRebuiltFromTheItems)
         banco.executar(u"UPDATE PEDIDOC SET TOTALPEDIDO = %1, TRUNCAVALOR = %2"_s.arg(c.total).arg(c.trunca));
         EXPECT_DOUBLE_EQ(totais().FTotalPedido(), c.esperado) << c.total << " " << c.trunca;
     }
+    // A cancelled item is no part of it.
+    banco.executar(u"UPDATE PEDIDOI SET CANCELADO = 'S' WHERE SEQUENCIA = 3"_s);
+    banco.executar(u"UPDATE PEDIDOC SET TOTALPEDIDO = 0"_s);
+    EXPECT_DOUBLE_EQ(totais().FTotalPedido(), 6.66);
 }
 
 TEST_F(TotaisFatura, TheInvoiceTotalOfASingleSeriesAndATypedInValue)
