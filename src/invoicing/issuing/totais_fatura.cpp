@@ -64,6 +64,13 @@ bool diferente(double A, double B) { return std::abs(A - B) > 1e-9; }
 
 }  // namespace
 
+TTotaisFatura::~TTotaisFatura()
+{
+    TVendaNF* doc = m_.Documento();
+    if (doc && doc->FormaPagamentoResultado && doc->FormaPagamentoResultado.get() == m_.FFormaPagamento.get())
+        doc->FormaPagamentoResultado.reset();
+}
+
 // --- the edits and flags ----------------------------------------------------
 
 double TTotaisFatura::valor(const QString& Edit) const { return m_.Numero(Edit); }
@@ -306,7 +313,7 @@ bool TTotaisFatura::FAtualizaTotaisNota()
                         (d ? d->OutrasDespesas() : 0) + FTotalPedido() + (d ? d->Seguro() : 0));
         }
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(u"Erro ao atualizar dados da venda. "_s + u"\r"_s + QString::fromUtf8(e.what()));
+        TMessageUtil::MostrarAlerta(u"Erro ao atualizar dados da venda. "_s + u"\r"_s + MensagemDe(e));
         return false;
     }
     // The document refers to the form's composite; the form keeps owning it.
@@ -499,7 +506,7 @@ void TTotaisFatura::PCopiaDadosPreVisualizacao()
     const std::shared_ptr<TTranspnf>& t = doc->GetTranspnf();
     t->SetPlaca(v.Texto(u"Placa"_s));
     t->SetUfplaca(v.Texto(u"UFVeiculo"_s));
-    t->SetRntc(v.Linhas(u"MERntRc"_s).join(u"\r\n"_s));
+    t->SetRntc(v.Texto(u"MERntRc"_s));
     t->SetQtdvolumes(valor(u"QtdVolumes"_s));
     t->SetEspecie(v.Texto(u"Especie"_s));
     t->SetMarcavolume(v.Texto(u"MarcaVolume"_s));

@@ -20,6 +20,11 @@ class TMotorFatura;
 class TTotaisFatura {
 public:
     explicit TTotaisFatura(TMotorFatura& Motor) : m_(Motor) {}
+    // The document outlives the form: it lets go of the form's payment
+    // composite.
+    ~TTotaisFatura();
+    TTotaisFatura(const TTotaisFatura&) = delete;
+    TTotaisFatura& operator=(const TTotaisFatura&) = delete;
 
     // --- totals, discounts, freight and other charges (totais_fatura.cpp) ---
 

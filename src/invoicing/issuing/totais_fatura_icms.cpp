@@ -3,6 +3,7 @@
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
 #include "core/texto/arredondamento.h"
@@ -276,6 +277,6 @@ void TTotaisFatura::PRemoveDescontoICMSDispensado()
         gravaDescontoNoPedido();
     } catch (const std::exception& e) {
         TMessageUtil::MostrarErro(u"Erro ao gravar o desconto do pedido."_s + u"\r"_s + u"Motivo: "_s +
-                                  QString::fromUtf8(e.what()));
+                                  MensagemDe(e));
     }
 }

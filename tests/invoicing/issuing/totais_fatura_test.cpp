@@ -6,6 +6,7 @@
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "model/fiscal/notas/transpnf.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produtodetalhe.h"
@@ -343,6 +344,15 @@ TEST_F(TotaisFatura, TheInvoiceTotalOfASingleSeriesAndATypedInValue)
     visao.Habilitar(u"VlrNota"_s, false);
     ASSERT_TRUE(totais().FAtualizaTotaisNota());
     EXPECT_DOUBLE_EQ(valor(u"ValorNotaFiscal"_s), 25.0);
+
+    // The document refers to the form's payment forms only while the form
+    // lives.
+    motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    ASSERT_TRUE(totais().FAtualizaTotaisNota());
+    EXPECT_EQ(entrada.venda->FormaPagamentoResultado.get(), motor->FFormaPagamento.get());
+    EXPECT_TRUE(motor->FFormaPagamento->RatearRetencao);
+    motor.reset();
+    EXPECT_EQ(entrada.venda->FormaPagamentoResultado, nullptr);
 }
 
 TEST_F(TotaisFatura, AnFcpComplementPutsTheFcpIntoTheStFieldsOnlyWhenMarked)
