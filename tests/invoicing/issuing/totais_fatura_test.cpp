@@ -201,6 +201,20 @@ TEST_F(TotaisFatura, ClosingWritesTheDiscountWithoutTheReliefAndShowsAFailedWrit
     EXPECT_FALSE(cn->InTransaction());
 }
 
+TEST_F(TotaisFatura, TheClosingTakesTheFreightReliefOutOfTheStoredDiscountOnlyWhenNamed)
+{
+    prepara(2, u"MG"_s, 12);
+    visao.textos[u"CheckImprimir"_s] = u"S"_s;
+    texto(u"DescontoVlr"_s, 10);
+    totais().PAtualizaDescontoICMSDispensado(false);
+    EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOVLR FROM PEDIDOC"_s), 0.0);
+
+    visao.linhas[u"DadosAdic"_s] = {TTotaisFatura::Texto08C, u"ICMS dispensado: R$ 3,24 na op. "_s};
+    totais().PAtualizaDescontoICMSDispensado(false);
+    EXPECT_DOUBLE_EQ(valor(u"DescontoVlr"_s), 6.76);
+    EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOVLR FROM PEDIDOC"_s), 6.76);
+}
+
 // --- the discount exit ----------------------------------------------------------
 
 TEST_F(TotaisFatura, APercentageOfAHundredIsRefusedAndCleared)
