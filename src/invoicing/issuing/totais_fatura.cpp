@@ -131,8 +131,9 @@ void TTotaisFatura::PAtualizaCabecalhoDocumento()
             cab->SetDescontovlr(descVlr);
         if (diferente(cab->GetDescontoperc(), descPerc))
             cab->SetDescontoperc(descPerc);
+        // No freight type chosen (the screen not set up yet) keeps the order's.
         const QString codigo = QString::number(tipo + 1);
-        if (cab->GetTipofrete() != codigo)
+        if (tipo >= 0 && cab->GetTipofrete() != codigo)
             cab->SetTipofrete(codigo);
         if (diferente(cab->GetSeguro(), seguro))
             cab->SetSeguro(seguro);
@@ -146,7 +147,7 @@ void TTotaisFatura::PAtualizaCabecalhoDocumento()
             d->SetDescontoVlr(descVlr);
         if (diferente(d->DescontoPerc(), descPerc))
             d->SetDescontoPerc(descPerc);
-        if (d->TipoFrete() != tipo)
+        if (tipo >= 0 && d->TipoFrete() != tipo)
             d->SetTipoFrete(tipo);
         if (diferente(d->Seguro(), seguro))
             d->SetSeguro(seguro);
