@@ -115,7 +115,9 @@ public:
     int QtdeDocumentosReceber = 0;     // counted by FExistemDocumentosReceber
     bool FecharSolicitado = false;     // a step asked the form to close
     // --- state: impostos ---
-    int UltimaTecla = 0;  // the last key pressed on the form; exits check only after Enter (13)
+    // The code of the last key pressed on the form (13 Enter); the exits
+    // of the value edits check their value only after an Enter.
+    int UltimaTecla = 0;
 
     // --- Unit-wide state of the form (one copy for the program run) ----
     static inline const QString TipoPedidoNota = QStringLiteral("51");

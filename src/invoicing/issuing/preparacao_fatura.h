@@ -8,6 +8,11 @@ class TPreparacaoFatura {
 public:
     explicit TPreparacaoFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by Totais ---
+    // The header discount into the entry form's document object, whose
+    // items reload their approximate tax burden.
+    void PAtualizaDescontoDocumento();
+
 private:
     TMotorFatura& m_;
 };
