@@ -127,6 +127,9 @@ public:
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
 
+    // --- state: set-up ---
+    bool ImpressaoPedido = false;  // the form was set up as the order-print window
+
     // The logged branch, the movement date of the login.
     static QString Filial();
     static QDate DataMovimento();
