@@ -111,3 +111,10 @@ void TDocumentoEntradaDigEmNf::Mostrar()
     if (m_.MostrarFormulario)
         m_.MostrarFormulario();
 }
+
+// --- set-up of the issuing form ---
+
+void TDocumentoEntradaDigEmNf::DefinirTextoTributosAproximados(const QString& Texto)
+{
+    m_.TextoTributosAproximados = Texto;
+}

@@ -45,6 +45,9 @@ public:
     bool FBaixaEstoqueNFAuto() override;
     void Mostrar() override;
 
+    // --- set-up of the issuing form ---
+    void DefinirTextoTributosAproximados(const QString& Texto) override;
+
 private:
     TMotorDigEmNf& m_;
 };

@@ -84,6 +84,9 @@ public:
     void FRetornaReceituarios(QString& Texto);
     // The recipient and delivery address of the document's complement.
     void PPreencheComplementoNF();
+    // Hands the header discount to the entry form's document object and
+    // puts the approximate-tax text it gives in place of the remembered one.
+    void PAtualizaDescontoDocumento();
 
     // --- close, keys and the retention button --------------------------
 

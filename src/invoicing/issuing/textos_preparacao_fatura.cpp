@@ -11,11 +11,14 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/complementos/complnf.h"
+#include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/rotinas_pedido_documento.h"
 
 namespace {
@@ -194,4 +197,40 @@ void TPreparacaoFatura::PPreencheComplementoNF()
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao obter dados do cliente. \n") + MensagemDe(e));
     }
+}
+
+void TPreparacaoFatura::PAtualizaDescontoDocumento()
+{
+    TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao;
+    if (!d)
+        return;
+    IVisaoFatura& v = m_.Visao();
+    auto numero = [&](const char* c) { return formatoBR::lerNumero(v.Texto(QString::fromLatin1(c))).value_or(0); };
+    d->SetDescontoVlr(numero("DescontoVlr") + numero("edtVlrDescontoAtacado"));
+    d->SetDescontoPerc(numero("DescontoPerc"));
+    d->CarregarCargaTributaria(TMotorFatura::Filial(), m_.Conexao());
+
+    const QString letra = m_.Entrada().TpOperacao();
+    const QString lembrado = m_.Entrada().TextoTributosAproximados();
+    if (!QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
+            letra) ||
+        lembrado.isEmpty())
+        return;
+    TVendaNF* doc = m_.Documento();
+    if (!doc)
+        return;
+    QString novo;
+    doc->GetTextoTributosAproximados(novo);
+    if (novo == lembrado)
+        return;
+    const TCdoperc* op = m_.Entrada().CdOperc();
+    if (configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op ? op->GetCodoper() : QString()) == 0) {
+        const QStringList linhas = v.Linhas(QStringLiteral("DadosAdic"));
+        if (!linhas.isEmpty()) {
+            QString texto = linhas.join(QLatin1Char('\n'));
+            texto.replace(lembrado, novo);
+            v.DefinirLinhas(QStringLiteral("DadosAdic"), texto.split(QLatin1Char('\n')));
+        }
+    }
+    m_.Entrada().DefinirTextoTributosAproximados(novo);
 }

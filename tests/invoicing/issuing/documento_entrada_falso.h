@@ -68,6 +68,9 @@ public:
     bool FBaixaEstoqueNFAuto() override { return baixaEstoqueNFAuto; }
     void Mostrar() override { ++mostrado; }
 
+    // --- set-up of the issuing form ---
+    void DefinirTextoTributosAproximados(const QString& Texto) override { textoTributosAproximados = Texto; }
+
     TCamposEntrada campos;
     std::optional<TPedidoc> pedidoC;
     QList<TPedidoi> pedidoI;

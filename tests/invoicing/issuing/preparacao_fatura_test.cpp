@@ -608,4 +608,84 @@ TEST_F(PreparacaoFatura, ThePrescriptionNumbersAndTheRetainedProducts)
     EXPECT_TRUE(visao.Linhas(QStringLiteral("DadosAdic")).isEmpty());
 }
 
+TEST_F(PreparacaoFatura, TheICMSSummaryByRate)
+{
+    prepara(2);
+    visao.textos[QStringLiteral("NumOrdem")] = QStringLiteral("00000001");
+    banco.executar(
+        QStringLiteral("UPDATE PEDIDOI SET BASEICM = 0, ALIQICM = 18, TOTALRATEADO = 10 WHERE SEQUENCIA = 1"));
+    banco.executar(
+        QStringLiteral("UPDATE PEDIDOI SET BASEICM = 50, ALIQICM = 12, TOTALRATEADO = 1000 WHERE SEQUENCIA = 2"));
+    prep().PMontaResumoICM();
+    const QStringList l = visao.Linhas(QStringLiteral("DadosAdic"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], QStringLiteral("Aliq % | Base % |     VLR | VLR ICM"));
+    // A base of 0 shows 0.00 and takes the whole total.
+    EXPECT_TRUE(l.contains(QStringLiteral(" 18,00 |   0,00 |   10,00 |    1,80"))) << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral(" 12,00 |  50,00 |1.000,00 |   60,00"))) << l.join('\n').toStdString();
+}
+
+TEST_F(PreparacaoFatura, TheRecipientIsTheCustomerWithItsNFeAddress)
+{
+    prepara();
+    // A register of another system may hold a longer district.
+    entrada.cliente->SetBairro(QString(35, QLatin1Char('B')));
+    entrada.cliente->SetEndereco(QStringLiteral("RUA CADASTRO"));
+    prep().PPreencheComplementoNF();
+    const auto& c = entrada.venda->GetComplnf();
+    EXPECT_EQ(c->GetBairro(), QString(30, QLatin1Char('B')));
+    EXPECT_EQ(c->GetEndereco(), QStringLiteral("RUA CADASTRO"));
+
+    // Street and number only: the district stays the customer's.
+    banco.executar(
+        QStringLiteral("INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, COMPLEMENTONFE) "
+                       "VALUES ('00000001', 'RUA NFE', '12', 'FUNDOS')"));
+    prep().PPreencheComplementoNF();
+    EXPECT_EQ(c->GetEndereco(), QStringLiteral("RUA NFE"));
+    EXPECT_EQ(c->GetNumeronfe(), QStringLiteral("12"));
+    EXPECT_EQ(c->GetComplementonfe(), QStringLiteral("FUNDOS"));
+    EXPECT_EQ(c->GetBairro(), QString(30, QLatin1Char('B')));
+
+    banco.executar(
+        QStringLiteral("UPDATE COMPCLIE SET BAIRRONFE = ' CENTRO ', ESTADONFE = 'RJ', "
+                       "CODCIDADENFE = '3304557', CEPNFE = '20000000'"));
+    prep().PPreencheComplementoNF();
+    EXPECT_EQ(c->GetBairro(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(c->GetEstado(), QStringLiteral("RJ"));
+    EXPECT_EQ(c->GetCodcidade(), QStringLiteral("3304557"));
+    EXPECT_EQ(c->GetClienteavulso(), QStringLiteral("N"));
+}
+
+TEST_F(PreparacaoFatura, ADiscountReplacesTheRememberedApproximateTaxText)
+{
+    prepara();
+    visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("2,00");
+    visao.textos[QStringLiteral("edtVlrDescontoAtacado")] = QStringLiteral("0,50");
+    visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("0,00");
+    entrada.textoTributosAproximados = QStringLiteral("Trib. aprox. antigo");
+    visao.linhas[QStringLiteral("DadosAdic")] = {QStringLiteral("OBS"), QStringLiteral("Trib. aprox. antigo")};
+    QString novo;
+    entrada.venda->GetTextoTributosAproximados(novo);
+    ASSERT_NE(novo, QStringLiteral("Trib. aprox. antigo"));
+
+    prep().PAtualizaDescontoDocumento();
+    EXPECT_DOUBLE_EQ(entrada.documento->DescontoVlr(), 2.5);
+    EXPECT_EQ(visao.Linhas(QStringLiteral("DadosAdic")), (QStringList{QStringLiteral("OBS"), novo}));
+    EXPECT_EQ(entrada.textoTributosAproximados, novo);
+
+    // An export keeps the memo and remembers the new text.
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET OPERACAOEXPORTACAO = '1'"));
+    entrada.textoTributosAproximados = QStringLiteral("outro");
+    visao.linhas[QStringLiteral("DadosAdic")] = {QStringLiteral("outro")};
+    prep().PAtualizaDescontoDocumento();
+    EXPECT_EQ(visao.Linhas(QStringLiteral("DadosAdic")), QStringList{QStringLiteral("outro")});
+    EXPECT_EQ(entrada.textoTributosAproximados, novo);
+
+    // Without the entry form's document object nothing happens.
+    motor->FDocumentoDigitacao = nullptr;
+    entrada.textoTributosAproximados = QStringLiteral("outro");
+    prep().PAtualizaDescontoDocumento();
+    EXPECT_EQ(entrada.textoTributosAproximados, QStringLiteral("outro"));
+}
+
 }  // namespace
