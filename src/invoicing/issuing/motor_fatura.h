@@ -129,6 +129,8 @@ public:
 
     // --- state: set-up ---
     bool ImpressaoPedido = false;  // the form was set up as the order-print window
+    double ValorPermuta = 0;       // the used goods taken in exchange, for the receivables split
+    int UltimaTecla = 0;           // the last key pressed on the form (0 while billing)
 
     // The logged branch, the movement date of the login.
     static QString Filial();

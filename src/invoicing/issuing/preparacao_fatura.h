@@ -43,6 +43,10 @@ public:
     void PSomaEncargosDevolucaoCompra(const QString& CodEmpresa, const QString& TipoPedido,
                                       const QString& CodPedido);
 
+    // Each time the form becomes the active window: the order number and
+    // date, and the fields the operation and the order leave open.
+    void FormActivate();
+
     // --- header controls by operation kind -----------------------------
 
     void R1Embarque();
@@ -96,6 +100,19 @@ public:
     // the form open, its busy mark cleared so it can be closed again.
     bool FormClose();
     void BtCancelarClick();
+    // What the screen does with a key the form saw first.
+    enum class TAcaoTecla { Nenhuma, Proximo, Anterior, LimparMoeda };
+    struct TEstadoTeclado {
+        bool MemoFocado = false;        // "Observacao" or "DadosAdic" has the focus
+        bool ListaAberta = false;       // the list of "MostraContaCxa" or "MostraMoeda" is dropped down
+        bool MoedaAberta = false;       // the list of "MostraMoeda" is dropped down
+        bool SelecaoFocada = false;     // "CBxBanco", "CbxCarteira" or "MostraEstado" has the focus
+    };
+    // The form's key-down: Enter moves on, Esc leaves the form while OK may
+    // be pressed, the Up arrow moves back; nothing while a run or a close
+    // is under way.
+    TAcaoTecla FormKeyDown(int Tecla, const TEstadoTeclado& Estado);
+    void FormKeyUp();
     // The "Retenção Imp." button for an invoice (true) or an order (false).
     void PConfiguraRetencaoImpostos(bool NotaFiscal);
 
@@ -110,6 +127,8 @@ private:
     void PValoresPedido();
     void PAdicionaDadosAdic(const QString& Linha);
     bool operacaoIgual(const QString& Letra) const;
+    // The credits of the pre-sale an order was imported from.
+    double FRetCreditoPreVendaImportada(const QString& CodPedido);
 
     TMotorFatura& m_;
 };

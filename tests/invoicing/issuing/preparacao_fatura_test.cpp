@@ -688,4 +688,84 @@ TEST_F(PreparacaoFatura, ADiscountReplacesTheRememberedApproximateTaxText)
     EXPECT_EQ(entrada.textoTributosAproximados, QStringLiteral("outro"));
 }
 
+TEST_F(PreparacaoFatura, TheActivationOpensWhatTheOperationAllows)
+{
+    prepara();
+    entrada.modo = QStringLiteral("L");
+    prep().FormActivate();
+    EXPECT_TRUE(texto("NumOrdem").isEmpty());
+
+    entrada.modo.clear();
+    entrada.tpOperacao = QStringLiteral("1");
+    prep().FormActivate();
+    EXPECT_EQ(texto("NumOrdem"), QStringLiteral("00000001"));
+    for (const char* c : {"TipoFrete", "Frete", "OutrasDespesas", "Seguro"})
+        EXPECT_FALSE(habilitado(c)) << c;
+    EXPECT_FALSE(habilitado("CodMoeda"));
+
+    // An exit complement has freight even without goods.
+    visao = VisaoFaturaFalsa();
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    entrada.tpOperacao = QStringLiteral("C");
+    operacao().SetNfeajuste(QStringLiteral("0"));
+    prep().FormActivate();
+    EXPECT_TRUE(habilitado("Frete"));
+    EXPECT_FALSE(habilitado("Seguro"));
+    EXPECT_FALSE(habilitado("DescontoPerc"));
+}
+
+TEST_F(PreparacaoFatura, TheActivationLeavesOneDiscountFormAndThePaymentButton)
+{
+    prepara();
+    operacao().SetUsaformadepagamento(QStringLiteral("S"));
+    prep().FormActivate();
+    EXPECT_TRUE(habilitado("DescontoPerc"));
+    EXPECT_TRUE(habilitado("DescontoVlr"));
+    EXPECT_TRUE(habilitado("btnFormaPagamento"));
+    EXPECT_FALSE(visivel("sbInformacaoPrazo"));
+
+    visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("5,00");
+    entrada.campos.CodPrazo = QStringLiteral("030");
+    prep().FormActivate();
+    EXPECT_TRUE(habilitado("DescontoPerc"));
+    EXPECT_FALSE(habilitado("DescontoVlr"));
+    EXPECT_FALSE(habilitado("btnFormaPagamento"));
+    EXPECT_TRUE(visivel("sbInformacaoPrazo"));
+
+    entrada.cliente->SetClibloqueado(QStringLiteral("S"));
+    prep().FormActivate();
+    EXPECT_FALSE(visivel("sbInformacaoPrazo"));
+}
+
+TEST_F(PreparacaoFatura, KeysMoveThroughTheFormAndEscLeavesIt)
+{
+    using A = TPreparacaoFatura::TAcaoTecla;
+    prepara();
+    TPreparacaoFatura::TEstadoTeclado nada, memo, banco_;
+    memo.MemoFocado = true;
+    banco_.SelecaoFocada = true;
+    EXPECT_EQ(prep().FormKeyDown(13, nada), A::Proximo);
+    EXPECT_EQ(motor->UltimaTecla, 13);
+    prep().FormKeyUp();
+    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(prep().FormKeyDown(13, memo), A::Nenhuma);
+    EXPECT_EQ(prep().FormKeyDown(38, nada), A::Anterior);
+    EXPECT_EQ(prep().FormKeyDown(38, banco_), A::Nenhuma);
+
+    // While billing Esc does nothing and the key is forgotten.
+    motor->FFaturando = true;
+    EXPECT_EQ(prep().FormKeyDown(27, nada), A::Nenhuma);
+    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(visao.fechamentos, 0);
+    motor->FFaturando = false;
+
+    visao.Habilitar(QStringLiteral("btOk"), false);
+    prep().FormKeyDown(27, nada);
+    EXPECT_EQ(visao.fechamentos, 0);
+    visao.Habilitar(QStringLiteral("btOk"), true);
+    prep().FormKeyDown(27, nada);
+    EXPECT_EQ(visao.fechamentos, 1);
+    EXPECT_FALSE(motor->TratandoTecla);
+}
+
 }  // namespace
