@@ -575,3 +575,10 @@ void TPreparacaoFatura::PConfiguraRetencaoImpostos(bool NotaFiscal)
         throw EMovanta(MensagemDe(ex) + QLatin1Char('\r') + QStringLiteral("Exception"));
     }
 }
+
+void TPreparacaoFatura::PLimpaFormasPagamento()
+{
+    m_.Entrada().DefinirPrazo(QString(), QString());
+    if (m_.FFormaPagamento && m_.FFormaPagamentoDAO)
+        m_.FFormaPagamentoDAO->LimparFormasPagamento(*m_.FFormaPagamento);
+}

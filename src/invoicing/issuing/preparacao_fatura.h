@@ -115,6 +115,8 @@ public:
     void FormKeyUp();
     // The "Retenção Imp." button for an invoice (true) or an order (false).
     void PConfiguraRetencaoImpostos(bool NotaFiscal);
+    // Empties the payment forms of the document and the entry form's term.
+    void PLimpaFormasPagamento();
 
 private:
     // Loaders of import and export data of a later issue: nothing to load

@@ -768,4 +768,37 @@ TEST_F(PreparacaoFatura, KeysMoveThroughTheFormAndEscLeavesIt)
     EXPECT_FALSE(motor->TratandoTecla);
 }
 
+TEST_F(PreparacaoFatura, TheISSIsWithheldOnlyForAWithholdingBranchAndCustomerOnAnInvoice)
+{
+    banco.executar(
+        QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, GERARETENCAOISS) VALUES ('01', 1) "
+                       "MATCHING (CODEMPRESA)"));
+    prepara();
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET GERARETENCAOISS = 1"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 2"));
+    entrada.cliente->SetRetemiss(QStringLiteral("S"));
+    prep().Create();
+    EXPECT_DOUBLE_EQ(motor->FRetencaoISS, 0.2);
+
+    visao = VisaoFaturaFalsa();
+    entrada.cliente->SetRetemiss(QStringLiteral("N"));
+    criaMotor();
+    motor->FAliquotaISSRetido = 3;
+    prep().Create();
+    EXPECT_EQ(motor->FRetencaoISS, 0);
+    EXPECT_EQ(motor->FAliquotaISSRetido, 0);
+}
+
+TEST_F(PreparacaoFatura, ClearingThePaymentFormsClearsTheTermToo)
+{
+    prepara();
+    prep().Create();
+    entrada.campos.CodPrazo = QStringLiteral("030");
+    motor->FFormaPagamento->ValorDinheiro = 5;
+    prep().PLimpaFormasPagamento();
+    EXPECT_TRUE(entrada.campos.CodPrazo.isEmpty());
+    EXPECT_EQ(motor->FFormaPagamento->GetValorDinheiro(), 0);
+}
+
 }  // namespace
