@@ -103,8 +103,8 @@ void TPreparacaoFatura::FormActivate()
     habilitaTodos(v, {"CbxCarteira", "CBxBanco"}, um(parafat->GetPedirbancocartnf(), "S"));
 
     // One discount form at a time.
-    const double perc = formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoPerc"))).value_or(0);
-    const double valor = formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoVlr"))).value_or(0);
+    const double perc = m_.Numero(QStringLiteral("DescontoPerc"));
+    const double valor = m_.Numero(QStringLiteral("DescontoVlr"));
     if (m_.Totais().FICMSBaseReduzida()) {
         habilitaTodos(v, {"Label5", "DescontoPerc", "Label13", "DescontoVlr"}, false);
     } else {

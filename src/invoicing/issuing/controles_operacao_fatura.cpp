@@ -83,11 +83,6 @@ const TPedidoc& pedido(TMotorFatura& m)
     return m.Entrada().PedidoC() ? *m.Entrada().PedidoC() : vazio;
 }
 
-bool marcado(IVisaoFatura& v)
-{
-    return v.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
-}
-
 void marca(IVisaoFatura& v, bool Marcado, bool Habilitado)
 {
     v.DefinirTexto(QStringLiteral("CheckImprimir"), Marcado ? QStringLiteral("S") : QStringLiteral("N"));
@@ -360,7 +355,7 @@ void TPreparacaoFatura::R17VolumesNotaOrigem()
     const TCdoperc& op = operacao(m_);
     const TCdoperc& opForm = operacaoForm(m_);
     const QString tp = op.GetTpoperacao();
-    const double volumes = formatoBR::lerNumero(v.Texto(QStringLiteral("QtdVolumes"))).value_or(0);
+    const double volumes = m_.Numero(QStringLiteral("QtdVolumes"));
     v.DefinirTexto(QStringLiteral("QtdVolumes"), formatoBR::numero(volumes > 0 && volumes < 1 ? 1 : volumes, 0));
 
     if (m_.Totais().FComplementoImpostosInformados() ||

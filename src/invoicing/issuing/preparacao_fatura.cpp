@@ -58,11 +58,6 @@ bool filialGeraRetencaoISS(TSQLConnection* Conexao)
     return f && f->GetGeraRetencaoISS() == 1;
 }
 
-double numero(const QString& Texto)
-{
-    return formatoBR::lerNumero(Texto).value_or(0);
-}
-
 }  // namespace
 
 bool TPreparacaoFatura::operacaoIgual(const QString& Letra) const
@@ -191,6 +186,7 @@ void TPreparacaoFatura::Create()
             PMontaResumoICM();
         m_.MensagemIcmsExibida = false;
         m_.MensagemIpiExibida = false;
+        m_.Textos().PMontaDadosAdicionais(true);
 
         // 36. Observations of the operation and the set-up texts.
         if (!op.GetObservacao().isEmpty())
@@ -223,6 +219,7 @@ void TPreparacaoFatura::Create()
             m_.CarregandoFatura = false;
             R16ImportacaoExportacao();
             v.DefinirTexto(QStringLiteral("gbxNotaComplemento"), QStringLiteral("Nota Complementar/Devolução"));
+            m_.Textos().PAdicionaIcmsCupom();
             m_.TipoBaixaEstoqueNF = paratlm->GetTipobaixaestdigemnf();
             const QString hoje = formatoBR::data(TMotorFatura::DataMovimento());
             const QString hora = relogio::agora().time().toString(QStringLiteral("hh:mm"));
@@ -246,7 +243,7 @@ void TPreparacaoFatura::Create()
             // 45. ISS withheld, volumes, series, recipient, retention button.
             const TCliente* cliente = e.Cliente();
             if (filialGeraRetencaoISS(cn) && cliente && cliente->GetRetemiss() == QLatin1String("S") &&
-                v.Texto(kCheckImprimir) == QLatin1String("S")) {
+                m_.Marcado(kCheckImprimir)) {
                 m_.FRetencaoISS = FRetencaoISSServicos();
             } else {
                 m_.FRetencaoISS = 0;
@@ -386,7 +383,7 @@ void TPreparacaoFatura::PValoresPedido()
         cli->GetOutrasdespesasnf() > 0 && !(ped.GetOutrasdespesas() > 0))
         v.DefinirTexto(
             QStringLiteral("OutrasDespesas"),
-            formatoBR::numero(numero(v.Texto(QStringLiteral("OutrasDespesas"))) + cli->GetOutrasdespesasnf(), 2));
+            formatoBR::numero(m_.Numero(QStringLiteral("OutrasDespesas")) + cli->GetOutrasdespesasnf(), 2));
 
     // 31. The order's value as the entry form computes it.
     m_.ValorPedidoEntrada = e.PII_CalculaValorPedidoQ(
@@ -482,7 +479,7 @@ void TPreparacaoFatura::PHabilitaVolumes()
 {
     IVisaoFatura& v = m_.Visao();
     if (v.Texto(QStringLiteral("CodTranspt")).trimmed().isEmpty() &&
-        (numero(v.Texto(QStringLiteral("PesoLiq"))) > 0 || numero(v.Texto(QStringLiteral("PesoBruto"))) > 0)) {
+        (m_.Numero(QStringLiteral("PesoLiq")) > 0 || m_.Numero(QStringLiteral("PesoBruto")) > 0)) {
         v.Habilitar(QStringLiteral("gbVolumes"), true);
         v.Habilitar(QStringLiteral("QtdVolumes"), true);
     }
@@ -506,7 +503,7 @@ void TPreparacaoFatura::PSomaEncargosDevolucaoCompra(const QString& CodEmpresa, 
     q.Open();
     if (q.Eof())
         return;
-    double outras = numero(m_.Visao().Texto(QStringLiteral("OutrasDespesas")));
+    double outras = m_.Numero(QStringLiteral("OutrasDespesas"));
     for (; !q.Eof(); q.Next())
         outras += q.FieldByName(QStringLiteral("VLRRATEIOENCARGOS")).AsFloat();
     m_.Visao().DefinirTexto(QStringLiteral("OutrasDespesas"), formatoBR::numero(outras, 2));
@@ -556,7 +553,7 @@ void TPreparacaoFatura::PConfiguraRetencaoImpostos(bool NotaFiscal)
             TVendaNF* doc = m_.Documento();
             if (doc && doc->RetencoesImpostosProdutos) {
                 v.DefinirTexto(QStringLiteral("Retencoes"),
-                               formatoBR::numero(numero(v.Texto(QStringLiteral("Retencoes"))) -
+                               formatoBR::numero(m_.Numero(QStringLiteral("Retencoes")) -
                                                      doc->RetencoesImpostosProdutos->GetTotalRetencoes(),
                                                  2));
                 doc->RetencoesImpostosProdutos.reset();

@@ -205,9 +205,8 @@ void TPreparacaoFatura::PAtualizaDescontoDocumento()
     if (!d)
         return;
     IVisaoFatura& v = m_.Visao();
-    auto numero = [&](const char* c) { return formatoBR::lerNumero(v.Texto(QString::fromLatin1(c))).value_or(0); };
-    d->SetDescontoVlr(numero("DescontoVlr") + numero("edtVlrDescontoAtacado"));
-    d->SetDescontoPerc(numero("DescontoPerc"));
+    d->SetDescontoVlr(m_.Numero(QStringLiteral("DescontoVlr")) + m_.Numero(QStringLiteral("edtVlrDescontoAtacado")));
+    d->SetDescontoPerc(m_.Numero(QStringLiteral("DescontoPerc")));
     d->CarregarCargaTributaria(TMotorFatura::Filial(), m_.Conexao());
 
     const QString letra = m_.Entrada().TpOperacao();
