@@ -80,6 +80,12 @@ void TPreparacaoFatura::Create()
     IDocumentoEntrada& e = m_.Entrada();
     TSQLConnection* cn = m_.Conexao();
 
+    // 46. The buttons come back whatever happened.
+    auto liberaBotoes = [&] {
+        v.Habilitar(QStringLiteral("BtAltCliente"), !m_.CdOperc() || m_.CdOperc()->GetNotaCreditoICMS() != 1);
+        v.Habilitar(QStringLiteral("btOk"), true);
+        v.Habilitar(QStringLiteral("BtCancelar"), true);
+    };
     // 1. The buttons stay off while the form is set up.
     v.Habilitar(QStringLiteral("btOk"), false);
     v.Habilitar(QStringLiteral("BtAltCliente"), false);
@@ -217,6 +223,16 @@ void TPreparacaoFatura::Create()
             // 42-44.
             R15Pesos();
             m_.CarregandoFatura = false;
+            {
+                TSQLQuery q(cn);
+                q.SQL() << QStringLiteral("SELECT CODBANCO, NOMEBANCO FROM BANCOS");
+                q.Open();
+                QStringList bancos;
+                for (; !q.Eof(); q.Next())
+                    bancos << q.FieldByName(QStringLiteral("CODBANCO")).AsString() + QLatin1Char('-') +
+                                  q.FieldByName(QStringLiteral("NOMEBANCO")).AsString();
+                v.DefinirItens(QStringLiteral("CBxBanco"), bancos);
+            }
             R16ImportacaoExportacao();
             v.DefinirTexto(QStringLiteral("gbxNotaComplemento"), QStringLiteral("Nota Complementar/Devolução"));
             m_.Textos().PAdicionaIcmsCupom();
@@ -258,15 +274,10 @@ void TPreparacaoFatura::Create()
             m_.DevolucaoComTroco = false;
         }
     } catch (...) {
-        // 46. The buttons come back whatever happened.
-        v.Habilitar(QStringLiteral("BtAltCliente"), !m_.CdOperc() || m_.CdOperc()->GetNotaCreditoICMS() != 1);
-        v.Habilitar(QStringLiteral("btOk"), true);
-        v.Habilitar(QStringLiteral("BtCancelar"), true);
+        liberaBotoes();
         throw;
     }
-    v.Habilitar(QStringLiteral("BtAltCliente"), !m_.CdOperc() || m_.CdOperc()->GetNotaCreditoICMS() != 1);
-    v.Habilitar(QStringLiteral("btOk"), true);
-    v.Habilitar(QStringLiteral("BtCancelar"), true);
+    liberaBotoes();
 }
 
 void TPreparacaoFatura::PDefineDocumentosEletronicos()

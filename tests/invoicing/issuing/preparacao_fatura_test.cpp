@@ -88,15 +88,17 @@ TEST_F(PreparacaoFatura, TheElectronicDocumentsFollowTheBranchAndTheOperationLet
         EXPECT_EQ(motor->FUsaNFSe, c.usaNFSe);
         EXPECT_EQ(motor->FSolicitaInssRetido, c.usaNFSe);
         EXPECT_EQ(dialogos.textos().size(), c.aviso ? 1 : 0);
-        if (c.aviso)
+        if (c.aviso) {
             EXPECT_TRUE(dialogos.textos().first().startsWith(
                 QStringLiteral("A data de movimento do sistema está diferente da data do sistema operacional.\n")));
+        }
     }
 }
 
 TEST_F(PreparacaoFatura, SetsTheFormUpFromTheOrder)
 {
     coluna(QStringLiteral("OBSERVACAO"), QStringLiteral("'VENDA DE MERCADORIA'"));
+    banco.executar(QStringLiteral("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('237', 'BANCO DO TESTE')"));
     prepara();
     prep().Create();
 
@@ -110,6 +112,7 @@ TEST_F(PreparacaoFatura, SetsTheFormUpFromTheOrder)
     EXPECT_EQ(visao.Grade(QStringLiteral("GridMensagemTrib")), (QList<QStringList>{{"", "", ""}}));
     EXPECT_TRUE(visao.Linhas(QStringLiteral("DadosAdic")).contains(QStringLiteral("VENDA DE MERCADORIA")));
     EXPECT_EQ(motor->LinhasDadosAdicionais[0], QStringLiteral("VENDA DE MERCADORIA"));
+    EXPECT_EQ(visao.itens.value(QStringLiteral("CBxBanco")), QStringList{QStringLiteral("237-BANCO DO TESTE")});
     EXPECT_FALSE(motor->CarregandoFatura);
     EXPECT_FALSE(motor->ImpressaoPedido);
     EXPECT_EQ(entrada.calculosValor, 1);
