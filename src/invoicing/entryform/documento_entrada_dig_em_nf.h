@@ -47,6 +47,7 @@ public:
 
     // --- set-up of the issuing form ---
     void DefinirTextoTributosAproximados(const QString& Texto) override;
+    void RetornaAoCabecalho(const QString& CodPedido) override;
 
 private:
     TMotorDigEmNf& m_;

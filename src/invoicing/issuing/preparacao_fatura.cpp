@@ -392,9 +392,8 @@ void TPreparacaoFatura::PValoresPedido()
     const TCliente* cli = e.Cliente();
     if (ped.GetFaturado() != QLatin1String("S") && paratlm->GetDespacessoriacliente() == QLatin1String("S") && cli &&
         cli->GetOutrasdespesasnf() > 0 && !(ped.GetOutrasdespesas() > 0))
-        v.DefinirTexto(
-            QStringLiteral("OutrasDespesas"),
-            formatoBR::numero(m_.Numero(QStringLiteral("OutrasDespesas")) + cli->GetOutrasdespesasnf(), 2));
+        v.DefinirTexto(QStringLiteral("OutrasDespesas"),
+                       formatoBR::numero(m_.Numero(QStringLiteral("OutrasDespesas")) + cli->GetOutrasdespesasnf(), 2));
 
     // 31. The order's value as the entry form computes it.
     m_.ValorPedidoEntrada = e.PII_CalculaValorPedidoQ(
@@ -528,6 +527,7 @@ bool TPreparacaoFatura::FormClose()
         return false;
     m_.FFaturando = true;
     try {
+        m_.Entrada().RetornaAoCabecalho(m_.Visao().Texto(QStringLiteral("NumOrdem")));
         // The relief on freight and the reduced-base discount go back.
         m_.Totais().PAtualizaDescontoICMSDispensado(false);
         m_.Totais().PRemoveDescontoICMSDispensado();

@@ -70,6 +70,8 @@ public:
 
     // --- set-up of the issuing form ---
     void DefinirTextoTributosAproximados(const QString& Texto) override { textoTributosAproximados = Texto; }
+    void RetornaAoCabecalho(const QString& CodPedido) override { cabecalhosMostrados << CodPedido; }
+    QStringList cabecalhosMostrados;
 
     TCamposEntrada campos;
     std::optional<TPedidoc> pedidoC;

@@ -550,11 +550,14 @@ TEST_F(PreparacaoFatura, TheCloseIsRefusedWhileBusyAndAFailedCloseMayBeAskedAgai
     motor->EmitindoBoleto = true;
     EXPECT_FALSE(prep().FormClose());
     EXPECT_EQ(visao.fechamentos, 0);
+    EXPECT_TRUE(entrada.cabecalhosMostrados.isEmpty());
 
     motor->EmitindoBoleto = false;
     motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+    visao.textos[QStringLiteral("NumOrdem")] = QStringLiteral("00000001");
     EXPECT_TRUE(prep().FormClose());
     EXPECT_EQ(visao.fechamentos, 1);
+    EXPECT_EQ(entrada.cabecalhosMostrados, QStringList{QStringLiteral("00000001")});
     EXPECT_FALSE(motor->FFormaPagamento);
     EXPECT_FALSE(motor->FFaturando);
 
