@@ -188,3 +188,13 @@ void TPreparacaoFatura::FormKeyUp()
 {
     m_.UltimaTecla = 0;
 }
+
+bool TPreparacaoFatura::MostraMoedaEnter()
+{
+    return m_.UltimaTecla == 13 && m_.Visao().Texto(QStringLiteral("CodMoeda")).isEmpty();
+}
+
+bool TPreparacaoFatura::MostraMoedaCloseUp()
+{
+    return m_.UltimaTecla != 13 && m_.UltimaTecla != 27;
+}

@@ -113,6 +113,10 @@ public:
     // is under way.
     TAcaoTecla FormKeyDown(int Tecla, const TEstadoTeclado& Estado);
     void FormKeyUp();
+    // Entering the currency lookup with Enter and no currency drops its
+    // list down (true); closing it without Enter or Esc moves on (true).
+    bool MostraMoedaEnter();
+    bool MostraMoedaCloseUp();
     // The "Retenção Imp." button for an invoice (true) or an order (false).
     void PConfiguraRetencaoImpostos(bool NotaFiscal);
     // Empties the payment forms of the document and the entry form's term.

@@ -752,8 +752,13 @@ TEST_F(PreparacaoFatura, KeysMoveThroughTheFormAndEscLeavesIt)
     banco_.SelecaoFocada = true;
     EXPECT_EQ(prep().FormKeyDown(13, nada), A::Proximo);
     EXPECT_EQ(motor->UltimaTecla, 13);
+    EXPECT_FALSE(prep().MostraMoedaCloseUp());
+    EXPECT_TRUE(prep().MostraMoedaEnter());
+    visao.textos[QStringLiteral("CodMoeda")] = QStringLiteral("01");
+    EXPECT_FALSE(prep().MostraMoedaEnter());
     prep().FormKeyUp();
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_FALSE(prep().MostraMoedaEnter());
+    EXPECT_TRUE(prep().MostraMoedaCloseUp());
     EXPECT_EQ(prep().FormKeyDown(13, memo), A::Nenhuma);
     EXPECT_EQ(prep().FormKeyDown(38, nada), A::Anterior);
     EXPECT_EQ(prep().FormKeyDown(38, banco_), A::Nenhuma);
