@@ -14,6 +14,7 @@
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
+#include "invoicing/issuing/memo_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
@@ -67,9 +68,7 @@ bool TPreparacaoFatura::operacaoIgual(const QString& Letra) const
 
 void TPreparacaoFatura::PAdicionaDadosAdic(const QString& Linha)
 {
-    QStringList l = m_.Visao().Linhas(QStringLiteral("DadosAdic"));
-    l << Linha;
-    m_.Visao().DefinirLinhas(QStringLiteral("DadosAdic"), l);
+    TMemoFatura(m_.Visao(), QStringLiteral("DadosAdic")).Adiciona(Linha);
 }
 
 // --- set-up ---------------------------------------------------------------
@@ -195,9 +194,11 @@ void TPreparacaoFatura::Create()
         m_.Textos().PMontaDadosAdicionais(true);
 
         // 36. Observations of the operation and the set-up texts.
-        if (!op.GetObservacao().isEmpty())
-            PAdicionaDadosAdic(op.GetObservacao());
-        m_.Impostos().PAdicionaMensagemST();
+        if (opEntrada) {
+            if (!op.GetObservacao().isEmpty())
+                PAdicionaDadosAdic(op.GetObservacao());
+            m_.Impostos().PAdicionaMensagemST();
+        }
         if (parafat->GetControlereceituario() == QLatin1String("S")) {
             QString receituarios;
             FRetornaReceituarios(receituarios);

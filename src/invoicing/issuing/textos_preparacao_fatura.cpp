@@ -7,6 +7,7 @@
 #include "core/interface/message_util.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/memo_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -39,9 +40,7 @@ QString alinhado(double Valor, int Tamanho, bool Milhares)
 
 void adiciona(IVisaoFatura& v, const QString& Linha)
 {
-    QStringList l = v.Linhas(QStringLiteral("DadosAdic"));
-    l << Linha;
-    v.DefinirLinhas(QStringLiteral("DadosAdic"), l);
+    TMemoFatura(v, QStringLiteral("DadosAdic")).Adiciona(Linha);
 }
 
 }  // namespace
@@ -75,10 +74,9 @@ void TPreparacaoFatura::PMontaResumoICM()
 void TPreparacaoFatura::PMontaTextoProdsRetPisCofins()
 {
     IVisaoFatura& v = m_.Visao();
-    if (v.Linhas(QStringLiteral("DadosAdic"))
-            .join(QLatin1Char('\n'))
-            .contains(QStringLiteral("Prods. ret. PIS/COFINS")))
-        v.DefinirLinhas(QStringLiteral("DadosAdic"), {});
+    TMemoFatura dados(v, QStringLiteral("DadosAdic"));
+    if (dados.Texto().contains(QStringLiteral("Prods. ret. PIS/COFINS")))
+        dados.Limpa();
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral(
         "SELECT PEDIDOI.CODPROD FROM PEDIDOI "
@@ -224,12 +222,9 @@ void TPreparacaoFatura::PAtualizaDescontoDocumento()
         return;
     const TCdoperc* op = m_.Entrada().CdOperc();
     if (configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op ? op->GetCodoper() : QString()) == 0) {
-        const QStringList linhas = v.Linhas(QStringLiteral("DadosAdic"));
-        if (!linhas.isEmpty()) {
-            QString texto = linhas.join(QLatin1Char('\n'));
-            texto.replace(lembrado, novo);
-            v.DefinirLinhas(QStringLiteral("DadosAdic"), texto.split(QLatin1Char('\n')));
-        }
+        TMemoFatura dados(v, QStringLiteral("DadosAdic"));
+        if (!dados.Vazio())
+            dados.DefinirTexto(dados.Texto().replace(lembrado, novo));
     }
     m_.Entrada().DefinirTextoTributosAproximados(novo);
 }
