@@ -814,16 +814,19 @@ TEST_F(PreparacaoFatura, ClearingThePaymentFormsClearsTheTermToo)
 
 TEST_F(PreparacaoFatura, TheConstructionTabAsksForArtOrCeiServicesOnly)
 {
-    banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, CADESPINSS_CEI) VALUES ('01', "
-                                  "'123456789012') MATCHING (CODEMPRESA)"));
+    banco.executar(
+        QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, CADESPINSS_CEI) VALUES ('01', "
+                       "'123456789012') MATCHING (CODEMPRESA)"));
     prepara();
     motor->FUsaNFSe = true;
     operacao().SetTpoperacao(QStringLiteral("1"));
     banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
-    banco.executar(QStringLiteral("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODIGOATIVIDADE, CODMUNICIPIO, "
-                                  "CODIGOLISTASERVICO) VALUES ('000001', '0101', '3550308', '1.01')"));
-    banco.executar(QStringLiteral("INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO, "
-                                  "SOLICITA_ART_CEI) VALUES ('3550308', '0101', '1.01', 'N')"));
+    banco.executar(
+        QStringLiteral("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODIGOATIVIDADE, CODMUNICIPIO, "
+                       "CODIGOLISTASERVICO) VALUES ('000001', '0101', '3550308', '1.01')"));
+    banco.executar(
+        QStringLiteral("INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO, "
+                       "SOLICITA_ART_CEI) VALUES ('3550308', '0101', '1.01', 'N')"));
     prep().R2ConstrucaoCivil();
     EXPECT_FALSE(visivel("ConstCivil"));
     EXPECT_TRUE(texto("edtMatriculaCei").isEmpty());
@@ -839,8 +842,9 @@ TEST_F(PreparacaoFatura, AReversedInvoiceIsAlwaysIssuedAndExemptItemsOpenThePubl
 {
     prepara();
     operacao().SetImprimenf(QStringLiteral("N"));
-    banco.executar(QStringLiteral("INSERT INTO PEDIDOESTORNO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', "
-                                  "'00000001')"));
+    banco.executar(
+        QStringLiteral("INSERT INTO PEDIDOESTORNO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', "
+                       "'00000001')"));
     prep().R4EmitirNF();
     EXPECT_EQ(texto("CheckImprimir"), QStringLiteral("S"));
     EXPECT_FALSE(habilitado("CheckImprimir"));
@@ -857,8 +861,9 @@ TEST_F(PreparacaoFatura, TheActivationReadsTheExchangedGoodsAndThePreSaleCredits
 {
     prepara();
     parametro(QStringLiteral("UPDATE PARAFAT SET CONTROLESERIE = 'S', DESCFINANCNF = 'S'"));
-    banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, "
-                                  "NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', '000001', '000009', 'S1', 150)"));
+    banco.executar(
+        QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, "
+                       "NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', '000001', '000009', 'S1', 150)"));
     prep().FormActivate();
     EXPECT_DOUBLE_EQ(motor->ValorPermuta, 150);
     EXPECT_TRUE(habilitado("DescRec"));
@@ -866,11 +871,33 @@ TEST_F(PreparacaoFatura, TheActivationReadsTheExchangedGoodsAndThePreSaleCredits
     // An order imported from a pre-sale whose credits were used.
     entrada.pedidoC->SetTipopedidoimportado(QStringLiteral("55"));
     entrada.pedidoC->SetCodpedidoimportado(QStringLiteral("00000077"));
-    banco.executar(QStringLiteral("INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, "
-                                  "TIPOREGISTRO, TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO) "
-                                  "VALUES ('01', '55', '00000070', '00000001', 'D', '55', '00000077', '2026-12-18', 20)"));
+    banco.executar(
+        QStringLiteral("INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, "
+                       "TIPOREGISTRO, TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO) "
+                       "VALUES ('01', '55', '00000070', '00000001', 'D', '55', '00000077', '2026-12-18', 20)"));
     prep().FormActivate();
     EXPECT_FALSE(habilitado("DescRec"));
+}
+
+TEST_F(PreparacaoFatura, AnImportOrExportOrderWaitsForItsLoaders)
+{
+    prepara();
+    operacao().SetTpoperacao(QStringLiteral("A"));
+    entrada.tpOperacao = QStringLiteral("A");
+    entrada.campos.CFOPCabec = QStringLiteral("3102");
+    try {
+        prep().Create();
+        FAIL() << "an import was set up";
+    } catch (const EMovanta& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Rotina não implementada!"));
+    }
+    EXPECT_TRUE(habilitado("btOk"));
+
+    entrada.campos.CFOPCabec = QStringLiteral("5102");
+    entrada.tpOperacao = QStringLiteral("2");
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET OPERACAOEXPORTACAO = '2'"));
+    criaMotor();
+    EXPECT_THROW(prep().Create(), EMovanta);
 }
 
 }  // namespace
