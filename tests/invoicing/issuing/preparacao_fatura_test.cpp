@@ -900,4 +900,17 @@ TEST_F(PreparacaoFatura, AnImportOrExportOrderWaitsForItsLoaders)
     EXPECT_THROW(prep().Create(), EMovanta);
 }
 
+TEST_F(PreparacaoFatura, EachShowClearsTheSkipPrintingFlagAndHidesTheCashBookOnKWH)
+{
+    prepara();
+    motor->SemImpressao = true;
+    prep().FormShow();
+    EXPECT_FALSE(motor->SemImpressao);
+    EXPECT_TRUE(visivel("GerarLivroCaixa"));
+    ValoresLogin().CodigoSistema = QStringLiteral("KWH");
+    prep().FormShow();
+    for (const char* c : {"GerarLivroCaixa", "LbContaCxa", "ContaCxa", "MostraContaCxa"})
+        EXPECT_FALSE(visivel(c)) << c;
+}
+
 }  // namespace
