@@ -145,6 +145,10 @@ public:
     bool Marcado(const QString& Controle);
     TParametrosBO* Parametros() const;
 
+    // --- state: set-up ---
+    bool ImpressaoPedido = false;  // the form was set up as the order-print window
+    double ValorPermuta = 0;       // the used goods taken in exchange, for the receivables split
+
     // The logged branch, the movement date of the login.
     static QString Filial();
     static QDate DataMovimento();

@@ -102,14 +102,3 @@ bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
     m_.Preparacao().PAtualizaDescontoDocumento();
     return true;
 }
-
-void TPreparacaoFatura::PAtualizaDescontoDocumento()
-{
-    TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao;
-    if (!d)
-        return;
-    IVisaoFatura& v = m_.Visao();
-    d->SetDescontoVlr(m_.Numero(u"DescontoVlr"_s) + m_.Numero(u"edtVlrDescontoAtacado"_s));
-    d->SetDescontoPerc(m_.Numero(u"DescontoPerc"_s));
-    d->CarregarCargaTributaria(TMotorFatura::Filial(), m_.Conexao());
-}
