@@ -128,6 +128,11 @@ public:
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
 
+    // --- state: screen ---
+    // The last key pressed on the form (Enter 13, Esc 27 ...), 0 once it is
+    // released: the exits check their values only when left with Enter.
+    int UltimaTecla = 0;
+
     // A numeric field of the screen (0 when empty or not a number), a check
     // box ticked, the parameters on the form's connection.
     double Numero(const QString& Controle);
