@@ -9,6 +9,7 @@
 #include "invoicing/issuing/textos_fatura.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,6 +189,19 @@ QLineEdit* texto(QWidget* Dono, int Tamanho)
     return e;
 }
 
+// An edit that turns what is typed into capitals.
+QLineEdit* maiusculas(QLineEdit* Edit)
+{
+    QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString& Texto) {
+        if (Texto == Texto.toUpper())
+            return;
+        const int cursor = Edit->cursorPosition();
+        Edit->setText(Texto.toUpper());
+        Edit->setCursorPosition(cursor);
+    });
+    return Edit;
+}
+
 QComboBox* lista(QWidget* Dono)
 {
     auto* c = new QComboBox(Dono);
@@ -266,6 +281,12 @@ void TFFatura::montarTela()
     geral->addWidget(paginas, 1);
     geral->addWidget(montarFinal());
 
+    // The word wrap of the printed order's free descriptions, out of sight.
+    auto* descricao = new QPlainTextEdit(this);
+    descricao->setObjectName(QStringLiteral("MemoDescProposta"));
+    descricao->hide();
+    controles_.Registrar(descricao);
+
     // The tax messages of the items, kept out of sight.
     auto* mensagens = new QTableWidget(1, 2, this);
     mensagens->setObjectName(QStringLiteral("GridMensagemTrib"));
@@ -307,6 +328,10 @@ QWidget* TFFatura::montarCabecalho()
         l.rotulo(QStringLiteral("Séries NFS-e"));
         l.junta(lista(this), QStringLiteral("CbSerieNFse"), 80);
         l.botao(QStringLiteral("BtAltCliente"), QStringLiteral("&Dados Cliente"));
+        l.rotulo(QStringLiteral("Data Entrega")).junta(texto(this, 10), QStringLiteral("DataEntrega"), 85);
+        l.rotulo(QStringLiteral("Hora")).junta(texto(this, 5), QStringLiteral("HoraEntrega"), 50);
+        l.rotulo(QStringLiteral("Data Saída")).junta(texto(this, 10), QStringLiteral("DataSaida"), 85);
+        l.rotulo(QStringLiteral("Hora")).junta(texto(this, 5), QStringLiteral("HoraSaida"), 50);
         l.rotulo(QString(), QStringLiteral("lblCodPedido"));
         controles_.Controle(QStringLiteral("lblCodPedido"))->hide();
     }
@@ -339,8 +364,13 @@ QWidget* TFFatura::montarFaturamento()
         return std::pair{g, layout};
     };
 
+    // The freight type beside the discounts, charges and freight value.
+    auto* topo = new QHBoxLayout;
+    auto* valores = new QVBoxLayout;
+    topo->addLayout(valores);
+    v->addLayout(topo);
     {
-        TLinhaControles l(this, controles_, v);
+        TLinhaControles l(this, controles_, valores);
         l.rotulo(QStringLiteral("Desc. (%)"), QStringLiteral("Label5"));
         l.junta(numero(this, 2), QStringLiteral("DescontoPerc"), 60);
         l.rotulo(QStringLiteral("Desc. Valor"), QStringLiteral("Label13"));
@@ -348,25 +378,32 @@ QWidget* TFFatura::montarFaturamento()
         l.rotulo(QStringLiteral("Desconto Atacado"), QStringLiteral("lblDescontoAtacado"));
         l.junta(numero(this, 2), QStringLiteral("edtVlrDescontoAtacado"), 80)->setReadOnly(true);
         l.junta(numero(this, 2), QStringLiteral("edtRetIRRF"), 80);
-        l.rotulo(QStringLiteral("Outras Despesas:"), QStringLiteral("lbOutrasDesp"));
-        l.junta(numero(this, 2), QStringLiteral("OutrasDespesas"), 80);
-        l.rotulo(QStringLiteral("Seguro:"), QStringLiteral("lbSeguro"));
-        l.junta(numero(this, 2), QStringLiteral("Seguro"), 80);
         for (const char* n : {"lblDescontoAtacado", "edtVlrDescontoAtacado", "edtRetIRRF"})
             controles_.Controle(QString::fromLatin1(n))->hide();
     }
     {
-        TLinhaControles l(this, controles_, v);
-        auto* frete = l.junta(new TRadioGroup(QStringLiteral(" Frete da NF "),
-                                              {QStringLiteral("Por Conta do Remetente (CIF)"),
-                                               QStringLiteral("Por Conta do Destinatário (FOB)"),
-                                               QStringLiteral("Por Conta de Terceiros (Autônomo)"),
-                                               QStringLiteral("Transp. Próprio por Conta do Remetente"),
-                                               QStringLiteral("Transp. Próprio por Conta do Destinatário"),
-                                               QStringLiteral("Sem Frete")},
-                                              2, this),
-                              QStringLiteral("TipoFrete"));
+        auto* frete = new TRadioGroup(QStringLiteral(" Frete da NF "),
+                                      {QStringLiteral("Por Conta do Remetente (CIF)"),
+                                       QStringLiteral("Por Conta do Destinatário (FOB)"),
+                                       QStringLiteral("Por Conta de Terceiros (Autônomo)"),
+                                       QStringLiteral("Transp. Próprio por Conta do Remetente"),
+                                       QStringLiteral("Transp. Próprio por Conta do Destinatário"),
+                                       QStringLiteral("Sem Frete")},
+                                      1, this);
+        frete->setObjectName(QStringLiteral("TipoFrete"));
         frete->SetItemIndex(0);
+        controles_.Registrar(frete);
+        topo->insertWidget(0, frete);
+    }
+    {
+        TLinhaControles l(this, controles_, valores);
+        l.rotulo(QStringLiteral("Outras Despesas:"), QStringLiteral("lbOutrasDesp"));
+        l.junta(numero(this, 2), QStringLiteral("OutrasDespesas"), 80);
+        l.rotulo(QStringLiteral("Seguro:"), QStringLiteral("lbSeguro"));
+        l.junta(numero(this, 2), QStringLiteral("Seguro"), 80);
+    }
+    {
+        TLinhaControles l(this, controles_, valores);
         auto [valor, lv] = grupo(QStringLiteral("grbValorFrete"), QString());
         {
             TLinhaControles g(this, controles_, lv);
@@ -385,7 +422,7 @@ QWidget* TFFatura::montarFaturamento()
         l.junta(valor, QStringLiteral("grbValorFrete"));
     }
     {
-        TLinhaControles l(this, controles_, v);
+        TLinhaControles l(this, controles_, valores);
         l.rotulo(QStringLiteral("Imposto Import.:"), QStringLiteral("LbImpostoImport"));
         l.junta(numero(this, 2), QStringLiteral("ImpostoImport"), 80);
         l.rotulo(QStringLiteral("IPI Import (%):"), QStringLiteral("LbIpiImport"));
@@ -395,6 +432,13 @@ QWidget* TFFatura::montarFaturamento()
         l.rotulo(QStringLiteral("Icms dispensado"), QStringLiteral("lblIcmReduzido"));
         l.junta(numero(this, 2), QStringLiteral("edVlrIcmsRed"), 80)->setReadOnly(true);
     }
+
+    auto* colunas = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+    colunas->addLayout(esquerda);
+    colunas->addLayout(direita);
+    v->addLayout(colunas);
 
     // The tax values the clerk may type for the documents that allow it.
     auto [impostos, li] = grupo(QStringLiteral("gbImpostos"), QStringLiteral(" Impostos "));
@@ -440,10 +484,11 @@ QWidget* TFFatura::montarFaturamento()
         l.botao(QStringLiteral("btnInfoIcmsDesonerado"), QStringLiteral("?"), 24);
         li->addWidget(desonerado);
     }
-    v->addWidget(impostos);
+    esquerda->addWidget(impostos);
+    esquerda->addStretch();
 
     {
-        TLinhaControles l(this, controles_, v);
+        TLinhaControles l(this, controles_, direita);
         auto [receber, lr] = grupo(QStringLiteral("ContasRec"), QStringLiteral("Contas a Receber"));
         {
             TLinhaControles g(this, controles_, lr);
@@ -455,15 +500,18 @@ QWidget* TFFatura::montarFaturamento()
         l.junta(receber, QStringLiteral("ContasRec"));
     }
     {
-        TLinhaControles l(this, controles_, v);
+        TLinhaControles l(this, controles_, direita);
         l.rotulo(QStringLiteral("Conta Caixa"), QStringLiteral("LbContaCxa")).junta(texto(this, 7), QStringLiteral("ContaCxa"), 70);
         l.junta(lista(this), QStringLiteral("MostraContaCxa"), 220);
         l.caixa(QStringLiteral("GerarLivroCaixa"), QStringLiteral("Gerar Livro Caixa"));
-        l.rotulo(QStringLiteral("Obs. Livro Fiscal"), QStringLiteral("LbObsLivroFiscal"))
-            .junta(texto(this, 0), QStringLiteral("ObsLivroFiscal"), 250);
     }
     {
-        TLinhaControles l(this, controles_, v);
+        TLinhaControles l(this, controles_, direita);
+        l.rotulo(QStringLiteral("Obs. Livro Fiscal"), QStringLiteral("LbObsLivroFiscal"))
+            .junta(texto(this, 0), QStringLiteral("ObsLivroFiscal"), 300);
+    }
+    {
+        TLinhaControles l(this, controles_, direita);
         auto [complemento, lc] = grupo(QStringLiteral("gbxNotaComplemento"), QStringLiteral("Nota Complementar/Devolução"));
         {
             TLinhaControles g(this, controles_, lc);
@@ -472,6 +520,9 @@ QWidget* TFFatura::montarFaturamento()
                 .junta(texto(this, 9), QStringLiteral("NotaComplemento"), 90);
             g.rotulo(QStringLiteral("Série NF Orig."), QStringLiteral("lblSerieNFOrig"))
                 .junta(texto(this, 3), QStringLiteral("edSerieNfOrigem"), 40);
+        }
+        {
+            TLinhaControles g(this, controles_, lc);
             g.rotulo(QStringLiteral("Saldo Credor"), QStringLiteral("lblSaldoCredor"));
             auto* saldo = g.junta(lista(this), QStringLiteral("cmbSaldoCredor"), 260);
             saldo->addItems({QStringLiteral("Sem saldo credor"),
@@ -480,11 +531,13 @@ QWidget* TFFatura::montarFaturamento()
                                             "\"Saldo Credor\", \"Estorno de Crédito\" )"),
                              QStringLiteral("Valor igual/superior ao estorno de crédito")});
             saldo->setCurrentIndex(-1);
+            saldo->view()->setMinimumWidth(490);
             for (const char* n : {"lblSaldoCredor", "cmbSaldoCredor"})
                 controles_.Controle(QString::fromLatin1(n))->hide();
         }
         l.junta(complemento, QStringLiteral("gbxNotaComplemento"));
     }
+    direita->addStretch();
     {
         TLinhaControles l(this, controles_, v);
         l.botao(QStringLiteral("btItensImportacao"), QStringLiteral("D&ados D. I."));
@@ -521,6 +574,8 @@ QWidget* TFFatura::montarFaturamento()
         controles_.Controle(QStringLiteral("btnFormaPagamento"))->setEnabled(false);
         controles_.Controle(QStringLiteral("sbInformacaoPrazo"))->hide();
     }
+    auto* rodape = new QHBoxLayout;
+    v->addLayout(rodape);
     {
         auto [resumo, lr] = grupo(QStringLiteral("GroupBoxResumo"), QStringLiteral("Resumo Formas de Pagamento"));
         auto* grade = new QGridLayout;
@@ -541,14 +596,7 @@ QWidget* TFFatura::montarFaturamento()
         controles_.Registrar(credito);
         lr->addWidget(credito);
         resumo->setEnabled(false);
-        v->addWidget(resumo);
-    }
-    {
-        TLinhaControles l(this, controles_, v);
-        l.rotulo(QStringLiteral("Data Entrega")).junta(texto(this, 10), QStringLiteral("DataEntrega"), 85);
-        l.rotulo(QStringLiteral("Hora")).junta(texto(this, 5), QStringLiteral("HoraEntrega"), 50);
-        l.rotulo(QStringLiteral("Data Saída")).junta(texto(this, 10), QStringLiteral("DataSaida"), 85);
-        l.rotulo(QStringLiteral("Hora")).junta(texto(this, 5), QStringLiteral("HoraSaida"), 50);
+        rodape->addWidget(resumo, 1);
     }
     v->addStretch();
     return pagina;
@@ -564,16 +612,16 @@ QWidget* TFFatura::montarTransportadora()
         l.rotulo(QStringLiteral("Transportadora"));
         l.junta(texto(this, 4), QStringLiteral("CodTranspt"), 50)->setEnabled(false);
         l.junta(lista(this), QStringLiteral("MostraTransportadora"), 260)->setEnabled(false);
-        auto* uf = l.junta(texto(this, 2), QStringLiteral("UFTransp"), 35);
+        auto* uf = l.junta(maiusculas(texto(this, 2)), QStringLiteral("UFTransp"), 35);
         uf->setEnabled(false);
         uf->setFocusPolicy(Qt::NoFocus);
     }
     {
         TLinhaControles l(this, controles_, v);
         l.rotulo(QStringLiteral("Placa do Veículo"));
-        l.junta(texto(this, 7), QStringLiteral("Placa"), 80)->setEnabled(false);
+        l.junta(maiusculas(texto(this, 7)), QStringLiteral("Placa"), 80)->setEnabled(false);
         l.rotulo(QStringLiteral("UF do veículo"));
-        l.junta(texto(this, 2), QStringLiteral("UFVeiculo"), 35)->setEnabled(false);
+        l.junta(maiusculas(texto(this, 2)), QStringLiteral("UFVeiculo"), 35)->setEnabled(false);
         l.rotulo(QStringLiteral("RNTRC"));
         l.junta(texto(this, 17), QStringLiteral("MERntRc"), 130);
         controles_.DefinirDica(QStringLiteral("MERntRc"), QStringLiteral("Registro nacional de transportador de carga"));
@@ -621,11 +669,12 @@ QWidget* TFFatura::montarComentarios()
     auto* configurar = new QAction(QStringLiteral("Configurar"), this);
     configurar->setObjectName(QStringLiteral("Configurar1"));
     controles_.Registrar(configurar);
-    auto memo = [&](const QString& Nome, const QString& Legenda, bool Popup) {
+    auto memo = [&](const QString& Nome, const QString& Legenda, int Altura, bool Popup) {
         la->addWidget(new QLabel(Legenda, this));
         auto* m = new QPlainTextEdit(this);
         m->setObjectName(Nome);
         m->setTabChangesFocus(true);  // <Tab> leaves the memo, Enter breaks the line
+        m->setFixedHeight(Altura);
         if (Popup) {
             m->setContextMenuPolicy(Qt::ActionsContextMenu);
             m->addAction(configurar);
@@ -634,12 +683,12 @@ QWidget* TFFatura::montarComentarios()
         la->addWidget(m);
         return m;
     };
-    memo(QStringLiteral("Observacao"), QStringLiteral("Observação <Tab> p/ sair"), true);
-    QPlainTextEdit* dados = memo(QStringLiteral("DadosAdic"), QStringLiteral("Dados Adicionais <Tab> p/ sair"), true);
+    memo(QStringLiteral("Observacao"), QStringLiteral("Observação <Tab> p/ sair"), 80, true);
+    QPlainTextEdit* dados = memo(QStringLiteral("DadosAdic"), QStringLiteral("Dados Adicionais <Tab> p/ sair"), 170, true);
     QFont fixa(QStringLiteral("Courier New"));
     fixa.setStyleHint(QFont::Monospace);
     dados->setFont(fixa);
-    memo(QStringLiteral("Anotacoes"), QStringLiteral("Anotações"), false);
+    memo(QStringLiteral("Anotacoes"), QStringLiteral("Anotações"), 60, false);
     abas->addTab(anotacoes, QStringLiteral("Comentários"));
 
     // The taxpayer's observation of the invoice: a field and its text.
@@ -694,8 +743,8 @@ QWidget* TFFatura::montarConstrucaoCivil()
     pagina->setObjectName(QStringLiteral("ConstCivil"));
     auto* v = new QVBoxLayout(pagina);
     TLinhaControles l(this, controles_, v);
-    l.rotulo(QStringLiteral("Código da obra (CEI)")).junta(texto(this, 15), QStringLiteral("edtMatriculaCei"), 140);
-    l.rotulo(QStringLiteral("Número da ART")).junta(texto(this, 15), QStringLiteral("edtNumeroArt"), 140);
+    l.rotulo(QStringLiteral("Código da obra (CEI)")).junta(maiusculas(texto(this, 15)), QStringLiteral("edtMatriculaCei"), 140);
+    l.rotulo(QStringLiteral("Número da ART")).junta(maiusculas(texto(this, 15)), QStringLiteral("edtNumeroArt"), 140);
     controles_.DefinirDica(QStringLiteral("edtNumeroArt"),
                            QStringLiteral("Informe o código ART desconsiderando os zeros após o ano."));
     v->addStretch();
@@ -717,6 +766,12 @@ QWidget* TFFatura::montarFinal()
 
 void TFFatura::ligarEventos()
 {
+    // A currency picked with the mouse moves on to the next field.
+    connect(static_cast<QComboBox*>(controles_.Controle(QStringLiteral("MostraMoeda"))), &QComboBox::activated, this,
+            [this] {
+                if (motor_->UltimaTecla != VK_RETURN && motor_->UltimaTecla != VK_ESCAPE)
+                    FocaProximo(true);
+            });
     for (const TLigacao& l : kLigacoes) {
         const QString nome = QString::fromLatin1(l.Controle);
         if (nome == kForm || (l.Evento != TEvento::Clique && l.Evento != TEvento::Mudanca))
@@ -778,6 +833,8 @@ bool TFFatura::protegido(const std::function<void()>& Acao)
 
 void TFFatura::focoMudou(QWidget* Antes, QWidget* Depois)
 {
+    if (!motor_)
+        return;
     const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
     const QString entrou = Depois && isAncestorOf(Depois) ? controles_.NomeDe(Depois, this) : QString();
     if (saiu == entrou)

@@ -75,6 +75,9 @@ TEST_F(TelaFatura, OpensWithEveryControl)
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Emissão Nota Fiscal"));
     EXPECT_EQ(&tela->Motor().Entrada(), &entrada);
     EXPECT_EQ(tela->Motor().Conexao(), cn.get());
+    // it fits a 1366×768 desktop's main window
+    EXPECT_LE(tela->sizeHint().width(), 1366);
+    EXPECT_LE(tela->sizeHint().height(), 700);
 
     const char* nomes[] = {
         "BtAltCliente", "BtCancelar", "CBxBanco", "CbxCarteira", "CheckImprimir", "GridMensagemTrib", "Label12",
@@ -100,7 +103,7 @@ TEST_F(TelaFatura, OpensWithEveryControl)
         "NumeracaoVolume", "NumeroLacre", "PesoLiq", "PesoBruto", "DataEntrega", "HoraEntrega", "DataSaida",
         "HoraSaida", "Observacao", "DadosAdic", "Anotacoes", "ContasRec", "DescRec", "ContaCxa", "MostraContaCxa",
         "GerarLivroCaixa", "ObsLivroFiscal", "NotaComplemento", "labNFOrig", "labNFOrigCompl", "MostraEstado",
-        "LocalEmbarque", "LocalDespacho", "Fatur", "Transpt", "Embarque", "ConstCivil", "CamposLivres",
+        "LocalEmbarque", "LocalDespacho", "MemoDescProposta", "Fatur", "Transpt", "Embarque", "ConstCivil", "CamposLivres",
     };
     for (const char* n : nomes) {
         const QString nome = QString::fromLatin1(n);
