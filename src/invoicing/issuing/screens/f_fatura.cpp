@@ -268,15 +268,27 @@ void TFFatura::montarTela()
     auto* paginas = new QTabWidget(this);
     paginas->setObjectName(QStringLiteral("PageControl1"));
     controles_.Registrar(paginas);
-    const std::pair<const char*, QWidget* (TFFatura::*)()> abas[] = {
-        {"Faturamento", &TFFatura::montarFaturamento},       {"Transportadora", &TFFatura::montarTransportadora},
-        {"Comentários", &TFFatura::montarComentarios},       {"Campos Livres", &TFFatura::montarCamposLivres},
-        {"Embarque", &TFFatura::montarEmbarque},             {"Construção Civil", &TFFatura::montarConstrucaoCivil},
+    const struct {
+        const char* nome;
+        const char* legenda;
+        void (TFFatura::*montar)(QVBoxLayout*);
+    } abas[] = {
+        {"Fatur", "Faturamento", &TFFatura::montarFaturamento},
+        {"Transpt", "Transportadora", &TFFatura::montarTransportadora},
+        {"Comentarios", "Comentários", &TFFatura::montarComentarios},
+        {"CamposLivres", "Campos Livres", &TFFatura::montarCamposLivres},
+        {"Embarque", "Embarque", &TFFatura::montarEmbarque},
+        {"ConstCivil", "Construção Civil", &TFFatura::montarConstrucaoCivil},
     };
-    for (const auto& [legenda, montar] : abas) {
-        QWidget* pagina = (this->*montar)();
+    for (const auto& aba : abas) {
+        auto* pagina = new QWidget(this);
+        pagina->setObjectName(QString::fromLatin1(aba.nome));
+        auto* linhas = new QVBoxLayout(pagina);
+        linhas->setSpacing(3);
+        (this->*aba.montar)(linhas);
+        linhas->addStretch();
         controles_.Registrar(pagina);
-        paginas->addTab(pagina, QString::fromUtf8(legenda));
+        paginas->addTab(pagina, QString::fromUtf8(aba.legenda));
     }
     geral->addWidget(paginas, 1);
     geral->addWidget(montarFinal());
@@ -349,12 +361,8 @@ QWidget* TFFatura::montarCabecalho()
     return cabecalho;
 }
 
-QWidget* TFFatura::montarFaturamento()
+void TFFatura::montarFaturamento(QVBoxLayout* v)
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(QStringLiteral("Fatur"));
-    auto* v = new QVBoxLayout(pagina);
-    v->setSpacing(3);
     auto grupo = [this](const QString& Nome, const QString& Titulo) {
         auto* g = new QGroupBox(Titulo, this);
         g->setObjectName(Nome);
@@ -598,15 +606,10 @@ QWidget* TFFatura::montarFaturamento()
         resumo->setEnabled(false);
         rodape->addWidget(resumo, 1);
     }
-    v->addStretch();
-    return pagina;
 }
 
-QWidget* TFFatura::montarTransportadora()
+void TFFatura::montarTransportadora(QVBoxLayout* v)
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(QStringLiteral("Transpt"));
-    auto* v = new QVBoxLayout(pagina);
     {
         TLinhaControles l(this, controles_, v);
         l.rotulo(QStringLiteral("Transportadora"));
@@ -648,15 +651,10 @@ QWidget* TFFatura::montarTransportadora()
         l.rotulo(QStringLiteral("Peso Líquido")).junta(numero(this, 3), QStringLiteral("PesoLiq"), 90)->setMaxLength(9);
     }
     v->addWidget(volumes);
-    v->addStretch();
-    return pagina;
 }
 
-QWidget* TFFatura::montarComentarios()
+void TFFatura::montarComentarios(QVBoxLayout* v)
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(QStringLiteral("Comentarios"));
-    auto* v = new QVBoxLayout(pagina);
     auto* abas = new QTabWidget(this);
     abas->setObjectName(QStringLiteral("PageComentarios"));
     controles_.Registrar(abas);
@@ -703,14 +701,10 @@ QWidget* TFFatura::montarComentarios()
     lc->addStretch();
     abas->addTab(contribuinte, QStringLiteral("Obs. Contribuinte"));
     v->addWidget(abas);
-    return pagina;
 }
 
-QWidget* TFFatura::montarCamposLivres()
+void TFFatura::montarCamposLivres(QVBoxLayout* v)
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(QStringLiteral("CamposLivres"));
-    auto* v = new QVBoxLayout(pagina);
     // Fields 1 to 4 take texts, 5 to 8 numbers, 9 a date.
     for (int n = 1; n <= 9; ++n) {
         TLinhaControles l(this, controles_, v);
@@ -720,35 +714,23 @@ QWidget* TFFatura::montarCamposLivres()
         QLineEdit* campo = n <= 4 ? texto(this, 60) : n <= 8 ? static_cast<QLineEdit*>(numero(this, 2)) : texto(this, 10);
         l.junta(campo, QStringLiteral("ECampoLivre%1").arg(n), n <= 4 ? 300 : 100);
     }
-    v->addStretch();
-    return pagina;
 }
 
-QWidget* TFFatura::montarEmbarque()
+void TFFatura::montarEmbarque(QVBoxLayout* v)
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(QStringLiteral("Embarque"));
-    auto* v = new QVBoxLayout(pagina);
     TLinhaControles l(this, controles_, v);
     l.rotulo(QStringLiteral("UF de Embarque")).junta(lista(this), QStringLiteral("MostraEstado"), 70);
     l.rotulo(QStringLiteral("Local de Embarque")).junta(texto(this, 60), QStringLiteral("LocalEmbarque"), 250);
     l.rotulo(QStringLiteral("Local de Despacho")).junta(texto(this, 60), QStringLiteral("LocalDespacho"), 250);
-    v->addStretch();
-    return pagina;
 }
 
-QWidget* TFFatura::montarConstrucaoCivil()
+void TFFatura::montarConstrucaoCivil(QVBoxLayout* v)
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(QStringLiteral("ConstCivil"));
-    auto* v = new QVBoxLayout(pagina);
     TLinhaControles l(this, controles_, v);
     l.rotulo(QStringLiteral("Código da obra (CEI)")).junta(maiusculas(texto(this, 15)), QStringLiteral("edtMatriculaCei"), 140);
     l.rotulo(QStringLiteral("Número da ART")).junta(maiusculas(texto(this, 15)), QStringLiteral("edtNumeroArt"), 140);
     controles_.DefinirDica(QStringLiteral("edtNumeroArt"),
                            QStringLiteral("Informe o código ART desconsiderando os zeros após o ano."));
-    v->addStretch();
-    return pagina;
 }
 
 QWidget* TFFatura::montarFinal()

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QVBoxLayout;
 class TMotorFatura;
 
 // "Emissão Nota Fiscal": the invoice issuing form. It holds the widgets,
@@ -111,12 +112,12 @@ protected:
 private:
     void montarTela();
     QWidget* montarCabecalho();
-    QWidget* montarFaturamento();
-    QWidget* montarTransportadora();
-    QWidget* montarComentarios();
-    QWidget* montarCamposLivres();
-    QWidget* montarEmbarque();
-    QWidget* montarConstrucaoCivil();
+    void montarFaturamento(QVBoxLayout* Pagina);
+    void montarTransportadora(QVBoxLayout* Pagina);
+    void montarComentarios(QVBoxLayout* Pagina);
+    void montarCamposLivres(QVBoxLayout* Pagina);
+    void montarEmbarque(QVBoxLayout* Pagina);
+    void montarConstrucaoCivil(QVBoxLayout* Pagina);
     QWidget* montarFinal();
     void ligarEventos();
     void focoMudou(QWidget* Antes, QWidget* Depois);

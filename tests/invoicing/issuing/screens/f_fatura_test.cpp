@@ -294,9 +294,9 @@ TEST_F(TelaFatura, TheCloseIsRefusedWhileBilling)
     EXPECT_TRUE(telaFechada(tela));
 }
 
-// Enter moves to the next field but breaks the line in the memos, and the
-// exit of a field sees the key that left it.
-TEST_F(TelaFatura, EnterMovesOnExceptInTheMemos)
+// Enter moves to the next field but breaks the line in the memos; Up goes
+// back a field but changes the choice of the bank box.
+TEST_F(TelaFatura, EnterAndUpMoveBetweenFieldsExceptInMemosAndChoices)
 {
     abrir();
     mostrarAtiva(*tela);
@@ -304,6 +304,15 @@ TEST_F(TelaFatura, EnterMovesOnExceptInTheMemos)
     QTest::keyClick(w("DescontoPerc"), Qt::Key_Return);
     EXPECT_EQ(tela->Focado(), QStringLiteral("DescontoVlr"));
     EXPECT_EQ(tela->Motor().UltimaTecla, 0);  // released
+    QTest::keyClick(w("DescontoVlr"), Qt::Key_Up);
+    EXPECT_EQ(tela->Focado(), QStringLiteral("DescontoPerc"));
+
+    tela->DefinirItens(QStringLiteral("CBxBanco"), {QStringLiteral("001-BANCO"), QStringLiteral("104-CAIXA")});
+    tela->DefinirIndice(QStringLiteral("CBxBanco"), 1);
+    w("CBxBanco")->setFocus();
+    QTest::keyClick(w("CBxBanco"), Qt::Key_Up);
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CBxBanco"));
+    EXPECT_EQ(tela->Indice(QStringLiteral("CBxBanco")), 0);
 
     w<QTabWidget>("PageControl1")->setCurrentWidget(w("Comentarios"));
     w("DadosAdic")->setFocus();
