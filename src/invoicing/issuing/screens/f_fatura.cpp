@@ -41,6 +41,19 @@ using TEvento = TFFatura::TEvento;
 // to null to drop the key), unused by the others.
 using TAcao = void (*)(TMotorFatura& M, QChar& Tecla);
 
+// The handler Handler of the engine's room Sala, with no arguments or with
+// the typed character.
+template <auto Sala, auto Handler>
+void chama(TMotorFatura& M, QChar&)
+{
+    ((M.*Sala)().*Handler)();
+}
+template <auto Sala, auto Handler>
+void comTecla(TMotorFatura& M, QChar& Tecla)
+{
+    ((M.*Sala)().*Handler)(Tecla);
+}
+
 struct TLigacao {
     const char* Controle;  // the control's name; "FFatura" for the form
     TEvento Evento;
@@ -52,97 +65,111 @@ struct TLigacao {
 // to be wired as its rooms provide them.
 const TLigacao kLigacoes[] = {
     // --- texts
-    {"DadosAdic", TEvento::Saida, [](TMotorFatura& M, QChar&) { M.Textos().DadosAdicExit(); }},
-    {"Configurar1", TEvento::Clique, [](TMotorFatura& M, QChar&) { M.Textos().Configurar1Click(); }},
+    {"DadosAdic", TEvento::Saida, chama<&TMotorFatura::Textos, &TTextosFatura::DadosAdicExit>},
+    {"Configurar1", TEvento::Clique, chama<&TMotorFatura::Textos, &TTextosFatura::Configurar1Click>},
 
-    // --- the form: set-up, show, activation, close, Esc
-    // {"FFatura", Criacao, Preparacao().FormCreate},           // the set-up of the open order
-    // {"FFatura", Exibicao, Preparacao().FormShow},
-    // {"FFatura", Ativacao, Preparacao().FormActivate},
-    // {"FFatura", Fechamento, Preparacao().FormClose},         // discounts back, entry form to its header
-    // {"FFatura", Tecla, Preparacao().FormKeyDown},            // Esc with btOk enabled: "Não Faturado"
-    // {"BtCancelar", Clique, Preparacao().BtCancelarClick},
-    // {"CheckImprimir", Clique, Preparacao().CheckImprimirClick},
-    // {"Marcadopordefault1", Clique, Impressao().Marcadopordefault1Click},
-    // {"DesmarcadoporDefault1", Clique, Impressao().DesmarcadoporDefault1Click},
-
-    // --- checks and numbering
-    // {"btOk", Clique, Execucao().btOkClick},
-    // {"NumNotaFiscal", Saida, Checagens().NumNotaFiscalExit},
-    // {"CodDocto", Saida, Checagens().NumNotaFiscalExit},
-    // {"DataEntrega", Saida, Checagens().DataEntregaExit},
-    // {"DataSaida", Saida, Checagens().DataSaidaExit},
-    // {"HoraSaida", Saida, Checagens().HoraSaidaExit},
-    // {"HoraEntrega", Saida, Checagens().HoraEntregaExit},
-    // {"ECampoLivre9", Saida, Checagens().ECampoLivre9Exit},
-    // {"ECampoLivre5" .. "ECampoLivre8", Tecla, Checagens().ECampoLivre5KeyPress},
-    // {"rgTipoNota", Clique, Numeracao().rgTipoNotaClick},
-    // {"CbSerieNFse", Mudanca, Numeracao().CbSerieNFseChange},
-
-    // --- totals
-    // {"DescontoPerc", Saida, Totais().DescontoPercExit},      // also TipoFrete, ValorIpi, VlrNota,
-    //                                                          // VlrIcmsDeson, IPIImport, ImpostoImport,
-    //                                                          // edtVlrDescontoAtacado, DescontoVlr
-    // {"DescontoPerc", Mudanca, Totais().DescontoPercChange},
-    // {"DescontoVlr", Mudanca, Totais().DescontoVlrChange},
-    // {"OutrasDespesas", Mudanca, Totais().OutrasDespesasChange},
-    // {"Seguro", Mudanca, Totais().SeguroChange},
-    // {"ImpostoImport", Mudanca, Totais().ImpostoImportChange},
-    // {"Frete", Mudanca, Totais().FreteChange},
-    // {"OutrasDespesas", Saida, Totais().OutrasDespesasExit},
-    // {"Seguro", Saida, Totais().SeguroExit},
-    // {"Frete", Saida, Totais().FreteExit},
-    // {"TipoFrete", Clique, Totais().TipoFreteClick},
-    // {"ValorIpi", Mudanca, Totais().ValorIpiChange},          // also IcmsSubsTrib
-    // {"BaseIpi", Saida, Totais().BaseIpiExit},
-    // {"ValorNotaFiscal", Mudanca, Totais().ValorNotaFiscalChange},  // also Retencoes
-    // {"VlrNota", Tecla, Totais().VlrNotaKeyPress},           // also edtValorFCP, edtAliqFCP
-    // {"btnInformacaoFrete", Clique, Totais().btnInformacaoFreteClick},
-    // {"btnAjuda", Clique, Totais().btnAjudaClick},
-    // {"btPrevImpostos", Clique, Totais().btPrevImpostosClick},
-    // {"btnPrevisaoImpostos", Clique, Totais().btnPrevisaoImpostosClick},
-
-    // --- taxes and retentions
-    // {"ValorIcm", Mudanca, Impostos().ValorIcmChange},        // also BaseIcm, BaseCalcSubsTrib, BaseIpi,
-    //                                                          // edtPercMVA
-    // {"ValorIcm", Saida, Impostos().ValorIcmExit},
-    // {"edtPercMVA", Saida, Impostos().edtPercMVAExit},
-    // {"edtPercMVA", Tecla, Impostos().edtPercMVAKeyPress},
-    // {"edtValorFCP", Saida, Impostos().edtValorFCPExit},
-    // {"edtAliqFCP", Saida, Impostos().edtAliqFCPExit},
-    // {"edtAliqIcms", Saida, Impostos().edtAliqIcmsExit},
-    // {"btnInfoIcmsDesonerado", Clique, Impostos().btnInfoIcmsDesoneradoClick},
-    // {"edINSS", Saida, Impostos().edINSSExit},
-    // {"btnRetencoes", Clique, Impostos().btnRetencoesClick},
-    // {"btnInfRetImpostos", Clique, Impostos().btnInfRetImpostosClick},
-    // {"btnDeducaoBaseISS", Clique, Impostos().btnDeducaoBaseISSClick},
-    // {"edtNumeroArt", Tecla, Impostos().edtNumeroArtKeyPress},  // also edtMatriculaCei
-
-    // --- transport, import and export, complements
-    // {"CodTranspt", Mudanca, Transporte().CodTransptChange},
-    // {"CodTranspt", Saida, Transporte().CodTransptExit},
-    // {"MostraTransportadora", Saida, Transporte().MostraTransportadoraExit},
-    // {"MostraTransportadora", Mudanca, Transporte().DsTranspDataChange},
-    // {"Placa", Mudanca, Transporte().PlacaChange},
-    // {"Placa", Saida, Transporte().PlacaExit},
-    // {"UFVeiculo", Saida, Transporte().UFVeiculoExit},
-    // {"QtdVolumes", Tecla, Transporte().QtdVolumesKeyPress},
-    // {"btnCalculaVolume", Clique, Transporte().btnCalculaVolumeClick},
-    // {"TipoFreteAutonomo", Tecla, Transporte().TipoFreteAutonomoKeyPress},
-    // {"btItensImportacao", Clique, Transporte().btItensImportacaoClick},
-    // {"btItensExportacao", Clique, Transporte().btItensExportacaoClick},
-    // {"cbBasePisCofinsIgualDI", Clique, Transporte().cbBasePisCofinsIgualDIClick},
-    // {"cmbSaldoCredor", Clique, Transporte().cmbSaldoCredorClick},
-    // {"cmbSaldoCredor", Entrada, Transporte().cmbSaldoCredorEnter},
-    // {"cmbSaldoCredor", Saida, Transporte().cmbSaldoCredorExit},
-    // {"NotaComplemento", Mudanca, Transporte().NotaComplementoChange},  // also edSerieNfOrigem
-    // {"NotaComplemento", Saida, Transporte().NotaComplementoExit},
-    // {"edSerieNfOrigem", Saida, Transporte().edSerieNfOrigemExit},
-
-    // --- payments and customer
-    // {"btnFormaPagamento", Clique, Financeiro().btnFormaPagamentoClick},
-    // {"sbInformacaoPrazo", Clique, Financeiro().sbInformacaoPrazoClick},
-    // {"BtAltCliente", Clique, Financeiro().BtAltClienteClick},
+    // --- not offered by the engine yet ---
+    // the form: set-up, show, activation, close; Esc with btOk enabled (the entry form's "Não Faturado")
+    // {"FFatura", TEvento::Criacao, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::FormCreate>},
+    // {"FFatura", TEvento::Exibicao, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::FormShow>},
+    // {"FFatura", TEvento::Ativacao, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::FormActivate>},
+    // {"FFatura", TEvento::Fechamento, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::FormClose>},
+    // {"FFatura", TEvento::Tecla, comTecla<&TMotorFatura::Preparacao, &TPreparacaoFatura::FormKeyDown>},
+    // {"BtCancelar", TEvento::Clique, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::BtCancelarClick>},
+    // {"CheckImprimir", TEvento::Clique, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::CheckImprimirClick>},
+    // checks, numbering and the run
+    // {"btOk", TEvento::Clique, chama<&TMotorFatura::Execucao, &TExecucaoFatura::btOkClick>},
+    // {"NumNotaFiscal", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::NumNotaFiscalExit>},
+    // {"CodDocto", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::NumNotaFiscalExit>},
+    // {"DataEntrega", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::DataEntregaExit>},
+    // {"DataSaida", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::DataSaidaExit>},
+    // {"HoraSaida", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::HoraSaidaExit>},
+    // {"HoraEntrega", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::HoraEntregaExit>},
+    // {"ECampoLivre9", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre9Exit>},
+    // {"ECampoLivre5", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
+    // {"ECampoLivre6", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
+    // {"ECampoLivre7", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
+    // {"ECampoLivre8", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
+    // {"rgTipoNota", TEvento::Clique, chama<&TMotorFatura::Numeracao, &TNumeracaoFatura::rgTipoNotaClick>},
+    // {"CbSerieNFse", TEvento::Mudanca, chama<&TMotorFatura::Numeracao, &TNumeracaoFatura::CbSerieNFseChange>},
+    // totals
+    // {"DescontoPerc", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"DescontoVlr", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"TipoFrete", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"ValorIpi", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"VlrNota", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"VlrIcmsDeson", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"IPIImport", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"ImpostoImport", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"edtVlrDescontoAtacado", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercExit>},
+    // {"DescontoPerc", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoPercChange>},
+    // {"DescontoVlr", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::DescontoVlrChange>},
+    // {"OutrasDespesas", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::OutrasDespesasChange>},
+    // {"Seguro", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::SeguroChange>},
+    // {"ImpostoImport", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::ImpostoImportChange>},
+    // {"Frete", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::FreteChange>},
+    // {"OutrasDespesas", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::OutrasDespesasExit>},
+    // {"Seguro", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::SeguroExit>},
+    // {"Frete", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::FreteExit>},
+    // {"TipoFrete", TEvento::Clique, chama<&TMotorFatura::Totais, &TTotaisFatura::TipoFreteClick>},
+    // {"ValorIpi", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::ValorIpiChange>},
+    // {"IcmsSubsTrib", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::ValorIpiChange>},
+    // {"BaseIpi", TEvento::Saida, chama<&TMotorFatura::Totais, &TTotaisFatura::BaseIpiExit>},
+    // {"ValorNotaFiscal", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::ValorNotaFiscalChange>},
+    // {"Retencoes", TEvento::Mudanca, chama<&TMotorFatura::Totais, &TTotaisFatura::ValorNotaFiscalChange>},
+    // {"VlrNota", TEvento::Tecla, comTecla<&TMotorFatura::Totais, &TTotaisFatura::VlrNotaKeyPress>},
+    // {"edtValorFCP", TEvento::Tecla, comTecla<&TMotorFatura::Totais, &TTotaisFatura::VlrNotaKeyPress>},
+    // {"edtAliqFCP", TEvento::Tecla, comTecla<&TMotorFatura::Totais, &TTotaisFatura::VlrNotaKeyPress>},
+    // {"btnInformacaoFrete", TEvento::Clique, chama<&TMotorFatura::Totais, &TTotaisFatura::btnInformacaoFreteClick>},
+    // {"btnAjuda", TEvento::Clique, chama<&TMotorFatura::Totais, &TTotaisFatura::btnAjudaClick>},
+    // {"btPrevImpostos", TEvento::Clique, chama<&TMotorFatura::Totais, &TTotaisFatura::btPrevImpostosClick>},
+    // {"btnPrevisaoImpostos", TEvento::Clique, chama<&TMotorFatura::Totais, &TTotaisFatura::btnPrevisaoImpostosClick>},
+    // taxes and retentions
+    // {"ValorIcm", TEvento::Mudanca, chama<&TMotorFatura::Impostos, &TImpostosFatura::ValorIcmChange>},
+    // {"BaseIcm", TEvento::Mudanca, chama<&TMotorFatura::Impostos, &TImpostosFatura::ValorIcmChange>},
+    // {"BaseCalcSubsTrib", TEvento::Mudanca, chama<&TMotorFatura::Impostos, &TImpostosFatura::ValorIcmChange>},
+    // {"BaseIpi", TEvento::Mudanca, chama<&TMotorFatura::Impostos, &TImpostosFatura::ValorIcmChange>},
+    // {"edtPercMVA", TEvento::Mudanca, chama<&TMotorFatura::Impostos, &TImpostosFatura::ValorIcmChange>},
+    // {"ValorIcm", TEvento::Saida, chama<&TMotorFatura::Impostos, &TImpostosFatura::ValorIcmExit>},
+    // {"edtPercMVA", TEvento::Saida, chama<&TMotorFatura::Impostos, &TImpostosFatura::edtPercMVAExit>},
+    // {"edtPercMVA", TEvento::Tecla, comTecla<&TMotorFatura::Impostos, &TImpostosFatura::edtPercMVAKeyPress>},
+    // {"edtValorFCP", TEvento::Saida, chama<&TMotorFatura::Impostos, &TImpostosFatura::edtValorFCPExit>},
+    // {"edtAliqFCP", TEvento::Saida, chama<&TMotorFatura::Impostos, &TImpostosFatura::edtAliqFCPExit>},
+    // {"edtAliqIcms", TEvento::Saida, chama<&TMotorFatura::Impostos, &TImpostosFatura::edtAliqIcmsExit>},
+    // {"btnInfoIcmsDesonerado", TEvento::Clique, chama<&TMotorFatura::Impostos, &TImpostosFatura::btnInfoIcmsDesoneradoClick>},
+    // {"edINSS", TEvento::Saida, chama<&TMotorFatura::Impostos, &TImpostosFatura::edINSSExit>},
+    // {"btnRetencoes", TEvento::Clique, chama<&TMotorFatura::Impostos, &TImpostosFatura::btnRetencoesClick>},
+    // {"btnInfRetImpostos", TEvento::Clique, chama<&TMotorFatura::Impostos, &TImpostosFatura::btnInfRetImpostosClick>},
+    // {"btnDeducaoBaseISS", TEvento::Clique, chama<&TMotorFatura::Impostos, &TImpostosFatura::btnDeducaoBaseISSClick>},
+    // {"edtNumeroArt", TEvento::Tecla, comTecla<&TMotorFatura::Impostos, &TImpostosFatura::edtNumeroArtKeyPress>},
+    // {"edtMatriculaCei", TEvento::Tecla, comTecla<&TMotorFatura::Impostos, &TImpostosFatura::edtNumeroArtKeyPress>},
+    // transport, import and export, complements
+    // {"CodTranspt", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::CodTransptChange>},
+    // {"CodTranspt", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::CodTransptExit>},
+    // {"MostraTransportadora", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::MostraTransportadoraExit>},
+    // {"MostraTransportadora", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::DsTranspDataChange>},
+    // {"Placa", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::PlacaChange>},
+    // {"Placa", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::PlacaExit>},
+    // {"UFVeiculo", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::UFVeiculoExit>},
+    // {"QtdVolumes", TEvento::Tecla, comTecla<&TMotorFatura::Transporte, &TTransporteFatura::QtdVolumesKeyPress>},
+    // {"btnCalculaVolume", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btnCalculaVolumeClick>},
+    // {"TipoFreteAutonomo", TEvento::Tecla, comTecla<&TMotorFatura::Transporte, &TTransporteFatura::TipoFreteAutonomoKeyPress>},
+    // {"btItensImportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensImportacaoClick>},
+    // {"btItensExportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensExportacaoClick>},
+    // {"cbBasePisCofinsIgualDI", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::cbBasePisCofinsIgualDIClick>},
+    // {"cmbSaldoCredor", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorClick>},
+    // {"cmbSaldoCredor", TEvento::Entrada, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorEnter>},
+    // {"cmbSaldoCredor", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorExit>},
+    // {"NotaComplemento", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::NotaComplementoChange>},
+    // {"edSerieNfOrigem", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::NotaComplementoChange>},
+    // {"NotaComplemento", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::NotaComplementoExit>},
+    // {"edSerieNfOrigem", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::edSerieNfOrigemExit>},
+    // payments and customer
+    // {"btnFormaPagamento", TEvento::Clique, chama<&TMotorFatura::Financeiro, &TFinanceiroFatura::btnFormaPagamentoClick>},
+    // {"sbInformacaoPrazo", TEvento::Clique, chama<&TMotorFatura::Financeiro, &TFinanceiroFatura::sbInformacaoPrazoClick>},
+    // {"BtAltCliente", TEvento::Clique, chama<&TMotorFatura::Financeiro, &TFinanceiroFatura::BtAltClienteClick>},
+    // the printing's (TImpressaoFatura): Marcadopordefault1 and DesmarcadoporDefault1, Clique,
+    // Marcadopordefault1Click and DesmarcadoporDefault1Click
 };
 
 using TChave = QPair<QString, int>;
@@ -756,8 +783,12 @@ void TFFatura::ligarEventos()
             });
     for (const TLigacao& l : kLigacoes) {
         const QString nome = QString::fromLatin1(l.Controle);
-        if (nome == kForm || (l.Evento != TEvento::Clique && l.Evento != TEvento::Mudanca))
-            continue;  // the form's own, exits and keys are dispatched as they happen
+        if (nome == kForm)
+            continue;
+        if (!controles_.Tem(nome))
+            controles_.Controle(nome);  // raises: the table names a control the form lacks
+        if (l.Evento != TEvento::Clique && l.Evento != TEvento::Mudanca)
+            continue;  // exits, entries and keys are dispatched as they happen
         const TEvento evento = l.Evento;
         auto dispara = [this, nome, evento] { Disparar(nome, evento); };
         if (QAction* a = controles_.Acao(nome)) {
