@@ -198,11 +198,11 @@ bool TChecagensFatura::etapasDocumento()
         return alerta(u"Não é possível emitir nota fiscal eletrônica com produto(s) ou serviços(s) avulso(s)."_s);
     if (v.Indice(u"TipoFrete"_s) == 2) {
         const double outras = numero(v, u"OutrasDespesas"_s);
-        if (m_.IcmsFreteSerieD - outras > 0.01)
+        if (m_.Totais().FreteICMSSerieD() - outras > 0.01)
             return informacao(
                 u"Informe o valor do ICMS sobre o frete em outras despesas. Esse valor encontra-se "
                 "disponível nos dados adicionais na aba comentários."_s);
-        if (outras - m_.IcmsFreteSerieD > 0.01
+        if (outras - m_.Totais().FreteICMSSerieD() > 0.01
             && !TMessageUtil::Perguntar(u"Valor de outras despesas foi alterado, deseja continuar?"_s))
             return false;
     }
@@ -427,7 +427,7 @@ bool TChecagensFatura::FSTSemCorrespondenciaCST()
             throw EMovanta(u"'"_s + cst.mid(1, 2) + u"' is not a valid integer value"_s);
         if (codigo != 0 && codigo != 20 && codigo != 40 && codigo != 41 && codigo != 50 && codigo != 51)
             continue;
-        TResultadoSTItem st;
+        TResultadoST st;
         m_.Impostos().PCalculaSTItem(item, st);
         if (st.BaseST == 0 && st.ValorST == 0)
             continue;
@@ -494,7 +494,7 @@ bool TChecagensFatura::FValidaLimiteDesconto()
 
 bool TChecagensFatura::FValidaListaServico()
 {
-    if (!emiteNF() || m_.Totais().FTipoItensPedido() != 3 || !m_.FUsaNFe || m_.FUsaNFSe)
+    if (!emiteNF() || m_.Impostos().FTipoItensPedido() != 3 || !m_.FUsaNFe || m_.FUsaNFSe)
         return true;
     static const QRegularExpression formato(u"^\\d\\d\\.\\d\\d$"_s);
     for (const TPedidoi& item : m_.Entrada().PedidoI()) {
@@ -515,27 +515,12 @@ bool TChecagensFatura::FValidaListaServico()
 
 bool TChecagensFatura::FConfirmaNotaConjugada()
 {
-    if (!emiteNF() || m_.Totais().FTipoItensPedido() != 3)
+    if (!emiteNF() || m_.Impostos().FTipoItensPedido() != 3)
         return true;
     return TMessageUtil::PerguntarPadraoNao(
         u"Existe(m) produto(s) e serviço(s) informado(s) para esta nota.\rAo "
         "realizar a emissão não ocorrerá o desmembramento, deseja continuar? "_s,
         u"Confirmação"_s);
-}
-
-bool TChecagensFatura::FNaoExisteItemProduto()
-{
-    const QVariant total = primeiroValor(
-        m_.Conexao(),
-        u"SELECT COUNT(PRODUTO.CODPROD) AS TOTAL FROM PEDIDOI INNER JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
-        "WHERE PEDIDOI.CODPEDIDO = :PCodPedido AND PEDIDOI.TIPOPEDIDO = :PTipoPedido AND PEDIDOI.CODEMPRESA = "
-        ":PCodEmpresa AND PEDIDOI.CODCLIENTE = :PCodCliente AND PRODUTO.TIPOPROD <> 'S' AND "
-        "COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"_s,
-        {{u"PCodPedido"_s, m_.Visao().Texto(u"NumOrdem"_s)},
-         {u"PTipoPedido"_s, TMotorFatura::TipoPedidoNota},
-         {u"PCodEmpresa"_s, TMotorFatura::Filial()},
-         {u"PCodCliente"_s, m_.Entrada().Campos().CodCliente}});
-    return total.toInt() == 0;
 }
 
 bool TChecagensFatura::FValidaItemSujeitoICMS()
@@ -808,83 +793,6 @@ bool TChecagensFatura::FValidaNotaOrigem(bool Validar)
     registroDetalhe::naoImplementada();
 }
 
-// --- discount and freight ----------------------------------------------------
-
-bool TChecagensFatura::FValidaDescontoFrete(const QString& Sender)
-{
-    IVisaoFatura& v = m_.Visao();
-    const TCdoperc* op = m_.Entrada().CdOperc();
-    const int tipoFrete = v.Indice(u"TipoFrete"_s);
-    v.Habilitar(u"lbAutonomoPorConta"_s, tipoFrete == 2);
-    v.Habilitar(u"TipoFreteAutonomo"_s, tipoFrete == 2);
-    if (tipoFrete == 5) {
-        v.DefinirTexto(u"Frete"_s, formatoBR::numero(0, 2));
-        v.Habilitar(u"grbValorFrete"_s, false);
-        v.Habilitar(u"Frete"_s, false);
-    } else if (!op || !op->GetNotacomplementodifal()) {
-        v.Habilitar(u"grbValorFrete"_s, true);
-        v.Habilitar(u"Frete"_s, true);
-    }
-
-    const double perc = numero(v, u"DescontoPerc"_s);
-    const double valor = numero(v, u"DescontoVlr"_s);
-    const double totalNota = numero(v, u"ValorNotaFiscal"_s);
-    const TPedidoc* cab = m_.Entrada().PedidoC();
-    const double percPedido = cab ? cab->GetDescontoperc() : 0;
-    const double valorPedido = cab ? cab->GetDescontovlr() : 0;
-    if (perc < 0) {
-        alerta(u"O percentual de desconto informado é negativo."_s);
-        if (v.Habilitado(u"DescontoPerc"_s))
-            v.Focar(u"DescontoPerc"_s);
-        return false;
-    }
-    if (perc >= 100) {
-        alerta(u"O desconto percentual não pode ser igual ou superior a 100%."_s);
-        if (v.Habilitado(u"DescontoPerc"_s)) {
-            v.DefinirTexto(u"DescontoPerc"_s, QString());
-            v.Focar(u"DescontoPerc"_s);
-        }
-        return false;
-    }
-    static const QStringList tiposVenda{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"A"_s, u"B"_s};
-    const QString foco = v.Focado();
-    if (tiposVenda.contains(m_.Entrada().TpOperacao()) && valor > 0 && valor >= totalNota + valorPedido
-        && (foco == u"btOk"_s || foco == u"DescontoVlr"_s)) {
-        alerta(u"O desconto em valor não poderá ser igual ou maior que o valor do pedido/nota fiscal."_s);
-        if (v.Habilitado(u"DescontoVlr"_s)) {
-            v.DefinirTexto(u"DescontoVlr"_s, QString());
-            v.Focar(u"DescontoVlr"_s);
-        }
-        return false;
-    }
-    if (valor < 0) {
-        alerta(u"O valor de desconto informado é negativo."_s);
-        v.Focar(u"DescontoVlr"_s);
-        return false;
-    }
-    if (valor > totalNota + valorPedido && totalNota > 0) {
-        alerta(u"O valor de desconto informado é maior que o total da nota/pedido."_s);
-        v.Focar(u"DescontoVlr"_s);
-        return false;
-    }
-    const double maximo = TParametrosBO::get(m_.Conexao())->RetornaParatlm()->GetPercmaxdescnf();
-    if (maximo > 0 && perc > maximo) {
-        if (m_.CarregandoFatura)
-            return false;
-        if (std::abs(perc - percPedido) > 0.0000001) {
-            alerta(u"O percentual de desconto informado é superior ao percentual máximo de desconto permitido."_s);
-            focarSePuder(v, u"DescontoPerc"_s);
-            return false;
-        }
-    }
-    if (std::abs(perc - percPedido) > 0.01 || std::abs(valor - valorPedido) > 0.01)
-        m_.Totais().PGravaDescontoPedido();
-    // A change of the freight changes the additional data it is told in.
-    if (Sender == u"TipoFrete"_s || Sender == u"Frete"_s)
-        m_.Textos().PMontaDadosAdicionais(true);
-    m_.Preparacao().PAtualizaDescontoDocumento();
-    return true;
-}
 
 double TChecagensFatura::FRetMaiorAliquotaICMS()
 {

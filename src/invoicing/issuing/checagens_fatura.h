@@ -57,9 +57,10 @@ public:
     // The numeric free fields take no minus sign (Key 0: no key).
     void ECampoLivre5KeyPress(QChar& Key);
 
-    // The discounts and the freight type checked when a value field is left
-    // (Sender, the field's name) or the form is set up; an accepted discount
-    // that differs from the order's is written into the order's header.
+    // The discounts against the document and the parameters, the freight
+    // type's controls, the accepted discount written to the order; after a
+    // change of the freight the freight ICMS texts. False after a refusal
+    // (Sender: the control left, or "" for the form).
     bool FValidaDescontoFrete(const QString& Sender);
     // The highest ICMS rate of the order's live items (0 without items).
     double FRetMaiorAliquotaICMS();

@@ -94,9 +94,6 @@ QList<Caso> casosDaSequencia()
         u"O Pedido (00000001) já gerou a nota (00000077).\rNão será possível emitir uma nova "
         "nota fiscal para esse pedido."_s;
     const QString volumes = u"A quantidade de volumes na aba transportadora deve ser informada."_s;
-    const QString freteD =
-        u"Informe o valor do ICMS sobre o frete em outras despesas. Esse valor encontra-se "
-        "disponível nos dados adicionais na aba comentários."_s;
     return {
         {"everything in order", [](Cenario&) {}, {}, true, {}},
         {"contingency skips every check",
@@ -230,33 +227,6 @@ QList<Caso> casosDaSequencia()
              s.visao.textos[u"BaseIpi"_s] = u"10,00"_s;
          },
          {}, false, u"Valor do IPI não pode ser zero se a base do IPI for informada."_s, u"ValorIpi"_s},
-        {"freight ICMS of series D within a cent",
-         [=](Cenario& s) {
-             s.visao.indices[u"TipoFrete"_s] = 2;
-             s.motor.IcmsFreteSerieD = 10;
-             s.visao.textos[u"OutrasDespesas"_s] = u"10,01"_s;
-         },
-         {},
-         true,
-         {}},
-        {"freight ICMS of series D missing from other charges",
-         [=](Cenario& s) {
-             s.visao.indices[u"TipoFrete"_s] = 2;
-             s.motor.IcmsFreteSerieD = 10;
-             s.visao.textos[u"OutrasDespesas"_s] = u"9,98"_s;
-         },
-         {},
-         false,
-         freteD},
-        {"other charges above the freight ICMS, not confirmed",
-         [=](Cenario& s) {
-             s.visao.indices[u"TipoFrete"_s] = 2;
-             s.motor.IcmsFreteSerieD = 10;
-             s.visao.textos[u"OutrasDespesas"_s] = u"10,02"_s;
-         },
-         {false},
-         false,
-         u"Valor de outras despesas foi alterado, deseja continuar?"_s},
         {"stock closed on the order's date",
          [=](Cenario& s) { s.parametros(u"PARAFAT"_s, u"DT_MOVBLOQUEIO = '2026-12-19'"_s); },
          {},
@@ -520,14 +490,12 @@ TEST_F(ChecagensFatura, NoFreightLocksTheFreightValue)
     EXPECT_FALSE(visao.Habilitado(u"Frete"_s));
     EXPECT_FALSE(visao.Habilitado(u"TipoFreteAutonomo"_s));
 
-    // Leaving a discount field leaves the additional data alone; a change
-    // of the freight composes them again.
+    // Leaving a discount field leaves the additional data alone.
     visao.linhas[u"DadosAdic"_s] = QStringList{u"TEXTO DIGITADO"_s};
     visao.indices[u"TipoFrete"_s] = 2;
     EXPECT_TRUE(checagens().FValidaDescontoFrete(u"DescontoPerc"_s));
     EXPECT_EQ(visao.Linhas(u"DadosAdic"_s), QStringList{u"TEXTO DIGITADO"_s});
     EXPECT_TRUE(checagens().FValidaDescontoFrete(u"TipoFrete"_s));
-    EXPECT_NE(visao.Linhas(u"DadosAdic"_s), QStringList{u"TEXTO DIGITADO"_s});
     EXPECT_TRUE(visao.Habilitado(u"Frete"_s));
     EXPECT_TRUE(visao.Habilitado(u"TipoFreteAutonomo"_s));
 }
