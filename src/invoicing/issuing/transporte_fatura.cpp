@@ -32,7 +32,7 @@ void TTransporteFatura::FEstadoVeiculo(const QString& Placa, QString& Estado)
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral(
         "SELECT CIDADES.ESTADO FROM VEICULOS JOIN CIDADES ON CIDADES.CODCIDADE = VEICULOS.CODCIDADE "
-        "WHERE VEICULOS.PLACA = :PLACA");
+        "WHERE VEICULOS.PLACA = CAST(:PLACA AS VARCHAR(60))");
     q.ParamByName(QStringLiteral("PLACA")).SetAsString(Placa);
     q.Open();
     Estado = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed();
@@ -41,7 +41,7 @@ void TTransporteFatura::FEstadoVeiculo(const QString& Placa, QString& Estado)
 void TTransporteFatura::FRntrcVeiculo(const QString& Placa, QString& Rntc)
 {
     TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral("SELECT RNTC FROM VEICULOS WHERE PLACA = :PLACA");
+    q.SQL() << QStringLiteral("SELECT RNTC FROM VEICULOS WHERE PLACA = CAST(:PLACA AS VARCHAR(60))");
     q.ParamByName(QStringLiteral("PLACA")).SetAsString(Placa);
     q.Open();
     Rntc.clear();
@@ -58,7 +58,7 @@ void TTransporteFatura::FEstadoTransportadora(const QString& CodTranspt, QString
 {
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral("Select Estado") << QStringLiteral("From Transpt")
-            << QStringLiteral("Where CodTranspt = :PCodTranspt");
+            << QStringLiteral("Where CodTranspt = CAST(:PCodTranspt AS VARCHAR(60))");
     q.ParamByName(QStringLiteral("PCodTranspt")).SetAsString(CodTranspt);
     q.Open();
     Estado = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ESTADO")).AsString();
