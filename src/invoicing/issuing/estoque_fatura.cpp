@@ -176,22 +176,21 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
     if (paranf && estoqueFatura::sim(paranf->GetQuantidadetransp()))
         m_.Transporte().btnCalculaVolumeClick();
 
-    PReacaoSemEstoque(Carregando);
-    if (m_.FecharSolicitado)
+    if (!PReacaoSemEstoque(Carregando))
         return false;
     const TPedidoc* cab = m_.Entrada().PedidoC();
     return FVerificaLotesItens(filial, TMotorFatura::TipoPedidoNota, ordem,
                                cab ? cab->GetCodpedidoimportado() : QString());
 }
 
-void TEstoqueFatura::PReacaoSemEstoque(bool Carregando)
+bool TEstoqueFatura::PReacaoSemEstoque(bool Carregando)
 {
     const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
     const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
     const TCdoperc* op = estoqueFatura::operacao(m_);
     if (acao == QLatin1String("I") || !atualizaEstoque() || (op && op->GetTpoperacao() == QLatin1String("A"))
         || m_.TextoSemEstoque.isEmpty())
-        return;
+        return true;
     const QString mensagem =
         QStringLiteral("O(s) produto(s) abaixo não possui(em) estoque suficiente.\n") + m_.TextoSemEstoque;
     if (acao == QLatin1String("B")) {
@@ -199,6 +198,7 @@ void TEstoqueFatura::PReacaoSemEstoque(bool Carregando)
             throw EMovanta(mensagem);
         TMessageUtil::MostrarAlerta(mensagem);
         m_.FecharSolicitado = true;
+        return false;
     } else if (acao == QLatin1String("S")) {
         if (Carregando)
             TMessageUtil::MostrarAlerta(mensagem);
@@ -206,10 +206,12 @@ void TEstoqueFatura::PReacaoSemEstoque(bool Carregando)
             if (!Carregando)
                 throw EMovanta(mensagem);
             m_.FecharSolicitado = true;
+            return false;
         }
     } else if (acao == QLatin1String("A")) {
         TMessageUtil::MostrarAlerta(mensagem);
     }
+    return true;
 }
 
 double TEstoqueFatura::FQtdeBaixadaMvGeral(const QString& CodProd, const QString& CodGrade)

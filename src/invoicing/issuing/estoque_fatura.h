@@ -92,7 +92,8 @@ private:
 
     // What MVGERAL already holds of the order, product and grade.
     double FQtdeBaixadaMvGeral(const QString& CodProd, const QString& CodGrade);
-    void PReacaoSemEstoque(bool Carregando);
+    // False when the set-up pass asks the form to close.
+    bool PReacaoSemEstoque(bool Carregando);
     void PSomaPesoBruto(const TPedidoi& Item);
     void PAdicionaIcmsLucro(const TPedidoi& Item);
     QString numOrdem() const;

@@ -11,6 +11,7 @@
 #include "core/log/log_arquivo.h"
 #include "core/negocio/rotinas_estoque.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
@@ -38,13 +39,7 @@
 
 namespace {
 
-QDateTime dataDoTextoEstoque(const QString& Texto)
-{
-    const QDate d = formatoBR::lerData(Texto);
-    if (!d.isValid())
-        throw Exception(QStringLiteral("'%1' is not a valid date").arg(Texto));
-    return QDateTime(d, QTime());
-}
+QDateTime dataDoTextoEstoque(const QString& Texto) { return conversaoTexto::converterData(Texto).startOfDay(); }
 
 }  // namespace
 

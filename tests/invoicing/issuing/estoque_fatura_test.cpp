@@ -221,9 +221,9 @@ TEST_F(EstoqueFatura, TheSetUpPassAddsTheGrossWeightAndTheIcmsOnProfit)
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 2"));
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 1.5, SEGMENTOICMLUCRO = '001', PERCICMMARGEMLUCRO = 30, "
                                   "ALIQINTERNAICMLUCRO = 18 WHERE CODPROD = '000001'"));
-    banco.executar(QStringLiteral("UPDATE CLIENTE SET CODSEGMENTO = '001', ESTADO = 'XX'"));
+    entrada.cliente->SetCodsegmento(QStringLiteral("001"));
+    entrada.cliente->SetEstado(QStringLiteral("XX"));
     parametro(QStringLiteral("PARAFAT"), QStringLiteral("USARICMLUCROPRODUTO = 'S', PESOPORNOTA = 1"));
-    carregaEntrada({});
     recarregaItens();
     visao.textos[QStringLiteral("PesoBruto")] = QStringLiteral("1,000");
     criaMotor();
@@ -235,9 +235,13 @@ TEST_F(EstoqueFatura, TheSetUpPassAddsTheGrossWeightAndTheIcmsOnProfit)
     EXPECT_THAT(motor->LinhasIcmsLucro, ElementsAre(QStringLiteral("Produto 000001 Base calculo 26,00"),
                                                     QStringLiteral("Aliq. 7,00   Valor icm lucro 1,82")));
 
+    // With a carrier the items' weight adds up; the volumes are counted
+    // when the installation says so.
+    parametro(QStringLiteral("PARANF"), QStringLiteral("QUANTIDADETRANSP = 'S'"));
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
     estoque().FChecaEstoqueItens(true);
     EXPECT_EQ(visao.Texto(QStringLiteral("PesoBruto")), QStringLiteral("4,000"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("QtdVolumes")), QStringLiteral("1,00"));  // the sale's one unit
 }
 
 TEST_F(EstoqueFatura, TaxMessagesGatherTheirProducts)
@@ -290,6 +294,80 @@ TEST_F(EstoqueFatura, TheStockStepMovesEachItemInTheRun)
                                                          "gravação do MvGeral do produto 000001:\r"));
     }
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM MVGERAL")).toInt(), 0);
+}
+
+// One billed line's movement: the document's discount on the net price,
+// truncated to cents; the grade kept only for products stocked by grade; an
+// entry on an own document comes in as type 06.
+TEST_F(EstoqueFatura, ALineMovesAtItsNetPriceUnderItsGrade)
+{
+    pedido(1);
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES "
+                                  "('01', '000001', '0007', 9) MATCHING (CODEMPRESA, CODPROD, CODGRADE)"));
+    estoque(QStringLiteral("000001"), 9);
+    const struct {
+        const char* tpOperacao;
+        int grade;
+        const char* desconto;
+        double precoPedido;
+        const char* esperado;  // TIPOMOV/CODGRADE
+        double preco;
+    } casos[] = {
+        {"2", 0, "10,00", 10, "51/0000", 8.1},
+        {"2", 2, "3,333", 10, "51/0000", 8.71},
+        {"2", 1, "0,00", 10, "51/0007", 9},
+        {"A", 0, "0,00", 4.5, "06/0000", 0},  // an entry keeps no sale price
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        banco.executar(QStringLiteral("DELETE FROM MVGERAL"));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '%1'").arg(c.tpOperacao));
+        banco.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = %1 WHERE CODPROD = '000001'").arg(c.grade));
+        banco.executar(QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = %1, CODGRADE = '%2'")
+                           .arg(c.precoPedido)
+                           .arg(c.grade == 1 ? QStringLiteral("0007") : QStringLiteral("0000")));
+        if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper))
+            entrada.cdOperc = std::move(*op);
+        visao.textos[QStringLiteral("DescontoPerc")] = QString::fromLatin1(c.desconto);
+        criaMotor();
+        motor->Unidade().Executar([&] {
+            estoque().PGravaMvGeral(QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0007"), 1, 10, 1,
+                                    QStringLiteral("UN"));
+        });
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPOMOV || '/' || CODGRADE FROM MVGERAL")).toString(),
+                  QString::fromLatin1(c.esperado));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT PRECOVENDA + PRECOENTRADA FROM MVGERAL")).toDouble(), c.preco,
+                    1e-6);
+    }
+}
+
+// The used goods taken in exchange for a sold product enter stock, one
+// movement per used product counting its serial numbers; services do not.
+TEST_F(EstoqueFatura, TradeInsEnterStockByTheirSerialCount)
+{
+    parametro(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE = 'S'"));
+    pedido(1);
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA, GRADE) VALUES "
+                                  "('000050', 'USADO', 'R', 'UN', 0)"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA, GRADE) VALUES "
+                                  "('000051', 'REVISAO', 'S', 'UN', 0)"));
+    estoque(QStringLiteral("000050"), 0);
+    for (const char* s : {"U1", "U2", "U3"})
+        banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
+                                      "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', '000001', "
+                                      "'000050', '%1', 100)")
+                           .arg(QString::fromLatin1(s)));
+    banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, "
+                                  "NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', '000001', '000051', 'R1', 0)"));
+    criaMotor();
+    motor->Unidade().Executar([&] {
+        estoque().PGravaMvGeral_Permuta(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("000001"),
+                                        QStringLiteral("00000001"));
+    });
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD || '/' || TIPOMOV || '/' || CAST(QUANTIDADE AS "
+                                         "INTEGER)) FROM MVGERAL"))
+                  .toString(),
+              QStringLiteral("000050/07/3"));
 }
 
 TEST_F(EstoqueFatura, AKitItemStopsBeforeItMoves)

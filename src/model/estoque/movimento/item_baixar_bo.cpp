@@ -449,6 +449,11 @@ bool TItemBaixarBO::EstornarMvGeralNota(const TColItens& Itens)
     return false;
 }
 
+bool TItemBaixarBO::EstornaBaixasVenda(const TVenda& Venda)
+{
+    return Venda.vItens ? EstornarMvGeralNota(*Venda.vItens) : false;
+}
+
 bool TItemBaixarBO::EstornarMvGeralComponentes(TItem& Item)
 {
     return ParaCadaComponente(

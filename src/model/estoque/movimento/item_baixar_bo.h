@@ -172,6 +172,8 @@ public:
     // Reverses the components' movements of every item not cancelled of an
     // invoice. Answers false once done (its callers read nothing of it).
     bool EstornarMvGeralNota(const TColItens& Itens);
+    // The same for the items of a sale (false too without items).
+    bool EstornaBaixasVenda(const TVenda& Venda);
     bool EstornarMvGeralComponentes(TItem& Item);
     bool EstornarMvGeralComponente(TItem& Copia, const TItemBaixar& Componente);
     // Reverses, through the billing cancellation, the movements of the
