@@ -190,6 +190,34 @@ TEST_F(EstoqueFatura, TwoRowsOfOneProductAreSummedAgainstItsStock)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+// An order imported from a DAV gets back what the DAV holds blocked; what
+// is blocked for others stays out.
+TEST_F(EstoqueFatura, AnImportedOrderCountsWhatItsDavReserved)
+{
+    parametro(QStringLiteral("PARATLM"), QStringLiteral("ACAONFSEMESTOQUE = 'A'"));
+    pedido(1);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 2"));
+    recarregaItens();
+    estoque(QStringLiteral("000001"), 2, 2);
+    criaMotor();
+    estoque().FChecaEstoqueItens(false);
+    EXPECT_EQ(motor->TextoSemEstoque, QStringLiteral("000001/Grade 0000  "));
+
+    banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES (7, "
+                                  "'01', '55', '00000009')"));
+    banco.executar(QStringLiteral("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, SEQUENCIA, QUANTIDADE) "
+                                  "VALUES (7, '000001', '0000', 1, 2)"));
+    entrada.pedidoC->SetCodpedidoimportado(QStringLiteral("00000009"));
+    entrada.pedidoC->SetTipopedidoimportado(QStringLiteral("55"));
+    criaMotor();
+    estoque().FChecaEstoqueItens(false);
+    EXPECT_TRUE(motor->TextoSemEstoque.isEmpty());
+    EXPECT_DOUBLE_EQ(estoque().FQuantidadeReservada(QStringLiteral("01"), QStringLiteral("55"),
+                                                    QStringLiteral("00000009"), QStringLiteral("000001"),
+                                                    QStringLiteral(" "), true),
+                     2);
+}
+
 // A product made of components: a free quantity of exactly 0 is short, any
 // other (a negative one too) passes.
 TEST_F(EstoqueFatura, ABaseProductIsShortOnlyAtExactlyZero)
@@ -424,6 +452,29 @@ TEST_F(SeriesFatura, ReservedSerialsBecomeSaleMovementsOfTheInvoice)
                     .toString()
                     .toStdString(),
                 HasSubstr(" No.Serie(s) - SN-A / SN-B"));
+}
+
+// From a DAV that reserved the serials: the DAV's reservations are closed
+// and the sale rows take the price and id of the order's item.
+TEST_F(SeriesFatura, SerialsReservedByTheImportedDavMoveToTheOrder)
+{
+    pedido(1);
+    banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                  "CODIGOAGENTE, ULTIMOMOV, MOVATUAL, TIPODOCRESERVA, DOCTORESERVA, ID_ITEM_RESERVA) "
+                                  "VALUES ('SN-D', '000001', '01', '01', 'NF1', '000001', 2, 'S', '55', '00000009', 5)"));
+    entrada.pedidoC->SetCodpedidoimportado(QStringLiteral("00000009"));
+    entrada.pedidoC->SetTipopedidoimportado(QStringLiteral("55"));
+    criaMotor();
+    motor->Unidade().Executar([&] {
+        estoque().PGravaSeriesFaturamento(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("00000001"));
+    });
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT MOVATUAL || ULTIMOMOV FROM CONTSER WHERE TIPODOCRESERVA = '55'"))
+                  .toString(),
+              QStringLiteral("N0"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT MOVATUAL || ':' || ULTIMOMOV || ':' || ID_ITEM || ':' || "
+                                         "CAST(VALOR AS INTEGER) FROM CONTSER WHERE TIPOMOV = '51'"))
+                  .toString(),
+              QStringLiteral("S:1:1:10"));
 }
 
 TEST_F(SeriesFatura, ALongDescriptionKeepsItsTailOnlyInTheFreeText)
