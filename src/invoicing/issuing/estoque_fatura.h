@@ -63,6 +63,9 @@ public:
     // One stock movement of a billed line through PGRAVA_MVGERAL.
     void PGravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
                        double Quantidade, double PrecoUnit, double DescontoVlr, const QString& UnidadeSaida);
+    // Whether an entry under the CFOP records its cost (true when the CFOP
+    // is not registered).
+    bool FCfopCalculaCustoEntrada(const QString& CFOP);
     // The used products taken in exchange for the sold one enter stock.
     void PGravaMvGeral_Permuta(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodProdNovo,
                                const QString& CodPedido);

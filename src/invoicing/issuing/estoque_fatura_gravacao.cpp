@@ -22,6 +22,11 @@
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/estoque/movimento/procedures_bd.h"
 #include "model/estoque/series/contser.h"
+#include "model/impostos/codigos/cfop.h"
+#include "model/impostos/codigos/cfop_dao.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/pedido/pedidocfretes.h"
+#include "model/produto/precos/preco_custo_bo.h"
 #include "model/estoque/series/contser_dao.h"
 #include "model/estoque/series/mvusoserial.h"
 #include "model/estoque/series/mvusoserial_dao.h"
@@ -161,16 +166,23 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
         const QDateTime data = dataDoTextoEstoque(dataMovimentoTexto());
 
         if (op && op->GetTpoperacao() == QLatin1String("A")) {
-            // An entry on the company's own document carries its cost.
+            // An entry on the company's own document carries its cost: the
+            // last order item of the product and grade, and its sale item.
             TSQLQuery q(cn);
             q.SQL() << QStringLiteral(
-                "SELECT FIRST 1 PRECOUNIT FROM PEDIDOI WHERE CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND "
-                "CODEMPRESA = :CODEMPRESA AND CODGRADE = :CODGRADE ORDER BY ID_ITEM DESC");
+                "SELECT FIRST 1 CODPROD, CODGRADE, ID_ITEM, PRECOUNIT FROM PEDIDOI WHERE CODPEDIDO = :CODPEDIDO AND "
+                "CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA AND CODGRADE = :CODGRADE ORDER BY ID_ITEM DESC");
             q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(m_.Entrada().Campos().CodPedido);
             q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
             q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
             q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(grade);
             q.Open();
+            TVendaNF* venda = m_.Documento();
+            TItem* itemVenda = (!q.IsEmpty() && venda && venda->vItens)
+                                   ? venda->vItens->BuscaItem(q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                                                              q.FieldByName(QStringLiteral("CODGRADE")).AsString(),
+                                                              q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger())
+                                   : nullptr;
             const auto paracad = TParametrosBO::getInstancia(cn)->RetornaParacad();
             if (paracad && estoqueFatura::sim(paracad->GetDevolucaomanterprecocustomedio()) && estoqueFatura::sim(op->GetDevvenda())) {
                 TSQLQuery c(cn);
@@ -180,9 +192,20 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
                 c.ParamByName(QStringLiteral("PCODEMP")).SetAsString(CodEmpresa);
                 c.Open();
                 custo = c.IsEmpty() ? 0 : c.FieldByName(QStringLiteral("PRECOCUSTO")).AsFloat();
-            } else if (estoqueFatura::sim(op->GetGravacusto())) {
-                // The apportioned cost of a costed entry comes with the entry issue.
-                registroDetalhe::naoImplementada();
+            } else if (estoqueFatura::sim(op->GetGravacusto()) && itemVenda
+                       && FCfopCalculaCustoEntrada(itemVenda->GetImpostos()->GetCFOP())) {
+                // The unit price with its share of the document's charges
+                // becomes the product's cost in the branch.
+                const TPedidoc* cab = venda->vCabecalho.get();
+                custo = TPrecoCustoBO::getInstancia()->CalculaCustoUnitario(
+                    itemVenda->GetPrecoVenda(), itemVenda->GetQuantidade(), venda->vFretes ? venda->vFretes->Valor : 0,
+                    cab ? cab->GetOutrasdespesas() : 0, cab ? cab->GetSeguro() : 0, venda->GetTotalItensProduto(),
+                    venda->GetTotalIPI());
+                const QString gradeVenda = itemVenda->GetCodGrade().trimmed();
+                TPrecoCustoBO::getInstancia()->GravaPrecoCusto(
+                    cab ? cab->GetCodempresa() : CodEmpresa,
+                    gradeVenda.isEmpty() ? estoqueFatura::gradeNenhuma() : gradeVenda,
+                    itemVenda->GetProduto() ? itemVenda->GetProduto()->GetCodprod() : CodProd, custo);
             } else if (!q.IsEmpty() && q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat() > 0.001) {
                 custo = q.FieldByName(QStringLiteral("PRECOUNIT")).AsFloat();
             }
@@ -221,6 +244,12 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
         throw Exception(QStringLiteral("Ocorreu o seguinte erro durante a gravação do MvGeral do produto ") + CodProd
                         + QStringLiteral(":\r") + MensagemDe(e));
     }
+}
+
+bool TEstoqueFatura::FCfopCalculaCustoEntrada(const QString& CFOP)
+{
+    const auto cfop = TCfopDao(m_.Conexao()).RetornarCfop(CFOP);
+    return !cfop || cfop->GetNaocalcprecocustoentrada() == 0;
 }
 
 void TEstoqueFatura::PGravaMvGeral_Permuta(const QString& CodEmpresa, const QString& TipoPedido,

@@ -6,6 +6,8 @@
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/itens/item.h"
 #include "motor_fatura_teste.h"
 
 #include <gmock/gmock.h>
@@ -366,6 +368,38 @@ TEST_F(EstoqueFatura, ALineMovesAtItsNetPriceUnderItsGrade)
                   QString::fromLatin1(c.esperado));
         EXPECT_NEAR(banco.valor(QStringLiteral("SELECT PRECOVENDA + PRECOENTRADA FROM MVGERAL")).toDouble(), c.preco,
                     1e-6);
+    }
+}
+
+// An entry on an own document whose operation records cost: the unit price
+// with its share of the charges becomes the product's cost, unless its CFOP
+// says entries do not compute it: then the product's cost stays.
+TEST_F(EstoqueFatura, ACostedOwnEntryWritesTheProductCost)
+{
+    cenario.operacao << qMakePair(QStringLiteral("GRAVACUSTO"), QStringLiteral("'S'"));
+    cenario.operacao[0].second = QStringLiteral("'A'");  // TPOPERACAO
+    pedido(1);
+    recarregaItens();
+    estoque(QStringLiteral("000001"), 9);
+    entrada.venda->vCabecalho->SetOutrasdespesas(5);
+    entrada.venda->vItens->GetItem(0)->GetImpostos()->SetCFOP(QStringLiteral("5102"));
+    const struct {
+        int naoCalcula;
+        double custoProduto;
+    } casos[] = {{1, 3}, {0, 15}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.naoCalcula);
+        banco.executar(QStringLiteral("DELETE FROM MVGERAL"));
+        banco.executar(QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = 3"));
+        banco.executar(QStringLiteral("UPDATE CFOP SET NAOCALCPRECOCUSTOENTRADA = %1").arg(c.naoCalcula));
+        criaMotor();
+        motor->Unidade().Executar([&] {
+            estoque().PGravaMvGeral(QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0000"), 1, 10, 0,
+                                    QStringLiteral("UN"));
+        });
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPOMOV FROM MVGERAL")).toString(), QStringLiteral("06"));
+        EXPECT_NEAR(banco.valor(QStringLiteral("SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = '000001'")).toDouble(),
+                    c.custoProduto, 1e-6);
     }
 }
 
