@@ -304,13 +304,15 @@ void TEstoqueFatura::PGravaSeriesFaturamento(const QString& CodEmpresa, const QS
         // the stock at import and it does not come from "TW".
         TSQLQuery o(cn);
         o.SQL() << QStringLiteral(
-            "SELECT P.SISTEMAORIGEM, C.ATUALEST FROM PEDIDOC P LEFT JOIN CDOPERC C ON C.CODOPER = P.CODOPER "
-            "WHERE P.CODEMPRESA = :CODEMPRESA AND P.TIPOPEDIDO = :TIPOPEDIDO AND P.CODPEDIDO = :CODPEDIDO");
+            "SELECT SISTEMAORIGEM, CODOPER FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+            "AND CODPEDIDO = :CODPEDIDO");
         o.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
         o.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(cab->GetTipopedidoimportado());
         o.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(cab->GetCodpedidoimportado());
         o.Open();
-        const bool moveuNaImportacao = !o.IsEmpty() && estoqueFatura::sim(o.FieldByName(QStringLiteral("ATUALEST")).AsString());
+        const auto opImportado =
+            o.IsEmpty() ? nullptr : TCdopercDaoImpl(cn).BuscaPorCodigo(o.FieldByName(QStringLiteral("CODOPER")).AsString());
+        const bool moveuNaImportacao = opImportado && estoqueFatura::sim(opImportado->GetAtualest());
         const bool origemTW = !o.IsEmpty() && o.FieldByName(QStringLiteral("SISTEMAORIGEM")).AsString() == QLatin1String("TW");
         if (!(moveuNaImportacao && !origemTW)) {
             tipoReserva = cab->GetTipopedidoimportado();
