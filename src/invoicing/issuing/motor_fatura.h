@@ -20,6 +20,7 @@ class TFormaPagamentoMovantaDAO;
 class TColNFeCupom;
 class TCdoperc;
 class TUnidadeFaturamento;
+class TParametrosBO;
 
 class TPreparacaoFatura;
 class TChecagensFatura;
@@ -135,6 +136,12 @@ public:
     TClientDataSet ProdutosSemEst;
     // The grade the item pass took the stock of ("0000": none).
     QString CodGradeEstoque = QStringLiteral("0000");
+
+    // A numeric field of the screen (0 when empty or not a number), a check
+    // box ticked, the parameters on the form's connection.
+    double Numero(const QString& Controle);
+    bool Marcado(const QString& Controle);
+    TParametrosBO* Parametros() const;
 
     // The logged branch, the movement date of the login.
     static QString Filial();
