@@ -41,12 +41,6 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace {
-
-double numeroDoTextoEstoque(const QString& Texto) { return formatoBR::lerNumero(Texto).value_or(0); }
-
-}  // namespace
-
 TEstoqueFatura::TEstoqueFatura(TMotorFatura& Motor) : m_(Motor) {}
 
 TEstoqueFatura::~TEstoqueFatura() = default;
@@ -75,7 +69,7 @@ QString TEstoqueFatura::tipoMovimento() const
 
 QString TEstoqueFatura::dataMovimentoTexto() const
 {
-    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    const auto paratlm = m_.Parametros()->RetornaParatlm();
     if (paratlm && paratlm->GetTipobaixaestdigemnf() == 1)
         return m_.Entrada().Campos().DataPedido;
     return m_.Visao().Texto(QStringLiteral("Dt_Emissao"));
@@ -90,7 +84,7 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
         return true;
 
     TSQLConnection* cn = m_.Conexao();
-    auto* parametros = TParametrosBO::getInstancia(cn);
+    auto* parametros = m_.Parametros();
     const auto paratlm = parametros->RetornaParatlm();
     const auto parafat = parametros->RetornaParafat();
     const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
@@ -185,7 +179,7 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
 
 bool TEstoqueFatura::PReacaoSemEstoque(bool Carregando)
 {
-    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    const auto paratlm = m_.Parametros()->RetornaParatlm();
     const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
     const TCdoperc* op = estoqueFatura::operacao(m_);
     if (acao == QLatin1String("I") || !atualizaEstoque() || (op && op->GetTpoperacao() == QLatin1String("A"))
@@ -252,7 +246,7 @@ double TEstoqueFatura::FEstoqueDisponivelItem()
                                                  cab->GetCodpedidoimportado(), item.GetCodprod(),
                                                  item.GetCodgrade(), true)
                           : 0;
-    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
+    const auto paratlm = m_.Parametros()->RetornaParatlm();
     const double estoque = compProd_->GetEstoque();
     const double bloqueada = compProd_->GetQuantbloqueada();
     double livre;
@@ -369,7 +363,7 @@ double TEstoqueFatura::FAbateDemandaPedido(const QString& CodEmpresa, const QStr
 
 void TEstoqueFatura::PSomaPesoBruto(const TPedidoi& Item)
 {
-    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const auto parafat = m_.Parametros()->RetornaParafat();
     if (m_.Visao().Texto(QStringLiteral("CodTranspt")).trimmed().isEmpty() && parafat
         && parafat->GetPesopornota() != 0)
         return;
@@ -382,14 +376,14 @@ void TEstoqueFatura::PSomaPesoBruto(const TPedidoi& Item)
                 peso *= unidade->GetFatorconversao();
         }
     }
-    const double total = numeroDoTextoEstoque(m_.Visao().Texto(QStringLiteral("PesoBruto"))) + Item.GetQuantidade() * peso;
+    const double total = m_.Numero(QStringLiteral("PesoBruto")) + Item.GetQuantidade() * peso;
     m_.Visao().DefinirTexto(QStringLiteral("PesoBruto"), formatoBR::numero(total, 3, false));
 }
 
 void TEstoqueFatura::PAdicionaIcmsLucro(const TPedidoi& Item)
 {
     TSQLConnection* cn = m_.Conexao();
-    const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
+    const auto parafat = m_.Parametros()->RetornaParafat();
     const TCliente* cliente = m_.Entrada().Cliente();
     if (!parafat || !estoqueFatura::sim(parafat->GetUsaricmlucroproduto()) || !produto_ || !cliente
         || cliente->GetCodsegmento() != produto_->GetSegmentoicmlucro() || !(produto_->GetPercicmmargemlucro() > 0))

@@ -54,7 +54,7 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
         return false;
     try {
         TSQLConnection* cn = m_.Conexao();
-        const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
+        const auto parafat = m_.Parametros()->RetornaParafat();
         const TCdoperc* op = estoqueFatura::operacao(m_);
         const QString filial = TMotorFatura::Filial();
         const QString cliente = m_.Entrada().Campos().CodCliente;
@@ -85,7 +85,7 @@ void TEstoqueFatura::PGravaEstoqueItem(const TPedidoi& Item)
     PBaixaEstoqueItem(Item);
     PGravaLotesItem(Item);
 
-    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const auto parafat = m_.Parametros()->RetornaParafat();
     if (parafat && estoqueFatura::sim(parafat->GetChecagrvdigemnf()))
         PVerificaGravacaoMvGeral(TMotorFatura::Filial(), QStringLiteral("C"), Item.GetCodcliente(), Item.GetCodprod(),
                                  tipoMovimento(), Item.GetCodpedido(), Item.GetQuantidade(),
@@ -133,7 +133,7 @@ bool TEstoqueFatura::FBaixaEstoqueKit(const TPedidoi& Item)
 void TEstoqueFatura::PGravaLotesItem(const TPedidoi& Item)
 {
     Q_UNUSED(Item);
-    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const auto parafat = m_.Parametros()->RetornaParafat();
     if (atualizaEstoque() && parafat && estoqueFatura::sim(parafat->GetControlelote()) && produto_
         && estoqueFatura::sim(produto_->GetControlelote()) && produto_->GetTipoprod() != QLatin1String("S"))
         registroDetalhe::naoImplementada();
@@ -160,7 +160,7 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
         const TCdoperc* op = estoqueFatura::operacao(m_);
         const QString tipoMov = tipoMovimento();
         const double base = PrecoUnit - DescontoVlr;
-        const double descontoPerc = formatoBR::lerNumero(m_.Visao().Texto(QStringLiteral("DescontoPerc"))).value_or(0);
+        const double descontoPerc = m_.Numero(QStringLiteral("DescontoPerc"));
         const double precoVenda = base - TFuncoes::CalcularPercentual(descontoPerc, base);
         double custo = 0;
         const QDateTime data = dataDoTextoEstoque(dataMovimentoTexto());
@@ -183,7 +183,7 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
                                                               q.FieldByName(QStringLiteral("CODGRADE")).AsString(),
                                                               q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger())
                                    : nullptr;
-            const auto paracad = TParametrosBO::getInstancia(cn)->RetornaParacad();
+            const auto paracad = m_.Parametros()->RetornaParacad();
             if (paracad && estoqueFatura::sim(paracad->GetDevolucaomanterprecocustomedio()) && estoqueFatura::sim(op->GetDevvenda())) {
                 TSQLQuery c(cn);
                 c.SQL() << QStringLiteral(
@@ -256,7 +256,7 @@ void TEstoqueFatura::PGravaMvGeral_Permuta(const QString& CodEmpresa, const QStr
                                            const QString& CodProdNovo, const QString& CodPedido)
 {
     TSQLConnection* cn = m_.Conexao();
-    const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
+    const auto parafat = m_.Parametros()->RetornaParafat();
     if (!parafat || !estoqueFatura::sim(parafat->GetControleserie()))
         return;
     TSQLQuery q(cn);

@@ -79,7 +79,7 @@ QStringList TEstoqueFatura::PAbreSeriesItem(const QString& CodEmpresa, const QSt
 
 QString TEstoqueFatura::FRetSeries(const QString& CodProd, int IdItem)
 {
-    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const auto parafat = m_.Parametros()->RetornaParafat();
     if (!m_.FUsaNFe || !parafat || parafat->GetControleserie() != QLatin1String("S"))
         return {};
     return PAbreSeriesItem(TMotorFatura::Filial(), tipoMovimento(), numOrdem(), CodProd, IdItem)
@@ -89,7 +89,7 @@ QString TEstoqueFatura::FRetSeries(const QString& CodProd, int IdItem)
 
 void TEstoqueFatura::PGravaSeriesPrdNCad(TVendaNF& Venda)
 {
-    const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
+    const auto parafat = m_.Parametros()->RetornaParafat();
     if (!m_.FUsaNFe || !parafat || parafat->GetControleserie() != QLatin1String("S") || !Venda.vItens)
         return;
     const TPedidoc* cab = Venda.vCabecalho.get();

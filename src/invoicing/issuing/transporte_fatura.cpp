@@ -159,7 +159,7 @@ bool TTransporteFatura::FValidaTransportadora()
         v.Focar(kCodTranspt);
         return false;
     }
-    if (v.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && t->InscEst.trimmed().isEmpty()) {
+    if (m_.Marcado(QStringLiteral("CheckImprimir")) && t->InscEst.trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Inscrição estadual deve ser informada no cadastro da transportadora."));
         return false;
     }
@@ -311,11 +311,6 @@ void TTransporteFatura::btnCalculaVolumeClick()
 
 // --- Check and copy -------------------------------------------------------------------
 
-double TTransporteFatura::numero(const QString& Controle) const
-{
-    return formatoBR::lerNumero(m_.Visao().Texto(Controle)).value_or(0);
-}
-
 QString TTransporteFatura::semAcentos(const QString& Controle) const
 {
     return FRemoveAcentos(m_.Visao().Texto(Controle), false);
@@ -325,15 +320,15 @@ bool TTransporteFatura::FValidaDadosTransporte()
 {
     IVisaoFatura& v = m_.Visao();
     const auto vazio = [&](const QString& c) { return v.Texto(c).isEmpty(); };
-    const bool temDados = numero(kQtdVolumes) > 0 || !vazio(QStringLiteral("Especie"))
+    const bool temDados = m_.Numero(kQtdVolumes) > 0 || !vazio(QStringLiteral("Especie"))
                           || !vazio(QStringLiteral("MarcaVolume")) || !vazio(QStringLiteral("NumeracaoVolume"))
-                          || numero(QStringLiteral("PesoLiq")) > 0 || numero(QStringLiteral("PesoBruto")) > 0
+                          || m_.Numero(QStringLiteral("PesoLiq")) > 0 || m_.Numero(QStringLiteral("PesoBruto")) > 0
                           || !v.Texto(kCodTranspt).trimmed().isEmpty();
     const auto mostraAba = [&] {
         if (v.Habilitado(QStringLiteral("Transpt")))
             v.MostrarPagina(QStringLiteral("PageControl1"), QStringLiteral("Transpt"));
     };
-    if (temDados && !(numero(kQtdVolumes) > 0)) {
+    if (temDados && !(m_.Numero(kQtdVolumes) > 0)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("A quantidade de volumes na aba transportadora deve ser informada."));
         mostraAba();
         if (v.Habilitado(kQtdVolumes) && v.Visivel(kQtdVolumes))
@@ -384,9 +379,9 @@ void TTransporteFatura::PAtualizaDadosTransporte()
         t->SetNumnf(venda->Numnf);
         t->SetSerie(venda->Serie);
         t->SetCodtransp(v.Texto(kCodTranspt));
-        t->SetQtdvolumes(numero(kQtdVolumes));
-        t->SetPesobruto(numero(QStringLiteral("PesoBruto")));
-        t->SetPesoliq(numero(QStringLiteral("PesoLiq")));
+        t->SetQtdvolumes(m_.Numero(kQtdVolumes));
+        t->SetPesobruto(m_.Numero(QStringLiteral("PesoBruto")));
+        t->SetPesoliq(m_.Numero(QStringLiteral("PesoLiq")));
         t->SetEspecie(semAcentos(QStringLiteral("Especie")));
         t->SetMarcavolume(semAcentos(QStringLiteral("MarcaVolume")));
         t->SetNumeracaovolume(semAcentos(QStringLiteral("NumeracaoVolume")));
@@ -424,9 +419,9 @@ void TTransporteFatura::PGravaTranspNF(const QString& NumNF)
     QString rntrc;
     FTextoSemMascara(kRntrc, rntrc);
     i.ParamByName(QStringLiteral("CODTRANSP")).SetAsString(v.Texto(kCodTranspt));
-    i.ParamByName(QStringLiteral("QTDVOLUMES")).SetAsFloat(numero(kQtdVolumes));
-    i.ParamByName(QStringLiteral("PESOBRUTO")).SetAsFloat(numero(QStringLiteral("PesoBruto")));
-    i.ParamByName(QStringLiteral("PESOLIQ")).SetAsFloat(numero(QStringLiteral("PesoLiq")));
+    i.ParamByName(QStringLiteral("QTDVOLUMES")).SetAsFloat(m_.Numero(kQtdVolumes));
+    i.ParamByName(QStringLiteral("PESOBRUTO")).SetAsFloat(m_.Numero(QStringLiteral("PesoBruto")));
+    i.ParamByName(QStringLiteral("PESOLIQ")).SetAsFloat(m_.Numero(QStringLiteral("PesoLiq")));
     i.ParamByName(QStringLiteral("ESPECIE")).SetAsString(semAcentos(QStringLiteral("Especie")));
     i.ParamByName(QStringLiteral("MARCAVOLUME")).SetAsString(semAcentos(QStringLiteral("MarcaVolume")));
     i.ParamByName(QStringLiteral("NUMERACAOVOLUME")).SetAsString(semAcentos(QStringLiteral("NumeracaoVolume")));

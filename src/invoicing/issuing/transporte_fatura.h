@@ -64,7 +64,6 @@ private:
     QList<TTransportadora> transportadoras();
     // The carrier of CodTranspt in the list; null when none.
     const TTransportadora* localiza(const QString& Codigo);
-    double numero(const QString& Controle) const;
     QString semAcentos(const QString& Controle) const;
 
     TMotorFatura& m_;
