@@ -192,6 +192,38 @@ TEST_F(EstoqueFatura, TwoRowsOfOneProductAreSummedAgainstItsStock)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+// A product that moves another's stock asks for it in the other's unit, and
+// the order's rows of both weigh on that stock; without a factor it is
+// weighed under its own code, after a notice.
+TEST_F(EstoqueFatura, AProductMovingAnothersStockWeighsOnIt)
+{
+    parametro(QStringLiteral("PARATLM"), QStringLiteral("ACAONFSEMESTOQUE = 'A'"));
+    pedido(2);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CODPRODBAIXA = '000001', FATORCONVBAIXA = 12, MULTDIVBAIXA = "
+                                  "'M' WHERE CODPROD = '000002'"));
+    recarregaItens();
+    const struct {
+        double estoque;
+        const char* falta;
+    } casos[] = {{12, "000001/Grade 0000  "}, {13, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estoque);
+        estoque(QStringLiteral("000001"), c.estoque);
+        criaMotor();
+        estoque().FChecaEstoqueItens(false);
+        EXPECT_EQ(motor->TextoSemEstoque, QString::fromLatin1(c.falta));
+    }
+
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET FATORCONVBAIXA = 0 WHERE CODPROD = '000002'"));
+    dialogos.limpar();
+    criaMotor();
+    estoque().FChecaEstoqueItens(false);
+    EXPECT_EQ(motor->TextoSemEstoque, QStringLiteral("000002/Grade 0000  "));
+    EXPECT_EQ(dialogos.textos().value(0),
+              QStringLiteral("ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\nnão informou o fator de "
+                             "conversão. O sistema dará a baixa no produto PRINCIPAL.\nProduto: 000002"));
+}
+
 // An order imported from a DAV gets back what the DAV holds blocked; what
 // is blocked for others stays out.
 TEST_F(EstoqueFatura, AnImportedOrderCountsWhatItsDavReserved)
