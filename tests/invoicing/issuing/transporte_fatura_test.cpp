@@ -190,4 +190,24 @@ TEST_F(TransporteFatura, VolumesAndTheCopyIntoTheDocument)
     EXPECT_EQ(tr->GetUfplaca(), QStringLiteral("PR"));
 }
 
+// The older billing writes the tab as the invoice's one TRANSPNF row,
+// replacing what the number and series held, even with an empty tab.
+TEST_F(TransporteFatura, TheOlderBillingReplacesTheInvoicesTransportRow)
+{
+    texto("NumeroLacre") = QStringLiteral("Lacração 1");
+    texto("QtdVolumes") = QStringLiteral("3,00");
+    t().PGravaTranspNF(QStringLiteral("000123"));
+    visao.textos.clear();
+    t().PGravaTranspNF(QStringLiteral("000123"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM TRANSPNF")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT QTDVOLUMES FROM TRANSPNF WHERE NUMNF = '000123' AND SERIE = "
+                                                "'U'"))
+                         .toDouble(),
+                     0);
+    texto("NumeroLacre") = QStringLiteral("Lacração 1");
+    t().PGravaTranspNF(QStringLiteral("000123"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMEROLACRE FROM TRANSPNF")).toString().trimmed(),
+              QStringLiteral("Lacracao 1"));
+}
+
 }  // namespace
