@@ -137,6 +137,13 @@ public:
     // The grade the item pass took the stock of ("0000": none).
     QString CodGradeEstoque = QStringLiteral("0000");
 
+    // --- state: financeiro ---
+    int IntegracaoBancaria = 0;     // "Deseja gerar integração bancária?": 0 not asked, 1 yes, 2 no
+    double DescontoFinanceiro = 0;  // the financial discount of the last run (DescRec)
+    bool SenhaLiberada = false;     // a release was granted and not used yet
+    int NumeroLiberacao = 0;        // the last release request recorded for the form
+    QString CodPrazoInformado;      // the term typed in the payment screen
+
     // A numeric field of the screen (0 when empty or not a number), a check
     // box ticked, the parameters on the form's connection.
     double Numero(const QString& Controle);
