@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class ILiberacaoPedido;
 class TVendaNF;
@@ -23,6 +25,29 @@ public:
     // --- checks and numbering ---
 
     // --- totals, taxes and retentions ---
+    // "Informa Valores de Retenção de Impostos": the withheld values of a
+    // goods invoice, starting from the ones informed before (none: a new
+    // record); the record to keep, none when the clerk leaves none.
+    virtual std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
+        const std::optional<TRetencoesimpostosprodutos>& /*Retencoes*/, double /*AliquotaIRRF*/,
+        double /*PercINSS*/, double /*ValorNota*/)
+    {
+        registroDetalhe::naoImplementada();
+    }
+    // "Deduções de base do ISS": the ISS base deduction of the service
+    // document and the remittance invoice of its goods, edited in place.
+    virtual void InformarDeducoesISS(double& /*VlrDeducaoBaseIss*/, QString& /*NumNotaRemessa*/,
+                                     QString& /*SerieNotaRemessa*/)
+    {
+        registroDetalhe::naoImplementada();
+    }
+    // The tax preview of the document ("TFPrevImpostos"), shown modally.
+    virtual void PrevisaoImpostos(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
+    // Whether the default printer can print an NF-e, its message shown when
+    // it cannot.
+    virtual bool ImpressoraPadraoNFe() { registroDetalhe::naoImplementada(); }
+    // The preview DANFE of the document (the NF-e send form's).
+    virtual void VisualizarDanfePrevia(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
 
     // --- texts ---
     // The dialog of the default observation and additional data of the

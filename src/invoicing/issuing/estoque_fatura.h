@@ -110,3 +110,4 @@ private:
     std::unique_ptr<TCompprod> compProd_;   // the stock row open
     QString descricaoTabMens_;
 };
+

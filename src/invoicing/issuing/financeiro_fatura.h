@@ -132,12 +132,14 @@ public:
     bool LiberacaoRemotaAprovada() override;
     bool SenhaConfere(const QString& Digitada) const override;
 
+    // Clears the entry form's term and every payment form of the composite
+    // (the retentions step calls it when the retentions change).
+    void PLimpaFormasPagamento();
+
 private:
     // The returns step of the billing (sales and purchase returns), which
     // a later issue builds; a document without a return has nothing to do.
     void PProcessaFinanceiroDevolucao();
-    // Clears the entry form's term and every payment form of the composite.
-    void PLimpaFormasPagamento();
     // The days of the sale's term: above 0 for a sale on term.
     int diasPrazo();
     // The release-password dialog for CodSenha; whether a release holds.

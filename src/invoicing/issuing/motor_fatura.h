@@ -116,6 +116,10 @@ public:
     QString NumeroNotaAntiga;          // the number the older routine took
     int QtdeDocumentosReceber = 0;     // counted by FExistemDocumentosReceber
     bool FecharSolicitado = false;     // a step asked the form to close
+    // --- state: impostos ---
+    // The code of the last key pressed on the form (13 Enter); the exits
+    // of the value edits check their value only after an Enter.
+    int UltimaTecla = 0;
 
     // --- Unit-wide state of the form (one copy for the program run) ----
     static inline const QString TipoPedidoNota = QStringLiteral("51");
@@ -149,6 +153,10 @@ public:
     double Numero(const QString& Controle);
     bool Marcado(const QString& Controle);
     TParametrosBO* Parametros() const;
+
+    // --- state: set-up ---
+    bool ImpressaoPedido = false;  // the form was set up as the order-print window
+    double ValorPermuta = 0;       // the used goods taken in exchange, for the receivables split
 
     // The logged branch, the movement date of the login.
     static QString Filial();
