@@ -1,5 +1,6 @@
 // The issuing form's activation and its keys.
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"

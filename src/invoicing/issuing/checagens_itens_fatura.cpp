@@ -1,5 +1,6 @@
 // What the checks read of the order's items.
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"

@@ -1,6 +1,7 @@
 // The header controls of the issuing form by operation kind: which fields
 // the clerk may change and whether the invoice is issued at all.
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"

@@ -2,6 +2,7 @@
 // pre-printed form: a width in characters, a start column and, for the
 // additional data, a number of lines, from the invoice print layout.
 
+#include "core/db/sql_connection.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/issuing/memo_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"

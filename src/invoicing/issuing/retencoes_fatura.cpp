@@ -2,6 +2,7 @@
 // invoice total, the manual retentions of a goods invoice, the ISS base
 // deductions and the checks of the INSS and ISS rates.
 
+#include "core/db/sql_connection.h"
 #include "core/db/condicao_sql.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"

@@ -1,6 +1,7 @@
 // The ICMS ST of the invoice items on the older path and its lines in the
 // additional data.
 
+#include "core/db/sql_connection.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
