@@ -274,12 +274,13 @@ int main(int argc, char** argv)
         },
         [&] { form->motor.Faturamento().BtFatCabClick(); });
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
-        imprimirMaisExecutados("Faturar", 15, [&] {
-            form->motor.GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
-                                                       digEmNf::CodPedido(kPedido));
-            form->motor.Quadro().VoltaConsCab();
-            form->motor.Faturamento().BtFatCabClick();
-        });
+        imprimirMaisExecutados(
+            "Faturar", 15, [&] { form->motor.Faturamento().BtFatCabClick(); },
+            [&] {
+                form->motor.GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
+                                                           digEmNf::CodPedido(kPedido));
+                form->motor.Quadro().VoltaConsCab();
+            });
     Registro<TAbreFormularioFatura>::registrar({});
     if (fatura.aberta && mensagens.quantas == 0)
         imprimir("Faturar do documento de 300 itens até o formulário de emissão (BtFatCabClick)", faturamento,

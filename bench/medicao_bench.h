@@ -36,10 +36,13 @@ inline Tempos medir(int Vezes, const std::function<void()>& Preparar, const std:
     return {tempos[tempos.size() / 2], tempos.back(), double(comandos)};
 }
 
-// Runs Passo once and prints the Quantos statements it ran most often, with
+// Runs Preparar (not counted), then Passo once, and prints the Quantos statements it ran most often, with
 // their counts: where a step's round trips go.
-inline void imprimirMaisExecutados(const char* Titulo, int Quantos, const std::function<void()>& Passo)
+inline void imprimirMaisExecutados(const char* Titulo, int Quantos, const std::function<void()>& Passo,
+                                   const std::function<void()>& Preparar = {})
 {
+    if (Preparar)
+        Preparar();
     QHash<QString, quint64> contagem;
     db::Comando::definirContagem(&contagem);
     Passo();

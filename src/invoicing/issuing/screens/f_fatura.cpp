@@ -11,6 +11,7 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -158,16 +159,16 @@ const TLigacao kLigacoes[] = {
     // totals
     // taxes and retentions
     // transport, import and export, complements
-    // {"CodTranspt", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::CodTransptChange>},
-    // {"CodTranspt", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::CodTransptExit>},
-    // {"MostraTransportadora", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::MostraTransportadoraExit>},
-    // {"MostraTransportadora", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::DsTranspDataChange>},
-    // {"Placa", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::PlacaChange>},
-    // {"Placa", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::PlacaExit>},
-    // {"UFVeiculo", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::UFVeiculoExit>},
-    // {"QtdVolumes", TEvento::Tecla, comTecla<&TMotorFatura::Transporte, &TTransporteFatura::QtdVolumesKeyPress>},
-    // {"btnCalculaVolume", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btnCalculaVolumeClick>},
-    // {"TipoFreteAutonomo", TEvento::Tecla, comTecla<&TMotorFatura::Transporte, &TTransporteFatura::TipoFreteAutonomoKeyPress>},
+    {"CodTranspt", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().CodTransptChange(); }},
+    {"CodTranspt", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().CodTransptExit(M.UltimaTecla == 13); }},
+    {"MostraTransportadora", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().MostraTransportadoraExit(); }},
+    {"MostraTransportadora", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().DsTranspDataChange(); }},
+    {"Placa", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().PlacaChange(); }},
+    {"Placa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().PlacaExit(M.UltimaTecla == 13); }},
+    {"UFVeiculo", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().UFVeiculoExit(M.UltimaTecla == 13); }},
+    {"QtdVolumes", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!M.Transporte().QtdVolumesKeyPress(Tecla)) Tecla = QChar(); }},
+    {"btnCalculaVolume", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().btnCalculaVolumeClick(); }},
+    {"TipoFreteAutonomo", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!M.Transporte().TipoFreteAutonomoKeyPress(Tecla)) Tecla = QChar(); }},
     // {"btItensImportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensImportacaoClick>},
     // {"btItensExportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensExportacaoClick>},
     // {"cbBasePisCofinsIgualDI", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::cbBasePisCofinsIgualDIClick>},
