@@ -539,11 +539,12 @@ bool TChecagensFatura::FValidaItemSujeitoICMS()
         primeiroValor(m_.Conexao(), u"SELECT COUNT(*) "_s + vivos + u" AND COALESCE(ALIQISS, 0) = 0"_s, pedido).toInt();
     if (itens == 0 || semIss > 0)
         return true;
-    const QVariant tipo = primeiroValor(m_.Conexao(),
-                                        u"SELECT O.TPOPERACAO FROM PEDIDOC P INNER JOIN CDOPERC O ON O.CODOPER = "
-                                        "P.CODOPER WHERE P.CODEMPRESA = :PCodEmpresa AND P.CODPEDIDO = :PCodPedido "
-                                        "AND P.TIPOPEDIDO = :PTipoPedido"_s,
-                                        pedido.mid(0, 3));
+    const QVariant codOper = primeiroValor(m_.Conexao(),
+                                           u"SELECT P.CODOPER FROM PEDIDOC P WHERE P.CODEMPRESA = :PCodEmpresa AND "
+                                           "P.CODPEDIDO = :PCodPedido AND P.TIPOPEDIDO = :PTipoPedido"_s,
+                                           pedido.mid(0, 3));
+    const auto operacaoPedido = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codOper.toString());
+    const QVariant tipo = operacaoPedido ? QVariant(operacaoPedido->GetTpoperacao()) : QVariant();
     const QVariant estado =
         primeiroValor(m_.Conexao(), u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCodEmpresa"_s, pedido.mid(0, 1));
     if (tipo.toString() == u"1"_s || estado.toString().trimmed() != u"MG"_s)

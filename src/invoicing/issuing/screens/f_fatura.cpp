@@ -6,7 +6,9 @@
 #include "core/screens/radio_group.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
@@ -142,20 +144,19 @@ const TLigacao kLigacoes[] = {
     // {"FFatura", TEvento::Tecla, comTecla<&TMotorFatura::Preparacao, &TPreparacaoFatura::FormKeyDown>},
     // {"CheckImprimir", TEvento::Clique, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::CheckImprimirClick>},
     // checks, numbering and the run
+    {"NumNotaFiscal", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().NumNotaFiscalExit2(); }},
+    {"CodDocto", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().NumNotaFiscalExit2(); }},
+    {"DataEntrega", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().DataEntregaExit2(); }},
+    {"DataSaida", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().DataSaidaExit(); }},
+    {"HoraSaida", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().HoraSaidaExit(); }},
+    {"HoraEntrega", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().HoraEntregaExit(); }},
+    {"ECampoLivre9", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().ECampoLivre9Exit(); }},
+    {"ECampoLivre5", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().ECampoLivre5KeyPress(Tecla); }},
+    {"ECampoLivre6", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().ECampoLivre5KeyPress(Tecla); }},
+    {"ECampoLivre7", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().ECampoLivre5KeyPress(Tecla); }},
+    {"ECampoLivre8", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().ECampoLivre5KeyPress(Tecla); }},
+    {"rgTipoNota", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().rgTipoNotaClick(); }},
     // {"btOk", TEvento::Clique, chama<&TMotorFatura::Execucao, &TExecucaoFatura::btOkClick>},
-    // {"NumNotaFiscal", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::NumNotaFiscalExit>},
-    // {"CodDocto", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::NumNotaFiscalExit>},
-    // {"DataEntrega", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::DataEntregaExit>},
-    // {"DataSaida", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::DataSaidaExit>},
-    // {"HoraSaida", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::HoraSaidaExit>},
-    // {"HoraEntrega", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::HoraEntregaExit>},
-    // {"ECampoLivre9", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre9Exit>},
-    // {"ECampoLivre5", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
-    // {"ECampoLivre6", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
-    // {"ECampoLivre7", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
-    // {"ECampoLivre8", TEvento::Tecla, comTecla<&TMotorFatura::Checagens, &TChecagensFatura::ECampoLivre5KeyPress>},
-    // {"rgTipoNota", TEvento::Clique, chama<&TMotorFatura::Numeracao, &TNumeracaoFatura::rgTipoNotaClick>},
-    // {"CbSerieNFse", TEvento::Mudanca, chama<&TMotorFatura::Numeracao, &TNumeracaoFatura::CbSerieNFseChange>},
     // totals
     // taxes and retentions
     // transport, import and export, complements
