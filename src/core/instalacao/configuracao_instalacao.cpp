@@ -250,6 +250,11 @@ bool ManterNFSeFalhaComunicacao()
     return ligada(QStringLiteral("ManterNFSeFalhaComunicacao"));
 }
 
+bool MostraErroEmissaoNota()
+{
+    return ligada(QStringLiteral("MostraErroEmissaoNota"));
+}
+
 bool DozeLinhasAposItens()
 {
     return ligada(QStringLiteral("DozeLinhasAposItens"));

@@ -179,6 +179,8 @@ bool ExibeOpcaoPipedrive();
 bool SenhaExclusivaPorUsuario();
 bool RegistrosECFNotas();
 bool ManterNFSeFalhaComunicacao();
+// The invoice issuer's error text after a billing is shown to the clerk.
+bool MostraErroEmissaoNota();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

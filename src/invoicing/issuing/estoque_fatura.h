@@ -8,6 +8,11 @@ class TEstoqueFatura {
 public:
     explicit TEstoqueFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by Execucao ---
+    // The stock movements of the billed items, in the run; true when every
+    // item was written.
+    bool FGravaEstoqueFatura();
+
 private:
     TMotorFatura& m_;
 };

@@ -8,6 +8,10 @@ class TFinanceiroFatura {
 public:
     explicit TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by Execucao ---
+    // The imported order's finance can follow the invoice.
+    bool FValidaValorLiquidoImportado();
+
 private:
     TMotorFatura& m_;
 };

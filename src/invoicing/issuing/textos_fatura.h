@@ -8,6 +8,11 @@ class TTextosFatura {
 public:
     explicit TTextosFatura(TMotorFatura& Motor) : m_(Motor) {}
 
+    // --- added by Execucao ---
+    // Completes the additional data and the observation with the legal and
+    // tax lines of the computed document.
+    void PComplementaTextosImpostos();
+
 private:
     TMotorFatura& m_;
 };
