@@ -27,6 +27,7 @@
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/complementos/complnfe.h"
+#include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/xml_nf_util.h"
 #include "model/fiscal/notas/transpnf.h"
@@ -182,6 +183,9 @@ void TExecucaoFatura::PExecutaFaturamento()
                 PGravaNotaFiscal();
             emissor->PontoDeConfirmacao = [this] { m_.Unidade().PontoDeConfirmacao(); };
             iniciada = true;
+            // The accounting of the invoice reads the run's own rows.
+            TFonteDadosNota fonteContabil(m_.Conexao(), true);
+            const Registro<IFonteDadosContabil>::Substituicao contabil(&fonteContabil);
             m_.Unidade().Executar([&] {
                 try {
                     caminhoNovo();

@@ -328,6 +328,35 @@ TEST_F(ExecucaoFatura, FalhaDepoisDoPontoDeConfirmacaoCancelaOFaturamento)
     esperaFormularioLivre();
 }
 
+// The reservation of the order this one was imported from cannot go: the
+// invoice stays billed, the clerk is told, nothing is printed and the form
+// stays open.
+TEST_F(ExecucaoFatura, ReservaDoPedidoImportadoQueNaoSaiDeixaANotaFaturada)
+{
+    prepara(1);
+    entrada.venda->vCabecalho->SetCodEmpresaImportado(QStringLiteral("01"));
+    entrada.venda->vCabecalho->SetCodpedidoimportado(QStringLiteral("00000042"));
+    entrada.venda->vCabecalho->SetTipopedidoimportado(QStringLiteral("52"));
+    banco.executar(QStringLiteral("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODPEDIDO, TIPOPEDIDO) "
+                                  "VALUES (7, '01', '00000042', '52')"));
+    banco.executar(QStringLiteral("CREATE EXCEPTION RESERVA_PRESA 'reserva presa'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER FALHA_RESERVASC FOR RESERVASC BEFORE DELETE AS "
+                                  "BEGIN EXCEPTION RESERVA_PRESA; END"));
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(
+        QStringLiteral("Ocorreu o seguinte erro durante a exclusão da reserva :\r\n"
+                       "Erro ao excluir reservas de estoque. Motivo:\r\n")));
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(conta(QStringLiteral("RESERVASC")), 1);
+    EXPECT_TRUE(cancela.chamadas.isEmpty());
+    EXPECT_EQ(visao.fechamentos, 0);
+    EXPECT_EQ(entrada.mostrado, 0);
+    esperaFormularioLivre();
+}
+
 // A second workstation holding the order's row: the run waits for the lock,
 // is refused, and writes nothing.
 TEST_F(ExecucaoFatura, OutraEstacaoFaturandoOPedidoRecusaOFaturamento)
