@@ -220,6 +220,27 @@ TEST_F(ExecucaoFatura, FalhaAntesDoPontoDeConfirmacaoNaoDeixaNada)
     esperaFormularioLivre();
 }
 
+// An ISS rate the activity code does not allow opens the rate alert, in
+// the mode the branch's permission gives, and lets the branch change it.
+TEST_F(ExecucaoFatura, AliquotaDeISSAbreOAlertaDaAliquota)
+{
+    prepara(1);
+    banco.executar(QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, PERMITEALTERARISS) VALUES ('01', 'N')"));
+    banco.executar(QStringLiteral("CREATE EXCEPTION ALIQUOTA_ISS 'A alíquota de ISS referente ao código da atividade "
+                                  "não confere'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER FALHA_ISS FOR NFSAIDC BEFORE INSERT AS "
+                                  "BEGIN EXCEPTION ALIQUOTA_ISS; END"));
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogosFatura.alertasISS, ElementsAre(QStringLiteral("DF")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT PERMITEALTERARISS FROM PARANFSE")).toString(), QStringLiteral("S"));
+
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogosFatura.alertasISS, ElementsAre(QStringLiteral("DF"), QStringLiteral("DT")));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+    esperaFormularioLivre();
+}
+
 // The send answered that the NF-e went out in contingency: the recorded
 // invoice is cancelled with the substitution's switches and reason and the
 // order billed again under the next number; the follow-ups run once.
