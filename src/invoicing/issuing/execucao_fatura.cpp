@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
+#include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -246,7 +247,9 @@ void TExecucaoFatura::caminhoNovo()
         q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(pedido);
         try {
             q.ExecSQL();
-        } catch (const std::exception& e) {
+        } catch (const db::EDatabaseError& e) {
+            if (!e.EhConflitoDeBloqueio())
+                throw;
             throw Exception(QStringLiteral("O pedido (") + pedido
                             + QStringLiteral(") está sendo faturado em outra estação.") + kQuebra
                             + QStringLiteral("Motivo: ") + MensagemDe(e));
