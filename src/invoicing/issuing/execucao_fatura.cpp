@@ -102,15 +102,6 @@ TPedidoc& cabecalho(TVendaNF& Venda)
     return *Venda.vCabecalho;
 }
 
-void executa(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Valores)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Valores)
-        q.ParamByName(nome).SetAsString(valor);
-    q.ExecSQL();
-}
-
 }  // namespace
 
 TExecucaoFatura::TExecucaoFatura(TMotorFatura& Motor) : m_(Motor) {}
@@ -763,18 +754,19 @@ void TExecucaoFatura::PGravaLogPedidoEntrega()
     const TPedidoc* pedido = m_.Entrada().PedidoC();
     const QDateTime agora = relogio::agora();
     const TCadusua* usuario = TSessao::get()->RetornaUsuario();
-    executa(m_.Conexao(),
-            QStringLiteral("INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODSTATUS, "
-                           "DESCSTATUS, HISTORICO, DATA, HORA, USUARIO) VALUES (:CODEMPRESA, :CODPEDIDO, '55', "
-                           ":CODCLIENTE, '02', :DESCSTATUS, :HISTORICO, :DATA, :HORA, :USUARIO)"),
-            {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
-             {QStringLiteral("CODPEDIDO"), pedido ? pedido->GetCodpedidoimportado() : QString()},
-             {QStringLiteral("CODCLIENTE"), pedido ? pedido->GetCodcliente() : QString()},
-             {QStringLiteral("DESCSTATUS"), QStringLiteral("Em Trânsito")},
-             {QStringLiteral("HISTORICO"), QStringLiteral("Nota fiscal emitida")},
-             {QStringLiteral("DATA"), agora.toString(QStringLiteral("dd.MM.yyyy"))},
-             {QStringLiteral("HORA"), agora.toString(QStringLiteral("HH:mm"))},
-             {QStringLiteral("USUARIO"), usuario ? usuario->GetUsuario() : QString()}});
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("INSERT INTO LOGPEDIDOENTREGA (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODSTATUS, "
+                              "DESCSTATUS, HISTORICO, DATA, HORA, USUARIO) VALUES (:CODEMPRESA, :CODPEDIDO, '55', "
+                              ":CODCLIENTE, '02', :DESCSTATUS, :HISTORICO, :DATA, :HORA, :USUARIO)");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(pedido ? pedido->GetCodpedidoimportado() : QString());
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(pedido ? pedido->GetCodcliente() : QString());
+    q.ParamByName(QStringLiteral("DESCSTATUS")).SetAsString(QStringLiteral("Em Trânsito"));
+    q.ParamByName(QStringLiteral("HISTORICO")).SetAsString(QStringLiteral("Nota fiscal emitida"));
+    q.ParamByName(QStringLiteral("DATA")).SetAsString(agora.toString(QStringLiteral("dd.MM.yyyy")));
+    q.ParamByName(QStringLiteral("HORA")).SetAsString(agora.toString(QStringLiteral("HH:mm")));
+    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario ? usuario->GetUsuario() : QString());
+    q.ExecSQL();
 }
 
 bool TExecucaoFatura::FUtilizaControleEntrega()
