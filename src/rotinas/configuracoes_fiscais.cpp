@@ -90,6 +90,16 @@ int FOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
     return tipoExportacao(operacao(Conexao, CodOper).get());
 }
 
+double FAliqIcmsEstado(const QString& Estado, TSQLConnection* Conexao)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :ESTADO");
+    q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
+    q.Open();
+    const double aliquota = q.Eof() ? 0 : q.FieldByName(QStringLiteral("ALIQICM")).AsFloat();
+    return aliquota != 0 ? aliquota : 18;
+}
+
 bool FEhOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
 {
     const auto op = operacao(Conexao, CodOper);

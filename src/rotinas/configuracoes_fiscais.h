@@ -33,6 +33,9 @@ bool FPermiteDataReceberRetroativa(TSQLConnection* Conexao);
 // The export kind of the operation type (0 when it has none or does not
 // exist).
 int FOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper);
+// The ICMS rate of the state (ESTADOS.ALIQICM); 18 when the state has no
+// row or its rate is 0.
+double FAliqIcmsEstado(const QString& Estado, TSQLConnection* Conexao);
 // An operation type of kind "A" (entry by own document) with an export kind.
 bool FEhOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper);
 // The operation types the logged user may choose (kept with the parameters).

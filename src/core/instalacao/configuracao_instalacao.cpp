@@ -265,6 +265,22 @@ bool ObsLinhasPorValor()
     return ligada(QStringLiteral("ObsLinhasPorValor"));
 }
 
+bool CopiaObservacaoDadosAdic()
+{
+    return ligada(QStringLiteral("CopiaObservacaoDadosAdic"));
+}
+
+int TextoICMSAntecipado()
+{
+    const int valor = TIniFile(arquivo()).ReadInteger(kSecao, QStringLiteral("TextoICMSAntecipado"), 0);
+    return valor >= 0 && valor <= 2 ? valor : 0;
+}
+
+bool PisCofinsAliquotaZero()
+{
+    return ligada(QStringLiteral("PisCofinsAliquotaZero"));
+}
+
 QString LeitorBiometrico()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("LeitorBiometrico")).trimmed();

@@ -134,6 +134,13 @@
 //   EnderecoBoletosFabricante base address of the maker's slip service when
 //                             the database names none (empty: the service is
 //                             off)
+//   CopiaObservacaoDadosAdic  "S": the issuing form copies every line of the
+//                             invoice's observation into its additional data
+//   TextoICMSAntecipado       the wording of the ICMS-paid-in-advance line of
+//                             the invoice's observation: 0 (default), 1 or 2
+//   PisCofinsAliquotaZero     "S": the PIS/COFINS line of the additional data
+//                             says the rate is reduced to zero, without the
+//                             decree
 namespace instalacao {
 
 QString arquivo();
@@ -181,6 +188,10 @@ bool RegistrosECFNotas();
 bool ManterNFSeFalhaComunicacao();
 // The invoice issuer's error text after a billing is shown to the clerk.
 bool MostraErroEmissaoNota();
+bool CopiaObservacaoDadosAdic();
+// 0, 1 or 2; 0 when missing or out of range.
+int TextoICMSAntecipado();
+bool PisCofinsAliquotaZero();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

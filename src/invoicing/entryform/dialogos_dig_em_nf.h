@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class IFormularioDigitacaoNF;
 class TNotaProdutoRural;
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -41,8 +42,13 @@ public:
         registroDetalhe::naoImplementada();
         return false;
     }
-    // "Nota Fiscal": the invoice-number settings of the branch.
-    virtual void ConfigurarNumeracaoNF() { registroDetalhe::naoImplementada(); }
+    // "Nota Fiscal": the invoice-number settings of the branch, asking the
+    // entry form what it has on it.
+    virtual void ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario)
+    {
+        (void)Formulario;
+        registroDetalhe::naoImplementada();
+    }
     // "Transmissão NF-e em Contingência": the pending contingency invoices.
     virtual void MostrarContingenciaNFe() { registroDetalhe::naoImplementada(); }
 

@@ -27,7 +27,7 @@ void TGravacaoCabecalhoDigEmNf::BtModNFClick()
                                     m_.Visao().Painel(1).toLower() + QStringLiteral("."));
         return;
     }
-    TMotorDigEmNf::Dialogos().ConfigurarNumeracaoNF();
+    TMotorDigEmNf::Dialogos().ConfigurarNumeracaoNF(m_);
 }
 
 void TGravacaoCabecalhoDigEmNf::PExcluiReservaOrc()

@@ -9,6 +9,7 @@
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/codigos/ncm_controller.h"
+#include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/class_produto_dao.h"
 #include "model/produto/tabelas/produnid.h"
 #include "model/produto/tabelas/produnid_dao.h"
@@ -482,8 +483,12 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         return false;
 
     if (v.Focado() != QLatin1String("BtOkItem")) {
-        if (m_.OpcaoItem == QLatin1String("I"))
+        // A new item is a new sale item: the one saved before stays in the
+        // document's sale.
+        if (m_.OpcaoItem == QLatin1String("I")) {
             proximoIdItem();
+            m_.ItemAtual.reset();
+        }
         if (v.Texto(QStringLiteral("Unidade")).trimmed().isEmpty())
             v.DefinirTexto(QStringLiteral("Unidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
         // A product without its sale unit is recorded for the register's
@@ -519,6 +524,12 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         }
         defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
                      kCasasQuantidade);
+        // A new item takes the tax data of its product.
+        if (m_.OpcaoItem == QLatin1String("I")) {
+            m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
+            if (m_.ItemAtual)
+                m_.ItemAtual->SetIdItem(m_.IdItemAtual);
+        }
         m_.ImpostosItem().PAplicaMpDoBem();
         if (m_.OpcaoItem == QLatin1String("I") && m_.ProdunidAtual) {
             if (Dependencias.FPrecoPadraoPorUnidade)
@@ -668,8 +679,12 @@ bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
             v.Habilitar(QStringLiteral("AliqIcm"), op.GetIcms() == QLatin1String("S"));
             v.Habilitar(QStringLiteral("BaseIcm"), op.GetIcms() == QLatin1String("S"));
         }
-        if (m_.OpcaoItem == QLatin1String("I"))
+        // A new item is a new sale item: the one saved before stays in the
+        // document's sale.
+        if (m_.OpcaoItem == QLatin1String("I")) {
             proximoIdItem();
+            m_.ItemAtual.reset();
+        }
     }
     caudaComum(true);
     return true;

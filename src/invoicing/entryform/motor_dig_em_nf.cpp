@@ -105,6 +105,13 @@ IDialogosDigEmNf& TMotorDigEmNf::Dialogos()
     return Registro<IDialogosDigEmNf>::atual(nenhum);
 }
 
+std::optional<bool> TMotorDigEmNf::OperacaoDevolucaoVenda() const
+{
+    if (!CdOperc)
+        return std::nullopt;
+    return CdOperc->GetDevvenda() == QLatin1String("S");
+}
+
 bool TMotorDigEmNf::FOperacaoImportacao() const
 {
     const auto importacao = [this](const char* Controle) {

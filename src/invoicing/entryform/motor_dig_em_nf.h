@@ -3,6 +3,7 @@
 #include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
 #include "invoicing/entryform/serial_selecionado.h"
+#include "model/fiscal/emissao/formulario_digitacao_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/faturamento/cdoperc.h"
@@ -72,12 +73,12 @@ class IDocumentoEntrada;
 //   UtilitariosItem() small item routines (deferral, FCP ST, deliveries).
 // Every save, deletion and billing start runs in one transaction on
 // Conexao(); only the in-use mark of an order commits on its own.
-class TMotorDigEmNf {
+class TMotorDigEmNf : public IFormularioDigitacaoNF {
 public:
     // Visao is the screen (or a test's fake); Conexao the attachment every
     // read and write of the form goes through (the main window's CnMovanta).
     TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao);
-    ~TMotorDigEmNf();
+    ~TMotorDigEmNf() override;
     TMotorDigEmNf(const TMotorDigEmNf&) = delete;
     TMotorDigEmNf& operator=(const TMotorDigEmNf&) = delete;
 
@@ -85,6 +86,10 @@ public:
     TSQLConnection* Conexao() const { return conexao_; }
     // The registered dialogs, or ones that each raise "Rotina não implementada!".
     static IDialogosDigEmNf& Dialogos();
+
+    // What the invoice settings screen asks: whether the header's operation
+    // is a sales return; none without an operation.
+    std::optional<bool> OperacaoDevolucaoVenda() const override;
 
     TQuadroDigEmNf& Quadro() { return *quadro_; }
     TCabecalhoDigEmNf& Cabecalho() { return *cabecalho_; }

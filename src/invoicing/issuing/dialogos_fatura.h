@@ -19,6 +19,9 @@ public:
     // --- totals, taxes and retentions ---
 
     // --- texts ---
+    // The dialog of the default observation and additional data of the
+    // invoice ("Configurar campos de observação da NF."), modal.
+    virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }
 
     // --- stock and transport ---
 

@@ -24,6 +24,8 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
+#include "core/texto/formato_br.h"
 
 QString TMotorFatura::SerieAtual = QStringLiteral("U");
 QChar TMotorFatura::LetraSerieD = QLatin1Char('D');
@@ -68,3 +70,12 @@ QDate TMotorFatura::DataMovimento()
     const QDate d = QDate::fromString(ValoresLogin().DataMovimento, QStringLiteral("dd/MM/yyyy"));
     return d.isValid() ? d : relogio::agora().date();
 }
+
+double TMotorFatura::Numero(const QString& Controle)
+{
+    return formatoBR::lerNumero(visao_.Texto(Controle)).value_or(0);
+}
+
+bool TMotorFatura::Marcado(const QString& Controle) { return visao_.Texto(Controle) == QLatin1String("S"); }
+
+TParametrosBO* TMotorFatura::Parametros() const { return TParametrosBO::getInstancia(conexao_); }

@@ -18,6 +18,7 @@ class TFormaPagamentoMovantaDAO;
 class TColNFeCupom;
 class TCdoperc;
 class TUnidadeFaturamento;
+class TParametrosBO;
 
 class TPreparacaoFatura;
 class TChecagensFatura;
@@ -126,6 +127,12 @@ public:
     QStringList LinhasIcmsLucro;
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
+
+    // A numeric field of the screen (0 when empty or not a number), a check
+    // box ticked, the parameters on the form's connection.
+    double Numero(const QString& Controle);
+    bool Marcado(const QString& Controle);
+    TParametrosBO* Parametros() const;
 
     // The logged branch, the movement date of the login.
     static QString Filial();

@@ -1,17 +1,117 @@
 #pragma once
 
-class TMotorFatura;
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
 
-// The additional information, the tax and legal texts and the memo layout of
-// printed forms.
+class TMotorFatura;
+class TLeiauteTabulacao;
+
+// The two free texts of the invoice on the "Comentários" tab: the
+// observation memo "Observacao" and the additional-data memo "DadosAdic".
+// Composed from the branch's default texts and the lines the operation,
+// customer, parameters and items call for (references to returned and
+// delivered documents, coupons, retentions, approximate taxes, seller,
+// order number, plates, service cities); completed after the billing with
+// the tax lines of the computed document; laid out for pre-printed forms.
 class TTextosFatura {
 public:
     explicit TTextosFatura(TMotorFatura& Motor) : m_(Motor) {}
 
-    // --- added by Execucao ---
-    // Completes the additional data and the observation with the legal and
-    // tax lines of the computed document.
+    // --- composing the texts ---------------------------------------------
+    // Recomposes "Observacao" always and "DadosAdic" from its defaults when
+    // Reinicia, then appends the pieces in their fixed order.
+    void PMontaDadosAdicionais(bool Reinicia);
+    void FObservacaoPadrao(QString& Texto);
+    void FDadosAdicPadrao(QString& Texto);
+    // The documents the items return or deliver; empty when none.
+    void FReferenciaDocumentos(QString& Texto);
+    // The six reference lists (NF-e, orders, PDV, ECF, NFC-e, CF-e/SAT).
+    struct TListasReferencia {
+        QStringList Listas[6];
+    };
+    void FAgrupaReferencias(const TListasReferencia& Listas, QString& Texto);
+    void PClassificaReferencia(const QString& TipoDocto, const QString& TipoPedido, TListasReferencia& Listas,
+                               const QString& Texto);
+    void FReferenciaNumeroSerie(const QString& Serie, const QString& Numero, QString& Texto);
+    void FReferenciaCupom(const QString& Pdv, const QString& Cupom, const QString& CodEmpresa, QString& Texto);
+    void PDadosNotaOrigemIPI(const QString& CodEmpresa, const QString& Docto, const QString& CodPedido,
+                             const QString& TipoPedido, const QString& Serie, QString& Emissao, QString& Valor);
+    void FPlacasKmVeiculos(QString& Texto);
+    void PAdicionaObservacoesPedido();
+    bool FImprimeDavDanfe();
+    void PAdicionaIcmsCupom();
+    void FProdImportado(QString& Texto);
+    // The "Configurar" popup of both memos: the default texts' dialog, then
+    // the texts composed again.
+    void Configurar1Click();
+    void DadosAdicExit();
+
+    // --- legal tax texts ---------------------------------------------------
+    void PAdicionaMensagemICMSAntecipado();
+    void PCalculaSTCustoPedido(double& Base, double& Debito, double& Credito);
+    void PCalculaSTUltimaEntrada(double& Base, double& Debito, double& Credito);
+    void PAdicionaMensagemSimples();
+    void PLeParametrosCreditoSimples(bool& SublimiteExcedido, bool& PermiteCredito, double& AliqCredito);
+    double FTotalItensPedido();
+    // The CSOSN (characters 2 to 4) allows the credit text.
+    static bool FItemGeraCreditoSimples(const QString& CodCsosn);
+    void PCarregaMensagemTrib();
+    void PMensagemPisCofins(QString& Texto);
+    void PMontaMensagemPisCofins(QString& Texto);
+
+    // --- tax texts of the billed invoice ----------------------------------
     void PComplementaTextosImpostos();
+
+    // --- layout for pre-printed forms -------------------------------------
+    void PCarregaMemos(QString& Texto, int& Linhas, std::array<QString, 100>& LinhasAdic);
+    void PFormataMemoObservacao(QString& Texto, int& Linhas);
+    void PFormataMemoDadosAdic(std::array<QString, 100>& LinhasAdic);
+    void PRemoveLinhasRepetidas(const QString& Memo);
+    bool FLinhaRepetida(int Indice, const QString& Memo);
+    // The laid-out observation the older printing reads, its printed line
+    // count and its start column.
+    QString ObservacaoImpressa;
+    int QtdLinhasObservacao = 0;
+    int ColunaObservacao = 10;
+
+    // What the texts need of the other rooms of the form, wired by the
+    // engine (tests may set their own).
+    struct TVizinhos {
+        // Freight ICMS relief applies to every customer / the customer is
+        // out of the branch's state / the reduced-base relief applies.
+        std::function<bool()> FReduzBaseICMSFreteTodos;
+        std::function<bool()> FClienteForaDoEstado;
+        std::function<bool()> FICMSBaseReduzida;
+        // The freight and discount check run with the freight type as
+        // sender, and the totals.
+        std::function<void()> FValidaFreteDescontoTipoFrete;
+        std::function<void()> FAtualizaTotaisNota;
+        std::function<void()> PAdicionaMensagemST;
+        std::function<void()> PAdicionaMensagemIPI;
+        std::function<void()> DescontoPercExit;
+        // The service retentions of the order (recomputed) and their
+        // values: IRRF, ISS, retained PIS + COFINS + CSLL.
+        std::function<void(const QString&, const QString&, const QString&)> PCalculaRetencoesServico;
+        std::function<double()> ValorIRRFRetido;
+        std::function<double()> ValorISSRetido;
+        std::function<double()> ValorPisCofinsCsllRetido;
+        // The freight or other expenses' share of an item.
+        std::function<double(const QString& CodEmpresa, const QString& CodPedido, bool SoTributados, double Valor,
+                             const QString& CodGrade, const QString& CodProd, const QString& TipoPedido)>
+            FRateioItemPedido;
+        // The credit used as payment in the form's payment composite.
+        std::function<double()> ValorCreditoUtilizado;
+        // The invoice print layout the billing chose (its fixed rows size
+        // the memos on pre-printed forms); unset: the branch's invoice
+        // layout for the form's series.
+        std::function<const TLeiauteTabulacao*()> LeiauteNota;
+        // The returned entry invoice of a rice anticipation.
+        std::function<QString()> FNotaEntradaNumeroOriginal;
+        std::function<QString()> FNotaEntradaEmissao;
+    };
+    TVizinhos Vizinhos;
 
 private:
     TMotorFatura& m_;

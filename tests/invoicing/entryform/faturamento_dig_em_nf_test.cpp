@@ -1,6 +1,7 @@
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
+#include "invoicing/entryform/documento_tributado_teste.h"
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/formulario_fatura_falso.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
@@ -40,13 +41,12 @@ namespace {
 // The issuing form as the billing start sees it: what it was handed, in
 // order.
 
-// Order 00000001 of customer 00000001 on the sale operation "500" with
-// item 1 of product 000001 (goods, CST 000), its sale built for the tax
-// engine, shown in header consultation inside the cash period.
-class FaturamentoDigEmNf : public MotorDigEmNfTeste {
+// The taxed document with item 1 of product 000001, its sale built for
+// the tax engine, shown in header consultation inside the cash period.
+class FaturamentoDigEmNf : public DocumentoTributadoTeste {
 public:
-    using MotorDigEmNfTeste::motor;
-    using MotorDigEmNfTeste::visao;
+    using DocumentoTributadoTeste::motor;
+    using DocumentoTributadoTeste::visao;
 
     // Changes the operation of the document (and the engine's copy).
     void operacaoCom(const QString& Atribuicoes)
@@ -80,45 +80,22 @@ protected:
     void SetUp() override
     {
         liberaInstancias();
-        MotorDigEmNfTeste::SetUp();
-        TSessao::destruirInstancia();
+        DocumentoTributadoTeste::SetUp();
         RegistrarVinculosCSTCFOP();
-        Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
-        TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
-            return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
-        });
-        cenario.operacao = {{QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
-                            {QStringLiteral("DEVVENDA"), QStringLiteral("'N'")},
-                            {QStringLiteral("DEVCMP"), QStringLiteral("'N'")},
-                            {QStringLiteral("INTCXA"), QStringLiteral("'0'")},
-                            {QStringLiteral("ICMS"), QStringLiteral("'S'")}};
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO) "
-                                      "VALUES ('01', 'SP', 'N') MATCHING (CODEMPRESA)"));
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '3') "
-                                      "MATCHING (CODEMPRESA)"));
-        vendaImpostos::gravarCadastros(banco, cenario);
-        vendaImpostos::ProdutoImpostos p;
-        p.produto = {{QStringLiteral("CODTRIBUT00"), QStringLiteral("'000'")}};
-        p.ncm = QStringLiteral("22011000");
-        vendaImpostos::gravarProduto(banco, p);
-        banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, TOTALPEDIDO, "
-                       "FATURADO) VALUES ('01', '51', '00000001', '00000001', '500', 20, 'N')");
+        cenario.operacao << vendaImpostos::Colunas{{QStringLiteral("INTCXA"), QStringLiteral("'0'")},
+                                                   {QStringLiteral("ICMS"), QStringLiteral("'S'")}};
+        produto.ncm = QStringLiteral("22011000");
+        gravarDocumento({}, {{QStringLiteral("FATURADO"), QStringLiteral("'N'")}});
         banco.executar("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-12-01', "
                        "'2026-12-31 23:59:59')");
         banco.executar("INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL) VALUES ('5102', 'VENDA', 0)");
         banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
-        TSessao::get()->DefineFilial(QStringLiteral("01"));
-        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
-        motor->UFEmpresa = QStringLiteral("SP");
         motor->TpOperacaoAtual = QStringLiteral("2");
         motor->OpcaoCab = QStringLiteral("C");
         motor->NivelAcesso = QStringLiteral("3");
-        for (const auto& [controle, valor] :
-             {std::pair{"CodPedido", "00000001"}, std::pair{"CodCliente", "00000001"}, std::pair{"CodOper", "500"},
-              std::pair{"CFOPCabec", "5102"}, std::pair{"DataPedido", "19/12/2026"}})
-            visao.textos[QLatin1String(controle)] = QLatin1String(valor);
+        visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("19/12/2026");
         visao.ocultos << QStringLiteral("GridPedidoI");
         item();
         mostraPedido();
@@ -127,12 +104,10 @@ protected:
     {
         motor.reset();
         liberaInstancias();
-        TSessao::destruirInstancia();
         Registro<IVinculosCSTCFOP>::registrar(nullptr);
-        Registro<TParametrosBO::TFonteConexao>::registrar({});
         ValoresLogin() = TValoresLogin();
         relogio::fixar(QDateTime());
-        MotorDigEmNfTeste::TearDown();
+        DocumentoTributadoTeste::TearDown();
     }
 
     void item()
@@ -169,7 +144,6 @@ protected:
     bool botaoFaturarHabilitado() const { return visao.Habilitado(QStringLiteral("BtFatCab")); }
     bool faturaAberta() const { return fatura.chamadas.contains(QStringLiteral("Show")); }
 
-    vendaImpostos::CenarioImpostos cenario;
     FormularioFaturaFalso fatura;
     SessaoDeTeste caixa{QStringLiteral("01"), QStringLiteral("CAIX")};
 };

@@ -1,6 +1,7 @@
 #include "gravacao_cabecalho_fixture.h"
 
 #include "core/funcoes/excecao.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "support/falha.h"
 
@@ -61,6 +62,31 @@ TEST_F(FaturamentoCabecalho, ConfiguracaoDaNumeracaoForaDosModos)
 
     motor->OpcaoCab.clear();
     EXPECT_EQ(falha([&] { gravacao().BtModNFClick(); }), QStringLiteral("Rotina não implementada!"));
+}
+
+// Outside the modes the settings open on the entry form, which tells them
+// whether the header's operation is a sales return (nothing without one).
+TEST_F(FaturamentoCabecalho, ConfiguracaoPerguntaAOperacaoDoCabecalho)
+{
+    struct Configuracao : IDialogosDigEmNf {
+        void ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario) override
+        {
+            respostas << Formulario.OperacaoDevolucaoVenda();
+        }
+        QList<std::optional<bool>> respostas;
+    } configuracao;
+    Registro<IDialogosDigEmNf>::Substituicao registro{&configuracao};
+
+    motor->CdOperc.reset();
+    gravacao().BtModNFClick();
+    for (const char* devolucao : {"S", "N"}) {
+        TCdoperc operacao;
+        operacao.SetDevvenda(QLatin1String(devolucao));
+        motor->CdOperc = operacao;
+        gravacao().BtModNFClick();
+    }
+    EXPECT_EQ(configuracao.respostas, (QList<std::optional<bool>>{std::nullopt, true, false}));
+    EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
 }
 
 // The accounting integration of an operation is found only when it has

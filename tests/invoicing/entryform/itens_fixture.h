@@ -70,6 +70,9 @@ protected:
         TSessao::destruirInstancia();
         Registro<ISessaoAtual>::registrar(&sessaoItens);
         ValoresLogin() = TValoresLogin();
+        // The business objects a product's entry makes keep this test's
+        // connection: they go with it.
+        MotorDigEmNfTeste::TearDown();
     }
 
     TItensDigEmNf& itens() { return motor->Itens(); }
@@ -84,22 +87,30 @@ protected:
         visao.textos[QStringLiteral("CodOper")] = QStringLiteral("001");
         motor->TpOperacaoAtual = Tipo;
     }
-    // A registered goods product with a fiscal classification and its NCM.
+    // A registered goods product with a fiscal classification and its NCM,
+    // taxed in full (CST "000") for a new item.
     void produto(const QString& Codigo, const QString& Colunas = {}, const QString& Valores = {})
     {
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('01', "
                                       "'22011000') MATCHING (CODCLASFIS)"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)"));
         banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, DESCRICAO2, ATIVO, TIPOPROD, "
-                                      "CODCLASFIS, GRADE, UNIDADESAIDA, PESO, PRECO%1) VALUES ('%2', 'AGUA %2', "
-                                      "'SEM GAS', 'S', 'R', '01', 0, 'UN', 0.5, 10%3)")
+                                      "CODCLASFIS, GRADE, UNIDADESAIDA, PESO, PRECO, CODTRIBUT00%1) VALUES ('%2', "
+                                      "'AGUA %2', 'SEM GAS', 'S', 'R', '01', 0, 'UN', 0.5, 10, '000'%3)")
                            .arg(Colunas.isEmpty() ? QString() : QStringLiteral(", ") + Colunas, Codigo,
                                 Valores.isEmpty() ? QString() : QStringLiteral(", ") + Valores));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('%1') MATCHING (CODPROD)")
+                           .arg(Codigo));
     }
-    // The saved header of order 000123 for client 000001.
+    // The saved header of order 000123 for client 000001 of the branch's
+    // state.
     void pedido(const QString& TipoImportado = {})
     {
-        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES ('000001', "
-                                      "'MARIA', '1')"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18) MATCHING (ESTADO)"));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
+                                      "'CIDADE', 'SP') MATCHING (CODCIDADE)"));
+        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, ESTADO, CODCIDADE) VALUES "
+                                      "('000001', 'MARIA', '1', 'SP', '00001')"));
         banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
                                       "ID_DAVPV, TIPOPEDIDOIMPORTADO) VALUES ('01', '51', '000123', '000001', '001', "
                                       "' ', '%1')")

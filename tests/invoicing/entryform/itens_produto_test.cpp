@@ -1,4 +1,8 @@
 #include "invoicing/entryform/itens_fixture.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/impostos/tributos/imposto.h"
+#include "model/pedidos/itens/item.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/produto/tabelas/produnid.h"
 
 #include <gmock/gmock.h>
@@ -239,13 +243,14 @@ TEST_F(ItensProduto, CodigoAvulsoNormalizado)
 }
 
 // A header with two operation CFOPs turns on the CFOP per item, which then
-// follows the item's CST.
+// follows the CST the product gives the item.
 TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
 {
     produto(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("INSERT INTO CST (CODTRIBUT) VALUES ('060')"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CODTRIBUT00 = '060' WHERE CODPROD = '000010'"));
     inclusao();
     visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102/5405");
-    visao.textos[QStringLiteral("CT")] = QStringLiteral("060");
     itens().Dependencias.CST_CFOP = [](const QString& Campo, const QString& CST) {
         EXPECT_EQ(Campo, QString());
         return CST == QLatin1String("060") ? QStringLiteral("5405") : QStringLiteral("5102");
@@ -253,6 +258,45 @@ TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
     EXPECT_TRUE(motor->VariosCFOP);
     EXPECT_EQ(visao.Texto(QStringLiteral("CFOPItens")), QStringLiteral("5405"));
+}
+
+// An included product becomes the item's sale object with its tax data:
+// the CST and the rates its state gives reach the item's tax fields. The
+// next inclusion is a new sale item; the saved one keeps its product.
+TEST_F(ItensProduto, ProdutoIncluidoTrazSuaTributacao)
+{
+    produto(QStringLiteral("000010"));
+    produto(QStringLiteral("000020"));
+    banco.executar(
+        QStringLiteral("UPDATE PRODUTO SET ALIQICMSREG00 = 18, BASEICMSREG00 = 61.11 WHERE CODPROD = '000010'"));
+    inclusao();
+    visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102");
+    ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
+
+    ASSERT_TRUE(motor->VendaAtual);
+    ASSERT_TRUE(motor->ItemAtual);
+    const std::shared_ptr<TItem> primeiro = motor->ItemAtual;
+    ASSERT_TRUE(primeiro->GetProduto());
+    EXPECT_EQ(primeiro->GetProduto()->GetCodprod(), QStringLiteral("000010"));
+    EXPECT_EQ(primeiro->GetIdItem(), 1);
+    EXPECT_EQ(primeiro->GetVenda(), motor->VendaAtual.get());
+    EXPECT_EQ(primeiro->GetImpostos()->GetICMS()->GetCST(), QStringLiteral("000"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CT")), QStringLiteral("000"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("AliqIcm")), QStringLiteral("18,00"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("BaseIcm")), QStringLiteral("61,11"));
+    EXPECT_EQ(primeiro->GetImpostos()->GetICMS()->GetAliquota(), 18);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    // The item saved, the clerk includes the next one.
+    motor->VendaAtual->vItens->Adiciona(primeiro);
+    modo(QStringLiteral("I"));
+    ASSERT_TRUE(digitaProduto(QStringLiteral("000020")));
+    ASSERT_TRUE(motor->ItemAtual);
+    EXPECT_NE(motor->ItemAtual, primeiro);
+    EXPECT_EQ(motor->ItemAtual->GetProduto()->GetCodprod(), QStringLiteral("000020"));
+    EXPECT_EQ(primeiro->GetProduto()->GetCodprod(), QStringLiteral("000010"));
+    EXPECT_EQ(primeiro->GetImpostos()->GetICMS()->GetAliquota(), 18);
+    EXPECT_EQ(visao.Texto(QStringLiteral("AliqIcm")), QStringLiteral("0,00"));
 }
 
 }  // namespace
@@ -335,7 +379,8 @@ namespace {
 TEST_F(ItensProduto, LeiDoBemZeraPisCofins)
 {
     produto(QStringLiteral("000010"));
-    banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD, INCIDEMPDOBEM) VALUES ('000010', 1)"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTODETALHE (CODPROD, INCIDEMPDOBEM) VALUES ('000010', 1) "
+                                  "MATCHING (CODPROD)"));
     inclusao();
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
     EXPECT_EQ(visao.Texto(QStringLiteral("CSTPis")), QStringLiteral("09"));

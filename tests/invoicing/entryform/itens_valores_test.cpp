@@ -274,7 +274,8 @@ namespace {
 // its ST.
 TEST_F(ItensValores, PrecoAcimaDoMaximoSoInforma)
 {
-    banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD, PRECOMAXVENDA) VALUES ('000010', 1234.5)"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTODETALHE (CODPROD, PRECOMAXVENDA) VALUES ('000010', 1234.5) "
+                                  "MATCHING (CODPROD)"));
     item();
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1300");
     motor->UltimaTecla = 13;

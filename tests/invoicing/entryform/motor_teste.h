@@ -2,6 +2,7 @@
 
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_falsa.h"
+#include "model/estoque/movimento/estoque_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/pedidos/dav/documentos_dav.h"
@@ -18,8 +19,9 @@
 // database, with branch "01" logged in and messages scripted. The shared
 // parameters are read afresh by each test. The DAV documents are
 // registered as the program does at start-up (a shown document's sale is
-// read through them), and the business objects the sale's load keeps are
-// freed after each test.
+// read through them), the items reach the stock through the process's
+// stock object, and the business objects the sale's load keeps are freed
+// after each test.
 class MotorDigEmNfTeste : public TesteComConexao {
 protected:
     SessaoDeTeste sessao{QStringLiteral("01")};
@@ -32,6 +34,9 @@ protected:
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
         RegistrarDocumentosDav();
+        TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+            return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+        });
         motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
     }
     void TearDown() override
@@ -41,6 +46,8 @@ protected:
         TImpostoBO::destruirInstancia();
         TVendaBC::destruirInstancia();
         TItemBO::destruirInstancia();
+        TItemBO::DefinirEstoque({});
+        TEstoqueBO::destruirInstancia();
         TParametrosBO::destruirInstancia();
     }
 };

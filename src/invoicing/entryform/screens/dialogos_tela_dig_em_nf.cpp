@@ -4,6 +4,7 @@
 #include "access/screens/senha_alcada.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
+#include "model/fiscal/screens/mod_nf.h"
 
 void TDialogosTelaDigEmNf::Registrar()
 {
@@ -26,4 +27,9 @@ bool TDialogosTelaDigEmNf::SenhaAlcada()
     TFSenhaAlcada alcada;
     alcada.Mostrar();
     return alcada.Liberado;
+}
+
+void TDialogosTelaDigEmNf::ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario)
+{
+    TFModNF::Executar(&Formulario);
 }

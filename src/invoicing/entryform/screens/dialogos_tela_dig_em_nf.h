@@ -12,4 +12,5 @@ public:
     void SenhaBiometrica(const QString& CodCliente) override;
     bool SenhaAlcada() override;
     bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor) override;
+    void ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario) override;
 };

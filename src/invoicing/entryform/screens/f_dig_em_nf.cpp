@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
+#include "core/screens/controles_nomeados.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/documento_entrada.h"
@@ -40,83 +41,6 @@
 
 namespace {
 
-// One row of a group: labels, fields and buttons side by side.
-class Linha {
-public:
-    Linha(QWidget* Dono, QHash<QString, QWidget*>& Controles, QBoxLayout* Destino)
-        : dono_(Dono), controles_(Controles), layout_(new QHBoxLayout)
-    {
-        layout_->setSpacing(4);
-        Destino->addLayout(layout_);
-    }
-    ~Linha() { layout_->addStretch(); }
-
-    template <class W>
-    W* junta(W* Widget, const QString& Nome, int Largura = 0)
-    {
-        Widget->setObjectName(Nome);
-        if (Largura > 0)
-            Widget->setFixedWidth(Largura);
-        controles_.insert(Nome, Widget);
-        layout_->addWidget(Widget);
-        return Widget;
-    }
-    Linha& rotulo(const QString& Texto, const QString& Nome = {})
-    {
-        auto* l = new QLabel(Texto, dono_);
-        if (Nome.isEmpty())
-            layout_->addWidget(l);
-        else
-            junta(l, Nome);
-        return *this;
-    }
-    Linha& campo(const QString& Nome, int Largura)
-    {
-        junta(new QLineEdit(dono_), Nome, Largura);
-        return *this;
-    }
-    Linha& lista(const QString& Nome, int Largura)
-    {
-        auto* c = junta(new QComboBox(dono_), Nome, Largura);
-        c->setEditable(true);
-        return *this;
-    }
-    Linha& botao(const QString& Nome, const QString& Legenda, int Largura = 0)
-    {
-        auto* b = junta(new QPushButton(Legenda, dono_), Nome, Largura);
-        b->setAutoDefault(false);
-        return *this;
-    }
-    Linha& caixa(const QString& Nome, const QString& Legenda)
-    {
-        junta(new QCheckBox(Legenda, dono_), Nome);
-        return *this;
-    }
-
-private:
-    QWidget* dono_;
-    QHash<QString, QWidget*>& controles_;
-    QHBoxLayout* layout_;
-};
-
-QString textoDe(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QCheckBox*>(w))
-        return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text();
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-        return m->toPlainText();
-    if (auto* g = qobject_cast<const QGroupBox*>(w))
-        return g->title();
-    return {};
-}
 
 }  // namespace
 
@@ -154,11 +78,11 @@ void TFDigEmNf::montarTela()
 
     auto* gbCab = new QGroupBox(QStringLiteral(" Cabeçalho "), this);
     gbCab->setObjectName(QStringLiteral("GBCab"));
-    controles_.insert(gbCab->objectName(), gbCab);
+    controles_.Registrar(gbCab);
     auto* cab = new QVBoxLayout(gbCab);
     cab->setSpacing(3);
     {
-        Linha l(this, controles_, cab);
+        TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("Operação"), QStringLiteral("LbOperacao")).campo(QStringLiteral("CodOper"), 50)
             .lista(QStringLiteral("MostraOperacao"), 230)
             .rotulo(QStringLiteral("Nº Pedido"), QStringLiteral("LbNPedido")).campo(QStringLiteral("CodPedido"), 80)
@@ -169,7 +93,7 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnStatusNfe"), QStringLiteral("Status NF-e"));
     }
     {
-        Linha l(this, controles_, cab);
+        TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("Cliente"), QStringLiteral("LbCliente")).campo(QStringLiteral("CodCliente"), 70)
             .botao(QStringLiteral("BtIncluirCliente"), QStringLiteral("+"), 24)
             .campo(QStringLiteral("MostraCliente"), 260)
@@ -182,7 +106,7 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnContraNotaProdRural"), QStringLiteral("Contra Nota Produtor"));
     }
     {
-        Linha l(this, controles_, cab);
+        TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("Prazo"), QStringLiteral("LbPrazo")).campo(QStringLiteral("CodPrazo"), 45)
             .botao(QStringLiteral("BtIncluirPrazo"), QStringLiteral("+"), 24).lista(QStringLiteral("MostraPrazo"), 180)
             .botao(QStringLiteral("sbInformacaoPrazo"), QStringLiteral("i"), 24)
@@ -193,7 +117,7 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Comissão"), QStringLiteral("LbComissao")).campo(QStringLiteral("Comissao"), 50);
     }
     {
-        Linha l(this, controles_, cab);
+        TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("Vendedor 2"), QStringLiteral("LbVendedor2")).campo(QStringLiteral("CodVendedor2"), 45)
             .botao(QStringLiteral("BtIncluirVendedor2"), QStringLiteral("+"), 24)
             .lista(QStringLiteral("MostraVendedor2"), 170)
@@ -205,7 +129,7 @@ void TFDigEmNf::montarTela()
             .campo(QStringLiteral("EdPedidoCompra"), 90);
     }
     {
-        Linha l(this, controles_, cab);
+        TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("Desc. %"), QStringLiteral("LbDesc")).campo(QStringLiteral("DescontoPerc"), 55)
             .rotulo(QStringLiteral("Desc. R$"), QStringLiteral("LbDescVlrCab")).campo(QStringLiteral("DescontoVlr"), 70)
             .botao(QStringLiteral("btnLocalEntrega"), QStringLiteral("Local Entrega"))
@@ -218,7 +142,7 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("BtTipoVenda"), QStringLiteral("..."), 24);
     }
     {
-        Linha l(this, controles_, cab);
+        TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("NF Complemento"), QStringLiteral("lblNFOrigCompl")).campo(QStringLiteral("EdtNotaComplemento"), 80)
             .rotulo(QStringLiteral("Série"), QStringLiteral("lblSerieNfOrigem")).campo(QStringLiteral("edSerieNfOrigem"), 35)
             .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 80)
@@ -235,12 +159,12 @@ void TFDigEmNf::montarTela()
               std::pair{"mniImportarDavFaturado", "Importar DAV Faturado"}}) {
             QAction* a = importar->addAction(QString::fromUtf8(legenda));
             a->setObjectName(QString::fromLatin1(nome));
-            acoes_.insert(a->objectName(), a);
+            controles_.Registrar(a);
         }
-        static_cast<QPushButton*>(controles_.value(QStringLiteral("btnImportarDoc")))->setMenu(importar);
+        static_cast<QPushButton*>(controles_.Controle(QStringLiteral("btnImportarDoc")))->setMenu(importar);
     }
     {
-        Linha l(this, controles_, cab);
+        TLinhaControles l(this, controles_, cab);
         l.caixa(QStringLiteral("cbxForaMunicipio"), QStringLiteral("Serviço prestado fora do município"))
             .botao(QStringLiteral("btnMunicipio"), QStringLiteral("Município"))
             .rotulo(QString(), QStringLiteral("lblMunicipioServico"))
@@ -249,7 +173,7 @@ void TFDigEmNf::montarTela()
     geral->addWidget(gbCab);
 
     {
-        Linha l(this, controles_, geral);
+        TLinhaControles l(this, controles_, geral);
         l.botao(QStringLiteral("BtIncCab"), QStringLiteral("&Inclusão"))
             .botao(QStringLiteral("BtAltCab"), QStringLiteral("&Alteração"))
             .botao(QStringLiteral("BtExcCab"), QStringLiteral("&Exclusão"))
@@ -267,19 +191,19 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("BtSair"), QStringLiteral("&Sair"));
     }
     {
-        Linha l(this, controles_, geral);
+        TLinhaControles l(this, controles_, geral);
         l.botao(QStringLiteral("BtUp"), QStringLiteral("Ca&beçalho")).botao(QStringLiteral("BtDown"), QStringLiteral("   I&tens"));
-        controles_.value(QStringLiteral("BtUp"))->setToolTip(QStringLiteral("Use a tecla Page Up como atalho."));
-        controles_.value(QStringLiteral("BtDown"))->setToolTip(QStringLiteral("Use a tecla Page Down como atalho."));
+        controles_.Controle(QStringLiteral("BtUp"))->setToolTip(QStringLiteral("Use a tecla Page Up como atalho."));
+        controles_.Controle(QStringLiteral("BtDown"))->setToolTip(QStringLiteral("Use a tecla Page Down como atalho."));
     }
 
     gbItems_ = new QGroupBox(QStringLiteral("Itens"), this);
     gbItems_->setObjectName(QStringLiteral("GBItems"));
-    controles_.insert(gbItems_->objectName(), gbItems_);
+    controles_.Registrar(gbItems_);
     auto* itens = new QVBoxLayout(gbItems_);
     itens->setSpacing(3);
     {
-        Linha l(this, controles_, itens);
+        TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("Produto")).campo(QStringLiteral("CodProd"), 80)
             .botao(QStringLiteral("BtIncluirProduto"), QStringLiteral("+"), 24)
             .campo(QStringLiteral("MostraProduto"), 300)
@@ -287,10 +211,10 @@ void TFDigEmNf::montarTela()
             .campo(QStringLiteral("MostraProdAgrup"), 180)
             .rotulo(QStringLiteral("Grade"), QStringLiteral("lbGrade")).lista(QStringLiteral("ComboGrade"), 160)
             .rotulo(QStringLiteral("PROMOÇÃO"), QStringLiteral("Promocao"));
-        controles_.value(QStringLiteral("Promocao"))->hide();
+        controles_.Controle(QStringLiteral("Promocao"))->hide();
     }
     {
-        Linha l(this, controles_, itens);
+        TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("2ª Desc.")).campo(QStringLiteral("SegundaDesc"), 220)
             .rotulo(QStringLiteral("Qtde")).campo(QStringLiteral("Quantidade"), 70)
             .rotulo(QStringLiteral("Un."), QStringLiteral("LbUnidade")).lista(QStringLiteral("Unidade"), 65)
@@ -302,7 +226,7 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Total")).campo(QStringLiteral("edtTotalItem"), 85);
     }
     {
-        Linha l(this, controles_, itens);
+        TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("IPI %"), QStringLiteral("LbAliqIpi")).campo(QStringLiteral("AliqIpi"), 45)
             .rotulo(QStringLiteral("Vlr IPI")).campo(QStringLiteral("ValorIPI"), 65)
             .rotulo(QStringLiteral("CST IPI")).campo(QStringLiteral("edtCstIpi"), 40)
@@ -317,7 +241,7 @@ void TFDigEmNf::montarTela()
             .caixa(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("ICMS desonerado"));
     }
     {
-        Linha l(this, controles_, itens);
+        TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("Base ST"), QStringLiteral("lbBaseSt")).campo(QStringLiteral("BaseST"), 70)
             .rotulo(QStringLiteral("ST %"), QStringLiteral("lbAliqIcmsST")).campo(QStringLiteral("AliqIcmsST"), 45)
             .rotulo(QStringLiteral("Vlr ST")).campo(QStringLiteral("VlrIcmsST"), 70)
@@ -329,7 +253,7 @@ void TFDigEmNf::montarTela()
             .caixa(QStringLiteral("chkIcmsStDifal"), QStringLiteral("ICMS ST DIFAL"));
     }
     {
-        Linha l(this, controles_, itens);
+        TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("CST PIS"), QStringLiteral("LbCSTPis")).campo(QStringLiteral("CSTPis"), 40)
             .rotulo(QStringLiteral("PIS %"), QStringLiteral("LbAliqPis")).campo(QStringLiteral("AliqPis"), 45)
             .rotulo(QStringLiteral("CST COFINS"), QStringLiteral("LbCSTCofins")).campo(QStringLiteral("CSTCofins"), 40)
@@ -342,7 +266,7 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Linha Ped.")).campo(QStringLiteral("EdLinhaPedidoCompra"), 50);
     }
     {
-        Linha l(this, controles_, itens);
+        TLinhaControles l(this, controles_, itens);
         l.botao(QStringLiteral("sbDocumentoOrigem"), QStringLiteral("Documento Origem"))
             .botao(QStringLiteral("btnDadosVeiculo"), QStringLiteral("Dados Veículo"))
             .botao(QStringLiteral("BtReservaSerie"), QStringLiteral("Reserva Série"))
@@ -355,27 +279,27 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnOK"), QStringLiteral("OK"))
             .campo(QStringLiteral("edtVlrCreditoICMS"), 70);
         for (const char* n : {"btnIncluir", "btnAlterar", "btnCancelar", "btnOK", "edtVlrCreditoICMS"})
-            controles_.value(QString::fromLatin1(n))->hide();  // the ICMS-credit box's own buttons
+            controles_.Controle(QString::fromLatin1(n))->hide();  // the ICMS-credit box's own buttons
     }
     // The free description of an item: its first line shown over the
     // product's name, the whole text typed in its panel.
     auto* primeiraLinha = new QLabel(this);
     primeiraLinha->setObjectName(QStringLiteral("PrimLinhaProdNaoCad"));
     primeiraLinha->hide();
-    controles_.insert(primeiraLinha->objectName(), primeiraLinha);
+    controles_.Registrar(primeiraLinha);
     itens->addWidget(primeiraLinha);
     auto* painelDescricao = new QWidget(this);
     painelDescricao->setObjectName(QStringLiteral("PanelProdSemCodigo"));
     painelDescricao->hide();
-    controles_.insert(painelDescricao->objectName(), painelDescricao);
+    controles_.Registrar(painelDescricao);
     auto* descLivre = new QPlainTextEdit(painelDescricao);
     descLivre->setObjectName(QStringLiteral("DescLivre"));
     descLivre->setFixedHeight(60);
-    controles_.insert(descLivre->objectName(), descLivre);
+    controles_.Registrar(descLivre);
     (new QVBoxLayout(painelDescricao))->addWidget(descLivre);
     itens->addWidget(painelDescricao);
     {
-        Linha l(this, controles_, itens);
+        TLinhaControles l(this, controles_, itens);
         l.botao(QStringLiteral("BtIncItem"), QStringLiteral("&Inclusão"))
             .botao(QStringLiteral("BtAltItem"), QStringLiteral("&Alteração"))
             .botao(QStringLiteral("BtExcItem"), QStringLiteral("&Exclusão"))
@@ -413,7 +337,7 @@ void TFDigEmNf::montarTela()
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->horizontalHeader()->setStretchLastSection(true);
         g->hide();
-        controles_.insert(Nome, g);
+        controles_.Registrar(g);
         return g;
     };
     gridPedidoC_ = grade(QStringLiteral("GridPedidoC"), modeloPedidoC_);
@@ -428,7 +352,7 @@ void TFDigEmNf::montarTela()
     // The popup of the client's name: "Incluir Cliente".
     auto* incluir = new QAction(QStringLiteral("&Incluir Cliente"), this);
     incluir->setObjectName(QStringLiteral("Incluir1"));
-    auto* nomeCliente = controles_.value(QStringLiteral("MostraCliente"));
+    auto* nomeCliente = controles_.Controle(QStringLiteral("MostraCliente"));
     nomeCliente->setContextMenuPolicy(Qt::ActionsContextMenu);
     nomeCliente->addAction(incluir);
     connect(incluir, &QAction::triggered, this, [] { AbrirTelaMenu(QStringLiteral("Clientes")); });
@@ -541,135 +465,35 @@ void TFDigEmNf::protegido(const std::function<void()>& Acao)
     }
 }
 
-QWidget* TFDigEmNf::controle(const QString& Nome) const
-{
-    QWidget* w = controles_.value(Nome);
-    if (!w)
-        throw EMovanta(QStringLiteral("O formulário não tem o controle ") + Nome + QStringLiteral("."));
-    return w;
-}
+QWidget* TFDigEmNf::controle(const QString& Nome) const { return controles_.Controle(Nome); }
 
 // --- IVisaoDigEmNf -------------------------------------------------------------
 
-QString TFDigEmNf::Texto(const QString& Controle) const
-{
-    if (QAction* a = acoes_.value(Controle))
-        return a->text();
-    return textoDe(controle(Controle));
-}
-
-void TFDigEmNf::DefinirTexto(const QString& Controle, const QString& Valor)
-{
-    if (QAction* a = acoes_.value(Controle)) {
-        a->setText(Valor);
-        return;
-    }
-    QWidget* w = controle(Controle);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(Valor);
-    else if (auto* c = qobject_cast<QCheckBox*>(w))
-        c->setChecked(Valor == QLatin1String("S"));
-    else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int i = c->findText(Valor);
-        if (i >= 0 || !c->isEditable())
-            c->setCurrentIndex(i);
-        else
-            c->setEditText(Valor);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(Valor);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(Valor);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setPlainText(Valor);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(Valor);
-}
-
-QStringList TFDigEmNf::Itens(const QString& Controle) const
-{
-    QStringList r;
-    if (auto* c = qobject_cast<const QComboBox*>(controle(Controle)))
-        for (int i = 0; i < c->count(); ++i)
-            r << c->itemText(i);
-    return r;
-}
-
-bool TFDigEmNf::Habilitado(const QString& Controle) const
-{
-    if (QAction* a = acoes_.value(Controle))
-        return a->isEnabled();
-    return controle(Controle)->isEnabled();
-}
-
-void TFDigEmNf::Habilitar(const QString& Controle, bool Sim)
-{
-    if (QAction* a = acoes_.value(Controle)) {
-        a->setEnabled(Sim);
-        return;
-    }
-    controle(Controle)->setEnabled(Sim);
-}
-
-bool TFDigEmNf::Visivel(const QString& Controle) const
-{
-    if (QAction* a = acoes_.value(Controle))
-        return a->isVisible();
-    return !controle(Controle)->isHidden();
-}
+QString TFDigEmNf::Texto(const QString& Controle) const { return controles_.Texto(Controle); }
+void TFDigEmNf::DefinirTexto(const QString& Controle, const QString& Valor) { controles_.DefinirTexto(Controle, Valor); }
+QStringList TFDigEmNf::Itens(const QString& Controle) const { return controles_.Itens(Controle); }
+bool TFDigEmNf::Habilitado(const QString& Controle) const { return controles_.Habilitado(Controle); }
+void TFDigEmNf::Habilitar(const QString& Controle, bool Sim) { controles_.Habilitar(Controle, Sim); }
+bool TFDigEmNf::Visivel(const QString& Controle) const { return controles_.Visivel(Controle); }
 
 void TFDigEmNf::Mostrar(const QString& Controle, bool Sim)
 {
-    if (QAction* a = acoes_.value(Controle)) {
-        a->setVisible(Sim);
-        return;
+    if (!controles_.Acao(Controle)) {
+        QWidget* w = controle(Controle);
+        if (Sim && (w == gridPedidoC_ || w == gridPedidoI_)) {
+            posicionaGrades();
+            w->raise();
+        }
     }
-    QWidget* w = controle(Controle);
-    if (Sim && (w == gridPedidoC_ || w == gridPedidoI_)) {
-        posicionaGrades();
-        w->raise();
-    }
-    w->setVisible(Sim);
+    controles_.Mostrar(Controle, Sim);
 }
 
-void TFDigEmNf::Focar(const QString& Controle)
-{
-    controle(Controle)->setFocus(Qt::OtherFocusReason);
-}
-
-// The control a widget belongs to (a combo's line edit is the combo's);
-// empty for none of the form's.
-QString TFDigEmNf::nomeControle(QWidget* W) const
-{
-    for (; W && W != this; W = W->parentWidget())
-        if (controles_.value(W->objectName()) == W)
-            return W->objectName();
-    return {};
-}
-
-QString TFDigEmNf::Focado() const
-{
-    return nomeControle(focusWidget());
-}
-
-void TFDigEmNf::DefinirCor(const QString& Controle, const QColor& Cor)
-{
-    QWidget* w = controle(Controle);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, Cor);
-    p.setColor(QPalette::Button, Cor);
-    w->setPalette(p);
-}
-
-void TFDigEmNf::DefinirDica(const QString& Controle, const QString& Dica)
-{
-    controle(Controle)->setToolTip(Dica);
-}
-
-void TFDigEmNf::Clicar(const QString& Botao)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(controle(Botao)))
-        b->click();
-}
+void TFDigEmNf::Focar(const QString& Controle) { controles_.Focar(Controle); }
+QString TFDigEmNf::nomeControle(QWidget* W) const { return controles_.NomeDe(W, this); }
+QString TFDigEmNf::Focado() const { return nomeControle(focusWidget()); }
+void TFDigEmNf::DefinirCor(const QString& Controle, const QColor& Cor) { controles_.DefinirCor(Controle, Cor); }
+void TFDigEmNf::DefinirDica(const QString& Controle, const QString& Dica) { controles_.DefinirDica(Controle, Dica); }
+void TFDigEmNf::Clicar(const QString& Botao) { controles_.Clicar(Botao); }
 
 QString TFDigEmNf::Painel(int Indice) const
 {

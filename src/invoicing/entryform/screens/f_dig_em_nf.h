@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+#include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_child_basico.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 
@@ -77,9 +78,8 @@ private:
     void protegido(const std::function<void()>& Acao);
 
     std::unique_ptr<TMotorDigEmNf> motor_;
-    QHash<QString, QWidget*> controles_;
-    // The entries of the import button's menu, by name.
-    QHash<QString, QAction*> acoes_;
+    // The controls by name, the import button's menu entries among them.
+    TControlesNomeados controles_;
     QLabel* paineis_[3] = {};
     QGroupBox* gbItems_ = nullptr;
     QTableView* gridPedidoC_ = nullptr;

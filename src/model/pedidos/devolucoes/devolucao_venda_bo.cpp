@@ -274,6 +274,14 @@ bool TDevolucaoVendaBO::validaQuantidade(const TDocumentoOrigem& Documento, cons
                     + formatarMascara(mascara, disponivel) + QLatin1Char('.'));
 }
 
+void TDevolucaoVendaBO::RetornaReferenciaCupom(const QString& Pdv, const QString& Cupom, QString& Texto,
+                                               const QString& CodEmpresa)
+{
+    Texto.clear();
+    if (const auto encerra = TEncerraDaoImpl(conexao()).RetornaEncerra(Pdv, Cupom, CodEmpresa, false))
+        Texto = encerra->GetMaquina() + QLatin1Char('/') + encerra->GetCupom();
+}
+
 double TDevolucaoVendaBO::RetornaQuantidadeDisponivel(const QString& Codempresa, const QString& Codpedido,
                                                       const QString& Tipopedido, const QString& DoctoOrigem,
                                                       const QString& CompDoctoOrigem, const QString& Codprod,

@@ -57,6 +57,11 @@ public:
     // (whose own rows do not count), by the origin's order type: an
     // invoice's, a SAT CF-e's or a coupon's quantity, else (or when that is
     // exactly 0) the order's. May be below 0 when more was returned.
+    // The reference of a coupon on an invoice: its machine, "/" and its
+    // number, from the coupon's closing of the branch; empty when there is
+    // no closing.
+    void RetornaReferenciaCupom(const QString& Pdv, const QString& Cupom, QString& Texto, const QString& CodEmpresa);
+
     double RetornaQuantidadeDisponivel(const QString& Codempresa, const QString& Codpedido,
                                        const QString& Tipopedido, const QString& DoctoOrigem,
                                        const QString& CompDoctoOrigem, const QString& Codprod,

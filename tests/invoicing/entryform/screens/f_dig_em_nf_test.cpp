@@ -1,5 +1,8 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 
+#include "access/sessao.h"
+#include "core/screens/dialogo_modal.h"
+
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
@@ -11,6 +14,8 @@
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -31,7 +36,7 @@ protected:
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, REGIMETRIBUTARIO) "
                                       "VALUES ('01', 'LOJA', 'N') MATCHING (CODEMPRESA)"));
         tela = qobject_cast<TFDigEmNf*>(TelaMenu(QStringLiteral("DigEmNf"))());
-        ASSERT_NE(tela, nullptr) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_NE(tela, nullptr);
     }
     void TearDown() override
     {
@@ -192,6 +197,29 @@ TEST_F(TelaDigEmNf, FaturarChegaAoInicioDoFaturamento)
                                            "cancele o procedimento para dar continuidade.")));
     EXPECT_EQ(tela->Focado(), QStringLiteral("CodProd"));
     EXPECT_TRUE(w("BtFatCab")->isEnabled());
+}
+
+// "Confi&gurar" opens the invoice settings window over the entry form.
+TEST_F(TelaDigEmNf, ConfigurarAbreAsConfiguracoesDaNota)
+{
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    TSessao::getInstancia()->DefineUsuario(QStringLiteral("ADMIN"));
+    Registro<ISessaoAtual>::registrar(&sessao);
+    abrir("3");
+    QStringList janelas;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        janelas << d.objectName() + QLatin1Char('/') + d.windowTitle();
+        d.close();
+        return int(QDialog::Rejected);
+    });
+    w("BtModNF")->setEnabled(true);
+    QTest::mouseClick(w<QPushButton>("BtModNF"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Registro<dialogoModal::Executor>::registrar({});
+    TSessao::destruirInstancia();
+    Registro<ISessaoAtual>::registrar(&sessao);
+    EXPECT_THAT(janelas, ElementsAre(QStringLiteral("FModNF/Nota Fiscal")));
+    EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
-#include "access/sessao.h"
-#include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/documento_tributado_teste.h"
 #include "model/estoque/movimento/estoque.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
@@ -28,54 +27,17 @@ namespace {
 
 using vendaImpostos::Colunas;
 
-// Branch "01" in SP with order 00000001 of customer 00000001 on the sale
-// operation "500", product 000001 (goods, CST 000) stored as item 1 with
-// tax columns of its own.
-class VendaNFDigEmNf : public MotorDigEmNfTeste {
+// The taxed document with product 000001 stored as item 1 with tax columns
+// of its own.
+class VendaNFDigEmNf : public DocumentoTributadoTeste {
 protected:
     void SetUp() override
     {
-        MotorDigEmNfTeste::SetUp();
-        TSessao::destruirInstancia();
-        Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
-        TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
-            return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
-        });
-        cenario.operacao = {{QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
-                            {QStringLiteral("DEVVENDA"), QStringLiteral("'N'")},
-                            {QStringLiteral("DEVCMP"), QStringLiteral("'N'")},
-                            {QStringLiteral("IMPRIMENF"), QStringLiteral("'S'")},
-                            {QStringLiteral("PISCOFINSINCIDEFRETE"), QStringLiteral("'S'")},
-                            {QStringLiteral("IPIINCIDEFRETE"), QStringLiteral("'N'")}};
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO) "
-                                      "VALUES ('01', 'SP', 'N') MATCHING (CODEMPRESA)"));
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT, ALIQCREDITO) "
-                                      "VALUES ('01', '3', 2.5) MATCHING (CODEMPRESA)"));
-        vendaImpostos::gravarCadastros(banco, cenario);
-        vendaImpostos::ProdutoImpostos p;
-        p.produto = {{QStringLiteral("CODTRIBUT00"), QStringLiteral("'000'")}};
-        vendaImpostos::gravarProduto(banco, p);
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                                      "TOTALPEDIDO) VALUES ('01', '51', '00000001', '00000001', '500', 20)"));
-        TSessao::get()->DefineFilial(QStringLiteral("01"));
-        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
-        if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
-            motor->CdOperc = std::move(*op);
-        motor->UFEmpresa = QStringLiteral("SP");
-        campo("CodPedido", "00000001");
-        campo("CodCliente", "00000001");
-        campo("CodOper", "500");
-        campo("CFOPCabec", "5102");
-    }
-    void TearDown() override
-    {
-        motor.reset();
-        TEstoqueBO::destruirInstancia();
-        TMotivoDesoneracaoController::destruirInstancia();
-        TCodigoBeneficioController::destruirInstancia();
-        TSessao::destruirInstancia();
-        Registro<TParametrosBO::TFonteConexao>::registrar({});
-        MotorDigEmNfTeste::TearDown();
+        DocumentoTributadoTeste::SetUp();
+        cenario.operacao << Colunas{{QStringLiteral("IMPRIMENF"), QStringLiteral("'S'")},
+                                    {QStringLiteral("PISCOFINSINCIDEFRETE"), QStringLiteral("'S'")},
+                                    {QStringLiteral("IPIINCIDEFRETE"), QStringLiteral("'N'")}};
+        gravarDocumento({{QStringLiteral("ALIQCREDITO"), QStringLiteral("2.5")}});
     }
 
     // Item 1 of the order with the values every stored-row test reads and
@@ -105,8 +67,6 @@ protected:
         return *motor->VendaAtual->vItens->GetItem(0);
     }
     static TICMS& icms(TItem& Item) { return *Item.GetImpostos()->GetICMS(); }
-
-    vendaImpostos::CenarioImpostos cenario;
 };
 
 // The sale is the stored order's; each item's computed taxes are overlaid

@@ -1,0 +1,278 @@
+#include "core/screens/controles_nomeados.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/screens/radio_group.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+void TControlesNomeados::Registrar(QWidget* Controle) { controles_.insert(Controle->objectName(), Controle); }
+void TControlesNomeados::Registrar(QAction* Acao) { acoes_.insert(Acao->objectName(), Acao); }
+
+QWidget* TControlesNomeados::Controle(const QString& Nome) const
+{
+    QWidget* w = controles_.value(Nome);
+    if (!w)
+        throw EMovanta(QStringLiteral("O formulário não tem o controle ") + Nome + QStringLiteral("."));
+    return w;
+}
+
+QString TControlesNomeados::NomeDe(QWidget* W, const QWidget* Raiz) const
+{
+    for (; W && W != Raiz; W = W->parentWidget())
+        if (controles_.value(W->objectName()) == W)
+            return W->objectName();
+    return {};
+}
+
+QString TControlesNomeados::Texto(const QString& Nome) const
+{
+    if (QAction* a = acoes_.value(Nome))
+        return a->text();
+    const QWidget* w = Controle(Nome);
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<const QCheckBox*>(w))
+        return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+        return m->toPlainText();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    return {};
+}
+
+void TControlesNomeados::DefinirTexto(const QString& Nome, const QString& Valor)
+{
+    if (QAction* a = acoes_.value(Nome)) {
+        a->setText(Valor);
+        return;
+    }
+    QWidget* w = Controle(Nome);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(Valor);
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(Valor == QLatin1String("S"));
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int i = c->findText(Valor);
+        if (i >= 0 || !c->isEditable())
+            c->setCurrentIndex(i);
+        else
+            c->setEditText(Valor);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(Valor);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(Valor);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setPlainText(Valor);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(Valor);
+}
+
+QStringList TControlesNomeados::Itens(const QString& Nome) const
+{
+    QStringList r;
+    const QWidget* w = Controle(Nome);
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+    return r;
+}
+
+void TControlesNomeados::DefinirItens(const QString& Nome, const QStringList& Itens)
+{
+    if (auto* c = qobject_cast<QComboBox*>(Controle(Nome))) {
+        c->clear();
+        c->addItems(Itens);
+        c->setCurrentIndex(-1);
+    }
+}
+
+QStringList TControlesNomeados::Linhas(const QString& Nome) const
+{
+    const QWidget* w = Controle(Nome);
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
+        const QString t = m->toPlainText();
+        return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+    }
+    return Itens(Nome);
+}
+
+void TControlesNomeados::DefinirLinhas(const QString& Nome, const QStringList& Linhas)
+{
+    if (auto* m = qobject_cast<QPlainTextEdit*>(Controle(Nome)))
+        m->setPlainText(Linhas.join(QLatin1Char('\n')));
+    else
+        DefinirItens(Nome, Linhas);
+}
+
+int TControlesNomeados::Indice(const QString& Nome) const
+{
+    const QWidget* w = Controle(Nome);
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentIndex();
+    if (auto* r = qobject_cast<const TRadioGroup*>(w))
+        return r->ItemIndex();
+    return -1;
+}
+
+void TControlesNomeados::DefinirIndice(const QString& Nome, int Indice)
+{
+    QWidget* w = Controle(Nome);
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setCurrentIndex(Indice);
+    else if (auto* r = qobject_cast<TRadioGroup*>(w))
+        r->SetItemIndex(Indice);
+}
+
+QList<QStringList> TControlesNomeados::Grade(const QString& Nome) const
+{
+    QList<QStringList> linhas;
+    if (auto* g = qobject_cast<const QTableWidget*>(Controle(Nome)))
+        for (int l = 0; l < g->rowCount(); ++l) {
+            QStringList celulas;
+            for (int c = 0; c < g->columnCount(); ++c) {
+                const QTableWidgetItem* i = g->item(l, c);
+                celulas << (i ? i->text() : QString());
+            }
+            linhas << celulas;
+        }
+    return linhas;
+}
+
+void TControlesNomeados::DefinirGrade(const QString& Nome, const QList<QStringList>& Linhas)
+{
+    auto* g = qobject_cast<QTableWidget*>(Controle(Nome));
+    if (!g)
+        return;
+    g->setRowCount(static_cast<int>(Linhas.size()));
+    for (int l = 0; l < Linhas.size(); ++l) {
+        if (Linhas[l].size() > g->columnCount())
+            g->setColumnCount(static_cast<int>(Linhas[l].size()));
+        for (int c = 0; c < Linhas[l].size(); ++c)
+            g->setItem(l, c, new QTableWidgetItem(Linhas[l][c]));
+    }
+}
+
+bool TControlesNomeados::Habilitado(const QString& Nome) const
+{
+    if (QAction* a = acoes_.value(Nome))
+        return a->isEnabled();
+    return Controle(Nome)->isEnabled();
+}
+
+void TControlesNomeados::Habilitar(const QString& Nome, bool Sim)
+{
+    if (QAction* a = acoes_.value(Nome)) {
+        a->setEnabled(Sim);
+        return;
+    }
+    Controle(Nome)->setEnabled(Sim);
+}
+
+bool TControlesNomeados::Visivel(const QString& Nome) const
+{
+    if (QAction* a = acoes_.value(Nome))
+        return a->isVisible();
+    return !Controle(Nome)->isHidden();
+}
+
+void TControlesNomeados::Mostrar(const QString& Nome, bool Sim)
+{
+    if (QAction* a = acoes_.value(Nome)) {
+        a->setVisible(Sim);
+        return;
+    }
+    Controle(Nome)->setVisible(Sim);
+}
+
+void TControlesNomeados::Focar(const QString& Nome) { Controle(Nome)->setFocus(Qt::OtherFocusReason); }
+
+void TControlesNomeados::DefinirCor(const QString& Nome, const QColor& Cor)
+{
+    QWidget* w = Controle(Nome);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Cor);
+    p.setColor(QPalette::Button, Cor);
+    w->setPalette(p);
+}
+
+void TControlesNomeados::DefinirDica(const QString& Nome, const QString& Dica) { Controle(Nome)->setToolTip(Dica); }
+
+void TControlesNomeados::Clicar(const QString& Nome)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(Controle(Nome)))
+        b->click();
+}
+
+// --- TLinhaControles ---------------------------------------------------------
+
+TLinhaControles::TLinhaControles(QWidget* Dono, TControlesNomeados& Controles, QBoxLayout* Destino)
+    : dono_(Dono), controles_(Controles), layout_(new QHBoxLayout)
+{
+    layout_->setSpacing(4);
+    Destino->addLayout(layout_);
+}
+
+TLinhaControles::~TLinhaControles() { layout_->addStretch(); }
+
+void TLinhaControles::juntaWidget(QWidget* Widget, const QString& Nome, int Largura)
+{
+    Widget->setObjectName(Nome);
+    if (Largura > 0)
+        Widget->setFixedWidth(Largura);
+    controles_.Registrar(Widget);
+    layout_->addWidget(Widget);
+}
+
+TLinhaControles& TLinhaControles::rotulo(const QString& Texto, const QString& Nome)
+{
+    auto* l = new QLabel(Texto, dono_);
+    if (Nome.isEmpty())
+        layout_->addWidget(l);
+    else
+        juntaWidget(l, Nome, 0);
+    return *this;
+}
+
+TLinhaControles& TLinhaControles::campo(const QString& Nome, int Largura)
+{
+    juntaWidget(new QLineEdit(dono_), Nome, Largura);
+    return *this;
+}
+
+TLinhaControles& TLinhaControles::lista(const QString& Nome, int Largura, bool Editavel)
+{
+    auto* c = new QComboBox(dono_);
+    c->setEditable(Editavel);
+    juntaWidget(c, Nome, Largura);
+    return *this;
+}
+
+TLinhaControles& TLinhaControles::botao(const QString& Nome, const QString& Legenda, int Largura)
+{
+    auto* b = new QPushButton(Legenda, dono_);
+    b->setAutoDefault(false);
+    juntaWidget(b, Nome, Largura);
+    return *this;
+}
+
+TLinhaControles& TLinhaControles::caixa(const QString& Nome, const QString& Legenda)
+{
+    juntaWidget(new QCheckBox(Legenda, dono_), Nome, 0);
+    return *this;
+}

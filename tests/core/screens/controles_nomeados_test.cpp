@@ -1,0 +1,75 @@
+#include "core/funcoes/excecao.h"
+#include "core/screens/controles_nomeados.h"
+#include "core/screens/radio_group.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form with one control of each kind, each under its name.
+class ControlesNomeados : public ::testing::Test {
+protected:
+    ControlesNomeados()
+    {
+        auto* layout = new QVBoxLayout(&janela);
+        {
+            TLinhaControles l(&janela, controles, layout);
+            l.campo(QStringLiteral("Frete"), 80).caixa(QStringLiteral("CheckImprimir"), QStringLiteral("Emitir NF"));
+            l.lista(QStringLiteral("TipoFrete"), 120, false);
+        }
+        auto junta = [this](QWidget* w, const char* nome) {
+            w->setObjectName(QString::fromLatin1(nome));
+            controles.Registrar(w);
+        };
+        junta(new QPlainTextEdit(&janela), "DadosAdic");
+        junta(new QTableWidget(0, 2, &janela), "GridMensagemTrib");
+        junta(new TRadioGroup(QStringLiteral(" Tipo de Nota "), {QStringLiteral("Única"), QStringLiteral("Série D")}, 1,
+                              &janela),
+              "rgTipoNota");
+    }
+    QWidget janela;
+    TControlesNomeados controles;
+};
+
+TEST_F(ControlesNomeados, ReadsAndWritesEachKindByName)
+{
+    controles.DefinirTexto(QStringLiteral("Frete"), QStringLiteral("12,50"));
+    controles.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
+    EXPECT_EQ(controles.Texto(QStringLiteral("Frete")), QStringLiteral("12,50"));
+    EXPECT_EQ(controles.Texto(QStringLiteral("CheckImprimir")), QStringLiteral("S"));
+
+    controles.DefinirItens(QStringLiteral("TipoFrete"), {QStringLiteral("CIF"), QStringLiteral("FOB")});
+    EXPECT_EQ(controles.Indice(QStringLiteral("TipoFrete")), -1);
+    controles.DefinirIndice(QStringLiteral("TipoFrete"), 1);
+    EXPECT_EQ(controles.Texto(QStringLiteral("TipoFrete")), QStringLiteral("FOB"));
+
+    controles.DefinirLinhas(QStringLiteral("DadosAdic"), {QStringLiteral("linha 1"), QStringLiteral("linha 2")});
+    EXPECT_EQ(controles.Linhas(QStringLiteral("DadosAdic")),
+              (QStringList{QStringLiteral("linha 1"), QStringLiteral("linha 2")}));
+    controles.DefinirLinhas(QStringLiteral("DadosAdic"), {});
+    EXPECT_TRUE(controles.Linhas(QStringLiteral("DadosAdic")).isEmpty());
+
+    controles.DefinirGrade(QStringLiteral("GridMensagemTrib"), {{QStringLiteral("a"), QStringLiteral("b")}, {}});
+    EXPECT_EQ(controles.Grade(QStringLiteral("GridMensagemTrib")),
+              (QList<QStringList>{{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QString()}}));
+
+    controles.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
+    EXPECT_EQ(controles.Indice(QStringLiteral("rgTipoNota")), 1);
+}
+
+TEST_F(ControlesNomeados, AnUnknownNameIsRefused)
+{
+    EXPECT_THROW(controles.Texto(QStringLiteral("NaoExiste")), EMovanta);
+    EXPECT_FALSE(controles.Tem(QStringLiteral("NaoExiste")));
+    EXPECT_TRUE(controles.Tem(QStringLiteral("Frete")));
+}
+
+}  // namespace
