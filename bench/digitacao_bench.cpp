@@ -12,6 +12,7 @@
 //   build-bench/bench/digitacao_bench
 #include "banco_novo_bench.h"
 #include "medicao_bench.h"
+#include "mensagens_bench.h"
 #include "invoicing/entryform/visao_falsa.h"
 #include "support/sessao_teste.h"
 
@@ -56,22 +57,6 @@ void imprimir(const char* Titulo, const Tempos& T, const char* Limite, int Itens
                 Titulo, T.mediana, T.pior, Limite, T.comandos / Itens, T.comandos);
     std::fflush(stdout);
 }
-
-// The clerk of the bench: every message is printed, every question
-// answered No. Any message means the run did not go as planned.
-class Mensagens : public IApresentadorMensagens {
-public:
-    Mensagens() { Registro<IApresentadorMensagens>::registrar(this); }
-    ~Mensagens() override { Registro<IApresentadorMensagens>::registrar(nullptr); }
-    bool Mostrar(TipoMensagem, const QString& Mensagem, const QString&) override
-    {
-        std::fprintf(stderr, "mensagem: %s\n", qPrintable(Mensagem));
-        ++quantas;
-        return false;
-    }
-    void Focar(QWidget*) override {}
-    int quantas = 0;
-};
 
 // The issuing form as the billing start sees it: whether it was shown.
 class FaturaFalsa : public IFormularioFatura {
@@ -205,7 +190,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     BancoNovoBench banco(QStringLiteral("DIGITACAO.FDB"));
     gravarCadastros(banco);
-    Mensagens mensagens;
+    MensagensBench mensagens;
     SessaoDeTeste sessao(QStringLiteral("01"), QStringLiteral("ADMIN"));
     ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
     ValoresLogin().FilialLogada = QStringLiteral("01");

@@ -12,6 +12,7 @@
 //   build-bench/bench/faturamento_bench
 #include "banco_novo_bench.h"
 #include "medicao_bench.h"
+#include "mensagens_bench.h"
 #include "invoicing/issuing/documento_entrada_falso.h"
 #include "invoicing/issuing/visao_fatura_falsa.h"
 #include "support/sessao_teste.h"
@@ -38,22 +39,6 @@ constexpr int kItens = 100;
 constexpr int kVezes = 5;
 // What a billing writes, in the order the plain inserts write it again.
 const char* const kTabelas[] = {"NFSAIDC", "NFSAIDI", "TRANSPNF", "COMPLNFE", "MVGERAL"};
-
-// The clerk of the bench: every message is printed. Any message means the
-// run did not go as planned.
-class Mensagens : public IApresentadorMensagens {
-public:
-    Mensagens() { Registro<IApresentadorMensagens>::registrar(this); }
-    ~Mensagens() override { Registro<IApresentadorMensagens>::registrar(nullptr); }
-    bool Mostrar(TipoMensagem, const QString& Mensagem, const QString&) override
-    {
-        std::fprintf(stderr, "mensagem: %s\n", qPrintable(Mensagem));
-        ++quantas;
-        return false;
-    }
-    void Focar(QWidget*) override {}
-    int quantas = 0;
-};
 
 class EnvioAutorizado : public IEnvioNFe {
 public:
@@ -184,7 +169,7 @@ int main(int argc, char** argv)
     BancoNovoBench banco(QStringLiteral("FATURAMENTO.FDB"));
     QList<vendaImpostos::ProdutoImpostos> produtos;
     gravarCadastros(banco, produtos);
-    Mensagens mensagens;
+    MensagensBench mensagens;
     SessaoDeTeste sessao(QStringLiteral("01"), QStringLiteral("ADMIN"));
     ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
     ValoresLogin().FilialLogada = QStringLiteral("01");
