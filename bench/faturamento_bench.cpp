@@ -11,11 +11,11 @@
 //   cmake --build build-bench --target faturamento_bench
 //   build-bench/bench/faturamento_bench
 #include "banco_novo_bench.h"
+#include "login_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
 #include "invoicing/issuing/documento_entrada_falso.h"
 #include "invoicing/issuing/visao_fatura_falsa.h"
-#include "support/sessao_teste.h"
 #include "support/venda_impostos_teste.h"
 
 #include "core/interface/apresentador_mensagens.h"
@@ -170,13 +170,7 @@ int main(int argc, char** argv)
     QList<vendaImpostos::ProdutoImpostos> produtos;
     gravarCadastros(banco, produtos);
     MensagensBench mensagens;
-    SessaoDeTeste sessao(QStringLiteral("01"), QStringLiteral("ADMIN"));
-    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-    ValoresLogin().FilialLogada = QStringLiteral("01");
-    ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
-    TSessao::get()->DefineFilial(QStringLiteral("01"));
-    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
-    Registro<ISessaoAtual>::registrar(&sessao);
+    const LoginBench login;
     EnvioAutorizado envio;
     const Registro<IEnvioNFe>::Substituicao registroEnvio(&envio);
     TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
