@@ -248,6 +248,12 @@ int main(int argc, char** argv)
             form->motor.GravacaoCab().PMostraDadosCab();
         });
     imprimir("Exibição do cabeçalho com 300 itens (PMostraDadosCab)", exibicao, "500 ms", kItens);
+    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
+        imprimirMaisExecutados("Exibição do cabeçalho", 12, [&] {
+            form->motor.GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
+                                                       digEmNf::CodPedido(kPedido));
+            form->motor.GravacaoCab().PMostraDadosCab();
+        });
 
     // (d) Faturar from header consultation up to the hand-over.
     FaturaFalsa fatura;
@@ -261,6 +267,13 @@ int main(int argc, char** argv)
             form->motor.Quadro().VoltaConsCab();
         },
         [&] { form->motor.Faturamento().BtFatCabClick(); });
+    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
+        imprimirMaisExecutados("Faturar", 15, [&] {
+            form->motor.GravacaoCab().FMontaSqlPedidoC(QStringLiteral("01"), QStringLiteral("51"),
+                                                       digEmNf::CodPedido(kPedido));
+            form->motor.Quadro().VoltaConsCab();
+            form->motor.Faturamento().BtFatCabClick();
+        });
     Registro<TAbreFormularioFatura>::registrar({});
     if (fatura.aberta && mensagens.quantas == 0)
         imprimir("Faturar do documento de 300 itens até o formulário de emissão (BtFatCabClick)", faturamento,

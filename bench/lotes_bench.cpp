@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     ValoresLogin().FilialLogada = QStringLiteral("01");
 
     int linhas = 0;
-    dialogoModal::definirExecutor([&](QDialog& d) {
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         if (auto* saida = qobject_cast<TfrmSaidaLotes*>(&d))
             linhas = saida->cdsLotes->RecordCount();
         if (auto* exibe = qobject_cast<TfrmExibeLotes*>(&d))
@@ -116,6 +116,6 @@ int main(int argc, char** argv)
                                     {}, nullptr, nullptr, false, &banco.cn);
     });
     relatar("lot picker: read and load", picker, linhas);
-    dialogoModal::definirExecutor({});
+    Registro<dialogoModal::Executor>::registrar({});
     return 0;
 }

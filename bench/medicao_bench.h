@@ -6,6 +6,8 @@
 #include "core/db/comando.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <cstdio>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -32,4 +34,22 @@ inline Tempos medir(int Vezes, const std::function<void()>& Preparar, const std:
     }
     std::sort(tempos.begin(), tempos.end());
     return {tempos[tempos.size() / 2], tempos.back(), double(comandos)};
+}
+
+// Runs Passo once and prints the Quantos statements it ran most often, with
+// their counts: where a step's round trips go.
+inline void imprimirMaisExecutados(const char* Titulo, int Quantos, const std::function<void()>& Passo)
+{
+    QHash<QString, quint64> contagem;
+    db::Comando::definirContagem(&contagem);
+    Passo();
+    db::Comando::definirContagem(nullptr);
+    QList<std::pair<quint64, QString>> lista;
+    for (auto i = contagem.cbegin(); i != contagem.cend(); ++i)
+        lista.append({i.value(), i.key()});
+    std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("  %s: os comandos mais executados\n", Titulo);
+    for (int i = 0; i < Quantos && i < lista.size(); ++i)
+        std::printf("    %6llu  %s\n", static_cast<unsigned long long>(lista[i].first),
+                    qPrintable(lista[i].second.simplified().left(160)));
 }

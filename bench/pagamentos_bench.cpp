@@ -8,6 +8,7 @@
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target pagamentos_bench
 //   build-bench-release/bench/pagamentos_bench
+#include "core/funcoes/registro.h"
 #include "banco_novo_bench.h"
 
 #include "access/sessao.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
     ValoresLogin().CodigoSistema = QStringLiteral("KWF");
     // The cash of series 1 waits 200 ms by design, to space out stations;
     // the figure is the billing's own work.
-    TFormaPagamentoBO::DefinirPausa([](int) {});
+    Registro<TFormaPagamentoBO::TPausa>::registrar([](int) {});
     TFormaPagamentoBO* bo = TFormaPagamentoBO::getInstancia(&banco.cn, QStringLiteral("01"));
     NotaDaVendaComTodasAsFormas nota;
     tempos.clear();

@@ -59,13 +59,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     BancoNovoBench banco(QStringLiteral("pesquisa_cliente_bench.fdb"));
     MensagensBench mensagens;
-    apresentadorMensagens::definir(&mensagens);
+    Registro<IApresentadorMensagens>::registrar(&mensagens);
 
     QElapsedTimer relogio;
     relogio.start();
     preencher(banco);
     std::printf("%d clientes gravados em %lld ms\n", kClientes, static_cast<long long>(relogio.elapsed()));
-    TFrmBasico::DefinirConexaoPrincipal(&banco.cn);
+    Registro<TFrmBasico::TConexaoPrincipal>::registrar(&banco.cn);
 
     struct Caso {
         const char* rotulo;
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
         std::printf("%-30s primeira página: %3d linhas em %lld ms\n", c.rotulo, linhas, static_cast<long long>(melhor));
     }
     delete tela;
-    TFrmBasico::DefinirConexaoPrincipal(nullptr);
-    apresentadorMensagens::definir(nullptr);
+    Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
+    Registro<IApresentadorMensagens>::registrar(nullptr);
     return 0;
 }

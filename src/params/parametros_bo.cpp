@@ -1,5 +1,7 @@
 #include "params/parametros_bo.h"
 
+#include "core/db/cache_execucao.h"
+
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -238,8 +240,10 @@ TSQLConnection* TParametrosBO::Conexao() const
 
 std::shared_ptr<const TParaDiv> TParametrosBO::RetornaParaDiv(const QString& Chave)
 {
-    paraDiv_.reset();
-    paraDiv_ = BuscaParaDiv(Chave);
+    // Within a run's scope the row is read once per key.
+    paraDiv_ = TCacheExecucao::Obter<TParaDiv>(
+        QStringLiteral("PARADIV|%1|%2").arg(reinterpret_cast<quintptr>(Conexao())).arg(Chave),
+        [&] { return std::shared_ptr<const TParaDiv>(BuscaParaDiv(Chave)); });
     return paraDiv_;
 }
 

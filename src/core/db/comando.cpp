@@ -595,7 +595,10 @@ void Comando::fechar()
 
 namespace {
 std::atomic<quint64> totalExecutados{0};
+QHash<QString, quint64>* contagemPorTexto = nullptr;
 }  // namespace
+
+void Comando::definirContagem(QHash<QString, quint64>* Contagem) { contagemPorTexto = Contagem; }
 
 quint64 Comando::executados()
 {
@@ -605,6 +608,8 @@ quint64 Comando::executados()
 void Comando::executar(Transacao& transacao)
 {
     totalExecutados.fetch_add(1, std::memory_order_relaxed);
+    if (contagemPorTexto)
+        ++(*contagemPorTexto)[sql_];
     fechar();
     if (!preparado_)
         preparar(transacao);

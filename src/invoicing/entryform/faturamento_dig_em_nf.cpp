@@ -1,4 +1,5 @@
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "core/db/cache_execucao.h"
 
 #include "core/datas/relogio.h"
 #include "core/db/sql_query.h"
@@ -71,6 +72,9 @@ TFaturamentoDigEmNf::~TFaturamentoDigEmNf() = default;
 void TFaturamentoDigEmNf::BtFatCabClick()
 {
     BotaoReabilitado botao(m_.Visao());
+    // The billing start reads the branch, its parameters and the customer
+    // once for all the items.
+    TCacheExecucao leituras;
     fatura();
 }
 

@@ -2,6 +2,7 @@
 // its clearing.
 
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "core/db/cache_execucao.h"
 
 #include "invoicing/entryform/gravacao_cabecalho_comum.h"
 
@@ -159,6 +160,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 {
     if (!m_.PedidoC)
         return;
+    TCacheExecucao leituras;
     const TPedidoc& p = *m_.PedidoC;
     IVisaoDigEmNf& v = m_.Visao();
 

@@ -2,6 +2,7 @@
 
 // --- added by Execucao ---
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/interface/message_util.h"
 #include "invoicing/entryform/documento_entrada.h"

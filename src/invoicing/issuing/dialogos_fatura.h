@@ -1,8 +1,16 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
+#include <QDate>
 #include <QString>
+#include <memory>
+#include <optional>
+
+class ILiberacaoPedido;
+class TVendaNF;
 
 // The modal forms the issuing form opens, each one call with plain values
 // in and out. Each subsystem registers its own at start-up; with none
@@ -17,6 +25,22 @@ public:
     // --- checks and numbering ---
 
     // --- totals, taxes and retentions ---
+    // "Informa Valores de Retenção de Impostos": the withheld values of a
+    // goods invoice, starting from the ones informed before (none: a new
+    // record); the record to keep, none when the clerk leaves none.
+    virtual std::optional<TRetencoesimpostosprodutos> InformarRetencoesImpostos(
+        const std::optional<TRetencoesimpostosprodutos>& /*Retencoes*/, double /*AliquotaIRRF*/,
+        double /*PercINSS*/, double /*ValorNota*/)
+    {
+        registroDetalhe::naoImplementada();
+    }
+    // "Deduções de base do ISS": the ISS base deduction of the service
+    // document and the remittance invoice of its goods, edited in place.
+    virtual void InformarDeducoesISS(double& /*VlrDeducaoBaseIss*/, QString& /*NumNotaRemessa*/,
+                                     QString& /*SerieNotaRemessa*/)
+    {
+        registroDetalhe::naoImplementada();
+    }
 
     // --- texts ---
     // The dialog of the default observation and additional data of the
@@ -26,6 +50,56 @@ public:
     // --- stock and transport ---
 
     // --- payments, receivables, release password ---
+
+    // What the payment screen is opened with besides the composite it edits.
+    struct TAberturaFormasPagamento {
+        bool EmitirNF = false;        // "Emitir NF" is ticked
+        bool DAV = false;             // the document comes from a DAV in use
+        double RetencaoISS = 0;       // the withheld ISS value
+        double ValorAPagar = 0;       // what the payment forms must cover
+        double ValorRetencoes = 0;    // withheld taxes the screen may deduct
+        int TipoItens = 3;            // 0 none, 1 goods, 2 services, 3 both
+        QDate DtMovimento;            // date of the payment
+        bool ApenasReceber = false;   // only the receivables page
+        bool VariosPedidos = false;   // always off on this form
+    };
+
+    // What the payment screen hands back: the composite to keep and the term
+    // typed there (empty when none).
+    struct TRetornoFormasPagamento {
+        std::unique_ptr<TFormaPagamentoMovanta> Forma;
+        QString CodPrazoInformado;
+    };
+    // "Formas de Pagamento": shows the composite modally and returns the one
+    // to keep (the same composite when the clerk leaves it unchanged).
+    virtual TRetornoFormasPagamento TFrmFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Forma,
+                                                       const TAberturaFormasPagamento& Abertura)
+    {
+        (void)Forma;
+        (void)Abertura;
+        registroDetalhe::naoImplementada();
+    }
+    // "Informa a senha": the release-password dialog for the release kind
+    // CodSenha ("08" credit limit, "05" overdue documents). It records
+    // requests and checks the password and approvals through Liberacao;
+    // the caller reads Liberacao.SenhaLiberada() afterwards.
+    virtual void TFInfSenha(const QString& CodSenha, ILiberacaoPedido& Liberacao)
+    {
+        (void)CodSenha;
+        (void)Liberacao;
+        registroDetalhe::naoImplementada();
+    }
+    // "Dados do Cliente Avulso": the recipient's data of a document issued
+    // to the walk-in customer, written into the document's complement.
+    virtual void TFDadosClienteAv(const QString& CodOperacao, const QString& CodCliente, bool SomenteConsulta,
+                                  TVendaNF& Documento)
+    {
+        (void)CodOperacao;
+        (void)CodCliente;
+        (void)SomenteConsulta;
+        (void)Documento;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- the run and its completion ---
 

@@ -2,6 +2,7 @@
 
 // --- added by Execucao ---
 
+#include "core/db/sql_connection.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/motor/venda_nf.h"

@@ -173,6 +173,11 @@ void TExecucaoFatura::PExecutaFaturamento()
                                               && venda->TipoNota != 4 && v.Indice(QStringLiteral("rgTipoNota")) == 0;
             if (!caminhoNovoEscolhido)
                 PGravaNotaFiscal();
+            // The checks and questions come before the first write; the
+            // run re-checks the order once it holds it.
+            if (!m_.Checagens().FValidaDadosNotaFiscal())
+                throw FimSemFaturamento{};
+            m_.Financeiro().PPerguntaIntegracaoBancaria();
             emissor->PontoDeConfirmacao = [this] { m_.Unidade().PontoDeConfirmacao(); };
             iniciada = true;
             // The accounting of the invoice reads the run's own rows.
@@ -249,7 +254,7 @@ void TExecucaoFatura::caminhoNovo()
             throw Exception(QStringLiteral("Pedido não cadastrado."));
     }
 
-    if (!m_.Checagens().FValidaDadosNotaFiscal())
+    if (m_.Checagens().FPedidoJaFaturado())
         throw FimSemFaturamento{};
 
     // Benefit codes, where the branch's state both refuses sales without
@@ -285,6 +290,9 @@ void TExecucaoFatura::caminhoNovo()
 
     const TCdoperc* op = m_.CdOperc();
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
+        m_.Financeiro().PGerarCaixaFaturamento();
+        m_.Financeiro().PProcessaFormasPagamento();
+        m_.Financeiro().PGerarCaixaReceberLiquidado();
         const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
         if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))
             PAtualizaNumeroDuplicata();

@@ -46,6 +46,21 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
       financeiro_(std::make_unique<TFinanceiroFatura>(*this)),
       execucao_(std::make_unique<TExecucaoFatura>(*this))
 {
+    // --- wiring: impostos ---
+    TTextosFatura::TVizinhos& textos = textos_->Vizinhos;
+    TImpostosFatura& impostos = *impostos_;
+    textos.PAdicionaMensagemST = [&impostos] { impostos.PAdicionaMensagemST(); };
+    textos.PCalculaRetencoesServico = [&impostos](const QString& CodEmpresa, const QString& TipoPedido,
+                                                  const QString& CodPedido) {
+        impostos.PCalculaRetencoesServico(CodEmpresa, TipoPedido, CodPedido);
+    };
+    textos.ValorIRRFRetido = [&impostos] { return impostos.RetencoesServico.ValorIRRF; };
+    textos.ValorISSRetido = [&impostos] { return impostos.RetencoesServico.ValorISS; };
+    textos.ValorPisCofinsCsllRetido = [&impostos] { return impostos.RetencoesServico.PisCofinsCsllRetidos; };
+    TTotaisFatura& totais = *totais_;
+    impostos.Vizinhos.FValidaValorNaoNegativo = [&totais](const QString& Edit, const QString& Nome) {
+        return totais.FValidaValorNaoNegativo(Edit, Nome);
+    };
 }
 
 TMotorFatura::~TMotorFatura() = default;

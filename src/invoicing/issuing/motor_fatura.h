@@ -114,6 +114,8 @@ public:
     QString NumeroNotaAntiga;          // the number the older routine took
     int QtdeDocumentosReceber = 0;     // counted by FExistemDocumentosReceber
     bool FecharSolicitado = false;     // a step asked the form to close
+    // --- state: impostos ---
+    int UltimaTecla = 0;  // the last key pressed on the form; exits check only after Enter (13)
 
     // --- Unit-wide state of the form (one copy for the program run) ----
     static inline const QString TipoPedidoNota = QStringLiteral("51");
@@ -127,6 +129,13 @@ public:
     QStringList LinhasIcmsLucro;
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
+
+    // --- state: financeiro ---
+    int IntegracaoBancaria = 0;     // "Deseja gerar integração bancária?": 0 not asked, 1 yes, 2 no
+    double DescontoFinanceiro = 0;  // the financial discount of the last run (DescRec)
+    bool SenhaLiberada = false;     // a release was granted and not used yet
+    int NumeroLiberacao = 0;        // the last release request recorded for the form
+    QString CodPrazoInformado;      // the term typed in the payment screen
 
     // A numeric field of the screen (0 when empty or not a number), a check
     // box ticked, the parameters on the form's connection.

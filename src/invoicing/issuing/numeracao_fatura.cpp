@@ -2,6 +2,7 @@
 
 // --- added by Execucao ---
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "invoicing/issuing/motor_fatura.h"
 

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "core/db/cache_execucao.h"
 
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
@@ -97,6 +98,7 @@ const TCliente* TVendaNFDigEmNf::clienteDaVenda() const
 
 void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDadosGravados)
 {
+    TCacheExecucao leituras;
     const QString empresa = codEmpresa();
     // The sale of another document is not this one's: a document shown in
     // its place is built afresh.

@@ -1,6 +1,7 @@
 #include "model/impostos/beneficios/filial_tributaria.h"
 
 #include "access/sessao.h"
+#include "core/db/cache_execucao.h"
 #include "params/parametros_bo.h"
 #include "params/faturamento/paranfe.h"
 
@@ -12,7 +13,9 @@ TFilialTributaria TFilialTributaria::DaSessao(TParametrosBO& Parametros)
     f.Estado = filial->GetEstado().trimmed();
     f.Sigla = (filial->GetUF() ? filial->GetUF()->GetEstado() : filial->GetEstado()).trimmed();
     f.RegimeSimples = filial->GetRegimetributario() == QLatin1String("S");
-    const auto paranfe = Parametros.BuscaParanfe(f.CodEmpresa);
+    const auto paranfe = TCacheExecucao::Obter<TParanfe>(
+        QStringLiteral("PARANFE|%1|%2").arg(reinterpret_cast<quintptr>(Parametros.Conexao())).arg(f.CodEmpresa),
+        [&] { return std::shared_ptr<const TParanfe>(Parametros.BuscaParanfe(f.CodEmpresa)); });
     f.CrtSimples = paranfe && paranfe->GetCodregtribut() == QLatin1String("1");
     return f;
 }

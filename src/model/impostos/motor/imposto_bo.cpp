@@ -1,5 +1,7 @@
 #include "model/impostos/motor/imposto_bo.h"
 
+#include "core/db/cache_execucao.h"
+
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -259,6 +261,8 @@ void TImpostoBO::CalcularImpostos(TVenda& Venda, bool RatearOutras)
     if (!Venda.vItens)
         return;
     LimparCachesDoCalculo();
+    // The rows the items share are read once for the calculation.
+    TCacheExecucao leituras;
     try {
         garantirParametros();
         ValidarCadastros(Venda);

@@ -1,5 +1,6 @@
 #include "model/impostos/motor/imposto_bo.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
@@ -167,7 +168,10 @@ void TImpostoBO::RetornaCSOSNProduto(const QString& CodCliente, const QString& C
     try {
         if (CodCliente.trimmed().isEmpty() || CodProd.trimmed().isEmpty())
             return;
-        auto cliente = TClienteDao(Conexao).RetornaCliente(CodCliente);
+        // The document's customer, read once per run.
+        const auto cliente = TCacheExecucao::Obter<TCliente>(
+            QStringLiteral("CLIENTE|%1|%2").arg(reinterpret_cast<quintptr>(Conexao)).arg(CodCliente),
+            [&] { return std::shared_ptr<const TCliente>(TClienteDao(Conexao).RetornaCliente(CodCliente)); });
         if (!cliente || !Filial)
             return;
 
