@@ -190,7 +190,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     BancoNovoBench banco(QStringLiteral("DIGITACAO.FDB"));
     gravarCadastros(banco);
-    MensagensBench mensagens;
+    Mensagens mensagens;
     const LoginBench login;
     RegistrarVinculosCSTCFOP();
     RegistrarDocumentosDav();

@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     BancoNovoBench banco(QStringLiteral("FATURAMENTO.FDB"));
     QList<vendaImpostos::ProdutoImpostos> produtos;
     gravarCadastros(banco, produtos);
-    MensagensBench mensagens;
+    Mensagens mensagens;
     const LoginBench login;
     EnvioAutorizado envio;
     const Registro<IEnvioNFe>::Substituicao registroEnvio(&envio);

@@ -1,18 +1,17 @@
 #pragma once
 
-// The clerk of a benchmark: every message is printed, every question
-// answered No. Any message means the run did not go as planned.
-
+// The clerk of a benchmark while it lives: every message is printed to the
+// error output, every question answered No.
 #include "core/funcoes/registro.h"
 #include "core/interface/apresentador_mensagens.h"
 
-#include <QString>
 #include <cstdio>
 
-class MensagensBench : public IApresentadorMensagens {
+// Any message means the run did not go as planned.
+class Mensagens : public IApresentadorMensagens {
 public:
-    MensagensBench() { Registro<IApresentadorMensagens>::registrar(this); }
-    ~MensagensBench() override { Registro<IApresentadorMensagens>::registrar(nullptr); }
+    Mensagens() { Registro<IApresentadorMensagens>::registrar(this); }
+    ~Mensagens() override { Registro<IApresentadorMensagens>::registrar(nullptr); }
     bool Mostrar(TipoMensagem, const QString& Mensagem, const QString&) override
     {
         std::fprintf(stderr, "mensagem: %s\n", qPrintable(Mensagem));
@@ -22,3 +21,4 @@ public:
     void Focar(QWidget*) override {}
     int quantas = 0;
 };
+

@@ -13,7 +13,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
+
+namespace {
+// The tab widget whose page W is, with the page's index; nullptr when W
+// is no tab page.
+QTabWidget* abasDe(const QWidget* W, int& Indice)
+{
+    auto* pilha = qobject_cast<QStackedWidget*>(W->parentWidget());
+    auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr;
+    Indice = abas ? abas->indexOf(const_cast<QWidget*>(W)) : -1;
+    return Indice >= 0 ? abas : nullptr;
+}
+}  // namespace
 
 void TControlesNomeados::Registrar(QWidget* Controle) { controles_.insert(Controle->objectName(), Controle); }
 void TControlesNomeados::Registrar(QAction* Acao) { acoes_.insert(Acao->objectName(), Acao); }
@@ -39,6 +53,9 @@ QString TControlesNomeados::Texto(const QString& Nome) const
     if (QAction* a = acoes_.value(Nome))
         return a->text();
     const QWidget* w = Controle(Nome);
+    int aba = -1;
+    if (QTabWidget* abas = abasDe(w, aba))
+        return abas->tabText(aba);
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
     if (auto* c = qobject_cast<const QCheckBox*>(w))
@@ -63,7 +80,10 @@ void TControlesNomeados::DefinirTexto(const QString& Nome, const QString& Valor)
         return;
     }
     QWidget* w = Controle(Nome);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    int aba = -1;
+    if (QTabWidget* abas = abasDe(w, aba))
+        abas->setTabText(aba, Valor);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(Valor);
     else if (auto* c = qobject_cast<QCheckBox*>(w))
         c->setChecked(Valor == QLatin1String("S"));
@@ -172,7 +192,11 @@ bool TControlesNomeados::Habilitado(const QString& Nome) const
 {
     if (QAction* a = acoes_.value(Nome))
         return a->isEnabled();
-    return Controle(Nome)->isEnabled();
+    const QWidget* w = Controle(Nome);
+    int aba = -1;
+    if (QTabWidget* abas = abasDe(w, aba))
+        return abas->isTabEnabled(aba);
+    return w->isEnabled();
 }
 
 void TControlesNomeados::Habilitar(const QString& Nome, bool Sim)
@@ -181,14 +205,23 @@ void TControlesNomeados::Habilitar(const QString& Nome, bool Sim)
         a->setEnabled(Sim);
         return;
     }
-    Controle(Nome)->setEnabled(Sim);
+    QWidget* w = Controle(Nome);
+    int aba = -1;
+    if (QTabWidget* abas = abasDe(w, aba))
+        abas->setTabEnabled(aba, Sim);
+    else
+        w->setEnabled(Sim);
 }
 
 bool TControlesNomeados::Visivel(const QString& Nome) const
 {
     if (QAction* a = acoes_.value(Nome))
         return a->isVisible();
-    return !Controle(Nome)->isHidden();
+    const QWidget* w = Controle(Nome);
+    int aba = -1;
+    if (QTabWidget* abas = abasDe(w, aba))
+        return abas->isTabVisible(aba);
+    return !w->isHidden();
 }
 
 void TControlesNomeados::Mostrar(const QString& Nome, bool Sim)
@@ -197,7 +230,22 @@ void TControlesNomeados::Mostrar(const QString& Nome, bool Sim)
         a->setVisible(Sim);
         return;
     }
-    Controle(Nome)->setVisible(Sim);
+    QWidget* w = Controle(Nome);
+    int aba = -1;
+    if (QTabWidget* abas = abasDe(w, aba))
+        abas->setTabVisible(aba, Sim);
+    else
+        w->setVisible(Sim);
+}
+
+void TControlesNomeados::MostrarPagina(const QString& Paginas, const QString& Pagina)
+{
+    auto* abas = qobject_cast<QTabWidget*>(Controle(Paginas));
+    QWidget* pagina = Controle(Pagina);
+    if (!abas || abas->indexOf(pagina) < 0)
+        throw EMovanta(QStringLiteral("O formulário não tem a página ") + Pagina + QStringLiteral(" em ") + Paginas
+                       + QStringLiteral("."));
+    abas->setCurrentWidget(pagina);
 }
 
 void TControlesNomeados::Focar(const QString& Nome) { Controle(Nome)->setFocus(Qt::OtherFocusReason); }

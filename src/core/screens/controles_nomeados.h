@@ -16,7 +16,8 @@ class QWidget;
 // or combo's text, a check box as "S"/"N", a memo's lines, a combo's or
 // radio group's index, a grid's cells. A name the form does not have is a
 // programming fault and raises. Menu entries (actions) answer the text,
-// enabled and visible calls under their own names.
+// enabled and visible calls under their own names; a page of a tab widget
+// answers them as its tab (caption, tab enabled, tab shown).
 class TControlesNomeados {
 public:
     void Registrar(QWidget* Controle);
@@ -47,6 +48,8 @@ public:
     void DefinirCor(const QString& Nome, const QColor& Cor);
     void DefinirDica(const QString& Nome, const QString& Dica);
     void Clicar(const QString& Nome);
+    // The tab widget Paginas shows its page Pagina.
+    void MostrarPagina(const QString& Paginas, const QString& Pagina);
 
 private:
     QHash<QString, QWidget*> controles_;

@@ -100,6 +100,14 @@ public:
 
     // Brings the entry form back to the front after a billed run.
     virtual void Mostrar() = 0;
+
+    // --- set-up of the issuing form ---
+    // The approximate-tax text the additional data holds, after a discount
+    // changed it.
+    virtual void DefinirTextoTributosAproximados(const QString& Texto) = 0;
+    // The closing issuing form hands the order back: the entry form reads
+    // its header again and shows it, billed or not.
+    virtual void RetornaAoCabecalho(const QString& CodPedido) = 0;
 };
 
 namespace entryform {

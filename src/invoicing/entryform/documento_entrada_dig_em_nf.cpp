@@ -1,7 +1,9 @@
 #include "invoicing/entryform/documento_entrada_dig_em_nf.h"
 
+#include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -110,4 +112,18 @@ void TDocumentoEntradaDigEmNf::Mostrar()
 {
     if (m_.MostrarFormulario)
         m_.MostrarFormulario();
+}
+
+// --- set-up of the issuing form ---
+
+void TDocumentoEntradaDigEmNf::DefinirTextoTributosAproximados(const QString& Texto)
+{
+    m_.TextoTributosAproximados = Texto;
+}
+
+void TDocumentoEntradaDigEmNf::RetornaAoCabecalho(const QString& CodPedido)
+{
+    if (m_.GravacaoCab().FMontaSqlPedidoC(sessaoAtual::codigoFilial(), QStringLiteral("51"),
+                                          digEmNf::CodPedido(CodPedido)))
+        m_.GravacaoCab().PMostraDadosCab();
 }

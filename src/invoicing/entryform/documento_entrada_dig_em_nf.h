@@ -45,6 +45,10 @@ public:
     bool FBaixaEstoqueNFAuto() override;
     void Mostrar() override;
 
+    // --- set-up of the issuing form ---
+    void DefinirTextoTributosAproximados(const QString& Texto) override;
+    void RetornaAoCabecalho(const QString& CodPedido) override;
+
 private:
     TMotorDigEmNf& m_;
 };

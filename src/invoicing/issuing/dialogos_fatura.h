@@ -41,6 +41,13 @@ public:
     {
         registroDetalhe::naoImplementada();
     }
+    // The tax preview of the document ("TFPrevImpostos"), shown modally.
+    virtual void PrevisaoImpostos(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
+    // Whether the default printer can print an NF-e, its message shown when
+    // it cannot.
+    virtual bool ImpressoraPadraoNFe() { registroDetalhe::naoImplementada(); }
+    // The preview DANFE of the document (the NF-e send form's).
+    virtual void VisualizarDanfePrevia(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
 
     // --- texts ---
     // The dialog of the default observation and additional data of the

@@ -9,7 +9,6 @@
 #include "invoicing/issuing/visao_fatura.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 
-#include <optional>
 
 namespace memosFatura {
 
@@ -37,6 +36,15 @@ TMedidasMemos medidas(const TLeiauteTabulacao& Leiaute)
     return m;
 }
 
+// The sizes of the memos in the layout the billing chose, else in the
+// branch's invoice layout for the form's series.
+TMedidasMemos medidasDoLeiaute(const TTextosFatura::TVizinhos& Vizinhos, TMotorFatura& M)
+{
+    if (const TLeiauteTabulacao* escolhido = Vizinhos.LeiauteNota ? Vizinhos.LeiauteNota() : nullptr)
+        return medidas(*escolhido);
+    return medidas(TLeiauteTabulacao::LerNotaFiscal(M.Conexao(), TMotorFatura::Filial(), TMotorFatura::SerieAtual));
+}
+
 void tiraVaziasDasPontas(QStringList& Linhas, bool DoFim)
 {
     while (!Linhas.isEmpty() && Linhas.first().isEmpty())
@@ -59,13 +67,7 @@ void TTextosFatura::PFormataMemoObservacao(QString& Texto, int& Linhas)
 {
     Texto.clear();
     Linhas = 0;
-    std::optional<TLeiauteTabulacao> lido;
-    const TLeiauteTabulacao* leiaute = Vizinhos.LeiauteNota ? Vizinhos.LeiauteNota() : nullptr;
-    if (!leiaute) {
-        lido = TLeiauteTabulacao::LerNotaFiscal(m_.Conexao(), TMotorFatura::Filial(), TMotorFatura::SerieAtual);
-        leiaute = &*lido;
-    }
-    const TMedidasMemos m = medidas(*leiaute);
+    const TMedidasMemos m = medidasDoLeiaute(Vizinhos, m_);
     ColunaObservacao = m.ColunaObs;
     TMemoFatura obs(m_.Visao(), QStringLiteral("Observacao"));
     QStringList lista = obs.Linhas();
@@ -103,13 +105,7 @@ void TTextosFatura::PFormataMemoDadosAdic(std::array<QString, 100>& LinhasAdic)
         dados.DefinirLinhas(l);
         return;
     }
-    std::optional<TLeiauteTabulacao> lido;
-    const TLeiauteTabulacao* leiaute = Vizinhos.LeiauteNota ? Vizinhos.LeiauteNota() : nullptr;
-    if (!leiaute) {
-        lido = TLeiauteTabulacao::LerNotaFiscal(m_.Conexao(), TMotorFatura::Filial(), TMotorFatura::SerieAtual);
-        leiaute = &*lido;
-    }
-    const TMedidasMemos m = medidas(*leiaute);
+    const TMedidasMemos m = medidasDoLeiaute(Vizinhos, m_);
     const int n = m.LinhasAdic;
     for (int k = 0; k < n; ++k)
         LinhasAdic[k].clear();

@@ -61,6 +61,23 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
     impostos.Vizinhos.FValidaValorNaoNegativo = [&totais](const QString& Edit, const QString& Nome) {
         return totais.FValidaValorNaoNegativo(Edit, Nome);
     };
+    // --- wired by Totais ---
+    // What the texts ask of the totals and of the freight and discount check.
+    TTextosFatura::TVizinhos& v = textos_->Vizinhos;
+    v.FReduzBaseICMSFreteTodos = [this] { return totais_->FReduzBaseICMSFreteTodos(); };
+    v.FClienteForaDoEstado = [this] { return totais_->FClienteForaDoEstado(); };
+    v.FICMSBaseReduzida = [this] { return totais_->FICMSBaseReduzida(); };
+    v.FValidaFreteDescontoTipoFrete = [this] { checagens_->FValidaDescontoFrete(QStringLiteral("TipoFrete")); };
+    v.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };
+    v.PAdicionaMensagemIPI = [this] { totais_->PAdicionaMensagemIPI(); };
+    v.DescontoPercExit = [this] { totais_->DescontoPercExit(); };
+
+    // What the taxes ask of the totals, the checks and the payment forms.
+    impostos.Vizinhos.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };
+    impostos.Vizinhos.FValidaFreteDesconto = [this](const QString& Sender) {
+        return checagens_->FValidaDescontoFrete(Sender);
+    };
+    impostos.Vizinhos.PMostraResumoFormasPagamento = [this] { financeiro_->PMostraResumoFormasPagamento(); };
 }
 
 TMotorFatura::~TMotorFatura() = default;

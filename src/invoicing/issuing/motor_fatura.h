@@ -115,7 +115,9 @@ public:
     int QtdeDocumentosReceber = 0;     // counted by FExistemDocumentosReceber
     bool FecharSolicitado = false;     // a step asked the form to close
     // --- state: impostos ---
-    int UltimaTecla = 0;  // the last key pressed on the form; exits check only after Enter (13)
+    // The code of the last key pressed on the form (13 Enter); the exits
+    // of the value edits check their value only after an Enter.
+    int UltimaTecla = 0;
 
     // --- Unit-wide state of the form (one copy for the program run) ----
     static inline const QString TipoPedidoNota = QStringLiteral("51");
@@ -142,6 +144,10 @@ public:
     double Numero(const QString& Controle);
     bool Marcado(const QString& Controle);
     TParametrosBO* Parametros() const;
+
+    // --- state: set-up ---
+    bool ImpressaoPedido = false;  // the form was set up as the order-print window
+    double ValorPermuta = 0;       // the used goods taken in exchange, for the receivables split
 
     // The logged branch, the movement date of the login.
     static QString Filial();

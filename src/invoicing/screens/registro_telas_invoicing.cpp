@@ -2,6 +2,7 @@
 
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
+#include "invoicing/issuing/screens/f_fatura.h"
 #include "shell/screens/menu_itens.h"
 
 void registrarTelasInvoicing()
@@ -15,4 +16,6 @@ void registrarTelasInvoicing()
     });
     // The entry form's engine opens its modal windows through these.
     TDialogosTelaDigEmNf::Registrar();
+    // The entry form opens the issuing form through this.
+    TFFatura::Registrar();
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -31,6 +32,13 @@ protected:
         };
         junta(new QPlainTextEdit(&janela), "DadosAdic");
         junta(new QTableWidget(0, 2, &janela), "GridMensagemTrib");
+        auto* abas = new QTabWidget(&janela);
+        junta(abas, "PageControl1");
+        for (const char* pagina : {"Fatur", "Embarque"}) {
+            auto* p = new QWidget;
+            junta(p, pagina);
+            abas->addTab(p, QString::fromLatin1(pagina) + QStringLiteral(" aba"));
+        }
         junta(new TRadioGroup(QStringLiteral(" Tipo de Nota "), {QStringLiteral("Única"), QStringLiteral("Série D")}, 1,
                               &janela),
               "rgTipoNota");
@@ -63,6 +71,30 @@ TEST_F(ControlesNomeados, ReadsAndWritesEachKindByName)
 
     controles.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
     EXPECT_EQ(controles.Indice(QStringLiteral("rgTipoNota")), 1);
+}
+
+// A page of a tab widget answers as its tab: caption, enabled, shown.
+TEST_F(ControlesNomeados, APageAnswersAsItsTab)
+{
+    auto* abas = janela.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    EXPECT_EQ(controles.Texto(QStringLiteral("Embarque")), QStringLiteral("Embarque aba"));
+    controles.DefinirTexto(QStringLiteral("Embarque"), QStringLiteral("Exportação"));
+    EXPECT_EQ(abas->tabText(1), QStringLiteral("Exportação"));
+
+    controles.Mostrar(QStringLiteral("Embarque"), false);
+    EXPECT_FALSE(abas->isTabVisible(1));
+    EXPECT_FALSE(controles.Visivel(QStringLiteral("Embarque")));
+    controles.Mostrar(QStringLiteral("Embarque"), true);
+    EXPECT_TRUE(controles.Visivel(QStringLiteral("Embarque")));
+    controles.Habilitar(QStringLiteral("Embarque"), false);
+    EXPECT_FALSE(abas->isTabEnabled(1));
+    EXPECT_FALSE(controles.Habilitado(QStringLiteral("Embarque")));
+
+    controles.MostrarPagina(QStringLiteral("PageControl1"), QStringLiteral("Embarque"));
+    EXPECT_EQ(abas->currentIndex(), 1);
+    // a control that is no page of the tab widget
+    EXPECT_THROW(controles.MostrarPagina(QStringLiteral("PageControl1"), QStringLiteral("Frete")), EMovanta);
+    EXPECT_THROW(controles.MostrarPagina(QStringLiteral("Frete"), QStringLiteral("Fatur")), EMovanta);
 }
 
 TEST_F(ControlesNomeados, AnUnknownNameIsRefused)

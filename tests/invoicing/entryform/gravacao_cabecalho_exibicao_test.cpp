@@ -2,6 +2,7 @@
 
 #include "core/db/sql_query.h"
 #include "invoicing/entryform/consultas_dig_em_nf.h"
+#include "invoicing/entryform/documento_entrada.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -215,6 +216,16 @@ TEST_F(ExibicaoCabecalho, TotalSemOIcmsDesonerado)
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_EQ(visao.Texto("ValorTotal"), QStringLiteral("87,50"));
     EXPECT_EQ(visao.Painel(2), QStringLiteral("Número NF-e: 00000301/Série: 01"));
+}
+
+// The closing issuing form hands the order back: its header is read again
+// and shown with its billed label.
+TEST_F(ExibicaoCabecalho, OFormularioDeFaturamentoDevolveOPedido)
+{
+    banco.executar("UPDATE PEDIDOC SET FATURADO = 'S' WHERE CODPEDIDO = '00000150'");
+    motor->Entrada().RetornaAoCabecalho(QStringLiteral("00000150"));
+    EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000150"));
+    EXPECT_EQ(visao.Texto("lblFaturado"), QStringLiteral("Faturado"));
 }
 
 }  // namespace

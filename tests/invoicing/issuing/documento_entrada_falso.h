@@ -68,6 +68,11 @@ public:
     bool FBaixaEstoqueNFAuto() override { return baixaEstoqueNFAuto; }
     void Mostrar() override { ++mostrado; }
 
+    // --- set-up of the issuing form ---
+    void DefinirTextoTributosAproximados(const QString& Texto) override { textoTributosAproximados = Texto; }
+    void RetornaAoCabecalho(const QString& CodPedido) override { cabecalhosMostrados << CodPedido; }
+    QStringList cabecalhosMostrados;
+
     TCamposEntrada campos;
     std::optional<TPedidoc> pedidoC;
     QList<TPedidoi> pedidoI;

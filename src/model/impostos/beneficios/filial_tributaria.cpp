@@ -14,7 +14,7 @@ TFilialTributaria TFilialTributaria::DaSessao(TParametrosBO& Parametros)
     f.Sigla = (filial->GetUF() ? filial->GetUF()->GetEstado() : filial->GetEstado()).trimmed();
     f.RegimeSimples = filial->GetRegimetributario() == QLatin1String("S");
     const auto paranfe = TCacheExecucao::Obter<TParanfe>(
-        QStringLiteral("PARANFE|%1|%2").arg(reinterpret_cast<quintptr>(Parametros.Conexao())).arg(f.CodEmpresa),
+        QStringLiteral("ParametrosNFeDaFilial|%1|%2").arg(reinterpret_cast<quintptr>(Parametros.Conexao())).arg(f.CodEmpresa),
         [&] { return std::shared_ptr<const TParanfe>(Parametros.BuscaParanfe(f.CodEmpresa)); });
     f.CrtSimples = paranfe && paranfe->GetCodregtribut() == QLatin1String("1");
     return f;
