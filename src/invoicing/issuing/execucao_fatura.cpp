@@ -350,6 +350,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
 
     if (!m_.Estoque().FGravaEstoqueFatura())
         return false;
+    m_.Estoque().PGravaSeriesPrdNCad(venda);
 
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), filial, nullptr);
     if (!emissor->EmitirNota(venda, contingencia ? 1 : 0, m_.FSubstituiContingencia, QString())) {

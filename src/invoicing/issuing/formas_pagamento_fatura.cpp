@@ -3,6 +3,7 @@
 // the net-value check of an imported order and the payment checks before
 // billing.
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"

@@ -1,6 +1,7 @@
 // The import of the older path, the tax values the clerk types in and the
 // retained-FCP check of the billing run.
 
+#include "core/db/sql_connection.h"
 #include "core/datas/relogio.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/client_data_set.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -131,6 +133,13 @@ public:
     QStringList LinhasIcmsLucro;
     QString TextoSemEstoque;
     std::array<QString, 100> LinhasDadosAdicionais;
+
+    // --- state: stock and transport ---
+    // The items short of stock (CodProd, CodGrade, Quantidade), kept for
+    // the form's life: the set-up pass fills it, the billing pass extends it.
+    TClientDataSet ProdutosSemEst;
+    // The grade the item pass took the stock of ("0000": none).
+    QString CodGradeEstoque = QStringLiteral("0000");
 
     // --- state: financeiro ---
     int IntegracaoBancaria = 0;     // "Deseja gerar integração bancária?": 0 not asked, 1 yes, 2 no

@@ -3,6 +3,7 @@
 // credit, desonerated ICMS, IPI of returns, delivery place). Each kind of
 // line replaces the one an earlier run left, so the step may run again.
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/funcoes.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"

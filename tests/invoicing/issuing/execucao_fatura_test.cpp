@@ -173,7 +173,13 @@ protected:
 
 TEST_F(ExecucaoFatura, UmPedidoDeTresItensFaturadoEEnviadoNumaSoTransacao)
 {
+    cenario.operacao.append({QStringLiteral("ATUALEST"), QStringLiteral("'S'")});
     prepara(3);
+    // Short stock lets the billing go.
+    if (conta(QStringLiteral("PARATLM")) == 0)
+        banco.executar(QStringLiteral("INSERT INTO PARATLM DEFAULT VALUES"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = 'N'"));
+    TParametrosBO::destruirInstancia();
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty());

@@ -129,9 +129,12 @@ TEST_F(PreparacaoFatura, SetsTheFormUpFromTheOrder)
 
 TEST_F(PreparacaoFatura, AFailingStepStillGivesTheButtonsBack)
 {
-    // An operation that moves stock needs the stock check of the billing.
+    // The stock check of an operation that moves stock stops at an item
+    // with lots (they come with their own issue).
     coluna(QStringLiteral("ATUALEST"), QStringLiteral("'S'"));
     prepara();
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CONTROLELOTE = 'S'"));
+    parametro(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = 'I'"));
     EXPECT_THROW(prep().Create(), EMovanta);
     for (const char* b : {"btOk", "BtCancelar", "BtAltCliente"})
         EXPECT_TRUE(habilitado(b)) << b;

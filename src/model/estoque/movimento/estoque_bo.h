@@ -169,13 +169,14 @@ public:
     // The serials a serial item without variation took, from its usage
     // rows; nullptr when none.
     std::unique_ptr<TColContser> RetornaSeriesUsadasItem(const TItem& Item);
-    // One stock movement of an invoice item (no instance needed).
+    // One stock movement of an invoice item (no instance needed), on
+    // Conexao (the shared connection when none).
     static void GravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
                              const QString& Dt_Movimento, const QString& TipoAgente, const QString& CodigoAgente,
                              const QString& TipoMov, const QString& Documento, double Quantidade,
                              double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString& Turno,
                              const QString& UnidadeSaida, const QString& Converter_Quant_Preco,
-                             const QString& Baixar_Outro_Produto);
+                             const QString& Baixar_Outro_Produto, TSQLConnection* Conexao = nullptr);
 
 private:
     // TemEstoqueGrade on the grade row locked for the caller's transaction.

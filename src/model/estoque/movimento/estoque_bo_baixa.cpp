@@ -140,7 +140,7 @@ void TEstoqueBO::GravaMvGeral(const QString& CodEmpresa, const QString& CodProd,
                               const QString& TipoMov, const QString& Documento, double Quantidade,
                               double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString& Turno,
                               const QString& UnidadeSaida, const QString& Converter_Quant_Preco,
-                              const QString& Baixar_Outro_Produto)
+                              const QString& Baixar_Outro_Produto, TSQLConnection* Conexao)
 {
     const QString grade = CodGrade.trimmed().isEmpty() ? kGradeUnica : CodGrade;
     try {
@@ -148,7 +148,7 @@ void TEstoqueBO::GravaMvGeral(const QString& CodEmpresa, const QString& CodProd,
         TProceduresBD::getInstancia()->GravaMvGeral(CodEmpresa, CodProd, grade, TipoAgente, CodigoAgente, TipoMov,
                                                     Documento, dia.startOfDay(), Quantidade, PrecoCusto, PrecoVenda,
                                                     PrecoEntrada, Turno, UnidadeSaida, Converter_Quant_Preco,
-                                                    Baixar_Outro_Produto, QStringLiteral("I"));
+                                                    Baixar_Outro_Produto, QStringLiteral("I"), Conexao);
     } catch (const std::exception& e) {
         db::RelancarComMensagem(QStringLiteral("Erro ao baixar estoque do produto: ") + entreApostrofos(CodProd)
                                     + QStringLiteral(" grade: ") + entreApostrofos(grade)

@@ -291,12 +291,12 @@ bool TItemBaixarBO::GravaMvGeral(const QString& CodEmpresa, const QString& CodPr
                                  const QString& TipoMov, const QString& Documento, double Quantidade,
                                  double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString& Turno,
                                  const QString& UnidadeSaida, const QString& Converter_Quant_Preco,
-                                 const QString& Baixar_Outro_Produto)
+                                 const QString& Baixar_Outro_Produto, TSQLConnection* Conexao)
 {
     try {
         TEstoqueBO::GravaMvGeral(CodEmpresa, CodProd, CodGrade, Dt_Movimento, TipoAgente, CodigoAgente, TipoMov,
                                  Documento, Quantidade, PrecoCusto, PrecoVenda, PrecoEntrada, Turno, UnidadeSaida,
-                                 Converter_Quant_Preco, Baixar_Outro_Produto);
+                                 Converter_Quant_Preco, Baixar_Outro_Produto, Conexao);
     } catch (const std::exception& e) {
         falhaItemBaixar(QStringLiteral("Falha ao baixar o estoque do produto "), CodProd, e);
     }
@@ -447,6 +447,11 @@ bool TItemBaixarBO::EstornarMvGeralNota(const TColItens& Itens)
         if (item->GetStatus() != tsCancelado)
             EstornarMvGeralComponentes(*item);
     return false;
+}
+
+bool TItemBaixarBO::EstornaBaixasVenda(const TVenda& Venda)
+{
+    return Venda.vItens ? EstornarMvGeralNota(*Venda.vItens) : false;
 }
 
 bool TItemBaixarBO::EstornarMvGeralComponentes(TItem& Item)

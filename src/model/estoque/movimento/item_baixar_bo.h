@@ -117,12 +117,14 @@ public:
     bool BaixarEstoqueItem(TItem& Item);
     bool BaixarEstoqueComponente(TItem& Copia, const TItemBaixar& Componente);
     // One stock movement of an invoice item, through the stock business
-    // object; a failure is raised as BaixarEstoqueItem raises it.
+    // object, on Conexao (the shared connection when none); a failure is
+    // raised as BaixarEstoqueItem raises it.
     bool GravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
                       const QString& Dt_Movimento, const QString& TipoAgente, const QString& CodigoAgente,
                       const QString& TipoMov, const QString& Documento, double Quantidade, double PrecoCusto,
                       double PrecoVenda, double PrecoEntrada, const QString& Turno, const QString& UnidadeSaida,
-                      const QString& Converter_Quant_Preco, const QString& Baixar_Outro_Produto);
+                      const QString& Converter_Quant_Preco, const QString& Baixar_Outro_Produto,
+                      TSQLConnection* Conexao = nullptr);
 
     // --- Reservations of an item and of a sale ------------------------------
 
@@ -170,6 +172,8 @@ public:
     // Reverses the components' movements of every item not cancelled of an
     // invoice. Answers false once done (its callers read nothing of it).
     bool EstornarMvGeralNota(const TColItens& Itens);
+    // The same for the items of a sale (false too without items).
+    bool EstornaBaixasVenda(const TVenda& Venda);
     bool EstornarMvGeralComponentes(TItem& Item);
     bool EstornarMvGeralComponente(TItem& Copia, const TItemBaixar& Componente);
     // Reverses, through the billing cancellation, the movements of the

@@ -112,6 +112,11 @@ public:
     bool AtualizaFaturado(const QString& Faturado, const QString& Codempresa, const QString& Codpedido);
     bool AtualizaDataFatura(const QString& Codempresa, const QString& Codpedido, const QDateTime& Data);
     bool GravaLogPedidoEntrega(const TVenda* Venda, const QString& Usuario);
+    // The volumes of the sale's items that are not cancelled: each quantity
+    // in its product's sale unit (through the unit's factor when the item
+    // is sold in another registered unit) and, with PARANF.VolumeMultiplo
+    // "S", counted in the product's multiples when it has one.
+    double CalculaVolumes(const TVenda& Venda);
     // Numbers a pre-sale or counter order as a DAV; a pre-sale made from an
     // old-style quote has that quote removed by the removal registered.
     void DefineDadosDAV(TVenda& Venda, const QString& Tabela, const QString& Chave);
