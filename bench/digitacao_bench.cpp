@@ -11,10 +11,10 @@
 //   cmake --build build-bench --target digitacao_bench
 //   build-bench/bench/digitacao_bench
 #include "banco_novo_bench.h"
+#include "login_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
 #include "invoicing/entryform/visao_falsa.h"
-#include "support/sessao_teste.h"
 
 #include "core/db/comando.h"
 #include "core/interface/apresentador_mensagens.h"
@@ -191,13 +191,7 @@ int main(int argc, char** argv)
     BancoNovoBench banco(QStringLiteral("DIGITACAO.FDB"));
     gravarCadastros(banco);
     Mensagens mensagens;
-    SessaoDeTeste sessao(QStringLiteral("01"), QStringLiteral("ADMIN"));
-    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-    ValoresLogin().FilialLogada = QStringLiteral("01");
-    ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
-    TSessao::get()->DefineFilial(QStringLiteral("01"));
-    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
-    Registro<ISessaoAtual>::registrar(&sessao);
+    const LoginBench login;
     RegistrarVinculosCSTCFOP();
     RegistrarDocumentosDav();
     TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {

@@ -255,6 +255,11 @@ bool IgnoraSaltoEmHomologacao()
     return ligada(QStringLiteral("IgnoraSaltoEmHomologacao"));
 }
 
+bool MostraErroEmissaoNota()
+{
+    return ligada(QStringLiteral("MostraErroEmissaoNota"));
+}
+
 bool DozeLinhasAposItens()
 {
     return ligada(QStringLiteral("DozeLinhasAposItens"));

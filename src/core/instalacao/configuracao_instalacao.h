@@ -189,6 +189,8 @@ bool ExibeOpcaoPipedrive();
 bool SenhaExclusivaPorUsuario();
 bool RegistrosECFNotas();
 bool ManterNFSeFalhaComunicacao();
+// The invoice issuer's error text after a billing is shown to the clerk.
+bool MostraErroEmissaoNota();
 bool CopiaObservacaoDadosAdic();
 // 0, 1 or 2; 0 when missing or out of range.
 int TextoICMSAntecipado();

@@ -116,4 +116,10 @@ public:
     }
 
     // --- the run and its completion ---
+
+    // The ISS-rate alert ("DT": the branch may change the rate, "DF": it
+    // may not), shown modally.
+    virtual void AlertaAliquotaISS(const QString& Modo) { (void)Modo, registroDetalhe::naoImplementada(); }
+    // The certificate association form ("Associar Certificado"), modally.
+    virtual void AssociarCertificado() { registroDetalhe::naoImplementada(); }
 };

@@ -1,13 +1,111 @@
 #pragma once
 
+#include <QString>
+#include <memory>
+
+class TColValoresdescontoatacado;
 class TMotorFatura;
+class TSQLConnection;
+class TVendaNF;
+struct TOpcoesCancelaFaturamento;
 
 // The billing run, its completion through the invoice issuer and the
 // document header.
+//
+// A run writes in one transaction on the engine's connection
+// (TMotorFatura::Unidade()): its first statement locks the order's header
+// row, so a second workstation billing the same order is refused; the
+// numbering and the invoice are committed just before the NF-e or NFS-e
+// leaves, and a failure before that point leaves nothing behind. What
+// fails after it is undone through the billing cancellation.
 class TExecucaoFatura {
 public:
-    explicit TExecucaoFatura(TMotorFatura& Motor) : m_(Motor) {}
+    explicit TExecucaoFatura(TMotorFatura& Motor);
+    ~TExecucaoFatura();
+
+    // --- The run -----------------------------------------------------------
+
+    // The OK button: the order must exist, the imported order's payments
+    // must match; then the run, once more for each invoice that replaces
+    // one sent in contingency.
+    void btOkClick();
+    // One billing run (no questions are asked once it writes).
+    void PExecutaFaturamento();
+    // The second half of the new path: the document brought up to date,
+    // stock, the record and send through the invoice issuer, and what
+    // follows the send. True when the run may commit and print.
+    bool FConcluiFaturamento();
+
+    // --- Steps of the run ----------------------------------------------------
+
+    bool FExistePedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // Counts the receivables documents (kept in QtdeDocumentosReceber).
+    bool FExistemDocumentosReceber(const QString& CodEmpresa, const QString& TipoDocto, const QString& NumOrd,
+                                   const QString& CodCliente);
+    // Whether the branch may change the ISS rate; with Liberar, a branch
+    // that may not is allowed from now on (the answer stays false).
+    bool FPermiteAlterarISS(TSQLConnection* Conexao, bool Liberar);
+    // Replaces the order's wholesale-discount rows by the list and adds
+    // the entry form's wholesale discount to the header and the discount.
+    bool FGravaDescontoAtacado(const TColValoresdescontoatacado* Valores, TSQLConnection* Conexao);
+    bool FExisteReservaPedidoImportado(const QString& CodEmpresa, const QString& CodPedido,
+                                       const QString& TipoPedido);
+    // Drops the reservation of the order this one was imported from.
+    void PExcluiReservaPedidoImportado();
+    // PARAFAT's duplicata number from the document code.
+    void PAtualizaNumeroDuplicata();
+
+    // --- Completion steps ----------------------------------------------------
+
+    // "I" releases the DAV's delivery-control entry, "E" removes it.
+    void PControleEntregaDAV(const QString& CodEmpresa, const QString& CodPedido, const QString& Acao);
+    void PRetornaStatusNFe(const QString& NumNF, const QString& Serie, QString& Status, const QString& CodEmpresa);
+    bool FRedistribuiTrocasEntrega();
+    void PRecriaPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The older routine's delivery-control steps.
+    void PGravaLogPedidoEntrega();
+    bool FUtilizaControleEntrega();
+
+    // --- The document header -------------------------------------------------
+
+    // Copies the header of the form into the document; repeatable.
+    void PPreencheDocumento();
+    void FTextoPartilhaICMS(QString& Texto);
+    void PLancaCeiArt();
+    void PLancaCodigoBeneficio(TVendaNF* Venda);
+
+    // The shown text of a failure whose message names an item of the
+    // signed NF-e ("[nItem:12]"): the item's code and description in its
+    // place.
+    QString TextoComItemNFe(const QString& Mensagem);
 
 private:
+    // The run's steps once the transaction is open.
+    void caminhoNovo();
+    // The older path (printed forms): refused before anything is written.
+    void PGravaNotaFiscal();
+    // Steps that come with later subsystems: each answers as for a
+    // document without what it handles and raises "Rotina não
+    // implementada!" when the document has it.
+    void PEnviaNFSePorEmail();
+    void PGravaEntregaFutura();
+    void PImprimeBoleta(bool ReceberExiste);
+    void PEmiteDuplicata();
+    // The failure handling by the message's text; Confirmada: the commit
+    // point was passed.
+    void trataFalha(const QString& Mensagem, bool Confirmada);
+    void cancelaFaturamento(const QString& NumNF, const QString& Motivo, const TOpcoesCancelaFaturamento& Opcoes);
+    // The contingency substitution after the run rolled back.
+    void substituiContingencia();
+    // Bank slip and duplicata after a billed run; then the form closes.
+    void posFaturamento();
+    void habilitaBotoes(bool Sim);
+    QString codPedido() const;
+
     TMotorFatura& m_;
+    bool btnFormaPagamentoHabilitado_ = false;
+    bool faturado_ = false;
+    // The send ended in contingency: the billing is cancelled and run again.
+    bool substituir_ = false;
+    bool novaExecucao_ = false;
 };

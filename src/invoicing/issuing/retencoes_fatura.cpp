@@ -4,6 +4,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/condicao_sql.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/texto/arredondamento.h"

@@ -3,6 +3,7 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/field.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/lista_inconsistencias.h"

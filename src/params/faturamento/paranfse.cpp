@@ -15,6 +15,13 @@ std::unique_ptr<TParanfse> TParanfseDao::Busca(const QString& Codempresa)
     return Primeiro(parametros::DaFilial(Codempresa));
 }
 
+void TParanfseDao::LiberaAlteracaoISS(const QString& Codempresa)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("UPDATE PARANFSE SET PERMITEALTERARISS = 'S' WHERE CODEMPRESA = :CODEMPRESA"),
+                            TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Codempresa}}));
+    q.ExecSQL();
+}
+
 int TParanfseDao::RetornaIdPrefeitura(const QString& Codempresa)
 {
     if (Codempresa.trimmed().isEmpty())

@@ -78,4 +78,6 @@ public:
     // query), a branch without a row or a NULL. Raises "Houve um erro ao
     // consultar o ID da prefeitura " with the reason and its class.
     int RetornaIdPrefeitura(const QString& Codempresa);
+    // Lets the branch change the ISS rate (PERMITEALTERARISS "S").
+    void LiberaAlteracaoISS(const QString& Codempresa);
 };

@@ -7,6 +7,7 @@
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/checagens_fatura.h"
+#include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
@@ -156,7 +157,7 @@ const TLigacao kLigacoes[] = {
     {"ECampoLivre7", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().ECampoLivre5KeyPress(Tecla); }},
     {"ECampoLivre8", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().ECampoLivre5KeyPress(Tecla); }},
     {"rgTipoNota", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().rgTipoNotaClick(); }},
-    // {"btOk", TEvento::Clique, chama<&TMotorFatura::Execucao, &TExecucaoFatura::btOkClick>},
+    {"btOk", TEvento::Clique, chama<&TMotorFatura::Execucao, &TExecucaoFatura::btOkClick>},
     // totals
     // taxes and retentions
     // transport, import and export, complements

@@ -1,11 +1,47 @@
 #pragma once
 
-#include <QString>
+#include "core/funcoes/registro.h"
 
-// What the stock rules need of the billing cancellation: reversing the
-// stock movements a billed document left. The billing cancellation answers
-// it and registers its maker with the derived-product object at start-up
-// (TItemBaixarBO::DefinirCancelaFatur).
+#include <QString>
+#include <memory>
+
+class TSQLConnection;
+
+// The switches of a billing cancellation, in the order the cancellation
+// takes them.
+struct TOpcoesCancelaFaturamento {
+    // Ask before undoing an invoice made from an imported pre-sale.
+    bool PreVenda = false;
+    // Give the invoice's number back to its series.
+    bool RetornaNumeracao = false;
+    // Skip the user's right per order type.
+    bool SemPermissao = false;
+    // Regenerate the receivables the billing replaced.
+    bool Regerar = false;
+    // The document is handled as an invoice (of several orders).
+    bool PorNota = false;
+    // A cash receivable paid in full does not stop the cancellation.
+    bool LiquidaAVista = false;
+    // The order need not be marked billed nor the invoice row exist.
+    bool FaturamentoIncompleto = false;
+    bool OpcaoNota = false;
+    bool OpcaoNota2 = false;
+    // The invoice was replaced in contingency.
+    bool Contingencia = false;
+    // End a contingency by cancelling at the authority instead of voiding
+    // the number.
+    bool CancelaNaSefaz = false;
+    // Audit the run as the operator's cancellation.
+    bool AcaoCancelamento = false;
+
+    bool operator==(const TOpcoesCancelaFaturamento&) const = default;
+};
+
+// What the stock rules and the billing screens need of the billing
+// cancellation: reversing the stock movements a billed document left, and
+// undoing a whole billing. The billing cancellation answers it and registers
+// its maker at start-up: with the derived-product object
+// (TItemBaixarBO::DefinirCancelaFatur) and as Registro<TFabricaCancelaFatur>.
 class ICancelaFatur {
 public:
     virtual ~ICancelaFatur() = default;
@@ -14,4 +50,21 @@ public:
     // that movement kind, grade, product, document and agent.
     virtual void PEstornaMvGeral(const QString& CodEmpresa, const QString& TipoMov, const QString& CodGrade,
                                  const QString& CodProd, const QString& Documento, const QString& CodigoAgente) = 0;
+
+    // Undoes the billing of the order (or, by number and series, of the
+    // invoice): invoice rows, receivables, cash, accounting, credits,
+    // reservations and stock. Shows its own messages; false when refused
+    // or failed.
+    virtual bool FCancelaFaturamento(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                     const QString& NumNF, const QString& Serie, const QString& Motivo,
+                                     const TOpcoesCancelaFaturamento& Opcoes)
+    {
+        (void)CodEmpresa, (void)TipoPedido, (void)CodPedido, (void)NumNF, (void)Serie, (void)Motivo, (void)Opcoes;
+        registroDetalhe::naoImplementada();
+    }
 };
+
+// Makes a billing cancellation on the connection; with UsaBaseNFRemota it
+// also opens the remote invoice database of the connection settings.
+struct TFabricaCancelaFatur
+    : FuncaoRegistrada<std::shared_ptr<ICancelaFatur>(TSQLConnection* Conexao, bool UsaBaseNFRemota)> {};

@@ -47,53 +47,6 @@ public:
     bool EscolheConta(const QString&, const QString&, int&) override { naoImplementada(); }
 };
 
-// The invoice's own header row as the data set "NFSAIDC", for a billing
-// started where no entry form holds the invoice's data sets.
-class TFonteNfsaidc : public IFonteDadosContabil {
-public:
-    explicit TFonteNfsaidc(TSQLConnection* Conexao) : conexao_(Conexao) {}
-
-    void PosicionaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie) override
-    {
-        campos_.clear();
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF "
-                                  "AND SERIE = :SERIE");
-        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
-        q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-        q.Open();
-        if (q.Eof())
-            return;
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const TField& f = q.Fields(i);
-            switch (f.Tipo()) {
-            case db::TipoCampo::Numerico:
-                campos_.insert(f.FieldName().toUpper(), f.AsFloat());
-                break;
-            case db::TipoCampo::Inteiro:
-            case db::TipoCampo::Inteiro64:
-                campos_.insert(f.FieldName().toUpper(), f.AsInteger());
-                break;
-            default:
-                campos_.insert(f.FieldName().toUpper(), f.AsString());
-                break;
-            }
-        }
-    }
-
-    QVariant ValorCampo(const QString& Tabela, const QString& Campo) override
-    {
-        if (Tabela != QLatin1String("NFSAIDC"))
-            return {};
-        return campos_.value(Campo);
-    }
-
-private:
-    TSQLConnection* conexao_;
-    QHash<QString, QVariant> campos_;
-};
-
 void alertaContabil(const QString& Texto)
 {
     TMessageUtil::MostrarAlerta(Texto);
@@ -157,6 +110,66 @@ struct TContabilBO::Regra {
     int debito = 0;
     int credito = 0;
 };
+
+namespace {
+
+// The fields of the query's current row by upper-case name.
+void lerCampos(TSQLQuery& Q, QHash<QString, QVariant>& Campos)
+{
+    for (int i = 0; i < Q.FieldCount(); ++i) {
+        const TField& f = Q.Fields(i);
+        switch (f.Tipo()) {
+        case db::TipoCampo::Numerico:
+            Campos.insert(f.FieldName().toUpper(), f.AsFloat());
+            break;
+        case db::TipoCampo::Inteiro:
+        case db::TipoCampo::Inteiro64:
+            Campos.insert(f.FieldName().toUpper(), f.AsInteger());
+            break;
+        default:
+            Campos.insert(f.FieldName().toUpper(), f.AsString());
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void TFonteDadosNota::PosicionaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    nota_.clear();
+    pedido_.clear();
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF "
+                              "AND SERIE = :SERIE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.Open();
+    if (q.Eof())
+        return;
+    lerCampos(q, nota_);
+    if (!comPedido_)
+        return;
+    TSQLQuery p(conexao_);
+    p.SQL() << QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                              "AND CODPEDIDO = :CODPEDIDO");
+    p.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    p.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(nota_.value(QStringLiteral("TIPOPEDIDO")).toString());
+    p.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(nota_.value(QStringLiteral("CODPEDIDO")).toString());
+    p.Open();
+    if (!p.Eof())
+        lerCampos(p, pedido_);
+}
+
+QVariant TFonteDadosNota::ValorCampo(const QString& Tabela, const QString& Campo)
+{
+    if (Tabela == QLatin1String("NFSAIDC"))
+        return nota_.value(Campo);
+    if (comPedido_ && Tabela == QLatin1String("PEDIDOC"))
+        return pedido_.value(Campo);
+    return {};
+}
 
 TContabilBO::TContabilBO(TSQLConnection* Conexao, QObject* Dono) : conexao_(Conexao), dono_(Dono)
 {
@@ -231,18 +244,19 @@ bool TContabilBO::GeraContabilizacao(TVendaNF& Venda)
     }
 
     const QString numOrd = QString::number(TProceduresBD::get()->GerarNumOrd()).rightJustified(12, QLatin1Char('0'));
-    TFonteNfsaidc fonteNota(conexao_);
-    if (!fonte_)
+    // A billing run's source, else the starting form's, else the invoice's
+    // own row.
+    TFonteDadosNota fonteNota(conexao_, false);
+    IFonteDadosContabil* const doDono = fonte_;
+    if (IFonteDadosContabil* daExecucao = Registro<IFonteDadosContabil>::atual())
+        fonte_ = daExecucao;
+    else if (!fonte_)
         fonte_ = &fonteNota;
     struct RestauraFonte {
         TContabilBO* bo;
-        IFonteDadosContabil* propria;
-        ~RestauraFonte()
-        {
-            if (bo->fonte_ == propria)
-                bo->fonte_ = nullptr;
-        }
-    } restaura{this, &fonteNota};
+        IFonteDadosContabil* doDono;
+        ~RestauraFonte() { bo->fonte_ = doDono; }
+    } restaura{this, doDono};
     fonte_->PosicionaNota(filialPedido, Venda.Numnf, Venda.Serie);
 
     TFiliais* logada = TSessao::get()->RetornaFilial();

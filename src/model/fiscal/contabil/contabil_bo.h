@@ -2,6 +2,7 @@
 
 #include "core/funcoes/registro.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -13,8 +14,9 @@ class TVendaNF;
 
 // Where the accounting formulas read an invoice's values: the data sets of
 // the form that started the billing, by name (TAB_ + data set + "." +
-// field). The form implements it; without such a form the invoice's own
-// NFSAIDC row serves as the data set "NFSAIDC".
+// field). The form implements it, or a billing run registers its own as
+// Registro<IFonteDadosContabil> while it runs; without either the invoice's
+// own NFSAIDC row serves as the data set "NFSAIDC".
 class IFonteDadosContabil {
 public:
     virtual ~IFonteDadosContabil() = default;
@@ -24,6 +26,22 @@ public:
     // double, an integer or a text; an invalid QVariant when either is
     // unknown.
     virtual QVariant ValorCampo(const QString& Tabela, const QString& Campo) = 0;
+};
+
+// The invoice's rows read on a connection (inside its transaction): its
+// header as the data set "NFSAIDC" and, with ComPedido, its order's header
+// as "PEDIDOC".
+class TFonteDadosNota : public IFonteDadosContabil {
+public:
+    TFonteDadosNota(TSQLConnection* Conexao, bool ComPedido) : conexao_(Conexao), comPedido_(ComPedido) {}
+    void PosicionaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie) override;
+    QVariant ValorCampo(const QString& Tabela, const QString& Campo) override;
+
+private:
+    TSQLConnection* conexao_;
+    bool comPedido_;
+    QHash<QString, QVariant> nota_;
+    QHash<QString, QVariant> pedido_;
 };
 
 // What the accounting asks of the chart of accounts: the analytic code of a

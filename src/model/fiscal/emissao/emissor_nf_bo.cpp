@@ -138,9 +138,13 @@ bool TEmissorNFBO::EmitirNota(TVendaNF& Venda, int Opcao, bool& Contingencia, co
     DefineTipoNota(Venda, false);
     if (Venda.TipoNota == 1) {
         GravaNotaServico(Venda);
+        if (PontoDeConfirmacao)
+            PontoDeConfirmacao();
         return EmiteNFSe(Venda);
     }
     GravaNota(Venda);
+    if (PontoDeConfirmacao)
+        PontoDeConfirmacao();
     return TransmiteNFe(Venda, Opcao, Contingencia, Texto);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -40,6 +41,12 @@ public:
     QObject* Dono;
     // The last failure of an issue that ended without an exception.
     QString MensagemErro;
+    // Set by a billing run that holds the transaction on Conexao, empty
+    // otherwise. While set, the numbering joins the run instead of
+    // committing on its own, and EmitirNota calls it after the save, just
+    // before the invoice leaves for the NF-e send or the NFS-e issue: the
+    // run's one commit.
+    std::function<void()> PontoDeConfirmacao;
 
     // Saves the note and sends it (NF-e) or issues it (NFS-e); the result is
     // the send's or the issue's. Failures of the save are raised unchanged.
@@ -79,8 +86,9 @@ public:
     // --- Numbering and the NF-e hand-off ----------------------------------
 
     // Gives the sale its NumNF (8 digits) and Serie, committed at once in a
-    // transaction of its own (the caller's run, if one is running, is left
-    // as it is): an NFS-e from the branch's generator GEN_NUMERONFSE +
+    // transaction of its own (the caller's transaction, if one is running,
+    // is left as it is), or inside a billing run (PontoDeConfirmacao set)
+    // written in the run and kept or undone with it: an NFS-e from the branch's generator GEN_NUMERONFSE +
     // branch, with the branch's service series ("A" when empty); any other
     // kind from the numbering row of the workstation's series, else the
     // branch's first one. A failure is raised with its text; the numbering

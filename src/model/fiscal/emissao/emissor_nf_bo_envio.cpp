@@ -62,12 +62,15 @@ QString aliquotaTotalizadorEnvio(double Aliquota)
 
 void TEmissorNFBO::GeraProximoNumero(TVendaNF& Venda)
 {
-    // The number is committed at once, in a transaction of its own beside
-    // the caller's run: the invoice goes to the tax authority's service with
-    // it, so the number must stay taken whatever becomes of the run, and the
-    // run's own writes are committed by the run, not here.
+    // The invoice goes to the tax authority's service with its number, so
+    // the number must be kept before it leaves. Alone, it is committed at
+    // once in a transaction of its own beside the caller's; a billing run
+    // writes it with the invoice and commits both just before the send.
     try {
-        Conexao->ExecutarEmTransacaoPropria([&] { tomaProximoNumero(Venda); });
+        if (PontoDeConfirmacao)
+            Conexao->ExecutarEmTransacao([&] { tomaProximoNumero(Venda); });
+        else
+            Conexao->ExecutarEmTransacaoPropria([&] { tomaProximoNumero(Venda); });
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e));
     }

@@ -399,6 +399,31 @@ TEST_F(EmissorNF, FalhaNaContabilizacaoDeixaANotaGravada)
     EXPECT_EQ(linhas("LANCCTB"), 0);
 }
 
+// A billing run that lends its own rows is where the formulas read, in
+// place of the starting form's; once it is gone the form's serves again.
+TEST_F(EmissorNF, FonteDaExecucaoRegistradaValeSobreADoFormulario)
+{
+    cenario.operacao.append({QStringLiteral("GERACTB"), QStringLiteral("'S'")});
+    auto v = vendaDaNota(tresProdutos());
+    banco.executar("INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, TPCONTABPOSTERIOR) VALUES ('01', '500', '1')");
+    banco.executar("INSERT INTO INTCONTABILI (CODEMPRESA, CODOPER, DEBITO, CREDITO, FORMULA) "
+                   "VALUES ('01', '500', 'D', 'C', 'TAB_PEDIDOC.TIPOPEDIDO')");
+    FormularioSemDados formulario;
+    TEmissorNFBO* e = TEmissorNFBO::getInstancia(cn(), QStringLiteral("01"), &formulario);
+    {
+        TFonteDadosNota daExecucao(cn(), true);
+        const Registro<IFonteDadosContabil>::Substituicao registro(&daExecucao);
+        EXPECT_NO_THROW(e->GravaNota(*v));
+        EXPECT_EQ(daExecucao.ValorCampo(QStringLiteral("PEDIDOC"), QStringLiteral("TIPOPEDIDO")).toString(),
+                  v->vCabecalho->GetTipopedido());
+        EXPECT_EQ(daExecucao.ValorCampo(QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF")).toString(), v->Numnf);
+        EXPECT_FALSE(daExecucao.ValorCampo(QStringLiteral("CLIENTE"), QStringLiteral("NOME")).isValid());
+    }
+    banco.executar("DELETE FROM NFSAIDI");
+    banco.executar("DELETE FROM NFSAIDC");
+    EXPECT_THROW(e->GravaNota(*v), Exception);
+}
+
 TEST_F(EmissorNF, DavImportadoSoEMarcadoFaturadoComOParametroDaFilial)
 {
     const auto faturar = [this](const char* Numnf) {

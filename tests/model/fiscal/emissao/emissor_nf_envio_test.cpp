@@ -121,6 +121,23 @@ TEST_F(EmissorEnvio, NumeroTomadoNoMeioDoFaturamentoFicaEOFaturamentoNao)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000099'").toInt(), 0);
 }
 
+// Inside a billing run that takes its commit point before the send, the
+// number is written in the run: its rollback gives the number back.
+TEST_F(EmissorEnvio, NumeroTomadoDentroDaExecucaoVoltaComORollback)
+{
+    MaquinaDeTeste maquina(QStringLiteral("OUTRA"));
+    numeracao("3", 41);
+    emissor()->PontoDeConfirmacao = [] {};
+    PIniciaTransacao(cn(), 1);
+    TVendaNF v;
+    emissor()->GeraProximoNumero(v);
+    EXPECT_EQ(v.Numnf, QStringLiteral("00000042"));
+    EXPECT_TRUE(cn()->InTransaction());
+    PCancelaTransacao(cn(), 1);
+    emissor()->PontoDeConfirmacao = {};
+    EXPECT_EQ(numero("3"), 41);
+}
+
 TEST_F(EmissorEnvio, SemSerieDaEstacaoUsaADaFilialESemNenhumaFalha)
 {
     MaquinaDeTeste maquina(QStringLiteral("OUTRA"));
