@@ -27,6 +27,7 @@ public:
     virtual void Focar(const QString& Controle) = 0;
     virtual QString Focado() const = 0;
 
+    // The font colour of a control (of a group: of its caption and fields).
     virtual void DefinirCor(const QString& Controle, const QColor& Cor) = 0;
     virtual void DefinirDica(const QString& Controle, const QString& Dica) = 0;
     // Runs what a click on the button runs (when it is enabled).

@@ -252,10 +252,13 @@ void TControlesNomeados::Focar(const QString& Nome) { Controle(Nome)->setFocus(Q
 
 void TControlesNomeados::DefinirCor(const QString& Nome, const QColor& Cor)
 {
+    // The font colour, as the forms' engines mean it: a caption's, or the
+    // text of a group and of the fields inside it.
     QWidget* w = Controle(Nome);
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, Cor);
-    p.setColor(QPalette::Button, Cor);
+    p.setColor(QPalette::WindowText, Cor);
+    p.setColor(QPalette::Text, Cor);
+    p.setColor(QPalette::ButtonText, Cor);
     w->setPalette(p);
 }
 

@@ -97,6 +97,15 @@ TEST_F(ControlesNomeados, APageAnswersAsItsTab)
     EXPECT_THROW(controles.MostrarPagina(QStringLiteral("Frete"), QStringLiteral("Fatur")), EMovanta);
 }
 
+TEST_F(ControlesNomeados, AColourIsTheFontsNotTheBackground)
+{
+    QWidget* frete = controles.Controle(QStringLiteral("Frete"));
+    const QColor fundo = frete->palette().color(QPalette::Base);
+    controles.DefinirCor(QStringLiteral("Frete"), Qt::gray);
+    EXPECT_EQ(frete->palette().color(QPalette::Text), QColor(Qt::gray));
+    EXPECT_EQ(frete->palette().color(QPalette::Base), fundo);
+}
+
 TEST_F(ControlesNomeados, AnUnknownNameIsRefused)
 {
     EXPECT_THROW(controles.Texto(QStringLiteral("NaoExiste")), EMovanta);
