@@ -13,6 +13,7 @@
 #include "model/screens/registro_telas_modelo.h"
 #include "invoicing/registro_invoicing.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
+#include "nfe/registro_nfe.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/registro_telas_impressao.h"
 #include "printing/screens/tela_imp.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     registrarTelasModelo();
     registrarInvoicing();
     registrarTelasInvoicing();
+    registrarNfe();
     registrarAtualizacaoBD();
     // An older database's structure is brought up to date in this window.
     registrarTelasAtualizacaoBD();

@@ -1,0 +1,5 @@
+#include "nfe/registro_nfe.h"
+
+void registrarNfe()
+{
+}
