@@ -272,9 +272,13 @@ public:
         QString CodProd;
         QString CodGrade;
         int IdItem = 0;
-        double Pecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
+        double NumPecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
     };
     QList<TMedidaItem> MedidasItens;
+    // The multiples setting, read when the form is created (or first needed).
+    std::optional<QString> ValidaMultiplos;
+    // An import checks the multiples of its items: the messages name the product.
+    bool ValidandoImportacao = false;
 
     // --- state: what the billing screens read and call ---
     double ValorDescontoAtacado = 0;  // the document's wholesale discount

@@ -5,18 +5,20 @@
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
 #include "invoicing/entryform/items/precos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
 #include "invoicing/entryform/produto_venda_dig_em_nf.h"
 
 class TMotorDigEmNf;
 
-// The rules of an item's units and prices, stock availability, quantity
+// The rules of an item's units, prices and quantities, stock availability, quantity
 // releases and discounts, each in its own class; the product checks for
 // sale beside them. The engine holds this one; its members answer by the
 // operations' own names.
 class TRegrasItemDigEmNf {
 public:
     explicit TRegrasItemDigEmNf(TMotorDigEmNf& Motor)
-        : precos_(Motor), estoque_(Motor), liberacao_(Motor), descontos_(Motor), kits_(Motor), produtoVenda_(Motor)
+        : precos_(Motor), estoque_(Motor), liberacao_(Motor), descontos_(Motor), kits_(Motor), produtoVenda_(Motor),
+          quantidades_(Motor)
     {
     }
 
@@ -26,6 +28,7 @@ public:
     TDescontosDigEmNf& Descontos() { return descontos_; }
     TKitsItemDigEmNf& Kits() { return kits_; }
     TProdutoVendaDigEmNf& ProdutoVenda() { return produtoVenda_; }
+    TQuantidadesItemDigEmNf& Quantidades() { return quantidades_; }
 
     // The operations the rest of the form calls most.
     double FPrecoPadrao(bool Converter, const QString& CodProd, const QString& CodGrade)
@@ -68,4 +71,5 @@ private:
     TDescontosDigEmNf descontos_;
     TKitsItemDigEmNf kits_;
     TProdutoVendaDigEmNf produtoVenda_;
+    TQuantidadesItemDigEmNf quantidades_;
 };
