@@ -532,13 +532,7 @@ bool TFaturamentoDigEmNf::FInformaReceituarios()
 bool TFaturamentoDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido, const QString& DocPreVenda)
 {
-    (void)DocPreVenda;
-    if (existeLinha(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                                   "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P "
-                                   "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND P.CONTROLELOTE = 'S'"),
-                    CodEmpresa, TipoPedido, CodPedido))
-        registroDetalhe::naoImplementada();
-    return true;
+    return m_.RegrasItem().Lotes().FVerificaLotesPedido(CodEmpresa, TipoPedido, CodPedido, DocPreVenda);
 }
 
 bool TFaturamentoDigEmNf::FValidaDescontoMaximoGrupo()

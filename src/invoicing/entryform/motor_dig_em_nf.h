@@ -169,6 +169,10 @@ public:
     // products found short during an import, for the document being typed.
     TClientDataSet ProdutosAutoriz;
     TClientDataSet ProdutosSemEst;
+    // The lots chosen for the item being edited and the lots the lot
+    // dialogs offer (both open from the start).
+    TClientDataSet MvLotesTmp;
+    TClientDataSet MvLotesTmpPesquisa;
 
     // --- state: taxes of the item ---
     // The sale of the document on the form and the item being edited, kept

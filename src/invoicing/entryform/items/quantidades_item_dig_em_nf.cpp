@@ -17,7 +17,7 @@
 namespace {
 
 // The shortest decimal text of a multiple, with a decimal comma.
-QString textoDoMultiplo(double Multiplo)
+QString textoMultiploProduto(double Multiplo)
 {
     return QString::number(Multiplo, 'g', 15).replace(u'.', u',');
 }
@@ -66,7 +66,7 @@ bool TQuantidadesItemDigEmNf::FQuantidadeEhMultiplo(const QString& CodProd, doub
                          "Validar múltiplos).\r\r")
         : QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV (Movimentos > Vendas > "
                          "PDV > Botão 'Configurar' > \rAba 'Produtos' > Validar múltiplos).\r\r");
-    const QString fim = QStringLiteral(" não é múltiplo de ") + textoDoMultiplo(Multiplo)
+    const QString fim = QStringLiteral(" não é múltiplo de ") + textoMultiploProduto(Multiplo)
         + QStringLiteral(".\rCorrija a quantidade para continuar.");
     IVisaoDigEmNf& v = m_.Visao();
     const QString campo = QStringLiteral("Quantidade");
@@ -104,8 +104,16 @@ double TQuantidadesItemDigEmNf::FConverteQuantidadeUnidade(double Quantidade)
 {
     IVisaoDigEmNf& v = m_.Visao();
     const QString unidade = v.Texto(QStringLiteral("Unidade")).trimmed();
-    if (!v.Visivel(QStringLiteral("Unidade")) || unidade.isEmpty()
-        || unidade == m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString().trimmed())
+    if (!v.Visivel(QStringLiteral("Unidade")) || unidade.isEmpty())
+        return Quantidade;
+    // The product open on the item, or else the one typed.
+    const QString saida = m_.Produto.isEmpty()
+        ? itensDigEmNf::linhaUnica(m_.Conexao(), QStringLiteral("SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :P"),
+                                   {{QStringLiteral("P"), v.Texto(QStringLiteral("CodProd")).trimmed()}})
+              .value(QStringLiteral("UNIDADESAIDA"))
+              .toString()
+        : m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
+    if (unidade == saida.trimmed())
         return Quantidade;
     const QString multDivide = FMultDivideUnidade();
     const double fator = FFatorConversaoUnidade();

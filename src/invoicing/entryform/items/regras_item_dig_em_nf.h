@@ -4,8 +4,10 @@
 #include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
+#include "invoicing/entryform/items/lotes_item_dig_em_nf.h"
 #include "invoicing/entryform/items/precos_item_dig_em_nf.h"
 #include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
 #include "invoicing/entryform/produto_venda_dig_em_nf.h"
 
 class TMotorDigEmNf;
@@ -18,7 +20,7 @@ class TRegrasItemDigEmNf {
 public:
     explicit TRegrasItemDigEmNf(TMotorDigEmNf& Motor)
         : precos_(Motor), estoque_(Motor), liberacao_(Motor), descontos_(Motor), kits_(Motor), produtoVenda_(Motor),
-          quantidades_(Motor)
+          quantidades_(Motor), lotes_(Motor), seriais_(Motor)
     {
     }
 
@@ -29,6 +31,8 @@ public:
     TKitsItemDigEmNf& Kits() { return kits_; }
     TProdutoVendaDigEmNf& ProdutoVenda() { return produtoVenda_; }
     TQuantidadesItemDigEmNf& Quantidades() { return quantidades_; }
+    TLotesItemDigEmNf& Lotes() { return lotes_; }
+    TSeriaisItemDigEmNf& Seriais() { return seriais_; }
 
     // The operations the rest of the form calls most.
     double FPrecoPadrao(bool Converter, const QString& CodProd, const QString& CodGrade)
@@ -72,4 +76,6 @@ private:
     TKitsItemDigEmNf kits_;
     TProdutoVendaDigEmNf produtoVenda_;
     TQuantidadesItemDigEmNf quantidades_;
+    TLotesItemDigEmNf lotes_;
+    TSeriaisItemDigEmNf seriais_;
 };
