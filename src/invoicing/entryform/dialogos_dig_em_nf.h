@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "invoicing/entryform/receituario_item.h"
 
 #include <QList>
 #include <QPair>
@@ -145,6 +146,17 @@ public:
         (void)Comprimento;
         (void)Largura;
         (void)Espessura;
+        registroDetalhe::naoImplementada();
+    }
+
+    // --- prescriptions --------------------------------------------------------
+    // "Controle de Receituário" (sale closing): one row per product with its
+    // number. OK keeps in Lista the rows whose number is not blank and
+    // answers true only when none was blank; Cancel answers false and leaves
+    // Lista as it was.
+    virtual bool ControleReceituario(QList<TReceituarioItem>& Lista)
+    {
+        (void)Lista;
         registroDetalhe::naoImplementada();
     }
 };

@@ -2,6 +2,7 @@
 
 #include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/receituario_item.h"
 #include "invoicing/entryform/serial_selecionado.h"
 #include "model/fiscal/emissao/formulario_digitacao_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -288,6 +289,9 @@ public:
     double ValorDescontoAtacado = 0;  // the document's wholesale discount
     QString CodPrazoMemorizado;       // term taken from the sale's payment forms
     bool ReservaSeries = false;       // serials were reserved for the document
+    // The prescription products of the document and their numbers, kept
+    // between billing starts.
+    QList<TReceituarioItem> Receituarios;
     // Brings the form's window back to the front (set by the screen).
     std::function<void()> MostrarFormulario;
     // The document as the billing screens see it.
