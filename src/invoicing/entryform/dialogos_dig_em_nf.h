@@ -6,9 +6,11 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class IFormularioDigitacaoNF;
+class TItem;
 class TNotaProdutoRural;
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -157,6 +159,16 @@ public:
     virtual bool ControleReceituario(QList<TReceituarioItem>& Lista)
     {
         (void)Lista;
+        registroDetalhe::naoImplementada();
+    }
+
+    // --- maximum discount per group -----------------------------------------
+    // "Inconsistências no Desconto Máximo por Grupo" (sale closing): lists
+    // the items beyond their group's limit; true when a supervisor's
+    // authorisation ("Senha Alçada") lets billing go on, false on OK.
+    virtual bool InconsistenciasDescontoGrupo(const QList<std::shared_ptr<TItem>>& Itens)
+    {
+        (void)Itens;
         registroDetalhe::naoImplementada();
     }
 };

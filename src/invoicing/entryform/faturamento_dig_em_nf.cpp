@@ -14,6 +14,8 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/desconto_grupo.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/items/desconto_atacado_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/receituarios_dig_em_nf.h"
@@ -534,9 +536,17 @@ bool TFaturamentoDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const 
 bool TFaturamentoDigEmNf::FValidaDescontoMaximoGrupo()
 {
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
-    if (!parafat || parafat->GetUltrapassarDescontoMaximoGrupo() <= 0)
+    if (!parafat || parafat->GetUltrapassarDescontoMaximoGrupo() <= 0 || !m_.VendaAtual || !m_.VendaAtual->vItens)
         return true;
-    registroDetalhe::naoImplementada();
+    IDescontoGrupoDigEmNf* grupos = Registro<IDescontoGrupoDigEmNf>::atual();
+    if (!grupos)
+        registroDetalhe::naoImplementada();
+    // The header's money discount and its percentage of the sale total.
+    const TColItens& itens = *m_.VendaAtual->vItens;
+    const double desconto = formatoBR::lerNumero(texto(QStringLiteral("DescontoVlr"))).value_or(0)
+        + formatoBR::lerNumero(texto(QStringLiteral("DescontoPerc"))).value_or(0) * itens.RetornaTotal() / 100;
+    const auto acima = grupos->ValidaDescontoItens(itens, desconto);
+    return acima.isEmpty() || TMotorDigEmNf::Dialogos().InconsistenciasDescontoGrupo(acima);
 }
 
 bool TFaturamentoDigEmNf::FInformaValorApuracaoST() { registroDetalhe::naoImplementada(); }
