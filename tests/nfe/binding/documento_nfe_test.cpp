@@ -2,6 +2,7 @@
 
 #include "core/texto/conversao_texto.h"
 #include "nfe/binding/apoio_binding.h"
+#include "nfe/binding/leitura_danfe.h"
 #include "nfe/binding/nfe_exemplo.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,26 @@ TEST_F(DocumentoNFe, NoGuardaODocumentoDepoisDeLargadaARaiz)
         prod = nfe->Get_infNFe()->Get_det()->Get_Item(0)->Get_prod();
     }
     EXPECT_EQ(prod->Get_xProd(), QStringLiteral("PARAFUSO SEXTAVADO 1 & PORCA"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentoNFe, CamposDoDanfeLidos)
+{
+    const QStringList campos = leituraDanfe::lerCampos(carregar());
+    for (const char* esperado :
+         {"Id=NFe35240512345678000195550010000012341123456780", "ide=VENDA DE MERCADORIA", "ide=", "ide=1234",
+          "emit=SALA 2", "dest=CONSTRUTORA HORIZONTE SA", "dest=compras@horizonte.example", "det=2 Item 2",
+          "prod=PARAFUSO SEXTAVADO 1 & PORCA", "rastro=L2024-07 10.000 2024-01-15 2026-01-15", "comb=", "ICMS=000",
+          "ICMS=010", "IPI=5.00 5.00", "ICMSUFDest=2.00 6.00 0.00", "ICMSUFDest=  ", "ICMSTot=300.00",
+          "retTrib=0.65", "modFrete=0", "transporta=RODOVIA SP 330 KM 10", "veicTransp=ABC1D23 SP 12345678",
+          "vol=2 CAIXA MOVANTA 1 20.000 22.000", "vol=1 PALETE    ", "dup=002 2024-07-10 100.00", "detPag=03 300.00",
+          "infAdFisco=DOCUMENTO EMITIDO EM HOMOLOGACAO", "infCpl=PEDIDO 778"})
+        EXPECT_TRUE(campos.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_EQ(campos.filter(QStringLiteral("det=")).size(), 3);
+    EXPECT_EQ(campos.filter(QStringLiteral("med=")).size(), 0);
 }
 
 }  // namespace
