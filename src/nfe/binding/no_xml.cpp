@@ -305,6 +305,19 @@ QString TXMLListaTexto::Get_Item(int Indice) const
     return *valor;
 }
 
+namespace noXmlDetalhe {
+
+// A DOCTYPE stops the parser where it starts, before any declaration of it
+// is read.
+void recusarDoctype(void* Contexto, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* contexto = static_cast<xmlParserCtxtPtr>(Contexto);
+    contexto->_private = contexto;
+    xmlStopParser(contexto);
+}
+
+}  // namespace noXmlDetalhe
+
 TDocumentoRef carregarDocumento(const QString& Arquivo)
 {
     QFile arquivo(Arquivo);
@@ -314,23 +327,22 @@ TDocumentoRef carregarDocumento(const QString& Arquivo)
     xmlParserCtxtPtr contexto = xmlNewParserCtxt();
     if (!contexto)
         throw EDOMParseError(QStringLiteral("Falta memória para ler %1").arg(Arquivo));
+    contexto->sax->internalSubset = recusarDoctype;
     // Answers come from the network: no external resource, no entity
-    // substitution, no DTD loaded, no whitespace-only text kept.
+    // substitution, no DTD, no whitespace-only text kept.
     const int opcoes = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc = xmlCtxtReadMemory(contexto, conteudo.constData(), int(conteudo.size()),
-                                      nullptr, nullptr, opcoes);
-    QString motivo;
-    if (!doc) {
+    xmlDocPtr doc = xmlCtxtReadMemory(contexto, conteudo.constData(), int(conteudo.size()), nullptr, nullptr, opcoes);
+    const bool comDoctype = contexto->_private != nullptr;
+    QString motivo = QStringLiteral("Documento com DOCTYPE recusado: %1").arg(Arquivo);
+    if (!comDoctype && !doc) {
         const xmlError* erro = xmlCtxtGetLastError(contexto);
         motivo = erro && erro->message ? QString::fromUtf8(erro->message).trimmed()
-                                       : QStringLiteral("documento vazio ou mal formado");
+                                       : QStringLiteral("Documento vazio ou mal formado: %1").arg(Arquivo);
     }
     xmlFreeParserCtxt(contexto);
-    if (!doc)
+    TDocumentoRef ref = doc ? std::make_shared<TDocumentoXml>(doc) : nullptr;
+    if (comDoctype || !doc)
         throw EDOMParseError(motivo);
-    TDocumentoRef ref = std::make_shared<TDocumentoXml>(doc);
-    if (doc->intSubset || doc->extSubset)
-        throw EDOMParseError(QStringLiteral("Documento com DOCTYPE recusado: %1").arg(Arquivo));
     if (!xmlDocGetRootElement(doc))
         throw EDOMParseError(QStringLiteral("Documento sem elemento raiz: %1").arg(Arquivo));
     return ref;

@@ -141,7 +141,12 @@ TEST_F(DocumentoNFe, DoctypeERecusadoSemLerEntidades)
     QByteArray xml = nfeExemplo::nfe();
     xml.replace("<NFe ", "<!DOCTYPE NFe [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><NFe ");
     xml.replace("PEDIDO 778", "&x;");
-    EXPECT_THROW(carregar(xml), EDOMParseError);
+    try {
+        carregar(xml);
+        ADD_FAILURE() << "a DOCTYPE was loaded";
+    } catch (const EDOMParseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("DOCTYPE"))) << e.what();
+    }
 }
 
 TEST_F(DocumentoNFe, ListaDeItensSemItensNaoCriaNadaEAddVaiParaOFim)
