@@ -82,7 +82,15 @@ using namespace noXmlDetalhe;
 
 TDocumentoXml::~TDocumentoXml()
 {
+    for (xmlNodePtr no : retirados_)
+        xmlFreeNode(no);
     xmlFreeDoc(doc_);
+}
+
+void TDocumentoXml::retirar(xmlNodePtr No)
+{
+    xmlUnlinkNode(No);
+    retirados_.push_back(No);
 }
 
 void registrar(TRegistro& Registro, const char* Tag, const char* Ns, TFabricaNo Criar)
@@ -239,19 +247,15 @@ void TXMLNodeCollection::Clear() const
 {
     for (xmlNodePtr f = no_->children; f;) {
         xmlNodePtr proximo = f->next;
-        if (ehItem(f)) {
-            xmlUnlinkNode(f);
-            xmlFreeNode(f);
-        }
+        if (ehItem(f))
+            doc_->retirar(f);
         f = proximo;
     }
 }
 
 void TXMLNodeCollection::Delete(int Indice) const
 {
-    xmlNodePtr f = item(Indice);
-    xmlUnlinkNode(f);
-    xmlFreeNode(f);
+    doc_->retirar(item(Indice));
 }
 
 int TXMLNodeCollection::Remove(const std::shared_ptr<TXMLNode>& Item) const
@@ -260,9 +264,8 @@ int TXMLNodeCollection::Remove(const std::shared_ptr<TXMLNode>& Item) const
     for (xmlNodePtr f = no_->children; f; f = f->next) {
         if (!ehItem(f))
             continue;
-        if (f == Item->no()) {
-            xmlUnlinkNode(f);
-            xmlFreeNode(f);
+        if (Item && f == Item->no()) {
+            doc_->retirar(f);
             return n;
         }
         ++n;

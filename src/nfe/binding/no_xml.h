@@ -55,9 +55,13 @@ public:
     TDocumentoXml& operator=(const TDocumentoXml&) = delete;
 
     xmlDocPtr doc() const { return doc_; }
+    // Takes an element out of the tree; it lives on with the document, so
+    // that a node still held over it stays sound.
+    void retirar(xmlNodePtr No);
 
 private:
     xmlDocPtr doc_;
+    std::vector<xmlNodePtr> retirados_;
 };
 using TDocumentoRef = std::shared_ptr<TDocumentoXml>;
 
@@ -86,6 +90,8 @@ class TXMLNode {
 public:
     TXMLNode(TDocumentoRef Doc, xmlNodePtr No);
     virtual ~TXMLNode() = default;
+    TXMLNode(const TXMLNode&) = delete;
+    TXMLNode& operator=(const TXMLNode&) = delete;
 
     // The child classes this node's class gives its child tags.
     virtual const TRegistro& registro() const;

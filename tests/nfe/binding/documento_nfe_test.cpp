@@ -105,7 +105,11 @@ TEST_F(DocumentoNFe, NotaSemAssinaturaGanhaAssinaturaVaziaNoFim)
     ASSERT_EQ(transforms->Count(), 2);
     EXPECT_EQ(transforms->Get_Item(0)->Get_Algorithm(),
               QStringLiteral("http://www.w3.org/2000/09/xmldsig#enveloped-signature"));
-    EXPECT_EQ(transforms->Get_Item(1)->Count(), 0);
+    auto canonicalizacao = transforms->Get_Item(1);
+    EXPECT_EQ(canonicalizacao->Count(), 0);
+    canonicalizacao->Add(QStringLiteral("not(ancestor-or-self::Signature)"));
+    EXPECT_EQ(canonicalizacao->Get_Item(canonicalizacao->Count() - 1), QStringLiteral("not(ancestor-or-self::Signature)"));
+    EXPECT_EQ(canonicalizacao->Get_Algorithm(), QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315"));
     EXPECT_EQ(assinada->Get_Signature()->Get_SignatureValue()->Text(), QStringLiteral("TW92YW50YSBleGVtcGxv"));
     EXPECT_EQ(assinada->Get_Signature()->Get_KeyInfo()->Get_X509Data()->Get_X509Certificate(),
               QStringLiteral("TW92YW50YSBjZXJ0aWZpY2Fkbw=="));
@@ -171,6 +175,13 @@ TEST_F(DocumentoNFe, ListaDeItensSemItensNaoCriaNadaEAddVaiParaOFim)
     EXPECT_EQ(det->Get_Item(1)->Get_nItem(), QStringLiteral("1"));
     EXPECT_THROW(det->Insert(filhos + 3), Exception);
     EXPECT_EQ(det->Count(), 2);
+
+    // An item taken out stays readable through a node still held.
+    det->Delete(1);
+    EXPECT_EQ(novo->Get_nItem(), QStringLiteral("1"));
+    EXPECT_EQ(det->Remove(novo), -1);
+    EXPECT_EQ(det->Remove(primeiro), 0);
+    EXPECT_EQ(det->Count(), 0);
 }
 
 TEST_F(DocumentoNFe, TextoSoDeUmNoDeTextoOuCdata)
