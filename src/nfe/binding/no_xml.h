@@ -195,6 +195,17 @@ std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag);
 bool raizConfere(const TDocumentoRef& Doc, const char* Tag);
 [[noreturn]] void erroConversaoInterface();
 
+// A node of the generic child list as the class it has, failing with
+// EIntfCastError when it has another.
+template <class T>
+std::shared_ptr<T> como(const std::shared_ptr<TXMLNode>& No)
+{
+    auto tipado = std::dynamic_pointer_cast<T>(No);
+    if (!tipado)
+        erroConversaoInterface();
+    return tipado;
+}
+
 template <class T>
 std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag)
 {

@@ -242,6 +242,8 @@ TEST_F(DocumentoNFe, ImpostoRegistraNoveEtiquetasEIpiDaDevolucaoEOutraClasse)
     for (const auto& filho : imposto->ChildNodes())
         tipados += std::dynamic_pointer_cast<TXMLTIpi>(filho) || std::dynamic_pointer_cast<TXMLICMS>(filho);
     EXPECT_EQ(tipados, 2);
+    EXPECT_EQ(como<TXMLICMS>(imposto->ChildNodes()[1])->Get_ICMS00()->Get_vICMS(), QStringLiteral("12.00"));
+    EXPECT_THROW(como<TXMLTIpi>(imposto->ChildNodes()[0]), EIntfCastError);
 }
 
 TEST_F(DocumentoNFe, GruposRepetidosDeTransportePagamentoEInformacoes)
