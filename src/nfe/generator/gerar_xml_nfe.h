@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+struct _xmlDoc;
+struct _xmlNode;
+using xmlDocPtr = _xmlDoc*;
+using xmlNodePtr = _xmlNode*;
+
+// The NF-e generator's shared helpers: the element writer over the libxml2
+// tree of the document being built, the number and text formats every group
+// builder writes through, and the access key. All of them are stateless; what
+// one document's groups share lives in that document's generation state.
+class TSQLConnection;
+
+class TClassGerarXmlNfe {
+public:
+    // Validates a file of the branch's NF-e folder (Arquivo relative to it,
+    // as "\\NFE_ASSINADA1.XML") against the schema files that PARANFEXSD
+    // lists for the type ("NFE" for the NF-e) and the layout version (the
+    // branch's own when empty), read from the branch's schema folder. Empty
+    // when valid; otherwise the error made readable, or why the schemas or
+    // the file could not be loaded.
+    static QString FValidarXML(TSQLConnection* Conexao, const QString& TipoEsquema, const QString& Arquivo,
+                               const QString& CodEmpresa, const QString& Versao = {});
+    // The version of the XML library that validates ("2.9.14").
+    static QString FRetornaVersaoMSXML();
+
+    // Namespace of the published NF-e layout.
+    static const QString kNamespaceNFe;
+
+    // A new document whose root element NFe declares the layout's namespace.
+    static xmlDocPtr FCriarDocumentoNFe();
+    // A new element without parent, in the namespace of the document's root.
+    static xmlNodePtr FCriarElemento(xmlDocPtr Documento, const QString& Nome);
+    static void PAdicionarAtributo(xmlDocPtr Documento, xmlNodePtr No, const QString& Nome, const QString& Valor);
+    // Appends the child as the parent's last child.
+    static void PAdicionarNo(xmlNodePtr Pai, xmlNodePtr Filho);
+    // The element writer: an empty value or "0.000" writes nothing (except
+    // under cEANTrib, cEAN, IE, CNPJ, CPF and idEstrangeiro), "0.00" only with
+    // GravaZero, a blank value only with GravaVazio; otherwise an element of
+    // that name with the trimmed value, escaped by the library, is appended.
+    // The new element, or nullptr when nothing was written.
+    static xmlNodePtr PAdicionarTag(xmlDocPtr Documento, xmlNodePtr Pai, const QString& Nome, const QString& Valor,
+                                    bool GravaZero = false, bool GravaVazio = false);
+
+    // The value rounded to exactly that many decimals, "." as separator and
+    // no thousands separator, whatever the locale.
+    static QString FFormataNumero(double Valor, int Decimais);
+    // The value's shortest text cut after that many decimals (no rounding).
+    static double FTruncaDecimais(double Valor, int Decimais);
+    static QString FSomenteNumeros(const QString& Texto);
+    // Everything before the first digit 1 to 9 goes ("0000" becomes "").
+    static QString FRemoveZerosEsquerda(const QString& Texto);
+    // The rightmost 11 characters.
+    static QString FFormataTelefone(const QString& Texto);
+    static QString FFormataDataXML(const QDate& Data);
+    // Trimmed; accented letters of the Western code page become plain ones
+    // (the euro sign becomes "C"), & ; " ' and the other signs of the
+    // removal list are dropped; anything else, line breaks included, stays.
+    static QString FRemoveAcentos(const QString& Texto);
+    // IBGE code of a state abbreviation; 0 for anything else.
+    static int FRetornaCodigoUF(const QString& UF);
+    // Whether the CFOP is one of the fuel operations.
+    static bool FCfopCombustivel(const QString& Cfop);
+
+    // A fresh 44-digit key; cNF is drawn from the system's random source
+    // until it is no repeated or sequential pattern nor the invoice number.
+    static QString FGerarChaveAcesso(int CodigoUF, const QString& Cnpj, const QString& TpEmis, const QString& NumNF,
+                                     const QString& Serie, const QDate& Emissao);
+    // The check digit (modulus 11, weights 2 to 9 from the right) of 43 digits.
+    static QString FDigitoChaveAcesso(const QString& Base);
+    // The key with its emission type (position 35) replaced, and a new check digit.
+    static QString FAlteraChaveAcesso(const QString& Chave, const QString& TpEmis);
+    // The key's year-month and CNPJ brought in line with the emission date
+    // and the branch, each change with a new check digit.
+    static QString VerificaChaveAcesso(const QString& Chave, const QString& Cnpj, const QDate& Emissao);
+    // The technical responsible's hash: Base64 of the SHA-1 of the CSRT
+    // followed by the access key.
+    static QString FHashCSRT(const QString& Chave, const QString& Csrt);
+    // False when the number zero-padded to the length is a repeated digit, an
+    // ascending or descending sequence, or equals the forbidden number
+    // padded likewise.
+    static bool ValidarSequenciaRepetida(const QString& Numero, const QString& Proibido, int Tamanho);
+};
