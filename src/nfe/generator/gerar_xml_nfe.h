@@ -24,6 +24,20 @@ public:
     // the file could not be loaded.
     static QString FValidarXML(TSQLConnection* Conexao, const QString& TipoEsquema, const QString& Arquivo,
                                const QString& CodEmpresa, const QString& Versao = {});
+    // The register gaps that would make the authority refuse an NF-e of the
+    // branch for the customer, or for the one-off recipient of the invoice
+    // (Serie, NumNF) when it has one: one hint a line, each ending in ";"
+    // and CR LF but the last, which ends in "." and CR LF; empty when nothing
+    // needs fixing. Database errors reach the caller.
+    static QString FValidaCadastrosNFe(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Mensagens,
+                                       const QString& Serie, const QString& NumNF, const QString& CodCliente);
+    static void PValidaCadastroFilial(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Mensagens);
+    static void PValidaCadastroCliente(TSQLConnection* Conexao, const QString& CodCliente, QString& Mensagens);
+    // False when the invoice has no one-off recipient (nothing added then).
+    static bool PValidaCadastroDestinatarioAvulso(TSQLConnection* Conexao, const QString& CodCliente,
+                                                  QString& Mensagens, const QString& Serie, const QString& NumNF,
+                                                  const QString& CodEmpresa);
+
     // The version of the XML library that validates ("2.9.14").
     static QString FRetornaVersaoMSXML();
 
