@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 struct _xmlDoc;
@@ -12,10 +13,41 @@ using xmlNodePtr = _xmlNode*;
 // tree of the document being built, the number and text formats every group
 // builder writes through, and the access key. All of them are stateless; what
 // one document's groups share lives in that document's generation state.
+class TCdoperc;
 class TSQLConnection;
+class TSQLQuery;
+struct TGeracaoNFe;
 
 class TClassGerarXmlNfe {
 public:
+    // Builds the unsigned NF-e of the stored invoice (CodEmpresa, NumNF,
+    // Serie) and saves it as XML_NFE<NumNF>.XML in PastaXml; the header row
+    // is loaded into Cabecalho, which stays open for the caller. Chave gets
+    // the access key. Resultado is empty on success, else the reason
+    // ("Erro ao gerar xml. Motivo: ..."); nothing is saved then.
+    static void FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho, const QString& CodEmpresa,
+                             const QString& NumNF, const QString& Serie, const QString& TpEmis,
+                             const QString& PastaXml, bool Faturamento, QString& Chave, QString& Resultado);
+    // The identification group, appended to infNFe.
+    static void PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG);
+    // "0" entry, "1" exit; loads the complement switches into the state.
+    static QString FRetornaTpNF(TGeracaoNFe& G);
+    // The document's finality "1" to "4", kept in the state.
+    static QString FRetornaFinNFe(TGeracaoNFe& G, const QString& NumNFOrigCompl);
+    // Date and time as the layout writes them, with the state's UTC offset.
+    static QString FDataHoraUTC(TSQLConnection* Conexao, const QString& UF, const QDateTime& DataHora);
+
+    // Classifiers of the operation type (read once per document).
+    static QString FTipoAjusteOperacao(const TCdoperc& Op);
+    static bool FRessarcimentoICMSST(const TCdoperc& Op);
+    static int FApuracaoICMSST(const TCdoperc& Op);
+    static int FAjusteICMSST(const TCdoperc& Op);
+    static bool FRestituicaoICMSST(const TCdoperc& Op);
+    static bool FNotaCreditoICMS(const TCdoperc& Op);
+    static bool FAnulacaoFrete(const TCdoperc& Op);
+    static bool FDevolucaoVenda(const TCdoperc& Op);
+    static bool FOperacaoImportacao(const QString& Nop, const QString& Nop2);
+
     // Validates a file of the branch's NF-e folder (Arquivo relative to it,
     // as "\\NFE_ASSINADA1.XML") against the schema files that PARANFEXSD
     // lists for the type ("NFE" for the NF-e) and the layout version (the

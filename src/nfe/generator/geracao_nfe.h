@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+struct _xmlDoc;
+struct _xmlNode;
+using xmlDocPtr = _xmlDoc*;
+using xmlNodePtr = _xmlNode*;
+
+class TCdoperc;
+class TFiliais;
+class TParanfe;
+class TSQLConnection;
+class TSQLQuery;
+
+// The generation state of one NF-e document: what its group builders share
+// and later groups read, the registers read once for the document (its
+// operation type, the logged branch, the NF-e settings) and the tree being
+// built. One object per document; nothing of it outlives the run.
+struct TGeracaoNFe {
+    TGeracaoNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho);
+    ~TGeracaoNFe();
+    TGeracaoNFe(const TGeracaoNFe&) = delete;
+    TGeracaoNFe& operator=(const TGeracaoNFe&) = delete;
+
+    // A column of the header row, trimmed text ("" for NULL).
+    QString campo(const char* Nome) const;
+    int inteiro(const char* Nome) const;
+
+    TSQLConnection* conexao;
+    TSQLQuery& cabecalho;
+    QString codEmpresa, numNF, serie, tpEmis, chave, serieChave, tpNF;
+
+    // Read once for the document.
+    std::unique_ptr<TCdoperc> operacao;         // never null: empty for an unknown code
+    std::unique_ptr<TFiliais> filialLogada;     // never null
+    std::shared_ptr<const TParanfe> paranfe;    // of the invoice's branch
+    std::shared_ptr<const TParanfe> paranfeLogada;
+    QString ufFilialLogada, cnpjFilialLogada;
+
+    // Shared by the groups.
+    int tipoPagamentoOutros = 0;
+    bool ressarcimentoICMSST = false;
+    int apuracaoICMSST = 0;
+    int ajusteICMSST = 0;
+    bool restituicaoICMSST = false;
+    bool notaCreditoICMS = false;
+    bool anulacaoFrete = false;
+    int complementoValor = 0;
+    bool complementoDifal = false;
+    bool complementoFcp = false;
+    QString finNFe;
+    bool ajusteST3 = false;
+    bool apropriacaoCredito = false;
+    QString numNFOrigCompl, serieNFOrigem;
+    QString ufDestinatario, indIEDest;
+    bool importacao = false;
+    bool usaFormasPagamento = false;
+    bool grupoCobranca = false;
+    double fcpSTRetidoTotal = 0;
+    double fcpItensSemRetido = 0;
+
+    xmlDocPtr documento = nullptr;
+    xmlNodePtr infNFe = nullptr;
+};

@@ -1,0 +1,207 @@
+#include "core/db/sql_query.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe_teste.h"
+#include "params/parametros_bo.h"
+#include "support/banco_teste.h"
+#include "support/sessao_teste.h"
+
+#include <QFile>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using G = TClassGerarXmlNfe;
+
+// The generated file read back; texts by XPath with the prefix n for the
+// layout's namespace.
+class NFeGerada {
+public:
+    explicit NFeGerada(const QString& Arquivo)
+    {
+        doc_ = xmlReadFile(QFile::encodeName(Arquivo).constData(), nullptr, XML_PARSE_NONET);
+    }
+    ~NFeGerada() { xmlFreeDoc(doc_); }
+    bool existe() const { return doc_ != nullptr; }
+    QString texto(const char* Caminho) const
+    {
+        const QStringList t = textos(Caminho);
+        return t.isEmpty() ? QStringLiteral("<ausente>") : t.first();
+    }
+    QStringList textos(const char* Caminho) const
+    {
+        QStringList r;
+        xmlXPathContextPtr ctx = xmlXPathNewContext(doc_);
+        xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
+        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST Caminho, ctx);
+        for (int i = 0; o && o->nodesetval && i < o->nodesetval->nodeNr; ++i) {
+            xmlChar* c = xmlNodeGetContent(o->nodesetval->nodeTab[i]);
+            r << QString::fromUtf8(reinterpret_cast<const char*>(c));
+            xmlFree(c);
+        }
+        xmlXPathFreeObject(o);
+        xmlXPathFreeContext(ctx);
+        return r;
+    }
+    // The names of ide's children, in order.
+    QStringList filhosIde() const { return textosNomes("/n:NFe/n:infNFe/n:ide/*"); }
+    QStringList textosNomes(const char* Caminho) const
+    {
+        QStringList r;
+        xmlXPathContextPtr ctx = xmlXPathNewContext(doc_);
+        xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
+        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST Caminho, ctx);
+        for (int i = 0; o && o->nodesetval && i < o->nodesetval->nodeNr; ++i)
+            r << QString::fromUtf8(reinterpret_cast<const char*>(o->nodesetval->nodeTab[i]->name));
+        xmlXPathFreeObject(o);
+        xmlXPathFreeContext(ctx);
+        return r;
+    }
+
+private:
+    xmlDocPtr doc_ = nullptr;
+};
+
+class MontagemNFe : public TesteComConexao {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01")};
+
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        TParametrosBO::destruirInstancia();
+        banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                       "VALUES ('00010', 'SAO PAULO', 'SP', '3550308')");
+        banco.executar("UPDATE FILIAIS SET CGC = '12345678000195', ESTADO = 'SP', CODCIDADE = '00010', "
+                       "SERIESINTEGRA = NULL WHERE CODEMPRESA = '01'");
+        banco.executar("INSERT INTO PARANFE (CODEMPRESA, VERSAOLAYOUT, TIPOAMBIENTE, VERSAOAPL, DANFEPAISAGEM, LOG) "
+                       "VALUES ('01', '4.00', '2', 'MOVANTA1.0', 'N', 'N')");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, ESTADO, CONTRIBUINTEICMS, INSCEST) "
+                       "VALUES ('00000001', 'CLIENTE', '1', 'RJ', 1, '123456')");
+        banco.executar("INSERT INTO CDOPERC (CODOPER, NOP, DESCRICAO, TPOPERACAO, DEVVENDA) "
+                       "VALUES ('001', '6102', 'VENDA', '1', 'N')");
+        banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO, HORAEMISSAO, CODOPER, "
+                       "NOP, NOP2, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '000123', '1', '00000001', '2024-05-10', "
+                       "'10:20:30', '001', '6102', '', 'VP', '00000009')");
+    }
+    void TearDown() override { TParametrosBO::destruirInstancia(); }
+
+    QString gerar(const QString& TpEmis = QStringLiteral("1"))
+    {
+        TSQLQuery cabecalho(cn.get());
+        QString resultado;
+        chave.clear();
+        G::FMontaXMLNFe(cn.get(), cabecalho, QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("1 "),
+                        TpEmis, banco.pasta().caminho().chopped(1), false, chave, resultado);
+        return resultado;
+    }
+    QString arquivo() { return banco.pasta().arquivo(QStringLiteral("XML_NFE000123.XML")); }
+    QString chave;
+};
+
+TEST_F(MontagemNFe, StoredInvoiceBecomesTheDocumentWithItsKeyAndIdentification)
+{
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    ASSERT_TRUE(nfe.existe());
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(chave.left(34), QStringLiteral("3524051234567800019555001000000123"));
+    EXPECT_EQ(chave.mid(34, 1), QStringLiteral("1"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/@Id"), QStringLiteral("NFe") + chave);
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/@versao"), QStringLiteral("4.00"));
+    EXPECT_EQ(nfe.filhosIde(),
+              QStringList({"cUF", "cNF", "natOp", "mod", "serie", "nNF", "dhEmi", "tpNF", "idDest", "cMunFG", "tpImp",
+                           "tpEmis", "cDV", "tpAmb", "finNFe", "indFinal", "indPres", "procEmi", "verProc"}));
+    const auto ide = [&](const char* Tag) {
+        return nfe.texto((QByteArray("/n:NFe/n:infNFe/n:ide/n:") + Tag).constData());
+    };
+    EXPECT_EQ(ide("cUF"), QStringLiteral("35"));
+    EXPECT_EQ(ide("cNF"), chave.mid(35, 8));
+    EXPECT_EQ(ide("natOp"), QStringLiteral("6102/ VENDA"));
+    EXPECT_EQ(ide("serie"), QStringLiteral("1"));
+    EXPECT_EQ(ide("nNF"), QStringLiteral("123"));
+    EXPECT_EQ(ide("dhEmi").left(19), QStringLiteral("2024-05-10T10:20:30"));
+    EXPECT_TRUE(ide("dhEmi").endsWith(QStringLiteral(":00"))) << ide("dhEmi").toStdString();
+    EXPECT_EQ(ide("tpNF"), QStringLiteral("1"));
+    EXPECT_EQ(ide("idDest"), QStringLiteral("2"));
+    EXPECT_EQ(ide("cMunFG"), QStringLiteral("3550308"));
+    EXPECT_EQ(ide("tpImp"), QStringLiteral("1"));
+    EXPECT_EQ(ide("cDV"), chave.right(1));
+    EXPECT_EQ(ide("tpAmb"), QStringLiteral("2"));
+    EXPECT_EQ(ide("finNFe"), QStringLiteral("1"));
+    EXPECT_EQ(ide("indFinal"), QStringLiteral("0"));
+    EXPECT_EQ(ide("indPres"), QStringLiteral("1"));
+    EXPECT_EQ(ide("verProc"), QStringLiteral("MOVANTA1.0"));
+}
+
+TEST_F(MontagemNFe, StoredKeyKeepsItsNumberAndContingencyWritesItsReason)
+{
+    banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '000123', '1', "
+                   "'35240512345678000195550010000001231876543215')");
+    banco.executar("UPDATE NFSAIDC SET DATASAIDA = '2024-05-11', HORASAIDA = '08:00:00'");
+    ASSERT_EQ(gerar(QStringLiteral("4")), QString());
+    EXPECT_EQ(chave.left(43), QStringLiteral("3524051234567800019555001000000123487654321"));
+    EXPECT_EQ(chave.right(1), G::FDigitoChaveAcesso(chave.left(43)));
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:ide/n:tpEmis"), QStringLiteral("4"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:ide/n:dhSaiEnt").left(19), QStringLiteral("2024-05-11T08:00:00"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:ide/n:xJust"), QStringLiteral("Falha de comunicacao com a SEFAZ de origem"));
+    EXPECT_EQ(nfe.filhosIde().mid(nfe.filhosIde().size() - 2), QStringList({"dhCont", "xJust"}));
+}
+
+TEST_F(MontagemNFe, FinalConsumerPresenceAndFinalityRules)
+{
+    struct Caso {
+        const char* cliente;
+        const char* operacao;
+        const char* indFinal;
+        const char* finNFe;
+        const char* indPres;
+    };
+    const Caso casos[] = {
+        {"TIPOCLIENTE = '0', CONTRIBUINTEICMS = 1", "DEVVENDA = 'N'", "1", "1", "1"},
+        {"TIPOCLIENTE = '1', CONTRIBUINTEICMS = 0, INSCEST = ''", "DEVVENDA = 'N'", "1", "1", "1"},
+        {"TIPOCLIENTE = '1', CONTRIBUINTEICMS = 0, INSCEST = 'ISENTO'", "DEVVENDA = 'N'", "0", "1", "1"},
+        {"TIPOCLIENTE = '1', CONTRIBUINTEICMS = 1", "TPOPERACAO = 'A', DEVVENDA = 'S'", "0", "4", "1"},
+        {"TIPOCLIENTE = '1', CONTRIBUINTEICMS = 1", "NFEAJUSTE = '1'", "0", "3", "0"},
+        {"TIPOCLIENTE = '1', CONTRIBUINTEICMS = 1", "NOTACOMPLEMENTOFCP = 1", "0", "2", "0"},
+    };
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("UPDATE CLIENTE SET %1").arg(QLatin1String(c.cliente)));
+        banco.executar("UPDATE CDOPERC SET TPOPERACAO = '1', DEVVENDA = 'N', NFEAJUSTE = NULL, "
+                       "NOTACOMPLEMENTOFCP = 0");
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(c.operacao)));
+        ASSERT_EQ(gerar(), QString()) << c.cliente;
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:ide/n:indFinal"), QLatin1String(c.indFinal)) << c.cliente;
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:ide/n:finNFe"), QLatin1String(c.finNFe)) << c.operacao;
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:ide/n:indPres"), QLatin1String(c.indPres)) << c.operacao;
+    }
+}
+
+TEST_F(MontagemNFe, NonNumericOrReservedSeriesTakesTheBranchSeries)
+{
+    banco.executar("UPDATE NFSAIDC SET SERIE = '123'");
+    banco.executar("UPDATE FILIAIS SET SERIESINTEGRA = '07' WHERE CODEMPRESA = '01'");
+    TSQLQuery cabecalho(cn.get());
+    QString resultado;
+    G::FMontaXMLNFe(cn.get(), cabecalho, QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("123"),
+                    QStringLiteral("1"), banco.pasta().caminho().chopped(1), false, chave, resultado);
+    ASSERT_EQ(resultado, QString());
+    EXPECT_EQ(chave.mid(22, 3), QStringLiteral("007"));
+    EXPECT_EQ(NFeGerada(arquivo()).texto("/n:NFe/n:infNFe/n:ide/n:serie"), QStringLiteral("7"));
+}
+
+TEST_F(MontagemNFe, FailureLeavesNoFileAndSaysWhy)
+{
+    banco.executar("UPDATE NFSAIDC SET NOP = 'X102'");
+    EXPECT_EQ(gerar(), QStringLiteral("Erro ao gerar xml. Motivo: 'X' is not a valid integer value"));
+    EXPECT_FALSE(QFile::exists(arquivo()));
+}
+
+}  // namespace
