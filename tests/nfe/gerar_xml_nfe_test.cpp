@@ -1,3 +1,4 @@
+#include "core/funcoes/funcoes.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 
 #include <QLocale>
@@ -64,22 +65,9 @@ TEST(ChaveAcessoNFe, ChaveNovaTemCamposNaOrdemECodigoNumericoAceitavel)
         EXPECT_EQ(chave.left(34), QStringLiteral("3524051234567800019555002000001234"));
         EXPECT_EQ(chave.mid(34, 1), QStringLiteral("1"));
         const QString cnf = chave.mid(35, 8);
-        EXPECT_TRUE(G::ValidarSequenciaRepetida(cnf, QStringLiteral("1234"), 8)) << cnf.toStdString();
+        EXPECT_TRUE(TFuncoes::ValidarSequenciaRepetida(cnf, QStringLiteral("00001234"), 8)) << cnf.toStdString();
         EXPECT_EQ(chave.right(1), G::FDigitoChaveAcesso(chave.left(43)));
     }
-}
-
-TEST(ChaveAcessoNFe, CodigoNumericoRecusaRepeticaoSequenciaENumeroDaNota)
-{
-    struct Caso {
-        const char* numero;
-        bool aceito;
-    };
-    for (const Caso& c : {Caso{"0", false}, Caso{"11111111", false}, Caso{"12345678", false},
-                          Caso{"87654321", false}, Caso{"01234567", false}, Caso{"890123", true}, Caso{"1234", false},
-                          Caso{"00001234", false}, Caso{"10293847", true}, Caso{"12345679", true}})
-        EXPECT_EQ(G::ValidarSequenciaRepetida(QString::fromLatin1(c.numero), QStringLiteral("1234"), 8), c.aceito)
-            << c.numero;
 }
 
 struct CasoTag {

@@ -204,4 +204,104 @@ TEST_F(MontagemNFe, FailureLeavesNoFileAndSaysWhy)
     EXPECT_FALSE(QFile::exists(arquivo()));
 }
 
+TEST_F(MontagemNFe, IssuerIsTheLoggedBranch)
+{
+    banco.executar("UPDATE FILIAIS SET RAZAOSOCIAL = 'LOJA TESTE LTDA', ENDERECO = 'RUA UM', NUMERO = '10', "
+                   "BAIRRO = 'CENTRO', CEP = '01001-000', TELEFONE = '(011) 3333-4444', INSCEST = '111.222', "
+                   "INSCMUNICIPAL = '', CODCNAE = '4751201', REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:emit/*"),
+              QStringList({"CNPJ", "xNome", "enderEmit", "IE", "CRT"}));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:emit/n:enderEmit/*"),
+              QStringList({"xLgr", "nro", "xBairro", "cMun", "xMun", "UF", "CEP", "cPais", "xPais", "fone"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:emit/n:CNPJ"), QStringLiteral("12345678000195"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:emit/n:enderEmit/n:CEP"), QStringLiteral("01001000"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:emit/n:enderEmit/n:fone"), QStringLiteral("1133334444"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:emit/n:IE"), QStringLiteral("111.222"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:emit/n:CRT"), QStringLiteral("1"));
+}
+
+TEST_F(MontagemNFe, RecipientDocumentAndStateRegistrationRules)
+{
+    banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                   "VALUES ('00030', 'RIO DE JANEIRO', 'RJ', '3304557')");
+    banco.executar("INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE, BAIRRONFE, ESTADONFE, CODCIDADENFE, "
+                   "CEPNFE) VALUES ('00000001', 'AV BRASIL', '500', 'CENTRO', 'RJ', '00030', '')");
+    banco.executar("UPDATE CLIENTE SET CODCIDADE = '00030', BAIRRO = 'BAIRRO PRINCIPAL', EMAIL = ' c@d.com '");
+    struct Caso {
+        const char* cliente;
+        const char* documento;  // "CNPJ=..." or "CPF=..."
+        const char* indIEDest;
+        const char* ie;          // nullptr: no IE
+    };
+    const Caso casos[] = {
+        {"CGCCPF = '12345678909', INSCEST = '', CONTRIBUINTEICMS = 0", "CPF=12345678909", "9", nullptr},
+        {"CGCCPF = '11222333000181', INSCEST = '12.345.678', CONTRIBUINTEICMS = 1", "CNPJ=11222333000181", "1",
+         "12345678"},
+        {"CGCCPF = '123456789012', INSCEST = 'ISENTO', CONTRIBUINTEICMS = 1", "CNPJ=00123456789012", "2", nullptr},
+        {"CGCCPF = '11222333000181', INSCEST = '123', CONTRIBUINTEICMS = 0", "CNPJ=11222333000181", "9", "123"},
+    };
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("UPDATE CLIENTE SET %1").arg(QLatin1String(c.cliente)));
+        ASSERT_EQ(gerar(), QString()) << c.cliente;
+        NFeGerada nfe(arquivo());
+        const QStringList doc = QString::fromLatin1(c.documento).split(QLatin1Char('='));
+        EXPECT_EQ(nfe.texto(("/n:NFe/n:infNFe/n:dest/n:" + doc[0].toLatin1()).constData()), doc[1]) << c.cliente;
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:indIEDest"), QLatin1String(c.indIEDest)) << c.cliente;
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:IE"), c.ie ? QLatin1String(c.ie) : QLatin1String("<ausente>"))
+            << c.cliente;
+        // The invoice address lacks its postal code: the main address counts.
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:enderDest/n:xBairro"), QStringLiteral("BAIRRO PRINCIPAL"));
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:enderDest/n:cMun"), QStringLiteral("3304557"));
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:enderDest/n:xLgr"), QStringLiteral("AV BRASIL"));
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:email"), QStringLiteral("c@d.com"));
+    }
+}
+
+TEST_F(MontagemNFe, ExportRecipientIsAbroad)
+{
+    banco.executar("UPDATE CDOPERC SET OPERACAOEXPORTACAO = '1'");
+    banco.executar("UPDATE CLIENTE SET CGCCPF = '', INSCEST = '123', CODPAIS = '0249'");
+    banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, UFLOCEMBARQUE, NOMELOCEMBARQUE, NOMELOCDESPACHO) "
+                   "VALUES ('01', '000123', '1', 'SP', 'PORTO DE SANTOS', '')");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:dest/n:idEstrangeiro"), QStringList({"idEstrangeiro"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:enderDest/n:cMun"), QStringLiteral("9999999"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:enderDest/n:xMun"), QStringLiteral("EXTERIOR"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:enderDest/n:UF"), QStringLiteral("EX"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:enderDest/n:cPais"), QStringLiteral("0249"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:dest/n:indIEDest"), QStringLiteral("9"));
+    EXPECT_TRUE(nfe.textosNomes("/n:NFe/n:infNFe/n:dest/n:IE").isEmpty());
+    // An empty dispatch place: no exporta at all.
+    EXPECT_TRUE(nfe.textosNomes("/n:NFe/n:infNFe/n:exporta").isEmpty());
+}
+
+TEST_F(MontagemNFe, AccountantPurchaseAndTechnicalResponsible)
+{
+    banco.executar("UPDATE CLIENTE SET CGCCPF = '11222333000181'");
+    banco.executar("UPDATE FILIAIS SET CNPJCONTADOR = '11222333000181', CPFCONTADOR = '98765432100' "
+                   "WHERE CODEMPRESA = '01'");
+    banco.executar("UPDATE NFSAIDC SET NOTAEMPENHO = ' 2024NE01 ', NUMEROPEDIDO = '', NUMEROCONTRATO = 'CT-9'");
+    banco.executar("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('UF_GERARESPONSAVELTECNICO', 'S', 'PR;SP')");
+    banco.executar("INSERT INTO DADOSRESPONSAVELTECNICO (UF, CNPJ, NOMECONTATO, EMAIL, TELEFONE, ENVIARDADOSCSRT, "
+                   "IDCSRT, CSRT) VALUES ('SP', '99888777000166', 'FULANO', 'f@x.com', '11999998888', 1, '1', "
+                   "'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO')");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    // The accountant's CNPJ is the recipient's: the CPF is used.
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:autXML/*"), QStringList({"CPF"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:autXML/n:CPF"), QStringLiteral("98765432100"));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:compra/*"), QStringList({"xNEmp", "xCont"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:compra/n:xNEmp"), QStringLiteral("2024NE01"));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:infRespTec/*"),
+              QStringList({"CNPJ", "xContato", "email", "fone", "idCSRT", "hashCSRT"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infRespTec/n:idCSRT"), QStringLiteral("01"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infRespTec/n:hashCSRT"),
+              G::FHashCSRT(chave, QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/*"),
+              QStringList({"ide", "emit", "dest", "autXML", "compra", "infRespTec"}));
+}
+
 }  // namespace

@@ -54,7 +54,8 @@ struct TGeracaoNFe {
     bool ajusteST3 = false;
     bool apropriacaoCredito = false;
     QString numNFOrigCompl, serieNFOrigem;
-    QString ufDestinatario, indIEDest;
+    QString ufDestinatario, indIEDest, documentoDestinatario, nomeDestinatario;
+    bool exportacao = false;
     bool importacao = false;
     bool usaFormasPagamento = false;
     bool grupoCobranca = false;

@@ -1,5 +1,6 @@
 #include "nfe/generator/gerar_xml_nfe.h"
 
+#include "core/funcoes/funcoes.h"
 #include "core/texto/preenchimento.h"
 
 #include <QCryptographicHash>
@@ -179,28 +180,13 @@ bool TClassGerarXmlNfe::FCfopCombustivel(const QString& Cfop)
     return faixa(3651, 3653) || faixa(5651, 5667) || faixa(6651, 6667) || c == 7651 || c == 7654 || c == 7667;
 }
 
-bool TClassGerarXmlNfe::ValidarSequenciaRepetida(const QString& Numero, const QString& Proibido, int Tamanho)
-{
-    const QString n = FStrZero(Numero.trimmed(), Tamanho);
-    if (n == FStrZero(Proibido.trimmed(), Tamanho))
-        return false;
-    bool repetido = true, crescente = true, decrescente = true;
-    for (qsizetype i = 1; i < n.size(); ++i) {
-        const int d = n[i].digitValue() - n[i - 1].digitValue();
-        repetido = repetido && d == 0;
-        crescente = crescente && d == 1;
-        decrescente = decrescente && d == -1;
-    }
-    return !(repetido || crescente || decrescente);
-}
-
 QString TClassGerarXmlNfe::FGerarChaveAcesso(int CodigoUF, const QString& Cnpj, const QString& TpEmis,
                                              const QString& NumNF, const QString& Serie, const QDate& Emissao)
 {
     QString cnf;
     do {
         cnf = QString::number(QRandomGenerator::system()->bounded(99999999));
-    } while (!ValidarSequenciaRepetida(cnf, NumNF, 8));
+    } while (!TFuncoes::ValidarSequenciaRepetida(cnf, FStrZero(NumNF, 8), 8));
     const QString base = QString::number(CodigoUF) + Emissao.toString(QStringLiteral("yyMM")) + FSomenteNumeros(Cnpj)
                          + QStringLiteral("55") + FStrZero(Serie, 3) + FStrZero(NumNF, 9) + TpEmis
                          + FStrZero(cnf, 8);

@@ -30,6 +30,19 @@ public:
                              const QString& PastaXml, bool Faturamento, QString& Chave, QString& Resultado);
     // The identification group, appended to infNFe.
     static void PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG);
+    // The parties and the commercial frame, each appended to infNFe when
+    // written.
+    static void PGerarTagEmit(TGeracaoNFe& G, const QString& CMunFG);
+    static void PGerarTagDest(TGeracaoNFe& G, const QString& CodCliente, bool FilialDestinataria,
+                              bool NaoContribuinte);
+    static void PGerarTagEntrega(TGeracaoNFe& G);
+    static void PGerarTagAutXML(TGeracaoNFe& G);
+    static void PGerarTagExporta(TGeracaoNFe& G);
+    static void PGerarTagCompra(TGeracaoNFe& G);
+    static void PGerarTagInfRespTec(TGeracaoNFe& G);
+    // CRT written in emit: the branch's NF-e CODREGTRIBUT when "2", else
+    // "1" for Simples Nacional and "3" for any other regime.
+    static QString FRetornaCRTEmitente(TGeracaoNFe& G);
     // "0" entry, "1" exit; loads the complement switches into the state.
     static QString FRetornaTpNF(TGeracaoNFe& G);
     // The document's finality "1" to "4", kept in the state.
@@ -125,8 +138,4 @@ public:
     // The technical responsible's hash: Base64 of the SHA-1 of the CSRT
     // followed by the access key.
     static QString FHashCSRT(const QString& Chave, const QString& Csrt);
-    // False when the number zero-padded to the length is a repeated digit, an
-    // ascending or descending sequence, or equals the forbidden number
-    // padded likewise.
-    static bool ValidarSequenciaRepetida(const QString& Numero, const QString& Proibido, int Tamanho);
 };

@@ -386,9 +386,36 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
         if (const auto cidade = TCidadesDao(Conexao).Busca(g.filialLogada->GetCodcidade()))
             cMunFG = cidade->GetCodmunicipio().trimmed();
         PGerarTagIde(g, cMunFG);
-        g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
+        PGerarTagEmit(g, cMunFG);
+
+        const QString ajuste = FTipoAjusteOperacao(op);
+        const bool filialDestinataria = ajuste == QLatin1String("2") || ajuste == QLatin1String("3")
+                                        || ajuste == QLatin1String("4")
+                                        || (ajuste == QLatin1String("5") && op.GetClienteEmpresaNFe() == 1);
+        g.importacao = FOperacaoImportacao(g.campo("NOP"), g.campo("NOP2")) && !FDevolucaoVenda(op);
+        g.exportacao = op.GetOperacaoexportacao().trimmed().toInt() > 0;
+        PGerarTagDest(g, g.campo("CODCLIENTE"), filialDestinataria, g.inteiro("CONTRIBUINTEICMS") == 0);
+        if (!g.campo("ENDERECO_LOCAL_ENTREGA").isEmpty() && g.campo("ESTADO") != QLatin1String("EX"))
+            PGerarTagEntrega(g);
+        PGerarTagAutXML(g);
+        g.fcpSTRetidoTotal = 0;
+        g.fcpItensSemRetido = 0;
+
+        // The item, totals, transport, billing, payment and additional
+        // information groups join here as they are built.
         g.grupoCobranca = false;
         (void)Faturamento;
+        g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
+
+        if (g.exportacao)
+            PGerarTagExporta(g);
+        PGerarTagCompra(g);
+        const QDate hoje = relogio::hoje();
+        const auto dataNota = [&](const char* Chave) {
+            return parametros->RetornaParaDiv(QString::fromLatin1(Chave))->GetCampoDate().date();
+        };
+        if (hoje >= dataNota("DATA_NT_2018.005_1.0") || hoje >= dataNota("NOTATECNICA_2018.005_1.10"))
+            PGerarTagInfRespTec(g);
 
         const QString arquivo = PastaXml + QStringLiteral("/XML_NFE") + NumNF + QStringLiteral(".XML");
         if (xmlSaveFormatFileEnc(QFile::encodeName(arquivo).constData(), g.documento, "UTF-8", 0) < 0)
