@@ -17,15 +17,13 @@
 // never written anywhere. A failure prints "Erro Fatal" and, on the next
 // line, the reason, and ends with exit code 1.
 
+#include "assinatura_nfe.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
-#include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
-#include <xmlsec/templates.h>
-#include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
-#include <xmlsec/xmltree.h>
 
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
@@ -205,31 +203,15 @@ void assina(const std::string& Grupo, const fs::path& Entrada, const fs::path& S
     xmlAddID(nullptr, d.doc, valorId, id);
     xmlFree(valorId);
 
-    xmlNodePtr assinatura =
-        xmlSecTmplSignatureCreate(d.doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
-    if (!assinatura)
-        throw Falha("Falha ao criar a assinatura.");
-    xmlAddNextSibling(grupo, assinatura);
-    xmlNodePtr ref = xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr, x(uri.c_str()),
-                                                     nullptr);
-    if (!ref || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId)
-        || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId))
-        throw Falha("Falha ao criar a referência da assinatura.");
-    xmlNodePtr dadosX509 = xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr));
-    if (!dadosX509 || !xmlSecTmplX509DataAddCertificate(dadosX509))
-        throw Falha("Falha ao criar os dados do certificado.");
-
     const std::string senha = senhaCertificado();
     xmlSecKeyPtr chave =
         xmlSecCryptoAppKeyLoad(cert.arquivo.c_str(), xmlSecKeyDataFormatPkcs12, senha.c_str(), nullptr, nullptr);
     if (!chave)
         throw Falha("Não foi possível abrir o certificado \"" + cert.nome + "\".");
-    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    ctx->signKey = chave;
-    const int r = xmlSecDSigCtxSign(ctx, assinatura);
-    xmlSecDSigCtxDestroy(ctx);
-    if (r < 0)
-        throw Falha("Falha ao assinar o grupo " + Grupo + ".");
+    const std::string falha = assinaturaNFe::assinarGrupo(d.doc, grupo, uri, chave);
+    xmlSecKeyDestroy(chave);
+    if (!falha.empty())
+        throw Falha(falha);
 
     xmlBufferPtr buf = xmlBufferCreate();
     xmlNodeDump(buf, d.doc, xmlDocGetRootElement(d.doc), 0, 0);
@@ -308,19 +290,12 @@ void config()
 struct Xmlsec {
     Xmlsec()
     {
-        xmlInitParser();
-        if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+        if (!assinaturaNFe::iniciar())
             throw Falha("Falha ao iniciar a biblioteca de assinatura.");
-        // The NF-e wants the signature on one line: no line feeds between
-        // its elements and no breaks in the base64 values.
-        xmlSecSetDefaultLineFeed(x(""));
-        xmlSecBase64SetDefaultLineSize(1 << 24);
     }
     ~Xmlsec()
     {
-        xmlSecCryptoShutdown();
-        xmlSecCryptoAppShutdown();
-        xmlSecShutdown();
+        assinaturaNFe::encerrar();
         xmlCleanupParser();
     }
 };
