@@ -19,6 +19,7 @@
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
@@ -572,7 +573,7 @@ void TExecucaoFatura::posFaturamento()
     m_.Entrada().LimparPrazoMemorizado();
     m_.Entrada().DefinirPrazo(QString(), QString());
     m_.Entrada().Mostrar();
-    v.Fechar();
+    m_.Preparacao().FormClose();
 }
 
 void TExecucaoFatura::PImprimeBoleta(bool ReceberExiste)
