@@ -301,7 +301,44 @@ TEST_F(MontagemNFe, AccountantPurchaseAndTechnicalResponsible)
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infRespTec/n:hashCSRT"),
               G::FHashCSRT(chave, QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
     EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/*"),
-              QStringList({"ide", "emit", "dest", "autXML", "compra", "infRespTec"}));
+              QStringList({"ide", "emit", "dest", "autXML", "transp", "compra", "infRespTec"}));
+}
+
+TEST_F(MontagemNFe, TransportFreightModeCarrierVehicleAndVolumes)
+{
+    banco.executar("INSERT INTO TRANSPT (CODTRANSPT, NOME, CGCCPF, ENDERECO, NUMERO, BAIRRO, ESTADO, INSCEST, "
+                   "CODCIDADE) VALUES ('0001', 'TRANSPORTES X', '11222333000181', '', '12', 'Centro', 'SP', '123', "
+                   "'00010')");
+    banco.executar("INSERT INTO TRANSPNF (CODEMPRESA, NUMNF, SERIE, PESOBRUTO, PLACA) "
+                   "VALUES ('01', '000123', '1', 12.5, 'ABC1234')");
+    struct Caso {
+        const char* tipoFrete;
+        const char* ajuste;
+        const char* modFrete;
+    };
+    for (const Caso& c : {Caso{"1", "", "0"}, Caso{"5", "", "4"}, Caso{"9", "", "9"}, Caso{"", "", "9"},
+                          Caso{"1", "1", "9"}}) {
+        banco.executar(QStringLiteral("UPDATE NFSAIDC SET TIPOFRETE = '%1', CODTRANSPT = '0001'")
+                           .arg(QLatin1String(c.tipoFrete)));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET NFEAJUSTE = '%1'").arg(QLatin1String(c.ajuste)));
+        ASSERT_EQ(gerar(), QString());
+        EXPECT_EQ(NFeGerada(arquivo()).texto("/n:NFe/n:infNFe/n:transp/n:modFrete"), QLatin1String(c.modFrete))
+            << c.tipoFrete << "/" << c.ajuste;
+    }
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:transp/n:transporta/*"),
+              QStringList({"CNPJ", "xNome", "IE", "xEnder", "xMun", "UF"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:transp/n:transporta/n:xEnder"), QStringLiteral("12, Centro"));
+    // An interstate sale (6102) under layout 4.00 after the note's date: no vehicle.
+    EXPECT_TRUE(nfe.textosNomes("/n:NFe/n:infNFe/n:transp/n:veicTransp").isEmpty());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:transp/n:vol/*"), QStringList({"pesoB"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:transp/n:vol/n:pesoB"), QStringLiteral("12.500"));
+
+    banco.executar("UPDATE NFSAIDC SET NOP = '5102'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada interna(arquivo());
+    EXPECT_EQ(interna.texto("/n:NFe/n:infNFe/n:transp/n:veicTransp/n:placa"), QStringLiteral("ABC1234"));
+    EXPECT_EQ(interna.texto("/n:NFe/n:infNFe/n:transp/n:veicTransp/n:UF"), QStringLiteral("SP"));
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ public:
     static void PGerarTagExporta(TGeracaoNFe& G);
     static void PGerarTagCompra(TGeracaoNFe& G);
     static void PGerarTagInfRespTec(TGeracaoNFe& G);
+    // The transport group: freight mode, carrier, vehicle and volumes.
+    static void PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjuste);
+    // Whether the vehicle may be written.
+    static bool FGeraVeiculoTransporte(TGeracaoNFe& G);
+    // The state of the registered vehicle's city; empty when none.
+    static QString FUFPlacaVeiculo(TSQLConnection* Conexao, const QString& Placa);
+    // The vehicle's RNTC as stored; empty when none or blank once "-" and
+    // "/" are taken out.
+    static QString FRetornaRNTC(TSQLConnection* Conexao, const QString& Placa);
     // CRT written in emit: the branch's NF-e CODREGTRIBUT when "2", else
     // "1" for Simples Nacional and "3" for any other regime.
     static QString FRetornaCRTEmitente(TGeracaoNFe& G);

@@ -401,8 +401,10 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
         g.fcpSTRetidoTotal = 0;
         g.fcpItensSemRetido = 0;
 
-        // The item, totals, transport, billing, payment and additional
-        // information groups join here as they are built.
+        // The item and totals groups join here as they are built.
+        PGerarTransporte(g, ajuste);
+        // The billing, payment and additional information groups join here
+        // as they are built.
         g.grupoCobranca = false;
         (void)Faturamento;
         g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
