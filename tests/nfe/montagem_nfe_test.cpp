@@ -5,6 +5,7 @@
 #include "support/banco_teste.h"
 #include "support/sessao_teste.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <libxml/parser.h>
@@ -339,6 +340,55 @@ TEST_F(MontagemNFe, TransportFreightModeCarrierVehicleAndVolumes)
     NFeGerada interna(arquivo());
     EXPECT_EQ(interna.texto("/n:NFe/n:infNFe/n:transp/n:veicTransp/n:placa"), QStringLiteral("ABC1234"));
     EXPECT_EQ(interna.texto("/n:NFe/n:infNFe/n:transp/n:veicTransp/n:UF"), QStringLiteral("SP"));
+}
+
+TEST_F(MontagemNFe, AdditionalInformationTextsAndReferences)
+{
+    banco.executar("UPDATE NFSAIDC SET DADOSADIC = 'PEDIDO 12' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'ENTREGAR & "
+                   "CONFERIR', TOTALBCMONORET = 1, OBSCAMPO = 'Campo', OBSTEXTO = 'Texto'");
+    banco.executar("INSERT INTO DADOSARQELEANEXOX (REGISTRO) VALUES ('LINHA 1')");
+    banco.executar("INSERT INTO DADOSARQELEANEXOX (REGISTRO) VALUES ('LINHA 2')");
+    for (int i = 1; i <= 3; ++i)
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
+                                      "CODPEDIDO, TIPOPEDIDO, PERCDIFERIM, VALORICMSDIFERIM) VALUES ('01', '000123', "
+                                      "'1', '00000%1', '0000', %1, '00000009', 'VP', 33.33, 1000)")
+                           .arg(i));
+    banco.executar("INSERT INTO PROCESSOREFERENCIADO (ID, NUM_PROC) VALUES (7, 'PROC-2024-7')");
+    banco.executar("UPDATE FILIAIS SET ORIGEMPROCESSOC111 = 1, IDENTIFICACAOPROCESSOC111 = '7' "
+                   "WHERE CODEMPRESA = '01'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    QFile controle(banco.pasta().arquivo(QStringLiteral("ArqEleAnexoX.txt")));
+    ASSERT_TRUE(controle.open(QIODevice::ReadOnly));
+    EXPECT_EQ(controle.readAll(), QByteArray("LINHA 1\nLINHA 2\n"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:infCpl"),
+              QString::fromUtf8("MD-5: %1 PEDIDO 12 ENTREGAR  CONFERIR; Total ICMS Diferido referente a 3 item(s): "
+                                "R$3.000,00; ICMS monofásico sobre combustíveis cobrado anteriormente nos termos da "
+                                "Lei Complementar nº 192/2022 e Convênio ICMS 199/2022")
+                  .arg(QString::fromLatin1(QCryptographicHash::hash("LINHA 1\nLINHA 2\n", QCryptographicHash::Md5)
+                                               .toHex()
+                                               .toUpper())));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:infAdic/*"), QStringList({"infCpl", "obsCont", "procRef"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:obsCont/@xCampo"), QStringLiteral("Campo"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:procRef/n:nProc"), QStringLiteral("PROC-2024-7"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:procRef/n:indProc"), QStringLiteral("1"));
+}
+
+TEST_F(MontagemNFe, AdditionalInformationOnlyProcessOrFcpComplement)
+{
+    banco.executar("INSERT INTO PROCESSOREFERENCIADO (ID, NUM_PROC) VALUES (7, 'PROC-2024-7')");
+    banco.executar("UPDATE FILIAIS SET ORIGEMPROCESSOC111 = 1, IDENTIFICACAOPROCESSOC111 = '7' "
+                   "WHERE CODEMPRESA = '01'");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(NFeGerada(arquivo()).textosNomes("/n:NFe/n:infNFe/n:infAdic/*"), QStringList({"procRef"}));
+
+    banco.executar("UPDATE FILIAIS SET ORIGEMPROCESSOC111 = 0 WHERE CODEMPRESA = '01'");
+    banco.executar("UPDATE CDOPERC SET NOTACOMPLEMENTOFCP = 1, ORIGEMPROCESSOC111 = 0");
+    banco.executar("UPDATE NFSAIDC SET TOTALFCP = 12.5");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:infAdic/*"), QStringList({"infAdFisco"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:infAdFisco"), QStringLiteral("Valor FCP: 12,50"));
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ struct TGeracaoNFe {
     bool grupoCobranca = false;
     double fcpSTRetidoTotal = 0;
     double fcpItensSemRetido = 0;
+    // The simulated ICMS of interstate sales of previously taxed items.
+    double icmsOperacaoTributadosAntes = 0;
 
     xmlDocPtr documento = nullptr;
     xmlNodePtr infNFe = nullptr;

@@ -49,6 +49,12 @@ public:
     // The vehicle's RNTC as stored; empty when none or blank once "-" and
     // "/" are taken out.
     static QString FRetornaRNTC(TSQLConnection* Conexao, const QString& Placa);
+    // The additional information group, with the billing group's
+    // installments text.
+    static void PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas);
+    // "MD-5: " and the digest of the control file, rewritten beside the
+    // program from its table; empty when the table has no lines.
+    static QString FDigestoArquivoControle(TSQLConnection* Conexao);
     // CRT written in emit: the branch's NF-e CODREGTRIBUT when "2", else
     // "1" for Simples Nacional and "3" for any other regime.
     static QString FRetornaCRTEmitente(TGeracaoNFe& G);

@@ -403,11 +403,11 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
 
         // The item and totals groups join here as they are built.
         PGerarTransporte(g, ajuste);
-        // The billing, payment and additional information groups join here
-        // as they are built.
+        // The billing and payment groups join here as they are built.
         g.grupoCobranca = false;
         (void)Faturamento;
         g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
+        PGerarTagInfAdic(g, QString());
 
         if (g.exportacao)
             PGerarTagExporta(g);
