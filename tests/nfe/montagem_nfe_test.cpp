@@ -302,7 +302,7 @@ TEST_F(MontagemNFe, AccountantPurchaseAndTechnicalResponsible)
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infRespTec/n:hashCSRT"),
               G::FHashCSRT(chave, QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
     EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/*"),
-              QStringList({"ide", "emit", "dest", "autXML", "transp", "compra", "infRespTec"}));
+              QStringList({"ide", "emit", "dest", "autXML", "total", "transp", "compra", "infRespTec"}));
 }
 
 TEST_F(MontagemNFe, TransportFreightModeCarrierVehicleAndVolumes)
@@ -389,6 +389,67 @@ TEST_F(MontagemNFe, AdditionalInformationOnlyProcessOrFcpComplement)
     NFeGerada nfe(arquivo());
     EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:infAdic/*"), QStringList({"infAdFisco"}));
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:infAdFisco"), QStringLiteral("Valor FCP: 12,50"));
+}
+
+TEST_F(MontagemNFe, TotalsFromTheStoredHeader)
+{
+    banco.executar("UPDATE NFSAIDC SET BASEICM = 100, TOTALICM = 12, TOTALNF = 150, FRETE = 5, SEGURO = 1.5, "
+                   "TOTALIPI = 7, OUTRASDESPESAS = 2, TOTALFCP = 3, TOTALFCPST = 0.5, BASESUBSTRIB = 40, "
+                   "TOTALICMSSUBSTRIB = 4.8");
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, ICMSDESONERADO, "
+                   "VLRICMSDESONERADO) VALUES ('01', '000123', '1', '000001', '0000', 1, 1, 2.25)");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:total/*"), QStringList({"ICMSTot", "retTrib"}));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:total/n:ICMSTot/*"),
+              QStringList({"vBC", "vICMS", "vICMSDeson", "vFCP", "vBCST", "vST", "vFCPST", "vFCPSTRet", "vProd",
+                           "vFrete", "vSeg", "vDesc", "vII", "vIPI", "vIPIDevol", "vPIS", "vCOFINS", "vOutro",
+                           "vNF"}));
+    const auto tot = [&](const char* Tag) {
+        return nfe.texto((QByteArray("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:") + Tag).constData());
+    };
+    EXPECT_EQ(tot("vBC"), QStringLiteral("100.00"));
+    EXPECT_EQ(tot("vICMS"), QStringLiteral("12.00"));
+    EXPECT_EQ(tot("vICMSDeson"), QStringLiteral("2.25"));
+    EXPECT_EQ(tot("vFCP"), QStringLiteral("3.00"));
+    EXPECT_EQ(tot("vST"), QStringLiteral("4.80"));
+    EXPECT_EQ(tot("vSeg"), QStringLiteral("1.50"));
+    EXPECT_EQ(tot("vIPI"), QStringLiteral("7.00"));
+    EXPECT_EQ(tot("vIPIDevol"), QStringLiteral("0.00"));
+    EXPECT_EQ(tot("vNF"), QStringLiteral("150.00"));
+    EXPECT_TRUE(nfe.textosNomes("/n:NFe/n:infNFe/n:total/n:retTrib/*").isEmpty());
+
+    // A purchase return by a branch that does not use IPI: the IPI is returned IPI.
+    banco.executar("UPDATE CDOPERC SET DEVCMP = 'S'");
+    banco.executar("UPDATE FILIAIS SET USARIPI = 'N' WHERE CODEMPRESA = '01'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada devolucao(arquivo());
+    EXPECT_EQ(devolucao.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vIPI"), QStringLiteral("0.00"));
+    EXPECT_EQ(devolucao.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vIPIDevol"), QStringLiteral("7.00"));
+
+    // An FCP complement: no goods, the FCP, no retained FCP-ST, vNF 0.
+    banco.executar("UPDATE CDOPERC SET DEVCMP = 'N', NOTACOMPLEMENTOFCP = 1");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada fcp(arquivo());
+    EXPECT_EQ(fcp.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vProd"), QStringLiteral("0.00"));
+    EXPECT_EQ(fcp.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vFCP"), QStringLiteral("3.00"));
+    EXPECT_EQ(fcp.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vFCPSTRet"), QStringLiteral("0.00"));
+    EXPECT_EQ(fcp.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vNF"), QStringLiteral("0.00"));
+}
+
+TEST_F(MontagemNFe, WithheldTaxesAndServiceTotals)
+{
+    banco.executar("DELETE FROM PARANF");
+    banco.executar("INSERT INTO PARANF (INFVALORESRETENCAOIMPOSTOSNFE) VALUES (1)");
+    banco.executar("UPDATE NFSAIDC SET VALORPISRETIDO = 0.65, IRRF = 1.5, VALORBASEIRRF = 100, "
+                   "VALORBASEINSSRETIDO = 100, INSSRETIDO = 0, BASEISS = 80, TOTALISS = 4, VALORISSRETIDO = 4");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:total/*"), QStringList({"ICMSTot", "ISSQNtot", "retTrib"}));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:total/n:retTrib/*"), QStringList({"vRetPIS", "vBCIRRF", "vIRRF"}));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:total/n:ISSQNtot/*"),
+              QStringList({"vServ", "vBC", "vISS", "dCompet", "vISSRet"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:total/n:ISSQNtot/n:dCompet"), QStringLiteral("2024-05-10"));
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ struct TGeracaoNFe {
     bool grupoCobranca = false;
     double fcpSTRetidoTotal = 0;
     double fcpItensSemRetido = 0;
+    // Running totals the item builder keeps while writing the items.
+    double totalProdutos = 0, totalDescontos = 0, pisProdutos = 0, cofinsProdutos = 0;
+    double totalServicos = 0, pisServicos = 0, cofinsServicos = 0;
+    double totalDesonerado = 0;    // relief, with the relief adjustment option
+    double valorCreditoICMS = 0;   // an ICMS credit document's ICMS
+    double totalAproxTributos = 0; // an import complement's approximate taxes
+    double totalII = 0;            // the import data's II
     // The simulated ICMS of interstate sales of previously taxed items.
     double icmsOperacaoTributadosAntes = 0;
 

@@ -40,6 +40,11 @@ public:
     static void PGerarTagExporta(TGeracaoNFe& G);
     static void PGerarTagCompra(TGeracaoNFe& G);
     static void PGerarTagInfRespTec(TGeracaoNFe& G);
+    // The document totals: ICMSTot, ISSQNtot with services, retTrib.
+    static void PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste);
+    // The stored relief total of the invoice's items.
+    static double FTotalIcmsDesonerado(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                       const QString& Serie);
     // The transport group: freight mode, carrier, vehicle and volumes.
     static void PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjuste);
     // Whether the vehicle may be written.

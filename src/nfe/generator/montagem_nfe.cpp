@@ -30,7 +30,7 @@ namespace montagemNFeDetalhe {
 // order, the NF-e complement and the payment terms. The operation type is
 // read apart, once, through its register.
 const QString kCabecalho = QStringLiteral(
-    "SELECT NFSAIDC.*, CLIENTE.TIPOCLIENTE, CLIENTE.ESTADO, CLIENTE.CONTRIBUINTEICMS, CLIENTE.INSCEST, "
+    "SELECT NFSAIDC.*, NFSAIDC.TOTALICMSSUBSTRIB AS TOTALICMSST, CLIENTE.TIPOCLIENTE, CLIENTE.ESTADO, CLIENTE.CONTRIBUINTEICMS, CLIENTE.INSCEST, "
     "CLIENTE.PESSOA_FJ, COALESCE(CLIENTE.CODSEGMENTO, '') AS CODSEGMENTO, ESTADOS.ALIQICM AS ALIQICMSUFDEST, "
     "COMPLNFE.CHAVEACESSO, COMPLNFE.NUMNFORIGCOMPL, COMPLNFE.SERIENFORIGEM, COMPLNFE.MOTIVOENTRCONTING, "
     "PEDIDOC.TIPOPEDIDODEVOLUCAO, PEDIDOC.CODPEDIDODEVOLUCAO, PEDIDOC.CODEMPRESAIMPORTADO, "
@@ -401,7 +401,9 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
         g.fcpSTRetidoTotal = 0;
         g.fcpItensSemRetido = 0;
 
-        // The item and totals groups join here as they are built.
+        // The item groups join here as they are built; they keep the
+        // running totals the document totals read.
+        PGerarTotais(g, ajuste);
         PGerarTransporte(g, ajuste);
         // The billing and payment groups join here as they are built.
         g.grupoCobranca = false;
