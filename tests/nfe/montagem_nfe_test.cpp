@@ -452,4 +452,46 @@ TEST_F(MontagemNFe, WithheldTaxesAndServiceTotals)
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:total/n:ISSQNtot/n:dCompet"), QStringLiteral("2024-05-10"));
 }
 
+TEST_F(MontagemNFe, ReferencedDocumentsOfReversalComplementAndExport)
+{
+    const QString original = QStringLiteral("35240412345678000195550010000001001000000019");
+    // A complement of invoice 100.
+    banco.executar(QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '100', "
+                                  "'1', '%1')")
+                       .arg(original));
+    banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NUMNFORIGCOMPL, SERIENFORIGEM) "
+                   "VALUES ('01', '000123', '1', '100', '1')");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada complemento(arquivo());
+    EXPECT_EQ(complemento.texto("/n:NFe/n:infNFe/n:ide/n:finNFe"), QStringLiteral("2"));
+    EXPECT_EQ(complemento.textos("/n:NFe/n:infNFe/n:ide/n:NFref/n:refNFe"), QStringList({original}));
+    EXPECT_EQ(complemento.filhosIde().last(), QStringLiteral("NFref"));
+
+    // A reversal of the order's earlier invoice: its key, finNFe 3.
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOESTORNO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMNF, CHAVEACESSO, "
+                                  "JUSTIFICATIVA) VALUES ('01', 'VP', '00000009', '99', '%1', 'Prazo perdido')")
+                       .arg(original));
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada estorno(arquivo());
+    EXPECT_EQ(estorno.texto("/n:NFe/n:infNFe/n:ide/n:natOp"),
+              QStringLiteral("999 Estorno de NFe nao cancelada no prazo legal"));
+    EXPECT_EQ(estorno.texto("/n:NFe/n:infNFe/n:ide/n:finNFe"), QStringLiteral("3"));
+    EXPECT_EQ(estorno.textos("/n:NFe/n:infNFe/n:ide/n:NFref/n:refNFe"), QStringList({original}));
+    EXPECT_EQ(estorno.texto("/n:NFe/n:infNFe/n:infAdic/n:infAdFisco"), QStringLiteral("Prazo perdido"));
+
+    // An export of kind 3: one reference per origin key, repeated ones once.
+    banco.executar("DELETE FROM PEDIDOESTORNO");
+    banco.executar("UPDATE COMPLNFE SET NUMNFORIGCOMPL = NULL WHERE NUMNF = '000123'");
+    banco.executar("UPDATE CDOPERC SET OPERACAOEXPORTACAO = '3'");
+    for (const char* chave : {"35240412345678000195550010000000011000000011", "35240412345678000195550010000000011000000011",
+                              "35240412345678000195550010000000021000000022"})
+        banco.executar(QStringLiteral("INSERT INTO COMPLNFEI (CODEMPRESA, NUMNF, SERIE, CODPROD, CHAVENFEORIGEM) "
+                                      "VALUES ('01', '000123', '1', '000001', '%1')")
+                           .arg(QLatin1String(chave)));
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(NFeGerada(arquivo()).textos("/n:NFe/n:infNFe/n:ide/n:NFref/n:refNFe"),
+              QStringList({"35240412345678000195550010000000011000000011",
+                           "35240412345678000195550010000000021000000022"}));
+}
+
 }  // namespace

@@ -63,6 +63,10 @@ public:
     // CRT written in emit: the branch's NF-e CODREGTRIBUT when "2", else
     // "1" for Simples Nacional and "3" for any other regime.
     static QString FRetornaCRTEmitente(TGeracaoNFe& G);
+    // The referenced documents of ide: the reversed invoice's key (ChaveEstorno
+    // for a reversal), the complemented invoice's key, or the origin keys of
+    // an export of kind 3.
+    static void PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reversao, const QString& ChaveEstorno);
     // "0" entry, "1" exit; loads the complement switches into the state.
     static QString FRetornaTpNF(TGeracaoNFe& G);
     // The document's finality "1" to "4", kept in the state.

@@ -309,6 +309,7 @@ void TClassGerarXmlNfe::PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG)
         const QString motivo = G.campo("MOTIVOENTRCONTING");
         tag("xJust", motivo.isEmpty() ? QStringLiteral("Falha de comunicacao com a SEFAZ de origem") : motivo);
     }
+    PGerarTagNFref(G, ide, reversao, reversao ? estorno->GetChaveacesso() : QString());
     PAdicionarNo(G.infNFe, ide);
 }
 
