@@ -2,6 +2,7 @@
 #include "nfe/generator/esquema_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe_teste.h"
+#include "core/db/sql_query.h"
 #include "support/banco_teste.h"
 #include "support/pasta_temporaria.h"
 
@@ -213,6 +214,38 @@ TEST_F(AssinaturaNFe, ConfigWritesTheCertificateNameAndKeepsTheOtherLines)
     EXPECT_EQ(ler(pasta.arquivo(QStringLiteral("QVD_NFe.ini"))),
               QByteArray("[NFe]\r\nTipoAmbiente=2\r\nnomeCertificado=LOJA TESTE LTDA:12345678000195\r\n[Outra]\r\n"
                          "x=1\r\n"));
+}
+
+class AssinaturaGuardadaNFe : public TesteComConexao {};
+
+TEST_F(AssinaturaGuardadaNFe, SignedTextVerifiesAfterBeingStoredAndReadBack)
+{
+    PastaProgramaTemporaria pasta;
+    nfeteste::AssinadorTeste assinador(pasta.caminho());
+    ASSERT_TRUE(assinador.valido());
+    xmlDocPtr d = nfeteste::novaNFe();
+    // Accented text survives the database's code page.
+    xmlNodeSetContent(elemento(d, "xBairro"), reinterpret_cast<const xmlChar*>("S\xc3\xa3o Jo\xc3\xa3o"));
+    gravar(pasta.arquivo(QStringLiteral("XML_NFE1.XML")), nfeteste::textoDe(d));
+    xmlFreeDoc(d);
+    ASSERT_EQ(assinador.executar({QStringLiteral("assina"), QStringLiteral("infNFe"),
+                                  pasta.arquivo(QStringLiteral("XML_NFE1.XML")),
+                                  pasta.arquivo(QStringLiteral("NFE_ASSINADA1.XML"))}),
+              0);
+    const QByteArray assinado = ler(pasta.arquivo(QStringLiteral("NFE_ASSINADA1.XML")));
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NFEASSINADAXML) "
+                                  "VALUES ('01', '1', '1', :XML)");
+        q.ParamByName(QStringLiteral("XML")).SetAsString(QString::fromUtf8(assinado));
+        q.ExecSQL();
+    }
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("SELECT NFEASSINADAXML FROM COMPLNFE WHERE CODEMPRESA = '01' AND NUMNF = '1'");
+    q.Open();
+    const QByteArray lido = q.Fields(0).AsString().toUtf8();
+    EXPECT_EQ(lido, assinado);
+    EXPECT_TRUE(nfeteste::assinaturaConfere(lido, assinador.certificado()));
 }
 
 }  // namespace
