@@ -82,6 +82,12 @@ void medirDocumento50ItensSerializadoValidadoAssinado()
         });
     std::printf("NF-e 50 itens assinada, serializada (%d bytes) e validada: mediana %7.3f ms, pior %7.3f ms%s\n",
                 tamanho, t.mediana, t.pior, erro.isEmpty() ? "" : " (INVÁLIDA)");
+    // Where the time goes: the validation of the signed document alone.
+    const Tempos validacao = medir(50, [] {}, [&] {
+        TEsquemaNFe::ValidarDocumento(doc, nfeteste::pastaEsquemas(), nfeteste::esquemasNFe(), kNamespaceBench);
+    });
+    std::printf("  dos quais a validação:                     mediana %7.3f ms, pior %7.3f ms\n", validacao.mediana,
+                validacao.pior);
     if (!erro.isEmpty())
         std::printf("  %s\n", erro.toUtf8().constData());
     xmlFreeDoc(doc);

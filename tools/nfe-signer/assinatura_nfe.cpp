@@ -35,8 +35,11 @@ std::string assinarGrupo(xmlDocPtr Documento, xmlNodePtr Grupo, const std::strin
     if (!dadosX509 || !xmlSecTmplX509DataAddCertificate(dadosX509))
         return "Falha ao criar os dados do certificado.";
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    ctx->signKey = xmlSecKeyDuplicate(Chave);
-    const int r = ctx->signKey ? xmlSecDSigCtxSign(ctx, assinatura) : -1;
+    // The caller's key signs; it is handed back before the context goes,
+    // which would free it.
+    ctx->signKey = Chave;
+    const int r = xmlSecDSigCtxSign(ctx, assinatura);
+    ctx->signKey = nullptr;
     xmlSecDSigCtxDestroy(ctx);
     if (r < 0)
         return std::string("Falha ao assinar o grupo ") + reinterpret_cast<const char*>(Grupo->name) + ".";
