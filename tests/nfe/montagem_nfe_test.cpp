@@ -494,4 +494,68 @@ TEST_F(MontagemNFe, ReferencedDocumentsOfReversalComplementAndExport)
                            "35240412345678000195550010000000021000000022"}));
 }
 
+class CobrancaNFe : public MontagemNFe {
+protected:
+    void parcelas(int Quantas, double Valor, const char* Origem = "VP00000009")
+    {
+        for (int i = 1; i <= Quantas; ++i)
+            banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, "
+                                          "NUMDOCORIG, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO) VALUES ('01', "
+                                          "'00000001', 'DP', '123-%1', '%2', '2024-05-10', '%3', %4)")
+                               .arg(i)
+                               .arg(QLatin1String(Origem))
+                               .arg(QDate(2024, 5, 10).addMonths(i).toString(QStringLiteral("yyyy-MM-dd")))
+                               .arg(Valor));
+    }
+};
+
+TEST_F(CobrancaNFe, InstallmentsFromTheOrdersReceivables)
+{
+    banco.executar("UPDATE NFSAIDC SET TOTALNF = 300");
+    parcelas(3, 100);
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:cobr/*"), QStringList({"fat", "dup", "dup", "dup"}));
+    EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:cobr/n:fat/*"), QStringList({"nFat", "vOrig", "vDesc", "vLiq"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:cobr/n:fat/n:vOrig"), QStringLiteral("300.00"));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:cobr/n:dup/n:nDup"), QStringList({"001", "002", "003"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:cobr/n:dup/n:dVenc"),
+              QStringList({"2024-06-10", "2024-07-10", "2024-08-10"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:infCpl"), QStringLiteral("PARCELAS: 123-1, 123-2, 123-3"));
+}
+
+TEST_F(CobrancaNFe, ThirteenInstallmentsAreNamedByThePaymentTerm)
+{
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('013', '13 VEZES')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPRAZO) "
+                   "VALUES ('01', 'VP', '00000009', '00000001', '013')");
+    banco.executar("UPDATE NFSAIDC SET TOTALNF = 130");
+    parcelas(13, 10);
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:cobr/n:dup").size(), 13);
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:cobr/n:dup/n:nDup").last(), QStringLiteral("013"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infAdic/n:infCpl"), QStringLiteral("PARCELAS: 13 VEZES"));
+}
+
+TEST_F(CobrancaNFe, ReceivablesAboveTheTotalOrOneCashInstallmentGiveNoBilling)
+{
+    banco.executar("UPDATE NFSAIDC SET TOTALNF = 250");
+    parcelas(3, 100);
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_TRUE(NFeGerada(arquivo()).textosNomes("/n:NFe/n:infNFe/n:cobr").isEmpty());
+
+    banco.executar("DELETE FROM DOCUREC");
+    banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_EMISSAO, "
+                   "DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000001', 'DP', '123-1', 'VP00000009', "
+                   "'2024-05-10', '2024-05-10', 250)");
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'RECEBERAVISTACOMODINHEIRO_NFE', 'I', 0)");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(NFeGerada(arquivo()).textos("/n:NFe/n:infNFe/n:cobr/n:dup").size(), 1);
+    banco.executar("UPDATE PARADIVEMP SET CAMPOINTEGER = 1 WHERE ID_DESCRICAO = 'RECEBERAVISTACOMODINHEIRO_NFE'");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_TRUE(NFeGerada(arquivo()).textosNomes("/n:NFe/n:infNFe/n:cobr").isEmpty());
+}
+
 }  // namespace

@@ -68,6 +68,8 @@ struct TGeracaoNFe {
     double valorCreditoICMS = 0;   // an ICMS credit document's ICMS
     double totalAproxTributos = 0; // an import complement's approximate taxes
     double totalII = 0;            // the import data's II
+    double totalServicosPedidos = 0; // services of the invoice's orders
+    double vNF = 0;                // the document total as the totals wrote it
     // The simulated ICMS of interstate sales of previously taxed items.
     double icmsOperacaoTributadosAntes = 0;
 

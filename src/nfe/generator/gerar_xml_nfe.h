@@ -40,6 +40,9 @@ public:
     static void PGerarTagExporta(TGeracaoNFe& G);
     static void PGerarTagCompra(TGeracaoNFe& G);
     static void PGerarTagInfRespTec(TGeracaoNFe& G);
+    // The billing group from the invoice's receivables; Parcelas gets the
+    // installments text for the additional information.
+    static void PGerarTagCobr(TGeracaoNFe& G, QString& Parcelas);
     // The document totals: ICMSTot, ISSQNtot with services, retTrib.
     static void PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste);
     // The stored relief total of the invoice's items.

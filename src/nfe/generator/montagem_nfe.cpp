@@ -406,11 +406,13 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
         // running totals the document totals read.
         PGerarTotais(g, ajuste);
         PGerarTransporte(g, ajuste);
-        // The billing and payment groups join here as they are built.
         g.grupoCobranca = false;
-        (void)Faturamento;
+        QString parcelas;
+        if (Faturamento || (!g.campo("TIPOPEDIDO").isEmpty() && !g.campo("CODPEDIDO").isEmpty()))
+            PGerarTagCobr(g, parcelas);
+        // The payment group joins here as it is built.
         g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
-        PGerarTagInfAdic(g, QString());
+        PGerarTagInfAdic(g, parcelas);
 
         if (g.exportacao)
             PGerarTagExporta(g);

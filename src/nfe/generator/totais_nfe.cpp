@@ -129,6 +129,7 @@ void TClassGerarXmlNfe::PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste)
     if (G.valorCreditoICMS > 0)
         vNF = G.valorCreditoICMS;
     tag(icmsTot, "vNF", vNF);
+    G.vNF = FArredonda(2, vNF);
     PAdicionarNo(total, icmsTot);
     if (G.totalAproxTributos > 0)
         tag(icmsTot, "vTotTrib", G.totalAproxTributos);
