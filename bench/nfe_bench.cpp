@@ -152,6 +152,13 @@ void medirMontagemNFe100Itens()
                                             QStringLiteral("1"), QStringLiteral("1"), pasta.path(), false, chave,
                                             resultado);
         });
+    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
+        imprimirMaisExecutados("FMontaXMLNFe", 12, [&] {
+            TSQLQuery cabecalho(&banco.cn);
+            TClassGerarXmlNfe::FMontaXMLNFe(&banco.cn, cabecalho, QStringLiteral("01"), QStringLiteral("000123"),
+                                            QStringLiteral("1"), QStringLiteral("1"), pasta.path(), false, chave,
+                                            resultado);
+        });
     std::printf("FMontaXMLNFe, nota de 100 itens:             mediana %7.3f ms, pior %7.3f ms, %.0f comandos "
                 "(%.2f por item)%s\n",
                 t.mediana, t.pior, t.comandos, t.comandos / 100.0,

@@ -81,7 +81,7 @@ QString valorTexto(TGeracaoNFe& G, const QString& Sql, const QList<QPair<QString
 void TClassGerarXmlNfe::PGerarTagCobr(TGeracaoNFe& G, QString& Parcelas)
 {
     using namespace cobrancaNFeDetalhe;
-    const auto parametros = TParametrosBO::NovaInstancia(G.conexao);
+    TParametrosBO* parametros = G.parametros.get();
     const QString logada = sessaoAtual::codigoFilial();
     const int aVistaComoDinheiro =
         parametros->RetornaParaDivEmp(logada, QStringLiteral("RECEBERAVISTACOMODINHEIRO_NFE"))->GetCampoInteger();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -9,7 +10,10 @@ using xmlDocPtr = _xmlDoc*;
 using xmlNodePtr = _xmlNode*;
 
 class TCdoperc;
+class TCidades;
+class TPedidoestorno;
 class TFiliais;
+class TParametrosBO;
 class TParanfe;
 class TSQLConnection;
 class TSQLQuery;
@@ -27,12 +31,20 @@ struct TGeracaoNFe {
     // A column of the header row, trimmed text ("" for NULL).
     QString campo(const char* Nome) const;
     int inteiro(const char* Nome) const;
+    // Registers the groups look up, each read once for the document;
+    // nullptr when there is no such row.
+    const TCidades* cidade(const QString& CodCidade);
+    const TFiliais* filial(const QString& CodEmpresa);
+    // The reversal row of the invoice's order (logged branch), or nullptr.
+    const TPedidoestorno* estorno();
 
     TSQLConnection* conexao;
     TSQLQuery& cabecalho;
     QString codEmpresa, numNF, serie, tpEmis, chave, serieChave, tpNF;
 
-    // Read once for the document.
+    // Read once for the document: the settings through a facade of the
+    // document's own, which keeps the parameter tables it has read.
+    std::unique_ptr<TParametrosBO> parametros;
     std::unique_ptr<TCdoperc> operacao;         // never null: empty for an unknown code
     std::unique_ptr<TFiliais> filialLogada;     // never null
     std::shared_ptr<const TParanfe> paranfe;    // of the invoice's branch
@@ -74,5 +86,13 @@ struct TGeracaoNFe {
     double icmsOperacaoTributadosAntes = 0;
 
     xmlDocPtr documento = nullptr;
+
+private:
+    QHash<QString, std::shared_ptr<TCidades>> cidades_;
+    QHash<QString, std::shared_ptr<TFiliais>> filiais_;
+    std::shared_ptr<TPedidoestorno> estorno_;
+    bool estornoLido_ = false;
+
+public:
     xmlNodePtr infNFe = nullptr;
 };

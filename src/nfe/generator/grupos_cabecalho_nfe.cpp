@@ -49,11 +49,9 @@ struct Cidade {
     QString municipio, nome;
 };
 
-Cidade cidade(TCidadesDao& Dao, const QString& Codigo)
+Cidade cidade(TGeracaoNFe& G, const QString& Codigo)
 {
-    if (Codigo.trimmed().isEmpty())
-        return {};
-    const auto c = Dao.Busca(Codigo.trimmed());
+    const TCidades* c = G.cidade(Codigo);
     return c ? Cidade{c->GetCodmunicipio().trimmed(), c->GetCidade().trimmed()} : Cidade{};
 }
 
@@ -70,7 +68,7 @@ struct Destinatario {
 
 QString TClassGerarXmlNfe::FRetornaCRTEmitente(TGeracaoNFe& Ger)
 {
-    const auto filial = TFiliaisDao(Ger.conexao).Busca(Ger.codEmpresa);
+    const TFiliais* filial = Ger.filial(Ger.codEmpresa);
     const QString regime = filial ? filial->GetRegimetributario().trimmed() : QString();
     if (Ger.paranfe->GetCodregtribut().trimmed() == QLatin1String("2"))
         return QStringLiteral("2");
@@ -81,7 +79,6 @@ void TClassGerarXmlNfe::PGerarTagEmit(TGeracaoNFe& Ger, const QString& CMunFG)
 {
     using namespace gruposCabecalhoDetalhe;
     const TFiliais& f = *Ger.filialLogada;
-    TCidadesDao cidades(Ger.conexao);
     Escritor emit_ = grupo(Ger, "emit");
     emit_("CNPJ", f.GetCgc());
     emit_("xNome", f.GetRazaosocial().trimmed());
@@ -91,7 +88,7 @@ void TClassGerarXmlNfe::PGerarTagEmit(TGeracaoNFe& Ger, const QString& CMunFG)
     end("xCpl", f.GetComplemento().trimmed());
     end("xBairro", f.GetBairro().trimmed());
     end("cMun", CMunFG);
-    end("xMun", FRemoveAcentos(cidade(cidades, f.GetCodcidade()).nome));
+    end("xMun", FRemoveAcentos(cidade(Ger, f.GetCodcidade()).nome));
     end("UF", f.GetEstado().trimmed());
     end("CEP", cep(f.GetCep()));
     end("cPais", QStringLiteral("1058"));
@@ -110,7 +107,6 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
                                       bool NaoContribuinte)
 {
     using namespace gruposCabecalhoDetalhe;
-    TCidadesDao cidades(Ger.conexao);
     Destinatario d;
     const auto cliente = TClienteDao(Ger.conexao).RetornaCliente(CodCliente);
     const auto complemento = TCompclieDao(Ger.conexao).RetornaCompclie(CodCliente);
@@ -156,7 +152,7 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
         d.email = cliente->GetEmail();
     }
     if (FilialDestinataria && !Ger.ajusteST3 && !Ger.ressarcimentoICMSST && !Ger.restituicaoICMSST) {
-        const auto filial = TFiliaisDao(Ger.conexao).Busca(Ger.codEmpresa);
+        const TFiliais* filial = Ger.filial(Ger.codEmpresa);
         const bool avulsoAntes = d.avulso;
         d = Destinatario{};
         d.avulso = avulsoAntes;
@@ -176,8 +172,8 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
             d.email = filial->GetEmail();
         }
     }
-    d.principal = cidade(cidades, d.codCidade);
-    d.nfe = cidade(cidades, d.codCidadeNfe);
+    d.principal = cidade(Ger, d.codCidade);
+    d.nfe = cidade(Ger, d.codCidadeNfe);
 
     const bool exterior = Ger.exportacao || Ger.importacao;
     const bool enderecoNfe = !d.bairroNfe.trimmed().isEmpty() && !d.estadoNfe.trimmed().isEmpty()
@@ -261,7 +257,6 @@ void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodClient
 void TClassGerarXmlNfe::PGerarTagEntrega(TGeracaoNFe& Ger)
 {
     using namespace gruposCabecalhoDetalhe;
-    TCidadesDao cidades(Ger.conexao);
     Escritor e = grupo(Ger, "entrega");
     e(Ger.documentoDestinatario.size() > 11 ? "CNPJ" : "CPF", Ger.documentoDestinatario);
     e("xNome", Ger.nomeDestinatario);
@@ -269,7 +264,7 @@ void TClassGerarXmlNfe::PGerarTagEntrega(TGeracaoNFe& Ger)
     e("nro", Ger.campo("NUMERO_LOCAL_ENTREGA"));
     e("xCpl", FRemoveAcentos(Ger.campo("COMPLEMENTO_LOCAL_ENTREGA")));
     e("xBairro", FRemoveAcentos(Ger.campo("BAIRRO_LOCAL_ENTREGA")));
-    const Cidade c = cidade(cidades, Ger.campo("CODCIDADE_LOCAL_ENTREGA"));
+    const Cidade c = cidade(Ger, Ger.campo("CODCIDADE_LOCAL_ENTREGA"));
     e("cMun", c.municipio);
     e("xMun", FRemoveAcentos(c.nome));
     e("UF", Ger.campo("ESTADO_LOCAL_ENTREGA"));
@@ -346,7 +341,7 @@ void TClassGerarXmlNfe::PGerarTagCompra(TGeracaoNFe& Ger)
 void TClassGerarXmlNfe::PGerarTagInfRespTec(TGeracaoNFe& Ger)
 {
     using namespace gruposCabecalhoDetalhe;
-    const auto parametros = TParametrosBO::NovaInstancia(Ger.conexao);
+    TParametrosBO* parametros = Ger.parametros.get();
     const QString estados = parametros->RetornaParaDiv(QStringLiteral("UF_GERARESPONSAVELTECNICO"))->GetCampoString();
     if (Ger.ufFilialLogada.isEmpty() || !estados.contains(Ger.ufFilialLogada))
         return;

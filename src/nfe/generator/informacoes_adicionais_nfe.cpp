@@ -57,7 +57,7 @@ ProcessoReferenciado processo(TGeracaoNFe& G)
 {
     ProcessoReferenciado p;
     try {
-        const auto filial = TFiliaisDao(G.conexao).Busca(sessaoAtual::codigoFilial());
+        const TFiliais* filial = G.filial(sessaoAtual::codigoFilial());
         if (filial && filial->GetOrigemProcessoC111() > 0) {
             p = {true, numeroProcesso(G.conexao, filial->GetIdentificacaoProcessoC111()),
                  QString::number(filial->GetOrigemProcessoC111())};
@@ -127,8 +127,7 @@ void TClassGerarXmlNfe::PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas
         c += QStringLiteral(" PARCELAS: ") + Parcelas;
     c = umaLinha(c).trimmed();
 
-    const auto estorno = TPedidoestornoDAO(G.conexao).RetornaPedidoestorno(sessaoAtual::codigoFilial(),
-                                                                           G.campo("TIPOPEDIDO"), G.campo("CODPEDIDO"));
+    const TPedidoestorno* estorno = G.estorno();
     if (estorno && !estorno->GetNumnf().trimmed().isEmpty())
         f = estorno->GetJustificativa();
     f = umaLinha(FRemoveAcentos(f));
@@ -153,7 +152,7 @@ void TClassGerarXmlNfe::PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas
             if (totalFcpST > 0) {
                 f += QStringLiteral("; Tot.FECP-ST: R$") + FFormataNumero(totalFcpST, 2);
             } else if (v.trimmed().isEmpty()) {
-                const auto parametros = TParametrosBO::NovaInstancia(G.conexao);
+                TParametrosBO* parametros = G.parametros.get();
                 const QString naoCobranca =
                     parametros->RetornaParaDivEmp(sessaoAtual::codigoFilial(), QStringLiteral("TEXTODENAOCOBRANCAFCP"))
                         ->GetCampoString()

@@ -116,6 +116,35 @@ int TGeracaoNFe::inteiro(const char* Nome) const
     return f.IsNull() ? 0 : f.AsInteger();
 }
 
+const TCidades* TGeracaoNFe::cidade(const QString& CodCidade)
+{
+    const QString codigo = CodCidade.trimmed();
+    if (codigo.isEmpty())
+        return nullptr;
+    auto it = cidades_.find(codigo);
+    if (it == cidades_.end())
+        it = cidades_.insert(codigo, std::shared_ptr<TCidades>(TCidadesDao(conexao).Busca(codigo)));
+    return it->get();
+}
+
+const TFiliais* TGeracaoNFe::filial(const QString& CodEmpresa)
+{
+    auto it = filiais_.find(CodEmpresa);
+    if (it == filiais_.end())
+        it = filiais_.insert(CodEmpresa, std::shared_ptr<TFiliais>(TFiliaisDao(conexao).Busca(CodEmpresa)));
+    return it->get();
+}
+
+const TPedidoestorno* TGeracaoNFe::estorno()
+{
+    if (!estornoLido_) {
+        estorno_ = TPedidoestornoDAO(conexao).RetornaPedidoestorno(sessaoAtual::codigoFilial(), campo("TIPOPEDIDO"),
+                                                                   campo("CODPEDIDO"));
+        estornoLido_ = true;
+    }
+    return estorno_.get();
+}
+
 QString TClassGerarXmlNfe::FTipoAjusteOperacao(const TCdoperc& Op)
 {
     if (Op.GetAntecipaicmsarroz() == QLatin1String("S"))
@@ -258,8 +287,7 @@ void TClassGerarXmlNfe::PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG)
     const QString idDest = destino == 2 || destino == 6   ? QStringLiteral("2")
                            : destino == 3 || destino == 7 ? QStringLiteral("3")
                                                           : QStringLiteral("1");
-    const auto estorno = TPedidoestornoDAO(G.conexao).RetornaPedidoestorno(
-        sessaoAtual::codigoFilial(), G.campo("TIPOPEDIDO"), G.campo("CODPEDIDO"));
+    const TPedidoestorno* estorno = G.estorno();
     const bool reversao = estorno && !estorno->GetNumnf().trimmed().isEmpty();
     if (reversao)
         natOp = op.GetNotacomplementodifal() ? QStringLiteral("COMPLEMENTO DE DIFAL")
@@ -326,7 +354,8 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
         g.serie = Serie.trimmed();
         g.tpEmis = TpEmis;
         // The document's settings are read once, on a facade of its own.
-        const std::unique_ptr<TParametrosBO> parametros = TParametrosBO::NovaInstancia(Conexao);
+        g.parametros = TParametrosBO::NovaInstancia(Conexao);
+        TParametrosBO* parametros = g.parametros.get();
         const QString logada = sessaoAtual::codigoFilial();
         g.paranfe = parametros->RetornaParanfe(CodEmpresa);
         g.paranfeLogada = logada == CodEmpresa ? g.paranfe : parametros->RetornaParanfe(logada);
@@ -384,7 +413,7 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
 
         g.tpNF = FRetornaTpNF(g);
         QString cMunFG;
-        if (const auto cidade = TCidadesDao(Conexao).Busca(g.filialLogada->GetCodcidade()))
+        if (const TCidades* cidade = g.cidade(g.filialLogada->GetCodcidade()))
             cMunFG = cidade->GetCodmunicipio().trimmed();
         PGerarTagIde(g, cMunFG);
         PGerarTagEmit(g, cMunFG);

@@ -153,7 +153,7 @@ void TClassGerarXmlNfe::PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste)
     }
 
     xmlNodePtr ret = FCriarElemento(d, QStringLiteral("retTrib"));
-    const auto parametros = TParametrosBO::NovaInstancia(G.conexao);
+    TParametrosBO* parametros = G.parametros.get();
     const auto paranf = parametros->RetornaParanf();
     const bool informa = paranf && paranf->GetInfvaloresretencaoimpostosnfe() == 1;
     if (informa

@@ -29,11 +29,9 @@ QString valorVeiculo(TSQLConnection* Conexao, const QString& Sql, const QString&
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
 
-QString municipioDe(TSQLConnection* Conexao, const QString& CodCidade)
+QString municipioDe(TGeracaoNFe& G, const QString& CodCidade)
 {
-    if (CodCidade.trimmed().isEmpty())
-        return {};
-    const auto c = TCidadesDao(Conexao).Busca(CodCidade.trimmed());
+    const TCidades* c = G.cidade(CodCidade);
     return c ? c->GetCodmunicipio().trimmed() : QString();
 }
 
@@ -62,7 +60,7 @@ bool TClassGerarXmlNfe::FGeraVeiculoTransporte(TGeracaoNFe& G)
 {
     if (G.paranfeLogada->GetVersaolayout().trimmed() != QLatin1String("4.00"))
         return true;
-    const auto parametros = TParametrosBO::NovaInstancia(G.conexao);
+    TParametrosBO* parametros = G.parametros.get();
     if (relogio::hoje() < parametros->RetornaParaDiv(QStringLiteral("DATA_NT_1.5"))->GetCampoDate().date())
         return true;
     const QString nop = G.campo("NOP");
@@ -83,8 +81,8 @@ bool TClassGerarXmlNfe::FGeraVeiculoTransporte(TGeracaoNFe& G)
             if (!q.IsEmpty())
                 codCidadeCliente = q.Fields(0).AsString();
         }
-        const QString municipioCliente = transporteNFeDetalhe::municipioDe(G.conexao, codCidadeCliente);
-        const QString municipioFilial = transporteNFeDetalhe::municipioDe(G.conexao, G.filialLogada->GetCodcidade());
+        const QString municipioCliente = transporteNFeDetalhe::municipioDe(G, codCidadeCliente);
+        const QString municipioFilial = transporteNFeDetalhe::municipioDe(G, G.filialLogada->GetCodcidade());
         if (!G.ufFilialLogada.isEmpty() && estados.contains(G.ufFilialLogada) && municipioCliente != municipioFilial
             && G.ufFilialLogada != QLatin1String("BA"))
             return false;
@@ -133,7 +131,7 @@ void TClassGerarXmlNfe::PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjus
         }
         escreve(transporta, "xEnder", endereco.left(60));
         if (!t.GetCodcidade().trimmed().isEmpty())
-            if (const auto c = TCidadesDao(G.conexao).Busca(t.GetCodcidade().trimmed()))
+            if (const TCidades* c = G.cidade(t.GetCodcidade()))
                 escreve(transporta, "xMun", FRemoveAcentos(c->GetCidade()));
         escreve(transporta, "UF", t.GetEstado());
         PAdicionarNo(transp, transporta);
