@@ -1,17 +1,30 @@
-// NF-e benchmarks: a 50-item document serialised, validated against the
-// published schemas (compiled once) and signed in process; one run of the
-// signer stand-in; the generation of a 100-item invoice on the embedded
-// engine, with its statements per item.
+// The NF-e benchmarks, not run by CI. Prints the median and the slowest of
+// several runs of each:
+// - the DANFE's reading: an issued NF-e of 41 items loaded with LoadNFe from
+//   its file and every value the DANFE prints read through the binding
+//   (limit 5 ms);
+// - a 50-item document serialised, validated against the published schemas
+//   (compiled once) and signed in process; one run of the signer stand-in;
+//   the generation of a 100-item invoice on the embedded engine, with its
+//   statements per item (MOVANTA_BENCH_SQL=1 lists them).
+//
+//   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+//   cmake --build build-bench --target nfe_bench
+//   build-bench/bench/nfe_bench
 
 #include "banco_novo_bench.h"
 #include "medicao_bench.h"
 #include "assinatura_nfe.h"
+#include "nfe/binding/carregar_nfe.h"
+#include "nfe/binding/leitura_danfe.h"
+#include "nfe/binding/nfe_exemplo.h"
 #include "nfe/generator/esquema_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/nfe_teste.h"
 #include "support/sessao_teste.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <libxml/tree.h>
@@ -22,6 +35,29 @@
 #include <cstdio>
 
 namespace {
+
+constexpr int kExecucoes = 21;
+
+// True when the median is within the limit.
+bool medirCargaELeituraDanfe()
+{
+    constexpr int kItens = 41;
+    constexpr double kLimiteMs = 5;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("nfe.xml"));
+    QFile saida(arquivo);
+    saida.open(QIODevice::WriteOnly);
+    saida.write(nfeExemplo::nfe({.Itens = kItens}));
+    saida.close();
+
+    qsizetype campos = 0;
+    const Tempos t = medir(kExecucoes, [] {}, [&] { campos = leituraDanfe::lerCampos(nfe::LoadNFe(arquivo)).size(); });
+    std::printf("NF-e de %d itens carregada e lida como o DANFE a imprime (%lld campos), %d execuções:\n", kItens,
+                static_cast<long long>(campos), kExecucoes);
+    std::printf("  mediana %8.3f ms   pior %8.3f ms   (limite %.0f ms)\n", t.mediana, t.pior, kLimiteMs);
+    return t.mediana <= kLimiteMs;
+}
+
 
 const QString kNamespaceBench = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
@@ -170,8 +206,9 @@ void medirMontagemNFe100Itens()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const bool certo = medirCargaELeituraDanfe();
     medirDocumento50ItensSerializadoValidadoAssinado();
     medirExecucaoAssina();
     medirMontagemNFe100Itens();
-    return 0;
+    return certo ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -157,6 +158,9 @@ void TExecucaoFatura::PExecutaFaturamento()
     substituir_ = false;
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr);
     {
+        // The branch's parameter rows and the customer do not change
+        // under the run: read once, shared by its items.
+        const TCacheExecucao cacheDaExecucao;
         AoFinal fim{[&] {
             emissor->PontoDeConfirmacao = {};
             m_.FFaturando = false;
