@@ -1,0 +1,3 @@
+#include "sales/screens/registro_telas_sales.h"
+
+void registrarTelasSales() {}
