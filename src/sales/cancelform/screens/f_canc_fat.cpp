@@ -72,6 +72,7 @@ TFCancFat::TFCancFat(QWidget* Pai) : TFrmChildBasico(Pai)
     setWindowTitle(u"Cancela Faturamento"_s);
     resize(583, 500);
     montarTela();
+    dm_ = std::make_unique<TDmCancFat>(ConexaoPrincipal());
     motor_ = std::make_unique<TMotorCancFat>(*this, ConexaoPrincipal());
     tmrFecharTela_ = new QTimer(this);
     tmrFecharTela_->setSingleShot(true);

@@ -2,6 +2,7 @@
 
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_child_basico.h"
+#include "sales/cancelform/dm_canc_fat.h"
 #include "sales/cancelform/motor_canc_fat.h"
 
 #include <memory>
@@ -65,6 +66,8 @@ private:
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorCancFat> motor_;
+    // The screen's companion, made with it.
+    std::unique_ptr<TDmCancFat> dm_;
     QTimer* tmrFecharTela_ = nullptr;
     QMetaObject::Connection foco_;
     bool previaTeclado_ = true;
