@@ -3,9 +3,12 @@
 #include "sales/cancelform/motor_canc_fat.h"
 
 #include "core/datas/relogio.h"
+
+#include <QTimeZone>
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/instalacao/rotinas_maquina.h"
 #include "core/interface/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "invoicing/issuing/consulta_fatura.h"
@@ -13,6 +16,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/gerais/paracad.h"
+#include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/rotinas_diarios.h"
@@ -225,4 +229,34 @@ void TMotorCancFat::gravaCancFat(const TDadosNota& E)
         PGravaMovLogDbx(u"CANCFAT"_s, filial() + E.NumNf + E.Serie, {}, q,
                         u"Ocorreu um erro ao fazer o cancelamento da nota: "_s + E.NumNf + u"/"_s + E.Serie);
     });
+}
+
+void TMotorCancFat::PVerificaFusoHorario()
+{
+    if (!UtilizaNFe)
+        return;
+    // The zone's standard offset, as the authority's time stamps assume it.
+    if (QTimeZone::systemTimeZone().standardTimeOffset(relogio::agora()) == -3 * 3600)
+        return;
+    TMessageUtil::MostrarAlerta(u"Configuração do fuso horário do Windows difere do padrão GMT -03:00 Brasília."_s);
+}
+
+void TMotorCancFat::PAvisaHorarioVerao()
+{
+    if (FHorarioVerao())
+        return;
+    TParametrosBO* parametros = TParametrosBO::getInstancia(conexao_);
+    const auto ultimo = parametros->BuscaParaDiv(u"DATAMSGHORARIOVERAO"_s);
+    const QDate hoje = relogio::hoje();
+    if (ultimo && ultimo->GetCampoDate().isValid() && hoje <= ultimo->GetCampoDate().date())
+        return;
+    TMessageUtil::MostrarAlerta(
+        u"  Para um correto processamento da NF-e, o relógio do Windows deve ser configurado para \"Ajustar        \r"
+        "  automaticamente o relógio para horário de verão\". Para sanar o problema, siga as orientações abaixo.  "
+        "\r\r- Clique sobre o relógio do Windows com o botão direito do Mouse e acesse a opção:                      "
+        "\r  \"Ajustar Data/Hora\"                                                                                   "
+        "\r- Na tela de configuração de Data/hora, clique sobre o botão \"Alterar fuso horário...\"                  "
+        "\r- Na tela de fuso horário. Marque o parametro \"Ajustar automáticamente o relógio para Horário de Verão\"."
+        "\r- Clique em Ok nas telas para confirmar as alterações."_s);
+    parametros->GravaParaDiv(u"DATAMSGHORARIOVERAO"_s, u"D"_s, QDateTime(hoje, QTime(0, 0)), conexao_);
 }

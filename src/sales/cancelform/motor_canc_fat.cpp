@@ -92,6 +92,8 @@ void TMotorCancFat::FormCreate()
         visao_.Mostrar(c, UtilizaNFSe);
     visao_.Habilitar(u"BtOk"_s, false);
     visao_.Habilitar(u"BtDesistir"_s, false);
+    if (UtilizaNFe)
+        PAvisaHorarioVerao();
 }
 
 QString TMotorCancFat::FSeriePadrao()
@@ -257,6 +259,7 @@ bool TMotorCancFat::CodPedidoExit()
 {
     if (!CodPedidoExit2())
         return false;
+    PVerificaFusoHorario();
     return true;
 }
 
@@ -350,7 +353,8 @@ void TMotorCancFat::SerieExit()
     define(u"Serie"_s, texto(u"Serie"_s).toUpper());
     NumNfExit();
     if (FNotaVariosPedidos()) {
-        FCarregaNota();
+        if (FCarregaNota())
+            PVerificaFusoHorario();
         return;
     }
     QString denegada;

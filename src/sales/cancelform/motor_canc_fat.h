@@ -199,6 +199,11 @@ public:
     bool FValidaNFeCancelavel(const QString& CodEmpresa, const QString& Serie, const QString& NumNf);
     QString PConsultaStatusSefaz(const QString& NumNf, const QString& Serie);
     bool FSerieContingencia(const QString& Serie);
+    // The machine's clock warnings for the NF-e: a time zone other than
+    // Brasília's after a load; a clock that does not follow daylight-saving
+    // time, at most once a day for the installation, at creation.
+    void PVerificaFusoHorario();
+    void PAvisaHorarioVerao();
     // False when the reason's length is refused for the city hall.
     bool FValidaMotivoServico();
     // False when the NF-e part stops the click; E receives the NF-e found.

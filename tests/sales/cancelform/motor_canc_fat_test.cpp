@@ -1,6 +1,7 @@
 #include "canc_fat_teste.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/instalacao/rotinas_maquina.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -345,5 +346,25 @@ TEST_P(SaldoManga, AvisaCreditoOuDebitoDoVendedor)
 INSTANTIATE_TEST_SUITE_P(Saldos, SaldoManga,
                          ::testing::Values(CasoSaldo{-12.5, "débito de R$ 12,50"},
                                            CasoSaldo{1234.5, "crédito de R$ 1.234,50"}, CasoSaldo{0.0005, ""}));
+
+}  // namespace
+
+namespace {
+
+// The daylight-saving warning comes once a day for the installation.
+TEST_F(CancFatTeste, AvisoDeHorarioDeVeraoUmaVezPorDia)
+{
+    if (FHorarioVerao())
+        GTEST_SKIP() << "o relógio desta máquina segue o horário de verão";
+    cria();
+    motor->PAvisaHorarioVerao();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(u"  Para um correto processamento da NF-e"_s));
+    motor->PAvisaHorarioVerao();
+    EXPECT_EQ(dialogos.textos().size(), 1);
+    relogio::fixar(QDateTime(QDate(2026, 12, 11), QTime(9, 0)));
+    motor->PAvisaHorarioVerao();
+    EXPECT_EQ(dialogos.textos().size(), 2);
+}
 
 }  // namespace
