@@ -368,3 +368,40 @@ TEST_F(CancFatTeste, AvisoDeHorarioDeVeraoUmaVezPorDia)
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoNFe {
+    const char* valores;  // CHAVEACESSO, PROTOCOLO, STATUS as SQL; empty: no row
+    const char* sufixo;   // empty: cancellable
+};
+
+class NFeCancelavel : public CancFatTeste, public ::testing::WithParamInterface<CasoNFe> {};
+
+TEST_P(NFeCancelavel, ChaveEProtocoloDaAutorizacao)
+{
+    if (*GetParam().valores)
+        banco.executar(u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO, PROTOCOLO, STATUS) VALUES "
+                       "('01', '00000010', '1', %1)"_s.arg(QString::fromLatin1(GetParam().valores)));
+    cria();
+    motor->UtilizaNFe = true;
+    const bool cancelavel = motor->FValidaNFeCancelavel(u"01"_s, u"1"_s, u"00000010"_s);
+    if (*GetParam().sufixo) {
+        EXPECT_FALSE(cancelavel);
+        EXPECT_THAT(dialogos.textos(), ElementsAre(u"Nota fiscal eletrônica não pode ser cancelada"_s
+                                                   + QString::fromUtf8(GetParam().sufixo)));
+    } else {
+        EXPECT_TRUE(cancelavel);
+        EXPECT_THAT(dialogos.textos(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NFeCancelavel,
+    ::testing::Values(CasoNFe{"", ", pois não possui chave de acesso e número de protocolo."},
+                      CasoNFe{"'', '123', 'A'", ", pois não possui chave de acesso."},
+                      CasoNFe{"'3526', '', 'R'", ", pois está rejeitada e não possui número de protocolo."},
+                      CasoNFe{"'3526', '', 'A'", ", pois não possui número de protocolo."},
+                      CasoNFe{"'3526', '135', 'A'", ""}));
+
+}  // namespace
