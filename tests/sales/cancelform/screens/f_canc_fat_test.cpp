@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -95,6 +99,31 @@ TEST_F(TelaCancFat, EnterNoCodigoVazio)
     campo(u"CodPedido"_s)->setFocus();
     QTest::keyClick(campo(u"CodPedido"_s), Qt::Key_Return);
     EXPECT_EQ(dialogos.textos(), QStringList{u"Código do pedido não pode ficar em branco!"_s});
+}
+
+// Opened beside the invoice entry form, the screen warns and closes itself
+// 20 ms after it is activated.
+TEST_F(TelaCancFat, FechaComATelaDeEmissaoAberta)
+{
+    tela.reset();
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    auto* emissao = new QWidget;
+    emissao->setObjectName(u"FDigEmNf"_s);
+    area->addSubWindow(emissao)->show();
+    principal.show();
+    auto* cancelamento = new TFCancFat;
+    QPointer<TFCancFat> aberta(cancelamento);
+    QMdiSubWindow* janela = area->addSubWindow(cancelamento);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->show();
+    QTest::qWait(5);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    QTest::qWait(60);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"A tela de Cancela Faturamento não pode ser aberta simultaneamente com a "
+                                             "tela de Emissão de Nota Fiscal.\rEsta tela será fechada."_s});
+    EXPECT_TRUE(telaFechada(aberta) || !janela->isVisible());
 }
 
 }  // namespace
