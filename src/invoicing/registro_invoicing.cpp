@@ -1,3 +1,8 @@
 #include "invoicing/registro_invoicing.h"
 
-void registrarInvoicing() {}
+#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
+
+void registrarInvoicing()
+{
+    registrarPedidosSelecionados();
+}
