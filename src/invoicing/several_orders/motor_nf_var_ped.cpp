@@ -1,0 +1,354 @@
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+
+#include "core/conexao/conexao.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "core/validacoes/validacoes.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+#include "params/pdv/paramecf.h"
+#include "params/pdv/parapdv.h"
+#include "rotinas/rotinas_financeiras.h"
+
+namespace nfvarped_motor {
+
+const QString TextoNadaLocalizado =
+    QStringLiteral("Nenhum pedido faturado foi localizado para este cliente neste período.");
+
+// The controls of the search, locked while orders are listed.
+const QStringList ControlesBusca = {
+    QStringLiteral("BtLocaliza"),  QStringLiteral("CodCliente"),     QStringLiteral("MostraCliente"),
+    QStringLiteral("DataIni"),     QStringLiteral("DataFim"),        QStringLiteral("CbSelecionaFiliais"),
+    QStringLiteral("CkPedObs"),    QStringLiteral("cbTipoFrete"),    QStringLiteral("tpSituacaoPedido"),
+    QStringLiteral("CkDesconsiderarCliente"), QStringLiteral("rdgTipopedido")};
+
+const QStringList RotulosTotais = {QStringLiteral("lblTotSelecionados"), QStringLiteral("labDesconto"),
+                                   QStringLiteral("lblAcrescimo"), QStringLiteral("lbTotalNota")};
+
+QString formataValor(double Valor)
+{
+    return formatoBR::numero(Valor, 2);
+}
+
+bool dataVazia(const QString& Texto)
+{
+    QString t = Texto;
+    t.remove(QLatin1Char('/'));
+    return t.trimmed().isEmpty();
+}
+
+}  // namespace nfvarped_motor
+
+using namespace nfvarped_motor;
+
+TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao) {}
+
+TMotorNfVarPed::~TMotorNfVarPed() = default;
+
+void TMotorNfVarPed::FormCreate()
+{
+    const auto paramecf = TParametrosBO::getInstancia()->RetornaParamecf();
+    ModoParceiro_ = paramecf && paramecf->GetImportaosportoseguro() == QLatin1String("S");
+    TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+    Buscando_ = false;
+    v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
+}
+
+void TMotorNfVarPed::FormClose()
+{
+    TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+}
+
+void TMotorNfVarPed::PCamposLimpa()
+{
+    pedidos_.clear();
+    QtdeSelecionados_ = 0;
+    TotalSelecionados_ = 0;
+    LiquidoSelecionados_ = 0;
+    PedidosEncontrados_ = 0;
+    for (const QString& c : ControlesBusca)
+        v_.Habilitar(c, true);
+    v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
+    v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
+    v_.Mostrar(QStringLiteral("BtEncerraSelecao"), false);
+    for (const QString& r : RotulosTotais)
+        v_.DefinirTexto(r, formataValor(0));
+    v_.AtualizarPedidos();
+    TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+    v_.Focar(QStringLiteral("CodCliente"));
+}
+
+bool TMotorNfVarPed::FValidaDataInicial()
+{
+    QString ini = v_.Texto(QStringLiteral("DataIni"));
+    QString fim = v_.Texto(QStringLiteral("DataFim"));
+    if (dataVazia(ini)) {
+        v_.DefinirTexto(QStringLiteral("DataIni"), QStringLiteral("01/01/1950"));
+        return true;
+    }
+    const bool ok = FValidaPeriodo(ini, fim, v_.Habilitado(QStringLiteral("DataIni")),
+                                   v_.Habilitado(QStringLiteral("DataFim")), QStringLiteral("Data inicial"),
+                                   QStringLiteral("data final"), QStringLiteral("Ini"));
+    v_.DefinirTexto(QStringLiteral("DataIni"), ini);
+    v_.DefinirTexto(QStringLiteral("DataFim"), fim);
+    return ok;
+}
+
+bool TMotorNfVarPed::FValidaDataFinal()
+{
+    QString ini = v_.Texto(QStringLiteral("DataIni"));
+    QString fim = v_.Texto(QStringLiteral("DataFim"));
+    if (dataVazia(fim)) {
+        v_.DefinirTexto(QStringLiteral("DataFim"), QStringLiteral("01/01/2999"));
+        return true;
+    }
+    const bool ok = FValidaPeriodo(ini, fim, v_.Habilitado(QStringLiteral("DataIni")),
+                                   v_.Habilitado(QStringLiteral("DataFim")), QStringLiteral("data inicial"),
+                                   QStringLiteral("Data final"), QStringLiteral("Fim"));
+    v_.DefinirTexto(QStringLiteral("DataIni"), ini);
+    v_.DefinirTexto(QStringLiteral("DataFim"), fim);
+    return ok;
+}
+
+QString TMotorNfVarPed::RotuloTipoPedido(const TPedidoc& Pedido)
+{
+    switch (Pedido.GetTipoDocumentoPedido()) {
+    case tiposPedido::tdCupomFiscal:
+        return QStringLiteral("56 - Cupom Fiscal");
+    case tiposPedido::tdNFCe:
+        return QStringLiteral("56 - NFC-e");
+    case tiposPedido::tdSAT:
+        return QStringLiteral("56 - SAT");
+    default:
+        break;
+    }
+    const QString tipo = Pedido.GetTipopedido();
+    if (tipo == QLatin1String("55"))
+        return Pedido.GetId_davpv().trimmed().isEmpty() ? QStringLiteral("55 - PDV") : QStringLiteral("55 - Pré-venda");
+    if (tipo == QLatin1String("51"))
+        return QStringLiteral("51 - NF");
+    if (tipo == QLatin1String("65"))
+        return QStringLiteral("65 - OS");
+    return {};
+}
+
+double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSemDesconto) const
+{
+    const QString tipo = Pedido.GetTipopedido();
+    double total = 0;
+    if (tipo == QLatin1String("56")) {
+        TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
+        total = FCalculaTotalPedido(Pedido.GetCodempresa(), tipo, Pedido.GetCodpedido(), consulta, true,
+                                    Pedido.GetDescontoperc(), Pedido.GetDescontovlr(), Pedido.GetFrete(), 0,
+                                    Pedido.GetOutrasdespesas(), Pedido.GetSeguro(),
+                                    QString::number(v_.Itens(QStringLiteral("cbTipoFrete"))
+                                                        .indexOf(v_.Texto(QStringLiteral("cbTipoFrete"))) +
+                                                    1),
+                                    0, true);
+    } else {
+        bool trunca = false;
+        if (tipo == QLatin1String("55") && Pedido.GetId_davpv().trimmed().isEmpty()) {
+            const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
+            trunca = parapdv && parapdv->GetTruncarvalores() == QLatin1String("S");
+        } else {
+            trunca = Pedido.GetTruncaValor() == 1;
+        }
+        total = TDocumentoBO::getInstancia()->RetornaTotais(&Pedido, trunca, true, true)->TotalPedido();
+    }
+    double resultado = Pedido.GetVlracrescimo() + total;
+    if (Pedido.GetDescontoperc() > 0)
+        resultado -= Pedido.GetDescontoperc() / 100 * TotalSemDesconto;
+    return resultado;
+}
+
+void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido)
+{
+    const QString tipoFrete = QString::number(
+        v_.Itens(QStringLiteral("cbTipoFrete")).indexOf(v_.Texto(QStringLiteral("cbTipoFrete"))) + 1);
+    TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
+    const double totalSemDesconto =
+        FCalculaTotalPedido(Pedido.GetCodempresa(), Pedido.GetTipopedido(), Pedido.GetCodpedido(), consulta, false,
+                            Pedido.GetDescontoperc(), Pedido.GetDescontovlr(), Pedido.GetFrete(), 0,
+                            Pedido.GetOutrasdespesas(), Pedido.GetSeguro(), tipoFrete, 0, true) +
+        Pedido.GetVlracrescimo();
+    TLinhaPedidoNfVarPed l;
+    l.Tipopedido = Pedido.GetTipopedido();
+    l.Codpedido = Pedido.GetCodpedido();
+    l.Datapedido = Pedido.GetDatapedido().date();
+    l.CodTipoOperacao = Pedido.GetCodoper();
+    l.Totalpedido = FTotalPedidoGrade(Pedido, totalSemDesconto);
+    l.Totaldesconto = Pedido.GetItens() ? Pedido.RetornaValorDesconto() : 0;
+    l.Codempresa = Pedido.GetCodempresa();
+    l.Valoracrescimo = Pedido.GetVlracrescimo();
+    l.TPPED = RotuloTipoPedido(Pedido);
+    l.Tipodocumentopedido = Pedido.GetTipoDocumentoPedido();
+    l.Totalsemdesconto = totalSemDesconto;
+    l.Conferido = Pedido.GetConferido();
+    pedidos_.push_back(std::move(l));
+}
+
+bool TMotorNfVarPed::PLocalizaPedidos()
+{
+    if (!FValidaDataInicial() || !FValidaDataFinal())
+        return false;
+    const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    if (codCliente.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar um cliente."));
+        v_.Focar(QStringLiteral("CodCliente"));
+        return false;
+    }
+    if (!TClienteBO::getInstancia()->RetornaCliente(codCliente)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Cliente não cadastrado."));
+        v_.Focar(QStringLiteral("CodCliente"));
+        return false;
+    }
+
+    struct Restaura {
+        TMotorNfVarPed& m;
+        ~Restaura()
+        {
+            m.Buscando_ = false;
+            m.v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
+            m.v_.AtualizarPedidos();
+        }
+    } restaura{*this};
+
+    v_.Mostrar(QStringLiteral("panelValidaPedidos"), true);
+    v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
+                    QStringLiteral("Localizando pedidos. Isso pode demorar alguns segundos."));
+    v_.Progresso(0, 0);
+    if (v_.Texto(QStringLiteral("cbTipoFrete")).isEmpty())
+        v_.DefinirTexto(QStringLiteral("cbTipoFrete"), QStringLiteral("Sem Frete"));
+    for (const QString& r : RotulosTotais)
+        v_.DefinirTexto(r, formataValor(0));
+
+    TParametrosBO* parametros = TParametrosBO::getInstancia();
+    const auto parapdv = parametros->RetornaParapdv();
+    const auto paranf = parametros->RetornaParanf();
+    TFiltros filtros;
+    filtros.Codempresa = sessaoAtual::codigoFilial();
+    filtros.Codcliente = codCliente;
+    filtros.DataInicial = v_.Texto(QStringLiteral("DataIni"));
+    filtros.DataFinal = v_.Texto(QStringLiteral("DataFim"));
+    if (ModoParceiro_)
+        filtros.TiposPedido = {QStringLiteral("55")};
+    else if (v_.Texto(QStringLiteral("rdgTipopedido")) == QLatin1String("0"))
+        filtros.TiposPedido = {QStringLiteral("55"), QStringLiteral("65"), QStringLiteral("51")};
+    else
+        filtros.TiposPedido = {QStringLiteral("56")};
+    filtros.SituacaoReceber = v_.Texto(QStringLiteral("tpSituacaoPedido")).toInt();
+    filtros.SemOperacao = ModoParceiro_;
+    filtros.TodosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
+    filtros.TodasFiliais = v_.Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");
+    filtros.IncluiEncerramento2 = parapdv && parapdv->GetPermiteimpf12() == QLatin1String("S");
+    filtros.SemAtualizaEstoque = paranf && paranf->GetNfvarpedaceitapedsembxestoque() == QLatin1String("S");
+
+    Buscando_ = true;
+    const std::unique_ptr<TColPedidoc> lista = TDocumentoBO::getInstancia()->RetornaPedidos(
+        filtros, [this](int Total, int Atual) { v_.Progresso(Total, Atual); });
+    pedidos_.clear();
+    if (!lista || lista->Count() == 0) {
+        TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
+        return false;
+    }
+    v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
+                    QStringLiteral("Carregando pedidos. Isso pode demorar alguns segundos."));
+    for (int i = 0; i < lista->Count(); ++i) {
+        v_.Progresso(lista->Count() - 1, i);
+        preencheLinha(*lista->GetItem(i));
+    }
+    if (pedidos_.empty()) {
+        TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
+        return false;
+    }
+    for (const QString& c : ControlesBusca)
+        v_.Habilitar(c, false);
+    v_.Focar(QStringLiteral("grdPedidos"));
+    if (ValoresLogin().EstadoFilial == QLatin1String("DF"))
+        v_.Mostrar(QStringLiteral("chkAlterarInfoItens"), false);
+    v_.Mostrar(QStringLiteral("BtEncerraSelecao"), true);
+    v_.Mostrar(QStringLiteral("LbInformacao"), true);
+    v_.Mostrar(QStringLiteral("btNaoFaturados"), true);
+    v_.Habilitar(QStringLiteral("chkMarcarTodos"), true);
+    PedidosEncontrados_ = static_cast<int>(pedidos_.size());
+    return true;
+}
+
+double TMotorNfVarPed::valorCampo(const QString& Controle) const
+{
+    return formatoBR::lerNumero(v_.Texto(Controle)).value_or(0);
+}
+
+bool TMotorNfVarPed::FTotalizaSelecionados()
+{
+    double descontos = 0;
+    double acrescimos = 0;
+    TotalSelecionados_ = 0;
+    QtdeSelecionados_ = 0;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1)
+            continue;
+        ++QtdeSelecionados_;
+        TotalSelecionados_ += l.Totalpedido;
+        descontos += l.Totaldesconto;
+        acrescimos += l.Valoracrescimo;
+    }
+    const double descontoVlr = valorCampo(QStringLiteral("DescontoVlr"));
+    const double outrasDespesas = valorCampo(QStringLiteral("OutrasDespesas"));
+    descontos += descontoVlr;
+    acrescimos += outrasDespesas;
+    LiquidoSelecionados_ = outrasDespesas + TotalSelecionados_ - descontoVlr;
+    v_.DefinirTexto(QStringLiteral("lblAcrescimo"), formataValor(acrescimos));
+    v_.DefinirTexto(QStringLiteral("labDesconto"), formataValor(descontos));
+    v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(LiquidoSelecionados_));
+    return QtdeSelecionados_ > 0;
+}
+
+void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
+{
+    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+        return;
+    pedidos_[Linha].Selecionado = Marcar ? 1 : 0;
+    FTotalizaSelecionados();
+}
+
+void TMotorNfVarPed::grdPedidosDblClick(int Linha)
+{
+    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+        return;
+    if (pedidos_[Linha].Selecionado == 1) {
+        PMarcaPedido(Linha, false);
+        v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
+    } else {
+        PMarcaPedido(Linha, true);
+        PAtualizaMarcarTodos();
+    }
+    v_.AtualizarPedidos();
+}
+
+void TMotorNfVarPed::PMarcaTodosPedidos(bool Marcar)
+{
+    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i)
+        if (pedidos_[i].TipoDevolucao != 1)
+            PMarcaPedido(i, Marcar);
+    v_.AtualizarPedidos();
+}
+
+void TMotorNfVarPed::PAtualizaMarcarTodos()
+{
+    bool todos = !pedidos_.empty();
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        if (l.TipoDevolucao != 1 && l.Selecionado != 1)
+            todos = false;
+    v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), todos ? QStringLiteral("S") : QStringLiteral("N"));
+}

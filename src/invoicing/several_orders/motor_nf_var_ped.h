@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class IVisaoNfVarPed;
+class TPedidoc;
+
+// One row of the order grid: an order the search found, its totals and
+// its mark.
+struct TLinhaPedidoNfVarPed {
+    int Selecionado = 0;
+    QString Tipopedido;
+    QString Codpedido;
+    QDate Datapedido;
+    QString CodTipoOperacao;
+    double Totalpedido = 0;
+    double Totaldesconto = 0;
+    QString Codempresa;
+    double Valoracrescimo = 0;
+    QString TPPED;
+    int Tipodocumentopedido = 0;
+    double Totalsemdesconto = 0;
+    QString Conferido;
+    // 0 none, 1 wholly returned or exchanged, 2 partly.
+    int TipoDevolucao = 0;
+    QString MsgDevolucao;
+};
+
+// The engine of the several-orders invoice screen: its state and what it
+// decides, reads and writes, without a widget. The screen holds the
+// widgets, calls these operations from its handlers and shows what the
+// engine sets through the view. Messages go through TMessageUtil.
+class TMotorNfVarPed {
+public:
+    explicit TMotorNfVarPed(IVisaoNfVarPed& Visao);
+    ~TMotorNfVarPed();
+    TMotorNfVarPed(const TMotorNfVarPed&) = delete;
+    TMotorNfVarPed& operator=(const TMotorNfVarPed&) = delete;
+
+    // What the screen settles when it is created: the partner mode and the
+    // release of the user's selection and of every older one.
+    void FormCreate();
+    // The user's selection goes with the screen.
+    void FormClose();
+    // Back to the empty state: no rows, no totals, the search controls
+    // enabled, the user's selection released.
+    void PCamposLimpa();
+
+    // A blank start is 01/01/1950, a blank end 01/01/2999; otherwise the
+    // period is checked from the edit that was left.
+    bool FValidaDataInicial();
+    bool FValidaDataFinal();
+    // The search of the customer's billable orders of the period into the
+    // grid; whether orders were listed.
+    bool PLocalizaPedidos();
+    // Totalpedido of an order's row.
+    double FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSemDesconto) const;
+    // The grid's type label of an order.
+    static QString RotuloTipoPedido(const TPedidoc& Pedido);
+
+    // Running totals of the marked rows; whether a row is marked.
+    bool FTotalizaSelecionados();
+    // A double click (or Enter, Space) on the row: unmarks a marked row,
+    // marks an unmarked one.
+    void grdPedidosDblClick(int Linha);
+    // Marks or unmarks every row not wholly returned.
+    void PMarcaTodosPedidos(bool Marcar);
+    // "Marcar Todos" checked when every row not wholly returned is marked.
+    void PAtualizaMarcarTodos();
+    void PMarcaPedido(int Linha, bool Marcar);
+
+    const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
+    int QtdeSelecionados() const { return QtdeSelecionados_; }
+    double TotalSelecionados() const { return TotalSelecionados_; }
+    double LiquidoSelecionados() const { return LiquidoSelecionados_; }
+    bool ModoParceiro() const { return ModoParceiro_; }
+
+private:
+    void preencheLinha(TPedidoc& Pedido);
+    double valorCampo(const QString& Controle) const;
+
+    IVisaoNfVarPed& v_;
+    std::vector<TLinhaPedidoNfVarPed> pedidos_;
+    bool ModoParceiro_ = false;
+    bool Buscando_ = false;
+    int QtdeSelecionados_ = 0;
+    double TotalSelecionados_ = 0;
+    double LiquidoSelecionados_ = 0;
+    int PedidosEncontrados_ = 0;
+};

@@ -1,0 +1,161 @@
+#include "access/sessao.h"
+#include "core/conexao/conexao.h"
+#include "core/sessao/valores_login.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/registro.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
+#include "params/parametros_bo.h"
+#include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/sessao_teste.h"
+#include "support/venda_impostos_teste.h"
+#include "support/visao_controles_falsa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VisaoNfVarPedFalsa : public VisaoControlesFalsa<IVisaoNfVarPed> {
+public:
+    void AtualizarPedidos() override { ++atualizacoes; }
+    void Progresso(int Maximo, int Posicao) override { progresso << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo); }
+    int atualizacoes = 0;
+    QStringList progresso;
+};
+
+// The engine over the recording fake screen on a fresh database: branch
+// "01" and user "ADMIN" logged in on 19/12/2026, the customer 00000001 and
+// the stock-moving operation "500" registered, messages scripted.
+class MotorNfVarPedTeste : public TesteComBanco {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("ADMIN")};
+    DialogosRoteirizados dialogos;
+    VisaoNfVarPedFalsa visao;
+    TMotorNfVarPed motor{visao};
+
+    void SetUp() override
+    {
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+        ValoresLogin().FilialLogada = QStringLiteral("01");
+        ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::getInstancia()->GetConexao(); });
+        vendaImpostos::CenarioImpostos cenario;
+        cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
+                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
+        vendaImpostos::gravarCadastros(banco, cenario);
+        visao.itens[QStringLiteral("cbTipoFrete")] = {
+            QStringLiteral("Por Conta do Remetente (CIF)"), QStringLiteral("Por Conta do Destinatário (FOB)"),
+            QStringLiteral("Por Conta de Terceiros (Autônomo)"), QStringLiteral("Transp. Próprio por Conta do Remetente"),
+            QStringLiteral("Transp. Próprio por Conta do Destinatário"), QStringLiteral("Sem Frete")};
+        visao.textos[QStringLiteral("rdgTipopedido")] = QStringLiteral("0");
+        visao.textos[QStringLiteral("tpSituacaoPedido")] = QStringLiteral("2");
+        motor.FormCreate();
+    }
+    void TearDown() override
+    {
+        TParametrosBO::destruirInstancia();
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
+        TClienteBO::destruirInstancia();
+        TSessao::destruirInstancia();
+        ValoresLogin() = TValoresLogin();
+        relogio::fixar(QDateTime());
+    }
+
+    // A billed order of type 51 of the customer with one item of Quantidade
+    // at Preco (and an order-level discount and surcharge).
+    void pedido(const QString& Codigo, double Quantidade, double Preco, double Desconto = 0, double Acrescimo = 0,
+                const QString& Faturado = QStringLiteral("S"))
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '51', '%1', '00000001', '000001', '0000', 1, 1, %2, %3, %4, 'N')")
+                           .arg(Codigo)
+                           .arg(Quantidade)
+                           .arg(Preco)
+                           .arg(Quantidade * Preco));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, DESCONTOVLR, VLRACRESCIMO) "
+                                      "VALUES ('01', '51', '%1', '00000001', '500', '2026-12-18', %2, '%3', '6', %4, %5)")
+                           .arg(Codigo)
+                           .arg(Quantidade * Preco)
+                           .arg(Faturado)
+                           .arg(Desconto)
+                           .arg(Acrescimo));
+    }
+};
+
+TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
+{
+    struct Caso {
+        const char* cliente;
+        const char* mensagem;
+    } casos[] = {{"", "Favor informar um cliente."},
+                 {"00000009", "Cliente não cadastrado."},
+                 {"00000001", "Nenhum pedido faturado foi localizado para este cliente neste período."}};
+    pedido(QStringLiteral("00000001"), 1, 10, 0, 0, QStringLiteral("N"));
+    for (const Caso& c : casos) {
+        dialogos.limpar();
+        visao.foco.clear();
+        visao.textos[QStringLiteral("CodCliente")] = QString::fromUtf8(c.cliente);
+        EXPECT_FALSE(motor.PLocalizaPedidos()) << c.cliente;
+        EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(motor.Pedidos().empty());
+        EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtLocaliza")));
+        EXPECT_FALSE(visao.Visivel(QStringLiteral("panelValidaPedidos")));
+    }
+    EXPECT_EQ(visao.foco, QString());
+    EXPECT_EQ(visao.focos, (QStringList{QStringLiteral("CodCliente"), QStringLiteral("CodCliente")}));
+}
+
+TEST_F(MotorNfVarPedTeste, BlankPeriodDatesSearchEverything)
+{
+    EXPECT_TRUE(motor.FValidaDataInicial());
+    EXPECT_TRUE(motor.FValidaDataFinal());
+    EXPECT_EQ(visao.textos[QStringLiteral("DataIni")], QStringLiteral("01/01/1950"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DataFim")], QStringLiteral("01/01/2999"));
+}
+
+TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSummed)
+{
+    pedido(QStringLiteral("00000001"), 2, 1.2345, 0.47, 1);
+    pedido(QStringLiteral("00000002"), 1, 10);
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(motor.Pedidos().size(), 2u);
+    const TLinhaPedidoNfVarPed& l = motor.Pedidos()[0];
+    EXPECT_EQ(l.Codpedido, QStringLiteral("00000001"));
+    EXPECT_EQ(l.TPPED, QStringLiteral("51 - NF"));
+    EXPECT_EQ(l.Datapedido, QDate(2026, 12, 18));
+    // 2 x 1.2345 rounded, the header discount taken off, the surcharge added.
+    EXPECT_NEAR(l.Totalpedido, 2.47 - 0.47 + 1, 1e-9);
+    EXPECT_NEAR(l.Totaldesconto, 0.47, 1e-9);
+    EXPECT_EQ(visao.textos[QStringLiteral("cbTipoFrete")], QStringLiteral("Sem Frete"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodCliente")));
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("BtEncerraSelecao")));
+    EXPECT_EQ(visao.foco, QStringLiteral("grdPedidos"));
+
+    motor.grdPedidosDblClick(1);
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("N"));
+    EXPECT_EQ(visao.textos[QStringLiteral("lblTotSelecionados")], QStringLiteral("10,00"));
+    motor.grdPedidosDblClick(0);
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("S"));
+    EXPECT_EQ(motor.QtdeSelecionados(), 2);
+    visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("1,00");
+    EXPECT_TRUE(motor.FTotalizaSelecionados());
+    EXPECT_NEAR(motor.LiquidoSelecionados(), 3 + 10 - 1, 1e-9);
+    EXPECT_EQ(visao.textos[QStringLiteral("labDesconto")], QStringLiteral("1,47"));
+    EXPECT_EQ(visao.textos[QStringLiteral("lblAcrescimo")], QStringLiteral("1,00"));
+
+    motor.PMarcaTodosPedidos(false);
+    EXPECT_FALSE(motor.FTotalizaSelecionados());
+    motor.PCamposLimpa();
+    EXPECT_TRUE(motor.Pedidos().empty());
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodCliente")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("chkMarcarTodos")));
+}
+
+}  // namespace
