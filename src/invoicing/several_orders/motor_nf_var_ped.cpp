@@ -2,7 +2,9 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/interface/lista_inconsistencias.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
@@ -14,6 +16,7 @@
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
@@ -351,4 +354,154 @@ void TMotorNfVarPed::PAtualizaMarcarTodos()
         if (l.TipoDevolucao != 1 && l.Selecionado != 1)
             todos = false;
     v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), todos ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+void TMotorNfVarPed::recusaPedido(int Linha, const QString& Descricao, const QString& Motivo)
+{
+    listaInconsistencias::Adicionar(pedidos_[Linha].Codpedido, Descricao, QStringLiteral("PEDIDO NÃO SELECIONADO"),
+                                    Motivo, 1);
+}
+
+bool TMotorNfVarPed::FValidaMisturaCupomFiscal(int Linha)
+{
+    const bool cupom = pedidos_[Linha].Tipopedido == QLatin1String("56");
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1 || (l.Tipopedido == QLatin1String("56")) == cupom)
+            continue;
+        // This check words its row the other way round: the reason as the
+        // message, the refusal as the detail.
+        listaInconsistencias::Adicionar(
+            l.Codpedido, QStringLiteral("CUMPOM FISCAL"),
+            QStringLiteral("Não é permitido selecionar pedido de cupom fiscal junto com outro tipo de pedido."),
+            QStringLiteral("PEDIDO NÃO SELECIONADO"), 1);
+        return false;
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
+{
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    try {
+        if (!FValidaMisturaCupomFiscal(Linha))
+            return false;
+        if (l.TipoDevolucao == 1) {
+            recusaPedido(Linha, QStringLiteral("DEVOLUÇÃO/TROCA INTEGRAL"), l.MsgDevolucao);
+            return false;
+        }
+        const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
+        if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S") && l.Conferido != QLatin1String("S")) {
+            recusaPedido(Linha, QStringLiteral("CONFERÊNCIA CEGA"),
+                         QStringLiteral("pedido não pode ser importado pois o mesmo não passou pela conferência."));
+            return false;
+        }
+    } catch (const std::exception&) {
+        throw Exception(QStringLiteral("Erro ao validar pedido(s) selecionado(s)."));
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::PValidaPedidosSelecionados()
+{
+    if (pedidos_.empty())
+        return true;
+    if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos."));
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
+        v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
+        if (pedidos_[i].Selecionado == 1 && !FValidaPedidoImportacao(i))
+            PMarcaPedido(i, false);
+    }
+    PAtualizaMarcarTodos();
+    v_.AtualizarPedidos();
+    return true;
+}
+
+bool TMotorNfVarPed::FCarregaPedidosSelecionados()
+{
+    PedidosCarregados_ = std::make_unique<TColPedidoc>();
+    TNFVariosPedidosBO* selecao = TNFVariosPedidosBO::getInstancia();
+    const QString usuario = sessaoAtual::nomeUsuario();
+    TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
+    QString emUso;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1)
+            continue;
+        // The check and the registration are one step for the table: an
+        // order that another station registered after the check is
+        // refused by the registration.
+        if (selecao->PedidoSelecionadoOutroUsuario(usuario, l.Codempresa, l.Tipopedido, l.Codpedido) ||
+            !selecao->RegistraPedidoSelecionado(usuario, l.Codempresa, l.Tipopedido, l.Codpedido))
+            emUso += l.Tipopedido + QLatin1Char('/') + l.Codpedido + QLatin1Char('\r');
+        if (auto pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true))
+            PedidosCarregados_->Add(std::move(pedido));
+    }
+    if (!emUso.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Os seguintes pedidos estão em uso por outros usuários:\r") + emUso +
+                                    QStringLiteral("\rNão será possível encerrar a seleção."));
+        return false;
+    }
+    return true;
+}
+
+void TMotorNfVarPed::PHabilitaDescontos(bool Habilitar)
+{
+    for (const char* c : {"LbDesconto", "DescontoPerc", "LbDescontoVlr", "DescontoVlr", "LbOutrasDespesas",
+                          "OutrasDespesas"})
+        v_.Habilitar(QString::fromLatin1(c), Habilitar);
+}
+
+void TMotorNfVarPed::BtEncerraSelecaoClick()
+{
+    bool concluido = false;
+    const int maximo = static_cast<int>(pedidos_.size()) + 10;
+    const auto fim = [&] {
+        v_.Progresso(maximo, 0);
+        v_.Mostrar(QStringLiteral("pgbBarraCarregamento"), false);
+        v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
+        if (!concluido)
+            TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+        listaInconsistencias::Limpar();
+    };
+    try {
+        v_.Mostrar(QStringLiteral("pgbBarraCarregamento"), true);
+        v_.Mostrar(QStringLiteral("panelValidaPedidos"), true);
+        v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
+                        QStringLiteral("Validando pedidos. Isso pode demorar alguns segundos."));
+        v_.Progresso(maximo, 0);
+        // Without an operation nothing after the checks can run: the
+        // closing ends there rather than locking unchecked orders.
+        if (!PValidaPedidosSelecionados()) {
+            fim();
+            return;
+        }
+        FTotalizaSelecionados();
+        if (TotalSelecionados_ <= 0.001) {
+            v_.Progresso(maximo, maximo);
+            if (listaInconsistencias::Quantidade() > 0)
+                listaInconsistencias::Exibir();
+            if (TMessageUtil::Confirmar(QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?")))
+                PCamposLimpa();
+            fim();
+            return;
+        }
+        if (!FCarregaPedidosSelecionados()) {
+            fim();
+            return;
+        }
+        PHabilitaDescontos(false);
+        v_.Progresso(maximo, maximo);
+        if (listaInconsistencias::Quantidade() > 0)
+            listaInconsistencias::Exibir();
+        concluido = true;
+        for (const char* c : {"btnFormaPagamento", "LbTranspt", "CodTranspt", "BtIncluirTransp",
+                              "MostraTransportadora", "btDadosTransp"})
+            v_.Habilitar(QString::fromLatin1(c), true);
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
 }

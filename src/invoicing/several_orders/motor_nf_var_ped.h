@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class IVisaoNfVarPed;
+class TColPedidoc;
 class TPedidoc;
 
 // One row of the order grid: an order the search found, its totals and
@@ -71,14 +73,31 @@ public:
     void PAtualizaMarcarTodos();
     void PMarcaPedido(int Linha, bool Marcar);
 
+    // "&Encerrar Seleção": checks the marked orders (refused ones are
+    // unmarked and listed), loads and locks the rest for the user; a
+    // closing that does not end releases the user's selection.
+    void BtEncerraSelecaoClick();
+    // The checks of every marked order; a refused order is unmarked with
+    // its reason in the inconsistency list. False, after its warning, when
+    // no operation is chosen.
+    bool PValidaPedidosSelecionados();
+    // Loads the marked orders and takes them for the user; false, with
+    // the orders another user holds named, when some are taken.
+    bool FCarregaPedidosSelecionados();
+    void PHabilitaDescontos(bool Habilitar);
+
     const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
     int QtdeSelecionados() const { return QtdeSelecionados_; }
     double TotalSelecionados() const { return TotalSelecionados_; }
     double LiquidoSelecionados() const { return LiquidoSelecionados_; }
     bool ModoParceiro() const { return ModoParceiro_; }
+    const TColPedidoc* PedidosCarregados() const { return PedidosCarregados_.get(); }
 
 private:
     void preencheLinha(TPedidoc& Pedido);
+    bool FValidaPedidoImportacao(int Linha);
+    bool FValidaMisturaCupomFiscal(int Linha);
+    void recusaPedido(int Linha, const QString& Descricao, const QString& Motivo);
     double valorCampo(const QString& Controle) const;
 
     IVisaoNfVarPed& v_;
@@ -89,4 +108,5 @@ private:
     double TotalSelecionados_ = 0;
     double LiquidoSelecionados_ = 0;
     int PedidosEncontrados_ = 0;
+    std::unique_ptr<TColPedidoc> PedidosCarregados_;
 };

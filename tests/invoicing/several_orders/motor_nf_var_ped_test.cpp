@@ -8,7 +8,9 @@
 #include "model/pedidos/parceiros/cliente_bo.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/lista_inconsistencias_gravada.h"
 #include "support/sessao_teste.h"
 #include "support/venda_impostos_teste.h"
 #include "support/visao_controles_falsa.h"
@@ -156,6 +158,99 @@ TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSu
     EXPECT_TRUE(motor.Pedidos().empty());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodCliente")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("chkMarcarTodos")));
+}
+
+// Two orders found and marked, operation "500" chosen.
+class EncerramentoNfVarPedTeste : public MotorNfVarPedTeste {
+protected:
+    ListaGravada lista;
+
+    void SetUp() override
+    {
+        MotorNfVarPedTeste::SetUp();
+        pedido(QStringLiteral("00000001"), 1, 10);
+        pedido(QStringLiteral("00000002"), 1, 20);
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET CONFERIDO = 'S' WHERE CODPEDIDO = '00000001'"));
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        visao.Habilitar(QStringLiteral("btnFormaPagamento"), false);
+        dialogos.limpar();
+    }
+    QString travas() const
+    {
+        auto c = banco.novaConexao();
+        return consultaTeste::coluna(c.get(), QStringLiteral("SELECT TRIM(CODPEDIDO) || ':' || USUARIO FROM "
+                                                             "PEDIDOSSELNFVARPED ORDER BY CODPEDIDO"))
+            .join(QLatin1Char(' '));
+    }
+};
+
+TEST_F(EncerramentoNfVarPedTeste, RefusedOrdersAreUnmarkedAndListedAndTheRestLockedForTheUser)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'"));
+    TParametrosBO::destruirInstancia();
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    const TLinhaInconsistencia& l = lista.exibidas[0][0];
+    EXPECT_EQ(l.Codigo, QStringLiteral("00000002"));
+    EXPECT_EQ(l.Descricao, QStringLiteral("CONFERÊNCIA CEGA"));
+    EXPECT_EQ(l.Mensagem, QStringLiteral("PEDIDO NÃO SELECIONADO"));
+    EXPECT_EQ(l.TipoMensagem, 1);
+    EXPECT_EQ(lista.linhas.size(), 0);
+    EXPECT_EQ(motor.Pedidos()[1].Selecionado, 0);
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("N"));
+    ASSERT_NE(motor.PedidosCarregados(), nullptr);
+    EXPECT_EQ(motor.PedidosCarregados()->Count(), 1);
+    EXPECT_EQ(travas(), QStringLiteral("00000001:ADMIN"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("DescontoVlr")));
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("panelValidaPedidos")));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(EncerramentoNfVarPedTeste, WithEveryOrderRefusedTheClerkMayGiveUpTheBilling)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'"));
+    TParametrosBO::destruirInstancia();
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CONFERIDO = 'N'"));
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    for (bool abandona : {false, true}) {
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        dialogos.responder(abandona);
+        motor.BtEncerraSelecaoClick();
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?")});
+        ASSERT_FALSE(lista.exibidas.isEmpty());
+        EXPECT_EQ(lista.exibidas.last().size(), 2);
+        EXPECT_EQ(motor.Pedidos().empty(), abandona);
+        EXPECT_EQ(travas(), QString());
+    }
+}
+
+TEST_F(EncerramentoNfVarPedTeste, OrdersHeldByAnotherUserStopTheClosingAndFreeTheUsersLocks)
+{
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOSSELNFVARPED (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATASELECAO, "
+                                  "USUARIO) VALUES ('01', '51', '00000002', '19.12.2026', 'BETO')"));
+    motor.BtEncerraSelecaoClick();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Os seguintes pedidos estão em uso por outros usuários:\r"
+                                                            "51/00000002\r\rNão será possível encerrar a seleção.")});
+    EXPECT_EQ(travas(), QStringLiteral("00000002:BETO"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("DescontoVlr")));
+}
+
+TEST_F(EncerramentoNfVarPedTeste, TheOperationComesBeforeTheChecks)
+{
+    visao.textos[QStringLiteral("CodOper")].clear();
+    motor.BtEncerraSelecaoClick();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos.")});
+    EXPECT_EQ(travas(), QString());
+    EXPECT_EQ(motor.QtdeSelecionados(), 2);
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
 }
 
 }  // namespace
