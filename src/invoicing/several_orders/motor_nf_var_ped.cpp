@@ -75,20 +75,78 @@ void TMotorNfVarPed::FormClose()
 void TMotorNfVarPed::PCamposLimpa()
 {
     pedidos_.clear();
+    PedidosCarregados_.reset();
     QtdeSelecionados_ = 0;
     TotalSelecionados_ = 0;
     LiquidoSelecionados_ = 0;
     PedidosEncontrados_ = 0;
-    for (const QString& c : ControlesBusca)
-        v_.Habilitar(c, true);
-    v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
-    v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
-    v_.Mostrar(QStringLiteral("BtEncerraSelecao"), false);
+    for (const char* c : {"NumerNf", "CodCliente", "MostraCliente", "CodTranspt", "DataIni", "DataFim", "CodOper"})
+        v_.DefinirTexto(QString::fromLatin1(c), QString());
+    v_.DefinirTexto(QStringLiteral("Dt_Emissao"), ValoresLogin().DataMovimento);
+    for (const char* c : {"DescontoPerc", "DescontoVlr", "OutrasDespesas"})
+        v_.DefinirTexto(QString::fromLatin1(c), formataValor(0));
     for (const QString& r : RotulosTotais)
         v_.DefinirTexto(r, formataValor(0));
+    for (const char* c : {"CbSelecionaFiliais", "CkDesconsiderarCliente", "CkPedObs", "chkDestacarINSS"})
+        v_.DefinirTexto(QString::fromLatin1(c), QStringLiteral("N"));
+    for (const char* c : {"chkAlterarInfoItens", "BtEncerraSelecao", "LbInformacao", "btNaoFaturados",
+                          "chkDestacarINSS", "btnInfRetImpostos"})
+        v_.Mostrar(QString::fromLatin1(c), false);
+    v_.DefinirIndice(QStringLiteral("cbTipoFrete"), -1);
+    v_.DefinirIndice(QStringLiteral("tpSituacaoPedido"), 2);
+    PHabilitaDescontos(false);
+    for (const char* c : {"LbTranspt", "CodTranspt", "BtIncluirTransp", "MostraTransportadora", "btDadosTransp"})
+        v_.Habilitar(QString::fromLatin1(c), false);
+    for (const QString& c : ControlesBusca)
+        v_.Habilitar(c, true);
+    v_.Habilitar(QStringLiteral("CodOper"), true);
+    v_.Habilitar(QStringLiteral("MostraOperacao"), true);
+    v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
+    v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
     v_.AtualizarPedidos();
+    v_.Focar(QStringLiteral("CodOper"));
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
-    v_.Focar(QStringLiteral("CodCliente"));
+}
+
+void TMotorNfVarPed::BtCancelarClick()
+{
+    PCamposLimpa();
+    v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
+    v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
+}
+
+TMotorNfVarPed::TResultadoEsc TMotorNfVarPed::TeclaEsc(bool NaGrade)
+{
+    if (!v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
+        PCamposLimpa();
+        v_.Focar(QStringLiteral("CodOper"));
+        return TResultadoEsc::Nada;
+    }
+    if (NaGrade) {
+        if (v_.Visivel(QStringLiteral("BtEncerraSelecao")) && v_.Habilitado(QStringLiteral("BtEncerraSelecao")))
+            BtEncerraSelecaoClick();
+        return TResultadoEsc::Nada;
+    }
+    const bool inicial = v_.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty() &&
+                         v_.Texto(QStringLiteral("CbSelecionaFiliais")) != QLatin1String("S") &&
+                         v_.Texto(QStringLiteral("CkPedObs")) != QLatin1String("S") &&
+                         dataVazia(v_.Texto(QStringLiteral("DataIni"))) &&
+                         dataVazia(v_.Texto(QStringLiteral("DataFim"))) &&
+                         v_.Indice(QStringLiteral("tpSituacaoPedido")) == 2;
+    if (inicial)
+        return TResultadoEsc::Fechar;
+    BtCancelarClick();
+    return TResultadoEsc::Nada;
+}
+
+void TMotorNfVarPed::PAjustaBotoesNivelAcesso(const QString& Nivel)
+{
+    const bool consulta = Nivel == QLatin1String("1");
+    v_.Habilitar(QStringLiteral("BtReimpressao"), !consulta);
+    v_.Habilitar(QStringLiteral("BtFatura"), !consulta);
+    v_.Habilitar(QStringLiteral("BtEncerraSelecao"), !consulta);
+    if (consulta)
+        v_.Mostrar(QStringLiteral("chkAlterarInfoItens"), false);
 }
 
 bool TMotorNfVarPed::FValidaDataInicial()
@@ -154,9 +212,7 @@ double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSem
         total = FCalculaTotalPedido(Pedido.GetCodempresa(), tipo, Pedido.GetCodpedido(), consulta, true,
                                     Pedido.GetDescontoperc(), Pedido.GetDescontovlr(), Pedido.GetFrete(), 0,
                                     Pedido.GetOutrasdespesas(), Pedido.GetSeguro(),
-                                    QString::number(v_.Itens(QStringLiteral("cbTipoFrete"))
-                                                        .indexOf(v_.Texto(QStringLiteral("cbTipoFrete"))) +
-                                                    1),
+                                    QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1),
                                     0, true);
     } else {
         bool trunca = false;
@@ -176,8 +232,7 @@ double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSem
 
 void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido)
 {
-    const QString tipoFrete = QString::number(
-        v_.Itens(QStringLiteral("cbTipoFrete")).indexOf(v_.Texto(QStringLiteral("cbTipoFrete"))) + 1);
+    const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
     TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
     const double totalSemDesconto =
         FCalculaTotalPedido(Pedido.GetCodempresa(), Pedido.GetTipopedido(), Pedido.GetCodpedido(), consulta, false,
@@ -230,8 +285,8 @@ bool TMotorNfVarPed::PLocalizaPedidos()
     v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
                     QStringLiteral("Localizando pedidos. Isso pode demorar alguns segundos."));
     v_.Progresso(0, 0);
-    if (v_.Texto(QStringLiteral("cbTipoFrete")).isEmpty())
-        v_.DefinirTexto(QStringLiteral("cbTipoFrete"), QStringLiteral("Sem Frete"));
+    if (v_.Indice(QStringLiteral("cbTipoFrete")) < 0)
+        v_.DefinirIndice(QStringLiteral("cbTipoFrete"), 5);
     for (const QString& r : RotulosTotais)
         v_.DefinirTexto(r, formataValor(0));
 
@@ -245,11 +300,11 @@ bool TMotorNfVarPed::PLocalizaPedidos()
     filtros.DataFinal = v_.Texto(QStringLiteral("DataFim"));
     if (ModoParceiro_)
         filtros.TiposPedido = {QStringLiteral("55")};
-    else if (v_.Texto(QStringLiteral("rdgTipopedido")) == QLatin1String("0"))
+    else if (v_.Indice(QStringLiteral("rdgTipopedido")) == 0)
         filtros.TiposPedido = {QStringLiteral("55"), QStringLiteral("65"), QStringLiteral("51")};
     else
         filtros.TiposPedido = {QStringLiteral("56")};
-    filtros.SituacaoReceber = v_.Texto(QStringLiteral("tpSituacaoPedido")).toInt();
+    filtros.SituacaoReceber = v_.Indice(QStringLiteral("tpSituacaoPedido"));
     filtros.SemOperacao = ModoParceiro_;
     filtros.TodosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
     filtros.TodasFiliais = v_.Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");

@@ -50,6 +50,17 @@ public:
     // enabled, the user's selection released.
     void PCamposLimpa();
 
+    // "&Cancelar": the empty state, payment and ISS deduction off.
+    void BtCancelarClick();
+    // What Escape does outside the order grid: a typed operation clears
+    // the screen; a screen still in its initial state closes; anything
+    // else cancels. In the grid it closes the selection.
+    enum class TResultadoEsc { Nada, Fechar };
+    TResultadoEsc TeclaEsc(bool NaGrade);
+    // The buttons of the user's access level: consult-only ("1") can
+    // neither close a selection nor bill nor reprint.
+    void PAjustaBotoesNivelAcesso(const QString& Nivel);
+
     // A blank start is 01/01/1950, a blank end 01/01/2999; otherwise the
     // period is checked from the edit that was left.
     bool FValidaDataInicial();

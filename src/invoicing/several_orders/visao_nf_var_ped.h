@@ -10,4 +10,7 @@ public:
     virtual void AtualizarPedidos() = 0;
     // The gauge of the panel "panelValidaPedidos": its maximum and position.
     virtual void Progresso(int Maximo, int Posicao) = 0;
+    // The chosen item of an option group or list (-1: none).
+    virtual int Indice(const QString& Controle) const = 0;
+    virtual void DefinirIndice(const QString& Controle, int Indice) = 0;
 };

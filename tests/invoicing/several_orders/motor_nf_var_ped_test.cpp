@@ -23,6 +23,9 @@ class VisaoNfVarPedFalsa : public VisaoControlesFalsa<IVisaoNfVarPed> {
 public:
     void AtualizarPedidos() override { ++atualizacoes; }
     void Progresso(int Maximo, int Posicao) override { progresso << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo); }
+    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
+    void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    QHash<QString, int> indices;
     int atualizacoes = 0;
     QStringList progresso;
 };
@@ -49,12 +52,8 @@ protected:
         cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
                             {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
         vendaImpostos::gravarCadastros(banco, cenario);
-        visao.itens[QStringLiteral("cbTipoFrete")] = {
-            QStringLiteral("Por Conta do Remetente (CIF)"), QStringLiteral("Por Conta do Destinatário (FOB)"),
-            QStringLiteral("Por Conta de Terceiros (Autônomo)"), QStringLiteral("Transp. Próprio por Conta do Remetente"),
-            QStringLiteral("Transp. Próprio por Conta do Destinatário"), QStringLiteral("Sem Frete")};
-        visao.textos[QStringLiteral("rdgTipopedido")] = QStringLiteral("0");
-        visao.textos[QStringLiteral("tpSituacaoPedido")] = QStringLiteral("2");
+        visao.indices[QStringLiteral("rdgTipopedido")] = 0;
+        visao.indices[QStringLiteral("tpSituacaoPedido")] = 2;
         motor.FormCreate();
     }
     void TearDown() override
@@ -135,7 +134,7 @@ TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSu
     // 2 x 1.2345 rounded, the header discount taken off, the surcharge added.
     EXPECT_NEAR(l.Totalpedido, 2.47 - 0.47 + 1, 1e-9);
     EXPECT_NEAR(l.Totaldesconto, 0.47, 1e-9);
-    EXPECT_EQ(visao.textos[QStringLiteral("cbTipoFrete")], QStringLiteral("Sem Frete"));
+    EXPECT_EQ(visao.indices[QStringLiteral("cbTipoFrete")], 5);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodCliente")));
     EXPECT_TRUE(visao.Visivel(QStringLiteral("BtEncerraSelecao")));
     EXPECT_EQ(visao.foco, QStringLiteral("grdPedidos"));
@@ -158,6 +157,24 @@ TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSu
     EXPECT_TRUE(motor.Pedidos().empty());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodCliente")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("chkMarcarTodos")));
+    EXPECT_TRUE(visao.textos[QStringLiteral("CodCliente")].isEmpty());
+}
+
+// Escape: a typed operation clears the screen and keeps it; a screen in its
+// initial state closes; a search option changed cancels instead.
+TEST_F(MotorNfVarPedTeste, EscapeClearsOrCloses)
+{
+    using R = TMotorNfVarPed::TResultadoEsc;
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    EXPECT_EQ(motor.TeclaEsc(false), R::Nada);
+    EXPECT_TRUE(visao.textos[QStringLiteral("CodCliente")].isEmpty());
+    EXPECT_EQ(visao.foco, QStringLiteral("CodOper"));
+    EXPECT_EQ(motor.TeclaEsc(false), R::Fechar);
+    visao.indices[QStringLiteral("tpSituacaoPedido")] = 0;
+    EXPECT_EQ(motor.TeclaEsc(false), R::Nada);
+    EXPECT_EQ(visao.indices[QStringLiteral("tpSituacaoPedido")], 2);
+    EXPECT_EQ(motor.TeclaEsc(false), R::Fechar);
 }
 
 // Two orders found and marked, operation "500" chosen.
