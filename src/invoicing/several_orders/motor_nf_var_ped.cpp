@@ -8,6 +8,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/decimal_exato.h"
 #include "core/texto/formato_br.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/several_orders/documento_bo.h"
@@ -17,11 +18,17 @@
 #include "model/pedidos/parceiros/cliente_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
 #include "params/pdv/parapdv.h"
+#include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/rotinas_financeiras.h"
+
+#include <cmath>
 
 namespace nfvarped_motor {
 
@@ -62,6 +69,9 @@ void TMotorNfVarPed::FormCreate()
 {
     const auto paramecf = TParametrosBO::getInstancia()->RetornaParamecf();
     ModoParceiro_ = paramecf && paramecf->GetImportaosportoseguro() == QLatin1String("S");
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+    UsaNFe_ = configuracoesFiscais::FUtilizaNFe(conexao);
+    UsaNFSe_ = configuracoesFiscais::FUtilizaNFSe(conexao);
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
     Buscando_ = false;
     v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
@@ -466,7 +476,7 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
     }
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
         v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
-        if (pedidos_[i].Selecionado == 1 && !FValidaPedidoImportacao(i))
+        if (pedidos_[i].Selecionado == 1 && (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i)))
             PMarcaPedido(i, false);
     }
     PAtualizaMarcarTodos();
@@ -559,4 +569,154 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         throw;
     }
     fim();
+}
+
+bool TMotorNfVarPed::QuantidadeForaDoMultiplo(double Quantidade, double Multiplo)
+{
+    if (Multiplo <= 0)
+        return false;
+    const double quociente = Quantidade / Multiplo;
+    QByteArray texto;
+    // Beyond the plain notation a quotient is either below 1e-5 (a
+    // fraction) or past 15 integer digits (whole).
+    if (!decimalExato::geral15(quociente, texto))
+        return std::fabs(quociente) < 1;
+    return texto.contains('.');
+}
+
+bool TMotorNfVarPed::FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
+{
+    if (!Pedido.GetItens() || Pedido.GetItens()->Count() == 0)
+        return false;
+    bool recusa = false;
+    const QString ajuste = Operacao.GetNfeajuste().trimmed();
+    if (ajuste == QLatin1String("1")) {
+        recusaPedido(Linha, QStringLiteral("PEDIDO COM ITENS"),
+                     QStringLiteral("Não será possível faturar o pedido, o tipo de operação é uma transferência de "
+                                    "crédito e o pedido não pode possuir itens."));
+        recusa = true;
+    } else if (ajuste == QLatin1String("2")) {
+        recusaPedido(Linha, QStringLiteral("PEDIDO COM ITENS"),
+                     QStringLiteral("Não será possível faturar o pedido, o tipo de operação utiliza ICMS ST de "
+                                    "transporte e o pedido não pode possuir itens."));
+        recusa = true;
+    }
+    if (Operacao.GetTpoperacao().trimmed() == QLatin1String("C")) {
+        recusaPedido(Linha, QStringLiteral("PEDIDO COM ITENS"),
+                     QStringLiteral("Não será possível faturar o pedido, o tipo de operação é uma nota de complemento "
+                                    "e o pedido não pode possuir itens."));
+        recusa = true;
+    }
+    const QString tipo = Operacao.GetTpoperacao().trimmed();
+    const bool cnae = tipo == QLatin1String("1") || tipo == QLatin1String("4");
+    for (const char* c : {"lblCNAE", "MostraCNAE", "edtCodCNAE"}) {
+        v_.Habilitar(QString::fromLatin1(c), cnae);
+        v_.Mostrar(QString::fromLatin1(c), cnae);
+    }
+    return recusa;
+}
+
+bool TMotorNfVarPed::FValidaServicosOperacao(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
+{
+    const QString tipo = Operacao.GetTpoperacao().trimmed();
+    bool temServico = false;
+    bool somenteServicos = true;
+    if (Pedido.GetItens()) {
+        const TColPedidoi& itens = *Pedido.GetItens();
+        for (int i = 0; i < itens.Count(); ++i) {
+            const TPedidoi* item = itens.GetItem(i);
+            const bool servico = item->GetProduto() && item->GetProduto()->GetTipoprod() == QLatin1String("S");
+            if (servico) {
+                temServico = true;
+                continue;
+            }
+            somenteServicos = false;
+            if (tipo == QLatin1String("1")) {
+                recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"),
+                             QStringLiteral("A operação selecionada permite apenas itens de serviço, e esse pedido "
+                                            "possui itens que não são do tipo serviço. Para esse pedido utilize "
+                                            "operação de \"Venda\", \"Revenda\", ou \"Revenda/Serviço\"."));
+                return false;
+            }
+        }
+    }
+    if (tipo != QLatin1String("1") && tipo != QLatin1String("4")) {
+        if (temServico && !somenteServicos) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"),
+                         QStringLiteral("A operação selecionada não permite selecionar esse pedido, pois o mesmo "
+                                        "possui itens de serviço. Para esse pedido utilize operação de "
+                                        "\"Revenda/Serviço\"."));
+            return false;
+        }
+        if (somenteServicos) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"),
+                         QStringLiteral("A operação selecionada não permite selecionar esse pedido, pois o mesmo "
+                                        "possui itens de serviço. Para esse pedido utilize operação de \"Serviço\"."));
+            return false;
+        }
+    }
+    if (somenteServicos) {
+        const QString base =
+            QStringLiteral("Não é permitido selecionar esse pedido pois o mesmo possui apenas serviços e possui valor de");
+        if (Pedido.GetFrete() > 0) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"), base + QStringLiteral(" frete."));
+            return false;
+        }
+        if (Pedido.GetOutrasdespesas() > 0) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"), base + QStringLiteral(" outras despesas."));
+            return false;
+        }
+        if (Pedido.GetSeguro() > 0) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"), base + QStringLiteral(" seguro."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido)
+{
+    const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
+    if (!parapdv || parapdv->GetValidarmultiplos() != QLatin1String("S") || !Pedido.GetItens())
+        return true;
+    QString produtos;
+    const TColPedidoi& itens = *Pedido.GetItens();
+    for (int i = 0; i < itens.Count(); ++i) {
+        const TPedidoi* item = itens.GetItem(i);
+        const double multiplo = item->GetProduto() ? item->GetProduto()->GetMultiplo() : 0;
+        if (QuantidadeForaDoMultiplo(item->GetQuantidade(), multiplo))
+            produtos += item->GetCodprod() + QStringLiteral(" - ");
+    }
+    if (produtos.isEmpty())
+        return true;
+    recusaPedido(Linha, QStringLiteral("MÚLTIPLOS ITENS"),
+                 QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV (movimentos => "
+                                "vendas => PDV => botão \"configurar\" =>   \raba produtos => Validar múltiplos).\r"
+                                "Quantidade informada para o(s) produto(s) ") +
+                     produtos + QStringLiteral("\rno pedido ") + pedidos_[Linha].Codpedido +
+                     QStringLiteral(" não é múltiplo do valor informado\rno cadastro do produto.\r"
+                                    "Altere a quantidade para continuar."));
+    return false;
+}
+
+bool TMotorNfVarPed::FValidaItensPedido(int Linha)
+{
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
+    if (UsaNFe_ && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
+        recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
+                     QStringLiteral("Pedido não pode ser importado para NF-e pois o mesmo possui produto ou serviço "
+                                    "avulso."));
+        return false;
+    }
+    const std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+    if (!pedido)
+        return true;
+    if (const std::unique_ptr<TCdoperc> operacao =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed())) {
+        if (FOperacaoNaoAceitaItens(Linha, *operacao, *pedido) ||
+            !FValidaServicosOperacao(Linha, *operacao, *pedido))
+            return false;
+    }
+    return FValidaMultiplosPedido(Linha, *pedido);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class IVisaoNfVarPed;
+class TCdoperc;
 class TColPedidoc;
 class TPedidoc;
 
@@ -41,8 +42,9 @@ public:
     TMotorNfVarPed(const TMotorNfVarPed&) = delete;
     TMotorNfVarPed& operator=(const TMotorNfVarPed&) = delete;
 
-    // What the screen settles when it is created: the partner mode and the
-    // release of the user's selection and of every older one.
+    // What the screen settles when it is created: whether the branch
+    // issues NF-e and NFS-e, the partner mode and the release of the
+    // user's selection and of every older one.
     void FormCreate();
     // The user's selection goes with the screen.
     void FormClose();
@@ -88,6 +90,10 @@ public:
     // unmarked and listed), loads and locks the rest for the user; a
     // closing that does not end releases the user's selection.
     void BtEncerraSelecaoClick();
+    // A quantity that is not a whole number of times the product's
+    // multiple, the quotient written with 15 significant digits as the
+    // check always did (12 of 5 is refused, 0.3 of 0.1 passes).
+    static bool QuantidadeForaDoMultiplo(double Quantidade, double Multiplo);
     // The checks of every marked order; a refused order is unmarked with
     // its reason in the inconsistency list. False, after its warning, when
     // no operation is chosen.
@@ -102,11 +108,16 @@ public:
     double TotalSelecionados() const { return TotalSelecionados_; }
     double LiquidoSelecionados() const { return LiquidoSelecionados_; }
     bool ModoParceiro() const { return ModoParceiro_; }
+    bool UsaNFe() const { return UsaNFe_; }
     const TColPedidoc* PedidosCarregados() const { return PedidosCarregados_.get(); }
 
 private:
     void preencheLinha(TPedidoc& Pedido);
     bool FValidaPedidoImportacao(int Linha);
+    bool FValidaItensPedido(int Linha);
+    bool FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido);
+    bool FValidaServicosOperacao(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido);
+    bool FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido);
     bool FValidaMisturaCupomFiscal(int Linha);
     void recusaPedido(int Linha, const QString& Descricao, const QString& Motivo);
     double valorCampo(const QString& Controle) const;
@@ -114,6 +125,8 @@ private:
     IVisaoNfVarPed& v_;
     std::vector<TLinhaPedidoNfVarPed> pedidos_;
     bool ModoParceiro_ = false;
+    bool UsaNFe_ = false;
+    bool UsaNFSe_ = false;
     bool Buscando_ = false;
     int QtdeSelecionados_ = 0;
     double TotalSelecionados_ = 0;

@@ -52,6 +52,9 @@ protected:
         cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
                             {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
         vendaImpostos::gravarCadastros(banco, cenario);
+        vendaImpostos::ProdutoImpostos produto;
+        produto.produto = {{QStringLiteral("MULTIPLO"), QStringLiteral("5")}};
+        vendaImpostos::gravarProduto(banco, produto);
         visao.indices[QStringLiteral("rdgTipopedido")] = 0;
         visao.indices[QStringLiteral("tpSituacaoPedido")] = 2;
         motor.FormCreate();
@@ -257,6 +260,45 @@ TEST_F(EncerramentoNfVarPedTeste, OrdersHeldByAnotherUserStopTheClosingAndFreeTh
     EXPECT_EQ(travas(), QStringLiteral("00000002:BETO"));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("DescontoVlr")));
+}
+
+TEST(MultiplosNfVarPed, AQuotientWithAFractionInFifteenDigitsIsRefused)
+{
+    struct Caso {
+        double quantidade, multiplo;
+        bool fora;
+    } casos[] = {{12, 5, true}, {10, 5, false}, {0.3, 0.1, false}, {1, 3, true}, {7, 0, false}, {0.7, 0.1, false}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TMotorNfVarPed::QuantidadeForaDoMultiplo(c.quantidade, c.multiplo), c.fora)
+            << c.quantidade << " / " << c.multiplo;
+}
+
+TEST_F(EncerramentoNfVarPedTeste, ItemChecksRefuseMultiplesAndOperationsWithoutItems)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET VALIDARMULTIPLOS = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 12 WHERE CODPEDIDO = '00000001'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 10 WHERE CODPEDIDO = '00000002'"));
+    TParametrosBO::destruirInstancia();
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000001"));
+    EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("MÚLTIPLOS ITENS"));
+    EXPECT_TRUE(lista.exibidas[0][0].MensagemDetalhe.contains(
+        QStringLiteral("produto(s) 000001 - \rno pedido 00000001 não é múltiplo")));
+    EXPECT_EQ(travas(), QStringLiteral("00000002:ADMIN"));
+
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET NFEAJUSTE = '1' WHERE CODOPER = '500'"));
+    motor.PCamposLimpa();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    dialogos.responder(false);
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 2);
+    EXPECT_EQ(lista.exibidas[1].size(), 2);
+    EXPECT_EQ(lista.exibidas[1].value(0).Descricao, QStringLiteral("PEDIDO COM ITENS"));
 }
 
 TEST_F(EncerramentoNfVarPedTeste, TheOperationComesBeforeTheChecks)
