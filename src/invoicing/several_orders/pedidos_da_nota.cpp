@@ -2,8 +2,8 @@
 
 #include "core/funcoes/registro.h"
 #include "model/estoque/entregas/funcoes_entregas.h"
-#include "model/fiscal/pdv/nfe_cupom.h"
-#include "model/fiscal/pdv/nfe_cupom_dao.h"
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
 
 namespace nfvarped_entregas {
 
@@ -15,13 +15,16 @@ public:
                                      TCustomConnection* Conexao) override
     {
         QList<TPedidoNota> pedidos;
-        const std::unique_ptr<TColNfepedi> links = TNfepediDao(Conexao).RetornaPedidosNumero(CodEmpresa, NumNf);
-        if (!links)
-            return pedidos;
-        for (int i = 0; i < links->Count(); ++i) {
-            const TNfepedi* l = links->GetItem(i);
-            const QString empresa = l->GetCodempresapedido().trimmed();
-            pedidos.append({empresa.isEmpty() ? l->GetCodempresa() : empresa, l->GetTipopedido(), l->GetCodpedido()});
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT CODEMPRESAPEDIDO, TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = "
+                                  ":PCODEMPRESA AND NUMNF = :PNUMNF ORDER BY SERIE, TIPOPEDIDO, CODPEDIDO");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNf);
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const QString empresa = q.FieldByName(QStringLiteral("CODEMPRESAPEDIDO")).AsString().trimmed();
+            pedidos.append({empresa.isEmpty() ? CodEmpresa : empresa,
+                            q.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString(),
+                            q.FieldByName(QStringLiteral("CODPEDIDO")).AsString()});
         }
         return pedidos;
     }

@@ -47,16 +47,6 @@ std::unique_ptr<TColNfepedi> TNfepediDao::RetornaPedidosNota(const QString& CodE
     return lista->Count() > 0 ? std::move(lista) : nullptr;
 }
 
-std::unique_ptr<TColNfepedi> TNfepediDao::RetornaPedidosNumero(const QString& CodEmpresa, const QString& NumNF)
-{
-    auto lista = std::make_unique<TColNfepedi>();
-    Acrescentar(*lista,
-                TCondicaoSQL(QStringLiteral("CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF"),
-                             {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PNUMNF"), NumNF}}),
-                QStringLiteral("SERIE, TIPOPEDIDO, CODPEDIDO"));
-    return lista->Count() > 0 ? std::move(lista) : nullptr;
-}
-
 bool TNfepediDao::PedidoFaturado(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa)
 {
     const TCondicaoSQL onde = pedidoFaturado(CodPedido, TipoPedido, CodEmpresa);

@@ -17,9 +17,6 @@ public:
 
     bool Inserir(const TNfepedi& Nfepedi);
     std::unique_ptr<TColNfepedi> RetornaPedidosNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
-    // The links of that invoice number of the branch, whatever its series,
-    // by series and order; nullptr when none.
-    std::unique_ptr<TColNfepedi> RetornaPedidosNumero(const QString& CodEmpresa, const QString& NumNF);
     // Whether the order (of that order branch) is in an invoice, cancelled
     // or not.
     bool PedidoFaturado(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa);
