@@ -454,6 +454,16 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
             recusaPedido(Linha, QStringLiteral("DEVOLUÇÃO/TROCA INTEGRAL"), l.MsgDevolucao);
             return false;
         }
+        QString gerado;
+        TPedidocDaoImpl(TConexao::getInstancia()->GetConexao())
+            .RetornaCodigoImportador(l.Codempresa, l.Tipopedido, l.Codpedido, gerado);
+        if (!gerado.trimmed().isEmpty()) {
+            listaInconsistencias::Adicionar(l.Codpedido, QStringLiteral("PEDIDO IMPORTADO"),
+                                            QStringLiteral("PEDIDO JÁ IMPORTADO"),
+                                            QStringLiteral("Pedido já importado. Número do pedido gerado: ") + gerado,
+                                            1);
+            return false;
+        }
         const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
         if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S") && l.Conferido != QLatin1String("S")) {
             recusaPedido(Linha, QStringLiteral("CONFERÊNCIA CEGA"),

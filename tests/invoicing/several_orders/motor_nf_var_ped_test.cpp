@@ -231,6 +231,21 @@ TEST_F(EncerramentoNfVarPedTeste, RefusedOrdersAreUnmarkedAndListedAndTheRestLoc
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
+TEST_F(EncerramentoNfVarPedTeste, AnOrderAnotherOrderWasMadeFromIsRefused)
+{
+    pedido(QStringLiteral("00000009"), 1, 10, 0, 0, QStringLiteral("N"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '51', "
+                                  "CODPEDIDOIMPORTADO = '00000002' WHERE CODPEDIDO = '00000009'"));
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000002"));
+    EXPECT_EQ(lista.exibidas[0][0].Mensagem, QStringLiteral("PEDIDO JÁ IMPORTADO"));
+    EXPECT_EQ(lista.exibidas[0][0].MensagemDetalhe,
+              QStringLiteral("Pedido já importado. Número do pedido gerado: 00000009"));
+    EXPECT_EQ(travas(), QStringLiteral("00000001:ADMIN"));
+}
+
 TEST_F(EncerramentoNfVarPedTeste, WithEveryOrderRefusedTheClerkMayGiveUpTheBilling)
 {
     banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'"));
