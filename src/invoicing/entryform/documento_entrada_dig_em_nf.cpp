@@ -106,6 +106,15 @@ bool TDocumentoEntradaDigEmNf::FAutorizQteProds(TClientDataSet& Lista)
 }
 bool TDocumentoEntradaDigEmNf::FOperacaoImportacao() const { return m_.FOperacaoImportacao(); }
 bool TDocumentoEntradaDigEmNf::FVerificaUtilizacaoDAV() const { return m_.FVerificaUtilizacaoDAV(); }
+bool TDocumentoEntradaDigEmNf::FImportadoDePreVenda() const
+{
+    const TPedidoc* cab = m_.PedidoC ? &*m_.PedidoC : nullptr;
+    return cab && !cab->GetCodorc().trimmed().isEmpty() && cab->GetTipopedidoimportado() == QLatin1String("55") &&
+           cab->GetCodorc() == cab->GetCodpedidoimportado();
+}
+
+void TDocumentoEntradaDigEmNf::DefinirAvisoImpressaoFatura() { m_.AvisoImpressaoFatura = true; }
+
 bool TDocumentoEntradaDigEmNf::FBaixaEstoqueNFAuto() { return m_.RegrasItem().Estoque().FBaixaEstoqueNFAuto(); }
 
 void TDocumentoEntradaDigEmNf::Mostrar()
