@@ -159,37 +159,28 @@ void TMotorNfVarPed::PAjustaBotoesNivelAcesso(const QString& Nivel)
         v_.Mostrar(QStringLiteral("chkAlterarInfoItens"), false);
 }
 
-bool TMotorNfVarPed::FValidaDataInicial()
+bool TMotorNfVarPed::validaData(bool Inicial)
 {
     QString ini = v_.Texto(QStringLiteral("DataIni"));
     QString fim = v_.Texto(QStringLiteral("DataFim"));
-    if (dataVazia(ini)) {
-        v_.DefinirTexto(QStringLiteral("DataIni"), QStringLiteral("01/01/1950"));
+    if (dataVazia(Inicial ? ini : fim)) {
+        v_.DefinirTexto(Inicial ? QStringLiteral("DataIni") : QStringLiteral("DataFim"),
+                        Inicial ? QStringLiteral("01/01/1950") : QStringLiteral("01/01/2999"));
         return true;
     }
     const bool ok = FValidaPeriodo(ini, fim, v_.Habilitado(QStringLiteral("DataIni")),
-                                   v_.Habilitado(QStringLiteral("DataFim")), QStringLiteral("Data inicial"),
-                                   QStringLiteral("data final"), QStringLiteral("Ini"));
+                                   v_.Habilitado(QStringLiteral("DataFim")),
+                                   Inicial ? QStringLiteral("Data inicial") : QStringLiteral("data inicial"),
+                                   Inicial ? QStringLiteral("data final") : QStringLiteral("Data final"),
+                                   Inicial ? QStringLiteral("Ini") : QStringLiteral("Fim"));
     v_.DefinirTexto(QStringLiteral("DataIni"), ini);
     v_.DefinirTexto(QStringLiteral("DataFim"), fim);
     return ok;
 }
 
-bool TMotorNfVarPed::FValidaDataFinal()
-{
-    QString ini = v_.Texto(QStringLiteral("DataIni"));
-    QString fim = v_.Texto(QStringLiteral("DataFim"));
-    if (dataVazia(fim)) {
-        v_.DefinirTexto(QStringLiteral("DataFim"), QStringLiteral("01/01/2999"));
-        return true;
-    }
-    const bool ok = FValidaPeriodo(ini, fim, v_.Habilitado(QStringLiteral("DataIni")),
-                                   v_.Habilitado(QStringLiteral("DataFim")), QStringLiteral("data inicial"),
-                                   QStringLiteral("Data final"), QStringLiteral("Fim"));
-    v_.DefinirTexto(QStringLiteral("DataIni"), ini);
-    v_.DefinirTexto(QStringLiteral("DataFim"), fim);
-    return ok;
-}
+bool TMotorNfVarPed::FValidaDataInicial() { return validaData(true); }
+
+bool TMotorNfVarPed::FValidaDataFinal() { return validaData(false); }
 
 QString TMotorNfVarPed::RotuloTipoPedido(const TPedidoc& Pedido)
 {

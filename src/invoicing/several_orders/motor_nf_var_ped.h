@@ -113,6 +113,7 @@ public:
 
 private:
     void preencheLinha(TPedidoc& Pedido);
+    bool validaData(bool Inicial);
     bool FValidaPedidoImportacao(int Linha);
     bool FValidaItensPedido(int Linha);
     bool FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido);

@@ -15,6 +15,8 @@
 #include "support/venda_impostos_teste.h"
 #include "support/visao_controles_falsa.h"
 
+#include "travas_teste.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,13 +200,7 @@ protected:
         visao.Habilitar(QStringLiteral("btnFormaPagamento"), false);
         dialogos.limpar();
     }
-    QString travas() const
-    {
-        auto c = banco.novaConexao();
-        return consultaTeste::coluna(c.get(), QStringLiteral("SELECT TRIM(CODPEDIDO) || ':' || USUARIO FROM "
-                                                             "PEDIDOSSELNFVARPED ORDER BY CODPEDIDO"))
-            .join(QLatin1Char(' '));
-    }
+    QString travas() const { return travasDoBanco(banco); }
 };
 
 TEST_F(EncerramentoNfVarPedTeste, RefusedOrdersAreUnmarkedAndListedAndTheRestLockedForTheUser)

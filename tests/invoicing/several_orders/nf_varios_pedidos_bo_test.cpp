@@ -8,6 +8,8 @@
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"
 
+#include "travas_teste.h"
+
 #include <QStringList>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -28,14 +30,7 @@ protected:
                                       "DATASELECAO, USUARIO) VALUES ('01', '51', '%1', '%3', '%2')")
                            .arg(Pedido, Usuario, Dia));
     }
-    // "pedido:usuario" of every row, by order.
-    QString linhas() const
-    {
-        auto c = banco.novaConexao();
-        return consultaTeste::coluna(c.get(), QStringLiteral("SELECT TRIM(CODPEDIDO) || ':' || USUARIO FROM "
-                                                             "PEDIDOSSELNFVARPED ORDER BY CODPEDIDO, USUARIO"))
-            .join(QLatin1Char(' '));
-    }
+    QString linhas() const { return travasDoBanco(banco); }
 };
 
 TEST_F(NFVariosPedidosBOTeste, OnlyAnotherUserHoldsAnOrderAndIsNamed)

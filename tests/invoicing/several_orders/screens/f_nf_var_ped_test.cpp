@@ -12,6 +12,8 @@
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
 
+#include "../travas_teste.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,13 +58,7 @@ protected:
     {
         return tela->findChild<W*>(QString::fromLatin1(Nome));
     }
-    QString travas() const
-    {
-        auto c = banco.novaConexao();
-        return consultaTeste::coluna(c.get(), QStringLiteral("SELECT TRIM(CODPEDIDO) || ':' || USUARIO FROM "
-                                                             "PEDIDOSSELNFVARPED ORDER BY CODPEDIDO"))
-            .join(QLatin1Char(' '));
-    }
+    QString travas() const { return travasDoBanco(banco); }
 
     SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("JOAO")};
     ConexaoDosParametros parametros;
