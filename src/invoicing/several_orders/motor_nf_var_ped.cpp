@@ -1,6 +1,7 @@
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
+#include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -10,6 +11,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/decimal_exato.h"
 #include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
@@ -253,7 +255,91 @@ void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido)
     l.Tipodocumentopedido = Pedido.GetTipoDocumentoPedido();
     l.Totalsemdesconto = totalSemDesconto;
     l.Conferido = Pedido.GetConferido();
+    QString mensagem;
+    if (l.Tipopedido == QLatin1String("56") && FCupomDevolvido(l.Tipopedido, l.Codpedido, mensagem, l.TPPED)) {
+        l.TipoDevolucao = 1;
+        l.MsgDevolucao = mensagem.left(500);
+    }
     pedidos_.push_back(std::move(l));
+}
+
+bool TMotorNfVarPed::FCupomDevolvido(const QString& TipoPedido, const QString& CodPedido, QString& Mensagem,
+                                     const QString& Rotulo) const
+{
+    if (TipoPedido != QLatin1String("56"))
+        return false;
+    TSQLConnection* cn = TConexao::getInstancia()->GetConexao();
+    const QString filial = sessaoAtual::codigoFilial();
+    const auto arredonda3 = [](double v) { return TFuncoes::Arredondar(3, v); };
+    if (Rotulo == QLatin1String("56 - NFC-e")) {
+        const QString serie = CodPedido.left(2);
+        const QString numero = FStrZero(CodPedido.mid(2, 8), 8);
+        TSQLQuery q(cn);
+        q.SQL() << QStringLiteral("SELECT CODPEDIDO, SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
+                                  "WHERE CODEMPRESA = :PCODEMPRESA AND DOCTOORIGEM = :PNUMERO "
+                                  "AND COMPDOCTOORIGEM = :PSERIE AND TIPODOCTOORIGEM = 'NC' "
+                                  "GROUP BY CODPEDIDO ORDER BY CODPEDIDO");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial);
+        q.ParamByName(QStringLiteral("PNUMERO")).SetAsString(numero);
+        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+        QStringList devolucoes;
+        double devolvido = 0;
+        for (q.Open(); !q.Eof(); q.Next()) {
+            devolucoes << q.FieldByName(QStringLiteral("CODPEDIDO")).AsString().trimmed();
+            devolvido += arredonda3(q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+        }
+        if (devolucoes.isEmpty())
+            return false;
+        TSQLQuery n(cn);
+        n.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE) AS QUANTIDADE FROM NFSAIDI WHERE CODEMPRESA = :PCODEMPRESA "
+                                  "AND NUMNF = :PNUMERO AND SERIE = :PSERIE AND TIPOPEDIDO = '56'");
+        n.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial);
+        n.ParamByName(QStringLiteral("PNUMERO")).SetAsString(numero);
+        n.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+        n.Open();
+        const double vendido = n.Eof() ? 0 : arredonda3(n.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+        if (std::fabs(devolvido - vendido) > 0.001)
+            return false;
+        Mensagem = QStringLiteral("A NFC-e não poderá ser selecionada, pois todos os itens já foram devolvidos") +
+                   (devolucoes.size() == 1 ? QStringLiteral(" no pedido de nota ") : QStringLiteral(" nos pedidos de nota ")) +
+                   devolucoes.join(QStringLiteral(" e ")) + QLatin1Char('.');
+        return true;
+    }
+    const QString origem = QStringLiteral("00") + CodPedido.left(2);
+    const QString documento = CodPedido.mid(2, 6);
+    TSQLQuery d(cn);
+    d.SQL() << QStringLiteral("SELECT FIRST 1 CODEMPRESA, TIPOPEDIDO, CODPEDIDO FROM PEDIDOIDEVOLUCAO "
+                              "WHERE COMPDOCTOORIGEM = :PORIGEM AND DOCTOORIGEM = :PDOCUMENTO");
+    d.ParamByName(QStringLiteral("PORIGEM")).SetAsString(origem);
+    d.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(documento);
+    d.Open();
+    if (d.Eof())
+        return false;
+    const QString devolucao = d.FieldByName(QStringLiteral("CODPEDIDO")).AsString().trimmed();
+    const auto soma = [&](const QString& Texto, const QList<QPair<QString, QString>>& Valores) {
+        TSQLQuery s(cn);
+        s.SQL() << Texto;
+        for (const auto& [nome, valor] : Valores)
+            s.ParamByName(nome).SetAsString(valor);
+        s.Open();
+        return s.Eof() ? 0.0 : arredonda3(s.Fields(0).AsFloat());
+    };
+    const double vendido = soma(QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA "
+                                               "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+                                {{QStringLiteral("PCODEMPRESA"), filial},
+                                 {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+                                 {QStringLiteral("PCODPEDIDO"), CodPedido}});
+    const double devolvido =
+        soma(QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :PCODEMPRESA "
+                            "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+             {{QStringLiteral("PCODEMPRESA"), d.FieldByName(QStringLiteral("CODEMPRESA")).AsString()},
+              {QStringLiteral("PTIPOPEDIDO"), d.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString()},
+              {QStringLiteral("PCODPEDIDO"), devolucao}});
+    if (std::fabs(vendido - devolvido) > 0.001)
+        return false;
+    Mensagem = QStringLiteral("O cupom não poderá ser selecionado, pois já foi totalmente devolvido no pedido de nota ") +
+               devolucao + QLatin1Char('.');
+    return true;
 }
 
 bool TMotorNfVarPed::PLocalizaPedidos()

@@ -72,6 +72,10 @@ public:
     bool PLocalizaPedidos();
     // Totalpedido of an order's row.
     double FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSemDesconto) const;
+    // Whether a coupon order (type "56") was wholly returned in return
+    // orders, with the reason in Mensagem; Rotulo is its grid label.
+    bool FCupomDevolvido(const QString& TipoPedido, const QString& CodPedido, QString& Mensagem,
+                         const QString& Rotulo) const;
     // The grid's type label of an order.
     static QString RotuloTipoPedido(const TPedidoc& Pedido);
 

@@ -2,6 +2,7 @@
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "core/datas/relogio.h"
+#include "core/db/database.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
@@ -163,6 +164,47 @@ TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSu
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodCliente")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("chkMarcarTodos")));
     EXPECT_TRUE(visao.textos[QStringLiteral("CodCliente")].isEmpty());
+}
+
+// A coupon whose items all came back in a return order is painted as
+// wholly returned, says why, and "Marcar Todos" leaves it out.
+TEST_F(MotorNfVarPedTeste, AWhollyReturnedCouponCannotBeMarkedByMarkAll)
+{
+    // A coupon's total asks the main window's database whether it was cut.
+    TDatabase bde;
+    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+    Registro<TDatabase>::Substituicao principal(&bde);
+    for (const char* codigo : {"01000123", "01000124"}) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, 2, 5, 10, 'N')")
+                           .arg(QLatin1String(codigo)));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, TIPODOCUMENTOPEDIDO) VALUES "
+                                      "('01', '56', '%1', '00000001', '500', '2026-12-18', 10, 'S', '6', 1)")
+                           .arg(QLatin1String(codigo)));
+    }
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+                                  "SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, "
+                                  "TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', '51', '00000050', "
+                                  "'000001', '0000', 1, 1, '000001', 'P', '000123', '0001', 'CF', 1, 2)"));
+    visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(motor.Pedidos().size(), 2u);
+    const TLinhaPedidoNfVarPed& devolvido = motor.Pedidos()[0];
+    EXPECT_EQ(devolvido.TPPED, QStringLiteral("56 - Cupom Fiscal"));
+    EXPECT_EQ(devolvido.TipoDevolucao, 1);
+    EXPECT_EQ(devolvido.MsgDevolucao,
+              QStringLiteral("O cupom não poderá ser selecionado, pois já foi totalmente devolvido no pedido de nota "
+                             "00000050."));
+    EXPECT_EQ(motor.Pedidos()[1].TipoDevolucao, 0);
+    motor.PMarcaTodosPedidos(true);
+    EXPECT_EQ(motor.Pedidos()[0].Selecionado, 0);
+    EXPECT_EQ(motor.Pedidos()[1].Selecionado, 1);
+    motor.PAtualizaMarcarTodos();
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("S"));
 }
 
 // Escape: a typed operation clears the screen and keeps it; a screen in its
