@@ -24,6 +24,10 @@
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranfe.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
 #include "params/pdv/parapdv.h"
@@ -67,8 +71,77 @@ TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao) {}
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
 
+bool TMotorNfVarPed::FRegimeTributarioNaoInformado()
+{
+    const QString filial = sessaoAtual::codigoFilial();
+    const std::unique_ptr<TFiliais> f = TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(filial);
+    if (f && !f->GetRegimetributario().trimmed().isEmpty())
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a configuração "
+                                               "do regime tributário para a\rfilial: ") +
+                                filial + QLatin1Char('.'));
+    return true;
+}
+
+bool TMotorNfVarPed::FRegimeTributarioInconsistente()
+{
+    const QString filial = sessaoAtual::codigoFilial();
+    const std::unique_ptr<TFiliais> f = TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(filial);
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(filial);
+    const QString ambiente = paranfe ? paranfe->GetTipoambiente().trimmed() : QString();
+    if (ambiente != QLatin1String("1") && ambiente != QLatin1String("2"))
+        return false;
+    const bool simples = f && f->GetRegimetributario().trimmed() == QLatin1String("S");
+    const bool codigoNormal = paranfe->GetCodregtribut().trimmed() == QLatin1String("3");
+    return simples == codigoNormal;
+}
+
+void TMotorNfVarPed::PValidaRegimeTributario()
+{
+    if (FRegimeTributarioInconsistente())
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Atenção. Há uma inconsistência entre o regime tributário e o código de regime\r"
+                           "tributário configurados nas telas de cadastro de filiais e parâmetros da nfe.\r"
+                           "Solicite ao administrador do sistema que corrija a configuração pois erros\r"
+                           "poderão ser gerados na nota fiscal se esta ação não for executada."));
+}
+
+void TMotorNfVarPed::PRetornaDadosAdicPadrao(QString& Texto)
+{
+    const std::unique_ptr<TFiliais> f =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (f && !f->GetDadosadicnf().trimmed().isEmpty()) {
+        Texto = f->GetDadosadicnf();
+        return;
+    }
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (parafat && !parafat->GetDadosadicnf().trimmed().isEmpty())
+        Texto = parafat->GetDadosadicnf();
+}
+
+QString TMotorNfVarPed::PRetornaObservacaoPadrao()
+{
+    const std::unique_ptr<TFiliais> f =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (f && !f->GetObservacaonf().trimmed().isEmpty())
+        return f->GetObservacaonf();
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (parafat && !parafat->GetObservacaonf().trimmed().isEmpty())
+        return parafat->GetObservacaonf();
+    return {};
+}
+
 void TMotorNfVarPed::FormCreate()
 {
+    // Both warnings only inform: the screen opens anyway.
+    if (!FRegimeTributarioNaoInformado())
+        PValidaRegimeTributario();
+    const QString usuario = sessaoAtual::nomeUsuario();
+    v_.Mostrar(QStringLiteral("BtConfigurar"), usuario == QLatin1String("MESTRE") || usuario == QLatin1String("ADMIN"));
+    const std::unique_ptr<TFiliais> filial =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (filial && !filial->GetSeriefiliais().trimmed().isEmpty())
+        v_.DefinirTexto(QStringLiteral("Serie"), filial->GetSeriefiliais());
     const auto paramecf = TParametrosBO::getInstancia()->RetornaParamecf();
     ModoParceiro_ = paramecf && paramecf->GetImportaosportoseguro() == QLatin1String("S");
     TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
@@ -107,6 +180,10 @@ void TMotorNfVarPed::PCamposLimpa()
     v_.DefinirIndice(QStringLiteral("cbTipoFrete"), -1);
     v_.DefinirIndice(QStringLiteral("tpSituacaoPedido"), 2);
     PHabilitaDescontos(false);
+    QString dadosAdic;
+    PRetornaDadosAdicPadrao(dadosAdic);
+    v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
     for (const char* c : {"LbTranspt", "CodTranspt", "BtIncluirTransp", "MostraTransportadora", "btDadosTransp"})
         v_.Habilitar(QString::fromLatin1(c), false);
     for (const QString& c : ControlesBusca)

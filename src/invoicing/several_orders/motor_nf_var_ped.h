@@ -46,6 +46,19 @@ public:
     // issues NF-e and NFS-e, the partner mode and the release of the
     // user's selection and of every older one.
     void FormCreate();
+    // True, after telling the clerk to set it, when the branch has no tax
+    // regime.
+    bool FRegimeTributarioNaoInformado();
+    // The branch's regime and its NF-e regime code disagree (checked only
+    // with an NF-e environment of 1 or 2).
+    bool FRegimeTributarioInconsistente();
+    void PValidaRegimeTributario();
+    // The default additional data: the branch's, else the billing
+    // settings'; Texto stays as it was when neither has one.
+    void PRetornaDadosAdicPadrao(QString& Texto);
+    // The default observation: the branch's, else the billing settings',
+    // else empty.
+    QString PRetornaObservacaoPadrao();
     // The user's selection goes with the screen.
     void FormClose();
     // Back to the empty state: no rows, no totals, the search controls

@@ -118,6 +118,41 @@ TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
     EXPECT_EQ(visao.focos, (QStringList{QStringLiteral("CodCliente"), QStringLiteral("CodCliente")}));
 }
 
+// Opening warns of a branch without tax regime, or of a regime its NF-e
+// code contradicts, and proposes the branch's texts, else the settings'.
+TEST_F(MotorNfVarPedTeste, OpeningChecksTheRegimeAndProposesTheTexts)
+{
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = NULL, SERIEFILIAIS = '2', "
+                                  "OBSERVACAONF = 'OBS DA FILIAL'"));
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET DADOSADICNF = 'DADOS DO FATURAMENTO', OBSERVACAONF = 'OBS'"));
+    TParametrosBO::destruirInstancia();
+    dialogos.limpar();
+    motor.FormCreate();
+    motor.PCamposLimpa();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a "
+                                                            "configuração do regime tributário para a\rfilial: 01.")});
+    EXPECT_EQ(visao.textos[QStringLiteral("Serie")], QStringLiteral("2"));
+    EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QStringLiteral("OBS DA FILIAL"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS DO FATURAMENTO"));
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("BtConfigurar")));
+
+    struct Caso {
+        const char* regime;
+        const char* codigo;
+        const char* ambiente;
+        bool inconsistente;
+    } casos[] = {{"S", "3", "1", true}, {"S", "1", "2", false}, {"N", "1", "1", true},
+                 {"N", "3", "2", false}, {"S", "3", "", false}};
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = '%1'").arg(QLatin1String(c.regime)));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT, TIPOAMBIENTE) "
+                                      "VALUES ('01', '%1', '%2') MATCHING (CODEMPRESA)")
+                           .arg(QLatin1String(c.codigo), QLatin1String(c.ambiente)));
+        TParametrosBO::destruirInstancia();
+        EXPECT_EQ(motor.FRegimeTributarioInconsistente(), c.inconsistente) << c.regime << c.codigo << c.ambiente;
+    }
+}
+
 TEST_F(MotorNfVarPedTeste, BlankPeriodDatesSearchEverything)
 {
     EXPECT_TRUE(motor.FValidaDataInicial());

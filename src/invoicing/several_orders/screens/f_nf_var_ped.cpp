@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -127,7 +129,17 @@ void TFNfVarPed::montarTela()
     }
     {
         TLinhaControles l(this, controles_, geral);
+        l.rotulo(QStringLiteral("Série"), QStringLiteral("LbSerie")).campo(QStringLiteral("Serie"), 30);
+        for (const char* nome : {"Observacao", "DadosAdic"}) {
+            auto* memo = new QPlainTextEdit(this);
+            memo->setFixedHeight(48);
+            l.junta(memo, QString::fromLatin1(nome), 330);
+        }
+    }
+    {
+        TLinhaControles l(this, controles_, geral);
         l.caixa(QStringLiteral("CheckImprimir"), QStringLiteral("Emitir NF"))
+            .botao(QStringLiteral("BtConfigurar"), QStringLiteral("Configurar"))
             .botao(QStringLiteral("BtFatura"), QStringLiteral("&Faturar"))
             .botao(QStringLiteral("BtReimpressao"), QStringLiteral("&Reimpressão"))
             .botao(QStringLiteral("BtCancelar"), QStringLiteral("&Cancelar"))
@@ -147,6 +159,9 @@ void TFNfVarPed::montarTela()
     controles_.Registrar(barra_);
     lp->addWidget(barra_);
     geral->addWidget(painel);
+
+    qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("Serie")))->setMaxLength(1);
+    DefinirTexto(QStringLiteral("Serie"), QStringLiteral("U"));
 
     ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
     ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });

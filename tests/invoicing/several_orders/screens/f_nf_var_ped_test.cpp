@@ -37,6 +37,9 @@ protected:
             banco.executar(QStringLiteral("INSERT INTO PEDIDOSSELNFVARPED (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
                                           "DATASELECAO, USUARIO) VALUES ('01', '51', %1)")
                                .arg(QLatin1String(linha)));
+        // A branch whose tax regime is set opens the screen without warnings.
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, REGIMETRIBUTARIO) "
+                                      "VALUES ('01', 'LOJA', 'N') MATCHING (CODEMPRESA)"));
         registrarTelasInvoicing();
     }
     void TearDown() override
@@ -82,6 +85,9 @@ TEST_F(TelaNfVarPed, TheMenuItemOpensTheScreenReleasingOldLocks)
     EXPECT_FALSE(w("BtEncerraSelecao")->isVisibleTo(tela));
     EXPECT_FALSE(w("chkMarcarTodos")->isEnabled());
     EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_EQ(w<QLineEdit>("Serie")->text(), QStringLiteral("U"));
+    // only the installation's managers reach the settings
+    EXPECT_FALSE(w("BtConfigurar")->isVisibleTo(tela));
 }
 
 // Escape on the screen as it opened closes it; once a search option was
