@@ -13,6 +13,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
+#include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
@@ -393,13 +394,8 @@ bool TMotorNfVarPed::FCupomDevolvido(const QString& TipoPedido, const QString& C
     if (d.Eof())
         return false;
     const QString devolucao = d.FieldByName(QStringLiteral("CODPEDIDO")).AsString().trimmed();
-    const auto soma = [&](const QString& Texto, const QList<QPair<QString, QString>>& Valores) {
-        TSQLQuery s(cn);
-        s.SQL() << Texto;
-        for (const auto& [nome, valor] : Valores)
-            s.ParamByName(nome).SetAsString(valor);
-        s.Open();
-        return s.Eof() ? 0.0 : arredonda3(s.Fields(0).AsFloat());
+    const auto soma = [&](const QString& Texto, const consultaFatura::Parametros& Valores) {
+        return arredonda3(consultaFatura::primeiroValor(cn, Texto, Valores).toDouble());
     };
     const double vendido = soma(QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA "
                                                "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),

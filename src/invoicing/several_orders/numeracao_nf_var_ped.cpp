@@ -1,11 +1,10 @@
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
 
-#include "core/db/field.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"
 #include "core/texto/preenchimento.h"
+#include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
@@ -23,17 +22,6 @@ QString oitoDigitos(qint64 Numero)
     return FStrZero(QString::number(Numero), 8);
 }
 
-// The first column of the single row of a statement, null without a row.
-QVariant valorUnico(TSQLConnection* Conexao, const QString& Texto, const QList<QPair<QString, QString>>& Valores)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Texto;
-    for (const auto& [nome, valor] : Valores)
-        q.ParamByName(nome).SetAsString(valor);
-    q.Open();
-    return q.Eof() ? QVariant() : q.Fields(0).Value();
-}
-
 }  // namespace nfvarped_numeracao
 
 using namespace nfvarped_numeracao;
@@ -46,12 +34,12 @@ QString TNumeracaoNfVarPed::FProximoNumNF(TSQLConnection* Conexao, const QString
         const auto paratlm = TParametrosBO::getInstancia(Conexao)->RetornaParatlm();
         if (paratlm && paratlm->GetUsargeneratornumnf() == QLatin1String("S"))
             return oitoDigitos(
-                valorUnico(Conexao, QStringLiteral("SELECT GEN_ID(G_NUMNF, 1) AS NUMNF FROM RDB$DATABASE"), {})
+                consultaFatura::primeiroValor(Conexao, QStringLiteral("SELECT GEN_ID(G_NUMNF, 1) AS NUMNF FROM RDB$DATABASE"), {})
                     .toLongLong());
         // Moving the counter locks the branch's row until the run ends, so
         // a second station waits for its number instead of repeating it.
         const QVariant numero =
-            valorUnico(Conexao,
+            consultaFatura::primeiroValor(Conexao,
                        QStringLiteral("UPDATE NUMERNF SET NUMNF = COALESCE(NUMNF, 0) + 1 "
                                       "WHERE CODEMPRESA = :PCODEMPRESA RETURNING NUMNF"),
                        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}});
@@ -71,7 +59,7 @@ QString TNumeracaoNfVarPed::FProximoNumNFServico(TSQLConnection* Conexao, const 
         static const QRegularExpression codigo(QStringLiteral("^[0-9A-Z]{2}$"));
         if (!codigo.match(CodEmpresa).hasMatch())
             throw Exception(QStringLiteral("Código de filial inválido: ") + CodEmpresa);
-        return oitoDigitos(valorUnico(Conexao,
+        return oitoDigitos(consultaFatura::primeiroValor(Conexao,
                                       QStringLiteral("SELECT GEN_ID(GEN_NUMERONFSE%1, 1) AS NUMNF FROM RDB$DATABASE")
                                           .arg(CodEmpresa),
                                       {})
@@ -84,7 +72,7 @@ QString TNumeracaoNfVarPed::FProximoNumNFServico(TSQLConnection* Conexao, const 
 bool TNumeracaoNfVarPed::FMontaSqlNfSaidC(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNf,
                                           const QString& Serie)
 {
-    return !valorUnico(Conexao,
+    return !consultaFatura::primeiroValor(Conexao,
                        QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA "
                                       "AND NUMNF = :PNUMNF AND SERIE = :PSERIE"),
                        {{QStringLiteral("PCODEMPRESA"), FStrZero(CodEmpresa, 2)},
@@ -114,7 +102,7 @@ bool TNumeracaoNfVarPed::FVerificaSaltoNumeracao(TSQLConnection* Conexao, const 
     const qint64 numero = NumNf.trimmed().toLongLong();
     if (numero == 1)
         return false;
-    const int anteriores = valorUnico(Conexao,
+    const int anteriores = consultaFatura::primeiroValor(Conexao,
                                       QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA "
                                                      "AND NUMNF = :PNUMNF AND SERIE = :PSERIE"),
                                       {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
