@@ -17,6 +17,7 @@
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "rotinas/configuracoes_fiscais.h"
 #include "rotinas/funcoes_nfe.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/pedidos_selecionados.h"
@@ -187,6 +188,14 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
     if (TFuncoesNFe::ValidarNFeContingenciaPendente(m_.Conexao(), cab::filial(), nullptr) != 0)
         TMotorDigEmNf::Dialogos().MostrarContingenciaNFe();
     v.Habilitar(QStringLiteral("btnTrocas"), sessaoAtual::nivelAcesso(QStringLiteral("FRMLANCAMENTODETROCAS")) != 0);
+}
+
+void TGravacaoCabecalhoDigEmNf::FormActivate()
+{
+    if (m_.FormFechando)
+        return;
+    m_.EmiteNFSe = configuracoesFiscais::FUtilizaNFSe(m_.Conexao());
+    m_.Cabecalho().PAbreListasCabecalho();
 }
 
 bool TGravacaoCabecalhoDigEmNf::FormClose()

@@ -76,6 +76,9 @@ public:
     // The operation types the clerk may choose in this branch.
     void PMontaCdOperc();
     void FormShow();
+    // The window became the active one: whether the branch issues NFS-e
+    // and the header lookups are read again (nothing while it closes).
+    void FormActivate();
     // False when the window stays open.
     bool FormClose();
 

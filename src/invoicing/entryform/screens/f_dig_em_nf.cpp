@@ -693,6 +693,14 @@ bool TFDigEmNf::Abrir()
     return aberto;
 }
 
+bool TFDigEmNf::event(QEvent* Evento)
+{
+    const bool r = TFrmChildBasico::event(Evento);
+    if (Evento->type() == QEvent::WindowActivate && motor_)
+        protegido([this] { motor_->GravacaoCab().FormActivate(); });
+    return r;
+}
+
 void TFDigEmNf::showEvent(QShowEvent* Evento)
 {
     TFrmChildBasico::showEvent(Evento);

@@ -66,6 +66,7 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
+    bool event(QEvent* Evento) override;
     void resizeEvent(QResizeEvent* Evento) override;
 
 private:

@@ -22,6 +22,7 @@
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -173,6 +174,11 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
     digitar("CodVendedor", "12");
     EXPECT_EQ(texto("CodVendedor"), "0012") << mensagens();
     EXPECT_TRUE(dialogos.textos().isEmpty()) << mensagens();
+    // The lookups, filled when the window became active, show the names.
+    EXPECT_EQ(w<QComboBox>("MostraVendedor")->currentText().toStdString(),
+              banco.valor("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = '0012'").toString().trimmed().toStdString());
+    EXPECT_EQ(w<QComboBox>("MostraOperacao")->currentText().toStdString(),
+              banco.valor("SELECT DESCRICAO FROM CDOPERC WHERE CODOPER = '007'").toString().trimmed().toStdString());
 
     // OK: one new not billed order above the stored one, with its audit
     // row, and the items open. A sale's return fields stay closed, so
