@@ -22,6 +22,7 @@
 #include "core/sessao/valores_login.h"
 #include "invoicing/issuing/execucao_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
@@ -57,8 +58,8 @@ void gravarCadastros(BancoNovoBench& Banco, QList<vendaImpostos::ProdutoImpostos
     Banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
                                   "'CIDADE', 'SP') MATCHING (CODCIDADE)"));
     Banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, ESTADO, ESTADOENT, CODCIDADE, "
-                                  "TIPOCLIENTE, PESSOA_FJ) VALUES ('00000001', 'CLIENTE', '12345678000199', 'SP', "
-                                  "'SP', '00001', '1', 'J')"));
+                                  "TIPOCLIENTE, PESSOA_FJ, ENDERECO) VALUES ('00000001', 'CLIENTE', '11222333000181', "
+                                  "'SP', 'SP', '00001', '1', 'J', 'RUA A')"));
     Banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, DEVVENDA, DEVCMP, INTCXA, "
                                   "ICMS) VALUES ('500', 'VENDA', '2', 'N', 'N', '1', 'S')"));
     Banco.executar(QStringLiteral("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO, NAOGERADIFAL) VALUES ('5102', "
@@ -185,11 +186,23 @@ int main(int argc, char** argv)
             carregarEntrada(conexao, entrada, produtos);
             motor = std::make_unique<TMotorFatura>(visao, entrada, conexao);
             motor->DefinirCdOperc(TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("500")));
+            // The recipient's address, as the form's set-up copies it.
+            motor->Preparacao().PPreencheComplementoNF();
             visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
             visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
             visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
         },
         [&] { motor->Execucao().btOkClick(); });
+    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
+        imprimirMaisExecutados(
+            "Faturamento", 15, [&] { motor->Execucao().btOkClick(); },
+            [&] {
+                limparFaturamento(banco);
+                carregarEntrada(conexao, entrada, produtos);
+                motor = std::make_unique<TMotorFatura>(visao, entrada, conexao);
+                motor->DefinirCdOperc(TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("500")));
+                motor->Preparacao().PPreencheComplementoNF();
+            });
     motor.reset();
     TEstoqueBO::destruirInstancia();
     TEmissorNFBO::destruirInstancia();

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,8 +61,12 @@ QString TControlesNomeados::Texto(const QString& Nome) const
         return e->text();
     if (auto* c = qobject_cast<const QCheckBox*>(w))
         return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-    if (auto* c = qobject_cast<const QComboBox*>(w))
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        const int i = c->currentIndex();
+        if (i >= 0 && c->itemData(i).isValid() && c->currentText() == c->itemText(i))
+            return c->itemData(i).toString();
         return c->currentText();
+    }
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text();
     if (auto* l = qobject_cast<const QLabel*>(w))
@@ -88,7 +93,9 @@ void TControlesNomeados::DefinirTexto(const QString& Nome, const QString& Valor)
     else if (auto* c = qobject_cast<QCheckBox*>(w))
         c->setChecked(Valor == QLatin1String("S"));
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int i = c->findText(Valor);
+        int i = Valor.isEmpty() ? -1 : c->findData(Valor);
+        if (i < 0)
+            i = c->findText(Valor);
         if (i >= 0 || !c->isEditable())
             c->setCurrentIndex(i);
         else
@@ -120,6 +127,26 @@ void TControlesNomeados::DefinirItens(const QString& Nome, const QStringList& It
         c->addItems(Itens);
         c->setCurrentIndex(-1);
     }
+}
+
+void TControlesNomeados::DefinirLista(const QString& Nome, const QList<QPair<QString, QString>>& CodigosDescricoes)
+{
+    auto* c = qobject_cast<QComboBox*>(Controle(Nome));
+    if (!c)
+        return;
+    // The choice the box showed stays chosen when its row is still listed.
+    const QString atual = Texto(Nome);
+    {
+        const QSignalBlocker bloqueio(c);
+        c->clear();
+        for (const auto& [codigo, descricao] : CodigosDescricoes)
+            c->addItem(descricao, codigo);
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText(QString());
+    }
+    if (!atual.isEmpty())
+        DefinirTexto(Nome, atual);
 }
 
 QStringList TControlesNomeados::Linhas(const QString& Nome) const

@@ -34,6 +34,10 @@ public:
     void DefinirTexto(const QString& Nome, const QString& Valor);
     QStringList Itens(const QString& Nome) const;
     void DefinirItens(const QString& Nome, const QStringList& Itens);
+    // A lookup: the box lists the descriptions and is keyed by the codes,
+    // so its text reads and is set as the chosen row's code (a description
+    // is found too); a text of no row stays as typed.
+    void DefinirLista(const QString& Nome, const QList<QPair<QString, QString>>& CodigosDescricoes);
     QStringList Linhas(const QString& Nome) const;
     void DefinirLinhas(const QString& Nome, const QStringList& Linhas);
     int Indice(const QString& Nome) const;

@@ -262,6 +262,12 @@ void TCabecalhoDigEmNf::PAbreListasCabecalho()
     m_.ListaPrazos = lerLista(m_.Conexao(), u"SELECT CODPRAZO, DESCRICAO FROM CONDPAG "
                                             u"WHERE COALESCE(DESATIVADO, 'N') = 'N' ORDER BY CODPRAZO"_s);
     PAbreTiposVenda(false);
+    IVisaoDigEmNf& v = m_.Visao();
+    v.DefinirLista(u"MostraOperacao"_s, m_.ListaOperacoes);
+    v.DefinirLista(u"MostraVendedor"_s, m_.ListaVendedores);
+    v.DefinirLista(u"MostraVendedor2"_s, m_.ListaVendedores);
+    v.DefinirLista(u"MostraTransportadora"_s, m_.ListaTransportadoras);
+    v.DefinirLista(u"MostraPrazo"_s, m_.ListaPrazos);
 }
 
 bool TCabecalhoDigEmNf::entraNaLista(const QString& Codigo, const QString& Lookup,
@@ -300,6 +306,7 @@ void TCabecalhoDigEmNf::PAbreTiposVenda(bool SomenteAtivos)
     m_.ListaTiposVenda = lerLista(m_.Conexao(), SomenteAtivos
                                                     ? u"SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA WHERE ATIVO = 1 ORDER BY DESCRICAO"_s
                                                     : u"SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA ORDER BY DESCRICAO"_s);
+    m_.Visao().DefinirLista(u"MostraTipoVenda"_s, m_.ListaTiposVenda);
 }
 
 bool TCabecalhoDigEmNf::FTipoVendaAtivo(const QString& CodTVenda)

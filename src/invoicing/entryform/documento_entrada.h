@@ -95,6 +95,9 @@ public:
     virtual bool FOperacaoImportacao() const = 0;
     // The order comes from a DAV or quote already used.
     virtual bool FVerificaUtilizacaoDAV() const = 0;
+    // The order was imported from a DAV pre-sale (its quote is the order
+    // it was imported from, of type "55").
+    virtual bool FImportadoDePreVenda() const = 0;
     // The entry form moves the stock when it saves the order.
     virtual bool FBaixaEstoqueNFAuto() = 0;
 
@@ -105,6 +108,9 @@ public:
     // The approximate-tax text the additional data holds, after a discount
     // changed it.
     virtual void DefinirTextoTributosAproximados(const QString& Texto) = 0;
+    // The issuing form warned that the operation does not print the
+    // invoice; the entry form clears the mark when it bills again.
+    virtual void DefinirAvisoImpressaoFatura() = 0;
     // The closing issuing form hands the order back: the entry form reads
     // its header again and shows it, billed or not.
     virtual void RetornaAoCabecalho(const QString& CodPedido) = 0;

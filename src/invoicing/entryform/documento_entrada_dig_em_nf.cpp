@@ -13,6 +13,16 @@
 
 namespace {
 IDocumentoEntrada* documentoAtual = nullptr;
+
+// What a lookup shows: the description of the code it holds (a text of no
+// row is shown as it is).
+QString descricaoNaLista(const QList<QPair<QString, QString>>& Lista, const QString& Codigo)
+{
+    for (const auto& [codigo, descricao] : Lista)
+        if (codigo == Codigo)
+            return descricao;
+    return Codigo;
+}
 }
 
 IDocumentoEntrada* entryform::atual() { return documentoAtual; }
@@ -28,12 +38,12 @@ TCamposEntrada TDocumentoEntradaDigEmNf::Campos() const
     c.MostraCliente = v.Texto(QStringLiteral("MostraCliente"));
     c.CodTranspt = v.Texto(QStringLiteral("CodTranspt"));
     c.CodVendedor = v.Texto(QStringLiteral("CodVendedor"));
-    c.MostraVendedor = v.Texto(QStringLiteral("MostraVendedor"));
+    c.MostraVendedor = descricaoNaLista(m_.ListaVendedores, v.Texto(QStringLiteral("MostraVendedor")));
     c.TipoVenda = v.Texto(QStringLiteral("TipoVenda"));
-    c.MostraTipoVenda = v.Texto(QStringLiteral("MostraTipoVenda"));
+    c.MostraTipoVenda = descricaoNaLista(m_.ListaTiposVenda, v.Texto(QStringLiteral("MostraTipoVenda")));
     c.DataPedido = v.Texto(QStringLiteral("DataPedido"));
     c.CodPrazo = v.Texto(QStringLiteral("CodPrazo"));
-    c.MostraPrazo = v.Texto(QStringLiteral("MostraPrazo"));
+    c.MostraPrazo = descricaoNaLista(m_.ListaPrazos, v.Texto(QStringLiteral("MostraPrazo")));
     c.CodPedidoDevol = v.Texto(QStringLiteral("CodPedidoDevol"));
     c.TipoPedidoDevol = v.Texto(QStringLiteral("TipoPedidoDevol"));
     c.MostraTipoPedidoDevol = v.Texto(QStringLiteral("MostraTipoPedidoDevol"));
@@ -106,6 +116,15 @@ bool TDocumentoEntradaDigEmNf::FAutorizQteProds(TClientDataSet& Lista)
 }
 bool TDocumentoEntradaDigEmNf::FOperacaoImportacao() const { return m_.FOperacaoImportacao(); }
 bool TDocumentoEntradaDigEmNf::FVerificaUtilizacaoDAV() const { return m_.FVerificaUtilizacaoDAV(); }
+bool TDocumentoEntradaDigEmNf::FImportadoDePreVenda() const
+{
+    const TPedidoc* cab = m_.PedidoC ? &*m_.PedidoC : nullptr;
+    return cab && !cab->GetCodorc().trimmed().isEmpty() && cab->GetTipopedidoimportado() == QLatin1String("55") &&
+           cab->GetCodorc() == cab->GetCodpedidoimportado();
+}
+
+void TDocumentoEntradaDigEmNf::DefinirAvisoImpressaoFatura() { m_.AvisoImpressaoFatura = true; }
+
 bool TDocumentoEntradaDigEmNf::FBaixaEstoqueNFAuto() { return m_.RegrasItem().Estoque().FBaixaEstoqueNFAuto(); }
 
 void TDocumentoEntradaDigEmNf::Mostrar()

@@ -42,12 +42,14 @@ public:
     bool FAutorizQteProds(TClientDataSet& Lista) override;
     bool FOperacaoImportacao() const override;
     bool FVerificaUtilizacaoDAV() const override;
+    bool FImportadoDePreVenda() const override;
     bool FBaixaEstoqueNFAuto() override;
     void Mostrar() override;
 
     // --- set-up of the issuing form ---
     void DefinirTextoTributosAproximados(const QString& Texto) override;
     void RetornaAoCabecalho(const QString& CodPedido) override;
+    void DefinirAvisoImpressaoFatura() override;
 
 private:
     TMotorDigEmNf& m_;

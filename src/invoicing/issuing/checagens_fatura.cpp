@@ -795,6 +795,24 @@ bool TChecagensFatura::FValidaNotaOrigem(bool Validar)
 }
 
 
+void TChecagensFatura::IcmsSubsTribExit()
+{
+    if (!m_.Totais().FValidaValorNaoNegativo(QStringLiteral("IcmsSubsTrib"),
+                                             QStringLiteral("ICMS substituição tributária")))
+        return;
+    if (m_.Preparacao().FNotaComplemento())
+        return;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("A legislação obriga ao contribuinte para as notas de devolução informar os  \r"
+                       "valores de substituição tributária produto a produto. Para que o sistema    \r"
+                       "permita ao usuário informar os campos de substituição tributária, o usuário \r"
+                       "deverá habilitar no cadastro de tipo de operações, na aba complementos o    \r"
+                       "parâmetro \"Informar Subst. Tributária Manualmente\" e no cadastro de clientes\r"
+                       "na aba complementares o tipo de cliente deverá ser diferente de \"0 - Consumidor\"."));
+    FValidaDescontoFrete(QStringLiteral("IcmsSubsTrib"));
+    m_.Totais().PAtualizaCabecalhoDocumento();
+}
+
 double TChecagensFatura::FRetMaiorAliquotaICMS()
 {
     const TPedidoc* cab = m_.Entrada().PedidoC();

@@ -62,6 +62,10 @@ public:
     // change of the freight the freight ICMS texts. False after a refusal
     // (Sender: the control left, or "" for the form).
     bool FValidaDescontoFrete(const QString& Sender);
+    // The ST value typed on a return: not negative; outside a complement
+    // the legal notice on per-product ST, then the discount and freight
+    // check and the document header.
+    void IcmsSubsTribExit();
     // The highest ICMS rate of the order's live items (0 without items).
     double FRetMaiorAliquotaICMS();
 

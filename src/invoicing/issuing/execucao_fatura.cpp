@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -19,6 +20,7 @@
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
@@ -156,6 +158,9 @@ void TExecucaoFatura::PExecutaFaturamento()
     substituir_ = false;
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr);
     {
+        // The branch's parameter rows and the customer do not change
+        // under the run: read once, shared by its items.
+        const TCacheExecucao cacheDaExecucao;
         AoFinal fim{[&] {
             emissor->PontoDeConfirmacao = {};
             m_.FFaturando = false;
@@ -572,7 +577,7 @@ void TExecucaoFatura::posFaturamento()
     m_.Entrada().LimparPrazoMemorizado();
     m_.Entrada().DefinirPrazo(QString(), QString());
     m_.Entrada().Mostrar();
-    v.Fechar();
+    m_.Preparacao().FormClose();
 }
 
 void TExecucaoFatura::PImprimeBoleta(bool ReceberExiste)

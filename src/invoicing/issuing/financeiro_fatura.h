@@ -132,6 +132,10 @@ public:
     bool LiberacaoRemotaAprovada() override;
     bool SenhaConfere(const QString& Digitada) const override;
 
+    // Marks the composite's retentions as applying (and, AindaNaoRateada,
+    // as not yet apportioned) and deducts Valor, the taxes withheld, from
+    // its payment forms in proportion; nothing without a composite.
+    void PRateiaRetencoes(double Valor, bool AindaNaoRateada);
     // Clears the entry form's term and every payment form of the composite
     // (the retentions step calls it when the retentions change).
     void PLimpaFormasPagamento();

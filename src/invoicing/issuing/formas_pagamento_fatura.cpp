@@ -3,6 +3,7 @@
 // the net-value check of an imported order and the payment checks before
 // billing.
 
+#include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -25,10 +26,31 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "refdata/estados.h"
+#include "refdata/filiais.h"
 
 using namespace financeiroFatura;
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The branch that prefers the simple-regime tax profile keeps its payment
+// forms whole: a branch in "BA" under the simple regime with the branch
+// parameter PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL at 1.
+class TPerfilSimplesFilial : public IPerfilImpostoSimples {
+public:
+    bool PriorizarPerfilImpostoSimples() const override
+    {
+        TFiliais* filial = TSessao::get()->RetornaFilial();
+        if (!filial || !filial->GetUF() || filial->GetUF()->GetEstado() != u"BA"_s ||
+            filial->GetRegimetributario() != u"S"_s)
+            return false;
+        const TLinhaParaDivEmp linha = TParametrosBO::get()->RetornaParaDivEmp(
+            filial->GetCodempresa(), u"PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL"_s);
+        return linha && linha->GetCampoInteger() == 1;
+    }
+};
 
 int parametroParanf(int (TParanf::*Campo)() const)
 {
@@ -51,7 +73,6 @@ bool prazoDigitadoNoCabecalho(TMotorFatura& Motor)
     return !Motor.Entrada().Campos().CodPrazo.isEmpty() && Motor.Entrada().CodPrazoMemorizado().isEmpty();
 }
 
-QString valorResumo(double Valor) { return formatoBR::numero(Valor, 2); }
 
 }  // namespace
 
@@ -263,6 +284,18 @@ void TFinanceiroFatura::PMostraTrocoCreditoDAV()
 }
 
 // ---------------------------------------------------------------- net value of an imported order
+
+void TFinanceiroFatura::PRateiaRetencoes(double Valor, bool AindaNaoRateada)
+{
+    TFormaPagamentoMovanta* forma = m_.FFormaPagamento.get();
+    if (!forma)
+        return;
+    forma->RatearRetencao = true;
+    if (AindaNaoRateada)
+        forma->RetencaoRateada = false;
+    QString texto;
+    TFormaPagamentoMovantaDAO::RatearRetencoes(*forma, texto, Valor, TPerfilSimplesFilial());
+}
 
 void TFinanceiroFatura::PLimpaFormasPagamento()
 {

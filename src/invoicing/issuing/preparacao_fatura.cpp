@@ -12,6 +12,8 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
+#include "printing/layouts/leiaute_tabulacao.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/memo_fatura.h"
@@ -585,9 +587,144 @@ void TPreparacaoFatura::PConfiguraRetencaoImpostos(bool NotaFiscal)
     }
 }
 
-void TPreparacaoFatura::PLimpaFormasPagamento()
+bool TPreparacaoFatura::FNotaComplemento() const
 {
-    m_.Entrada().DefinirPrazo(QString(), QString());
-    if (m_.FFormaPagamento && m_.FFormaPagamentoDAO)
-        m_.FFormaPagamentoDAO->LimparFormasPagamento(*m_.FFormaPagamento);
+    const QString letra = m_.Entrada().TpOperacao();
+    if (letra != QLatin1String("C") && letra != QLatin1String("D"))
+        return false;
+    if (!m_.FUsaNFe)
+        return true;
+    const TCdoperc* op = m_.CdOperc();
+    const QString ajuste = op ? op->GetNfeajuste() : QString();
+    return ajuste != QLatin1String("1") && ajuste != QLatin1String("2");
+}
+
+void TPreparacaoFatura::CheckImprimirClick()
+{
+    IVisaoFatura& v = m_.Visao();
+    IDocumentoEntrada& e = m_.Entrada();
+    TSQLConnection* cn = m_.Conexao();
+    const QString numOrdem = v.Texto(QStringLiteral("NumOrdem"));
+    bool marcado = m_.Marcado(kCheckImprimir);
+
+    // The services' ISS withheld.
+    const TCliente* cliente = e.Cliente();
+    if (filialGeraRetencaoISS(cn) && cliente && cliente->GetRetemiss() == QLatin1String("S") && marcado) {
+        m_.FRetencaoISS = FRetencaoISSServicos();
+    } else {
+        m_.FRetencaoISS = 0;
+        m_.FAliquotaISSRetido = 0;
+        m_.FRetencaoISSCalculada = false;
+    }
+    m_.Impostos().PCalculaRetencoesServico(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, numOrdem);
+    TVendaNF* doc = m_.Documento();
+    m_.Impostos().PAtualizaRetencoes(marcado && doc && doc->GetTotalRetencoesServico() > 0);
+
+    // The payment forms follow the switch. The box checked again here
+    // does not run this handler again (only a click does), so a refusal
+    // just puts the mark back and ends.
+    const TPedidoc* cab = e.PedidoC();
+    const double retencoes = m_.Numero(QStringLiteral("Retencoes"));
+    if (marcado && m_.FFormaPagamento && retencoes > 0) {
+        m_.Financeiro().PRateiaRetencoes(retencoes, true);
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Os valores das retenções foram rateados nas formas de pagamento."));
+    } else if (cab && !cab->GetCodpedidoimportado().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Este pedido é originado de uma importação.          \r\rAo marcar/desmarcar esta opção, a forma de "
+            "pagamento\rserá retornada à original do pedido importado.      "));
+        m_.FIdDavPv = (e.FVerificaUtilizacaoDAV() || e.FImportadoDePreVenda()) ? cab->GetId_davpv() : QString();
+        m_.Financeiro().PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), m_.FIdDavPv);
+        m_.Financeiro().FValidaValorLiquidoImportado();
+    } else if (retencoes > 0 && m_.Numero(QStringLiteral("TotalFormasPagamento")) > 0 &&
+               e.Campos().CodPrazo.trimmed().isEmpty()) {
+        if (!TMessageUtil::Confirmar(QStringLiteral(
+                " Ao desmarcar esta opção ocorrerá alternância entre emissão de nota fiscal e pedido.       \r"
+                " Neste pedido já foram informadas formas de pagamento com incidência de rateio de retenção.\r"
+                " Para correta alternância de opção, estas formas de pagamento deverão ser reinformadas.    \r"
+                " Deseja continuar?                 "))) {
+            v.DefinirTexto(kCheckImprimir, QStringLiteral("S"));
+            return;
+        }
+        if (m_.FFormaPagamento) {
+            if (!m_.FFormaPagamentoDAO)
+                m_.FFormaPagamentoDAO = std::make_unique<TFormaPagamentoMovantaDAO>(cn);
+            m_.FFormaPagamentoDAO->LimparFormasPagamento(*m_.FFormaPagamento);
+        }
+    }
+
+    // A complement must be an invoice: the switch runs again, checked.
+    if (!marcado && FNotaComplemento()) {
+        v.DefinirTexto(kCheckImprimir, QStringLiteral("S"));
+        CheckImprimirClick();
+        return;
+    }
+
+    m_.Impostos().PCalculaSTSaida();
+    m_.Impostos().PAdicionaMensagemST();
+    m_.Financeiro().PAtualizaTotaisFormasPagamento();
+
+    const TCdoperc* op = m_.CdOperc();
+    if (marcado) {
+        if (!op || op->GetImprimenf() != QLatin1String("S")) {
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("A configuração para impressão de nota fiscal possui o padrão de \"NÃO\" imprimir na "
+                               "finalização do pedido.          \rCaso necessário, altere o parâmetro em:          "
+                               "\rCadastros => Tipos de operação => Dados iniciais => opção \"Finalização do pedido "
+                               "- Imprime nota fiscal.\""));
+            e.DefinirAvisoImpressaoFatura();
+        }
+        m_.Numeracao().PConfiguraCodDocto();
+        v.Habilitar(QStringLiteral("NoCopias"), false);
+        v.Habilitar(QStringLiteral("LbVias"), false);
+        v.Habilitar(QStringLiteral("rgTipoNota"), !m_.FUsaNFSe);
+        v.Habilitar(QStringLiteral("BtAltCliente"), true);
+        m_.Textos().PMontaDadosAdicionais(false);
+        v.Habilitar(QStringLiteral("edINSS"), m_.FSolicitaInssRetido);
+    } else {
+        v.Habilitar(QStringLiteral("NumNotaFiscal"), false);
+        v.DefinirTexto(QStringLiteral("NumNotaFiscal"), QString());
+        v.Habilitar(QStringLiteral("rgTipoNota"), false);
+        m_.Numeracao().PConfiguraCodDocto();
+        const TLeiauteTabulacao leiaute = TLeiauteTabulacao::Ler(cn, TTabelaTabulacao::Pedido);
+        if (const TLinhaTabulacao* copias = leiaute.Linha(QStringLiteral("Numero de Copias"))) {
+            v.Habilitar(QStringLiteral("NoCopias"), true);
+            v.Habilitar(QStringLiteral("LbVias"), true);
+            v.DefinirTexto(QStringLiteral("NoCopias"), QString::number(copias->GetTamanho()));
+            if (copias->GetTamanho() != 0)
+                v.Habilitar(QStringLiteral("NoCopias"), false);
+            else if (v.Visivel(QStringLiteral("NoCopias")))
+                v.Focar(QStringLiteral("NoCopias"));
+        } else {
+            v.Habilitar(QStringLiteral("NoCopias"), false);
+            v.Habilitar(QStringLiteral("LbVias"), false);
+            v.DefinirTexto(QStringLiteral("NoCopias"), QStringLiteral("1"));
+        }
+        v.Habilitar(QStringLiteral("BtAltCliente"), false);
+        v.Habilitar(QStringLiteral("edINSS"), false);
+        v.DefinirTexto(QStringLiteral("edINSS"), formatoBR::numero(0, 2));
+    }
+
+    // The freight of a self-employed carrier and the reduced-base relief.
+    const bool autonomo = v.Indice(QStringLiteral("TipoFrete")) == 2;
+    if (marcado) {
+        if (autonomo)
+            m_.Totais().PCalculaICMSFreteAutonomo();
+        if (m_.Totais().FICMSBaseReduzida() && v.Indice(QStringLiteral("rgTipoNota")) == 1)
+            m_.Totais().PAplicaICMSDispensado();
+    } else {
+        if (m_.Totais().FICMSBaseReduzida())
+            m_.Totais().PRemoveDescontoICMSDispensado();
+        if (autonomo) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não é realizado cálculo de frete autônomo para pedido. Os "
+                                                       "valores de \routras despesas e desconto serão alterados."));
+            m_.Totais().PCalculaICMSFreteAutonomo();
+        }
+    }
+
+    m_.Numeracao().PConfiguraSerieNFSe();
+    m_.Financeiro().FUsaCreditoPreVenda();
+    m_.Totais().PCalculaValorNotaFiscal();
+    m_.Financeiro().PMostraResumoFormasPagamento();
+    PConfiguraRetencaoImpostos(marcado);
 }

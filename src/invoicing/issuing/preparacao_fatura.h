@@ -119,8 +119,13 @@ public:
     bool MostraMoedaCloseUp();
     // The "Retenção Imp." button for an invoice (true) or an order (false).
     void PConfiguraRetencaoImpostos(bool NotaFiscal);
-    // Empties the payment forms of the document and the entry form's term.
-    void PLimpaFormasPagamento();
+    // "Emitir NF" switched: an invoice (checked) or only the order
+    // (unchecked) changes the document code, the copies, the retentions,
+    // the ST, the payment forms, the totals and the additional data.
+    void CheckImprimirClick();
+    // The operation issues a complement ("C" or "D"; at an NF-e branch
+    // unless its NF-e adjustment is "1" or "2"), which is always an invoice.
+    bool FNotaComplemento() const;
 
 private:
     // Loaders of import and export data of a later issue: nothing to load

@@ -12,6 +12,7 @@
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -42,23 +43,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The branch that prefers the simple-regime tax profile keeps its payment
-// forms whole: a branch in "BA" under the simple regime with the branch
-// parameter PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL at 1.
-class TPerfilSimplesFilial : public IPerfilImpostoSimples {
-public:
-    bool PriorizarPerfilImpostoSimples() const override
-    {
-        TFiliais* filial = TSessao::get()->RetornaFilial();
-        if (!filial || !filial->GetUF() || filial->GetUF()->GetEstado() != u"BA"_s ||
-            filial->GetRegimetributario() != u"S"_s)
-            return false;
-        const TLinhaParaDivEmp linha = TParametrosBO::get()->RetornaParaDivEmp(
-            filial->GetCodempresa(), u"PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL"_s);
-        return linha && linha->GetCampoInteger() == 1;
-    }
-};
 
 bool diferente(double A, double B) { return std::abs(A - B) > 1e-9; }
 
@@ -299,14 +283,8 @@ bool TTotaisFatura::FAtualizaTotaisNota()
                 defineValor(u"BaseIcm"_s, doc->GetTotalBaseICMS());
             }
 
-            if (m_.FFormaPagamento) {
-                m_.FFormaPagamento->RatearRetencao = true;
-                if (doc->TipoNota != 1)
-                    m_.FFormaPagamento->RetencaoRateada = false;
-                QString texto;
-                TFormaPagamentoMovantaDAO::RatearRetencoes(*m_.FFormaPagamento, texto, valor(u"Retencoes"_s),
-                                                           TPerfilSimplesFilial());
-            }
+            if (m_.FFormaPagamento)
+                m_.Financeiro().PRateiaRetencoes(valor(u"Retencoes"_s), doc->TipoNota != 1);
         } else {
             PAtualizaCabecalhoDocumento();
             const TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao;

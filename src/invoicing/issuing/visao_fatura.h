@@ -29,7 +29,7 @@ public:
     // The page a page control shows, by the page's object name.
     virtual void MostrarPagina(const QString& Paginas, const QString& Pagina) = 0;
 
-    // Closes the window (after a billed run; refused close requests never
-    // reach it).
+    // Closes the window; called by the engine's close (FormClose) once it
+    // accepted, so the screen does not ask the engine again.
     virtual void Fechar() = 0;
 };

@@ -24,7 +24,7 @@ protected:
         {
             TLinhaControles l(&janela, controles, layout);
             l.campo(QStringLiteral("Frete"), 80).caixa(QStringLiteral("CheckImprimir"), QStringLiteral("Emitir NF"));
-            l.lista(QStringLiteral("TipoFrete"), 120, false);
+            l.lista(QStringLiteral("TipoFrete"), 120, false).lista(QStringLiteral("MostraOperacao"), 200);
         }
         auto junta = [this](QWidget* w, const char* nome) {
             w->setObjectName(QString::fromLatin1(nome));
@@ -71,6 +71,32 @@ TEST_F(ControlesNomeados, ReadsAndWritesEachKindByName)
 
     controles.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
     EXPECT_EQ(controles.Indice(QStringLiteral("rgTipoNota")), 1);
+}
+
+// A lookup shows the descriptions and answers with the codes: set by code
+// or by description, it shows the row's description; a text of no row is
+// kept as typed; a new list keeps the choice whose row is still there.
+TEST_F(ControlesNomeados, ALookupIsKeyedByItsCodes)
+{
+    const QString nome = QStringLiteral("MostraOperacao");
+    auto* combo = qobject_cast<QComboBox*>(controles.Controle(nome));
+    controles.DefinirLista(nome, {{QStringLiteral("007"), QStringLiteral("VENDA")},
+                                  {QStringLiteral("500"), QStringLiteral("DEVOLUCAO")}});
+    EXPECT_TRUE(controles.Texto(nome).isEmpty());
+    controles.DefinirTexto(nome, QStringLiteral("500"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("DEVOLUCAO"));
+    EXPECT_EQ(controles.Texto(nome), QStringLiteral("500"));
+    controles.DefinirTexto(nome, QStringLiteral("VENDA"));
+    EXPECT_EQ(controles.Texto(nome), QStringLiteral("007"));
+    controles.DefinirTexto(nome, QStringLiteral("999"));
+    EXPECT_EQ(controles.Texto(nome), QStringLiteral("999"));
+    controles.DefinirTexto(nome, QString());
+    EXPECT_TRUE(controles.Texto(nome).isEmpty());
+
+    controles.DefinirTexto(nome, QStringLiteral("007"));
+    controles.DefinirLista(nome, {{QStringLiteral("007"), QStringLiteral("VENDA A VISTA")}});
+    EXPECT_EQ(combo->currentText(), QStringLiteral("VENDA A VISTA"));
+    EXPECT_EQ(controles.Texto(nome), QStringLiteral("007"));
 }
 
 // A page of a tab widget answers as its tab: caption, enabled, shown.

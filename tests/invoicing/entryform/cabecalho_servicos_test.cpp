@@ -163,6 +163,10 @@ TEST_F(CabecalhoVerificacoes, ListaDeOperacoes)
     EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("060", "001"));
     EXPECT_THAT(codigos(motor->ListaVendedores), ElementsAre("0012"));
     EXPECT_THAT(codigos(motor->ListaTransportadoras), ElementsAre("0003"));
+    // The lookups list what the engine read.
+    EXPECT_EQ(visao.listas.value("MostraOperacao"), motor->ListaOperacoes);
+    EXPECT_EQ(visao.listas.value("MostraVendedor2"), motor->ListaVendedores);
+    EXPECT_EQ(visao.listas.value("MostraTipoVenda"), motor->ListaTiposVenda);
     motor->UFEmpresa = "MG";
     cab().PAbreListasCabecalho();
     EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050", "060", "001"));

@@ -10,7 +10,12 @@ public:
     QString Painel(int Indice) const override { return paineis.value(Indice); }
     void DefinirPainel(int Indice, const QString& Texto) override { paineis[Indice] = Texto; }
     void AtualizarGrades() override { ++atualizacoesGrades; }
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& Linhas) override
+    {
+        listas[Controle] = Linhas;
+    }
 
+    QHash<QString, QList<QPair<QString, QString>>> listas;
     QHash<int, QString> paineis;
     int atualizacoesGrades = 0;
 };

@@ -66,6 +66,10 @@ public:
     bool FOperacaoImportacao() const override { return operacaoImportacao; }
     bool FVerificaUtilizacaoDAV() const override { return utilizacaoDAV; }
     bool FBaixaEstoqueNFAuto() override { return baixaEstoqueNFAuto; }
+    bool FImportadoDePreVenda() const override { return importadoDePreVenda; }
+    bool importadoDePreVenda = false;
+    void DefinirAvisoImpressaoFatura() override { avisoImpressao = true; }
+    bool avisoImpressao = false;
     void Mostrar() override { ++mostrado; }
 
     // --- set-up of the issuing form ---

@@ -1,4 +1,6 @@
 #include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/checagens_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
 #include "core/funcoes/excecao.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
@@ -810,7 +812,7 @@ TEST_F(PreparacaoFatura, ClearingThePaymentFormsClearsTheTermToo)
     prep().Create();
     entrada.campos.CodPrazo = QStringLiteral("030");
     motor->FFormaPagamento->ValorDinheiro = 5;
-    prep().PLimpaFormasPagamento();
+    motor->Financeiro().PLimpaFormasPagamento();
     EXPECT_TRUE(entrada.campos.CodPrazo.isEmpty());
     EXPECT_EQ(motor->FFormaPagamento->GetValorDinheiro(), 0);
 }
@@ -914,6 +916,172 @@ TEST_F(PreparacaoFatura, EachShowClearsTheSkipPrintingFlagAndHidesTheCashBookOnK
     prep().FormShow();
     for (const char* c : {"GerarLivroCaixa", "LbContaCxa", "ContaCxa", "MostraContaCxa"})
         EXPECT_FALSE(visivel(c)) << c;
+}
+
+
+// --- "Emitir NF": invoice or order ---------------------------------------------
+
+class EmitirNotaOuPedido : public PreparacaoFatura {
+protected:
+    // The order written once, then the form set up afresh on it.
+    void abre(const QString& Parafat, const QString& Letra = QStringLiteral("2"))
+    {
+        parametro(QStringLiteral("UPDATE PARAFAT SET TIPODOCTONF = 'NF', TIPODOCTOPED = 'PD', ") + Parafat);
+        if (!escrito_) {
+            pedido();
+            escrito_ = true;
+        }
+        motor.reset();
+        visao = VisaoFaturaFalsa();
+        visao.indices[QStringLiteral("TipoFrete")] = 0;
+        visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+        operacao().SetImprimenf(QStringLiteral("S"));
+        entrada.tpOperacao = Letra;
+        criaMotor();
+        prep().Create();
+        dialogos.limpar();
+    }
+    bool escrito_ = false;
+    void clica(bool Marcado)
+    {
+        visao.textos[QStringLiteral("CheckImprimir")] = Marcado ? QStringLiteral("S") : QStringLiteral("N");
+        prep().CheckImprimirClick();
+    }
+};
+
+// The receivables' document code follows the switch: the next trade-bill
+// number or the invoice number for an invoice, the order number for an
+// order, whose invoice number is cleared.
+TEST_F(EmitirNotaOuPedido, TheDocumentCodeFollowsTheSwitch)
+{
+    abre(QStringLiteral("TIPONUMREC = 'D', NUMERDP = 41"));
+    clica(true);
+    EXPECT_EQ(texto("CodDocto"), QStringLiteral("NF/00000042"));
+
+    abre(QStringLiteral("TIPONUMREC = 'N', NUMERDP = 41"));
+    visao.textos[QStringLiteral("NumNotaFiscal")] = QStringLiteral("1234");
+    clica(true);
+    EXPECT_EQ(texto("CodDocto"), QStringLiteral("NF/1234"));
+    EXPECT_TRUE(habilitado("BtAltCliente"));
+    EXPECT_FALSE(habilitado("NoCopias"));
+
+    visao.textos[QStringLiteral("NumOrdem")] = QStringLiteral("567");
+    clica(false);
+    EXPECT_EQ(texto("CodDocto"), QStringLiteral("PD/00000567"));
+    EXPECT_TRUE(texto("NumNotaFiscal").isEmpty());
+    EXPECT_FALSE(habilitado("NumNotaFiscal"));
+    EXPECT_FALSE(habilitado("rgTipoNota"));
+    EXPECT_FALSE(habilitado("BtAltCliente"));
+    EXPECT_EQ(texto("CheckImprimir"), QStringLiteral("N"));
+}
+
+// A complement is always an invoice: unchecking puts the mark back and
+// switches to the invoice again.
+TEST_F(EmitirNotaOuPedido, AComplementCannotBecomeAnOrder)
+{
+    abre(QStringLiteral("TIPONUMREC = 'D', NUMERDP = 7"), QStringLiteral("C"));
+    visao.textos[QStringLiteral("NumOrdem")] = QStringLiteral("567");
+    clica(false);
+    EXPECT_EQ(texto("CheckImprimir"), QStringLiteral("S"));
+    EXPECT_EQ(texto("CodDocto"), QStringLiteral("NF/00000008"));
+}
+
+// With payment forms already spread over the retentions, unchecking asks;
+// No keeps the box checked and the payment forms as they were, Yes clears
+// them.
+TEST_F(EmitirNotaOuPedido, RefusingTheRetentionQuestionKeepsTheInvoice)
+{
+    abre(QStringLiteral("TIPONUMREC = 'D', NUMERDP = 1"));
+    ASSERT_TRUE(motor->FFormaPagamento);
+    // The goods' typed-in retentions stay the total withheld.
+    auto retencoes = std::make_shared<TRetencoesimpostosprodutos>();
+    retencoes->SetVlrIrrf(10);
+    for (bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        entrada.venda->RetencoesImpostosProdutos = retencoes;
+        motor->FFormaPagamento->ValorDinheiro = 50;
+        entrada.campos.CodPrazo.clear();
+        visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("50,00");
+        dialogos.limpar();
+        dialogos.responder(sim);
+        clica(false);
+        ASSERT_FALSE(dialogos.textos().isEmpty());
+        EXPECT_TRUE(dialogos.textos().first().contains(QStringLiteral("Deseja continuar?")));
+        EXPECT_EQ(texto("CheckImprimir"), sim ? QStringLiteral("N") : QStringLiteral("S"));
+        EXPECT_EQ(motor->FFormaPagamento->GetValorDinheiro(), sim ? 0 : 50);
+    }
+}
+
+// The copies of an order: a layout row "Numero de Copias" of size 0 lets
+// the clerk type them, of size 3 fixes them at 3; without the row, 1.
+TEST_F(EmitirNotaOuPedido, TheCopiesOfAnOrderComeFromItsLayout)
+{
+    struct Caso {
+        const char* tamanho;  // nullptr: no row
+        const char* copias;
+        bool livre;
+    };
+    for (const Caso& c : {Caso{"0", "0", true}, Caso{"3", "3", false}, Caso{nullptr, "1", false}}) {
+        SCOPED_TRACE(c.tamanho ? c.tamanho : "none");
+        banco.executar(QStringLiteral("DELETE FROM TABULAPD"));
+        if (c.tamanho)
+            banco.executar(QStringLiteral("INSERT INTO TABULAPD (POSICAO, NOME, TAMANHO, FIXO) VALUES "
+                                          "(1, 'Numero de Copias', %1, 'S')")
+                               .arg(QLatin1String(c.tamanho)));
+        abre(QStringLiteral("TIPONUMREC = 'D'"));
+        clica(false);
+        EXPECT_EQ(texto("NoCopias"), QLatin1String(c.copias));
+        EXPECT_EQ(habilitado("NoCopias"), c.livre);
+    }
+}
+
+// An operation that does not print the invoice is warned of once the box
+// is checked, and the entry form keeps the mark.
+TEST_F(EmitirNotaOuPedido, AnOperationThatDoesNotPrintIsWarnedOf)
+{
+    abre(QStringLiteral("TIPONUMREC = 'D'"));
+    operacao().SetImprimenf(QStringLiteral("N"));
+    clica(true);
+    bool avisou = false;
+    for (const QString& t : dialogos.textos())
+        avisou = avisou || t.startsWith(QStringLiteral("A configuração para impressão de nota fiscal possui o padrão "
+                                                       "de \"NÃO\" imprimir na finalização do pedido."));
+    EXPECT_TRUE(avisou);
+    EXPECT_TRUE(entrada.avisoImpressao);
+}
+
+// The ST typed on a return: a negative value is refused and cleared; a
+// complement passes quietly; anything else shows the legal notice.
+TEST_F(PreparacaoFatura, TheTypedStOfAReturnIsCheckedAndExplained)
+{
+    prepara();
+    prep().Create();
+    visao.Habilitar(QStringLiteral("IcmsSubsTrib"), true);
+    struct Caso {
+        const char* letra;
+        const char* valor;
+        const char* mensagem;  // start of the one message, nullptr for none
+    };
+    const Caso casos[] = {
+        {"3", "-1,00", "O campo ICMS substituição tributária não pode ser menor que zero."},
+        {"C", "5,00", nullptr},
+        {"3", "5,00", "A legislação obriga ao contribuinte para as notas de devolução"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.letra);
+        entrada.tpOperacao = QString::fromLatin1(c.letra);
+        visao.textos[QStringLiteral("IcmsSubsTrib")] = QString::fromLatin1(c.valor);
+        dialogos.limpar();
+        motor->Checagens().IcmsSubsTribExit();
+        if (!c.mensagem) {
+            EXPECT_TRUE(dialogos.textos().isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(dialogos.textos().isEmpty());
+        EXPECT_TRUE(dialogos.textos().first().startsWith(QString::fromUtf8(c.mensagem)))
+            << dialogos.textos().first().toStdString();
+    }
+    EXPECT_EQ(texto("IcmsSubsTrib"), QStringLiteral("5,00"));
 }
 
 }  // namespace

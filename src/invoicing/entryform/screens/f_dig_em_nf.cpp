@@ -506,6 +506,11 @@ void TFDigEmNf::DefinirPainel(int Indice, const QString& Texto)
         paineis_[Indice]->setText(Texto);
 }
 
+void TFDigEmNf::DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes)
+{
+    controles_.DefinirLista(Controle, CodigosDescricoes);
+}
+
 void TFDigEmNf::AtualizarGrades()
 {
     modeloPedidoC_->removeRows(0, modeloPedidoC_->rowCount());

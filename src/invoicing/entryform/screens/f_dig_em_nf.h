@@ -46,6 +46,7 @@ public:
     QString Painel(int Indice) const override;
     void DefinirPainel(int Indice, const QString& Texto) override;
     void AtualizarGrades() override;
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes) override;
 
     // The key operations of the base form.
     bool TeclaF2(int& Tecla) override;

@@ -139,11 +139,11 @@ const TLigacao kLigacoes[] = {
     {"DescRec", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().DescRecExit(M.UltimaTecla == 13); }},
     {"DescRec", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!TFinanceiroFatura::DescRecKeyPress(Tecla)) Tecla = QChar(); }},
 
-    // --- not offered by the engine yet ---
-    // the form: set-up, show, activation, close; Esc with btOk enabled (the entry form's "Não Faturado")
-    // The close (FormClose) answers whether the form may close: closeEvent calls it.
-    // {"FFatura", TEvento::Tecla, comTecla<&TMotorFatura::Preparacao, &TPreparacaoFatura::FormKeyDown>},
-    // {"CheckImprimir", TEvento::Clique, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::CheckImprimirClick>},
+    // The form's keys go to the engine's FormKeyDown (FormKeyDown below);
+    // the close (FormClose) answers whether the form may close: closeEvent
+    // calls it.
+    {"CheckImprimir", TEvento::Clique, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::CheckImprimirClick>},
+    {"IcmsSubsTrib", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::IcmsSubsTribExit>},
     // checks, numbering and the run
     {"NumNotaFiscal", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().NumNotaFiscalExit2(); }},
     {"CodDocto", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().NumNotaFiscalExit2(); }},
@@ -912,7 +912,12 @@ void TFFatura::DefinirGrade(const QString& Controle, const QList<QStringList>& L
 }
 
 void TFFatura::MostrarPagina(const QString& Paginas, const QString& Pagina) { controles_.MostrarPagina(Paginas, Pagina); }
-void TFFatura::Fechar() { TFrmChildBasico::Fechar(); }
+void TFFatura::Fechar()
+{
+    fechadoPeloMotor_ = true;
+    TFrmChildBasico::Fechar();
+    fechadoPeloMotor_ = false;
+}
 
 // --- IFormularioFatura --------------------------------------------------------------
 
@@ -948,7 +953,7 @@ void TFFatura::Show()
     }
 }
 
-void TFFatura::Close() { Fechar(); }
+void TFFatura::Close() { TFrmChildBasico::Fechar(); }
 
 // --- keys, activation and closing ---------------------------------------------------
 
@@ -957,12 +962,46 @@ bool TFFatura::FormKeyDown(QKeyEvent* Evento)
     // A key waits while another is still at work (a message it opened).
     if (motor_->TratandoTecla)
         return false;
-    motor_->TratandoTecla = true;
-    struct Fim {
-        bool& b;
-        ~Fim() { b = false; }
-    } fim{motor_->TratandoTecla};
-    motor_->UltimaTecla = CodigoTecla(Evento);
+    const int tecla = CodigoTecla(Evento);
+    const QString foco = Focado();
+    if (tecla == VK_RETURN || tecla == VK_ESCAPE || tecla == VK_UP) {
+        const bool lista = ListaAberta();
+        // Another box's open list takes Esc and the arrows itself.
+        if (lista && foco != QLatin1String("MostraMoeda") && foco != QLatin1String("MostraContaCxa"))
+            return false;
+        TPreparacaoFatura::TEstadoTeclado estado;
+        estado.MemoFocado = foco == QLatin1String("Observacao") || foco == QLatin1String("DadosAdic");
+        estado.MoedaAberta = lista && foco == QLatin1String("MostraMoeda");
+        estado.ListaAberta = lista;
+        estado.SelecaoFocada = foco == QLatin1String("CBxBanco") || foco == QLatin1String("CbxCarteira") ||
+                               foco == QLatin1String("MostraEstado");
+        const bool ocupado = motor_->FFaturando;
+        using TAcaoTecla = TPreparacaoFatura::TAcaoTecla;
+        TAcaoTecla acao = TAcaoTecla::Nenhuma;
+        protegido([&] { acao = motor_->Preparacao().FormKeyDown(tecla, estado); });
+        UltimaTecla = motor_->UltimaTecla;
+        switch (acao) {
+        case TAcaoTecla::Proximo:
+            FocaProximo(true);
+            return true;
+        case TAcaoTecla::Anterior:
+            FocaProximo(false);
+            return true;
+        case TAcaoTecla::LimparMoeda:
+            if (auto* combo = qobject_cast<QComboBox*>(focusWidget()))
+                combo->hidePopup();
+            DefinirTexto(QStringLiteral("CodMoeda"), QString());
+            Focar(QStringLiteral("CodMoeda"));
+            return true;
+        case TAcaoTecla::Nenhuma:
+            break;
+        }
+        // Enter breaks the line in the memos and Up changes a choice; Esc
+        // and the rest are the form's.
+        return ocupado || tecla == VK_ESCAPE || (tecla == VK_RETURN && !estado.MemoFocado) ||
+               (tecla == VK_UP && !estado.SelecaoFocada && !estado.MemoFocado && !lista);
+    }
+    motor_->UltimaTecla = tecla;
     // While the billing runs or the form closes, keys do nothing.
     if (motor_->FFaturando) {
         motor_->UltimaTecla = 0;
@@ -970,47 +1009,13 @@ bool TFFatura::FormKeyDown(QKeyEvent* Evento)
         return true;
     }
     // The typed character goes to the field's key handler, which may drop it.
-    if (!Evento->text().isEmpty()) {
-        const QString foco = Focado();
-        if (!foco.isEmpty() && Ligado(foco, TEvento::Tecla)) {
-            QChar c = Evento->text().at(0);
-            Disparar(foco, TEvento::Tecla, &c);
-            if (c.isNull())
-                return true;
-        }
+    if (!Evento->text().isEmpty() && !foco.isEmpty() && Ligado(foco, TEvento::Tecla)) {
+        QChar c = Evento->text().at(0);
+        Disparar(foco, TEvento::Tecla, &c);
+        if (c.isNull())
+            return true;
     }
     return TFrmChildBasico::FormKeyDown(Evento);
-}
-
-bool TFFatura::TeclaEsc(int& Tecla)
-{
-    Tecla = 0;
-    if (ListaAberta()) {
-        auto* combo = qobject_cast<QComboBox*>(focusWidget());
-        combo->hidePopup();
-        if (combo->objectName() == QLatin1String("MostraMoeda")) {
-            DefinirTexto(QStringLiteral("CodMoeda"), QString());
-            Focar(QStringLiteral("CodMoeda"));
-        }
-        return true;
-    }
-    if (!Habilitado(QStringLiteral("btOk")))
-        return true;
-    QChar esc(VK_ESCAPE);
-    if (Disparar(kForm, TEvento::Tecla, &esc))
-        Fechar();
-    return true;
-}
-
-bool TFFatura::TeclaAcima(int& Tecla)
-{
-    // Up changes the choice of these instead of going back a field.
-    static const QStringList proprios{QStringLiteral("Observacao"), QStringLiteral("DadosAdic"),
-                                      QStringLiteral("CBxBanco"), QStringLiteral("CbxCarteira"),
-                                      QStringLiteral("MostraEstado")};
-    if (proprios.contains(Focado()))
-        return true;
-    return TFrmChildBasico::TeclaAcima(Tecla);
 }
 
 bool TFFatura::eventFilter(QObject* Objeto, QEvent* Evento)
@@ -1041,6 +1046,10 @@ void TFFatura::closeEvent(QCloseEvent* Evento)
 {
     // Closing waits while a billing run or the bank slips are at work; a
     // close that fails leaves the form open.
+    if (fechadoPeloMotor_) {
+        TFrmChildBasico::closeEvent(Evento);
+        return;
+    }
     bool aceito = false;
     if (motor_->FFaturando || motor_->EmitindoBoleto
         || !protegido([&] { aceito = motor_->Preparacao().FormClose(); }) || !aceito) {

@@ -98,10 +98,6 @@ public:
     // The invoice database the numbering reads; null: the main one.
     TSQLConnection* BaseNotas() const { return baseNotas_; }
 
-    // The keys of the base form.
-    bool TeclaEsc(int& Tecla) override;
-    bool TeclaAcima(int& Tecla) override;
-
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
@@ -110,6 +106,9 @@ protected:
     void closeEvent(QCloseEvent* Evento) override;
 
 private:
+    // The engine closes the window itself (its close already ran).
+    bool fechadoPeloMotor_ = false;
+
     void montarTela();
     QWidget* montarCabecalho();
     void montarFaturamento(QVBoxLayout* Pagina);

@@ -294,6 +294,28 @@ TEST_F(TelaFatura, TheCloseIsRefusedWhileBilling)
     EXPECT_TRUE(telaFechada(tela));
 }
 
+// A click on "Emitir NF" switches the form to the order: the order's
+// document code, no invoice number; Esc then closes the form through the
+// engine, which hands the order back to the entry form.
+TEST_F(TelaFatura, EmitirNfSwitchesToTheOrderAndEscHandsItBack)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET TIPODOCTOPED = 'PD'"));
+    TParametrosBO::destruirInstancia();
+    abrir();
+    mostrarAtiva(*tela);
+    ASSERT_EQ(tela->Texto(QStringLiteral("CheckImprimir")), QStringLiteral("S"));
+    QTest::mouseClick(w("CheckImprimir"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tela->Texto(QStringLiteral("CheckImprimir")), QStringLiteral("N"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("CodDocto")),
+              QStringLiteral("PD/") + tela->Texto(QStringLiteral("NumOrdem")).rightJustified(8, QLatin1Char('0')));
+    EXPECT_TRUE(tela->Texto(QStringLiteral("NumNotaFiscal")).isEmpty());
+
+    w("DescontoPerc")->setFocus();
+    QTest::keyClick(w("DescontoPerc"), Qt::Key_Escape);
+    EXPECT_TRUE(telaFechada(tela));
+    EXPECT_FALSE(entrada.cabecalhosMostrados.isEmpty());
+}
+
 // Enter moves to the next field but breaks the line in the memos; Up goes
 // back a field but changes the choice of the bank box.
 TEST_F(TelaFatura, EnterAndUpMoveBetweenFieldsExceptInMemosAndChoices)

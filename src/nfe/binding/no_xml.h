@@ -1,0 +1,223 @@
+#pragma once
+
+// The node layer under the typed NF-e classes: a thin wrapper of a libxml2
+// document. A node object wraps one element; every value lives in the tree,
+// and each accessor looks its child up by tag at every call. Reading an
+// absent element or attribute appends an empty one to the tree in memory, so
+// a bound tree is for reading only: it is never signed, sent or saved.
+// Every node holds its document, which lives while any node of it is held.
+// Nodes of one document belong to one thread.
+
+#include "core/funcoes/excecao.h"
+
+#include <QString>
+#include <libxml/tree.h>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace nfe {
+
+// The namespace of the NF-e layout and of the authority's answers.
+inline constexpr const char* NamespaceNFe = "http://www.portalfiscal.inf.br/nfe";
+// The namespace of the XML signature.
+inline constexpr const char* NamespaceDSig = "http://www.w3.org/2000/09/xmldsig#";
+
+// A file that cannot be read or parsed, or that carries a DOCTYPE; the
+// message carries the parser's reason.
+class EDOMParseError : public EMovanta {
+public:
+    using EMovanta::EMovanta;
+    const char* ClassName() const override { return "EDOMParseError"; }
+};
+
+// Text read or written on an element that holds more than one text node.
+class EXMLDocError : public EMovanta {
+public:
+    using EMovanta::EMovanta;
+    const char* ClassName() const override { return "EXMLDocError"; }
+};
+
+// A node asked for as a class it is not (a document element of another tag
+// or namespace given to a loader).
+class EIntfCastError : public EMovanta {
+public:
+    using EMovanta::EMovanta;
+    const char* ClassName() const override { return "EIntfCastError"; }
+};
+
+// Owns one parsed document.
+class TDocumentoXml {
+public:
+    explicit TDocumentoXml(xmlDocPtr Doc) : doc_(Doc) {}
+    ~TDocumentoXml();
+    TDocumentoXml(const TDocumentoXml&) = delete;
+    TDocumentoXml& operator=(const TDocumentoXml&) = delete;
+
+    xmlDocPtr doc() const { return doc_; }
+    // Takes an element out of the tree; it lives on with the document, so
+    // that a node still held over it stays sound.
+    void retirar(xmlNodePtr No);
+
+private:
+    xmlDocPtr doc_;
+    std::vector<xmlNodePtr> retirados_;
+};
+using TDocumentoRef = std::shared_ptr<TDocumentoXml>;
+
+class TXMLNode;
+using TFabricaNo = std::shared_ptr<TXMLNode> (*)(const TDocumentoRef&, xmlNodePtr);
+
+// One registration of a child class: the tag, the namespace (empty: the
+// namespace of the element the parent wraps) and the class.
+struct TRegistroFilho {
+    const char* tag;
+    const char* ns;
+    TFabricaNo criar;
+};
+// A class's registrations; a tag registered again for the same namespace
+// takes the new class and adds no entry.
+using TRegistro = std::vector<TRegistroFilho>;
+void registrar(TRegistro& Registro, const char* Tag, const char* Ns, TFabricaNo Criar);
+
+template <class T>
+std::shared_ptr<TXMLNode> criarNo(const TDocumentoRef& Doc, xmlNodePtr No)
+{
+    return std::make_shared<T>(Doc, No);
+}
+
+class TXMLNode {
+public:
+    TXMLNode(TDocumentoRef Doc, xmlNodePtr No);
+    virtual ~TXMLNode() = default;
+    TXMLNode(const TXMLNode&) = delete;
+    TXMLNode& operator=(const TXMLNode&) = delete;
+
+    // The child classes this node's class gives its child tags.
+    virtual const TRegistro& registro() const;
+
+    QString NodeName() const;
+    QString LocalName() const;
+    QString NamespaceURI() const;
+    // The element's one text child; an empty element gains an empty text.
+    QString Text() const;
+    void SetText(const QString& Valor) const;
+    // As Text, but nothing for an empty text.
+    std::optional<QString> Value() const;
+    // Every child node, elements of a registered tag as their class.
+    std::vector<std::shared_ptr<TXMLNode>> ChildNodes() const;
+
+    xmlNodePtr no() const { return no_; }
+    const TDocumentoRef& documento() const { return doc_; }
+
+protected:
+    // The first child element of the tag in the namespace (null: this
+    // element's), appended empty when there is none.
+    xmlNodePtr filhoPorTag(const char* Tag, const char* Ns = nullptr) const;
+    QString texto(const char* Tag) const;
+    void definirTexto(const char* Tag, const QString& Valor) const;
+    QString atributo(const char* Nome) const;
+    void definirAtributo(const char* Nome, const QString& Valor) const;
+    std::shared_ptr<TXMLNode> embrulhar(xmlNodePtr Filho) const;
+
+    template <class T>
+    std::shared_ptr<T> filho(const char* Tag, const char* Ns = nullptr) const
+    {
+        return std::make_shared<T>(doc_, filhoPorTag(Tag, Ns));
+    }
+
+    TDocumentoRef doc_;
+    xmlNodePtr no_;
+};
+
+// The repeated children of one tag under an element: a list hosted on its
+// parent's element, or an element whose own children are its items.
+class TXMLNodeCollection : public TXMLNode {
+public:
+    // Textual: the items are plain nodes of any namespace, read as text.
+    TXMLNodeCollection(TDocumentoRef Doc, xmlNodePtr No, const char* TagItem, bool Textual);
+
+    int Count() const;
+    std::shared_ptr<TXMLNode> Nodes(int Indice) const;
+    void Clear() const;
+    void Delete(int Indice) const;
+    // The item's former index, -1 when it is not an item.
+    int Remove(const std::shared_ptr<TXMLNode>& Item) const;
+
+protected:
+    bool ehItem(xmlNodePtr Filho) const;
+    xmlNodePtr item(int Indice) const;
+    // A new item element at the end (Indice -1) or before the child node
+    // at Indice (every child node counts; the number of them appends).
+    xmlNodePtr criarItem(int Indice) const;
+    virtual std::shared_ptr<TXMLNode> embrulharItem(xmlNodePtr Item) const;
+
+    const char* tagItem_;
+    bool textual_;
+};
+
+template <class Item>
+class TXMLListaTipada : public TXMLNodeCollection {
+public:
+    TXMLListaTipada(TDocumentoRef Doc, xmlNodePtr No, const char* TagItem)
+        : TXMLNodeCollection(std::move(Doc), No, TagItem, false) {}
+
+    std::shared_ptr<Item> Add() const { return std::make_shared<Item>(doc_, criarItem(-1)); }
+    std::shared_ptr<Item> Insert(int Indice) const { return std::make_shared<Item>(doc_, criarItem(Indice)); }
+    std::shared_ptr<Item> Get_Item(int Indice) const { return std::make_shared<Item>(doc_, item(Indice)); }
+
+protected:
+    std::shared_ptr<TXMLNode> embrulharItem(xmlNodePtr No) const override
+    {
+        return std::make_shared<Item>(doc_, No);
+    }
+};
+
+// A list whose items are texts (plain nodes read by value).
+class TXMLListaTexto : public TXMLNodeCollection {
+public:
+    TXMLListaTexto(TDocumentoRef Doc, xmlNodePtr No, const char* TagItem)
+        : TXMLNodeCollection(std::move(Doc), No, TagItem, true) {}
+
+    std::shared_ptr<TXMLNode> Add(const QString& Valor) const;
+    std::shared_ptr<TXMLNode> Insert(int Indice, const QString& Valor) const;
+    // The item's value; an empty item has none and fails as a conversion.
+    QString Get_Item(int Indice) const;
+};
+
+// Parses a file without network, entities or DTD; a DOCTYPE is refused.
+TDocumentoRef carregarDocumento(const QString& Arquivo);
+
+// The document element as T when its tag and the NF-e namespace match.
+template <class T>
+std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag);
+
+bool raizConfere(const TDocumentoRef& Doc, const char* Tag);
+[[noreturn]] void erroConversaoInterface();
+
+// A node of the generic child list as the class it has, failing with
+// EIntfCastError when it has another.
+template <class T>
+std::shared_ptr<T> como(const std::shared_ptr<TXMLNode>& No)
+{
+    auto tipado = std::dynamic_pointer_cast<T>(No);
+    if (!tipado)
+        erroConversaoInterface();
+    return tipado;
+}
+
+template <class T>
+std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag)
+{
+    if (!raizConfere(Doc, Tag))
+        erroConversaoInterface();
+    return std::make_shared<T>(Doc, xmlDocGetRootElement(Doc->doc()));
+}
+
+template <class T>
+std::shared_ptr<T> carregarRaiz(const QString& Arquivo, const char* Tag)
+{
+    return ligarRaiz<T>(carregarDocumento(Arquivo), Tag);
+}
+
+}  // namespace nfe
