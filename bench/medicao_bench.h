@@ -16,6 +16,7 @@ struct Tempos {
     double mediana;
     double pior;
     double comandos;  // statements of the last run
+    double preparos;  // statements the last run prepared
 };
 
 // Runs Preparar (not timed) and Medido (timed) Vezes times.
@@ -24,16 +25,19 @@ inline Tempos medir(int Vezes, const std::function<void()>& Preparar, const std:
     std::vector<double> tempos;
     QElapsedTimer relogio;
     quint64 comandos = 0;
+    quint64 preparos = 0;
     for (int n = 0; n < Vezes; ++n) {
         Preparar();
         const quint64 antes = db::Comando::executados();
+        const quint64 preparadosAntes = db::Comando::preparados();
         relogio.start();
         Medido();
         tempos.push_back(relogio.nsecsElapsed() / 1e6);
         comandos = db::Comando::executados() - antes;
+        preparos = db::Comando::preparados() - preparadosAntes;
     }
     std::sort(tempos.begin(), tempos.end());
-    return {tempos[tempos.size() / 2], tempos.back(), double(comandos)};
+    return {tempos[tempos.size() / 2], tempos.back(), double(comandos), double(preparos)};
 }
 
 // Runs Preparar (not counted), then Passo once, and prints the Quantos statements it ran most often, with

@@ -2,6 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/datas/relogio.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -11,12 +12,18 @@
 
 namespace {
 
+// The server's moment, read once per run: the rows a run logs carry the
+// moment it first logged.
 QDateTime momentoServidor(TSQLConnection* Conexao)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT CAST('NOW' AS DATE) AGORA FROM RDB$DATABASE");
-    q.Open();
-    return q.FieldByName(QStringLiteral("AGORA")).AsDateTime();
+    const auto agora = TCacheExecucao::Obter<QDateTime>(
+        QStringLiteral("AGORA|%1").arg(reinterpret_cast<quintptr>(Conexao)), [&] {
+            TSQLQuery q(Conexao);
+            q.SQL() << QStringLiteral("SELECT CAST('NOW' AS DATE) AGORA FROM RDB$DATABASE");
+            q.Open();
+            return std::make_shared<const QDateTime>(q.FieldByName(QStringLiteral("AGORA")).AsDateTime());
+        });
+    return *agora;
 }
 
 }  // namespace

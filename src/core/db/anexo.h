@@ -3,6 +3,7 @@
 #include "core/db/posse.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <set>
 
 namespace db {
@@ -38,6 +39,12 @@ public:
     // Engine version of the server the attachment is on ("3.0.11").
     QString versaoMotor();
 
+    // Statements run and prepared on this attachment since it was opened.
+    quint64 executados() const { return executados_; }
+    quint64 preparados() const { return preparados_; }
+    void contarExecucao() { ++executados_; }
+    void contarPreparacao() { ++preparados_; }
+
     void registrar(Comando* c) { comandos_.insert(c); }
     void desregistrar(Comando* c) { comandos_.erase(c); }
     void registrar(Transacao* t) { transacoes_.insert(t); }
@@ -48,6 +55,8 @@ private:
     Posse<Firebird::IAttachment> att_;
     std::set<Comando*> comandos_;
     std::set<Transacao*> transacoes_;
+    quint64 executados_ = 0;
+    quint64 preparados_ = 0;
 };
 
 }  // namespace db

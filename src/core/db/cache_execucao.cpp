@@ -1,5 +1,10 @@
 #include "core/db/cache_execucao.h"
 
+#include "core/db/comando.h"
+
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 int niveis = 0;
@@ -9,14 +14,58 @@ QHash<QString, std::shared_ptr<void>>& valores()
     return v;
 }
 
+// Prepared statements handed back to the run, by SQL text.
+std::unordered_map<QString, std::vector<std::unique_ptr<db::Comando>>>& comandosDaExecucao()
+{
+    static std::unordered_map<QString, std::vector<std::unique_ptr<db::Comando>>> c;
+    return c;
+}
+
 }  // namespace
 
 TCacheExecucao::TCacheExecucao() { ++niveis; }
 
 TCacheExecucao::~TCacheExecucao()
 {
-    if (--niveis == 0)
+    if (--niveis == 0) {
         valores().clear();
+        // Moved out first: a statement released here never finds the map
+        // half cleared.
+        auto comandos = std::move(comandosDaExecucao());
+        comandosDaExecucao().clear();
+        comandos.clear();
+    }
+}
+
+std::unique_ptr<db::Comando> TCacheExecucao::TomarComando(db::Anexo& Anexo, const QString& Sql)
+{
+    if (Ativo()) {
+        auto i = comandosDaExecucao().find(Sql);
+        if (i != comandosDaExecucao().end()) {
+            auto& livres = i->second;
+            while (!livres.empty()) {
+                std::unique_ptr<db::Comando> c = std::move(livres.back());
+                livres.pop_back();
+                // One of an attachment that closed meanwhile is dropped.
+                if (c->anexo() == &Anexo && c->sql() == Sql)
+                    return c;
+            }
+        }
+    }
+    return std::make_unique<db::Comando>(Anexo, Sql);
+}
+
+void TCacheExecucao::DevolverComando(std::unique_ptr<db::Comando> Comando)
+{
+    if (!Comando || !Ativo() || !Comando->anexo())
+        return;
+    try {
+        Comando->fechar();
+    } catch (...) {
+        return;
+    }
+    const QString sql = Comando->sql();
+    comandosDaExecucao()[sql].push_back(std::move(Comando));
 }
 
 bool TCacheExecucao::Ativo() { return niveis > 0; }

@@ -5,6 +5,11 @@
 #include <functional>
 #include <memory>
 
+namespace db {
+class Anexo;
+class Comando;
+}  // namespace db
+
 // The rows one run reads again and again while they cannot change under it
 // (the branch, its parameters, the customer of the document), kept for the
 // run and dropped at its end. A run opens a scope (a TCacheExecucao on the
@@ -38,9 +43,33 @@ public:
         return lido;
     }
 
+    // The open scope keeps a value (null included) under Chave.
+    static bool Guardado(const QString& Chave) { return Ativo() && procurar(Chave); }
+
+    // Keeps Valor under Chave in the open scope (null: a row known not to
+    // exist), for a run that read many rows at once; nothing without a
+    // scope.
+    template <class T>
+    static void Guardar(const QString& Chave, std::shared_ptr<const T> Valor)
+    {
+        if (Ativo())
+            guardar(Chave, std::const_pointer_cast<T>(std::move(Valor)));
+    }
+
     // Forgets what the open scope keeps under keys starting with Prefixo
     // (after the run wrote such rows).
     static void Esquecer(const QString& Prefixo);
+
+    // The statements of the run. A query that lets go of a prepared
+    // statement while a scope is open hands it to the run (Devolver), and
+    // the next query of the same text on the same attachment takes it back
+    // prepared (Tomar), so a statement a run repeats, by whichever of its
+    // objects, is prepared once per run. Tomar answers a new, unprepared
+    // statement when the run keeps none; Devolver lets the statement go when
+    // no scope is open. The kept statements are released when the outermost
+    // scope ends.
+    static std::unique_ptr<db::Comando> TomarComando(db::Anexo& Anexo, const QString& Sql);
+    static void DevolverComando(std::unique_ptr<db::Comando> Comando);
 
 private:
     static std::shared_ptr<void>* procurar(const QString& Chave);

@@ -279,6 +279,12 @@ void Comando::invalidar()
     anexo_ = nullptr;
 }
 
+namespace {
+std::atomic<quint64> totalExecutados{0};
+std::atomic<quint64> totalPreparados{0};
+QHash<QString, quint64>* contagemPorTexto = nullptr;
+}  // namespace
+
 void Comando::preparar(Transacao& transacao)
 {
     if (!anexo_)
@@ -291,6 +297,8 @@ void Comando::preparar(Transacao& transacao)
     stmt_.trocar(anexo_->handle()->prepare(st.get(), transacao.handle(), static_cast<unsigned>(texto.size()),
                                            texto.constData(), 1, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     st.verificar(sql_);
+    totalPreparados.fetch_add(1, std::memory_order_relaxed);
+    anexo_->contarPreparacao();
     tipoComando_ = stmt_->getType(st.get());
     entradaDescrita_.trocar(stmt_->getInputMetadata(st.get()));
     saida_.trocar(stmt_->getOutputMetadata(st.get()));
@@ -593,11 +601,6 @@ void Comando::fechar()
     fecharCursorServidor();
 }
 
-namespace {
-std::atomic<quint64> totalExecutados{0};
-QHash<QString, quint64>* contagemPorTexto = nullptr;
-}  // namespace
-
 void Comando::definirContagem(QHash<QString, quint64>* Contagem) { contagemPorTexto = Contagem; }
 
 quint64 Comando::executados()
@@ -605,9 +608,16 @@ quint64 Comando::executados()
     return totalExecutados.load(std::memory_order_relaxed);
 }
 
+quint64 Comando::preparados()
+{
+    return totalPreparados.load(std::memory_order_relaxed);
+}
+
 void Comando::executar(Transacao& transacao)
 {
     totalExecutados.fetch_add(1, std::memory_order_relaxed);
+    if (anexo_)
+        anexo_->contarExecucao();
     if (contagemPorTexto)
         ++(*contagemPorTexto)[sql_];
     fechar();

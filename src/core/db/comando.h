@@ -78,6 +78,8 @@ public:
     // How many statements this process has run so far: a benchmark counts a
     // routine's round trips with it.
     static quint64 executados();
+    // How many statements this process has prepared so far.
+    static quint64 preparados();
     // A benchmark's tally of the statements run, by SQL text: each run is
     // counted under its text while a tally is set (none: nothing counted).
     static void definirContagem(QHash<QString, quint64>* Contagem);

@@ -44,6 +44,10 @@ void TCustomConnection::Close()
     colunas_.clear();
 }
 
+quint64 TCustomConnection::ComandosExecutados() const { return anexo_ ? anexo_->executados() : 0; }
+
+quint64 TCustomConnection::ComandosPreparados() const { return anexo_ ? anexo_->preparados() : 0; }
+
 QString TCustomConnection::ParamValue(const QString& nome) const
 {
     const QString prefixo = nome + QLatin1Char('=');

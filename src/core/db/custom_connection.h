@@ -82,6 +82,11 @@ public:
     // (a refund shown to the clerk, say).
     void AposConfirmar(std::function<void()> Acao);
 
+    // Statements run and prepared on the open attachment since it was
+    // opened (0 while closed): how a routine's round trips are counted.
+    quint64 ComandosExecutados() const;
+    quint64 ComandosPreparados() const;
+
     // Engine version of the server ("3.0.11"), read from the attachment.
     QString VersaoServidor();
 

@@ -3,6 +3,7 @@
 #include "core/db/condicao_sql.h"
 #include "core/db/erro_banco.h"
 #include "core/db/mapeamento.h"
+#include "core/db/texto_sql.h"
 
 #include <QString>
 #include <QStringList>
@@ -128,6 +129,27 @@ protected:
         });
         return m;
     }
+    // Every row whose column Coluna holds one of Valores, handed to Linha:
+    // a statement for every kLoteValores values, an IN list of bound
+    // parameters (the last list filled up with its last value, so every
+    // statement has the same text and is prepared once).
+    void PercorrerEmLotes(const QString& Coluna, const QStringList& Valores,
+                          const std::function<void(std::unique_ptr<M>)>& Linha)
+    {
+        for (qsizetype inicio = 0; inicio < Valores.size(); inicio += kLoteValores) {
+            QStringList lote = Valores.mid(inicio, kLoteValores);
+            while (lote.size() < kLoteValores)
+                lote << lote.back();
+            TCondicaoSQL onde;
+            onde.Texto = nomeSql(Coluna) + QStringLiteral(" IN ") + ListaEmParametros(QStringLiteral("V"), lote, onde);
+            Selecionar(onde, {}, [&](const TLeitorModelo& l) {
+                Linha(std::unique_ptr<M>(l.template Novo<M>()));
+                return true;
+            });
+        }
+    }
+    static constexpr qsizetype kLoteValores = 100;
+
     // The first row that matches, locked (see SelecaoTravada), or nullptr.
     std::unique_ptr<M> PrimeiroTravado(const TCondicaoSQL& Onde)
     {

@@ -1,6 +1,7 @@
 #include "core/db/sql_query.h"
 
 #include "core/db/anexo.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/comando.h"
 #include "core/db/custom_connection.h"
 #include "core/db/erro_banco.h"
@@ -16,6 +17,9 @@ TSQLQuery::~TSQLQuery()
         Close();
     } catch (...) {
     }
+    // Inside a run the prepared statement serves the run's next query of
+    // the same text.
+    TCacheExecucao::DevolverComando(std::move(comando_));
 }
 
 void TSQLQuery::SetSQLConnection(TCustomConnection* conexao)
@@ -68,10 +72,12 @@ void TSQLQuery::prepararComando()
     // A reconnected connection has a new attachment: prepare again there.
     if (comando_ && comando_->anexo() != &anexo)
         comando_.reset();
-    if (!comando_)
-        comando_ = std::make_unique<db::Comando>(anexo, texto);
-    else
-        comando_->definirSql(texto);
+    if (comando_ && comando_->sql() == texto)
+        return;
+    // A new text: the statement of the old one goes back to the run, and
+    // one the run already prepared for the new text is taken.
+    TCacheExecucao::DevolverComando(std::move(comando_));
+    comando_ = TCacheExecucao::TomarComando(anexo, texto);
 }
 
 void TSQLQuery::executar()

@@ -1,6 +1,7 @@
 // One query run many times: the prepared statement, the parameter list and
 // the input message are kept between runs, and must follow every change of
 // text, of value kind and of value size.
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -8,6 +9,7 @@
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -62,4 +64,58 @@ TEST_F(QueryReutilizada, ValoresDeOutroTipoOuTamanhoENovoTextoEntreExecucoes)
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("1|abc|abc|1.5|"), QStringLiteral("2|||2|nulo"),
                                    QStringLiteral("4|ok|ok|0|"), QStringLiteral("5|é|é|5.25|")}));
     EXPECT_EQ(q.FindField(QStringLiteral("CODIGO")), nullptr);
+}
+
+// Inside a run the statement a query lets go of serves the run's next query
+// of the same text, by whatever object, prepared; a query running while
+// another holds that text gets one of its own; outside a run, and after
+// the run, every new query prepares again; a statement of an attachment
+// that closed is never used again.
+TEST_F(QueryReutilizada, NaExecucaoOMesmoTextoEPreparadoUmaVez)
+{
+    banco.executar(QStringLiteral("INSERT INTO ITEM (COD, NOME) VALUES (1, 'um')"));
+    banco.executar(QStringLiteral("INSERT INTO ITEM (COD, NOME) VALUES (2, 'dois')"));
+    const QString texto = QStringLiteral("SELECT NOME FROM ITEM WHERE COD = :COD");
+    auto ler = [&](int Cod) {
+        TSQLQuery q(cn.get());
+        q.SQL() << texto;
+        q.ParamByName(QStringLiteral("COD")).SetAsInteger(Cod);
+        q.Open();
+        return q.FieldByName(QStringLiteral("NOME")).AsString();
+    };
+    auto preparosDe = [&](const std::function<void()>& Passo) {
+        const quint64 antes = cn->ComandosPreparados();
+        Passo();
+        return cn->ComandosPreparados() - antes;
+    };
+
+    EXPECT_EQ(preparosDe([&] {
+                  ler(1);
+                  ler(2);
+              }),
+              2u);
+    {
+        TCacheExecucao execucao;
+        EXPECT_EQ(preparosDe([&] {
+                      EXPECT_EQ(ler(1), QStringLiteral("um"));
+                      EXPECT_EQ(ler(2), QStringLiteral("dois"));
+                  }),
+                  1u);
+        // Two open at once: the second has its own, and both read their rows.
+        TSQLQuery primeira(cn.get());
+        primeira.SQL() << texto;
+        primeira.ParamByName(QStringLiteral("COD")).SetAsInteger(1);
+        EXPECT_EQ(preparosDe([&] {
+                      primeira.Open();
+                      EXPECT_EQ(ler(2), QStringLiteral("dois"));
+                  }),
+                  1u);
+        EXPECT_EQ(primeira.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("um"));
+
+        // A reconnection leaves the statements of the old attachment behind.
+        cn->Close();
+        EXPECT_EQ(preparosDe([&] { EXPECT_EQ(ler(1), QStringLiteral("um")); }), 1u);
+        EXPECT_EQ(preparosDe([&] { EXPECT_EQ(ler(2), QStringLiteral("dois")); }), 0u);
+    }
+    EXPECT_EQ(preparosDe([&] { ler(1); }), 1u);
 }

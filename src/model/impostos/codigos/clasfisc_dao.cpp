@@ -1,5 +1,6 @@
 #include "model/impostos/codigos/clasfisc_dao.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -19,11 +20,22 @@ std::unique_ptr<TColClasfisc> TClasfiscDao::RetornarLista()
 
 std::unique_ptr<TClasfisc> TClasfiscDao::RetornarClasfisc(const QString& CodClasfis)
 {
-    return Primeiro(TCondicaoSQL(QStringLiteral("CODCLASFIS = :CODCLASFIS"), {{QStringLiteral("CODCLASFIS"), CodClasfis}}));
+    const auto ler = [&] {
+        return Primeiro(TCondicaoSQL(QStringLiteral("CODCLASFIS = :CODCLASFIS"), {{QStringLiteral("CODCLASFIS"), CodClasfis}}));
+    };
+    if (!TCacheExecucao::Ativo())
+        return ler();
+    // The products of a document share few NCMs: each is read once per run
+    // and every caller gets a copy.
+    const auto guardada = TCacheExecucao::Obter<TClasfisc>(
+        QStringLiteral("CLASFISC|%1|%2").arg(reinterpret_cast<quintptr>(Conexao())).arg(CodClasfis),
+        [&] { return std::shared_ptr<const TClasfisc>(ler()); });
+    return guardada ? std::make_unique<TClasfisc>(*guardada) : nullptr;
 }
 
 bool TClasfiscDao::Inserir(const TClasfisc& Clasfisc)
 {
+    TCacheExecucao::Esquecer(QStringLiteral("CLASFISC|"));
     try {
         TClasfisc linha(Clasfisc);
         InserirModelo(&linha);

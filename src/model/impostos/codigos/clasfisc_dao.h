@@ -17,6 +17,7 @@ public:
     // Every classification, ordered by NCM; nullptr when there is none.
     std::unique_ptr<TColClasfisc> RetornarLista();
     // The classification of that code, or nullptr.
+    // Inside a run (an open TCacheExecucao) read once for the run.
     std::unique_ptr<TClasfisc> RetornarClasfisc(const QString& CodClasfis);
     // Inserts every column. Raises "Ocorreu um erro ao tentar inserir os
     // dados da TClasfiscDao.\rMotivo: " and the reason.

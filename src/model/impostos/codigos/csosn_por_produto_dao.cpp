@@ -1,9 +1,17 @@
 #include "model/impostos/codigos/csosn_por_produto_dao.h"
 
 #include "core/conexao/conexao.h"
+#include "core/db/cache_execucao.h"
 #include "core/funcoes/excecao.h"
 
+#include <QHash>
+
 namespace {
+
+QString chaveCsosnDoProduto(const TCustomConnection* Conexao, const QString& CodProd)
+{
+    return QStringLiteral("CSOSN_PROD|%1|%2").arg(reinterpret_cast<quintptr>(Conexao)).arg(CodProd);
+}
 
 TCondicaoSQL csosnDoProduto(const QString& CodProd)
 {
@@ -30,6 +38,39 @@ std::unique_ptr<TColCSOSNPorProduto> TCSOSNPorProdutoDAO::RetornarLista(const TC
 std::unique_ptr<TCSOSNPorProduto> TCSOSNPorProdutoDAO::Retornar(const TCondicaoSQL& Onde)
 {
     return Primeiro(Onde);
+}
+
+std::shared_ptr<const TCSOSNPorProdutoDAO::Linhas> TCSOSNPorProdutoDAO::LinhasDaExecucao(const QString& CodProd)
+{
+    return TCacheExecucao::Obter<Linhas>(chaveCsosnDoProduto(Conexao(), CodProd), [&] {
+        auto linhas = std::make_shared<Linhas>();
+        Selecionar(csosnDoProduto(CodProd), {}, [&](const db::TLeitorModelo& l) {
+            linhas->push_back(*std::unique_ptr<TCSOSNPorProduto>(l.Novo<TCSOSNPorProduto>()));
+            return true;
+        });
+        return std::shared_ptr<const Linhas>(std::move(linhas));
+    });
+}
+
+void TCSOSNPorProdutoDAO::PreCarregar(const QStringList& CodProds)
+{
+    if (!TCacheExecucao::Ativo())
+        return;
+    QHash<QString, std::shared_ptr<Linhas>> lidas;
+    QStringList faltam;
+    for (const QString& codprod : CodProds) {
+        if (codprod.isEmpty() || lidas.contains(codprod) || TCacheExecucao::Guardado(chaveCsosnDoProduto(Conexao(), codprod)))
+            continue;
+        lidas.insert(codprod, std::make_shared<Linhas>());
+        faltam << codprod;
+    }
+    PercorrerEmLotes(QStringLiteral("CODPROD"), faltam, [&](std::unique_ptr<TCSOSNPorProduto> Linha) {
+        auto i = lidas.find(Linha->GetCodprod());
+        if (i != lidas.end())
+            i.value()->push_back(*Linha);
+    });
+    for (auto i = lidas.cbegin(); i != lidas.cend(); ++i)
+        TCacheExecucao::Guardar<Linhas>(chaveCsosnDoProduto(Conexao(), i.key()), i.value());
 }
 
 std::unique_ptr<TColCSOSNPorProduto> TCSOSNPorProdutoDAO::RetornarPorProduto(const QString& CodProd)

@@ -4,7 +4,9 @@
 #include "core/db/dao_tabela.h"
 #include "model/impostos/codigos/csosn_por_produto.h"
 
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 class TCustomConnection;
 
@@ -22,6 +24,14 @@ public:
     std::unique_ptr<TCSOSNPorProduto> Retornar(const TCondicaoSQL& Onde = {});
     std::unique_ptr<TColCSOSNPorProduto> RetornarPorProduto(const QString& CodProd);
     std::unique_ptr<TCSOSNPorProduto> RetornarPrimeiroPorProduto(const QString& CodProd);
+
+    // Every row of the product in the server's order, read once for the run
+    // inside one (an open TCacheExecucao), else on every call.
+    using Linhas = std::vector<TCSOSNPorProduto>;
+    std::shared_ptr<const Linhas> LinhasDaExecucao(const QString& CodProd);
+    // Inside a run, reads the rows of these products in a statement for
+    // every hundred and keeps them for the run; nothing outside a run.
+    void PreCarregar(const QStringList& CodProds);
 
     // Raise "Ocorreu um erro ao tentar inserir (apagar) os dados da
     // TCSOSNPorProdutoDAO.\rMotivo: " and the reason.

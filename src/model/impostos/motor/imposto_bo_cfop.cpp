@@ -181,6 +181,34 @@ void TImpostoBO::RetornaCSOSNProduto(const QString& CodCliente, const QString& C
             operacao = 2;
 
         TCSOSNPorProdutoDAO dao(Conexao);
+        if (TCacheExecucao::Ativo()) {
+            // Inside a run the product's rows are read once and chosen here
+            // as the statements below choose them.
+            const auto linhas = dao.LinhasDaExecucao(CodProd);
+            const auto escolher = [&](const std::function<bool(const TCSOSNPorProduto&)>& Serve) -> const TCSOSNPorProduto* {
+                for (const TCSOSNPorProduto& l : *linhas)
+                    if (Serve(l))
+                        return &l;
+                return nullptr;
+            };
+            const auto daOperacao = [&](int Operacao) {
+                return escolher([&](const TCSOSNPorProduto& l) { return l.GetTipopessoa() == pessoa && l.GetOperacao() == Operacao; });
+            };
+            const TCSOSNPorProduto* escolhida = nullptr;
+            if (operacao == 0)
+                escolhida = daOperacao(0);
+            if (!escolhida && operacao == 1)
+                escolhida = daOperacao(1);
+            if (!escolhida)
+                escolhida = escolher([](const TCSOSNPorProduto& l) { return l.GetPadrao() == 1; });
+            if (escolhida) {
+                CSOSN = escolhida->GetCodcsosn();
+                return;
+            }
+            if (auto detalhe = TProdutodetalheDao(Conexao).RetornaProdutodetalhe(CodProd))
+                CSOSN = detalhe->GetCodcsosn();
+            return;
+        }
         auto porOperacao = [&](int Operacao) {
             return dao.Retornar(TCondicaoSQL(QStringLiteral(" Where Csosn_Prod.Tipopessoa = :TIPOPESSOA\r"
                                                             "   And Csosn_Prod.Codprod = :CODPROD\r"

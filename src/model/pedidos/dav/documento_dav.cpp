@@ -1,5 +1,11 @@
 #include "model/pedidos/dav/documento_dav.h"
 
+#include "core/conexao/conexao.h"
+#include "core/db/cache_execucao.h"
+#include "model/impostos/codigos/csosn_por_produto_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/cadastro/produtodetalhe_dao.h"
+
 #include "access/sessao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
@@ -97,8 +103,13 @@ void TDocumentoDav::ExecutaEmTransacao(TVenda& Venda, const std::function<void()
     // included, is taken.
     TVendaBO::ValidaItens(Venda);
     inseridos_.clear();
+    // The rows every item of the save reads again (the branch, its state and
+    // city, the customer) are read once for the save, and its statements
+    // prepared once.
+    TCacheExecucao leituras;
     try {
         conexao_->StartTransaction(transacaoDocumentoDav());
+        PreCarregarProdutos(Venda);
         Corpo();
         conexao_->Commit(transacaoDocumentoDav());
     } catch (const std::exception& e) {
@@ -118,6 +129,25 @@ void TDocumentoDav::ExecutaEmTransacao(TVenda& Venda, const std::function<void()
         inseridos_.clear();
         Venda.LimpaNumeracao();
         db::RelancarComMensagem(MensagemDe(e), e);
+    }
+}
+
+void TDocumentoDav::PreCarregarProdutos(const TVenda& Venda)
+{
+    if (!Venda.vItens)
+        return;
+    QStringList codigos;
+    for (const auto& item : Venda.vItens->Itens())
+        if (item && item->GetProduto())
+            codigos << item->GetProduto()->GetCodprod();
+    TProdutoDaoImpl(conexao_).PreCarregarDescricoes(codigos);
+    // The tax engine reads them on the shared connection.
+    TSQLConnection* compartilhada = TConexao::getInstancia()->GetConexao();
+    for (TSQLConnection* conexao : {conexao_, compartilhada}) {
+        if (!conexao || (conexao == compartilhada && (compartilhada == conexao_ || !compartilhada->Connected())))
+            continue;
+        TProdutodetalheDao(conexao).PreCarregar(codigos);
+        TCSOSNPorProdutoDAO(conexao).PreCarregar(codigos);
     }
 }
 

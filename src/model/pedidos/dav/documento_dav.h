@@ -59,6 +59,9 @@ protected:
     // again with its own message.
     void ExecutaEmTransacao(TVenda& Venda, const std::function<void()>& Corpo,
                             const std::function<void(const QString& Mensagem)>& AoFalhar = {});
+    // Reads the per-product rows every item of the save needs (detail,
+    // CSOSN) for all its products at once, kept for the save's run.
+    void PreCarregarProdutos(const TVenda& Venda);
 
     // The base rule of entering an item: a new active item (Alterado and
     // tsAtivo) joins the sale's list; nothing is written.

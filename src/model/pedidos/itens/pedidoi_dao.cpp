@@ -1,5 +1,6 @@
 #include "model/pedidos/itens/pedidoi_dao.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -8,6 +9,8 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/cadastro/produtodetalhe_dao.h"
+#include "model/impostos/codigos/csosn_por_produto_dao.h"
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais.h"
@@ -100,13 +103,23 @@ std::unique_ptr<TPedidoi> TPedidoiDaoImpl::MapeiaItem(TSQLQuery& Query)
 
 std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItens(const TCondicaoSQL& Where, const QString& Ordem)
 {
+    // The rows the items share (the products' detail, their NCMs) are read
+    // once for the whole list.
+    TCacheExecucao leituras;
     auto lista = std::make_unique<TColPedidoi>();
     std::vector<std::unique_ptr<TPedidoi>> lidos;
     Selecionar(Where, Ordem, [&](const db::TLeitorModelo& l) {
         lidos.emplace_back(l.Novo<TPedidoi>());
         return true;
     });
-    // The related reads run once the selection is closed.
+    // The related reads run once the selection is closed; inside a run the
+    // per-product rows of all the items are read first, a statement for
+    // many products.
+    QStringList codigos;
+    for (const auto& item : lidos)
+        codigos << item->GetCodprod();
+    TProdutodetalheDao(conexao_).PreCarregar(codigos);
+    TCSOSNPorProdutoDAO(conexao_).PreCarregar(codigos);
     for (auto& item : lidos)
         lista->Add(completar(std::move(item)));
     if (lista->Count() == 0)

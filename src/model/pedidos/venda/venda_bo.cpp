@@ -1,5 +1,7 @@
 #include "model/pedidos/venda/venda_bo.h"
 
+#include "core/db/cache_execucao.h"
+
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/condicao_sql.h"
@@ -141,6 +143,9 @@ void TVendaBO::pLimpaTudo()
 std::shared_ptr<TVenda> TVendaBO::ConsultaDAV(std::shared_ptr<TPedidoc> Pedidoc, uint8_t TipoDAV,
                                               std::function<void()> AoGravarCabecalho, bool IgnoraCancelados)
 {
+    // The branch, the customer and the rows of the products are read once
+    // for the whole load, and its statements prepared once.
+    TCacheExecucao leituras;
     try {
         const QString logada = filialLogadaVenda();
         std::shared_ptr<const TParamdav> paramdav = TParamdavDao(conexao_).BuscaPorEmpresa(logada);

@@ -1,5 +1,7 @@
 #include "model/produto/cadastro/produto_dao.h"
 
+#include "core/db/cache_execucao.h"
+
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -20,6 +22,7 @@
 #include "params/gerais/parapesq.h"
 
 #include <QMetaProperty>
+#include <QSet>
 
 namespace {
 
@@ -457,16 +460,60 @@ uint8_t TProdutoDaoImpl::RetornaTipoEstoquePorCodigo(const QString& Codprod)
     }
 }
 
+namespace {
+
+QString chaveDescricaoDoProduto(const TCustomConnection* Conexao, const QString& Codprod)
+{
+    return QStringLiteral("PRODUTO.DESCRICAO|%1|%2").arg(reinterpret_cast<quintptr>(Conexao)).arg(Codprod);
+}
+
+}  // namespace
+
+void TProdutoDaoImpl::PreCarregarDescricoes(const QStringList& Codprods)
+{
+    if (!TCacheExecucao::Ativo())
+        return;
+    QSet<QString> faltam;
+    for (const QString& codprod : Codprods)
+        if (!codprod.isEmpty() && !TCacheExecucao::Guardado(chaveDescricaoDoProduto(connection_, codprod)))
+            faltam.insert(codprod);
+    QStringList lista(faltam.cbegin(), faltam.cend());
+    constexpr qsizetype kLote = TDaoModelo<TProduto>::kLoteValores;
+    for (qsizetype inicio = 0; inicio < lista.size(); inicio += kLote) {
+        QStringList lote = lista.mid(inicio, kLote);
+        while (lote.size() < kLote)
+            lote << lote.back();
+        TCondicaoSQL onde;
+        const QString emLista = ListaEmParametros(QStringLiteral("V"), lote, onde);
+        TSQLQuery q(connection_);
+        q.SQL() << QStringLiteral("Select Produto.CodProd, Produto.Descricao From Produto Where CodProd In ") + emLista;
+        for (const auto& [nome, valor] : onde.Parametros)
+            q.ParamByName(nome).Value = valor;
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const QString codprod = q.FieldByName(QStringLiteral("CODPROD")).AsString();
+            if (faltam.remove(codprod))
+                TCacheExecucao::Guardar<QString>(chaveDescricaoDoProduto(connection_, codprod),
+                                                 std::make_shared<const QString>(q.FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+        }
+    }
+    for (const QString& codprod : std::as_const(faltam))
+        TCacheExecucao::Guardar<QString>(chaveDescricaoDoProduto(connection_, codprod), nullptr);
+}
+
 void TProdutoDaoImpl::RetornaDescricao(const QString& Codprod, QString& Descricao)
 {
     Descricao.clear();
     try {
-        TSQLQuery q(connection_);
-        q.SQL() << QStringLiteral(" Select Produto.Descricao From Produto Where CodProd = :CODPROD");
-        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
-        q.Open();
-        if (!q.IsEmpty())
-            Descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        const auto descricao = TCacheExecucao::Obter<QString>(chaveDescricaoDoProduto(connection_, Codprod), [&] {
+            TSQLQuery q(connection_);
+            q.SQL() << QStringLiteral(" Select Produto.Descricao From Produto Where CodProd = :CODPROD");
+            q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+            q.Open();
+            return q.IsEmpty() ? nullptr
+                               : std::make_shared<const QString>(q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+        });
+        if (descricao)
+            Descricao = *descricao;
     } catch (const std::exception& e) {
         produto::FalharComClasse({}, e);
     }

@@ -63,7 +63,11 @@ public:
     uint8_t RetornaTipoEstoquePorCodigo(const QString& Codprod);
     // Empty when the product does not exist. A failure goes on with its
     // class name after a carriage return.
+    // Inside a run (an open TCacheExecucao) read once for the run.
     void RetornaDescricao(const QString& Codprod, QString& Descricao);
+    // Inside a run, reads the descriptions of these products in a statement
+    // for every hundred and keeps them for the run; nothing outside a run.
+    void PreCarregarDescricoes(const QStringList& Codprods);
     // The product's CEST code (PRODUTO.CODCEST); empty when the product does
     // not exist. Database errors reach the caller.
     QString RetornaCodcest(const QString& Codprod);

@@ -224,6 +224,39 @@ TEST_F(DocumentosDav, DavGravadoEDepoisComOSegundoItemCancelado)
     EXPECT_EQ(venda.vCabecalho->GetId_davpv(), dav);
 }
 
+// The statements of a 50-item DAV save, counted on the save's connection:
+// the rows every item shares (branch, state, city, customer, the products'
+// detail and CSOSN rows) are read once for the save, so one read per item
+// coming back shows as 50 more.
+TEST_F(DocumentosDav, DavDeCinquentaItensNaoLeDeNovoPorItemOQueOsItensCompartilham)
+{
+    constexpr int kItens = 50;
+    for (int i = 5; i <= kItens; ++i) {
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE, UNIDADESAIDA, ALIQICMSREG00) "
+                                      "VALUES ('%1', 'PRODUTO %2', 'R', 0, 'UN', 18)")
+                           .arg(documentoDav::codigoProduto(i))
+                           .arg(i));
+        banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, QUANTBLOQUEADA) "
+                                      "VALUES ('%1', '01', '0000', 1000, 0)")
+                           .arg(documentoDav::codigoProduto(i)));
+    }
+    TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
+        return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
+    });
+    documentoDav::iniciar(venda, cn.get(), 0, QStringLiteral("D"), parametros);
+    for (int i = 1; i <= kItens; ++i)
+        documentoDav::entrarItem(venda, i);
+    venda.vPagamentos->SetDinheiro(20.0 * kItens);
+
+    const quint64 antes = cn->ComandosExecutados();
+    venda.vDocumentoDAV->Gravar(venda);
+    const quint64 comandos = cn->ComandosExecutados() - antes;
+
+    EXPECT_EQ(contar("PEDIDOI"), kItens);
+    EXPECT_EQ(contar("RESERVASI"), kItens);
+    EXPECT_LE(comandos, 15u * kItens) << comandos << " comandos";
+}
+
 TEST_F(DocumentosDav, OEspelhoDoCabecalhoGuardaOResumoDoSeuLeiaute)
 {
     novaVenda(0, "D");
