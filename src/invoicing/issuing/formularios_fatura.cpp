@@ -17,6 +17,7 @@
 #include "invoicing/issuing/textos_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
+#include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -166,6 +167,7 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
                                     + QStringLiteral("Motivo: ") + MensagemDe(e));
         return TResultadoFormularios::Falhou;
     }
+    PVerificaTransacaoAberta();
     m_.Faturado = true;
     return TResultadoFormularios::Faturado;
 }
@@ -317,6 +319,16 @@ void TFormulariosFatura::gravaFormularios()
     venda.Numnf = v.Texto(QStringLiteral("NumNotaFiscal"));
     despesas.Aplica(true);
     emissor->AtualizaPedidoC(venda);
+    // The recipient complement of the first invoice; its failure undoes
+    // that row only.
+    if (TComplnf* complemento = venda.GetComplnf().get()) {
+        complemento->SetCodempresa(TMotorFatura::Filial());
+        complemento->SetNumnf(venda.Numnf);
+        m_.Unidade().Salvaguarda(QStringLiteral("COMPLNF"), [&] {
+            if (!FGravaComplnf(complemento, serie))
+                throw Exception(QStringLiteral("Não foi possível gravar o complemento da nota fiscal."));
+        });
+    }
 }
 
 void TFormulariosFatura::faturaSemNota()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+class TComplnf;
 class TMotorFatura;
 
 // How a billing run on pre-printed forms ended.
@@ -61,6 +62,49 @@ public:
     };
     void PGravaCusto(const QList<TCalcCustoNF>& Custos, double TotalIPI, double TotalProdutos, double Seguro,
                      double OutrasDespesas, double Frete);
+
+    // --- support routines of the run ---------------------------------------
+
+    // After the run: a transaction left open is reported ("Alerta: Falha no
+    // controle de transação: a transação ficou aberta.") and rolled back;
+    // what it held was not billed.
+    void PVerificaTransacaoAberta();
+    // Removes the open receivables of the order this one was imported from
+    // (with their movements); raises when one of them was settled, unless
+    // it is an at-sight document the branch settles on billing. Those of the
+    // service order behind an imported DAV stay.
+    void PExcluiReceberPedidoImportado(const QString& CodEmpresa, const QString& TipoPedido,
+                                       const QString& CodPedido);
+    // The trimmed part of Texto before the first Caractere (all of it when
+    // there is none).
+    static QString FTextoAteCaractere(const QString& Texto, QChar Caractere);
+    // Base x Percentual / 100; a positive value records the rate on the
+    // run's INSS rate.
+    double FCalculaValorINSS(double Base, double Percentual);
+    // Clears the whole installments matrix.
+    void PLimpaParcelas() { matriz_.fill({}); }
+    // The payment is only the receivables condition.
+    bool FSomenteReceber() const;
+    // Every item of the order is a service.
+    bool FSomenteServicos();
+    // The order's quote code (empty when none).
+    QString PRetornaCodOrc(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa);
+    // The items of the order that are not services.
+    int FQuantidadeItensProduto();
+    // Releases the reservation of the order this one was imported from when
+    // that one came from the other sales system ("TW").
+    void PExcluiReservaPedidoOrigem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The branch is an MEI of the Simples Nacional and bills with "Emitir
+    // NF": ISS retention is refused (shown) and true answered.
+    bool FRetencaoISSMEI();
+    // The bonus points a return of the order takes back (not positive).
+    int FCalculaPontoBonus();
+    // Records them on the order's complement for a return over a "55" order.
+    void PGravaPontoBonus(int Pontos);
+    // Writes (updates or inserts) the invoice's NF complement; true also
+    // when there is nothing to write, false on a failure.
+    bool FGravaComplnf(TComplnf* Complnf, const QString& Serie);
+    double AliquotaINSS = 0;
 
 private:
     // The layout row of Nome selected for printing in the note's layout.

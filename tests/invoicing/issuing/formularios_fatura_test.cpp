@@ -11,6 +11,7 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
+#include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
@@ -278,6 +279,94 @@ TEST_F(FormulariosFatura, CustoRateiaAsDespesasPeloValorDosItens)
     EXPECT_DOUBLE_EQ(custo("C"), 7);
     EXPECT_EQ(conta(QStringLiteral("COMPPROD"), QStringLiteral("CODPROD = ''")), 0);
     EXPECT_EQ(conta(QStringLiteral("COMPPROD"), QStringLiteral("CODPROD = 'A'")), 1);
+}
+
+// The receivables of the order this one was imported from go with their
+// movements while all are open; a settled one stops the billing.
+TEST_F(FormulariosFatura, ReceberDoPedidoImportadoSaiSoQuandoAberto)
+{
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '00000077'"));
+    for (const char* doc : {"A1", "A2"}) {
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "SITUACAO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000001', "
+                                      "'DP', '%1', '5500000077', '1', '2026-12-01', '2027-01-01', 10)")
+                           .arg(QLatin1String(doc)));
+        banco.executar(QStringLiteral("INSERT INTO MOVIREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOMOV) "
+                                      "VALUES ('01', '00000001', 'DP', '%1', '1')")
+                           .arg(QLatin1String(doc)));
+    }
+    TFormulariosFatura f(*motor);
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET SITUACAO = '2' WHERE CODDOCTO = 'A2'"));
+    EXPECT_THROW(f.PExcluiReceberPedidoImportado(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001")),
+                 std::exception);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 2);
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET SITUACAO = '1'"));
+    f.PExcluiReceberPedidoImportado(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 0);
+}
+
+// A sale return of three units worth 10 points each over a "55" order takes
+// 30 points back.
+TEST_F(FormulariosFatura, DevolucaoDevolveOsPontosDeBonus)
+{
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("TPOPERACAO"))
+            c.second = QStringLiteral("'A'");
+        else if (c.first == QLatin1String("DEVVENDA"))
+            c.second = QStringLiteral("'S'");
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 3.7"));
+    banco.executar(QStringLiteral("UPDATE PRODUTODETALHE SET PONTOBONUS = 10 WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, PONTOBONUS) "
+                                  "VALUES ('01', '51', '00000001', '00000001', 0)"));
+    entrada.campos.TipoPedidoDevol = QStringLiteral("55");
+    TFormulariosFatura f(*motor);
+    const int pontos = f.FCalculaPontoBonus();
+    EXPECT_EQ(pontos, -30);
+    f.PGravaPontoBonus(pontos);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT PONTOBONUS FROM COMPPEDIDOC")).toInt(), -30);
+}
+
+TEST_F(FormulariosFatura, RotinasDeApoio)
+{
+    prepara(2, 10, true, 0);
+    TFormulariosFatura f(*motor);
+    for (const auto& [texto, resultado] : {std::pair{" 123 -A", "123"}, std::pair{" sem traço ", "sem traço"},
+                                           std::pair{"-X", ""}})
+        EXPECT_EQ(TFormulariosFatura::FTextoAteCaractere(QString::fromUtf8(texto), QLatin1Char('-')),
+                  QString::fromUtf8(resultado));
+
+    EXPECT_DOUBLE_EQ(f.FCalculaValorINSS(200, 11), 22);
+    EXPECT_DOUBLE_EQ(f.AliquotaINSS, 11);
+
+    // Only the term: true; any cash with it: false.
+    motor->FFormaPagamento->GetCondicao().SetValorTotal(20);
+    motor->FFormaPagamento->ValorDinheiro = 0;
+    EXPECT_TRUE(f.FSomenteReceber());
+    motor->FFormaPagamento->ValorDinheiro = 1;
+    EXPECT_FALSE(f.FSomenteReceber());
+
+    EXPECT_FALSE(f.FSomenteServicos());
+    EXPECT_EQ(f.FQuantidadeItensProduto(), 2);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000001'"));
+    EXPECT_EQ(f.FQuantidadeItensProduto(), 1);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    EXPECT_TRUE(f.FSomenteServicos());
+
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODORC = '000077'"));
+    EXPECT_EQ(f.PRetornaCodOrc(QStringLiteral("00000001"), QStringLiteral("51"), QStringLiteral("01")),
+              QStringLiteral("000077"));
+
+    // The recipient complement: inserted, then updated.
+    TComplnf complemento;
+    complemento.SetCodempresa(QStringLiteral("01"));
+    complemento.SetNumnf(QStringLiteral("00000009"));
+    EXPECT_TRUE(f.FGravaComplnf(&complemento, QStringLiteral("U")));
+    EXPECT_TRUE(f.FGravaComplnf(&complemento, QStringLiteral("U")));
+    EXPECT_EQ(conta(QStringLiteral("COMPLNF"), QStringLiteral("NUMNF = '00000009' AND SERIE = 'U'")), 1);
+    EXPECT_TRUE(f.FGravaComplnf(nullptr, QStringLiteral("U")));
 }
 
 }  // namespace
