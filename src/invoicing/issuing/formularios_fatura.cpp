@@ -29,6 +29,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 
 #include <QtMath>
@@ -271,6 +272,9 @@ void TFormulariosFatura::gravaFormularios()
     const double totalOriginal = venda.TotalNF;
     const QString serie = serieDaNota();
     TMotorFatura::SerieAtual = serie;
+    const bool controleSerie = parafat && parafat->GetControleserie() == QLatin1String("S");
+    const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
+    const int numFormulario = paratlm ? paratlm->GetNumformulario() : 0;
 
     for (int i = 0; i < formularios; ++i) {
         QString numero;
@@ -291,26 +295,40 @@ void TFormulariosFatura::gravaFormularios()
 
         // The form's products and its cost entries, from its own items.
         double produtos = 0;
+        double permutas = 0;
         QList<TCalcCustoNF> custos;
         for (const auto& item : venda.vItens->Itens()) {
             const double total = item->GetTotalLiquido();
             produtos += total;
             const double qtd = item->GetQuantidade();
-            custos.append({item->GetProduto() ? item->GetProduto()->GetCodprod() : QString(), item->GetCodGrade(),
-                           qtd, qtd != 0 ? total / qtd : item->GetPrecoVenda(), total});
+            const QString codProd = item->GetProduto() ? item->GetProduto()->GetCodprod() : QString();
+            custos.append({codProd, item->GetCodGrade(), qtd, qtd != 0 ? total / qtd : item->GetPrecoVenda(), total});
+            if (controleSerie) {
+                FRetPermuta(codProd);
+                permutas += TotalPermuta;
+            }
         }
         const double ipi = venda.GetTotalIPI();
         if (formularios == 1) {
             venda.TotalNF = totalOriginal;
         } else {
-            // Each invoice carries its own products, IPI and ST; the first
-            // one the freight, insurance, expenses and discount.
+            // Each invoice carries its own products, IPI, ST and trade-ins;
+            // the first one the freight, insurance, expenses and discount.
             venda.TotalNF = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos + ipi
-                                                        + venda.GetTotalICMSST());
+                                                        + venda.GetTotalICMSST() - permutas);
         }
         emissor->GravaNfSaidC(venda);
         emissor->GravaNfSaidI(venda);
         emissor->GravaTranspNF(venda);
+        // The page and the printed form of each item row.
+        executa(m_.Conexao(),
+                QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
+                               "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                {{QStringLiteral("PAGINA"), i + 1},
+                 {QStringLiteral("NUMFORMULARIO"), numFormulario + i},
+                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("NUMNF"), numero},
+                 {QStringLiteral("SERIE"), serie}});
         if (op && op->GetGravacusto() == QLatin1String("S"))
             PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
     }

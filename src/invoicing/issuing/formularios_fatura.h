@@ -106,6 +106,12 @@ public:
     bool FGravaComplnf(TComplnf* Complnf, const QString& Serie);
     double AliquotaINSS = 0;
 
+    // The products the customer handed in for CodProd on this order, each
+    // as its description, "(Série: ", its serial number, " - Valor: ", its
+    // value and ")", joined by " / "; TotalPermuta gets their value.
+    QString FRetPermuta(const QString& CodProd);
+    double TotalPermuta = 0;
+
 private:
     // The layout row of Nome selected for printing in the note's layout.
     bool linhaLayout(const QString& Nome, int* Tamanho = nullptr);

@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/negocio/ordem_servico.h"
+#include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/consulta_fatura.h"
 #include "invoicing/issuing/formularios_fatura.h"
@@ -253,4 +254,28 @@ bool TFormulariosFatura::FGravaComplnf(TComplnf* Complnf, const QString& Serie)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+QString TFormulariosFatura::FRetPermuta(const QString& CodProd)
+{
+    TotalPermuta = 0;
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT C.NUMSERIE, C.VALORUSADO, P.DESCRICAO FROM CTPERMU C LEFT JOIN PRODUTO P ON "
+                              "P.CODPROD = C.CODPRODUSADO WHERE C.CODEMPRESA = :CODEMPRESA AND C.TIPOPEDIDO = '51' "
+                              "AND C.CODPEDIDO = :CODPEDIDO AND C.CODPRODNOVO = :CODPROD");
+    consultaFatura::vincula(q, {{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                                {QStringLiteral("CODPEDIDO"), m_.Entrada().Campos().CodPedido},
+                                {QStringLiteral("CODPROD"), CodProd}});
+    q.Open();
+    QString texto;
+    for (; !q.Eof(); q.Next()) {
+        const double valor = q.FieldByName(QStringLiteral("VALORUSADO")).AsFloat();
+        texto += q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(40).trimmed();
+        TotalPermuta += valor;
+        texto += QStringLiteral("(Série: ") + q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed()
+                 + QStringLiteral(" - Valor: ") + formatoBR::numero(valor, 2) + QStringLiteral(") / ");
+    }
+    if (!texto.isEmpty())
+        texto.chop(3);
+    return texto;
 }

@@ -172,6 +172,9 @@ TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
             << numero;
     }
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM NFSAIDC WHERE NUMNF = '00000002'")).toDouble(), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT MIN(PAGINA) FROM NFSAIDI WHERE NUMNF = '00000003'")).toInt(), 3);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT MAX(NUMFORMULARIO) FROM NFSAIDI WHERE NUMNF = '00000002'")).toInt(),
+              1);
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 25);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM PEDIDOC")).toDouble(), 5);
     EXPECT_EQ(motor->Documento()->vItens->Count(), 25);
@@ -367,6 +370,37 @@ TEST_F(FormulariosFatura, RotinasDeApoio)
     EXPECT_TRUE(f.FGravaComplnf(&complemento, QStringLiteral("U")));
     EXPECT_EQ(conta(QStringLiteral("COMPLNF"), QStringLiteral("NUMNF = '00000009' AND SERIE = 'U'")), 1);
     EXPECT_TRUE(f.FGravaComplnf(nullptr, QStringLiteral("U")));
+}
+
+// Two trade-ins of one product: both described with serial and value, their
+// sum kept; with several forms each invoice subtracts its own only.
+TEST_F(FormulariosFatura, PermutasDescritasESubtraidasPorNota)
+{
+    prepara(12, 10, true, 0);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE = 'S'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U1', 'TV USADA') "
+                                  "MATCHING (CODPROD)"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U2', 'RADIO USADO') "
+                                  "MATCHING (CODPROD)"));
+    for (const char* linha : {"'000011', 'U1', 'S1', 1234.5", "'000011', 'U2', 'S2', 0.5"})
+        banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
+                                      "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
+                           .arg(QLatin1String(linha)));
+    TFormulariosFatura f(*motor);
+    EXPECT_EQ(f.FRetPermuta(QStringLiteral("000011")),
+              QStringLiteral("TV USADA(Série: S1 - Valor: 1.234,50) / RADIO USADO(Série: S2 - Valor: 0,50)"));
+    EXPECT_DOUBLE_EQ(f.TotalPermuta, 1235);
+    EXPECT_TRUE(f.FRetPermuta(QStringLiteral("000001")).isEmpty());
+    EXPECT_DOUBLE_EQ(f.TotalPermuta, 0);
+
+    banco.executar(QStringLiteral("UPDATE CTPERMU SET VALORUSADO = 3"));
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC WHERE NUMNF = '00000001'")).toDouble(),
+                     100);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC WHERE NUMNF = '00000002'")).toDouble(),
+                     14);
 }
 
 }  // namespace
