@@ -131,6 +131,11 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     PPreencheMatInfAoFinal();
     if (v.Indice(QStringLiteral("rgTipoNota")) == 1 && !m_.Numeracao().NumNotaFiscalExit2())
         return TResultadoFormularios::Recusado;
+    // The typed Série D number, before the document's header takes the
+    // field over.
+    numeroDigitado_ = v.Indice(QStringLiteral("rgTipoNota")) == 1 && v.Habilitado(QStringLiteral("NumNotaFiscal"))
+                          ? v.Texto(QStringLiteral("NumNotaFiscal")).trimmed()
+                          : QString();
     if (!m_.Checagens().FValidaDadosNotaFiscal())
         return TResultadoFormularios::Recusado;
     m_.Financeiro().PPerguntaIntegracaoBancaria();
@@ -272,13 +277,26 @@ void TFormulariosFatura::gravaFormularios()
     const double totalOriginal = venda.TotalNF;
     const QString serie = serieDaNota();
     TMotorFatura::SerieAtual = serie;
+    const QString digitadoSerieD = numeroDigitado_;
     const bool controleSerie = parafat && parafat->GetControleserie() == QLatin1String("S");
     const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
     const int numFormulario = paratlm ? paratlm->GetNumformulario() : 0;
 
     for (int i = 0; i < formularios; ++i) {
         QString numero;
-        m_.Numeracao().FProximoNumeroNF(numero);
+        if (i == 0 && !digitadoSerieD.isEmpty()) {
+            // The typed Série D number: the counter moves to it.
+            numero = digitadoSerieD;
+            if (executa(m_.Conexao(), QStringLiteral("UPDATE NUMERNF SET NUMNFD = :NUMNFD WHERE CODEMPRESA = :CODEMPRESA"),
+                        {{QStringLiteral("NUMNFD"), numero.toInt()}, {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()}})
+                == 0)
+                executa(m_.Conexao(),
+                        QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES (:CODEMPRESA, 0, "
+                                       ":NUMNFD, 0)"),
+                        {{QStringLiteral("NUMNFD"), numero.toInt()}, {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()}});
+        } else {
+            m_.Numeracao().FProximoNumeroNF(numero);
+        }
         if (m_.Numeracao().FSaltoNumeracaoNF(numero, serie))
             throw Exception(QStringLiteral("Houve salto na numeração da nota fiscal.") + kQuebraFormularios
                             + QStringLiteral("Não será possível gerar esta nota fiscal."));

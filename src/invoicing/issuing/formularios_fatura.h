@@ -123,4 +123,5 @@ private:
 
     TMotorFatura& m_;
     TMatrizParcelas matriz_{};
+    QString numeroDigitado_;
 };

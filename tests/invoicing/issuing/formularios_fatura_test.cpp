@@ -403,4 +403,35 @@ TEST_F(FormulariosFatura, PermutasDescritasESubtraidasPorNota)
                      14);
 }
 
+// A typed Série D number bills under it and moves the counter to it; one
+// that already exists ends the run before anything is written.
+TEST_F(FormulariosFatura, SerieDDigitadaFaturaComONumeroOuRecusaExistente)
+{
+    prepara(2, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANFD (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) "
+                                  "VALUES (1, 'Qtd. De Itens', 10, 'S')"));
+    motor->LayoutNotaFiscal = QStringLiteral("TABULANFD");
+    TMotorFatura::SerieAtual = QStringLiteral("D");
+    visao.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
+    visao.Habilitar(QStringLiteral("NumNotaFiscal"), true);
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) "
+                                  "VALUES ('01', '00000077', 'D', '51', '00000099')"));
+    visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("77"));
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Nota Fiscal já existente.")));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(faturado(), QStringLiteral("N"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btOk")));
+    EXPECT_EQ(visao.fechamentos, 0);
+
+    dialogos.limpar();
+    visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("78"));
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF = '00000078' AND SERIE = 'D'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000078' AND SERIE = 'D'")), 2);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNFD FROM NUMERNF")).toInt(), 78);
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+}
+
 }  // namespace
