@@ -19,6 +19,7 @@
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -278,6 +279,9 @@ void TFormulariosFatura::gravaFormularios()
     const QString serie = serieDaNota();
     TMotorFatura::SerieAtual = serie;
     const QString digitadoSerieD = numeroDigitado_;
+    TTranspnf& transp = *venda.GetTranspnf();
+    const auto volumes = transp.GetQtdvolumes();
+    const QString especie = transp.GetEspecie();
     const bool controleSerie = parafat && parafat->GetControleserie() == QLatin1String("S");
     const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
     const int numFormulario = paratlm ? paratlm->GetNumformulario() : 0;
@@ -309,6 +313,9 @@ void TFormulariosFatura::gravaFormularios()
         venda.Numnf = numero;
         venda.Serie = serie;
         despesas.Aplica(i == 0);
+        // The volumes go on the first invoice only.
+        transp.SetQtdvolumes(i == 0 ? volumes : 0);
+        transp.SetEspecie(i == 0 ? especie : QString());
         fatias.Fatia(i * porFormulario, porFormulario);
 
         // The form's products and its cost entries, from its own items.
@@ -351,6 +358,8 @@ void TFormulariosFatura::gravaFormularios()
             PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
     }
     venda.TotalNF = totalOriginal;
+    transp.SetQtdvolumes(volumes);
+    transp.SetEspecie(especie);
     // The order is closed under the run's first invoice.
     venda.Numnf = v.Texto(QStringLiteral("NumNotaFiscal"));
     despesas.Aplica(true);

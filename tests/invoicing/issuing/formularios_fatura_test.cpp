@@ -159,6 +159,8 @@ TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
     prepara(25, 10, true, 0);
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 5"));
     entrada.venda->vCabecalho->SetFrete(5);
+    entrada.venda->GetTranspnf()->SetQtdvolumes(3);
+    entrada.venda->GetTranspnf()->SetEspecie(QStringLiteral("CX"));
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
@@ -173,8 +175,13 @@ TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
     }
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM NFSAIDC WHERE NUMNF = '00000002'")).toDouble(), 0);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT MIN(PAGINA) FROM NFSAIDI WHERE NUMNF = '00000003'")).toInt(), 3);
-    EXPECT_EQ(banco.valor(QStringLiteral("SELECT MAX(NUMFORMULARIO) FROM NFSAIDI WHERE NUMNF = '00000002'")).toInt(),
-              1);
+    for (const auto& [numero, volumes, especie] :
+         {std::tuple{"00000001", 3, "CX"}, std::tuple{"00000002", 0, ""}, std::tuple{"00000003", 0, ""}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT COALESCE(QTDVOLUMES, 0)") + onde).toDouble(), volumes);
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(ESPECIE, '')") + onde).toString(),
+                  QLatin1String(especie));
+    }
     EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 25);
     EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM PEDIDOC")).toDouble(), 5);
     EXPECT_EQ(motor->Documento()->vItens->Count(), 25);
