@@ -393,9 +393,20 @@ void TFormulariosFatura::faturaSemNota()
 
 void TFormulariosFatura::gravaComum()
 {
+    const TCdoperc* operacao = m_.CdOperc();
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.FFormaPagamento
+        && m_.FFormaPagamento->ExisteTefPendente())
+        throw Exception(QStringLiteral("Existe uma operação de TEF prevista mas não realizada nas formas de "
+                                       "pagamento.")
+                        + kQuebraFormularios
+                        + QStringLiteral("Acesse \"Formas de Pagamento > Convênio\" e efetue a operação TEF."));
     if (!m_.Estoque().FGravaEstoqueFatura())
         throw Exception(QStringLiteral("Não foi possível gravar o estoque do pedido."));
-    const TCdoperc* op = m_.CdOperc();
+    IVisaoFatura& v = m_.Visao();
+    const QString origem = v.Texto(QStringLiteral("NotaComplemento")).trimmed();
+    if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
+        PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), TMotorFatura::SerieAtual, origem);
+    const TCdoperc* op = operacao;
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         TFinanceiroFatura& f = m_.Financeiro();
         f.PGerarCaixaFaturamento();
@@ -432,4 +443,26 @@ void TFormulariosFatura::PGravaCusto(const QList<TCalcCustoNF>& Custos, double T
                                ":DATACUSTOCALC) MATCHING (CODEMPRESA, CODPROD, CODGRADE)"),
                 chave);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The invoice a complement refers to
+
+void TFormulariosFatura::PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie,
+                                                     const QString& NumNFOrigem)
+{
+    // The complement's key takes the series padded to two characters.
+    const consultaFatura::Parametros chave{{QStringLiteral("PCodEmpresa"), TMotorFatura::Filial()},
+                                           {QStringLiteral("PNumNf"), NumNF},
+                                           {QStringLiteral("PSerie"), Serie.trimmed().rightJustified(2, QLatin1Char('0'))},
+                                           {QStringLiteral("PNumNFOrigCompl"), NumNFOrigem}};
+    if (executa(m_.Conexao(),
+                QStringLiteral("UPDATE COMPLNFE SET NUMNFORIGCOMPL = :PNumNFOrigCompl WHERE CODEMPRESA = :PCodEmpresa "
+                               "AND NUMNF = :PNumNf AND SERIE = :PSerie"),
+                chave)
+        == 0)
+        executa(m_.Conexao(),
+                QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NUMNFORIGCOMPL) VALUES (:PCodEmpresa, "
+                               ":PNumNf, :PSerie, :PNumNFOrigCompl)"),
+                chave);
 }

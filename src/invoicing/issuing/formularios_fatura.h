@@ -112,6 +112,9 @@ public:
     QString FRetPermuta(const QString& CodProd);
     double TotalPermuta = 0;
 
+    // The invoice NumNF of Serie complements NumNFOrigem (COMPLNFE).
+    void PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie, const QString& NumNFOrigem);
+
 private:
     // The layout row of Nome selected for printing in the note's layout.
     bool linhaLayout(const QString& Nome, int* Tamanho = nullptr);

@@ -441,4 +441,27 @@ TEST_F(FormulariosFatura, SerieDDigitadaFaturaComONumeroOuRecusaExistente)
     EXPECT_EQ(faturado(), QStringLiteral("S"));
 }
 
+// A complement of invoice 123 on series "1": COMPLNFE of series "01" refers
+// to it; billing the same invoice again updates that row.
+TEST_F(FormulariosFatura, ComplementoRefereANotaDeOrigemNaSeriePreenchida)
+{
+    prepara(1, 10, true, 0);
+    TFormulariosFatura f(*motor);
+    f.PGravaReferenciaComplemento(QStringLiteral("00000005"), QStringLiteral("1"), QStringLiteral("123"));
+    f.PGravaReferenciaComplemento(QStringLiteral("00000005"), QStringLiteral("1"), QStringLiteral("124"));
+    EXPECT_EQ(conta(QStringLiteral("COMPLNFE")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNFORIGCOMPL FROM COMPLNFE WHERE SERIE = '01'")).toString(),
+              QStringLiteral("124"));
+
+    // In the run: the invoice billed refers to the typed origin.
+    visao.Habilitar(QStringLiteral("NotaComplemento"), true);
+    visao.DefinirTexto(QStringLiteral("NotaComplemento"), QStringLiteral("123"));
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNFORIGCOMPL FROM COMPLNFE WHERE NUMNF = '00000001' "
+                                         "AND SERIE = '0U'"))
+                  .toString(),
+              QStringLiteral("123"));
+}
+
 }  // namespace
