@@ -19,6 +19,7 @@
 #include "invoicing/issuing/dialogos_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
@@ -157,6 +158,7 @@ void TExecucaoFatura::PExecutaFaturamento()
     faturado_ = false;
     substituir_ = false;
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr);
+    bool formularios = false;
     {
         // The branch's parameter rows and the customer do not change
         // under the run: read once, shared by its items.
@@ -176,8 +178,13 @@ void TExecucaoFatura::PExecutaFaturamento()
                 venda->TipoNota = 4;
             const bool caminhoNovoEscolhido = v.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S")
                                               && venda->TipoNota != 4 && v.Indice(QStringLiteral("rgTipoNota")) == 0;
-            if (!caminhoNovoEscolhido)
-                PGravaNotaFiscal();
+            if (!caminhoNovoEscolhido) {
+                // The older path runs whole, with its own transaction and
+                // messages: nothing of the main road follows.
+                formularios = true;
+                faturado_ = PGravaNotaFiscal();
+                throw FimSemFaturamento{};
+            }
             // The checks and questions come before the first write; the
             // run re-checks the order once it holds it.
             if (!m_.Checagens().FValidaDadosNotaFiscal())
@@ -207,6 +214,13 @@ void TExecucaoFatura::PExecutaFaturamento()
             trataFalha(MensagemDe(e), iniciada && m_.Unidade().Confirmada());
             return;
         }
+    }
+    if (formularios) {
+        if (faturado_) {
+            m_.Entrada().Mostrar();
+            m_.Preparacao().FormClose();
+        }
+        return;
     }
     if (substituir_) {
         substituiContingencia();
@@ -308,11 +322,9 @@ void TExecucaoFatura::caminhoNovo()
     faturado_ = true;
 }
 
-void TExecucaoFatura::PGravaNotaFiscal()
+bool TExecucaoFatura::PGravaNotaFiscal()
 {
-    // The older billing routine (printed forms) comes with the paper
-    // billing; until then it is refused before anything is written.
-    registroDetalhe::naoImplementada();
+    return TFormulariosFatura(m_).PGravaNotaFiscal() == TResultadoFormularios::Faturado;
 }
 
 bool TExecucaoFatura::FConcluiFaturamento()

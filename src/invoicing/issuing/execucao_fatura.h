@@ -82,8 +82,9 @@ public:
 private:
     // The run's steps once the transaction is open.
     void caminhoNovo();
-    // The older path (printed forms): refused before anything is written.
-    void PGravaNotaFiscal();
+    // The older path (printed forms, no invoice, Série D): true when it
+    // billed; it shows its own failures.
+    bool PGravaNotaFiscal();
     // Steps that come with later subsystems: each answers as for a
     // document without what it handles and raises "Rotina não
     // implementada!" when the document has it.

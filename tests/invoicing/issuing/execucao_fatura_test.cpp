@@ -435,15 +435,9 @@ TEST_F(ExecucaoFatura, PedidoJaFaturadoNumaNotaDeCanceladoNuloERecusado)
     esperaFormularioLivre();
 }
 
-TEST_F(ExecucaoFatura, CaminhoAntigoOuPedidoInexistenteNaoGravamNada)
+TEST_F(ExecucaoFatura, PedidoInexistenteNaoGravaNada)
 {
     prepara(1);
-    visao.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
-    motor->Execucao().btOkClick();
-    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\r\n"
-                                                              "Motivo: Rotina não implementada!")));
-    dialogos.limpar();
-    visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
     visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000099"));
     motor->Execucao().btOkClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Pedido não cadastrado.")));

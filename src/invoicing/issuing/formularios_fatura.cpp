@@ -1,0 +1,468 @@
+#include "invoicing/issuing/formularios_fatura.h"
+
+#include "core/db/erro_banco.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/documento_entrada.h"
+#include "invoicing/issuing/checagens_fatura.h"
+#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/issuing/estoque_fatura.h"
+#include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/numeracao_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
+#include "invoicing/issuing/textos_fatura.h"
+#include "invoicing/issuing/unidade_faturamento.h"
+#include "invoicing/issuing/visao_fatura.h"
+#include "model/fiscal/complementos/complnf.h"
+#include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/notas/transpnf.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
+#include "model/produto/precos/valoresdescontoatacado.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "refdata/filiais.h"
+
+#include <QtMath>
+
+using consultaFatura::executa;
+using consultaFatura::primeiroValor;
+
+namespace {
+
+const QString kQuebraFormularios = QStringLiteral("\r");
+
+// Leaves the run's own items list as it was once the forms took slices of
+// it: every item back in its place and bound to it again.
+class TFatiasItens {
+public:
+    explicit TFatiasItens(TVendaNF& Venda) : venda_(Venda), original_(Venda.vItens)
+    {
+        if (original_)
+            itens_ = original_->Itens();
+    }
+    ~TFatiasItens()
+    {
+        venda_.vItens = original_;
+        if (!original_ || !fatiado_)
+            return;
+        for (const auto& item : itens_)
+            original_->Remove(item.get());
+        for (const auto& item : itens_)
+            original_->Adiciona(item);
+    }
+    TFatiasItens(const TFatiasItens&) = delete;
+    TFatiasItens& operator=(const TFatiasItens&) = delete;
+
+    int Total() const { return itens_.size(); }
+    // The document holds items [Inicio, Inicio + Quantos) only.
+    void Fatia(int Inicio, int Quantos)
+    {
+        fatiado_ = true;
+        auto fatia = std::make_shared<TColItens>(nullptr);
+        for (int i = Inicio; i < Inicio + Quantos && i < itens_.size(); ++i)
+            fatia->Adiciona(itens_[i]);
+        venda_.vItens = fatia;
+    }
+
+private:
+    TVendaNF& venda_;
+    std::shared_ptr<TColItens> original_;
+    QList<std::shared_ptr<TItem>> itens_;
+    bool fatiado_ = false;
+};
+
+// The first form's freight, insurance, expenses and discount; the later
+// forms carry none. Given back to the order header at the end.
+class TDespesasPrimeiroFormulario {
+public:
+    explicit TDespesasPrimeiroFormulario(TPedidoc& Cab)
+        : cab_(Cab),
+          frete_(Cab.GetFrete()),
+          seguro_(Cab.GetSeguro()),
+          outras_(Cab.GetOutrasdespesas()),
+          desconto_(Cab.GetDescontovlr())
+    {
+    }
+    ~TDespesasPrimeiroFormulario() { Aplica(true); }
+    void Aplica(bool Primeiro)
+    {
+        cab_.SetFrete(Primeiro ? frete_ : 0);
+        cab_.SetSeguro(Primeiro ? seguro_ : 0);
+        cab_.SetOutrasdespesas(Primeiro ? outras_ : 0);
+        cab_.SetDescontovlr(Primeiro ? desconto_ : 0);
+    }
+    double Despesas() const { return frete_ + seguro_ + outras_ - desconto_; }
+
+private:
+    TPedidoc& cab_;
+    double frete_, seguro_, outras_, desconto_;
+};
+
+// The layout tables a note may print on; the name is chosen by the form,
+// never typed.
+bool layoutConhecido(const QString& Tabela)
+{
+    return Tabela == QLatin1String("TABULANF") || Tabela == QLatin1String("TABULANFEMP")
+           || Tabela == QLatin1String("TABULANFD");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The run
+
+TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
+{
+    TVendaNF& venda = *m_.Documento();
+    IVisaoFatura& v = m_.Visao();
+
+    // Before the first write: the installments, the typed Série D number,
+    // the checks and the questions.
+    PPreencheMatInfAoFinal();
+    if (v.Indice(QStringLiteral("rgTipoNota")) == 1 && !m_.Numeracao().NumNotaFiscalExit2())
+        return TResultadoFormularios::Recusado;
+    // The typed Série D number, before the document's header takes the
+    // field over.
+    numeroDigitado_ = v.Indice(QStringLiteral("rgTipoNota")) == 1 && v.Habilitado(QStringLiteral("NumNotaFiscal"))
+                          ? v.Texto(QStringLiteral("NumNotaFiscal")).trimmed()
+                          : QString();
+    if (!m_.Checagens().FValidaDadosNotaFiscal())
+        return TResultadoFormularios::Recusado;
+    m_.Financeiro().PPerguntaIntegracaoBancaria();
+
+    bool jaFaturado = false;
+    try {
+        m_.Unidade().Executar([&] {
+            TSQLQuery trava(m_.Conexao());
+            trava.SQL() << QStringLiteral("UPDATE PEDIDOC SET FATURADO = FATURADO WHERE CODEMPRESA = :CODEMPRESA "
+                                          "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
+            trava.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+            trava.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
+            trava.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(
+                v.Texto(QStringLiteral("NumOrdem")).trimmed());
+            trava.ExecSQL();
+            if (trava.RowsAffected() == 0)
+                throw Exception(QStringLiteral("Pedido não cadastrado."));
+            if (m_.Checagens().FPedidoJaFaturado()) {
+                jaFaturado = true;
+                throw Exception(QString());
+            }
+            m_.Execucao().PPreencheDocumento();
+            if (venda.GetValoresDescontoAtacado() && venda.GetValoresDescontoAtacado()->Count() > 0)
+                m_.Execucao().FGravaDescontoAtacado(venda.GetValoresDescontoAtacado().get(), m_.Conexao());
+            if (m_.Marcado(QStringLiteral("CheckImprimir")))
+                gravaFormularios();
+            else
+                faturaSemNota();
+            gravaComum();
+        });
+    } catch (const std::exception& e) {
+        if (jaFaturado)
+            return TResultadoFormularios::Recusado;
+        TMessageUtil::MostrarAlerta(QStringLiteral("A operação será cancelada.") + kQuebraFormularios
+                                    + QStringLiteral("Motivo: ") + MensagemDe(e));
+        return TResultadoFormularios::Falhou;
+    }
+    PVerificaTransacaoAberta();
+    m_.Faturado = true;
+    return TResultadoFormularios::Faturado;
+}
+
+void TFormulariosFatura::PPreencheMatInfAoFinal()
+{
+    if (!m_.FFormaPagamento)
+        return;
+    matriz_.fill({});
+    const TColParcelas* parcelas = m_.FFormaPagamento->GetCondicao().GetParcelas();
+    if (!parcelas)
+        return;
+    // The matrix holds the most installments a payment condition takes.
+    const int n = qMin(parcelas->Count(), kParcelasMatriz);
+    for (int i = 0; i < n; ++i) {
+        const TParcelas& p = *parcelas->GetItem(i);
+        matriz_[i].Vencimento = p.GetVencimento().toString(QStringLiteral("dd/MM/yyyy"));
+        matriz_[i].Valor = p.GetValor();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Capacity of the printed form
+
+bool TFormulariosFatura::linhaLayout(const QString& Nome, int* Tamanho)
+{
+    const QString tabela = m_.LayoutNotaFiscal.trimmed().toUpper();
+    if (!layoutConhecido(tabela))
+        return false;
+    const bool porFilial = tabela == QLatin1String("TABULANFEMP");
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT TAMANHO FROM %1 WHERE NOME = :NOME AND SELECIONADO_IMPRESSO = 'S'%2")
+                   .arg(tabela, porFilial ? QStringLiteral(" AND CODEMPRESA = :CODEMPRESA") : QString());
+    q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome);
+    if (porFilial)
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+    q.Open();
+    if (q.Eof())
+        return false;
+    if (Tamanho)
+        *Tamanho = q.FieldByName(QStringLiteral("TAMANHO")).AsInteger();
+    return true;
+}
+
+int TFormulariosFatura::FLinhasPorFormulario()
+{
+    QString observacao = m_.Visao().Texto(QStringLiteral("Observacao"));
+    int linhasObservacao = 0;
+    m_.Textos().PCarregaMemos(observacao, linhasObservacao, m_.LinhasDadosAdicionais);
+    int tamanho = 0;
+    if (!linhaLayout(QStringLiteral("Qtd. De Itens"), &tamanho))
+        throw Exception(QStringLiteral("Não localizou o campo \"Qtd. De Itens\" do tabulador de NF.")
+                        + kQuebraFormularios + QStringLiteral("Não será possível gerar esta Nota Fiscal."));
+    const int linhas = tamanho - linhasObservacao;
+    if (linhas < 1)
+        throw Exception(QStringLiteral("Sua nota fiscal não possui espaço para os ítens.") + kQuebraFormularios
+                        + QStringLiteral("Aumente a \"Qtd. De Itens\" pelo Tabulador de NF, ou diminua o nº de "
+                                         "linhas de sua observação."));
+    return linhas;
+}
+
+bool TFormulariosFatura::FNotaUnica()
+{
+    return linhaLayout(QStringLiteral("Gera Nota Unica"));
+}
+
+int TFormulariosFatura::FNumeroFormularios(int TotalLinhas, int LinhasPorFormulario)
+{
+    const int porFormulario = qMax(LinhasPorFormulario, 1);
+    return qMax(1, TotalLinhas / porFormulario + (TotalLinhas % porFormulario != 0 ? 1 : 0));
+}
+
+// ---------------------------------------------------------------------------
+// The invoices, one per printed form
+
+QString TFormulariosFatura::serieDaNota()
+{
+    if (!TMotorFatura::SerieAtual.trimmed().isEmpty() && TMotorFatura::SerieAtual != QLatin1String("U"))
+        return TMotorFatura::SerieAtual;
+    if (m_.Numeracao().FLocaliza_Filiais(TMotorFatura::Filial()) && m_.Numeracao().Filiais()
+        && !m_.Numeracao().Filiais()->GetSeriefiliais().trimmed().isEmpty())
+        return m_.Numeracao().Filiais()->GetSeriefiliais().trimmed();
+    return m_.Visao().Indice(QStringLiteral("rgTipoNota")) == 1 ? QStringLiteral("D") : QStringLiteral("U");
+}
+
+void TFormulariosFatura::gravaFormularios()
+{
+    TVendaNF& venda = *m_.Documento();
+    TPedidoc& cab = *venda.vCabecalho;
+    IVisaoFatura& v = m_.Visao();
+    const TCdoperc* op = m_.CdOperc();
+    const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
+    TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr);
+
+    const int linhasPorFormulario = FLinhasPorFormulario();
+    const bool notaUnica = FNotaUnica() || m_.Preparacao().FNotaComplemento();
+    TFatiasItens fatias(venda);
+    const int formularios = notaUnica ? 1 : FNumeroFormularios(fatias.Total(), linhasPorFormulario);
+    const int porFormulario = notaUnica ? fatias.Total() : linhasPorFormulario;
+    TDespesasPrimeiroFormulario despesas(cab);
+    const double totalOriginal = venda.TotalNF;
+    const QString serie = serieDaNota();
+    TMotorFatura::SerieAtual = serie;
+    const QString digitadoSerieD = numeroDigitado_;
+    TTranspnf& transp = *venda.GetTranspnf();
+    const auto volumes = transp.GetQtdvolumes();
+    const QString especie = transp.GetEspecie();
+    const bool controleSerie = parafat && parafat->GetControleserie() == QLatin1String("S");
+    const std::shared_ptr<const TParatlm> paratlm = TParametrosBO::get()->RetornaParatlm();
+    const int numFormulario = paratlm ? paratlm->GetNumformulario() : 0;
+
+    for (int i = 0; i < formularios; ++i) {
+        QString numero;
+        if (i == 0 && !digitadoSerieD.isEmpty()) {
+            // The typed Série D number: the counter moves to it.
+            numero = digitadoSerieD;
+            if (executa(m_.Conexao(), QStringLiteral("UPDATE NUMERNF SET NUMNFD = :NUMNFD WHERE CODEMPRESA = :CODEMPRESA"),
+                        {{QStringLiteral("NUMNFD"), numero.toInt()}, {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()}})
+                == 0)
+                executa(m_.Conexao(),
+                        QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES (:CODEMPRESA, 0, "
+                                       ":NUMNFD, 0)"),
+                        {{QStringLiteral("NUMNFD"), numero.toInt()}, {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()}});
+        } else {
+            m_.Numeracao().FProximoNumeroNF(numero);
+        }
+        if (m_.Numeracao().FSaltoNumeracaoNF(numero, serie))
+            throw Exception(QStringLiteral("Houve salto na numeração da nota fiscal.") + kQuebraFormularios
+                            + QStringLiteral("Não será possível gerar esta nota fiscal."));
+        if (i == 0) {
+            v.DefinirTexto(QStringLiteral("NumNotaFiscal"), numero);
+            m_.NumeroNotaAntiga = numero;
+            if (parafat && parafat->GetTiponumrec() == QLatin1String("N"))
+                v.DefinirTexto(QStringLiteral("CodDocto"), parafat->GetTipodoctonf() + QLatin1Char('/') + numero);
+        }
+        venda.Numnf = numero;
+        venda.Serie = serie;
+        despesas.Aplica(i == 0);
+        // The volumes go on the first invoice only.
+        transp.SetQtdvolumes(i == 0 ? volumes : 0);
+        transp.SetEspecie(i == 0 ? especie : QString());
+        fatias.Fatia(i * porFormulario, porFormulario);
+
+        // The form's products and its cost entries, from its own items.
+        double produtos = 0;
+        double permutas = 0;
+        QList<TCalcCustoNF> custos;
+        for (const auto& item : venda.vItens->Itens()) {
+            const double total = item->GetTotalLiquido();
+            produtos += total;
+            const double qtd = item->GetQuantidade();
+            const QString codProd = item->GetProduto() ? item->GetProduto()->GetCodprod() : QString();
+            custos.append({codProd, item->GetCodGrade(), qtd, qtd != 0 ? total / qtd : item->GetPrecoVenda(), total});
+            if (controleSerie) {
+                FRetPermuta(codProd);
+                permutas += TotalPermuta;
+            }
+        }
+        const double ipi = venda.GetTotalIPI();
+        if (formularios == 1) {
+            venda.TotalNF = totalOriginal;
+        } else {
+            // Each invoice carries its own products, IPI, ST and trade-ins;
+            // the first one the freight, insurance, expenses and discount.
+            venda.TotalNF = TFuncoes::Arredondar(2, (i == 0 ? despesas.Despesas() : 0) + produtos + ipi
+                                                        + venda.GetTotalICMSST() - permutas);
+        }
+        emissor->GravaNfSaidC(venda);
+        emissor->GravaNfSaidI(venda);
+        emissor->GravaTranspNF(venda);
+        // The page and the printed form of each item row.
+        executa(m_.Conexao(),
+                QStringLiteral("UPDATE NFSAIDI SET PAGINA = :PAGINA, NUMFORMULARIO = :NUMFORMULARIO "
+                               "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+                {{QStringLiteral("PAGINA"), i + 1},
+                 {QStringLiteral("NUMFORMULARIO"), numFormulario + i},
+                 {QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                 {QStringLiteral("NUMNF"), numero},
+                 {QStringLiteral("SERIE"), serie}});
+        if (op && op->GetGravacusto() == QLatin1String("S"))
+            PGravaCusto(custos, ipi, produtos, cab.GetSeguro(), cab.GetOutrasdespesas(), cab.GetFrete());
+    }
+    venda.TotalNF = totalOriginal;
+    transp.SetQtdvolumes(volumes);
+    transp.SetEspecie(especie);
+    // The order is closed under the run's first invoice.
+    venda.Numnf = v.Texto(QStringLiteral("NumNotaFiscal"));
+    despesas.Aplica(true);
+    emissor->AtualizaPedidoC(venda);
+    // The recipient complement of the first invoice; its failure undoes
+    // that row only.
+    if (TComplnf* complemento = venda.GetComplnf().get()) {
+        complemento->SetCodempresa(TMotorFatura::Filial());
+        complemento->SetNumnf(venda.Numnf);
+        m_.Unidade().Salvaguarda(QStringLiteral("COMPLNF"), [&] {
+            if (!FGravaComplnf(complemento, serie))
+                throw Exception(QStringLiteral("Não foi possível gravar o complemento da nota fiscal."));
+        });
+    }
+}
+
+void TFormulariosFatura::faturaSemNota()
+{
+    TVendaNF& venda = *m_.Documento();
+    venda.Numnf.clear();
+    TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr)->AtualizaPedidoC(venda);
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("UPDATE PEDIDOC SET TIPODOCTO = :TIPODOCTO WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
+    q.ParamByName(QStringLiteral("TIPODOCTO")).SetAsString(m_.Visao().Texto(QStringLiteral("CodDocto")).left(2));
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(TMotorFatura::Filial());
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(m_.Visao().Texto(QStringLiteral("NumOrdem")).trimmed());
+    q.ExecSQL();
+}
+
+void TFormulariosFatura::gravaComum()
+{
+    const TCdoperc* operacao = m_.CdOperc();
+    if (operacao && operacao->GetGerarec() == QLatin1String("S") && m_.FFormaPagamento
+        && m_.FFormaPagamento->ExisteTefPendente())
+        throw Exception(QStringLiteral("Existe uma operação de TEF prevista mas não realizada nas formas de "
+                                       "pagamento.")
+                        + kQuebraFormularios
+                        + QStringLiteral("Acesse \"Formas de Pagamento > Convênio\" e efetue a operação TEF."));
+    if (!m_.Estoque().FGravaEstoqueFatura())
+        throw Exception(QStringLiteral("Não foi possível gravar o estoque do pedido."));
+    IVisaoFatura& v = m_.Visao();
+    const QString origem = v.Texto(QStringLiteral("NotaComplemento")).trimmed();
+    if (v.Habilitado(QStringLiteral("NotaComplemento")) && !origem.isEmpty() && m_.Marcado(QStringLiteral("CheckImprimir")))
+        PGravaReferenciaComplemento(v.Texto(QStringLiteral("NumNotaFiscal")), TMotorFatura::SerieAtual, origem);
+    const TCdoperc* op = operacao;
+    if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
+        TFinanceiroFatura& f = m_.Financeiro();
+        f.PGerarCaixaFaturamento();
+        f.PProcessaFormasPagamento();
+        f.PGerarCaixaReceberLiquidado();
+        const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
+        if (parafat && parafat->GetTiponumrec() == QLatin1String("D"))
+            m_.Execucao().PAtualizaNumeroDuplicata();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Cost prices
+
+void TFormulariosFatura::PGravaCusto(const QList<TCalcCustoNF>& Custos, double TotalIPI, double TotalProdutos,
+                                     double Seguro, double OutrasDespesas, double Frete)
+{
+    const double despesas = Frete + OutrasDespesas + Seguro + TotalIPI;
+    for (const TCalcCustoNF& c : Custos) {
+        if (c.CodProd.trimmed().isEmpty())
+            continue;
+        double custo = c.PrecoUnit;
+        if (TotalProdutos != 0 && c.Quantidade != 0)
+            custo += (despesas * (c.ValorTotal / TotalProdutos)) / c.Quantidade;
+        const consultaFatura::Parametros chave{{QStringLiteral("CODEMPRESA"), TMotorFatura::Filial()},
+                                               {QStringLiteral("CODPROD"), c.CodProd},
+                                               {QStringLiteral("CODGRADE"), c.CodGrade},
+                                               {QStringLiteral("PRECOCUSTO"), custo},
+                                               {QStringLiteral("DATACUSTOCALC"),
+                                                QDateTime(TMotorFatura::DataMovimento(), QTime(0, 0))}};
+        executa(m_.Conexao(),
+                QStringLiteral("UPDATE OR INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, PRECOCUSTO, "
+                               "DATACUSTOCALC) VALUES (:CODEMPRESA, :CODPROD, :CODGRADE, :PRECOCUSTO, "
+                               ":DATACUSTOCALC) MATCHING (CODEMPRESA, CODPROD, CODGRADE)"),
+                chave);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The invoice a complement refers to
+
+void TFormulariosFatura::PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie,
+                                                     const QString& NumNFOrigem)
+{
+    // The complement's key takes the series padded to two characters.
+    const consultaFatura::Parametros chave{{QStringLiteral("PCodEmpresa"), TMotorFatura::Filial()},
+                                           {QStringLiteral("PNumNf"), NumNF},
+                                           {QStringLiteral("PSerie"), Serie.trimmed().rightJustified(2, QLatin1Char('0'))},
+                                           {QStringLiteral("PNumNFOrigCompl"), NumNFOrigem}};
+    if (executa(m_.Conexao(),
+                QStringLiteral("UPDATE COMPLNFE SET NUMNFORIGCOMPL = :PNumNFOrigCompl WHERE CODEMPRESA = :PCodEmpresa "
+                               "AND NUMNF = :PNumNf AND SERIE = :PSerie"),
+                chave)
+        == 0)
+        executa(m_.Conexao(),
+                QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NUMNFORIGCOMPL) VALUES (:PCodEmpresa, "
+                               ":PNumNf, :PSerie, :PNumNFOrigCompl)"),
+                chave);
+}

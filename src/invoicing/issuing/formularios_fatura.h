@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+
+class TComplnf;
+class TMotorFatura;
+
+// How a billing run on pre-printed forms ended.
+enum class TResultadoFormularios {
+    Faturado,  // the order is billed and committed
+    Recusado,  // a check or question stopped it before any write
+    Falhou,    // a write failed: everything was rolled back and shown
+};
+
+// The older billing run of the issuing form, for every document the invoice
+// issuer does not send: billing without a printed invoice ("Emitir NF"
+// unchecked), documents without an electronic invoice and "Série D" notes.
+// Each printed form becomes its own invoice (NFSAIDC with its NFSAIDI
+// rows); the order is closed, its stock, receivables and cash written, all
+// in the run's one transaction: a failure anywhere leaves nothing.
+class TFormulariosFatura {
+public:
+    explicit TFormulariosFatura(TMotorFatura& Motor) : m_(Motor) {}
+
+    // The run. A failure of the writes is shown as "A operação será
+    // cancelada.\rMotivo: " and the reason, and answered Falhou.
+    TResultadoFormularios PGravaNotaFiscal();
+
+    // One slot of the installments matrix the printing reads.
+    struct TParcelaMatriz {
+        QString Vencimento;  // dd/MM/yyyy, empty when unused
+        double Valor = 0;
+    };
+    static constexpr int kParcelasMatriz = 100;
+    using TMatrizParcelas = std::array<TParcelaMatriz, kParcelasMatriz>;
+    // Refills the installments matrix from the payment condition (slot i
+    // takes installment i; the rest are cleared). Nothing without a
+    // payment result.
+    void PPreencheMatInfAoFinal();
+    const TMatrizParcelas& MatrizParcelas() const { return matriz_; }
+
+    // The form capacity: item lines one printed form holds, from the layout
+    // row "Qtd. De Itens" less the observation lines printed in the item
+    // area; raises when the row is missing or leaves no room.
+    int FLinhasPorFormulario();
+    // Whether the layout selects "Gera Nota Unica".
+    bool FNotaUnica();
+    // The forms TotalLinhas item lines take at LinhasPorFormulario each.
+    static int FNumeroFormularios(int TotalLinhas, int LinhasPorFormulario);
+
+    // The branch's cost price of each product of the form: the unit price
+    // plus its share of the form's expenses. A zero products total or
+    // quantity stores the unit price.
+    struct TCalcCustoNF {
+        QString CodProd;
+        QString CodGrade;
+        double Quantidade = 0;
+        double PrecoUnit = 0;
+        double ValorTotal = 0;
+    };
+    void PGravaCusto(const QList<TCalcCustoNF>& Custos, double TotalIPI, double TotalProdutos, double Seguro,
+                     double OutrasDespesas, double Frete);
+
+    // --- support routines of the run ---------------------------------------
+
+    // After the run: a transaction left open is reported ("Alerta: Falha no
+    // controle de transação: a transação ficou aberta.") and rolled back;
+    // what it held was not billed.
+    void PVerificaTransacaoAberta();
+    // Removes the open receivables of the order this one was imported from
+    // (with their movements); raises when one of them was settled, unless
+    // it is an at-sight document the branch settles on billing. Those of the
+    // service order behind an imported DAV stay.
+    void PExcluiReceberPedidoImportado(const QString& CodEmpresa, const QString& TipoPedido,
+                                       const QString& CodPedido);
+    // The trimmed part of Texto before the first Caractere (all of it when
+    // there is none).
+    static QString FTextoAteCaractere(const QString& Texto, QChar Caractere);
+    // Base x Percentual / 100; a positive value records the rate on the
+    // run's INSS rate.
+    double FCalculaValorINSS(double Base, double Percentual);
+    // Clears the whole installments matrix.
+    void PLimpaParcelas() { matriz_.fill({}); }
+    // The payment is only the receivables condition.
+    bool FSomenteReceber() const;
+    // Every item of the order is a service.
+    bool FSomenteServicos();
+    // The order's quote code (empty when none).
+    QString PRetornaCodOrc(const QString& CodPedido, const QString& TipoPedido, const QString& CodEmpresa);
+    // The items of the order that are not services.
+    int FQuantidadeItensProduto();
+    // Releases the reservation of the order this one was imported from when
+    // that one came from the other sales system ("TW").
+    void PExcluiReservaPedidoOrigem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+    // The branch is an MEI of the Simples Nacional and bills with "Emitir
+    // NF": ISS retention is refused (shown) and true answered.
+    bool FRetencaoISSMEI();
+    // The bonus points a return of the order takes back (not positive).
+    int FCalculaPontoBonus();
+    // Records them on the order's complement for a return over a "55" order.
+    void PGravaPontoBonus(int Pontos);
+    // Writes (updates or inserts) the invoice's NF complement; true also
+    // when there is nothing to write, false on a failure.
+    bool FGravaComplnf(TComplnf* Complnf, const QString& Serie);
+    double AliquotaINSS = 0;
+
+    // The products the customer handed in for CodProd on this order, each
+    // as its description, "(Série: ", its serial number, " - Valor: ", its
+    // value and ")", joined by " / "; TotalPermuta gets their value.
+    QString FRetPermuta(const QString& CodProd);
+    double TotalPermuta = 0;
+
+    // The invoice NumNF of Serie complements NumNFOrigem (COMPLNFE).
+    void PGravaReferenciaComplemento(const QString& NumNF, const QString& Serie, const QString& NumNFOrigem);
+
+private:
+    // The layout row of Nome selected for printing in the note's layout.
+    bool linhaLayout(const QString& Nome, int* Tamanho = nullptr);
+    // The writes of the run, inside its transaction.
+    void gravaFormularios();
+    void faturaSemNota();
+    void gravaComum();
+    QString serieDaNota();
+
+    TMotorFatura& m_;
+    TMatrizParcelas matriz_{};
+    QString numeroDigitado_;
+};

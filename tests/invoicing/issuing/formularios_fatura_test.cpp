@@ -1,0 +1,467 @@
+// The older billing run on pre-printed forms: one invoice per printed form,
+// the billing without invoice, everything in one transaction; the form
+// capacity, the installments matrix the printing reads and the cost prices.
+#include "core/conexao/conexao.h"
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/issuing/execucao_fatura.h"
+#include "invoicing/issuing/financeiro_fatura.h"
+#include "invoicing/issuing/formularios_fatura.h"
+#include "invoicing/issuing/preparacao_fatura.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "model/estoque/movimento/item_baixar_bo.h"
+#include "model/fiscal/complementos/complnf.h"
+#include "model/fiscal/contabil/contabil_bo.h"
+#include "model/fiscal/notas/transpnf.h"
+#include "model/impostos/beneficios/codigo_beneficio_controller.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "motor_fatura_teste.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class FormulariosFatura : public MotorFaturaTeste {
+protected:
+    void SetUp() override
+    {
+        banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                               QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
+        MotorFaturaTeste::SetUp();
+        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 19), QTime(0, 0)));
+        cenario.operacao << qMakePair(QStringLiteral("ATUALEST"), QStringLiteral("'S'"))
+                         << qMakePair(QStringLiteral("GERAREC"), QStringLiteral("'S'"))
+                         << qMakePair(QStringLiteral("USAFORMADEPAGAMENTO"), QStringLiteral("'S'"))
+                         << qMakePair(QStringLiteral("INTBAN"), QStringLiteral("'1'"))
+                         << qMakePair(QStringLiteral("INTPREDATA"), QStringLiteral("'1'"));
+        for (auto& c : cenario.operacao)
+            if (c.first == QLatin1String("INTCXA"))
+                c.second = QStringLiteral("'2'");
+    }
+    void TearDown() override
+    {
+        TEstoqueBO::destruirInstancia();
+        TItemBaixarBO::destruirInstancia();
+        TContabilBO::destruirInstancia();
+        TCodigoBeneficioController::destruirInstancia();
+        TFormaPagamentoBO::destruirInstancia();
+        MotorFaturaTeste::TearDown();
+        TConexao::destruirInstancia();
+    }
+
+    // An order of Itens items (10,00 each) on a branch numbering its
+    // printed invoices in NUMERNF from 0, forms of Linhas item lines, paid
+    // with Dinheiro in cash and the rest on the term "003"; the form as the
+    // clerk leaves it to bill with "Emitir NF" as given.
+    void prepara(int Itens, int Linhas, bool EmitirNF, double Dinheiro)
+    {
+        pedido(Itens);
+        banco.executar(QStringLiteral("UPDATE CLIENTE SET CGCCPF = '11222333000181', ENDERECO = 'RUA A', "
+                                      "NUMERO = '10', BAIRRO = 'CENTRO', CEP = '01000000'"));
+        entrada.cliente = TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001"));
+        entrada.venda->vCabecalho->SetCliente(TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001")));
+        entrada.campos.MostraCliente = QStringLiteral("CLIENTE DE TESTE");
+        banco.executar(QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 0, 0, 0)"));
+        banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) "
+                                      "VALUES (1, 'Qtd. De Itens', %1, 'S')")
+                           .arg(Linhas));
+        banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, PRAZO1, PRAZO2, PRAZO3) "
+                                      "VALUES ('003', '30/60/90 DIAS', '05', 30, 60, 90)"));
+        parametros(QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA = '1010001'"));
+        parametros(QStringLiteral("PARATLM"), QStringLiteral("ACAONFSEMESTOQUE = 'N'"));
+        entrada.venda->GetTranspnf()->SetCodempresa(QStringLiteral("01"));
+        criaMotor();
+        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+        motor->Preparacao().PPreencheComplementoNF();
+        visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
+        visao.DefinirTexto(QStringLiteral("CheckImprimir"), EmitirNF ? QStringLiteral("S") : QStringLiteral("N"));
+        visao.DefinirTexto(QStringLiteral("Dt_Emissao"), QStringLiteral("19/12/2026"));
+        visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), formatoBR::numero(Itens * 10.0, 2));
+        visao.DefinirTexto(QStringLiteral("CodDocto"), QStringLiteral("NF/00000001"));
+        // A printed form: no electronic invoice for the document.
+        visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
+        entrada.venda->TipoNota = 4;
+        motor->FFormaPagamento = std::make_unique<TFormaPagamentoMovanta>();
+        motor->Financeiro().PCarregaFormasPagamento(QStringLiteral("51"), QStringLiteral("00000001"), {});
+        TFormaPagamentoMovanta& forma = *motor->FFormaPagamento;
+        forma.ValorDinheiro = Dinheiro;
+        forma.GetCondicao().SetCodPrazo(QStringLiteral("003"));
+        forma.GetCondicao().SetValorTotal(Itens * 10.0 - Dinheiro);
+        visao.Habilitar(QStringLiteral("btnFormaPagamento"), true);
+        // The cash goes to the branch's account for sales at sight.
+        visao.Habilitar(QStringLiteral("ContaCxa"), false);
+    }
+
+    int conta(const QString& Tabela, const QString& Onde = QString())
+    {
+        return banco.valor(QStringLiteral("SELECT COUNT(*) FROM ") + Tabela
+                           + (Onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Onde))
+            .toInt();
+    }
+    QString faturado() { return banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(); }
+    int numerNF() { return banco.valor(QStringLiteral("SELECT NUMNF FROM NUMERNF")).toInt(); }
+};
+
+TEST_F(FormulariosFatura, TresItensNumFormularioFazemUmaNotaComItensEstoqueEReceber)
+{
+    prepara(3, 10, true, 6);
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPOPEDIDO FROM NFSAIDC")).toString(), QStringLiteral("51"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNF FROM NFSAIDC")).toString(), QStringLiteral("00000001"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODPEDIDO FROM NFSAIDC")).toString(), QStringLiteral("00000001"));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000001'")), 3);
+    EXPECT_EQ(numerNF(), 1);
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("DOCUMENTO = '00000001' AND TIPOMOV = '51'")), 3);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT SUM(VALORDOCTO) FROM DOCUREC")).toDouble(), 24);
+    EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
+    EXPECT_EQ(visao.Texto(QStringLiteral("NumNotaFiscal")), QStringLiteral("00000001"));
+    EXPECT_EQ(visao.fechamentos, 1);
+    EXPECT_EQ(entrada.mostrado, 1);
+    EXPECT_FALSE(cn->InTransaction());
+    EXPECT_FALSE(motor->FFaturando);
+}
+
+TEST_F(FormulariosFatura, SemEmitirNFFaturaOPedidoSemNota)
+{
+    prepara(3, 10, false, 6);
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI")), 0);
+    EXPECT_EQ(numerNF(), 0);
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT TIPODOCTO FROM PEDIDOC")).toString(), QStringLiteral("NF"));
+    EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("DOCUMENTO = '00000001' AND TIPOMOV = '51'")), 3);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
+    EXPECT_EQ(visao.fechamentos, 1);
+}
+
+// 25 item lines at 10 per form: three invoices, numbered in sequence, the
+// first carrying the order's freight; each with its own items and total.
+TEST_F(FormulariosFatura, VinteECincoItensADezPorFormularioFazemTresNotas)
+{
+    prepara(25, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET FRETE = 5"));
+    entrada.venda->vCabecalho->SetFrete(5);
+    entrada.venda->GetTranspnf()->SetQtdvolumes(3);
+    entrada.venda->GetTranspnf()->SetEspecie(QStringLiteral("CX"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(numerNF(), 3);
+    for (const auto& [numero, itens, total] :
+         {std::tuple{"00000001", 10, 105.0}, std::tuple{"00000002", 10, 100.0}, std::tuple{"00000003", 5, 50.0}}) {
+        const QString onde = QStringLiteral("NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), onde), 1) << numero;
+        EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), onde), itens) << numero;
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC WHERE ") + onde).toDouble(), total)
+            << numero;
+    }
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM NFSAIDC WHERE NUMNF = '00000002'")).toDouble(), 0);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT MIN(PAGINA) FROM NFSAIDI WHERE NUMNF = '00000003'")).toInt(), 3);
+    for (const auto& [numero, volumes, especie] :
+         {std::tuple{"00000001", 3, "CX"}, std::tuple{"00000002", 0, ""}, std::tuple{"00000003", 0, ""}}) {
+        const QString onde = QStringLiteral(" FROM NFSAIDC WHERE NUMNF = '%1'").arg(QLatin1String(numero));
+        EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT COALESCE(QTDVOLUMES, 0)") + onde).toDouble(), volumes);
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(ESPECIE, '')") + onde).toString(),
+                  QLatin1String(especie));
+    }
+    EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("TIPOMOV = '51'")), 25);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT FRETE FROM PEDIDOC")).toDouble(), 5);
+    EXPECT_EQ(motor->Documento()->vItens->Count(), 25);
+}
+
+// A failure on the third invoice leaves nothing: no invoice, item, stock,
+// receivable or order change, and the counter as it was.
+TEST_F(FormulariosFatura, FalhaDepoisDoSegundoFormularioNaoDeixaNada)
+{
+    prepara(25, 10, true, 6);
+    banco.executar(QStringLiteral("CREATE EXCEPTION FALHA_INJETADA 'gravacao recusada'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER FALHA_NFSAIDC FOR NFSAIDC BEFORE INSERT AS BEGIN "
+                                  "IF (NEW.NUMNF = '00000003') THEN EXCEPTION FALHA_INJETADA; END"));
+    motor->Execucao().btOkClick();
+
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("A operação será cancelada.\rMotivo: ")));
+    EXPECT_TRUE(dialogos.textos().first().contains(QStringLiteral("gravacao recusada")));
+    for (const char* tabela : {"NFSAIDC", "NFSAIDI", "MVGERAL", "DOCUREC", "MOVIMEN", "TRANSPNF"})
+        EXPECT_EQ(conta(QLatin1String(tabela)), 0) << tabela;
+    EXPECT_EQ(numerNF(), 0);
+    EXPECT_EQ(faturado(), QStringLiteral("N"));
+    EXPECT_EQ(visao.fechamentos, 0);
+    EXPECT_FALSE(cn->InTransaction());
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btOk")));
+}
+
+TEST_F(FormulariosFatura, CapacidadeDoFormulario)
+{
+    prepara(1, 10, true, 0);
+    TFormulariosFatura f(*motor);
+    EXPECT_EQ(f.FLinhasPorFormulario(), 10);
+    EXPECT_FALSE(f.FNotaUnica());
+    banco.executar(QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, SELECIONADO_IMPRESSO) "
+                                  "VALUES (2, 'Gera Nota Unica', 'S')"));
+    EXPECT_TRUE(f.FNotaUnica());
+    for (const auto& [linhas, porFormulario, formularios] :
+         {std::tuple{25, 10, 3}, std::tuple{20, 10, 2}, std::tuple{1, 10, 1}, std::tuple{0, 10, 1},
+          std::tuple{3, 0, 3}})
+        EXPECT_EQ(TFormulariosFatura::FNumeroFormularios(linhas, porFormulario), formularios)
+            << linhas << "/" << porFormulario;
+
+    banco.executar(QStringLiteral("UPDATE TABULANF SET TAMANHO = 0 WHERE NOME = 'Qtd. De Itens'"));
+    EXPECT_THROW(
+        {
+            try {
+                f.FLinhasPorFormulario();
+            } catch (const std::exception& e) {
+                EXPECT_TRUE(MensagemDe(e).startsWith(QStringLiteral("Sua nota fiscal não possui espaço para os ítens.")));
+                throw;
+            }
+        },
+        std::exception);
+    banco.executar(QStringLiteral("DELETE FROM TABULANF"));
+    EXPECT_THROW(f.FLinhasPorFormulario(), std::exception);
+}
+
+TEST_F(FormulariosFatura, MatrizDeParcelasPreenchidaELimpaPorInteiro)
+{
+    prepara(1, 10, true, 0);
+    TFormulariosFatura f(*motor);
+    const auto parcelas = [&](int Quantas) {
+        auto col = std::make_unique<TColParcelas>();
+        for (int i = 1; i <= Quantas; ++i)
+            col->Adicionar(new TParcelas(QStringLiteral("DP"), 0, i, QDate(2027, 1, i), QString()));
+        motor->FFormaPagamento->GetCondicao().SetParcelas(std::move(col));
+    };
+    parcelas(5);
+    f.PPreencheMatInfAoFinal();
+    parcelas(3);
+    f.PPreencheMatInfAoFinal();
+    const auto& m = f.MatrizParcelas();
+    EXPECT_EQ(m[0].Vencimento, QStringLiteral("01/01/2027"));
+    EXPECT_DOUBLE_EQ(m[2].Valor, 3);
+    for (int i = 3; i < TFormulariosFatura::kParcelasMatriz; ++i) {
+        EXPECT_TRUE(m[i].Vencimento.isEmpty()) << i;
+        EXPECT_DOUBLE_EQ(m[i].Valor, 0) << i;
+    }
+    parcelas(120);
+    f.PPreencheMatInfAoFinal();
+    EXPECT_DOUBLE_EQ(f.MatrizParcelas()[99].Valor, 100);
+}
+
+// Freight 10 over A (2 x 30,00) and B (1 x 40,00): A costs 33,00, B 44,00;
+// an entry without product is skipped, a zero quantity keeps the unit price,
+// an existing cost row is updated.
+TEST_F(FormulariosFatura, CustoRateiaAsDespesasPeloValorDosItens)
+{
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, PRECOCUSTO) "
+                                  "VALUES ('01', 'A', '0000', 1) MATCHING (CODEMPRESA, CODPROD, CODGRADE)"));
+    TFormulariosFatura f(*motor);
+    f.PGravaCusto({{QStringLiteral("A"), QStringLiteral("0000"), 2, 30, 60},
+                   {QStringLiteral("B"), QStringLiteral("0000"), 1, 40, 40},
+                   {QString(), QStringLiteral("0000"), 1, 99, 99},
+                   {QStringLiteral("C"), QStringLiteral("0000"), 0, 7, 0}},
+                  0, 100, 0, 0, 10);
+    const auto custo = [&](const char* Produto) {
+        return banco.valor(QStringLiteral("SELECT PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = '01' AND CODPROD = '%1'")
+                               .arg(QLatin1String(Produto)))
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(custo("A"), 33);
+    EXPECT_DOUBLE_EQ(custo("B"), 44);
+    EXPECT_DOUBLE_EQ(custo("C"), 7);
+    EXPECT_EQ(conta(QStringLiteral("COMPPROD"), QStringLiteral("CODPROD = ''")), 0);
+    EXPECT_EQ(conta(QStringLiteral("COMPPROD"), QStringLiteral("CODPROD = 'A'")), 1);
+}
+
+// The receivables of the order this one was imported from go with their
+// movements while all are open; a settled one stops the billing.
+TEST_F(FormulariosFatura, ReceberDoPedidoImportadoSaiSoQuandoAberto)
+{
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '00000077'"));
+    for (const char* doc : {"A1", "A2"}) {
+        banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                      "SITUACAO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000001', "
+                                      "'DP', '%1', '5500000077', '1', '2026-12-01', '2027-01-01', 10)")
+                           .arg(QLatin1String(doc)));
+        banco.executar(QStringLiteral("INSERT INTO MOVIREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOMOV) "
+                                      "VALUES ('01', '00000001', 'DP', '%1', '1')")
+                           .arg(QLatin1String(doc)));
+    }
+    TFormulariosFatura f(*motor);
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET SITUACAO = '2' WHERE CODDOCTO = 'A2'"));
+    EXPECT_THROW(f.PExcluiReceberPedidoImportado(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001")),
+                 std::exception);
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 2);
+    banco.executar(QStringLiteral("UPDATE DOCUREC SET SITUACAO = '1'"));
+    f.PExcluiReceberPedidoImportado(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 0);
+}
+
+// A sale return of three units worth 10 points each over a "55" order takes
+// 30 points back.
+TEST_F(FormulariosFatura, DevolucaoDevolveOsPontosDeBonus)
+{
+    for (auto& c : cenario.operacao)
+        if (c.first == QLatin1String("TPOPERACAO"))
+            c.second = QStringLiteral("'A'");
+        else if (c.first == QLatin1String("DEVVENDA"))
+            c.second = QStringLiteral("'S'");
+    prepara(1, 10, true, 0);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 3.7"));
+    banco.executar(QStringLiteral("UPDATE PRODUTODETALHE SET PONTOBONUS = 10 WHERE CODPROD = '000001'"));
+    banco.executar(QStringLiteral("INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, PONTOBONUS) "
+                                  "VALUES ('01', '51', '00000001', '00000001', 0)"));
+    entrada.campos.TipoPedidoDevol = QStringLiteral("55");
+    TFormulariosFatura f(*motor);
+    const int pontos = f.FCalculaPontoBonus();
+    EXPECT_EQ(pontos, -30);
+    f.PGravaPontoBonus(pontos);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT PONTOBONUS FROM COMPPEDIDOC")).toInt(), -30);
+}
+
+TEST_F(FormulariosFatura, RotinasDeApoio)
+{
+    prepara(2, 10, true, 0);
+    TFormulariosFatura f(*motor);
+    for (const auto& [texto, resultado] : {std::pair{" 123 -A", "123"}, std::pair{" sem traço ", "sem traço"},
+                                           std::pair{"-X", ""}})
+        EXPECT_EQ(TFormulariosFatura::FTextoAteCaractere(QString::fromUtf8(texto), QLatin1Char('-')),
+                  QString::fromUtf8(resultado));
+
+    EXPECT_DOUBLE_EQ(f.FCalculaValorINSS(200, 11), 22);
+    EXPECT_DOUBLE_EQ(f.AliquotaINSS, 11);
+
+    // Only the term: true; any cash with it: false.
+    motor->FFormaPagamento->GetCondicao().SetValorTotal(20);
+    motor->FFormaPagamento->ValorDinheiro = 0;
+    EXPECT_TRUE(f.FSomenteReceber());
+    motor->FFormaPagamento->ValorDinheiro = 1;
+    EXPECT_FALSE(f.FSomenteReceber());
+
+    EXPECT_FALSE(f.FSomenteServicos());
+    EXPECT_EQ(f.FQuantidadeItensProduto(), 2);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000001'"));
+    EXPECT_EQ(f.FQuantidadeItensProduto(), 1);
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    EXPECT_TRUE(f.FSomenteServicos());
+
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODORC = '000077'"));
+    EXPECT_EQ(f.PRetornaCodOrc(QStringLiteral("00000001"), QStringLiteral("51"), QStringLiteral("01")),
+              QStringLiteral("000077"));
+
+    // The recipient complement: inserted, then updated.
+    TComplnf complemento;
+    complemento.SetCodempresa(QStringLiteral("01"));
+    complemento.SetNumnf(QStringLiteral("00000009"));
+    EXPECT_TRUE(f.FGravaComplnf(&complemento, QStringLiteral("U")));
+    EXPECT_TRUE(f.FGravaComplnf(&complemento, QStringLiteral("U")));
+    EXPECT_EQ(conta(QStringLiteral("COMPLNF"), QStringLiteral("NUMNF = '00000009' AND SERIE = 'U'")), 1);
+    EXPECT_TRUE(f.FGravaComplnf(nullptr, QStringLiteral("U")));
+}
+
+// Two trade-ins of one product: both described with serial and value, their
+// sum kept; with several forms each invoice subtracts its own only.
+TEST_F(FormulariosFatura, PermutasDescritasESubtraidasPorNota)
+{
+    prepara(12, 10, true, 0);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE = 'S'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U1', 'TV USADA') "
+                                  "MATCHING (CODPROD)"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('U2', 'RADIO USADO') "
+                                  "MATCHING (CODPROD)"));
+    for (const char* linha : {"'000011', 'U1', 'S1', 1234.5", "'000011', 'U2', 'S2', 0.5"})
+        banco.executar(QStringLiteral("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, "
+                                      "CODPRODUSADO, NUMSERIE, VALORUSADO) VALUES ('01', '51', '00000001', %1)")
+                           .arg(QLatin1String(linha)));
+    TFormulariosFatura f(*motor);
+    EXPECT_EQ(f.FRetPermuta(QStringLiteral("000011")),
+              QStringLiteral("TV USADA(Série: S1 - Valor: 1.234,50) / RADIO USADO(Série: S2 - Valor: 0,50)"));
+    EXPECT_DOUBLE_EQ(f.TotalPermuta, 1235);
+    EXPECT_TRUE(f.FRetPermuta(QStringLiteral("000001")).isEmpty());
+    EXPECT_DOUBLE_EQ(f.TotalPermuta, 0);
+
+    banco.executar(QStringLiteral("UPDATE CTPERMU SET VALORUSADO = 3"));
+    motor->FFormaPagamento.reset();
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC WHERE NUMNF = '00000001'")).toDouble(),
+                     100);
+    EXPECT_DOUBLE_EQ(banco.valor(QStringLiteral("SELECT TOTALNF FROM NFSAIDC WHERE NUMNF = '00000002'")).toDouble(),
+                     14);
+}
+
+// A typed Série D number bills under it and moves the counter to it; one
+// that already exists ends the run before anything is written.
+TEST_F(FormulariosFatura, SerieDDigitadaFaturaComONumeroOuRecusaExistente)
+{
+    prepara(2, 10, true, 0);
+    banco.executar(QStringLiteral("INSERT INTO TABULANFD (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) "
+                                  "VALUES (1, 'Qtd. De Itens', 10, 'S')"));
+    motor->LayoutNotaFiscal = QStringLiteral("TABULANFD");
+    TMotorFatura::SerieAtual = QStringLiteral("D");
+    visao.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
+    visao.Habilitar(QStringLiteral("NumNotaFiscal"), true);
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) "
+                                  "VALUES ('01', '00000077', 'D', '51', '00000099')"));
+    visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("77"));
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Nota Fiscal já existente.")));
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(faturado(), QStringLiteral("N"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btOk")));
+    EXPECT_EQ(visao.fechamentos, 0);
+
+    dialogos.limpar();
+    visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("78"));
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF = '00000078' AND SERIE = 'D'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000078' AND SERIE = 'D'")), 2);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNFD FROM NUMERNF")).toInt(), 78);
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+}
+
+// A complement of invoice 123 on series "1": COMPLNFE of series "01" refers
+// to it; billing the same invoice again updates that row.
+TEST_F(FormulariosFatura, ComplementoRefereANotaDeOrigemNaSeriePreenchida)
+{
+    prepara(1, 10, true, 0);
+    TFormulariosFatura f(*motor);
+    f.PGravaReferenciaComplemento(QStringLiteral("00000005"), QStringLiteral("1"), QStringLiteral("123"));
+    f.PGravaReferenciaComplemento(QStringLiteral("00000005"), QStringLiteral("1"), QStringLiteral("124"));
+    EXPECT_EQ(conta(QStringLiteral("COMPLNFE")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNFORIGCOMPL FROM COMPLNFE WHERE SERIE = '01'")).toString(),
+              QStringLiteral("124"));
+
+    // In the run: the invoice billed refers to the typed origin.
+    visao.Habilitar(QStringLiteral("NotaComplemento"), true);
+    visao.DefinirTexto(QStringLiteral("NotaComplemento"), QStringLiteral("123"));
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNFORIGCOMPL FROM COMPLNFE WHERE NUMNF = '00000001' "
+                                         "AND SERIE = '0U'"))
+                  .toString(),
+              QStringLiteral("123"));
+}
+
+}  // namespace
