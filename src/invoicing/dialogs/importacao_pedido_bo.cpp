@@ -131,6 +131,24 @@ TImportacaoPedidoBO::TImportacaoPedidoBO(TSQLConnection* Conexao, const QString&
 {
 }
 
+QList<QPair<QString, QString>> TImportacaoPedidoBO::ListaFiliais()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA");
+    q.Open();
+    QList<QPair<QString, QString>> filiais;
+    for (; !q.Eof(); q.Next())
+        filiais.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return filiais;
+}
+
+bool TImportacaoPedidoBO::FilialExiste(const QString& CodEmpresa)
+{
+    return contaImportacao(conexao_, QStringLiteral("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA"),
+                           {{QStringLiteral("CODEMPRESA"), CodEmpresa}})
+           > 0;
+}
+
 QList<TPedidoImportavel> TImportacaoPedidoBO::ListaPedidos(const QString& CodEmpresa, const QString& TipoPedido,
                                                            bool UltimosDias)
 {
@@ -357,6 +375,7 @@ TImportacaoPedidoBO::TValidacao TImportacaoPedidoBO::ValidaPedido(const QString&
 std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QString& CodEmpresa,
                                                                       const QString& TipoPedido, QString& CodPedido)
 {
+    ultimaLimpeza_ = TLimpeza::Nenhuma;
     if (CodEmpresa.trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Filial não pode ficar em branco!"));
         return std::nullopt;
@@ -374,8 +393,10 @@ std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QStr
         return std::nullopt;
     }
     const TValidacao validacao = ValidaPedido(CodEmpresa, TipoPedido, CodPedido, true);
-    if (!validacao.Ok || !validacao.Pedido)
+    if (!validacao.Ok || !validacao.Pedido) {
+        ultimaLimpeza_ = validacao.Limpeza;
         return std::nullopt;
+    }
     const TPedidoImportavel& pedido = *validacao.Pedido;
     const QString filialLogada = filialLogadaImportacao();
     const QString usuario = usuarioLogadoImportacao();

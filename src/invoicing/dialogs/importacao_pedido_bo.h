@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -43,6 +44,10 @@ class TImportacaoPedidoBO {
 public:
     TImportacaoPedidoBO(TSQLConnection* Conexao, const QString& CodOperNota, bool ModoServicos);
 
+    // The branches (code, name) by code, and whether a code is one of them.
+    QList<QPair<QString, QString>> ListaFiliais();
+    bool FilialExiste(const QString& CodEmpresa);
+
     // The orders of the list, by number; UltimosDias narrows them to the
     // day before the movement date up to that date.
     QList<TPedidoImportavel> ListaPedidos(const QString& CodEmpresa, const QString& TipoPedido, bool UltimosDias);
@@ -64,9 +69,13 @@ public:
     // mode), nothing after a refusal.
     std::optional<TSelecaoImportacaoPedido> Confirma(const QString& CodEmpresa, const QString& TipoPedido,
                                                      QString& CodPedido);
+    // What the last Confirma refused by the order's own checks asks the
+    // screen to empty (Nenhuma after any other outcome).
+    TLimpeza UltimaLimpeza() const { return ultimaLimpeza_; }
 
 private:
     TSQLConnection* conexao_;
     QString codOperNota_;
     bool modoServicos_;
+    TLimpeza ultimaLimpeza_ = TLimpeza::Nenhuma;
 };
