@@ -14,6 +14,8 @@
 #include "invoicing/registro_invoicing.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "nfe/registro_nfe.h"
+#include "sales/registro_sales.h"
+#include "sales/screens/registro_telas_sales.h"
 #include "platform/sinais_encerramento.h"
 #include "printing/screens/registro_telas_impressao.h"
 #include "printing/screens/tela_imp.h"
@@ -94,6 +96,8 @@ int main(int argc, char** argv)
     registrarTelasModelo();
     registrarInvoicing();
     registrarTelasInvoicing();
+    registrarSales();
+    registrarTelasSales();
     registrarNfe();
     registrarAtualizacaoBD();
     // An older database's structure is brought up to date in this window.

@@ -1,3 +1,10 @@
 #include "invoicing/registro_invoicing.h"
 
-void registrarInvoicing() {}
+#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
+#include "invoicing/several_orders/pedidos_da_nota.h"
+
+void registrarInvoicing()
+{
+    registrarPedidosSelecionados();
+    registrarPedidosDaNota();
+}

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "invoicing/entryform/receituario_item.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class IFormularioDigitacaoNF;
+class TItem;
 class TNotaProdutoRural;
 
 // Each modal window the entry form opens, plain values in and out. The
@@ -166,6 +169,27 @@ public:
         (void)Comprimento;
         (void)Largura;
         (void)Espessura;
+        registroDetalhe::naoImplementada();
+    }
+
+    // --- prescriptions --------------------------------------------------------
+    // "Controle de Receituário" (sale closing): one row per product with its
+    // number. OK keeps in Lista the rows whose number is not blank and
+    // answers true only when none was blank; Cancel answers false and leaves
+    // Lista as it was.
+    virtual bool ControleReceituario(QList<TReceituarioItem>& Lista)
+    {
+        (void)Lista;
+        registroDetalhe::naoImplementada();
+    }
+
+    // --- maximum discount per group -----------------------------------------
+    // "Inconsistências no Desconto Máximo por Grupo" (sale closing): lists
+    // the items beyond their group's limit; true when a supervisor's
+    // authorisation ("Senha Alçada") lets billing go on, false on OK.
+    virtual bool InconsistenciasDescontoGrupo(const QList<std::shared_ptr<TItem>>& Itens)
+    {
+        (void)Itens;
         registroDetalhe::naoImplementada();
     }
 };

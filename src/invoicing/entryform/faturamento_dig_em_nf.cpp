@@ -14,7 +14,11 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/desconto_grupo.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/items/desconto_atacado_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/receituarios_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/entryform/regime_ambiente_dig_em_nf.h"
@@ -176,7 +180,9 @@ bool TFaturamentoDigEmNf::fatura()
     m_.RegimeAmbiente().PAvisaValorZerado();
 
     if (!FInformaReceituarios())
-        return voltaCabecalho();
+        return recusa(QStringLiteral("Existem produtos que requerem receituário e o mesmo não foi informado.\rO "
+                                     "pedido não poderá ser faturado."));
+    TReceituariosDigEmNf(m_).PGravaReceituarios();
     if (!m_.GravacaoItem().FReservasSerieCompletas())
         return voltaCabecalho();
     if (!eh(op.GetDevvenda(), "S")
@@ -518,35 +524,29 @@ bool TFaturamentoDigEmNf::FExisteVeiculoSemLocalEntrega()
 
 bool TFaturamentoDigEmNf::FInformaReceituarios()
 {
-    const TCdoperc& op = operacao();
-    if (eh(op.GetDevvenda(), "S") || eh(op.GetDevcmp(), "S"))
-        return true;
-    if (existeLinha(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI I JOIN PRODUTODETALHE D ON D.CODPROD = I.CODPROD "
-                                   "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P "
-                                   "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND D.CONTROLERECEITUARIO = 'S'"),
-                    sessaoAtual::codigoFilial(), QStringLiteral("51"), texto(QStringLiteral("CodPedido")).trimmed()))
-        registroDetalhe::naoImplementada();
-    return true;
+    return TReceituariosDigEmNf(m_).FInformaReceituarios();
 }
 
 bool TFaturamentoDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido, const QString& DocPreVenda)
 {
-    (void)DocPreVenda;
-    if (existeLinha(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
-                                   "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P "
-                                   "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND P.CONTROLELOTE = 'S'"),
-                    CodEmpresa, TipoPedido, CodPedido))
-        registroDetalhe::naoImplementada();
-    return true;
+    return m_.RegrasItem().Lotes().FVerificaLotesPedido(CodEmpresa, TipoPedido, CodPedido, DocPreVenda);
 }
 
 bool TFaturamentoDigEmNf::FValidaDescontoMaximoGrupo()
 {
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
-    if (!parafat || parafat->GetUltrapassarDescontoMaximoGrupo() <= 0)
+    if (!parafat || parafat->GetUltrapassarDescontoMaximoGrupo() <= 0 || !m_.VendaAtual || !m_.VendaAtual->vItens)
         return true;
-    registroDetalhe::naoImplementada();
+    IDescontoGrupoDigEmNf* grupos = Registro<IDescontoGrupoDigEmNf>::atual();
+    if (!grupos)
+        registroDetalhe::naoImplementada();
+    // The header's money discount and its percentage of the sale total.
+    const TColItens& itens = *m_.VendaAtual->vItens;
+    const double desconto = formatoBR::lerNumero(texto(QStringLiteral("DescontoVlr"))).value_or(0)
+        + formatoBR::lerNumero(texto(QStringLiteral("DescontoPerc"))).value_or(0) * itens.RetornaTotal() / 100;
+    const auto acima = grupos->ValidaDescontoItens(itens, desconto);
+    return acima.isEmpty() || TMotorDigEmNf::Dialogos().InconsistenciasDescontoGrupo(acima);
 }
 
 bool TFaturamentoDigEmNf::FInformaValorApuracaoST() { registroDetalhe::naoImplementada(); }
@@ -570,7 +570,7 @@ bool TFaturamentoDigEmNf::FValidaDataBaixaEstoque()
     registroDetalhe::naoImplementada();
 }
 
-void TFaturamentoDigEmNf::PCalculaDescontoAtacado() { registroDetalhe::naoImplementada(); }
+void TFaturamentoDigEmNf::PCalculaDescontoAtacado() { TDescontoAtacadoDigEmNf(m_).PCalculaDescontoAtacado(); }
 
 bool TFaturamentoDigEmNf::FPedidoImportadoFaturado() { registroDetalhe::naoImplementada(); }
 

@@ -21,6 +21,12 @@ public:
     // "&Faturar": runs the checks in order and opens the issuing form.
     void BtFatCabClick();
 
+    // With PARAFAT.UltrapassarDescontoMaximoGrupo on: the items of the sale
+    // beyond their group's limit, once the header's discount (money plus
+    // percentage of the sale total) is counted, stop billing unless a
+    // supervisor authorises it.
+    bool FValidaDescontoMaximoGrupo();
+
 private:
     // The run itself; true when the issuing form was opened.
     bool fatura();
@@ -51,7 +57,6 @@ private:
     bool FInformaReceituarios();
     bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                               const QString& DocPreVenda);
-    bool FValidaDescontoMaximoGrupo();
     bool FInformaValorApuracaoST();
     bool FValidaSaldoEntregaFutura();
     bool FValidaDataBaixaEstoque();

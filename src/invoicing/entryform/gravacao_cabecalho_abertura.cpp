@@ -71,6 +71,7 @@ namespace cab = digEmNf::cabecalho;
 bool TGravacaoCabecalhoDigEmNf::FormCreate()
 {
     TParametrosBO::destruirInstancia();
+    m_.ValidaMultiplos = m_.RegrasItem().Quantidades().FParametroValidaMultiplo();
     m_.EmItens = false;
     m_.PedidoSelecionado = false;
     m_.OpcaoCab.clear();

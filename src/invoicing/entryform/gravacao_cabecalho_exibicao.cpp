@@ -147,6 +147,7 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     m_.NotaProdutorRural.reset();
     m_.ItemAtual.reset();
     m_.VendaAtual.reset();
+    TQuantidadesItemDigEmNf::PLimpaMedidas(m_.MedidasItens);
     for (const char* campo : {"edtCodCNAE", "lblCNAE", "MostraCNAE"})
         v.Mostrar(QLatin1String(campo), false);
     v.DefinirPainel(2, {});

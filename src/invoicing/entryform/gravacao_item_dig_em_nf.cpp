@@ -290,6 +290,10 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
             PGravaSeriaisItem(filial, gravacaoItem::TipoPedido, digEmNf::IdItem(0), digEmNf::IdItem(m_.IdItemAtual),
                               digEmNf::CodProd(texto(QStringLiteral("CodProd"))),
                               digEmNf::CodPedido(texto(QStringLiteral("CodPedido"))));
+        const auto parafat = C.Parafat();
+        if (produto && parafat && produto->GetControlelote() == QLatin1String("S")
+            && parafat->GetBaixarlotenavenda() == QLatin1String("S"))
+            m_.RegrasItem().Lotes().PGravaLotes(texto(QStringLiteral("CodProd")), m_.IdItemAtual, 0);
 
         gravaDescricao(C);
 

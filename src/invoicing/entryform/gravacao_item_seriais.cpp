@@ -10,6 +10,7 @@
 #include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/produto/cadastro/produto.h"
@@ -155,20 +156,7 @@ void TGravacaoItemDigEmNf::vinculaUsoSerial(const QString& CodEmpresa, const QSt
                                             const QString& CodCliente, const QString& CodProd,
                                             const QString& NumSerie, int IdItem)
 {
-    TSQLQuery q(m_.Conexao());
-    q.SQL() << QStringLiteral(
-        "INSERT INTO MVUSOSERIAL (CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, CODPROD, NUMSERIE, ID_ITEM) "
-        "SELECT :E, :D, :T, :C, :P, :S, :I FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM MVUSOSERIAL "
-        "WHERE CODEMPRESA = :E AND CODDOCTO = :D AND TIPODOCTO = :T AND CODCLIENTE = :C AND CODPROD = :P "
-        "AND NUMSERIE = :S AND ID_ITEM = :I)");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.ParamByName(QStringLiteral("D")).SetAsString(Documento);
-    q.ParamByName(QStringLiteral("T")).SetAsString(Tipo);
-    q.ParamByName(QStringLiteral("C")).SetAsString(CodCliente);
-    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
-    q.ParamByName(QStringLiteral("S")).SetAsString(NumSerie);
-    q.ParamByName(QStringLiteral("I")).SetAsInteger(IdItem);
-    q.ExecSQL();
+    m_.RegrasItem().Seriais().PGravaUsoSerial(CodEmpresa, Documento, Tipo, CodCliente, CodProd, NumSerie, IdItem);
 }
 
 void TGravacaoItemDigEmNf::PGravaReservaSeriais(const QString& CodEmpresa, const QString& TipoPedido,

@@ -1,6 +1,7 @@
 // The checks an item passes before it is saved, in the order the clerk
 // meets their messages: only the first failing one speaks.
 
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
@@ -242,8 +243,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!semAssunto(temIpi) || !semAssunto(devolucao))
         return false;
-    if (!semAssunto(produto && parafat && sim(parafat->GetControlelote()) && sim(parafat->GetBaixarlotenavenda())
-                    && sim(produto->GetControlelote())))
+    if (!m_.RegrasItem().Lotes().FVerificaLote())
         return false;
     if (!FValidaSeriaisReservados() || !FConfereQuantidadeSeriais())
         return false;

@@ -5,6 +5,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -63,6 +64,7 @@ void TItensDigEmNf::PMostraDadosItem()
     v.DefinirTexto(QStringLiteral("DescLivre"), {});
 
     abreProduto(item.GetCodprod());
+    m_.RegrasItem().Lotes().PMostraLotes();
 
     // The percentage follows the value only while the value drives it; a
     // price that rounds to nothing gives no percentage at all.

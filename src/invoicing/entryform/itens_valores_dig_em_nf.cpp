@@ -8,10 +8,9 @@
 #include "invoicing/entryform/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
-#include "params/dav/paramdav.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
-#include "params/pdv/parapdv.h"
 #include "params/vendas/paratlm.h"
 #include "rotinas/rotinas_pedido_documento.h"
 
@@ -26,12 +25,6 @@ namespace {
 bool maior(double A, double B, double Tolerancia)
 {
     return A - B > Tolerancia;
-}
-
-QString textoMultiplo(double Multiplo)
-{
-    QString t = QString::number(Multiplo, 'g', 15);
-    return t.replace(u'.', u',');
 }
 
 }  // namespace
@@ -89,34 +82,12 @@ bool TItensDigEmNf::QuantidadeExit2()
         return false;
     }
 
-    // Multiples: a quantity within a thousandth of a whole multiple passes,
-    // so the binary noise of the division never refuses a quantity typed
-    // with three decimals, and a large multiple never lets a whole unit
-    // more through.
-    TParametrosBO& bo = d_->parametros(m_.Conexao());
-    const QString filial = sessaoAtual::codigoFilial();
-    const bool usaPreVenda = bo.RetornaParaDivEmp(filial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() != 0;
-    QString validaMultiplos;
-    if (usaPreVenda) {
-        if (auto dav = bo.RetornaParamdav(filial))
-            validaMultiplos = dav->GetValidamultiplo();
-    } else if (auto pdv = bo.RetornaParapdv()) {
-        validaMultiplos = pdv->GetValidarmultiplos();
-    }
-    const double multiplo = NumeroProduto(QStringLiteral("MULTIPLO"));
-    if (validaMultiplos == QLatin1String("S") && multiplo > 0) {
-        const double quociente = quantidade / multiplo;
-        if (std::fabs(quantidade - std::round(quociente) * multiplo) >= 0.001) {
-            const QString onde = usaPreVenda
-                ? QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPré-Venda "
-                                 "(Movimentos > Vendas > Pré-Venda > Pré-Venda >\rBotão 'Configurações' > Aba "
-                                 "'Produtos e Preços' > Validar múltiplos).\r\r")
-                : QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV (Movimentos > "
-                                 "Vendas > PDV > Botão 'Configurar' > \rAba 'Produtos' > Validar múltiplos).\r\r");
-            return recusa(onde + QStringLiteral("Quantidade informada não é múltiplo de ") + textoMultiplo(multiplo)
-                          + QStringLiteral(".\rCorrija a quantidade para continuar."));
-        }
-    }
+    TQuantidadesItemDigEmNf& quantidades = m_.RegrasItem().Quantidades();
+    if (!m_.ValidaMultiplos)
+        m_.ValidaMultiplos = quantidades.FParametroValidaMultiplo();
+    if (*m_.ValidaMultiplos == QLatin1String("S") && !quantidades.FValidaMultiplo(codigo, quantidade))
+        return false;
+    quantidades.PVerificaQuantidadeMedidas(v.Texto(QStringLiteral("Unidade")));
 
     // Stock: only goods (and services under serial control) of operations
     // that move stock.
@@ -124,7 +95,7 @@ bool TItensDigEmNf::QuantidadeExit2()
     const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S")
         && CampoProduto(QStringLiteral("CONTROLESERIE")) != QLatin1String("S");
     if (!avulso && !servico && op.GetAtualest() == QLatin1String("S")) {
-        auto paratlm = bo.RetornaParatlm();
+        auto paratlm = d_->parametros(m_.Conexao()).RetornaParatlm();
         const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
         const int casas = paratlm ? paratlm->GetDecimaisqtdedignf() : kCasasQuantidade;
         const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "model/estoque/lotes/digitacao_nota_lotes.h"
 
 #include "core/db/sql_connection.h"
 #include "core/esquema/sondas_fiscais.h"
@@ -47,6 +48,8 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       vendaNF_(std::make_unique<TVendaNFDigEmNf>(*this)),
       entrada_(std::make_unique<TDocumentoEntradaDigEmNf>(*this))
 {
+    CriarTabelaLotesNota(MvLotesTmp, false);
+    CriarTabelaLotesNota(MvLotesTmpPesquisa, true);
     ligaSalas();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/interface/client_data_set.h"
 #include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/receituario_item.h"
 #include "invoicing/entryform/serial_selecionado.h"
 #include "model/fiscal/emissao/formulario_digitacao_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
@@ -169,6 +170,10 @@ public:
     // products found short during an import, for the document being typed.
     TClientDataSet ProdutosAutoriz;
     TClientDataSet ProdutosSemEst;
+    // The lots chosen for the item being edited and the lots the lot
+    // dialogs offer (both open from the start).
+    TClientDataSet MvLotesTmp;
+    TClientDataSet MvLotesTmpPesquisa;
 
     // --- state: taxes of the item ---
     // The sale of the document on the form and the item being edited, kept
@@ -272,14 +277,21 @@ public:
         QString CodProd;
         QString CodGrade;
         int IdItem = 0;
-        double Pecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
+        double NumPecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
     };
     QList<TMedidaItem> MedidasItens;
+    // The multiples setting, read when the form is created (or first needed).
+    std::optional<QString> ValidaMultiplos;
+    // An import checks the multiples of its items: the messages name the product.
+    bool ValidandoImportacao = false;
 
     // --- state: what the billing screens read and call ---
     double ValorDescontoAtacado = 0;  // the document's wholesale discount
     QString CodPrazoMemorizado;       // term taken from the sale's payment forms
     bool ReservaSeries = false;       // serials were reserved for the document
+    // The prescription products of the document and their numbers, kept
+    // between billing starts.
+    QList<TReceituarioItem> Receituarios;
     // Brings the form's window back to the front (set by the screen).
     std::function<void()> MostrarFormulario;
     // The document as the billing screens see it.

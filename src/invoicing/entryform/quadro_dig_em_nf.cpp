@@ -951,9 +951,9 @@ bool TQuadroDigEmNf::PInformaMedidas()
     TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens.end()
                                             ? *guardada
                                             : TMotorDigEmNf::TMedidaItem{produto, grade, m_.IdItemAtual};
-    if (!TMotorDigEmNf::Dialogos().Medidas(medida.Pecas, medida.Comprimento, medida.Largura, medida.Espessura))
+    if (!TMotorDigEmNf::Dialogos().Medidas(medida.NumPecas, medida.Comprimento, medida.Largura, medida.Espessura))
         return true;
-    const double quantidade = medida.Pecas * medida.Comprimento * medida.Largura * medida.Espessura;
+    const double quantidade = medida.NumPecas * medida.Comprimento * medida.Largura * medida.Espessura;
     if (quantidade > 0)
         v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
     if (guardada != m_.MedidasItens.end())

@@ -4,12 +4,20 @@
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/issuing/screens/f_fatura.h"
+#include "invoicing/several_orders/screens/f_nf_var_ped.h"
 #include "shell/screens/menu_itens.h"
 
 void registrarTelasInvoicing()
 {
     RegistrarTelaMenu(QStringLiteral("DigEmNf"), []() -> QWidget* {
         auto* tela = new TFDigEmNf;
+        if (tela->Abrir())
+            return tela;
+        delete tela;
+        return nullptr;
+    });
+    RegistrarTelaMenu(QStringLiteral("EmisNf"), []() -> QWidget* {
+        auto* tela = new TFNfVarPed;
         if (tela->Abrir())
             return tela;
         delete tela;

@@ -6,15 +6,65 @@
 #include "model/estoque/reservas/reservasc_dao.h"
 #include "model/estoque/series/contser_dao.h"
 #include "model/fiscal/notas/nfsaidc.h"
+#include "model/fiscal/pdv/cupom_pdv_dao.h"
+#include "model/fiscal/pdv/encerra.h"
+#include "model/fiscal/pdv/nfe_cupom_dao.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/pagamentos/fechamento/dav_encerramento.h"
 #include "model/pagamentos/fechamento/dav_encerramento_dao.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "params/faturamento/cdoperc.h"
 
 TDocumentoBO* TDocumentoBO::getInstancia()
 {
     static TDocumentoBO instancia;
     return &instancia;
+}
+
+TTotais* TDocumentoBO::RetornaTotais(const TPedidoc* Pedido, bool Trunca, bool SubtraiDesconto, bool SomaIPI)
+{
+    totais_.Inicializa(Pedido, Trunca, SubtraiDesconto, SomaIPI);
+    return &totais_;
+}
+
+std::unique_ptr<TPedidoc> TDocumentoBO::RetornaPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                      const QString& CodPedido, int Modo)
+{
+    return TPedidocDaoImpl(TConexao::getInstancia()->GetConexao())
+        .RetornaPedido(CodEmpresa, TipoPedido, CodPedido, true, {}, false, {}, false, Modo);
+}
+
+std::unique_ptr<TColPedidoc> TDocumentoBO::RetornaPedidos(const TFiltros& Filtros,
+                                                          const std::function<void(int, int)>& Progresso)
+{
+    std::function<void(void*, int, int)> aviso;
+    if (Progresso)
+        aviso = [&Progresso](void*, int Total, int Atual) { Progresso(Total, Atual); };
+    return TPedidocDaoImpl(TConexao::getInstancia()->GetConexao()).RetornaPedidosVariosPedidos(Filtros, aviso);
+}
+
+TNotaDoPedido TDocumentoBO::RetornaNotaPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido)
+{
+    const std::unique_ptr<TNfepedi> link =
+        TNfepediDao(TConexao::getInstancia()->GetConexao()).RetornaNotaPedido(CodPedido, TipoPedido, CodEmpresa);
+    if (!link)
+        return {};
+    return {link->GetCodempresa(), link->GetSerie(), link->GetNumnf()};
+}
+
+std::unique_ptr<TCdoperc> TDocumentoBO::RetornaOperacao(const QString& CodOper)
+{
+    return TCdopercDaoImpl(TConexao::getInstancia()->GetConexao()).BuscaPorCodigo(CodOper);
+}
+
+bool TDocumentoBO::CupomTruncado(const QString& CodEmpresa, const QString& PDV, const QString& Cupom)
+{
+    const std::unique_ptr<TEncerra> encerramento =
+        TEncerraDaoImpl(TConexao::getInstancia()->GetConexao()).RetornaEncerra(PDV, Cupom, CodEmpresa, false);
+    return encerramento && encerramento->GetTruncarred() == QLatin1String("T");
 }
 
 std::shared_ptr<TNfsaidc> TDocumentoBO::RetornaNotaSaida(const QString& CodEmpresa, const QString& TipoPedido,

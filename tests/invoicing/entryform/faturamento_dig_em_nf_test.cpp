@@ -1,6 +1,7 @@
 #include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/funcoes/excecao.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/documento_tributado_teste.h"
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
 #include "invoicing/entryform/formulario_fatura_falso.h"
@@ -297,6 +298,34 @@ TEST_F(FaturamentoDigEmNf, RegraAindaAusenteNaoPassaEmSilencio)
     EXPECT_EQ(faturar(), QString::fromUtf8(kNaoImplementada));
     EXPECT_TRUE(botaoFaturarHabilitado());
     EXPECT_FALSE(motor->DigitacaoEmissaoNfBO);
+}
+
+// A prescription product whose number was left blank stops billing before
+// the issuing form opens.
+TEST_F(FaturamentoDigEmNf, ReceituarioEmBrancoRecusaOFaturamento)
+{
+    struct SemNumero : IDialogosDigEmNf {
+        bool ControleReceituario(QList<TReceituarioItem>& Lista) override
+        {
+            mostrados = Lista.size();
+            Lista.clear();
+            return false;
+        }
+        int mostrados = 0;
+    } caixaReceituario;
+    Registro<IDialogosDigEmNf>::Substituicao registrada(&caixaReceituario);
+    banco.executar("INSERT INTO PARAFAT (CONTROLERECEITUARIO) SELECT 'S' FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
+    banco.executar("UPDATE PARAFAT SET CONTROLERECEITUARIO = 'S'");
+    banco.executar("UPDATE OR INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000001', 'S') "
+                   "MATCHING (CODPROD)");
+    TParametrosBO::destruirInstancia();
+    EXPECT_EQ(faturar(), QString());
+    EXPECT_EQ(caixaReceituario.mostrados, 1);
+    EXPECT_THAT(dialogos.textos(), ::testing::Contains(QStringLiteral(
+                                       "Existem produtos que requerem receituário e o mesmo não foi informado.\rO "
+                                       "pedido não poderá ser faturado.")));
+    EXPECT_FALSE(faturaAberta());
 }
 
 // The checks passed, the issuing form gets the taxed document and is shown;

@@ -4,6 +4,9 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/itens/item.h"
 #include "support/falha.h"
+#include "params/faturamento/cdoperc.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "core/interface/client_data_set.h"
 
 #include <QQueue>
 #include <gmock/gmock.h>
@@ -236,7 +239,6 @@ TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
     };
     const Caso casos[] = {
         {"grade", "UPDATE PRODUTO SET GRADE = 1", {}},
-        {"lote", "UPDATE PRODUTO SET CONTROLELOTE = 'S'", {}},
         {"ST", nullptr, {{"VlrIcmsST", "3,00"}}},
         {"IPI", nullptr, {{"edtCstIpi", "50"}}},
     };
@@ -252,6 +254,40 @@ TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
         EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
         EXPECT_EQ(itensGravados(), 0);
     }
+}
+
+// A lot-controlled item of an operation that moves stock needs its lots,
+// adding up to its quantity; they are stored with the item.
+TEST_F(ConfirmacaoItem, LotesDoItemConferidosEGravadosComOItem)
+{
+    banco.executar("UPDATE PARAFAT SET CONTROLELOTE = 'S', BAIXARLOTENAVENDA = 'S'");
+    banco.executar("UPDATE PRODUTO SET CONTROLELOTE = 'S'");
+    banco.executar("UPDATE CDOPERC SET ATUALEST = 'S'");
+    TParametrosBO::destruirInstancia();
+    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
+    TPedidoc cab;
+    cab.SetCodempresa(QStringLiteral("01"));
+    cab.SetTipopedido(QStringLiteral("51"));
+    cab.SetCodpedido(QStringLiteral("000100"));
+    motor->PedidoC = cab;
+
+    confirmar();
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O lote do produto não foi informado."));
+    EXPECT_EQ(itensGravados(), 0);
+
+    TClientDataSet& lotes = motor->MvLotesTmp;
+    lotes.AppendRecord({QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("000100"), QStringLiteral("000001"),
+                        QStringLiteral("L7"), 2.0});
+    lotes.Edit();
+    lotes.FieldByName(QStringLiteral("ID_ITEM")).SetValue(1);
+    lotes.Post();
+    dialogos.limpar();
+    confirmar();
+    EXPECT_EQ(itensGravados(), 1);
+    EXPECT_EQ(banco.valor("SELECT TRIM(CODLOTE) || ':' || CAST(QUANTIDADE AS INTEGER) || ':' || CODFORNEC FROM "
+                          "MVLOTES WHERE DOCUMENTO = '000100' AND ID_ITEM = 1")
+                  .toString(),
+              QStringLiteral("L7:2:000000"));
 }
 
 // A check of another room that nobody connected stops the item the same way.

@@ -141,13 +141,12 @@ TEST_F(ItensValores, MultiplosComTolerancia)
     ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
     EXPECT_TRUE(quantidade(QStringLiteral("0,3")));  // 0.3 / 0.1 = 2.9999999999999996
     banco.executar(QStringLiteral("UPDATE PRODUTO SET MULTIPLO = 6"));
-    motor->Produto[QStringLiteral("MULTIPLO")] = 6;
     EXPECT_TRUE(quantidade(QStringLiteral("12")));
     EXPECT_TRUE(quantidade(QStringLiteral("12,0004")));
     EXPECT_FALSE(quantidade(QStringLiteral("10")));
     dialogos.limpar();
     // The tolerance is a thousandth of the quantity, whatever the multiple.
-    motor->Produto[QStringLiteral("MULTIPLO")] = 1000;
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET MULTIPLO = 1000"));
     EXPECT_FALSE(quantidade(QStringLiteral("1001")));
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV "

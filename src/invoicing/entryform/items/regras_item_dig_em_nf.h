@@ -4,19 +4,23 @@
 #include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
+#include "invoicing/entryform/items/lotes_item_dig_em_nf.h"
 #include "invoicing/entryform/items/precos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/quantidades_item_dig_em_nf.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
 #include "invoicing/entryform/produto_venda_dig_em_nf.h"
 
 class TMotorDigEmNf;
 
-// The rules of an item's units and prices, stock availability, quantity
+// The rules of an item's units, prices and quantities, stock availability, quantity
 // releases and discounts, each in its own class; the product checks for
 // sale beside them. The engine holds this one; its members answer by the
 // operations' own names.
 class TRegrasItemDigEmNf {
 public:
     explicit TRegrasItemDigEmNf(TMotorDigEmNf& Motor)
-        : precos_(Motor), estoque_(Motor), liberacao_(Motor), descontos_(Motor), kits_(Motor), produtoVenda_(Motor)
+        : precos_(Motor), estoque_(Motor), liberacao_(Motor), descontos_(Motor), kits_(Motor), produtoVenda_(Motor),
+          quantidades_(Motor), lotes_(Motor), seriais_(Motor)
     {
     }
 
@@ -26,6 +30,9 @@ public:
     TDescontosDigEmNf& Descontos() { return descontos_; }
     TKitsItemDigEmNf& Kits() { return kits_; }
     TProdutoVendaDigEmNf& ProdutoVenda() { return produtoVenda_; }
+    TQuantidadesItemDigEmNf& Quantidades() { return quantidades_; }
+    TLotesItemDigEmNf& Lotes() { return lotes_; }
+    TSeriaisItemDigEmNf& Seriais() { return seriais_; }
 
     // The operations the rest of the form calls most.
     double FPrecoPadrao(bool Converter, const QString& CodProd, const QString& CodGrade)
@@ -68,4 +75,7 @@ private:
     TDescontosDigEmNf descontos_;
     TKitsItemDigEmNf kits_;
     TProdutoVendaDigEmNf produtoVenda_;
+    TQuantidadesItemDigEmNf quantidades_;
+    TLotesItemDigEmNf lotes_;
+    TSeriaisItemDigEmNf seriais_;
 };

@@ -2,6 +2,8 @@
 
 #include "core/funcoes/registro.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -37,6 +39,44 @@ struct TOpcoesCancelaFaturamento {
     bool operator==(const TOpcoesCancelaFaturamento&) const = default;
 };
 
+// What a billing produced, as the billing cancellation finds it before it
+// undoes it.
+struct TDadosNF {
+    QString NumNf;
+    QString Serie;
+    QDate Dt_Emissao;
+    double TotalNf = 0;
+};
+struct TDadosReceber {
+    QString TipoDocto;
+    QString CodDocto;
+    QDate Dt_Vencimento;
+    double ValorDocto = 0;
+};
+struct TDadosCaixa {
+    QString ContaCx;  // MOVIMEN.CONTACX shown as "99.99.999"
+    QDate Dt_Movimento;
+    double ValorMov = 0;
+};
+struct TDadosCheque {
+    QString CodBanco;
+    QString CodAgen;
+    QString NumCheque;
+    double VlrCheque = 0;
+};
+struct TDadosCreditos {
+    QString TipoDocumento;
+    QString Documento;
+    QString CodCliente;
+    QString TipoRegistro;
+    QDate DataMovimento;
+    double ValorMovimento = 0;
+};
+struct TDadosPedidoNF {
+    QString TipoPedido;
+    QString CodPedido;
+};
+
 // What the stock rules and the billing screens need of the billing
 // cancellation: reversing the stock movements a billed document left, and
 // undoing a whole billing. The billing cancellation answers it and registers
@@ -60,6 +100,37 @@ public:
                                      const TOpcoesCancelaFaturamento& Opcoes)
     {
         (void)CodEmpresa, (void)TipoPedido, (void)CodPedido, (void)NumNF, (void)Serie, (void)Motivo, (void)Opcoes;
+        registroDetalhe::naoImplementada();
+    }
+
+    // Keeps the document's keys and runs the checks before a cancellation
+    // (showing their own messages); when they pass, fills what the billing
+    // produced (the getters below) and answers true.
+    virtual bool PPreparaCancelamento(const QString& CodEmpresa, const QString& TipoPedido,
+                                      const QString& CodPedido, const QString& NumNf, const QString& Serie)
+    {
+        (void)CodEmpresa, (void)TipoPedido, (void)CodPedido, (void)NumNf, (void)Serie;
+        registroDetalhe::naoImplementada();
+    }
+    // What the last preparation found; empty lists when nothing of a kind.
+    virtual QList<TDadosNF> GetNFGeradas() const { return {}; }
+    virtual QList<TDadosReceber> GetReceberGerado() const { return {}; }
+    virtual QList<TDadosCaixa> GetCaixaGerado() const { return {}; }
+    virtual QList<TDadosCheque> GetChequesGerados() const { return {}; }
+    virtual TDadosCreditos GetCreditoGerado() const { return {}; }
+    virtual QList<TDadosCreditos> GetCreditoAproveitado() const { return {}; }
+    virtual QList<TDadosPedidoNF> GetPedidosNF() const { return {}; }
+    virtual bool GetGerouEstoque() const { return false; }
+    virtual bool GetPossuiFinanciamento() const { return false; }
+    virtual bool GetCaixaFechado() const { return false; }
+    virtual double GetTotalPedido() const { return 0; }
+
+    // The series of the order's invoice of highest number that is not
+    // cancelled; empty for a blank order code or when there is none.
+    virtual QString PRetornaSerieUltimaNF(const QString& CodEmpresa, const QString& TipoPedido,
+                                          const QString& CodPedido)
+    {
+        (void)CodEmpresa, (void)TipoPedido, (void)CodPedido;
         registroDetalhe::naoImplementada();
     }
 };

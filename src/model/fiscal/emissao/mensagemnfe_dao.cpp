@@ -137,7 +137,25 @@ void TMensagemnfeDao::TraduzErroValidacao(const QString& Erro, QString& Mensagem
             QStringLiteral("('(.*)'\\s)+(viola|violation)+(.*)'+(.*)('\\.)+\r\n(Falha|Fail)+(.*)'+({.*})+(.*)'\\s"
                            "(com valor|whith value)\\s('.*')\\.+(.*)"),
             QRegularExpression::DotMatchesEverythingOption);
-        if (const auto m = inesperado.match(Erro); m.hasMatch()) {
+        // libxml2's wording: the element's path on the line after the reason.
+        static const QRegularExpression inesperadoLibxml(
+            QStringLiteral("^Element '\\{[^}]*\\}([^']+)': This element is not expected\\. Expected is (?:one of )?"
+                           "\\( \\{[^}]*\\}([^ ,)]+).*\r\n(?:/[^/\r\n]+)*/([^/\r\n]+)/[^/\r\n]+$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression invalidoLibxml(
+            QStringLiteral("^Element '\\{[^}]*\\}([^']+)': \\[facet '[^']+'\\] The value '(.*?)' "),
+            QRegularExpression::DotMatchesEverythingOption);
+        if (const auto l = inesperadoLibxml.match(Erro); l.hasMatch()) {
+            Mensagem = substituiGruposMensagem(
+                QStringLiteral("Erro na estrutura do XML gerado.\rElemento <$1> não esperado de acordo com modelo do "
+                               "elemento pai <$3>\rElemento esperado: <$2>\rVerifique se foi informado valor para o "
+                               "elemento esperado."),
+                l);
+        } else if (const auto f = invalidoLibxml.match(Erro); f.hasMatch()) {
+            Mensagem = substituiGruposMensagem(
+                           QStringLiteral("O conteúdo [$2] informado para para a tag <$1> é invalido."), f)
+                       + QStringLiteral("\r\rOrientações:\r") + Busca(f.captured(1))->GetMensagemAmigavel();
+        } else if (const auto m = inesperado.match(Erro); m.hasMatch()) {
             Mensagem = substituiGruposMensagem(
                 QStringLiteral("Erro na estrutura do XML gerado.\rElemento <$3> não esperado de acordo com modelo do "
                                "elemento pai <$6>\rElemento esperado: <$9>\rVerifique se foi informado valor para o "

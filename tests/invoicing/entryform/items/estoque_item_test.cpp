@@ -272,3 +272,28 @@ TEST_F(EstoqueKit, KitComEstoqueDeTodosOsComponentesPassa)
 }
 
 }  // namespace
+
+namespace {
+
+// Components with 10 in stock for 2 a kit and 9 for 3 a kit make 3 kits; a
+// component of quantity 0, a service or a generic code never limits.
+TEST_F(EstoqueKit, EstoqueDoKitPeloComponenteMaisCurto)
+{
+    produto(QStringLiteral("000500"), 1);
+    produto(QStringLiteral("000501"), 1);
+    produto(QStringLiteral("000502"), 1);
+    estoque(QStringLiteral("000501"), 10);
+    estoque(QStringLiteral("000502"), 9);
+    banco.executar("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000500', '000501', 2)");
+    banco.executar("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000500', '000502', 3)");
+    TKitsItemDigEmNf& kits = regras().Kits();
+    EXPECT_DOUBLE_EQ(kits.FEstoqueKit(QStringLiteral("000500")), 3);
+    banco.executar("UPDATE KITPADRAO SET QUANTIDADE = 0 WHERE CODKIT = '000500' AND CODPROD = '000502'");
+    EXPECT_DOUBLE_EQ(kits.FEstoqueKit(QStringLiteral("000500")), 5);
+    // Kit 000400: one goods component (5 in stock, 3 a kit) and a service.
+    EXPECT_NEAR(kits.FEstoqueKit(QStringLiteral("000400")), 5.0 / 3, 1e-12);
+    banco.executar("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000600', 'P00001', 1)");
+    EXPECT_DOUBLE_EQ(kits.FEstoqueKit(QStringLiteral("000600")), TKitsItemDigEmNf::kSemLimiteKit);
+}
+
+}  // namespace

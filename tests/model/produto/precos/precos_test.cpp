@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "model/produto/precos/precofilial_dao.h"
 #include "model/produto/precos/precosespeciais_dao.h"
+#include "model/produto/precos/produtodescontoatacado_dao.h"
 #include "model/produto/precos/valoresdescontoatacado_dao.h"
 #include "support/banco_teste.h"
 #include "support/falha.h"
@@ -150,3 +151,30 @@ TEST_F(Precos, FalhaNaGravacaoDaPreVendaNaoApagaOsDescontosGuardados)
         << erro.toStdString();
     EXPECT_EQ(descontosDoPedido("00000042"), 1);
 }
+
+namespace {
+
+// The wholesale rule of a product and grade: of the branch asked when by
+// branch, of any branch otherwise; none is nullptr, never an empty rule.
+TEST_F(Precos, DescontoAtacadoPorProdutoGradeEFilial)
+{
+    banco.executar("INSERT INTO PRODUTODESCONTOATACADO (CODPROD, CODGRADE, CODEMPRESA, MULTIPLO, QTMINIMA, "
+                   "DESCUNITARIO, DESCPENCENTUAL) VALUES ('000001', '0000', '01', 12, 0, 0.5, 0)");
+    banco.executar("INSERT INTO PRODUTODESCONTOATACADO (CODPROD, CODGRADE, CODEMPRESA, MULTIPLO, QTMINIMA, "
+                   "DESCUNITARIO, DESCPENCENTUAL) VALUES ('000001', '0000', '02', 0, 10, 0, 5)");
+    TProdutodescontoatacadoDAO dao(cn.get());
+    const auto da02 = dao.RetornaDescontoAtacado("000001", "0000", "02", true);
+    ASSERT_TRUE(da02);
+    EXPECT_EQ(da02->GetCodempresa(), QStringLiteral("02"));
+    EXPECT_DOUBLE_EQ(da02->GetQtminima(), 10);
+    EXPECT_DOUBLE_EQ(da02->GetDescPencentual(), 5);
+    const auto qualquer = dao.RetornaDescontoAtacado("000001", "0000", "03", false);
+    ASSERT_TRUE(qualquer);
+    EXPECT_TRUE(qualquer->GetCodempresa() == QStringLiteral("01") || qualquer->GetCodempresa() == QStringLiteral("02"));
+    EXPECT_FALSE(dao.RetornaDescontoAtacado("000001", "0000", "03", true));
+    EXPECT_FALSE(dao.RetornaDescontoAtacado("000001", "0001", "01", false));
+    // A value with a quote is a value, not text of the statement.
+    EXPECT_FALSE(dao.RetornaDescontoAtacado("1' OR ", "0000", "01", false));
+}
+
+}  // namespace

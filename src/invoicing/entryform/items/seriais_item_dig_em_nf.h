@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class TColSerial;
+class TMotorDigEmNf;
+
+// The serials of an item beyond its save: the usage rows of MVUSOSERIAL,
+// the serials an item shown already holds, and the reservations a quote
+// import brings.
+class TSeriaisItemDigEmNf {
+public:
+    explicit TSeriaisItemDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+
+    // The usage row of those seven values, written only when missing.
+    void PGravaUsoSerial(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
+                         const QString& CodCliente, const QString& CodProd, const QString& NumSerie, int IdItem);
+    // The usage rows of the document's product for the header's customer;
+    // of the item IdItem only when it is above 0.
+    void PExcluiUsoSerial(const QString& CodEmpresa, const QString& TipoDocto, const QString& CodDocto,
+                          const QString& CodProd, int IdItem);
+    // The serials of a text, each ended by ";" (what follows the last ";"
+    // is not a serial).
+    static std::unique_ptr<TColSerial> FListaSeriais(const QString& Texto);
+    // SeriaisSel takes the serials the current item holds: for a sale those
+    // reserved for or moved by the item (or by its origin's item), for an
+    // entry those it brought in.
+    void PCarregaSeriesItem(const QString& CodProd, bool OrigemPreVenda);
+
+    // A quote item as the quote import hands it over.
+    struct TItemOrcamento {
+        QString CodProd;
+        QString ControleSerie;
+        QString Seriais;  // "SERIE1;SERIE2;"
+    };
+    // Reserves for the document the serials each serial-controlled item
+    // lists.
+    void PReservaSeriesOrcamento(const QList<TItemOrcamento>& Itens);
+
+private:
+    TMotorDigEmNf& m_;
+};

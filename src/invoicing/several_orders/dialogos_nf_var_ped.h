@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The windows the several-orders engine opens besides messages: the screen
+// fills them with its dialogs, engine tests with fakes.
+class IDialogosNfVarPed {
+public:
+    virtual ~IDialogosNfVarPed() = default;
+    // The manager's release of a parameter guarded by the form NomeForm,
+    // without recording it; true when granted.
+    virtual bool FLiberaParametro(const QString& NomeForm) = 0;
+};

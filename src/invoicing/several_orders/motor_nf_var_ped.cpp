@@ -1,0 +1,882 @@
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+
+#include "core/conexao/conexao.h"
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/decimal_exato.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
+#include "core/validacoes/validacoes.h"
+#include "invoicing/issuing/consulta_fatura.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranfe.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+#include "params/parametros_bo.h"
+#include "params/pdv/paramecf.h"
+#include "params/pdv/parapdv.h"
+#include "rotinas/configuracoes_fiscais.h"
+#include "rotinas/rotinas_financeiras.h"
+
+#include <cmath>
+
+namespace nfvarped_motor {
+
+const QString TextoNadaLocalizado =
+    QStringLiteral("Nenhum pedido faturado foi localizado para este cliente neste período.");
+
+// The controls of the search, locked while orders are listed.
+const QStringList ControlesBusca = {
+    QStringLiteral("BtLocaliza"),  QStringLiteral("CodCliente"),     QStringLiteral("MostraCliente"),
+    QStringLiteral("DataIni"),     QStringLiteral("DataFim"),        QStringLiteral("CbSelecionaFiliais"),
+    QStringLiteral("CkPedObs"),    QStringLiteral("cbTipoFrete"),    QStringLiteral("tpSituacaoPedido"),
+    QStringLiteral("CkDesconsiderarCliente"), QStringLiteral("rdgTipopedido")};
+
+const QStringList RotulosTotais = {QStringLiteral("lblTotSelecionados"), QStringLiteral("labDesconto"),
+                                   QStringLiteral("lblAcrescimo"), QStringLiteral("lbTotalNota")};
+
+QString formataValor(double Valor)
+{
+    return formatoBR::numero(Valor, 2);
+}
+
+bool dataVazia(const QString& Texto)
+{
+    QString t = Texto;
+    t.remove(QLatin1Char('/'));
+    return t.trimmed().isEmpty();
+}
+
+}  // namespace nfvarped_motor
+
+using namespace nfvarped_motor;
+
+TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao) {}
+
+TMotorNfVarPed::~TMotorNfVarPed() = default;
+
+bool TMotorNfVarPed::FRegimeTributarioNaoInformado()
+{
+    const QString filial = sessaoAtual::codigoFilial();
+    const std::unique_ptr<TFiliais> f = TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(filial);
+    if (f && !f->GetRegimetributario().trimmed().isEmpty())
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a configuração "
+                                               "do regime tributário para a\rfilial: ") +
+                                filial + QLatin1Char('.'));
+    return true;
+}
+
+bool TMotorNfVarPed::FRegimeTributarioInconsistente()
+{
+    const QString filial = sessaoAtual::codigoFilial();
+    const std::unique_ptr<TFiliais> f = TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(filial);
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(filial);
+    const QString ambiente = paranfe ? paranfe->GetTipoambiente().trimmed() : QString();
+    if (ambiente != QLatin1String("1") && ambiente != QLatin1String("2"))
+        return false;
+    const bool simples = f && f->GetRegimetributario().trimmed() == QLatin1String("S");
+    const bool codigoNormal = paranfe->GetCodregtribut().trimmed() == QLatin1String("3");
+    return simples == codigoNormal;
+}
+
+void TMotorNfVarPed::PValidaRegimeTributario()
+{
+    if (FRegimeTributarioInconsistente())
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Atenção. Há uma inconsistência entre o regime tributário e o código de regime\r"
+                           "tributário configurados nas telas de cadastro de filiais e parâmetros da nfe.\r"
+                           "Solicite ao administrador do sistema que corrija a configuração pois erros\r"
+                           "poderão ser gerados na nota fiscal se esta ação não for executada."));
+}
+
+void TMotorNfVarPed::PRetornaDadosAdicPadrao(QString& Texto)
+{
+    const std::unique_ptr<TFiliais> f =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (f && !f->GetDadosadicnf().trimmed().isEmpty()) {
+        Texto = f->GetDadosadicnf();
+        return;
+    }
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (parafat && !parafat->GetDadosadicnf().trimmed().isEmpty())
+        Texto = parafat->GetDadosadicnf();
+}
+
+QString TMotorNfVarPed::PRetornaObservacaoPadrao()
+{
+    const std::unique_ptr<TFiliais> f =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (f && !f->GetObservacaonf().trimmed().isEmpty())
+        return f->GetObservacaonf();
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    if (parafat && !parafat->GetObservacaonf().trimmed().isEmpty())
+        return parafat->GetObservacaonf();
+    return {};
+}
+
+void TMotorNfVarPed::FormCreate()
+{
+    // Both warnings only inform: the screen opens anyway.
+    if (!FRegimeTributarioNaoInformado())
+        PValidaRegimeTributario();
+    const QString usuario = sessaoAtual::nomeUsuario();
+    v_.Mostrar(QStringLiteral("BtConfigurar"), usuario == QLatin1String("MESTRE") || usuario == QLatin1String("ADMIN"));
+    const std::unique_ptr<TFiliais> filial =
+        TFiliaisDao(TConexao::getInstancia()->GetConexao()).Busca(sessaoAtual::codigoFilial());
+    if (filial && !filial->GetSeriefiliais().trimmed().isEmpty())
+        v_.DefinirTexto(QStringLiteral("Serie"), filial->GetSeriefiliais());
+    const auto paramecf = TParametrosBO::getInstancia()->RetornaParamecf();
+    ModoParceiro_ = paramecf && paramecf->GetImportaosportoseguro() == QLatin1String("S");
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+    UsaNFe_ = configuracoesFiscais::FUtilizaNFe(conexao);
+    UsaNFSe_ = configuracoesFiscais::FUtilizaNFSe(conexao);
+    TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+    Buscando_ = false;
+    v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
+}
+
+void TMotorNfVarPed::FormClose()
+{
+    TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+}
+
+void TMotorNfVarPed::PCamposLimpa()
+{
+    pedidos_.clear();
+    PedidosCarregados_.reset();
+    QtdeSelecionados_ = 0;
+    TotalSelecionados_ = 0;
+    LiquidoSelecionados_ = 0;
+    PedidosEncontrados_ = 0;
+    for (const char* c : {"NumerNf", "CodCliente", "MostraCliente", "CodTranspt", "DataIni", "DataFim", "CodOper"})
+        v_.DefinirTexto(QString::fromLatin1(c), QString());
+    v_.DefinirTexto(QStringLiteral("Dt_Emissao"), ValoresLogin().DataMovimento);
+    for (const char* c : {"DescontoPerc", "DescontoVlr", "OutrasDespesas"})
+        v_.DefinirTexto(QString::fromLatin1(c), formataValor(0));
+    for (const QString& r : RotulosTotais)
+        v_.DefinirTexto(r, formataValor(0));
+    for (const char* c : {"CbSelecionaFiliais", "CkDesconsiderarCliente", "CkPedObs", "chkDestacarINSS"})
+        v_.DefinirTexto(QString::fromLatin1(c), QStringLiteral("N"));
+    for (const char* c : {"chkAlterarInfoItens", "BtEncerraSelecao", "LbInformacao", "btNaoFaturados",
+                          "chkDestacarINSS", "btnInfRetImpostos"})
+        v_.Mostrar(QString::fromLatin1(c), false);
+    v_.DefinirIndice(QStringLiteral("cbTipoFrete"), -1);
+    v_.DefinirIndice(QStringLiteral("tpSituacaoPedido"), 2);
+    PHabilitaDescontos(false);
+    QString dadosAdic;
+    PRetornaDadosAdicPadrao(dadosAdic);
+    v_.DefinirTexto(QStringLiteral("DadosAdic"), dadosAdic);
+    v_.DefinirTexto(QStringLiteral("Observacao"), PRetornaObservacaoPadrao());
+    for (const char* c : {"LbTranspt", "CodTranspt", "BtIncluirTransp", "MostraTransportadora", "btDadosTransp"})
+        v_.Habilitar(QString::fromLatin1(c), false);
+    for (const QString& c : ControlesBusca)
+        v_.Habilitar(c, true);
+    v_.Habilitar(QStringLiteral("CodOper"), true);
+    v_.Habilitar(QStringLiteral("MostraOperacao"), true);
+    v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
+    v_.Habilitar(QStringLiteral("chkMarcarTodos"), false);
+    v_.AtualizarPedidos();
+    v_.Focar(QStringLiteral("CodOper"));
+    TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+}
+
+void TMotorNfVarPed::BtCancelarClick()
+{
+    PCamposLimpa();
+    v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
+    v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
+}
+
+TMotorNfVarPed::TResultadoEsc TMotorNfVarPed::TeclaEsc(bool NaGrade)
+{
+    if (!v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
+        PCamposLimpa();
+        v_.Focar(QStringLiteral("CodOper"));
+        return TResultadoEsc::Nada;
+    }
+    if (NaGrade) {
+        if (v_.Visivel(QStringLiteral("BtEncerraSelecao")) && v_.Habilitado(QStringLiteral("BtEncerraSelecao")))
+            BtEncerraSelecaoClick();
+        return TResultadoEsc::Nada;
+    }
+    const bool inicial = v_.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty() &&
+                         v_.Texto(QStringLiteral("CbSelecionaFiliais")) != QLatin1String("S") &&
+                         v_.Texto(QStringLiteral("CkPedObs")) != QLatin1String("S") &&
+                         dataVazia(v_.Texto(QStringLiteral("DataIni"))) &&
+                         dataVazia(v_.Texto(QStringLiteral("DataFim"))) &&
+                         v_.Indice(QStringLiteral("tpSituacaoPedido")) == 2;
+    if (inicial)
+        return TResultadoEsc::Fechar;
+    BtCancelarClick();
+    return TResultadoEsc::Nada;
+}
+
+void TMotorNfVarPed::PAjustaBotoesNivelAcesso(const QString& Nivel)
+{
+    const bool consulta = Nivel == QLatin1String("1");
+    v_.Habilitar(QStringLiteral("BtReimpressao"), !consulta);
+    v_.Habilitar(QStringLiteral("BtFatura"), !consulta);
+    v_.Habilitar(QStringLiteral("BtEncerraSelecao"), !consulta);
+    if (consulta)
+        v_.Mostrar(QStringLiteral("chkAlterarInfoItens"), false);
+}
+
+bool TMotorNfVarPed::validaData(bool Inicial)
+{
+    QString ini = v_.Texto(QStringLiteral("DataIni"));
+    QString fim = v_.Texto(QStringLiteral("DataFim"));
+    if (dataVazia(Inicial ? ini : fim)) {
+        v_.DefinirTexto(Inicial ? QStringLiteral("DataIni") : QStringLiteral("DataFim"),
+                        Inicial ? QStringLiteral("01/01/1950") : QStringLiteral("01/01/2999"));
+        return true;
+    }
+    const bool ok = FValidaPeriodo(ini, fim, v_.Habilitado(QStringLiteral("DataIni")),
+                                   v_.Habilitado(QStringLiteral("DataFim")),
+                                   Inicial ? QStringLiteral("Data inicial") : QStringLiteral("data inicial"),
+                                   Inicial ? QStringLiteral("data final") : QStringLiteral("Data final"),
+                                   Inicial ? QStringLiteral("Ini") : QStringLiteral("Fim"));
+    v_.DefinirTexto(QStringLiteral("DataIni"), ini);
+    v_.DefinirTexto(QStringLiteral("DataFim"), fim);
+    return ok;
+}
+
+bool TMotorNfVarPed::FValidaDataInicial() { return validaData(true); }
+
+bool TMotorNfVarPed::FValidaDataFinal() { return validaData(false); }
+
+QString TMotorNfVarPed::RotuloTipoPedido(const TPedidoc& Pedido)
+{
+    switch (Pedido.GetTipoDocumentoPedido()) {
+    case tiposPedido::tdCupomFiscal:
+        return QStringLiteral("56 - Cupom Fiscal");
+    case tiposPedido::tdNFCe:
+        return QStringLiteral("56 - NFC-e");
+    case tiposPedido::tdSAT:
+        return QStringLiteral("56 - SAT");
+    default:
+        break;
+    }
+    const QString tipo = Pedido.GetTipopedido();
+    if (tipo == QLatin1String("55"))
+        return Pedido.GetId_davpv().trimmed().isEmpty() ? QStringLiteral("55 - PDV") : QStringLiteral("55 - Pré-venda");
+    if (tipo == QLatin1String("51"))
+        return QStringLiteral("51 - NF");
+    if (tipo == QLatin1String("65"))
+        return QStringLiteral("65 - OS");
+    return {};
+}
+
+double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSemDesconto) const
+{
+    const QString tipo = Pedido.GetTipopedido();
+    double total = 0;
+    if (tipo == QLatin1String("56")) {
+        TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
+        total = FCalculaTotalPedido(Pedido.GetCodempresa(), tipo, Pedido.GetCodpedido(), consulta, true,
+                                    Pedido.GetDescontoperc(), Pedido.GetDescontovlr(), Pedido.GetFrete(), 0,
+                                    Pedido.GetOutrasdespesas(), Pedido.GetSeguro(),
+                                    QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1),
+                                    0, true);
+    } else {
+        bool trunca = false;
+        if (tipo == QLatin1String("55") && Pedido.GetId_davpv().trimmed().isEmpty()) {
+            const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
+            trunca = parapdv && parapdv->GetTruncarvalores() == QLatin1String("S");
+        } else {
+            trunca = Pedido.GetTruncaValor() == 1;
+        }
+        total = TDocumentoBO::getInstancia()->RetornaTotais(&Pedido, trunca, true, true)->TotalPedido();
+    }
+    double resultado = Pedido.GetVlracrescimo() + total;
+    if (Pedido.GetDescontoperc() > 0)
+        resultado -= Pedido.GetDescontoperc() / 100 * TotalSemDesconto;
+    return resultado;
+}
+
+void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido)
+{
+    const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
+    TSQLQuery consulta(TConexao::getInstancia()->GetConexao());
+    const double totalSemDesconto =
+        FCalculaTotalPedido(Pedido.GetCodempresa(), Pedido.GetTipopedido(), Pedido.GetCodpedido(), consulta, false,
+                            Pedido.GetDescontoperc(), Pedido.GetDescontovlr(), Pedido.GetFrete(), 0,
+                            Pedido.GetOutrasdespesas(), Pedido.GetSeguro(), tipoFrete, 0, true) +
+        Pedido.GetVlracrescimo();
+    TLinhaPedidoNfVarPed l;
+    l.Tipopedido = Pedido.GetTipopedido();
+    l.Codpedido = Pedido.GetCodpedido();
+    l.Datapedido = Pedido.GetDatapedido().date();
+    l.CodTipoOperacao = Pedido.GetCodoper();
+    l.Totalpedido = FTotalPedidoGrade(Pedido, totalSemDesconto);
+    l.Totaldesconto = Pedido.GetItens() ? Pedido.RetornaValorDesconto() : 0;
+    l.Codempresa = Pedido.GetCodempresa();
+    l.Valoracrescimo = Pedido.GetVlracrescimo();
+    l.TPPED = RotuloTipoPedido(Pedido);
+    l.Tipodocumentopedido = Pedido.GetTipoDocumentoPedido();
+    l.Totalsemdesconto = totalSemDesconto;
+    l.Conferido = Pedido.GetConferido();
+    QString mensagem;
+    if (l.Tipopedido == QLatin1String("56") && FCupomDevolvido(l.Tipopedido, l.Codpedido, mensagem, l.TPPED)) {
+        l.TipoDevolucao = 1;
+        l.MsgDevolucao = mensagem.left(500);
+    }
+    pedidos_.push_back(std::move(l));
+}
+
+bool TMotorNfVarPed::FCupomDevolvido(const QString& TipoPedido, const QString& CodPedido, QString& Mensagem,
+                                     const QString& Rotulo) const
+{
+    if (TipoPedido != QLatin1String("56"))
+        return false;
+    TSQLConnection* cn = TConexao::getInstancia()->GetConexao();
+    const QString filial = sessaoAtual::codigoFilial();
+    const auto arredonda3 = [](double v) { return TFuncoes::Arredondar(3, v); };
+    if (Rotulo == QLatin1String("56 - NFC-e")) {
+        const QString serie = CodPedido.left(2);
+        const QString numero = FStrZero(CodPedido.mid(2, 8), 8);
+        TSQLQuery q(cn);
+        q.SQL() << QStringLiteral("SELECT CODPEDIDO, SUM(QUANTIDADE) AS QUANTIDADE FROM PEDIDOIDEVOLUCAO "
+                                  "WHERE CODEMPRESA = :PCODEMPRESA AND DOCTOORIGEM = :PNUMERO "
+                                  "AND COMPDOCTOORIGEM = :PSERIE AND TIPODOCTOORIGEM = 'NC' "
+                                  "GROUP BY CODPEDIDO ORDER BY CODPEDIDO");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial);
+        q.ParamByName(QStringLiteral("PNUMERO")).SetAsString(numero);
+        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+        QStringList devolucoes;
+        double devolvido = 0;
+        for (q.Open(); !q.Eof(); q.Next()) {
+            devolucoes << q.FieldByName(QStringLiteral("CODPEDIDO")).AsString().trimmed();
+            devolvido += arredonda3(q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+        }
+        if (devolucoes.isEmpty())
+            return false;
+        TSQLQuery n(cn);
+        n.SQL() << QStringLiteral("SELECT SUM(QUANTIDADE) AS QUANTIDADE FROM NFSAIDI WHERE CODEMPRESA = :PCODEMPRESA "
+                                  "AND NUMNF = :PNUMERO AND SERIE = :PSERIE AND TIPOPEDIDO = '56'");
+        n.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filial);
+        n.ParamByName(QStringLiteral("PNUMERO")).SetAsString(numero);
+        n.ParamByName(QStringLiteral("PSERIE")).SetAsString(serie);
+        n.Open();
+        const double vendido = n.Eof() ? 0 : arredonda3(n.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+        if (std::fabs(devolvido - vendido) > 0.001)
+            return false;
+        Mensagem = QStringLiteral("A NFC-e não poderá ser selecionada, pois todos os itens já foram devolvidos") +
+                   (devolucoes.size() == 1 ? QStringLiteral(" no pedido de nota ") : QStringLiteral(" nos pedidos de nota ")) +
+                   devolucoes.join(QStringLiteral(" e ")) + QLatin1Char('.');
+        return true;
+    }
+    const QString origem = QStringLiteral("00") + CodPedido.left(2);
+    const QString documento = CodPedido.mid(2, 6);
+    TSQLQuery d(cn);
+    d.SQL() << QStringLiteral("SELECT FIRST 1 CODEMPRESA, TIPOPEDIDO, CODPEDIDO FROM PEDIDOIDEVOLUCAO "
+                              "WHERE COMPDOCTOORIGEM = :PORIGEM AND DOCTOORIGEM = :PDOCUMENTO");
+    d.ParamByName(QStringLiteral("PORIGEM")).SetAsString(origem);
+    d.ParamByName(QStringLiteral("PDOCUMENTO")).SetAsString(documento);
+    d.Open();
+    if (d.Eof())
+        return false;
+    const QString devolucao = d.FieldByName(QStringLiteral("CODPEDIDO")).AsString().trimmed();
+    const auto soma = [&](const QString& Texto, const consultaFatura::Parametros& Valores) {
+        return arredonda3(consultaFatura::primeiroValor(cn, Texto, Valores).toDouble());
+    };
+    const double vendido = soma(QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA "
+                                               "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+                                {{QStringLiteral("PCODEMPRESA"), filial},
+                                 {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+                                 {QStringLiteral("PCODPEDIDO"), CodPedido}});
+    const double devolvido =
+        soma(QStringLiteral("SELECT SUM(QUANTIDADE) FROM PEDIDOIDEVOLUCAO WHERE CODEMPRESA = :PCODEMPRESA "
+                            "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+             {{QStringLiteral("PCODEMPRESA"), d.FieldByName(QStringLiteral("CODEMPRESA")).AsString()},
+              {QStringLiteral("PTIPOPEDIDO"), d.FieldByName(QStringLiteral("TIPOPEDIDO")).AsString()},
+              {QStringLiteral("PCODPEDIDO"), devolucao}});
+    if (std::fabs(vendido - devolvido) > 0.001)
+        return false;
+    Mensagem = QStringLiteral("O cupom não poderá ser selecionado, pois já foi totalmente devolvido no pedido de nota ") +
+               devolucao + QLatin1Char('.');
+    return true;
+}
+
+bool TMotorNfVarPed::PLocalizaPedidos()
+{
+    if (!FValidaDataInicial() || !FValidaDataFinal())
+        return false;
+    const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    if (codCliente.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar um cliente."));
+        v_.Focar(QStringLiteral("CodCliente"));
+        return false;
+    }
+    if (!TClienteBO::getInstancia()->RetornaCliente(codCliente)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Cliente não cadastrado."));
+        v_.Focar(QStringLiteral("CodCliente"));
+        return false;
+    }
+
+    struct Restaura {
+        TMotorNfVarPed& m;
+        ~Restaura()
+        {
+            m.Buscando_ = false;
+            m.v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
+            m.v_.AtualizarPedidos();
+        }
+    } restaura{*this};
+
+    v_.Mostrar(QStringLiteral("panelValidaPedidos"), true);
+    v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
+                    QStringLiteral("Localizando pedidos. Isso pode demorar alguns segundos."));
+    v_.Progresso(0, 0);
+    if (v_.Indice(QStringLiteral("cbTipoFrete")) < 0)
+        v_.DefinirIndice(QStringLiteral("cbTipoFrete"), 5);
+    for (const QString& r : RotulosTotais)
+        v_.DefinirTexto(r, formataValor(0));
+
+    TParametrosBO* parametros = TParametrosBO::getInstancia();
+    const auto parapdv = parametros->RetornaParapdv();
+    const auto paranf = parametros->RetornaParanf();
+    TFiltros filtros;
+    filtros.Codempresa = sessaoAtual::codigoFilial();
+    filtros.Codcliente = codCliente;
+    filtros.DataInicial = v_.Texto(QStringLiteral("DataIni"));
+    filtros.DataFinal = v_.Texto(QStringLiteral("DataFim"));
+    if (ModoParceiro_)
+        filtros.TiposPedido = {QStringLiteral("55")};
+    else if (v_.Indice(QStringLiteral("rdgTipopedido")) == 0)
+        filtros.TiposPedido = {QStringLiteral("55"), QStringLiteral("65"), QStringLiteral("51")};
+    else
+        filtros.TiposPedido = {QStringLiteral("56")};
+    filtros.SituacaoReceber = v_.Indice(QStringLiteral("tpSituacaoPedido"));
+    filtros.SemOperacao = ModoParceiro_;
+    filtros.TodosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
+    filtros.TodasFiliais = v_.Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");
+    filtros.IncluiEncerramento2 = parapdv && parapdv->GetPermiteimpf12() == QLatin1String("S");
+    filtros.SemAtualizaEstoque = paranf && paranf->GetNfvarpedaceitapedsembxestoque() == QLatin1String("S");
+
+    Buscando_ = true;
+    const std::unique_ptr<TColPedidoc> lista = TDocumentoBO::getInstancia()->RetornaPedidos(
+        filtros, [this](int Total, int Atual) { v_.Progresso(Total, Atual); });
+    pedidos_.clear();
+    if (!lista || lista->Count() == 0) {
+        TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
+        return false;
+    }
+    v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
+                    QStringLiteral("Carregando pedidos. Isso pode demorar alguns segundos."));
+    for (int i = 0; i < lista->Count(); ++i) {
+        v_.Progresso(lista->Count() - 1, i);
+        preencheLinha(*lista->GetItem(i));
+    }
+    if (pedidos_.empty()) {
+        TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
+        return false;
+    }
+    for (const QString& c : ControlesBusca)
+        v_.Habilitar(c, false);
+    v_.Focar(QStringLiteral("grdPedidos"));
+    if (ValoresLogin().EstadoFilial == QLatin1String("DF"))
+        v_.Mostrar(QStringLiteral("chkAlterarInfoItens"), false);
+    v_.Mostrar(QStringLiteral("BtEncerraSelecao"), true);
+    v_.Mostrar(QStringLiteral("LbInformacao"), true);
+    v_.Mostrar(QStringLiteral("btNaoFaturados"), true);
+    v_.Habilitar(QStringLiteral("chkMarcarTodos"), true);
+    PedidosEncontrados_ = static_cast<int>(pedidos_.size());
+    return true;
+}
+
+double TMotorNfVarPed::valorCampo(const QString& Controle) const
+{
+    return formatoBR::lerNumero(v_.Texto(Controle)).value_or(0);
+}
+
+bool TMotorNfVarPed::FTotalizaSelecionados()
+{
+    double descontos = 0;
+    double acrescimos = 0;
+    TotalSelecionados_ = 0;
+    QtdeSelecionados_ = 0;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1)
+            continue;
+        ++QtdeSelecionados_;
+        TotalSelecionados_ += l.Totalpedido;
+        descontos += l.Totaldesconto;
+        acrescimos += l.Valoracrescimo;
+    }
+    const double descontoVlr = valorCampo(QStringLiteral("DescontoVlr"));
+    const double outrasDespesas = valorCampo(QStringLiteral("OutrasDespesas"));
+    descontos += descontoVlr;
+    acrescimos += outrasDespesas;
+    LiquidoSelecionados_ = outrasDespesas + TotalSelecionados_ - descontoVlr;
+    v_.DefinirTexto(QStringLiteral("lblAcrescimo"), formataValor(acrescimos));
+    v_.DefinirTexto(QStringLiteral("labDesconto"), formataValor(descontos));
+    v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(LiquidoSelecionados_));
+    return QtdeSelecionados_ > 0;
+}
+
+void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
+{
+    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+        return;
+    pedidos_[Linha].Selecionado = Marcar ? 1 : 0;
+    FTotalizaSelecionados();
+}
+
+void TMotorNfVarPed::grdPedidosDblClick(int Linha)
+{
+    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+        return;
+    if (pedidos_[Linha].Selecionado == 1) {
+        PMarcaPedido(Linha, false);
+        v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
+    } else {
+        PMarcaPedido(Linha, true);
+        PAtualizaMarcarTodos();
+    }
+    v_.AtualizarPedidos();
+}
+
+void TMotorNfVarPed::PMarcaTodosPedidos(bool Marcar)
+{
+    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i)
+        if (pedidos_[i].TipoDevolucao != 1)
+            PMarcaPedido(i, Marcar);
+    v_.AtualizarPedidos();
+}
+
+void TMotorNfVarPed::PAtualizaMarcarTodos()
+{
+    bool todos = !pedidos_.empty();
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        if (l.TipoDevolucao != 1 && l.Selecionado != 1)
+            todos = false;
+    v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), todos ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+void TMotorNfVarPed::recusaPedido(int Linha, const QString& Descricao, const QString& Motivo)
+{
+    listaInconsistencias::Adicionar(pedidos_[Linha].Codpedido, Descricao, QStringLiteral("PEDIDO NÃO SELECIONADO"),
+                                    Motivo, 1);
+}
+
+bool TMotorNfVarPed::FValidaMisturaCupomFiscal(int Linha)
+{
+    const bool cupom = pedidos_[Linha].Tipopedido == QLatin1String("56");
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1 || (l.Tipopedido == QLatin1String("56")) == cupom)
+            continue;
+        // This check words its row the other way round: the reason as the
+        // message, the refusal as the detail.
+        listaInconsistencias::Adicionar(
+            l.Codpedido, QStringLiteral("CUMPOM FISCAL"),
+            QStringLiteral("Não é permitido selecionar pedido de cupom fiscal junto com outro tipo de pedido."),
+            QStringLiteral("PEDIDO NÃO SELECIONADO"), 1);
+        return false;
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
+{
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    try {
+        if (!FValidaMisturaCupomFiscal(Linha))
+            return false;
+        if (l.TipoDevolucao == 1) {
+            recusaPedido(Linha, QStringLiteral("DEVOLUÇÃO/TROCA INTEGRAL"), l.MsgDevolucao);
+            return false;
+        }
+        QString gerado;
+        TPedidocDaoImpl(TConexao::getInstancia()->GetConexao())
+            .RetornaCodigoImportador(l.Codempresa, l.Tipopedido, l.Codpedido, gerado);
+        if (!gerado.trimmed().isEmpty()) {
+            listaInconsistencias::Adicionar(l.Codpedido, QStringLiteral("PEDIDO IMPORTADO"),
+                                            QStringLiteral("PEDIDO JÁ IMPORTADO"),
+                                            QStringLiteral("Pedido já importado. Número do pedido gerado: ") + gerado,
+                                            1);
+            return false;
+        }
+        const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
+        if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S") && l.Conferido != QLatin1String("S")) {
+            recusaPedido(Linha, QStringLiteral("CONFERÊNCIA CEGA"),
+                         QStringLiteral("pedido não pode ser importado pois o mesmo não passou pela conferência."));
+            return false;
+        }
+    } catch (const std::exception&) {
+        throw Exception(QStringLiteral("Erro ao validar pedido(s) selecionado(s)."));
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::PValidaPedidosSelecionados()
+{
+    if (pedidos_.empty())
+        return true;
+    if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos."));
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
+        v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
+        if (pedidos_[i].Selecionado == 1 && (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i)))
+            PMarcaPedido(i, false);
+    }
+    PAtualizaMarcarTodos();
+    v_.AtualizarPedidos();
+    return true;
+}
+
+bool TMotorNfVarPed::FCarregaPedidosSelecionados()
+{
+    PedidosCarregados_ = std::make_unique<TColPedidoc>();
+    TNFVariosPedidosBO* selecao = TNFVariosPedidosBO::getInstancia();
+    const QString usuario = sessaoAtual::nomeUsuario();
+    TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
+    QString emUso;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1)
+            continue;
+        // The check and the registration are one step for the table: an
+        // order that another station registered after the check is
+        // refused by the registration.
+        if (selecao->PedidoSelecionadoOutroUsuario(usuario, l.Codempresa, l.Tipopedido, l.Codpedido) ||
+            !selecao->RegistraPedidoSelecionado(usuario, l.Codempresa, l.Tipopedido, l.Codpedido))
+            emUso += l.Tipopedido + QLatin1Char('/') + l.Codpedido + QLatin1Char('\r');
+        if (auto pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true))
+            PedidosCarregados_->Add(std::move(pedido));
+    }
+    if (!emUso.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Os seguintes pedidos estão em uso por outros usuários:\r") + emUso +
+                                    QStringLiteral("\rNão será possível encerrar a seleção."));
+        return false;
+    }
+    return true;
+}
+
+void TMotorNfVarPed::PHabilitaDescontos(bool Habilitar)
+{
+    for (const char* c : {"LbDesconto", "DescontoPerc", "LbDescontoVlr", "DescontoVlr", "LbOutrasDespesas",
+                          "OutrasDespesas"})
+        v_.Habilitar(QString::fromLatin1(c), Habilitar);
+}
+
+void TMotorNfVarPed::BtEncerraSelecaoClick()
+{
+    bool concluido = false;
+    const int maximo = static_cast<int>(pedidos_.size()) + 10;
+    const auto fim = [&] {
+        v_.Progresso(maximo, 0);
+        v_.Mostrar(QStringLiteral("pgbBarraCarregamento"), false);
+        v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
+        if (!concluido)
+            TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+        listaInconsistencias::Limpar();
+    };
+    try {
+        v_.Mostrar(QStringLiteral("pgbBarraCarregamento"), true);
+        v_.Mostrar(QStringLiteral("panelValidaPedidos"), true);
+        v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
+                        QStringLiteral("Validando pedidos. Isso pode demorar alguns segundos."));
+        v_.Progresso(maximo, 0);
+        // Without an operation nothing after the checks can run: the
+        // closing ends there rather than locking unchecked orders.
+        if (!PValidaPedidosSelecionados()) {
+            fim();
+            return;
+        }
+        FTotalizaSelecionados();
+        if (TotalSelecionados_ <= 0.001) {
+            v_.Progresso(maximo, maximo);
+            if (listaInconsistencias::Quantidade() > 0)
+                listaInconsistencias::Exibir();
+            if (TMessageUtil::Confirmar(QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?")))
+                PCamposLimpa();
+            fim();
+            return;
+        }
+        if (!FCarregaPedidosSelecionados()) {
+            fim();
+            return;
+        }
+        PHabilitaDescontos(false);
+        v_.Progresso(maximo, maximo);
+        if (listaInconsistencias::Quantidade() > 0)
+            listaInconsistencias::Exibir();
+        concluido = true;
+        for (const char* c : {"btnFormaPagamento", "LbTranspt", "CodTranspt", "BtIncluirTransp",
+                              "MostraTransportadora", "btDadosTransp"})
+            v_.Habilitar(QString::fromLatin1(c), true);
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
+
+bool TMotorNfVarPed::QuantidadeForaDoMultiplo(double Quantidade, double Multiplo)
+{
+    if (Multiplo <= 0)
+        return false;
+    const double quociente = Quantidade / Multiplo;
+    QByteArray texto;
+    // Beyond the plain notation a quotient is either below 1e-5 (a
+    // fraction) or past 15 integer digits (whole).
+    if (!decimalExato::geral15(quociente, texto))
+        return std::fabs(quociente) < 1;
+    return texto.contains('.');
+}
+
+bool TMotorNfVarPed::FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
+{
+    if (!Pedido.GetItens() || Pedido.GetItens()->Count() == 0)
+        return false;
+    bool recusa = false;
+    const QString ajuste = Operacao.GetNfeajuste().trimmed();
+    if (ajuste == QLatin1String("1")) {
+        recusaPedido(Linha, QStringLiteral("PEDIDO COM ITENS"),
+                     QStringLiteral("Não será possível faturar o pedido, o tipo de operação é uma transferência de "
+                                    "crédito e o pedido não pode possuir itens."));
+        recusa = true;
+    } else if (ajuste == QLatin1String("2")) {
+        recusaPedido(Linha, QStringLiteral("PEDIDO COM ITENS"),
+                     QStringLiteral("Não será possível faturar o pedido, o tipo de operação utiliza ICMS ST de "
+                                    "transporte e o pedido não pode possuir itens."));
+        recusa = true;
+    }
+    if (Operacao.GetTpoperacao().trimmed() == QLatin1String("C")) {
+        recusaPedido(Linha, QStringLiteral("PEDIDO COM ITENS"),
+                     QStringLiteral("Não será possível faturar o pedido, o tipo de operação é uma nota de complemento "
+                                    "e o pedido não pode possuir itens."));
+        recusa = true;
+    }
+    const QString tipo = Operacao.GetTpoperacao().trimmed();
+    const bool cnae = tipo == QLatin1String("1") || tipo == QLatin1String("4");
+    for (const char* c : {"lblCNAE", "MostraCNAE", "edtCodCNAE"}) {
+        v_.Habilitar(QString::fromLatin1(c), cnae);
+        v_.Mostrar(QString::fromLatin1(c), cnae);
+    }
+    return recusa;
+}
+
+bool TMotorNfVarPed::FValidaServicosOperacao(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
+{
+    const QString tipo = Operacao.GetTpoperacao().trimmed();
+    bool temServico = false;
+    bool somenteServicos = true;
+    if (Pedido.GetItens()) {
+        const TColPedidoi& itens = *Pedido.GetItens();
+        for (int i = 0; i < itens.Count(); ++i) {
+            const TPedidoi* item = itens.GetItem(i);
+            const bool servico = item->GetProduto() && item->GetProduto()->GetTipoprod() == QLatin1String("S");
+            if (servico) {
+                temServico = true;
+                continue;
+            }
+            somenteServicos = false;
+            if (tipo == QLatin1String("1")) {
+                recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"),
+                             QStringLiteral("A operação selecionada permite apenas itens de serviço, e esse pedido "
+                                            "possui itens que não são do tipo serviço. Para esse pedido utilize "
+                                            "operação de \"Venda\", \"Revenda\", ou \"Revenda/Serviço\"."));
+                return false;
+            }
+        }
+    }
+    if (tipo != QLatin1String("1") && tipo != QLatin1String("4")) {
+        if (temServico && !somenteServicos) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"),
+                         QStringLiteral("A operação selecionada não permite selecionar esse pedido, pois o mesmo "
+                                        "possui itens de serviço. Para esse pedido utilize operação de "
+                                        "\"Revenda/Serviço\"."));
+            return false;
+        }
+        if (somenteServicos) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"),
+                         QStringLiteral("A operação selecionada não permite selecionar esse pedido, pois o mesmo "
+                                        "possui itens de serviço. Para esse pedido utilize operação de \"Serviço\"."));
+            return false;
+        }
+    }
+    if (somenteServicos) {
+        const QString base =
+            QStringLiteral("Não é permitido selecionar esse pedido pois o mesmo possui apenas serviços e possui valor de");
+        if (Pedido.GetFrete() > 0) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"), base + QStringLiteral(" frete."));
+            return false;
+        }
+        if (Pedido.GetOutrasdespesas() > 0) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"), base + QStringLiteral(" outras despesas."));
+            return false;
+        }
+        if (Pedido.GetSeguro() > 0) {
+            recusaPedido(Linha, QStringLiteral("ITENS DE SERVIÇO"), base + QStringLiteral(" seguro."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido)
+{
+    const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
+    if (!parapdv || parapdv->GetValidarmultiplos() != QLatin1String("S") || !Pedido.GetItens())
+        return true;
+    QString produtos;
+    const TColPedidoi& itens = *Pedido.GetItens();
+    for (int i = 0; i < itens.Count(); ++i) {
+        const TPedidoi* item = itens.GetItem(i);
+        const double multiplo = item->GetProduto() ? item->GetProduto()->GetMultiplo() : 0;
+        if (QuantidadeForaDoMultiplo(item->GetQuantidade(), multiplo))
+            produtos += item->GetCodprod() + QStringLiteral(" - ");
+    }
+    if (produtos.isEmpty())
+        return true;
+    recusaPedido(Linha, QStringLiteral("MÚLTIPLOS ITENS"),
+                 QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV (movimentos => "
+                                "vendas => PDV => botão \"configurar\" =>   \raba produtos => Validar múltiplos).\r"
+                                "Quantidade informada para o(s) produto(s) ") +
+                     produtos + QStringLiteral("\rno pedido ") + pedidos_[Linha].Codpedido +
+                     QStringLiteral(" não é múltiplo do valor informado\rno cadastro do produto.\r"
+                                    "Altere a quantidade para continuar."));
+    return false;
+}
+
+bool TMotorNfVarPed::FValidaItensPedido(int Linha)
+{
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
+    if (UsaNFe_ && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
+        recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
+                     QStringLiteral("Pedido não pode ser importado para NF-e pois o mesmo possui produto ou serviço "
+                                    "avulso."));
+        return false;
+    }
+    const std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+    if (!pedido)
+        return true;
+    if (const std::unique_ptr<TCdoperc> operacao =
+            TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed())) {
+        if (FOperacaoNaoAceitaItens(Linha, *operacao, *pedido) ||
+            !FValidaServicosOperacao(Linha, *operacao, *pedido))
+            return false;
+    }
+    return FValidaMultiplosPedido(Linha, *pedido);
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class IVisaoNfVarPed;
+class TCdoperc;
+class TColPedidoc;
+class TPedidoc;
+
+// One row of the order grid: an order the search found, its totals and
+// its mark.
+struct TLinhaPedidoNfVarPed {
+    int Selecionado = 0;
+    QString Tipopedido;
+    QString Codpedido;
+    QDate Datapedido;
+    QString CodTipoOperacao;
+    double Totalpedido = 0;
+    double Totaldesconto = 0;
+    QString Codempresa;
+    double Valoracrescimo = 0;
+    QString TPPED;
+    int Tipodocumentopedido = 0;
+    double Totalsemdesconto = 0;
+    QString Conferido;
+    // 0 none, 1 wholly returned or exchanged, 2 partly.
+    int TipoDevolucao = 0;
+    QString MsgDevolucao;
+};
+
+// The engine of the several-orders invoice screen: its state and what it
+// decides, reads and writes, without a widget. The screen holds the
+// widgets, calls these operations from its handlers and shows what the
+// engine sets through the view. Messages go through TMessageUtil.
+class TMotorNfVarPed {
+public:
+    explicit TMotorNfVarPed(IVisaoNfVarPed& Visao);
+    ~TMotorNfVarPed();
+    TMotorNfVarPed(const TMotorNfVarPed&) = delete;
+    TMotorNfVarPed& operator=(const TMotorNfVarPed&) = delete;
+
+    // What the screen settles when it is created: whether the branch
+    // issues NF-e and NFS-e, the partner mode and the release of the
+    // user's selection and of every older one.
+    void FormCreate();
+    // True, after telling the clerk to set it, when the branch has no tax
+    // regime.
+    bool FRegimeTributarioNaoInformado();
+    // The branch's regime and its NF-e regime code disagree (checked only
+    // with an NF-e environment of 1 or 2).
+    bool FRegimeTributarioInconsistente();
+    void PValidaRegimeTributario();
+    // The default additional data: the branch's, else the billing
+    // settings'; Texto stays as it was when neither has one.
+    void PRetornaDadosAdicPadrao(QString& Texto);
+    // The default observation: the branch's, else the billing settings',
+    // else empty.
+    QString PRetornaObservacaoPadrao();
+    // The user's selection goes with the screen.
+    void FormClose();
+    // Back to the empty state: no rows, no totals, the search controls
+    // enabled, the user's selection released.
+    void PCamposLimpa();
+
+    // "&Cancelar": the empty state, payment and ISS deduction off.
+    void BtCancelarClick();
+    // What Escape does outside the order grid: a typed operation clears
+    // the screen; a screen still in its initial state closes; anything
+    // else cancels. In the grid it closes the selection.
+    enum class TResultadoEsc { Nada, Fechar };
+    TResultadoEsc TeclaEsc(bool NaGrade);
+    // The buttons of the user's access level: consult-only ("1") can
+    // neither close a selection nor bill nor reprint.
+    void PAjustaBotoesNivelAcesso(const QString& Nivel);
+
+    // A blank start is 01/01/1950, a blank end 01/01/2999; otherwise the
+    // period is checked from the edit that was left.
+    bool FValidaDataInicial();
+    bool FValidaDataFinal();
+    // The search of the customer's billable orders of the period into the
+    // grid; whether orders were listed.
+    bool PLocalizaPedidos();
+    // Totalpedido of an order's row.
+    double FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSemDesconto) const;
+    // Whether a coupon order (type "56") was wholly returned in return
+    // orders, with the reason in Mensagem; Rotulo is its grid label.
+    bool FCupomDevolvido(const QString& TipoPedido, const QString& CodPedido, QString& Mensagem,
+                         const QString& Rotulo) const;
+    // The grid's type label of an order.
+    static QString RotuloTipoPedido(const TPedidoc& Pedido);
+
+    // Running totals of the marked rows; whether a row is marked.
+    bool FTotalizaSelecionados();
+    // A double click (or Enter, Space) on the row: unmarks a marked row,
+    // marks an unmarked one.
+    void grdPedidosDblClick(int Linha);
+    // Marks or unmarks every row not wholly returned.
+    void PMarcaTodosPedidos(bool Marcar);
+    // "Marcar Todos" checked when every row not wholly returned is marked.
+    void PAtualizaMarcarTodos();
+    void PMarcaPedido(int Linha, bool Marcar);
+
+    // "&Encerrar Seleção": checks the marked orders (refused ones are
+    // unmarked and listed), loads and locks the rest for the user; a
+    // closing that does not end releases the user's selection.
+    void BtEncerraSelecaoClick();
+    // A quantity that is not a whole number of times the product's
+    // multiple, the quotient written with 15 significant digits as the
+    // check always did (12 of 5 is refused, 0.3 of 0.1 passes).
+    static bool QuantidadeForaDoMultiplo(double Quantidade, double Multiplo);
+    // The checks of every marked order; a refused order is unmarked with
+    // its reason in the inconsistency list. False, after its warning, when
+    // no operation is chosen.
+    bool PValidaPedidosSelecionados();
+    // Loads the marked orders and takes them for the user; false, with
+    // the orders another user holds named, when some are taken.
+    bool FCarregaPedidosSelecionados();
+    void PHabilitaDescontos(bool Habilitar);
+
+    const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
+    int QtdeSelecionados() const { return QtdeSelecionados_; }
+    double TotalSelecionados() const { return TotalSelecionados_; }
+    double LiquidoSelecionados() const { return LiquidoSelecionados_; }
+    bool ModoParceiro() const { return ModoParceiro_; }
+    bool UsaNFe() const { return UsaNFe_; }
+    const TColPedidoc* PedidosCarregados() const { return PedidosCarregados_.get(); }
+
+private:
+    void preencheLinha(TPedidoc& Pedido);
+    bool validaData(bool Inicial);
+    bool FValidaPedidoImportacao(int Linha);
+    bool FValidaItensPedido(int Linha);
+    bool FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido);
+    bool FValidaServicosOperacao(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido);
+    bool FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido);
+    bool FValidaMisturaCupomFiscal(int Linha);
+    void recusaPedido(int Linha, const QString& Descricao, const QString& Motivo);
+    double valorCampo(const QString& Controle) const;
+
+    IVisaoNfVarPed& v_;
+    std::vector<TLinhaPedidoNfVarPed> pedidos_;
+    bool ModoParceiro_ = false;
+    bool UsaNFe_ = false;
+    bool UsaNFSe_ = false;
+    bool Buscando_ = false;
+    int QtdeSelecionados_ = 0;
+    double TotalSelecionados_ = 0;
+    double LiquidoSelecionados_ = 0;
+    int PedidosEncontrados_ = 0;
+    std::unique_ptr<TColPedidoc> PedidosCarregados_;
+};

@@ -1,0 +1,1 @@
+#include "invoicing/several_orders/pedidosselnfvarped.h"

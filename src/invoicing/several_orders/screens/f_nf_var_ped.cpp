@@ -1,0 +1,318 @@
+#include "invoicing/several_orders/screens/f_nf_var_ped.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/screens/radio_group.h"
+#include "core/sessao/tabela_acessos.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai)
+{
+    setObjectName(QStringLiteral("FNfVarPed"));
+    setWindowTitle(QStringLiteral("NF de Vários Pedidos"));
+    motor_ = std::make_unique<TMotorNfVarPed>(*this);
+    montarTela();
+}
+
+TFNfVarPed::~TFNfVarPed() = default;
+
+void TFNfVarPed::montarTela()
+{
+    auto* geral = new QVBoxLayout(this);
+    geral->setContentsMargins(6, 6, 6, 4);
+    geral->setSpacing(4);
+    {
+        TLinhaControles l(this, controles_, geral);
+        l.rotulo(QStringLiteral("Operação"), QStringLiteral("LbOperacao")).campo(QStringLiteral("CodOper"), 45)
+            .lista(QStringLiteral("MostraOperacao"), 220)
+            .rotulo(QStringLiteral("Cliente"), QStringLiteral("LbCliente")).campo(QStringLiteral("CodCliente"), 75)
+            .campo(QStringLiteral("MostraCliente"), 250)
+            .rotulo(QStringLiteral("Pedidos de"), QStringLiteral("LbDataIni")).campo(QStringLiteral("DataIni"), 85)
+            .rotulo(QStringLiteral("a"), QStringLiteral("LbDataFim")).campo(QStringLiteral("DataFim"), 85)
+            .botao(QStringLiteral("BtLocaliza"), QStringLiteral("&Localizar"));
+    }
+    {
+        TLinhaControles l(this, controles_, geral);
+        l.caixa(QStringLiteral("CkPedObs"), QStringLiteral("Incluir pedidos na observação (dados adicionais)?"))
+            .caixa(QStringLiteral("CkDesconsiderarCliente"),
+                   QStringLiteral("Desconsiderar o cliente na localização dos pedidos"))
+            .caixa(QStringLiteral("CbSelecionaFiliais"), QStringLiteral("Filtrar pedidos de todas as filiais"))
+            .lista(QStringLiteral("cbTipoFrete"), 260, false);
+        l.junta(new TRadioGroup(QStringLiteral("Situação do Pedido"),
+                                {QStringLiteral("Pedidos liquidados"), QStringLiteral("Pedidos não liquidados"),
+                                 QStringLiteral("Todos")},
+                                3, this),
+                QStringLiteral("tpSituacaoPedido"));
+        l.junta(new TRadioGroup(QStringLiteral("Tipo de pedido"),
+                                {QStringLiteral("Pedidos(PDV, NF, OS, Pré-Venda)"),
+                                 QStringLiteral("Fiscal(Cupom, NFC-e, SAT, MF-e)")},
+                                2, this),
+                QStringLiteral("rdgTipopedido"));
+    }
+    qobject_cast<QComboBox*>(controles_.Controle(QStringLiteral("cbTipoFrete")))
+        ->addItems({QStringLiteral("Por Conta do Remetente (CIF)"), QStringLiteral("Por Conta do Destinatário (FOB)"),
+                    QStringLiteral("Por Conta de Terceiros (Autônomo)"),
+                    QStringLiteral("Transp. Próprio por Conta do Remetente"),
+                    QStringLiteral("Transp. Próprio por Conta do Destinatário"), QStringLiteral("Sem Frete")});
+    DefinirIndice(QStringLiteral("cbTipoFrete"), -1);
+    DefinirIndice(QStringLiteral("tpSituacaoPedido"), 2);
+    DefinirIndice(QStringLiteral("rdgTipopedido"), 1);
+
+    grade_ = new QTableView(this);
+    grade_->setObjectName(QStringLiteral("grdPedidos"));
+    modelo_ = new QStandardItemModel(0, 7, grade_);
+    modelo_->setHorizontalHeaderLabels({QString(), QStringLiteral("Tipo"), QStringLiteral("Pedido"),
+                                        QStringLiteral("Data"), QStringLiteral("Valor"), QStringLiteral("Filial"),
+                                        QStringLiteral("Acréscimo")});
+    grade_->setModel(modelo_);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setColumnWidth(0, 25);
+    grade_->installEventFilter(this);
+    controles_.Registrar(grade_);
+    geral->addWidget(grade_, 1);
+    connect(grade_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { protegido([&] { motor_->grdPedidosDblClick(i.row()); }); });
+
+    {
+        TLinhaControles l(this, controles_, geral);
+        l.caixa(QStringLiteral("chkMarcarTodos"), QStringLiteral("Marcar Todos"))
+            .caixa(QStringLiteral("chkAlterarInfoItens"), QStringLiteral("Alterar informações dos itens"))
+            .rotulo(QStringLiteral("Tecle ESC para encerrar a seleção"), QStringLiteral("LbInformacao"))
+            .botao(QStringLiteral("btNaoFaturados"), QStringLiteral("&Não Faturados"))
+            .botao(QStringLiteral("BtEncerraSelecao"), QStringLiteral("&Encerrar Seleção"))
+            .rotulo(QStringLiteral("Total:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblTotSelecionados"))
+            .rotulo(QStringLiteral("Desconto:")).rotulo(QStringLiteral("0,00"), QStringLiteral("labDesconto"))
+            .rotulo(QStringLiteral("Acréscimo:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblAcrescimo"))
+            .rotulo(QStringLiteral("Total NF:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lbTotalNota"));
+    }
+    {
+        TLinhaControles l(this, controles_, geral);
+        l.rotulo(QStringLiteral("Desconto %"), QStringLiteral("LbDesconto")).campo(QStringLiteral("DescontoPerc"), 70)
+            .rotulo(QStringLiteral("Desconto R$"), QStringLiteral("LbDescontoVlr"))
+            .campo(QStringLiteral("DescontoVlr"), 80)
+            .rotulo(QStringLiteral("Outras Despesas"), QStringLiteral("LbOutrasDespesas"))
+            .campo(QStringLiteral("OutrasDespesas"), 80)
+            .botao(QStringLiteral("btnFormaPagamento"), QStringLiteral("Formas de Pagamento"))
+            .botao(QStringLiteral("btnDeducaoBaseISS"), QStringLiteral("Dedução Base ISS"))
+            .botao(QStringLiteral("btnInfRetImpostos"), QStringLiteral("Retenções"))
+            .caixa(QStringLiteral("chkDestacarINSS"), QStringLiteral("Destacar INSS"));
+    }
+    {
+        TLinhaControles l(this, controles_, geral);
+        l.rotulo(QStringLiteral("Transportadora"), QStringLiteral("LbTranspt")).campo(QStringLiteral("CodTranspt"), 50)
+            .botao(QStringLiteral("BtIncluirTransp"), QStringLiteral("+"), 24)
+            .lista(QStringLiteral("MostraTransportadora"), 220)
+            .botao(QStringLiteral("btDadosTransp"), QStringLiteral("Dados Transporte"))
+            .rotulo(QStringLiteral("Nº NF"), QStringLiteral("LbNumerNf")).campo(QStringLiteral("NumerNf"), 80)
+            .rotulo(QStringLiteral("Emissão"), QStringLiteral("LbDtEmissao")).campo(QStringLiteral("Dt_Emissao"), 85);
+    }
+    {
+        TLinhaControles l(this, controles_, geral);
+        l.rotulo(QStringLiteral("Série"), QStringLiteral("LbSerie")).campo(QStringLiteral("Serie"), 30);
+        for (const char* nome : {"Observacao", "DadosAdic"}) {
+            auto* memo = new QPlainTextEdit(this);
+            memo->setFixedHeight(48);
+            l.junta(memo, QString::fromLatin1(nome), 330);
+        }
+    }
+    {
+        TLinhaControles l(this, controles_, geral);
+        l.caixa(QStringLiteral("CheckImprimir"), QStringLiteral("Emitir NF"))
+            .botao(QStringLiteral("BtConfigurar"), QStringLiteral("Configurar"))
+            .botao(QStringLiteral("BtFatura"), QStringLiteral("&Faturar"))
+            .botao(QStringLiteral("BtReimpressao"), QStringLiteral("&Reimpressão"))
+            .botao(QStringLiteral("BtCancelar"), QStringLiteral("&Cancelar"))
+            .botao(QStringLiteral("BtSair"), QStringLiteral("&Sair"));
+    }
+    auto* painel = new QFrame(this);
+    painel->setObjectName(QStringLiteral("panelValidaPedidos"));
+    painel->setFrameShape(QFrame::Panel);
+    controles_.Registrar(painel);
+    auto* lp = new QVBoxLayout(painel);
+    auto* rotulo = new QLabel(painel);
+    rotulo->setObjectName(QStringLiteral("lblValidaPedidos"));
+    controles_.Registrar(rotulo);
+    lp->addWidget(rotulo);
+    barra_ = new QProgressBar(painel);
+    barra_->setObjectName(QStringLiteral("pgbBarraCarregamento"));
+    controles_.Registrar(barra_);
+    lp->addWidget(barra_);
+    geral->addWidget(painel);
+
+    qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("Serie")))->setMaxLength(1);
+    DefinirTexto(QStringLiteral("Serie"), QStringLiteral("U"));
+
+    ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
+    ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });
+    ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
+    ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
+    ligar(QStringLiteral("chkMarcarTodos"), [this] {
+        motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
+    });
+}
+
+void TFNfVarPed::ligar(const QString& Botao, const std::function<void()>& Acao)
+{
+    auto* b = qobject_cast<QAbstractButton*>(controles_.Controle(Botao));
+    // A box the engine checks or unchecks runs nothing: only the clerk's
+    // click does.
+    connect(b, &QAbstractButton::clicked, this, [this, Acao] { protegido(Acao); });
+}
+
+// What a click or a key runs: a failure is shown to the clerk and the
+// screen stays as the failed step left it.
+void TFNfVarPed::protegido(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
+
+bool TFNfVarPed::Abrir()
+{
+    bool aberto = false;
+    protegido([&] {
+        motor_->FormCreate();
+        motor_->PCamposLimpa();
+        aberto = true;
+    });
+    return aberto;
+}
+
+void TFNfVarPed::showEvent(QShowEvent* Evento)
+{
+    TFrmChildBasico::showEvent(Evento);
+    protegido([this] { motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName())); });
+}
+
+void TFNfVarPed::closeEvent(QCloseEvent* Evento)
+{
+    protegido([this] { motor_->FormClose(); });
+    TFrmChildBasico::closeEvent(Evento);
+}
+
+int TFNfVarPed::linhaAtual() const { return grade_->currentIndex().row(); }
+
+bool TFNfVarPed::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Objeto == grade_ && Evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        if (k->key() == Qt::Key_Space) {
+            protegido([this] { motor_->grdPedidosDblClick(linhaAtual()); });
+            return true;
+        }
+        // Rows cannot be deleted.
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier))
+            return true;
+    }
+    return TFrmChildBasico::eventFilter(Objeto, Evento);
+}
+
+bool TFNfVarPed::TeclaEnter(int& Tecla)
+{
+    if (focusWidget() == grade_) {
+        protegido([this] { motor_->grdPedidosDblClick(linhaAtual()); });
+        Tecla = 0;
+        return true;
+    }
+    return TFrmChildBasico::TeclaEnter(Tecla);
+}
+
+bool TFNfVarPed::TeclaEsc(int& Tecla)
+{
+    Tecla = 0;
+    if (ListaAberta()) {
+        auto* combo = qobject_cast<QComboBox*>(focusWidget());
+        combo->hidePopup();
+        if (combo->objectName() == QLatin1String("MostraTransportadora")) {
+            DefinirTexto(QStringLiteral("CodTranspt"), QString());
+            combo->setCurrentIndex(-1);
+            Focar(QStringLiteral("CodTranspt"));
+        }
+        return true;
+    }
+    auto resultado = TMotorNfVarPed::TResultadoEsc::Nada;
+    protegido([&] { resultado = motor_->TeclaEsc(focusWidget() == grade_); });
+    if (resultado == TMotorNfVarPed::TResultadoEsc::Fechar)
+        Fechar();
+    return true;
+}
+
+bool TFNfVarPed::TeclaF10(int& Tecla)
+{
+    if (Visivel(QStringLiteral("btNaoFaturados"))) {
+        Clicar(QStringLiteral("btNaoFaturados"));
+        Tecla = 0;
+    }
+    return true;
+}
+
+// --- IVisaoNfVarPed ----------------------------------------------------------
+QString TFNfVarPed::Texto(const QString& Controle) const { return controles_.Texto(Controle); }
+void TFNfVarPed::DefinirTexto(const QString& Controle, const QString& Valor) { controles_.DefinirTexto(Controle, Valor); }
+QStringList TFNfVarPed::Itens(const QString& Controle) const { return controles_.Itens(Controle); }
+bool TFNfVarPed::Habilitado(const QString& Controle) const { return controles_.Habilitado(Controle); }
+void TFNfVarPed::Habilitar(const QString& Controle, bool Sim) { controles_.Habilitar(Controle, Sim); }
+bool TFNfVarPed::Visivel(const QString& Controle) const { return controles_.Visivel(Controle); }
+void TFNfVarPed::Mostrar(const QString& Controle, bool Sim) { controles_.Mostrar(Controle, Sim); }
+void TFNfVarPed::Focar(const QString& Controle) { controles_.Focar(Controle); }
+QString TFNfVarPed::Focado() const { return controles_.NomeDe(focusWidget(), this); }
+void TFNfVarPed::DefinirCor(const QString& Controle, const QColor& Cor) { controles_.DefinirCor(Controle, Cor); }
+void TFNfVarPed::DefinirDica(const QString& Controle, const QString& Dica) { controles_.DefinirDica(Controle, Dica); }
+void TFNfVarPed::Clicar(const QString& Botao) { controles_.Clicar(Botao); }
+int TFNfVarPed::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
+void TFNfVarPed::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
+
+void TFNfVarPed::Progresso(int Maximo, int Posicao)
+{
+    barra_->setMaximum(Maximo);
+    barra_->setValue(Posicao);
+}
+
+void TFNfVarPed::AtualizarPedidos()
+{
+    const int atual = linhaAtual();
+    const auto& pedidos = motor_->Pedidos();
+    modelo_->setRowCount(static_cast<int>(pedidos.size()));
+    for (int i = 0; i < static_cast<int>(pedidos.size()); ++i) {
+        const TLinhaPedidoNfVarPed& p = pedidos[i];
+        const QStringList celulas{p.Selecionado == 1 ? QStringLiteral("X") : QString(), p.TPPED, p.Codpedido,
+                                  formatoBR::data(p.Datapedido), formatoBR::numero(p.Totalpedido, 2), p.Codempresa,
+                                  formatoBR::numero(p.Valoracrescimo, 2)};
+        for (int c = 0; c < celulas.size(); ++c) {
+            auto* item = new QStandardItem(celulas[c]);
+            if (p.TipoDevolucao == 1)
+                item->setBackground(Qt::red);
+            else if (p.TipoDevolucao == 2)
+                item->setBackground(Qt::magenta);
+            modelo_->setItem(i, c, item);
+        }
+    }
+    if (atual >= 0 && atual < modelo_->rowCount())
+        grade_->setCurrentIndex(modelo_->index(atual, 0));
+    else if (modelo_->rowCount() > 0)
+        grade_->setCurrentIndex(modelo_->index(0, 0));
+}

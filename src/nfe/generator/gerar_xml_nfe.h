@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+struct _xmlDoc;
+struct _xmlNode;
+using xmlDocPtr = _xmlDoc*;
+using xmlNodePtr = _xmlNode*;
+
+// The NF-e generator's shared helpers: the element writer over the libxml2
+// tree of the document being built, the number and text formats every group
+// builder writes through, and the access key. All of them are stateless; what
+// one document's groups share lives in that document's generation state.
+class TCdoperc;
+class TSQLConnection;
+class TSQLQuery;
+struct TGeracaoNFe;
+
+class TClassGerarXmlNfe {
+public:
+    // Builds the unsigned NF-e of the stored invoice (CodEmpresa, NumNF,
+    // Serie) and saves it as XML_NFE<NumNF>.XML in PastaXml; the header row
+    // is loaded into Cabecalho, which stays open for the caller. Chave gets
+    // the access key. Resultado is empty on success, else the reason
+    // ("Erro ao gerar xml. Motivo: ..."); nothing is saved then.
+    static void FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho, const QString& CodEmpresa,
+                             const QString& NumNF, const QString& Serie, const QString& TpEmis,
+                             const QString& PastaXml, bool Faturamento, QString& Chave, QString& Resultado);
+    // The identification group, appended to infNFe.
+    static void PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG);
+    // The parties and the commercial frame, each appended to infNFe when
+    // written.
+    static void PGerarTagEmit(TGeracaoNFe& G, const QString& CMunFG);
+    static void PGerarTagDest(TGeracaoNFe& G, const QString& CodCliente, bool FilialDestinataria,
+                              bool NaoContribuinte);
+    static void PGerarTagEntrega(TGeracaoNFe& G);
+    static void PGerarTagAutXML(TGeracaoNFe& G);
+    static void PGerarTagExporta(TGeracaoNFe& G);
+    static void PGerarTagCompra(TGeracaoNFe& G);
+    static void PGerarTagInfRespTec(TGeracaoNFe& G);
+    // The billing group from the invoice's receivables; Parcelas gets the
+    // installments text for the additional information.
+    static void PGerarTagCobr(TGeracaoNFe& G, QString& Parcelas);
+    // The document totals: ICMSTot, ISSQNtot with services, retTrib.
+    static void PGerarTotais(TGeracaoNFe& G, const QString& TipoAjuste);
+    // The stored relief total of the invoice's items.
+    static double FTotalIcmsDesonerado(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                       const QString& Serie);
+    // The transport group: freight mode, carrier, vehicle and volumes.
+    static void PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjuste);
+    // Whether the vehicle may be written.
+    static bool FGeraVeiculoTransporte(TGeracaoNFe& G);
+    // The state of the registered vehicle's city; empty when none.
+    static QString FUFPlacaVeiculo(TSQLConnection* Conexao, const QString& Placa);
+    // The vehicle's RNTC as stored; empty when none or blank once "-" and
+    // "/" are taken out.
+    static QString FRetornaRNTC(TSQLConnection* Conexao, const QString& Placa);
+    // The additional information group, with the billing group's
+    // installments text.
+    static void PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas);
+    // "MD-5: " and the digest of the control file, rewritten beside the
+    // program from its table; empty when the table has no lines.
+    static QString FDigestoArquivoControle(TSQLConnection* Conexao);
+    // CRT written in emit: the branch's NF-e CODREGTRIBUT when "2", else
+    // "1" for Simples Nacional and "3" for any other regime.
+    static QString FRetornaCRTEmitente(TGeracaoNFe& G);
+    // The referenced documents of ide: the reversed invoice's key (ChaveEstorno
+    // for a reversal), the complemented invoice's key, or the origin keys of
+    // an export of kind 3.
+    static void PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reversao, const QString& ChaveEstorno);
+    // "0" entry, "1" exit; loads the complement switches into the state.
+    static QString FRetornaTpNF(TGeracaoNFe& G);
+    // The document's finality "1" to "4", kept in the state.
+    static QString FRetornaFinNFe(TGeracaoNFe& G, const QString& NumNFOrigCompl);
+    // Date and time as the layout writes them, with the state's UTC offset.
+    static QString FDataHoraUTC(TSQLConnection* Conexao, const QString& UF, const QDateTime& DataHora);
+
+    // Classifiers of the operation type (read once per document).
+    static QString FTipoAjusteOperacao(const TCdoperc& Op);
+    static bool FRessarcimentoICMSST(const TCdoperc& Op);
+    static int FApuracaoICMSST(const TCdoperc& Op);
+    static int FAjusteICMSST(const TCdoperc& Op);
+    static bool FRestituicaoICMSST(const TCdoperc& Op);
+    static bool FNotaCreditoICMS(const TCdoperc& Op);
+    static bool FAnulacaoFrete(const TCdoperc& Op);
+    static bool FDevolucaoVenda(const TCdoperc& Op);
+    static bool FOperacaoImportacao(const QString& Nop, const QString& Nop2);
+
+    // Validates a file of the branch's NF-e folder (Arquivo relative to it,
+    // as "\\NFE_ASSINADA1.XML") against the schema files that PARANFEXSD
+    // lists for the type ("NFE" for the NF-e) and the layout version (the
+    // branch's own when empty), read from the branch's schema folder. Empty
+    // when valid; otherwise the error made readable, or why the schemas or
+    // the file could not be loaded.
+    static QString FValidarXML(TSQLConnection* Conexao, const QString& TipoEsquema, const QString& Arquivo,
+                               const QString& CodEmpresa, const QString& Versao = {});
+    // The register gaps that would make the authority refuse an NF-e of the
+    // branch for the customer, or for the one-off recipient of the invoice
+    // (Serie, NumNF) when it has one: one hint a line, each ending in ";"
+    // and CR LF but the last, which ends in "." and CR LF; empty when nothing
+    // needs fixing. Database errors reach the caller.
+    static QString FValidaCadastrosNFe(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Mensagens,
+                                       const QString& Serie, const QString& NumNF, const QString& CodCliente);
+    static void PValidaCadastroFilial(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Mensagens);
+    static void PValidaCadastroCliente(TSQLConnection* Conexao, const QString& CodCliente, QString& Mensagens);
+    // False when the invoice has no one-off recipient (nothing added then).
+    static bool PValidaCadastroDestinatarioAvulso(TSQLConnection* Conexao, const QString& CodCliente,
+                                                  QString& Mensagens, const QString& Serie, const QString& NumNF,
+                                                  const QString& CodEmpresa);
+
+    // The version of the XML library that validates ("2.9.14").
+    static QString FRetornaVersaoMSXML();
+
+    // Namespace of the published NF-e layout.
+    static const QString kNamespaceNFe;
+
+    // A new document whose root element NFe declares the layout's namespace.
+    static xmlDocPtr FCriarDocumentoNFe();
+    // A new element without parent, in the namespace of the document's root.
+    static xmlNodePtr FCriarElemento(xmlDocPtr Documento, const QString& Nome);
+    static void PAdicionarAtributo(xmlDocPtr Documento, xmlNodePtr No, const QString& Nome, const QString& Valor);
+    // Appends the child as the parent's last child.
+    static void PAdicionarNo(xmlNodePtr Pai, xmlNodePtr Filho);
+    // The element writer: an empty value or "0.000" writes nothing (except
+    // under cEANTrib, cEAN, IE, CNPJ, CPF and idEstrangeiro), "0.00" only with
+    // GravaZero, a blank value only with GravaVazio; otherwise an element of
+    // that name with the trimmed value, escaped by the library, is appended.
+    // The new element, or nullptr when nothing was written.
+    static xmlNodePtr PAdicionarTag(xmlDocPtr Documento, xmlNodePtr Pai, const QString& Nome, const QString& Valor,
+                                    bool GravaZero = false, bool GravaVazio = false);
+
+    // The value rounded to exactly that many decimals, "." as separator and
+    // no thousands separator, whatever the locale.
+    static QString FFormataNumero(double Valor, int Decimais);
+    // The value's shortest text cut after that many decimals (no rounding).
+    static double FTruncaDecimais(double Valor, int Decimais);
+    static QString FSomenteNumeros(const QString& Texto);
+    // Everything before the first digit 1 to 9 goes ("0000" becomes "").
+    static QString FRemoveZerosEsquerda(const QString& Texto);
+    // The rightmost 11 characters.
+    static QString FFormataTelefone(const QString& Texto);
+    static QString FFormataDataXML(const QDate& Data);
+    // Trimmed; accented letters of the Western code page become plain ones
+    // (the euro sign becomes "C"), & ; " ' and the other signs of the
+    // removal list are dropped; anything else, line breaks included, stays.
+    static QString FRemoveAcentos(const QString& Texto);
+    // IBGE code of a state abbreviation; 0 for anything else.
+    static int FRetornaCodigoUF(const QString& UF);
+    // Whether the CFOP is one of the fuel operations.
+    static bool FCfopCombustivel(const QString& Cfop);
+
+    // A fresh 44-digit key; cNF is drawn from the system's random source
+    // until it is no repeated or sequential pattern nor the invoice number.
+    static QString FGerarChaveAcesso(int CodigoUF, const QString& Cnpj, const QString& TpEmis, const QString& NumNF,
+                                     const QString& Serie, const QDate& Emissao);
+    // The check digit (modulus 11, weights 2 to 9 from the right) of 43 digits.
+    static QString FDigitoChaveAcesso(const QString& Base);
+    // The key with its emission type (position 35) replaced, and a new check digit.
+    static QString FAlteraChaveAcesso(const QString& Chave, const QString& TpEmis);
+    // The key's year-month and CNPJ brought in line with the emission date
+    // and the branch, each change with a new check digit.
+    static QString VerificaChaveAcesso(const QString& Chave, const QString& Cnpj, const QDate& Emissao);
+    // The technical responsible's hash: Base64 of the SHA-1 of the CSRT
+    // followed by the access key.
+    static QString FHashCSRT(const QString& Chave, const QString& Csrt);
+};

@@ -1,0 +1,371 @@
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/datas/relogio.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/texto/preenchimento.h"
+#include "model/fiscal/complementos/complnf.h"
+#include "model/fiscal/complementos/complnf_dao.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_dao.h"
+#include "model/pedidos/parceiros/compclie.h"
+#include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+#include "refdata/cidades.h"
+#include "refdata/cidades_dao.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+#include "refdata/paises.h"
+#include "refdata/paises_dao.h"
+
+#include <libxml/tree.h>
+
+namespace gruposCabecalhoDetalhe {
+
+using G = TClassGerarXmlNfe;
+
+struct Escritor {
+    xmlDocPtr d;
+    xmlNodePtr no;
+    void operator()(const char* Nome, const QString& Valor) const
+    {
+        G::PAdicionarTag(d, no, QString::fromLatin1(Nome), Valor, true, true);
+    }
+};
+
+Escritor grupo(TGeracaoNFe& Ger, const char* Nome)
+{
+    return {Ger.documento, G::FCriarElemento(Ger.documento, QString::fromLatin1(Nome))};
+}
+
+QString cep(const QString& Texto)
+{
+    return FStrZero(G::FSomenteNumeros(Texto), 8);
+}
+
+struct Cidade {
+    QString municipio, nome;
+};
+
+Cidade cidade(TGeracaoNFe& G, const QString& Codigo)
+{
+    const TCidades* c = G.cidade(Codigo);
+    return c ? Cidade{c->GetCodmunicipio().trimmed(), c->GetCidade().trimmed()} : Cidade{};
+}
+
+// The recipient as its source gives it.
+struct Destinatario {
+    QString razaoSocial, cgc, bairro, endereco, numero, complemento, codCidade, estado, cepPrincipal, inscEst, telefone,
+        codPais, documentoEstrangeiro, inscMunicipal, email, inscricaoSuframa;
+    QString bairroNfe, estadoNfe, codCidadeNfe, cepNfe;
+    Cidade principal, nfe;
+    bool avulso = false;
+};
+
+}  // namespace gruposCabecalhoDetalhe
+
+QString TClassGerarXmlNfe::FRetornaCRTEmitente(TGeracaoNFe& Ger)
+{
+    const TFiliais* filial = Ger.filial(Ger.codEmpresa);
+    const QString regime = filial ? filial->GetRegimetributario().trimmed() : QString();
+    if (Ger.paranfe->GetCodregtribut().trimmed() == QLatin1String("2"))
+        return QStringLiteral("2");
+    return regime == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("3");
+}
+
+void TClassGerarXmlNfe::PGerarTagEmit(TGeracaoNFe& Ger, const QString& CMunFG)
+{
+    using namespace gruposCabecalhoDetalhe;
+    const TFiliais& f = *Ger.filialLogada;
+    Escritor emit_ = grupo(Ger, "emit");
+    emit_("CNPJ", f.GetCgc());
+    emit_("xNome", f.GetRazaosocial().trimmed());
+    Escritor end = grupo(Ger, "enderEmit");
+    end("xLgr", f.GetEndereco().trimmed());
+    end("nro", f.GetNumero().trimmed());
+    end("xCpl", f.GetComplemento().trimmed());
+    end("xBairro", f.GetBairro().trimmed());
+    end("cMun", CMunFG);
+    end("xMun", FRemoveAcentos(cidade(Ger, f.GetCodcidade()).nome));
+    end("UF", f.GetEstado().trimmed());
+    end("CEP", cep(f.GetCep()));
+    end("cPais", QStringLiteral("1058"));
+    end("xPais", QStringLiteral("BRASIL"));
+    end("fone", FRemoveZerosEsquerda(FSomenteNumeros(f.GetTelefone())).right(11));
+    PAdicionarNo(emit_.no, end.no);
+    emit_("IE", f.GetInscest());
+    emit_("IM", f.GetInscmunicipal().trimmed());
+    if (!f.GetInscmunicipal().trimmed().isEmpty())
+        emit_("CNAE", f.GetCodcnae().trimmed());
+    emit_("CRT", FRetornaCRTEmitente(Ger));
+    PAdicionarNo(Ger.infNFe, emit_.no);
+}
+
+void TClassGerarXmlNfe::PGerarTagDest(TGeracaoNFe& Ger, const QString& CodCliente, bool FilialDestinataria,
+                                      bool NaoContribuinte)
+{
+    using namespace gruposCabecalhoDetalhe;
+    Destinatario d;
+    const auto cliente = TClienteDao(Ger.conexao).RetornaCliente(CodCliente);
+    const auto complemento = TCompclieDao(Ger.conexao).RetornaCompclie(CodCliente);
+    if (complemento) {
+        d.endereco = complemento->GetEndereconfe();
+        d.numero = complemento->GetNumeronfe();
+        d.complemento = complemento->GetComplementonfe();
+        d.bairroNfe = complemento->GetBairronfe();
+        d.estadoNfe = complemento->GetEstadonfe();
+        d.codCidadeNfe = complemento->GetCodcidadenfe();
+        d.cepNfe = complemento->GetCepnfe();
+    }
+    if (cliente)
+        d.inscricaoSuframa = cliente->GetInscricaoSUFRAMA();
+    const auto avulso = TComplnfDao(Ger.conexao).RetornarComplnf(Ger.codEmpresa, Ger.serie, Ger.numNF);
+    if (avulso && avulso->GetClienteavulso().trimmed() == QLatin1String("S")) {
+        d.avulso = true;
+        d.razaoSocial = avulso->GetNome();
+        d.cgc = avulso->GetCgccpf();
+        d.bairro = avulso->GetBairro();
+        d.codCidade = avulso->GetCodcidade();
+        d.estado = avulso->GetEstado();
+        d.cepPrincipal = avulso->GetCep();
+        d.inscEst = avulso->GetInscest();
+        d.telefone = avulso->GetFone();
+        d.numero = avulso->GetNumeronfe();
+        d.complemento = avulso->GetComplementonfe();
+        d.codPais = avulso->GetCodpais();
+        d.endereco = avulso->GetEndereco();
+        d.email = avulso->GetEmail();
+        d.inscMunicipal = avulso->GetInscmunicipal();
+    } else if (cliente) {
+        d.razaoSocial = cliente->GetNome();
+        d.cgc = cliente->GetCgccpf();
+        d.bairro = cliente->GetBairro();
+        d.codCidade = cliente->GetCodcidade();
+        d.estado = cliente->GetEstado();
+        d.cepPrincipal = cliente->GetCep();
+        d.inscEst = cliente->GetInscest();
+        d.telefone = cliente->GetFone();
+        d.codPais = cliente->GetCodpais();
+        d.inscMunicipal = cliente->GetInscmunicipal();
+        d.email = cliente->GetEmail();
+    }
+    if (FilialDestinataria && !Ger.ajusteST3 && !Ger.ressarcimentoICMSST && !Ger.restituicaoICMSST) {
+        const TFiliais* filial = Ger.filial(Ger.codEmpresa);
+        const bool avulsoAntes = d.avulso;
+        d = Destinatario{};
+        d.avulso = avulsoAntes;
+        if (filial) {
+            d.razaoSocial = filial->GetRazaosocial();
+            d.cgc = filial->GetCgc();
+            d.bairro = d.bairroNfe = filial->GetBairro();
+            d.endereco = filial->GetEndereco();
+            d.numero = filial->GetNumero();
+            d.complemento = filial->GetComplemento();
+            d.codCidade = d.codCidadeNfe = filial->GetCodcidade();
+            d.estado = d.estadoNfe = filial->GetEstado();
+            d.cepPrincipal = d.cepNfe = filial->GetCep();
+            d.telefone = filial->GetTelefone();
+            d.inscEst = filial->GetInscest();
+            d.inscMunicipal = filial->GetInscmunicipal();
+            d.email = filial->GetEmail();
+        }
+    }
+    d.principal = cidade(Ger, d.codCidade);
+    d.nfe = cidade(Ger, d.codCidadeNfe);
+
+    const bool exterior = Ger.exportacao || Ger.importacao;
+    const bool enderecoNfe = !d.bairroNfe.trimmed().isEmpty() && !d.estadoNfe.trimmed().isEmpty()
+                             && !d.codCidadeNfe.trimmed().isEmpty() && !d.cepNfe.trimmed().isEmpty();
+    const QString cgc = d.cgc.trimmed();
+    const QString inscEst = d.inscEst.trimmed();
+    const bool semIE = inscEst == QLatin1String("ISENTO") || inscEst == QLatin1String("NAO INSCRITO");
+
+    Escritor dest = grupo(Ger, "dest");
+    Ger.documentoDestinatario.clear();
+    if (!exterior) {
+        Ger.documentoDestinatario = FStrZero(cgc, cgc.size() > 11 ? 14 : 11);
+        dest(cgc.size() > 11 ? "CNPJ" : "CPF", Ger.documentoDestinatario);
+    } else {
+        dest("idEstrangeiro", d.documentoEstrangeiro.trimmed());
+    }
+    Ger.nomeDestinatario = d.razaoSocial.trimmed();
+    dest("xNome", Ger.nomeDestinatario);
+    Escritor end = grupo(Ger, "enderDest");
+    end("xLgr", FRemoveAcentos(d.endereco));
+    end("nro", d.numero.trimmed());
+    end("xCpl", FRemoveAcentos(d.complemento));
+    end("xBairro", FRemoveAcentos(!d.avulso && enderecoNfe ? d.bairroNfe : d.bairro));
+    QString cMun, xMun, uf;
+    if (exterior) {
+        cMun = QStringLiteral("9999999");
+        xMun = QStringLiteral("EXTERIOR");
+        uf = QStringLiteral("EX");
+    } else if (!d.avulso && enderecoNfe) {
+        cMun = d.nfe.municipio;
+        xMun = d.nfe.nome;
+        uf = d.estadoNfe.trimmed();
+    } else {
+        cMun = d.principal.municipio;
+        xMun = d.principal.nome;
+        uf = d.estado.trimmed();
+    }
+    end("cMun", cMun);
+    end("xMun", xMun);
+    end("UF", uf);
+    if (!d.avulso && enderecoNfe)
+        end("CEP", cep(d.cepNfe));
+    else if (!d.cepPrincipal.trimmed().isEmpty())
+        end("CEP", cep(d.cepPrincipal));
+    if (!exterior) {
+        end("cPais", QStringLiteral("1058"));
+        end("xPais", QStringLiteral("BRASIL"));
+    } else if (!d.codPais.trimmed().isEmpty()) {
+        end("cPais", d.codPais.trimmed());
+        QString nomePais;
+        if (const auto paises = paises::TPaisesDao(Ger.conexao).Lista())
+            for (const auto* p : paises->Itens())
+                if (p->GetCodpais().trimmed() == d.codPais.trimmed())
+                    nomePais = p->GetNomepais().trimmed();
+        end("xPais", nomePais);
+    }
+    end("fone", FRemoveZerosEsquerda(FSomenteNumeros(d.telefone).right(11)));
+    PAdicionarNo(dest.no, end.no);
+    QString indIEDest;
+    if (exterior)
+        indIEDest = QStringLiteral("9");
+    else if (semIE)
+        indIEDest = QStringLiteral("2");
+    else if (inscEst.isEmpty() || NaoContribuinte)
+        indIEDest = QStringLiteral("9");
+    else
+        indIEDest = QStringLiteral("1");
+    dest("indIEDest", indIEDest);
+    Ger.indIEDest = indIEDest == QLatin1String("9") ? QString() : indIEDest;
+    if (!exterior && !inscEst.isEmpty() && !semIE)
+        dest("IE", FSomenteNumeros(inscEst));
+    if (!d.inscricaoSuframa.trimmed().isEmpty() && TFuncoes::ValidarAreaLivreComercio(uf, cMun, false))
+        dest("ISUF", d.inscricaoSuframa);
+    if (!d.inscMunicipal.trimmed().isEmpty())
+        dest("IM", FSomenteNumeros(d.inscMunicipal));
+    dest("email", d.email.trimmed());
+    Ger.ufDestinatario = uf;
+    PAdicionarNo(Ger.infNFe, dest.no);
+}
+
+void TClassGerarXmlNfe::PGerarTagEntrega(TGeracaoNFe& Ger)
+{
+    using namespace gruposCabecalhoDetalhe;
+    Escritor e = grupo(Ger, "entrega");
+    e(Ger.documentoDestinatario.size() > 11 ? "CNPJ" : "CPF", Ger.documentoDestinatario);
+    e("xNome", Ger.nomeDestinatario);
+    e("xLgr", FRemoveAcentos(Ger.campo("ENDERECO_LOCAL_ENTREGA")));
+    e("nro", Ger.campo("NUMERO_LOCAL_ENTREGA"));
+    e("xCpl", FRemoveAcentos(Ger.campo("COMPLEMENTO_LOCAL_ENTREGA")));
+    e("xBairro", FRemoveAcentos(Ger.campo("BAIRRO_LOCAL_ENTREGA")));
+    const Cidade c = cidade(Ger, Ger.campo("CODCIDADE_LOCAL_ENTREGA"));
+    e("cMun", c.municipio);
+    e("xMun", FRemoveAcentos(c.nome));
+    e("UF", Ger.campo("ESTADO_LOCAL_ENTREGA"));
+    e("CEP", cep(Ger.campo("CEP_LOCAL_ENTREGA")));
+    e("cPais", QStringLiteral("1058"));
+    e("xPais", QStringLiteral("BRASIL"));
+    PAdicionarNo(Ger.infNFe, e.no);
+}
+
+void TClassGerarXmlNfe::PGerarTagAutXML(TGeracaoNFe& Ger)
+{
+    using namespace gruposCabecalhoDetalhe;
+    const QString cnpj = Ger.filialLogada->GetCnpjcontador().trimmed();
+    const QString cpf = Ger.filialLogada->GetCpfcontador().trimmed();
+    const char* tag = nullptr;
+    QString valor;
+    if (!cnpj.isEmpty() && cnpj != Ger.documentoDestinatario) {
+        tag = "CNPJ";
+        valor = cnpj;
+    } else if (!cpf.isEmpty() && cpf != Ger.documentoDestinatario) {
+        tag = "CPF";
+        valor = cpf;
+    }
+    if (!tag)
+        return;
+    Escritor a = grupo(Ger, "autXML");
+    a(tag, valor);
+    PAdicionarNo(Ger.infNFe, a.no);
+}
+
+void TClassGerarXmlNfe::PGerarTagExporta(TGeracaoNFe& Ger)
+{
+    using namespace gruposCabecalhoDetalhe;
+    TSQLQuery q(Ger.conexao);
+    q.SQL() << QStringLiteral("SELECT UFLOCEMBARQUE, NOMELOCEMBARQUE, NOMELOCDESPACHO FROM COMPLNFE "
+                              "WHERE CODEMPRESA = :CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.codEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(Ger.numNF);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Ger.serie);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const QString uf = q.FieldByName(QStringLiteral("UFLOCEMBARQUE")).AsString().trimmed();
+    const QString local = q.FieldByName(QStringLiteral("NOMELOCEMBARQUE")).AsString().trimmed();
+    const QString despacho = q.FieldByName(QStringLiteral("NOMELOCDESPACHO")).AsString().trimmed();
+    if (uf.isEmpty() || local.isEmpty() || despacho.isEmpty())
+        return;
+    Escritor e = grupo(Ger, "exporta");
+    e("UFSaidaPais", uf);
+    e("xLocExporta", local);
+    e("xLocDespacho", despacho);
+    PAdicionarNo(Ger.infNFe, e.no);
+}
+
+void TClassGerarXmlNfe::PGerarTagCompra(TGeracaoNFe& Ger)
+{
+    using namespace gruposCabecalhoDetalhe;
+    try {
+        const QString empenho = Ger.campo("NOTAEMPENHO");
+        const QString pedido = Ger.campo("NUMEROPEDIDO");
+        const QString contrato = Ger.campo("NUMEROCONTRATO");
+        if (empenho.isEmpty() && pedido.isEmpty() && contrato.isEmpty())
+            return;
+        Escritor c = grupo(Ger, "compra");
+        c("xNEmp", empenho);
+        c("xPed", pedido);
+        c("xCont", contrato);
+        PAdicionarNo(Ger.infNFe, c.no);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um problema ao gerar a tag de compra.\r") + MensagemDe(e));
+    }
+}
+
+void TClassGerarXmlNfe::PGerarTagInfRespTec(TGeracaoNFe& Ger)
+{
+    using namespace gruposCabecalhoDetalhe;
+    TParametrosBO* parametros = Ger.parametros.get();
+    const QString estados = parametros->RetornaParaDiv(QStringLiteral("UF_GERARESPONSAVELTECNICO"))->GetCampoString();
+    if (Ger.ufFilialLogada.isEmpty() || !estados.contains(Ger.ufFilialLogada))
+        return;
+    TSQLQuery q(Ger.conexao);
+    q.SQL() << QStringLiteral("SELECT CNPJ, NOMECONTATO, EMAIL, TELEFONE, ENVIARDADOSCSRT, IDCSRT, CSRT "
+                              "FROM DADOSRESPONSAVELTECNICO WHERE UF = :UF");
+    q.ParamByName(QStringLiteral("UF")).SetAsString(Ger.ufFilialLogada);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const auto texto = [&q](const char* Campo, int Tamanho) {
+        QString t = FRemoveAcentos(q.FieldByName(QString::fromLatin1(Campo)).AsString().left(Tamanho).trimmed());
+        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        t.remove(QLatin1Char('\n'));
+        return t;
+    };
+    Escritor r = grupo(Ger, "infRespTec");
+    r("CNPJ", q.FieldByName(QStringLiteral("CNPJ")).AsString());
+    r("xContato", texto("NOMECONTATO", 60));
+    r("email", texto("EMAIL", 60));
+    r("fone", texto("TELEFONE", 14));
+    if (q.FieldByName(QStringLiteral("ENVIARDADOSCSRT")).AsInteger() == 1) {
+        r("idCSRT", FStrZero(QString::number(q.FieldByName(QStringLiteral("IDCSRT")).AsString().trimmed().toInt()), 2));
+        r("hashCSRT", FHashCSRT(Ger.chave, q.FieldByName(QStringLiteral("CSRT")).AsString().trimmed()));
+    }
+    PAdicionarNo(Ger.infNFe, r.no);
+}

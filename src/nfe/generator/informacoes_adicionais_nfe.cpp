@@ -1,0 +1,198 @@
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/md5.h"
+#include "core/texto/rotinas_numero.h"
+#include "model/pedidos/devolucoes/pedidoestorno.h"
+#include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+#include "platform/pasta_programa.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <libxml/tree.h>
+
+namespace infAdicNFeDetalhe {
+
+QString umaLinha(QString Texto)
+{
+    Texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    Texto.remove(QLatin1Char('\n'));
+    return Texto;
+}
+
+void acrescentaNota(QString& Texto, const QString& Nota)
+{
+    if (Nota.isEmpty())
+        return;
+    if (!Texto.isEmpty())
+        Texto += QStringLiteral("; ");
+    Texto += Nota;
+}
+
+struct ProcessoReferenciado {
+    bool achado = false;
+    QString nProc, indProc;
+};
+
+QString numeroProcesso(TSQLConnection* Conexao, const QString& Identificacao)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT NUM_PROC FROM PROCESSOREFERENCIADO WHERE CAST(ID AS VARCHAR(20)) = :ID");
+    q.ParamByName(QStringLiteral("ID")).SetAsString(Identificacao.trimmed());
+    q.Open();
+    return q.IsEmpty() ? Identificacao : q.Fields(0).AsString();
+}
+
+ProcessoReferenciado processo(TGeracaoNFe& G)
+{
+    ProcessoReferenciado p;
+    try {
+        const TFiliais* filial = G.filial(sessaoAtual::codigoFilial());
+        if (filial && filial->GetOrigemProcessoC111() > 0) {
+            p = {true, numeroProcesso(G.conexao, filial->GetIdentificacaoProcessoC111()),
+                 QString::number(filial->GetOrigemProcessoC111())};
+        } else if (!G.operacao->GetCodoper().isEmpty() && G.operacao->GetOrigemProcessoC111() > 0) {
+            p = {true, numeroProcesso(G.conexao, G.operacao->GetIdentificacaoProcessoC111()),
+                 QString::number(G.operacao->GetOrigemProcessoC111())};
+        }
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(QStringLiteral("Falha ao validar tipo de operação: ") + MensagemDe(e));
+        return {};
+    }
+    return p;
+}
+
+QString notaDiferimento(TGeracaoNFe& G)
+{
+    TSQLQuery q(G.conexao);
+    q.SQL() << QStringLiteral("SELECT COUNT(*), SUM(VALORICMSDIFERIM) FROM NFSAIDI WHERE CODEMPRESA = :CODEMPRESA "
+                              "AND NUMNF = :NUMNF AND SERIE = :SERIE AND CODPEDIDO = :CODPEDIDO "
+                              "AND TIPOPEDIDO = :TIPOPEDIDO AND PERCDIFERIM > 0.0001");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(G.campo("NUMNF"));
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(G.campo("SERIE"));
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(G.campo("CODPEDIDO"));
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(G.campo("TIPOPEDIDO"));
+    q.Open();
+    const int itens = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
+    if (itens <= 0)
+        return {};
+    return QStringLiteral("Total ICMS Diferido referente a %1 item(s): R$").arg(itens)
+           + formatarMascara(QStringLiteral("###,##0.00"), q.Fields(1).AsFloat());
+}
+
+}  // namespace infAdicNFeDetalhe
+
+QString TClassGerarXmlNfe::FDigestoArquivoControle(TSQLConnection* Conexao)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT REGISTRO FROM DADOSARQELEANEXOX");
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    const QString arquivo = plataforma::pastaPrograma() + QStringLiteral("ArqEleAnexoX.txt");
+    QFile::remove(arquivo);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    {
+        QTextStream s(&f);
+        s.setEncoding(QStringConverter::Latin1);
+        for (; !q.Eof(); q.Next())
+            s << q.Fields(0).AsString() << '\n';
+    }
+    f.close();
+    return QStringLiteral("MD-5: ") + MD5ParaTexto(MD5DeArquivo(arquivo));
+}
+
+void TClassGerarXmlNfe::PGerarTagInfAdic(TGeracaoNFe& G, const QString& Parcelas)
+{
+    using namespace infAdicNFeDetalhe;
+    QString c, f;
+    const QString digesto = FDigestoArquivoControle(G.conexao);
+    if (!digesto.isEmpty())
+        c += QLatin1Char(' ') + digesto.trimmed();
+    c += QLatin1Char(' ') + FRemoveAcentos(G.cabecalho.FieldByName(QStringLiteral("DADOSADIC")).AsString());
+    if (!Parcelas.isEmpty())
+        c += QStringLiteral(" PARCELAS: ") + Parcelas;
+    c = umaLinha(c).trimmed();
+
+    const TPedidoestorno* estorno = G.estorno();
+    if (estorno && !estorno->GetNumnf().trimmed().isEmpty())
+        f = estorno->GetJustificativa();
+    f = umaLinha(FRemoveAcentos(f));
+
+    const double totalFcp = G.cabecalho.FieldByName(QStringLiteral("TOTALFCP")).AsFloat();
+    const double totalFcpST = G.cabecalho.FieldByName(QStringLiteral("TOTALFCPST")).AsFloat();
+    if (G.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")) {
+        if (G.complementoFcp) {
+            if (totalFcp > 0)
+                f += QStringLiteral("Valor FCP: ") + formatarMascara(QStringLiteral("###,##0.00"), totalFcp);
+            else if (totalFcpST > 0)
+                f += QStringLiteral("Valor FCP ST: ") + formatarMascara(QStringLiteral("###,##0.00"), totalFcpST);
+        } else {
+            QString v;
+            if (totalFcp > 0) {
+                if (G.fcpItensSemRetido <= 0)
+                    v = FFormataNumero(totalFcp, 2);
+                else if (totalFcp - G.fcpItensSemRetido > 0)
+                    v = FFormataNumero(totalFcp - G.fcpItensSemRetido, 2);
+                f += QStringLiteral("; Tot.FECP: R$") + v;
+            }
+            if (totalFcpST > 0) {
+                f += QStringLiteral("; Tot.FECP-ST: R$") + FFormataNumero(totalFcpST, 2);
+            } else if (v.trimmed().isEmpty()) {
+                TParametrosBO* parametros = G.parametros.get();
+                const QString naoCobranca =
+                    parametros->RetornaParaDivEmp(sessaoAtual::codigoFilial(), QStringLiteral("TEXTODENAOCOBRANCAFCP"))
+                        ->GetCampoString()
+                        .trimmed();
+                if (!naoCobranca.isEmpty())
+                    c += naoCobranca;
+            }
+            if (G.icmsOperacaoTributadosAntes > 0)
+                c += QStringLiteral("; Total do ICMS OP relativo aos itens tributados anteriormente: R$ ")
+                     + FFormataNumero(G.icmsOperacaoTributadosAntes, 2);
+        }
+    }
+    acrescentaNota(c, notaDiferimento(G));
+    if (G.cabecalho.FieldByName(QStringLiteral("TOTALBCMONORET")).AsFloat() > 0.001)
+        acrescentaNota(c, QString::fromUtf8("ICMS monofásico sobre combustíveis cobrado anteriormente nos termos da "
+                                            "Lei Complementar nº 192/2022 e Convênio ICMS 199/2022"));
+    f = f.trimmed();
+
+    const ProcessoReferenciado proc = processo(G);
+    if (c.isEmpty() && f.isEmpty() && !proc.achado)
+        return;
+    xmlDocPtr d = G.documento;
+    xmlNodePtr infAdic = FCriarElemento(d, QStringLiteral("infAdic"));
+    if (!f.isEmpty())
+        PAdicionarTag(d, infAdic, QStringLiteral("infAdFisco"), f);
+    if (!c.trimmed().isEmpty())
+        PAdicionarTag(d, infAdic, QStringLiteral("infCpl"), c.trimmed());
+    const QString obsCampo = G.campo("OBSCAMPO");
+    const QString obsTexto = G.campo("OBSTEXTO");
+    if (!obsCampo.isEmpty() && !obsTexto.isEmpty()) {
+        xmlNodePtr obs = FCriarElemento(d, QStringLiteral("obsCont"));
+        PAdicionarAtributo(d, obs, QStringLiteral("xCampo"), obsCampo);
+        PAdicionarTag(d, obs, QStringLiteral("xTexto"), obsTexto);
+        PAdicionarNo(infAdic, obs);
+    }
+    if (proc.achado) {
+        xmlNodePtr procRef = FCriarElemento(d, QStringLiteral("procRef"));
+        PAdicionarTag(d, procRef, QStringLiteral("nProc"), proc.nProc.trimmed());
+        PAdicionarTag(d, procRef, QStringLiteral("indProc"), proc.indProc.trimmed());
+        PAdicionarNo(infAdic, procRef);
+    }
+    PAdicionarNo(G.infNFe, infAdic);
+}

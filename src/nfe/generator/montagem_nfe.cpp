@@ -1,0 +1,462 @@
+#include "core/datas/datas.h"
+#include "core/datas/relogio.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/log/log.h"
+#include "core/sessao/sessao_atual.h"
+#include "model/fiscal/certificado/fuso_horario_bo.h"
+#include "model/fiscal/notas/numeracao_nf.h"
+#include "model/fiscal/notas/numeracao_nf_dao.h"
+#include "model/pedidos/devolucoes/pedidoestorno.h"
+#include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+#include "refdata/cidades.h"
+#include "refdata/cidades_dao.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+
+#include <QFile>
+
+#include <libxml/tree.h>
+
+namespace montagemNFeDetalhe {
+
+// The invoice's header row with its customer, the customer's state, the
+// order, the NF-e complement and the payment terms. The operation type is
+// read apart, once, through its register.
+const QString kCabecalho = QStringLiteral(
+    "SELECT NFSAIDC.*, NFSAIDC.TOTALICMSSUBSTRIB AS TOTALICMSST, CLIENTE.TIPOCLIENTE, CLIENTE.ESTADO, CLIENTE.CONTRIBUINTEICMS, CLIENTE.INSCEST, "
+    "CLIENTE.PESSOA_FJ, COALESCE(CLIENTE.CODSEGMENTO, '') AS CODSEGMENTO, ESTADOS.ALIQICM AS ALIQICMSUFDEST, "
+    "COMPLNFE.CHAVEACESSO, COMPLNFE.NUMNFORIGCOMPL, COMPLNFE.SERIENFORIGEM, COMPLNFE.MOTIVOENTRCONTING, "
+    "PEDIDOC.TIPOPEDIDODEVOLUCAO, PEDIDOC.CODPEDIDODEVOLUCAO, PEDIDOC.CODEMPRESAIMPORTADO, "
+    "PEDIDOC.TIPOPEDIDOIMPORTADO, PEDIDOC.CODPEDIDOIMPORTADO, PEDIDOC.CEP_LOCAL_ENTREGA, "
+    "PEDIDOC.ENDERECO_LOCAL_ENTREGA, PEDIDOC.NUMERO_LOCAL_ENTREGA, PEDIDOC.COMPLEMENTO_LOCAL_ENTREGA, "
+    "PEDIDOC.BAIRRO_LOCAL_ENTREGA, PEDIDOC.ESTADO_LOCAL_ENTREGA, PEDIDOC.CODCIDADE_LOCAL_ENTREGA, "
+    "CONDPAG.FORMAPGTOOUTROS "
+    "FROM NFSAIDC INNER JOIN CLIENTE ON CLIENTE.CODCLIENTE = NFSAIDC.CODCLIENTE "
+    "LEFT JOIN ESTADOS ON ESTADOS.ESTADO = CLIENTE.ESTADO "
+    "LEFT JOIN PEDIDOC ON PEDIDOC.CODEMPRESA = NFSAIDC.CODEMPRESA AND PEDIDOC.TIPOPEDIDO = NFSAIDC.TIPOPEDIDO "
+    "AND PEDIDOC.CODPEDIDO = NFSAIDC.CODPEDIDO "
+    "LEFT JOIN COMPLNFE ON COMPLNFE.CODEMPRESA = NFSAIDC.CODEMPRESA AND COMPLNFE.NUMNF = NFSAIDC.NUMNF "
+    "AND COMPLNFE.SERIE = NFSAIDC.SERIE "
+    "LEFT JOIN CONDPAG ON CONDPAG.CODPRAZO = NFSAIDC.CODPRAZO "
+    "WHERE NFSAIDC.CODEMPRESA = :CODEMPRESA AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE");
+
+void log(const QString& Texto)
+{
+    GetLog()->Info("TClassGerarXmlNfe", Texto);
+}
+
+bool umDe(const QString& Valor, std::initializer_list<const char*> Valores)
+{
+    for (const char* v : Valores)
+        if (Valor == QLatin1String(v))
+            return true;
+    return false;
+}
+
+// A date and an "HH:MM:SS" text as one date-time; a time that does not read
+// raises the conversion's error.
+QDateTime dataHora(const QDateTime& Data, const QString& Hora)
+{
+    if (Hora.trimmed().isEmpty())
+        return QDateTime(Data.date(), QTime(0, 0));
+    QTime t = QTime::fromString(Hora.trimmed(), QStringLiteral("HH:mm:ss"));
+    if (!t.isValid())
+        t = QTime::fromString(Hora.trimmed(), QStringLiteral("H:mm"));
+    if (!t.isValid())
+        throw Exception(QStringLiteral("'%1 %2' is not a valid date and time")
+                            .arg(Data.date().toString(QStringLiteral("dd/MM/yyyy")), Hora.trimmed()));
+    return QDateTime(Data.date(), t);
+}
+
+// The series of the key and of ide.
+QString serieDaChave(TGeracaoNFe& G, TParametrosBO& Parametros)
+{
+    bool ok = false;
+    const int serie = G.campo("SERIE").toInt(&ok);
+    QString texto;
+    if (!ok || serie == 123) {
+        texto = G.filialLogada->GetSeriesintegra().trimmed();
+        if (texto.isEmpty())
+            texto = QStringLiteral("1");
+    } else if (Parametros.RetornaParaDiv(QStringLiteral("UTILIZASERIEELETRONICA"))->GetCampoInteger() == 1) {
+        const auto numeracao = TNumeracaoserienfeDao(G.conexao).Busca(G.codEmpresa, G.serie);
+        texto = numeracao ? numeracao->GetSerieEletronica() : QString::number(serie);
+    } else {
+        texto = QString::number(serie);
+    }
+    const int normalizada = texto.trimmed().toInt(&ok);
+    return ok ? QString::number(normalizada) : QStringLiteral("1");
+}
+
+}  // namespace montagemNFeDetalhe
+
+TGeracaoNFe::TGeracaoNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho) : conexao(Conexao), cabecalho(Cabecalho) {}
+
+TGeracaoNFe::~TGeracaoNFe()
+{
+    xmlFreeDoc(documento);
+}
+
+QString TGeracaoNFe::campo(const char* Nome) const
+{
+    const TField& f = cabecalho.FieldByName(QString::fromLatin1(Nome));
+    return f.IsNull() ? QString() : f.AsString().trimmed();
+}
+
+int TGeracaoNFe::inteiro(const char* Nome) const
+{
+    const TField& f = cabecalho.FieldByName(QString::fromLatin1(Nome));
+    return f.IsNull() ? 0 : f.AsInteger();
+}
+
+const TCidades* TGeracaoNFe::cidade(const QString& CodCidade)
+{
+    const QString codigo = CodCidade.trimmed();
+    if (codigo.isEmpty())
+        return nullptr;
+    auto it = cidades_.find(codigo);
+    if (it == cidades_.end())
+        it = cidades_.insert(codigo, std::shared_ptr<TCidades>(TCidadesDao(conexao).Busca(codigo)));
+    return it->get();
+}
+
+const TFiliais* TGeracaoNFe::filial(const QString& CodEmpresa)
+{
+    auto it = filiais_.find(CodEmpresa);
+    if (it == filiais_.end())
+        it = filiais_.insert(CodEmpresa, std::shared_ptr<TFiliais>(TFiliaisDao(conexao).Busca(CodEmpresa)));
+    return it->get();
+}
+
+const TPedidoestorno* TGeracaoNFe::estorno()
+{
+    if (!estornoLido_) {
+        estorno_ = TPedidoestornoDAO(conexao).RetornaPedidoestorno(sessaoAtual::codigoFilial(), campo("TIPOPEDIDO"),
+                                                                   campo("CODPEDIDO"));
+        estornoLido_ = true;
+    }
+    return estorno_.get();
+}
+
+QString TClassGerarXmlNfe::FTipoAjusteOperacao(const TCdoperc& Op)
+{
+    if (Op.GetAntecipaicmsarroz() == QLatin1String("S"))
+        return QStringLiteral("4");
+    if (Op.GetNfajusteicmsst() > 0)
+        return QStringLiteral("5");
+    return Op.GetNfeajuste();
+}
+
+bool TClassGerarXmlNfe::FRessarcimentoICMSST(const TCdoperc& Op)
+{
+    return Op.GetTpoperacao() == QLatin1String("C") && Op.GetNfajusteicmsst() == 6
+           && montagemNFeDetalhe::umDe(Op.GetNop().left(4), {"5603", "6603"});
+}
+
+int TClassGerarXmlNfe::FApuracaoICMSST(const TCdoperc& Op)
+{
+    const int apuracao = Op.GetNFApuracaoICMSST();
+    return (apuracao == 1 || apuracao == 2) && montagemNFeDetalhe::umDe(Op.GetNop().left(4), {"1603", "5949"})
+                   && montagemNFeDetalhe::umDe(Op.GetTpoperacao(), {"D", "C"})
+               ? apuracao
+               : 0;
+}
+
+int TClassGerarXmlNfe::FAjusteICMSST(const TCdoperc& Op)
+{
+    const int ajuste = Op.GetNfajusteicmsst();
+    return ajuste != 8 && Op.GetTpoperacao() == QLatin1String("A") ? 0 : ajuste;
+}
+
+bool TClassGerarXmlNfe::FRestituicaoICMSST(const TCdoperc& Op)
+{
+    return Op.GetNfajusteicmsst() == 7;
+}
+
+bool TClassGerarXmlNfe::FNotaCreditoICMS(const TCdoperc& Op)
+{
+    return Op.GetNotaCreditoICMS() == 1;
+}
+
+bool TClassGerarXmlNfe::FAnulacaoFrete(const TCdoperc& Op)
+{
+    return Op.GetTpoperacao() == QLatin1String("B") && Op.GetNotaAnulacaoFrete() == 1
+           && montagemNFeDetalhe::umDe(Op.GetNop().left(4), {"5206", "6206"});
+}
+
+bool TClassGerarXmlNfe::FDevolucaoVenda(const TCdoperc& Op)
+{
+    return Op.GetDevvenda() == QLatin1String("S");
+}
+
+bool TClassGerarXmlNfe::FOperacaoImportacao(const QString& Nop, const QString& Nop2)
+{
+    const auto entradaExterior = [](const QString& N) {
+        return (N.size() > 0 && N[0] == QLatin1Char('3')) || (N.size() > 5 && N[5] == QLatin1Char('3'));
+    };
+    return entradaExterior(Nop) || entradaExterior(Nop2);
+}
+
+QString TClassGerarXmlNfe::FRetornaTpNF(TGeracaoNFe& G)
+{
+    const TCdoperc& op = *G.operacao;
+    G.complementoValor = op.GetNotacomplementovalor();
+    G.complementoDifal = op.GetNotacomplementodifal();
+    G.complementoFcp = op.GetNotaComplementoFCP();
+    return montagemNFeDetalhe::umDe(op.GetTpoperacao(), {"9", "A", "D"}) || FDevolucaoVenda(op) ? QStringLiteral("0")
+                                                                                             : QStringLiteral("1");
+}
+
+QString TClassGerarXmlNfe::FRetornaFinNFe(TGeracaoNFe& G, const QString& NumNFOrigCompl)
+{
+    const TCdoperc& op = *G.operacao;
+    const QString tp = op.GetTpoperacao();
+    const int ajusteST = op.GetNfajusteicmsst();
+    G.ajusteST3 = false;
+    G.apropriacaoCredito = false;
+    QString fin = NumNFOrigCompl.isEmpty() ? QStringLiteral("1") : QStringLiteral("2");
+    if (ajusteST == 3) {
+        fin = QStringLiteral("3");
+        G.ajusteST3 = true;
+    }
+    if (montagemNFeDetalhe::umDe(op.GetNfeajuste(), {"1", "2", "3"}) || ajusteST == 1 || ajusteST == 2
+        || op.GetAntecipaicmsarroz() == QLatin1String("S"))
+        fin = QStringLiteral("3");
+    if ((tp == QLatin1String("A") && op.GetDevvenda() == QLatin1String("S"))
+        || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S")) ||
+        op.GetDevolucaosimbolica() == QLatin1String("S")
+        || (tp == QLatin1String("A") && op.GetDevolucaovariospedidos() == QLatin1String("S")))
+        fin = QStringLiteral("4");
+    if (ajusteST >= 4 && ajusteST <= 9 && (op.GetApropriacaoCreditoICMS() == 1 || op.GetUtilizacaoCreditoICMS() == 1)) {
+        fin = QStringLiteral("3");
+        G.apropriacaoCredito = true;
+    }
+    if (G.ressarcimentoICMSST || G.apuracaoICMSST == 1 || G.apuracaoICMSST == 2 || G.restituicaoICMSST
+        || op.GetNotacomplementodifal())
+        fin = QStringLiteral("3");
+    if (op.GetNotaComplementoFCP())
+        fin = QStringLiteral("2");
+    if (G.anulacaoFrete)
+        fin = QStringLiteral("1");
+    if (G.notaCreditoICMS)
+        fin = QStringLiteral("3");
+    G.finNFe = fin;
+    return fin;
+}
+
+QString TClassGerarXmlNfe::FDataHoraUTC(TSQLConnection* Conexao, const QString& UF, const QDateTime& DataHora)
+{
+    try {
+        QString fuso;
+        TFusoHorarioBO::getInstancia(Conexao)->RetornaFusoHorarioUF(UF, fuso);
+        return DataHora.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
+               + DataHora.toString(QStringLiteral("HH:mm:ss")) + fuso;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao converter data :") + DataHora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+                        + MensagemDe(e));
+    }
+}
+
+void TClassGerarXmlNfe::PGerarTagIde(TGeracaoNFe& G, const QString& CMunFG)
+{
+    using montagemNFeDetalhe::umDe;
+    xmlDocPtr d = G.documento;
+    const TCdoperc& op = *G.operacao;
+    xmlNodePtr ide = FCriarElemento(d, QStringLiteral("ide"));
+    const auto tag = [&](const char* Nome, const QString& Valor) {
+        PAdicionarTag(d, ide, QString::fromLatin1(Nome), Valor, true, true);
+    };
+    tag("cUF", G.chave.left(2));
+    tag("cNF", G.chave.mid(35, 8));
+
+    QString natOp = G.campo("NOP") + QLatin1Char('/') + G.campo("NOP2") + QLatin1Char(' ') + op.GetDescricao();
+    natOp.remove(QStringLiteral("    "));
+    natOp.remove(QStringLiteral("//"));
+    natOp = natOp.trimmed();
+    const QChar primeiro = natOp.isEmpty() ? QChar() : natOp[0];
+    if (!primeiro.isDigit())
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(primeiro));
+    const int destino = primeiro.digitValue();
+    const QString idDest = destino == 2 || destino == 6   ? QStringLiteral("2")
+                           : destino == 3 || destino == 7 ? QStringLiteral("3")
+                                                          : QStringLiteral("1");
+    const TPedidoestorno* estorno = G.estorno();
+    const bool reversao = estorno && !estorno->GetNumnf().trimmed().isEmpty();
+    if (reversao)
+        natOp = op.GetNotacomplementodifal() ? QStringLiteral("COMPLEMENTO DE DIFAL")
+                                             : QStringLiteral("999 Estorno de NFe nao cancelada no prazo legal");
+    if (G.restituicaoICMSST)
+        natOp = op.GetDescricao();
+    if (G.ressarcimentoICMSST)
+        natOp = QStringLiteral("Ressarcimento de ICMS-ST");
+    if (G.apuracaoICMSST == 1)
+        natOp = QStringLiteral("RESSARCIMENTO DE ICMS ST - ASPECTO QUANTITATIVO");
+    else if (G.apuracaoICMSST == 2)
+        natOp = QStringLiteral("COMPLEMENTO DE ICMS ST - ASPECTO QUANTITATIVO");
+    if (G.anulacaoFrete)
+        natOp = QString::fromUtf8("ANULAÇÃO DE VALOR RELATIVO À AQUISIÇÃO DE SERVIÇO DE TRANSPORTE");
+    tag("natOp", natOp.trimmed().left(60));
+    tag("mod", QStringLiteral("55"));
+    tag("serie", G.serieChave);
+    tag("nNF", FRemoveZerosEsquerda(G.numNF));
+    const QDateTime emissao =
+        montagemNFeDetalhe::dataHora(G.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime(),
+                                     G.campo("HORAEMISSAO"));
+    tag("dhEmi", FDataHoraUTC(G.conexao, G.ufFilialLogada, emissao));
+    const TField& saida = G.cabecalho.FieldByName(QStringLiteral("DATASAIDA"));
+    if (!saida.IsNull() && saida.AsDateTime().date() > datas::dataZero().date())
+        tag("dhSaiEnt", FDataHoraUTC(G.conexao, G.ufFilialLogada,
+                                     montagemNFeDetalhe::dataHora(saida.AsDateTime(), G.campo("HORASAIDA"))));
+    tag("tpNF", G.tpNF);
+    tag("idDest", idDest);
+    tag("cMunFG", CMunFG);
+    G.numNFOrigCompl = G.campo("NUMNFORIGCOMPL");
+    G.serieNFOrigem = G.campo("SERIENFORIGEM");
+    tag("tpImp", G.paranfe->GetDanfepaisagem() == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"));
+    tag("tpEmis", G.tpEmis);
+    tag("cDV", G.chave.right(1));
+    tag("tpAmb", G.paranfe->GetTipoambiente());
+    const QString fin = FRetornaFinNFe(G, G.numNFOrigCompl);
+    tag("finNFe", reversao ? QStringLiteral("3") : fin);
+    const bool consumidorFinal =
+        G.campo("TIPOCLIENTE") == QLatin1String("0")
+        || (G.inteiro("CONTRIBUINTEICMS") == 0 && !umDe(G.campo("INSCEST"), {"ISENTO", "NAO INSCRITO"}));
+    tag("indFinal", consumidorFinal ? QStringLiteral("1") : QStringLiteral("0"));
+    tag("indPres", umDe(fin, {"2", "3"}) ? QStringLiteral("0") : QStringLiteral("1"));
+    tag("procEmi", QStringLiteral("0"));
+    tag("verProc", G.paranfe->GetVersaoapl());
+    if (umDe(G.tpEmis, {"2", "3", "4", "6", "7"})) {
+        tag("dhCont", FDataHoraUTC(G.conexao, G.ufFilialLogada, relogio::agora()));
+        const QString motivo = G.campo("MOTIVOENTRCONTING");
+        tag("xJust", motivo.isEmpty() ? QStringLiteral("Falha de comunicacao com a SEFAZ de origem") : motivo);
+    }
+    PGerarTagNFref(G, ide, reversao, reversao ? estorno->GetChaveacesso() : QString());
+    PAdicionarNo(G.infNFe, ide);
+}
+
+void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecalho, const QString& CodEmpresa,
+                                     const QString& NumNF, const QString& Serie, const QString& TpEmis,
+                                     const QString& PastaXml, bool Faturamento, QString& Chave, QString& Resultado)
+{
+    using montagemNFeDetalhe::log;
+    Resultado.clear();
+    try {
+        TGeracaoNFe g(Conexao, Cabecalho);
+        g.codEmpresa = CodEmpresa;
+        g.numNF = NumNF;
+        g.serie = Serie.trimmed();
+        g.tpEmis = TpEmis;
+        // The document's settings are read once, on a facade of its own.
+        g.parametros = TParametrosBO::NovaInstancia(Conexao);
+        TParametrosBO* parametros = g.parametros.get();
+        const QString logada = sessaoAtual::codigoFilial();
+        g.paranfe = parametros->RetornaParanfe(CodEmpresa);
+        g.paranfeLogada = logada == CodEmpresa ? g.paranfe : parametros->RetornaParanfe(logada);
+        g.filialLogada = TFiliaisDao(Conexao).Busca(logada);
+        if (!g.filialLogada)
+            g.filialLogada = std::make_unique<TFiliais>();
+        g.ufFilialLogada = g.filialLogada->GetEstado().trimmed();
+        g.cnpjFilialLogada = g.filialLogada->GetCgc().trimmed();
+
+        Cabecalho.Close();
+        Cabecalho.SetSQLConnection(Conexao);
+        Cabecalho.SQL().clear();
+        Cabecalho.SQL() << montagemNFeDetalhe::kCabecalho;
+        Cabecalho.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+        Cabecalho.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
+        Cabecalho.ParamByName(QStringLiteral("SERIE")).SetAsString(g.serie);
+        Cabecalho.Open();
+        if (Cabecalho.IsEmpty())
+            throw Exception(QStringLiteral("Nota fiscal %1 série %2 não encontrada.").arg(NumNF, g.serie));
+        g.tipoPagamentoOutros = g.inteiro("FORMAPGTOOUTROS");
+        g.operacao = TCdopercDaoImpl(Conexao).BuscaPorCodigo(g.campo("CODOPER"));
+        if (!g.operacao)
+            g.operacao = std::make_unique<TCdoperc>();
+        const TCdoperc& op = *g.operacao;
+        g.ressarcimentoICMSST = FRessarcimentoICMSST(op);
+        g.apuracaoICMSST = FApuracaoICMSST(op);
+        g.ajusteICMSST = FAjusteICMSST(op);
+        g.restituicaoICMSST = FRestituicaoICMSST(op);
+        g.notaCreditoICMS = FNotaCreditoICMS(op);
+        g.anulacaoFrete = FAnulacaoFrete(op);
+
+        g.documento = FCriarDocumentoNFe();
+        g.serieChave = montagemNFeDetalhe::serieDaChave(g, *parametros);
+
+        const QString guardada = g.campo("CHAVEACESSO");
+        const QDate emissao = Cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date();
+        log(QStringLiteral("FBuscarChaveAcesso: %1").arg(guardada));
+        if (!guardada.isEmpty()) {
+            log(QStringLiteral("FAlteraChaveAcesso Antes:%1").arg(guardada));
+            g.chave = FAlteraChaveAcesso(guardada, TpEmis);
+            log(QStringLiteral("FAlteraChaveAcesso NovaChaveAcesso:%1").arg(g.chave));
+        } else {
+            g.chave = FGerarChaveAcesso(FRetornaCodigoUF(g.ufFilialLogada), g.cnpjFilialLogada, TpEmis, NumNF,
+                                        g.serieChave, emissao);
+        }
+        log(QStringLiteral("ChaveAcesso : %1").arg(g.chave));
+        g.chave = VerificaChaveAcesso(g.chave, g.cnpjFilialLogada, emissao);
+        log(QStringLiteral("VerificaChaveAcesso : %1").arg(g.chave));
+        Chave = g.chave;
+
+        g.infNFe = FCriarElemento(g.documento, QStringLiteral("infNFe"));
+        PAdicionarAtributo(g.documento, g.infNFe, QStringLiteral("Id"), QStringLiteral("NFe") + g.chave);
+        PAdicionarAtributo(g.documento, g.infNFe, QStringLiteral("versao"), g.paranfe->GetVersaolayout().trimmed());
+        PAdicionarNo(xmlDocGetRootElement(g.documento), g.infNFe);
+
+        g.tpNF = FRetornaTpNF(g);
+        QString cMunFG;
+        if (const TCidades* cidade = g.cidade(g.filialLogada->GetCodcidade()))
+            cMunFG = cidade->GetCodmunicipio().trimmed();
+        PGerarTagIde(g, cMunFG);
+        PGerarTagEmit(g, cMunFG);
+
+        const QString ajuste = FTipoAjusteOperacao(op);
+        const bool filialDestinataria = ajuste == QLatin1String("2") || ajuste == QLatin1String("3")
+                                        || ajuste == QLatin1String("4")
+                                        || (ajuste == QLatin1String("5") && op.GetClienteEmpresaNFe() == 1);
+        g.importacao = FOperacaoImportacao(g.campo("NOP"), g.campo("NOP2")) && !FDevolucaoVenda(op);
+        g.exportacao = op.GetOperacaoexportacao().trimmed().toInt() > 0;
+        PGerarTagDest(g, g.campo("CODCLIENTE"), filialDestinataria, g.inteiro("CONTRIBUINTEICMS") == 0);
+        if (!g.campo("ENDERECO_LOCAL_ENTREGA").isEmpty() && g.campo("ESTADO") != QLatin1String("EX"))
+            PGerarTagEntrega(g);
+        PGerarTagAutXML(g);
+        g.fcpSTRetidoTotal = 0;
+        g.fcpItensSemRetido = 0;
+
+        // The item groups join here as they are built; they keep the
+        // running totals the document totals read.
+        PGerarTotais(g, ajuste);
+        PGerarTransporte(g, ajuste);
+        g.grupoCobranca = false;
+        QString parcelas;
+        if (Faturamento || (!g.campo("TIPOPEDIDO").isEmpty() && !g.campo("CODPEDIDO").isEmpty()))
+            PGerarTagCobr(g, parcelas);
+        // The payment group joins here as it is built.
+        g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
+        PGerarTagInfAdic(g, parcelas);
+
+        if (g.exportacao)
+            PGerarTagExporta(g);
+        PGerarTagCompra(g);
+        const QDate hoje = relogio::hoje();
+        const auto dataNota = [&](const char* Chave) {
+            return parametros->RetornaParaDiv(QString::fromLatin1(Chave))->GetCampoDate().date();
+        };
+        if (hoje >= dataNota("DATA_NT_2018.005_1.0") || hoje >= dataNota("NOTATECNICA_2018.005_1.10"))
+            PGerarTagInfRespTec(g);
+
+        const QString arquivo = PastaXml + QStringLiteral("/XML_NFE") + NumNF + QStringLiteral(".XML");
+        if (xmlSaveFormatFileEnc(QFile::encodeName(arquivo).constData(), g.documento, "UTF-8", 0) < 0)
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    } catch (const std::exception& e) {
+        Resultado = QStringLiteral("Erro ao gerar xml. Motivo: ") + MensagemDe(e);
+    }
+}

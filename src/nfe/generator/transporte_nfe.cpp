@@ -1,0 +1,191 @@
+#include "core/datas/relogio.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/preenchimento.h"
+#include "model/fiscal/complementos/complnf_dao.h"
+#include "model/fiscal/notas/transpnf.h"
+#include "model/pedidos/parceiros/transpt.h"
+#include "model/pedidos/parceiros/transpt_dao.h"
+#include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+#include "refdata/cidades.h"
+#include "refdata/cidades_dao.h"
+#include "refdata/filiais.h"
+
+#include <libxml/tree.h>
+
+namespace transporteNFeDetalhe {
+
+QString valorVeiculo(TSQLConnection* Conexao, const QString& Sql, const QString& Placa)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    q.ParamByName(QStringLiteral("PLACA")).SetAsString(Placa);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+QString municipioDe(TGeracaoNFe& G, const QString& CodCidade)
+{
+    const TCidades* c = G.cidade(CodCidade);
+    return c ? c->GetCodmunicipio().trimmed() : QString();
+}
+
+}  // namespace transporteNFeDetalhe
+
+QString TClassGerarXmlNfe::FUFPlacaVeiculo(TSQLConnection* Conexao, const QString& Placa)
+{
+    return transporteNFeDetalhe::valorVeiculo(
+               Conexao,
+               QStringLiteral("SELECT CIDADES.ESTADO FROM VEICULOS INNER JOIN CIDADES ON CIDADES.CODCIDADE = "
+                              "VEICULOS.CODCIDADE WHERE VEICULOS.PLACA = :PLACA"),
+               Placa)
+        .trimmed();
+}
+
+QString TClassGerarXmlNfe::FRetornaRNTC(TSQLConnection* Conexao, const QString& Placa)
+{
+    const QString rntc = transporteNFeDetalhe::valorVeiculo(
+        Conexao, QStringLiteral("SELECT RNTC FROM VEICULOS WHERE PLACA = :PLACA"), Placa);
+    QString limpo = rntc;
+    limpo.remove(QLatin1Char('-')).remove(QLatin1Char('/'));
+    return limpo.trimmed().isEmpty() ? QString() : rntc;
+}
+
+bool TClassGerarXmlNfe::FGeraVeiculoTransporte(TGeracaoNFe& G)
+{
+    if (G.paranfeLogada->GetVersaolayout().trimmed() != QLatin1String("4.00"))
+        return true;
+    TParametrosBO* parametros = G.parametros.get();
+    if (relogio::hoje() < parametros->RetornaParaDiv(QStringLiteral("DATA_NT_1.5"))->GetCampoDate().date())
+        return true;
+    const QString nop = G.campo("NOP");
+    if (nop.isEmpty() || !nop[0].isDigit())
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(nop.left(1)));
+    const int digito = nop[0].digitValue();
+    if (digito == 2 || digito == 6)
+        return false;
+    if (digito == 1 || digito == 5) {
+        const QString estados =
+            parametros->RetornaParaDiv(QStringLiteral("UF_GERAVEICULOTRANSPORTE"))->GetCampoString();
+        QString codCidadeCliente;
+        {
+            TSQLQuery q(G.conexao);
+            q.SQL() << QStringLiteral("SELECT CODCIDADE FROM CLIENTE WHERE CODCLIENTE = :CODCLIENTE");
+            q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(G.campo("CODCLIENTE"));
+            q.Open();
+            if (!q.IsEmpty())
+                codCidadeCliente = q.Fields(0).AsString();
+        }
+        const QString municipioCliente = transporteNFeDetalhe::municipioDe(G, codCidadeCliente);
+        const QString municipioFilial = transporteNFeDetalhe::municipioDe(G, G.filialLogada->GetCodcidade());
+        if (!G.ufFilialLogada.isEmpty() && estados.contains(G.ufFilialLogada) && municipioCliente != municipioFilial
+            && G.ufFilialLogada != QLatin1String("BA"))
+            return false;
+    }
+    return true;
+}
+
+void TClassGerarXmlNfe::PGerarTransporte(TGeracaoNFe& G, const QString& TipoAjuste)
+{
+    xmlDocPtr d = G.documento;
+    const auto escreve = [d](xmlNodePtr No, const char* Nome, const QString& Valor) {
+        PAdicionarTag(d, No, QString::fromLatin1(Nome), Valor.trimmed());
+    };
+    static const QHash<QString, QString> modos = {{QStringLiteral("1"), QStringLiteral("0")},
+                                                  {QStringLiteral("2"), QStringLiteral("1")},
+                                                  {QStringLiteral("3"), QStringLiteral("2")},
+                                                  {QStringLiteral("4"), QStringLiteral("3")},
+                                                  {QStringLiteral("5"), QStringLiteral("4")}};
+    QString modFrete = modos.value(G.campo("TIPOFRETE"), QStringLiteral("9"));
+    if (TipoAjuste == QLatin1String("1") || TipoAjuste == QLatin1String("4") || G.operacao->GetNfajusteicmsst() == 3
+        || G.ressarcimentoICMSST)
+        modFrete = QStringLiteral("9");
+    xmlNodePtr transp = FCriarElemento(d, QStringLiteral("transp"));
+    escreve(transp, "modFrete", modFrete);
+    PAdicionarNo(G.infNFe, transp);
+
+    const QString codTransp = G.campo("CODTRANSPT");
+    if (!codTransp.isEmpty()) {
+        auto transportadora = TTransptDao(G.conexao).RetornaTransportadora(codTransp);
+        if (!transportadora)
+            transportadora = std::make_unique<TTranspt>();
+        const TTranspt& t = *transportadora;
+        xmlNodePtr transporta = FCriarElemento(d, QStringLiteral("transporta"));
+        const QString cgc = t.GetCgccpf().trimmed();
+        if (cgc.size() > 11)
+            escreve(transporta, "CNPJ", FStrZero(cgc, 14));
+        else
+            escreve(transporta, "CPF", FStrZero(cgc, 11));
+        escreve(transporta, "xNome", t.GetNome());
+        escreve(transporta, "IE", t.GetInscest());
+        QString endereco;
+        for (const QString& parte : {t.GetEndereco(), t.GetNumero(), t.GetBairro()}) {
+            if (parte.trimmed().isEmpty())
+                continue;
+            endereco += (endereco.isEmpty() ? QString() : QStringLiteral(", ")) + parte.trimmed();
+        }
+        escreve(transporta, "xEnder", endereco.left(60));
+        if (!t.GetCodcidade().trimmed().isEmpty())
+            if (const TCidades* c = G.cidade(t.GetCodcidade()))
+                escreve(transporta, "xMun", FRemoveAcentos(c->GetCidade()));
+        escreve(transporta, "UF", t.GetEstado());
+        PAdicionarNo(transp, transporta);
+
+        if (FGeraVeiculoTransporte(G)) {
+            const auto dados = TTranspnfDao(G.conexao).RetornarTranspnf(G.codEmpresa, G.numNF, G.serie);
+            QString placa, uf, rntc;
+            if (dados && !dados->GetPlaca().trimmed().isEmpty()) {
+                placa = dados->GetPlaca();
+                uf = dados->GetUfplaca().trimmed().isEmpty() ? t.GetEstado() : dados->GetUfplaca();
+                rntc = dados->GetRntc();
+            } else if (!t.GetPlaca().trimmed().isEmpty()) {
+                const QString ufPlaca = FUFPlacaVeiculo(G.conexao, t.GetPlaca().trimmed());
+                const QString rntcPlaca = FRetornaRNTC(G.conexao, t.GetPlaca().trimmed());
+                if (!ufPlaca.isEmpty() && !rntcPlaca.trimmed().isEmpty()) {
+                    placa = t.GetPlaca();
+                    uf = ufPlaca;
+                    rntc = rntcPlaca;
+                }
+            }
+            if (!placa.isEmpty()) {
+                xmlNodePtr veiculo = FCriarElemento(d, QStringLiteral("veicTransp"));
+                escreve(veiculo, "placa", placa);
+                escreve(veiculo, "UF", uf);
+                escreve(veiculo, "RNTC", rntc);
+                PAdicionarNo(transp, veiculo);
+            }
+        }
+    }
+
+    const auto volumes = TTranspnfDao(G.conexao).RetornarTranspnf(G.codEmpresa, G.numNF, G.serie);
+    if (!volumes)
+        return;
+    const TTranspnf& v = *volumes;
+    const bool temVolume = v.GetQtdvolumes() > 0 || !v.GetEspecie().trimmed().isEmpty()
+                           || !v.GetMarcavolume().trimmed().isEmpty() || !v.GetNumeracaovolume().trimmed().isEmpty()
+                           || !v.GetNumerolacre().trimmed().isEmpty() || v.GetPesoliq() > 0 || v.GetPesobruto() > 0;
+    if (!temVolume)
+        return;
+    xmlNodePtr vol = FCriarElemento(d, QStringLiteral("vol"));
+    const int quantidade = int(v.GetQtdvolumes());
+    if (quantidade > 0)
+        escreve(vol, "qVol", QString::number(quantidade));
+    escreve(vol, "esp", v.GetEspecie());
+    escreve(vol, "marca", v.GetMarcavolume());
+    escreve(vol, "nVol", v.GetNumeracaovolume());
+    if (v.GetPesoliq() > 0)
+        escreve(vol, "pesoL", FFormataNumero(v.GetPesoliq(), 3));
+    if (v.GetPesobruto() > 0)
+        escreve(vol, "pesoB", FFormataNumero(v.GetPesobruto(), 3));
+    PAdicionarNo(transp, vol);
+    if (!v.GetNumerolacre().trimmed().isEmpty()) {
+        xmlNodePtr lacres = FCriarElemento(d, QStringLiteral("lacres"));
+        escreve(lacres, "nLacre", v.GetNumerolacre());
+        PAdicionarNo(vol, lacres);
+    }
+}

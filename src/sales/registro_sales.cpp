@@ -1,0 +1,3 @@
+#include "sales/registro_sales.h"
+
+void registrarSales() {}

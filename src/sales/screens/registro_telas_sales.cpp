@@ -1,0 +1,9 @@
+#include "sales/screens/registro_telas_sales.h"
+
+#include "sales/cancelform/screens/f_canc_fat.h"
+
+void registrarTelasSales()
+{
+    // "Cancelar Faturamento" and the release dialog its engine asks for.
+    TFCancFat::Registrar();
+}

@@ -1,0 +1,86 @@
+// The maximum discount per product group at billing: the header's money
+// discount and its percentage of the sale total are checked together.
+#include "invoicing/entryform/desconto_grupo.h"
+#include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_teste.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/item.h"
+#include "support/falha.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class GruposFalsos : public IDescontoGrupoDigEmNf {
+public:
+    QList<std::shared_ptr<TItem>> ValidaDescontoItens(const TColItens& Itens, double DescontoDocumento) override
+    {
+        ++vezes;
+        desconto = DescontoDocumento;
+        return acima ? QList<std::shared_ptr<TItem>>{Itens.Itens().first()} : QList<std::shared_ptr<TItem>>{};
+    }
+    bool acima = false;
+    int vezes = 0;
+    double desconto = -1;
+};
+
+class JanelaFalsa : public IDialogosDigEmNf {
+public:
+    bool InconsistenciasDescontoGrupo(const QList<std::shared_ptr<TItem>>& Itens) override
+    {
+        mostrados = Itens.size();
+        return autoriza;
+    }
+    bool autoriza = false;
+    int mostrados = 0;
+};
+
+class DescontoGrupo : public TesteRegrasItem {
+protected:
+    void SetUp() override
+    {
+        TesteRegrasItem::SetUp();
+        banco.executar("INSERT INTO PARAFAT (ULTRAPASSARDESCONTOMAXIMOGRUPO) SELECT 1 FROM RDB$DATABASE "
+                       "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
+        banco.executar("UPDATE PARAFAT SET ULTRAPASSARDESCONTOMAXIMOGRUPO = 1");
+        TParametrosBO::destruirInstancia();
+        motor->VendaAtual = std::make_shared<TVendaNF>();
+        for (double preco : {120.0, 80.0}) {
+            auto i = std::make_shared<TItem>();
+            i->SetQuantidade(1);
+            i->SetPrecoVenda(preco);
+            motor->VendaAtual->vItens->Adiciona(i);
+        }
+        visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("10,00");
+        visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("5,00");
+    }
+    bool valida() { return motor->Faturamento().FValidaDescontoMaximoGrupo(); }
+    GruposFalsos grupos;
+    JanelaFalsa janela;
+    Registro<IDialogosDigEmNf>::Substituicao dialogosGrupo{&janela};
+};
+
+TEST_F(DescontoGrupo, DescontoDoDocumentoEAutorizacao)
+{
+    Registro<IDescontoGrupoDigEmNf>::Substituicao registrado(&grupos);
+    EXPECT_TRUE(valida());
+    EXPECT_DOUBLE_EQ(grupos.desconto, 20);  // 10,00 + 5 % of 200,00
+    EXPECT_EQ(janela.mostrados, 0);
+    grupos.acima = true;
+    EXPECT_FALSE(valida());
+    EXPECT_EQ(janela.mostrados, 1);
+    janela.autoriza = true;
+    EXPECT_TRUE(valida());
+}
+
+TEST_F(DescontoGrupo, DesligadoNaoConsultaESemRegistroNaoPassaEmSilencio)
+{
+    EXPECT_EQ(falha([this] { valida(); }), QStringLiteral("Rotina não implementada!"));
+    banco.executar("UPDATE PARAFAT SET ULTRAPASSARDESCONTOMAXIMOGRUPO = 0");
+    TParametrosBO::destruirInstancia();
+    Registro<IDescontoGrupoDigEmNf>::Substituicao registrado(&grupos);
+    EXPECT_TRUE(valida());
+    EXPECT_EQ(grupos.vezes, 0);
+}
+
+}  // namespace

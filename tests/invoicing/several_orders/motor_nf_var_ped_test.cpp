@@ -1,0 +1,403 @@
+#include "access/sessao.h"
+#include "core/conexao/conexao.h"
+#include "core/sessao/valores_login.h"
+#include "core/datas/relogio.h"
+#include "core/db/database.h"
+#include "core/funcoes/registro.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
+#include "params/parametros_bo.h"
+#include "support/banco_teste.h"
+#include "support/consultas_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/lista_inconsistencias_gravada.h"
+#include "support/sessao_teste.h"
+#include "support/venda_impostos_teste.h"
+#include "support/visao_controles_falsa.h"
+
+#include "travas_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VisaoNfVarPedFalsa : public VisaoControlesFalsa<IVisaoNfVarPed> {
+public:
+    void AtualizarPedidos() override { ++atualizacoes; }
+    void Progresso(int Maximo, int Posicao) override { progresso << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo); }
+    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
+    void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    QHash<QString, int> indices;
+    int atualizacoes = 0;
+    QStringList progresso;
+};
+
+// The engine over the recording fake screen on a fresh database: branch
+// "01" and user "ADMIN" logged in on 19/12/2026, the customer 00000001 and
+// the stock-moving operation "500" registered, messages scripted.
+class MotorNfVarPedTeste : public TesteComBanco {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("ADMIN")};
+    DialogosRoteirizados dialogos;
+    VisaoNfVarPedFalsa visao;
+    TMotorNfVarPed motor{visao};
+
+    void SetUp() override
+    {
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+        ValoresLogin().FilialLogada = QStringLiteral("01");
+        ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::getInstancia()->GetConexao(); });
+        vendaImpostos::CenarioImpostos cenario;
+        cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
+                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
+        vendaImpostos::gravarCadastros(banco, cenario);
+        vendaImpostos::ProdutoImpostos produto;
+        produto.produto = {{QStringLiteral("MULTIPLO"), QStringLiteral("5")}};
+        vendaImpostos::gravarProduto(banco, produto);
+        visao.indices[QStringLiteral("rdgTipopedido")] = 0;
+        visao.indices[QStringLiteral("tpSituacaoPedido")] = 2;
+        motor.FormCreate();
+    }
+    void TearDown() override
+    {
+        TParametrosBO::destruirInstancia();
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
+        TClienteBO::destruirInstancia();
+        TSessao::destruirInstancia();
+        ValoresLogin() = TValoresLogin();
+        relogio::fixar(QDateTime());
+    }
+
+    // A billed order of type 51 of the customer with one item of Quantidade
+    // at Preco (and an order-level discount and surcharge).
+    void pedido(const QString& Codigo, double Quantidade, double Preco, double Desconto = 0, double Acrescimo = 0,
+                const QString& Faturado = QStringLiteral("S"))
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '51', '%1', '00000001', '000001', '0000', 1, 1, %2, %3, %4, 'N')")
+                           .arg(Codigo)
+                           .arg(Quantidade)
+                           .arg(Preco)
+                           .arg(Quantidade * Preco));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, DESCONTOVLR, VLRACRESCIMO) "
+                                      "VALUES ('01', '51', '%1', '00000001', '500', '2026-12-18', %2, '%3', '6', %4, %5)")
+                           .arg(Codigo)
+                           .arg(Quantidade * Preco)
+                           .arg(Faturado)
+                           .arg(Desconto)
+                           .arg(Acrescimo));
+    }
+};
+
+TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
+{
+    struct Caso {
+        const char* cliente;
+        const char* mensagem;
+    } casos[] = {{"", "Favor informar um cliente."},
+                 {"00000009", "Cliente não cadastrado."},
+                 {"00000001", "Nenhum pedido faturado foi localizado para este cliente neste período."}};
+    pedido(QStringLiteral("00000001"), 1, 10, 0, 0, QStringLiteral("N"));
+    for (const Caso& c : casos) {
+        dialogos.limpar();
+        visao.foco.clear();
+        visao.textos[QStringLiteral("CodCliente")] = QString::fromUtf8(c.cliente);
+        EXPECT_FALSE(motor.PLocalizaPedidos()) << c.cliente;
+        EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(motor.Pedidos().empty());
+        EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtLocaliza")));
+        EXPECT_FALSE(visao.Visivel(QStringLiteral("panelValidaPedidos")));
+    }
+    EXPECT_EQ(visao.foco, QString());
+    EXPECT_EQ(visao.focos, (QStringList{QStringLiteral("CodCliente"), QStringLiteral("CodCliente")}));
+}
+
+// Opening warns of a branch without tax regime, or of a regime its NF-e
+// code contradicts, and proposes the branch's texts, else the settings'.
+TEST_F(MotorNfVarPedTeste, OpeningChecksTheRegimeAndProposesTheTexts)
+{
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = NULL, SERIEFILIAIS = '2', "
+                                  "OBSERVACAONF = 'OBS DA FILIAL'"));
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET DADOSADICNF = 'DADOS DO FATURAMENTO', OBSERVACAONF = 'OBS'"));
+    TParametrosBO::destruirInstancia();
+    dialogos.limpar();
+    motor.FormCreate();
+    motor.PCamposLimpa();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Favor acessar a tela de cadastro de filiais e efetuar a "
+                                                            "configuração do regime tributário para a\rfilial: 01.")});
+    EXPECT_EQ(visao.textos[QStringLiteral("Serie")], QStringLiteral("2"));
+    EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QStringLiteral("OBS DA FILIAL"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS DO FATURAMENTO"));
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("BtConfigurar")));
+
+    struct Caso {
+        const char* regime;
+        const char* codigo;
+        const char* ambiente;
+        bool inconsistente;
+    } casos[] = {{"S", "3", "1", true}, {"S", "1", "2", false}, {"N", "1", "1", true},
+                 {"N", "3", "2", false}, {"S", "3", "", false}};
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = '%1'").arg(QLatin1String(c.regime)));
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT, TIPOAMBIENTE) "
+                                      "VALUES ('01', '%1', '%2') MATCHING (CODEMPRESA)")
+                           .arg(QLatin1String(c.codigo), QLatin1String(c.ambiente)));
+        TParametrosBO::destruirInstancia();
+        EXPECT_EQ(motor.FRegimeTributarioInconsistente(), c.inconsistente) << c.regime << c.codigo << c.ambiente;
+    }
+}
+
+TEST_F(MotorNfVarPedTeste, BlankPeriodDatesSearchEverything)
+{
+    EXPECT_TRUE(motor.FValidaDataInicial());
+    EXPECT_TRUE(motor.FValidaDataFinal());
+    EXPECT_EQ(visao.textos[QStringLiteral("DataIni")], QStringLiteral("01/01/1950"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DataFim")], QStringLiteral("01/01/2999"));
+}
+
+TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSummed)
+{
+    pedido(QStringLiteral("00000001"), 2, 1.2345, 0.47, 1);
+    pedido(QStringLiteral("00000002"), 1, 10);
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(motor.Pedidos().size(), 2u);
+    const TLinhaPedidoNfVarPed& l = motor.Pedidos()[0];
+    EXPECT_EQ(l.Codpedido, QStringLiteral("00000001"));
+    EXPECT_EQ(l.TPPED, QStringLiteral("51 - NF"));
+    EXPECT_EQ(l.Datapedido, QDate(2026, 12, 18));
+    // 2 x 1.2345 rounded, the header discount taken off, the surcharge added.
+    EXPECT_NEAR(l.Totalpedido, 2.47 - 0.47 + 1, 1e-9);
+    EXPECT_NEAR(l.Totaldesconto, 0.47, 1e-9);
+    EXPECT_EQ(visao.indices[QStringLiteral("cbTipoFrete")], 5);
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodCliente")));
+    EXPECT_TRUE(visao.Visivel(QStringLiteral("BtEncerraSelecao")));
+    EXPECT_EQ(visao.foco, QStringLiteral("grdPedidos"));
+
+    motor.grdPedidosDblClick(1);
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("N"));
+    EXPECT_EQ(visao.textos[QStringLiteral("lblTotSelecionados")], QStringLiteral("10,00"));
+    motor.grdPedidosDblClick(0);
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("S"));
+    EXPECT_EQ(motor.QtdeSelecionados(), 2);
+    visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("1,00");
+    EXPECT_TRUE(motor.FTotalizaSelecionados());
+    EXPECT_NEAR(motor.LiquidoSelecionados(), 3 + 10 - 1, 1e-9);
+    EXPECT_EQ(visao.textos[QStringLiteral("labDesconto")], QStringLiteral("1,47"));
+    EXPECT_EQ(visao.textos[QStringLiteral("lblAcrescimo")], QStringLiteral("1,00"));
+
+    motor.PMarcaTodosPedidos(false);
+    EXPECT_FALSE(motor.FTotalizaSelecionados());
+    motor.PCamposLimpa();
+    EXPECT_TRUE(motor.Pedidos().empty());
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodCliente")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("chkMarcarTodos")));
+    EXPECT_TRUE(visao.textos[QStringLiteral("CodCliente")].isEmpty());
+}
+
+// A coupon whose items all came back in a return order is painted as
+// wholly returned, says why, and "Marcar Todos" leaves it out.
+TEST_F(MotorNfVarPedTeste, AWhollyReturnedCouponCannotBeMarkedByMarkAll)
+{
+    // A coupon's total asks the main window's database whether it was cut.
+    TDatabase bde;
+    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+    Registro<TDatabase>::Substituicao principal(&bde);
+    for (const char* codigo : {"01000123", "01000124"}) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, 2, 5, 10, 'N')")
+                           .arg(QLatin1String(codigo)));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, TIPODOCUMENTOPEDIDO) VALUES "
+                                      "('01', '56', '%1', '00000001', '500', '2026-12-18', 10, 'S', '6', 1)")
+                           .arg(QLatin1String(codigo)));
+    }
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+                                  "SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, "
+                                  "TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', '51', '00000050', "
+                                  "'000001', '0000', 1, 1, '000001', 'P', '000123', '0001', 'CF', 1, 2)"));
+    visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(motor.Pedidos().size(), 2u);
+    const TLinhaPedidoNfVarPed& devolvido = motor.Pedidos()[0];
+    EXPECT_EQ(devolvido.TPPED, QStringLiteral("56 - Cupom Fiscal"));
+    EXPECT_EQ(devolvido.TipoDevolucao, 1);
+    EXPECT_EQ(devolvido.MsgDevolucao,
+              QStringLiteral("O cupom não poderá ser selecionado, pois já foi totalmente devolvido no pedido de nota "
+                             "00000050."));
+    EXPECT_EQ(motor.Pedidos()[1].TipoDevolucao, 0);
+    motor.PMarcaTodosPedidos(true);
+    EXPECT_EQ(motor.Pedidos()[0].Selecionado, 0);
+    EXPECT_EQ(motor.Pedidos()[1].Selecionado, 1);
+    motor.PAtualizaMarcarTodos();
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("S"));
+}
+
+// Escape: a typed operation clears the screen and keeps it; a screen in its
+// initial state closes; a search option changed cancels instead.
+TEST_F(MotorNfVarPedTeste, EscapeClearsOrCloses)
+{
+    using R = TMotorNfVarPed::TResultadoEsc;
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    EXPECT_EQ(motor.TeclaEsc(false), R::Nada);
+    EXPECT_TRUE(visao.textos[QStringLiteral("CodCliente")].isEmpty());
+    EXPECT_EQ(visao.foco, QStringLiteral("CodOper"));
+    EXPECT_EQ(motor.TeclaEsc(false), R::Fechar);
+    visao.indices[QStringLiteral("tpSituacaoPedido")] = 0;
+    EXPECT_EQ(motor.TeclaEsc(false), R::Nada);
+    EXPECT_EQ(visao.indices[QStringLiteral("tpSituacaoPedido")], 2);
+    EXPECT_EQ(motor.TeclaEsc(false), R::Fechar);
+}
+
+// Two orders found and marked, operation "500" chosen.
+class EncerramentoNfVarPedTeste : public MotorNfVarPedTeste {
+protected:
+    ListaGravada lista;
+
+    void SetUp() override
+    {
+        MotorNfVarPedTeste::SetUp();
+        pedido(QStringLiteral("00000001"), 1, 10);
+        pedido(QStringLiteral("00000002"), 1, 20);
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET CONFERIDO = 'S' WHERE CODPEDIDO = '00000001'"));
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        visao.Habilitar(QStringLiteral("btnFormaPagamento"), false);
+        dialogos.limpar();
+    }
+    QString travas() const { return travasDoBanco(banco); }
+};
+
+TEST_F(EncerramentoNfVarPedTeste, RefusedOrdersAreUnmarkedAndListedAndTheRestLockedForTheUser)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'"));
+    TParametrosBO::destruirInstancia();
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    const TLinhaInconsistencia& l = lista.exibidas[0][0];
+    EXPECT_EQ(l.Codigo, QStringLiteral("00000002"));
+    EXPECT_EQ(l.Descricao, QStringLiteral("CONFERÊNCIA CEGA"));
+    EXPECT_EQ(l.Mensagem, QStringLiteral("PEDIDO NÃO SELECIONADO"));
+    EXPECT_EQ(l.TipoMensagem, 1);
+    EXPECT_EQ(lista.linhas.size(), 0);
+    EXPECT_EQ(motor.Pedidos()[1].Selecionado, 0);
+    EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("N"));
+    ASSERT_NE(motor.PedidosCarregados(), nullptr);
+    EXPECT_EQ(motor.PedidosCarregados()->Count(), 1);
+    EXPECT_EQ(travas(), QStringLiteral("00000001:ADMIN"));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("DescontoVlr")));
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("panelValidaPedidos")));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(EncerramentoNfVarPedTeste, AnOrderAnotherOrderWasMadeFromIsRefused)
+{
+    pedido(QStringLiteral("00000009"), 1, 10, 0, 0, QStringLiteral("N"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '51', "
+                                  "CODPEDIDOIMPORTADO = '00000002' WHERE CODPEDIDO = '00000009'"));
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000002"));
+    EXPECT_EQ(lista.exibidas[0][0].Mensagem, QStringLiteral("PEDIDO JÁ IMPORTADO"));
+    EXPECT_EQ(lista.exibidas[0][0].MensagemDetalhe,
+              QStringLiteral("Pedido já importado. Número do pedido gerado: 00000009"));
+    EXPECT_EQ(travas(), QStringLiteral("00000001:ADMIN"));
+}
+
+TEST_F(EncerramentoNfVarPedTeste, WithEveryOrderRefusedTheClerkMayGiveUpTheBilling)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'"));
+    TParametrosBO::destruirInstancia();
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET CONFERIDO = 'N'"));
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    for (bool abandona : {false, true}) {
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        dialogos.responder(abandona);
+        motor.BtEncerraSelecaoClick();
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?")});
+        ASSERT_FALSE(lista.exibidas.isEmpty());
+        EXPECT_EQ(lista.exibidas.last().size(), 2);
+        EXPECT_EQ(motor.Pedidos().empty(), abandona);
+        EXPECT_EQ(travas(), QString());
+    }
+}
+
+TEST_F(EncerramentoNfVarPedTeste, OrdersHeldByAnotherUserStopTheClosingAndFreeTheUsersLocks)
+{
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOSSELNFVARPED (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATASELECAO, "
+                                  "USUARIO) VALUES ('01', '51', '00000002', '19.12.2026', 'BETO')"));
+    motor.BtEncerraSelecaoClick();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Os seguintes pedidos estão em uso por outros usuários:\r"
+                                                            "51/00000002\r\rNão será possível encerrar a seleção.")});
+    EXPECT_EQ(travas(), QStringLiteral("00000002:BETO"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("DescontoVlr")));
+}
+
+TEST(MultiplosNfVarPed, AQuotientWithAFractionInFifteenDigitsIsRefused)
+{
+    struct Caso {
+        double quantidade, multiplo;
+        bool fora;
+    } casos[] = {{12, 5, true}, {10, 5, false}, {0.3, 0.1, false}, {1, 3, true}, {7, 0, false}, {0.7, 0.1, false}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TMotorNfVarPed::QuantidadeForaDoMultiplo(c.quantidade, c.multiplo), c.fora)
+            << c.quantidade << " / " << c.multiplo;
+}
+
+TEST_F(EncerramentoNfVarPedTeste, ItemChecksRefuseMultiplesAndOperationsWithoutItems)
+{
+    banco.executar(QStringLiteral("UPDATE PARAPDV SET VALIDARMULTIPLOS = 'S'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 12 WHERE CODPEDIDO = '00000001'"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 10 WHERE CODPEDIDO = '00000002'"));
+    TParametrosBO::destruirInstancia();
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000001"));
+    EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("MÚLTIPLOS ITENS"));
+    EXPECT_TRUE(lista.exibidas[0][0].MensagemDetalhe.contains(
+        QStringLiteral("produto(s) 000001 - \rno pedido 00000001 não é múltiplo")));
+    EXPECT_EQ(travas(), QStringLiteral("00000002:ADMIN"));
+
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET NFEAJUSTE = '1' WHERE CODOPER = '500'"));
+    motor.PCamposLimpa();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    dialogos.responder(false);
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 2);
+    EXPECT_EQ(lista.exibidas[1].size(), 2);
+    EXPECT_EQ(lista.exibidas[1].value(0).Descricao, QStringLiteral("PEDIDO COM ITENS"));
+}
+
+TEST_F(EncerramentoNfVarPedTeste, TheOperationComesBeforeTheChecks)
+{
+    visao.textos[QStringLiteral("CodOper")].clear();
+    motor.BtEncerraSelecaoClick();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos.")});
+    EXPECT_EQ(travas(), QString());
+    EXPECT_EQ(motor.QtdeSelecionados(), 2);
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+}
+
+}  // namespace

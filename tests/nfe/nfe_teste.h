@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct _xmlDoc;
+using xmlDocPtr = _xmlDoc*;
+
+// What the NF-e tests share: the published schemas read in place, a small
+// NF-e of our own built with the generator's element writer, and the signer
+// stand-in with a certificate made for the test.
+namespace nfeteste {
+
+QString pastaEsquemas();
+// The schema list of the NF-e 4.00 (one file that brings in the others).
+QStringList esquemasNFe();
+
+// A complete one-item NF-e 4.00 of our own, unsigned, whose key is Chave.
+xmlDocPtr novaNFe(const QString& Chave = QStringLiteral("35240512345678000195550010000001231000012345"));
+// The document as the library saves it (with declaration).
+QByteArray textoDe(xmlDocPtr Documento);
+// Parses text without network.
+xmlDocPtr lerTexto(const QByteArray& Texto);
+
+// A program folder with a PKCS#12 certificate "NAME:CNPJ" made by openssl,
+// the configuration file naming it and the signer's password in the
+// environment while the object lives.
+class AssinadorTeste {
+public:
+    explicit AssinadorTeste(const QString& PastaPrograma,
+                            const QString& Nome = QStringLiteral("LOJA TESTE LTDA:12345678000195"));
+    ~AssinadorTeste();
+    bool valido() const { return valido_; }
+    QString certificado() const;  // the PEM certificate
+    // Runs the signer with the arguments; its exit code, output in Saida.
+    int executar(const QStringList& Argumentos, QString* Saida = nullptr) const;
+
+private:
+    QString pasta_;
+    bool valido_ = false;
+    QByteArray senhaAnterior_;
+};
+
+// Whether the enveloped signature of the document verifies with the
+// certificate (PEM file), by the XML security library.
+bool assinaturaConfere(const QByteArray& Documento, const QString& CertificadoPem);
+
+}  // namespace nfeteste
