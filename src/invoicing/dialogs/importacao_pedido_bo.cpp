@@ -7,7 +7,7 @@
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
 #include "core/texto/preenchimento.h"
-#include "invoicing/entryform/pedidos_selecionados.h"
+#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pedidos/pedido/pedido_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -482,14 +482,14 @@ std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QStr
     if (TTrocaBO::get()->ExisteTrocaDocumento(pedido.Tipopedido, pedido.Codpedido, pedido.Codempresa))
         return avisa(QStringLiteral("Já existem trocas geradas para esse pedido.\rO pedido não poderá ser importado."));
     if (!modoServicos_) {
-        IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual();
-        if (!selecao)
-            registroDetalhe::naoImplementada();
-        if (selecao->PedidoSelecionadoOutroUsuario(usuario, pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido)) {
-            return avisa(QStringLiteral("O pedido selecionado já foi importado por outro usuário.\rO pedido não poderá "
-                                        "ser importado."));
-        }
-        selecao->RegistraPedidoSelecionado(usuario, pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido);
+        TNFVariosPedidosBO* selecao = TNFVariosPedidosBO::getInstancia();
+        const QString outroUsuario = QStringLiteral("O pedido selecionado já foi importado por outro usuário.\rO "
+                                                    "pedido não poderá ser importado.");
+        if (selecao->PedidoSelecionadoOutroUsuario(usuario, pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido))
+            return avisa(outroUsuario);
+        // Another station may have taken it since the check.
+        if (!selecao->RegistraPedidoSelecionado(usuario, pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido))
+            return avisa(outroUsuario);
     }
     return TSelecaoImportacaoPedido{FStrZero(CodEmpresa, 2), TipoPedido, pedido.Codpedido};
 }

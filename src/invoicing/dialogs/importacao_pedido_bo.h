@@ -38,8 +38,8 @@ struct TSelecaoImportacaoPedido {
 // being entered under the operation type CodOperNota, in order mode or in
 // services mode (only pre-sales of type "55", fewer checks). Refusals and
 // warnings are shown through the message presenter; nothing is written
-// except the selection lock of the order handed over in order mode, through
-// the registered IPedidosSelecionados.
+// except the selection lock of the order handed over in order mode, taken
+// through the several-orders lock.
 class TImportacaoPedidoBO {
 public:
     TImportacaoPedidoBO(TSQLConnection* Conexao, const QString& CodOperNota, bool ModoServicos);

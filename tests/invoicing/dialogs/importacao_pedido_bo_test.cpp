@@ -52,8 +52,7 @@ TEST_F(ImportacaoPedido, RecusasNaoTravam)
         {"de outro usuário",
          [&] {
              pedido(QStringLiteral("51"), QStringLiteral("00000123"));
-             selecao.RegistraPedidoSelecionado(QStringLiteral("MARIA"), QStringLiteral("01"), QStringLiteral("51"),
-                                               QStringLiteral("00000123"));
+             travadoPorOutro(QStringLiteral("00000123"));
          },
          QStringLiteral("O pedido selecionado já foi importado por outro usuário.\rO pedido não poderá ser importado.")},
     };

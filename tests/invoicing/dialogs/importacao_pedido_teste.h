@@ -3,14 +3,13 @@
 // The order import's fixture: a fresh database with branch "01" (SP)
 // logged in on 19/12/2026 as ADMIN, customer 00000001 "CLIENTE UM", the
 // entry form's operation "500" (moves no stock) and the orders' "600"
-// (moved stock), messages scripted and the several-orders lock kept in
+// (moved stock), messages scripted; the several-orders lock keeps its
 // PEDIDOSSELNFVARPED rows.
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/datas/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/dialogs/importacao_pedido_bo.h"
-#include "invoicing/entryform/pedidos_selecionados.h"
 #include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pedidos/pedido/pedido_bo.h"
 #include "model/pedidos/trocas/troca_bo.h"
@@ -22,40 +21,10 @@
 #include <gtest/gtest.h>
 
 
-// The several-orders lock as that screen keeps it: rows of
-// PEDIDOSSELNFVARPED per user.
-class SelecaoPedidosGravada : public IPedidosSelecionados {
-public:
-    explicit SelecaoPedidosGravada(const BancoDeTeste& Banco) : banco_(Banco) {}
-    void LimpaPedidosSelecionados(const QString&) override {}
-    bool PedidoSelecionadoOutroUsuario(const QString& Usuario, const QString& CodEmpresa, const QString& TipoPedido,
-                                       const QString& CodPedido) override
-    {
-        return banco_
-                   .valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOSSELNFVARPED WHERE CODEMPRESA = '%1' AND "
-                                         "TIPOPEDIDO = '%2' AND CODPEDIDO = '%3' AND USUARIO <> '%4'")
-                              .arg(CodEmpresa, TipoPedido, CodPedido, Usuario))
-                   .toInt()
-               > 0;
-    }
-    void RegistraPedidoSelecionado(const QString& Usuario, const QString& CodEmpresa, const QString& TipoPedido,
-                                   const QString& CodPedido) override
-    {
-        banco_.executar(QStringLiteral("INSERT INTO PEDIDOSSELNFVARPED (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATASELECAO, "
-                                       "USUARIO) VALUES ('%1', '%2', '%3', CURRENT_TIMESTAMP, '%4')")
-                            .arg(CodEmpresa, TipoPedido, CodPedido, Usuario));
-    }
-
-private:
-    const BancoDeTeste& banco_;
-};
-
 class ImportacaoPedido : public TesteComBanco {
 protected:
     SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("ADMIN")};
     DialogosRoteirizados dialogos;
-    SelecaoPedidosGravada selecao{banco};
-    Registro<IPedidosSelecionados>::Substituicao registroSelecao{&selecao};
 
     void SetUp() override
     {
@@ -98,6 +67,13 @@ protected:
                                       "DATAPEDIDO, TOTALPEDIDO, FATURADO%5) VALUES ('01', '%1', '%2', '00000001', "
                                       "'600', '%3', 150.5, '%4'%6)")
                            .arg(Tipo, Numero, Data, Faturado, Extras, Valores));
+    }
+    // Order 51/Numero taken by another user's selection today.
+    void travadoPorOutro(const QString& Numero)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOSSELNFVARPED (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATASELECAO, "
+                                      "USUARIO) VALUES ('01', '51', '%1', CURRENT_TIMESTAMP, 'MARIA')")
+                           .arg(Numero));
     }
     int travas() { return banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOSSELNFVARPED")).toInt(); }
     TImportacaoPedidoBO bo(bool Servicos = false)
