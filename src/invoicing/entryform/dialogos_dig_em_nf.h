@@ -139,6 +139,27 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // --- imports ----------------------------------------------------------------
+    // "Importação de Pedido": the order of type 51, 55 or 66 the clerk chose
+    // to copy into the document under the operation CodOperNota, checked (and
+    // locked for the user in order mode); nothing when none was handed over.
+    // ModoServicos takes only pre-sales with fewer checks; SemPDV leaves type
+    // 55 out of the type list.
+    struct TPedidoImportacao {
+        QString CodEmpresa;
+        QString TipoPedido;
+        QString CodPedido;
+        bool AlterarInfoItens = false;  // a "DF" branch lets the clerk alter the items
+    };
+    virtual std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
+                                                              bool SemPDV)
+    {
+        (void)CodOperNota;
+        (void)ModoServicos;
+        (void)SemPDV;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- measures -------------------------------------------------------------
     // "Medidas" (F11): pieces, length, width and thickness of an item sold by
     // area or volume, the kept values offered; false when cancelled.

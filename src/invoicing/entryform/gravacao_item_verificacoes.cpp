@@ -8,6 +8,7 @@
 #include "core/interface/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"

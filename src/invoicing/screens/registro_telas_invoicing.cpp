@@ -1,5 +1,6 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 
+#include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/issuing/screens/f_fatura.h"
@@ -24,6 +25,8 @@ void registrarTelasInvoicing()
     });
     // The entry form's engine opens its modal windows through these.
     TDialogosTelaDigEmNf::Registrar();
+    // ... with the import and data dialogs of the invoicing dialogs folder.
+    TDialogosInvoicingDigEmNf::Registrar();
     // The entry form opens the issuing form through this.
     TFFatura::Registrar();
 }

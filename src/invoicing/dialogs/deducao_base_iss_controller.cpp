@@ -1,0 +1,65 @@
+#include "invoicing/dialogs/deducao_base_iss_controller.h"
+
+#include "core/conexao/conexao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "model/fiscal/notas/nfsaidc.h"
+#include "model/fiscal/notas/nfsaidc_dao.h"
+
+TDeducaoBaseISSController* TDeducaoBaseISSController::getInstancia()
+{
+    static TDeducaoBaseISSController instancia;
+    return &instancia;
+}
+
+std::shared_ptr<TNfsaidc> TDeducaoBaseISSController::BuscaNFRemessa(const QString& CodEmpresa, const QString& NumNF,
+                                                                    const QString& Serie)
+{
+    return TNfsaidcDao(TConexao::get()->GetConexao()).Busca(CodEmpresa, NumNF, Serie, false);
+}
+
+bool TDeducaoBaseISSController::NFRemessaJaReferenciada(const QString& CodEmpresa, const QString& NumNF,
+                                                        const QString& Serie)
+{
+    TSQLQuery q(TConexao::get()->GetConexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDCDEDUCAOBASEISS WHERE CODEMPRESA = :CODEMPRESA AND "
+                              "NUMNFREMESSAPRODUTO = :NUMNF AND SERIENFREMESSAPRODUTO = :SERIE");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+    q.Open();
+    return !q.Eof();
+}
+
+QString TDeducaoBaseISSController::VerificaValorDeducao(double Valor, double ValorServico)
+{
+    if (Valor < 0)
+        return QStringLiteral("Valor da dedução não pode ser negativo.");
+    if (Valor >= ValorServico)
+        return QStringLiteral("Valor da dedução não pode maior ou igual ao valor do serviço.");
+    return {};
+}
+
+QString TDeducaoBaseISSController::VerificaNFRemessa(const QString& CodEmpresa, const QString& NumNF, QString& Serie,
+                                                     const QString& CodClienteServico)
+{
+    if (Serie.trimmed().isEmpty())
+        return {};
+    bool numero = false;
+    const int valor = Serie.trimmed().toInt(&numero);
+    if (numero && valor > 0)
+        Serie = TFuncoes::PreencherZerosEsquerda(QString::number(valor), 2);
+    const auto nota = BuscaNFRemessa(CodEmpresa, NumNF, Serie);
+    if (!nota)
+        return QStringLiteral("Nota fiscal informada não encontrada na base de dados.");
+    if (!nota->GetNumeronfse().trimmed().isEmpty())
+        return QStringLiteral("Nota fiscal informada é uma nota de serviço. Informe uma Nf-e de produtos.");
+    if (nota->GetCancelado() == QLatin1String("S"))
+        return QStringLiteral("Nota fiscal informada está cancelada.");
+    if (nota->GetCodcliente() != CodClienteServico)
+        return QStringLiteral("Nota fiscal informada não pertence ao cliente da nota de serviço.");
+    if (NFRemessaJaReferenciada(CodEmpresa, NumNF, Serie))
+        return QStringLiteral("Nota fiscal informada já está referênciada em outra NFSE.");
+    return {};
+}

@@ -1,0 +1,495 @@
+#include "invoicing/dialogs/importacao_pedido_bo.h"
+
+#include "access/cadusua.h"
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/registro.h"
+#include "core/interface/message_util.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/several_orders/nf_varios_pedidos_bo.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
+#include "model/pedidos/pedido/pedido_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/trocas/troca_bo.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
+#include "params/pdv/paramecf.h"
+#include "params/pdv/parapdv.h"
+#include "params/vendas/paratlm.h"
+#include "refdata/filiais.h"
+
+#include <QHash>
+#include <memory>
+#include <utility>
+
+namespace importacaoPedidoDetalhe {
+
+using TLimpeza = TImportacaoPedidoBO::TLimpeza;
+
+QString filialLogadaImportacao() { return TSessao::get()->RetornaFilial()->GetCodempresa(); }
+
+QString usuarioLogadoImportacao()
+{
+    TCadusua* u = TSessao::get()->RetornaUsuario();
+    return u ? u->GetUsuario().trimmed() : QString();
+}
+
+const QString kSelecaoPedidos = QStringLiteral(
+    "SELECT P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO, P.CODCLIENTE, P.FATURADO, P.DATAPEDIDO, P.TOTALPEDIDO, "
+    "P.STATUSPEDIDO, P.CONFERIDO, P.SISTEMAORIGEM, P.CODOPER, C.NOME FROM PEDIDOC P "
+    "INNER JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE "
+    "WHERE P.CODEMPRESA = :CODEMPRESA AND COALESCE(P.FATURADO, '') <> 'X'");
+
+// Nobody imported the order and no invoice of several orders that is not
+// cancelled holds it.
+const QString kNaoImportado = QStringLiteral(
+    " AND NOT EXISTS (SELECT 1 FROM PEDIDOC I WHERE I.CODEMPRESAIMPORTADO = P.CODEMPRESA AND "
+    "I.TIPOPEDIDOIMPORTADO = P.TIPOPEDIDO AND I.CODPEDIDOIMPORTADO = P.CODPEDIDO) AND NOT EXISTS (SELECT 1 FROM "
+    "NFEPEDI E INNER JOIN NFSAIDC N ON N.NUMNF = E.NUMNF AND N.SERIE = E.SERIE AND N.CODEMPRESA = E.CODEMPRESA "
+    "WHERE E.CODEMPRESAPEDIDO = P.CODEMPRESA AND E.TIPOPEDIDO = P.TIPOPEDIDO AND E.CODPEDIDO = P.CODPEDIDO AND "
+    "COALESCE(N.CANCELADO, 'N') <> 'S')");
+
+QString filtroTipo(const QString& TipoPedido, bool ModoServicos, bool Validacao)
+{
+    if (ModoServicos || TipoPedido == QLatin1String("55")) {
+        return QStringLiteral(" AND P.TIPOPEDIDO = '55' AND COALESCE(P.TIPODAV, '') = ''")
+               + (Validacao ? QStringLiteral(" AND COALESCE(P.ID_DAVPV, '') = ''")
+                            : (ModoServicos ? QString() : QStringLiteral(" AND COALESCE(P.CODPEDIDOVENDA, '') = ''")));
+    }
+    return QStringLiteral(" AND P.TIPOPEDIDO = :TIPOPEDIDO") + (TipoPedido == QLatin1String("51") || !Validacao
+                                                                     ? QStringLiteral(" AND P.FATURADO = 'S'")
+                                                                     : QString());
+}
+
+// Reads the current row; the stock flags come from the order's operation
+// type, read once per code through Operacoes.
+TPedidoImportavel lePedidoImportavel(TSQLQuery& q, TSQLConnection* Conexao,
+                                     QHash<QString, std::pair<QString, QString>>& Operacoes)
+{
+    TPedidoImportavel p;
+    auto texto = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
+    p.Codempresa = texto("CODEMPRESA");
+    p.Tipopedido = texto("TIPOPEDIDO");
+    p.Codpedido = texto("CODPEDIDO");
+    p.Codcliente = texto("CODCLIENTE");
+    p.Nome = texto("NOME");
+    p.Faturado = texto("FATURADO");
+    p.Datapedido = q.FieldByName(QStringLiteral("DATAPEDIDO")).AsDateTime();
+    p.Totalpedido = q.FieldByName(QStringLiteral("TOTALPEDIDO")).AsFloat();
+    p.Statuspedido = texto("STATUSPEDIDO");
+    p.Conferido = texto("CONFERIDO");
+    p.Sistemaorigem = texto("SISTEMAORIGEM");
+    const QString codoper = texto("CODOPER");
+    auto it = Operacoes.find(codoper);
+    if (it == Operacoes.end()) {
+        std::pair<QString, QString> flags;
+        if (const auto op = TCdopercDaoImpl(Conexao).BuscaPorCodigo(codoper))
+            flags = {op->GetAtualest().trimmed().toUpper(), op->GetSimplesfat().trimmed().toUpper()};
+        it = Operacoes.insert(codoper, flags);
+    }
+    p.Atualest = it->first;
+    p.Simplesfat = it->second;
+    return p;
+}
+
+int contaImportacao(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Parametros)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Parametros)
+        q.ParamByName(nome).SetAsString(valor);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+}
+
+QString textoImportacao(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QString>>& Parametros)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Parametros)
+        q.ParamByName(nome).SetAsString(valor);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString();
+}
+
+TImportacaoPedidoBO::TValidacao recusa(const QString& Mensagem, TLimpeza Limpeza)
+{
+    if (!Mensagem.isEmpty())
+        TMessageUtil::MostrarAlerta(Mensagem);
+    TImportacaoPedidoBO::TValidacao v;
+    v.Limpeza = Limpeza;
+    return v;
+}
+
+}  // namespace importacaoPedidoDetalhe
+
+using namespace importacaoPedidoDetalhe;
+
+TImportacaoPedidoBO::TImportacaoPedidoBO(TSQLConnection* Conexao, const QString& CodOperNota, bool ModoServicos)
+    : conexao_(Conexao), codOperNota_(CodOperNota), modoServicos_(ModoServicos)
+{
+}
+
+QList<QPair<QString, QString>> TImportacaoPedidoBO::ListaFiliais()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA");
+    q.Open();
+    QList<QPair<QString, QString>> filiais;
+    for (; !q.Eof(); q.Next())
+        filiais.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return filiais;
+}
+
+bool TImportacaoPedidoBO::FilialExiste(const QString& CodEmpresa)
+{
+    return contaImportacao(conexao_, QStringLiteral("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA"),
+                           {{QStringLiteral("CODEMPRESA"), CodEmpresa}})
+           > 0;
+}
+
+QList<TPedidoImportavel> TImportacaoPedidoBO::ListaPedidos(const QString& CodEmpresa, const QString& TipoPedido,
+                                                           bool UltimosDias)
+{
+    if (CodEmpresa.trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Filial não pode ficar em branco!"));
+        return {};
+    }
+    if (TipoPedido.trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Tipo do pedido não pode ficar em branco!"));
+        return {};
+    }
+    TSQLQuery q(conexao_);
+    QString sql = kSelecaoPedidos + filtroTipo(TipoPedido, modoServicos_, false);
+    if (!modoServicos_)
+        sql += kNaoImportado;
+    if (UltimosDias)
+        sql += QStringLiteral(" AND P.DATAPEDIDO BETWEEN :INICIO AND :FIM");
+    sql += QStringLiteral(" ORDER BY P.CODPEDIDO");
+    q.SQL() << sql;
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    if (!modoServicos_ && TipoPedido != QLatin1String("55"))
+        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    if (UltimosDias) {
+        const QDate movimento = TSessao::get()->RetornaDataMovimento().date();
+        q.ParamByName(QStringLiteral("INICIO")).SetAsDateTime(QDateTime(movimento.addDays(-1), QTime()));
+        q.ParamByName(QStringLiteral("FIM")).SetAsDateTime(QDateTime(movimento, QTime(23, 59, 59)));
+    }
+    q.Open();
+    QList<TPedidoImportavel> lista;
+    QHash<QString, std::pair<QString, QString>> operacoes;
+    for (; !q.Eof(); q.Next())
+        lista << lePedidoImportavel(q, conexao_, operacoes);
+    return lista;
+}
+
+TImportacaoPedidoBO::TValidacao TImportacaoPedidoBO::ValidaPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                                  QString& CodPedido, bool NoOk)
+{
+    if (CodPedido.trimmed().isEmpty()) {
+        TValidacao v;
+        v.Ok = true;
+        return v;
+    }
+    CodPedido = FStrZero(CodPedido.trimmed(), 8);
+    // 1. the order itself
+    TSQLQuery q(conexao_);
+    q.SQL() << kSelecaoPedidos + filtroTipo(TipoPedido, modoServicos_, true)
+                   + QStringLiteral(" AND P.CODPEDIDO = :CODPEDIDO");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    if (!modoServicos_ && TipoPedido != QLatin1String("55"))
+        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    if (q.Eof())
+        return recusa(QStringLiteral("Pedido não localizado!"), TLimpeza::NumeroETotal);
+    QHash<QString, std::pair<QString, QString>> operacoes;
+    const TPedidoImportavel pedido = lePedidoImportavel(q, conexao_, operacoes);
+    q.Close();
+
+    const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(codOperNota_);
+    const QString atualestNota = operacao ? operacao->GetAtualest().trimmed().toUpper() : QString();
+    const int entregaFutura = operacao ? operacao->GetFaturamentoEntregaFutura() : 0;
+    const QString filialLogada = filialLogadaImportacao();
+    const QString numDocOrig = pedido.Tipopedido + pedido.Codpedido;
+    const auto paratlm = TParametrosBO::get()->RetornaParatlm();
+
+    // 3. receivables already settled
+    if (!modoServicos_ && operacao && operacao->GetGerarec() == QLatin1String("S")) {
+        int liquidados = contaImportacao(
+            conexao_,
+            QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND NUMDOCORIG = :NUMDOCORIG "
+                           "AND SITUACAO IN ('2', '3')"),
+            {{QStringLiteral("CODEMPRESA"), filialLogada}, {QStringLiteral("NUMDOCORIG"), numDocOrig}});
+        if (liquidados == 0) {
+            const QString fatura = textoImportacao(
+                conexao_,
+                QStringLiteral("SELECT FIRST 1 FATURA FROM DOCURECFATURA WHERE CODEMPRESA = :CODEMPRESA AND "
+                               "CODCLIENTE = :CODCLIENTE AND NUMDOCORIG = :NUMDOCORIG"),
+                {{QStringLiteral("CODEMPRESA"), filialLogada},
+                 {QStringLiteral("CODCLIENTE"), pedido.Codcliente},
+                 {QStringLiteral("NUMDOCORIG"), numDocOrig}})
+                                       .trimmed();
+            if (!fatura.isEmpty()) {
+                liquidados = contaImportacao(
+                    conexao_,
+                    QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = "
+                                   ":CODCLIENTE AND TIPODOCTO = 'FT' AND CODDOCTO STARTING WITH :FATURA AND SITUACAO "
+                                   "IN ('2', '3')"),
+                    {{QStringLiteral("CODEMPRESA"), filialLogada},
+                     {QStringLiteral("CODCLIENTE"), pedido.Codcliente},
+                     {QStringLiteral("FATURA"), fatura}});
+            }
+        }
+        if (liquidados > 0) {
+            return recusa(QStringLiteral("Este pedido não pode ser importado.\r\nUm ou mais dos documentos do contas a "
+                                         "receber foi total ou parcialmente liquidado."),
+                          TLimpeza::Numero);
+        }
+    }
+    // 4, 5. not billed
+    if (pedido.Faturado != QLatin1String("S")) {
+        if (NoOk) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Atenção: Pedido não está faturado!"));
+            if (paratlm && paratlm->GetImportapdvnf() == 1)
+                return recusa({}, TLimpeza::NumeroETotal);
+        }
+        if (contaImportacao(conexao_,
+                            QStringLiteral("SELECT COUNT(*) FROM RESERVASC WHERE CODPEDIDO = :CODPEDIDO AND "
+                                           "CODEMPRESA = :CODEMPRESA"),
+                            {{QStringLiteral("CODPEDIDO"), pedido.Codpedido},
+                             {QStringLiteral("CODEMPRESA"), pedido.Codempresa}})
+            > 0) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O pedido importado gerou reserva e não foi faturado. A reserva só "
+                                                       "será desfeita quando o PDV for faturado."));
+        }
+    }
+    if (!modoServicos_) {
+        // 6. imported by another order
+        const QString gerado = TPedidoBO::get()->RetornaCodigoPedidoImportador(pedido.Codempresa, pedido.Tipopedido,
+                                                                               pedido.Codpedido);
+        if (!gerado.isEmpty()) {
+            return recusa(QStringLiteral("Pedido já importado! Número do pedido gerado: ") + gerado,
+                          TLimpeza::NumeroETotal);
+        }
+        // 7. held by an invoice of several orders
+        const QString nota = textoImportacao(
+            conexao_,
+            QStringLiteral("SELECT FIRST 1 N.CODPEDIDO FROM NFEPEDI E INNER JOIN NFSAIDC N ON N.NUMNF = E.NUMNF AND "
+                           "N.SERIE = E.SERIE AND N.CODEMPRESA = E.CODEMPRESA WHERE E.CODEMPRESAPEDIDO = :CODEMPRESA "
+                           "AND E.TIPOPEDIDO = :TIPOPEDIDO AND E.CODPEDIDO = :CODPEDIDO AND COALESCE(N.CANCELADO, "
+                           "'N') <> 'S'"),
+            {{QStringLiteral("CODEMPRESA"), pedido.Codempresa},
+             {QStringLiteral("TIPOPEDIDO"), pedido.Tipopedido},
+             {QStringLiteral("CODPEDIDO"), pedido.Codpedido}});
+        if (!nota.isEmpty()) {
+            return recusa(QStringLiteral("Pedido já importado para nota fiscal de vários pedidos! \rNúmero da NF "
+                                         "gerada: ")
+                              + nota,
+                          TLimpeza::NumeroETotal);
+        }
+    }
+    // 8. delivery control
+    if (paratlm && paratlm->GetExigecontroleentrega() == QLatin1String("S") && pedido.Statuspedido != QLatin1String("06"))
+        return recusa(QStringLiteral("Pedido não pode ser importado pois o mesmo não passou pela conferência."),
+                      TLimpeza::NumeroETotal);
+    // 9. stock of products with serials already moved
+    if (pedido.Tipopedido == QLatin1String("51") && pedido.Atualest == QLatin1String("S")
+        && atualestNota == QLatin1String("S")
+        && contaImportacao(conexao_,
+                           QStringLiteral("SELECT COUNT(*) FROM PEDIDOC C INNER JOIN PEDIDOI I ON I.CODPEDIDO = "
+                                          "C.CODPEDIDO INNER JOIN PRODUTO R ON R.CODPROD = I.CODPROD WHERE "
+                                          "C.CODPEDIDO = :CODPEDIDO AND R.CONTROLESERIE = 'S'"),
+                           {{QStringLiteral("CODPEDIDO"), pedido.Codpedido}})
+               > 0) {
+        return recusa(QStringLiteral("Pedido não pode ser importado, pois o mesmo já atualizou o estoque de produtos "
+                                     "com série!"),
+                      TLimpeza::NumeroELista);
+    }
+    // 10. made of services only
+    const int linhas = contaImportacao(
+        conexao_,
+        QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                       "CODPEDIDO = :CODPEDIDO"),
+        {{QStringLiteral("CODEMPRESA"), pedido.Codempresa},
+         {QStringLiteral("TIPOPEDIDO"), pedido.Tipopedido},
+         {QStringLiteral("CODPEDIDO"), pedido.Codpedido}});
+    const int servicos = contaImportacao(
+        conexao_,
+        QStringLiteral("SELECT COUNT(*) FROM PEDIDOI I INNER JOIN PRODUTO R ON R.CODPROD = I.CODPROD WHERE "
+                       "I.CODEMPRESA = :CODEMPRESA AND I.TIPOPEDIDO = :TIPOPEDIDO AND I.CODPEDIDO = :CODPEDIDO AND "
+                       "R.TIPOPROD = 'S' AND COALESCE(I.CODPROD, '') <> ''"),
+        {{QStringLiteral("CODEMPRESA"), pedido.Codempresa},
+         {QStringLiteral("TIPOPEDIDO"), pedido.Tipopedido},
+         {QStringLiteral("CODPEDIDO"), pedido.Codpedido}});
+    const bool soServicos = linhas > 0 && servicos == linhas;
+    if (soServicos && !modoServicos_) {
+        return recusa(QStringLiteral("Pedido não pode ser importado para NF-e pois contém serviços.\rPara isso, utilize "
+                                     "a rotina de importação de serviços."),
+                      TLimpeza::Numero);
+    }
+    if (!soServicos) {
+        // 11. future delivery
+        if (entregaFutura == 1 && pedido.Atualest == QLatin1String("S")) {
+            return recusa(QStringLiteral("Atenção!\rO tipo de operação selecionado na NF-e está configurado para "
+                                         "operação de simples faturamento (Venda), portanto os pedidos importados não "
+                                         "podem estar com a sua operação configurados para atualizar o estoque."),
+                          TLimpeza::Nenhuma);
+        }
+        if (entregaFutura == 2) {
+            return recusa(
+                QStringLiteral("Para emissão de NF-e com tipo de operação configurado para \"Simples Remessa "
+                               "(Entrega)\" não será permitido importar pedidos.Selecione a NF-e de \"Simples "
+                               "Faturamento (Venda)\" atravéz do botão de seleção de notas posicionado à direita do "
+                               "campo de CFOP da rotina de \"Digitação e Emissão de NF\" para executar esta ação."),
+                TLimpeza::Nenhuma);
+        }
+        // 12. stock consistency
+        const auto paramecf = TParametrosBO::get()->RetornaParamecf();
+        const QString mostraBotoes =
+            paramecf && !paramecf->GetMostrabotoesimportacao().isEmpty() ? paramecf->GetMostrabotoesimportacao()
+                                                                         : QStringLiteral("N");
+        const bool origemQZ = pedido.Sistemaorigem == QLatin1String("QZ") && mostraBotoes == QLatin1String("S");
+        const QString semBaixa = QStringLiteral("Atenção!\rPara importar um pedido para NF sem baixar estoque, "
+                                                "certifique-se\rde que o pedido em questão esteja faturado e que o "
+                                                "mesmo\rtenha baixado estoque.");
+        if (atualestNota != QLatin1String("S")) {
+            if (origemQZ
+                || (pedido.Atualest != QLatin1String("S") && pedido.Simplesfat != QLatin1String("S") && entregaFutura != 1))
+                return recusa(semBaixa, TLimpeza::NumeroETotal);
+        } else if (CodEmpresa == filialLogada && pedido.Faturado == QLatin1String("S")
+                   && pedido.Atualest == QLatin1String("S") && !origemQZ) {
+            return recusa(QStringLiteral("Atenção!\rPara importar um pedido para NF da mesma empresa e baixando "
+                                         "estoque,\rcertifique-se de que o Pedido em questão não esteja faturado ou que "
+                                         "o mesmo\rnão tenha baixado estoque."),
+                          TLimpeza::NumeroETotal);
+        }
+    }
+    TValidacao v;
+    v.Ok = true;
+    v.Pedido = pedido;
+    return v;
+}
+
+std::optional<TSelecaoImportacaoPedido> TImportacaoPedidoBO::Confirma(const QString& CodEmpresa,
+                                                                      const QString& TipoPedido, QString& CodPedido)
+{
+    ultimaLimpeza_ = TLimpeza::Nenhuma;
+    if (CodEmpresa.trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Filial não pode ficar em branco!"));
+        return std::nullopt;
+    }
+    if (TipoPedido.trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Tipo do pedido não pode ficar em branco!"));
+        return std::nullopt;
+    }
+    if (CodPedido.trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Pedido não pode ficar em branco!"));
+        return std::nullopt;
+    }
+    if (TipoPedido != QLatin1String("51") && TipoPedido != QLatin1String("55") && TipoPedido != QLatin1String("66")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Tipo pedido inválido."));
+        return std::nullopt;
+    }
+    const TValidacao validacao = ValidaPedido(CodEmpresa, TipoPedido, CodPedido, true);
+    if (!validacao.Ok || !validacao.Pedido) {
+        ultimaLimpeza_ = validacao.Limpeza;
+        return std::nullopt;
+    }
+    const TPedidoImportavel& pedido = *validacao.Pedido;
+    const QString filialLogada = filialLogadaImportacao();
+    const QString usuario = usuarioLogadoImportacao();
+    auto avisa = [](const QString& Texto) {
+        TMessageUtil::MostrarAlerta(Texto);
+        return std::nullopt;
+    };
+
+    // blind check of the PDV
+    const auto parapdv = TParametrosBO::get()->RetornaParapdv();
+    if (parapdv && parapdv->GetUsaconfcegapdv() == QLatin1String("S")
+        && !QStringList{QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("02"), QStringLiteral("06")}.contains(
+            pedido.Statuspedido)
+        && pedido.Conferido == QLatin1String("N")) {
+        return avisa(QStringLiteral("Pedido não pode ser importado pois o mesmo não passou pelo controle de entregas ou "
+                                    "não foi conferido."));
+    }
+    // already printed
+    if (TipoPedido == QLatin1String("51") && !modoServicos_) {
+        const int vezes = contaImportacao(
+            conexao_,
+            QStringLiteral("SELECT COALESCE(MAX(VEZESIMPRESSO), 0) FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND "
+                           "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE"),
+            {{QStringLiteral("CODEMPRESA"), pedido.Codempresa},
+             {QStringLiteral("TIPOPEDIDO"), pedido.Tipopedido},
+             {QStringLiteral("CODPEDIDO"), pedido.Codpedido},
+             {QStringLiteral("CODCLIENTE"), pedido.Codcliente}});
+        const int notas = contaImportacao(
+            conexao_,
+            QStringLiteral("SELECT COUNT(*) FROM COMPLNF C INNER JOIN NFSAIDC N ON N.NUMNF = C.NUMNF AND N.SERIE = "
+                           "C.SERIE AND N.CODEMPRESA = C.CODEMPRESA WHERE C.CODPEDIDO = :CODPEDIDO AND C.CODEMPRESA = "
+                           ":CODEMPRESA AND COALESCE(N.CANCELADO, 'N') <> 'S'"),
+            {{QStringLiteral("CODPEDIDO"), pedido.Codpedido}, {QStringLiteral("CODEMPRESA"), pedido.Codempresa}});
+        if (vezes >= 1 || notas > 0)
+            return avisa(QStringLiteral("Pedido não pode ser importado pois o mesmo já foi impresso"));
+    }
+    const auto operacao = TPedidoBO::get()->RetornaOperacao(codOperNota_);
+    if (!modoServicos_) {
+        // financial settings
+        if (operacao) {
+            auto cab = TPedidoBO::get()->RetornaPedido(pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido, {}, 0);
+            QString mensagem;
+            TFormaPagamentoBO::getInstancia(conexao_, filialLogada)->ValidarImportacaoFinanceiro(*operacao, cab.get(), mensagem);
+            if (!mensagem.isEmpty()) {
+                return avisa(QStringLiteral("As operações do documento importado e da nota fiscal\r\npossuem "
+                                            "configurações para geração do financeiro divergentes:\r\nO ")
+                             + mensagem + QStringLiteral(".\r\n") + QStringLiteral("O documento não poderá ser importado."));
+            }
+        }
+        // receivables grouped into an invoice
+        const QString fatura = textoImportacao(
+            conexao_,
+            QStringLiteral("SELECT FIRST 1 FATURA FROM DOCURECFATURA WHERE NUMDOCORIG = :NUMDOCORIG AND CODEMPRESA = "
+                           ":CODEMPRESA AND CODCLIENTE = :CODCLIENTE"),
+            {{QStringLiteral("NUMDOCORIG"), pedido.Tipopedido + pedido.Codpedido},
+             {QStringLiteral("CODEMPRESA"), filialLogada},
+             {QStringLiteral("CODCLIENTE"), pedido.Codcliente}});
+        if (!fatura.isNull() && !fatura.trimmed().isEmpty() && operacao && operacao->GetGerarec() != QLatin1String("N")) {
+            return avisa(QStringLiteral("Os documentos a receber do pedido ") + pedido.Codpedido
+                         + QStringLiteral(" já foram agrupados \r\n") + QStringLiteral("e geraram o documento fatura ")
+                         + fatura.trimmed() + QStringLiteral(".\r\n") + QStringLiteral("O pedido não será importado."));
+        }
+        // invoice of several orders
+        if (contaImportacao(conexao_,
+                            QStringLiteral("SELECT COUNT(*) FROM NFEPEDI WHERE CODPEDIDO = :CODPEDIDO AND TIPOPEDIDO = "
+                                           ":TIPOPEDIDO AND CODEMPRESAPEDIDO = :CODEMPRESA"),
+                            {{QStringLiteral("CODPEDIDO"), pedido.Codpedido},
+                             {QStringLiteral("TIPOPEDIDO"), pedido.Tipopedido},
+                             {QStringLiteral("CODEMPRESA"), CodEmpresa.isEmpty() ? filialLogada : CodEmpresa}})
+            > 0) {
+            return avisa(QStringLiteral("O pedido ") + pedido.Codpedido + QStringLiteral(", tipo ") + pedido.Tipopedido
+                         + QStringLiteral(", ") + QStringLiteral(" já foi importado na Nota Fiscal de vários pedidos.\r\n")
+                         + QStringLiteral("O pedido não será importado."));
+        }
+    }
+    // Every check of the order passed before anything is locked.
+    if (TPedidoBO::get()->PedidoEmUso(pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido, usuario)) {
+        return avisa(QStringLiteral("O pedido não poderá ser importado pois está em uso pelo usuário ")
+                     + TPedidoBO::get()->RetornaUsuarioEmUso(pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido,
+                                                             usuario)
+                     + QLatin1Char('.'));
+    }
+    if (TTrocaBO::get()->ExisteTrocaDocumento(pedido.Tipopedido, pedido.Codpedido, pedido.Codempresa))
+        return avisa(QStringLiteral("Já existem trocas geradas para esse pedido.\rO pedido não poderá ser importado."));
+    if (!modoServicos_) {
+        TNFVariosPedidosBO* selecao = TNFVariosPedidosBO::getInstancia();
+        const QString outroUsuario = QStringLiteral("O pedido selecionado já foi importado por outro usuário.\rO "
+                                                    "pedido não poderá ser importado.");
+        if (selecao->PedidoSelecionadoOutroUsuario(usuario, pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido))
+            return avisa(outroUsuario);
+        // Another station may have taken it since the check.
+        if (!selecao->RegistraPedidoSelecionado(usuario, pedido.Codempresa, pedido.Tipopedido, pedido.Codpedido))
+            return avisa(outroUsuario);
+    }
+    return TSelecaoImportacaoPedido{FStrZero(CodEmpresa, 2), TipoPedido, pedido.Codpedido};
+}

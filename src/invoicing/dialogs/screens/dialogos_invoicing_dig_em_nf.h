@@ -1,0 +1,13 @@
+#pragma once
+
+#include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
+
+// The entry form's modal windows together with the import dialogs of this
+// folder; registered in place of the entry form's own set at start-up.
+class TDialogosInvoicingDigEmNf : public TDialogosTelaDigEmNf {
+public:
+    static void Registrar();
+
+    std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
+                                                      bool SemPDV) override;
+};
