@@ -47,7 +47,7 @@
 namespace {
 
 // The entry form's documents are sales orders of type "51".
-const QString kTipoPedido = QStringLiteral("51");
+const QString kTipoPedidoVenda = QStringLiteral("51");
 
 bool sim(const QString& Valor)
 {
@@ -116,7 +116,7 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
     std::shared_ptr<TPedidoc> pedido(vendaBC->RetornaPedidoC(
         TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
                      {{QStringLiteral("CODEMPRESA"), empresa},
-                      {QStringLiteral("TIPOPEDIDO"), kTipoPedido},
+                      {QStringLiteral("TIPOPEDIDO"), kTipoPedidoVenda},
                       {QStringLiteral("CODPEDIDO"), CodPedido}}),
         true, false));
     if (!pedido)
@@ -516,7 +516,7 @@ std::unique_ptr<TInfoImportacaoNFE> TVendaNFDigEmNf::FCriaInfoImportacao()
 {
     if (!m_.FOperacaoImportacao())
         return nullptr;
-    return TInfoImportacaoNFE::CreateDoPedido(m_.Conexao(), texto(QStringLiteral("CodPedido")), kTipoPedido,
+    return TInfoImportacaoNFE::CreateDoPedido(m_.Conexao(), texto(QStringLiteral("CodPedido")), kTipoPedidoVenda,
                                               texto(QStringLiteral("CodCliente")), codEmpresa());
 }
 
