@@ -106,7 +106,7 @@ private:
 
     TMotorFatura& m_;
     const TPedidoi* item_ = nullptr;        // the item the pass is at
-    std::unique_ptr<TProduto> produto_;     // its product
+    std::shared_ptr<const TProduto> produto_;  // its product
     std::unique_ptr<TCompprod> compProd_;   // the stock row open
     QString descricaoTabMens_;
 };

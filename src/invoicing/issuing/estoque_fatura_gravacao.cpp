@@ -50,6 +50,11 @@ QDateTime dataDoTextoEstoque(const QString& Texto) { return conversaoTexto::conv
 
 bool TEstoqueFatura::FGravaEstoqueFatura()
 {
+    // The items' products are read at once for the check and the writes.
+    QStringList produtos;
+    for (const TPedidoi& item : m_.Entrada().PedidoI())
+        produtos << item.GetCodprod();
+    digEmNf::LerProdutos(m_.Conexao(), produtos);
     if (!FChecaEstoqueItens(false))
         return false;
     try {
@@ -70,6 +75,10 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
                           {QStringLiteral("CODPEDIDO"), numOrdem()},
                           {QStringLiteral("CODCLIENTE"), cliente}}),
             QStringLiteral("SEQUENCIA"));
+        produtos.clear();
+        for (const TPedidoi& item : itens)
+            produtos << item.GetCodprod();
+        digEmNf::LerProdutos(cn, produtos);
         for (const TPedidoi& item : itens)
             PGravaEstoqueItem(item);
         return true;

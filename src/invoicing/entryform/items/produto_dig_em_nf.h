@@ -14,7 +14,10 @@ namespace digEmNf {
 // with the prices, promotion price and dates of the logged branch when the
 // billing parameters keep prices per branch. None when no product has the
 // code.
-std::unique_ptr<TProduto> LerProduto(TSQLConnection* Conexao, const QString& CodProd);
+std::shared_ptr<const TProduto> LerProduto(TSQLConnection* Conexao, const QString& CodProd);
+// Inside a run: reads the products of those codes in a few statements, so
+// that LerProduto answers them from the run's rows (nothing outside a run).
+void LerProdutos(TSQLConnection* Conexao, const QStringList& CodProds);
 
 // The live (not cancelled) items of a document in their order; none when
 // it has none.

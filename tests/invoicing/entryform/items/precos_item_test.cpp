@@ -3,6 +3,9 @@
 // the unit of sale; the unit rows' own prices; the unit check.
 #include "invoicing/entryform/items/regras_item_teste.h"
 
+#include "core/db/cache_execucao.h"
+#include "invoicing/entryform/items/produto_dig_em_nf.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/produto/tabelas/produnid.h"
 
 #include <gmock/gmock.h>
@@ -268,6 +271,34 @@ TEST_F(PrecosItem, ColunaDaListaDePrecos)
     EXPECT_EQ(coluna, QStringLiteral("PRODUTO.PRECO3 AS PRECO "));
     TPrecosItemDigEmNf::FColunaPrecoLista(0, coluna);
     EXPECT_EQ(coluna, QStringLiteral("PRODUTO.PRECO4 AS PRECO "));
+}
+
+}  // namespace
+
+namespace {
+
+// Inside a run the products of a document are read in one statement and
+// each item's read is answered from it, a missing code included; outside a
+// run every read goes to the database.
+TEST_F(PrecosItem, UmaExecucaoLeOsProdutosDeUmaVez)
+{
+    produto(QStringLiteral("000200"), 5);
+    TSQLConnection* cn = TConexao::getInstancia()->GetConexao();
+    const QStringList codigos{kProduto, QStringLiteral("000200"), QStringLiteral("999999")};
+    {
+        const TCacheExecucao execucao;
+        digEmNf::LerProdutos(cn, codigos);
+        const quint64 antes = cn->ComandosExecutados();
+        EXPECT_DOUBLE_EQ(digEmNf::LerProduto(cn, kProduto)->GetPreco(), 10);
+        EXPECT_DOUBLE_EQ(digEmNf::LerProduto(cn, QStringLiteral("000200"))->GetPreco(), 5);
+        EXPECT_EQ(digEmNf::LerProduto(cn, QStringLiteral("999999")), nullptr);
+        EXPECT_EQ(cn->ComandosExecutados(), antes);
+    }
+    const quint64 antes = cn->ComandosExecutados();
+    digEmNf::LerProdutos(cn, codigos);
+    EXPECT_EQ(cn->ComandosExecutados(), antes);
+    EXPECT_DOUBLE_EQ(digEmNf::LerProduto(cn, QStringLiteral("000200"))->GetPreco(), 5);
+    EXPECT_EQ(cn->ComandosExecutados(), antes + 1);
 }
 
 }  // namespace
