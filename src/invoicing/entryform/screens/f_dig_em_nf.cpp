@@ -41,10 +41,9 @@
 
 namespace {
 
-
 }  // namespace
 
-TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai)
+TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoDigEmNf>(controles_, *this)
 {
     setObjectName(QStringLiteral("FDigEmNf"));
     setWindowTitle(QStringLiteral("Digitação Emissão de Notas"));
@@ -469,13 +468,6 @@ QWidget* TFDigEmNf::controle(const QString& Nome) const { return controles_.Cont
 
 // --- IVisaoDigEmNf -------------------------------------------------------------
 
-QString TFDigEmNf::Texto(const QString& Controle) const { return controles_.Texto(Controle); }
-void TFDigEmNf::DefinirTexto(const QString& Controle, const QString& Valor) { controles_.DefinirTexto(Controle, Valor); }
-QStringList TFDigEmNf::Itens(const QString& Controle) const { return controles_.Itens(Controle); }
-bool TFDigEmNf::Habilitado(const QString& Controle) const { return controles_.Habilitado(Controle); }
-void TFDigEmNf::Habilitar(const QString& Controle, bool Sim) { controles_.Habilitar(Controle, Sim); }
-bool TFDigEmNf::Visivel(const QString& Controle) const { return controles_.Visivel(Controle); }
-
 void TFDigEmNf::Mostrar(const QString& Controle, bool Sim)
 {
     if (!controles_.Acao(Controle)) {
@@ -488,12 +480,7 @@ void TFDigEmNf::Mostrar(const QString& Controle, bool Sim)
     controles_.Mostrar(Controle, Sim);
 }
 
-void TFDigEmNf::Focar(const QString& Controle) { controles_.Focar(Controle); }
 QString TFDigEmNf::nomeControle(QWidget* W) const { return controles_.NomeDe(W, this); }
-QString TFDigEmNf::Focado() const { return nomeControle(focusWidget()); }
-void TFDigEmNf::DefinirCor(const QString& Controle, const QColor& Cor) { controles_.DefinirCor(Controle, Cor); }
-void TFDigEmNf::DefinirDica(const QString& Controle, const QString& Dica) { controles_.DefinirDica(Controle, Dica); }
-void TFDigEmNf::Clicar(const QString& Botao) { controles_.Clicar(Botao); }
 
 QString TFDigEmNf::Painel(int Indice) const
 {

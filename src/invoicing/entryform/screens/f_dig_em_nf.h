@@ -2,6 +2,7 @@
 
 class QAction;
 #include "core/screens/controles_nomeados.h"
+#include "core/screens/visao_por_controles.h"
 #include "core/screens/frm_child_basico.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 
@@ -19,7 +20,7 @@ class TMotorDigEmNf;
 // widgets, each under the object name the engine knows it by, and shows
 // the engine's state through IVisaoDigEmNf; every button, key and field
 // exit calls the engine's operation of the same name.
-class TFDigEmNf : public TFrmChildBasico, public IVisaoDigEmNf {
+class TFDigEmNf : public TFrmChildBasico, public TVisaoPorControles<IVisaoDigEmNf> {
     Q_OBJECT
 public:
     explicit TFDigEmNf(QWidget* Pai = nullptr);
@@ -31,18 +32,7 @@ public:
     bool Abrir();
 
     // IVisaoDigEmNf
-    QString Texto(const QString& Controle) const override;
-    void DefinirTexto(const QString& Controle, const QString& Valor) override;
-    QStringList Itens(const QString& Controle) const override;
-    bool Habilitado(const QString& Controle) const override;
-    void Habilitar(const QString& Controle, bool Sim) override;
-    bool Visivel(const QString& Controle) const override;
     void Mostrar(const QString& Controle, bool Sim) override;
-    void Focar(const QString& Controle) override;
-    QString Focado() const override;
-    void DefinirCor(const QString& Controle, const QColor& Cor) override;
-    void DefinirDica(const QString& Controle, const QString& Dica) override;
-    void Clicar(const QString& Botao) override;
     QString Painel(int Indice) const override;
     void DefinirPainel(int Indice, const QString& Texto) override;
     void AtualizarGrades() override;

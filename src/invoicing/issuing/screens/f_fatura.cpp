@@ -256,7 +256,7 @@ const QString kForm = QStringLiteral("FFatura");
 
 // --- creation -------------------------------------------------------------------
 
-TFFatura::TFFatura(QWidget* Pai) : TFrmChildBasico(Pai)
+TFFatura::TFFatura(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoFatura>(controles_, *this)
 {
     IDocumentoEntrada* entrada = entryform::atual();
     if (!entrada)
@@ -885,18 +885,6 @@ void TFFatura::focoMudou(QWidget* Antes, QWidget* Depois)
 
 // --- IVisaoFatura -----------------------------------------------------------------
 
-QString TFFatura::Texto(const QString& Controle) const { return controles_.Texto(Controle); }
-void TFFatura::DefinirTexto(const QString& Controle, const QString& Valor) { controles_.DefinirTexto(Controle, Valor); }
-QStringList TFFatura::Itens(const QString& Controle) const { return controles_.Itens(Controle); }
-bool TFFatura::Habilitado(const QString& Controle) const { return controles_.Habilitado(Controle); }
-void TFFatura::Habilitar(const QString& Controle, bool Sim) { controles_.Habilitar(Controle, Sim); }
-bool TFFatura::Visivel(const QString& Controle) const { return controles_.Visivel(Controle); }
-void TFFatura::Mostrar(const QString& Controle, bool Sim) { controles_.Mostrar(Controle, Sim); }
-void TFFatura::Focar(const QString& Controle) { controles_.Focar(Controle); }
-QString TFFatura::Focado() const { return controles_.NomeDe(focusWidget(), this); }
-void TFFatura::DefinirCor(const QString& Controle, const QColor& Cor) { controles_.DefinirCor(Controle, Cor); }
-void TFFatura::DefinirDica(const QString& Controle, const QString& Dica) { controles_.DefinirDica(Controle, Dica); }
-void TFFatura::Clicar(const QString& Botao) { controles_.Clicar(Botao); }
 QString TFFatura::Titulo() const { return windowTitle(); }
 void TFFatura::DefinirTitulo(const QString& Titulo) { setWindowTitle(Titulo); }
 QStringList TFFatura::Linhas(const QString& Controle) const { return controles_.Linhas(Controle); }

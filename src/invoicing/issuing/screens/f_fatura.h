@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/controles_nomeados.h"
+#include "core/screens/visao_por_controles.h"
 #include "core/screens/frm_child_basico.h"
 #include "invoicing/entryform/formulario_fatura.h"
 #include "invoicing/issuing/visao_fatura.h"
@@ -18,7 +19,7 @@ class TMotorFatura;
 // state through IVisaoFatura and hands every click, field exit and key of
 // its controls to the engine handler of the same name. The entry form
 // reaches it through IFormularioFatura; there is one open at a time.
-class TFFatura : public TFrmChildBasico, public IVisaoFatura, public IFormularioFatura {
+class TFFatura : public TFrmChildBasico, public TVisaoPorControles<IVisaoFatura>, public IFormularioFatura {
     Q_OBJECT
 public:
     // The events of a control that reach the engine.
@@ -58,18 +59,6 @@ public:
     static bool Ligado(const QString& Controle, TEvento Evento);
 
     // IVisaoFatura
-    QString Texto(const QString& Controle) const override;
-    void DefinirTexto(const QString& Controle, const QString& Valor) override;
-    QStringList Itens(const QString& Controle) const override;
-    bool Habilitado(const QString& Controle) const override;
-    void Habilitar(const QString& Controle, bool Sim) override;
-    bool Visivel(const QString& Controle) const override;
-    void Mostrar(const QString& Controle, bool Sim) override;
-    void Focar(const QString& Controle) override;
-    QString Focado() const override;
-    void DefinirCor(const QString& Controle, const QColor& Cor) override;
-    void DefinirDica(const QString& Controle, const QString& Dica) override;
-    void Clicar(const QString& Botao) override;
     QString Titulo() const override;
     void DefinirTitulo(const QString& Titulo) override;
     QStringList Linhas(const QString& Controle) const override;

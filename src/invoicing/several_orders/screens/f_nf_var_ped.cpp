@@ -25,7 +25,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai)
+TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoNfVarPed>(controles_, *this)
 {
     setObjectName(QStringLiteral("FNfVarPed"));
     setWindowTitle(QStringLiteral("NF de Vários Pedidos"));
@@ -271,18 +271,6 @@ bool TFNfVarPed::TeclaF10(int& Tecla)
 }
 
 // --- IVisaoNfVarPed ----------------------------------------------------------
-QString TFNfVarPed::Texto(const QString& Controle) const { return controles_.Texto(Controle); }
-void TFNfVarPed::DefinirTexto(const QString& Controle, const QString& Valor) { controles_.DefinirTexto(Controle, Valor); }
-QStringList TFNfVarPed::Itens(const QString& Controle) const { return controles_.Itens(Controle); }
-bool TFNfVarPed::Habilitado(const QString& Controle) const { return controles_.Habilitado(Controle); }
-void TFNfVarPed::Habilitar(const QString& Controle, bool Sim) { controles_.Habilitar(Controle, Sim); }
-bool TFNfVarPed::Visivel(const QString& Controle) const { return controles_.Visivel(Controle); }
-void TFNfVarPed::Mostrar(const QString& Controle, bool Sim) { controles_.Mostrar(Controle, Sim); }
-void TFNfVarPed::Focar(const QString& Controle) { controles_.Focar(Controle); }
-QString TFNfVarPed::Focado() const { return controles_.NomeDe(focusWidget(), this); }
-void TFNfVarPed::DefinirCor(const QString& Controle, const QColor& Cor) { controles_.DefinirCor(Controle, Cor); }
-void TFNfVarPed::DefinirDica(const QString& Controle, const QString& Dica) { controles_.DefinirDica(Controle, Dica); }
-void TFNfVarPed::Clicar(const QString& Botao) { controles_.Clicar(Botao); }
 int TFNfVarPed::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
 void TFNfVarPed::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
 

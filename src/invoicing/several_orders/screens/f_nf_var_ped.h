@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/controles_nomeados.h"
+#include "core/screens/visao_por_controles.h"
 #include "core/screens/frm_child_basico.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
 
@@ -16,7 +17,7 @@ class TMotorNfVarPed;
 // of one customer together. It holds the widgets, each under the object
 // name its engine knows it by, shows the engine's state through
 // IVisaoNfVarPed and hands every click and key to the engine.
-class TFNfVarPed : public TFrmChildBasico, public IVisaoNfVarPed {
+class TFNfVarPed : public TFrmChildBasico, public TVisaoPorControles<IVisaoNfVarPed> {
     Q_OBJECT
 public:
     explicit TFNfVarPed(QWidget* Pai = nullptr);
@@ -28,18 +29,6 @@ public:
     bool Abrir();
 
     // IVisaoNfVarPed
-    QString Texto(const QString& Controle) const override;
-    void DefinirTexto(const QString& Controle, const QString& Valor) override;
-    QStringList Itens(const QString& Controle) const override;
-    bool Habilitado(const QString& Controle) const override;
-    void Habilitar(const QString& Controle, bool Sim) override;
-    bool Visivel(const QString& Controle) const override;
-    void Mostrar(const QString& Controle, bool Sim) override;
-    void Focar(const QString& Controle) override;
-    QString Focado() const override;
-    void DefinirCor(const QString& Controle, const QColor& Cor) override;
-    void DefinirDica(const QString& Controle, const QString& Dica) override;
-    void Clicar(const QString& Botao) override;
     void AtualizarPedidos() override;
     void Progresso(int Maximo, int Posicao) override;
     int Indice(const QString& Controle) const override;

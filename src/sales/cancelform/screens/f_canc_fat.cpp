@@ -66,7 +66,7 @@ QTableWidget* grade(QWidget* Dono, const QString& Nome, int Colunas, int Linhas)
 
 }  // namespace
 
-TFCancFat::TFCancFat(QWidget* Pai) : TFrmChildBasico(Pai)
+TFCancFat::TFCancFat(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoCancFat>(controles_, *this)
 {
     setObjectName(u"FCancFat"_s);
     setWindowTitle(u"Cancela Faturamento"_s);
@@ -246,18 +246,6 @@ bool TFCancFat::protegido(const std::function<void()>& Acao)
 
 // --- IVisaoCancFat
 
-QString TFCancFat::Texto(const QString& Controle) const { return controles_.Texto(Controle); }
-void TFCancFat::DefinirTexto(const QString& Controle, const QString& Valor) { controles_.DefinirTexto(Controle, Valor); }
-QStringList TFCancFat::Itens(const QString& Controle) const { return controles_.Itens(Controle); }
-bool TFCancFat::Habilitado(const QString& Controle) const { return controles_.Habilitado(Controle); }
-void TFCancFat::Habilitar(const QString& Controle, bool Sim) { controles_.Habilitar(Controle, Sim); }
-bool TFCancFat::Visivel(const QString& Controle) const { return controles_.Visivel(Controle); }
-void TFCancFat::Mostrar(const QString& Controle, bool Sim) { controles_.Mostrar(Controle, Sim); }
-void TFCancFat::Focar(const QString& Controle) { controles_.Focar(Controle); }
-QString TFCancFat::Focado() const { return controles_.NomeDe(focusWidget(), this); }
-void TFCancFat::DefinirCor(const QString& Controle, const QColor& Cor) { controles_.DefinirCor(Controle, Cor); }
-void TFCancFat::DefinirDica(const QString& Controle, const QString& Dica) { controles_.DefinirDica(Controle, Dica); }
-void TFCancFat::Clicar(const QString& Botao) { controles_.Clicar(Botao); }
 void TFCancFat::DefinirItens(const QString& Controle, const QStringList& Itens) { controles_.DefinirItens(Controle, Itens); }
 int TFCancFat::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
 void TFCancFat::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/controles_nomeados.h"
+#include "core/screens/visao_por_controles.h"
 #include "core/screens/frm_child_basico.h"
 #include "sales/cancelform/dm_canc_fat.h"
 #include "sales/cancelform/motor_canc_fat.h"
@@ -12,7 +13,7 @@ class QTimer;
 // "Cancela Faturamento": the clerk names a billed order (type and code) or
 // an invoice (number and series), sees what its billing produced, types the
 // reason and presses OK; the engine does the rest.
-class TFCancFat : public TFrmChildBasico, public IVisaoCancFat {
+class TFCancFat : public TFrmChildBasico, public TVisaoPorControles<IVisaoCancFat> {
     Q_OBJECT
 public:
     explicit TFCancFat(QWidget* Pai = nullptr);
@@ -24,18 +25,6 @@ public:
     TMotorCancFat& Motor() { return *motor_; }
 
     // --- IVisaoCancFat
-    QString Texto(const QString& Controle) const override;
-    void DefinirTexto(const QString& Controle, const QString& Valor) override;
-    QStringList Itens(const QString& Controle) const override;
-    bool Habilitado(const QString& Controle) const override;
-    void Habilitar(const QString& Controle, bool Sim) override;
-    bool Visivel(const QString& Controle) const override;
-    void Mostrar(const QString& Controle, bool Sim) override;
-    void Focar(const QString& Controle) override;
-    QString Focado() const override;
-    void DefinirCor(const QString& Controle, const QColor& Cor) override;
-    void DefinirDica(const QString& Controle, const QString& Dica) override;
-    void Clicar(const QString& Botao) override;
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
