@@ -1,5 +1,7 @@
 #include "nfe_teste.h"
 
+#include "support/dados_publicos.h"
+
 #include "nfe/generator/gerar_xml_nfe.h"
 
 #include <QDir>
@@ -47,17 +49,7 @@ void endereco(xmlDocPtr d, xmlNodePtr pai, const char* nome)
 
 QString pastaEsquemas()
 {
-    // The shared test data beside the checkout (MOVANTA_TESTDATA when set):
-    // the published schemas are read in place, never copied in.
-    const QString subpasta = QStringLiteral("/nfe/schemas/PL_009_V4");
-    if (const QString env = qEnvironmentVariable("MOVANTA_TESTDATA"); !env.isEmpty())
-        return env + subpasta;
-    for (const char* acima : {"/../../shared/testdata", "/../../../shared/testdata"}) {
-        const QString pasta = QDir::cleanPath(QStringLiteral(MOVANTA_DADOS_TESTE) + QLatin1String(acima) + subpasta);
-        if (QDir(pasta).exists())
-            return pasta;
-    }
-    return QDir::cleanPath(QStringLiteral(MOVANTA_DADOS_TESTE "/../../shared/testdata") + subpasta);
+    return pastaDadosPublicos(QStringLiteral("nfe/schemas/PL_009_V4"), QStringLiteral(MOVANTA_DADOS_TESTE));
 }
 
 QStringList esquemasNFe()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/dados_publicos.h"
+
 // What the binding's tests share: the official schemas, read where the test
 // data lies (never copied here), and files written for one test.
 
@@ -22,13 +24,7 @@ inline QString pastaEsquemas()
     const QString variavel = qEnvironmentVariable("MOVANTA_ESQUEMAS_NFE");
     if (!variavel.isEmpty())
         return variavel;
-    QDir pasta(QStringLiteral(MOVANTA_DADOS_TESTE));
-    do {
-        const QString candidata = pasta.filePath(QStringLiteral("shared/testdata/nfe/schemas/PL_009_V4"));
-        if (QDir(candidata).exists())
-            return candidata;
-    } while (pasta.cdUp());
-    return QString();
+    return pastaDadosPublicos(QStringLiteral("nfe/schemas/PL_009_V4"), QStringLiteral(MOVANTA_DADOS_TESTE));
 }
 
 // The schema's complaints about a document, empty when it is valid. Each
