@@ -1,5 +1,7 @@
 #include "invoicing/entryform/exclusao_dig_em_nf.h"
 
+#include "core/db/cache_execucao.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -361,6 +363,8 @@ bool TExclusaoDigEmNf::FExcluiItem()
                      {QStringLiteral("PD"), m_.PedidoC ? m_.PedidoC->GetCodpedido() : item.GetCodpedido()},
                      {QStringLiteral("PR"), item.GetCodprod()},
                      {QStringLiteral("PI"), QString::number(item.GetId_Item())}});
+            // The run keeps the order's free descriptions: this deletion changes them.
+            TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
             if (m_.GravacaoItem().FLocalizaPrdNCad(sessaoAtual::codigoFilial(), k51,
                                                    CodPedido(v.Texto(QStringLiteral("CodPedido"))), CodProd(produto),
                                                    IdItem(m_.IdItemAtual)))

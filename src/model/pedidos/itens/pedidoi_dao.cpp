@@ -1,6 +1,7 @@
 #include "model/pedidos/itens/pedidoi_dao.h"
 
 #include "core/db/cache_execucao.h"
+#include "model/produto/precos/precofilial_dao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -120,6 +121,12 @@ std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItens(const TCondicaoSQL& W
         codigos << item->GetCodprod();
     TProdutodetalheDao(conexao_).PreCarregar(codigos);
     TCSOSNPorProdutoDAO(conexao_).PreCarregar(codigos);
+    QStringList empresas;
+    for (const auto& item : lidos)
+        if (!empresas.contains(item->GetCodempresa()))
+            empresas << item->GetCodempresa();
+    for (const QString& empresa : std::as_const(empresas))
+        TPrecofilialDaoImpl(conexao_).PreCarregar(empresa, codigos);
     for (auto& item : lidos)
         lista->Add(completar(std::move(item)));
     if (lista->Count() == 0)
@@ -482,6 +489,30 @@ double TPedidoiDaoImpl::RetornaQuantidadeJaDevolvida(const QString& NumNF, const
 QString TPedidoiDaoImpl::RetornaDescricaoLivre(const QString& Codempresa, const QString& Tipopedido,
                                                const QString& Codpedido, const QString& Codprod, int Id_Item)
 {
+    // Inside a run the free descriptions of the whole order are read once.
+    if (TCacheExecucao::Ativo()) {
+        const auto doPedido = TCacheExecucao::Obter<QHash<QString, QString>>(
+            pedidoiDao::chaveDescricoesLivres(Codempresa, Tipopedido, Codpedido), [&] {
+                auto lidas = std::make_shared<QHash<QString, QString>>();
+                TSQLQuery& q = Consulta(QStringLiteral("SELECT CODPROD, ID_ITEM, DESCLIVRE FROM PRDNCAD WHERE "
+                                                       "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
+                                                       "AND CODPEDIDO = :PCODPEDIDO"),
+                                        TCondicaoSQL({}, {{QStringLiteral("PCODEMPRESA"), Codempresa},
+                                                          {QStringLiteral("PTIPOPEDIDO"), Tipopedido},
+                                                          {QStringLiteral("PCODPEDIDO"), Codpedido}}));
+                q.Open();
+                for (; !q.Eof(); q.Next()) {
+                    const QString chave = q.FieldByName(QStringLiteral("CODPROD")).AsString() + QLatin1Char('|')
+                                          + QString::number(q.FieldByName(QStringLiteral("ID_ITEM")).AsInteger());
+                    // The first row of an item is the one a read by item answers.
+                    if (!lidas->contains(chave))
+                        lidas->insert(chave, q.FieldByName(QStringLiteral("DESCLIVRE")).AsString());
+                }
+                q.Close();
+                return std::shared_ptr<const QHash<QString, QString>>(std::move(lidas));
+            });
+        return doPedido->value(Codprod + QLatin1Char('|') + QString::number(Id_Item));
+    }
     TSQLQuery& q = Consulta(QStringLiteral("SELECT DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA "
                                            "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO "
                                            "AND CODPROD = :PCODPROD AND ID_ITEM = :PID_ITEM"),

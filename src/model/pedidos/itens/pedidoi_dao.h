@@ -102,3 +102,12 @@ private:
     TSQLConnection* conexao_;
     std::unique_ptr<Relacionados> relacionados_;
 };
+
+namespace pedidoiDao {
+// The key under which a run keeps the free descriptions of an order; its
+// writers of PRDNCAD forget it (TCacheExecucao::Esquecer).
+inline QString chaveDescricoesLivres(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
+{
+    return QStringLiteral("PRDNCAD|%1|%2|%3").arg(Codempresa, Tipopedido, Codpedido);
+}
+}  // namespace pedidoiDao

@@ -1,5 +1,7 @@
 #include "model/pedidos/itens/prdncad_dao.h"
 
+#include "core/db/cache_execucao.h"
+
 #include "model/pedidos/falha_dao.h"
 
 namespace {
@@ -36,6 +38,7 @@ std::unique_ptr<TPrdncad> TPrdncadDao::RetornaPrdncad(const QString& Codempresa,
 bool TPrdncadDao::Inserir(TPrdncad& Prdncad)
 {
     try {
+        TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
         InserirModelo(&Prdncad);
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("inserir", kDaoPrdncad, e);
@@ -46,6 +49,7 @@ bool TPrdncadDao::Inserir(TPrdncad& Prdncad)
 bool TPrdncadDao::Atualizar(const TPrdncad& Prdncad)
 {
     try {
+        TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
         AtualizarModelo(&Prdncad);
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("atualizar", kDaoPrdncad, e);
@@ -57,6 +61,7 @@ bool TPrdncadDao::Excluir(const QString& Codempresa, const QString& Tipopedido, 
                           const QString& Codprod, int Id_Item)
 {
     try {
+        TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
         ExcluirModelo(nullptr, chavePrdncad(Codempresa, Tipopedido, Codpedido, Codprod, Id_Item));
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("apagar", kDaoPrdncad, e);

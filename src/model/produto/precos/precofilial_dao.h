@@ -15,5 +15,10 @@ public:
 
     // The product's prices in the branch, or nullptr when the branch has no
     // row for it (the callers then take the product's own prices).
+    // Inside a run (TCacheExecucao) the branch's row of a product is read
+    // once and shared by the run's items.
     std::unique_ptr<TPrecofilial> RetornaPrecofilial(const QString& CodEmpresa, const QString& CodProd);
+    // Inside a run: the branch's rows of those products read at once, a
+    // statement for many products (nothing outside a run).
+    void PreCarregar(const QString& CodEmpresa, const QStringList& CodProds);
 };

@@ -2,6 +2,7 @@
 // ones, the order's item list and its filters, writes by key with and
 // without the grade, and the renumbering of a pre-sale.
 #include "access/sessao.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -10,6 +11,7 @@
 #include "model/pedidos/itens/prdncad.h"
 #include "model/pedidos/itens/prdncad_dao.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/produto/precos/precofilial.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/falha.h"
@@ -133,6 +135,46 @@ TEST_F(PedidoiDao, LinhasComADescricaoLivreSemOProduto)
     EXPECT_EQ(linhas[1].GetPrecounit(), 10);
     EXPECT_EQ(linhas[1].GetProduto()->GetDescricao(), QString());  // the product is not read
     EXPECT_TRUE(dao.RetornaLinhas(TCondicaoSQL(QStringLiteral("CODPEDIDO = 'NENHUM'"))).isEmpty());
+}
+
+// Inside a run the items of an order read the order's free descriptions
+// and the products' branch prices once, not once per item; a description
+// written in the run is read again.
+TEST_F(PedidoiDao, NaExecucaoDescricoesEPrecosDaFilialSaoLidosUmaVez)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000124', 'CHÁ', 'R')");
+    banco.executar("INSERT INTO PRECOFILIAL (CODEMPRESA, CODPROD, PRECO) VALUES ('01', '000124', 7.5)");
+    banco.executar("INSERT INTO PRECOFILIAL (CODEMPRESA, CODPROD, PRECO) VALUES ('02', '000123', 9)");
+    linha("000123", "0000", 1, 1);
+    linha("000124", "0000", 2, 2);
+    banco.executar("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, DESCLIVRE) VALUES "
+                   "('01', '55', '00000009', '000124', 2, 'CHÁ VERDE')");
+    const TCondicaoSQL doPedido(QStringLiteral("CODPEDIDO = :P"), {{QStringLiteral("P"), "00000009"}});
+    const TCacheExecucao execucao;
+    TPedidoiDaoImpl dao(cn.get());
+    auto itens = dao.RetornaItens(doPedido, QStringLiteral("ID_ITEM"));
+    ASSERT_TRUE(itens);
+    ASSERT_EQ(itens->Count(), 2);
+    EXPECT_EQ(itens->GetItem(0)->GetProduto()->GetPrecofilial(), nullptr);  // only another branch's row
+    ASSERT_NE(itens->GetItem(1)->GetProduto()->GetPrecofilial(), nullptr);
+    EXPECT_DOUBLE_EQ(itens->GetItem(1)->GetProduto()->GetPrecofilial()->GetPreco(), 7.5);
+    EXPECT_EQ(itens->GetItem(1)->GetDescricaoLivre(), QStringLiteral("CHÁ VERDE"));
+
+    // Read again in the run: no branch price and no description is read.
+    const quint64 antes = cn->ComandosExecutados();
+    EXPECT_EQ(dao.RetornaDescricaoLivre("01", "55", "00000009", "000124", 2), QStringLiteral("CHÁ VERDE"));
+    EXPECT_EQ(dao.RetornaDescricaoLivre("01", "55", "00000009", "000123", 1), QString());
+    EXPECT_EQ(cn->ComandosExecutados(), antes);
+
+    TPrdncad nova;
+    nova.SetCodempresa(QStringLiteral("01"));
+    nova.SetTipopedido(QStringLiteral("55"));
+    nova.SetCodpedido(QStringLiteral("00000009"));
+    nova.SetCodprod(QStringLiteral("000123"));
+    nova.SetId_item(1);
+    nova.SetDesclivre(QStringLiteral("CAFÉ MOÍDO"));
+    TPrdncadDao(cn.get()).Inserir(nova);
+    EXPECT_EQ(dao.RetornaDescricaoLivre("01", "55", "00000009", "000123", 1), QStringLiteral("CAFÉ MOÍDO"));
 }
 
 TEST_F(PedidoiDao, ItensDoPedidoSegundoValidadeClienteEDav)
