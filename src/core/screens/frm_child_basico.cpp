@@ -1,6 +1,8 @@
 #include "core/screens/frm_child_basico.h"
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QToolBar>
@@ -39,4 +41,13 @@ void TFrmChildBasico::showEvent(QShowEvent* Evento)
                                          painel ? painel->height() : 0, sub->width(), sub->height());
     // The formula gives the place inside the area between the bars.
     sub->move(QPoint(qMax(0, p.x()), qMax(0, p.y())));
+}
+
+QMdiArea* TFrmChildBasico::AreaPrincipal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* janela = qobject_cast<QMainWindow*>(w))
+            if (auto* area = qobject_cast<QMdiArea*>(janela->centralWidget()))
+                return area;
+    return nullptr;
 }

@@ -205,16 +205,6 @@ QPointer<TFFatura>& aberto()
     return f;
 }
 
-// The child-window area of the main window; nullptr when there is none.
-QMdiArea* areaPrincipal()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* janela = qobject_cast<QMainWindow*>(w))
-            if (auto* area = qobject_cast<QMdiArea*>(janela->centralWidget()))
-                return area;
-    return nullptr;
-}
-
 TNumEdit* numero(QWidget* Dono, int Casas)
 {
     auto* e = new TNumEdit(Dono);
@@ -283,7 +273,7 @@ TFFatura& TFFatura::Abrir()
         return *f;
     auto* f = new TFFatura;
     aberto() = f;
-    if (QMdiArea* area = areaPrincipal()) {
+    if (QMdiArea* area = TFrmChildBasico::AreaPrincipal()) {
         // a child window of the main window, shown by Show
         QMdiSubWindow* janela = area->addSubWindow(f);
         janela->setAttribute(Qt::WA_DeleteOnClose);

@@ -43,15 +43,6 @@ public:
     }
 };
 
-QMdiArea* areaDaJanelaPrincipal()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* janela = qobject_cast<QMainWindow*>(w))
-            if (auto* area = qobject_cast<QMdiArea*>(janela->centralWidget()))
-                return area;
-    return nullptr;
-}
-
 QTableWidget* grade(QWidget* Dono, const QString& Nome, int Colunas, int Linhas)
 {
     auto* g = new QTableWidget(Linhas, Colunas, Dono);
@@ -278,7 +269,7 @@ void TFCancFat::AlternarLista(const QString& Controle)
 QStringList TFCancFat::TelasAbertas() const
 {
     QStringList nomes;
-    if (QMdiArea* area = areaDaJanelaPrincipal())
+    if (QMdiArea* area = TFrmChildBasico::AreaPrincipal())
         for (QMdiSubWindow* janela : area->subWindowList())
             if (QWidget* w = janela->widget(); w && w != this)
                 nomes << w->objectName();
