@@ -117,6 +117,10 @@ void TPreparacaoFatura::FormActivate()
         }
     }
 
+    // An order brought in from a SAT coupon keeps the coupon's discount.
+    if (m_.Checagens().FPedidoImportadoCupomSAT())
+        habilitaTodos(v, {"DescontoPerc", "DescontoVlr"}, false);
+
     // Import and export data.
     if (!um(tipo, "D") || op.GetNotaComplementoImportacao() != 1)
         v.Habilitar(QStringLiteral("btItensImportacao"), m_.Impostos().FOperacaoImportacao());

@@ -10,6 +10,8 @@
 #include <optional>
 
 class ILiberacaoPedido;
+class TInfoExportacaoNFE;
+class TInfoImportacaoNFE;
 class TVendaNF;
 
 // The modal forms the issuing form opens, each one call with plain values
@@ -55,6 +57,20 @@ public:
     virtual bool ImpressoraPadraoNFe() { registroDetalhe::naoImplementada(); }
     // The preview DANFE of the document (the NF-e send form's).
     virtual void VisualizarDanfePrevia(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
+
+    // "Declaração de Importação de NF-e": the document's import data shown
+    // for editing; the edited data on OK, the given data otherwise.
+    virtual std::shared_ptr<TInfoImportacaoNFE> InformarImportacaoNFE(std::shared_ptr<TInfoImportacaoNFE> Dados)
+    {
+        (void)Dados;
+        registroDetalhe::naoImplementada();
+    }
+    // The export data of the document's items, edited the same way.
+    virtual std::shared_ptr<TInfoExportacaoNFE> InformarExportacaoNFE(std::shared_ptr<TInfoExportacaoNFE> Dados)
+    {
+        (void)Dados;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- texts ---
     // The dialog of the default observation and additional data of the

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 class TMotorFatura;
+class TPedidoi;
+class TProduto;
 
 // The carrier, the vehicle and the volumes of the invoice (the
 // "Transportadora" tab): the look-ups of a plate's state, of a vehicle's
@@ -64,7 +66,46 @@ public:
     bool FConfereNotaSaldoCredor();
     bool FValidaNotaDiferencaSaldo();
 
+    // --- Import and export data ------------------------------------------------
+    // The DI dialog edits the document's import data, then the copy into
+    // the items, the entry form's document, the discount check and totals.
+    void btItensImportacaoClick();
+    void btItensExportacaoClick();
+    void cbBasePisCofinsIgualDIClick();
+    // Each item of the document with an import line's product (the last
+    // one when several) takes its import tax, customs expenses, AFRMM and
+    // Siscomex, rounded to cents.
+    void PCopiaValoresImportacao();
+    // The order's DI header into the document's import data; an order
+    // without a complement row gets one (its keys only).
+    void PCarregaImportacao(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                            const QString& TipoPedido);
+    bool FCarregaImportacaoPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                                  const QString& TipoPedido);
+    // One order item's DI values, its complement row kept at TotalItem;
+    // the line is added to the import data whatever happens, with the
+    // order item's total (TotalItemPedido).
+    void PCarregaImportacaoItem(const QString& CodEmpresa, const QString& CodPedido, double TotalItem,
+                                const QString& CodGrade, const QString& CodProd, const QString& CodCliente,
+                                const QString& TipoPedido, const TProduto* Produto, double TotalItemPedido);
+    void PCarregaExportacao(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                            const QString& TipoPedido);
+    void PCarregaExportacaoItem(const QString& CodEmpresa, const QString& CodPedido, const QString& CodGrade,
+                                const QString& CodProd, const QString& CodCliente, const QString& TipoPedido,
+                                const TProduto* Produto, const TPedidoi& Item);
+    // CADFABR's description; empty for a blank or unknown code.
+    QString FDescricaoFabricante(const QString& CodFabric);
+    // The invoice's COMPLNFE and COMPLNFEI import rows (NF-e with a DI
+    // number other than 0), and its export rows written afresh (NF-e of an
+    // export operation). Database errors reach the billing.
+    void PGravaComplNFeImportacao(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
+    void PGravaComplNfeIImportacao(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
+    void PGravaComplNFeExportacao(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
+    void PGravaComplNfeIExportacao(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
+
 private:
+    bool exportacaoAtiva();
+
     struct TTransportadora {
         QString Codigo, Nome, TransporteProprio, InscEst;
     };

@@ -8,6 +8,7 @@
 struct TProdutoExporta {
     QString CodProd;
     QString DescProd;
+    QString CodGrade;
     QString CFOP;
     QString NrDrawback;
     QString NrRegExport;
