@@ -24,6 +24,7 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "invoicing/several_orders/documento_bo.h"
@@ -136,6 +137,8 @@ void TExecucaoFatura::btOkClick()
         return;
     }
     if (!m_.Financeiro().FValidaValorLiquidoImportado())
+        return;
+    if (!m_.Transporte().FPreparaEstornoCredito())
         return;
     m_.FSubstituiContingencia = false;
     novaExecucao_ = false;

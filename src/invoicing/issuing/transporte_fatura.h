@@ -3,10 +3,13 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TMotorFatura;
+class TCdoperc;
 class TPedidoi;
 class TProduto;
+class TRegimeEspecial;
 
 // The carrier, the vehicle and the volumes of the invoice (the
 // "Transportadora" tab): the look-ups of a plate's state, of a vehicle's
@@ -59,12 +62,34 @@ public:
     // The invoice's TRANSPNF row (FNumeroNota, SerieAtual) replaced by the tab.
     void PGravaTranspNF(const QString& NumNF);
 
-    // --- added by checks and numbering ---
-    // The credit balance of an ICMS credit reversal (with the special
-    // documents).
+    // --- Credit reversal ("Estorno de Crédito ICMS") ---------------------------
+    // The option chosen in "Saldo credor:": the origin fields of a
+    // difference invoice (option 2), the guidance, and both memos rebuilt.
+    void cmbSaldoCredorClick();
+    void cmbSaldoCredorEnter();
+    void cmbSaldoCredorExit();
+    void PMensagemSaldoCredor();
+    // Appends the legal text of the option to "DadosAdic"; Texto the whole
+    // memo afterwards.
+    void PMontaTextoEstornoCredito(QString& Texto);
+    void PObservacaoSaldoCredor();
+    bool FValorEstornoPositivo();
+    // An option chosen, a value, and with a special regime in force the
+    // balance confirmed; true for any other operation.
     bool FValidaSaldoCredor();
+    // The NF-e a difference invoice refers to was issued for the balance.
     bool FConfereNotaSaldoCredor();
     bool FValidaNotaDiferencaSaldo();
+    // The NF-e preview is offered: no service, NF-e in use and no kind of
+    // adjustment invoice.
+    bool FPermitePrevisualizacaoNFe();
+    bool FOperacaoNfeAjuste();
+    bool FOperacaoComplemento();
+    bool FOperacaoAjusteIcmsST();
+    // The OK button's credit-reversal steps (false stops the billing) and
+    // those of leaving the value or discount edits (false ends the exit).
+    bool FPreparaEstornoCredito();
+    bool PSaidaValorEstornoCredito();
 
     // --- Import and export data ------------------------------------------------
     // The DI dialog edits the document's import data, then the copy into
@@ -105,6 +130,10 @@ public:
 
 private:
     bool exportacaoAtiva();
+    bool FEstornoCredito() const;
+    QString FEstadoFilial();
+    std::unique_ptr<TRegimeEspecial> FRegimeEspecialVigente();
+    std::unique_ptr<TCdoperc> operacaoAtual();
 
     struct TTransportadora {
         QString Codigo, Nome, TransporteProprio, InscEst;
