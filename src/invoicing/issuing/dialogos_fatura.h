@@ -12,6 +12,7 @@
 class ILiberacaoPedido;
 class TInfoExportacaoNFE;
 class TInfoImportacaoNFE;
+class TSelecaoAbastecimentos;
 class TVendaNF;
 
 // The modal forms the issuing form opens, each one call with plain values
@@ -78,6 +79,13 @@ public:
     virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }
 
     // --- stock and transport ---
+    // "Seleciona Abastecimentos": the clerk checks the dispensings the
+    // invoice covers and saves them through Selecao, modally.
+    virtual void TFrmMVAbast(TSelecaoAbastecimentos& Selecao)
+    {
+        (void)Selecao;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- payments, receivables, release password ---
 

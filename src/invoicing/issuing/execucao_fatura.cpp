@@ -310,6 +310,11 @@ void TExecucaoFatura::caminhoNovo()
     if (venda.GetValoresDescontoAtacado() && venda.GetValoresDescontoAtacado()->Count() > 0)
         FGravaDescontoAtacado(venda.GetValoresDescontoAtacado().get(), m_.Conexao());
 
+    const QString pedidoVenda = venda.vCabecalho ? venda.vCabecalho->GetCodpedido() : codPedido();
+    const QString tipoVenda = venda.vCabecalho ? venda.vCabecalho->GetTipopedido() : TMotorFatura::TipoPedidoNota;
+    if (m_.Transporte().FVinculaAbastecimentosAoFaturar(pedidoVenda, tipoVenda))
+        m_.Transporte().PVinculaAbastecimentos(venda.Numnf, venda.Serie, pedidoVenda);
+
     const TCdoperc* op = m_.CdOperc();
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {
         m_.Financeiro().PGerarCaixaFaturamento();

@@ -128,6 +128,23 @@ public:
     void PGravaComplNFeExportacao(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
     void PGravaComplNfeIExportacao(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
 
+    // --- Fuel-pump dispensings ---------------------------------------------------
+    // The branch runs a fuel station (PARAMECF.USAPOSTO).
+    bool FUsaPosto();
+    // The order holds items of the fuel groups.
+    bool FPedidoTemCombustivel(const QString& CodPedido, const QString& TipoPedido);
+    // The fuel products of the order's items (once per item) and the grades
+    // of those products' items.
+    void PListaProdutosCombustivel(const QString& CodPedido, QStringList& Lista);
+    void PListaGradesCombustivel(const QStringList& Produtos, const QString& CodPedido, QStringList& Lista);
+    // Whether the billing ties dispensings to the invoice: a fuel station,
+    // no return, an order not imported from another document, fuel on it.
+    bool FVinculaAbastecimentosAoFaturar(const QString& CodPedido, const QString& TipoPedido);
+    // "Seleciona Abastecimentos" with the open dispensings of the order's
+    // fuels; the checked ones get the invoice's number and series. The
+    // billing goes on whatever the clerk does there.
+    void PVinculaAbastecimentos(const QString& NumNF, const QString& Serie, const QString& CodPedido);
+
 private:
     bool exportacaoAtiva();
     bool FEstornoCredito() const;

@@ -5,6 +5,7 @@
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/issuing/screens/f_fatura.h"
+#include "invoicing/issuing/screens/frm_mv_abast.h"
 #include "invoicing/several_orders/screens/f_nf_var_ped.h"
 #include "shell/screens/menu_itens.h"
 
@@ -32,4 +33,6 @@ void registrarTelasInvoicing()
     TNotasMesmoNum::Registrar();
     // The entry form opens the issuing form through this.
     TFFatura::Registrar();
+    // ... and the issuing form its own modal windows.
+    TDialogosTelaFatura::Registrar();
 }
