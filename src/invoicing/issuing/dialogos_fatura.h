@@ -13,6 +13,7 @@ class ILiberacaoPedido;
 class TInfoExportacaoNFE;
 class TInfoImportacaoNFE;
 class TSelecaoAbastecimentos;
+class TSQLConnection;
 class TVendaNF;
 
 // The modal forms the issuing form opens, each one call with plain values
@@ -61,14 +62,20 @@ public:
 
     // "Declaração de Importação de NF-e": the document's import data shown
     // for editing; the edited data on OK, the given data otherwise.
-    virtual std::shared_ptr<TInfoImportacaoNFE> InformarImportacaoNFE(std::shared_ptr<TInfoImportacaoNFE> Dados)
+    virtual std::shared_ptr<TInfoImportacaoNFE> InformarImportacaoNFE(TSQLConnection* Conexao,
+                                                                      std::shared_ptr<TInfoImportacaoNFE> Dados)
     {
+        (void)Conexao;
         (void)Dados;
         registroDetalhe::naoImplementada();
     }
-    // The export data of the document's items, edited the same way.
-    virtual std::shared_ptr<TInfoExportacaoNFE> InformarExportacaoNFE(std::shared_ptr<TInfoExportacaoNFE> Dados)
+    // "Dados de Exportação": the export rows of the document's items under
+    // the operation CodOper, edited and saved the same way.
+    virtual std::shared_ptr<TInfoExportacaoNFE> InformarExportacaoNFE(TSQLConnection* Conexao, const QString& CodOper,
+                                                                      std::shared_ptr<TInfoExportacaoNFE> Dados)
     {
+        (void)Conexao;
+        (void)CodOper;
         (void)Dados;
         registroDetalhe::naoImplementada();
     }

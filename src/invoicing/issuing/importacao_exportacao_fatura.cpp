@@ -87,7 +87,8 @@ void TTransporteFatura::btItensImportacaoClick()
     TVendaNF* venda = m_.Documento();
     if (!venda)
         return;
-    venda->SetInfoImportacaoNFE(TMotorFatura::Dialogos().InformarImportacaoNFE(venda->GetInfoImportacaoNFE()));
+    venda->SetInfoImportacaoNFE(
+        TMotorFatura::Dialogos().InformarImportacaoNFE(m_.Conexao(), venda->GetInfoImportacaoNFE()));
     PCopiaValoresImportacao();
     if (m_.FDocumentoDigitacao)
         m_.FDocumentoDigitacao->InfoImportacaoNFE = venda->GetInfoImportacaoNFE();
@@ -100,7 +101,9 @@ void TTransporteFatura::btItensExportacaoClick()
     TVendaNF* venda = m_.Documento();
     if (!venda)
         return;
-    venda->SetInfoExportacaoNFE(TMotorFatura::Dialogos().InformarExportacaoNFE(venda->GetInfoExportacaoNFE()));
+    const TCdoperc* op = m_.Entrada().CdOperc();
+    venda->SetInfoExportacaoNFE(TMotorFatura::Dialogos().InformarExportacaoNFE(
+        m_.Conexao(), op ? op->GetCodoper() : m_.Entrada().Campos().CodOper, venda->GetInfoExportacaoNFE()));
 }
 
 void TTransporteFatura::cbBasePisCofinsIgualDIClick()

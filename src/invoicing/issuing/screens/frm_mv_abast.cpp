@@ -2,6 +2,7 @@
 
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "invoicing/entrydialogs/screens/f_info_exportacao_nfe.h"
 #include "invoicing/issuing/abastecimentos_fatura.h"
 
 #include <QHeaderView>
@@ -74,4 +75,11 @@ void TDialogosTelaFatura::TFrmMVAbast(TSelecaoAbastecimentos& Selecao)
 {
     ::TFrmMVAbast janela(Selecao);
     dialogoModal::executar(janela);
+}
+
+std::shared_ptr<TInfoExportacaoNFE> TDialogosTelaFatura::InformarExportacaoNFE(TSQLConnection* Conexao,
+                                                                             const QString& CodOper,
+                                                                             std::shared_ptr<TInfoExportacaoNFE> Dados)
+{
+    return TFInfoExportacaoNFe::Executar(Conexao, CodOper, std::move(Dados));
 }

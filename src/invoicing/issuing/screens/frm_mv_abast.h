@@ -37,4 +37,6 @@ class TDialogosTelaFatura : public IDialogosFatura {
 public:
     static void Registrar();
     void TFrmMVAbast(TSelecaoAbastecimentos& Selecao) override;
+    std::shared_ptr<TInfoExportacaoNFE> InformarExportacaoNFE(TSQLConnection* Conexao, const QString& CodOper,
+                                                              std::shared_ptr<TInfoExportacaoNFE> Dados) override;
 };

@@ -33,6 +33,7 @@ public:
         produtos_.append(std::shared_ptr<TProdutoExporta>(std::move(Produto)));
         return Count() - 1;
     }
+    void Limpa() { produtos_.clear(); }
 
 private:
     QList<std::shared_ptr<TProdutoExporta>> produtos_;
