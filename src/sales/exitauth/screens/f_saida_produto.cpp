@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -349,8 +350,11 @@ void TFSaidaProduto::focoMudou(QWidget* Antes, QWidget* Depois)
     if (UltimaTecla != VK_RETURN || !Antes || !isAncestorOf(Antes))
         return;
     const QString saiu = controles_.NomeDe(Antes, this);
-    if (saiu.isEmpty() || saiu == controles_.NomeDe(Depois, this))
+    // A check moves the focus itself: those moves check nothing.
+    if (verificando_ || saiu.isEmpty() || saiu == controles_.NomeDe(Depois, this) || !controles_.Habilitado(saiu))
         return;
+    verificando_ = true;
+    const QScopeGuard fim([this] { verificando_ = false; });
     bool ok = true;
     protegido([&] {
         if (saiu == u"CodPedido"_s) {
@@ -643,11 +647,11 @@ TCabecalhoSaida TFSaidaProduto::cabecalhoDaTela() const
     return c;
 }
 
-bool TFSaidaProduto::CodTranspExit2()
+bool TFSaidaProduto::CodTranspExit2(bool PeloOk)
 {
     if (!controles_.Habilitado(u"CodTransp"_s))
         return true;
-    const bool okFocado = focusWidget() == controles_.Controle(u"bbOKPedidoC"_s);
+    const bool okFocado = PeloOk || focusWidget() == controles_.Controle(u"bbOKPedidoC"_s);
     QString codigo = controles_.Texto(u"CodTransp"_s).trimmed();
     if (codigo.isEmpty()) {
         if (okFocado)
@@ -753,7 +757,7 @@ void TFSaidaProduto::bbOKPedidoCClick()
         CodAutorizacaoExit2();
         return;
     }
-    if (!CodTranspExit2() || !CodVendedorExit2() || !DataSaidaExit2())
+    if (!CodTranspExit2(true) || !CodVendedorExit2() || !DataSaidaExit2())
         return;
     bool algum = false;
     for (const auto& p : listaPedidos_)

@@ -46,7 +46,9 @@ public:
     bool CodPedidoExit2();
     bool CodClienteExit2();
     bool CodAutorizacaoExit2();
-    bool CodTranspExit2();
+    // From OK (PeloOk) an empty carrier opens no search and a typed one is
+    // not read again.
+    bool CodTranspExit2(bool PeloOk = false);
     bool DataSaidaExit2();
     bool CodVendedorExit2();
     void PBuscaPedidos(const QString& CampoBusca);
@@ -94,4 +96,5 @@ private:
     QMetaObject::Connection foco_;
     bool permiteExcluir_ = true;
     bool preenchendo_ = false;
+    bool verificando_ = false;
 };
