@@ -7,6 +7,7 @@
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "sales/exitauth/screens/f_dig_periodo.h"
+#include "sales/prints/impressao_saida_pedido.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
@@ -14,6 +15,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -206,6 +209,18 @@ TEST_F(TelaSaidaProduto, PesquisaPeloPeriodoEEscolheComEnter)
     EXPECT_TRUE(tela->AutorizacaoCarregada);
     EXPECT_EQ(w(u"CodAutorizacao"_s)->text(), u"00000001"_s);
     EXPECT_EQ(grade()->rowCount(), 2);
+}
+
+// The print's pages reach a paint device, one page per block of items.
+TEST(ImpressaoSaidaPedidoDesenho, UmaPaginaPorBlocoDeItens)
+{
+    TDadosImpressaoSaida dados;
+    dados.CodAutorizacao = u"00000001"_s;
+    for (int i = 0; i < 5; ++i)
+        dados.Itens << TDadosImpressaoSaida::Item{u"00000%1"_s.arg(i), u"ITEM"_s, u"UN"_s, 1};
+    QTemporaryDir pasta;
+    QPdfWriter pdf(pasta.filePath(u"saida.pdf"_s));
+    EXPECT_EQ(TImpressaoSaidaPedido(dados, 2, true).Desenhar(pdf), 3);
 }
 
 }  // namespace
