@@ -857,6 +857,26 @@ void TFSaidaProduto::GridPesqPedidoEscolhe(int Linha)
     AutorizacaoCarregada = true;
 }
 
+void TFSaidaProduto::AbrirPeloVisualizador(const QString& CodAutorizacao)
+{
+    OpcaoSaida = u"P"_s;
+    AbertaPeloVisualizador = true;
+    setWindowFlags(Qt::Window);
+    status(u"Pesquisa"_s);
+    for (const QString& c : {u"lblPedido"_s, u"CodPedido"_s})
+        controles_.Mostrar(c, false);
+    for (const QString& c : {u"lblAutorizacao"_s, u"CodAutorizacao"_s})
+        controles_.Mostrar(c, true);
+    controles_.DefinirTexto(u"CodAutorizacao"_s, CodAutorizacao);
+    gradePesquisa_->hide();
+    PMostraAutorizacao(CodAutorizacao);
+    botoesModo(false);
+    for (const QString& c : {u"bbOKPedidoC"_s, u"bbCancPedC"_s, u"CodAutorizacao"_s, u"CodPedido"_s,
+                             u"CodCliente"_s, u"MostraCliente"_s})
+        controles_.Habilitar(c, false);
+    AutorizacaoCarregada = true;
+}
+
 // --- keys
 
 bool TFSaidaProduto::FormKeyDown(QKeyEvent* Evento)

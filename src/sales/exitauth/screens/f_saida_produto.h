@@ -57,6 +57,10 @@ public:
     // Shows the authorisation Codigo (of the logged branch) as read back.
     bool PMostraAutorizacao(const QString& Codigo);
     void GridPesqPedidoEscolhe(int Linha);
+    // For the authorisation viewer: search mode on that authorisation as a
+    // window of its own, every mode button, OK, Cancel and the key fields
+    // off; Esc closes it.
+    void AbrirPeloVisualizador(const QString& CodAutorizacao);
 
     TSaidaPedidosBO& Bo() { return *bo_; }
 

@@ -7,6 +7,7 @@
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "sales/exitauth/screens/f_dig_periodo.h"
+#include "sales/exitauth/screens/f_visualiza_aut.h"
 #include "sales/prints/impressao_saida_pedido.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
@@ -14,7 +15,9 @@
 #include "support/tela_ativa.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -209,6 +212,43 @@ TEST_F(TelaSaidaProduto, PesquisaPeloPeriodoEEscolheComEnter)
     EXPECT_TRUE(tela->AutorizacaoCarregada);
     EXPECT_EQ(w(u"CodAutorizacao"_s)->text(), u"00000001"_s);
     EXPECT_EQ(grade()->rowCount(), 2);
+}
+
+TEST_F(TelaSaidaProduto, VisualizadorAbreAAutorizacaoDoPedidoEFechaComEla)
+{
+    tela.reset();
+    TSaidaPedidosBO bo(cn.get());
+    bo.PCarregaParametros();
+    auto lista = bo.FMostraPedidos(bo.FMontaSqlPedidoC(u"01"_s, {}, u"00000010"_s, u"55"_s));
+    lista[0].Marcado = true;
+    TCabecalhoSaida cab;
+    cab.CodCliente = u"00000001"_s;
+    cab.DataSaida = QDate(2026, 12, 10);
+    const QString codigo = bo.PIncluiSaidaProduto(cab, lista, bo.PMostraProdutosPed(lista));
+
+    QPointer<TFVisualizaAut> visualizador = new TFVisualizaAut;
+    visualizador->EmpresaConsulta = u"01"_s;
+    visualizador->PedidoConsulta = u"00000099"_s;
+    EXPECT_FALSE(visualizador->FMostraPedidos());
+    visualizador->PedidoConsulta = u"00000010"_s;
+    ASSERT_TRUE(visualizador->FMostraPedidos());
+    mostrarAtiva(*visualizador);
+    EXPECT_EQ(visualizador->findChild<QLabel*>(u"Titulo"_s)->text(), u" Pedido Nº: 00000010"_s);
+    auto* gradeAut = visualizador->findChild<QTableWidget*>(u"GridAut"_s);
+    ASSERT_EQ(gradeAut->rowCount(), 1);
+    EXPECT_EQ(gradeAut->item(0, 1)->text(), codigo);
+    QTest::keyClick(gradeAut, Qt::Key_Return);
+    QPointer<TFSaidaProduto> saida = visualizador->TelaSaida();
+    ASSERT_TRUE(saida);
+    EXPECT_EQ(saida->OpcaoSaida, u"P"_s);
+    EXPECT_TRUE(saida->AutorizacaoCarregada);
+    EXPECT_FALSE(saida->findChild<QPushButton*>(u"btIncSai"_s)->isEnabled());
+    EXPECT_EQ(saida->findChild<QTableWidget*>(u"GridProdutos"_s)->rowCount(), 2);
+
+    visualizador->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(visualizador);
+    EXPECT_FALSE(saida);
 }
 
 // The print's pages reach a paint device, one page per block of items.
