@@ -5,6 +5,7 @@
 #include "core/db/stored_proc.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
+#include "access/sessao.h"
 #include "model/estoque/movimento/procedures_bd.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
@@ -334,6 +335,76 @@ std::optional<TFalhaSaida> TSaidaPedidosBO::FValidaQuantidade(const QString& Tex
     if (config_.ValidarEstoque && q > arredonda(Item.Estoque, config_.CasasQuant))
         return TFalhaSaida{u"Quantidade solicitada é maior que o estoque disponível."_s, u"Atenção"_s};
     return std::nullopt;
+}
+
+// --- in-use marks
+
+QString TSaidaPedidosBO::FMensagemEmUso(const QString& UsadoPor, const QString& Aplicativo, const QString& Maquina,
+                                        const QString& UsuarioWindows)
+{
+    const QString app = Aplicativo.trimmed();
+    const QString nomeApp = app == u"CHECKOUT"_s         ? u"Movanta Checkout"_s
+                            : app == u"PREVENDA"_s       ? u"Pré-Venda"_s
+                            : app == u"SAIDADEPEDIDOS"_s ? u"Lançamento de Saídas de Pedidos"_s
+                                                         : app;
+    return u"O pedido não pode ser autorizado, pois está sendo utilizado pelo usuário "_s + u'"' +
+           UsadoPor.toUpper() + u'"' + u" no "_s + nomeApp + u","_s + u"\r"_s + u"na máquina "_s + Maquina +
+           u","_s + u"pelo "_s + u"usuário Windows "_s + UsuarioWindows + u"."_s;
+}
+
+std::optional<QString> TSaidaPedidosBO::FPedidoEmUso(const TPedidoSaida& Pedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT REGISTROEMUSO, USADOPOR, APLICATIVOUSANDOREGISTRO, NOMEMAQUINA, USUARIOWINDOWS FROM PEDIDOC "
+               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
+    q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
+    q.ParamByName(u"T"_s).SetAsString(Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido);
+    q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
+    q.Open();
+    if (q.IsEmpty() || s(q, u"REGISTROEMUSO"_s) != u"S"_s)
+        return std::nullopt;
+    return FMensagemEmUso(s(q, u"USADOPOR"_s), s(q, u"APLICATIVOUSANDOREGISTRO"_s), s(q, u"NOMEMAQUINA"_s),
+                          s(q, u"USUARIOWINDOWS"_s));
+}
+
+std::optional<QString> TSaidaPedidosBO::FMarcaEmUso(const TPedidoSaida& Pedido)
+{
+    int marcados = 0;
+    // One conditional update: two stations ticking the same free order
+    // cannot both take it.
+    conexao_->ExecutarEmTransacaoPropria([&] {
+        TSessao* sessao = TSessao::getInstancia();
+        TSQLQuery q(conexao_);
+        q.SQL() << u"UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = :U, APLICATIVOUSANDOREGISTRO = 'SAIDADEPEDIDOS', "
+                   "NOMEMAQUINA = :M, USUARIOWINDOWS = :W WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                   "AND COALESCE(REGISTROEMUSO, 'N') <> 'S'"_s;
+        q.ParamByName(u"U"_s).SetAsString(ValoresLogin().UsuarioLogado);
+        q.ParamByName(u"M"_s).SetAsString(sessao->RetornaNomeComputador().toUpper());
+        q.ParamByName(u"W"_s).SetAsString(sessao->RetornaUsuarioWindows().toUpper());
+        q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
+        q.ParamByName(u"T"_s).SetAsString(Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido);
+        q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
+        q.ExecSQL();
+        marcados = q.RowsAffected();
+    });
+    if (marcados > 0)
+        return std::nullopt;
+    return FPedidoEmUso(Pedido);
+}
+
+void TSaidaPedidosBO::PLiberaEmUso(const TPedidoSaida& Pedido)
+{
+    conexao_->ExecutarEmTransacaoPropria([&] {
+        TSQLQuery q(conexao_);
+        q.SQL() << u"UPDATE PEDIDOC SET REGISTROEMUSO = 'N', USADOPOR = NULL, APLICATIVOUSANDOREGISTRO = NULL, "
+                   "NOMEMAQUINA = NULL, USUARIOWINDOWS = NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                   "AND CODPEDIDO = :P AND USADOPOR = :U"_s;
+        q.ParamByName(u"E"_s).SetAsString(Pedido.CodEmpresa);
+        q.ParamByName(u"T"_s).SetAsString(Pedido.TipoPedido.isEmpty() ? kVendido : Pedido.TipoPedido);
+        q.ParamByName(u"P"_s).SetAsString(Pedido.CodPedido);
+        q.ParamByName(u"U"_s).SetAsString(ValoresLogin().UsuarioLogado);
+        q.ExecSQL();
+    });
 }
 
 // --- kits

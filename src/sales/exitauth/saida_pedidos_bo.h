@@ -155,6 +155,17 @@ public:
     // decimal separator; none when it is no number.
     static std::optional<double> FQuantidadeDigitada(const QString& Texto);
 
+    // The in-use mark of an unbilled order: taken for the logged user by
+    // "SAIDADEPEDIDOS" at once (committed beside any running save) when the
+    // order is free; when it is held, by whoever, nothing is written and the
+    // warning to show comes back.
+    std::optional<QString> FMarcaEmUso(const TPedidoSaida& Pedido);
+    // The warning when the order is held; nothing when it is free.
+    std::optional<QString> FPedidoEmUso(const TPedidoSaida& Pedido);
+    void PLiberaEmUso(const TPedidoSaida& Pedido);
+    static QString FMensagemEmUso(const QString& UsadoPor, const QString& Aplicativo, const QString& Maquina,
+                                  const QString& UsuarioWindows);
+
     // Kits.
     bool FProdutoKit(const QString& CodProd);
     double FEstoqueKit(const QString& CodKit);

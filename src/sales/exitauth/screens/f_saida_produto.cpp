@@ -51,7 +51,18 @@ TFSaidaProduto::TFSaidaProduto(QWidget* Pai) : TFrmChildBasico(Pai), bo_(new TSa
     FormCreate();
 }
 
-TFSaidaProduto::~TFSaidaProduto() { disconnect(foco_); }
+TFSaidaProduto::~TFSaidaProduto()
+{
+    disconnect(foco_);
+    if (OpcaoSaida == u"I"_s)
+        for (const TPedidoSaida& p : listaPedidos_)
+            if (p.Marcado && !p.Faturado)
+                try {
+                    bo_->PLiberaEmUso(p);
+                } catch (const std::exception&) {
+                    // Closing goes on; the mark stays until its holder frees it.
+                }
+}
 
 void TFSaidaProduto::Registrar()
 {
@@ -238,6 +249,12 @@ void TFSaidaProduto::PCamposEnabled(bool Sim)
 
 void TFSaidaProduto::PLimpaCampos()
 {
+    // The marks this screen took go with the list. An authorisation read
+    // back took none.
+    if (OpcaoSaida == u"I"_s)
+        for (const TPedidoSaida& p : listaPedidos_)
+            if (p.Marcado && !p.Faturado)
+                protegido([&] { bo_->PLiberaEmUso(p); });
     preenchendo_ = true;
     ckPedidos_->clear();
     preenchendo_ = false;
@@ -254,8 +271,8 @@ void TFSaidaProduto::PLimpaCampos()
 void TFSaidaProduto::bbCancPedCClick()
 {
     AutorizacaoCarregada = false;
-    OpcaoSaida.clear();
     PLimpaCampos();
+    OpcaoSaida.clear();
     PCamposEnabled(false);
     botoesModo(true);
     controles_.Habilitar(u"bbOKPedidoC"_s, false);
@@ -447,6 +464,12 @@ void TFSaidaProduto::PBuscaPedidos(const QString& CampoBusca)
             return;
         }
         const TPedidoSaida& p = achados.first();
+        if (const auto emUso = bo_->FPedidoEmUso(p)) {
+            TMessageUtil::MostrarAlerta(*emUso);
+            controles_.DefinirTexto(u"CodPedido"_s, {});
+            controles_.Focar(u"CodPedido"_s);
+            return;
+        }
         const int permitir = bo_->Config().PermitirPedidoSaida;
         if (permitir == 0 && p.FaturadoTexto == u"N"_s) {
             TMessageUtil::MostrarAlerta(
@@ -522,7 +545,21 @@ void TFSaidaProduto::ckPedidosClickCheck(int Linha)
     if (Linha < 0 || Linha >= listaPedidos_.size())
         return;
     TPedidoSaida& p = listaPedidos_[Linha];
-    p.Marcado = ckPedidos_->item(Linha)->checkState() == Qt::Checked;
+    const bool marcado = ckPedidos_->item(Linha)->checkState() == Qt::Checked;
+    if (!p.Faturado) {
+        if (marcado) {
+            if (const auto emUso = bo_->FMarcaEmUso(p)) {
+                TMessageUtil::MostrarAlerta(*emUso);
+                preenchendo_ = true;
+                ckPedidos_->item(Linha)->setCheckState(Qt::Unchecked);
+                preenchendo_ = false;
+                return;
+            }
+        } else if (p.Marcado) {
+            bo_->PLiberaEmUso(p);
+        }
+    }
+    p.Marcado = marcado;
     montaGrade();
 }
 

@@ -1,5 +1,6 @@
 #include "sales/exitauth/screens/f_saida_produto.h"
 
+#include "access/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -66,6 +67,7 @@ protected:
         Registro<TParametrosBO::TFonteConexao>::registrar({});
         Registro<dialogoModal::Executor>::registrar({});
         TParametrosBO::destruirInstancia();
+        TSessao::destruirInstancia();
         TConexao::destruirInstancia();
         ValoresLogin() = TValoresLogin();
     }
@@ -261,6 +263,49 @@ TEST(ImpressaoSaidaPedidoDesenho, UmaPaginaPorBlocoDeItens)
     QTemporaryDir pasta;
     QPdfWriter pdf(pasta.filePath(u"saida.pdf"_s));
     EXPECT_EQ(TImpressaoSaidaPedido(dados, 2, true).Desenhar(pdf), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// An unbilled order is marked in use while ticked; one held elsewhere
+// cannot be ticked nor typed in.
+TEST_F(TelaSaidaProduto, MarcaDeUsoDoPedidoNaoFaturado)
+{
+    banco.executar(u"UPDATE PARAPED SET PERMITEFAZERSAIDASDEPDV = 1"_s);
+    banco.executar(u"UPDATE PEDIDOC SET FATURADO = 'N'"_s);
+    tela.reset();
+    tela = std::make_unique<TFSaidaProduto>();
+    mostrarAtiva(*tela);
+    auto marca = [this] {
+        TSQLQuery q(cn.get());
+        q.SQL() << u"SELECT COALESCE(REGISTROEMUSO, 'N') || '/' || COALESCE(USADOPOR, '') || '/' || "
+                   "COALESCE(APLICATIVOUSANDOREGISTRO, '') FROM PEDIDOC WHERE CODPEDIDO = '00000010'"_s;
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    tecla(Qt::Key_F2);
+    enter(u"CodPedido"_s, u"10"_s);
+    auto* lista = w<QListWidget>(u"ckPedidos"_s);
+    ASSERT_EQ(lista->count(), 1);
+    lista->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(marca(), u"S/JOAO/SAIDADEPEDIDOS"_s);
+    lista->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(marca(), u"N//"_s);
+    lista->item(0)->setCheckState(Qt::Checked);
+    tela->bbCancPedCClick();
+    EXPECT_EQ(marca(), u"N//"_s);
+
+    banco.executar(u"UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'ana', APLICATIVOUSANDOREGISTRO = 'CHECKOUT', "
+                   "NOMEMAQUINA = 'CAIXA02', USUARIOWINDOWS = 'LOJA'"_s);
+    tecla(Qt::Key_F2);
+    dialogos.limpar();
+    enter(u"CodPedido"_s, u"10"_s);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{u"O pedido não pode ser autorizado, pois está sendo utilizado pelo usuário \"ANA\" no "
+                          "Movanta Checkout,\rna máquina CAIXA02,pelo usuário Windows LOJA."_s});
+    EXPECT_TRUE(w(u"CodPedido"_s)->text().isEmpty());
 }
 
 }  // namespace
