@@ -30,6 +30,12 @@ const QString kGrade = u"0000"_s;
 QString s(TSQLQuery& q, const QString& Campo) { return q.FieldByName(Campo).AsString(); }
 double f(TSQLQuery& q, const QString& Campo) { return q.FieldByName(Campo).AsFloat(); }
 
+bool lancaDavParaSaida(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    const auto dav = TParametrosBO::getInstancia(Conexao)->BuscaParamdav(CodEmpresa);
+    return dav && dav->GetControlaAutorizacaoSaida() == 1;
+}
+
 double arredonda(double Valor, int Casas)
 {
     const double fator = std::pow(10.0, Casas);
@@ -122,9 +128,16 @@ QList<TPedidoSaida> TSaidaPedidosBO::FMontaSqlPedidoC(const QString& CodEmpresa,
     // A copy of an order (CODPEDIDOORIGINAL naming another order) is left
     // out: its goods are released through the order it copies, whose net
     // quantities discount what the copy billed.
-    q.SQL() << u"AND COALESCE(P.ID_DAVPV, '') = '' AND NOT EXISTS (SELECT 1 FROM PEDIDOC O "
+    // With DAVs controlling exits, the DAV sales launched for exit come too.
+    const QString empresaDav = CodEmpresa.trimmed().isEmpty() ? filial() : FStrZero(CodEmpresa.trimmed(), 2);
+    auto* parametros = TParametrosBO::getInstancia(conexao_);
+    const bool comDav = parametros->RetornaParaDivEmp(empresaDav, u"UTILIZADAV"_s)->GetCampoInteger() == 1 &&
+                        lancaDavParaSaida(conexao_, empresaDav);
+    q.SQL() << u"AND ((COALESCE(P.ID_DAVPV, '') = '' AND NOT EXISTS (SELECT 1 FROM PEDIDOC O "
                "WHERE O.CODEMPRESA = P.CODEMPRESA AND O.TIPOPEDIDO = P.TIPOPEDIDO "
-               "AND O.CODPEDIDO = P.CODPEDIDOORIGINAL AND O.CODPEDIDO <> P.CODPEDIDO)"_s;
+               "AND O.CODPEDIDO = P.CODPEDIDOORIGINAL AND O.CODPEDIDO <> P.CODPEDIDO)) "
+               "OR (:COMDAV = 1 AND COALESCE(P.ID_DAVPV, '') <> '' AND P.LANCAMENTO_SAIDA_DAVPV = 1))"_s;
+    q.ParamByName(u"COMDAV"_s).SetAsInteger(comDav ? 1 : 0);
     q.SQL() << u"ORDER BY P.DATAPEDIDO, P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO"_s;
     q.Open();
     QList<TPedidoSaida> pedidos;
@@ -335,6 +348,21 @@ std::optional<TFalhaSaida> TSaidaPedidosBO::FValidaQuantidade(const QString& Tex
     if (config_.ValidarEstoque && q > arredonda(Item.Estoque, config_.CasasQuant))
         return TFalhaSaida{u"Quantidade solicitada é maior que o estoque disponível."_s, u"Atenção"_s};
     return std::nullopt;
+}
+
+bool TSaidaPedidosBO::FPodeAlterarData(QString* Falha)
+{
+    try {
+        TSQLQuery q(conexao_);
+        q.SQL() << u"SELECT PODEMEXERDATA FROM CADUSUA WHERE USUARIO = :U"_s;
+        q.ParamByName(u"U"_s).SetAsString(ValoresLogin().UsuarioLogado);
+        q.Open();
+        return !q.IsEmpty() && s(q, u"PODEMEXERDATA"_s) == u"S"_s;
+    } catch (const std::exception& e) {
+        if (Falha)
+            *Falha = u"Consultar se o usuário pode alterar a data"_s + QString::fromUtf8(e.what());
+        return false;
+    }
 }
 
 // --- in-use marks
@@ -710,17 +738,6 @@ void TSaidaPedidosBO::gravaItens(const TCabecalhoSaida& Cabecalho, const QList<T
     t.ExecSQL();
     gravaLog(u"PEDIDOC"_s, filial() + kAutorizacao + Cabecalho.CodAutorizacao + Cabecalho.CodCliente, acao);
 }
-
-namespace saida_detalhe {
-
-bool lancaDavParaSaida(TSQLConnection* Conexao, const QString& CodEmpresa)
-{
-    auto* parametros = TParametrosBO::getInstancia(Conexao);
-    const auto dav = parametros->BuscaParamdav(CodEmpresa);
-    return dav && dav->GetControlaAutorizacaoSaida() == 1;
-}
-
-}  // namespace saida_detalhe
 
 QString TSaidaPedidosBO::PIncluiSaidaProduto(const TCabecalhoSaida& Cabecalho, const QList<TPedidoSaida>& Pedidos,
                                              const QList<TItemSaida>& Itens)

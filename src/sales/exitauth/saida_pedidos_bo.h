@@ -155,6 +155,10 @@ public:
     // decimal separator; none when it is no number.
     static std::optional<double> FQuantidadeDigitada(const QString& Texto);
 
+    // The logged user may change the exit date (CADUSUA.PODEMEXERDATA
+    // "S"); a failed read counts as no, its text in Falha.
+    bool FPodeAlterarData(QString* Falha = nullptr);
+
     // The in-use mark of an unbilled order: taken for the logged user by
     // "SAIDADEPEDIDOS" at once (committed beside any running save) when the
     // order is free; when it is held, by whoever, nothing is written and the

@@ -149,6 +149,26 @@ TEST_F(SaidaPedidos, PedidosAceitosConformeOFaturamento)
     }
 }
 
+TEST_F(SaidaPedidos, VendasDoDavLancadasParaSaidaSoComOControleDoDav)
+{
+    banco.executar(u"UPDATE PARAPED SET PERMITEFAZERSAIDASDEPDV = 1"_s);
+    pedido(u"00000030"_s, u"S"_s);
+    item(u"00000030"_s, u"000001"_s, 1, 0, 1);
+    banco.executar(u"UPDATE PEDIDOC SET ID_DAVPV = 'DAV30', LANCAMENTO_SAIDA_DAVPV = 1 WHERE CODPEDIDO = '00000030'"_s);
+    auto codigos = [this] {
+        TParametrosBO::destruirInstancia();
+        TSaidaPedidosBO bo(cn.get());
+        QStringList c;
+        for (const auto& p : listados(bo))
+            c << p.CodPedido;
+        return c;
+    };
+    EXPECT_EQ(codigos(), QStringList{u"00000010"_s});
+    banco.executar(u"INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, CAMPOINTEGER) VALUES ('01', 'UTILIZADAV', 1)"_s);
+    banco.executar(u"INSERT INTO PARAMDAV (CODEMPRESA, CONTROLAAUTORIZACAOSAIDA) VALUES ('01', 1)"_s);
+    EXPECT_EQ(codigos(), (QStringList{u"00000010"_s, u"00000030"_s}));
+}
+
 TEST_F(SaidaPedidos, ChecagemDaQuantidadeDigitada)
 {
     banco.executar(u"UPDATE PARAFAT SET VALIDARESTOQUE = 'S'"_s);

@@ -308,6 +308,10 @@ void TFSaidaProduto::PExecutaOpcao(const QString& Opcao, const QString& Status)
         controles_.Habilitar(u"bbOKPedidoC"_s, true);
         controles_.DefinirTexto(u"Observacoes"_s, bo_->Config().MensPadrao);
         controles_.DefinirTexto(u"DataSaida"_s, ValoresLogin().DataMovimento);
+        QString falha;
+        controles_.Habilitar(u"DataSaida"_s, bo_->FPodeAlterarData(&falha));
+        if (!falha.isEmpty())
+            TMessageUtil::MostrarErro(falha);
         return;
     }
     controles_.Mostrar(u"lblAutorizacao"_s, true);
