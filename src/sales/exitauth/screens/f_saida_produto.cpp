@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -121,6 +122,17 @@ void TFSaidaProduto::montarTela()
     controles_.DefinirDica(u"spVendedor"_s, u"Inclui Vendedor"_s);
     for (const auto& [campo, tamanho] : tamanhos)
         static_cast<QLineEdit*>(controles_.Controle(campo))->setMaxLength(tamanho);
+    // Codes take digits only; the plate letters and digits, in upper case.
+    for (const QString& c : {u"CodPedido"_s, u"CodCliente"_s, u"CodTransp"_s})
+        static_cast<QLineEdit*>(controles_.Controle(c))
+            ->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), this));
+    auto* placa = static_cast<QLineEdit*>(controles_.Controle(u"Placa"_s));
+    placa->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[A-Za-z0-9]*"_s), this));
+    connect(placa, &QLineEdit::textEdited, this, [placa](const QString& t) {
+        const int cursor = placa->cursorPosition();
+        placa->setText(t.toUpper());
+        placa->setCursorPosition(cursor);
+    });
 
     auto* obs = new QPlainTextEdit(this);
     obs->setObjectName(u"Observacoes"_s);

@@ -111,6 +111,12 @@ TEST_F(TelaSaidaProduto, IncluiPeloPedidoDigitadoEConsultaDepois)
     EXPECT_EQ(tela->windowTitle(), u"Saída de Pedidos"_s);
     tecla(Qt::Key_F2);
     EXPECT_EQ(tela->OpcaoSaida, u"I"_s);
+    // The order code takes digits only, the plate upper-cased letters and digits.
+    QTest::keyClicks(w(u"CodPedido"_s), u"1a-0"_s);
+    EXPECT_EQ(w(u"CodPedido"_s)->text(), u"10"_s);
+    w(u"Placa"_s)->setEnabled(true);
+    QTest::keyClicks(w(u"Placa"_s), u"abc-12"_s);
+    EXPECT_EQ(w(u"Placa"_s)->text(), u"ABC12"_s);
     enter(u"CodPedido"_s, u"10"_s);
     EXPECT_EQ(w(u"CodPedido"_s)->text(), u"00000010"_s);
     EXPECT_EQ(w(u"MostraCliente"_s)->text(), u"MARIA"_s);
