@@ -1,12 +1,15 @@
 #include "sales/exitauth/saida_pedidos_bo.h"
 
 #include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
 #include "core/db/sql_query.h"
 #include "core/db/stored_proc.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
 #include "access/sessao.h"
 #include "model/estoque/movimento/procedures_bd.h"
+#include "model/pagamentos/fechamento/col_pagamentos.h"
+#include "model/pedidos/venda/venda_bo.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
@@ -16,6 +19,7 @@
 #include "rotinas/rotinas_diarios.h"
 
 #include <QRegularExpression>
+#include <typeinfo>
 #include <cmath>
 #include <stdexcept>
 
@@ -348,6 +352,27 @@ std::optional<TFalhaSaida> TSaidaPedidosBO::FValidaQuantidade(const QString& Tex
     if (config_.ValidarEstoque && q > arredonda(Item.Estoque, config_.CasasQuant))
         return TFalhaSaida{u"Quantidade solicitada é maior que o estoque disponível."_s, u"Atenção"_s};
     return std::nullopt;
+}
+
+double TSaidaPedidosBO::FTotalPagamentos(const TPedidoSaida& Pedido)
+{
+    try {
+        return TVendaBO::getInstancia()
+            ->RetornaPagamentosDAV(conexao_, Pedido.CodEmpresa, Pedido.Id_DavPv, Pedido.DataPedido, {}, {})
+            ->Total();
+    } catch (const std::exception& e) {
+        throw std::runtime_error((MensagemDe(e) + u"\r"_s + QString::fromLatin1(typeid(e).name())).toStdString());
+    }
+}
+
+std::optional<QString> TSaidaPedidosBO::FPagamentosDivergem(const TPedidoSaida& Pedido)
+{
+    if (Pedido.Faturado)
+        return std::nullopt;
+    if (std::abs(Pedido.TotalPedido - FTotalPagamentos(Pedido)) <= 0.0001)
+        return std::nullopt;
+    return u"O pedido não pode ser autorizado, pois o total das formas de pagamento não é igual ao total do "
+           "documento."_s;
 }
 
 bool TSaidaPedidosBO::FPodeAlterarData(QString* Falha)

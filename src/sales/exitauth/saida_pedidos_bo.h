@@ -155,6 +155,13 @@ public:
     // decimal separator; none when it is no number.
     static std::optional<double> FQuantidadeDigitada(const QString& Texto);
 
+    // The payments recorded on the order's DAV, over every kind; an error
+    // is raised again as its text, "\r" and its kind.
+    double FTotalPagamentos(const TPedidoSaida& Pedido);
+    // An unbilled order whose payments do not add up to its total cannot
+    // be released: the warning to show, or nothing.
+    std::optional<QString> FPagamentosDivergem(const TPedidoSaida& Pedido);
+
     // The logged user may change the exit date (CADUSUA.PODEMEXERDATA
     // "S"); a failed read counts as no, its text in Falha.
     bool FPodeAlterarData(QString* Falha = nullptr);

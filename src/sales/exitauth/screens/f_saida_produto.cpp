@@ -564,7 +564,9 @@ void TFSaidaProduto::ckPedidosClickCheck(int Linha)
     const bool marcado = ckPedidos_->item(Linha)->checkState() == Qt::Checked;
     if (!p.Faturado) {
         if (marcado) {
-            if (const auto emUso = bo_->FMarcaEmUso(p)) {
+            const auto falha = bo_->FPagamentosDivergem(p);
+            const auto emUso = falha ? falha : bo_->FMarcaEmUso(p);
+            if (emUso) {
                 TMessageUtil::MostrarAlerta(*emUso);
                 preenchendo_ = true;
                 ckPedidos_->item(Linha)->setCheckState(Qt::Unchecked);

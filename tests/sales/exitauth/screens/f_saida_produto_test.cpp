@@ -2,6 +2,7 @@
 
 #include "access/sessao.h"
 #include "core/conexao/conexao.h"
+#include "model/pedidos/venda/venda_bo.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/screens/dialogo_modal.h"
@@ -68,6 +69,7 @@ protected:
         Registro<dialogoModal::Executor>::registrar({});
         TParametrosBO::destruirInstancia();
         TSessao::destruirInstancia();
+        TVendaBO::destruirInstancia();
         TConexao::destruirInstancia();
         ValoresLogin() = TValoresLogin();
     }
@@ -302,6 +304,19 @@ TEST_F(TelaSaidaProduto, MarcaDeUsoDoPedidoNaoFaturado)
     lista->item(0)->setCheckState(Qt::Checked);
     tela->bbCancPedCClick();
     EXPECT_EQ(marca(), u"N//"_s);
+
+    // Payments that do not add up to the order's total keep it unticked.
+    banco.executar(u"UPDATE PEDIDOC SET TOTALPEDIDO = 28"_s);
+    tecla(Qt::Key_F2);
+    enter(u"CodPedido"_s, u"10"_s);
+    dialogos.limpar();
+    lista->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"O pedido não pode ser autorizado, pois o total das formas de "
+                                             "pagamento não é igual ao total do documento."_s});
+    EXPECT_EQ(lista->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(marca(), u"N//"_s);
+    tela->bbCancPedCClick();
+    banco.executar(u"UPDATE PEDIDOC SET TOTALPEDIDO = 0"_s);
 
     banco.executar(u"UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'ana', APLICATIVOUSANDOREGISTRO = 'CHECKOUT', "
                    "NOMEMAQUINA = 'CAIXA02', USUARIOWINDOWS = 'LOJA'"_s);
