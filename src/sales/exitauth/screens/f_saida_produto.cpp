@@ -15,6 +15,7 @@
 #include "shell/screens/menu_itens.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -116,7 +117,7 @@ void TFSaidaProduto::montarTela()
     TLinhaControles(this, controles_, geral)
         .rotulo(u"Vendedor"_s)
         .campo(u"CodVendedor"_s, 50)
-        .campo(u"MostraVendedor"_s, 220)
+        .lista(u"MostraVendedor"_s, 220, false)
         .botao(u"spVendedor"_s, u"..."_s, 30);
     controles_.DefinirDica(u"spTransportadora"_s, u"Inclui Transportadora"_s);
     controles_.DefinirDica(u"spVendedor"_s, u"Inclui Vendedor"_s);
@@ -193,6 +194,12 @@ void TFSaidaProduto::ligarEventos()
     clique(u"bbSair"_s, [this] { Fechar(); });
     clique(u"spTransportadora"_s, [] { AbrirTelaMenu(u"CadTrans"_s); });
     clique(u"spVendedor"_s, [] { AbrirTelaMenu(u"CadVend"_s); });
+    // Choosing a seller in the list writes its code back.
+    connect(static_cast<QComboBox*>(controles_.Controle(u"MostraVendedor"_s)), &QComboBox::activated, this, [this] {
+        const QString codigo = controles_.Texto(u"MostraVendedor"_s);
+        if (codigo != u"0000"_s)
+            controles_.DefinirTexto(u"CodVendedor"_s, codigo);
+    });
     connect(ckPedidos_, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
         if (!preenchendo_)
             protegido([this, Item] { ckPedidosClickCheck(ckPedidos_->row(Item)); });
@@ -232,6 +239,15 @@ void TFSaidaProduto::FormCreate()
 {
     bo_->PCarregaParametros();
     setWindowTitle(u"Saída de Pedidos"_s);
+    {
+        TSQLQuery q(ConexaoPrincipal());
+        q.SQL() << u"SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY NOME"_s;
+        q.Open();
+        QList<QPair<QString, QString>> vendedores;
+        for (; !q.Eof(); q.Next())
+            vendedores << qMakePair(q.FieldByName(u"CODVENDEDOR"_s).AsString(), q.FieldByName(u"NOME"_s).AsString());
+        controles_.DefinirLista(u"MostraVendedor"_s, vendedores);
+    }
     AbertaPeloVisualizador = false;
     controles_.DefinirTexto(u"CodEmpresa"_s, ValoresLogin().FilialLogada);
     permiteExcluir_ = FNivelAcessoNomeForm(objectName()) != u"2"_s;
@@ -686,6 +702,7 @@ void TFSaidaProduto::preencheCabecalho(const TCabecalhoSaida& c)
     controles_.DefinirTexto(u"DataSaida"_s, c.DataSaida.toString(u"dd/MM/yyyy"_s));
     controles_.DefinirTexto(u"Observacoes"_s, c.Observacoes);
     controles_.DefinirTexto(u"CodVendedor"_s, c.CodVendedor);
+    controles_.DefinirTexto(u"MostraVendedor"_s, c.CodVendedor);
 }
 
 TCabecalhoSaida TFSaidaProduto::cabecalhoDaTela() const
@@ -773,7 +790,7 @@ bool TFSaidaProduto::CodVendedorExit2()
         return false;
     }
     controles_.DefinirTexto(u"CodVendedor"_s, codigo);
-    controles_.DefinirTexto(u"MostraVendedor"_s, q.FieldByName(u"NOME"_s).AsString());
+    controles_.DefinirTexto(u"MostraVendedor"_s, codigo);
     return true;
 }
 

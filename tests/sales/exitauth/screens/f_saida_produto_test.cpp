@@ -17,6 +17,7 @@
 #include "support/tela_ativa.h"
 
 #include <QLineEdit>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -49,6 +50,7 @@ protected:
         ValoresLogin().DataMovimento = u"10/12/2026"_s;
         banco.executar(u"UPDATE PARAPED SET CODOPERSAI = '066', PERMITIRPEDIDOSAIDA = 2"_s);
         banco.executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'MARIA')"_s);
+        banco.executar(u"INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'CARLOS')"_s);
         banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, DATAPEDIDO) "
                        "VALUES ('01', '55', '00000010', '00000001', 'S', '2026-12-01')"_s);
         for (const auto& [prod, qt] : {std::pair{u"000001"_s, 10}, std::pair{u"000002"_s, 4}}) {
@@ -135,6 +137,14 @@ TEST_F(TelaSaidaProduto, IncluiPeloPedidoDigitadoEConsultaDepois)
     EXPECT_EQ(grade()->item(0, 4)->text(), u"0"_s);
     digitaQuantidade(0, u"3"_s);
     digitaQuantidade(1, u"0"_s);
+    // The seller: a typed code is looked up, a choice in the list writes its code.
+    enter(u"CodVendedor"_s, u"7"_s);
+    EXPECT_EQ(dialogos.textos().last(), u"Vendedor não cadastrado."_s);
+    auto* vendedores = tela->findChild<QComboBox*>(u"MostraVendedor"_s);
+    ASSERT_EQ(vendedores->count(), 1);
+    vendedores->setCurrentIndex(0);
+    emit vendedores->activated(0);
+    EXPECT_EQ(w(u"CodVendedor"_s)->text(), u"0001"_s);
     dialogos.limpar();
     w<QPushButton>(u"bbOKPedidoC"_s)->click();
     EXPECT_EQ(dialogos.textos(), QStringList{u"Autorização nº: 00000001"_s});
