@@ -63,28 +63,28 @@ QString atributoDe(xmlNodePtr Elemento, const char* Nome)
 
 namespace nfe {
 
-#define NFE_NAMESPACE_INICIO(Nome) namespace Nome {
-#define NFE_NAMESPACE_FIM(Nome) }
-#define NFE_TEXTO(Tag) \
+#define XML_NAMESPACE_INICIO(Nome) namespace Nome {
+#define XML_NAMESPACE_FIM(Nome) }
+#define XML_TEXTO(Tag) \
     m.push_back({#Tag, false, [no] { return no->Get_##Tag(); }, [no](const QString& v) { no->Set_##Tag(v); }});
-#define NFE_ATRIBUTO(Tag) \
+#define XML_ATRIBUTO(Tag) \
     m.push_back({#Tag, true, [no] { return no->Get_##Tag(); }, [no](const QString& v) { no->Set_##Tag(v); }});
-#define NFE_FILHO(Tag, Classe)
-#define NFE_FILHO_DSIG(Tag, Classe)
-#define NFE_LISTA(Tag, Lista, Item)
-#define NFE_LISTA_TEXTO(Tag, Lista)
-#define NFE_REGISTRO(Tag, Classe)
-#define NFE_CLASSE(Classe, Membros)                                                           \
+#define XML_FILHO(Tag, Classe)
+#define XML_FILHO_DSIG(Tag, Classe)
+#define XML_LISTA(Tag, Lista, Item)
+#define XML_LISTA_TEXTO(Tag, Lista)
+#define XML_REGISTRO(Tag, Classe)
+#define XML_CLASSE(Classe, Membros)                                                           \
     [[maybe_unused]] static const bool caso##Classe = registrarCaso(                          \
         {#Classe, [](const TDocumentoRef& Doc, xmlNodePtr No) {                 \
              auto no = std::make_shared<Classe>(Doc, No);                                     \
              std::vector<Membro> m;                                                           \
              Membros return m;                                                                \
          }});
-#define NFE_CLASSE_LISTA(Lista, Item)
-#define NFE_CLASSE_LISTA_TEXTO(Lista)
-#define NFE_COLECAO_ELEMENTO(Classe, TagItem, Item)
-#define NFE_COLECAO_TEXTO_ELEMENTO(Classe, TagItem, Membros) NFE_CLASSE(Classe, Membros)
+#define XML_CLASSE_LISTA(Lista, Item)
+#define XML_CLASSE_LISTA_TEXTO(Lista)
+#define XML_COLECAO_ELEMENTO(Classe, TagItem, Item)
+#define XML_COLECAO_TEXTO_ELEMENTO(Classe, TagItem, Membros) XML_CLASSE(Classe, Membros)
 
 #include "nfe/binding/tabela_classes.def"
 
