@@ -7,6 +7,8 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/conversao_texto.h"
+#include "params/faturamento/paranfe.h"
+#include "params/faturamento/paranfse.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,11 +129,11 @@ void PGravaRetornoTexto(const QString& ArquivoBase, const QString& Texto)
 
 QString FRetornaPrefeitura(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
-    const QString texto = consultaValorNFSe(
-        Conexao, QStringLiteral(" SELECT PREFEITURA FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA "),
-        QStringLiteral("PCODEMPRESA"), CodEmpresa, QStringLiteral("PREFEITURA"));
+    const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa);
+    if (!parametros)
+        throw EConvertError(QStringLiteral("'' is not a valid integer value"));
     static const char* const kPrefeituras[] = {"BH", "SP", "RJ", "Campinas", "MOC", "NL"};
-    const int codigo = conversaoTexto::converterInteiro(texto);
+    const int codigo = parametros->GetPrefeitura();
     if (codigo < 0 || codigo >= int(std::size(kPrefeituras)))
         return QString();
     return QString::fromLatin1(kPrefeituras[codigo]);
@@ -139,8 +141,7 @@ QString FRetornaPrefeitura(TSQLConnection* Conexao, const QString& CodEmpresa)
 
 QString FRetornaLogParaNFe(TSQLConnection* Conexao, const QString& CodEmpresa)
 {
-    return consultaValorNFSe(Conexao, QStringLiteral(" SELECT LOG FROM PARANFE WHERE CODEMPRESA = :PCODEMPRESA "),
-                             QStringLiteral("PCODEMPRESA"), CodEmpresa, QStringLiteral("LOG"));
+    return TParanfeDao(Conexao).Busca(CodEmpresa)->GetLog();
 }
 
 QString FDiretorioExecutavel()

@@ -42,8 +42,8 @@ QString FErroFatal(const QString& ArquivoBase);
 void PGravaRetornoTexto(const QString& ArquivoBase, const QString& Texto);
 
 // The city hall of the branch: 0 "BH", 1 "SP", 2 "RJ", 3 "Campinas",
-// 4 "MOC", 5 "NL"; any other code empty. An empty or non-numeric PREFEITURA
-// fails with EConvertError.
+// 4 "MOC", 5 "NL"; any other code empty. A branch without settings fails
+// with EConvertError.
 QString FRetornaPrefeitura(TSQLConnection* Conexao, const QString& CodEmpresa);
 // PARANFE.LOG of the branch ("S" switches the fiscal web-service logs on).
 QString FRetornaLogParaNFe(TSQLConnection* Conexao, const QString& CodEmpresa);

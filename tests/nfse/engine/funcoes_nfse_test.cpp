@@ -71,6 +71,9 @@ TEST_F(FuncoesNFSeBanco, CampoDeTabelaEPrefeitura)
     EXPECT_EQ(FRetornaPrefeitura(cn.get(), QStringLiteral("01")), QStringLiteral("NL"));
     EXPECT_EQ(FRetornaPrefeitura(cn.get(), QStringLiteral("0'")), QString());
     EXPECT_THROW(FRetornaPrefeitura(cn.get(), QStringLiteral("99")), EConvertError);
+    banco.executar("INSERT INTO PARANFE (CODEMPRESA, LOG) VALUES ('01', 'S')");
+    EXPECT_EQ(FRetornaLogParaNFe(cn.get(), QStringLiteral("01")), QStringLiteral("S"));
+    EXPECT_EQ(FRetornaLogParaNFe(cn.get(), QStringLiteral("99")), QString());
 }
 
 TEST_F(FuncoesNFSeBanco, TextoDoEmailDasNotas)
