@@ -9,8 +9,8 @@
 #include "core/texto/conversao_texto.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
+#include "platform/pasta_programa.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -146,7 +146,7 @@ QString FRetornaLogParaNFe(TSQLConnection* Conexao, const QString& CodEmpresa)
 
 QString FDiretorioExecutavel()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    return QDir::toNativeSeparators(plataforma::pastaPrograma());
 }
 
 QString FArquivoIniNFSe() { return FDiretorioExecutavel() + QStringLiteral("QVD_NFSe.ini"); }

@@ -48,7 +48,8 @@ QString FRetornaPrefeitura(TSQLConnection* Conexao, const QString& CodEmpresa);
 // PARANFE.LOG of the branch ("S" switches the fiscal web-service logs on).
 QString FRetornaLogParaNFe(TSQLConnection* Conexao, const QString& CodEmpresa);
 
-// The program's folder, with its trailing separator.
+// The program's folder (see plataforma::pastaPrograma), with its trailing
+// separator.
 QString FDiretorioExecutavel();
 QString FArquivoIniNFSe();
 // The work folder of the engine beside the program: "nfse_xsd", followed by
