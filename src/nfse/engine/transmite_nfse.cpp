@@ -7,6 +7,7 @@
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "params/faturamento/paranfse.h"
+#include "params/faturamento/paranfsews.h"
 #include "platform/ini_file.h"
 #include "platform/win1252.h"
 
@@ -168,7 +169,7 @@ QString TClassTransmiteNFSe::URLWebService(const QString& Ambiente, int TipoWebS
     const bool producao = Ambiente == QLatin1String("1");
     QString url;
     if (TipoWebService > 0) {
-        url = TParanfseDao(Conexao).RetornaURLWebService(codEmpresa_, TipoWebService, producao);
+        url = paranfsews::RetornaURLWebService(Conexao, codEmpresa_, TipoWebService, producao);
     } else if (const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(codEmpresa_)) {
         url = producao ? parametros->GetUrlwsproducao() : parametros->GetUrlwshomologacao();
     }

@@ -15,21 +15,6 @@ std::unique_ptr<TParanfse> TParanfseDao::Busca(const QString& Codempresa)
     return Primeiro(parametros::DaFilial(Codempresa));
 }
 
-QString TParanfseDao::RetornaURLWebService(const QString& Codempresa, int TipoWebService, bool Producao)
-{
-    TSQLQuery& q = Consulta(
-        QStringLiteral("SELECT URLWSPRODUCAO, URLWSHOMOLOGACAO FROM PARANFSEWS WHERE TIPOWEBSERVICE = :TIPO AND "
-                       "ID_PREFEITURA = (SELECT PREFEITURA FROM PARANFSE WHERE CODEMPRESA = :CODEMPRESA)"),
-        TCondicaoSQL({}, {{QStringLiteral("TIPO"), TipoWebService}, {QStringLiteral("CODEMPRESA"), Codempresa}}));
-    q.Open();
-    const QString url =
-        q.IsEmpty() ? QString()
-                    : q.FieldByName(Producao ? QStringLiteral("URLWSPRODUCAO") : QStringLiteral("URLWSHOMOLOGACAO"))
-                          .AsString();
-    q.Close();
-    return url;
-}
-
 void TParanfseDao::LiberaAlteracaoISS(const QString& Codempresa)
 {
     TSQLQuery& q = Consulta(QStringLiteral("UPDATE PARANFSE SET PERMITEALTERARISS = 'S' WHERE CODEMPRESA = :CODEMPRESA"),

@@ -80,7 +80,4 @@ public:
     int RetornaIdPrefeitura(const QString& Codempresa);
     // Lets the branch change the ISS rate (PERMITEALTERARISS "S").
     void LiberaAlteracaoISS(const QString& Codempresa);
-    // The production or test address of the web service of that type of the
-    // branch's city hall (PARANFSEWS); empty when there is none.
-    QString RetornaURLWebService(const QString& Codempresa, int TipoWebService, bool Producao);
 };
