@@ -7,13 +7,16 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/conversao_texto.h"
+#include "access/sessao.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "platform/pasta_programa.h"
+#include "platform/win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +166,53 @@ QString FDiretorioXSDNFSe()
 QString FAssinadorNFSe() { return FDiretorioExecutavel() + QStringLiteral("QVD_Assinatura_NFS-e.exe"); }
 
 QString FAssinadorNFe() { return FDiretorioExecutavel() + QStringLiteral("QVD_Assinatura_NF-e.exe"); }
+
+void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    try {
+        const QString arquivo = plataforma::arquivoNaPasta({QStringLiteral("QVD_NFse.ini"), QStringLiteral("QVD_NFSe.ini")});
+        if (!QFile::exists(arquivo))
+            return;
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Exception(f.errorString());
+        QStringList linhas = plataforma::win1252::decodificar(f.readAll()).split(QStringLiteral("\n"));
+        // The password stays on the workstation.
+        linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
+                                    [](const QString& l) {
+                                        return l.trimmed().startsWith(QStringLiteral("senhaCertificado"),
+                                                                      Qt::CaseInsensitive);
+                                    }),
+                     linhas.end());
+        const QString texto = linhas.join(QStringLiteral("\n"));
+        if (texto.trimmed().isEmpty())
+            return;
+        const QString serial = TSessao::get()->RetornaSerialHD();
+        TSQLQuery busca(Conexao);
+        busca.SQL() << QStringLiteral("Select * From NFECERT  Where NFeCert.CodEmpresa = :PCodEmpresa    And "
+                                      "NfeCert.SerialHD   = :PSerialHD   ");
+        busca.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+        busca.ParamByName(QStringLiteral("PSerialHD")).SetAsString(serial);
+        busca.Open();
+        const bool existe = !busca.IsEmpty();
+        busca.Close();
+        TSQLQuery grava(Conexao);
+        if (existe) {
+            grava.SQL() << QStringLiteral("UPDATE NfeCert SET                TextoCertificado = :pTextoCert  Where "
+                                          "CodEmpresa = :PCodEmpresa    And SerialHD   = :PSerialHD   ");
+            grava.ParamByName(QStringLiteral("pTextoCert")).SetAsMemo(texto);
+        } else {
+            grava.SQL() << QStringLiteral(" INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO, SERIALHD)  VALUES "
+                                          "(:PCODEMPRESA, :PTEXTOCERTIFICADO, :PSERIALHD) ");
+            grava.ParamByName(QStringLiteral("PTEXTOCERTIFICADO")).SetAsMemo(texto);
+        }
+        grava.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        grava.ParamByName(QStringLiteral("PSERIALHD")).SetAsString(serial);
+        grava.ExecSQL();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Não foi possível abrir o arquivo .ini\r") + MensagemDe(e));
+    }
+}
 
 QString FTextoEmailNotas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Periodo)
 {

@@ -59,5 +59,12 @@ QString FDiretorioXSDNFSe();
 QString FAssinadorNFSe();
 QString FAssinadorNFe();
 
+// Keeps the certificate settings chosen in the signer program: the text of
+// its settings file goes to the branch's NFECERT row of this workstation
+// (inserted when missing), in the caller's transaction, without the
+// certificate's password. Nothing happens without the file or with an empty
+// one. Failures: "Não foi possível abrir o arquivo .ini" and the reason.
+void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa);
+
 // The body of the e-mail that sends a period's invoices of the branch.
 QString FTextoEmailNotas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Periodo);

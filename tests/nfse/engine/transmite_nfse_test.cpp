@@ -1,5 +1,7 @@
 #include "nfse/engine/transmite_nfse.h"
 
+#include "nfse/engine/funcoes_nfse.h"
+
 #include "access/sessao.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -118,6 +120,60 @@ TEST_F(TransmiteNFSe, EnderecoAmbienteERetorno)
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(),
               QStringLiteral("<EnviarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>"));
+}
+
+}  // namespace
+
+namespace {
+
+class CertificadoIniNFSe : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        serial = TSessao::get()->RetornaSerialHD();
+        pasta_.emplace();
+    }
+
+    void gravarIni(const QByteArray& Conteudo)
+    {
+        QFile f(pasta_->arquivo(QStringLiteral("QVD_NFse.ini")));
+        f.open(QIODevice::WriteOnly);
+        f.write(Conteudo);
+    }
+
+    QStringList certificados()
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT SERIALHD || '=' || TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = '01' "
+                                  "ORDER BY SERIALHD");
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0).AsString();
+        return r;
+    }
+
+    QString serial;
+    std::optional<PastaProgramaTemporaria> pasta_;
+};
+
+TEST_F(CertificadoIniNFSe, GuardaOTextoDoAssinadorSemASenha)
+{
+    PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
+    EXPECT_TRUE(certificados().isEmpty());
+    gravarIni("");
+    PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
+    EXPECT_TRUE(certificados().isEmpty());
+
+    gravarIni("[NFe]\r\nnomeCertificado=EMPRESA\r\nsenhaCertificado=segredo\r\n");
+    PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
+    ASSERT_EQ(certificados().size(), 1);
+    EXPECT_EQ(certificados()[0], serial + QStringLiteral("=[NFe]\r\nnomeCertificado=EMPRESA\r\n"));
+    gravarIni("[NFe]\r\nnomeCertificado=OUTRA\r\n");
+    PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
+    EXPECT_EQ(certificados(), QStringList{serial + QStringLiteral("=[NFe]\r\nnomeCertificado=OUTRA\r\n")});
 }
 
 }  // namespace
