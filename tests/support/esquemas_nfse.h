@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/dados_publicos.h"
+#include "support/xml_teste.h"
 
 // The NFS-e schemas the tests validate against, built at run time from the
 // public ABRASF schemas (read where the test data lies, never copied into
@@ -13,11 +14,6 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-#include <map>
-#include <memory>
-#include <string>
 
 namespace esquemasNFSe {
 
@@ -79,35 +75,7 @@ public:
     QString versao2() const { return QDir(pastaPublicada()).filePath(QStringLiteral("nfse_v2-04.xsd")); }
 
     // The schema's complaints about the document, empty when it is valid.
-    QString erros(const QByteArray& Xml, const QString& Esquema)
-    {
-        xmlSchemaPtr& esquema = compilados_[Esquema.toStdString()];
-        if (!esquema) {
-            xmlSchemaParserCtxtPtr leitor = xmlSchemaNewParserCtxt(QFile::encodeName(Esquema).constData());
-            esquema = xmlSchemaParse(leitor);
-            xmlSchemaFreeParserCtxt(leitor);
-            if (!esquema)
-                return QStringLiteral("esquema ilegível: ") + Esquema;
-        }
-        xmlDocPtr doc = xmlReadMemory(Xml.constData(), int(Xml.size()), nullptr, nullptr, XML_PARSE_NONET);
-        if (!doc)
-            return QStringLiteral("documento mal formado");
-        QString texto;
-        xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(esquema);
-        xmlSchemaSetValidStructuredErrors(
-            validador,
-            [](void* Destino, xmlErrorPtr Erro) {
-                *static_cast<QString*>(Destino) +=
-                    QStringLiteral("linha %1: %2").arg(Erro->line).arg(QString::fromUtf8(Erro->message));
-            },
-            &texto);
-        const int resultado = xmlSchemaValidateDoc(validador, doc);
-        xmlSchemaFreeValidCtxt(validador);
-        xmlFreeDoc(doc);
-        if (resultado != 0 && texto.isEmpty())
-            texto = QStringLiteral("inválido (%1)").arg(resultado);
-        return texto;
-    }
+    QString erros(const QByteArray& Xml, const QString& Esquema) const { return xmlTeste::errosDeEsquema(Xml, Esquema); }
 
 private:
     TEsquemas()
@@ -121,11 +89,6 @@ private:
         gravar(QStringLiteral("xmldsig-core-schema20020212.xsd"), dsig.readAll());
         gravar(QStringLiteral("respostas_cidade.xsd"), esquemaRespostasCidade());
     }
-    ~TEsquemas()
-    {
-        for (auto& [caminho, esquema] : compilados_)
-            xmlSchemaFree(esquema);
-    }
 
     void gravar(const QString& Nome, const QByteArray& Conteudo)
     {
@@ -135,7 +98,6 @@ private:
     }
 
     QTemporaryDir pasta_;
-    std::map<std::string, xmlSchemaPtr> compilados_;
 };
 
 }  // namespace esquemasNFSe

@@ -1,5 +1,7 @@
 #include "nfe/binding/classes_nfe.h"
 
+#include "support/xml_teste.h"
+
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -109,23 +111,16 @@ TEST(AcessoresNFe, CadaTextoEAtributoIdaEVolta)
         for (const Membro& m : membros)
             m.escrever(QStringLiteral("%1 ç%2").arg(QLatin1String(m.tag)).arg(++n));
         n = 0;
-        int textos = 0;
+        QList<QByteArray> tags;
         for (const Membro& m : membros) {
             const QString esperado = QStringLiteral("%1 ç%2").arg(QLatin1String(m.tag)).arg(++n);
             EXPECT_EQ(m.ler(), esperado) << m.tag;
             EXPECT_EQ(m.atributo ? atributoDe(elemento, m.tag) : textoDoFilho(elemento, m.tag), esperado) << m.tag;
-            textos += m.atributo ? 0 : 1;
+            if (!m.atributo)
+                tags << QByteArray(m.tag);
         }
         // One element per text member, in the order of the members' first use.
-        EXPECT_EQ(int(xmlChildElementCount(elemento)), textos);
-        xmlNodePtr f = xmlFirstElementChild(elemento);
-        for (const Membro& m : membros) {
-            if (m.atributo)
-                continue;
-            ASSERT_TRUE(f);
-            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(f->name)), QByteArray(m.tag));
-            f = xmlNextElementSibling(f);
-        }
+        EXPECT_EQ(xmlTeste::nomesDosFilhos(elemento), tags);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "nfse/binding/classes_nfse.h"
 
+#include "support/xml_teste.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -102,23 +104,16 @@ TEST(AcessoresNFSe, CadaMembroSimplesIdaEVolta)
         for (const MembroNFSe& m : membros)
             m.escrever(++n);
         n = 0;
-        int elementos = 0;
+        QList<QByteArray> tags;
         for (const MembroNFSe& m : membros) {
             const QString lido = m.ler();
             ++n;
             EXPECT_TRUE(lido == valorTexto(m.tag, n) || lido == QString::number(n)) << m.tag << " " << lido.toStdString();
-            elementos += m.atributo ? 0 : 1;
+            if (!m.atributo)
+                tags << QByteArray(m.tag);
         }
         // One element per member, in the order of the members.
-        EXPECT_EQ(int(xmlChildElementCount(elemento)), elementos);
-        xmlNodePtr f = xmlFirstElementChild(elemento);
-        for (const MembroNFSe& m : membros) {
-            if (m.atributo)
-                continue;
-            ASSERT_TRUE(f);
-            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(f->name)), QByteArray(m.tag));
-            f = xmlNextElementSibling(f);
-        }
+        EXPECT_EQ(xmlTeste::nomesDosFilhos(elemento), tags);
     }
 }
 
