@@ -4,6 +4,7 @@
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/conversao_texto.h"
@@ -166,6 +167,30 @@ QString FDiretorioXSDNFSe()
 QString FAssinadorNFSe() { return FDiretorioExecutavel() + QStringLiteral("QVD_Assinatura_NFS-e.exe"); }
 
 QString FAssinadorNFe() { return FDiretorioExecutavel() + QStringLiteral("QVD_Assinatura_NF-e.exe"); }
+
+void PMostraProgressoNFSE()
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Mostra();
+}
+
+void PFechaProgressoNFSE()
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Fecha();
+}
+
+void PMensagemProgressoNFSE(const QString& Mensagem)
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Mensagem(Mensagem);
+}
+
+void PAtualizaProgressoNFSE()
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Atualiza();
+}
 
 void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa)
 {

@@ -66,5 +66,24 @@ QString FAssinadorNFe();
 // one. Failures: "Não foi possível abrir o arquivo .ini" and the reason.
 void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa);
 
+// The one progress display of the long NFS-e operations, registered by the
+// screens at start-up; without one the operations run without it.
+class IProgressoNFSE {
+public:
+    virtual ~IProgressoNFSE() = default;
+    // Creates the display when there is none, and shows it.
+    virtual void Mostra() = 0;
+    // Closes and frees the display, when there is one.
+    virtual void Fecha() = 0;
+    // The message of the display, when there is one.
+    virtual void Mensagem(const QString& Texto) = 0;
+    // Lets the display repaint.
+    virtual void Atualiza() = 0;
+};
+void PMostraProgressoNFSE();
+void PFechaProgressoNFSE();
+void PMensagemProgressoNFSE(const QString& Mensagem);
+void PAtualizaProgressoNFSE();
+
 // The body of the e-mail that sends a period's invoices of the branch.
 QString FTextoEmailNotas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Periodo);
