@@ -14,8 +14,8 @@
 
 namespace {
 
-// The rows of one RPS of the branch, or of all its rows when it has no
-// number, series or type.
+// Whether the arguments name one RPS: a number (compared as a number, so
+// that "00000123" is RPS 123), a series and a type.
 bool rpsCompletoNFSe(qint64 NumeroRPS, const QString& SerieRPS, const QString& TipoRPS)
 {
     return NumeroRPS != 0 && !SerieRPS.isEmpty() && !TipoRPS.isEmpty();
@@ -54,7 +54,8 @@ void TClassProcessaNFSe::AtualizaStatusRPS(int Lote, qint64 NumeroRPS, const QSt
                                   "AND LOTE       = :PLOTE            ");
         const bool umRps = rpsCompletoNFSe(NumeroRPS, SerieRPS, TipoRPS);
         if (umRps)
-            q.SQL() << QStringLiteral("    AND NUMERORPS = :PNUMERORPS ") << QStringLiteral("    AND SERIERPS  = :PSERIERPS  ")
+            q.SQL() << QStringLiteral("    AND CAST(NUMERORPS AS DOUBLE PRECISION) = :PNUMERORPS ")
+                    << QStringLiteral("    AND SERIERPS  = :PSERIERPS  ")
                     << QStringLiteral("    AND TIPORPS   = :PTIPORPS   ");
         q.ParamByName(QStringLiteral("PSTATUS")).SetAsInteger(Status);
         q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
@@ -157,7 +158,8 @@ void TClassProcessaNFSe::AtualizaStatusLote(int Lote, qint64 NumeroRPS, const QS
         } else {
             if (!rpsCompletoNFSe(NumeroRPS, SerieRPS, TipoRPS))
                 throw Exception(QStringLiteral("Informe ao menos um lote ou número de RPS para ser removido"));
-            q.SQL() << QStringLiteral(" AND NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS ");
+            q.SQL() << QStringLiteral(" AND CAST(NUMERORPS AS DOUBLE PRECISION) = :PNUMERORPS")
+                    << QStringLiteral(" AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS ");
             q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(QString::number(NumeroRPS));
             q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
             q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);

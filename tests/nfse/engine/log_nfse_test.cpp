@@ -14,7 +14,11 @@ namespace {
 
 class LogNFSe : public ::testing::Test {
 protected:
-    void SetUp() override { relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(23, 59, 58))); }
+    void SetUp() override
+    {
+        LiberarLogNFSe();
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(23, 59, 58)));
+    }
     void TearDown() override
     {
         LiberarLogNFSe();

@@ -51,6 +51,10 @@ TEST_F(ProcessaNFSe, StatusDoLoteEDoRPS)
     TClassProcessaNFSe p(cn.get(), QStringLiteral("01"));
     p.AtualizaStatusRPS(10, 2, QStringLiteral("A"), QStringLiteral("1"), 5, true);
     EXPECT_EQ(status(), QStringLiteral("0,5,0,7,0"));
+    // RPS numbers stored with leading zeros are the same RPS.
+    banco.executar("UPDATE LOTENFSE SET NUMERORPS = '00000003' WHERE NUMERORPS = '3'");
+    p.AtualizaStatusRPS(10, 3, QStringLiteral("A"), QStringLiteral("1"), 1, true);
+    EXPECT_EQ(status(), QStringLiteral("1,0,5,7,0"));
     // Without a series the whole batch changes, and only the branch's.
     p.AtualizaStatusRPS(10, 2, QString(), QStringLiteral("1"), 2, true);
     EXPECT_EQ(status(), QStringLiteral("2,2,2,7,0"));
