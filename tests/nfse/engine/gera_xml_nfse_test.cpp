@@ -1,10 +1,10 @@
 #include "nfse/engine/gera_xml_nfse.h"
 
 #include "access/sessao.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/log_nfse.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,17 +34,7 @@ protected:
         return r;
     }
 
-    QString coluna(const QString& Sql)
-    {
-        TSQLQuery q(cn.get());
-        q.SQL() << Sql;
-        q.Open();
-        QStringList valores;
-        for (; !q.Eof(); q.Next())
-            valores << q.Fields(0).AsString();
-        q.Close();
-        return valores.join(QLatin1Char(','));
-    }
+    QString coluna(const QString& Sql) { return consultaTeste::coluna(cn.get(), Sql).join(QLatin1Char(',')); }
 };
 
 TEST_F(GeraXMLNFSe, ValidacaoDosLotes)

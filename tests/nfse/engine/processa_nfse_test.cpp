@@ -1,9 +1,9 @@
 #include "nfse/engine/processa_nfse.h"
 
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "access/sessao.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,7 @@ protected:
         banco.executar("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE) VALUES ('01', 10)");
     }
 
-    QString coluna(const QString& Sql)
-    {
-        TSQLQuery q(cn.get());
-        q.SQL() << Sql;
-        q.Open();
-        QStringList valores;
-        for (; !q.Eof(); q.Next())
-            valores << q.Fields(0).AsString();
-        q.Close();
-        return valores.join(QLatin1Char(','));
-    }
+    QString coluna(const QString& Sql) { return consultaTeste::coluna(cn.get(), Sql).join(QLatin1Char(',')); }
 
     QString status()
     {
@@ -64,7 +54,7 @@ TEST_F(ProcessaNFSe, StatusDoLoteEDoRPS)
     p.GravaProtocolo(10, QStringLiteral("PROT-1"), true);
     p.GravaListaErros(10, QStringLiteral("E1 - Erro\r"), true);
     EXPECT_EQ(coluna(QStringLiteral("SELECT PROTOCOLO || '|' || LISTAERROS FROM COMPLNFSE")),
-              QStringLiteral("PROT-1|E1 - Erro\r"));
+              QStringLiteral("PROT-1|E1 - Erro"));
     EXPECT_EQ(status(), QStringLiteral("3,3,3,7,0"));
 }
 

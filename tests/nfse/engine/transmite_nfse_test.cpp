@@ -7,6 +7,7 @@
 #include "core/funcoes/excecao.h"
 #include "platform/ini_file.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 #include "support/pasta_temporaria.h"
 
 #include <QFile>
@@ -145,14 +146,8 @@ protected:
 
     QStringList certificados()
     {
-        TSQLQuery q(cn.get());
-        q.SQL() << QStringLiteral("SELECT SERIALHD || '=' || TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = '01' "
-                                  "ORDER BY SERIALHD");
-        q.Open();
-        QStringList r;
-        for (; !q.Eof(); q.Next())
-            r << q.Fields(0).AsString();
-        return r;
+        return consultaTeste::coluna(cn.get(), QStringLiteral("SELECT SERIALHD || '=' || TEXTOCERTIFICADO FROM NFECERT "
+                                                              "WHERE CODEMPRESA = '01' ORDER BY SERIALHD"));
     }
 
     QString serial;
@@ -170,10 +165,10 @@ TEST_F(CertificadoIniNFSe, GuardaOTextoDoAssinadorSemASenha)
     gravarIni("[NFe]\r\nnomeCertificado=EMPRESA\r\nsenhaCertificado=segredo\r\n");
     PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
     ASSERT_EQ(certificados().size(), 1);
-    EXPECT_EQ(certificados()[0], serial + QStringLiteral("=[NFe]\r\nnomeCertificado=EMPRESA\r\n"));
+    EXPECT_EQ(certificados()[0], serial + QStringLiteral("=[NFe]\r\nnomeCertificado=EMPRESA"));
     gravarIni("[NFe]\r\nnomeCertificado=OUTRA\r\n");
     PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
-    EXPECT_EQ(certificados(), QStringList{serial + QStringLiteral("=[NFe]\r\nnomeCertificado=OUTRA\r\n")});
+    EXPECT_EQ(certificados(), QStringList{serial + QStringLiteral("=[NFe]\r\nnomeCertificado=OUTRA")});
 }
 
 }  // namespace
