@@ -121,6 +121,22 @@ void TClassGeraXMLNFSe::GravaLoteNFSe(TObjLoteRPS& Lote)
 {
     const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa);
     const QString ambiente = parametros ? parametros->GetTipoambiente() : QString();
+    // One statement of each kind for the whole batch, prepared once.
+    TSQLQuery busca(Conexao);
+    busca.SQL() << QStringLiteral("SELECT LOTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE AND "
+                                  "NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS");
+    TSQLQuery atualiza(Conexao);
+    atualiza.SQL() << QStringLiteral("UPDATE LOTENFSE SET CODCLIENTE = :PCODCLIENTE, TIPODOCTO = :PTIPODOCTO, "
+                                     "CODDOCTO = :PCODDOCTO, TIPOPEDIDO = :PTIPOPEDIDO, CODPEDIDO = :PCODPEDIDO, "
+                                     "NUMNF = :PNUMNF, SERIENF = :PSERIENF, STATUS = :PSTATUS, TIPOAMBIENTE = "
+                                     ":PTIPOAMBIENTE WHERE LOTE = :PLOTE AND NUMERORPS = :PNUMERORPS AND SERIERPS "
+                                     "= :PSERIERPS AND TIPORPS = :PTIPORPS AND CODEMPRESA = :PCODEMPRESA");
+    TSQLQuery insere(Conexao);
+    insere.SQL() << QStringLiteral("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, "
+                                   "CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOPEDIDO, CODPEDIDO, NUMNF, SERIENF, "
+                                   "STATUS, TIPOAMBIENTE) VALUES (:PLOTE, :PNUMERORPS, :PSERIERPS, :PTIPORPS, "
+                                   ":PCODEMPRESA, :PCODCLIENTE, :PTIPODOCTO, :PCODDOCTO, :PTIPOPEDIDO, "
+                                   ":PCODPEDIDO, :PNUMNF, :PSERIENF, :PSTATUS, :PTIPOAMBIENTE)");
     for (int r = 0; r < Lote.Count(); ++r) {
         const TObjRPS& rps = Lote.RPS(r);
         const auto chave = [&](TSQLQuery& q) {
@@ -130,26 +146,11 @@ void TClassGeraXMLNFSe::GravaLoteNFSe(TObjLoteRPS& Lote)
             q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(rps.GetSerieRPS());
             q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(rps.GetTipoRPS());
         };
-        TSQLQuery busca(Conexao);
-        busca.SQL() << QStringLiteral("SELECT LOTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE AND "
-                                      "NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS");
         chave(busca);
         busca.Open();
         const bool existe = !busca.IsEmpty();
         busca.Close();
-        TSQLQuery grava(Conexao);
-        if (existe)
-            grava.SQL() << QStringLiteral("UPDATE LOTENFSE SET CODCLIENTE = :PCODCLIENTE, TIPODOCTO = :PTIPODOCTO, "
-                                          "CODDOCTO = :PCODDOCTO, TIPOPEDIDO = :PTIPOPEDIDO, CODPEDIDO = :PCODPEDIDO, "
-                                          "NUMNF = :PNUMNF, SERIENF = :PSERIENF, STATUS = :PSTATUS, TIPOAMBIENTE = "
-                                          ":PTIPOAMBIENTE WHERE LOTE = :PLOTE AND NUMERORPS = :PNUMERORPS AND SERIERPS "
-                                          "= :PSERIERPS AND TIPORPS = :PTIPORPS AND CODEMPRESA = :PCODEMPRESA");
-        else
-            grava.SQL() << QStringLiteral("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, "
-                                          "CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOPEDIDO, CODPEDIDO, NUMNF, SERIENF, "
-                                          "STATUS, TIPOAMBIENTE) VALUES (:PLOTE, :PNUMERORPS, :PSERIERPS, :PTIPORPS, "
-                                          ":PCODEMPRESA, :PCODCLIENTE, :PTIPODOCTO, :PCODDOCTO, :PTIPOPEDIDO, "
-                                          ":PCODPEDIDO, :PNUMNF, :PSERIENF, :PSTATUS, :PTIPOAMBIENTE)");
+        TSQLQuery& grava = existe ? atualiza : insere;
         chave(grava);
         grava.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(rps.CodCliente);
         grava.ParamByName(QStringLiteral("PTIPODOCTO")).SetAsString(rps.TipoDocto);
