@@ -1,0 +1,126 @@
+#include "nfse/engine/processa_nfse_bh.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/funcoes.h"
+#include "nfse/binding/carregar_nfse.h"
+#include "nfse/engine/funcoes_nfse.h"
+#include "params/faturamento/paranfse.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+// Rates as the city and the register write them: four decimals.
+bool mesmaAliquotaNFSe(double A, double B)
+{
+    return std::llround(A * 10000) == std::llround(B * 10000);
+}
+
+double aliquotaDaRespostaNFSe(const QString& Texto)
+{
+    const QString t = Texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double fracao = t.toDouble(&ok);
+    return ok ? fracao * 100 : 0;
+}
+
+}  // namespace
+
+void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int Lote, QString& Mensagem)
+{
+    Mensagem.clear();
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT NFSEGERADA, QUANTIDADERPS FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa_);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const QString lista = q.FieldByName(QStringLiteral("NFSEGERADA")).AsString();
+    const int quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
+    q.Close();
+    if (lista.trimmed().isEmpty())
+        return;
+
+    const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa());
+    const QString pasta = parametros && !parametros->GetDiretorioxml().trimmed().isEmpty()
+                              ? parametros->GetDiretorioxml().trimmed()
+                              : FDiretorioExecutavel();
+    const QString copia =
+        QDir(pasta).filePath(QStringLiteral("XML_NFSE_ASSINADO-") + QString::number(Lote) + QStringLiteral(".xml"));
+    {
+        QFile arquivo(copia);
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(copia, arquivo.errorString()));
+        arquivo.write(lista.toUtf8());
+    }
+    const auto raiz = nfse::nfsexsd::LoadListaNfse(copia);
+    TRNotaList notas;
+    for (int i = 0; i < quantidade; ++i) {
+        const auto inf = raiz->Get_Item(i)->Get_Nfse()->Get_InfNfse();
+        const auto servico = inf->Get_Servico();
+        TRNota nota;
+        nota.NumeroNfse = inf->Get_Numero();
+        nota.NumeroRps = inf->Get_IdentificacaoRps()->Get_Numero();
+        nota.CodigoMunicipio = QString::number(servico->Get_CodigoMunicipio());
+        nota.Aliquota = aliquotaDaRespostaNFSe(servico->Get_Valores()->Get_Aliquota());
+        nota.CodigoAtividade =
+            TFuncoes::PreencherZerosEsquerda(servico->Get_CodigoTributacaoMunicipio().trimmed().right(9), 9);
+        notas.push_back(nota);
+    }
+    for (const TRNota& nota : notas) {
+        if (nota.Aliquota == 0 || nota.CodigoAtividade == QLatin1String("000000000"))
+            continue;
+        FAtualizaAliquotaAtividade(nota.CodigoAtividade, nota.CodigoMunicipio, nota.Aliquota);
+        if (!FAliquotaNotaConfere(nota.NumeroNfse, nota.NumeroRps, Lote, nota.Aliquota))
+            Mensagem = QStringLiteral(
+                "A alíquota de ISS referente ao código da atividade de NFSe vigente difere do cadastro no sistema.");
+    }
+}
+
+void TClassProcessaNFSeBH::FAtualizaAliquotaAtividade(const QString& CodigoAtividade, const QString& CodigoMunicipio,
+                                                      double Aliquota)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT ALIQUOTAISS FROM LISTASERVICOSNFSE WHERE CODIGOATIVIDADE = :PCODIGOATIVIDADE "
+                              "AND CODMUNICIPIO = :PCODMUNICIPIO");
+    q.ParamByName(QStringLiteral("PCODIGOATIVIDADE")).SetAsString(CodigoAtividade);
+    q.ParamByName(QStringLiteral("PCODMUNICIPIO")).SetAsString(CodigoMunicipio);
+    q.Open();
+    const double atual = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ALIQUOTAISS")).AsFloat();
+    q.Close();
+    if (mesmaAliquotaNFSe(atual, Aliquota))
+        return;
+    TSQLQuery u(Conexao);
+    u.SQL() << QStringLiteral("UPDATE LISTASERVICOSNFSE SET ALIQUOTAISS = :PALIQUOTA WHERE CODIGOATIVIDADE = "
+                              ":PCODIGOATIVIDADE AND CODMUNICIPIO = :PCODMUNICIPIO");
+    u.ParamByName(QStringLiteral("PALIQUOTA")).SetAsFloat(Aliquota);
+    u.ParamByName(QStringLiteral("PCODIGOATIVIDADE")).SetAsString(CodigoAtividade);
+    u.ParamByName(QStringLiteral("PCODMUNICIPIO")).SetAsString(CodigoMunicipio);
+    u.ExecSQL();
+}
+
+bool TClassProcessaNFSeBH::FAliquotaNotaConfere(const QString& NumeroNfse, const QString& NumeroRps, int Lote,
+                                                double Aliquota)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT I.ALIQISS FROM LOTENFSE L JOIN NFSAIDI I ON I.CODEMPRESA = L.CODEMPRESA AND "
+                              "I.NUMNF = L.NUMNF AND I.SERIE = L.SERIENF WHERE L.CODEMPRESA = :PCODEMPRESA AND "
+                              "L.LOTE = :PLOTE AND L.NUMERORPS = :PNUMERORPS AND L.NUMERONFSE = :PNUMERONFSE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRps);
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNfse);
+    q.Open();
+    bool confere = true;
+    for (; confere && !q.Eof(); q.Next())
+        confere = mesmaAliquotaNFSe(q.FieldByName(QStringLiteral("ALIQISS")).AsFloat(), Aliquota);
+    q.Close();
+    return confere;
+}
