@@ -2,7 +2,9 @@
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/texto/rotinas_texto.h"
 #include "nfse/binding/carregar_nfse.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "params/faturamento/paranfse.h"
@@ -30,6 +32,49 @@ double aliquotaDaRespostaNFSe(const QString& Texto)
 }
 
 }  // namespace
+
+QString semAcentosNFSe(const QString& Texto) { return FRemoveAcentos(Texto, false); }
+
+QString TClassProcessaNFSeBH::RetornoArmazenado(int Lote, const QString& Erro) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT RETORNOXML FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(Erro);
+    const QString retorno = q.FieldByName(QStringLiteral("RETORNOXML")).AsString();
+    q.Close();
+    return retorno;
+}
+
+void TClassProcessaNFSeBH::PProcessaRetornoEnvioLoteRPS(int Lote)
+{
+    const QString retorno =
+        RetornoArmazenado(Lote, QStringLiteral("Não foi encontrado o número do lote na tabela COMPLNFSE"));
+    AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
+    const auto resposta = nfse::retEnviarLoteNFSE::LoadTRetEnviarLoteRpsRespostaFromXML(retorno);
+    GravaProtocolo(Lote, resposta->Get_Protocolo(), true);
+    const auto mensagens = resposta->Get_ListaMensagemRetorno();
+    if (mensagens->Count() == 0)
+        return;
+    const QString erros = ListaErros(*mensagens);
+    GravaListaErros(Lote, erros, true);
+    if (!LoteVinculadoDocumento(Lote))
+        throw Exception(erros);
+}
+
+void TClassProcessaNFSeBH::PProcessaRetornoConsSit(int Lote)
+{
+    const QString retorno = RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar retorno de consulta!"));
+    const auto resposta = nfse::retConsSitLoteNFSE::LoadTRetConsultarSituacaoLoteRpsRespostaFromXML(retorno);
+    const auto mensagens = resposta->Get_ListaMensagemRetorno();
+    if (mensagens->Count() == 0)
+        AtualizaStatusRPS(Lote, 0, QString(), QString(), resposta->Get_Situacao(), true);
+    else
+        GravaListaErros(Lote, ListaErros(*mensagens), true);
+}
 
 void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int Lote, QString& Mensagem)
 {

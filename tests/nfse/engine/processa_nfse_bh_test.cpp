@@ -3,6 +3,7 @@
 #include "core/db/sql_query.h"
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"
+#include "core/funcoes/excecao.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,96 @@ TEST_F(AliquotaISS, ListaMenorQueOLoteFalha)
     TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
     QString mensagem;
     EXPECT_ANY_THROW(p.PVerificaAliquotaISS(QStringLiteral("01"), 30, mensagem));
+}
+
+}  // namespace
+
+namespace {
+
+class RetornoLoteBH : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        for (const char* rps : {"1", "2"})
+            banco.executar(QStringLiteral("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, STATUS) "
+                                          "VALUES ('01', 40, '%1', 'A', '1', 0)")
+                               .arg(QLatin1String(rps)));
+    }
+
+    void resposta(const QString& Raiz, const QString& Corpo)
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("UPDATE OR INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, RETORNOXML) VALUES ('01', 40, :R) "
+                                  "MATCHING (CODEMPRESA, LOTE)");
+        q.ParamByName(QStringLiteral("R")).SetAsMemo(
+            QStringLiteral("<%1 xmlns=\"http://www.abrasf.org.br/nfse.xsd\">%2</%1>").arg(Raiz, Corpo));
+        q.ExecSQL();
+    }
+
+    QString estado()
+    {
+        return consultaTeste::coluna(cn.get(), QStringLiteral("SELECT STATUS FROM LOTENFSE WHERE LOTE = 40 ORDER BY "
+                                                              "NUMERORPS"))
+                   .join(QLatin1Char(',')) + QLatin1Char('|')
+               + consultaTeste::valor(cn.get(), QStringLiteral("SELECT COALESCE(PROTOCOLO, '') || '|' || "
+                                                               "COALESCE(LISTAERROS, '') FROM COMPLNFSE WHERE LOTE = 40"))
+                     .toString();
+    }
+
+    static QString mensagens()
+    {
+        return QStringLiteral("<ListaMensagemRetorno><MensagemRetorno><Codigo>E10</Codigo><Mensagem>RPS já informado"
+                              "</Mensagem></MensagemRetorno><MensagemRetorno><Codigo>E11</Codigo><Mensagem>Número "
+                              "inválido</Mensagem><Correcao>c</Correcao></MensagemRetorno></ListaMensagemRetorno>");
+    }
+};
+
+TEST_F(RetornoLoteBH, EnvioAceitoGuardaOProtocolo)
+{
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    EXPECT_THROW(p.PProcessaRetornoEnvioLoteRPS(40), Exception);
+    resposta(QStringLiteral("EnviarLoteRpsResposta"),
+             QStringLiteral("<NumeroLote>40</NumeroLote><DataRecebimento>2026-12-19T10:00:00</DataRecebimento>"
+                            "<Protocolo>PROT-40</Protocolo>"));
+    p.PProcessaRetornoEnvioLoteRPS(40);
+    EXPECT_EQ(estado(), QStringLiteral("2,2|PROT-40|"));
+}
+
+TEST_F(RetornoLoteBH, EnvioRecusadoGuardaELevantaOsErros)
+{
+    resposta(QStringLiteral("EnviarLoteRpsResposta"), mensagens());
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    try {
+        p.PProcessaRetornoEnvioLoteRPS(40);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("E10 - RPS ja informado\rE11 - Numero invalido\r"));
+    }
+    EXPECT_EQ(estado(), QStringLiteral("3,3||E10 - RPS ja informado\rE11 - Numero invalido\r"));
+
+    // A batch tied to a document keeps its errors without raising them.
+    banco.executar("UPDATE LOTENFSE SET CODDOCTO = '000001', STATUS = 0");
+    EXPECT_NO_THROW(p.PProcessaRetornoEnvioLoteRPS(40));
+    EXPECT_TRUE(estado().startsWith(QStringLiteral("3,3|")));
+}
+
+TEST_F(RetornoLoteBH, SituacaoDoLote)
+{
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    try {
+        p.PProcessaRetornoConsSit(40);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Lote não encontrado ao processar retorno de consulta!"));
+    }
+    resposta(QStringLiteral("ConsultarSituacaoLoteRpsResposta"),
+             QStringLiteral("<NumeroLote>40</NumeroLote><Situacao>4</Situacao>"));
+    p.PProcessaRetornoConsSit(40);
+    EXPECT_EQ(estado(), QStringLiteral("4,4||"));
+    resposta(QStringLiteral("ConsultarSituacaoLoteRpsResposta"), mensagens());
+    EXPECT_NO_THROW(p.PProcessaRetornoConsSit(40));
+    EXPECT_EQ(estado(), QStringLiteral("3,3||E10 - RPS ja informado\rE11 - Numero invalido\r"));
 }
 
 }  // namespace
