@@ -154,10 +154,17 @@ std::optional<QString> TXMLNode::Value() const
 
 QString TXMLNode::XML() const
 {
+    // A copy of its own declares the namespaces the element takes from its
+    // ancestors, so that the text reads back in the same namespaces.
+    xmlDocPtr copia = xmlNewDoc(x("1.0"));
+    xmlNodePtr raiz = xmlDocCopyNode(no_, copia, 1);
+    xmlDocSetRootElement(copia, raiz);
+    xmlReconciliateNs(copia, raiz);
     xmlBufferPtr buffer = xmlBufferCreate();
-    xmlNodeDump(buffer, no_->doc, no_, 0, 0);
+    xmlNodeDump(buffer, copia, raiz, 0, 0);
     QString r = QString::fromUtf8(c(xmlBufferContent(buffer)));
     xmlBufferFree(buffer);
+    xmlFreeDoc(copia);
     return r;
 }
 

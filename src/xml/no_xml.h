@@ -102,7 +102,8 @@ public:
     void SetText(const QString& Valor) const;
     // As Text, but nothing for an empty text.
     std::optional<QString> Value() const;
-    // The element with all its content, without an XML declaration.
+    // The element with all its content, without an XML declaration, with
+    // the namespaces it takes from its ancestors declared on it.
     QString XML() const;
     // Every child node, elements of a registered tag as their class.
     std::vector<std::shared_ptr<TXMLNode>> ChildNodes() const;

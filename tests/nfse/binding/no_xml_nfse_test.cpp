@@ -207,6 +207,9 @@ TEST(NoXmlNFSe, OTextoXmlDaRaiz)
     r->Get_ListaMensagemRetorno();
     EXPECT_EQ(r->XML(), QStringLiteral("<EnviarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
                                        "<Protocolo>P</Protocolo><ListaMensagemRetorno/></EnviarLoteRpsResposta>"));
+    // A child's text declares the namespace it inherits.
+    EXPECT_EQ(r->Get_ListaMensagemRetorno()->XML(),
+              QStringLiteral("<ListaMensagemRetorno xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>"));
 }
 
 }  // namespace
