@@ -5,8 +5,10 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/funcoes/registro.h"
 #include "core/sessao/sessao_atual.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/sincronizacao_nfse.h"
 
 #include <QStringList>
 #include <utility>
@@ -173,6 +175,52 @@ void TClassProcessaNFSe::AtualizaStatusLote(int Lote, qint64 NumeroRPS, const QS
     }
 }
 
+void TClassProcessaNFSe::cancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                     const QString& Erro)
+{
+    ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT LOTE, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
+                              "AND NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(Erro);
+    const int lote = q.FieldByName(QStringLiteral("LOTE")).AsInteger();
+    const qint64 numero = q.FieldByName(QStringLiteral("NUMERORPS")).AsString().toLongLong();
+    const QString serie = q.FieldByName(QStringLiteral("SERIERPS")).AsString();
+    const QString tipo = q.FieldByName(QStringLiteral("TIPORPS")).AsString();
+    q.Close();
+    AtualizaStatusRPS(lote, numero, serie, tipo, 6, false);
+    sincronizacao.AdicionaFilaSincronizacao({2, 1, codEmpresa_, NumNF, SerieNF});
+    sincronizacao.IniciaSincronizacao();
+}
+
+void TClassProcessaNFSe::ForcaCancelamento(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF)
+{
+    cancelaNFSe(NumeroNFSe, NumNF, SerieNF, QStringLiteral("NFS-e não encontrada ao forçar cancelamento"));
+}
+
+void TClassProcessaNFSe::ProcessaRetornoCancelamento(const QString& NumeroNFSe, const QString& NumNF,
+                                                     const QString& SerieNF)
+{
+    const QString erro = QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!");
+    if (NumeroNFSe.trimmed().isEmpty())
+        throw Exception(erro);
+    cancelaNFSe(NumeroNFSe, NumNF, SerieNF, erro);
+}
+
+void TClassProcessaNFSe::DisponibilizaSincronizacao(int Tipo, const QString& CodEmpresaNota, const QString& SerieNF,
+                                                    const QString& NumNF)
+{
+    ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
+    sincronizacao.AdicionaFilaSincronizacao({2, Tipo, CodEmpresaNota, NumNF, SerieNF});
+    sincronizacao.IniciaSincronizacao();
+}
+
 QString TClassProcessaNFSe::ProximoNumeroNF(TSQLConnection* Conexao_) const
 {
     const qint64 valor = FValorGenerator(Conexao_, QStringLiteral("GEN_NUMERONFSE") + sessaoAtual::codigoFilial(), 1);
@@ -199,3 +247,11 @@ bool TClassProcessaNFSe::LoteVinculadoDocumento(int Lote) const
 }
 
 QString TClassProcessaNFSe::RetornaLog() const { return FRetornaLogParaNFe(Conexao, codEmpresa_); }
+
+ISincronizacaoNF& servicoSincronizacaoNF()
+{
+    ISincronizacaoNF* servico = Registro<ISincronizacaoNF>::atual();
+    if (!servico)
+        registroDetalhe::naoImplementada();
+    return *servico;
+}

@@ -38,6 +38,17 @@ public:
     // (status 7), in a transaction of its own.
     void AtualizaStatusLote(int Lote, qint64 NumeroRPS, const QString& SerieRPS, const QString& TipoRPS);
 
+    // Marks the NFS-e of the invoice cancelled (status 6) and queues the
+    // cancellation, in the caller's transaction. "NFS-e não encontrada ao
+    // forçar cancelamento" when no row has those numbers.
+    void ForcaCancelamento(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF);
+    // The same after the city confirmed the cancellation.
+    void ProcessaRetornoCancelamento(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF);
+    // Queues the invoice (Tipo 0 issue, 1 cancellation) for the
+    // synchronisation service and starts it.
+    void DisponibilizaSincronizacao(int Tipo, const QString& CodEmpresaNota, const QString& SerieNF,
+                                    const QString& NumNF);
+
     // The next NFS-e number of the logged branch, eight digits.
     QString ProximoNumeroNF(TSQLConnection* Conexao) const;
     QString EstadoEmpresa() const;
@@ -52,6 +63,8 @@ protected:
     TSQLConnection* Conexao;
 
 private:
+    void cancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF, const QString& Erro);
+
     template <class Escrita>
     void escrever(bool ComTransacao, const QString& Prefixo, Escrita&& Passos);
 

@@ -6,7 +6,9 @@
 #include "core/funcoes/funcoes.h"
 #include "core/texto/rotinas_texto.h"
 #include "nfse/binding/carregar_nfse.h"
+#include "core/log/log.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/sincronizacao_nfse.h"
 #include "params/faturamento/paranfse.h"
 
 #include <QDir>
@@ -74,6 +76,146 @@ void TClassProcessaNFSeBH::PProcessaRetornoConsSit(int Lote)
         AtualizaStatusRPS(Lote, 0, QString(), QString(), resposta->Get_Situacao(), true);
     else
         GravaListaErros(Lote, ListaErros(*mensagens), true);
+}
+
+void TClassProcessaNFSeBH::PProcessaRetornoEnvioRPS(int Lote)
+{
+    const QString retorno = RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar retorno de consulta!"));
+    AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
+    const bool vinculado = LoteVinculadoDocumento(Lote);
+    const auto resposta = nfse::retProcessamentoNFSE::LoadTRetGerarNfseRespostaFromXML(retorno);
+    GravaProtocolo(Lote, resposta->Get_Protocolo(), true);
+    QString erros;
+    if (resposta->Get_ListaMensagemRetorno()->Count() > 0) {
+        erros = ListaErros(*resposta->Get_ListaMensagemRetorno());
+        GravaListaErros(Lote, erros, true);
+        if (!vinculado)
+            throw Exception(erros);
+    }
+    if (resposta->Get_ListaMensagemRetornoLote()->Count() > 0) {
+        erros += ListaErros(*resposta->Get_ListaMensagemRetornoLote());
+        GravaListaErros(Lote, erros, true);
+        if (!vinculado)
+            throw Exception(erros);
+    }
+    if (!erros.trimmed().isEmpty())
+        return;
+    gravaNFSeDoLote(Lote, *resposta->Get_ListaNfse(), vinculado);
+}
+
+void TClassProcessaNFSeBH::PProcessaRetornoConsLote(int Lote)
+{
+    CriarLog(QStringLiteral("NFe"), LogAtivo() ? QStringLiteral("S") : QStringLiteral("N"));
+    const QString retorno = RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!"));
+    const auto resposta = nfse::retProcessamentoNFSE::LoadTRetConsultarLoteRpsRespostaFromXML(retorno);
+    const auto gerais = resposta->Get_ListaMensagemRetorno();
+    const auto doLote = resposta->Get_ListaMensagemRetornoLote();
+    GetLog()->Info(this, QStringLiteral("ProcessaNFSeBH RetornoConsLote: %1, MRetorno.ListaMensagemRetorno.Count: %2  "
+                                        "MRetorno.ListaMensagemRetornoLote.Count: %3")
+                             .arg(Lote)
+                             .arg(gerais->Count())
+                             .arg(doLote->Count()));
+    const bool vinculado = LoteVinculadoDocumento(Lote);
+    QString erros;
+    if (gerais->Count() > 0) {
+        erros = ListaErros(*gerais);
+        GravaListaErros(Lote, erros, true);
+        if (!vinculado)
+            throw Exception(erros);
+    }
+    if (doLote->Count() > 0) {
+        erros = ListaErros(*doLote);
+        GravaListaErros(Lote, erros, true);
+        if (!vinculado)
+            throw Exception(erros);
+    }
+    if (!erros.trimmed().isEmpty())
+        return;
+    try {
+        gravaNFSeDoLote(Lote, *resposta->Get_ListaNfse(), vinculado);
+    } catch (const std::exception& e) {
+        GetLog()->Info(this, QStringLiteral("ProcessaNFSeBH RetornoConsLote: %1, Erro:%2").arg(Lote).arg(MensagemDe(e)));
+        throw;
+    }
+}
+
+void TClassProcessaNFSeBH::gravaNFSeDoRPS(const QString& NumeroNFSe, const QString& CodigoVerificacao,
+                                          const QString& NumeroRPS, const QString& SerieRPS, const QString& TipoRPS,
+                                          const QString& Xml)
+{
+    AtualizaDadosLote(NumeroRPS, SerieRPS, TipoRPS, {}, {}, {}, {}, {}, {}, {}, NumeroNFSe, CodigoVerificacao,
+                      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + Xml, {}, 0);
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
+                              ":PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS AND STATUS <> 7");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(NumeroRPS);
+    q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(SerieRPS);
+    q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(TipoRPS);
+    q.Open();
+    const QString numNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NUMNF")).AsString();
+    const QString serieNF = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SERIENF")).AsString();
+    q.Close();
+    TSQLQuery u(Conexao);
+    u.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF "
+                              "= :PNUMNF AND SERIE = :PSERIE");
+    u.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    u.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numNF);
+    u.ParamByName(QStringLiteral("PSERIE")).SetAsString(serieNF);
+    u.ExecSQL();
+    DisponibilizaSincronizacao(0, CodEmpresa(), serieNF, numNF);
+}
+
+void TClassProcessaNFSeBH::fechaListaDoLote(int Lote, const QString& XmlLista)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :PNFSEGERADA, RETORNOXML = NULL WHERE CODEMPRESA = "
+                              ":PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PNFSEGERADA")).SetAsMemo(XmlLista);
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.ExecSQL();
+}
+
+void TClassProcessaNFSeBH::PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                            const QString& ArquivoRetorno, const QString& SerieNF)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT LOTE, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
+                              "AND NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
+    const int lote = q.FieldByName(QStringLiteral("LOTE")).AsInteger();
+    const QString numero = q.FieldByName(QStringLiteral("NUMERORPS")).AsString();
+    const QString serie = q.FieldByName(QStringLiteral("SERIERPS")).AsString();
+    const QString tipo = q.FieldByName(QStringLiteral("TIPORPS")).AsString();
+    q.Close();
+    const auto resposta = nfse::retCancelamentoNFSE::LoadTRetCancelarNfseResposta(ArquivoRetorno);
+    const QString xml = resposta->XML();
+    const auto mensagens = resposta->Get_ListaMensagemRetorno();
+    if (mensagens->Count() > 0) {
+        QString erros;
+        bool cancelada = false;
+        for (int i = 0; i < mensagens->Count() && !cancelada; ++i) {
+            const auto m = mensagens->Get_Item(i);
+            erros += m->Get_Codigo() + QStringLiteral(" - ") + semAcentosNFSe(m->Get_Mensagem()) + QLatin1Char('\r');
+            cancelada = m->Get_Codigo() == QLatin1String("E79");
+        }
+        if (!cancelada)
+            throw Exception(erros);
+    }
+    ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
+    AtualizaStatusRPS(lote, numero.toLongLong(), serie, tipo, 6, false);
+    AtualizaDadosLote(numero, serie, tipo, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                      {}, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + xml, 0);
+    sincronizacao.AdicionaFilaSincronizacao({2, 1, CodEmpresa(), NumNF, SerieNF});
+    sincronizacao.IniciaSincronizacao();
 }
 
 void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int Lote, QString& Mensagem)

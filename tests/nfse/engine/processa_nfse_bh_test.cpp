@@ -4,8 +4,11 @@
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "nfse/engine/sincronizacao_nfse.h"
 #include "support/pasta_temporaria.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The ISS rate the city applied to each NFS-e of a sent batch, against the
@@ -201,6 +204,153 @@ TEST_F(RetornoLoteBH, SituacaoDoLote)
     resposta(QStringLiteral("ConsultarSituacaoLoteRpsResposta"), mensagens());
     EXPECT_NO_THROW(p.PProcessaRetornoConsSit(40));
     EXPECT_EQ(estado(), QStringLiteral("3,3||E10 - RPS ja informado\rE11 - Numero invalido\r"));
+}
+
+}  // namespace
+
+namespace {
+
+// The synchronisation service of the tests: the documents it was given.
+class SincronizacaoFalsa final : public ISincronizacaoNF {
+public:
+    SincronizacaoFalsa() { anterior_ = Registro<ISincronizacaoNF>::registrar(this); }
+    ~SincronizacaoFalsa() override { Registro<ISincronizacaoNF>::registrar(anterior_); }
+    void AdicionaFilaSincronizacao(const TDocumentoSincronizacaoNF& D) override
+    {
+        fila << QStringLiteral("%1/%2 %3 %4-%5").arg(D.TipoNFe).arg(D.TipoSincNFe).arg(D.CodEmpresa, D.NumNF, D.Serie);
+    }
+    void IniciaSincronizacao() override { ++inicios; }
+
+    QStringList fila;
+    int inicios = 0;
+
+private:
+    ISincronizacaoNF* anterior_;
+};
+
+class NFSeDoLoteBH : public RetornoLoteBH {
+protected:
+    void SetUp() override
+    {
+        RetornoLoteBH::SetUp();
+        banco.executar("UPDATE LOTENFSE SET NUMNF = '0000000' || NUMERORPS, SERIENF = 'A'");
+        for (const char* n : {"00000001", "00000002"})
+            banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '%1', 'A')")
+                               .arg(QLatin1String(n)));
+    }
+
+    static QString lista()
+    {
+        QString itens;
+        for (int i : {1, 2})
+            itens += QStringLiteral("<CompNfse><Nfse><InfNfse><Numero>20150000000000%1</Numero><CodigoVerificacao>CV%1"
+                                    "</CodigoVerificacao><IdentificacaoRps><Numero>%1</Numero><Serie>A</Serie>"
+                                    "<Tipo>1</Tipo></IdentificacaoRps></InfNfse></Nfse></CompNfse>")
+                         .arg(i);
+        return QStringLiteral("<ListaNfse>") + itens + QStringLiteral("</ListaNfse>");
+    }
+
+    QStringList notas()
+    {
+        return consultaTeste::coluna(cn.get(), QStringLiteral("SELECT L.STATUS || ':' || L.NUMERONFSE || ':' || "
+                                                              "L.CODIGOVERIFICACAO || ':' || N.NUMERONFSE FROM LOTENFSE "
+                                                              "L JOIN NFSAIDC N ON N.NUMNF = L.NUMNF WHERE L.LOTE = 40 "
+                                                              "ORDER BY L.NUMERORPS"));
+    }
+};
+
+TEST_F(NFSeDoLoteBH, ConsultaDoLoteGuardaAsNFSe)
+{
+    SincronizacaoFalsa sincronizacao;
+    resposta(QStringLiteral("ConsultarLoteRpsResposta"), lista());
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    p.PProcessaRetornoConsLote(40);
+    EXPECT_EQ(notas(), QStringList({"5:201500000000001:CV1:201500000000001", "5:201500000000002:CV2:201500000000002"}));
+    EXPECT_EQ(sincronizacao.fila, QStringList({"2/0 01 00000001-A", "2/0 01 00000002-A"}));
+    // The batch keeps its list, readable again in its namespace, and no
+    // answer waits any more.
+    const QString guardada =
+        consultaTeste::valor(cn.get(), QStringLiteral("SELECT NFSEGERADA FROM COMPLNFSE WHERE LOTE = 40")).toString();
+    EXPECT_TRUE(guardada.startsWith(QStringLiteral("<ListaNfse xmlns=\"http://www.abrasf.org.br/nfse.xsd\">")));
+    EXPECT_TRUE(consultaTeste::valor(cn.get(), QStringLiteral("SELECT RETORNOXML FROM COMPLNFSE WHERE LOTE = 40")).isNull());
+    EXPECT_TRUE(consultaTeste::valor(cn.get(), QStringLiteral("SELECT NFSEGERADA FROM LOTENFSE WHERE NUMERORPS = '1'"))
+                    .toString()
+                    .startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CompNfse")));
+}
+
+TEST_F(NFSeDoLoteBH, SemServicoDeSincronizacaoNadaFicaGravado)
+{
+    resposta(QStringLiteral("ConsultarLoteRpsResposta"), lista());
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    try {
+        p.PProcessaRetornoConsLote(40);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao gravar NFS-e gerada no banco: Rotina não implementada!"));
+    }
+    EXPECT_EQ(consultaTeste::coluna(cn.get(), QStringLiteral("SELECT STATUS || ':' || COALESCE(NUMERONFSE, '-') FROM "
+                                                             "LOTENFSE WHERE LOTE = 40")),
+              QStringList({"0:-", "0:-"}));
+}
+
+TEST_F(NFSeDoLoteBH, EnvioDeUmRPSGuardaAsNFSe)
+{
+    SincronizacaoFalsa sincronizacao;
+    resposta(QStringLiteral("GerarNfseResposta"), QStringLiteral("<Protocolo>P1</Protocolo>") + lista());
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    p.PProcessaRetornoEnvioRPS(40);
+    EXPECT_EQ(notas().first(), QStringLiteral("5:201500000000001:CV1:201500000000001"));
+    EXPECT_EQ(consultaTeste::valor(cn.get(), QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE LOTE = 40")).toString(),
+              QStringLiteral("P1"));
+}
+
+TEST_F(NFSeDoLoteBH, CancelamentoConfirmado)
+{
+    SincronizacaoFalsa sincronizacao;
+    banco.executar("UPDATE LOTENFSE SET NUMERONFSE = '9' || NUMERORPS, STATUS = 5");
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    QTemporaryDir pasta;
+    const auto gravar = [&](const QString& Corpo) {
+        const QString arquivo = pasta.filePath(QStringLiteral("cancelamento.xml"));
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QStringLiteral("<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">%1"
+                               "</CancelarNfseResposta>")
+                    .arg(Corpo)
+                    .toUtf8());
+        return arquivo;
+    };
+    const QString recusa = gravar(QStringLiteral("<ListaMensagemRetorno><MensagemRetorno><Codigo>E12</Codigo>"
+                                                 "<Mensagem>Não cancelável</Mensagem></MensagemRetorno>"
+                                                 "</ListaMensagemRetorno>"));
+    try {
+        p.PProcessaRetornoCancelamentoNFSe(QStringLiteral("91"), QStringLiteral("00000001"), recusa, QStringLiteral("A"));
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("E12 - Nao cancelavel\r"));
+    }
+    EXPECT_TRUE(sincronizacao.fila.isEmpty());
+    const QString jaCancelada = gravar(QStringLiteral("<ListaMensagemRetorno><MensagemRetorno><Codigo>E79</Codigo>"
+                                                      "<Mensagem>Já cancelada</Mensagem></MensagemRetorno>"
+                                                      "</ListaMensagemRetorno>"));
+    p.PProcessaRetornoCancelamentoNFSe(QStringLiteral("91"), QStringLiteral("00000001"), jaCancelada, QStringLiteral("A"));
+    EXPECT_EQ(consultaTeste::coluna(cn.get(), QStringLiteral("SELECT STATUS FROM LOTENFSE ORDER BY NUMERORPS")),
+              QStringList({"6", "5"}));
+    EXPECT_EQ(sincronizacao.fila, QStringList{QStringLiteral("2/1 01 00000001-A")});
+    EXPECT_THROW(p.PProcessaRetornoCancelamentoNFSe(QStringLiteral("99"), QStringLiteral("00000001"), jaCancelada,
+                                                    QStringLiteral("A")),
+                 Exception);
+
+    // The billing cancellation forces it without an answer.
+    p.ForcaCancelamento(QStringLiteral("92"), QStringLiteral("00000002"), QStringLiteral("A"));
+    EXPECT_EQ(consultaTeste::coluna(cn.get(), QStringLiteral("SELECT STATUS FROM LOTENFSE ORDER BY NUMERORPS")),
+              QStringList({"6", "6"}));
+    try {
+        p.ForcaCancelamento(QStringLiteral("92"), QStringLiteral("00000003"), QStringLiteral("A"));
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("NFS-e não encontrada ao forçar cancelamento"));
+    }
 }
 
 }  // namespace
