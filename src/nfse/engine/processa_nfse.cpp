@@ -175,10 +175,9 @@ void TClassProcessaNFSe::AtualizaStatusLote(int Lote, qint64 NumeroRPS, const QS
     }
 }
 
-void TClassProcessaNFSe::cancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
-                                     const QString& Erro)
+TClassProcessaNFSe::TRPSDaNFSe TClassProcessaNFSe::RPSDaNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                             const QString& SerieNF, const QString& Erro) const
 {
-    ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
     TSQLQuery q(Conexao);
     q.SQL() << QStringLiteral("SELECT LOTE, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
                               "AND NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
@@ -189,12 +188,18 @@ void TClassProcessaNFSe::cancelaNFSe(const QString& NumeroNFSe, const QString& N
     q.Open();
     if (q.IsEmpty())
         throw Exception(Erro);
-    const int lote = q.FieldByName(QStringLiteral("LOTE")).AsInteger();
-    const qint64 numero = q.FieldByName(QStringLiteral("NUMERORPS")).AsString().toLongLong();
-    const QString serie = q.FieldByName(QStringLiteral("SERIERPS")).AsString();
-    const QString tipo = q.FieldByName(QStringLiteral("TIPORPS")).AsString();
+    TRPSDaNFSe rps{q.FieldByName(QStringLiteral("LOTE")).AsInteger(), q.FieldByName(QStringLiteral("NUMERORPS")).AsString(),
+                   q.FieldByName(QStringLiteral("SERIERPS")).AsString(), q.FieldByName(QStringLiteral("TIPORPS")).AsString()};
     q.Close();
-    AtualizaStatusRPS(lote, numero, serie, tipo, 6, false);
+    return rps;
+}
+
+void TClassProcessaNFSe::cancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                     const QString& Erro)
+{
+    ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
+    const TRPSDaNFSe rps = RPSDaNFSe(NumeroNFSe, NumNF, SerieNF, Erro);
+    AtualizaStatusRPS(rps.Lote, rps.NumeroRPS.toLongLong(), rps.SerieRPS, rps.TipoRPS, 6, false);
     sincronizacao.AdicionaFilaSincronizacao({2, 1, codEmpresa_, NumNF, SerieNF});
     sincronizacao.IniciaSincronizacao();
 }

@@ -60,6 +60,17 @@ public:
     bool LogAtivo() const { return logAtivo_; }
 
 protected:
+    // The batch and RPS of the branch's row of that NFS-e and invoice.
+    struct TRPSDaNFSe {
+        int Lote = 0;
+        QString NumeroRPS;
+        QString SerieRPS;
+        QString TipoRPS;
+    };
+    // Erro when no row has those numbers.
+    TRPSDaNFSe RPSDaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                         const QString& Erro) const;
+
     TSQLConnection* Conexao;
 
 private:

@@ -181,21 +181,8 @@ void TClassProcessaNFSeBH::fechaListaDoLote(int Lote, const QString& XmlLista)
 void TClassProcessaNFSeBH::PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
                                                             const QString& ArquivoRetorno, const QString& SerieNF)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT LOTE, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
-                              "AND NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
-    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
-    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
-    const int lote = q.FieldByName(QStringLiteral("LOTE")).AsInteger();
-    const QString numero = q.FieldByName(QStringLiteral("NUMERORPS")).AsString();
-    const QString serie = q.FieldByName(QStringLiteral("SERIERPS")).AsString();
-    const QString tipo = q.FieldByName(QStringLiteral("TIPORPS")).AsString();
-    q.Close();
+    const TRPSDaNFSe rps = RPSDaNFSe(
+        NumeroNFSe, NumNF, SerieNF, QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
     const auto resposta = nfse::retCancelamentoNFSE::LoadTRetCancelarNfseResposta(ArquivoRetorno);
     const QString xml = resposta->XML();
     const auto mensagens = resposta->Get_ListaMensagemRetorno();
@@ -211,8 +198,8 @@ void TClassProcessaNFSeBH::PProcessaRetornoCancelamentoNFSe(const QString& Numer
             throw Exception(erros);
     }
     ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
-    AtualizaStatusRPS(lote, numero.toLongLong(), serie, tipo, 6, false);
-    AtualizaDadosLote(numero, serie, tipo, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    AtualizaStatusRPS(rps.Lote, rps.NumeroRPS.toLongLong(), rps.SerieRPS, rps.TipoRPS, 6, false);
+    AtualizaDadosLote(rps.NumeroRPS, rps.SerieRPS, rps.TipoRPS, {}, {}, {}, {}, {}, {}, {}, {}, {},
                       {}, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + xml, 0);
     sincronizacao.AdicionaFilaSincronizacao({2, 1, CodEmpresa(), NumNF, SerieNF});
     sincronizacao.IniciaSincronizacao();
