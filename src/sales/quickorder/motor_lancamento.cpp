@@ -592,6 +592,24 @@ bool TMotorLancamento::CgcCpfExit2()
     return true;
 }
 
+void TMotorLancamento::LerPainelCliente()
+{
+    clienteRapido_ = {texto(u"NomeCliente"_s), texto(u"Endereco"_s), texto(u"Bairro"_s), texto(u"Estado"_s),
+                      texto(u"CodCidade"_s),   texto(u"Telefone"_s), texto(u"CBTP"_s),   texto(u"CgcCpf"_s),
+                      texto(u"InscEstCI"_s)};
+}
+
+void TMotorLancamento::MostrarPainelCliente()
+{
+    const TClienteRapido& c = clienteRapido_;
+    const QString valores[] = {c.Nome, c.Endereco, c.Bairro, c.Estado, c.CodCidade, c.Telefone, c.PessoaFJ,
+                               c.CgcCpf, c.InscEst};
+    const QString campos[] = {u"NomeCliente"_s, u"Endereco"_s, u"Bairro"_s, u"Estado"_s, u"CodCidade"_s,
+                              u"Telefone"_s,    u"CBTP"_s,     u"CgcCpf"_s, u"InscEstCI"_s};
+    for (int i = 0; i < 9; ++i)
+        definir(campos[i], valores[i]);
+}
+
 bool TMotorLancamento::btOkClieClick()
 {
     if (!CbTpExit2() || !CgcCpfExit2())

@@ -182,6 +182,9 @@ public:
     QString FGeraCodigoCliente();
     bool PGravaCliente();
     TClienteRapido& ClienteRapido() { return clienteRapido_; }
+    // The quick customer panel's fields into the record, and back.
+    void LerPainelCliente();
+    void MostrarPainelCliente();
 
     // --- grid
     QList<QStringList>& Grade() { return grade_; }

@@ -1,9 +1,12 @@
 #include "sales/screens/registro_telas_sales.h"
 
 #include "sales/cancelform/screens/f_canc_fat.h"
+#include "sales/quickorder/screens/f_lanca.h"
 
 void registrarTelasSales()
 {
     // "Cancelar Faturamento" and the release dialog its engine asks for.
     TFCancFat::Registrar();
+    // "Lançamentos" and the searches its engine opens.
+    TFLanca::Registrar();
 }
