@@ -21,6 +21,9 @@ public:
     virtual void MostrarGrade(const QList<QStringList>& Linhas, int Coluna, int Linha) = 0;
     virtual void DefinirEdicaoGrade(bool Sim) = 0;
     virtual void DefinirStatus(const QString& Texto) = 0;
+    // The rows found by the order search (number, customer code and name,
+    // date, seller code and name).
+    virtual void MostrarPedidos(const QList<QStringList>& Linhas) = 0;
     virtual void Fechar() = 0;
 };
 
@@ -232,6 +235,13 @@ public:
     bool fMontaSqlPedidoC(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     void PMostraDadosPedidoC();
     void PMostraDadosPedidoI();
+    bool bbPesquisaClick();
+    bool dataIniExit();
+    bool DatafimExit();
+    bool CodPesClienteExit();
+    // Picks a row of the search result (double-click or Enter).
+    void GridPedidoCDblClick(int Linha);
+    void bbvoltarClick();
     void PExcluiCab();
     void PExcluiPedidoLancado();
     void PAlteraObservacao();
@@ -314,6 +324,7 @@ private:
     QString observacao1Pedido_;
     QString codPedidoTroca_;
     QList<QStringList> grade_;
+    QList<QStringList> pedidosPesquisa_;
     int coluna_ = 0;
     int linha_ = 1;
     std::unique_ptr<TColecaoKit> colecaoKit_;

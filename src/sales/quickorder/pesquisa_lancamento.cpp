@@ -5,6 +5,7 @@
 #include "sales/quickorder/constantes_lancamento.h"
 
 #include "core/db/sql_connection.h"
+#include "core/datas/rotinas_data.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
@@ -217,6 +218,146 @@ bool TMotorLancamento::CodPedidoExit2()
         pedidoCarregado_ = true;
     }
     return true;
+}
+
+// --- the search panel ------------------------------------------------------------
+
+bool TMotorLancamento::dataIniExit()
+{
+    QString d = texto(u"dataIni"_s);
+    if (d.remove(u'/').trimmed().isEmpty()) {
+        definir(u"dataIni"_s, u"01/01/1901"_s);
+        return true;
+    }
+    d = FCompletaData(texto(u"dataIni"_s));
+    if (!formatoBR::lerData(d).isValid()) {
+        TMessageUtil::MostrarAlerta(u"Data inválida."_s, nullptr, u"Alerta"_s);
+        definir(u"dataIni"_s, {});
+        visao_.Focar(u"dataIni"_s);
+        return false;
+    }
+    definir(u"dataIni"_s, d);
+    return true;
+}
+
+bool TMotorLancamento::DatafimExit()
+{
+    QString d = texto(u"Datafim"_s);
+    if (d.remove(u'/').trimmed().isEmpty()) {
+        definir(u"Datafim"_s, u"31/12/2999"_s);
+    } else {
+        d = FCompletaData(texto(u"Datafim"_s));
+        if (!formatoBR::lerData(d).isValid()) {
+            TMessageUtil::MostrarAlerta(u"Data inválida."_s, nullptr, u"Alerta"_s);
+            visao_.Focar(u"Datafim"_s);
+            return false;
+        }
+        definir(u"Datafim"_s, d);
+    }
+    const QDate ini = formatoBR::lerData(texto(u"dataIni"_s));
+    if (ini.isValid() && formatoBR::lerData(texto(u"Datafim"_s)) < ini) {
+        TMessageUtil::MostrarAlerta(u"Data inicial não pode ser maior que a data final."_s, nullptr, u"Alerta"_s);
+        visao_.Focar(u"Datafim"_s);
+        return false;
+    }
+    return true;
+}
+
+bool TMotorLancamento::CodPesClienteExit()
+{
+    if (texto(u"CodPesCliente"_s).trimmed().isEmpty()) {
+        definir(u"MostraClientePes"_s, {});
+        return true;
+    }
+    const QString cod = texto(u"CodPesCliente"_s).trimmed().rightJustified(8, u'0');
+    definir(u"CodPesCliente"_s, cod);
+    const QVariant nome =
+        primeiroValor(conexao_, u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, cod}});
+    if (nome.isNull()) {
+        TMessageUtil::MostrarAlerta(u"Cliente não cadastrado."_s, nullptr, u"Alerta"_s);
+        definir(u"CodPesCliente"_s, {});
+        visao_.Focar(u"CodPesCliente"_s);
+        return false;
+    }
+    definir(u"MostraClientePes"_s, nome.toString());
+    return true;
+}
+
+bool TMotorLancamento::bbPesquisaClick()
+{
+    if (!dataIniExit() || !DatafimExit() || !CodPesClienteExit())
+        return false;
+    TSQLQuery q(conexao_);
+    // Walk-in orders have no CLIENTE row: the customer is joined, not
+    // required.
+    q.SQL() << u"SELECT P.CODPEDIDO, P.CODCLIENTE, CL.NOME, P.DATAPEDIDO, P.CODVENDEDOR, V.NOME AS NOMEVEND "
+               "FROM PEDIDOC P LEFT JOIN COMPLPEDIDO C ON C.CODEMPRESA = P.CODEMPRESA AND C.TIPOPEDIDO = "
+               "P.TIPOPEDIDO AND C.CODPEDIDO = P.CODPEDIDO LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
+               "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T "
+               "AND P.DATAPEDIDO BETWEEN :DI AND :DF AND COALESCE(P.FATURADO, 'N') <> 'X' AND "
+               "COALESCE(P.TIPOENCERRAMENTO, 0) <> 2"_s;
+    if (!texto(u"CodPesCliente"_s).trimmed().isEmpty()) {
+        q.SQL() << u"AND P.CODCLIENTE = :C"_s;
+        q.ParamByName(u"C"_s).SetAsString(texto(u"CodPesCliente"_s).trimmed());
+    }
+    q.SQL() << u"ORDER BY C.NOME, P.DATAPEDIDO, P.CODPEDIDO"_s;
+    q.ParamByName(u"E"_s).SetAsString(filial());
+    q.ParamByName(u"T"_s).SetAsString(kTipo);
+    q.ParamByName(u"DI"_s).SetAsDateTime(QDateTime(formatoBR::lerData(texto(u"dataIni"_s)), QTime(0, 0)));
+    q.ParamByName(u"DF"_s).SetAsDateTime(QDateTime(formatoBR::lerData(texto(u"Datafim"_s)), QTime(0, 0)));
+    q.Open();
+    pedidosPesquisa_.clear();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QVariant d = q.FieldByName(u"DATAPEDIDO"_s).AsVariant();
+        pedidosPesquisa_ << QStringList{q.FieldByName(u"CODPEDIDO"_s).AsString(),
+                                        q.FieldByName(u"CODCLIENTE"_s).AsString(),
+                                        q.FieldByName(u"NOME"_s).AsString(),
+                                        d.isNull() ? QString() : formatoBR::data(d.toDateTime().date()),
+                                        q.FieldByName(u"CODVENDEDOR"_s).AsString(),
+                                        q.FieldByName(u"NOMEVEND"_s).AsString()};
+    }
+    visao_.MostrarPedidos(pedidosPesquisa_);
+    if (pedidosPesquisa_.isEmpty()) {
+        TMessageUtil::MostrarAlerta(u"Não há registro de pedidos para os dados digitados."_s);
+        for (const QString& c : {u"dataIni"_s, u"Datafim"_s, u"CodPesCliente"_s, u"MostraClientePes"_s})
+            definir(c, {});
+        visao_.Focar(u"dataIni"_s);
+        return false;
+    }
+    visao_.Focar(u"GridPedidoC"_s);
+    return true;
+}
+
+void TMotorLancamento::GridPedidoCDblClick(int Linha)
+{
+    if (Linha < 0 || Linha >= pedidosPesquisa_.size())
+        return;
+    definir(u"CodPedido"_s, pedidosPesquisa_[Linha][0]);
+    if (!fMontaSqlPedidoC(filial(), kTipo, pedidosPesquisa_[Linha][0]))
+        return;
+    PMostraDadosPedidoC();
+    visao_.Mostrar(u"PPesquisa"_s, false);
+    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    visao_.Habilitar(u"BtExcCab"_s, permiteExcluir_);
+    visao_.Habilitar(u"BtAltCab"_s, !(paraped && paraped->GetControlaalteracaopedidos() == u"S"_s));
+    habilitar({u"btImpCab"_s, u"btPesqAut"_s, u"BtConsCab"_s}, true);
+    visao_.Habilitar(u"bbOKPedidoC"_s, false);
+    pedidoCarregado_ = true;
+}
+
+void TMotorLancamento::bbvoltarClick()
+{
+    pedidosPesquisa_.clear();
+    visao_.MostrarPedidos({});
+    for (const QString& c : {u"dataIni"_s, u"Datafim"_s, u"CodPesCliente"_s, u"MostraClientePes"_s})
+        definir(c, {});
+    visao_.Mostrar(u"PPesquisa"_s, false);
+    opcao_.clear();
+    visao_.DefinirStatus({});
+    PCamposPedido(false);
+    PLimpaCampos();
+    InicioDaTela();
+    pedidoCarregado_ = false;
 }
 
 void TMotorLancamento::PExcluiCab()

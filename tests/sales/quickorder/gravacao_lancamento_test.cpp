@@ -191,3 +191,66 @@ TEST_F(GravacaoLancamento, AlteracaoComOutroClienteERecusada)
 }
 
 }  // namespace
+
+namespace {
+
+// Orders of the branch: one of MARIA on the 5th, a walk-in one on the 10th,
+// a deleted one and one of another branch.
+class PesquisaLancamento : public LancamentoTeste {
+protected:
+    void SetUp() override
+    {
+        LancamentoTeste::SetUp();
+        const char* linhas[] = {"('01', '55', '00000001', '00000001', '2026-12-05', 'N')",
+                                "('01', '55', '00000002', '99999999', '2026-12-10', 'N')",
+                                "('01', '55', '00000003', '00000001', '2026-12-10', 'X')",
+                                "('02', '55', '00000004', '00000001', '2026-12-10', 'N')"};
+        for (const char* l : linhas)
+            banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, "
+                           "FATURADO) VALUES "_s +
+                           QString::fromUtf8(l));
+        banco.executar(u"INSERT INTO COMPLPEDIDO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NOME) VALUES ('01', '55', "
+                       "'00000002', 'BALCÃO')"_s);
+        cria(false);
+        motor->BtPesqCabClick();
+    }
+    QStringList numeros() const
+    {
+        QStringList n;
+        for (const QStringList& l : visao.pedidos)
+            n << l[0];
+        return n;
+    }
+};
+
+TEST_F(PesquisaLancamento, DatasEmBrancoListamTodosOsVivosDaFilialComBalcao)
+{
+    EXPECT_EQ(visao.textos[u"dataIni"_s], u"10/12/2026"_s);
+    visao.textos[u"dataIni"_s] = {};
+    visao.textos[u"Datafim"_s] = u"  /  /    "_s;
+    ASSERT_TRUE(motor->bbPesquisaClick());
+    EXPECT_EQ(visao.textos[u"dataIni"_s], u"01/01/1901"_s);
+    EXPECT_EQ(visao.textos[u"Datafim"_s], u"31/12/2999"_s);
+    EXPECT_EQ(numeros(), (QStringList{u"00000001"_s, u"00000002"_s}));
+    motor->GridPedidoCDblClick(1);
+    EXPECT_EQ(visao.textos[u"MostraCliente"_s], u"BALCÃO"_s);
+    EXPECT_FALSE(visao.Visivel(u"PPesquisa"_s));
+    EXPECT_EQ(motor->Opcao(), u"P"_s);
+}
+
+TEST_F(PesquisaLancamento, FiltrosRecusados)
+{
+    visao.textos[u"dataIni"_s] = u"10/12/2026"_s;
+    visao.textos[u"Datafim"_s] = u"05/12/2026"_s;
+    EXPECT_FALSE(motor->bbPesquisaClick());
+    visao.textos[u"Datafim"_s] = u"10/12/2026"_s;
+    visao.textos[u"CodPesCliente"_s] = u"77"_s;
+    EXPECT_FALSE(motor->bbPesquisaClick());
+    visao.textos[u"CodPesCliente"_s] = u"1"_s;
+    EXPECT_FALSE(motor->bbPesquisaClick());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Data inicial não pode ser maior que a data final."_s,
+                                               u"Cliente não cadastrado."_s,
+                                               u"Não há registro de pedidos para os dados digitados."_s));
+}
+
+}  // namespace

@@ -32,8 +32,10 @@ public:
     void DefinirEdicaoGrade(bool Sim) override { edicao = Sim; }
     void DefinirStatus(const QString& T) override { status = T; }
     void Fechar() override { fechada = true; }
+    void MostrarPedidos(const QList<QStringList>& L) override { pedidos = L; }
 
     QList<QStringList> grade;
+    QList<QStringList> pedidos;
     int coluna = 0, linha = 0;
     bool edicao = false;
     bool fechada = false;

@@ -210,8 +210,19 @@ void TFLanca::montarTela()
                 .rotulo(u"a"_s)
                 .campo(u"Datafim"_s, 80)
                 .campo(u"CodPesCliente"_s, 80)
-                .campo(u"MostraClientePes"_s, 200);
-        else
+                .campo(u"MostraClientePes"_s, 200)
+                .botao(u"bbPesquisa"_s, u"&Buscar"_s)
+                .botao(u"bbvoltar"_s, u"&Volta"_s);
+        if (nome == u"PPesquisa"_s) {
+            pedidos_ = new QTableWidget(0, 6, p);
+            pedidos_->setObjectName(u"GridPedidoC"_s);
+            pedidos_->setHorizontalHeaderLabels({u"Pedido"_s, u"Cod. Cliente"_s, u"Nome Cliente"_s, u"Data"_s,
+                                                 u"Cod. Vend."_s, u"Nome Vend."_s});
+            pedidos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            pedidos_->setSelectionBehavior(QAbstractItemView::SelectRows);
+            controles_.Registrar(pedidos_);
+            v->addWidget(pedidos_);
+        } else
             TLinhaControles(p, controles_, v).campo(u"NumCopias"_s, 40).botao(u"BtNumCopias"_s, u"&Ok"_s);
         controles_.Registrar(p);
         geral->addWidget(p);
@@ -248,6 +259,10 @@ void TFLanca::ligarEventos()
         motor_->btOkClieClick();
     });
     clique(u"btCanClie"_s, [this] { motor_->btCanClieClick(); });
+    clique(u"bbPesquisa"_s, [this] { motor_->bbPesquisaClick(); });
+    clique(u"bbvoltar"_s, [this] { motor_->bbvoltarClick(); });
+    connect(pedidos_, &QTableWidget::cellDoubleClicked, this,
+            [this](int Linha) { protegido([this, Linha] { motor_->GridPedidoCDblClick(Linha); }); });
     clique(u"BtIncluirCliente"_s, [] { AbrirTelaMenu(u"Clientes"_s); });
     clique(u"BtIncluirVendedor"_s, [] { AbrirTelaMenu(u"CadVend"_s); });
     auto* desconto = static_cast<QLineEdit*>(controles_.Controle(u"Desconto"_s));
@@ -265,6 +280,7 @@ void TFLanca::ligarEventos()
             motor_->Posicionar(Coluna, Linha + 1);
     });
     grade_->installEventFilter(this);
+    pedidos_->installEventFilter(this);
     foco_ = connect(qApp, &QApplication::focusChanged, this, &TFLanca::focoMudou);
 }
 
@@ -336,6 +352,14 @@ void TFLanca::DefinirEdicaoGrade(bool Sim)
     grade_->setEditTriggers(Sim ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
 }
 
+void TFLanca::MostrarPedidos(const QList<QStringList>& Linhas)
+{
+    pedidos_->setRowCount(static_cast<int>(Linhas.size()));
+    for (int r = 0; r < Linhas.size(); ++r)
+        for (int c = 0; c < 6; ++c)
+            pedidos_->setItem(r, c, new QTableWidgetItem(Linhas[r].value(c)));
+}
+
 void TFLanca::DefinirStatus(const QString& Texto) { controles_.DefinirTexto(u"StatusBar1"_s, Texto); }
 
 // --- keys
@@ -380,6 +404,12 @@ bool TFLanca::TeclaEnter(int& Tecla)
 
 bool TFLanca::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (Objeto == pedidos_ && Evento->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Return ||
+         static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Enter)) {
+        protegido([this] { motor_->GridPedidoCDblClick(pedidos_->currentRow()); });
+        return true;
+    }
     if (Objeto == grade_ && Evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(Evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

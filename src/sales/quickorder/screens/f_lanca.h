@@ -31,6 +31,7 @@ public:
     void MostrarGrade(const QList<QStringList>& Linhas, int Coluna, int Linha) override;
     void DefinirEdicaoGrade(bool Sim) override;
     void DefinirStatus(const QString& Texto) override;
+    void MostrarPedidos(const QList<QStringList>& Linhas) override;
     void Fechar() override { TFrmChildBasico::Fechar(); }
 
 protected:
@@ -59,6 +60,7 @@ private:
     TControlesNomeados controles_;
     std::unique_ptr<TMotorLancamento> motor_;
     QTableWidget* grade_ = nullptr;
+    QTableWidget* pedidos_ = nullptr;
     bool preenchendo_ = false;
     bool mostrada_ = false;
     QMetaObject::Connection foco_;
