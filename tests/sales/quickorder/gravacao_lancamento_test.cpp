@@ -254,3 +254,113 @@ TEST_F(PesquisaLancamento, FiltrosRecusados)
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoImposto {
+    const char* nome;
+    const char* tpOperacao;
+    const char* estadoCliente;
+    const char* icmsPorRegiao;
+    double aliquota;
+    const char* codTribut;
+};
+
+class ImpostosLancamento : public LancamentoTeste, public ::testing::WithParamInterface<CasoImposto> {};
+
+// The product's rate groups: 00 17% "00", 01 12% "10", 02 7% "20", 03 4%
+// "30"; states SP in region 0, RJ in 1, MG in 2, BA only in 3; the branch
+// is in SP.
+TEST_P(ImpostosLancamento, EscolheGrupoDoProduto)
+{
+    const CasoImposto c = GetParam();
+    banco.executar(u"UPDATE CDOPERC SET TPOPERACAO = '%1'"_s.arg(QString::fromUtf8(c.tpOperacao)));
+    banco.executar(u"UPDATE PRODUTO SET ALIQICMSREG00 = 17, CODTRIBUT00 = '00', ALIQICMSREG01 = 12, "
+                   "CODTRIBUT01 = '10', ALIQICMSREG02 = 7, CODTRIBUT02 = '20', ALIQICMSREG03 = 4, CODTRIBUT03 = "
+                   "'30', TIPOPROD = 'S', ALIQISS = 5 WHERE CODPROD = '000002'"_s);
+    banco.executar(u"UPDATE CLIENTE SET ESTADO = '%1', PESSOA_FJ = 'J' WHERE CODCLIENTE = '00000001'"_s.arg(
+        QString::fromUtf8(c.estadoCliente)));
+    banco.executar(u"UPDATE FILIAIS SET ESTADO = 'SP'"_s);
+    parametro(u"PARAFAT"_s, u"REGIAO00"_s, u"'SP'"_s);
+    parametro(u"PARAFAT"_s, u"REGIAO01"_s, u"'RJ'"_s);
+    parametro(u"PARAFAT"_s, u"REGIAO02"_s, u"'MG'"_s);
+    parametro(u"PARAFAT"_s, u"REGIAO03"_s, u"'BA'"_s);
+    parametro(u"PARACAD"_s, u"ICMSPORREGIAO"_s, u"'%1'"_s.arg(QString::fromUtf8(c.icmsPorRegiao)));
+    cria();
+    visao.textos[u"CodCliente"_s] = u"00000001"_s;
+    motor->CarregaImpostos(*motor->FMontaSqlProduto(u"000002"_s));
+    EXPECT_DOUBLE_EQ(motor->AliqIcm(), c.aliquota) << c.nome;
+    EXPECT_EQ(motor->CodTribut(), QString::fromUtf8(c.codTribut)) << c.nome;
+    EXPECT_DOUBLE_EQ(motor->AliqIss(), 5) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImpostosLancamento,
+                         ::testing::Values(CasoImposto{"operação 1", "1", "BA", "S", 17, "00"},
+                                           CasoImposto{"sem ICMS por região", "2", "MG", "N", 17, "00"},
+                                           CasoImposto{"região 1", "2", "RJ", "S", 12, "10"},
+                                           CasoImposto{"região 2", "A", "MG", "S", 7, "20"},
+                                           CasoImposto{"só na região 3", "2", "BA", "S", 0, ""},
+                                           CasoImposto{"sem estado", "2", "", "S", 17, "00"}));
+
+struct CasoCaixa {
+    const char* saldoInicial;
+    const char* inicio;
+    const char* fim;
+    bool valido;
+};
+
+class PeriodoCaixa : public LancamentoTeste, public ::testing::WithParamInterface<CasoCaixa> {};
+
+// An order of the 10th against the branch's cash period.
+TEST_P(PeriodoCaixa, DataDoPedidoNoPeriodoAberto)
+{
+    const CasoCaixa c = GetParam();
+    banco.executar(u"INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDOINICIAL) VALUES ('01', '2026-11-30', '%1')"_s.arg(
+        QString::fromUtf8(c.saldoInicial)));
+    banco.executar(u"INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '%1', '%2')"_s.arg(
+        QString::fromUtf8(c.inicio), QString::fromUtf8(c.fim)));
+    cria();
+    visao.textos[u"DataPedido"_s] = u"10/12/2026"_s;
+    EXPECT_EQ(motor->FPeriodoCaixaValido(), c.valido);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PeriodoCaixa,
+                         ::testing::Values(CasoCaixa{"S", "2026-12-01", "2026-12-31", true},
+                                           CasoCaixa{"S", "2026-12-01", "2026-12-10", true},
+                                           CasoCaixa{"S", "2026-12-11", "2026-12-31", false},
+                                           CasoCaixa{"S", "2026-12-01", "2026-12-09", false},
+                                           CasoCaixa{"N", "2026-12-01", "2026-12-31", false}));
+
+TEST_F(LancamentoTeste, RecebimentoComecaNaDataDoMovimentoQuandoAmbasAsOpcoes)
+{
+    parametro(u"PARATLM"_s, u"GERARRECDATAENTREGA"_s, u"'S'"_s);
+    cria();
+    visao.textos[u"DataPedido"_s] = u"08/12/2026"_s;
+    fechamento.dataEntrega = u"15/12/2026"_s;
+    EXPECT_EQ(motor->FDataReceber(), u"15/12/2026"_s);
+    parametro(u"PARATLM"_s, u"GERARRECDATAFATURA"_s, u"'S'"_s);
+    EXPECT_EQ(motor->FDataReceber(), u"10/12/2026"_s);
+}
+
+TEST_F(GravacaoLancamento, ObservacaoDePedidoFaturadoComAspasNaColunaDoParametro)
+{
+    pedido({{u"000002"_s, u"1"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
+    motor->bbCancPedCClick();
+    motor->BtAltCabClick();
+    visao.textos[u"CodPedido"_s] = u"1"_s;
+    dialogos.responder(true);
+    dlg.observacao = u"entregar 'à tarde'"_s;
+    EXPECT_FALSE(motor->CodPedidoExit2());
+    EXPECT_EQ(banco.valor(u"SELECT OBSERVACAO1 FROM PEDIDOC"_s).toString(), u"entregar 'à tarde'"_s);
+    EXPECT_EQ(motor->Opcao(), QString());
+    // Cancelled: nothing changes.
+    motor->BtAltCabClick();
+    visao.textos[u"CodPedido"_s] = u"1"_s;
+    dialogos.responder(true);
+    dlg.observacao.reset();
+    motor->CodPedidoExit2();
+    EXPECT_EQ(banco.valor(u"SELECT OBSERVACAO1 FROM PEDIDOC"_s).toString(), u"entregar 'à tarde'"_s);
+}
+
+}  // namespace
