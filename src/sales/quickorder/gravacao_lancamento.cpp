@@ -33,8 +33,6 @@
 #include <cmath>
 #include <limits>
 
-using consultaFatura::executa;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 namespace lancaGravacaoDetalhe {
@@ -70,10 +68,6 @@ qint64 passoGerador(double Valor)
         throw Exception(u"Passo de numeração inválido."_s);
     return static_cast<qint64>(Valor);
 }
-std::unique_ptr<TCdoperc> operacao(TSQLConnection* Conexao, const QString& Codigo)
-{
-    return TCdopercDaoImpl(Conexao).BuscaPorCodigo(Codigo);
-}
 }  // namespace lancaGravacaoDetalhe
 
 using namespace lancaGravacaoDetalhe;
@@ -85,29 +79,28 @@ void TMotorLancamento::PedidoCBeforeInsert()
 {
     const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
     const auto existe = [&](double Numero) {
-        return !primeiroValor(conexao_,
+        return !valor(
                               u"SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                               "CODPEDIDO = :P AND COALESCE(FATURADO, 'N') <> 'X'"_s,
                               {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, oito(Numero)}})
                     .isNull();
     };
     if (paracad->GetUsargenpdv() != u"S"_s) {
-        const QVariant atual = primeiroValor(
-            conexao_, u"SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = :E WITH LOCK"_s, {{u"E"_s, filial()}});
+        const QVariant atual = valor(u"SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = :E WITH LOCK"_s, {{u"E"_s, filial()}});
         double numero = (atual.isNull() ? 0 : std::floor(atual.toDouble())) + 1;
         while (existe(numero))
             ++numero;
         if (atual.isNull())
-            executa(conexao_, u"INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:E, :N)"_s,
+            executar(u"INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:E, :N)"_s,
                     {{u"E"_s, filial()}, {u"N"_s, numero}});
         else
-            executa(conexao_, u"UPDATE NPDV SET NUMEROPDV = :N WHERE CODEMPRESA = :E"_s,
+            executar(u"UPDATE NPDV SET NUMEROPDV = :N WHERE CODEMPRESA = :E"_s,
                     {{u"N"_s, numero}, {u"E"_s, filial()}});
         novoCodPedido_ = numero;
         return;
     }
     const auto gerar = [&](qint64 Passo) {
-        return primeiroValor(conexao_, u"SELECT GEN_ID(G_CODPEDIDO_PDV, :P) FROM RDB$DATABASE"_s,
+        return valor(u"SELECT GEN_ID(G_CODPEDIDO_PDV, :P) FROM RDB$DATABASE"_s,
                              {{u"P"_s, Passo}})
             .toDouble();
     };
@@ -147,11 +140,12 @@ double TMotorLancamento::totalCalculado()
 
 void TMotorLancamento::PGravaPedido()
 {
+    dataEstoque_ = QString();
     IFechamentoLanca* fechamento = Registro<IFechamentoLanca>::atual();
     const bool aberto = fechamento && fechamento->Aberto();
     const auto parapdv = TParametrosBO::getInstancia(conexao_)->RetornaParapdv();
     const bool blob = parapdv && parapdv->GetUtilizapedidocobservacaoblob() == u"S"_s;
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     const QString codOper = paraped ? paraped->GetCodoperlanc() : QString();
     const QString usuario = sessaoAtual::nomeUsuario();
     const QString agora = relogio::agora().toString(u"hh:mm"_s);
@@ -177,7 +171,7 @@ void TMotorLancamento::PGravaPedido()
     if (opcao_ == u"A"_s) {
         const QString codPedido = texto(u"CodPedido"_s).trimmed().rightJustified(8, u'0');
         const QVariant guardado =
-            primeiroValor(conexao_,
+            valor(
                           u"SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                           {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedido}});
         if (!guardado.isNull()) {
@@ -185,8 +179,7 @@ void TMotorLancamento::PGravaPedido()
                 throw Exception(u"Atenção: você está tentando alterar o cliente do pedido de %1 para %2.\rIsto não "
                                 "será possível."_s.arg(guardado.toString().trimmed(), texto(u"CodCliente"_s).trimmed()));
             const bool podeData = ValidaPermissaoDataUsuario();
-            executa(conexao_,
-                    u"UPDATE PEDIDOC SET CODVENDEDOR = :V, DATAPEDIDO = COALESCE(:D, DATAPEDIDO), OBSERVACAO = :O, "
+            executar(u"UPDATE PEDIDOC SET CODVENDEDOR = :V, DATAPEDIDO = COALESCE(:D, DATAPEDIDO), OBSERVACAO = :O, "
                     "OBSERVACAO1 = :O1, CODPRAZO = :PZ, COMISSAO = :COM, FRETE = :FR, CODCLIENTE = :CLI, "
                     "FATURADO = :F, DATAFATURA = :DF, DATAENTREGA = COALESCE(:DE, DATAENTREGA), HORAENTREGA = :HE, "
                     "VLRACRESCIMO = 0, TOTALPEDIDO = :TOT, DESCONTOVLR = :DV, DESCONTOPERC = 0 "
@@ -212,8 +205,7 @@ void TMotorLancamento::PGravaPedido()
             clientePedido_ = cliente;
             if (TParametrosBO::getInstancia(conexao_)->RetornaParatlm()->GetBaixaestgrvpdv() == u"S"_s)
                 PExcluiBaixas();
-            executa(conexao_,
-                    u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+            executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                     "COALESCE(CANCELADO, 'N') = 'N'"_s,
                     {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedido}});
             if (aberto)
@@ -253,14 +245,14 @@ void TMotorLancamento::PGravaPedido()
             ":FR, :DV, :DE, :HE, 0, 0, 0, '2', :TOT, :CLI2, :U, :H)"_s;
         for (int tentativa = 0;; ++tentativa) {
             try {
-                executa(conexao_, insere, valores);
+                executar(insere, valores);
                 break;
             } catch (const std::exception& e) {
                 // Another counter stored this number meanwhile: the next
                 // one after the branch's highest is taken.
                 if (!chaveDuplicada(e) || tentativa >= kTentativasNumero)
                     throw;
-                const QString maior = primeiroValor(conexao_,
+                const QString maior = valor(
                                                     u"SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE TIPOPEDIDO = :T AND "
                                                     "CODEMPRESA = :E"_s,
                                                     {{u"T"_s, kTipo}, {u"E"_s, filial()}})
@@ -287,14 +279,13 @@ void TMotorLancamento::PGravaPedido()
             gravarItem(r, false);
             gravados << prod;
         }
-        if (primeiroValor(conexao_,
+        if (valor(
                           u"SELECT 1 FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                           {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedido}})
                 .isNull()) {
             QString doc = clienteRapido_.CgcCpf;
             doc.remove(u'.').remove(u'-').remove(u'/');
-            executa(conexao_,
-                    u"INSERT INTO COMPLPEDIDO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NOME, ENDERECO, BAIRRO, ESTADO, "
+            executar(u"INSERT INTO COMPLPEDIDO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NOME, ENDERECO, BAIRRO, ESTADO, "
                     "FONE, CODCIDADE, CGCCPF, INSCEST) VALUES (:E, :T, :P, :N, :EN, :B, :UF, :F, :C, :DOC, :IE)"_s,
                     {{u"E"_s, filial()},
                      {u"T"_s, kTipo},
@@ -311,7 +302,7 @@ void TMotorLancamento::PGravaPedido()
     }
     if (codPedidoGravado_.isEmpty())
         return;
-    executa(conexao_, u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
+    executar(u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
             {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedidoGravado_}, {u"C"_s, clientePedido_}});
     TSQLQuery log(conexao_);
     PGravaMovLogDbx(u"PEDIDOC"_s, filial() + kTipo + codPedidoGravado_ + clientePedido_, opcao_, log, {});
@@ -345,7 +336,7 @@ double TMotorLancamento::FContaQuantidade(const QString& CodProd)
 double TMotorLancamento::FPrecoTabela(const QString& CodProd)
 {
     try {
-        return primeiroValor(conexao_, u"SELECT PRECO FROM PRODUTO WHERE CODPROD = :C"_s,
+        return valor(u"SELECT PRECO FROM PRODUTO WHERE CODPROD = :C"_s,
                              {{u"C"_s, CodProd.trimmed().rightJustified(6, u'0')}})
             .toDouble();
     } catch (const std::exception&) {
@@ -365,8 +356,7 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
     const double preco = numero(l[4]);
     const double peso = produto->Peso;
     const double pesoTotal = Alteracao ? peso * quantidade : std::round(peso * quantidade * 100) / 100;
-    executa(conexao_,
-            u"INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODPROD, CODCLIENTE, QUANTIDADE, "
+    executar(u"INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODPROD, CODCLIENTE, QUANTIDADE, "
             "QTDEUNIDPADRAO, PRECOTABELA, UNIDADESAIDA, PESO, PESOTOTAL, PRECOUNIT, ALIQISS, ALIQICM, BASEICM, "
             "CODTRIBUT, ALIQIPI, DESCONTOVLR, CODPEDIDOANT, CODGRADE, TOTALITEM) VALUES (:E, :P, :T, :C, :CLI, :Q, "
             ":Q, :PT, :U, :PE, :PET, :PR, :ISS, :ICM, :BICM, :TRIB, 0, :DV, '', '0000', :TI)"_s,
@@ -392,8 +382,8 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
     TSQLQuery log(conexao_);
     PGravaMovLogDbx(u"PEDIDOI"_s, filial() + kTipo + clientePedido_ + prod + u"0000"_s, Alteracao ? u"A"_s : u"I"_s,
                     log, {});
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
-    const auto oper = operacao(conexao_, paraped ? paraped->GetCodoperlanc() : QString());
+    const TParaped* paraped = &this->paraped();
+    const TCdoperc* oper = operacaoLanc();
     const bool movimenta =
         faturando_ ? (oper && oper->GetAtualest() == u"S"_s && produto->TipoProd != u"S"_s)
                    : TParametrosBO::getInstancia(conexao_)->RetornaParatlm()->GetBaixaestgrvpdv() == u"S"_s;
@@ -411,10 +401,9 @@ void TMotorLancamento::CarregaImpostos(const TProdutoLanca& Produto)
     codTribut_.clear();
     const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
     const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
-    auto oper = operacao(conexao_, parafat->GetTpoppad());
-    if (!oper)
-        oper = operacao(conexao_, paraped ? paraped->GetCodoperlanc() : QString());
+    const TParaped* paraped = &this->paraped();
+    // The default operation when it exists, else the launch operation.
+    const TCdoperc* oper = operacaoPadrao_ ? operacaoPadrao_.get() : operacaoLanc();
     if (Produto.TipoProd == u"S"_s)
         aliqIss_ = Produto.AliqIss;
     aliqIcm_ = Produto.AliqIcmsReg[0];
@@ -448,7 +437,7 @@ void TMotorLancamento::CarregaImpostos(const TProdutoLanca& Produto)
         return;
     }
     const QString estadoFilial =
-        primeiroValor(conexao_, u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial()}})
+        valor(u"SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial()}})
             .toString()
             .trimmed();
     const QString tipoCliente = temCliente ? cli.FieldByName(u"TIPOCLIENTE"_s).AsString().trimmed() : QString();
@@ -471,6 +460,10 @@ void TMotorLancamento::CarregaImpostos(const TProdutoLanca& Produto)
 
 QString TMotorLancamento::FDataEstoque()
 {
+    // The header does not change while its items are written.
+    if (!dataEstoque_.isNull())
+        return dataEstoque_;
+    dataEstoque_ = u""_s;
     TSQLQuery q(conexao_);
     q.SQL() << u"SELECT DATAFATURA, DATAPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                "CODPEDIDO = :P"_s;
@@ -485,11 +478,12 @@ QString TMotorLancamento::FDataEstoque()
         return v.isNull() ? QString() : formatoBR::data(v.toDateTime().date());
     };
     const auto paratlm = TParametrosBO::getInstancia(conexao_)->RetornaParatlm();
-    if (paratlm->GetDtmvgeraldtpedido() == u"S"_s)
-        return data(u"DATAPEDIDO"_s);
-    if (paratlm->GetBaixaestgrvpdv() == u"S"_s && data(u"DATAFATURA"_s).isEmpty())
-        return data(u"DATAPEDIDO"_s);
-    return data(u"DATAFATURA"_s);
+    if (paratlm->GetDtmvgeraldtpedido() == u"S"_s ||
+        (paratlm->GetBaixaestgrvpdv() == u"S"_s && data(u"DATAFATURA"_s).isEmpty()))
+        dataEstoque_ = data(u"DATAPEDIDO"_s);
+    else
+        dataEstoque_ = data(u"DATAFATURA"_s);
+    return dataEstoque_;
 }
 
 void TMotorLancamento::movimentarProduto(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
@@ -537,7 +531,7 @@ void TMotorLancamento::PGravaMvGeral(const QString& CodEmpresa, const QString& C
     const QString tipoMov = Retorno ? u"09"_s : kTipo;
     QString empresa = CodEmpresa;
     if (conexao_->ColunasDaTabela(u"FILIAIS"_s).contains(u"CODEMPRESAMVGERAL"_s)) {
-        const QString outra = primeiroValor(conexao_, u"SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :E"_s,
+        const QString outra = valor(u"SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :E"_s,
                                             {{u"E"_s, filial()}})
                                   .toString()
                                   .trimmed();
@@ -582,7 +576,7 @@ void TMotorLancamento::PExcluiBaixas()
 
 bool TMotorLancamento::FPeriodoCaixaValido()
 {
-    if (primeiroValor(conexao_, u"SELECT 1 FROM SALDOST WHERE CODEMPRESA = :E AND SALDOINICIAL = 'S'"_s,
+    if (valor(u"SELECT 1 FROM SALDOST WHERE CODEMPRESA = :E AND SALDOINICIAL = 'S'"_s,
                       {{u"E"_s, filial()}})
             .isNull())
         return false;
@@ -622,14 +616,14 @@ void TMotorLancamento::PGeraCxa(double Valor)
     const QString historico = u"Ref. Doc: "_s + texto(u"CodPedido"_s) + u" de "_s +
                               texto(u"MostraCliente"_s).left(17) + u"-"_s + texto(u"DataPedido"_s);
     const QString origem = kTipo + texto(u"CodPedido"_s);
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
-    const auto oper = operacao(conexao_, paraped ? paraped->GetCodoperlanc() : QString());
+    const TParaped* paraped = &this->paraped();
+    const TCdoperc* oper = operacaoLanc();
     const QString intCxa = oper ? oper->GetIntcxa() : QString();
     if (intCxa != u"2"_s &&
         !(intCxa == u"3"_s && TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s)))
         return;
     const QString numOrd = QString::number(static_cast<qint64>(
-                                               primeiroValor(conexao_, u"SELECT GEN_ID(G_NUMORD, 1) FROM RDB$DATABASE"_s).toDouble()))
+                                               valor(u"SELECT GEN_ID(G_NUMORD, 1) FROM RDB$DATABASE"_s).toDouble()))
                                .rightJustified(12, u'0');
     TSQLQuery saldos(conexao_);
     saldos.SQL() << u"SELECT * FROM SALDOST"_s;
@@ -658,7 +652,7 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
             const QString clienteTroca = troca_.CodCliente.trimmed().isEmpty() ? kSemCliente : troca_.CodCliente;
             const bool existe =
                 !numero.isEmpty() &&
-                !primeiroValor(conexao_,
+                !valor(
                                u"SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                                {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}})
                      .isNull();
@@ -666,13 +660,11 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
             if (!existe) {
                 PedidoCBeforeInsert();
                 numero = oito(novoCodPedido_);
-                executa(conexao_,
-                        u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES (:E, :T, "
+                executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES (:E, :T, "
                         ":P, :C, 'N')"_s,
                         {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}, {u"C"_s, texto(u"CodCliente"_s)}});
             }
-            executa(conexao_,
-                    u"UPDATE PEDIDOC SET DATAPEDIDO = :D, CODPRAZO = :PZ, CODVENDEDOR = :V, CODOPER = :OP, "
+            executar(u"UPDATE PEDIDOC SET DATAPEDIDO = :D, CODPRAZO = :PZ, CODVENDEDOR = :V, CODOPER = :OP, "
                     "COMISSAO = :COM, FRETE = 0, DESCONTOVLR = 0, DESCONTOPERC = 0, DESCPERCTROCA = 0, "
                     "VLRACRESCIMO = 0, CODPEDIDOVENDA = :VENDA, CODPEDIDOORIGINAL = :ORIG, FATURADO = :F, "
                     "DATAFATURA = :DF, USUARIO = :U, HORA = :H WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
@@ -691,17 +683,16 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                      {u"E"_s, filial()},
                      {u"T"_s, kTipo},
                      {u"P"_s, numero}});
-            executa(conexao_, u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
+            executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                     {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}});
             codPedidoGravado_ = numero;
             clientePedido_ = texto(u"CodCliente"_s);
             double total = 0;
-            const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
-            const auto oper = operacao(conexao_, paraped ? paraped->GetCodoperlanc() : QString());
+            const TParaped* paraped = &this->paraped();
+            const TCdoperc* oper = operacaoLanc();
             for (const TRegistroTroca::TItem& item : troca_.Itens) {
                 const QString grade = item.Grade.left(4).isEmpty() ? u"0000"_s : item.Grade.left(4);
-                const int n = executa(conexao_,
-                                      u"UPDATE PEDIDOI SET QUANTIDADE = QUANTIDADE + :Q, QTDEUNIDPADRAO = "
+                const int n = executar(u"UPDATE PEDIDOI SET QUANTIDADE = QUANTIDADE + :Q, QTDEUNIDPADRAO = "
                                       "QTDEUNIDPADRAO + :Q, PRECOUNIT = :PR WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
                                       "AND CODPEDIDO = :P AND CODPROD = :C AND CODGRADE = :G"_s,
                                       {{u"Q"_s, item.Quantidade},
@@ -712,8 +703,7 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                                        {u"C"_s, item.CodProd},
                                        {u"G"_s, grade}});
                 if (n == 0)
-                    executa(conexao_,
-                            u"INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODPROD, CODGRADE, CODCLIENTE, "
+                    executar(u"INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODPROD, CODGRADE, CODCLIENTE, "
                             "QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, ALIQIPI, ALIQICM, BASEICM, CODTRIBUT, "
                             "DESCONTOVLR, CODPEDIDOANT) VALUES (:E, :P, :T, :C, :G, :CLI, :Q, :Q, :PR, 0, 0, 0, "
                             ":TRIB, 0, '')"_s,
@@ -739,8 +729,7 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                 troca_.Percentual = total * 100 / totalVenda;
             codPedidoGravado_ = salvoCodPedido;
             clientePedido_ = salvoCliente;
-            const int n = executa(conexao_,
-                                  u"UPDATE PEDIDOC SET CODPEDIDOTROCA = :TR, DESCONTOTROCA = :DT, DESCPERCTROCA = :DP "
+            const int n = executar(u"UPDATE PEDIDOC SET CODPEDIDOTROCA = :TR, DESCONTOTROCA = :DT, DESCPERCTROCA = :DP "
                                   "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                                   {{u"TR"_s, numero},
                                    {u"DT"_s, total},
@@ -751,7 +740,7 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
             if (n == 0)
                 TMessageUtil::MostrarAlerta(u"Atenção: Não foi possível localizar o pedido de venda.\rO valor do "
                                             "desconto da troca pode não ser gravado corretamente."_s);
-            executa(conexao_, u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
+            executar(u"EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI (:E, :T, :P, :C)"_s,
                     {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, numero}, {u"C"_s, texto(u"CodCliente"_s)}});
         }
     };

@@ -13,18 +13,17 @@
 #include "invoicing/issuing/consulta_fatura.h"
 #include "model/estoque/documentos/colecao_kit.h"
 #include "params/faturamento/parafat.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paraped.h"
 
-using consultaFatura::executa;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 namespace lancaItensDetalhe {
 
-bool marcado(const std::unique_ptr<TParaped>& Paraped, QString (TParaped::*Campo)() const)
+bool marcado(const TParaped* Paraped, QString (TParaped::*Campo)() const)
 {
-    return Paraped && (Paraped.get()->*Campo)() == u"S"_s;
+    return Paraped && (Paraped->*Campo)() == u"S"_s;
 }
 }  // namespace lancaItensDetalhe
 
@@ -45,14 +44,14 @@ double TMotorLancamento::numero(const QString& Texto, bool* Ok) const
 
 QString TMotorLancamento::mascaraQuantidade() const
 {
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     const int casas = paraped ? paraped->GetCasasdecimaisquant() : 0;
     return casas > 0 ? u"0."_s + QString(casas, u'0') : u"0"_s;
 }
 
 QString TMotorLancamento::mascaraValor() const
 {
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     const int casas = paraped ? paraped->GetCasasdecimaisvalor() : 0;
     return casas > 0 ? u"0."_s + QString(casas, u'0') : u"0"_s;
 }
@@ -201,7 +200,7 @@ bool TMotorLancamento::fFormataItens(int Coluna, int Linha, bool NaoInterativo)
     if (Linha < 1 || Linha >= grade_.size())
         return true;
     QStringList& l = grade_[Linha];
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     const auto semCodigo = [&] {
         if (!l[0].trimmed().isEmpty())
             return false;
@@ -398,7 +397,7 @@ void TMotorLancamento::PExcluiProd()
 
 bool TMotorLancamento::FEhKit(const QString& CodProd)
 {
-    return !primeiroValor(conexao_, u"SELECT FIRST 1 1 FROM KITPADRAO WHERE CODKIT = :K"_s,
+    return !valor(u"SELECT FIRST 1 1 FROM KITPADRAO WHERE CODKIT = :K"_s,
                           {{u"K"_s, CodProd.trimmed()}})
                 .isNull();
 }
@@ -455,7 +454,7 @@ bool TMotorLancamento::FConfirmaComponentesKit(const QString& CodKit, double Qua
 
 bool TMotorLancamento::FValidaQtdeComponentesKit(const QString& CodKit, double Quantidade)
 {
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     if (!marcado(paraped, &TParaped::GetValidacomponenteskit))
         return true;
     TSQLQuery q(conexao_);
@@ -510,7 +509,7 @@ void TMotorLancamento::PExcluiKitPedido(const QString& CodKit, const QString& Co
         sql += u" AND CODKIT = :K"_s;
         v.append({u"K"_s, CodKit.trimmed()});
     }
-    executa(conexao_, sql, v);
+    executar(sql, v);
 }
 
 void TMotorLancamento::PGravaKitPedido(const QString& CodKit, const QString& CodPedido, const QString& TipoPedido)
@@ -520,8 +519,7 @@ void TMotorLancamento::PGravaKitPedido(const QString& CodKit, const QString& Cod
         return;
     const TComponentesKit* c = colecaoKit_->GetItem(i)->GetComponentes();
     for (int k = 0; k < c->Count(); ++k)
-        executa(conexao_,
-                u"INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) "
+        executar(u"INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) "
                 "VALUES (:E, :T, :P, :K, :C, :Q, :U)"_s,
                 {{u"E"_s, filial()},
                  {u"T"_s, TipoPedido},

@@ -23,6 +23,7 @@
 #include "model/estoque/documentos/colecao_kit.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
@@ -31,8 +32,6 @@
 #include "params/vendas/paratlm.h"
 #include "rotinas/rotinas_diarios.h"
 
-using consultaFatura::executa;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 using namespace lanca;
@@ -58,7 +57,47 @@ TMotorLancamento::TMotorLancamento(IVisaoLanca& Visao, TSQLConnection* Conexao)
     grade_ = {QStringList(kColunas), QStringList(kColunas)};
 }
 
-TMotorLancamento::~TMotorLancamento() = default;
+TMotorLancamento::~TMotorLancamento()
+{
+    if (consultas_)
+        qDeleteAll(*consultas_);
+}
+
+TSQLQuery& TMotorLancamento::consulta(const QString& Sql)
+{
+    if (!consultas_)
+        consultas_ = std::make_unique<QHash<QString, TSQLQuery*>>();
+    TSQLQuery*& q = (*consultas_)[Sql];
+    if (!q) {
+        q = new TSQLQuery(conexao_);
+        q->SQL() << Sql;
+    }
+    return *q;
+}
+
+QVariant TMotorLancamento::valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
+{
+    TSQLQuery& q = consulta(Sql);
+    consultaFatura::vincula(q, Valores);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    return v;
+}
+
+int TMotorLancamento::executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
+{
+    TSQLQuery& q = consulta(Sql);
+    consultaFatura::vincula(q, Valores);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+const TParaped& TMotorLancamento::paraped() const
+{
+    static const TParaped vazio;
+    return paraped_ ? *paraped_ : vazio;
+}
 
 QString TMotorLancamento::texto(const QString& Controle) const { return visao_.Texto(Controle); }
 void TMotorLancamento::definir(const QString& Controle, const QString& Valor) { visao_.DefinirTexto(Controle, Valor); }
@@ -116,6 +155,10 @@ void TMotorLancamento::FormCreate()
 
 void TMotorLancamento::PAtualizaPar()
 {
+    paraped_ = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    operacaoLanc_ = TCdopercDaoImpl(conexao_).BuscaPorCodigo(paraped().GetCodoperlanc());
+    operacaoPadrao_ =
+        TCdopercDaoImpl(conexao_).BuscaPorCodigo(TParametrosBO::getInstancia(conexao_)->RetornaParafat()->GetTpoppad());
     const std::shared_ptr<const TParafat> parafat = TParametrosBO::getInstancia(conexao_)->BuscaParafat();
     visao_.Habilitar(u"GridProd"_s, true);
     visao_.Habilitar(u"Comissao"_s, parafat->GetInfcomis() == u"S"_s && parafat->GetAltcomis() == u"S"_s);
@@ -145,15 +188,15 @@ void TMotorLancamento::FormActivate()
     // Every branch gets its NPDV row, started from the highest order it
     // already has, before its first number is drawn.
     conexao_->ExecutarEmTransacao([&] {
-        if (primeiroValor(conexao_, u"SELECT 1 FROM NPDV WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial()}}).isNull()) {
-            const QString maior = primeiroValor(conexao_,
+        if (valor(u"SELECT 1 FROM NPDV WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial()}}).isNull()) {
+            const QString maior = valor(
                                                 u"SELECT MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :E "
                                                 "AND TIPOPEDIDO = :T"_s,
                                                 {{u"E"_s, filial()}, {u"T"_s, kTipo}})
                                       .toString();
             bool ok = false;
             const qint64 n = maior.trimmed().toLongLong(&ok);
-            executa(conexao_, u"INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:E, :N)"_s,
+            executar(u"INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:E, :N)"_s,
                     {{u"E"_s, filial()}, {u"N"_s, static_cast<double>(ok ? n : 0)}});
         }
     });
@@ -169,7 +212,7 @@ bool TMotorLancamento::FCaixaAberto()
     if (parafat->GetUsaaberturacaixa() != u"S"_s)
         return true;
     const QVariant aberto =
-        primeiroValor(conexao_,
+        valor(
                       u"SELECT 1 FROM ABERTURACAIXA WHERE USUARIO = :U AND DT_ABERTURA = :D AND DT_FECHA IS NULL"_s,
                       {{u"U"_s, sessaoAtual::nomeUsuario()},
                        {u"D"_s, QDateTime(formatoBR::lerData(dataMovimento()), QTime(0, 0))}});
@@ -242,7 +285,7 @@ void TMotorLancamento::PExecutaOpcao()
         habilitar(kCamposCliente, false);
         visao_.Habilitar(u"CodPedido"_s, false);
         visao_.Focar(podeData ? u"DataPedido"_s : u"CodCliente"_s);
-        const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+        const TParaped* paraped = &this->paraped();
         definir(u"Observacao"_s, paraped ? paraped->GetMenspadrao() : QString());
         if (!dataUltimoPedido_.isEmpty()) {
             definir(u"DataPedido"_s, dataUltimoPedido_);
@@ -270,7 +313,7 @@ void TMotorLancamento::PExecutaOpcao()
             voltarAoInicio();
             return;
         }
-        const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+        const TParaped* paraped = &this->paraped();
         const bool controla = paraped && paraped->GetControlaalteracaopedidos() == u"S"_s;
         if (opcao_ == u"L"_s) {
             pedidoCarregado_ = false;
@@ -325,7 +368,7 @@ void TMotorLancamento::PCamposPedido(bool Habilitar)
 
 void TMotorLancamento::PhabilitaOpcao()
 {
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     habilitar({u"BtIncCab"_s, u"BtConsCab"_s, u"btImpCab"_s, u"BtSomaDia"_s}, true);
     visao_.Habilitar(u"BtAltCab"_s, !(paraped && paraped->GetControlaalteracaopedidos() == u"S"_s));
     visao_.Habilitar(u"BtExcCab"_s, permiteExcluir_);
@@ -422,7 +465,7 @@ bool TMotorLancamento::CodVendedorExit2()
     const QString cod = padZeros(texto(u"CodVendedor"_s), 4);
     definir(u"CodVendedor"_s, cod);
     const QVariant nome =
-        primeiroValor(conexao_, u"SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"_s, {{u"C"_s, cod}});
+        valor(u"SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"_s, {{u"C"_s, cod}});
     if (nome.isNull()) {
         TMessageUtil::MostrarAlerta(u"Vendedor não cadastrado."_s, nullptr, kAlerta);
         definir(u"CodVendedor"_s, {});
@@ -439,7 +482,7 @@ bool TMotorLancamento::CodPrazoExit2()
         const QString cod = padZeros(texto(u"CodPrazo"_s), 3);
         definir(u"CodPrazo"_s, cod);
         const QVariant desc =
-            primeiroValor(conexao_, u"SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :C"_s, {{u"C"_s, cod}});
+            valor(u"SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :C"_s, {{u"C"_s, cod}});
         if (desc.isNull()) {
             TMessageUtil::MostrarAlerta(u"Condição de pagamento não cadastrada."_s, nullptr, kAlerta);
             definir(u"CodPrazo"_s, {});
@@ -584,7 +627,7 @@ bool TMotorLancamento::CgcCpfExit2()
         visao_.Focar(u"CgcCpf"_s);
         return false;
     }
-    if (!primeiroValor(conexao_, u"SELECT 1 FROM CLIENTE WHERE CGCCPF = :C"_s, {{u"C"_s, doc}}).isNull() &&
+    if (!valor(u"SELECT 1 FROM CLIENTE WHERE CGCCPF = :C"_s, {{u"C"_s, doc}}).isNull() &&
         visao_.Focado() != u"btOkClie"_s) {
         TMessageUtil::MostrarAlerta(u"CGC já informado."_s, nullptr, kAlerta);
         visao_.Focar(u"InscEstCI"_s);
@@ -648,21 +691,20 @@ QString TMotorLancamento::FGeraCodigoCliente()
         // The counter is kept at once, whatever becomes of the customer's
         // row: a code once handed out is never handed out again.
         conexao_->ExecutarEmTransacaoPropria([&] {
-            const QVariant atual = primeiroValor(
-                conexao_, u"SELECT NUMEROCLIENTES FROM NCLIENTE WHERE CODEMPRESA = :E WITH LOCK"_s,
+            const QVariant atual = valor(u"SELECT NUMEROCLIENTES FROM NCLIENTE WHERE CODEMPRESA = :E WITH LOCK"_s,
                 {{u"E"_s, prefixo}});
             if (atual.isNull()) {
                 numero = 1;
-                executa(conexao_, u"INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES (:E, 1)"_s,
+                executar(u"INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES (:E, 1)"_s,
                         {{u"E"_s, prefixo}});
             } else {
                 numero = static_cast<qint64>(atual.toDouble()) + 1;
-                executa(conexao_, u"UPDATE NCLIENTE SET NUMEROCLIENTES = :N WHERE CODEMPRESA = :E"_s,
+                executar(u"UPDATE NCLIENTE SET NUMEROCLIENTES = :N WHERE CODEMPRESA = :E"_s,
                         {{u"N"_s, static_cast<double>(numero)}, {u"E"_s, prefixo}});
             }
         });
         const QString codigo = prefixo + QString::number(numero).rightJustified(6, u'0');
-        if (primeiroValor(conexao_, u"SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, codigo}}).isNull())
+        if (valor(u"SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, codigo}}).isNull())
             return codigo;
     }
 }
@@ -674,8 +716,7 @@ bool TMotorLancamento::PGravaCliente()
         QString doc = clienteRapido_.CgcCpf;
         doc.remove(u'.').remove(u'-').remove(u'/');
         conexao_->ExecutarEmTransacao([&] {
-            executa(conexao_,
-                    u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ENDERECO, BAIRRO, ESTADO, CODCIDADE, FONE, PESSOA_FJ, "
+            executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ENDERECO, BAIRRO, ESTADO, CODCIDADE, FONE, PESSOA_FJ, "
                     "CGCCPF, INSCEST, CARENCIADEBITOPDV, ATIVO) VALUES (:C, :N, :EN, :B, :UF, :CID, :F, :P, :DOC, "
                     ":IE, 0, 'S')"_s,
                     {{u"C"_s, codigo},
@@ -787,7 +828,7 @@ double TMotorLancamento::FTaxaAumentoPreco()
     const QString prazo = texto(u"CodPrazo"_s).trimmed();
     if (!FIncluiEncargoItem() || prazo.isEmpty())
         return 0;
-    return primeiroValor(conexao_, u"SELECT AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = :C"_s, {{u"C"_s, prazo}})
+    return valor(u"SELECT AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = :C"_s, {{u"C"_s, prazo}})
         .toDouble();
 }
 

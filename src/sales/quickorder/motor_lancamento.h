@@ -3,14 +3,18 @@
 #include "core/funcoes/registro.h"
 #include "core/interface/visao_controles.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
+class TCdoperc;
 class TColecaoKit;
+class TParaped;
 class TSQLConnection;
+class TSQLQuery;
 
 // The counter order screen as its engine sees it: the named controls
 // ("CodPedido", "DataPedido", "CodCliente", "BtIncCab" ...), the item grid
@@ -275,6 +279,15 @@ public:
     void DefinirDataUltimoPedido(const QString& Data) { dataUltimoPedido_ = Data; }
 
 private:
+    // The statements of the run, each prepared once and kept while the
+    // engine lives: the first column of the first row (null when none), and
+    // a statement without rows answering the rows it changed.
+    QVariant valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
+    int executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
+    TSQLQuery& consulta(const QString& Sql);
+    const TParaped& paraped() const;
+    const TCdoperc* operacaoLanc() const { return operacaoLanc_.get(); }
+
     struct Componente {
         QString CodKit, Codigo;
         double Quantidade = 0;
@@ -338,5 +351,10 @@ private:
     bool painelCliente_ = false;
     TRegistroTroca troca_;
     double aliqIcm_ = 0, baseIcm_ = 0, aliqIss_ = 0;
+    std::unique_ptr<TParaped> paraped_;
+    std::unique_ptr<TCdoperc> operacaoLanc_;
+    std::unique_ptr<TCdoperc> operacaoPadrao_;
+    QString dataEstoque_;
+    std::unique_ptr<QHash<QString, TSQLQuery*>> consultas_;
     QString codTribut_;
 };

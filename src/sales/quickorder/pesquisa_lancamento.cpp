@@ -16,6 +16,7 @@
 #include "model/estoque/documentos/colecao_kit.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_dao.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "params/vendas/paraped.h"
@@ -23,8 +24,6 @@
 
 #include <cmath>
 
-using consultaFatura::executa;
-using consultaFatura::primeiroValor;
 using namespace Qt::Literals::StringLiterals;
 
 using namespace lanca;
@@ -192,7 +191,7 @@ bool TMotorLancamento::CodPedidoExit2()
     }
     PMostraDadosPedidoC();
     PCamposPedido(false);
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     const bool controla = paraped && paraped->GetControlaalteracaopedidos() == u"S"_s;
     if (opcao_ == u"L"_s) {
         PExecutaOpcao();
@@ -272,7 +271,7 @@ bool TMotorLancamento::CodPesClienteExit()
     const QString cod = texto(u"CodPesCliente"_s).trimmed().rightJustified(8, u'0');
     definir(u"CodPesCliente"_s, cod);
     const QVariant nome =
-        primeiroValor(conexao_, u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, cod}});
+        valor(u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"_s, {{u"C"_s, cod}});
     if (nome.isNull()) {
         TMessageUtil::MostrarAlerta(u"Cliente não cadastrado."_s, nullptr, u"Alerta"_s);
         definir(u"CodPesCliente"_s, {});
@@ -337,7 +336,7 @@ void TMotorLancamento::GridPedidoCDblClick(int Linha)
         return;
     PMostraDadosPedidoC();
     visao_.Mostrar(u"PPesquisa"_s, false);
-    const auto paraped = TParametrosBO::getInstancia(conexao_)->BuscaParaped();
+    const TParaped* paraped = &this->paraped();
     visao_.Habilitar(u"BtExcCab"_s, permiteExcluir_);
     visao_.Habilitar(u"BtAltCab"_s, !(paraped && paraped->GetControlaalteracaopedidos() == u"S"_s));
     habilitar({u"btImpCab"_s, u"btPesqAut"_s, u"BtConsCab"_s}, true);
@@ -373,7 +372,7 @@ void TMotorLancamento::PExcluiCab()
     try {
         conexao_->ExecutarEmTransacao([&] {
             const consultaFatura::Parametros chave{{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, cod}};
-            executa(conexao_, u"DELETE FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
+            executar(u"DELETE FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                     chave);
             TSQLQuery itens(conexao_);
             itens.SQL() << u"SELECT CODCLIENTE, CODPROD, CODGRADE, CODPEDIDOANT FROM PEDIDOI WHERE CODEMPRESA = :E "
@@ -390,22 +389,19 @@ void TMotorLancamento::PExcluiCab()
                 TSQLQuery log(conexao_);
                 PGravaMovLogDbx(u"PEDIDOI"_s, k, u"E"_s, log, {});
             }
-            executa(conexao_,
-                    u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+            executar(u"DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                     "COALESCE(CANCELADO, 'N') = 'N'"_s,
                     chave);
             const consultaFatura::Parametros origem{{u"E"_s, filial()}, {u"O"_s, kTipo + cod}};
-            executa(conexao_,
-                    u"DELETE FROM MOVIREC M WHERE M.CODEMPRESA = :E AND M.TIPODOCTO = 'AV' AND M.CODDOCTO IN "
+            executar(u"DELETE FROM MOVIREC M WHERE M.CODEMPRESA = :E AND M.TIPODOCTO = 'AV' AND M.CODDOCTO IN "
                     "(SELECT D.CODDOCTO FROM DOCUREC D WHERE D.CODEMPRESA = :E AND D.TIPODOCTO = 'AV' AND "
                     "D.NUMDOCORIG = :O)"_s,
                     origem);
-            executa(conexao_,
-                    u"DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND TIPODOCTO = 'AV' AND NUMDOCORIG = :O"_s, origem);
-            executa(conexao_, u"DELETE FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"_s, origem);
+            executar(u"DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND TIPODOCTO = 'AV' AND NUMDOCORIG = :O"_s, origem);
+            executar(u"DELETE FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"_s, origem);
             TSQLQuery log(conexao_);
             PGravaMovLogDbx(u"PEDIDOC"_s, filial() + kTipo + cod + cliente, u"E"_s, log, {});
-            executa(conexao_, u"DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
+            executar(u"DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
                     chave);
         });
     } catch (const std::exception& e) {
@@ -427,8 +423,7 @@ void TMotorLancamento::PExcluiPedidoLancado()
         return;
     try {
         conexao_->ExecutarEmTransacao([&] {
-            executa(conexao_,
-                    u"UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+            executar(u"UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
                     "AND CODCLIENTE = :C"_s,
                     {{u"E"_s, filial()}, {u"T"_s, kTipo}, {u"P"_s, codPedidoGravado_}, {u"C"_s, clientePedido_}});
         });
@@ -449,8 +444,7 @@ void TMotorLancamento::PAlteraObservacao()
                                                                                  : observacao1Pedido_);
     if (!nova)
         return;
-    executa(conexao_,
-            blob ? u"UPDATE PEDIDOC SET OBSERVACAO = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s
+    executar(blob ? u"UPDATE PEDIDOC SET OBSERVACAO = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s
                  : u"UPDATE PEDIDOC SET OBSERVACAO1 = :O WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T"_s,
             {{u"O"_s, *nova}, {u"E"_s, filial()}, {u"P"_s, codPedidoGravado_}, {u"T"_s, kTipo}});
     definir(u"Observacao"_s, *nova);
