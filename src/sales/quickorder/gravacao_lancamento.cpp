@@ -380,8 +380,8 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
     PExcluiKitPedido(prod, codPedidoGravado_, kTipo);
     PGravaKitPedido(prod, codPedidoGravado_, kTipo);
     TSQLQuery log(conexao_);
-    PGravaMovLogDbx(u"PEDIDOI"_s, filial() + kTipo + clientePedido_ + prod + u"0000"_s, Alteracao ? u"A"_s : u"I"_s,
-                    log, {});
+    // An altered order's items were deleted before: each is written anew.
+    PGravaMovLogDbx(u"PEDIDOI"_s, filial() + kTipo + clientePedido_ + prod + u"0000"_s, u"I"_s, log, {});
     const TParaped* paraped = &this->paraped();
     const TCdoperc* oper = operacaoLanc();
     const bool movimenta =

@@ -404,25 +404,41 @@ bool TMotorLancamento::FEhKit(const QString& CodProd)
 
 void TMotorLancamento::PCarregaKit(const QString& CodKit)
 {
+    const QString kit = CodKit.trimmed();
     TSQLQuery q(conexao_);
     q.SQL() << u"SELECT K.CODPROD, K.QUANTIDADE, P.PRECO FROM KITPADRAO K JOIN PRODUTO P ON P.CODPROD = K.CODPROD "
                "WHERE K.CODKIT = :K ORDER BY K.CODPROD"_s;
-    q.ParamByName(u"K"_s).SetAsString(CodKit.trimmed());
+    q.ParamByName(u"K"_s).SetAsString(kit);
     q.Open();
     if (q.IsEmpty())
         return;
-    if (colecaoKit_->IndiceDoKit(CodKit.trimmed()) >= 0)
-        return;
-    auto kit = std::make_unique<TKit>();
-    kit->SetCodKit(CodKit.trimmed());
-    for (q.First(); !q.Eof(); q.Next()) {
-        auto c = std::make_unique<TComponenteKit>();
-        c->SetCodProd(q.FieldByName(u"CODPROD"_s).AsString().trimmed());
-        c->SetQuantidade(q.FieldByName(u"QUANTIDADE"_s).AsFloat());
-        c->SetPrecoUnit(q.FieldByName(u"PRECO"_s).AsFloat());
-        kit->GetComponentes()->Adicionar(c.release());
+    QList<IDialogosLanca::TComponente> componentes;
+    if (const int i = colecaoKit_->IndiceDoKit(kit); i >= 0) {
+        // A kit already in the order keeps the components it was given.
+        const TComponentesKit* c = colecaoKit_->GetItem(i)->GetComponentes();
+        for (int k = 0; k < c->Count(); ++k)
+            componentes << IDialogosLanca::TComponente{c->GetItem(k)->GetCodProd(), c->GetItem(k)->GetQuantidade(),
+                                                       c->GetItem(k)->GetPrecoUnit()};
+    } else {
+        for (q.First(); !q.Eof(); q.Next())
+            componentes << IDialogosLanca::TComponente{q.FieldByName(u"CODPROD"_s).AsString().trimmed(),
+                                                       q.FieldByName(u"QUANTIDADE"_s).AsFloat(),
+                                                       q.FieldByName(u"PRECO"_s).AsFloat()};
     }
-    colecaoKit_->Adicionar(kit.release());
+    if (marcado(&paraped(), &TParaped::GetAlteracomponenteskit))
+        if (const auto editados = Registro<IDialogosLanca>::exigido().AlteraKit(kit, componentes))
+            componentes = *editados;
+    auto novo = std::make_unique<TKit>();
+    novo->SetCodKit(kit);
+    for (const IDialogosLanca::TComponente& c : componentes) {
+        auto comp = std::make_unique<TComponenteKit>();
+        comp->SetCodProd(c.CodProd);
+        comp->SetQuantidade(c.Quantidade);
+        comp->SetPrecoUnit(c.PrecoUnit);
+        novo->GetComponentes()->Adicionar(comp.release());
+    }
+    colecaoKit_->RemoverKit(kit);
+    colecaoKit_->Adicionar(novo.release());
 }
 
 double TMotorLancamento::FValorKit(const QString& CodKit)

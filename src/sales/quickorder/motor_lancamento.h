@@ -85,6 +85,18 @@ public:
         (void)CodKit, (void)Quantidade;
         registroDetalhe::naoImplementada();
     }
+    // The kit's components edited ("Componentes do Kit"): the edited
+    // (component, quantity, unit price) list, none when cancelled.
+    struct TComponente {
+        QString CodProd;
+        double Quantidade = 0;
+        double PrecoUnit = 0;
+    };
+    virtual std::optional<QList<TComponente>> AlteraKit(const QString& CodKit, const QList<TComponente>& Componentes)
+    {
+        (void)CodKit, (void)Componentes;
+        registroDetalhe::naoImplementada();
+    }
     // The observation of a billed order ("Observações "); the new text,
     // none when cancelled.
     virtual std::optional<QString> AlteraObservacao(const QString& Atual)

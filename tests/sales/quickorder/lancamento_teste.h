@@ -82,6 +82,11 @@ public:
         return componentes;
     }
     std::optional<QString> AlteraObservacao(const QString&) override { return observacao; }
+    std::optional<QList<TComponente>> AlteraKit(const QString&, const QList<TComponente>& C) override
+    {
+        kitsEditados << C.size();
+        return kitEditado;
+    }
 
     QStringList codigos;
     bool senha = false;
@@ -89,6 +94,8 @@ public:
     std::optional<QPair<QString, QString>> cliente;
     std::optional<QList<QPair<QString, double>>> componentes;
     std::optional<QString> observacao;
+    QList<qsizetype> kitsEditados;
+    std::optional<QList<TComponente>> kitEditado;
 };
 
 // A session whose user has a given access level on the screen.

@@ -150,6 +150,24 @@ TEST_F(LancamentoTeste, KitSomaComponentesNoPreco)
     EXPECT_EQ(motor->ColecaoKit().IndiceDoKit(u"000010"_s), 0);
 }
 
+TEST_F(LancamentoTeste, KitEditadoSubstituiComponentesEKitSemComponentesNaoEntra)
+{
+    parametro(u"PARAPED"_s, u"ALTERACOMPONENTESKIT"_s, u"'S'"_s);
+    parametro(u"PARAPED"_s, u"PRECOKITSOMACOMPONENTES"_s, u"'S'"_s);
+    cria();
+    dlg.kitEditado = QList<IDialogosLanca::TComponente>{{u"000001"_s, 3, 10}};
+    motor->PCarregaKit(u"000010"_s);
+    EXPECT_EQ(dlg.kitsEditados, QList<qsizetype>{2});
+    EXPECT_DOUBLE_EQ(motor->FValorKit(u"000010"_s), 30);
+    // Loaded again, the kit keeps its edited components.
+    dlg.kitEditado.reset();
+    motor->PCarregaKit(u"000010"_s);
+    EXPECT_EQ(dlg.kitsEditados, (QList<qsizetype>{2, 1}));
+    EXPECT_DOUBLE_EQ(motor->FValorKit(u"000010"_s), 30);
+    motor->PCarregaKit(u"000002"_s);
+    EXPECT_EQ(motor->ColecaoKit().IndiceDoKit(u"000002"_s), -1);
+}
+
 TEST_F(LancamentoTeste, KitComQuantidadeConfirmadaDiferenteBloqueia)
 {
     parametro(u"PARAPED"_s, u"VALIDACOMPONENTESKIT"_s, u"'S'"_s);
