@@ -449,6 +449,46 @@ void TMotorLancamento::bbCancPedCClick()
     visao_.DefinirEdicaoGrade(false);
 }
 
+bool TMotorLancamento::TeclaEsc()
+{
+    if (abertaPelaConsulta_)
+        return true;
+    if (painelCliente_) {
+        visao_.Mostrar(u"pCadCliente"_s, false);
+        painelCliente_ = false;
+        PCamposPedido(true);
+        visao_.Habilitar(u"CodPedido"_s, false);
+        definir(u"CodCliente"_s, {});
+        visao_.Focar(u"CodCliente"_s);
+        return false;
+    }
+    if (visao_.Visivel(u"PPesquisa"_s)) {
+        const auto filtrada = [&](const QString& Campo) {
+            const QString d = texto(Campo);
+            return !QString(d).remove(u'/').trimmed().isEmpty() && d != dataMovimento();
+        };
+        if (!texto(u"CodPesCliente"_s).trimmed().isEmpty() || filtrada(u"dataIni"_s) || filtrada(u"Datafim"_s)) {
+            definir(u"dataIni"_s, dataMovimento());
+            definir(u"Datafim"_s, dataMovimento());
+            definir(u"CodPesCliente"_s, {});
+            definir(u"MostraClientePes"_s, {});
+            pedidosPesquisa_.clear();
+            visao_.MostrarPedidos({});
+            visao_.Focar(u"dataIni"_s);
+            return false;
+        }
+        visao_.Mostrar(u"PPesquisa"_s, false);
+        pedidosPesquisa_.clear();
+        visao_.MostrarPedidos({});
+    }
+    if (opcao_.isEmpty())
+        return true;
+    bbCancPedCClick();
+    habilitar(kCamposPedido, false);
+    habilitar(kCamposCliente, false);
+    return false;
+}
+
 // --- header fields -----------------------------------------------------------
 
 bool TMotorLancamento::CodVendedorExit2()

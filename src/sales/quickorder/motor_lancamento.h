@@ -180,6 +180,9 @@ public:
     void PTestaFoco();
     void PCamposEnabled();
     void bbCancPedCClick();
+    // Esc: true when the screen is to close.
+    bool TeclaEsc();
+    void DefinirAbertaPelaConsulta(bool Sim) { abertaPelaConsulta_ = Sim; }
     bool ValidaPermissaoDataUsuario();
     bool FCaixaAberto();
     QString Opcao() const { return opcao_; }

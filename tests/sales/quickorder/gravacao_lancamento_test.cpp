@@ -238,6 +238,18 @@ TEST_F(PesquisaLancamento, DatasEmBrancoListamTodosOsVivosDaFilialComBalcao)
     EXPECT_EQ(motor->Opcao(), u"P"_s);
 }
 
+TEST_F(PesquisaLancamento, EscLimpaFiltrosAntesDeSairDaPesquisa)
+{
+    visao.textos[u"dataIni"_s] = u"01/12/2026"_s;
+    EXPECT_FALSE(motor->TeclaEsc());
+    EXPECT_EQ(visao.textos[u"dataIni"_s], u"10/12/2026"_s);
+    EXPECT_TRUE(visao.Visivel(u"PPesquisa"_s));
+    EXPECT_FALSE(motor->TeclaEsc());
+    EXPECT_FALSE(visao.Visivel(u"PPesquisa"_s));
+    EXPECT_EQ(motor->Opcao(), QString());
+    EXPECT_TRUE(motor->TeclaEsc());
+}
+
 TEST_F(PesquisaLancamento, FiltrosRecusados)
 {
     visao.textos[u"dataIni"_s] = u"10/12/2026"_s;

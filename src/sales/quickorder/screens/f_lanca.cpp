@@ -383,15 +383,9 @@ bool TFLanca::TeclaF12(int& Tecla) { return clicarSeHabilitado(u"bbOKPedidoC"_s,
 bool TFLanca::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
-    if (controles_.Visivel(u"pCadCliente"_s)) {
-        protegido([this] { motor_->btCanClieClick(); });
-        return true;
-    }
-    if (!motor_->Opcao().isEmpty()) {
-        protegido([this] { motor_->bbCancPedCClick(); });
-        return true;
-    }
-    Fechar();
+    bool fechar = false;
+    if (protegido([&] { fechar = motor_->TeclaEsc(); }) && fechar)
+        Fechar();
     return true;
 }
 
