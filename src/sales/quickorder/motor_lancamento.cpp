@@ -693,6 +693,48 @@ void TMotorLancamento::MostrarPainelCliente()
         definir(campos[i], valores[i]);
 }
 
+bool TMotorLancamento::EstExit()
+{
+    const QString uf = texto(u"Estado"_s).trimmed().toUpper();
+    if (uf.isEmpty())
+        return true;
+    if (valor(u"SELECT FIRST 1 CODCIDADE FROM CIDADES WHERE ESTADO = :UF"_s, {{u"UF"_s, uf}}).isNull()) {
+        TMessageUtil::MostrarAlerta(u"Não há cidades cadastradas para este estado."_s, nullptr, kAlerta);
+        habilitar({u"CodCidade"_s, u"MostraCidade"_s}, false);
+        visao_.Focar(u"Estado"_s);
+        return false;
+    }
+    habilitar({u"CodCidade"_s, u"MostraCidade"_s}, true);
+    visao_.Focar(u"CodCidade"_s);
+    return true;
+}
+
+bool TMotorLancamento::FCodigocidadeExit()
+{
+    const QString uf = texto(u"Estado"_s).trimmed().toUpper();
+    if (uf.isEmpty()) {
+        TMessageUtil::MostrarAlerta(u"Estado não pode ficar em branco."_s, nullptr, kAlerta);
+        definir(u"Estado"_s, {});
+        definir(u"CodCidade"_s, {});
+        visao_.Focar(u"Estado"_s);
+        return false;
+    }
+    if (texto(u"CodCidade"_s).trimmed().isEmpty())
+        return true;
+    const QString cod = padZeros(texto(u"CodCidade"_s), 5);
+    const QVariant nome = valor(u"SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :C AND ESTADO = :UF"_s,
+                                {{u"C"_s, cod}, {u"UF"_s, uf}});
+    if (nome.isNull()) {
+        TMessageUtil::MostrarAlerta(u"Cidade não cadastrada."_s, nullptr, kAlerta);
+        definir(u"CodCidade"_s, {});
+        visao_.Focar(u"CodCidade"_s);
+        return false;
+    }
+    definir(u"CodCidade"_s, cod);
+    definir(u"MostraCidade"_s, nome.toString());
+    return true;
+}
+
 bool TMotorLancamento::btOkClieClick()
 {
     if (!CbTpExit2() || !CgcCpfExit2())

@@ -201,6 +201,8 @@ public:
     void btCanClieClick();
     bool CbTpExit2();
     bool CgcCpfExit2();
+    bool EstExit();
+    bool FCodigocidadeExit();
     QString FGeraCodigoCliente();
     bool PGravaCliente();
     TClienteRapido& ClienteRapido() { return clienteRapido_; }

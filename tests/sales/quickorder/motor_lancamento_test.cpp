@@ -294,6 +294,32 @@ TEST_F(LancamentoTeste, CodigoZeroAbrePainelDeClienteRapido)
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Por favor, confirme ou cancele os dados do cliente."_s));
 }
 
+TEST_F(LancamentoTeste, PainelDeClienteChecaEstadoCidadeDocumentoETipo)
+{
+    banco.executar(u"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'CURITIBA', 'PR')"_s);
+    cria();
+    visao.textos[u"Estado"_s] = u"AC"_s;
+    EXPECT_FALSE(motor->EstExit());
+    visao.textos[u"Estado"_s] = u"PR"_s;
+    EXPECT_TRUE(motor->EstExit());
+    EXPECT_EQ(visao.foco, u"CodCidade"_s);
+    visao.textos[u"CodCidade"_s] = u"2"_s;
+    EXPECT_FALSE(motor->FCodigocidadeExit());
+    visao.textos[u"CodCidade"_s] = u"1"_s;
+    EXPECT_TRUE(motor->FCodigocidadeExit());
+    EXPECT_EQ(visao.textos[u"MostraCidade"_s], u"CURITIBA"_s);
+    // Eleven digits of a valid CPF pass, letters do not; the type is J or F.
+    motor->ClienteRapido().CgcCpf = u"529.982.247-25"_s;
+    EXPECT_TRUE(motor->CgcCpfExit2());
+    motor->ClienteRapido().CgcCpf = u"ABC"_s;
+    EXPECT_FALSE(motor->CgcCpfExit2());
+    motor->ClienteRapido().PessoaFJ = u"X"_s;
+    EXPECT_FALSE(motor->CbTpExit2());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Não há cidades cadastradas para este estado."_s, u"Cidade não cadastrada."_s,
+                            u"Este número não é válido como CGC nem como CPF."_s, u"Tipo de pessoa inválido"_s));
+}
+
 TEST_F(LancamentoTeste, ClienteRapidoDaFilialTresRecebeCodigoDaFilial)
 {
     SessaoLanca outra(u"03"_s, u"JOAO"_s);

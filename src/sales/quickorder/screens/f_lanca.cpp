@@ -305,6 +305,15 @@ void TFLanca::focoMudou(QWidget* Antes, QWidget* Depois)
         protegido([this] { motor_->CodPrazoExit2(); });
     else if (saiu == u"DataPedido"_s)
         protegido([this] { motor_->FVerificaDataExit(); });
+    else if (saiu == u"Estado"_s)
+        protegido([this] { motor_->EstExit(); });
+    else if (saiu == u"CodCidade"_s)
+        protegido([this] { motor_->FCodigocidadeExit(); });
+    else if (saiu == u"CgcCpf"_s)
+        protegido([this] {
+            motor_->LerPainelCliente();
+            motor_->CgcCpfExit2();
+        });
     else if (saiu == u"Desconto"_s || saiu == u"DescVrl"_s)
         protegido([this, saiu] { motor_->FValidaDesconto(saiu); });
 }
