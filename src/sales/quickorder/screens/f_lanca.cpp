@@ -254,6 +254,10 @@ void TFLanca::ligarEventos()
     clique(u"bbOKPedidoC"_s, [this] { motor_->bbOKPedidoCClick(); });
     clique(u"bbCancPedC"_s, [this] { motor_->bbCancPedCClick(); });
     clique(u"BbSair"_s, [this] { Fechar(); });
+    // The day's totals listing and the order's exit authorisations are
+    // screens of their own, not here yet.
+    clique(u"BtSomaDia"_s, [] { registroDetalhe::naoImplementada(); });
+    clique(u"btPesqAut"_s, [] { registroDetalhe::naoImplementada(); });
     clique(u"btOkClie"_s, [this] {
         motor_->LerPainelCliente();
         motor_->btOkClieClick();

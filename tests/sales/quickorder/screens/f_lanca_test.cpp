@@ -47,6 +47,13 @@ TEST_F(TelaLanca, MenuAbreATela)
     RemoverTelaMenu(u"Lanca"_s);
 }
 
+// The day's totals are not here yet: the button says so and does nothing.
+TEST_F(TelaLanca, SomatoriaAindaNaoImplementada)
+{
+    QTest::mouseClick(tela->findChild<QPushButton*>(u"BtSomaDia"_s), Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Rotina não implementada!"_s});
+}
+
 // F2 starts an order; the customer is left with Enter, a product typed in
 // the grid, and F12 hands the order over to the closing.
 TEST_F(TelaLanca, IncluiPedidoPeloTecladoEEntregaAoFechamento)
