@@ -3,6 +3,7 @@
 #include "sales/quickorder/motor_lancamento.h"
 
 #include "sales/quickorder/constantes_lancamento.h"
+#include "sales/quickorder/consultas_preparadas.h"
 
 #include "access/cadusua.h"
 #include "access/cadusua_dao.h"
@@ -52,45 +53,24 @@ QString padZeros(const QString& Texto, int Tamanho) { return Texto.trimmed().rig
 using namespace lancaDetalhe;
 
 TMotorLancamento::TMotorLancamento(IVisaoLanca& Visao, TSQLConnection* Conexao)
-    : visao_(Visao), conexao_(Conexao), colecaoKit_(std::make_unique<TColecaoKit>())
+    : visao_(Visao),
+      conexao_(Conexao),
+      colecaoKit_(std::make_unique<TColecaoKit>()),
+      consultas_(std::make_unique<TConsultasPreparadas>(Conexao))
 {
     grade_ = {QStringList(kColunas), QStringList(kColunas)};
 }
 
-TMotorLancamento::~TMotorLancamento()
-{
-    if (consultas_)
-        qDeleteAll(*consultas_);
-}
-
-TSQLQuery& TMotorLancamento::consulta(const QString& Sql)
-{
-    if (!consultas_)
-        consultas_ = std::make_unique<QHash<QString, TSQLQuery*>>();
-    TSQLQuery*& q = (*consultas_)[Sql];
-    if (!q) {
-        q = new TSQLQuery(conexao_);
-        q->SQL() << Sql;
-    }
-    return *q;
-}
+TMotorLancamento::~TMotorLancamento() = default;
 
 QVariant TMotorLancamento::valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
 {
-    TSQLQuery& q = consulta(Sql);
-    consultaFatura::vincula(q, Valores);
-    q.Open();
-    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
-    q.Close();
-    return v;
+    return consultas_->Valor(Sql, Valores);
 }
 
 int TMotorLancamento::executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
 {
-    TSQLQuery& q = consulta(Sql);
-    consultaFatura::vincula(q, Valores);
-    q.ExecSQL();
-    return q.RowsAffected();
+    return consultas_->Executar(Sql, Valores);
 }
 
 const TParaped& TMotorLancamento::paraped() const

@@ -3,7 +3,6 @@
 #include "core/funcoes/registro.h"
 #include "core/interface/visao_controles.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +11,7 @@
 
 class TCdoperc;
 class TColecaoKit;
+class TConsultasPreparadas;
 class TParaped;
 class TSQLConnection;
 class TSQLQuery;
@@ -301,7 +301,6 @@ private:
     // a statement without rows answering the rows it changed.
     QVariant valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
     int executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
-    TSQLQuery& consulta(const QString& Sql);
     const TParaped& paraped() const;
     const TCdoperc* operacaoLanc() const { return operacaoLanc_.get(); }
 
@@ -372,6 +371,6 @@ private:
     std::unique_ptr<TCdoperc> operacaoLanc_;
     std::unique_ptr<TCdoperc> operacaoPadrao_;
     QString dataEstoque_;
-    std::unique_ptr<QHash<QString, TSQLQuery*>> consultas_;
+    std::unique_ptr<TConsultasPreparadas> consultas_;
     QString codTribut_;
 };
