@@ -12,6 +12,7 @@
 
 #include "core/sessao/valores_login.h"
 #include "sales/quickorder/motor_lancamento.h"
+#include "sales/quickorder/totais_lancamento.h"
 #include "support/sessao_teste.h"
 #include "support/visao_controles_falsa.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kItens = 100;
 constexpr int kExecucoes = 7;
 constexpr double kLimiteMs = 1000;
+constexpr int kLancamentos = 3000;
+constexpr double kLimiteTotaisMs = 10000;
 
 class VisaoLancaBench : public VisaoControlesFalsa<IVisaoLanca> {
 public:
@@ -90,7 +93,31 @@ int main(int argc, char** argv)
     std::printf("lancamento_bench: pedido de balcão de %d itens gravado (com estoque)\n", kItens);
     std::printf("  mediana %.1f ms, pior %.1f ms, %.0f comandos (%.0f preparados) na última\n", t.mediana, t.pior,
                 t.comandos, t.preparos);
-    const bool dentro = certo && t.mediana < kLimiteMs;
+    bool dentro = certo && t.mediana < kLimiteMs;
     std::printf("  limite %.0f ms: %s\n", kLimiteMs, dentro ? "dentro" : "FORA");
+
+    // The day's totals of 3,000 closed launches, every tenth code missing,
+    // with the numbering check.
+    banco.executar(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 1000 + %1) DO BEGIN "
+                                  "IF (MOD(I, 10) <> 0) THEN BEGIN INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, "
+                                  "CODPEDIDO, CODCLIENTE, DATAPEDIDO, FATURADO, TOTALPEDIDO, FRETE, CODVENDEDOR) "
+                                  "VALUES ('01', '55', LPAD(:I, 8, '0'), '00000001', '2026-12-10', 'S', 10, 0, '0001'); "
+                                  "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DT_MOVIMENTO, CODVENDEDOR, "
+                                  "VLRDINHEIRO, CODPRAZO) VALUES ('01', '55', LPAD(:I, 8, '0'), '2026-12-10', '0001', 10, "
+                                  "'000'); END I = I + 1; END END")
+                       .arg(kLancamentos * 10 / 9));
+    TListagemTotaisLancamento listagem(&banco.cn, QStringLiteral("01"));
+    TFiltrosTotaisLancamento filtros;
+    filtros.DataIni = filtros.DataFim = QStringLiteral("10/12/2026");
+    filtros.ChecaAusentes = true;
+    qsizetype linhas = 0;
+    const Tempos totais = medir(3, [] {}, [&] { linhas = listagem.Gerar(filtros).size(); });
+    std::printf("lancamento_bench: somatória de cerca de %d lançamentos (%lld linhas)\n", kLancamentos,
+                static_cast<long long>(linhas));
+    std::printf("  mediana %.1f ms, pior %.1f ms, %.0f comandos na última\n", totais.mediana, totais.pior,
+                totais.comandos);
+    const bool totaisDentro = totais.mediana < kLimiteTotaisMs;
+    std::printf("  limite %.0f ms: %s\n", kLimiteTotaisMs, totaisDentro ? "dentro" : "FORA");
+    dentro = dentro && totaisDentro;
     return dentro ? 0 : 1;
 }
