@@ -516,7 +516,8 @@ void TMotorLancamento::movimentarProduto(const QString& CodEmpresa, const QStrin
     proc.StoredProcName = u"PGRAVA_MVGERAL"_s;
     if (!FGrava_MvGeral(proc, CodEmpresa, CodProd, CodGrade, data, u"C"_s, clientePedido_, TipoMov,
                         codPedidoGravado_, quantidade, 0, Preco, 0, {}, {}, u"N"_s, u"S"_s,
-                        Operacao == u"E"_s ? u"E"_s : u"I"_s))
+                        // The screen's mode: an altered order's movement is replaced, not added to.
+                        Operacao == u"E"_s || Operacao == u"A"_s ? Operacao : u"I"_s))
         throw Exception(u"Não gravou o ítem \""_s + CodProd + u"\" no arquivo MvGeral, devido a ocorrência de um erro!"_s);
     TSQLQuery log(conexao_);
     PGravaMovLogDbx(u"MVGERAL"_s,

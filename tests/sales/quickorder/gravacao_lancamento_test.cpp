@@ -376,3 +376,31 @@ TEST_F(GravacaoLancamento, ObservacaoDePedidoFaturadoComAspasNaColunaDoParametro
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GravacaoLancamento, AlteracaoTrocaItensEVendedor)
+{
+    banco.executar(u"INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0002', 'BRUNA')"_s);
+    pedido({{u"000002"_s, u"3"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
+    banco.executar(u"UPDATE PEDIDOC SET FATURADO = 'N'"_s);
+    motor->bbCancPedCClick();
+    motor->BtAltCabClick();
+    visao.textos[u"CodPedido"_s] = u"1"_s;
+    ASSERT_TRUE(motor->CodPedidoExit2()) << dialogos.textos().join(u'|').toStdString();
+    visao.textos[u"CodVendedor"_s] = u"0002"_s;
+    motor->Grade()[1][3] = u"5"_s;
+    motor->Grade().append({u"000001"_s, u"CAFÉ"_s, u"UN"_s, u"1"_s, u"10,00"_s, u"0,00"_s, u"10,00"_s});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(banco.valor(u"SELECT CODVENDEDOR FROM PEDIDOC"_s).toString(), u"0002"_s);
+    EXPECT_EQ(banco.valor(u"SELECT DATAPEDIDO FROM PEDIDOC"_s).toDateTime().date(), QDate(2026, 12, 10));
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PEDIDOI"_s), 2);
+    EXPECT_EQ(banco.valor(u"SELECT QUANTIDADE FROM PEDIDOI WHERE CODPROD = '000002'"_s).toDouble(), 5);
+    EXPECT_EQ(banco.valor(u"SELECT TOTALPEDIDO FROM PEDIDOC"_s).toDouble(), 35);
+    // Billed again, the altered item's movement is replaced, not added to.
+    EXPECT_DOUBLE_EQ(estoque(u"000002"_s), 5);
+    EXPECT_DOUBLE_EQ(estoque(u"000001"_s), 1);
+}
+
+}  // namespace
