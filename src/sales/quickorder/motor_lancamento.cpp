@@ -946,8 +946,8 @@ bool TMotorLancamento::bbOKPedidoCClick()
     if (semItens() || !FValidaDesconto(u"Desconto"_s))
         return false;
     PRecalculaPrecos();
-    statusLancamento_ = u"FATURANDO"_s;
     IFechamentoLanca& fechamento = Registro<IFechamentoLanca>::exigido();
+    statusLancamento_ = u"FATURANDO"_s;
     const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
     if (paracad->GetPermitevendaclientebloqueado() == 1) {
         const auto cliente = TClienteDao(conexao_).RetornaCliente(texto(u"CodCliente"_s));
