@@ -358,8 +358,9 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
     const double pesoTotal = Alteracao ? peso * quantidade : std::round(peso * quantidade * 100) / 100;
     executar(u"INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODPROD, CODCLIENTE, QUANTIDADE, "
             "QTDEUNIDPADRAO, PRECOTABELA, UNIDADESAIDA, PESO, PESOTOTAL, PRECOUNIT, ALIQISS, ALIQICM, BASEICM, "
-            "CODTRIBUT, ALIQIPI, DESCONTOVLR, CODPEDIDOANT, CODGRADE, TOTALITEM) VALUES (:E, :P, :T, :C, :CLI, :Q, "
-            ":Q, :PT, :U, :PE, :PET, :PR, :ISS, :ICM, :BICM, :TRIB, 0, :DV, '', '0000', :TI)"_s,
+            "CODTRIBUT, ALIQIPI, DESCONTOVLR, CODPEDIDOANT, CODGRADE, TOTALITEM, QTDEENTREGUE, QUANTORIG) VALUES (:E, "
+            ":P, :T, :C, :CLI, :Q, :Q, :PT, :U, :PE, :PET, :PR, :ISS, :ICM, :BICM, :TRIB, 0, :DV, '', '0000', :TI, 0, "
+            ":QO)"_s,
             {{u"E"_s, filial()},
              {u"P"_s, codPedidoGravado_},
              {u"T"_s, kTipo},
@@ -376,7 +377,9 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
              {u"BICM"_s, baseIcm_},
              {u"TRIB"_s, codTribut_},
              {u"DV"_s, preco * numero(l[5]) / 100},
-             {u"TI"_s, quantidade * (preco - preco * numero(l[5]) / 100)}});
+             {u"TI"_s, quantidade * (preco - preco * numero(l[5]) / 100)},
+             // The row's own quantity, before a repeated product's rows were summed.
+             {u"QO"_s, numero(l[3])}});
     PExcluiKitPedido(prod, codPedidoGravado_, kTipo);
     PGravaKitPedido(prod, codPedidoGravado_, kTipo);
     TSQLQuery log(conexao_);

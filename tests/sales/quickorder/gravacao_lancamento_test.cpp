@@ -94,6 +94,8 @@ TEST_F(GravacaoLancamento, ProdutoRepetidoViraUmItemSomadoEMoveEstoqueUmaVez)
     ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PEDIDOI"_s), 1);
     EXPECT_EQ(banco.valor(u"SELECT QUANTIDADE FROM PEDIDOI"_s).toDouble(), 5);
+    EXPECT_EQ(banco.valor(u"SELECT QUANTORIG FROM PEDIDOI"_s).toDouble(), 3);
+    EXPECT_EQ(banco.valor(u"SELECT QTDEENTREGUE FROM PEDIDOI"_s).toDouble(), 0);
     EXPECT_DOUBLE_EQ(estoque(u"000002"_s), 5);
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MVGERAL WHERE CODPROD = '000002'"_s), 1);
 }
