@@ -302,7 +302,7 @@ TEST_F(MontagemNFe, AccountantPurchaseAndTechnicalResponsible)
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infRespTec/n:hashCSRT"),
               G::FHashCSRT(chave, QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
     EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/*"),
-              QStringList({"ide", "emit", "dest", "autXML", "total", "transp", "compra", "infRespTec"}));
+              QStringList({"ide", "emit", "dest", "autXML", "total", "transp", "pag", "compra", "infRespTec"}));
 }
 
 TEST_F(MontagemNFe, TransportFreightModeCarrierVehicleAndVolumes)

@@ -18,6 +18,15 @@ class TParanfe;
 class TSQLConnection;
 class TSQLQuery;
 
+// One row of the items data set (or any open query) read by column name:
+// trimmed text, "" for NULL or a column the query does not have; numbers 0
+// then.
+struct TItemNFe {
+    TSQLQuery& q;
+    QString texto(const char* Nome) const;
+    double valor(const char* Nome) const;
+};
+
 // The generation state of one NF-e document: what its group builders share
 // and later groups read, the registers read once for the document (its
 // operation type, the logged branch, the NF-e settings) and the tree being
@@ -84,6 +93,10 @@ struct TGeracaoNFe {
     double vNF = 0;                // the document total as the totals wrote it
     // The simulated ICMS of interstate sales of previously taxed items.
     double icmsOperacaoTributadosAntes = 0;
+    // Read once for the document by the item builder.
+    QString crt;
+    int quantidadeItens = 0;
+    QString cidadeServicoAnterior;  // the service city of an earlier ISSQN item
 
     xmlDocPtr documento = nullptr;
 
