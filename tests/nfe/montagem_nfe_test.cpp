@@ -19,54 +19,7 @@ namespace {
 
 using G = TClassGerarXmlNfe;
 
-// The generated file read back; texts by XPath with the prefix n for the
-// layout's namespace.
-class NFeGerada {
-public:
-    explicit NFeGerada(const QString& Arquivo)
-    {
-        doc_ = xmlReadFile(QFile::encodeName(Arquivo).constData(), nullptr, XML_PARSE_NONET);
-    }
-    ~NFeGerada() { xmlFreeDoc(doc_); }
-    bool existe() const { return doc_ != nullptr; }
-    QString texto(const char* Caminho) const
-    {
-        const QStringList t = textos(Caminho);
-        return t.isEmpty() ? QStringLiteral("<ausente>") : t.first();
-    }
-    QStringList textos(const char* Caminho) const
-    {
-        QStringList r;
-        xmlXPathContextPtr ctx = xmlXPathNewContext(doc_);
-        xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST Caminho, ctx);
-        for (int i = 0; o && o->nodesetval && i < o->nodesetval->nodeNr; ++i) {
-            xmlChar* c = xmlNodeGetContent(o->nodesetval->nodeTab[i]);
-            r << QString::fromUtf8(reinterpret_cast<const char*>(c));
-            xmlFree(c);
-        }
-        xmlXPathFreeObject(o);
-        xmlXPathFreeContext(ctx);
-        return r;
-    }
-    // The names of ide's children, in order.
-    QStringList filhosIde() const { return textosNomes("/n:NFe/n:infNFe/n:ide/*"); }
-    QStringList textosNomes(const char* Caminho) const
-    {
-        QStringList r;
-        xmlXPathContextPtr ctx = xmlXPathNewContext(doc_);
-        xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST Caminho, ctx);
-        for (int i = 0; o && o->nodesetval && i < o->nodesetval->nodeNr; ++i)
-            r << QString::fromUtf8(reinterpret_cast<const char*>(o->nodesetval->nodeTab[i]->name));
-        xmlXPathFreeObject(o);
-        xmlXPathFreeContext(ctx);
-        return r;
-    }
-
-private:
-    xmlDocPtr doc_ = nullptr;
-};
+using nfeteste::NFeGerada;
 
 class MontagemNFe : public TesteComConexao {
 protected:
