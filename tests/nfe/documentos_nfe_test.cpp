@@ -196,4 +196,246 @@ TEST_P(DocumentoCompleto, BecomesASignedValidDocument)
 INSTANTIATE_TEST_SUITE_P(Tipos, DocumentoCompleto, ::testing::ValuesIn(kTipos),
                          [](const ::testing::TestParamInfo<TipoDocumento>& I) { return std::string(I.param.nome); });
 
+
+// A case of the item's tax groups: what the stored item (and its branch,
+// product or customer) differs in, the subgroups expected and some of their
+// texts.
+struct CasoGrupo {
+    const char* nome;
+    std::vector<const char*> sql;
+    const char* pai;   // path under det whose children are listed
+    QStringList filhos;
+    std::vector<std::pair<const char*, const char*>> textos;  // path under det, text
+};
+
+TEST_F(DocumentosNFe, IcmsGroupFollowsTheIssuerRegimeAndTheTaxCode)
+{
+    const CasoGrupo casos[] = {
+        {"CST 61 under CRT 1",
+         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'",
+          "UPDATE NFSAIDI SET CODTRIBUT = '061', CODCSOSN = '0102', BCMONORET = 10, ADREMICMSRET = 1.2, "
+          "ICMSMONORET = 12"},
+         "n:imposto/n:ICMS/*",
+         {"ICMS61"},
+         {{"n:imposto/n:ICMS/n:ICMS61/n:qBCMonoRet", "10.0000"}, {"n:imposto/n:ICMS/n:ICMS61/n:vICMSMonoRet", "12.00"}}},
+        {"CSOSN 103",
+         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0103'"},
+         "n:imposto/n:ICMS/n:ICMSSN102/*",
+         {"orig", "CSOSN"},
+         {{"n:imposto/n:ICMS/n:ICMSSN102/n:CSOSN", "103"}}},
+        {"CSOSN 400",
+         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0400'"},
+         "n:imposto/n:ICMS/*",
+         {"ICMSSN102"},
+         {{"n:imposto/n:ICMS/n:ICMSSN102/n:CSOSN", "400"}}},
+        {"CSOSN 203",
+         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'",
+          "UPDATE NFSAIDI SET CODCSOSN = '0203', PERCBASESUBSTRIBSAIDA = 40, VLRBASEICMSST = 140, VLRICMSST = 7"},
+         "n:imposto/n:ICMS/n:ICMSSN202/*",
+         {"orig", "CSOSN", "modBCST", "pMVAST", "vBCST", "pICMSST", "vICMSST"},
+         {{"n:imposto/n:ICMS/n:ICMSSN202/n:CSOSN", "203"},
+          // Without a stored ST rate, the customer's state rate.
+          {"n:imposto/n:ICMS/n:ICMSSN202/n:pICMSST", "18.00"}}},
+        {"CST 41 interstate with ST passes on",
+         {"UPDATE CLIENTE SET ESTADO = 'RJ'", "UPDATE PRODUTO SET SUBSTRIB = 'S'",
+          "UPDATE NFSAIDI SET CODTRIBUT = '041'"},
+         "n:imposto/n:ICMS/*",
+         {"ICMSST"},
+         {{"n:imposto/n:ICMS/n:ICMSST/n:CST", "41"}, {"n:imposto/n:ICMS/n:ICMSST/n:vBCSTRet", "0.00"}}},
+        {"CST 60 interstate without pass-on",
+         {"UPDATE CLIENTE SET ESTADO = 'RJ'", "UPDATE NFSAIDI SET CODTRIBUT = '060'"},
+         "n:imposto/n:ICMS/n:ICMS60/*",
+         {"orig", "CST"},
+         {}},
+        {"MVA from a stored 140",
+         {"UPDATE NFSAIDI SET CODTRIBUT = '010', PERCBASESUBSTRIBSAIDA = 140, PERCIVASUBSTRIBSAIDA = 35, "
+          "VLRBASEICMSST = 140, PERCICMSSUBSTRIBSAIDA = 18, VLRICMSST = 7.2"},
+         "n:imposto/n:ICMS/n:ICMS10/*",
+         {"orig", "CST", "modBC", "vBC", "pICMS", "vICMS", "modBCST", "pMVAST", "vBCST", "pICMSST", "vICMSST"},
+         {{"n:imposto/n:ICMS/n:ICMS10/n:pMVAST", "40.00"}, {"n:imposto/n:ICMS/n:ICMS10/n:modBC", "3"},
+          {"n:imposto/n:ICMS/n:ICMS10/n:modBCST", "4"}}},
+        {"MVA by state",
+         {"INSERT INTO PARANF (USASTNASAIDAPORUF) VALUES ('S')",
+          "UPDATE NFSAIDI SET CODTRIBUT = '010', PERCBASESUBSTRIBSAIDA = 140, PERCIVASUBSTRIBSAIDA = 35, "
+          "VLRBASEICMSST = 140, PERCICMSSUBSTRIBSAIDA = 18, VLRICMSST = 7.2"},
+         "n:imposto/n:ICMS/*",
+         {"ICMS10"},
+         {{"n:imposto/n:ICMS/n:ICMS10/n:pMVAST", "35.00"}, {"n:imposto/n:ICMS/n:ICMS10/n:modBC", "0"}}},
+        {"CST 20 without reduction",
+         {"UPDATE NFSAIDI SET CODTRIBUT = '020', PERCBASEICMS = 100"},
+         "n:imposto/n:ICMS/n:ICMS20/*",
+         {"orig", "CST", "modBC", "pRedBC", "vBC", "pICMS", "vICMS"},
+         {{"n:imposto/n:ICMS/n:ICMS20/n:pRedBC", "0.00"}}},
+        {"CST 90 without ST",
+         {"UPDATE NFSAIDI SET CODTRIBUT = '090'"},
+         "n:imposto/n:ICMS/n:ICMS90/*",
+         {"orig", "CST", "modBC", "vBC", "pICMS", "vICMS"},
+         {}},
+    };
+    for (const CasoGrupo& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* sql : c.sql)
+            banco.executar(QString::fromUtf8(sql));
+        ASSERT_EQ(gerar(), QString());
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes(det(c.pai).toLatin1().constData()), c.filhos);
+        for (const auto& [caminho, texto] : c.textos)
+            EXPECT_EQ(nfe.texto(det(caminho).toLatin1().constData()), QLatin1String(texto)) << caminho;
+        // Back to the plain item for the next case.
+        banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'N' WHERE CODEMPRESA = '01'");
+        banco.executar("UPDATE CLIENTE SET ESTADO = 'SP'");
+        banco.executar("UPDATE PRODUTO SET SUBSTRIB = 'N'");
+        banco.executar("DELETE FROM PARANF");
+        banco.executar("UPDATE NFSAIDI SET CODTRIBUT = '000', CODCSOSN = NULL, PERCBASEICMS = NULL, "
+                       "PERCBASESUBSTRIBSAIDA = NULL, VLRBASEICMSST = NULL, VLRICMSST = NULL, "
+                       "PERCICMSSUBSTRIBSAIDA = NULL");
+    }
+}
+
+TEST_F(DocumentosNFe, IpiPisAndCofinsGroups)
+{
+    const CasoGrupo casos[] = {
+        {"PIS cut to two decimals", {"UPDATE NFSAIDI SET VLRPIS = 0.129"}, "n:imposto/n:PIS/*", {"PISAliq"},
+         {{"n:imposto/n:PIS/n:PISAliq/n:vPIS", "0.12"}, {"n:imposto/n:PIS/n:PISAliq/n:pPIS", "1.6500"}}},
+        {"PIS by quantity without base", {"UPDATE NFSAIDI SET CSTPIS = '03', BASEPIS = 0"}, "n:imposto/n:PIS/n:PISQtde/*",
+         {"CST", "qBCProd", "vAliqProd", "vPIS"},
+         {{"n:imposto/n:PIS/n:PISQtde/n:qBCProd", "0.0000"}, {"n:imposto/n:PIS/n:PISQtde/n:vPIS", "0.00"}}},
+        {"PIS CST 49", {"UPDATE NFSAIDI SET CSTPIS = '49'"}, "n:imposto/n:PIS/*", {"PISOutr"}, {}},
+        {"COFINS not taxed", {"UPDATE NFSAIDI SET CSTCOFINS = '06'"}, "n:imposto/n:COFINS/n:COFINSNT/*", {"CST"}, {}},
+        {"IPI without CST on an exit", {"UPDATE NFSAIDI SET ALIQIPI = 5, VALORIPI = 5"}, "n:imposto/n:IPI/*",
+         {"cEnq", "IPITrib"},
+         {{"n:imposto/n:IPI/n:IPITrib/n:CST", "50"}, {"n:imposto/n:IPI/n:cEnq", "999"},
+          {"n:imposto/n:IPI/n:IPITrib/n:vBC", "100.00"}}},
+        {"IPI not taxed", {"UPDATE NFSAIDI SET CSTIPI = '53'"}, "n:imposto/n:IPI/*", {"cEnq", "IPINT"}, {}},
+        {"IPI rate as a whole number", {"UPDATE NFSAIDI SET CSTIPI = '50', ALIQIPI = 6.5, VALORIPI = 6.5"},
+         "n:imposto/n:IPI/n:IPITrib/*", {"CST", "vBC", "pIPI", "vIPI"},
+         {{"n:imposto/n:IPI/n:IPITrib/n:pIPI", "7"}}},
+        {"IPI rate with decimals",
+         {"UPDATE PARANFE SET IMPDECIMAISIPI = 'S'", "UPDATE NFSAIDI SET CSTIPI = '50', ALIQIPI = 6.5, VALORIPI = 6.5"},
+         "n:imposto/n:IPI/*", {"cEnq", "IPITrib"}, {{"n:imposto/n:IPI/n:IPITrib/n:pIPI", "6.50"}}},
+        {"no IPI at all", {"UPDATE NFSAIDI SET ALIQIPI = 0"}, "n:imposto/*", {"ICMS", "PIS", "COFINS"}, {}},
+    };
+    for (const CasoGrupo& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* sql : c.sql)
+            banco.executar(QString::fromUtf8(sql));
+        ASSERT_EQ(gerar(), QString());
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes(det(c.pai).toLatin1().constData()), c.filhos);
+        for (const auto& [caminho, texto] : c.textos)
+            EXPECT_EQ(nfe.texto(det(caminho).toLatin1().constData()), QLatin1String(texto)) << caminho;
+        banco.executar("UPDATE PARANFE SET IMPDECIMAISIPI = 'N'");
+        banco.executar("UPDATE NFSAIDI SET VLRPIS = 1.65, CSTPIS = '01', BASEPIS = 100, CSTCOFINS = '01', "
+                       "CSTIPI = NULL, ALIQIPI = NULL, VALORIPI = NULL");
+    }
+}
+
+TEST_F(DocumentosNFe, DiscountsOfTheItemsAddUpOnTheLastOne)
+{
+    banco.executar("UPDATE NFSAIDI SET TOTDESCITEM = 0.333");
+    item(2, "CODTRIBUT = '000', TOTDESCITEM = 0.333");
+    item(3, "CODTRIBUT = '000', TOTDESCITEM = 0.333");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:det/n:prod/n:vDesc"), QStringList({"0.33", "0.33", "0.34"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:det/@nItem"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vDesc"), QStringLiteral("1.00"));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:total/n:ICMSTot/n:vProd"), QStringLiteral("300.00"));
+}
+
+TEST_F(DocumentosNFe, ProductDataOfTheItem)
+{
+    const QString longa = QString(120, QLatin1Char('A')) + QLatin1Char(' ') + QString(29, QLatin1Char('B'));
+    banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, DESCLIVRE) "
+                                  "VALUES ('01', '51', '00000009', '000001', 1, '%1')")
+                       .arg(longa));
+    banco.executar("UPDATE NFSAIDI SET VLRRATEIOFRETE = 5, VLRRATEIOODESPESAS = 0, LINHAPEDIDOCOMPRA = '3'");
+    banco.executar("UPDATE NFSAIDC SET PEDIDOCOMPRA = 'PC-77'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes(det("n:prod/*").toLatin1().constData()),
+              QStringList({"cProd", "cEAN", "xProd", "NCM", "CFOP", "uCom", "qCom", "vUnCom", "vProd", "cEANTrib",
+                           "uTrib", "qTrib", "vUnTrib", "vFrete", "indTot", "xPed", "nItemPed"}));
+    // The blank at 121 becomes "_": no blank to cut at, so the first 120 stay.
+    EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QString(120, QLatin1Char('A')));
+    EXPECT_EQ(nfe.texto(det("n:infAdProd").toLatin1().constData()), QStringLiteral("_") + QString(29, QLatin1Char('B')));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:cEAN").toLatin1().constData()), QStringLiteral("SEM GTIN"));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:NCM").toLatin1().constData()), QStringLiteral("61091000"));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:qCom").toLatin1().constData()), QStringLiteral("2.0000"));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:vUnCom").toLatin1().constData()), QStringLiteral("50.0000000000"));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:indTot").toLatin1().constData()), QStringLiteral("1"));
+
+    // A description of exactly 120 characters is written whole.
+    banco.executar(QStringLiteral("UPDATE PRDNCAD SET DESCLIVRE = '%1'").arg(QString(120, QLatin1Char('C'))));
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada inteira(arquivo());
+    EXPECT_EQ(inteira.texto(det("n:prod/n:xProd").toLatin1().constData()), QString(120, QLatin1Char('C')));
+    EXPECT_EQ(inteira.texto(det("n:infAdProd").toLatin1().constData()), QStringLiteral("<ausente>"));
+}
+
+TEST_F(DocumentosNFe, GoodsItemWithoutTaxCodeStopsTheDocument)
+{
+    banco.executar("UPDATE NFSAIDI SET CODTRIBUT = NULL");
+    EXPECT_EQ(gerar(), QString::fromUtf8("Falta informação do Código da Tributação na nota fiscal 000123 produto 000001."));
+    EXPECT_FALSE(QFile::exists(arquivo()));
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'");
+    EXPECT_EQ(gerar(), QString::fromUtf8("Falta informação do CSOSN na nota fiscal 000123 produto 000001."));
+}
+
+// The payments of the order's summary against the document total of 100.00.
+TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
+{
+    struct Caso {
+        const char* nome;
+        const char* encefat;  // columns = values of the order's summary, or nullptr for none
+        const char* operacao;
+        QStringList tPag, vPag;
+        const char* vTroco;
+    };
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000077', 'ADMINISTRADORA', '11222333000181')");
+    banco.executar("INSERT INTO CARTCON (CODIGO, TIPO, NOME, CODCLIENTE, TIPOBANDEIRA, MODELOCARTAO, TIPOCONVENIO) "
+                   "VALUES ('001', '1', 'CARTAO', '00000077', '01', 1, 0)");
+    banco.executar("INSERT INTO CONVENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA, VALOR, "
+                   "CODAUTORIZACAO) VALUES ('01', '51', '00000009', '001', '1', 40, 'AUT1')");
+    const Caso casos[] = {
+        {"cheque above the total with change", "VLRCHEQUE = 120, VLRDINHEIRO = 0, VLRTROCO = 20", "N", {"02"},
+         {"120.00"}, "20.00"},
+        {"money and credit card", "VLRDINHEIRO = 60, VLRCARTAO = 40", "N", {"01", "03"}, {"60.00", "40.00"},
+         "<ausente>"},
+        {"payments short of the total", "VLRDINHEIRO = 30", "N", {"01", "99"}, {"30.00", "70.00"}, "<ausente>"},
+        {"no payment records, payment forms used", nullptr, "S", {"99"}, {"100.00"}, "<ausente>"},
+        {"no payment records", nullptr, "N", {"90"}, {"0.00"}, "<ausente>"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM ENCEFAT");
+        if (c.encefat)
+            banco.executar(QStringLiteral("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) "
+                                          "VALUES ('01', '51', '00000009')"));
+        if (c.encefat)
+            banco.executar(QStringLiteral("UPDATE ENCEFAT SET %1").arg(QLatin1String(c.encefat)));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET USAFORMADEPAGAMENTO = '%1'").arg(QLatin1String(c.operacao)));
+        ASSERT_EQ(gerar(), QString());
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), c.tPag);
+        EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), c.vPag);
+        EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:vTroco"), QLatin1String(c.vTroco));
+        if (c.tPag.first() == QLatin1String("02"))
+            EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag/n:indPag"), QStringLiteral("1"));
+        if (c.tPag.contains(QStringLiteral("03"))) {
+            EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:card/*"),
+                      QStringList({"tpIntegra", "tBand", "cAut"}));
+            EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:card/n:cAut"), QStringLiteral("AUT1"));
+        }
+        if (c.tPag.contains(QStringLiteral("99")))
+            EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag[n:tPag='99']/n:xPag"), QStringLiteral("Receber"));
+    }
+    // A return gets the no-payment entry whatever the sale paid.
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada devolucao(arquivo());
+    EXPECT_EQ(devolucao.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"90"}));
+    EXPECT_EQ(devolucao.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), QStringList({"0.00"}));
+}
+
 }  // namespace

@@ -3,6 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// Texts read in test messages.
+inline void PrintTo(const QString& Texto, std::ostream* os)
+{
+    *os << '"' << Texto.toStdString() << '"';
+}
+
 struct _xmlDoc;
 using xmlDocPtr = _xmlDoc*;
 

@@ -93,7 +93,7 @@ QString sqlUltimaEntrada(bool Fcp)
     const QString baseAnterior = Fcp ? QStringLiteral("I.VLRBASEFCPSTANTERIOR") : QStringLiteral("I.VLRBASEICMSSTANTERIOR");
     const QString valorAnterior = Fcp ? QStringLiteral("I.VLRFCPSTANTERIOR") : QStringLiteral("I.VLRICMSSTANTERIOR");
     const QString aliqAnterior = Fcp ? QStringLiteral("I.ALIQUOTAFCPSTANTERIOR") : QStringLiteral("I.ALIQFCPUFDEST");
-    return QStringLiteral("SELECT FIRST 1 BASE, VALOR, PROPRIO, ALIQ FROM (")
+    return QStringLiteral("SELECT FIRST 1 BASE, VALOR, PROPRIO, ALIQ, DATA FROM (")
            + QStringLiteral("SELECT I.BASESTVALOR / %1 AS BASE, %2 / %1 AS VALOR, I.VLRICMS / %1 AS PROPRIO, "
                             "I.ALIQFCPUFDEST AS ALIQ, C.DT_ENTRADA AS DATA ")
                  .arg(qtd, valorCompra)
@@ -108,7 +108,7 @@ QString sqlUltimaEntrada(bool Fcp)
                  .arg(valorSaida)
            + QStringLiteral("UNION ALL SELECT %2 / %1, %3 / %1, I.VLRICMS / %1, %4, C.DT_ENTRADA ")
                  .arg(qtd, baseAnterior, valorAnterior, aliqAnterior)
-           + entradas + QStringLiteral("AND %1 > 0 ").arg(valorAnterior) + QStringLiteral(") ORDER BY 5 DESC");
+           + entradas + QStringLiteral("AND %1 > 0 ").arg(valorAnterior) + QStringLiteral(") ORDER BY DATA DESC");
 }
 
 }  // namespace icmsItemNFeDetalhe
