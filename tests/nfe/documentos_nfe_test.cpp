@@ -166,6 +166,16 @@ const TipoDocumento kTipos[] = {
       "UPDATE CDOPERC SET TPOPERACAO = 'D', NOP = '3102'", "UPDATE NFSAIDC SET NOP = '3102'",
       "UPDATE NFSAIDI SET CFOP = '3102'"},
      "n:prod/n:CFOP", "3102"},
+    {"Ajuste",
+     {"UPDATE CDOPERC SET NFEAJUSTE = '1', NOP = '5949', DESCRICAO = 'AJUSTE DE ICMS'", "DELETE FROM NFSAIDI",
+      "UPDATE NFSAIDC SET NOP = '5949', TOTALNF = 40, BASEICM = 0, TOTALICM = 0"},
+     "n:prod/n:cProd", "CFOP5949"},
+    {"CreditoDeIcms",
+     {"UPDATE CDOPERC SET NOTACREDITOICMS = 1, NOP = '5949'", "UPDATE NFSAIDC SET NOP = '5949'",
+      "INSERT INTO NFSAIDC_CREDITO_ICMS (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMNF, SERIE, DESCRICAO, "
+      "OBSERVACAO_FISCAL, VALOR_CREDITO_ICMS) VALUES ('01', '51', '00000009', '000123', '1', 'CREDITO DE ICMS', "
+      "'CREDITO PRESUMIDO', 25.5)"},
+     "n:imposto/n:ICMS/n:ICMS90/n:vICMS", "25.50"},
 };
 
 class DocumentoCompleto : public DocumentosNFe, public ::testing::WithParamInterface<TipoDocumento> {};
@@ -380,6 +390,43 @@ TEST_F(DocumentosNFe, GoodsItemWithoutTaxCodeStopsTheDocument)
     EXPECT_FALSE(QFile::exists(arquivo()));
     banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'");
     EXPECT_EQ(gerar(), QString::fromUtf8("Falta informação do CSOSN na nota fiscal 000123 produto 000001."));
+}
+
+TEST_F(DocumentosNFe, DocumentsWithoutGoodsTakeTheirDetFromTheHeader)
+{
+    banco.executar("DELETE FROM NFSAIDI");
+    // A credit reversal names its amount in words.
+    banco.executar("UPDATE CDOPERC SET NFAJUSTEICMSST = 3, TPOPERACAO = '1', NOP = '5949'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '5949', TOTALNF = 1234.56");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_TRUE(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()).startsWith(QStringLiteral("ESTORNO DE CREDITO {")));
+        EXPECT_TRUE(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()).endsWith(QLatin1Char('}')));
+        EXPECT_EQ(nfe.textosNomes(det("n:imposto/n:ICMS/*").toLatin1().constData()), QStringList({"ICMS90"}));
+    }
+    // A regime-normal complement with ST: the ST rate without decimals.
+    banco.executar("UPDATE CDOPERC SET NFAJUSTEICMSST = NULL, NOP = '5102'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '5102', TOTALNF = 18, BASEICM = 0, TOTALICM = 0, BASESUBSTRIB = 100, "
+                   "TOTALICMSSUBSTRIB = 18");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.texto(det("n:imposto/n:ICMS/n:ICMS90/n:pICMSST").toLatin1().constData()), QStringLiteral("18"));
+        EXPECT_EQ(nfe.texto(det("n:prod/n:CEST").toLatin1().constData()), QStringLiteral("0000000"));
+    }
+    // ICMS-ST apportionment: a candidate of 0.00 writes nothing but keeps its number.
+    banco.executar("UPDATE CDOPERC SET NFAPURACAOICMSST = 2, TPOPERACAO = 'C', NOP = '5949'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '5949'");
+    EXPECT_EQ(gerar(), QString::fromUtf8("Dados de Complemento/Ressarcimento de ICMS ST (Decreto 47.547) não encontrada "
+                                         "na base de dados."));
+    banco.executar("INSERT INTO NFSAIDCAPURACAOICMSST (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, VALORICMSST, "
+                   "VALORFEM) VALUES ('01', '000123', '1', '51', '00000009', 0, 3.5)");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:det/@nItem"), QStringList({"2"}));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("COMPLEMENTO DE VALOR DE FEM"));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:vProd").toLatin1().constData()), QStringLiteral("3.50"));
 }
 
 // The payments of the order's summary against the document total of 100.00.

@@ -255,7 +255,7 @@ TEST_F(MontagemNFe, AccountantPurchaseAndTechnicalResponsible)
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infRespTec/n:hashCSRT"),
               G::FHashCSRT(chave, QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
     EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/*"),
-              QStringList({"ide", "emit", "dest", "autXML", "total", "transp", "pag", "compra", "infRespTec"}));
+              QStringList({"ide", "emit", "dest", "autXML", "det", "total", "transp", "pag", "compra", "infRespTec"}));
 }
 
 TEST_F(MontagemNFe, TransportFreightModeCarrierVehicleAndVolumes)
@@ -347,7 +347,7 @@ TEST_F(MontagemNFe, AdditionalInformationOnlyProcessOrFcpComplement)
 TEST_F(MontagemNFe, TotalsFromTheStoredHeader)
 {
     banco.executar("UPDATE NFSAIDC SET BASEICM = 100, TOTALICM = 12, TOTALNF = 150, FRETE = 5, SEGURO = 1.5, "
-                   "TOTALIPI = 7, OUTRASDESPESAS = 2, TOTALFCP = 3, TOTALFCPST = 0.5, BASESUBSTRIB = 40, "
+                   "TOTALIPI = 7, BASEIPI = 70, OUTRASDESPESAS = 2, TOTALFCP = 3, TOTALFCPST = 0.5, BASESUBSTRIB = 40, "
                    "TOTALICMSSUBSTRIB = 4.8");
     banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, ICMSDESONERADO, "
                    "VLRICMSDESONERADO) VALUES ('01', '000123', '1', '000001', '0000', 1, 1, 2.25)");
@@ -414,8 +414,13 @@ TEST_F(MontagemNFe, ReferencedDocumentsOfReversalComplementAndExport)
                        .arg(original));
     banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NUMNFORIGCOMPL, SERIENFORIGEM) "
                    "VALUES ('01', '000123', '1', '100', '1')");
+    // Without an item of the complemented invoice there is no document.
+    EXPECT_EQ(gerar(), QString::fromUtf8("Nota Fiscal Complementar 100 não encontrada na base de dados."));
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, CFOP) "
+                   "VALUES ('01', '100', '1', '000001', '0000', 1, '6102')");
     ASSERT_EQ(gerar(), QString());
     NFeGerada complemento(arquivo());
+    EXPECT_EQ(complemento.texto("/n:NFe/n:infNFe/n:det/n:prod/n:cProd"), QStringLiteral("100"));
     EXPECT_EQ(complemento.texto("/n:NFe/n:infNFe/n:ide/n:finNFe"), QStringLiteral("2"));
     EXPECT_EQ(complemento.textos("/n:NFe/n:infNFe/n:ide/n:NFref/n:refNFe"), QStringList({original}));
     EXPECT_EQ(complemento.filhosIde().last(), QStringLiteral("NFref"));

@@ -51,6 +51,10 @@ public:
     // last resort for a service item's city.
     static void PGravarDetalhamentoProduto(TGeracaoNFe& G, TSQLQuery& Itens, const QString& CidadeFilial,
                                            QString& Erro);
+    // The det of a document without goods: 1 the ICMS-ST apportionment rows,
+    // 2 an ICMS-ST adjustment of type 7, 3 an ICMS credit, 4 the other
+    // adjustments and complements, from the header's totals.
+    static void PGravarDetalheAjuste(TGeracaoNFe& G, TSQLQuery& Itens, int Forma, QString& Erro);
     // 1 manufacturer's reference, 2 grade bar code, 3 unit bar code, 0 the reference.
     static int FTipoReferenciaProduto(TGeracaoNFe& G);
     // The bar code of the product's unit; empty when none.

@@ -237,6 +237,27 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
         const bool refFabricanteAdic = paranfe.GetImreffabricante().trimmed() == QLatin1String("S");
         const bool quantidadeAdicional = paratlm && paratlm->GetUtiliza_Quantidade_Adicional() > 0;
 
+        // Documents without goods carry one det built from the header.
+        const bool semItens = Itens.IsEmpty();
+        int forma = 0;
+        if (semItens && (Ger.apuracaoICMSST == 1 || Ger.apuracaoICMSST == 2) && !Ger.restituicaoICMSST)
+            forma = 1;
+        else if (semItens && Ger.restituicaoICMSST)
+            forma = 2;
+        else if (Ger.notaCreditoICMS
+                 && !primeiraColuna(Ger.conexao,
+                                    QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = :E "
+                                                   "AND NUMNF = :N AND SERIE = :S"),
+                                    {{"E", Ger.codEmpresa}, {"N", Ger.numNF}, {"S", Ger.serie}})
+                         .isEmpty())
+            forma = 3;
+        else if (semItens || tipoAjuste.toInt() > 0 || Ger.anulacaoFrete)
+            forma = 4;
+        if (forma > 0) {
+            PGravarDetalheAjuste(Ger, Itens, forma, Erro);
+            return;
+        }
+
         Ger.quantidadeItens = 0;
         for (Itens.First(); !Itens.Eof(); Itens.Next())
             ++Ger.quantidadeItens;
