@@ -97,6 +97,12 @@ struct TGeracaoNFe {
     QString crt;
     int quantidadeItens = 0;
     QString cidadeServicoAnterior;  // the service city of an earlier ISSQN item
+    // Switches of the item tax groups, read once for the document.
+    struct OpcoesItens {
+        bool omitirPRedBCST = false, ajustarDesoneracao = false, nota2018005 = false;
+        bool dadosSTRetido = false, icmsEfetivo = false, fcpSTRetidoEmICMSST = false;
+        QString ufsDifalSimples;
+    } opcoesItens;
 
     xmlDocPtr documento = nullptr;
 

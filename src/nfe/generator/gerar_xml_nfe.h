@@ -68,6 +68,8 @@ public:
     // CRT for the tax decisions: "1" or "2" for a Simples Nacional branch
     // (by the NF-e settings of the logged branch), "3" for any other.
     static QString FRetornaCRT(TGeracaoNFe& G);
+    // Reads the item groups' switches into the state, once per document.
+    static void PLerOpcoesItens(TGeracaoNFe& G);
     // The item's ICMS group (always appended) with at most one subgroup.
     static void PGerarGrupoICMS(TGeracaoNFe& G, xmlNodePtr Imposto, const TItemNFe& Item, const QString& Crt,
                                 bool UltimoItem);

@@ -123,6 +123,27 @@ QString TClassGerarXmlNfe::FRetornaCRT(TGeracaoNFe& Ger)
     return QStringLiteral("3");
 }
 
+void TClassGerarXmlNfe::PLerOpcoesItens(TGeracaoNFe& Ger)
+{
+    TParametrosBO* parametros = Ger.parametros.get();
+    const QString logada = Ger.filialLogada->GetCodempresa();
+    const auto inteiro = [&](const char* Chave) {
+        return parametros->RetornaParaDiv(QString::fromLatin1(Chave))->GetCampoInteger();
+    };
+    const auto inteiroFilial = [&](const char* Chave) {
+        return parametros->RetornaParaDivEmp(logada, QString::fromLatin1(Chave))->GetCampoInteger();
+    };
+    TGeracaoNFe::OpcoesItens& o = Ger.opcoesItens;
+    o.omitirPRedBCST = inteiro("OMITIR_PREDBCST_NFE") == 1;
+    o.ajustarDesoneracao = inteiro("AJUSTAR_DESONERACAO_ULTIMO_ITEM_NFE") == 1;
+    o.fcpSTRetidoEmICMSST = inteiro("GERATAGSICMSSTFCPRETIDO") != 0;
+    o.nota2018005 =
+        relogio::hoje() >= parametros->RetornaParaDiv(QStringLiteral("NOTATECNICA_2018.005_1.10"))->GetCampoDate().date();
+    o.ufsDifalSimples = parametros->RetornaParaDiv(QStringLiteral("UF_GERARDIFALSIMPLESNACIONAL"))->GetCampoString();
+    o.dadosSTRetido = inteiroFilial("ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE") == 1;
+    o.icmsEfetivo = inteiroFilial("ENVIAR_ICMSEFETIVO") == 1;
+}
+
 void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDate& Data, const QString& CodProd,
                                                       const QString& CodGrade, bool Fcp, double& Base, double& Valor,
                                                       double& Proprio, double& AliquotaFcp)
@@ -181,11 +202,9 @@ void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, c
     if (Item.texto("SUBSTRIB") != QLatin1String("S"))
         return;
     const icmsItemNFeDetalhe::Grupo g{Ger.documento, Grupo};
-    TParametrosBO* parametros = Ger.parametros.get();
-    const QString logada = Ger.filialLogada->GetCodempresa();
+    const TGeracaoNFe::OpcoesItens& opcoes = Ger.opcoesItens;
     const bool icmsST = NomeGrupo == QLatin1String("ICMSST");
-    const bool nota110 =
-        relogio::hoje() >= parametros->RetornaParaDiv(QStringLiteral("NOTATECNICA_2018.005_1.10"))->GetCampoDate().date();
+    const bool nota110 = opcoes.nota2018005;
     double fator = 1;
     if (const auto unidade = TUnidadeBO::getInstancia()->RetornaUnidade(Item.texto("UNIDADESAIDA")))
         fator = unidade->GetFatorconversao() > 0 ? unidade->GetFatorconversao() : 1;
@@ -207,9 +226,7 @@ void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, c
             g("vICMSSubstituto", p > 0 ? p * q : 0.0);
         }
         g("vICMSSTRet", seValor(v * q));
-    } else if (parametros->RetornaParaDivEmp(logada, QStringLiteral("ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE"))
-                   ->GetCampoInteger()
-               == 1) {
+    } else if (opcoes.dadosSTRetido) {
         g("vBCSTRet", seValor(b * q));
         g("pST", seValor(pST));
         if (nota110)
@@ -236,7 +253,7 @@ void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, c
         }
     }
     if (vf > 0 && bf > 0 && gf > 0
-        && (!icmsST || parametros->RetornaParaDiv(QStringLiteral("GERATAGSICMSSTFCPRETIDO"))->GetCampoInteger() != 0)) {
+        && (!icmsST || opcoes.fcpSTRetidoEmICMSST)) {
         const double retido = FArredonda(2, vf * q);
         g("vBCFCPSTRet", FArredonda(2, bf * q));
         g("pFCPSTRet", gf);
@@ -250,8 +267,7 @@ void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, c
         g("vBCSTDest", seValor(q * b));
         g("vICMSSTDest", seValor(q * b * r / 100));
     }
-    if ((!icmsST || nota110) && Ger.campo("TIPOCLIENTE") == QLatin1String("0")
-        && parametros->RetornaParaDivEmp(logada, QStringLiteral("ENVIAR_ICMSEFETIVO"))->GetCampoInteger() == 1) {
+    if ((!icmsST || nota110) && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && opcoes.icmsEfetivo) {
         const double bruto = Item.valor("PRECOUNIT") * Item.valor("QTDE");
         g("pRedBCEfet", Item.valor("VLRBASEICMS"));
         g("vBCEfet", bruto);
@@ -294,7 +310,7 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
     const QString vBC = n2(Item.valor("VLRBASEICMS")), pICMS = n2(Item.valor("ALIQICM"));
     const QString vICMS = n2(FArredondaFormato(3, Item.valor("VLRICMS")));
     const QString vBCST = n2(Item.valor("VLRBASEICMSST")), vICMSST = n2(Item.valor("VLRICMSST"));
-    const bool omitirRedST = parametros->RetornaParaDiv(QStringLiteral("OMITIR_PREDBCST_NFE"))->GetCampoInteger() == 1;
+    const bool omitirRedST = Ger.opcoesItens.omitirPRedBCST;
     const double redBCST = omitirRedST ? 0.0 : Item.valor("REDBASEST");
     QString vBCFCP = vBC, pFCP = n2(Item.valor("ALIQFCP")), vFCP = n2(Item.valor("VALORFCP"));
     if (interestadual && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && Ger.inteiro("CONTRIBUINTEICMS") == 0)
@@ -389,7 +405,7 @@ void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, co
 
     // Relief adjusted on the last item so the items add up to the stored total.
     if (desonerado && Item.texto("MOTIVODESONERACAO") == QLatin1String("8")
-        && parametros->RetornaParaDiv(QStringLiteral("AJUSTAR_DESONERACAO_ULTIMO_ITEM_NFE"))->GetCampoInteger() == 1) {
+        && Ger.opcoesItens.ajustarDesoneracao) {
         double valorItem = vICMSDeson.toDouble();
         Ger.totalDesonerado += valorItem;
         if (UltimoItem) {

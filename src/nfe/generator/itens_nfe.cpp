@@ -20,6 +20,8 @@
 #include "refdata/filiais.h"
 #include "rotinas/consultas_tributarias.h"
 
+#include <QHash>
+
 #include <libxml/tree.h>
 
 namespace itensNFeDetalhe {
@@ -86,33 +88,36 @@ QString valorBR(double Valor)
     return formatarMascara(QStringLiteral("###,##0.00"), Valor);
 }
 
-// The free description of the item: from its order, or from the first
-// order billed by the invoice that has one.
-QString descricaoLivre(TGeracaoNFe& Ger, const TItemNFe& Item, bool& Achou)
+// The free descriptions of the invoice's items by product and item: those
+// of its order, or of the first order billed by the invoice that has one.
+QHash<QString, QString> descricoesLivres(TGeracaoNFe& Ger)
 {
-    const QString idItem = Item.texto("ID_ITEM"), codProd = Item.texto("CODPROD");
+    QHash<QString, QString> r;
     TSQLQuery q(Ger.conexao);
     if (!Ger.campo("TIPOPEDIDO").isEmpty() || !Ger.campo("CODPEDIDO").isEmpty()) {
-        q.SQL() << QStringLiteral("SELECT DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                  "AND CODPEDIDO = :P AND CODPROD = :PR AND ID_ITEM = :I");
+        q.SQL() << QStringLiteral("SELECT CODPROD, ID_ITEM, DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E "
+                                  "AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
         q.ParamByName(QStringLiteral("T")).SetAsString(Ger.campo("TIPOPEDIDO"));
         q.ParamByName(QStringLiteral("P")).SetAsString(Ger.campo("CODPEDIDO"));
     } else {
-        q.SQL() << QStringLiteral("SELECT FIRST 1 D.DESCLIVRE FROM NFEPEDI N INNER JOIN PRDNCAD D "
+        q.SQL() << QStringLiteral("SELECT D.CODPROD, D.ID_ITEM, D.DESCLIVRE FROM NFEPEDI N INNER JOIN PRDNCAD D "
                                   "ON D.CODEMPRESA = N.CODEMPRESA AND D.TIPOPEDIDO = N.TIPOPEDIDO "
                                   "AND D.CODPEDIDO = N.CODPEDIDO WHERE N.CODEMPRESA = :E AND N.SERIE = :S "
-                                  "AND N.NUMNF = :N AND N.TIPOPEDIDO = '51' AND D.CODPROD = :PR AND D.ID_ITEM = :I");
+                                  "AND N.NUMNF = :N AND N.TIPOPEDIDO = '51'");
         q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
         q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
     }
     q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
-    q.ParamByName(QStringLiteral("PR")).SetAsString(codProd);
-    q.ParamByName(QStringLiteral("I")).SetAsString(idItem);
     q.Open();
-    Achou = !q.IsEmpty();
-    if (!Achou || q.Fields(0).IsNull())
-        return {};
-    return q.Fields(0).AsString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
+    for (; !q.Eof(); q.Next()) {
+        const TItemNFe linha{q};
+        const QString chave = linha.texto("CODPROD") + QLatin1Char('|') + linha.texto("ID_ITEM");
+        if (!r.contains(chave))
+            r.insert(chave, q.FieldByName(QStringLiteral("DESCLIVRE")).IsNull()
+                                ? QString()
+                                : q.FieldByName(QStringLiteral("DESCLIVRE")).AsString());
+    }
+    return r;
 }
 
 // xProd within 120 characters; what is cut off starts the additional text.
@@ -258,6 +263,8 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             return;
         }
 
+        PLerOpcoesItens(Ger);
+        const QHash<QString, QString> livres = descricoesLivres(Ger);
         Ger.quantidadeItens = 0;
         for (Itens.First(); !Itens.Eof(); Itens.Next())
             ++Ger.quantidadeItens;
@@ -282,8 +289,9 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             const QString cstCofins = mpDoBem ? QStringLiteral("09") : item.texto("CSTCOFINS");
 
             // Description.
-            bool livreAchada = false;
-            QString descricao = descricaoLivre(Ger, item, livreAchada);
+            QString descricao = livres.value(codProd + QLatin1Char('|') + item.texto("ID_ITEM"))
+                                    .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                                    .trimmed();
             if (descricao.isEmpty() && tresDescricoes)
                 descricao = item.texto("DESCRICAO") + QLatin1Char(' ') + item.texto("DESCRICAO2") + QLatin1Char(' ')
                             + item.texto("DESCRICAO3");
@@ -458,9 +466,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             (comICMS ? Ger.cofinsProdutos : Ger.cofinsServicos) += vCofins;
             if (Ger.inteiro("CONTRIBUINTEICMS") == 0 && Ger.campo("TIPOCLIENTE") == QLatin1String("0")
                 && (crt != QLatin1String("1")
-                    || parametros->RetornaParaDiv(QStringLiteral("UF_GERARDIFALSIMPLESNACIONAL"))
-                           ->GetCampoString()
-                           .contains(Ger.ufFilialLogada)
+                    || Ger.opcoesItens.ufsDifalSimples.contains(Ger.ufFilialLogada)
                     || op.GetTpoperacao() == QLatin1String("9") || FDevolucaoVenda(op)))
                 PGerarGrupoICMSUFDest(Ger, imposto, item);
 
