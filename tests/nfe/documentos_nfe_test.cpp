@@ -163,9 +163,14 @@ const TipoDocumento kTipos[] = {
      {"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00099', 'EXTERIOR', 'EX', '9999999')",
       "UPDATE CLIENTE SET ESTADO = 'EX', CODCIDADE = '00099', CGCCPF = '', PESSOA_FJ = 'J', CODPAIS = '0249', "
       "CONTRIBUINTEICMS = 1, TIPOCLIENTE = '1'",
-      "UPDATE CDOPERC SET TPOPERACAO = 'D', NOP = '3102'", "UPDATE NFSAIDC SET NOP = '3102'",
-      "UPDATE NFSAIDI SET CFOP = '3102'"},
-     "n:prod/n:CFOP", "3102"},
+      "UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102'", "UPDATE NFSAIDC SET NOP = '3102'",
+      "UPDATE NFSAIDI SET CFOP = '3102'",
+      "INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NRODOCIMP, DTREGDI, DTDESEMBARACO, UFLOCEMBARQUE, "
+      "NOMELOCEMBARQUE, VIATRANSP) VALUES ('01', '000123', '1', '2412345678', '2024-05-02', '2024-05-06', 'SP', "
+      "'SANTOS', '1')",
+      "INSERT INTO COMPLNFEI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODFABRIC, VLRBCII, VLRDESPADU, VLRII, VLRIOF, "
+      "AFRMMITEM) VALUES ('01', '000123', '1', '000001', 'FAB01', 90, 5, 12, 0, 2.5)"},
+     "n:imposto/n:II/n:vII", "12.00"},
     {"Ajuste",
      {"UPDATE CDOPERC SET NFEAJUSTE = '1', NOP = '5949', DESCRICAO = 'AJUSTE DE ICMS'", "DELETE FROM NFSAIDI",
       "UPDATE NFSAIDC SET NOP = '5949', TOTALNF = 40, BASEICM = 0, TOTALICM = 0"},
@@ -427,6 +432,38 @@ TEST_F(DocumentosNFe, DocumentsWithoutGoodsTakeTheirDetFromTheHeader)
     EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:det/@nItem"), QStringList({"2"}));
     EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("COMPLEMENTO DE VALOR DE FEM"));
     EXPECT_EQ(nfe.texto(det("n:prod/n:vProd").toLatin1().constData()), QStringLiteral("3.50"));
+}
+
+TEST_F(DocumentosNFe, FuelItemsCarryTheirAnpGroup)
+{
+    banco.executar("UPDATE NFSAIDI SET CFOP = '5656'");
+    EXPECT_EQ(gerar(), QString::fromUtf8("Erro ao gerar xml em Gravar Detalhamento Produto. Motivo: O código de produto "
+                                         "ANP não foi encontrado para o produto (000001).\rVerifique no cadastro do "
+                                         "produto se esta informado o campo \"Produto ANP\" na aba complementos "
+                                         "corretamente.."));
+    banco.executar("INSERT INTO PRODUTOANP (CODPRODANP, DESCPRODANP, ANPMONOFASICO) VALUES ('210203001', 'GLP', 0)");
+    banco.executar("UPDATE PRODUTO SET CODPRODANP = '210203001', PESO = 13, PERCGLPDERIVADO = 100");
+    banco.executar("UPDATE NFSAIDI SET VALORPARTIDAANP = 3.25");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes(det("n:prod/n:comb/*").toLatin1().constData()),
+                  QStringList({"cProdANP", "descANP", "pGLP", "pGNn", "pGNi", "vPart", "UFCons"}));
+        EXPECT_EQ(nfe.texto(det("n:prod/n:comb/n:pGLP").toLatin1().constData()), QStringLiteral("100.0000"));
+        EXPECT_EQ(nfe.texto(det("n:prod/n:comb/n:UFCons").toLatin1().constData()), QStringLiteral("SP"));
+        // The taxable unit in weight.
+        EXPECT_EQ(nfe.texto(det("n:prod/n:qTrib").toLatin1().constData()), QStringLiteral("26.0000"));
+        EXPECT_EQ(nfe.texto(det("n:prod/n:vUnTrib").toLatin1().constData()), G::FFormataNumero(50.0 / 13, 10));
+    }
+    // A monophase fuel is taxed in the unit of its ANP code.
+    banco.executar("INSERT INTO PRODUTOANP (CODPRODANP, DESCPRODANP, ANPMONOFASICO, UNIDADETRIB) "
+                   "VALUES ('320102001', 'GASOLINA', 1, 'L')");
+    banco.executar("UPDATE PRODUTO SET CODPRODANP = '320102001', PESO = 0");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes(det("n:prod/n:comb/*").toLatin1().constData()),
+              QStringList({"cProdANP", "descANP", "UFCons"}));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:uTrib").toLatin1().constData()), QStringLiteral("L"));
 }
 
 // The payments of the order's summary against the document total of 100.00.

@@ -97,6 +97,16 @@ struct TGeracaoNFe {
     QString crt;
     int quantidadeItens = 0;
     QString cidadeServicoAnterior;  // the service city of an earlier ISSQN item
+    // The import declaration of an import entry, read once for the document.
+    struct InfoImportacao {
+        struct Produto {
+            QString fabricante;
+            double baseII = 0, despesas = 0, ii = 0, iof = 0, afrmm = 0;
+        };
+        bool existe = false;
+        QString numero, dataRegistro, dataDesembaraco, uf, local, via, exportador;
+        QHash<QString, Produto> produtos;
+    } dadosImportacao;
     // Switches of the item tax groups, read once for the document.
     struct OpcoesItens {
         bool omitirPRedBCST = false, ajustarDesoneracao = false, nota2018005 = false;

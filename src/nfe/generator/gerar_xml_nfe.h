@@ -68,6 +68,17 @@ public:
     // CRT for the tax decisions: "1" or "2" for a Simples Nacional branch
     // (by the NF-e settings of the logged branch), "3" for any other.
     static QString FRetornaCRT(TGeracaoNFe& G);
+    // The import data of an import entry into the state (none otherwise).
+    static void FCarregaInfoImportacao(TGeracaoNFe& G);
+    // The import declaration of the item and its import tax.
+    static void PGerarGrupoDI(TGeracaoNFe& G, xmlNodePtr Prod, bool Complemento, const QString& CodProd);
+    static void PGerarGrupoII(TGeracaoNFe& G, xmlNodePtr Imposto, const QString& CodProd);
+    // The taxable unit of a monophase fuel; false when the code is none.
+    static bool FUnidadeTributavelAnp(TGeracaoNFe& G, const QString& CodigoAnp, QString& Unidade);
+    // The fuel group of an item with an ANP code.
+    static void PGerarGrupoComb(TGeracaoNFe& G, const TItemNFe& Item, xmlNodePtr Prod);
+    // The new vehicle's group; the text for the item's additional information.
+    static QString PGerarGrupoVeicProd(TGeracaoNFe& G, xmlNodePtr Prod, const TItemNFe& Item);
     // Reads the item groups' switches into the state, once per document.
     static void PLerOpcoesItens(TGeracaoNFe& G);
     // The item's ICMS group (always appended) with at most one subgroup.

@@ -39,11 +39,13 @@ const QString kItens = QStringLiteral(
     "PRODUTO.SUBSTRIB, PRODUTO.CODIGOEXTIPI, PRODUTO.SOLICITA_QUANTIDADE_ADICIONAL, "
     "COALESCE(PRODUTODETALHE.PRECOMAXVENDA, 0) AS PRECOMAXVENDA, "
     "COALESCE(PRODUTODETALHE.VLRPAUTAFISCAL, 0) AS VLRPAUTAFISCAL, PRODUTODETALHE.INCIDEMPDOBEM, "
-    "CLASFISC.CODIGONCM, CADFABR.CGCCPF AS CGCFABRICANTE "
+    "PRODUTO.PERCGLPDERIVADO, PRODUTO.PERCGASNATURAL, PRODUTO.PERCGASNATURALINTERNACIONAL, "
+    "PRODUTOANP.DESCPRODANP, CLASFISC.CODIGONCM, CADFABR.CGCCPF AS CGCFABRICANTE "
     "FROM NFSAIDI INNER JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD "
     "LEFT JOIN PRODUTODETALHE ON PRODUTODETALHE.CODPROD = NFSAIDI.CODPROD "
     "LEFT JOIN CLASFISC ON CLASFISC.CODCLASFIS = PRODUTO.CODCLASFIS "
     "LEFT JOIN CADFABR ON CADFABR.CODFABRIC = PRODUTO.CODFABRIC "
+    "LEFT JOIN PRODUTOANP ON PRODUTOANP.CODPRODANP = PRODUTO.CODPRODANP "
     "WHERE NFSAIDI.CODEMPRESA = :CODEMPRESA AND NFSAIDI.NUMNF = :NUMNF AND NFSAIDI.SERIE = :SERIE");
 
 struct Prod {
@@ -207,6 +209,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
     Ger.totalProdutos = Ger.totalDescontos = Ger.totalServicos = 0;
     Ger.pisProdutos = Ger.cofinsProdutos = Ger.pisServicos = Ger.cofinsServicos = 0;
     Ger.totalDesonerado = 0;
+    Ger.totalII = 0;
     Ger.cidadeServicoAnterior.clear();
     try {
         xmlDocPtr d = Ger.documento;
@@ -264,6 +267,11 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
         }
 
         PLerOpcoesItens(Ger);
+        FCarregaInfoImportacao(Ger);
+        const bool veiculos = (op.GetTpoperacao() == QLatin1String("2") || op.GetTpoperacao() == QLatin1String("3"))
+                              && parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() == 1;
+        const QString gruposVeiculo =
+            veiculos ? parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"))->GetCampoString() : QString();
         const QHash<QString, QString> livres = descricoesLivres(Ger);
         Ger.quantidadeItens = 0;
         for (Itens.First(); !Itens.Eof(); Itens.Next())
@@ -389,7 +397,9 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                 p = peso == 0 ? 0 : p / peso;
             }
             prod("cEANTrib", gtinOk && gtinValido(referencia) && enviaGtin ? referencia : semCodigo);
-            prod("uTrib", unidadeProduto);
+            QString unidadeTributavel = unidadeProduto;
+            FUnidadeTributavelAnp(Ger, item.texto("CODPRODANP"), unidadeTributavel);
+            prod("uTrib", unidadeTributavel.trimmed());
             double qTrib = q, vUnTrib = p;
             if (unidadesDiferem)
                 if (const auto unidade = TUnidadeBO::getInstancia()->RetornaUnidade(unidadeItem);
@@ -416,17 +426,23 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             if (!servico)
                 prod.semZero("vOutro", item.valor("VLRRATEIOODESPESAS"));
             prod("indTot", servico ? QStringLiteral("0") : QStringLiteral("1"));
+            if (Ger.dadosImportacao.existe)
+                PGerarGrupoDI(Ger, prod.no, complementoImportacao, codProd);
             if (Ger.exportacao)
                 PGerarTagDetExport(Ger, prod.no, codProd);
             prod("xPed", Ger.campo("PEDIDOCOMPRA"));
             prod("nItemPed", item.texto("LINHAPEDIDOCOMPRA"));
             prod("nFCI", item.texto("CODIGOFCI"));
+            QString textoVeiculo;
+            if (veiculos && !item.texto("CODGRUPO").isEmpty() && gruposVeiculo.contains(item.texto("CODGRUPO")))
+                textoVeiculo = PGerarGrupoVeicProd(Ger, prod.no, item);
 
             // Taxes.
             xmlNodePtr imposto = FCriarElemento(d, QStringLiteral("imposto"));
             PAdicionarNo(det, imposto);
             if (Ger.totalAproxTributos > 0)
                 PAdicionarTag(d, imposto, QStringLiteral("vTotTrib"), FFormataNumero(Ger.totalAproxTributos, 2));
+            PGerarGrupoComb(Ger, item, prod.no);
             const double v = vProd - descontoBruto;
             if (!servico && item.texto("CODTRIBUT").isEmpty() && !simples) {
                 Erro = QStringLiteral("Falta informação do Código da Tributação na nota fiscal %1 produto %2.")
@@ -458,6 +474,8 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                 Ger.cidadeServicoAnterior = cidade;
                 PGerarGrupoISSQN(Ger, imposto, item, cidade, baseIss, issRetido);
             }
+            if (Ger.dadosImportacao.existe && !complementoImportacao)
+                PGerarGrupoII(Ger, imposto, codProd);
             const double vPis = FGerarGrupoPIS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRPIS"), aliqPis,
                                                item.valor("BASEPIS"), cstPis);
             const double vCofins = FGerarGrupoCOFINS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRCOFINS"),
@@ -478,7 +496,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             }
 
             // Additional text of the item.
-            QString texto = adicional;
+            QString texto = adicional + textoVeiculo;
             const QString lista = item.texto("TIPOLISTA");
             if (lista == QLatin1String("1"))
                 texto += QStringLiteral(" Lista: Positiva");
