@@ -466,6 +466,36 @@ TEST_F(DocumentosNFe, FuelItemsCarryTheirAnpGroup)
     EXPECT_EQ(nfe.texto(det("n:prod/n:uTrib").toLatin1().constData()), QStringLiteral("L"));
 }
 
+TEST_F(DocumentosNFe, BatchesAndMedicineOfTheItem)
+{
+    banco.executar("UPDATE PRODUTO SET CODREGISTROANVISA = 1234567890");
+    banco.executar("UPDATE NFSAIDI SET CFOP = '5102'");
+    banco.executar("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, QUANTIDADE, "
+                   "DT_FABRICACAO, DT_VALIDADE) VALUES ('01', '51', '00000009', '000001', 'L1', 1, 1.5, '2024-01-10', "
+                   "'2025-01-10')");
+    // Without a manufacturing date the batch register's dates count.
+    banco.executar("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, QUANTIDADE) "
+                   "VALUES ('01', '51', '00000009', '000001', 'L2', 1, 0.5)");
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, DT_FABRICACAO, "
+                   "DT_VALIDADE) VALUES ('01', '01', '0001', '1', '000001', 'L2', '2024-02-01', '2025-02-01')");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textos(det("n:prod/n:rastro/n:nLote").toLatin1().constData()), QStringList({"L1", "L2"}));
+        EXPECT_EQ(nfe.textos(det("n:prod/n:rastro/n:qLote").toLatin1().constData()), QStringList({"1.500", "0.500"}));
+        EXPECT_EQ(nfe.textos(det("n:prod/n:rastro/n:dFab").toLatin1().constData()),
+                  QStringList({"2024-01-10", "2024-02-01"}));
+        EXPECT_EQ(nfe.textosNomes(det("n:prod/n:med/*").toLatin1().constData()), QStringList({"cProdANVISA", "vPMC"}));
+        EXPECT_EQ(nfe.texto(det("n:prod/n:med/n:cProdANVISA").toLatin1().constData()), QStringLiteral("0001234567890"));
+    }
+    // Before the 1.5 note each batch is a medicine group of its own.
+    banco.executar("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPODATE) VALUES ('DATA_NT_1.5', 'D', '2999-01-01')");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos(det("n:prod/n:rastro").toLatin1().constData()), QStringList());
+    EXPECT_EQ(nfe.textos(det("n:prod/n:med/n:nLote").toLatin1().constData()), QStringList({"L1", "L2"}));
+}
+
 // The payments of the order's summary against the document total of 100.00.
 TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
 {

@@ -79,6 +79,11 @@ public:
     static void PGerarGrupoComb(TGeracaoNFe& G, const TItemNFe& Item, xmlNodePtr Prod);
     // The new vehicle's group; the text for the item's additional information.
     static QString PGerarGrupoVeicProd(TGeracaoNFe& G, xmlNodePtr Prod, const TItemNFe& Item);
+    // The item's batches (rastro, or med per batch before the 1.5 note) and
+    // its medicine group.
+    static void PGerarGruposRastreabilidade(TGeracaoNFe& G, const TItemNFe& Item, xmlNodePtr Prod);
+    // The item's batches as text for its additional information.
+    static QString FTextoLotesItem(TGeracaoNFe& G, const QString& CodProd);
     // Reads the item groups' switches into the state, once per document.
     static void PLerOpcoesItens(TGeracaoNFe& G);
     // The item's ICMS group (always appended) with at most one subgroup.

@@ -39,7 +39,7 @@ const QString kItens = QStringLiteral(
     "PRODUTO.SUBSTRIB, PRODUTO.CODIGOEXTIPI, PRODUTO.SOLICITA_QUANTIDADE_ADICIONAL, "
     "COALESCE(PRODUTODETALHE.PRECOMAXVENDA, 0) AS PRECOMAXVENDA, "
     "COALESCE(PRODUTODETALHE.VLRPAUTAFISCAL, 0) AS VLRPAUTAFISCAL, PRODUTODETALHE.INCIDEMPDOBEM, "
-    "PRODUTO.PERCGLPDERIVADO, PRODUTO.PERCGASNATURAL, PRODUTO.PERCGASNATURALINTERNACIONAL, "
+    "COALESCE(PRODUTO.CODREGISTROANVISA, 0) AS CODREGISTROANVISA, PRODUTO.PERCGLPDERIVADO, PRODUTO.PERCGASNATURAL, PRODUTO.PERCGASNATURALINTERNACIONAL, "
     "PRODUTOANP.DESCPRODANP, CLASFISC.CODIGONCM, CADFABR.CGCCPF AS CGCFABRICANTE "
     "FROM NFSAIDI INNER JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD "
     "LEFT JOIN PRODUTODETALHE ON PRODUTODETALHE.CODPROD = NFSAIDI.CODPROD "
@@ -433,6 +433,9 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             prod("xPed", Ger.campo("PEDIDOCOMPRA"));
             prod("nItemPed", item.texto("LINHAPEDIDOCOMPRA"));
             prod("nFCI", item.texto("CODIGOFCI"));
+            const bool semPedido = Ger.campo("TIPOPEDIDO").isEmpty() && Ger.campo("CODPEDIDO").isEmpty();
+            if (!semPedido || item.valor("TIPOLISTA") > 0)
+                PGerarGruposRastreabilidade(Ger, item, prod.no);
             QString textoVeiculo;
             if (veiculos && !item.texto("CODGRUPO").isEmpty() && gruposVeiculo.contains(item.texto("CODGRUPO")))
                 textoVeiculo = PGerarGrupoVeicProd(Ger, prod.no, item);
@@ -504,6 +507,8 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                 texto += QStringLiteral(" Lista: Negativa");
             else if (lista == QLatin1String("3"))
                 texto += QStringLiteral(" Lista: Neutra");
+            if (semPedido)
+                texto += FTextoLotesItem(Ger, codProd);
             if (refFabricanteAdic && !item.texto("REFFABRICANTE").isEmpty() && concatenarGrade == 0)
                 texto += QStringLiteral("\\\\R.Fab.:") + item.texto("REFFABRICANTE");
             if (layout4) {
