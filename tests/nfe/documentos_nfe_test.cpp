@@ -496,6 +496,73 @@ TEST_F(DocumentosNFe, BatchesAndMedicineOfTheItem)
     EXPECT_EQ(nfe.textos(det("n:prod/n:med/n:nLote").toLatin1().constData()), QStringList({"L1", "L2"}));
 }
 
+TEST_F(DocumentosNFe, ReferencedDocumentsOfReturnsRestitutionsAndCounterNotes)
+{
+    const QString chave = QStringLiteral("35240412345678000195550010000000501000000501");
+    const char* ref = "/n:NFe/n:infNFe/n:ide/n:NFref";
+    // A sale return of an NF-e and of a fiscal printer's coupon.
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S', NOP = '1202'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '1202'");
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO, CODOPER, NOP) "
+                   "VALUES ('01', '000050', '1', '00000001', '2024-04-02', '001', '5102')");
+    banco.executar(QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '000050', "
+                                  "'1', '%1')")
+                       .arg(chave));
+    banco.executar("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM) VALUES ('01', '0002', '000077')");
+    banco.executar("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, "
+                   "ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM) VALUES "
+                   "('01', '51', '00000009', '000001', '0000', 1, 1, '-', 'G', '000050', '1', 'NF', 1)");
+    banco.executar("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, "
+                   "ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM) VALUES "
+                   "('01', '51', '00000009', '000001', '0000', 2, 2, '-', 'G', '000077', '0002', 'CF', 1)");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes((QByteArray(ref) + "/*").constData()), QStringList({"refNFe", "refECF"}));
+        EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNFe").constData()), chave);
+        EXPECT_EQ(nfe.textos((QByteArray(ref) + "/n:refECF/*").constData()), QStringList({"2D", "002", "000077"}));
+    }
+    // An origin invoice of series "U" without key: the branch's series.
+    banco.executar("DELETE FROM PEDIDOIDEVOLUCAO WHERE SEQUENCIA = 2");
+    banco.executar("UPDATE PEDIDOIDEVOLUCAO SET COMPDOCTOORIGEM = 'U'");
+    banco.executar("UPDATE NFSAIDC SET SERIE = 'U' WHERE NUMNF = '000050'");
+    banco.executar("UPDATE FILIAIS SET SERIESINTEGRA = '7' WHERE CODEMPRESA = '01'");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes((QByteArray(ref) + "/n:refNF/*").constData()),
+                  QStringList({"cUF", "AAMM", "CNPJ", "mod", "serie", "nNF"}));
+        EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNF/n:serie").constData()), QStringLiteral("7"));
+        EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNF/n:nNF").constData()), QStringLiteral("50"));
+        EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNF/n:AAMM").constData()), QStringLiteral("2404"));
+    }
+    // A restitution names each return invoice once.
+    banco.executar("UPDATE FILIAIS SET SERIESINTEGRA = NULL WHERE CODEMPRESA = '01'");
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = '1', DEVVENDA = 'N', NFAJUSTEICMSST = 7, NOP = '5603'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '5603' WHERE NUMNF = '000123'");
+    for (int i = 1; i <= 2; ++i)
+        banco.executar(QStringLiteral("INSERT INTO RESTITUICAOICMSSTDEV (ID, CODEMPRESA, NUMNF, SERIE, CHAVENFEDEVOLUCAO) "
+                                      "VALUES (%1, '01', '000123', '1', '%2')")
+                           .arg(i)
+                           .arg(chave));
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textos((QByteArray(ref) + "/n:refNFe").constData()), QStringList({chave}));
+    }
+    // A counter-note names the rural producer's invoice.
+    banco.executar("UPDATE CDOPERC SET NFAJUSTEICMSST = 0, CONTRANOTAPRODUTOR = 'S', NOP = '1102'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '1102' WHERE NUMNF = '000123'");
+    banco.executar("INSERT INTO CONTRANOTAPRODUTOR (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMNFPRODUTOR, SERIENFPRODUTOR, "
+                   "MODELONFPRODUTOR, DTEMISSAONFPRODUTOR) VALUES ('01', '51', '00000009', '321', '1', '04', '2024-05-01')");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes((QByteArray(ref) + "/n:refNFP/*").constData()),
+              QStringList({"cUF", "AAMM", "CPF", "IE", "mod", "serie", "nNF"}));
+    EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNFP/n:IE").constData()), QStringLiteral("ISENTO"));
+    EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNFP/n:nNF").constData()), QStringLiteral("321"));
+}
+
 // The payments of the order's summary against the document total of 100.00.
 TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
 {
