@@ -563,6 +563,37 @@ TEST_F(DocumentosNFe, ReferencedDocumentsOfReturnsRestitutionsAndCounterNotes)
     EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNFP/n:nNF").constData()), QStringLiteral("321"));
 }
 
+TEST_F(DocumentosNFe, RetainedStOfTheLatestSourcePerUnit)
+{
+    banco.executar("UPDATE PRODUTO SET SUBSTRIB = 'S'");
+    banco.executar("UPDATE NFSAIDI SET CODTRIBUT = '060'");
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE', 'I', 1)");
+    banco.executar("INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000001', 'SP', 2)");
+    // A purchase, and a later own sale whose per-unit values count.
+    banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES ('01', '9', '0001', "
+                   "'2024-03-01')");
+    banco.executar("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE, BASESTVALOR, "
+                   "VALORSUBSTRIB, VLRICMS, VALORFCPST) VALUES ('01', '9', '0001', '000001', '0000', 10, 500, 50, 30, 0)");
+    banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO, CODOPER, NOP) "
+                   "VALUES ('01', '000090', '1', '00000001', '2024-04-01', '002', '5405')");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, NOP, DESCRICAO, TPOPERACAO, DEVVENDA, DEVCMP) "
+                   "VALUES ('002', '5405', 'VENDA ST', 'A', 'N', 'N')");
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, "
+                   "VLRBASEICMSST, VLRICMSST, VLRICMS) VALUES ('01', '000090', '1', '000001', '0000', 1, 4, 240, 20, 8)");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    const auto tag = [&](const char* Nome) {
+        return nfe.texto((det("n:imposto/n:ICMS/n:ICMS60/n:") + QLatin1String(Nome)).toLatin1().constData());
+    };
+    // Two units at 60.00 base, 5.00 ST and 2.00 own ICMS each; 18 + 2 borne by the consumer.
+    EXPECT_EQ(tag("vBCSTRet"), QStringLiteral("120.00"));
+    EXPECT_EQ(tag("pST"), QStringLiteral("20.00"));
+    EXPECT_EQ(tag("vICMSSubstituto"), QStringLiteral("4.00"));
+    EXPECT_EQ(tag("vICMSSTRet"), QStringLiteral("10.00"));
+    EXPECT_EQ(tag("vFCPSTRet"), QStringLiteral("<ausente>"));
+}
+
 // The payments of the order's summary against the document total of 100.00.
 TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
 {
