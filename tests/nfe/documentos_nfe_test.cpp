@@ -594,6 +594,27 @@ TEST_F(DocumentosNFe, RetainedStOfTheLatestSourcePerUnit)
     EXPECT_EQ(tag("vFCPSTRet"), QStringLiteral("<ausente>"));
 }
 
+TEST_F(DocumentosNFe, PixPaymentsOfTheOrder)
+{
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'TAG_CARD_PIX_NT_2023.004_NFE', 'I', 1)");
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000088', 'BANCO PIX', '11222333000181')");
+    banco.executar("INSERT INTO CARTEIRADIGITAL (ID, DESCRICAO, SITEF, CODCLIENTE) VALUES (1, 'PIX', 0, '00000088')");
+    banco.executar("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000009')");
+    banco.executar("INSERT INTO PAGAMENTODIGITAL (ID, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, IDCARTEIRADIGITAL, "
+                   "IDCONFIGCARTEIRADIGITAL, IDPAGAMENTO, VALOR, PIXOFFLINE) VALUES (1, '01', '51', '00000009', 1, 0, "
+                   "4455, 60, 0)");
+    banco.executar("INSERT INTO PAGAMENTODIGITAL (ID, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, IDCARTEIRADIGITAL, "
+                   "IDCONFIGCARTEIRADIGITAL, VALOR, PIXOFFLINE) VALUES (2, '01', '51', '00000009', 1, 0, 40, 1)");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"17", "20"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), QStringList({"60.00", "40.00"}));
+    // The PIX paid online names its authorisation; the offline one has no card group.
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag[1]/n:card/*"), QStringList({"1", "99", "4455"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:card"), QStringList());
+}
+
 // The payments of the order's summary against the document total of 100.00.
 TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
 {

@@ -159,6 +159,42 @@ QString outros(const Escopo& E, const QString& TPag)
            + sql + QStringLiteral(") GROUP BY INDPAG, TPAG, XPAG, TPINTEGRA, CNPJ, TBAND, CAUT");
 }
 
+// Digital wallets paid by card, then the PIX and wallet payments of the scope.
+QString carteiraDigital(const Escopo& E, bool A2024, bool TagPix)
+{
+    const QString tPagCarteira = A2024 ? QStringLiteral("20") : QStringLiteral("17");
+    QString sql = QStringLiteral("SELECT ") + codigos("0", tPagCarteira)
+                  + QStringLiteral("L.VALOR AS VPAG, CAST('0' AS VARCHAR(1)) AS TPINTEGRA, "
+                                   "CAST(COALESCE(CL.CGCCPF, '') AS VARCHAR(18)) AS CNPJ, "
+                                   "CAST(COALESCE(C.TIPOBANDEIRA, '') AS VARCHAR(2)) AS TBAND, "
+                                   "CAST(COALESCE(L.CODAUTORIZACAO, '') AS VARCHAR(20)) AS CAUT, 0 AS VTROCO FROM ")
+                  + E.resumo() + QStringLiteral(" INNER JOIN ") + E.linhas()
+                  + QStringLiteral(" INNER JOIN CARTCON C ON C.CODIGO = L.CONVENIO LEFT JOIN CLIENTE CL ON "
+                                   "CL.CODCLIENTE = C.CODCLIENTE WHERE ")
+                  + E.condicao()
+                  + QStringLiteral(" AND (E.VLRCARTAO > 0 OR E.VLRCONVENIO > 0) AND C.TIPO = '3' AND C.IDCARTEIRADIGITAL = 15");
+    const QString filtro = E.nota ? QStringLiteral("P.CODEMPRESA = :CODEMPRESA AND P.TIPOPEDIDO = 'VP' AND P.CODPEDIDO = :NUMERONFE")
+                                  : QStringLiteral("P.CODEMPRESA = :CODEMPRESA AND P.TIPOPEDIDO = :TIPOPEDIDO "
+                                                   "AND P.CODPEDIDO = :CODPEDIDO");
+    const QString offline = QStringLiteral("COALESCE(CAST(P.PIXOFFLINE AS VARCHAR(5)), '') = '1'");
+    sql += QStringLiteral(" UNION ALL ");
+    if (A2024 && TagPix)
+        sql += QStringLiteral("SELECT CAST('0' AS VARCHAR(1)), CAST(CASE WHEN %1 THEN '20' ELSE '17' END AS VARCHAR(2)), "
+                              "CAST('' AS VARCHAR(60)), P.VALOR, CAST(CASE WHEN %1 THEN '0' ELSE '1' END AS VARCHAR(1)), "
+                              "CAST(CASE WHEN %1 THEN '' ELSE COALESCE(CL.CGCCPF, '') END AS VARCHAR(18)), "
+                              "CAST('99' AS VARCHAR(2)), CAST(CASE WHEN %1 THEN '' WHEN W.SITEF = '1' THEN "
+                              "COALESCE(P.DOCUMENTO, '') ELSE CAST(P.IDPAGAMENTO AS VARCHAR(20)) END AS VARCHAR(20)), 0 "
+                              "FROM PAGAMENTODIGITAL P INNER JOIN CARTEIRADIGITAL W ON W.ID = P.IDCARTEIRADIGITAL "
+                              "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = W.CODCLIENTE WHERE ")
+                   .arg(offline)
+               + filtro;
+    else
+        sql += QStringLiteral("SELECT CAST('0' AS VARCHAR(1)), CAST(%1 AS VARCHAR(2)), CAST('' AS VARCHAR(60)), P.VALOR, ")
+                   .arg(A2024 ? QStringLiteral("CASE WHEN %1 THEN '20' ELSE '17' END").arg(offline) : QStringLiteral("'17'"))
+               + kConstantes + QStringLiteral(", 0 FROM PAGAMENTODIGITAL P WHERE ") + filtro;
+    return sql;
+}
+
 QString receberSaldo(const QString& Origem, const QString& Comparacao, bool SoSituacao2 = false)
 {
     return QStringLiteral("SELECT SUM(D.VALORDOCTO - COALESCE(D.VALORDEVOL, 0)) FROM DOCUREC D WHERE D.CODEMPRESA = "
@@ -217,7 +253,7 @@ struct Coleta {
     Pagamentos& pag;
     QString padrao;          // the default receivable tPag
     bool receberComoDinheiro;
-    bool a2024, a2020_10, a2020_120;
+    bool a2024, a2020_10, a2020_120, tagPix;
     QString tipoPedido, codPedido, numNF, serie, codCliente;
     QDate emissao;
 
@@ -323,6 +359,7 @@ struct Coleta {
                 adicionar(dinheiro(e));
                 adicionar(cheque(e));
                 adicionar(a2020_10 ? deposito(e) : outros(e, a2024 ? QStringLiteral("05") : QStringLiteral("99")));
+                adicionar(carteiraDigital(e, a2024, tagPix));
                 if (a2024) {
                     adicionar(creditoConvenio(e));
                     adicionar(creditoLoja(e, QStringLiteral("21")));
@@ -336,6 +373,7 @@ struct Coleta {
             adicionar(dinheiro(e), troco);
             adicionar(cheque(e));
             adicionar(a2020_10 ? deposito(e) : outros(e, a2024 ? QStringLiteral("05") : QStringLiteral("99")));
+            adicionar(carteiraDigital(e, a2024, tagPix));
             if (a2024)
                 adicionar(creditoConvenio(e));
         }
@@ -418,6 +456,9 @@ void TClassGerarXmlNfe::PGerarTagPag(TGeracaoNFe& Ger, bool Faturamento)
                       desde(logada, "DATA_NT_2024.0107"),
                       desde(logada, "DATA_NT_2020.006_1.0"),
                       desde(logada, "DATA_NT_2020.006_1.20"),
+                      parametros->RetornaParaDivEmp(logada, QStringLiteral("TAG_CARD_PIX_NT_2023.004_NFE"))
+                              ->GetCampoInteger()
+                          == 1,
                       Ger.campo("TIPOPEDIDO"),
                       codPedido,
                       numNF,
