@@ -388,6 +388,35 @@ TEST_F(DocumentosNFe, ProductDataOfTheItem)
     EXPECT_EQ(inteira.texto(det("n:infAdProd").toLatin1().constData()), QStringLiteral("<ausente>"));
 }
 
+TEST_F(DocumentosNFe, DescriptionTakesTheSerialNumbersAndTheGrade)
+{
+    banco.executar("UPDATE PRODUTO SET CONTROLESERIE = 'S'");
+    for (const char* serie : {"SN-1", "SN-2"})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "CODIGOAGENTE, MOVATUAL, ID_ITEM) VALUES ('%1', '000001', '01', '51', '00000009', "
+                                      "'X', 'S', 1)")
+                           .arg(QLatin1String(serie)));
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()),
+                  QStringLiteral("CAMISETA No.Serie(s) - SN-1 / SN-2"));
+    }
+    // Grade code "0000" adds nothing; a grade of two divisions names both.
+    banco.executar("UPDATE PRODUTO SET CONTROLESERIE = 'N', GRADE = '3'");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("CAMISETA"));
+    }
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'AZUL', 1)");
+    banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 2)");
+    banco.executar("UPDATE NFSAIDI SET CODGRADE = '0102'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("CAMISETA AZUL - M"));
+}
+
 TEST_F(DocumentosNFe, GoodsItemWithoutTaxCodeStopsTheDocument)
 {
     banco.executar("UPDATE NFSAIDI SET CODTRIBUT = NULL");

@@ -39,6 +39,7 @@ const QString kItens = QStringLiteral(
     "PRODUTO.SUBSTRIB, PRODUTO.CODIGOEXTIPI, PRODUTO.SOLICITA_QUANTIDADE_ADICIONAL, "
     "COALESCE(PRODUTODETALHE.PRECOMAXVENDA, 0) AS PRECOMAXVENDA, "
     "COALESCE(PRODUTODETALHE.VLRPAUTAFISCAL, 0) AS VLRPAUTAFISCAL, PRODUTODETALHE.INCIDEMPDOBEM, "
+    "PRODUTO.GRADE AS GRADEPRODUTO, PRODUTO.CONTROLESERIE, "
     "COALESCE(PRODUTO.CODREGISTROANVISA, 0) AS CODREGISTROANVISA, PRODUTO.PERCGLPDERIVADO, PRODUTO.PERCGASNATURAL, PRODUTO.PERCGASNATURALINTERNACIONAL, "
     "PRODUTOANP.DESCPRODANP, CLASFISC.CODIGONCM, CADFABR.CGCCPF AS CGCFABRICANTE "
     "FROM NFSAIDI INNER JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD "
@@ -120,6 +121,60 @@ QHash<QString, QString> descricoesLivres(TGeracaoNFe& Ger)
                                 : q.FieldByName(QStringLiteral("DESCLIVRE")).AsString());
     }
     return r;
+}
+
+// The serial numbers reserved or moved for the order item, joined by " / ".
+QString numerosSerie(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& Tipo, const QString& Pedido,
+                     const QString& CodProd, const QString& IdItem)
+{
+    if (CodEmpresa.isEmpty() || Tipo.isEmpty() || Pedido.isEmpty() || IdItem.isEmpty())
+        return {};
+    try {
+        TSQLQuery q(Ger.conexao);
+        q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' "
+                                  "AND CODEMPRESA = :E AND CODPROD = :P AND (TRIM(TIPODOCRESERVA) || TRIM(DOCTORESERVA) "
+                                  "|| ID_ITEM_RESERVA = :CHAVE OR TRIM(TIPOMOV) || TRIM(DOCUMENTO) || ID_ITEM = :CHAVE)");
+        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Tipo + Pedido + IdItem);
+        q.Open();
+        QStringList series;
+        for (; !q.Eof(); q.Next())
+            series << TItemNFe{q}.texto("NUMSERIE");
+        return series.join(QStringLiteral(" / "));
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8("Houve um erro ao consultar as séries.\r") + MensagemDe(e));
+    }
+}
+
+// The grade's description of the item and its complete forms.
+struct TextoGrade {
+    QString descricao, completa, subCompleta;
+};
+
+TextoGrade textoGrade(TGeracaoNFe& Ger, const QString& TipoGrade, const QString& CodGrade)
+{
+    TextoGrade t;
+    t.completa = primeiraColuna(Ger.conexao, QStringLiteral("SELECT DESCGRADECOMPLETA FROM GRADE WHERE CODGRADE = :G"),
+                                {{"G", CodGrade}});
+    if (TipoGrade == QLatin1String("3")) {
+        const auto sub = [&](const QString& Codigo, const QString& Tipo, const char* Coluna) {
+            return primeiraColuna(Ger.conexao,
+                                  QStringLiteral("SELECT %1 FROM SUBGRADE WHERE CODSUBGRADE = :C AND TIPODIVISAO = :T")
+                                      .arg(QLatin1String(Coluna)),
+                                  {{"C", Codigo}, {"T", Tipo}});
+        };
+        const QString um = CodGrade.left(2), dois = CodGrade.mid(2, 2);
+        t.descricao = sub(um, QStringLiteral("1"), "DESCSUBGRADE") + QStringLiteral(" - ")
+                      + sub(dois, QStringLiteral("2"), "DESCSUBGRADE");
+        t.subCompleta = (sub(um, QStringLiteral("1"), "DESCSUBGRADECOMPLETA") + QLatin1Char(' ')
+                         + sub(dois, QStringLiteral("2"), "DESCSUBGRADECOMPLETA"))
+                            .trimmed();
+    } else {
+        t.descricao = primeiraColuna(Ger.conexao, QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"),
+                                     {{"G", CodGrade}});
+    }
+    return t;
 }
 
 // xProd within 120 characters; what is cut off starts the additional text.
@@ -297,14 +352,39 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             const QString cstCofins = mpDoBem ? QStringLiteral("09") : item.texto("CSTCOFINS");
 
             // Description.
+            const QString codGradeItem = item.texto("CODGRADE");
             QString descricao = livres.value(codProd + QLatin1Char('|') + item.texto("ID_ITEM"))
                                     .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
                                     .trimmed();
             if (descricao.isEmpty() && tresDescricoes)
                 descricao = item.texto("DESCRICAO") + QLatin1Char(' ') + item.texto("DESCRICAO2") + QLatin1Char(' ')
                             + item.texto("DESCRICAO3");
+            const bool livre = livres.contains(codProd + QLatin1Char('|') + item.texto("ID_ITEM"));
             if (descricao.trimmed().isEmpty())
                 descricao = item.texto("DESCRICAO");
+            if (!livre && item.texto("CONTROLESERIE") == QLatin1String("S")) {
+                QString series = numerosSerie(Ger, Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"),
+                                              codProd, item.texto("ID_ITEM"));
+                if (series.isEmpty() && !Ger.campo("CODPEDIDOIMPORTADO").isEmpty())
+                    series = numerosSerie(Ger, Ger.campo("CODEMPRESAIMPORTADO"), Ger.campo("TIPOPEDIDOIMPORTADO"),
+                                          Ger.campo("CODPEDIDOIMPORTADO"), codProd, item.texto("ID_ITEM"));
+                if (!series.isEmpty())
+                    descricao += QStringLiteral(" No.Serie(s) - ") + series;
+            }
+            const QString tipoGrade = item.texto("GRADEPRODUTO");
+            if (!tipoGrade.isEmpty() && tipoGrade != QLatin1String("0") && codGradeItem != QLatin1String("0000")
+                && !codGradeItem.isEmpty()) {
+                const TextoGrade grade = textoGrade(Ger, tipoGrade, codGradeItem);
+                descricao = (descricao + (concatenarGrade > 0 ? QStringLiteral(" - ") : QStringLiteral(" "))
+                             + grade.descricao)
+                                .trimmed();
+                if (concatenarGrade < 1 && paranfe.GetImpdescprodgradecompl().trimmed() == QLatin1String("S")) {
+                    if (!grade.completa.isEmpty())
+                        descricao = grade.completa;
+                    if (!grade.subCompleta.isEmpty())
+                        descricao = grade.subCompleta;
+                }
+            }
             descricao = FRemoveAcentos(descricao);
             descricao.replace(QLatin1Char('\r'), QLatin1Char(' '));
             descricao.remove(QLatin1Char('\n'));
