@@ -579,8 +579,29 @@ TEST_F(DocumentosNFe, ReferencedDocumentsOfReturnsRestitutionsAndCounterNotes)
         NFeGerada nfe(arquivo());
         EXPECT_EQ(nfe.textos((QByteArray(ref) + "/n:refNFe").constData()), QStringList({chave}));
     }
+    // An ICMS-ST refund names the entry invoices of its items once each.
+    banco.executar("DELETE FROM RESTITUICAOICMSSTDEV");
+    banco.executar("UPDATE CDOPERC SET NFAJUSTEICMSST = 6, TPOPERACAO = 'C', NOP = '5603'");
+    banco.executar("INSERT INTO FORNECE (CODFORNEC, NOME, ESTADO, CGCCPF) VALUES ('0001', 'FORNECEDOR', 'RJ', "
+                   "'11222333000181')");
+    banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, MODELO) VALUES ('01', '700', '0001', '01')");
+    for (int i = 1; i <= 3; ++i)
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDIRESSARCIMENTOST (ID, CODEMPRESA, NUMNF, SERIE, CODPROD, "
+                                      "CODGRADE, CODITEM, NUMNFENTRADA, SERIENFENTRADA, CODFORNECE, CHAVEACESSONFENT, "
+                                      "DTEMISSAONFENT) VALUES (%1, '01', '000123', '1', '000001', '0000', %1, '%2', '1', "
+                                      "'0001', '%3', '2024-03-05')")
+                           .arg(i)
+                           .arg(i == 1 ? QStringLiteral("600") : QStringLiteral("700"))
+                           .arg(i == 1 ? chave : QString()));
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes((QByteArray(ref) + "/*").constData()), QStringList({"refNFe", "refNF"}));
+        EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNF/n:nNF").constData()), QStringLiteral("700"));
+        EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNF/n:cUF").constData()), QStringLiteral("33"));
+    }
     // A counter-note names the rural producer's invoice.
-    banco.executar("UPDATE CDOPERC SET NFAJUSTEICMSST = 0, CONTRANOTAPRODUTOR = 'S', NOP = '1102'");
+    banco.executar("UPDATE CDOPERC SET NFAJUSTEICMSST = 0, TPOPERACAO = '1', CONTRANOTAPRODUTOR = 'S', NOP = '1102'");
     banco.executar("UPDATE NFSAIDC SET NOP = '1102' WHERE NUMNF = '000123'");
     banco.executar("INSERT INTO CONTRANOTAPRODUTOR (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMNFPRODUTOR, SERIENFPRODUTOR, "
                    "MODELONFPRODUTOR, DTEMISSAONFPRODUTOR) VALUES ('01', '51', '00000009', '321', '1', '04', '2024-05-01')");

@@ -237,6 +237,43 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
             }
         return;
     }
+    if (G.ressarcimentoICMSST) {
+        // The entry invoices of the refunded items: their keys, else their numbers.
+        QSet<QString> escritas, notas;
+        const auto q = abrir(G,
+                             QStringLiteral("SELECT CHAVEACESSONFENT, DTEMISSAONFENT, NUMNFENTRADA, SERIENFENTRADA, "
+                                            "CODFORNECE FROM NFSAIDIRESSARCIMENTOST WHERE CODEMPRESA = :E AND NUMNF = :N "
+                                            "AND SERIE = :S"),
+                             {{"E", G.codEmpresa}, {"N", G.numNF}, {"S", G.serie}});
+        for (; !q->Eof(); q->Next())
+            if (const QString chave = TItemNFe{*q}.texto("CHAVEACESSONFENT"); !chave.isEmpty() && !escritas.contains(chave)) {
+                escritas.insert(chave);
+                refNFe(G, Ide, chave);
+            }
+        for (q->First(); !q->Eof(); q->Next()) {
+            const TItemNFe l{*q};
+            const QString combinacao = G.codEmpresa + QLatin1Char('|') + l.texto("NUMNFENTRADA") + QLatin1Char('|')
+                                       + l.texto("CODFORNECE");
+            if (!l.texto("CHAVEACESSONFENT").isEmpty() || notas.contains(combinacao))
+                continue;
+            notas.insert(combinacao);
+            const auto e = abrir(G,
+                                 QStringLiteral("SELECT C.MODELO, F.ESTADO, F.CGCCPF FROM NFENTRC C INNER JOIN FORNECE F "
+                                                "ON F.CODFORNEC = C.CODFORNEC WHERE C.CODEMPRESA = :E AND C.CODFORNEC = :F "
+                                                "AND C.NUMERONF = :N"),
+                                 {{"E", G.codEmpresa}, {"F", l.texto("CODFORNECE")}, {"N", l.texto("NUMNFENTRADA")}});
+            if (e->IsEmpty())
+                continue;
+            const TItemNFe entrada{*e};
+            Ref(G, Ide).nota("refNF", {{"cUF", QString::number(FRetornaCodigoUF(entrada.texto("ESTADO")))},
+                                       {"AAMM", anoMes(l, "DTEMISSAONFENT")},
+                                       {"CNPJ", entrada.texto("CGCCPF")},
+                                       {"mod", entrada.texto("MODELO")},
+                                       {"serie", l.texto("SERIENFENTRADA")},
+                                       {"nNF", l.texto("NUMNFENTRADA")}});
+        }
+        return;
+    }
     if (!G.numNFOrigCompl.isEmpty() && G.finNFe != QLatin1String("4")) {
         QString chave = chaveDe(G,
                                 QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE CODEMPRESA = :CODEMPRESA "
