@@ -644,6 +644,31 @@ TEST_F(DocumentosNFe, RetainedStOfTheLatestSourcePerUnit)
     EXPECT_EQ(tag("vFCPSTRet"), QStringLiteral("<ausente>"));
 }
 
+TEST_F(DocumentosNFe, ReceivablesDueOnTheSaleDayCountAsMoneyOrOnTerm)
+{
+    banco.executar("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DT_MOVIMENTO, VLRDINHEIRO, "
+                   "VLRRECEBER) VALUES ('01', '51', '00000009', '00000001', '2024-05-10', 30, 70)");
+    banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_EMISSAO, "
+                   "DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000001', 'DP', '123-1', '5100000009', '2024-05-10', "
+                   "'2024-05-10', 70)");
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'RECEBERAVISTACOMODINHEIRO_NFE', 'I', 1)");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"01"}));
+        EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), QStringList({"100.00"}));
+    }
+    // Without the option a receivable due that day is received on term (money
+    // already took the at-sight code).
+    banco.executar("UPDATE PARADIVEMP SET CAMPOINTEGER = 0 WHERE ID_DESCRICAO = 'RECEBERAVISTACOMODINHEIRO_NFE'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"01", "99"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), QStringList({"30.00", "70.00"}));
+    EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:xPag"), QStringLiteral("Receber a prazo"));
+}
+
 TEST_F(DocumentosNFe, PixPaymentsOfTheOrder)
 {
     banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "

@@ -87,11 +87,28 @@ QString codigos(const char* IndPag, const QString& TPag, const QString& XPag = {
         .arg(QString::fromLatin1(IndPag), TPag, XPag);
 }
 
-QString dinheiro(const Escopo& E)
+QString dinheiro(const Escopo& E, bool ReceberComoDinheiro)
 {
-    return QStringLiteral("SELECT ") + codigos("0", QStringLiteral("01")) + QStringLiteral("COALESCE(E.VLRDINHEIRO, 0) AS VPAG, ")
-           + kConstantes + QStringLiteral(", COALESCE(E.VLRTROCO, 0) AS VTROCO FROM ") + E.resumo()
-           + QStringLiteral(" WHERE ") + E.condicao() + QStringLiteral(" AND (E.VLRDINHEIRO > 0 OR E.VLRTROCO > 0)");
+    const QString condicao = QStringLiteral(" WHERE ") + E.condicao()
+                             + QStringLiteral(" AND (E.VLRDINHEIRO > 0 OR E.VLRTROCO > 0)");
+    const QString vencidosHoje = QStringLiteral(" LEFT JOIN DOCUREC D ON D.CODEMPRESA = E.CODEMPRESA AND D.NUMDOCORIG = ")
+                                 + E.origem()
+                                 + QStringLiteral(" AND D.CODCLIENTE = E.CODCLIENTE AND D.DT_VENCIMENTO = E.DT_MOVIMENTO");
+    if (E.nota && ReceberComoDinheiro)
+        return QStringLiteral("SELECT ") + codigos("0", QStringLiteral("01"))
+               + QStringLiteral("COALESCE(E.VLRDINHEIRO, 0) + COALESCE(D.VALORDOCTO, 0) AS VPAG, ") + kConstantes
+               + QStringLiteral(", COALESCE(E.VLRTROCO, 0) AS VTROCO FROM ") + E.resumo() + vencidosHoje + condicao;
+    QString sql = QStringLiteral("SELECT ") + codigos("0", QStringLiteral("01"))
+                  + QStringLiteral("COALESCE(E.VLRDINHEIRO, 0) AS VPAG, ") + kConstantes
+                  + QStringLiteral(", COALESCE(E.VLRTROCO, 0) AS VTROCO FROM ") + E.resumo() + condicao;
+    if (E.nota)
+        return sql;
+    if (ReceberComoDinheiro)
+        sql += QStringLiteral(" UNION ALL SELECT ") + codigos("0", QStringLiteral("01"))
+               + QStringLiteral("COALESCE(D.VALORDOCTO, 0), ") + kConstantes + QStringLiteral(", COALESCE(E.VLRTROCO, 0) FROM ")
+               + E.resumo() + vencidosHoje + condicao;
+    // Identical rows count once.
+    return QStringLiteral("SELECT DISTINCT * FROM (") + sql + QStringLiteral(")");
 }
 
 QString cheque(const Escopo& E)
@@ -356,7 +373,7 @@ struct Coleta {
         const Escopo e{nota};
         if (nota) {
             if (pag.total() == 0) {
-                adicionar(dinheiro(e));
+                adicionar(dinheiro(e, receberComoDinheiro));
                 adicionar(cheque(e));
                 adicionar(a2020_10 ? deposito(e) : outros(e, a2024 ? QStringLiteral("05") : QStringLiteral("99")));
                 adicionar(carteiraDigital(e, a2024, tagPix));
@@ -370,7 +387,7 @@ struct Coleta {
         }
         if (pag.total() == 0) {
             const bool troco = primeiroValor(cheque(e)) - ger.vNF > 0.001;
-            adicionar(dinheiro(e), troco);
+            adicionar(dinheiro(e, receberComoDinheiro), troco);
             adicionar(cheque(e));
             adicionar(a2020_10 ? deposito(e) : outros(e, a2024 ? QStringLiteral("05") : QStringLiteral("99")));
             adicionar(carteiraDigital(e, a2024, tagPix));
