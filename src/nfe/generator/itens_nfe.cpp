@@ -5,6 +5,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/impostos/motor/imposto_bo.h"
 #include "model/produto/tabelas/unidade_bo.h"
 #include "model/produto/tabelas/unidades.h"
 #include "nfe/generator/geracao_nfe.h"
@@ -265,6 +266,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
     Ger.pisProdutos = Ger.cofinsProdutos = Ger.pisServicos = Ger.cofinsServicos = 0;
     Ger.totalDesonerado = 0;
     Ger.totalII = 0;
+    Ger.icmsOperacaoTributadosAntes = 0;
     Ger.cidadeServicoAnterior.clear();
     try {
         xmlDocPtr d = Ger.documento;
@@ -471,6 +473,7 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             prod("vUnCom", FFormataNumero(p, 10));
             const double vProd = truncar ? FTruncaDecimais(q * p, 2) : FArredonda(2, q * p);
             prod("vProd", FFormataNumero(vProd, 2));
+            const double bruto = q * p;
             if (item.texto("CODPRODANP") == QLatin1String("210203001")) {
                 const double peso = item.valor("PESOPRODUTO");
                 q = q * peso;
@@ -570,6 +573,14 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     || Ger.opcoesItens.ufsDifalSimples.contains(Ger.ufFilialLogada)
                     || op.GetTpoperacao() == QLatin1String("9") || FDevolucaoVenda(op)))
                 PGerarGrupoICMSUFDest(Ger, imposto, item);
+            // Interstate sales to consumers from Minas Gerais of goods taxed before.
+            const QString ufDestino = Ger.ufDestinatario.isEmpty() ? Ger.campo("ESTADO") : Ger.ufDestinatario;
+            if (Ger.finNFe == QLatin1String("1") && Ger.inteiro("CONTRIBUINTEICMS") == 0
+                && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && Ger.ufFilialLogada == QLatin1String("MG")
+                && ufDestino != QLatin1String("MG") && cstItem == QLatin1String("60"))
+                Ger.icmsOperacaoTributadosAntes += TImpostoBO::getInstancia(Ger.conexao, Ger.codEmpresa)
+                                                       ->SimularICMSProduto(codProd, ufDestino, ufDestino, bruto, vProd,
+                                                                            Ger.campo("CODOPER"), Ger.campo("CODSEGMENTO"));
 
             if (semIpiDevolucao && item.valor("VALORIPI") > 0.001) {
                 Prod devol = novo(d, det, "impostoDevol");
