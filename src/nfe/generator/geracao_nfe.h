@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 struct _xmlDoc;
@@ -112,6 +113,8 @@ struct TGeracaoNFe {
         bool omitirPRedBCST = false, ajustarDesoneracao = false, nota2018005 = false;
         bool dadosSTRetido = false, icmsEfetivo = false, fcpSTRetidoEmICMSST = false;
         QString ufsDifalSimples;
+        // The plain sale operations (no return), whose invoices are a source of retained ST.
+        QStringList operacoesVenda;
     } opcoesItens;
 
     xmlDocPtr documento = nullptr;

@@ -1,4 +1,5 @@
 #include "core/datas/relogio.h"
+#include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -80,7 +81,7 @@ double umValor(TSQLConnection* Conexao, const QString& Sql, std::initializer_lis
 // The latest source of retained ST per unit: purchases, own outgoing
 // invoices of plain sales and the previous-ST fields of purchases. Mode
 // FCP reads the retained FCP-ST columns instead.
-QString sqlUltimaEntrada(bool Fcp)
+QString sqlUltimaEntrada(bool Fcp, const QString& OperacoesVenda)
 {
     const QString qtd = QStringLiteral(
         "CAST(CASE WHEN I.QTDUNIDSAIDA > 0.000001 THEN I.QTDUNIDSAIDA ELSE I.QUANTIDADE END AS DOUBLE PRECISION)");
@@ -101,11 +102,10 @@ QString sqlUltimaEntrada(bool Fcp)
            + QStringLiteral("UNION ALL SELECT S.VLRBASEICMSST / CAST(S.QUANTIDADE AS DOUBLE PRECISION), "
                             "%1 / CAST(S.QUANTIDADE AS DOUBLE PRECISION), S.VLRICMS / CAST(S.QUANTIDADE AS DOUBLE PRECISION), "
                             "S.ALIQFCPUFDEST, N.DT_EMISSAO FROM NFSAIDC N INNER JOIN NFSAIDI S ON S.CODEMPRESA = N.CODEMPRESA "
-                            "AND S.NUMNF = N.NUMNF AND S.SERIE = N.SERIE INNER JOIN CDOPERC O ON O.CODOPER = N.CODOPER "
+                            "AND S.NUMNF = N.NUMNF AND S.SERIE = N.SERIE "
                             "WHERE N.CODEMPRESA = :CODEMPRESA AND S.CODPROD = :CODPROD AND S.CODGRADE = :CODGRADE "
-                            "AND N.DT_EMISSAO <= :DATA AND O.TPOPERACAO = 'A' AND COALESCE(O.DEVVENDA, 'N') <> 'S' "
-                            "AND COALESCE(O.DEVCMP, 'N') <> 'S' AND %1 > 0 ")
-                 .arg(valorSaida)
+                            "AND N.DT_EMISSAO <= :DATA AND N.CODOPER IN %2 AND %1 > 0 ")
+                 .arg(valorSaida, OperacoesVenda)
            + QStringLiteral("UNION ALL SELECT %2 / %1, %3 / %1, I.VLRICMS / %1, %4, C.DT_ENTRADA ")
                  .arg(qtd, baseAnterior, valorAnterior, aliqAnterior)
            + entradas + QStringLiteral("AND %1 > 0 ").arg(valorAnterior) + QStringLiteral(") ORDER BY DATA DESC");
@@ -142,6 +142,9 @@ void TClassGerarXmlNfe::PLerOpcoesItens(TGeracaoNFe& Ger)
     o.ufsDifalSimples = parametros->RetornaParaDiv(QStringLiteral("UF_GERARDIFALSIMPLESNACIONAL"))->GetCampoString();
     o.dadosSTRetido = inteiroFilial("ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE") == 1;
     o.icmsEfetivo = inteiroFilial("ENVIAR_ICMSEFETIVO") == 1;
+    o.operacoesVenda = TCdopercDaoImpl(Ger.conexao)
+                           .Codigos(TCondicaoSQL(QStringLiteral("TPOPERACAO = 'A' AND COALESCE(DEVVENDA, 'N') <> 'S' "
+                                                                "AND COALESCE(DEVCMP, 'N') <> 'S'")));
 }
 
 void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDate& Data, const QString& CodProd,
@@ -149,8 +152,12 @@ void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDa
                                                       double& Proprio, double& AliquotaFcp)
 {
     try {
+        TCondicaoSQL operacoes;
+        const QString lista = ListaEmParametros(QStringLiteral("OP"), Ger.opcoesItens.operacoesVenda, operacoes);
         TSQLQuery q(Ger.conexao);
-        q.SQL() << icmsItemNFeDetalhe::sqlUltimaEntrada(Fcp);
+        q.SQL() << icmsItemNFeDetalhe::sqlUltimaEntrada(Fcp, lista);
+        for (const auto& [nome, valor] : operacoes.Parametros)
+            q.ParamByName(nome).SetAsString(valor.toString());
         q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.filialLogada->GetCodempresa());
         q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
         q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
