@@ -690,6 +690,23 @@ TEST_F(DocumentosNFe, PixPaymentsOfTheOrder)
     EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:card"), QStringList());
 }
 
+TEST_F(DocumentosNFe, InvoiceWithoutOrderNamesTheBatchesInTheItemText)
+{
+    banco.executar("UPDATE NFSAIDC SET TIPOPEDIDO = NULL, CODPEDIDO = NULL");
+    banco.executar("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, QUANTIDADE, "
+                   "DT_FABRICACAO, DT_VALIDADE) VALUES ('01', '51', '000123CE', '000001', 'L9', 1, 2, '2024-01-10', "
+                   "'2025-01-10')");
+    // A batch unknown to the batch register is left out.
+    banco.executar("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, QUANTIDADE) "
+                   "VALUES ('01', '51', '000123CE', '000001', 'LX', 1, 1)");
+    banco.executar("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE) "
+                   "VALUES ('01', '01', '0001', '1', '000001', 'L9')");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.texto(det("n:infAdProd").toLatin1().constData()),
+              QStringLiteral("Lote: L9 Qtd: 2.00 Fab: 10/01/2024 Val: 10/01/2025"));
+}
+
 // The payments of the order's summary against the document total of 100.00.
 TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -116,6 +118,15 @@ struct TGeracaoNFe {
         // The plain sale operations (no return), whose invoices are a source of retained ST.
         QStringList operacoesVenda;
     } opcoesItens;
+    // The batch write-offs of an invoice without order, by product, read
+    // once for the batch texts of its items.
+    struct LoteNota {
+        QString codLote;
+        double quantidade = 0;
+        QDate fabricacao, validade;
+    };
+    QHash<QString, QList<LoteNota>> lotesNota;
+    bool lotesNotaLidos = false;
 
     xmlDocPtr documento = nullptr;
 

@@ -156,31 +156,61 @@ void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TIte
 QString TClassGerarXmlNfe::FTextoLotesItem(TGeracaoNFe& Ger, const QString& CodProd)
 {
     using namespace rastreabilidadeDetalhe;
-    TSQLQuery q(Ger.conexao);
-    q.SQL() << kLotesNota;
-    ligar(q, {{"NUMNF", Ger.numNF}, {"SERIE", Ger.serie}, {"CODEMPRESA", Ger.codEmpresa}, {"CODPROD", CodProd}});
-    q.Open();
-    if (q.IsEmpty()) {
-        q.Close();
-        q.SQL().clear();
-        q.SQL() << QStringLiteral("SELECT CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTEMOVBAIXA "
-                                  "WHERE TIPOMOV = '51' AND DOCUMENTO = :D AND CODEMPRESA = :E AND CODPROD = :P");
-        ligar(q, {{"D", Ger.numNF + QStringLiteral("CE")}, {"E", Ger.codEmpresa}, {"P", CodProd}});
-        q.Open();
+    if (!Ger.lotesNotaLidos) {
+        // The orders' write-offs of every product; a product without them
+        // takes the invoice's own write-offs.
+        const auto ler = [&Ger](TSQLQuery& Q, QHash<QString, QList<TGeracaoNFe::LoteNota>>& Destino) {
+            for (; !Q.Eof(); Q.Next()) {
+                const TItemNFe l{Q};
+                const auto data = [&l](const char* Campo) {
+                    const TField* f = l.q.FindField(QString::fromLatin1(Campo));
+                    return !f || f->IsNull() ? QDate() : f->AsDateTime().date();
+                };
+                Destino[l.texto("CODPROD")].append(
+                    {l.texto("CODLOTE"), l.valor("QUANTIDADE"), data("DT_FABRICACAO"), data("DT_VALIDADE")});
+            }
+        };
+        TSQLQuery pedidos(Ger.conexao);
+        pedidos.SQL() << QStringLiteral(
+            "SELECT L.CODPROD, L.CODLOTE, SUM(L.QUANTIDADE) AS QUANTIDADE, L.DT_FABRICACAO, L.DT_VALIDADE "
+            "FROM LOTEMOVBAIXA L INNER JOIN PEDIDOC C ON C.TIPOPEDIDO = L.TIPOMOV AND C.CODPEDIDO = L.DOCUMENTO "
+            "AND C.CODEMPRESA = L.CODEMPRESA INNER JOIN NFEPEDI N ON N.CODEMPRESAPEDIDO = C.CODEMPRESA "
+            "AND N.TIPOPEDIDO = C.TIPOPEDIDO AND N.CODPEDIDO = C.CODPEDIDO WHERE N.NUMNF = :NUMNF AND N.SERIE = :SERIE "
+            "AND N.CODEMPRESA = :CODEMPRESA GROUP BY N.NUMNF, N.SERIE, N.CODEMPRESA, L.CODPROD, L.CODLOTE, "
+            "L.DT_FABRICACAO, L.DT_VALIDADE");
+        ligar(pedidos, {{"NUMNF", Ger.numNF}, {"SERIE", Ger.serie}, {"CODEMPRESA", Ger.codEmpresa}});
+        pedidos.Open();
+        ler(pedidos, Ger.lotesNota);
+        TSQLQuery propria(Ger.conexao);
+        propria.SQL() << QStringLiteral("SELECT CODPROD, CODLOTE, QUANTIDADE, DT_FABRICACAO, DT_VALIDADE FROM LOTEMOVBAIXA "
+                                        "WHERE TIPOMOV = '51' AND DOCUMENTO = :D AND CODEMPRESA = :E");
+        ligar(propria, {{"D", Ger.numNF + QStringLiteral("CE")}, {"E", Ger.codEmpresa}});
+        propria.Open();
+        QHash<QString, QList<TGeracaoNFe::LoteNota>> proprios;
+        ler(propria, proprios);
+        for (auto it = proprios.cbegin(); it != proprios.cend(); ++it)
+            if (!Ger.lotesNota.contains(it.key()))
+                Ger.lotesNota.insert(it.key(), it.value());
+        Ger.lotesNotaLidos = true;
     }
     QStringList partes;
-    for (; !q.Eof(); q.Next()) {
-        const TItemNFe lote{q};
-        TSQLQuery existe(Ger.conexao);
-        existe.SQL() << QStringLiteral("SELECT FIRST 1 CODLOTE FROM LOTES WHERE CODPROD = :P AND CODEMPRESA = :E "
-                                       "AND CODLOTE = :L");
-        ligar(existe, {{"P", CodProd}, {"E", Ger.codEmpresa}, {"L", lote.texto("CODLOTE")}});
-        existe.Open();
-        if (existe.IsEmpty())
+    for (const TGeracaoNFe::LoteNota& lote : Ger.lotesNota.value(CodProd)) {
+        TSQLQuery cadastro(Ger.conexao);
+        cadastro.SQL() << QStringLiteral("SELECT DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE CODPROD = :P "
+                                         "AND CODEMPRESA = :E AND CODLOTE = :L ORDER BY CODLOTE, DT_FABRICACAO, DT_VALIDADE");
+        ligar(cadastro, {{"P", CodProd}, {"E", Ger.codEmpresa}, {"L", lote.codLote}});
+        cadastro.Open();
+        if (cadastro.IsEmpty())
             continue;
-        const Datas datas = datasDoLote(Ger.conexao, lote, CodProd, Ger.codEmpresa);
+        Datas datas{lote.fabricacao, lote.validade};
+        if (!datas.fabricacao.isValid() || !datas.validade.isValid() || datas.fabricacao <= QDate(1899, 12, 30)) {
+            const auto d = [&cadastro](int I) {
+                return cadastro.Fields(I).IsNull() ? QDate(1899, 12, 30) : cadastro.Fields(I).AsDateTime().date();
+            };
+            datas = {d(0), d(1)};
+        }
         partes << QStringLiteral("Lote: %1 Qtd: %2 Fab: %3 Val: %4")
-                      .arg(lote.texto("CODLOTE"), FFormataNumero(lote.valor("QUANTIDADE"), 2),
+                      .arg(lote.codLote, FFormataNumero(lote.quantidade, 2),
                            datas.fabricacao.toString(QStringLiteral("dd/MM/yyyy")),
                            datas.validade.toString(QStringLiteral("dd/MM/yyyy")));
     }
