@@ -669,6 +669,20 @@ TEST_F(DocumentosNFe, ReceivablesDueOnTheSaleDayCountAsMoneyOrOnTerm)
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:xPag"), QStringLiteral("Receber a prazo"));
 }
 
+TEST_F(DocumentosNFe, PaymentsOfTheImportedOrder)
+{
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, TIPOPEDIDOIMPORTADO, "
+                   "CODPEDIDOIMPORTADO) VALUES ('01', '51', '00000009', '00000001', '51', '00000005')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
+                   "VALUES ('01', '51', '00000005', '00000001')");
+    banco.executar("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO) "
+                   "VALUES ('01', '51', '00000005', 100)");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"01"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), QStringList({"100.00"}));
+}
+
 TEST_F(DocumentosNFe, PixPaymentsOfTheOrder)
 {
     banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "

@@ -3,6 +3,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/texto/preenchimento.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/paranfe.h"
@@ -12,6 +13,9 @@
 #include "refdata/filiais.h"
 
 #include <QList>
+#include <QSet>
+
+#include <memory>
 
 #include <libxml/tree.h>
 
@@ -273,6 +277,8 @@ struct Coleta {
     bool a2024, a2020_10, a2020_120, tagPix;
     QString tipoPedido, codPedido, numNF, serie, codCliente;
     QDate emissao;
+    // The scopes read in this run, shared by the collectors of the links.
+    std::shared_ptr<QSet<QString>> visitados = std::make_shared<QSet<QString>>();
 
     // Runs the statement bound to the scope and adds its rows.
     void adicionar(const QString& Sql, bool Troco = false)
@@ -397,19 +403,50 @@ struct Coleta {
         varredura(e);
         if (quitado())
             return true;
-        // The invoice of several orders keeps their payments itself.
+        // The orders billed with this one, else the order imported into it.
         TSQLQuery q(ger.conexao);
-        q.SQL() << QStringLiteral("SELECT FIRST 1 NUMNF FROM NFEPEDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+        q.SQL() << QStringLiteral(
+            "SELECT DISTINCT A.NUMNF, A.CODPEDIDO, CAST('VP' AS VARCHAR(2)) AS TIPOPEDIDO, A.SERIE, "
+            "A.CODEMPRESAPEDIDO, C.CODCLIENTE FROM NFEPEDI A INNER JOIN NFSAIDC C ON C.CODEMPRESA = A.CODEMPRESA "
+            "AND C.NUMNF = A.NUMNF AND C.SERIE = A.SERIE WHERE A.CODEMPRESA || A.TIPOPEDIDO || A.CODPEDIDO IN "
+            "(SELECT B.CODEMPRESAPEDIDO || B.TIPOPEDIDO || B.CODPEDIDO FROM NFEPEDI B WHERE B.CODEMPRESA = :E "
+            "AND B.NUMNF = :N AND B.SERIE = :S)");
         q.ParamByName(QStringLiteral("E")).SetAsString(ger.codEmpresa);
         q.ParamByName(QStringLiteral("N")).SetAsString(numNF);
-        q.ParamByName(QStringLiteral("S")).SetAsString(serie);
+        q.ParamByName(QStringLiteral("S")).SetAsString(FStrZero(serie, 2));
         q.Open();
-        if (q.IsEmpty())
-            return false;
-        Coleta outra = *this;
-        outra.tipoPedido = QStringLiteral("VP");
-        outra.codPedido.clear();
-        return outra.coletar();
+        if (q.IsEmpty()) {
+            q.Close();
+            q.SQL().clear();
+            q.SQL() << QStringLiteral("SELECT P.CODEMPRESA AS CODEMPRESAPEDIDO, P.TIPOPEDIDOIMPORTADO AS TIPOPEDIDO, "
+                                      "P.CODPEDIDOIMPORTADO AS CODPEDIDO, CAST(' ' AS VARCHAR(1)) AS NUMNF, "
+                                      "CAST(' ' AS VARCHAR(1)) AS SERIE, I.CODCLIENTE FROM PEDIDOC P LEFT JOIN PEDIDOC I "
+                                      "ON I.TIPOPEDIDO = P.TIPOPEDIDOIMPORTADO AND I.CODPEDIDO = P.CODPEDIDOIMPORTADO "
+                                      "WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P "
+                                      "AND TRIM(COALESCE(P.TIPOPEDIDOIMPORTADO, '')) <> ''");
+            q.ParamByName(QStringLiteral("E")).SetAsString(ger.codEmpresa);
+            q.ParamByName(QStringLiteral("T")).SetAsString(tipoPedido);
+            q.ParamByName(QStringLiteral("P")).SetAsString(codPedido);
+            q.Open();
+        }
+        for (; !q.Eof(); q.Next()) {
+            const TItemNFe l{q};
+            Coleta outra = *this;
+            outra.tipoPedido = l.texto("TIPOPEDIDO");
+            outra.codPedido = l.texto("CODPEDIDO");
+            outra.numNF = l.texto("NUMNF");
+            outra.serie = l.texto("SERIE");
+            outra.codCliente = l.texto("CODCLIENTE");
+            // A link that leads back to a scope already read ends there.
+            const QString escopo = outra.tipoPedido + QLatin1Char('|') + outra.codPedido + QLatin1Char('|')
+                                   + outra.numNF + QLatin1Char('|') + outra.serie;
+            if (visitados->contains(escopo))
+                continue;
+            visitados->insert(escopo);
+            if (outra.coletar())
+                return true;
+        }
+        return false;
     }
 };
 
