@@ -417,6 +417,21 @@ TEST_F(DocumentosNFe, DescriptionTakesTheSerialNumbersAndTheGrade)
     EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("CAMISETA AZUL - M"));
 }
 
+TEST_F(DocumentosNFe, SimplesPurchaseReturnNotesTheOrderItemsFcp)
+{
+    banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'");
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'B', DEVCMP = 'S', NOP = '5202'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '5202'");
+    banco.executar("UPDATE NFSAIDI SET CODCSOSN = '0900', CFOP = '5202'");
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, NUMSERIE, "
+                   "CONTRATO, ID_ITEM, IDSEQKIT, BASEFCP, ALIQFCP, VALORFCP) VALUES ('01', '51', '00000009', '000001', "
+                   "'0000', 1, '', '', 1, 0, 1000, 2, 20)");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.texto(det("n:infAdProd").toLatin1().constData()),
+              QStringLiteral("B.C.FECP: R$1.000,00; Alq.FECP: 2,00; Vlr.FECP: R$20,00"));
+}
+
 TEST_F(DocumentosNFe, GoodsItemWithoutTaxCodeStopsTheDocument)
 {
     banco.executar("UPDATE NFSAIDI SET CODTRIBUT = NULL");

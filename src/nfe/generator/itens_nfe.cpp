@@ -178,6 +178,27 @@ TextoGrade textoGrade(TGeracaoNFe& Ger, const QString& TipoGrade, const QString&
     return t;
 }
 
+// The FCP of the order item a Simples Nacional issuer returns to its supplier.
+QString textoFcpDevolucaoSimples(TGeracaoNFe& Ger, const TItemNFe& Item)
+{
+    TSQLQuery q(Ger.conexao);
+    q.SQL() << QStringLiteral("SELECT BASEFCP, ALIQFCP, VALORFCP FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                              "AND CODPEDIDO = :P AND CODPROD = :PR AND ID_ITEM = :I");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(Ger.campo("TIPOPEDIDO"));
+    q.ParamByName(QStringLiteral("P")).SetAsString(Ger.campo("CODPEDIDO"));
+    q.ParamByName(QStringLiteral("PR")).SetAsString(Item.texto("CODPROD"));
+    q.ParamByName(QStringLiteral("I")).SetAsString(Item.texto("ID_ITEM"));
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    const TItemNFe l{q};
+    if (!(l.valor("VALORFCP") > 0.001))
+        return {};
+    return QStringLiteral(" B.C.FECP: R$") + valorBR(l.valor("BASEFCP")) + QStringLiteral("; Alq.FECP: ")
+           + valorBR(l.valor("ALIQFCP")) + QStringLiteral("; Vlr.FECP: R$") + valorBR(l.valor("VALORFCP"));
+}
+
 // xProd within 120 characters; what is cut off starts the additional text.
 void cortarDescricao(QString Texto, QString& XProd, QString& Resto)
 {
@@ -611,6 +632,8 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     texto += QStringLiteral(" B.C.FECP-ST: R$") + valorBR(item.valor("BASEFCPST"))
                              + QStringLiteral("; Alq.FECP-ST: ") + valorBR(item.valor("ALIQFCPST"))
                              + QStringLiteral("; Vlr.FECP-ST: R$") + valorBR(item.valor("VALORFCPST"));
+                else if (devolucaoCompra && crt == QLatin1String("1"))
+                    texto += textoFcpDevolucaoSimples(Ger, item);
             }
             if (item.valor("PERCDIFERIM") > 0.0001) {
                 if (!texto.isEmpty())
