@@ -693,8 +693,20 @@ TEST_F(DocumentosNFe, PaymentsOfTheImportedOrder)
     banco.executar("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO) "
                    "VALUES ('01', '51', '00000005', 100)");
     ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"01"}));
+        EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), QStringList({"100.00"}));
+    }
+    // A service order of the imported order, received later.
+    banco.executar("UPDATE ENCEFAT SET VLRDINHEIRO = 0, VLRRECEBER = 100");
+    banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_EMISSAO, "
+                   "DT_VENCIMENTO, VALORDOCTO) VALUES ('01', '00000001', 'DP', '5100000005-1', 'OS000001', "
+                   "'2024-05-10', '2024-06-10', 100)");
+    ASSERT_EQ(gerar(), QString());
     NFeGerada nfe(arquivo());
-    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"01"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), QStringList({"99"}));
+    EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:xPag"), QStringList({"Receber a prazo"}));
     EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), QStringList({"100.00"}));
 }
 

@@ -57,6 +57,14 @@ struct Pagamentos {
 // summary of an invoice of several orders, and its card lines.
 struct Escopo {
     bool nota;
+    // The receivables of the order's service orders instead of the order's own.
+    bool ordemServico = false;
+    QString filtroReceber() const
+    {
+        return ordemServico ? QStringLiteral("D.NUMDOCORIG STARTING WITH 'OS' AND D.CODDOCTO STARTING WITH "
+                                             "E.TIPOPEDIDO || E.CODPEDIDO")
+                            : QStringLiteral("D.NUMDOCORIG = ") + origem();
+    }
     QString resumo() const
     {
         return nota ? QStringLiteral("ENCEFATVARIOSPEDIDOS E") : QStringLiteral("ENCEFAT E");
@@ -216,12 +224,12 @@ QString carteiraDigital(const Escopo& E, bool A2024, bool TagPix)
     return sql;
 }
 
-QString receberSaldo(const QString& Origem, const QString& Comparacao, bool SoSituacao2 = false)
+QString receberSaldo(const QString& Filtro, const QString& Comparacao, bool SoSituacao2 = false)
 {
     return QStringLiteral("SELECT SUM(D.VALORDOCTO - COALESCE(D.VALORDEVOL, 0)) FROM DOCUREC D WHERE D.CODEMPRESA = "
-                          "E.CODEMPRESA AND D.NUMDOCORIG = %1 AND D.CODCLIENTE = :CODCLIENTE AND D.DT_VENCIMENTO %2 "
+                          "E.CODEMPRESA AND %1 AND D.CODCLIENTE = :CODCLIENTE AND D.DT_VENCIMENTO %2 "
                           ":DT_VENCIMENTO")
-               .arg(Origem, Comparacao)
+               .arg(Filtro, Comparacao)
            + (SoSituacao2 ? QStringLiteral(" AND D.SITUACAO = '2'") : QString());
 }
 
@@ -241,8 +249,8 @@ QString receberAVista(const Escopo& E, const QString& Padrao, bool ReceberComoDi
         cod = codigos("1", QStringLiteral("15"));
     else
         cod = codigos("0", QStringLiteral("01"));
-    const QString depois = receberSaldo(E.origem(), QStringLiteral(">"));
-    const QString hoje = receberSaldo(E.origem(), QStringLiteral("="), Tipo56 && !E.nota);
+    const QString depois = receberSaldo(E.filtroReceber(), QStringLiteral(">"));
+    const QString hoje = receberSaldo(E.filtroReceber(), QStringLiteral("="), Tipo56 && !E.nota);
     const QString vpag = QStringLiteral("E.VLRRECEBER - COALESCE((%1), 0)").arg(depois);
     return QStringLiteral("SELECT * FROM (SELECT ") + cod + (E.nota ? vpag : QStringLiteral("ROUND(%1, 3)").arg(vpag))
            + QStringLiteral(" AS VPAG, ") + kConstantes + QStringLiteral(", 0 AS VTROCO FROM ") + E.resumo()
@@ -257,15 +265,17 @@ QString receberAPrazo(const Escopo& E, const QString& Padrao, bool ReceberComoDi
     const QString cod = codigos("1", Padrao, Padrao == QLatin1String("99") ? QStringLiteral("Receber a prazo") : QString());
     return QStringLiteral("SELECT ") + cod
            + QStringLiteral("SUM(D.VALORDOCTO - COALESCE(D.VALORDEVOL, 0)) AS VPAG, ") + kConstantes
-           + QStringLiteral(", 0 AS VTROCO FROM ") + E.resumo() + QStringLiteral(" INNER JOIN DOCUREC D ON D.CODEMPRESA = "
-                                                                                  "E.CODEMPRESA AND D.NUMDOCORIG = ")
-           + E.origem()
+           + QStringLiteral(", 0 AS VTROCO FROM ") + E.resumo()
+           + QStringLiteral(" INNER JOIN DOCUREC D ON D.CODEMPRESA = E.CODEMPRESA AND ") + E.filtroReceber()
            + QStringLiteral(" AND D.CODCLIENTE = :CODCLIENTE AND D.DT_VENCIMENTO %1 :DT_VENCIMENTO "
                             "LEFT JOIN CONDPAG P ON P.CODPRAZO = E.CODPRAZO WHERE ")
-                 .arg(ReceberComoDinheiro ? QStringLiteral(">") : QStringLiteral(">="))
+                 .arg(ReceberComoDinheiro || E.ordemServico ? QStringLiteral(">") : QStringLiteral(">="))
            + E.condicao()
            + QStringLiteral(" AND E.VLRRECEBER > 0 AND (E.CODPRAZO IS NULL OR P.CODPRAZO IS NULL OR NOT (")
-           + kPrazoAVista + QStringLiteral(")) GROUP BY D.DT_VENCIMENTO");
+           + kPrazoAVista + QStringLiteral("))")
+           + (E.ordemServico ? QStringLiteral(" GROUP BY D.CODEMPRESA, D.NUMDOCORIG, D.CODDOCTO, D.CODCLIENTE, "
+                                              "D.DT_VENCIMENTO HAVING COUNT(*) = 1")
+                             : QStringLiteral(" GROUP BY D.DT_VENCIMENTO"));
 }
 
 // One run of the collector: the scope's keys, the invoice's customer and date.
@@ -277,6 +287,7 @@ struct Coleta {
     bool a2024, a2020_10, a2020_120, tagPix;
     QString tipoPedido, codPedido, numNF, serie, codCliente;
     QDate emissao;
+    QString empresa;  // the branch of the scope; the invoice's when empty
     // The scopes read in this run, shared by the collectors of the links.
     std::shared_ptr<QSet<QString>> visitados = std::make_shared<QSet<QString>>();
 
@@ -289,7 +300,7 @@ struct Coleta {
             if (Sql.contains(QLatin1Char(':') + QString::fromLatin1(Nome)))
                 q.ParamByName(QString::fromLatin1(Nome)).SetAsString(Valor);
         };
-        liga("CODEMPRESA", ger.codEmpresa);
+        liga("CODEMPRESA", empresa.isEmpty() ? ger.codEmpresa : empresa);
         liga("TIPOPEDIDO", tipoPedido);
         liga("CODPEDIDO", codPedido);
         liga("SERIENFE", serie);
@@ -443,6 +454,16 @@ struct Coleta {
             if (visitados->contains(escopo))
                 continue;
             visitados->insert(escopo);
+            // The service orders of the linked order, at sight and on term.
+            Coleta servicos = outra;
+            servicos.empresa = l.texto("CODEMPRESAPEDIDO");
+            const Escopo os{false, true};
+            if (!pag.temTPag(QStringLiteral("01")))
+                servicos.adicionar(receberAVista(os, padrao, receberComoDinheiro, false));
+            if (!pag.temTPag(QStringLiteral("14")))
+                servicos.adicionar(receberAPrazo(os, padrao, receberComoDinheiro));
+            if (quitado())
+                return true;
             if (outra.coletar())
                 return true;
         }
