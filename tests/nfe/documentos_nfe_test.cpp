@@ -731,6 +731,22 @@ TEST_F(DocumentosNFe, PixPaymentsOfTheOrder)
     EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:card"), QStringList());
 }
 
+TEST_F(DocumentosNFe, BatchesOfTheImportedOrdersItem)
+{
+    // The order's item 1 is item 7 of the order it was imported from.
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, TIPOPEDIDOIMPORTADO, "
+                   "CODPEDIDOIMPORTADO, CODEMPRESAIMPORTADO) VALUES ('01', '51', '00000009', '00000001', '55', "
+                   "'00000005', '01')");
+    banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, NUMSERIE, "
+                   "CONTRATO, ID_ITEM, IDSEQKIT) VALUES ('01', '55', '00000005', '000001', '0000', 1, '', '', 7, 0)");
+    banco.executar("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, QUANTIDADE, "
+                   "DT_FABRICACAO, DT_VALIDADE) VALUES ('01', '55', '00000005', '000001', 'LI', 7, 2, '2024-01-10', "
+                   "'2025-01-10')");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos(det("n:prod/n:rastro/n:nLote").toLatin1().constData()), QStringList({"LI"}));
+}
+
 TEST_F(DocumentosNFe, InvoiceWithoutOrderNamesTheBatchesInTheItemText)
 {
     banco.executar("UPDATE NFSAIDC SET TIPOPEDIDO = NULL, CODPEDIDO = NULL");

@@ -62,6 +62,8 @@ public:
     // Whether item values are truncated (the invoice's coupons or order say so).
     static bool FTruncarValorItem(TGeracaoNFe& G);
     static QString FCidadeMunicipio(const TCidades* Cidade);
+    // The item of the imported order whose sequence is the item's id.
+    static QString FIdItemImportado(TGeracaoNFe& G, const QString& CodEmpresa, const QString& IdItem);
     // The municipality code of the order's NFS-e city; empty when none.
     static QString FCidadeServicoPedido(TGeracaoNFe& G);
     static void PGerarTagDetExport(TGeracaoNFe& G, xmlNodePtr Prod, const QString& CodProd);

@@ -388,9 +388,15 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
             if (!livre && item.texto("CONTROLESERIE") == QLatin1String("S")) {
                 QString series = numerosSerie(Ger, Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"),
                                               codProd, item.texto("ID_ITEM"));
-                if (series.isEmpty() && !Ger.campo("CODPEDIDOIMPORTADO").isEmpty())
-                    series = numerosSerie(Ger, Ger.campo("CODEMPRESAIMPORTADO"), Ger.campo("TIPOPEDIDOIMPORTADO"),
-                                          Ger.campo("CODPEDIDOIMPORTADO"), codProd, item.texto("ID_ITEM"));
+                if (series.isEmpty() && !Ger.campo("CODPEDIDOIMPORTADO").isEmpty()) {
+                    const QString empresa = Ger.campo("CODEMPRESAIMPORTADO");
+                    series = numerosSerie(Ger, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"),
+                                          codProd, item.texto("ID_ITEM"));
+                    if (series.isEmpty())
+                        series = numerosSerie(Ger, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"),
+                                              Ger.campo("CODPEDIDOIMPORTADO"), codProd,
+                                              FIdItemImportado(Ger, empresa, item.texto("ID_ITEM")));
+                }
                 if (!series.isEmpty())
                     descricao += QStringLiteral(" No.Serie(s) - ") + series;
             }
@@ -655,6 +661,15 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
     } catch (const std::exception& e) {
         Erro = QStringLiteral("Erro ao gerar xml em Gravar Detalhamento Produto. Motivo: %1.").arg(MensagemDe(e));
     }
+}
+
+QString TClassGerarXmlNfe::FIdItemImportado(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& IdItem)
+{
+    return itensNFeDetalhe::primeiraColuna(
+        Ger.conexao,
+        QStringLiteral("SELECT FIRST 1 ID_ITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                       "AND SEQUENCIA = :S"),
+        {{"E", CodEmpresa}, {"T", Ger.campo("TIPOPEDIDOIMPORTADO")}, {"P", Ger.campo("CODPEDIDOIMPORTADO")}, {"S", IdItem}});
 }
 
 QString TClassGerarXmlNfe::FCidadeMunicipio(const TCidades* Cidade)

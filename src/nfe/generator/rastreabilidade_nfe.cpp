@@ -75,6 +75,8 @@ void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TIte
     TSQLQuery q(Ger.conexao);
     QString filialLote = Ger.codEmpresa;
     const auto porPedido = [&](const QString& Tipo, const QString& Pedido, const QString& IdItem) {
+        if (IdItem.isEmpty())
+            return false;
         q.Close();
         q.SQL().clear();
         q.SQL() << kLotesItem;
@@ -88,6 +90,9 @@ void TClassGerarXmlNfe::PGerarGruposRastreabilidade(TGeracaoNFe& Ger, const TIte
         ligar(q, {{"NUMNF", Ger.numNF}, {"SERIE", Ger.serie}, {"CODEMPRESA", Ger.codEmpresa}, {"CODPROD", codProd}});
         q.Open();
     } else if (!porPedido(Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"), Item.texto("ID_ITEM"))
+               && !(!Ger.campo("CODPEDIDOIMPORTADO").isEmpty()
+                    && porPedido(Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"),
+                                 FIdItemImportado(Ger, Ger.codEmpresa, Item.texto("ID_ITEM"))))
                && !Ger.campo("CODPEDIDODEVOLUCAO").isEmpty()) {
         porPedido(Ger.campo("TIPOPEDIDODEVOLUCAO"), Ger.campo("CODPEDIDODEVOLUCAO"), Item.texto("ID_ITEM"));
     }
