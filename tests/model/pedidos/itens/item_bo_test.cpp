@@ -100,6 +100,19 @@ protected:
                            .arg(Totalrateado)
                            .arg(Qtdeunidpadrao));
     }
+    // The vehicle of line IdItem of order 00000042, chassis 9BWZZZ377VT004251.
+    void veiculo(int IdItem)
+    {
+        TPedidoiVeiculo v;
+        v.SetCodEmpresa(QStringLiteral("01"));
+        v.SetTipoPedido(QStringLiteral("55"));
+        v.SetCodPedido(QStringLiteral("00000042"));
+        v.SetCodProd(QStringLiteral("000123"));
+        v.SetCodGrade(QStringLiteral("0000"));
+        v.SetId_Item(IdItem);
+        v.SetChassi(QStringLiteral("9BWZZZ377VT004251"));
+        TPedidoiVeiculoDAO(cn.get()).Inserir(v);
+    }
     std::shared_ptr<TColPedidoi> linhasGravadas()
     {
         TPedidoiDaoImpl dao(cn.get());
@@ -365,15 +378,7 @@ TEST_F(ItemBO, DocumentosDeAmbienteEVeiculosLidosUmaVezParaOPedido)
     documento(3, "00000042", 101, "VARANDA");
     documento(4, "00000099", 102, "OUTRO PEDIDO");
     documento(5, "00000042", 0, "SEM ID");
-    TPedidoiVeiculo v;
-    v.SetCodEmpresa(QStringLiteral("01"));
-    v.SetTipoPedido(QStringLiteral("55"));
-    v.SetCodPedido(QStringLiteral("00000042"));
-    v.SetCodProd(QStringLiteral("000123"));
-    v.SetCodGrade(QStringLiteral("0000"));
-    v.SetId_Item(102);
-    v.SetChassi(QStringLiteral("9BWZZZ377VT004251"));
-    TPedidoiVeiculoDAO(cn.get()).Inserir(v);
+    veiculo(102);
 
     TVenda venda;
     cabecalho(venda);
@@ -391,9 +396,9 @@ TEST_F(ItemBO, DocumentosDeAmbienteEVeiculosLidosUmaVezParaOPedido)
         if (const auto& d = item->GetDocumentosAmbiente())
             for (const TDocumentoambiente* a : d->Itens())
                 ambientes << a->GetDescambienteavulso();
-        const auto& veiculo = item->GetPedidoiVeiculo();
+        const auto& doItem = item->GetPedidoiVeiculo();
         lidos << QStringLiteral("%1:%2:%3").arg(item->GetIdItem()).arg(ambientes.join(QLatin1Char('+')),
-                                                                     veiculo ? veiculo->GetChassi() : QString());
+                                                                     doItem ? doItem->GetChassi() : QString());
     }
     std::sort(lidos.begin(), lidos.end());
     EXPECT_EQ(lidos, (QStringList{QStringLiteral("0:SEM ID:"), QStringLiteral("0:SEM ID:"),
@@ -425,15 +430,7 @@ TEST_F(ItemBO, GravacaoDeLinhasEVeiculo)
     EXPECT_EQ(bo->RetornaIdItem(), antes + 1);
 
     EXPECT_FALSE(bo->RetornaPedidoiVeiculo(&p));
-    TPedidoiVeiculo v;
-    v.SetCodEmpresa(QStringLiteral("01"));
-    v.SetTipoPedido(QStringLiteral("55"));
-    v.SetCodPedido(QStringLiteral("00000042"));
-    v.SetCodProd(QStringLiteral("000123"));
-    v.SetCodGrade(QStringLiteral("0000"));
-    v.SetId_Item(401);
-    v.SetChassi(QStringLiteral("9BWZZZ377VT004251"));
-    TPedidoiVeiculoDAO(cn.get()).Inserir(v);
+    veiculo(401);
     auto lido = bo->RetornaPedidoiVeiculo(&p);
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->GetChassi(), QStringLiteral("9BWZZZ377VT004251"));
