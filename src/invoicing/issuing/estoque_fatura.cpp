@@ -20,6 +20,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/transporte_fatura.h"
+#include "rotinas/configuracoes_fiscais.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "refdata/info_importacao_nfe.h"
@@ -66,7 +67,8 @@ QString TEstoqueFatura::selecaoProdutos() const
     return QStringLiteral("Select PRODUTO.CODPROD, PRODUTO.TIPOPROD, PRODUTO.GRADE, PRODUTO.CONTROLESERIE, "
                           "PRODUTO.CONTROLELOTE, PRODUTO.CODPRODBAIXA, PRODUTO.FATORCONVBAIXA, "
                           "PRODUTO.MULTDIVBAIXA, PRODUTO.PESO, PRODUTO.UNIDADESAIDA, PRODUTO.SEGMENTOICMLUCRO, "
-                          "PRODUTO.PERCICMMARGEMLUCRO, PRODUTO.ALIQINTERNAICMLUCRO\n")
+                          "PRODUTO.PERCICMMARGEMLUCRO, PRODUTO.ALIQINTERNAICMLUCRO, PRODUTO.DESCRICAO, "
+                          "PRODUTO.CODFABRIC\n")
            + selecao.mid(selecao.indexOf(QLatin1String("\nFrom "), 0, Qt::CaseInsensitive) + 1);
 }
 
@@ -575,13 +577,20 @@ bool TEstoqueFatura::FVerificaLotesItens(const QString& CodEmpresa, const QStrin
 
 void TEstoqueFatura::PCarregaImportacaoExportacaoItem(const TPedidoi& Item)
 {
-    Q_UNUSED(Item);
-    if (TVendaNF* venda = m_.Documento()) {
-        const auto& importacao = venda->GetInfoImportacaoNFE();
-        if (importacao && !importacao->CodExportador.trimmed().isEmpty())
-            registroDetalhe::naoImplementada();
-    }
+    TVendaNF* venda = m_.Documento();
+    if (!venda)
+        return;
+    const QString filial = TMotorFatura::Filial();
+    const QString ordem = numOrdem();
+    const TProduto* produto = produto_.get();
+    const auto& importacao = venda->GetInfoImportacaoNFE();
+    if (importacao && !importacao->CodExportador.trimmed().isEmpty())
+        m_.Transporte().PCarregaImportacaoItem(filial, ordem, Item.GetTotalitem(), estoqueFatura::gradeNenhuma(),
+                                               Item.GetCodprod(), importacao->CodExportador,
+                                               TMotorFatura::TipoPedidoNota, produto, Item.GetTotalitem());
     const TCdoperc* op = estoqueFatura::operacao(m_);
-    if (op && op->GetOperacaoexportacao().trimmed().toInt() > 0)
-        registroDetalhe::naoImplementada();
+    if (op && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op->GetCodoper()) > 0)
+        m_.Transporte().PCarregaExportacaoItem(filial, ordem, estoqueFatura::gradeNenhuma(), Item.GetCodprod(),
+                                               m_.Entrada().Campos().CodCliente, TMotorFatura::TipoPedidoNota,
+                                               produto, Item);
 }

@@ -103,7 +103,8 @@ private:
     void PSomaPesoBruto(const TPedidoi& Item);
     void PAdicionaIcmsLucro(const TPedidoi& Item);
     // The product of that code as the entry form finds it, with the columns
-    // the stock steps read (the others keep their defaults); none when no
+    // the stock steps and the items' import and export lines read (the
+    // others keep their defaults); none when no
     // product has the code. A pass reads its items' products at once and
     // keeps them while it lasts; outside a pass each is read anew.
     std::shared_ptr<const TProduto> produtoDoItem(const QString& CodProd);
