@@ -1,5 +1,6 @@
 #include "refdata/cidades_dao.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -23,10 +24,15 @@ TCidadesDao::TCidadesDao(TCustomConnection* Conexao) : TDaoModelo(Conexao, QStri
 
 std::unique_ptr<TCidades> TCidadesDao::Busca(const QString& Codcidade)
 {
-    auto cidade =
-        Primeiro(TCondicaoSQL(QStringLiteral("CODCIDADE = :CODCIDADE"), {{QStringLiteral("CODCIDADE"), Codcidade}}));
-    LiberarConsultas();
-    return cidade;
+    // A city's row is read once per run on one connection.
+    const QString chave = QStringLiteral("CIDADES|%1|%2").arg(reinterpret_cast<quintptr>(Conexao())).arg(Codcidade);
+    const auto lida = TCacheExecucao::Obter<TCidades>(chave, [&] {
+        std::shared_ptr<const TCidades> cidade(Primeiro(
+            TCondicaoSQL(QStringLiteral("CODCIDADE = :CODCIDADE"), {{QStringLiteral("CODCIDADE"), Codcidade}})));
+        LiberarConsultas();
+        return cidade;
+    });
+    return lida ? std::make_unique<TCidades>(*lida) : nullptr;
 }
 
 std::unique_ptr<TColCidades> TCidadesDao::lista(TSQLQuery& Query)
@@ -87,11 +93,13 @@ QString TCidadesDao::FCodigoCidade(const QString& Cidade, const QString& Estado)
 void TCidadesDao::Inclui(const TCidades& Cidade)
 {
     InserirModelo(const_cast<TCidades*>(&Cidade));
+    TCacheExecucao::Esquecer(QStringLiteral("CIDADES|"));
 }
 
 void TCidadesDao::Altera(const TCidades& Cidade)
 {
     AtualizarModelo(&Cidade);
+    TCacheExecucao::Esquecer(QStringLiteral("CIDADES|"));
 }
 
 void TCidadesDao::Exclui(const QString& Codcidade)
@@ -99,6 +107,7 @@ void TCidadesDao::Exclui(const QString& Codcidade)
     TCidades chave;
     chave.SetCodcidade(Codcidade);
     ExcluirModelo(&chave);
+    TCacheExecucao::Esquecer(QStringLiteral("CIDADES|"));
 }
 
 QStringList TCidadesDao::RegistrosComCidade(const QString& Codcidade)

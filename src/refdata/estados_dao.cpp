@@ -1,5 +1,6 @@
 #include "refdata/estados_dao.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 
@@ -7,11 +8,27 @@ TEstadosDao::TEstadosDao(TCustomConnection* Conexao) : TDaoModelo(Conexao, QStri
 {
 }
 
+namespace estadosDaoDetalhe {
+
+// A state's row read once per run on one connection (states do not change
+// under a billing or a save).
+QString chaveEstado(const TCustomConnection* Conexao, const QString& Estado)
+{
+    return QStringLiteral("ESTADOS|%1|%2").arg(reinterpret_cast<quintptr>(Conexao)).arg(Estado);
+}
+
+}  // namespace estadosDaoDetalhe
+
 std::unique_ptr<TEstados> TEstadosDao::Busca(const QString& Estado)
 {
-    auto estado = Primeiro(TCondicaoSQL(QStringLiteral("ESTADO = :ESTADO"), {{QStringLiteral("ESTADO"), Estado}}));
-    LiberarConsultas();
-    return estado;
+    const auto lido = TCacheExecucao::Obter<TEstados>(estadosDaoDetalhe::chaveEstado(Conexao(), Estado), [&] {
+        std::shared_ptr<const TEstados> estado(
+            Primeiro(TCondicaoSQL(QStringLiteral("ESTADO = :ESTADO"), {{QStringLiteral("ESTADO"), Estado}})));
+        LiberarConsultas();
+        return estado;
+    });
+    // The caller gets a copy of its own.
+    return lido ? std::make_unique<TEstados>(*lido) : nullptr;
 }
 
 std::unique_ptr<TColEstados> TEstadosDao::Lista()
@@ -52,6 +69,7 @@ void TEstadosDao::Inclui(const TEstados& Estado)
              valoresEstado(Estado))
         .ExecSQL();
     LiberarConsultas();
+    TCacheExecucao::Esquecer(QStringLiteral("ESTADOS|"));
 }
 
 void TEstadosDao::Altera(const TEstados& Estado)
@@ -61,6 +79,7 @@ void TEstadosDao::Altera(const TEstados& Estado)
              valoresEstado(Estado))
         .ExecSQL();
     LiberarConsultas();
+    TCacheExecucao::Esquecer(QStringLiteral("ESTADOS|"));
 }
 
 void TEstadosDao::Exclui(const QString& Estado)
@@ -69,6 +88,7 @@ void TEstadosDao::Exclui(const QString& Estado)
              TCondicaoSQL(QString(), {{QStringLiteral("ESTADO"), Estado}}))
         .ExecSQL();
     LiberarConsultas();
+    TCacheExecucao::Esquecer(QStringLiteral("ESTADOS|"));
 }
 
 bool TEstadosDao::UsadoNoCep(const QString& Estado)
