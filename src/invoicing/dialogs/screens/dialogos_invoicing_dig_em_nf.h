@@ -10,4 +10,5 @@ public:
 
     std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
                                                       bool SemPDV) override;
+    QString ImportaCupomFiscal(const QString& CodOperNota) override;
 };
