@@ -67,9 +67,17 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(const QString& CodOperNota, QWidget
     BtSair->setAutoDefault(false);
 
     connect(cbxTipoVenda, &QComboBox::currentIndexChanged, this, [this] { carregaCupons(); });
-    connect(DataInicial, &QLineEdit::returnPressed, this, &TFImportaCumpomFiscal::saiDataInicial);
-    connect(DataFinal, &QLineEdit::returnPressed, this, &TFImportaCumpomFiscal::saiDataFinal);
+    // The fields left with Enter place the focus themselves.
+    connect(DataInicial, &QLineEdit::returnPressed, this, [this] {
+        tratado_ = true;
+        saiDataInicial();
+    });
+    connect(DataFinal, &QLineEdit::returnPressed, this, [this] {
+        tratado_ = true;
+        saiDataFinal();
+    });
     connect(Caixa, &QLineEdit::returnPressed, this, [this] {
+        tratado_ = true;
         if (validaCaixa())
             Cupom->setFocus();
     });
@@ -89,7 +97,10 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(const QString& CodOperNota, QWidget
         bo_->RemoveFiltro();
         preencheGrade();
     });
-    connect(Cupom, &QLineEdit::returnPressed, this, [this] { validaCupom(); });
+    connect(Cupom, &QLineEdit::returnPressed, this, [this] {
+        tratado_ = true;
+        validaCupom();
+    });
     connect(dbgDocumentos, &QTableWidget::cellDoubleClicked, this, [this] { marca(); });
     connect(BtOK, &QPushButton::clicked, this, &TFImportaCumpomFiscal::confirma);
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
@@ -130,7 +141,9 @@ void TFImportaCumpomFiscal::keyPressEvent(QKeyEvent* Evento)
     switch (Evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        focusNextChild();
+        if (!tratado_)
+            focusNextChild();
+        tratado_ = false;
         return;
     case Qt::Key_Escape:
         if (DataInicial->text().trimmed().isEmpty()) {

@@ -58,4 +58,5 @@ private:
 
     std::unique_ptr<TImportaCupomFiscalBO> bo_;
     QString cupomImportacao_;
+    bool tratado_ = false;
 };

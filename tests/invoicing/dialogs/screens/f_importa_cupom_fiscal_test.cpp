@@ -61,10 +61,12 @@ TEST_F(TelaImportaCupomFiscal, EcfDigitadoEConfirmado)
         QTest::keyClick(f.Caixa, Qt::Key_Return);
         EXPECT_EQ(f.Caixa->text(), QStringLiteral("0001"));
         EXPECT_EQ(f.dbgDocumentos->rowCount(), 1);  // filtered to the cash register
+        EXPECT_TRUE(f.Cupom->hasFocus());
         QTest::keyClicks(f.Cupom, QStringLiteral("123"));
         QTest::keyClick(f.Cupom, Qt::Key_Return);
         EXPECT_EQ(f.Cupom->text(), QStringLiteral("000123"));
         EXPECT_TRUE(f.BtOK->isEnabled());
+        EXPECT_TRUE(f.BtOK->hasFocus());
         EXPECT_EQ(f.dbgDocumentos->item(0, 0)->checkState(), Qt::Checked);
         EXPECT_EQ(f.dbgDocumentos->item(0, 5)->text(), QStringLiteral("80,25"));
         QTest::mouseClick(f.BtOK, Qt::LeftButton);
