@@ -235,6 +235,13 @@ bool TDadosClienteAvBO::ValidaNumero(const QString& Numero)
     return true;
 }
 
+bool TDadosClienteAvBO::ValidaEndereco(const QString& Endereco)
+{
+    if (Endereco.trimmed().isEmpty())
+        return recusaClienteAv(QStringLiteral("Logradouro não pode ficar em branco."));
+    return true;
+}
+
 bool TDadosClienteAvBO::ValidaComplemento(const QString& Complemento)
 {
     if (Complemento.trimmed().isEmpty() && configuracoesFiscais::FUtilizaREDF(conexao_))
@@ -314,10 +321,8 @@ TCampoClienteAv TDadosClienteAvBO::Confirma(TDadosClienteAv& D)
         recusaClienteAv(QStringLiteral("O nome do cliente não pode ficar em branco!"));
         return TCampoClienteAv::Nome;
     }
-    if (D.Endereco.trimmed().isEmpty()) {
-        recusaClienteAv(QStringLiteral("Logradouro não pode ficar em branco."));
+    if (!ValidaEndereco(D.Endereco))
         return TCampoClienteAv::Endereco;
-    }
     if (D.TipoPessoa.trimmed().isEmpty()) {
         recusaClienteAv(QStringLiteral("Tipo de pessoa não pode ficar em branco!"));
         return TCampoClienteAv::TipoPessoa;

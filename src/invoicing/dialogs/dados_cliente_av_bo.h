@@ -71,6 +71,7 @@ public:
     static bool ValidaCgccpf(QString& Cgccpf, const QString& TipoPessoa);
     bool ValidaInscricao(const QString& InscEst, const QString& TipoPessoa, QString& Estado);
     static bool ValidaNumero(const QString& Numero);
+    static bool ValidaEndereco(const QString& Endereco);
     bool ValidaComplemento(const QString& Complemento);
     bool ValidaEmail(const QString& Email);
     static bool ValidaDocEstrangeiro(const QString& Documento);

@@ -1,6 +1,7 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
+#include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/issuing/screens/f_fatura.h"
@@ -27,6 +28,8 @@ void registrarTelasInvoicing()
     TDialogosTelaDigEmNf::Registrar();
     // ... with the import and data dialogs of the invoicing dialogs folder.
     TDialogosInvoicingDigEmNf::Registrar();
+    // The issuing form's data dialogs of that folder.
+    TDialogosInvoicingFatura::Registrar();
     // The entry form opens the issuing form through this.
     TFFatura::Registrar();
 }

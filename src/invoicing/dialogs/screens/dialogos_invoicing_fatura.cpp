@@ -1,0 +1,16 @@
+#include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
+
+#include "invoicing/dialogs/screens/f_dados_cliente_av.h"
+#include "model/impostos/motor/venda_nf.h"
+
+void TDialogosInvoicingFatura::Registrar()
+{
+    static TDialogosInvoicingFatura dialogos;
+    Registro<IDialogosFatura>::registrar(&dialogos);
+}
+
+void TDialogosInvoicingFatura::TFDadosClienteAv(const QString& CodOperacao, const QString& CodCliente,
+                                                bool SomenteConsulta, TVendaNF& Documento)
+{
+    ::TFDadosClienteAv::Executar(CodOperacao, CodCliente, SomenteConsulta, *Documento.GetComplnf());
+}
