@@ -115,6 +115,20 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Relação de notas fiscais de mesmo número" over the whole branch: the
+    // entry number and supplier of the entry invoice carrying the supplier
+    // invoice number Numero (both empty when the clerk cancelled the list; Numero
+    // and the supplier unchanged when none matched).
+    virtual void PSelecionaNota(const QString& Numero, const QString& CodEmpresa, QString& NumeroEntrada,
+                                QString& CodFornec)
+    {
+        (void)Numero;
+        (void)CodEmpresa;
+        (void)NumeroEntrada;
+        (void)CodFornec;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- the run and its completion ---
 
     // The ISS-rate alert ("DT": the branch may change the rate, "DF": it

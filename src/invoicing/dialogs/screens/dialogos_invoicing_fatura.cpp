@@ -1,6 +1,7 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
 
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
+#include "invoicing/dialogs/screens/f_notas_mesmo_num.h"
 #include "model/impostos/motor/venda_nf.h"
 
 void TDialogosInvoicingFatura::Registrar()
@@ -13,4 +14,10 @@ void TDialogosInvoicingFatura::TFDadosClienteAv(const QString& CodOperacao, cons
                                                 bool SomenteConsulta, TVendaNF& Documento)
 {
     ::TFDadosClienteAv::Executar(CodOperacao, CodCliente, SomenteConsulta, *Documento.GetComplnf());
+}
+
+void TDialogosInvoicingFatura::PSelecionaNota(const QString& Numero, const QString& CodEmpresa, QString& NumeroEntrada,
+                                              QString& CodFornec)
+{
+    TNotasMesmoNum::PSelecionaNota(Numero, CodEmpresa, NumeroEntrada, CodFornec);
 }
