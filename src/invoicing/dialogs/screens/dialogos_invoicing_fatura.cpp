@@ -1,5 +1,6 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
 
+#include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
 #include "invoicing/dialogs/screens/f_notas_mesmo_num.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -21,3 +22,5 @@ void TDialogosInvoicingFatura::PSelecionaNota(const QString& Numero, const QStri
 {
     TNotasMesmoNum::PSelecionaNota(Numero, CodEmpresa, NumeroEntrada, CodFornec);
 }
+
+void TDialogosInvoicingFatura::ConfiguraObservacoesNF() { TFConfObserv::Executar(); }
