@@ -22,7 +22,7 @@ TEST_F(NotasMesmoNum, NumeroComparadoComZerosEBrancos)
 {
     entrada(QStringLiteral("000001"), QStringLiteral("000010"), QStringLiteral("123"));
     entrada(QStringLiteral("000001"), QStringLiteral("000011"), QStringLiteral("0000000123"));
-    entrada(QStringLiteral("000002"), QStringLiteral("000012"), QStringLiteral(" 123 "), QStringLiteral("NFSE77"));
+    entrada(QStringLiteral("000002"), QStringLiteral("000012"), QStringLiteral("  0123 "), QStringLiteral("NFSE77"));
     entrada(QStringLiteral("000002"), QStringLiteral("000013"), QStringLiteral("1230"));
     entrada(QStringLiteral("000002"), QStringLiteral("000014"), QStringLiteral("123"), {}, QStringLiteral("02"));
     TNotasMesmoNumBO bo(TConexao::get()->GetConexao());
