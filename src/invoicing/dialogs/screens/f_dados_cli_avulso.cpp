@@ -5,6 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
+#include "invoicing/dialogs/screens/guarda_dialogo.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -135,7 +136,7 @@ TFDadosCliAvulso::TFDadosCliAvulso(QWidget* Dono)
         Estado->setText(uf);
         return ok;
     });
-    connect(BtOk, &QPushButton::clicked, this, &TFDadosCliAvulso::confirma);
+    connect(BtOk, &QPushButton::clicked, this, [this] { guardaDialogo([this] { confirma(); }); });
     connect(BtLimpar, &QPushButton::clicked, this, &TFDadosCliAvulso::limpa);
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
 }

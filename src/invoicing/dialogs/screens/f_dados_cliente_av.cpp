@@ -5,6 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
+#include "invoicing/dialogs/screens/guarda_dialogo.h"
 #include "model/fiscal/complementos/complnf.h"
 
 #include <QAbstractItemView>
@@ -185,7 +186,7 @@ TFDadosClienteAv::TFDadosClienteAv(const QString& CodOper, const QString& CodCli
         QString uf = Estado->text();
         return bo_->ValidaInscricao(InscEst->text(), CodTipoPes->text().trimmed().toUpper(), uf);
     });
-    connect(BtOk, &QPushButton::clicked, this, &TFDadosClienteAv::confirma);
+    connect(BtOk, &QPushButton::clicked, this, [this] { guardaDialogo([this] { confirma(); }); });
     connect(BtLimpar, &QPushButton::clicked, this, &TFDadosClienteAv::limpa);
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
 

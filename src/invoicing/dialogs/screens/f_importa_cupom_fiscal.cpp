@@ -6,6 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/texto/preenchimento.h"
 #include "core/validacoes/validacoes.h"
+#include "invoicing/dialogs/screens/guarda_dialogo.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -101,8 +102,8 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(const QString& CodOperNota, QWidget
         tratado_ = true;
         validaCupom();
     });
-    connect(dbgDocumentos, &QTableWidget::cellDoubleClicked, this, [this] { marca(); });
-    connect(BtOK, &QPushButton::clicked, this, &TFImportaCumpomFiscal::confirma);
+    connect(dbgDocumentos, &QTableWidget::cellDoubleClicked, this, [this] { guardaDialogo([this] { marca(); }); });
+    connect(BtOK, &QPushButton::clicked, this, [this] { guardaDialogo([this] { confirma(); }); });
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -179,7 +180,7 @@ bool TFImportaCumpomFiscal::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Objeto == dbgDocumentos && Evento->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Space) {
-        marca();
+        guardaDialogo([this] { marca(); });
         return true;
     }
     return QDialog::eventFilter(Objeto, Evento);

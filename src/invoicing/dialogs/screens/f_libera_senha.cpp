@@ -3,6 +3,7 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/dialogs/libera_senha_bo.h"
+#include "invoicing/dialogs/screens/guarda_dialogo.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ TFLiberaSenha::TFLiberaSenha(QWidget* Dono) : QDialog(Dono)
     BtOk->setObjectName(QStringLiteral("BtOk"));
     BtOk->setGeometry(180, 80, 80, 25);
     BtOk->setDefault(true);
-    connect(BtOk, &QPushButton::clicked, this, &TFLiberaSenha::confirma);
+    connect(BtOk, &QPushButton::clicked, this, [this] { guardaDialogo([this] { confirma(); }); });
     connect(BtSenhaAlcada, &QPushButton::clicked, this, [this] {
         if (TLiberaSenhaBO::LiberaGerente())
             accept();
