@@ -3,6 +3,7 @@
 #include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
 #include "invoicing/dialogs/screens/f_notas_mesmo_num.h"
+#include "invoicing/dialogs/screens/f_prev_impostos.h"
 #include "model/impostos/motor/venda_nf.h"
 
 void TDialogosInvoicingFatura::Registrar()
@@ -24,3 +25,5 @@ void TDialogosInvoicingFatura::PSelecionaNota(const QString& Numero, const QStri
 }
 
 void TDialogosInvoicingFatura::ConfiguraObservacoesNF() { TFConfObserv::Executar(); }
+
+void TDialogosInvoicingFatura::PrevisaoImpostos(TVendaNF& Documento) { TFPrevImpostos::Executar(Documento); }

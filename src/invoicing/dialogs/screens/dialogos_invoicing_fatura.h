@@ -10,6 +10,7 @@ public:
     void TFDadosClienteAv(const QString& CodOperacao, const QString& CodCliente, bool SomenteConsulta,
                           TVendaNF& Documento) override;
     void ConfiguraObservacoesNF() override;
+    void PrevisaoImpostos(TVendaNF& Documento) override;
     void PSelecionaNota(const QString& Numero, const QString& CodEmpresa, QString& NumeroEntrada,
                         QString& CodFornec) override;
 };
