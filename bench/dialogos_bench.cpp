@@ -74,9 +74,9 @@ int main(int argc, char** argv)
     TNotasMesmoNumBO notas(conexao);
     std::printf("%d notas de entrada, %d cupons ECF:\n", kLinhas, kLinhas);
     mede("notas de mesmo número, filial", 2,
-         [&] { return int(notas.NotasFilial(QStringLiteral("12345"), QStringLiteral("01")).size()); }, 50);
+         [&] { return int(notas.NotasDoNumero(QStringLiteral("12345"), QStringLiteral("01")).size()); }, 50);
     mede("notas de mesmo número, fornecedor", 1, [&] {
-        return int(notas.NotasFornecedor(QStringLiteral("12345"), QStringLiteral("1"), QStringLiteral("01")).size());
+        return int(notas.NotasDoNumero(QStringLiteral("12345"), QStringLiteral("01"), QStringLiteral("1")).size());
     }, 50);
     TImportaCupomFiscalBO cupons(conexao, QStringLiteral("001"));
     mede("cupons ECF de 3 dias", 400, [&] {

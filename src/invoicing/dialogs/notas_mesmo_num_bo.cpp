@@ -6,86 +6,93 @@
 
 #include <QStringList>
 
-QList<TNotaMesmoNum> TNotasMesmoNumBO::NotasFornecedor(const QString& Numero, const QString& CodFornec,
-                                                       const QString& CodEmpresa)
-{
-    return notas(Numero, &CodFornec, CodEmpresa);
-}
+using namespace Qt::Literals::StringLiterals;
 
-QList<TNotaMesmoNum> TNotasMesmoNumBO::NotasFilial(const QString& Numero, const QString& CodEmpresa)
+QList<TNotaMesmoNumero> TNotasMesmoNumBO::NotasDoNumero(const QString& Numero, const QString& CodEmpresa,
+                                                        const std::optional<QString>& CodFornec)
 {
-    return notas(Numero, nullptr, CodEmpresa);
-}
-
-QList<TNotaMesmoNum> TNotasMesmoNumBO::notas(const QString& Numero, const QString* CodFornec, const QString& CodEmpresa)
-{
+    const bool porFornecedor = CodFornec.has_value();
     // The numbers stored without leading blanks that compare equal once
     // zero-filled ("123", "0123" ... "0000000123") are looked up by the
     // index, and so are those that begin with a blank (the range between a
     // blank and "!"). The zero-filled comparison then decides.
-    const QString numero = FStrZero(Numero.trimmed(), 10);
+    const QString numero = FStrZero(Numero, 10);
     QStringList candidatos{numero};
-    for (int i = 0; i + 1 < numero.size() && numero.at(i) == QLatin1Char('0'); ++i)
+    for (int i = 0; i + 1 < numero.size() && numero.at(i) == u'0'; ++i)
         candidatos << numero.mid(i + 1);
     QStringList marcadores;
     for (int i = 0; i < candidatos.size(); ++i)
-        marcadores << QStringLiteral(":PCAND%1").arg(i);
+        marcadores << u":PCAND%1"_s.arg(i);
     TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-                   "SELECT F.CODFORNEC || ' -  ' || F.NOME AS FORNECEDOR, N.NUMERONFORIGINAL, N.CODEMPRESA, N.NUMERONF, "
-                   "N.DT_EMISSAO, N.DT_ENTRADA, N.SERIE, N.MODELO, N.ESPECIENF, N.TOTALNF, N.NUMERONFSE FROM NFENTRC N "
-                   "INNER JOIN FORNECE F ON F.CODFORNEC = N.CODFORNEC WHERE N.CODEMPRESA = :PCODEMPRESA AND "
-                   "(N.NUMERONFORIGINAL IN (%1) OR (N.NUMERONFORIGINAL > ' ' AND N.NUMERONFORIGINAL < '!')) AND "
-                   "LPAD(TRIM(N.NUMERONFORIGINAL), 10, '0') = :PNUMNF")
-                   .arg(marcadores.join(QStringLiteral(", ")))
-                   + (CodFornec ? QStringLiteral(" AND N.CODFORNEC = :PCODFORNEC") : QString());
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(FStrZero(CodEmpresa.trimmed(), 2));
-    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numero);
+    q.SQL() << u"SELECT FORNECE.CODFORNEC || ' -  ' || FORNECE.NOME AS FORNECEDOR, NFENTRC.NUMERONFORIGINAL, "
+               "NFENTRC.CODEMPRESA, NFENTRC.NUMERONF, NFENTRC.DT_EMISSAO, NFENTRC.DT_ENTRADA, NFENTRC.SERIE, "
+               "NFENTRC.MODELO, NFENTRC.ESPECIENF, NFENTRC.TOTALNF, NFENTRC.NUMERONFSE FROM NFENTRC "
+               "JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRC.CODFORNEC WHERE NFENTRC.CODEMPRESA = :PCODEMPRESA "
+               "AND (NFENTRC.NUMERONFORIGINAL IN ("_s
+                   + marcadores.join(u", "_s)
+                   + u") OR (NFENTRC.NUMERONFORIGINAL > ' ' AND NFENTRC.NUMERONFORIGINAL < '!')) "
+                     "AND LPAD(TRIM(NFENTRC.NUMERONFORIGINAL), 10, '0') = :PNUMNF"_s;
+    if (porFornecedor)
+        q.SQL() << u" AND NFENTRC.CODFORNEC = :PCODFORNEC"_s;
+    q.ParamByName(u"PCODEMPRESA"_s).SetAsString(FStrZero(CodEmpresa, 2));
+    q.ParamByName(u"PNUMNF"_s).SetAsString(numero);
     for (int i = 0; i < candidatos.size(); ++i)
-        q.ParamByName(QStringLiteral("PCAND%1").arg(i)).SetAsString(candidatos[i]);
-    if (CodFornec)
-        q.ParamByName(QStringLiteral("PCODFORNEC")).SetAsString(FStrZero(CodFornec->trimmed(), 6));
+        q.ParamByName(u"PCAND%1"_s.arg(i)).SetAsString(candidatos[i]);
+    if (porFornecedor)
+        q.ParamByName(u"PCODFORNEC"_s).SetAsString(FStrZero(*CodFornec, 6));
     q.Open();
-    QList<TNotaMesmoNum> r;
+    QList<TNotaMesmoNumero> notas;
     for (; !q.Eof(); q.Next()) {
-        auto texto = [&q](const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsString().trimmed(); };
-        TNotaMesmoNum n;
-        n.CodEmpresa = texto("CODEMPRESA");
-        n.Fornecedor = q.FieldByName(QStringLiteral("FORNECEDOR")).AsString();
-        n.NumeroNf = texto("NUMERONF");
-        n.Serie = texto("SERIE");
-        n.Modelo = texto("MODELO");
-        n.EspecieNf = texto("ESPECIENF");
-        n.DtEmissao = q.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime();
-        n.DtEntrada = q.FieldByName(QStringLiteral("DT_ENTRADA")).AsDateTime();
-        n.TotalNf = q.FieldByName(QStringLiteral("TOTALNF")).AsFloat();
-        const QString nfse = texto("NUMERONFSE");
-        n.NumeroNfOriginal = nfse.isEmpty() ? texto("NUMERONFORIGINAL") : nfse;
-        r << n;
+        auto texto = [&q](const QString& Campo) { return q.FieldByName(Campo).AsString(); };
+        TNotaMesmoNumero n;
+        n.CodEmpresa = texto(u"CODEMPRESA"_s);
+        n.Fornecedor = texto(u"FORNECEDOR"_s);
+        n.NumeroNF = texto(u"NUMERONF"_s);
+        n.Serie = texto(u"SERIE"_s);
+        n.Modelo = texto(u"MODELO"_s);
+        n.EspecieNF = texto(u"ESPECIENF"_s);
+        n.DtEmissao = q.FieldByName(u"DT_EMISSAO"_s).AsDateTime();
+        n.DtEntrada = q.FieldByName(u"DT_ENTRADA"_s).AsDateTime();
+        n.TotalNF = q.FieldByName(u"TOTALNF"_s).AsFloat();
+        const QString nfse = texto(u"NUMERONFSE"_s);
+        n.NumeroNFOriginal = nfse.isEmpty() ? texto(u"NUMERONFORIGINAL"_s) : nfse;
+        notas.append(n);
     }
-    return r;
+    return notas;
 }
 
-QString TNotasMesmoNumBO::SelecionaNotaFornecedor(const QString& Numero, const QString& CodFornec,
-                                                  const QString& CodEmpresa, const TEscolha& Escolher)
+std::optional<int> TNotasMesmoNumBO::escolhe(const QList<TNotaMesmoNumero>& Notas)
 {
-    const QList<TNotaMesmoNum> lista = NotasFornecedor(Numero, CodFornec, CodEmpresa);
-    if (lista.size() <= 1)
+    IEscolhaNotaMesmoNumero* janela = Registro<IEscolhaNotaMesmoNumero>::atual();
+    if (!janela)
+        registroDetalhe::naoImplementada();
+    const std::optional<int> escolhida = janela->Escolher(Notas);
+    if (escolhida && (*escolhida < 0 || *escolhida >= Notas.size()))
+        return std::nullopt;
+    return escolhida;
+}
+
+QString TNotasMesmoNumBO::PSelecionaNotaFornecedor(const QString& Numero, const QString& CodFornec,
+                                                   const QString& CodEmpresa)
+{
+    const QList<TNotaMesmoNumero> notas = NotasDoNumero(Numero, CodEmpresa, CodFornec);
+    if (notas.size() <= 1)
         return Numero;
-    const std::optional<TNotaMesmoNum> escolhida = Escolher(lista);
-    return escolhida ? escolhida->NumeroNf : Numero;
+    const std::optional<int> escolhida = escolhe(notas);
+    return escolhida ? notas.at(*escolhida).NumeroNF : Numero;
 }
 
-void TNotasMesmoNumBO::SelecionaNota(const QString& Numero, const QString& CodEmpresa, QString& NumeroEntrada,
-                                     QString& CodFornec, const TEscolha& Escolher)
+void TNotasMesmoNumBO::PSelecionaNota(const QString& Numero, const QString& CodEmpresa, QString& NumeroNF,
+                                      QString& Fornecedor)
 {
-    const QList<TNotaMesmoNum> lista = NotasFilial(Numero, CodEmpresa);
-    NumeroEntrada = Numero;
-    if (lista.isEmpty())
-        return;
-    std::optional<TNotaMesmoNum> escolhida = lista.first();
-    if (lista.size() > 1)
-        escolhida = Escolher(lista);
-    NumeroEntrada = escolhida ? escolhida->NumeroNf : QString();
-    CodFornec = escolhida ? escolhida->CodFornecedor() : QString();
+    const QList<TNotaMesmoNumero> notas = NotasDoNumero(Numero, CodEmpresa);
+    NumeroNF = Numero;
+    if (notas.size() == 1) {
+        NumeroNF = notas.first().NumeroNF;
+        Fornecedor = notas.first().CodFornec();
+    } else if (notas.size() > 1) {
+        const std::optional<int> escolhida = escolhe(notas);
+        NumeroNF = escolhida ? notas.at(*escolhida).NumeroNF : QString();
+        Fornecedor = escolhida ? notas.at(*escolhida).CodFornec() : QString();
+    }
 }

@@ -170,17 +170,6 @@ public:
         registroDetalhe::naoImplementada();
     }
 
-    // "Relação de notas fiscais de mesmo número": the entry invoice (its own
-    // number) of the supplier CodFornec that carries the supplier invoice
-    // number Numero; Numero itself unless several matched and one was chosen.
-    virtual QString PSelecionaNotaFornecedor(const QString& Numero, const QString& CodFornec, const QString& CodEmpresa)
-    {
-        (void)Numero;
-        (void)CodFornec;
-        (void)CodEmpresa;
-        registroDetalhe::naoImplementada();
-    }
-
     // --- measures -------------------------------------------------------------
     // "Medidas" (F11): pieces, length, width and thickness of an item sold by
     // area or volume, the kept values offered; false when cancelled.

@@ -2,7 +2,6 @@
 
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
-#include "invoicing/dialogs/screens/f_notas_mesmo_num.h"
 
 void TDialogosInvoicingDigEmNf::Registrar()
 {
@@ -19,10 +18,4 @@ TDialogosInvoicingDigEmNf::ImportacaoPedido(const QString& CodOperNota, bool Mod
 QString TDialogosInvoicingDigEmNf::ImportaCupomFiscal(const QString& CodOperNota)
 {
     return TFImportaCumpomFiscal::Executar(CodOperNota);
-}
-
-QString TDialogosInvoicingDigEmNf::PSelecionaNotaFornecedor(const QString& Numero, const QString& CodFornec,
-                                                            const QString& CodEmpresa)
-{
-    return TNotasMesmoNum::PSelecionaNotaFornecedor(Numero, CodFornec, CodEmpresa);
 }

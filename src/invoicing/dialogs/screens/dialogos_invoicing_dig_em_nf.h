@@ -11,6 +11,4 @@ public:
     std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
                                                       bool SemPDV) override;
     QString ImportaCupomFiscal(const QString& CodOperNota) override;
-    QString PSelecionaNotaFornecedor(const QString& Numero, const QString& CodFornec,
-                                     const QString& CodEmpresa) override;
 };

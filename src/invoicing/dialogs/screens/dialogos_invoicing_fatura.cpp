@@ -2,7 +2,6 @@
 
 #include "invoicing/dialogs/screens/f_conf_observ.h"
 #include "invoicing/dialogs/screens/f_dados_cliente_av.h"
-#include "invoicing/dialogs/screens/f_notas_mesmo_num.h"
 #include "invoicing/dialogs/screens/f_prev_impostos.h"
 #include "model/impostos/motor/venda_nf.h"
 
@@ -16,12 +15,6 @@ void TDialogosInvoicingFatura::TFDadosClienteAv(const QString& CodOperacao, cons
                                                 bool SomenteConsulta, TVendaNF& Documento)
 {
     ::TFDadosClienteAv::Executar(CodOperacao, CodCliente, SomenteConsulta, *Documento.GetComplnf());
-}
-
-void TDialogosInvoicingFatura::PSelecionaNota(const QString& Numero, const QString& CodEmpresa, QString& NumeroEntrada,
-                                              QString& CodFornec)
-{
-    TNotasMesmoNum::PSelecionaNota(Numero, CodEmpresa, NumeroEntrada, CodFornec);
 }
 
 void TDialogosInvoicingFatura::ConfiguraObservacoesNF() { TFConfObserv::Executar(); }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "invoicing/issuing/dialogos_fatura.h"
+#include "invoicing/issuing/screens/frm_mv_abast.h"
 
-// The issuing form's modal windows of this folder; registered at start-up.
-class TDialogosInvoicingFatura : public IDialogosFatura {
+// The issuing form's modal windows together with the data dialogs of this
+// folder; registered in place of the issuing form's own set at start-up.
+class TDialogosInvoicingFatura : public TDialogosTelaFatura {
 public:
     static void Registrar();
 
@@ -11,6 +12,4 @@ public:
                           TVendaNF& Documento) override;
     void ConfiguraObservacoesNF() override;
     void PrevisaoImpostos(TVendaNF& Documento) override;
-    void PSelecionaNota(const QString& Numero, const QString& CodEmpresa, QString& NumeroEntrada,
-                        QString& CodFornec) override;
 };
