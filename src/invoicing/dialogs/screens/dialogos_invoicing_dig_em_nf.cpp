@@ -1,7 +1,10 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 
+#include "core/conexao/conexao.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
+#include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
+#include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 
 void TDialogosInvoicingDigEmNf::Registrar()
 {
@@ -18,4 +21,26 @@ TDialogosInvoicingDigEmNf::ImportacaoPedido(const QString& CodOperNota, bool Mod
 QString TDialogosInvoicingDigEmNf::ImportaCupomFiscal(const QString& CodOperNota)
 {
     return TFImportaCumpomFiscal::Executar(CodOperNota);
+}
+
+bool TDialogosInvoicingDigEmNf::InformaPercentualDiferimento(double& Percentual, bool Editavel)
+{
+    return TfrmInformaICMSDiferim::InformaPercentual(Percentual, Editavel);
+}
+
+void TDialogosInvoicingDigEmNf::InformaValoresApuracaoICMSST(const QString& Tipo,
+                                                             std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao)
+{
+    TUValorApuracaoICMSST::InformaValores(Tipo, Apuracao);
+}
+
+bool TDialogosInvoicingDigEmNf::SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
+                                                        const QString& EstadosSemCodigo, const QString& EstadoFilial)
+{
+    return TfrmCodBeneficio::SolicitaCodigo(CST, CodProd, Obrigatorio, EstadosSemCodigo, EstadoFilial);
+}
+
+void TDialogosInvoicingDigEmNf::SolicitaCodEnquadramentoIPI(const QString& CodProd, QString& Codigo)
+{
+    TFSolicitaCodEnquadramentoIPI::SolicitaCodigo(TConexao::get()->GetConexao(), CodProd, Codigo);
 }
