@@ -4,22 +4,40 @@
 #include "core/db/sql_query.h"
 #include "core/texto/preenchimento.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 QList<TNotaMesmoNumero> TNotasMesmoNumBO::NotasDoNumero(const QString& Numero, const QString& CodEmpresa,
                                                         const std::optional<QString>& CodFornec)
 {
     const bool porFornecedor = CodFornec.has_value();
+    // The numbers stored without leading blanks that compare equal once
+    // zero-filled ("123", "0123" ... "0000000123") are looked up by the
+    // index, and so are those that begin with a blank (the range between a
+    // blank and "!"). The zero-filled comparison then decides.
+    const QString numero = FStrZero(Numero, 10);
+    QStringList candidatos{numero};
+    for (int i = 0; i + 1 < numero.size() && numero.at(i) == u'0'; ++i)
+        candidatos << numero.mid(i + 1);
+    QStringList marcadores;
+    for (int i = 0; i < candidatos.size(); ++i)
+        marcadores << u":PCAND%1"_s.arg(i);
     TSQLQuery q(conexao_);
     q.SQL() << u"SELECT FORNECE.CODFORNEC || ' -  ' || FORNECE.NOME AS FORNECEDOR, NFENTRC.NUMERONFORIGINAL, "
                "NFENTRC.CODEMPRESA, NFENTRC.NUMERONF, NFENTRC.DT_EMISSAO, NFENTRC.DT_ENTRADA, NFENTRC.SERIE, "
                "NFENTRC.MODELO, NFENTRC.ESPECIENF, NFENTRC.TOTALNF, NFENTRC.NUMERONFSE FROM NFENTRC "
                "JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRC.CODFORNEC WHERE NFENTRC.CODEMPRESA = :PCODEMPRESA "
-               "AND LPAD(TRIM(NFENTRC.NUMERONFORIGINAL), 10, '0') = :PNUMNF"_s;
+               "AND (NFENTRC.NUMERONFORIGINAL IN ("_s
+                   + marcadores.join(u", "_s)
+                   + u") OR (NFENTRC.NUMERONFORIGINAL > ' ' AND NFENTRC.NUMERONFORIGINAL < '!')) "
+                     "AND LPAD(TRIM(NFENTRC.NUMERONFORIGINAL), 10, '0') = :PNUMNF"_s;
     if (porFornecedor)
         q.SQL() << u" AND NFENTRC.CODFORNEC = :PCODFORNEC"_s;
     q.ParamByName(u"PCODEMPRESA"_s).SetAsString(FStrZero(CodEmpresa, 2));
-    q.ParamByName(u"PNUMNF"_s).SetAsString(FStrZero(Numero, 10));
+    q.ParamByName(u"PNUMNF"_s).SetAsString(numero);
+    for (int i = 0; i < candidatos.size(); ++i)
+        q.ParamByName(u"PCAND%1"_s.arg(i)).SetAsString(candidatos[i]);
     if (porFornecedor)
         q.ParamByName(u"PCODFORNEC"_s).SetAsString(FStrZero(*CodFornec, 6));
     q.Open();

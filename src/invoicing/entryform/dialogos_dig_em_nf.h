@@ -191,6 +191,16 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Importa Cupom Fiscal": the key of the ECF coupon, SAT coupon or NFC-e
+    // chosen for an invoice under the operation CodOperNota (cash register +
+    // "|" + coupon, "SAT" + internal number, "NFCE" + order number), its
+    // order locked for the user; empty when none was chosen.
+    virtual QString ImportaCupomFiscal(const QString& CodOperNota)
+    {
+        (void)CodOperNota;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- measures -------------------------------------------------------------
     // "Medidas" (F11): pieces, length, width and thickness of an item sold by
     // area or volume, the kept values offered; false when cancelled.

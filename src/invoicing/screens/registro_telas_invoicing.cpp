@@ -1,6 +1,7 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
+#include "invoicing/dialogs/screens/dialogos_invoicing_fatura.h"
 #include "invoicing/dialogs/screens/notas_mesmo_num.h"
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
@@ -33,6 +34,7 @@ void registrarTelasInvoicing()
     TNotasMesmoNum::Registrar();
     // The entry form opens the issuing form through this.
     TFFatura::Registrar();
-    // ... and the issuing form its own modal windows.
-    TDialogosTelaFatura::Registrar();
+    // ... and the issuing form its own modal windows, with the data
+    // dialogs of the invoicing dialogs folder.
+    TDialogosInvoicingFatura::Registrar();
 }

@@ -2,6 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
+#include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 
@@ -15,6 +16,11 @@ std::optional<IDialogosDigEmNf::TPedidoImportacao>
 TDialogosInvoicingDigEmNf::ImportacaoPedido(const QString& CodOperNota, bool ModoServicos, bool SemPDV)
 {
     return TFImpPDV::Executar(CodOperNota, ModoServicos, SemPDV);
+}
+
+QString TDialogosInvoicingDigEmNf::ImportaCupomFiscal(const QString& CodOperNota)
+{
+    return TFImportaCumpomFiscal::Executar(CodOperNota);
 }
 
 bool TDialogosInvoicingDigEmNf::InformaPercentualDiferimento(double& Percentual, bool Editavel)

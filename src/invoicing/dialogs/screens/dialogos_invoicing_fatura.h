@@ -1,0 +1,15 @@
+#pragma once
+
+#include "invoicing/issuing/screens/frm_mv_abast.h"
+
+// The issuing form's modal windows together with the data dialogs of this
+// folder; registered in place of the issuing form's own set at start-up.
+class TDialogosInvoicingFatura : public TDialogosTelaFatura {
+public:
+    static void Registrar();
+
+    void TFDadosClienteAv(const QString& CodOperacao, const QString& CodCliente, bool SomenteConsulta,
+                          TVendaNF& Documento) override;
+    void ConfiguraObservacoesNF() override;
+    void PrevisaoImpostos(TVendaNF& Documento) override;
+};
