@@ -8,7 +8,10 @@
 class IVisaoNfVarPed;
 class TCdoperc;
 class TColPedidoc;
+class TColVendaNF;
+class TFormaPagamentoMovanta;
 class TPedidoc;
+class TVendaNF;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -29,6 +32,21 @@ struct TLinhaPedidoNfVarPed {
     // 0 none, 1 wholly returned or exchanged, 2 partly.
     int TipoDevolucao = 0;
     QString MsgDevolucao;
+};
+
+// One row of the tax-message grid: the message code (3 digits), the item
+// references that use it ("r1, r2 e r3") and the message text.
+struct TMensagemTribNfVarPed {
+    QString Codigo;
+    QString Referencias;
+    QString Mensagem;
+};
+
+// What this installation sets for the screen.
+struct TOpcoesNfVarPed {
+    // Every refill of the observation also appends its lines to the
+    // additional data.
+    bool CopiaObservacaoParaDadosAdicionais = false;
 };
 
 // The engine of the several-orders invoice screen: its state and what it
@@ -120,6 +138,38 @@ public:
     bool FCarregaPedidosSelecionados();
     void PHabilitaDescontos(bool Habilitar);
 
+    // --- the observation and additional-data texts ----------------------
+    // The marked orders as a line of the observation, after the default
+    // observation; only while "CkPedObs" is checked.
+    void PPedidosObs();
+    void CkPedObsClick();
+    // The line of the products of the marked orders whose PIS/COFINS is
+    // withheld, added to the additional data.
+    void PListaProdutosRetencaoPisCofins();
+    // Registers the message code for the item reference in the grid.
+    void PAdicionaMensagemTrib(const QString& Referencia, const QString& Codigo);
+    // Whether the message is valid on the movement date; its text in
+    // Descricao.
+    bool FMensagemVigente(const QString& Codigo, QString* Descricao = nullptr);
+    void PLimpaMensagensTrib() { MensagensTrib_.clear(); }
+    // The tax messages of the grid as they enter the additional data,
+    // each after a blank; empty when none.
+    void PMensagensTributarias(QString& Texto) const;
+    // The heading of the documents a document gathers.
+    static void PTituloDocumentosOrigem(const TVendaNF& Documento, QString& Texto);
+    // The final additional data of one document of the billing (all of
+    // them in Documentos); sets the observation of its order header.
+    QString FMontaDadosAdicionais(TVendaNF& Documento, const TColVendaNF& Documentos);
+    // The plates and mileages of the service orders behind the selection.
+    QString FMontaPlacaKm();
+    // The withheld-tax sentence of a document; empty without one.
+    QString FMontaTextoRetencoes(const TVendaNF& Documento) const;
+
+    const std::vector<TMensagemTribNfVarPed>& MensagensTrib() const { return MensagensTrib_; }
+    TOpcoesNfVarPed Opcoes;
+    // The payment composite of the selection.
+    std::shared_ptr<TFormaPagamentoMovanta> FormaPagamento;
+
     const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
     int QtdeSelecionados() const { return QtdeSelecionados_; }
     double TotalSelecionados() const { return TotalSelecionados_; }
@@ -151,4 +201,5 @@ private:
     double LiquidoSelecionados_ = 0;
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
+    std::vector<TMensagemTribNfVarPed> MensagensTrib_;
 };

@@ -166,6 +166,7 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
     ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
+    ligar(QStringLiteral("CkPedObs"), [this] { motor_->CkPedObsClick(); });
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));

@@ -15,6 +15,7 @@
 #include "../travas_teste.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +125,17 @@ TEST_F(TelaNfVarPed, ConsultOnlyCannotBill)
     abrir();
     EXPECT_TRUE(w("BtFatura")->isEnabled());
     EXPECT_TRUE(w("BtEncerraSelecao")->isEnabled());
+}
+
+// Ticking "include the orders" writes the observation afresh from the
+// default one.
+TEST_F(TelaNfVarPed, TickingTheOrderListRewritesTheObservation)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET OBSERVACAONF = 'PADRAO'"));
+    abrir();
+    w<QPlainTextEdit>("Observacao")->setPlainText(QStringLiteral("DIGITADA"));
+    QTest::mouseClick(w("CkPedObs"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w<QPlainTextEdit>("Observacao")->toPlainText(), QStringLiteral("PADRAO"));
 }
 
 }  // namespace
