@@ -165,6 +165,7 @@ void TMotorNfVarPed::PCamposLimpa()
     QtdeSelecionados_ = 0;
     TotalSelecionados_ = 0;
     LiquidoSelecionados_ = 0;
+    DescontosSelecionados_ = 0;
     PedidosEncontrados_ = 0;
     for (const char* c : {"NumerNf", "CodCliente", "MostraCliente", "CodTranspt", "DataIni", "DataFim", "CodOper"})
         v_.DefinirTexto(QString::fromLatin1(c), QString());
@@ -526,6 +527,7 @@ bool TMotorNfVarPed::FTotalizaSelecionados()
     descontos += descontoVlr;
     acrescimos += outrasDespesas;
     LiquidoSelecionados_ = outrasDespesas + TotalSelecionados_ - descontoVlr;
+    DescontosSelecionados_ = descontos;
     v_.DefinirTexto(QStringLiteral("lblAcrescimo"), formataValor(acrescimos));
     v_.DefinirTexto(QStringLiteral("labDesconto"), formataValor(descontos));
     v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(LiquidoSelecionados_));

@@ -11,6 +11,7 @@ class TColPedidoc;
 class TColVendaNF;
 class TFormaPagamentoMovanta;
 class TPedidoc;
+class TTranspnf;
 class TVendaNF;
 
 // One row of the order grid: an order the search found, its totals and
@@ -138,6 +139,23 @@ public:
     bool FCarregaPedidosSelecionados();
     void PHabilitaDescontos(bool Habilitar);
 
+    // --- carrier, exit date and time, discounts, CNAE --------------------
+    // Each check passes a disabled or empty field; a refusal clears the
+    // field and focuses it.
+    bool CodTransptExit2();
+    bool FValidaDataSaida();
+    bool FValidaHoraSaida();
+    bool FValidaCNAE();
+    // The discount percentage and value follow each other while the one
+    // typed has the focus; without a selected total both are 0.
+    void DescontoPercChange();
+    void DescontoVlrChange();
+    // A discount of the whole selection or more is refused: both fields 0,
+    // the focus back on Campo.
+    void DescontoKeyUp(const QString& Campo);
+    // The transport data of the invoice, made by the carrier check.
+    std::shared_ptr<TTranspnf> Transporte;
+
     // --- the observation and additional-data texts ----------------------
     // The marked orders as a line of the observation, after the default
     // observation; only while "CkPedObs" is checked.
@@ -199,6 +217,7 @@ private:
     int QtdeSelecionados_ = 0;
     double TotalSelecionados_ = 0;
     double LiquidoSelecionados_ = 0;
+    double DescontosSelecionados_ = 0;
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
     std::vector<TMensagemTribNfVarPed> MensagensTrib_;

@@ -138,4 +138,17 @@ TEST_F(TelaNfVarPed, TickingTheOrderListRewritesTheObservation)
     EXPECT_EQ(w<QPlainTextEdit>("Observacao")->toPlainText(), QStringLiteral("PADRAO"));
 }
 
+// Enter on a refused exit date keeps the focus on the emptied field.
+TEST_F(TelaNfVarPed, EnterOnARefusedFieldKeepsTheFocus)
+{
+    abrir();
+    w<QLineEdit>("DataSaida")->setText(QStringLiteral("18/12/2026"));
+    w("DataSaida")->setFocus();
+    QTest::keyClick(w("DataSaida"), Qt::Key_Return);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Data de saída não pode ser menor que a data de movimento.")});
+    EXPECT_EQ(tela->focusWidget(), w("DataSaida"));
+    EXPECT_TRUE(w<QLineEdit>("DataSaida")->text().isEmpty());
+}
+
 }  // namespace
