@@ -11,6 +11,7 @@ class TColPedidoc;
 class TColVendaNF;
 class TFormaPagamentoMovanta;
 class TPedidoc;
+class TPedidoi;
 class TTranspnf;
 class TVendaNF;
 
@@ -48,6 +49,8 @@ struct TOpcoesNfVarPed {
     // Every refill of the observation also appends its lines to the
     // additional data.
     bool CopiaObservacaoParaDadosAdicionais = false;
+    // Settled receivables of an order do not keep it from the invoice.
+    bool IgnoraRecebimentosBaixados = false;
 };
 
 // The engine of the several-orders invoice screen: its state and what it
@@ -155,6 +158,28 @@ public:
     void DescontoKeyUp(const QString& Campo);
     // The transport data of the invoice, made by the carrier check.
     std::shared_ptr<TTranspnf> Transporte;
+
+    // --- questions about the orders, products and registers ------------
+    // The order of the grid row has no settled receivable that keeps it
+    // from an operation generating receivables.
+    bool FSemRecebimentosBaixados(int Linha);
+    // The invoice (DOCURECFATURA) of an origin document; empty when none.
+    QString FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
+    // A walk-in product ("P…", "S…") occurs more than once in the marked
+    // orders.
+    bool fVerificaProdutoAvulso();
+    // A service, a blank code or a product with an NCM.
+    bool FProdutoTemNCM(const QString& CodProd);
+    // Every item of the marked orders has a valid NCM; the others listed.
+    bool FNCMItensValido();
+    // The registers allow the branch's electronic documents; otherwise the
+    // clerk is told why.
+    bool FValidaCadastrosDocumentoEletronico();
+    bool FAmbienteProducao();
+    bool FEstadoTemAliquota(const QString& Estado);
+    bool FProdutoTipoServico(const QString& CodProd);
+    // The item was refused (its quantity 0 and some quantity refused).
+    bool FItemRecusado(const TPedidoi& Item);
 
     // --- the observation and additional-data texts ----------------------
     // The marked orders as a line of the observation, after the default

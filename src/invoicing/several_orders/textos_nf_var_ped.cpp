@@ -159,7 +159,7 @@ void TMotorNfVarPed::PListaProdutosRetencaoPisCofins()
                             comLinha(v_.Texto(QStringLiteral("DadosAdic")),
                                      QStringLiteral("Prods. ret. PIS/COFINS: ") + codigos.join(QStringLiteral(", "))));
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Falha ao listar retenções de PIS/COFINS:") + QString::fromUtf8(e.what()));
+        throw Exception(QStringLiteral("Falha ao listar retenções de PIS/COFINS:") + MensagemDe(e));
     }
 }
 

@@ -1,0 +1,253 @@
+// The yes/no questions the closing and the billing of several orders ask
+// about the marked orders, their products and the registers. The callers
+// decide what a negative answer stops; findings go to the inconsistency
+// list, which the callers show.
+
+#include "core/conexao/conexao.h"
+#include "core/db/field.h"
+#include "core/db/sql_query.h"
+#include "core/esquema/sondas_fiscais.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/lista_inconsistencias.h"
+#include "core/interface/message_util.h"
+#include "core/negocio/ordem_servico.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/several_orders/documento_bo.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/impostos/codigos/ncm_controller.h"
+#include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+
+namespace nfvarped_consultas {
+
+TSQLConnection* conexao() { return TConexao::getInstancia()->GetConexao(); }
+
+// Receivables of the branch from that origin document in a settled state.
+int recebimentosBaixados(const QString& CodEmpresa, const QString& NumDocOrig)
+{
+    TSQLQuery q(conexao());
+    q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND "
+                              "NUMDOCORIG = :NUMDOCORIG AND SITUACAO IN ('2', '3')");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("NUMDOCORIG")).SetAsString(NumDocOrig);
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTDE")).AsInteger();
+}
+
+}  // namespace nfvarped_consultas
+
+using namespace nfvarped_consultas;
+
+QString TMotorNfVarPed::FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
+{
+    TSQLQuery q(conexao());
+    q.SQL() << QStringLiteral("SELECT FATURA FROM DOCURECFATURA WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = "
+                              ":CODCLIENTE AND NUMDOCORIG = :NUMDOCORIG");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("NUMDOCORIG")).SetAsString(NumDocOrig);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("FATURA")).AsString();
+}
+
+bool TMotorNfVarPed::FSemRecebimentosBaixados(int Linha)
+{
+    if (Opcoes.IgnoraRecebimentosBaixados || Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+        return true;
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    QString origem = l.Tipopedido + l.Codpedido;
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    const bool geraReceber = operacao && operacao->GetGerarec() == QLatin1String("S");
+    int baixados = recebimentosBaixados(l.Codempresa, origem);
+    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    if (baixados == 0 && geraReceber) {
+        const QString fatura = FFaturaPedido(l.Codempresa, cliente, origem);
+        if (!fatura.trimmed().isEmpty()) {
+            TSQLQuery q(conexao());
+            q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND "
+                                      "CODCLIENTE = :CODCLIENTE AND TIPODOCTO = 'FT' AND CODDOCTO STARTING WITH "
+                                      ":FATURA AND SITUACAO IN ('2', '3')");
+            q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(l.Codempresa);
+            q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(cliente);
+            q.ParamByName(QStringLiteral("FATURA")).SetAsString(fatura);
+            q.Open();
+            baixados = q.FieldByName(QStringLiteral("QTDE")).AsInteger();
+        }
+    }
+    if (baixados == 0 && geraReceber) {
+        const QString os = PRetornaIdOS(conexao(), l.Tipopedido, l.Codpedido, cliente, l.Codempresa);
+        if (!os.trimmed().isEmpty())
+            baixados = recebimentosBaixados(l.Codempresa, QStringLiteral("OS") + FStrZero(os.trimmed(), 8));
+    }
+    if (baixados == 0 && geraReceber && l.Tipopedido.trimmed() == QLatin1String("56")) {
+        origem = QStringLiteral("56") + l.Codpedido.left(2) + FStrZero(l.Codpedido.mid(2, 6), 8);
+        baixados = recebimentosBaixados(l.Codempresa, origem);
+    }
+    return !(baixados > 0 && geraReceber);
+}
+
+bool TMotorNfVarPed::fVerificaProdutoAvulso()
+{
+    QStringList condicoes;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        if (l.Selecionado == 1)
+            condicoes << QStringLiteral("(C.CODEMPRESA = :E%1 AND C.TIPOPEDIDO = :T%1 AND C.CODPEDIDO = :C%1)")
+                             .arg(condicoes.size());
+    if (condicoes.isEmpty())
+        return false;
+    TSQLQuery q(conexao());
+    q.SQL() << QStringLiteral("SELECT I.CODPROD FROM PEDIDOC C JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA AND "
+                              "I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO AND I.CODCLIENTE = "
+                              "C.CODCLIENTE WHERE (I.CODPROD STARTING WITH 'P' OR I.CODPROD STARTING WITH 'S') AND "
+                              "COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.FATURADO, 'N') <> 'X' AND (")
+            << condicoes.join(QStringLiteral(" OR "))
+            << QStringLiteral(") GROUP BY I.CODPROD HAVING COUNT(*) > 1");
+    int n = 0;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1)
+            continue;
+        q.ParamByName(QStringLiteral("E%1").arg(n)).SetAsString(l.Codempresa);
+        q.ParamByName(QStringLiteral("T%1").arg(n)).SetAsString(l.Tipopedido);
+        q.ParamByName(QStringLiteral("C%1").arg(n)).SetAsString(l.Codpedido);
+        ++n;
+    }
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool TMotorNfVarPed::FProdutoTemNCM(const QString& CodProd)
+{
+    if (CodProd.trimmed().isEmpty())
+        return true;
+    TSQLQuery q(conexao());
+    q.SQL() << QStringLiteral("SELECT P.TIPOPROD, C.CODIGONCM FROM PRODUTO P LEFT JOIN CLASFISC C ON "
+                              "C.CODCLASFIS = P.CODCLASFIS WHERE P.CODPROD = :CODPROD");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    return q.FieldByName(QStringLiteral("TIPOPROD")).AsString() == QLatin1String("S") ||
+           !q.FieldByName(QStringLiteral("CODIGONCM")).AsString().trimmed().isEmpty();
+}
+
+bool TMotorNfVarPed::FNCMItensValido()
+{
+    bool valido = true;
+    TPedidocDaoImpl dao(conexao());
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+        if (l.Selecionado != 1)
+            continue;
+        const std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+        if (!pedido || !pedido->GetItens())
+            continue;
+        const TColPedidoi& itens = *pedido->GetItens();
+        for (int i = 0; i < itens.Count(); ++i) {
+            const TPedidoi* item = itens.GetItem(i);
+            const TProduto* produto = item->GetProduto().get();
+            const QString texto = produto ? produto->GetDescricao() + produto->GetDescricao2() + produto->GetDescricao3()
+                                          : QString();
+            if (!FProdutoTemNCM(item->GetCodprod())) {
+                listaInconsistencias::Adicionar(
+                    item->GetCodprod(), texto,
+                    QStringLiteral("A NF-e será rejeitada pela Sefaz caso não seja informada a Classificação Fiscal "
+                                   "(NCM) do produto.\r\rPara informar o código a Classificação Fiscal acesse "
+                                   "\"Cadastro de Produtos > Dados Tributários > Dados Principais\"."),
+                    QStringLiteral("A Classificação Fiscal (NCM) não está preenchida."), 1);
+                valido = false;
+            }
+            QString ncm;
+            TProdutoBO::getInstancia()->RetornaNCM(item->GetCodprod(), ncm);
+            if (!TNcmController::getInstancia()->FValidaNcm(ncm, false)) {
+                listaInconsistencias::Adicionar(
+                    item->GetCodprod(), texto,
+                    QStringLiteral("A NF-e será rejeitada pela Sefaz caso não seja informado um NCM válido para o "
+                                   "produto.\r\rPara corrigir o NCM acesse \"Cadastro de Produtos > Dados "
+                                   "Tributários > Dados Principais\"."),
+                    QStringLiteral("Código NCM ") + ncm + QStringLiteral(" é inválido."), 1);
+                valido = false;
+            }
+        }
+    }
+    return valido;
+}
+
+bool TMotorNfVarPed::FValidaCadastrosDocumentoEletronico()
+{
+    const QString filial = sessaoAtual::codigoFilial();
+    QString problemas;
+    if (!UsaNFe_ && UsaNFSe_)
+        problemas = TDadosEmissaoFilial::FValidaCadastrosNFSe(conexao(), filial);
+    else if (UsaNFe_)
+        problemas = TValidacaoCadastrosNFe::FValidaCadastrosNFe(
+            conexao(), filial, v_.Texto(QStringLiteral("CodCliente")).left(8));
+    if (problemas.isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Nota fiscal eletrônica não poderá ser emitida, motivo(s):\r\n") +
+                                    problemas,
+                                nullptr, QStringLiteral("Operação Cancelada"));
+    return false;
+}
+
+bool TMotorNfVarPed::FAmbienteProducao()
+{
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
+    return paranfe && paranfe->GetTipoambiente().trimmed() == QLatin1String("1");
+}
+
+bool TMotorNfVarPed::FEstadoTemAliquota(const QString& Estado)
+{
+    try {
+        TSQLQuery q(conexao());
+        q.SQL() << QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :ESTADO");
+        q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
+        q.Open();
+        return !q.IsEmpty() && q.FieldByName(QStringLiteral("ALIQICM")).AsFloat() > 0;
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao buscar a aliquota do cadastro de estado") +
+                                    MensagemDe(e));
+        return false;
+    }
+}
+
+bool TMotorNfVarPed::FProdutoTipoServico(const QString& CodProd)
+{
+    TSQLQuery q(conexao());
+    q.SQL() << QStringLiteral("SELECT CODTIPOSERVICO FROM TIPOSERVICOPRODUTO WHERE CODPROD = :CODPROD");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd.trimmed());
+    q.Open();
+    return !q.IsEmpty() && !q.FieldByName(QStringLiteral("CODTIPOSERVICO")).AsString().trimmed().isEmpty();
+}
+
+bool TMotorNfVarPed::FItemRecusado(const TPedidoi& Item)
+{
+    try {
+        if (!sondasFiscais::FExisteCampo(conexao(), QStringLiteral("PEDIDOI"), QStringLiteral("QTDEREPROV")))
+            return false;
+        TSQLQuery q(conexao());
+        q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
+                                  ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND CODGRADE = "
+                                  ":CODGRADE AND SEQUENCIA = :SEQUENCIA AND QUANTIDADE = 0 AND QTDEREPROV > 0");
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Item.GetCodempresa());
+        q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Item.GetTipopedido());
+        q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Item.GetCodpedido());
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(Item.GetCodprod());
+        q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(Item.GetCodgrade());
+        q.ParamByName(QStringLiteral("SEQUENCIA")).SetAsInteger(Item.GetSequencia());
+        q.Open();
+        return !q.IsEmpty();
+    } catch (const std::exception& e) {
+        const auto* nossa = dynamic_cast<const EMovanta*>(&e);
+        throw Exception(QStringLiteral("Houve um problema ao consultar se o item foi recusado.\r") + MensagemDe(e) +
+                        QLatin1Char('\r') + QString::fromLatin1(nossa ? nossa->ClassName() : "Exception"));
+    }
+}
