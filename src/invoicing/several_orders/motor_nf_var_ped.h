@@ -7,6 +7,7 @@
 
 class IVisaoNfVarPed;
 class TCdoperc;
+class TCliente;
 class TColPedidoc;
 class TColVendaNF;
 class TFormaPagamentoMovanta;
@@ -51,6 +52,23 @@ struct TOpcoesNfVarPed {
     bool CopiaObservacaoParaDadosAdicionais = false;
     // Settled receivables of an order do not keep it from the invoice.
     bool IgnoraRecebimentosBaixados = false;
+    // The outgoing substitution tax comes from the customer's state.
+    bool STPorEstado = false;
+};
+
+// The walk-in customer's data typed on the screen, for an invoice to the
+// walk-in customer code.
+struct TClienteAvulsoNfVarPed {
+    QString Nome;
+    QString Endereco;
+    QString Bairro;
+    QString CodCidade;
+    QString Estado;
+    QString Fone;
+    QString Cep;
+    QString CgcCpf;
+    QString InscEst;
+    QString PessoaFJ;
 };
 
 // The engine of the several-orders invoice screen: its state and what it
@@ -180,6 +198,34 @@ public:
     bool FProdutoTipoServico(const QString& CodProd);
     // The item was refused (its quantity 0 and some quantity refused).
     bool FItemRecusado(const TPedidoi& Item);
+
+    // --- services of the other steps ------------------------------------
+    // The invoice's customer record: the register row of the customer
+    // typed, with the walk-in data when it is the walk-in customer.
+    void PMontaClienteNota();
+    std::shared_ptr<TCliente> ClienteNota;
+    TClienteAvulsoNfVarPed ClienteAvulso;
+    // The product's municipal activity code and service-list item, or
+    // "SERVICO" when service invoices go on paper.
+    QString FCodigoServico(const QString& CodProd, const QString& CodCidade);
+    double FPrecoMaxVenda(const QString& CodProd);
+    // The first billing region (0 to 3) that lists the state (the
+    // alternative one when it is empty); 0 when none does.
+    int FRegiaoEstado(const QString& Estado, const QString& EstadoAlternativo);
+    int FRegiaoCliente(const TCliente& Cliente);
+    // The outgoing substitution-tax numbers of a product for a customer.
+    struct TDadosSTSaida {
+        double PercBase = 0;
+        double PercIcms = 0;
+        double PercIVA = 0;
+        double PercBaseRedST = 0;
+        double PrecoMaxVenda = 0;
+    };
+    TDadosSTSaida PDadosSubstTribSaida(const QString& CodProd, const QString& CodCliente);
+    // Set 0 is the base set, 1 to 4 the sets R1 to R4.
+    TDadosSTSaida PLeConjuntoST(const QString& CodProd, int Conjunto);
+    double FPercReducaoBaseST(const QString& CodProd, int Conjunto);
+    TDadosSTSaida PDadosSTEstado(const QString& CodProd, const QString& UF);
 
     // --- the observation and additional-data texts ----------------------
     // The marked orders as a line of the observation, after the default
