@@ -19,13 +19,18 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/impostos/codigos/ncm_controller.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 
 namespace nfvarped_consultas {
 
@@ -250,4 +255,101 @@ bool TMotorNfVarPed::FItemRecusado(const TPedidoi& Item)
         throw Exception(QStringLiteral("Houve um problema ao consultar se o item foi recusado.\r") + MensagemDe(e) +
                         QLatin1Char('\r') + QString::fromLatin1(nossa ? nossa->ClassName() : "Exception"));
     }
+}
+
+namespace nfvarped_consultas {
+
+// Whether the order has an item not cancelled (of the customer unless the
+// screen leaves the customer out) meeting the extra condition.
+bool haItemDoPedido(IVisaoNfVarPed& Visao, const QString& Juncao, const QString& Condicao,
+                        const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                        const QString& CodCliente)
+{
+    const bool doCliente = Visao.Texto(QStringLiteral("CkDesconsiderarCliente")) != QLatin1String("S");
+    TSQLQuery q(conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 PEDIDOI.CODPROD FROM PEDIDOI") + Juncao +
+                   QStringLiteral(" WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO AND "
+                                  "PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'")
+            << (doCliente ? QStringLiteral(" AND PEDIDOI.CODCLIENTE = :CODCLIENTE") : QString()) << Condicao;
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    if (doCliente)
+        q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+}  // namespace nfvarped_consultas
+
+bool TMotorNfVarPed::FPedidoTemIPI(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                                   const QString& TipoPedido)
+{
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    if (!operacao || operacao->GetIpi() != QLatin1String("S"))
+        return false;
+    return haItemDoPedido(v_, QStringLiteral(" LEFT JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD"),
+                          QStringLiteral(" AND (COALESCE(PEDIDOI.ALIQIPI, 0) > 0 OR COALESCE(PRODUTO.ALIQIPI, 0) > 0 "
+                                         "OR COALESCE(PRODUTO.VALORIPI, 0) > 0)"),
+                          CodEmpresa, TipoPedido, CodPedido, CodCliente);
+}
+
+bool TMotorNfVarPed::FNFeTemItemICMS(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                                     const QString& TipoPedido)
+{
+    const auto temItemSemIss = [this](const QString& Empresa, const QString& Tipo, const QString& Pedido,
+                                      const QString& Cliente) {
+        return haItemDoPedido(v_, QString(), QStringLiteral(" AND COALESCE(PEDIDOI.ALIQISS, 0) = 0"), Empresa, Tipo,
+                              Pedido, Cliente);
+    };
+    if (temItemSemIss(CodEmpresa, TipoPedido, CodPedido, CodCliente))
+        return true;
+    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+        if (l.Selecionado == 1 && temItemSemIss(l.Codempresa, l.Tipopedido, l.Codpedido, cliente))
+            return true;
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
+    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao()).Busca(sessaoAtual::codigoFilial());
+    const bool formularioContinuo = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
+    return !(filial && filial->GetEstado().trimmed() == QLatin1String("MG") && !formularioContinuo);
+}
+
+bool TMotorNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QString& TipoPedido,
+                                           const QString& CodPedido)
+{
+    if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S"))
+        return false;
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    if (operacao && operacao->GetIsencaoiss() == QLatin1String("S"))
+        return false;
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    if (paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")) {
+        const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao()).Busca(sessaoAtual::codigoFilial());
+        const std::unique_ptr<TCliente> cliente =
+            TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+        if (!(filial && filial->GetGeraRetencaoISS() == 1 && cliente && cliente->GetRetemiss() == QLatin1String("S")))
+            return false;
+    }
+    if (!UsaNFe_ || UsaNFSe_)
+        return false;
+    TSQLQuery q(conexao());
+    q.SQL() << QStringLiteral("SELECT PEDIDOI.CODPROD FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
+                              "WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO AND "
+                              "PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "
+                              "PRODUTO.TIPOPROD = 'S' AND COALESCE(PEDIDOI.ALIQISS, 0) <= 0");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    QString codigos;
+    for (; !q.Eof(); q.Next())
+        codigos += q.FieldByName(QStringLiteral("CODPROD")).AsString() + QStringLiteral(" ,");
+    if (codigos.isEmpty())
+        return false;
+    codigos.chop(1);
+    return !TMessageUtil::Confirmar(QStringLiteral("Existe(m) serviço(s) com a alíquota de ISS zerada. Deseja "
+                                                   "continuar?\rAbaixo o(s) código(s) do(s) serviço(s):\n\r") +
+                                    codigos + QLatin1Char('.'));
 }

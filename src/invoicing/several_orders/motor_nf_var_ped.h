@@ -198,6 +198,16 @@ public:
     bool FProdutoTipoServico(const QString& CodProd);
     // The item was refused (its quantity 0 and some quantity refused).
     bool FItemRecusado(const TPedidoi& Item);
+    // Under an operation with IPI, an item of the order carries IPI (its
+    // own rate, else its product's rate or value).
+    bool FPedidoTemIPI(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                       const QString& TipoPedido);
+    // The order, or another marked one, has an item without ISS rate;
+    // without any, false only for a branch of MG issuing services apart.
+    bool FNFeTemItemICMS(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                         const QString& TipoPedido);
+    // The clerk declined to invoice services of the order without ISS rate.
+    bool FRecusaServicosSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 
     // --- services of the other steps ------------------------------------
     // The invoice's customer record: the register row of the customer

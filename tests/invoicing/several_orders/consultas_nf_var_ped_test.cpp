@@ -169,4 +169,79 @@ TEST_F(ConsultasNfVarPedTeste, RegisterGapsOfTheNFeStopTheElectronicDocuments)
     EXPECT_TRUE(motor.FValidaCadastrosDocumentoEletronico());
 }
 
+TEST_F(ConsultasNfVarPedTeste, IpiCountsOnlyUnderAnOperationWithIpi)
+{
+    const auto temIpi = [&] {
+        return motor.FPedidoTemIPI(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("00000001"),
+                                   QStringLiteral("51"));
+    };
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 10"));
+    EXPECT_FALSE(temIpi());
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
+    EXPECT_TRUE(temIpi());
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 0"));
+    EXPECT_FALSE(temIpi());
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET VALORIPI = 5"));
+    EXPECT_TRUE(temIpi());
+    // Another customer's order counts only when the customer is left out.
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODCLIENTE = '00000002'"));
+    EXPECT_FALSE(temIpi());
+    visao.textos[QStringLiteral("CkDesconsiderarCliente")] = QStringLiteral("S");
+    EXPECT_TRUE(temIpi());
+}
+
+TEST_F(ConsultasNfVarPedTeste, AMinasGeraisNFeNeedsAnItemWithoutIss)
+{
+    const auto temIcms = [&] {
+        return motor.FNFeTemItemICMS(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("00000001"),
+                                     QStringLiteral("51"));
+    };
+    EXPECT_TRUE(temIcms());
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 5"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'MG'"));
+    EXPECT_FALSE(temIcms());
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 0 WHERE CODPEDIDO = '00000002'"));
+    EXPECT_FALSE(temIcms());
+    motor.grdPedidosDblClick(1);
+    EXPECT_TRUE(temIcms());
+    motor.grdPedidosDblClick(1);
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'SP'"));
+    EXPECT_TRUE(temIcms());
+}
+
+TEST_F(ConsultasNfVarPedTeste, ServicesWithoutIssAreInvoicedOnlyWhenTheClerkAgrees)
+{
+    for (const char* codigo : {"000002", "000003"}) {
+        vendaImpostos::ProdutoImpostos servico;
+        servico.codigo = QLatin1String(codigo);
+        servico.tipo = QStringLiteral("S");
+        vendaImpostos::gravarProduto(banco, servico);
+        item(QStringLiteral("00000001"), QLatin1String(codigo), QLatin1String(codigo).right(1).toInt());
+    }
+    const auto recusa = [&] {
+        return motor.FRecusaServicosSemISS(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+    };
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+    EXPECT_FALSE(recusa());
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                  "MATCHING (CODEMPRESA)"));
+    TParametrosBO::destruirInstancia();
+    motor.FormCreate();
+    for (bool continua : {true, false}) {
+        dialogos.limpar();
+        dialogos.responder(continua);
+        EXPECT_EQ(recusa(), !continua);
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{QStringLiteral("Existe(m) serviço(s) com a alíquota de ISS zerada. Deseja continuar?\r"
+                                             "Abaixo o(s) código(s) do(s) serviço(s):\n\r000002 ,000003 .")});
+    }
+    dialogos.limpar();
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("N");
+    EXPECT_FALSE(recusa());
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ISENCAOISS = 'S'"));
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+    EXPECT_FALSE(recusa());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
 }  // namespace
