@@ -4,6 +4,7 @@
 // list, which the callers show.
 
 #include "core/conexao/conexao.h"
+#include "invoicing/several_orders/conexao_nf_var_ped.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/esquema/sondas_fiscais.h"
@@ -34,12 +35,10 @@
 
 namespace nfvarped_consultas {
 
-TSQLConnection* conexao() { return TConexao::getInstancia()->GetConexao(); }
-
 // Receivables of the branch from that origin document in a settled state.
 int recebimentosBaixados(const QString& CodEmpresa, const QString& NumDocOrig)
 {
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND "
                               "NUMDOCORIG = :NUMDOCORIG AND SITUACAO IN ('2', '3')");
     q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
@@ -54,7 +53,7 @@ using namespace nfvarped_consultas;
 
 QString TMotorNfVarPed::FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
 {
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT FATURA FROM DOCURECFATURA WHERE CODEMPRESA = :CODEMPRESA AND CODCLIENTE = "
                               ":CODCLIENTE AND NUMDOCORIG = :NUMDOCORIG");
     q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
@@ -78,7 +77,7 @@ bool TMotorNfVarPed::FSemRecebimentosBaixados(int Linha)
     if (baixados == 0 && geraReceber) {
         const QString fatura = FFaturaPedido(l.Codempresa, cliente, origem);
         if (!fatura.trimmed().isEmpty()) {
-            TSQLQuery q(conexao());
+            TSQLQuery q(conexaoNfVarPed());
             q.SQL() << QStringLiteral("SELECT COUNT(*) AS QTDE FROM DOCUREC WHERE CODEMPRESA = :CODEMPRESA AND "
                                       "CODCLIENTE = :CODCLIENTE AND TIPODOCTO = 'FT' AND CODDOCTO STARTING WITH "
                                       ":FATURA AND SITUACAO IN ('2', '3')");
@@ -90,7 +89,7 @@ bool TMotorNfVarPed::FSemRecebimentosBaixados(int Linha)
         }
     }
     if (baixados == 0 && geraReceber) {
-        const QString os = PRetornaIdOS(conexao(), l.Tipopedido, l.Codpedido, cliente, l.Codempresa);
+        const QString os = PRetornaIdOS(conexaoNfVarPed(), l.Tipopedido, l.Codpedido, cliente, l.Codempresa);
         if (!os.trimmed().isEmpty())
             baixados = recebimentosBaixados(l.Codempresa, QStringLiteral("OS") + FStrZero(os.trimmed(), 8));
     }
@@ -110,7 +109,7 @@ bool TMotorNfVarPed::fVerificaProdutoAvulso()
                              .arg(condicoes.size());
     if (condicoes.isEmpty())
         return false;
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT I.CODPROD FROM PEDIDOC C JOIN PEDIDOI I ON I.CODEMPRESA = C.CODEMPRESA AND "
                               "I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO AND I.CODCLIENTE = "
                               "C.CODCLIENTE WHERE (I.CODPROD STARTING WITH 'P' OR I.CODPROD STARTING WITH 'S') AND "
@@ -134,7 +133,7 @@ bool TMotorNfVarPed::FProdutoTemNCM(const QString& CodProd)
 {
     if (CodProd.trimmed().isEmpty())
         return true;
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT P.TIPOPROD, C.CODIGONCM FROM PRODUTO P LEFT JOIN CLASFISC C ON "
                               "C.CODCLASFIS = P.CODCLASFIS WHERE P.CODPROD = :CODPROD");
     q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
@@ -148,7 +147,7 @@ bool TMotorNfVarPed::FProdutoTemNCM(const QString& CodProd)
 bool TMotorNfVarPed::FNCMItensValido()
 {
     bool valido = true;
-    TPedidocDaoImpl dao(conexao());
+    TPedidocDaoImpl dao(conexaoNfVarPed());
     for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
@@ -191,10 +190,10 @@ bool TMotorNfVarPed::FValidaCadastrosDocumentoEletronico()
     const QString filial = sessaoAtual::codigoFilial();
     QString problemas;
     if (!UsaNFe_ && UsaNFSe_)
-        problemas = TDadosEmissaoFilial::FValidaCadastrosNFSe(conexao(), filial);
+        problemas = TDadosEmissaoFilial::FValidaCadastrosNFSe(conexaoNfVarPed(), filial);
     else if (UsaNFe_)
         problemas = TValidacaoCadastrosNFe::FValidaCadastrosNFe(
-            conexao(), filial, v_.Texto(QStringLiteral("CodCliente")).left(8));
+            conexaoNfVarPed(), filial, v_.Texto(QStringLiteral("CodCliente")).left(8));
     if (problemas.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("Nota fiscal eletrônica não poderá ser emitida, motivo(s):\r\n") +
@@ -212,7 +211,7 @@ bool TMotorNfVarPed::FAmbienteProducao()
 bool TMotorNfVarPed::FEstadoTemAliquota(const QString& Estado)
 {
     try {
-        TSQLQuery q(conexao());
+        TSQLQuery q(conexaoNfVarPed());
         q.SQL() << QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :ESTADO");
         q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
         q.Open();
@@ -226,7 +225,7 @@ bool TMotorNfVarPed::FEstadoTemAliquota(const QString& Estado)
 
 bool TMotorNfVarPed::FProdutoTipoServico(const QString& CodProd)
 {
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT CODTIPOSERVICO FROM TIPOSERVICOPRODUTO WHERE CODPROD = :CODPROD");
     q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd.trimmed());
     q.Open();
@@ -236,9 +235,9 @@ bool TMotorNfVarPed::FProdutoTipoServico(const QString& CodProd)
 bool TMotorNfVarPed::FItemRecusado(const TPedidoi& Item)
 {
     try {
-        if (!sondasFiscais::FExisteCampo(conexao(), QStringLiteral("PEDIDOI"), QStringLiteral("QTDEREPROV")))
+        if (!sondasFiscais::FExisteCampo(conexaoNfVarPed(), QStringLiteral("PEDIDOI"), QStringLiteral("QTDEREPROV")))
             return false;
-        TSQLQuery q(conexao());
+        TSQLQuery q(conexaoNfVarPed());
         q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
                                   ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODPROD = :CODPROD AND CODGRADE = "
                                   ":CODGRADE AND SEQUENCIA = :SEQUENCIA AND QUANTIDADE = 0 AND QTDEREPROV > 0");
@@ -266,7 +265,7 @@ bool haItemDoPedido(IVisaoNfVarPed& Visao, const QString& Juncao, const QString&
                         const QString& CodCliente)
 {
     const bool doCliente = Visao.Texto(QStringLiteral("CkDesconsiderarCliente")) != QLatin1String("S");
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT FIRST 1 PEDIDOI.CODPROD FROM PEDIDOI") + Juncao +
                    QStringLiteral(" WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO AND "
                                   "PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'")
@@ -310,7 +309,7 @@ bool TMotorNfVarPed::FNFeTemItemICMS(const QString& CodEmpresa, const QString& C
         if (l.Selecionado == 1 && temItemSemIss(l.Codempresa, l.Tipopedido, l.Codpedido, cliente))
             return true;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
-    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao()).Busca(sessaoAtual::codigoFilial());
+    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
     const bool formularioContinuo = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
     return !(filial && filial->GetEstado().trimmed() == QLatin1String("MG") && !formularioContinuo);
 }
@@ -326,7 +325,7 @@ bool TMotorNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QStr
         return false;
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     if (paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")) {
-        const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexao()).Busca(sessaoAtual::codigoFilial());
+        const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
         const std::unique_ptr<TCliente> cliente =
             TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
         if (!(filial && filial->GetGeraRetencaoISS() == 1 && cliente && cliente->GetRetemiss() == QLatin1String("S")))
@@ -334,7 +333,7 @@ bool TMotorNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QStr
     }
     if (!UsaNFe_ || UsaNFSe_)
         return false;
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT PEDIDOI.CODPROD FROM PEDIDOI JOIN PRODUTO ON PRODUTO.CODPROD = PEDIDOI.CODPROD "
                               "WHERE PEDIDOI.CODEMPRESA = :CODEMPRESA AND PEDIDOI.TIPOPEDIDO = :TIPOPEDIDO AND "
                               "PEDIDOI.CODPEDIDO = :CODPEDIDO AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N' AND "

@@ -11,6 +11,7 @@ class TCliente;
 class TColPedidoc;
 class TColVendaNF;
 class TFormaPagamentoMovanta;
+class TItem;
 class TPedidoc;
 class TPedidoi;
 class TTranspnf;
@@ -237,6 +238,40 @@ public:
     double FPercReducaoBaseST(const QString& CodProd, int Conjunto);
     TDadosSTSaida PDadosSTEstado(const QString& CodProd, const QString& UF);
 
+    // --- tax codes of the items -----------------------------------------
+    // One list of problems: up to 11 entries, one per key when a key is
+    // given.
+    struct TListaProblemas {
+        QStringList Entradas;
+        QStringList Chaves;
+        bool Adiciona(const QString& Entrada, const QString& Chave);
+    };
+    struct TListasTributarias {
+        TListaProblemas CfopCsosn;
+        TListaProblemas CsosnSemST;
+        TListaProblemas CfopCst;
+        TListaProblemas STSemCodigo;
+        TListaProblemas IPI;
+        TListaProblemas Retencao;
+        TListaProblemas ServicoSemISS;
+        TListaProblemas ServicoSemTipo;
+        // An NF-e of services only where it needs an item under ICMS.
+        bool NFeSemItemICMS = false;
+        bool Vazias() const;
+    };
+    TListasTributarias ListasTrib;
+    void PLimpaListasTributarias();
+    // Files the item's tax-code problems in the lists; true while every
+    // list is empty and the NF-e keeps an item under ICMS.
+    bool FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, TVendaNF& Venda);
+    // False when the CSOSN forbids substitution tax and the product has it
+    // for the screen's customer (NF-e printed, Simples Nacional only).
+    bool FCSOSNPermiteST(const QString& CodProd, const QString& CSOSN);
+    bool FCSOSNPermiteSTPedido(const QString& CodEmpresa, const QString& TipoPedido, bool MostrarEmLista,
+                               const QString& CodPedido);
+    // The order, or a marked one, has an item not cancelled without ISS rate.
+    bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
     // --- the observation and additional-data texts ----------------------
     // The marked orders as a line of the observation, after the default
     // observation; only while "CkPedObs" is checked.
@@ -302,4 +337,7 @@ private:
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
     std::vector<TMensagemTribNfVarPed> MensagensTrib_;
+    QString TextoCEST_;
+    // The product's outgoing ST flag of the set the customer falls in.
+    QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
 };

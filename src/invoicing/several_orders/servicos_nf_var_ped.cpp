@@ -4,6 +4,7 @@
 // product for a customer.
 
 #include "core/conexao/conexao.h"
+#include "invoicing/several_orders/conexao_nf_var_ped.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -20,8 +21,6 @@
 #include "rotinas/consultas_tributarias.h"
 
 namespace nfvarped_servicos {
-
-TSQLConnection* conexao() { return TConexao::getInstancia()->GetConexao(); }
 
 // The sets of outgoing ST numbers a product may carry, by set number.
 const char* const ConjuntosST[] = {"SubsTribSaida", "SubsTribSaidaR1", "SubsTribSaidaR2", "SubsTribSaidaR3",
@@ -60,13 +59,13 @@ QString TMotorNfVarPed::FCodigoServico(const QString& CodProd, const QString& Co
     if (paranfe && paranfe->GetNfservformcont() == QLatin1String("S"))
         return QStringLiteral("SERVICO");
     TListaServicosNfe dados;
-    consultasTributarias::PRetornaDadosISS(conexao(), CodProd, sessaoAtual::codigoFilial(), CodCidade, dados);
+    consultasTributarias::PRetornaDadosISS(conexaoNfVarPed(), CodProd, sessaoAtual::codigoFilial(), CodCidade, dados);
     return dados.CodigoAtividade + dados.CodigoListaServico;
 }
 
 double TMotorNfVarPed::FPrecoMaxVenda(const QString& CodProd)
 {
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT PRECOMAXVENDA FROM PRODUTODETALHE WHERE CODPROD = :CODPROD");
     q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
     q.Open();
@@ -97,7 +96,7 @@ TMotorNfVarPed::TDadosSTSaida TMotorNfVarPed::PLeConjuntoST(const QString& CodPr
     TDadosSTSaida dados;
     const QString nome = QString::fromLatin1(ConjuntosST[Conjunto]);
     const QString iva = QStringLiteral("PercIVA") + nome.left(13) + nome.mid(14);
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT %1 AS FLAG, PercBase%1 AS BASE, PercIcms%1 AS ICMS, %2 AS IVA FROM PRODUTO "
                               "WHERE CODPROD = :CODPROD")
                    .arg(nome, iva);
@@ -114,7 +113,7 @@ TMotorNfVarPed::TDadosSTSaida TMotorNfVarPed::PLeConjuntoST(const QString& CodPr
 double TMotorNfVarPed::FPercReducaoBaseST(const QString& CodProd, int Conjunto)
 {
     try {
-        TSQLQuery q(conexao());
+        TSQLQuery q(conexaoNfVarPed());
         q.SQL() << QStringLiteral("SELECT PERCBASEREDST, PERCBASEREDST1, PERCBASEREDST2, PERCBASEREDST3, "
                                   "PERCBASEREDST4 FROM PRODUTODETALHE WHERE CODPROD = :CODPROD");
         q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
@@ -133,13 +132,13 @@ TMotorNfVarPed::TDadosSTSaida TMotorNfVarPed::PDadosSTEstado(const QString& CodP
 {
     TDadosSTSaida dados;
     try {
-        TSQLQuery p(conexao());
+        TSQLQuery p(conexaoNfVarPed());
         p.SQL() << QStringLiteral("SELECT SUBSTRIBSAIDA FROM PRODUTO WHERE CODPROD = :CODPROD");
         p.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
         p.Open();
         if (p.IsEmpty() || p.FieldByName(QStringLiteral("SUBSTRIBSAIDA")).AsString() != QLatin1String("S"))
             return dados;
-        TSQLQuery q(conexao());
+        TSQLQuery q(conexaoNfVarPed());
         q.SQL() << QStringLiteral("SELECT ALIQICMSST, BASEICMSST, MVA FROM ESTADOS WHERE ESTADOS.ESTADO = :PUF");
         q.ParamByName(QStringLiteral("PUF")).SetAsString(UF.trimmed());
         q.Open();
@@ -165,7 +164,7 @@ TMotorNfVarPed::TDadosSTSaida TMotorNfVarPed::PDadosSubstTribSaida(const QString
     const std::unique_ptr<TCliente> cliente = TClienteBO::getInstancia()->RetornaCliente(CodCliente);
     if (!cliente)
         return dados;
-    TSQLQuery q(conexao());
+    TSQLQuery q(conexaoNfVarPed());
     q.SQL() << QStringLiteral("SELECT CODSEGMENTOSUBTRIBSAIDA FROM PRODUTO WHERE CODPROD = :CODPROD");
     q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
     q.Open();
