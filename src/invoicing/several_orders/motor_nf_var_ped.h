@@ -269,6 +269,10 @@ public:
     bool FCSOSNPermiteST(const QString& CodProd, const QString& CSOSN);
     bool FCSOSNPermiteSTPedido(const QString& CodEmpresa, const QString& TipoPedido, bool MostrarEmLista,
                                const QString& CodPedido);
+    // Reports the lists as refusals of Codigo (grouped with their entries,
+    // or each in one sentence), asks about services without ISS rate when
+    // nothing else blocks, and empties the lists; whether billing may go on.
+    bool FExibeInconsistenciasTributarias(bool Agrupado, const QString& Codigo);
     // The order, or a marked one, has an item not cancelled without ISS rate.
     bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 

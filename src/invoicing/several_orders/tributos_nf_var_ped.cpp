@@ -307,3 +307,87 @@ bool TMotorNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, T
     }
     return !ListasTrib.NFeSemItemICMS && ListasTrib.Vazias();
 }
+
+bool TMotorNfVarPed::FExibeInconsistenciasTributarias(bool Agrupado, const QString& Codigo)
+{
+    TListasTributarias& l = ListasTrib;
+    // A list as its lines, each closed by a line break.
+    const auto texto = [](const TListaProblemas& Lista) {
+        QString t;
+        for (const QString& e : Lista.Entradas)
+            t += e + QStringLiteral("\r\n");
+        return t;
+    };
+    const auto recusa = [&](const QString& Categoria, const QString& Texto) {
+        listaInconsistencias::Adicionar(Codigo, Categoria, QStringLiteral("PEDIDO NÃO SELECIONADO"), Texto, 1);
+    };
+    bool bloqueia = !l.CfopCsosn.Entradas.isEmpty();
+    if (!l.CsosnSemST.Entradas.isEmpty()) {
+        bloqueia = true;
+        recusa(QStringLiteral("DESTAQUE DE ST"),
+               Agrupado ? QStringLiteral("O(s) CSOSN do(s) item(ns) listado(s) abaixo, não permite(m) destaque de "
+                                         "ST.\r") +
+                              texto(l.CsosnSemST)
+                        : texto(l.CsosnSemST) + QStringLiteral(" não permite destaque de ST."));
+    }
+    const bool ipiPermitido = TParametrosBO::getInstancia()
+                                  ->RetornaParaDivEmp(sessaoAtual::codigoFilial(),
+                                                      QStringLiteral("GERAIPIVARIOSPEDIDOS"))
+                                  ->GetCampoInteger() != 0;
+    if (!l.IPI.Entradas.isEmpty() && !ipiPermitido) {
+        bloqueia = true;
+        const QString base = QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de IPI nesta "
+                                            "rotina.\rUtilize a rotina digitação/emissão de nota fiscal.");
+        recusa(QStringLiteral("ALÍQUOTA DE IPI"),
+               Agrupado ? base + QStringLiteral("\rSegue abaixo a lista do(s) pedido(s) e produto(s) com IPI: \r") +
+                              texto(l.IPI)
+                        : base);
+    }
+    if (!l.Retencao.Entradas.isEmpty()) {
+        bloqueia = true;
+        const QString base = QStringLiteral("Não é permitida emissão de NF-e com retenção de PIS/COFINS e/ou ISS.");
+        if (Agrupado)
+            recusa(QStringLiteral("RETENÇÃO DE PIS/COFINS e/ou ISS."),
+                   base + QStringLiteral("\rSegue abaixo a lista do(s) tipo(s) e pedido(s) que encontra(m)-se nesta "
+                                         "situação.") +
+                       texto(l.Retencao));
+        else
+            recusa(QStringLiteral("RETENÇÃO DE PIS/COFINS e/ou ISS"), base);
+    }
+    if (!l.CfopCst.Entradas.isEmpty()) {
+        bloqueia = true;
+        recusa(QStringLiteral("CFOP NÃO CADASTRADO"),
+               QStringLiteral("Segue abaixo a lista do(s) CFOPs não cadastrados para o código tributário do(s) "
+                              "produto(s): \r") +
+                   texto(l.CfopCst));
+    }
+    if (!l.STSemCodigo.Entradas.isEmpty()) {
+        bloqueia = true;
+        recusa(QStringLiteral("SUBSTITUIÇÃO TRIBUTÁRIA"),
+               QStringLiteral("O(s) produto(s) listado(s) abaixo não será(ão) incluso(s), porque a nota fiscal "
+                              "eletrônica não\rtem referência da substituição tributária com o código da situação "
+                              "tributária.\rPara os códigos de situação tributária 00, 20, 40, 41, 50 e 51, a NF-e "
+                              "não possui\rcorrespondente para substituição tributária.\r") +
+                   texto(l.STSemCodigo));
+    }
+    if (l.NFeSemItemICMS) {
+        bloqueia = true;
+        recusa(QStringLiteral("ITEM SUJEITO AO ICMS"),
+               QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
+    }
+    if (!l.ServicoSemTipo.Entradas.isEmpty()) {
+        bloqueia = true;
+        recusa(QStringLiteral("TIPO SERVIÇO"),
+               QStringLiteral("Existe(m) produto(s) indicado(s) como \"Serviço\", porém sem a \rinformação do \"Tipo "
+                              "serviço\" no cadastro de produtos.\rSegue abaixo a lista destes produtos: \r") +
+                   texto(l.ServicoSemTipo));
+    }
+    if (!bloqueia && !l.ServicoSemISS.Entradas.isEmpty())
+        bloqueia = !TMessageUtil::PerguntarPadraoNao(
+            QStringLiteral("Existe(m) serviço(s) com a alíquota de ISS zerada.\rAbaixo o(s) código(s) do(s) "
+                           "serviço(s):\n\r") +
+                texto(l.ServicoSemISS) + QStringLiteral("\r\rDeseja continuar?"),
+            QStringLiteral("Confirmação"));
+    PLimpaListasTributarias();
+    return !bloqueia;
+}

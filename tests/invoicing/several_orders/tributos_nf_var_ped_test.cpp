@@ -153,4 +153,35 @@ TEST_F(TributosNfVarPedTeste, OtherRegimesCheckTheCstAndIpiAndCest)
         QStringLiteral("A NF-e será rejeitada pela Sefaz caso não seja informado o código CEST no produto.")));
 }
 
+// The report turns the lists into refusals of the order and empties them;
+// services without ISS rate alone are asked about.
+TEST_F(TributosNfVarPedTeste, TheReportRefusesTheOrderOrAsksAboutServicesWithoutIss)
+{
+    regime(QStringLiteral("N"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET IPI = 'S'"));
+    checa(QStringLiteral("000001"), QStringLiteral("5102"), {}, QStringLiteral("000"), QStringLiteral("51"), 5);
+    checa(QStringLiteral("000002"), QStringLiteral("5102"), {}, QStringLiteral("000"), QStringLiteral("55"), 5);
+    EXPECT_FALSE(motor.FExibeInconsistenciasTributarias(true, QStringLiteral("00000001")));
+    ASSERT_EQ(lista.linhas.size(), 2);
+    EXPECT_EQ(lista.linhas[0].Codigo, QStringLiteral("00000001"));
+    EXPECT_EQ(lista.linhas[0].Descricao, QStringLiteral("ALÍQUOTA DE IPI"));
+    EXPECT_EQ(lista.linhas[0].Mensagem, QStringLiteral("PEDIDO NÃO SELECIONADO"));
+    EXPECT_TRUE(lista.linhas[0].MensagemDetalhe.endsWith(
+        QStringLiteral("com IPI: \rTipo|Pedido: 51|00000001 - Produto: 000001 - PRODUTO 000001\r\n")));
+    EXPECT_EQ(lista.linhas[1].Descricao, QStringLiteral("CFOP NÃO CADASTRADO"));
+    EXPECT_TRUE(motor.ListasTrib.Vazias());
+    EXPECT_TRUE(motor.FExibeInconsistenciasTributarias(true, QStringLiteral("00000001")));
+
+    for (bool continua : {true, false}) {
+        dialogos.limpar();
+        dialogos.responder(continua);
+        motor.ListasTrib.ServicoSemISS.Adiciona(QStringLiteral("000009 - SERVICO"), QStringLiteral("000009"));
+        EXPECT_EQ(motor.FExibeInconsistenciasTributarias(false, QStringLiteral("00000001")), continua);
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{QStringLiteral("Existe(m) serviço(s) com a alíquota de ISS zerada.\rAbaixo o(s) "
+                                             "código(s) do(s) serviço(s):\n\r000009 - SERVICO\r\n\r\rDeseja "
+                                             "continuar?")});
+    }
+}
+
 }  // namespace
