@@ -13,6 +13,7 @@
 #include "core/interface/message_util.h"
 #include "core/negocio/ordem_servico.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
@@ -100,8 +101,9 @@ bool TMotorNfVarPed::FSemRecebimentosBaixados(int Linha)
     return !(baixados > 0 && geraReceber);
 }
 
-bool TMotorNfVarPed::fVerificaProdutoAvulso()
+bool TMotorNfVarPed::fVerificaProdutoAvulso(int Linha)
 {
+    const bool doPedido = Linha >= 0 && Linha < static_cast<int>(pedidos_.size());
     QStringList condicoes;
     for (const TLinhaPedidoNfVarPed& l : pedidos_)
         if (l.Selecionado == 1)
@@ -114,8 +116,16 @@ bool TMotorNfVarPed::fVerificaProdutoAvulso()
                               "I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO AND I.CODCLIENTE = "
                               "C.CODCLIENTE WHERE (I.CODPROD STARTING WITH 'P' OR I.CODPROD STARTING WITH 'S') AND "
                               "COALESCE(I.CANCELADO, 'N') = 'N' AND COALESCE(C.FATURADO, 'N') <> 'X' AND (")
-            << condicoes.join(QStringLiteral(" OR "))
-            << QStringLiteral(") GROUP BY I.CODPROD HAVING COUNT(*) > 1");
+            << condicoes.join(QStringLiteral(" OR ")) << QStringLiteral(")")
+            << (doPedido ? QStringLiteral(" AND I.CODPROD IN (SELECT CODPROD FROM PEDIDOI WHERE CODEMPRESA = :LE AND "
+                                          "TIPOPEDIDO = :LT AND CODPEDIDO = :LC)")
+                         : QString())
+            << QStringLiteral(" GROUP BY I.CODPROD HAVING COUNT(*) > 1");
+    if (doPedido) {
+        q.ParamByName(QStringLiteral("LE")).SetAsString(pedidos_[Linha].Codempresa);
+        q.ParamByName(QStringLiteral("LT")).SetAsString(pedidos_[Linha].Tipopedido);
+        q.ParamByName(QStringLiteral("LC")).SetAsString(pedidos_[Linha].Codpedido);
+    }
     int n = 0;
     for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
@@ -351,4 +361,86 @@ bool TMotorNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QStr
     return !TMessageUtil::Confirmar(QStringLiteral("Existe(m) serviço(s) com a alíquota de ISS zerada. Deseja "
                                                    "continuar?\rAbaixo o(s) código(s) do(s) serviço(s):\n\r") +
                                     codigos + QLatin1Char('.'));
+}
+
+bool TMotorNfVarPed::FPedidoItemAvulsoNFe(const TPedidoc& Pedido)
+{
+    if (!Pedido.GetItens())
+        return false;
+    bool avulso = false;
+    bool soServicos = true;
+    for (int i = 0; i < Pedido.GetItens()->Count(); ++i) {
+        const TPedidoi* item = Pedido.GetItens()->GetItem(i);
+        const QString codigo = item->GetCodprod();
+        if (item->GetCancelado() == QLatin1String("S") ||
+            !(codigo.startsWith(QLatin1Char('P')) || codigo.startsWith(QLatin1Char('S'))))
+            continue;
+        avulso = true;
+        if (!item->GetProduto() || item->GetProduto()->GetTipoprod() != QLatin1String("S"))
+            soServicos = false;
+    }
+    const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
+    if (avulso && soServicos && paranfe && paranfe->GetNfservformcont() == QLatin1String("S"))
+        return false;
+    return avulso;
+}
+
+bool TMotorNfVarPed::FPedidoDocumentosAgrupados(const QString& CodEmpresa, const QString& CodCliente,
+                                                const QString& TipoPedido, const QString& CodPedido)
+{
+    QString chave = TipoPedido + CodPedido;
+    const QString os = PRetornaIdOS(conexaoNfVarPed(), TipoPedido, CodPedido, CodCliente, CodEmpresa);
+    if (!os.trimmed().isEmpty())
+        chave = QStringLiteral("OS") + FStrZero(os.trimmed(), 8);
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    if (!operacao || operacao->GetGerarec() == QLatin1String("N"))
+        return false;
+    if (!FFaturaPedido(CodEmpresa, CodCliente, chave).isEmpty())
+        return true;
+    // Grouped receivables are kept only where the installation has them.
+    if (!sondasFiscais::FExisteTabela(conexaoNfVarPed(), QStringLiteral("DOCAGRUPADOS")))
+        return false;
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT COUNT(CODDOCTO) AS QTDE FROM DOCAGRUPADOS WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "CODCLIENTE = :PCODCLIENTE AND NUMDOCORIG = :PNUMDOCORIG");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(CodCliente);
+    q.ParamByName(QStringLiteral("PNUMDOCORIG")).SetAsString(chave);
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+}
+
+double TMotorNfVarPed::FValorTrocaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido)
+{
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT COALESCE(P.DESCONTOTROCA, 0) AS TROCA FROM PEDIDOC P JOIN ENCEFAT E ON "
+                              "E.CODEMPRESA = P.CODEMPRESA AND E.TIPOPEDIDO = P.TIPOPEDIDO AND E.CODPEDIDO = "
+                              "P.CODPEDIDO AND E.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :CODEMPRESA AND "
+                              "P.TIPOPEDIDO = :TIPOPEDIDO AND P.CODPEDIDO = :CODPEDIDO AND "
+                              "COALESCE(P.FATURADO, 'N') <> 'X'");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("TROCA")).AsFloat();
+}
+
+bool TMotorNfVarPed::FValidaTrocaPedido(int Linha, QString& Mensagem)
+{
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    if (!operacao || operacao->GetGerarec() != QLatin1String("S") || Linha < 0 ||
+        Linha >= static_cast<int>(pedidos_.size()))
+        return true;
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const double troca = FValorTrocaPedido(l.Codempresa, l.Codpedido, l.Tipopedido);
+    if (troca <= 0)
+        return true;
+    Mensagem = QStringLiteral("O tipo de operação selecionado está configurado para gerar contas a receber.\rNeste "
+                              "caso a forma de pagamento troca, que foi usada pelo pedido (") +
+               l.Tipopedido + QStringLiteral(" - ") + l.Codpedido +
+               QStringLiteral(") é incompatível com a emissão de nota fiscal de vários pedidos.\rValor da Troca : R$") +
+               formatoBR::numero(troca, 2);
+    return false;
 }

@@ -185,8 +185,19 @@ public:
     // The invoice (DOCURECFATURA) of an origin document; empty when none.
     QString FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
     // A walk-in product ("P…", "S…") occurs more than once in the marked
-    // orders.
-    bool fVerificaProdutoAvulso();
+    // orders; with a grid row, only a product of that row's order counts.
+    bool fVerificaProdutoAvulso(int Linha = -1);
+    // The order has walk-in items an electronic invoice cannot carry
+    // (services alone pass while services go on paper).
+    bool FPedidoItemAvulsoNFe(const TPedidoc& Pedido);
+    // The receivables of the order were gathered into an invoice or group.
+    bool FPedidoDocumentosAgrupados(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoPedido,
+                                    const QString& CodPedido);
+    // The exchange credit an order used as payment.
+    double FValorTrocaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
+    // False, with the reason, for an order paid with an exchange credit under
+    // an operation generating receivables.
+    bool FValidaTrocaPedido(int Linha, QString& Mensagem);
     // A service, a blank code or a product with an NCM.
     bool FProdutoTemNCM(const QString& CodProd);
     // Every item of the marked orders has a valid NCM; the others listed.

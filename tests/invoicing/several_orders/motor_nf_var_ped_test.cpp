@@ -309,4 +309,56 @@ TEST_F(EncerramentoNfVarPedTeste, TheOperationComesBeforeTheChecks)
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
 }
 
+// Under an operation generating receivables the closing refuses an order
+// whose receivables were settled or gathered, or that was paid with an
+// exchange credit; the operation's observation joins the additional data.
+TEST_F(EncerramentoNfVarPedTeste, ReceivablesAndExchangeCreditsRefuseOrders)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', OBSERVACAO = 'OBS DA OPERACAO'"));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "SITUACAO) VALUES ('01', '00000001', 'DP', '1', '5100000001', '3')"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOTROCA = 7.5 WHERE CODPEDIDO = '00000002'"));
+    banco.executar(QStringLiteral("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES "
+                                  "('01', '51', '00000002', '00000001')"));
+    pedido(QStringLiteral("00000003"), 1, 5);
+    banco.executar(QStringLiteral("INSERT INTO DOCURECFATURA (CODEMPRESA, FATURA, NUMDOCORIG, CODCLIENTE) VALUES "
+                                  "('01', 'F1', '5100000003', '00000001')"));
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
+    dialogos.responder(true);
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 3);
+    EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("LIQUIDAÇÃO"));
+    EXPECT_EQ(lista.exibidas[0][1].Descricao, QStringLiteral("PEDIDO TROCA"));
+    EXPECT_TRUE(lista.exibidas[0][1].MensagemDetalhe.endsWith(
+        QStringLiteral("(51 - 00000002) é incompatível com a emissão de nota fiscal de vários pedidos.\r"
+                       "Valor da Troca : R$7,50")));
+    EXPECT_EQ(lista.exibidas[0][2].Codigo, QStringLiteral("00000003"));
+    EXPECT_EQ(lista.exibidas[0][2].Descricao, QStringLiteral("DOCUMENTOS AGRUPADOS"));
+    EXPECT_EQ(travas(), QString());
+}
+
+// A walk-in product in two marked orders refuses the first; the second
+// then stands alone and is closed, the operation's observation added once
+// to the additional data.
+TEST_F(EncerramentoNfVarPedTeste, AWalkInProductRepeatedInAnotherOrderRefusesTheFirst)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET OBSERVACAO = 'Obs da operacao'"));
+    visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
+    for (const char* pedido : {"00000001", "00000002"})
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '51', '%1', '00000001', 'P00001', '0000', 2, 2, 1, 1, 1, 'N')")
+                           .arg(QLatin1String(pedido)));
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000001"));
+    EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("ITEM AVULSO"));
+    EXPECT_EQ(travas(), QStringLiteral("00000002:ADMIN"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nObs da operacao"));
+}
+
 }  // namespace
