@@ -665,7 +665,8 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
     }
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
         v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
-        if (pedidos_[i].Selecionado == 1 && (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i)))
+        if (pedidos_[i].Selecionado == 1 &&
+            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !FValidaTributacaoPedido(i)))
             PMarcaPedido(i, false);
     }
     PAtualizaMarcarTodos();

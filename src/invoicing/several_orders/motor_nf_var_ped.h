@@ -284,6 +284,13 @@ public:
     // or each in one sentence), asks about services without ISS rate when
     // nothing else blocks, and empties the lists; whether billing may go on.
     bool FExibeInconsistenciasTributarias(bool Agrupado, const QString& Codigo);
+    // The tax checks of the order of a grid row at the closing: services
+    // without ISS rate, codes without ST on products with ST, an NF-e without
+    // an item under ICMS, IPI, ST typed by hand.
+    bool FValidaTributacaoPedido(int Linha);
+    bool FValidaSTPorCST(int Linha);
+    // The operation takes ST typed by hand and the order is of type 51.
+    bool FPedidoSTManual(const QString& TipoPedido);
     // The order, or a marked one, has an item not cancelled without ISS rate.
     bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 

@@ -391,3 +391,70 @@ bool TMotorNfVarPed::FExibeInconsistenciasTributarias(bool Agrupado, const QStri
     PLimpaListasTributarias();
     return !bloqueia;
 }
+
+bool TMotorNfVarPed::FValidaSTPorCST(int Linha)
+{
+    if (!UsaNFe_ || v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S") ||
+        TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), sessaoAtual::codigoFilial()) == QLatin1String("1"))
+        return true;
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const std::unique_ptr<TPedidoc> pedido =
+        TPedidocDaoImpl(conexaoNfVarPed()).RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
+    if (!pedido || !pedido->GetItens())
+        return true;
+    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    const QStringList semST = {QStringLiteral("00"), QStringLiteral("20"), QStringLiteral("40"),
+                               QStringLiteral("41"), QStringLiteral("50"), QStringLiteral("51")};
+    for (int i = 0; i < pedido->GetItens()->Count(); ++i) {
+        const TPedidoi* item = pedido->GetItens()->GetItem(i);
+        const QString situacao = item->GetCodtribut().mid(1, 2);
+        if (situacao.trimmed().isEmpty() || !semST.contains(situacao))
+            continue;
+        const TDadosSTSaida st = PDadosSubstTribSaida(item->GetCodprod(), cliente);
+        if ((st.PercBase != 0 && st.PercIcms != 0 && st.PercIVA != 0) || st.PrecoMaxVenda != 0) {
+            recusaPedido(Linha, QStringLiteral("SUBSTITUIÇÃO TRIBUTÁRIA"),
+                         QStringLiteral("Alguns produtos deste pedido não poderão ser inclusos, porque a nota fiscal "
+                                        "eletrônica não\rtem referência da substituição tributária com o código da "
+                                        "situação tributária.\rPara os códigos de situação tributária 00, 20, 40, 41, "
+                                        "50 e 51, a NF-e não possui\rcorrespondente para substituição tributária."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TMotorNfVarPed::FPedidoSTManual(const QString& TipoPedido)
+{
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    return operacao && operacao->GetSubstribmanual() == QLatin1String("S") && TipoPedido == QLatin1String("51");
+}
+
+bool TMotorNfVarPed::FValidaTributacaoPedido(int Linha)
+{
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+    const bool imprime = v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
+    if (l.Tipopedido != QLatin1String("55") && l.Tipopedido != QLatin1String("65")) {
+        if (FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido) || !FValidaSTPorCST(Linha))
+            return false;
+        if (UsaNFe_ && !UsaNFSe_ && imprime && !FNFeTemItemICMS(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
+            recusaPedido(Linha, QStringLiteral("ITEM SUJEITO AO ICMS"),
+                         QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
+            return false;
+        }
+        if (imprime && FPedidoTemIPI(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
+            recusaPedido(Linha, QStringLiteral("ALÍQUOTA DE IPI"),
+                         QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de IPI.\rUtilize a "
+                                        "rotina digitação/emissão de nota fiscal."));
+            return false;
+        }
+    }
+    if (FPedidoSTManual(l.Tipopedido)) {
+        recusaPedido(Linha, QStringLiteral("ST MANUAL"),
+                     QStringLiteral("Não é permitido emitir nota fiscal de pedido com ST informado manualmente.\r"
+                                    "Utilize a rotina digitação/emissão de nota fiscal."));
+        return false;
+    }
+    return true;
+}

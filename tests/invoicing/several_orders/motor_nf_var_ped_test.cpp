@@ -361,4 +361,43 @@ TEST_F(EncerramentoNfVarPedTeste, AWalkInProductRepeatedInAnotherOrderRefusesThe
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nObs da operacao"));
 }
 
+// The tax checks of the closing, one configuration at a time: ST typed by
+// hand, IPI on a printed invoice, a code without ST on a product with ST.
+TEST_F(EncerramentoNfVarPedTeste, TaxChecksRefuseOrdersTheNFeCannotCarry)
+{
+    struct Caso {
+        const char* sql;
+        const char* categoria;
+    } casos[] = {
+        {"UPDATE CDOPERC SET SUBSTRIBMANUAL = 'S'", "ST MANUAL"},
+        {"UPDATE CDOPERC SET SUBSTRIBMANUAL = 'N', IPI = 'S'; UPDATE PEDIDOI SET ALIQIPI = 4", "ALÍQUOTA DE IPI"},
+        {"UPDATE CDOPERC SET IPI = 'N'; UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+         "MATCHING (CODEMPRESA); UPDATE FILIAIS SET REGIMETRIBUTARIO = 'N'; UPDATE PARACAD SET SUBSTRIBSAIDA = 'S'; "
+         "UPDATE CLIENTE SET TIPOCLIENTE = '1', PESSOA_FJ = 'J'; UPDATE PEDIDOI SET CODTRIBUT = '000'; "
+         "UPDATE PRODUTODETALHE SET PRECOMAXVENDA = 10",
+         "SUBSTITUIÇÃO TRIBUTÁRIA"},
+    };
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+    for (const Caso& c : casos) {
+        for (const QString& sql : QString::fromUtf8(c.sql).split(QStringLiteral("; ")))
+            banco.executar(sql);
+        TParametrosBO::destruirInstancia();
+        TClienteBO::destruirInstancia();
+        motor.FormCreate();
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        dialogos.responder(false);
+        lista.exibidas.clear();
+        motor.BtEncerraSelecaoClick();
+        ASSERT_EQ(lista.exibidas.size(), 1) << c.categoria;
+        ASSERT_EQ(lista.exibidas[0].size(), 2) << c.categoria;
+        EXPECT_EQ(lista.exibidas[0][0].Descricao, QString::fromUtf8(c.categoria));
+        EXPECT_EQ(lista.exibidas[0][1].Descricao, QString::fromUtf8(c.categoria));
+        EXPECT_EQ(travas(), QString());
+    }
+}
+
 }  // namespace
