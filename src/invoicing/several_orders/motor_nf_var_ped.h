@@ -12,6 +12,7 @@ class TColPedidoc;
 class TColVendaNF;
 class TFormaPagamentoMovanta;
 class TItem;
+class TMunicipionfse;
 class TPedidoc;
 class TPedidoi;
 class TTranspnf;
@@ -248,6 +249,20 @@ public:
     TDadosSTSaida PLeConjuntoST(const QString& CodProd, int Conjunto);
     double FPercReducaoBaseST(const QString& CodProd, int Conjunto);
     TDadosSTSaida PDadosSTEstado(const QString& CodProd, const QString& UF);
+    // The service city of a city code (its state and code); nullptr for an
+    // empty or unknown code.
+    std::unique_ptr<TMunicipionfse> FMunicipioServico(const QString& CodCidade);
+
+    // --- the operation and the coupons ----------------------------------
+    bool FOperacaoGeraReceber();
+    // The operation invoices goods sold on coupons (CFOP 5929 or 6929).
+    bool FOperacaoNFCupom();
+    // "5929" for a customer in the branch's state (delivery state first),
+    // else "6929".
+    void PRetornaCFOPCupom(QString& CFOP);
+    // A customer other than a final consumer needs the coupon CFOP in the
+    // operation; otherwise the order (or the CFOP) is listed as refused.
+    bool FValidaCFOPOperacaoCupom(const QString& Pedido);
 
     // --- tax codes of the items -----------------------------------------
     // One list of problems: up to 11 entries, one per key when a key is

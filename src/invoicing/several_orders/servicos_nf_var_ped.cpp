@@ -8,16 +8,24 @@
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/interface/lista_inconsistencias.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
+#include "invoicing/several_orders/documento_bo.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/fiscal/emissao/municipionfse.h"
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_bo.h"
+#include "params/faturamento/cdoperc.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "refdata/cidades.h"
+#include "refdata/cidades_dao.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
 #include "rotinas/consultas_tributarias.h"
 
 namespace nfvarped_servicos {
@@ -192,4 +200,69 @@ TMotorNfVarPed::TDadosSTSaida TMotorNfVarPed::PDadosSubstTribSaida(const QString
     }
     dados.PrecoMaxVenda = FPrecoMaxVenda(CodProd);
     return dados;
+}
+
+std::unique_ptr<TMunicipionfse> TMotorNfVarPed::FMunicipioServico(const QString& CodCidade)
+{
+    if (CodCidade.trimmed().isEmpty())
+        return nullptr;
+    const std::unique_ptr<TCidades> cidade = TCidadesDao(conexaoNfVarPed()).Busca(CodCidade);
+    if (!cidade)
+        return nullptr;
+    auto municipio = std::make_unique<TMunicipionfse>();
+    municipio->SetUf(cidade->GetEstado());
+    municipio->SetCodcidade(cidade->GetCodcidade());
+    return municipio;
+}
+
+bool TMotorNfVarPed::FOperacaoGeraReceber()
+{
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    return operacao && operacao->GetGerarec() == QLatin1String("S");
+}
+
+bool TMotorNfVarPed::FOperacaoNFCupom()
+{
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    if (!operacao)
+        return false;
+    for (const QString& nop : {operacao->GetNop(), operacao->GetNop2()})
+        if (nop.contains(QLatin1String("5929")) || nop.contains(QLatin1String("6929")))
+            return true;
+    return false;
+}
+
+void TMotorNfVarPed::PRetornaCFOPCupom(QString& CFOP)
+{
+    const std::unique_ptr<TCliente> cliente =
+        TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
+    QString estado;
+    if (cliente)
+        estado = cliente->GetEstadoent().trimmed().isEmpty() ? cliente->GetEstado() : cliente->GetEstadoent();
+    CFOP = filial && estado.trimmed() == filial->GetEstado().trimmed() ? QStringLiteral("5929")
+                                                                        : QStringLiteral("6929");
+}
+
+bool TMotorNfVarPed::FValidaCFOPOperacaoCupom(const QString& Pedido)
+{
+    const std::unique_ptr<TCliente> cliente =
+        TClienteBO::getInstancia()->RetornaCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed());
+    if (cliente && cliente->GetTipocliente() == QLatin1String("0"))
+        return true;
+    QString cfop;
+    PRetornaCFOPCupom(cfop);
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
+    if (operacao && (operacao->GetNop().contains(cfop) || operacao->GetNop2().contains(cfop)))
+        return true;
+    listaInconsistencias::Adicionar(Pedido.isEmpty() ? cfop : Pedido, QStringLiteral("CFOP TIPO DE OPERAÇÃO"),
+                                    QStringLiteral("PEDIDO NÃO SELECIONADO"),
+                                    QStringLiteral("Para gerar nota fiscal de cupom fiscal para este cliente o tipo de "
+                                                   "operação deve possuir o CFOP ") +
+                                        cfop + QLatin1Char('.'),
+                                    1);
+    return false;
 }

@@ -1,3 +1,4 @@
+#include "model/fiscal/emissao/municipionfse.h"
 #include "model/pedidos/parceiros/cliente.h"
 
 #include "motor_teste.h"
@@ -131,6 +132,47 @@ TEST_F(ServicosNfVarPedTeste, ByStateTheNumbersComeFromTheStateRegister)
     EXPECT_DOUBLE_EQ(d.PercBase, 150);
     EXPECT_DOUBLE_EQ(d.PercIVA, 50);
     EXPECT_DOUBLE_EQ(d.PercBaseRedST, 0);
+}
+
+// The coupon CFOP follows the customer's delivery state; an operation
+// without it refuses, unless the customer is a final consumer.
+TEST_F(ServicosNfVarPedTeste, CouponInvoicesNeedTheCouponCfopOfTheCustomersState)
+{
+    ListaGravada lista;
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'SP'"));
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADO = 'SP', ESTADOENT = 'RJ', TIPOCLIENTE = '1'"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET NOP = '5929', NOP2 = NULL"));
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    QString cfop;
+    motor.PRetornaCFOPCupom(cfop);
+    EXPECT_EQ(cfop, QStringLiteral("6929"));
+    EXPECT_TRUE(motor.FOperacaoNFCupom());
+    EXPECT_FALSE(motor.FValidaCFOPOperacaoCupom(QString()));
+    ASSERT_EQ(lista.linhas.size(), 1);
+    EXPECT_EQ(lista.linhas[0].Codigo, QStringLiteral("6929"));
+    EXPECT_EQ(lista.linhas[0].MensagemDetalhe,
+              QStringLiteral("Para gerar nota fiscal de cupom fiscal para este cliente o tipo de operação deve "
+                             "possuir o CFOP 6929."));
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADOENT = NULL"));
+    TClienteBO::destruirInstancia();
+    EXPECT_TRUE(motor.FValidaCFOPOperacaoCupom(QStringLiteral("01000123")));
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET ESTADO = 'MG', TIPOCLIENTE = '0'"));
+    TClienteBO::destruirInstancia();
+    EXPECT_TRUE(motor.FValidaCFOPOperacaoCupom(QStringLiteral("01000123")));
+    EXPECT_EQ(lista.linhas.size(), 1);
+}
+
+TEST_F(ServicosNfVarPedTeste, TheServiceCityComesFromTheCityRegister)
+{
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('35503', "
+                                  "'SAO PAULO', 'SP') MATCHING (CODCIDADE)"));
+    EXPECT_EQ(motor.FMunicipioServico(QStringLiteral(" ")), nullptr);
+    EXPECT_EQ(motor.FMunicipioServico(QStringLiteral("99999")), nullptr);
+    const auto m = motor.FMunicipioServico(QStringLiteral("35503"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetUf(), QStringLiteral("SP"));
+    EXPECT_EQ(m->GetCodcidade(), QStringLiteral("35503"));
 }
 
 }  // namespace
