@@ -444,3 +444,40 @@ bool TMotorNfVarPed::FValidaTrocaPedido(int Linha, QString& Mensagem)
                formatoBR::numero(troca, 2);
     return false;
 }
+
+bool TMotorNfVarPed::FValidaCupomECF(int Linha)
+{
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    if (l.Tipopedido != QLatin1String("56") || l.Codpedido.trimmed().isEmpty())
+        return true;
+    const bool porFilial = sondasFiscais::FExisteCampo(conexaoNfVarPed(), QStringLiteral("ENCERRA"),
+                                                       QStringLiteral("CODEMPRESA"));
+    TSQLQuery q(conexaoNfVarPed());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 E.CODCLIENTE FROM VENDPDV V JOIN ENCERRA E ON E.PDV = V.PDV AND "
+                              "E.CUPOM = V.CUPOM")
+            << (porFilial ? QStringLiteral(" AND E.CODEMPRESA = :CODEMPRESA") : QString())
+            << QStringLiteral(" WHERE V.PDV = :PDV AND V.CUPOM = :CUPOM AND COALESCE(V.CANCELADO, 'N') = 'N' AND "
+                              "COALESCE(E.CANCELADO, 'N') = 'N'");
+    if (porFilial)
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());
+    q.ParamByName(QStringLiteral("PDV")).SetAsString(FStrZero(l.Codpedido.left(2), 4));
+    q.ParamByName(QStringLiteral("CUPOM")).SetAsString(l.Codpedido.mid(2, 8));
+    q.Open();
+    if (q.IsEmpty()) {
+        recusaPedido(Linha, QStringLiteral("CUPOM NÃO ENCONTRADO"), QStringLiteral("Cupom não encontrado."));
+        return false;
+    }
+    const QString cliente = q.FieldByName(QStringLiteral("CODCLIENTE")).AsString().trimmed();
+    if (cliente.isEmpty()) {
+        recusaPedido(Linha, QStringLiteral("CLIENTE NÃO CADASTRADO"),
+                     QStringLiteral("O cupom fiscal que você deseja importar não é de um cliente cadastrado."));
+        return false;
+    }
+    if (cliente != v_.Texto(QStringLiteral("CodCliente")).trimmed()) {
+        recusaPedido(Linha, QStringLiteral("CLIENTE DIVERGENTE"),
+                     QStringLiteral("O cliente do ECF é diferente do cliente que você já informou.\rA importação não "
+                                    "será efetuada."));
+        return false;
+    }
+    return true;
+}

@@ -622,6 +622,8 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
                          QStringLiteral("pedido não pode ser importado pois o mesmo não passou pela conferência."));
             return false;
         }
+        if (l.Tipodocumentopedido == tiposPedido::tdCupomFiscal && !FValidaCupomECF(Linha))
+            return false;
         if (!FSemRecebimentosBaixados(Linha)) {
             recusaPedido(Linha, QStringLiteral("LIQUIDAÇÃO"),
                          QStringLiteral("Um ou mais dos documentos do contas a receber foi total ou parcialmente "

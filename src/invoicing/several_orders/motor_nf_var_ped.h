@@ -194,6 +194,9 @@ public:
     // The receivables of the order were gathered into an invoice or group.
     bool FPedidoDocumentosAgrupados(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoPedido,
                                     const QString& CodPedido);
+    // The fiscal-printer coupon behind the order of a grid row exists and is
+    // the screen's customer's; otherwise the order is listed as refused.
+    bool FValidaCupomECF(int Linha);
     // The exchange credit an order used as payment.
     double FValorTrocaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
     // False, with the reason, for an order paid with an exchange credit under

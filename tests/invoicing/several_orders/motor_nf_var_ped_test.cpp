@@ -400,4 +400,59 @@ TEST_F(EncerramentoNfVarPedTeste, TaxChecksRefuseOrdersTheNFeCannotCarry)
     }
 }
 
+// A fiscal-printer coupon is closed only when its sale is found and is the
+// customer's.
+TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
+{
+    ListaGravada lista;
+    TDatabase bde;
+    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+    Registro<TDatabase>::Substituicao principal(&bde);
+    for (const char* codigo : {"01000123", "01000124"}) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, 5, 2, 10, 'N')")
+                           .arg(QLatin1String(codigo)));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, TIPODOCUMENTOPEDIDO) VALUES "
+                                      "('01', '56', '%1', '00000001', '500', '2026-12-18', 10, 'S', '6', 1)")
+                           .arg(QLatin1String(codigo)));
+    }
+    banco.executar(QStringLiteral("INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT) "
+                                  "VALUES ('01', '0001', '000123', '001', '000001', '0000', 5, 2)"));
+    banco.executar(QStringLiteral("INSERT INTO ENCERRA (CUPOM, PDV, CODEMPRESA, CODCLIENTE) VALUES ('000123', '0001', "
+                                  "'01', '00000001')"));
+    visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    struct Caso {
+        const char* cliente;
+        const char* recusas;
+        const char* travas;
+    } casos[] = {{"00000001", "01000124:CUPOM NÃO ENCONTRADO", "01000123:ADMIN"},
+                 {"00000002", "01000123:CLIENTE DIVERGENTE 01000124:CUPOM NÃO ENCONTRADO", ""},
+                 {"", "01000123:CLIENTE NÃO CADASTRADO 01000124:CUPOM NÃO ENCONTRADO", ""}};
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("UPDATE ENCERRA SET CODCLIENTE = '%1'").arg(QLatin1String(c.cliente)));
+        ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        motor.PMarcaTodosPedidos(true);
+        lista.exibidas.clear();
+        // With every coupon refused the clerk is asked whether to give up.
+        if (!*c.travas)
+            dialogos.responder(false);
+        motor.BtEncerraSelecaoClick();
+        ASSERT_EQ(lista.exibidas.size(), 1) << c.cliente;
+        QStringList recusas;
+        for (const TLinhaInconsistencia& l : lista.exibidas[0])
+            recusas << l.Codigo + QLatin1Char(':') + l.Descricao;
+        EXPECT_EQ(recusas.join(QLatin1Char(' ')), QString::fromUtf8(c.recusas)) << c.cliente;
+        EXPECT_EQ(travasDoBanco(banco), QString::fromUtf8(c.travas)) << c.cliente;
+        motor.PCamposLimpa();
+        visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    }
+}
+
 }  // namespace
