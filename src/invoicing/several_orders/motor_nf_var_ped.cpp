@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/lista_inconsistencias.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -68,7 +69,10 @@ bool dataVazia(const QString& Texto)
 
 using namespace nfvarped_motor;
 
-TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao) {}
+TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
+{
+    Opcoes.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
+}
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
 

@@ -50,7 +50,7 @@ struct TMensagemTribNfVarPed {
 // What this installation sets for the screen.
 struct TOpcoesNfVarPed {
     // Every refill of the observation also appends its lines to the
-    // additional data.
+    // additional data (the installation's CopiaObservacaoDadosAdic).
     bool CopiaObservacaoParaDadosAdicionais = false;
     // Settled receivables of an order do not keep it from the invoice.
     bool IgnoraRecebimentosBaixados = false;
