@@ -7,6 +7,7 @@
 #include "platform/pasta_programa.h"
 #include "support/consultas_teste.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +41,16 @@ QString BancoDeTeste::modelo()
     // The template is a new database as the program builds it on first
     // start, from the schema compiled into the test executable; the builder
     // gives it its name only when it is complete.
-    if (!QFile::exists(caminho))
+    if (!QFile::exists(caminho)) {
         ConstruirBancoNovo(caminho);
+        // Templates of older builds of this executable pile up otherwise;
+        // those untouched for hours are no longer being copied.
+        const QDir pasta(pastaModelos());
+        const QString padrao = QStringLiteral("modelo-%1-*.fdb").arg(exe.completeBaseName());
+        for (const QFileInfo& antigo : pasta.entryInfoList({padrao}, QDir::Files))
+            if (antigo.fileName() != nome && antigo.lastModified().secsTo(QDateTime::currentDateTime()) > 6 * 3600)
+                QFile::remove(antigo.absoluteFilePath());
+    }
     return caminho;
 }
 

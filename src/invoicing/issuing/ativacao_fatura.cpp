@@ -5,6 +5,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/issuing/checagens_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
 #include "invoicing/issuing/impostos_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/preparacao_fatura.h"
@@ -117,6 +118,10 @@ void TPreparacaoFatura::FormActivate()
         }
     }
 
+    // An order brought in from a SAT coupon keeps the coupon's discount.
+    if (m_.Checagens().FPedidoImportadoCupomSAT())
+        habilitaTodos(v, {"DescontoPerc", "DescontoVlr"}, false);
+
     // Import and export data.
     if (!um(tipo, "D") || op.GetNotaComplementoImportacao() != 1)
         v.Habilitar(QStringLiteral("btItensImportacao"), m_.Impostos().FOperacaoImportacao());
@@ -138,9 +143,7 @@ void TPreparacaoFatura::FormActivate()
     }
 
     // The NF-e preview is for plain sales on an NF-e branch.
-    const bool previsao = !um(tipo, "1") && configuracoesFiscais::FUtilizaNFe(cn) && um(op.GetNfeajuste(), "0") &&
-                          !um(op.GetTpoperacao(), "C") && !um(op.GetTpoperacao(), "D") && op.GetNfajusteicmsst() == 0;
-    if (!previsao) {
+    if (!m_.Transporte().FPermitePrevisualizacaoNFe()) {
         v.Mostrar(QStringLiteral("btnPrevisaoImpostos"), false);
         v.Mostrar(QStringLiteral("btnAjuda"), false);
     }

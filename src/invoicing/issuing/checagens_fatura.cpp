@@ -786,15 +786,6 @@ void TChecagensFatura::ECampoLivre5KeyPress(QChar& Key)
 
 // --- origin invoice ---------------------------------------------------------
 
-bool TChecagensFatura::FValidaNotaOrigem(bool Validar)
-{
-    (void)Validar;
-    // The origin invoice of complements and returns is checked by its own
-    // topic, not built yet.
-    registroDetalhe::naoImplementada();
-}
-
-
 void TChecagensFatura::IcmsSubsTribExit()
 {
     if (!m_.Totais().FValidaValorNaoNegativo(QStringLiteral("IcmsSubsTrib"),

@@ -69,6 +69,40 @@ public:
     // The highest ICMS rate of the order's live items (0 without items).
     double FRetMaiorAliquotaICMS();
 
+    // --- the origin invoice of complements and returns ---
+    // Normalises "Nº Nota Original" (eight digits) and "Série NF Orig."
+    // (two when it holds digits); with Validar it also checks that the
+    // reference is a live electronic exit invoice of the branch with items
+    // and a CFOP of the same direction, asks to take its stored series, and
+    // for an import complement loads the origin order's import data. The
+    // rice anticipation resolves the supplier's number into an entry
+    // invoice instead. Refusals are warnings; true when accepted.
+    bool FValidaNotaOrigem(bool Validar);
+    void NotaComplementoExit();
+    void edSerieNfOrigemExit();
+    // Either edit changed: the entry invoice is resolved again.
+    void NotaComplementoChange();
+    void PFormataSerieOrigem();
+    // The origin invoice's CFOP begins with another digit than the header's.
+    bool FCfopDivergente();
+    // The supplier's number of an entry invoice (its own number when it has
+    // none), empty when there is no such entry; keeps its number and date.
+    QString FNotaEntradaOriginal(const QString& NumeroNF, const QString& CodFornec);
+    QString FFornecedorCliente(const QString& CodCliente);
+    bool FPedidoImportadoCupomSAT();
+    // 0 when the product has no cost at the branch or the read fails.
+    double FPrecoCustoProduto(const QString& CodProd, const QString& CodEmpresa);
+    bool FOperacaoDevolucaoVenda(const QString& CodOper);
+    bool FAmbienteProducaoNFe();
+
+    // The entry invoice of a rice anticipation, kept for the form's life
+    // (the legal text names its supplier number and issue date).
+    QString FNotaEntradaNumero;
+    QString FNotaEntradaFornecedor;
+    QString FNotaEntradaNumeroOriginal;
+    QString FNotaEntradaEmissao;  // "DD/MM/YYYY"
+    bool FNotaEntradaResolvida = false;
+
 private:
     TMotorFatura& m_;
 
@@ -83,6 +117,7 @@ private:
     // Checks of the order's items read from the database.
     bool FValidaItemSujeitoICMS();
     bool FExistemItensAvulsos();
-    // The origin invoice of complements and returns (built with that topic).
-    bool FValidaNotaOrigem(bool Validar);
+    // An entry complement of the rice ICMS anticipation: its origin is an
+    // entry invoice typed by the supplier's number.
+    bool FAntecipacaoIcmsArroz() const;
 };

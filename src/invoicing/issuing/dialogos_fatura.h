@@ -10,6 +10,10 @@
 #include <optional>
 
 class ILiberacaoPedido;
+class TInfoExportacaoNFE;
+class TInfoImportacaoNFE;
+class TSelecaoAbastecimentos;
+class TSQLConnection;
 class TVendaNF;
 
 // The modal forms the issuing form opens, each one call with plain values
@@ -56,12 +60,39 @@ public:
     // The preview DANFE of the document (the NF-e send form's).
     virtual void VisualizarDanfePrevia(TVendaNF& Documento) { (void)Documento; registroDetalhe::naoImplementada(); }
 
+    // "Declaração de Importação de NF-e": the document's import data shown
+    // for editing; the edited data on OK, the given data otherwise.
+    virtual std::shared_ptr<TInfoImportacaoNFE> InformarImportacaoNFE(TSQLConnection* Conexao,
+                                                                      std::shared_ptr<TInfoImportacaoNFE> Dados)
+    {
+        (void)Conexao;
+        (void)Dados;
+        registroDetalhe::naoImplementada();
+    }
+    // "Dados de Exportação": the export rows of the document's items under
+    // the operation CodOper, edited and saved the same way.
+    virtual std::shared_ptr<TInfoExportacaoNFE> InformarExportacaoNFE(TSQLConnection* Conexao, const QString& CodOper,
+                                                                      std::shared_ptr<TInfoExportacaoNFE> Dados)
+    {
+        (void)Conexao;
+        (void)CodOper;
+        (void)Dados;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- texts ---
     // The dialog of the default observation and additional data of the
     // invoice ("Configurar campos de observação da NF."), modal.
     virtual void ConfiguraObservacoesNF() { registroDetalhe::naoImplementada(); }
 
     // --- stock and transport ---
+    // "Seleciona Abastecimentos": the clerk checks the dispensings the
+    // invoice covers and saves them through Selecao, modally.
+    virtual void TFrmMVAbast(TSelecaoAbastecimentos& Selecao)
+    {
+        (void)Selecao;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- payments, receivables, release password ---
 

@@ -17,6 +17,7 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/totais_fatura.h"
 #include "invoicing/issuing/transporte_fatura.h"
+#include "rotinas/configuracoes_fiscais.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "refdata/info_importacao_nfe.h"
@@ -478,13 +479,20 @@ bool TEstoqueFatura::FVerificaLotesItens(const QString& CodEmpresa, const QStrin
 
 void TEstoqueFatura::PCarregaImportacaoExportacaoItem(const TPedidoi& Item)
 {
-    Q_UNUSED(Item);
-    if (TVendaNF* venda = m_.Documento()) {
-        const auto& importacao = venda->GetInfoImportacaoNFE();
-        if (importacao && !importacao->CodExportador.trimmed().isEmpty())
-            registroDetalhe::naoImplementada();
-    }
+    TVendaNF* venda = m_.Documento();
+    if (!venda)
+        return;
+    const QString filial = TMotorFatura::Filial();
+    const QString ordem = numOrdem();
+    const TProduto* produto = produto_.get();
+    const auto& importacao = venda->GetInfoImportacaoNFE();
+    if (importacao && !importacao->CodExportador.trimmed().isEmpty())
+        m_.Transporte().PCarregaImportacaoItem(filial, ordem, Item.GetTotalitem(), estoqueFatura::gradeNenhuma(),
+                                               Item.GetCodprod(), importacao->CodExportador,
+                                               TMotorFatura::TipoPedidoNota, produto, Item.GetTotalitem());
     const TCdoperc* op = estoqueFatura::operacao(m_);
-    if (op && op->GetOperacaoexportacao().trimmed().toInt() > 0)
-        registroDetalhe::naoImplementada();
+    if (op && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), op->GetCodoper()) > 0)
+        m_.Transporte().PCarregaExportacaoItem(filial, ordem, estoqueFatura::gradeNenhuma(), Item.GetCodprod(),
+                                               m_.Entrada().Campos().CodCliente, TMotorFatura::TipoPedidoNota,
+                                               produto, Item);
 }

@@ -15,6 +15,7 @@
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
+#include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/estoque_fatura_util.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -194,13 +195,7 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
                                    : nullptr;
             const auto paracad = m_.Parametros()->RetornaParacad();
             if (paracad && estoqueFatura::sim(paracad->GetDevolucaomanterprecocustomedio()) && estoqueFatura::sim(op->GetDevvenda())) {
-                TSQLQuery c(cn);
-                c.SQL() << QStringLiteral(
-                    "SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PCODEMP");
-                c.ParamByName(QStringLiteral("PCODPROD")).SetAsString(CodProd);
-                c.ParamByName(QStringLiteral("PCODEMP")).SetAsString(CodEmpresa);
-                c.Open();
-                custo = c.IsEmpty() ? 0 : c.FieldByName(QStringLiteral("PRECOCUSTO")).AsFloat();
+                custo = m_.Checagens().FPrecoCustoProduto(CodProd, CodEmpresa);
             } else if (estoqueFatura::sim(op->GetGravacusto()) && itemVenda
                        && FCfopCalculaCustoEntrada(itemVenda->GetImpostos()->GetCFOP())) {
                 // The unit price with its share of the document's charges

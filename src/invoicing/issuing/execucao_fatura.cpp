@@ -24,6 +24,7 @@
 #include "invoicing/issuing/preparacao_fatura.h"
 #include "invoicing/issuing/numeracao_fatura.h"
 #include "invoicing/issuing/textos_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
 #include "invoicing/issuing/unidade_faturamento.h"
 #include "invoicing/issuing/visao_fatura.h"
 #include "invoicing/several_orders/documento_bo.h"
@@ -136,6 +137,8 @@ void TExecucaoFatura::btOkClick()
         return;
     }
     if (!m_.Financeiro().FValidaValorLiquidoImportado())
+        return;
+    if (!m_.Transporte().FPreparaEstornoCredito())
         return;
     m_.FSubstituiContingencia = false;
     novaExecucao_ = false;
@@ -306,6 +309,11 @@ void TExecucaoFatura::caminhoNovo()
 
     if (venda.GetValoresDescontoAtacado() && venda.GetValoresDescontoAtacado()->Count() > 0)
         FGravaDescontoAtacado(venda.GetValoresDescontoAtacado().get(), m_.Conexao());
+
+    const QString pedidoVenda = venda.vCabecalho ? venda.vCabecalho->GetCodpedido() : codPedido();
+    const QString tipoVenda = venda.vCabecalho ? venda.vCabecalho->GetTipopedido() : TMotorFatura::TipoPedidoNota;
+    if (m_.Transporte().FVinculaAbastecimentosAoFaturar(pedidoVenda, tipoVenda))
+        m_.Transporte().PVinculaAbastecimentos(venda.Numnf, venda.Serie, pedidoVenda);
 
     const TCdoperc* op = m_.CdOperc();
     if (op && op->GetUsaformadepagamento() == QLatin1String("S")) {

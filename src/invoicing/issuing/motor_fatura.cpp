@@ -71,6 +71,9 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
     v.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };
     v.PAdicionaMensagemIPI = [this] { totais_->PAdicionaMensagemIPI(); };
     v.DescontoPercExit = [this] { totais_->DescontoPercExit(); };
+    // The entry invoice that a rice anticipation's origin check resolved.
+    v.FNotaEntradaNumeroOriginal = [this] { return checagens_->FNotaEntradaNumeroOriginal; };
+    v.FNotaEntradaEmissao = [this] { return checagens_->FNotaEntradaEmissao; };
 
     // What the taxes ask of the totals, the checks and the payment forms.
     impostos.Vizinhos.FAtualizaTotaisNota = [this] { totais_->FAtualizaTotaisNota(); };

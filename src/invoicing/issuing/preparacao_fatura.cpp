@@ -26,6 +26,7 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/pdv/nfe_cupom.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
+#include "model/fiscal/notas/info_exportacao_nfe.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -42,6 +43,7 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
+#include "refdata/info_importacao_nfe.h"
 #include "rotinas/configuracoes_fiscais.h"
 
 namespace {
@@ -406,14 +408,28 @@ void TPreparacaoFatura::PValoresPedido()
 
 void TPreparacaoFatura::PCarregaDadosImportacao()
 {
-    // The import declarations of the order are loaded by a later issue.
-    registroDetalhe::naoImplementada();
+    IVisaoFatura& v = m_.Visao();
+    TVendaNF* venda = m_.Documento();
+    if (!venda)
+        return;
+    const QString numOrdem = v.Texto(QStringLiteral("NumOrdem"));
+    std::shared_ptr<TInfoImportacaoNFE> importacao(TInfoImportacaoNFE::CreateChavesPedido(
+        m_.Entrada().Campos().CodCliente, numOrdem, TMotorFatura::TipoPedidoNota, TMotorFatura::Filial()));
+    venda->SetInfoImportacaoNFE(importacao);
+    v.Habilitar(QStringLiteral("btItensImportacao"), true);
+    m_.Transporte().PCarregaImportacao(TMotorFatura::Filial(), numOrdem, importacao->CodExportador,
+                                       TMotorFatura::TipoPedidoNota);
+    m_.Transporte().PCopiaValoresImportacao();
 }
 
 void TPreparacaoFatura::PCarregaDadosExportacao()
 {
-    // The export data of the order is loaded by a later issue.
-    registroDetalhe::naoImplementada();
+    TVendaNF* venda = m_.Documento();
+    if (!venda)
+        return;
+    venda->SetInfoExportacaoNFE(std::make_shared<TInfoExportacaoNFE>());
+    m_.Transporte().PCarregaExportacao(TMotorFatura::Filial(), m_.Visao().Texto(QStringLiteral("NumOrdem")),
+                                       m_.Entrada().Campos().CodCliente, TMotorFatura::TipoPedidoNota);
 }
 
 void TPreparacaoFatura::PJanelaImpressaoPedido()

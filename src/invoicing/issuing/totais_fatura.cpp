@@ -1,4 +1,5 @@
 #include "invoicing/issuing/totais_fatura.h"
+#include "invoicing/issuing/transporte_fatura.h"
 
 #include "access/sessao.h"
 #include "core/db/sql_connection.h"
@@ -591,8 +592,8 @@ void TTotaisFatura::DescontoPercExit(const QString& Sender)
     PAtualizaCabecalhoDocumento();
     m_.Checagens().FValidaDescontoFrete(Sender);
     FAtualizaTotaisNota();
-    // The credit-reversal steps of adjustment invoices are those documents'
-    // own (their value check, text and focus).
+    if (!m_.Transporte().PSaidaValorEstornoCredito())
+        return;
     v.Habilitar(u"DescontoVlr"_s, !(valor(u"DescontoPerc"_s) > 0));
     v.Habilitar(u"DescontoPerc"_s, !(valor(u"DescontoVlr"_s) > 0));
 }

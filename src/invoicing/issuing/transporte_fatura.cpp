@@ -439,21 +439,6 @@ void TTransporteFatura::PGravaTranspNF(const QString& NumNF)
 
 using namespace Qt::Literals::StringLiterals;
 
-bool TTransporteFatura::FValidaSaldoCredor()
-{
-    const TCdoperc* op = m_.Entrada().CdOperc();
-    if (!op || op->GetTpoperacao() != u"C"_s || op->GetNfajusteicmsst() != 3)
-        return true;
-    // The credit-balance options of a credit reversal come with the special
-    // documents.
-    registroDetalhe::naoImplementada();
-}
-
-bool TTransporteFatura::FConfereNotaSaldoCredor()
-{
-    registroDetalhe::naoImplementada();
-}
-
 bool TTransporteFatura::FValidaNotaDiferencaSaldo()
 {
     IVisaoFatura& v = m_.Visao();

@@ -14,7 +14,7 @@ TTransactionDesc descritor()
     return d;
 }
 
-void executa(TSQLConnection* Conexao, const QString& Comando)
+void executaSemCursor(TSQLConnection* Conexao, const QString& Comando)
 {
     TSQLQuery q(Conexao);
     q.SQL() << Comando;
@@ -63,13 +63,13 @@ QString TUnidadeFaturamento::Salvaguarda(const QString& Nome, const std::functio
         Passo();
         return {};
     }
-    executa(conexao_, QStringLiteral("SAVEPOINT ") + Nome);
+    executaSemCursor(conexao_, QStringLiteral("SAVEPOINT ") + Nome);
     try {
         Passo();
     } catch (const std::exception& e) {
-        executa(conexao_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + Nome);
+        executaSemCursor(conexao_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + Nome);
         return MensagemDe(e);
     }
-    executa(conexao_, QStringLiteral("RELEASE SAVEPOINT ") + Nome);
+    executaSemCursor(conexao_, QStringLiteral("RELEASE SAVEPOINT ") + Nome);
     return {};
 }

@@ -21,6 +21,8 @@ public:
     // The chosen entry of a combo box or radio group, -1 for none.
     virtual int Indice(const QString& Controle) const = 0;
     virtual void DefinirIndice(const QString& Controle, int Indice) = 0;
+    // Drops the list of a combo box down.
+    virtual void AbrirLista(const QString& Controle) = 0;
 
     // The cells of a grid, row by row.
     virtual QList<QStringList> Grade(const QString& Controle) const = 0;

@@ -1,9 +1,11 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
+#include "invoicing/dialogs/screens/notas_mesmo_num.h"
 #include "invoicing/entryform/screens/dialogos_tela_dig_em_nf.h"
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 #include "invoicing/issuing/screens/f_fatura.h"
+#include "invoicing/issuing/screens/frm_mv_abast.h"
 #include "invoicing/several_orders/screens/f_nf_var_ped.h"
 #include "shell/screens/menu_itens.h"
 
@@ -27,6 +29,10 @@ void registrarTelasInvoicing()
     TDialogosTelaDigEmNf::Registrar();
     // ... with the import and data dialogs of the invoicing dialogs folder.
     TDialogosInvoicingDigEmNf::Registrar();
+    // The choice among entry invoices that share a supplier number.
+    TNotasMesmoNum::Registrar();
     // The entry form opens the issuing form through this.
     TFFatura::Registrar();
+    // ... and the issuing form its own modal windows.
+    TDialogosTelaFatura::Registrar();
 }

@@ -64,3 +64,28 @@ bool TParamecfDao::GravaConciliacaoCartao(const QString& Codempresa, const QStri
     q.ExecSQL();
     return q.RowsAffected() > 0;
 }
+
+bool TParamecfDao::UsaPosto(const QString& Codempresa)
+{
+    if (!Conexao()->ColunasDaTabela(Tabela()).contains(QStringLiteral("USAPOSTO")))
+        return false;
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT COALESCE(USAPOSTO, 'N') AS POSTO FROM PARAMECF WHERE CODEMPRESA = "
+                                           ":CODEMPRESA"),
+                            parametros::DaFilial(Codempresa));
+    q.Open();
+    const bool usa = !q.IsEmpty() && q.Fields(0).AsString() == QLatin1String("S");
+    q.Close();
+    return usa;
+}
+
+QStringList TParamecfDao::GruposCombustivel()
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT DISTINCT GRUPOCOMBUSTIVEL FROM PARAMECF WHERE "
+                                           "TRIM(COALESCE(GRUPOCOMBUSTIVEL, '')) <> ''"));
+    q.Open();
+    QStringList grupos;
+    for (; !q.Eof(); q.Next())
+        grupos << q.Fields(0).AsString();
+    q.Close();
+    return grupos;
+}

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TCustomConnection;
@@ -239,4 +240,10 @@ public:
     // Stores the card-reconciliation switch of the branch; true when a row
     // changed. Database failures pass unchanged.
     bool GravaConciliacaoCartao(const QString& Codempresa, const QString& Valor);
+    // The branch runs a fuel station: USAPOSTO "S" (null reads "N"); false
+    // where the table lacks the column.
+    bool UsaPosto(const QString& Codempresa);
+    // The product groups of fuels named by any row (GRUPOCOMBUSTIVEL), each
+    // once, blanks left out.
+    QStringList GruposCombustivel();
 };

@@ -9,6 +9,9 @@
 #include "model/produto/cadastro/produto.h"
 #include "motor_fatura_teste.h"
 
+#include "model/fiscal/notas/info_exportacao_nfe.h"
+#include "refdata/info_importacao_nfe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -884,25 +887,34 @@ TEST_F(PreparacaoFatura, TheActivationReadsTheExchangedGoodsAndThePreSaleCredits
     EXPECT_FALSE(habilitado("DescRec"));
 }
 
-TEST_F(PreparacaoFatura, AnImportOrExportOrderWaitsForItsLoaders)
+TEST_F(PreparacaoFatura, AnImportOrExportOrderLoadsItsComplementRows)
 {
     prepara();
     operacao().SetTpoperacao(QStringLiteral("A"));
     entrada.tpOperacao = QStringLiteral("A");
     entrada.campos.CFOPCabec = QStringLiteral("3102");
-    try {
-        prep().Create();
-        FAIL() << "an import was set up";
-    } catch (const EMovanta& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Rotina não implementada!"));
-    }
+    prep().Create();
     EXPECT_TRUE(habilitado("btOk"));
+    EXPECT_TRUE(habilitado("btItensImportacao"));
+    const auto& di = entrada.venda->GetInfoImportacaoNFE();
+    EXPECT_EQ(di->CodExportador, QStringLiteral("00000001"));
+    EXPECT_EQ(di->QuantidadeProdutos(), static_cast<int>(entrada.pedidoI.size()));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOCCOMPL")).toInt(), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOICOMPL")).toInt(),
+              static_cast<int>(entrada.pedidoI.size()));
 
-    entrada.campos.CFOPCabec = QStringLiteral("5102");
+    banco.executar(QStringLiteral("DELETE FROM PEDIDOCCOMPL"));
+    banco.executar(QStringLiteral("DELETE FROM PEDIDOICOMPL"));
+    entrada.campos.CFOPCabec = QStringLiteral("7102");
     entrada.tpOperacao = QStringLiteral("2");
     banco.executar(QStringLiteral("UPDATE CDOPERC SET OPERACAOEXPORTACAO = '2'"));
+    entrada.venda->SetInfoImportacaoNFE(nullptr);
     criaMotor();
-    EXPECT_THROW(prep().Create(), EMovanta);
+    prep().Create();
+    const auto& exportacao = entrada.venda->GetInfoExportacaoNFE();
+    EXPECT_EQ(exportacao->CodPedido, QStringLiteral("00000001"));
+    EXPECT_EQ(exportacao->Count(), static_cast<int>(entrada.pedidoI.size()));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOCCOMPL")).toInt(), 1);
 }
 
 TEST_F(PreparacaoFatura, EachShowClearsTheSkipPrintingFlagAndHidesTheCashBookOnKWH)

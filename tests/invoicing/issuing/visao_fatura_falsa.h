@@ -15,6 +15,7 @@ public:
     void DefinirItens(const QString& Controle, const QStringList& Itens) override { itens[Controle] = Itens; }
     int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
     void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    void AbrirLista(const QString& Controle) override { listasAbertas << Controle; }
     QList<QStringList> Grade(const QString& Controle) const override { return grades.value(Controle); }
     void DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas) override { grades[Controle] = Linhas; }
     void MostrarPagina(const QString& Paginas, const QString& Pagina) override { paginas[Paginas] = Pagina; }
@@ -26,4 +27,5 @@ public:
     QHash<QString, QList<QStringList>> grades;
     QHash<QString, QString> paginas;
     int fechamentos = 0;
+    QStringList listasAbertas;
 };

@@ -171,16 +171,16 @@ const TLigacao kLigacoes[] = {
     {"QtdVolumes", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!M.Transporte().QtdVolumesKeyPress(Tecla)) Tecla = QChar(); }},
     {"btnCalculaVolume", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Transporte().btnCalculaVolumeClick(); }},
     {"TipoFreteAutonomo", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!M.Transporte().TipoFreteAutonomoKeyPress(Tecla)) Tecla = QChar(); }},
-    // {"btItensImportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensImportacaoClick>},
-    // {"btItensExportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensExportacaoClick>},
-    // {"cbBasePisCofinsIgualDI", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::cbBasePisCofinsIgualDIClick>},
-    // {"cmbSaldoCredor", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorClick>},
-    // {"cmbSaldoCredor", TEvento::Entrada, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorEnter>},
-    // {"cmbSaldoCredor", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorExit>},
-    // {"NotaComplemento", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::NotaComplementoChange>},
-    // {"edSerieNfOrigem", TEvento::Mudanca, chama<&TMotorFatura::Transporte, &TTransporteFatura::NotaComplementoChange>},
-    // {"NotaComplemento", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::NotaComplementoExit>},
-    // {"edSerieNfOrigem", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::edSerieNfOrigemExit>},
+    {"btItensImportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensImportacaoClick>},
+    {"btItensExportacao", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::btItensExportacaoClick>},
+    {"cbBasePisCofinsIgualDI", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::cbBasePisCofinsIgualDIClick>},
+    {"cmbSaldoCredor", TEvento::Clique, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorClick>},
+    {"cmbSaldoCredor", TEvento::Entrada, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorEnter>},
+    {"cmbSaldoCredor", TEvento::Saida, chama<&TMotorFatura::Transporte, &TTransporteFatura::cmbSaldoCredorExit>},
+    {"NotaComplemento", TEvento::Mudanca, chama<&TMotorFatura::Checagens, &TChecagensFatura::NotaComplementoChange>},
+    {"edSerieNfOrigem", TEvento::Mudanca, chama<&TMotorFatura::Checagens, &TChecagensFatura::NotaComplementoChange>},
+    {"NotaComplemento", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::NotaComplementoExit>},
+    {"edSerieNfOrigem", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::edSerieNfOrigemExit>},
     // payments and customer
     // the printing's (TImpressaoFatura): Marcadopordefault1 and DesmarcadoporDefault1, Clique,
     // Marcadopordefault1Click and DesmarcadoporDefault1Click
@@ -882,6 +882,12 @@ void TFFatura::DefinirLinhas(const QString& Controle, const QStringList& Linhas)
 void TFFatura::DefinirItens(const QString& Controle, const QStringList& Itens) { controles_.DefinirItens(Controle, Itens); }
 int TFFatura::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
 void TFFatura::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
+
+void TFFatura::AbrirLista(const QString& Controle)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(controles_.Controle(Controle)))
+        combo->showPopup();
+}
 QList<QStringList> TFFatura::Grade(const QString& Controle) const { return controles_.Grade(Controle); }
 
 void TFFatura::DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas)

@@ -66,6 +66,7 @@ public:
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
+    void AbrirLista(const QString& Controle) override;
     QList<QStringList> Grade(const QString& Controle) const override;
     void DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas) override;
     void MostrarPagina(const QString& Paginas, const QString& Pagina) override;

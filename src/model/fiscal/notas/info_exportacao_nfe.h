@@ -8,6 +8,7 @@
 struct TProdutoExporta {
     QString CodProd;
     QString DescProd;
+    QString CodGrade;
     QString CFOP;
     QString NrDrawback;
     QString NrRegExport;
@@ -32,6 +33,7 @@ public:
         produtos_.append(std::shared_ptr<TProdutoExporta>(std::move(Produto)));
         return Count() - 1;
     }
+    void Limpa() { produtos_.clear(); }
 
 private:
     QList<std::shared_ptr<TProdutoExporta>> produtos_;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TSQLConnection;
+
+// One fuel-pump dispensing (MVABAST), known by its date, time and nozzle.
+struct TMvAbastecimento {
+    QDate Data;
+    QString Hora;
+    QString CodBico;
+};
+using TColMvAbastecimento = QList<TMvAbastecimento>;
+
+// "Seleciona Abastecimentos" without its window: the open dispensings of
+// the invoice's fuels and the tie of the checked ones to the invoice, on
+// the billing's attachment (the update joins its transaction).
+class TSelecaoAbastecimentos {
+public:
+    TSelecaoAbastecimentos(TSQLConnection* Conexao, const QString& NumNF, const QString& Serie);
+
+    // The open dispensings ("N"), of the products and grades given when
+    // both lists hold codes, else every open one; in the order read.
+    void Carrega(const QStringList& Produtos, const QStringList& Grades);
+    const TColMvAbastecimento& Abastecimentos() const { return abastecimentos_; }
+    // One line per dispensing: date, time, nozzle and litres joined by " - ".
+    const QStringList& Linhas() const { return linhas_; }
+
+    // The dispensings of the checked lines, in line order.
+    TColMvAbastecimento FAbastecimentosSelecionados(const QList<int>& Marcadas) const;
+    // Ties them to the invoice (EMITIDO "F"). A failing update is shown as
+    // "Erro ao atualizar a tabela MVAbast." and stops there: earlier ones
+    // stay written.
+    void PGravaAbastecimentos(const TColMvAbastecimento& Escolhidos);
+
+private:
+    TSQLConnection* conexao_;
+    QString numNF_;
+    QString serie_;
+    TColMvAbastecimento abastecimentos_;
+    QStringList linhas_;
+};

@@ -1,0 +1,300 @@
+#include "sales/prints/impressao_saida_pedido.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace impressao_saida_detalhe {
+
+QString campo(TSQLQuery& q, const QString& Nome) { return q.FieldByName(Nome).AsString().trimmed(); }
+
+// The branch's address line: "FILIAL: " address " - BAIRRO " district ...
+QString enderecoFilial(TSQLQuery& f)
+{
+    return u"FILIAL: "_s + campo(f, u"ENDERECO"_s) + u" - BAIRRO "_s + campo(f, u"BAIRRO"_s) + u" - "_s +
+           campo(f, u"CIDADE"_s) + u" - "_s + campo(f, u"ESTADO"_s) + u" - CEP: "_s + campo(f, u"CEP"_s);
+}
+
+void abreFilial(TSQLQuery& f, const QString& Condicao, const QString& Codigo)
+{
+    f.SQL() << u"SELECT F.CODEMPRESA, F.NOMEEMPRESA, F.EMAIL, F.TELEFONE, F.ENDERECO, F.BAIRRO, F.CEP, "
+               "F.LOGO_PRINCIPAL, C.CIDADE, C.ESTADO FROM FILIAIS F LEFT JOIN CIDADES C ON C.CODCIDADE = F.CODCIDADE "
+               "WHERE "_s + Condicao + u" ORDER BY F.CODEMPRESA"_s;
+    f.ParamByName(u"E"_s).SetAsString(Codigo);
+    f.Open();
+}
+
+// Page geometry, in millimetres on A4.
+constexpr double kEsquerda = 10;
+constexpr double kLargura = 190;
+constexpr double kLinha = 5;
+constexpr double kTopoItens = 80;
+constexpr double kAlturaBloco = 250 - kTopoItens - 40;
+
+}  // namespace impressao_saida_detalhe
+
+using namespace impressao_saida_detalhe;
+
+TImpressaoSaidaPedido::TImpressaoSaidaPedido(TDadosImpressaoSaida Dados, int QtdeItens, bool Moldura)
+    : dados_(std::move(Dados)), qtdeItens_(QtdeItens > 0 ? QtdeItens : 8), moldura_(Moldura)
+{
+}
+
+QString TImpressaoSaidaPedido::FFormataTelefoneRelatorio(const QString& Telefone)
+{
+    QString digitos;
+    for (const QChar c : Telefone)
+        if (c.isDigit())
+            digitos += c;
+    QString prefixo;
+    if (digitos.startsWith(u"55"_s)) {
+        prefixo = u"+55"_s;
+        digitos = digitos.mid(2);
+    }
+    QString area;
+    QString numero = digitos;
+    if (digitos.size() >= 10) {
+        area = digitos.left(2);
+        numero = digitos.mid(2);
+    }
+    QString texto;
+    if (numero.size() == 8)
+        texto = area.isEmpty() ? u"%1-%2"_s.arg(numero.left(4), numero.mid(4))
+                               : u"(%1) %2-%3"_s.arg(area, numero.left(4), numero.mid(4));
+    else if (numero.size() == 9 && numero.startsWith(u'9'))
+        texto = area.isEmpty() ? u"%1 %2-%3"_s.arg(numero.left(1), numero.mid(1, 4), numero.mid(5))
+                               : u"(%1) %2 %3-%4"_s.arg(area, numero.left(1), numero.mid(1, 4), numero.mid(5));
+    else
+        return {};
+    return prefixo.isEmpty() ? texto : prefixo + u' ' + texto;
+}
+
+QString TImpressaoSaidaPedido::FTipoImagem(const QByteArray& Dados)
+{
+    if (Dados.size() < 8)
+        return {};
+    if (Dados.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
+        return u"JPEG"_s;
+    if (Dados.startsWith(QByteArray("\x89PNG\r\n\x1A\n", 8)))
+        return u"PNG"_s;
+    if (Dados.startsWith("BM"))
+        return u"BMP"_s;
+    return {};
+}
+
+QString TImpressaoSaidaPedido::FLinhaLista(const QStringList& Lista, int N)
+{
+    return N >= 1 && N <= Lista.size() ? Lista.at(N - 1) : QString();
+}
+
+TDadosImpressaoSaida TImpressaoSaidaPedido::Carregar(TSQLConnection* Conexao, const QString& CodAutorizacao,
+                                                     const QString& PCodPedidoAnterior, bool Grafico)
+{
+    try {
+        TDadosImpressaoSaida d;
+        d.CodEmpresa = ValoresLogin().FilialLogada;
+        d.CodAutorizacao = CodAutorizacao;
+        {
+            TSQLQuery f(Conexao);
+            abreFilial(f, u"F.CODEMPRESA = :E"_s, d.CodEmpresa);
+            if (!f.IsEmpty()) {
+                d.NomeEmp = campo(f, u"NOMEEMPRESA"_s);
+                d.EmailEmp = campo(f, u"EMAIL"_s);
+                d.TelefoneEmp = FFormataTelefoneRelatorio(campo(f, u"TELEFONE"_s));
+                d.Cidade = campo(f, u"CIDADE"_s);
+                d.Estado = campo(f, u"ESTADO"_s);
+                if (Grafico) {
+                    d.Logo = f.FieldByName(u"LOGO_PRINCIPAL"_s).AsBytes();
+                    d.TipoLogo = FTipoImagem(d.Logo);
+                }
+                if (!Grafico) {
+                    d.FilialEndereco = enderecoFilial(f);
+                } else if (d.CodEmpresa != u"00"_s) {
+                    d.CodFilial = d.CodEmpresa;
+                    d.FilialEndereco = enderecoFilial(f);
+                } else {
+                    TSQLQuery o(Conexao);
+                    abreFilial(o, u"F.CODEMPRESA <> :E"_s, u"00"_s);
+                    if (o.IsEmpty()) {
+                        d.FilialEndereco = u"SOMENTE A MATRIZ CADASTRADA."_s;
+                    } else {
+                        d.CodFilial = campo(o, u"CODEMPRESA"_s);
+                        d.FilialEndereco = enderecoFilial(o);
+                    }
+                }
+            }
+        }
+        TSQLQuery h(Conexao);
+        h.SQL() << u"SELECT P.*, C.NOME, C.NOMEFANTASIA, C.ENDERECO, C.BAIRRO, C.CEP, C.FONE, CC.CIDADE AS CIDADECLI, "
+                   "CC.ESTADO AS ESTADOCLI, V.NOME AS NOMEVENDEDOR, X.NOME AS XNOME, X.ENDERECO AS XENDERECO, "
+                   "X.BAIRRO AS XBAIRRO, X.CEP AS XCEP, X.FONE AS XFONE, XC.CIDADE AS XCIDADE, X.ESTADO AS XESTADO "
+                   "FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE "
+                   "LEFT JOIN CIDADES CC ON CC.CODCIDADE = C.CODCIDADE "
+                   "LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
+                   "LEFT JOIN COMPLPEDIDO X ON X.CODEMPRESA = :ANT AND X.CODPEDIDO = P.CODPEDIDO "
+                   "AND X.TIPOPEDIDO = P.TIPOPEDIDO LEFT JOIN CIDADES XC ON XC.CODCIDADE = X.CODCIDADE "
+                   "WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '66' AND P.CODPEDIDO = :A "
+                   "AND COALESCE(P.FATURADO, '') <> 'X'"_s;
+        h.ParamByName(u"ANT"_s).SetAsString(PCodPedidoAnterior);
+        h.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
+        h.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
+        h.Open();
+        if (h.IsEmpty())
+            return d;
+        // A register's empty field takes the occasional customer's.
+        auto cliente = [&](const QString& Registro, const QString& Eventual) {
+            const QString v = campo(h, Registro);
+            return v.isEmpty() ? campo(h, Eventual) : v;
+        };
+        d.Cliente = cliente(u"NOME"_s, u"XNOME"_s);
+        d.Fantasia = campo(h, u"NOMEFANTASIA"_s);
+        d.Endereco = cliente(u"ENDERECO"_s, u"XENDERECO"_s);
+        d.Bairro = cliente(u"BAIRRO"_s, u"XBAIRRO"_s);
+        d.Cep = cliente(u"CEP"_s, u"XCEP"_s);
+        d.Fone = cliente(u"FONE"_s, u"XFONE"_s);
+        d.CidadeCliente = cliente(u"CIDADECLI"_s, u"XCIDADE"_s);
+        d.EstadoCliente = cliente(u"ESTADOCLI"_s, u"XESTADO"_s);
+        d.Vendedor = campo(h, u"NOMEVENDEDOR"_s);
+        d.DataEntrega = h.FieldByName(u"DATAENTREGA"_s).AsDateTime().date().toString(u"dd/MM/yyyy"_s);
+        d.Observacao1 = campo(h, u"OBSERVACAO1"_s);
+        d.NomeTransp = campo(h, u"NOMETRANSP"_s);
+        d.PlacaTransp = campo(h, u"PLACATRANSP"_s);
+        d.PedidosSaida = campo(h, u"PEDIDOSSAIDA"_s);
+        d.CodTranspt = campo(h, u"CODTRANSPT"_s);
+
+        TSQLQuery i(Conexao);
+        i.SQL() << u"SELECT I.CODPROD, I.QUANTIDADE, PR.DESCRICAO, PR.UNIDADESAIDA FROM PEDIDOI I "
+                   "LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '66' "
+                   "AND I.CODPEDIDO = :A AND COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY I.SEQUENCIA"_s;
+        i.ParamByName(u"E"_s).SetAsString(d.CodEmpresa);
+        i.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
+        i.Open();
+        for (; !i.Eof(); i.Next())
+            d.Itens << TDadosImpressaoSaida::Item{campo(i, u"CODPROD"_s), campo(i, u"DESCRICAO"_s),
+                                                  campo(i, u"UNIDADESAIDA"_s), i.FieldByName(u"QUANTIDADE"_s).AsFloat()};
+        return d;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            (u"Houve um problema ao montar o relatório de Saídas/Pedidos.\r"_s + MensagemDe(e)).toStdString());
+    }
+}
+
+void TImpressaoSaidaPedido::PIncrementaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                     const QString& CodAutorizacao, const QString& CodCliente)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E "
+               "AND TIPOPEDIDO = '66' AND CODPEDIDO = :A AND CODCLIENTE = :C"_s;
+    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
+    q.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
+    q.ParamByName(u"C"_s).SetAsString(CodCliente);
+    q.ExecSQL();
+}
+
+QList<QList<TElementoSaida>> TImpressaoSaidaPedido::Paginas() const
+{
+    const TDadosImpressaoSaida& d = dados_;
+    QList<QList<TElementoSaida>> paginas;
+    const int blocos = std::max<int>(1, (d.Itens.size() + qtdeItens_ - 1) / qtdeItens_);
+    const double alturaItem = kAlturaBloco / qtdeItens_;
+    for (int b = 0; b < blocos; ++b) {
+        QList<TElementoSaida> p;
+        auto texto = [&](double X, double Y, double L, const QString& Rotulo, const QString& Valor) {
+            // The plain layout prints only the data, where the form has its captions.
+            const QString t = moldura_ && !Rotulo.isEmpty() ? Rotulo + u": "_s + Valor : Valor;
+            p << TElementoSaida{QRectF(kEsquerda + X, Y, L, kLinha), t, false};
+        };
+        if (moldura_) {
+            p << TElementoSaida{QRectF(kEsquerda, 10, kLargura, 60), {}, true};
+            p << TElementoSaida{QRectF(kEsquerda, kTopoItens - kLinha, kLargura, kAlturaBloco + kLinha), {}, true};
+            texto(60, 12, 130, {},
+                  d.CodEmpresa == u"00"_s ? u"MATRIZ"_s : u"FILIAL "_s + d.CodEmpresa);
+        }
+        texto(60, 17, 130, {}, d.NomeEmp);
+        texto(60, 22, 130, {}, d.FilialEndereco);
+        texto(60, 27, 130, moldura_ ? u"Fone"_s : QString(), d.TelefoneEmp + u"  "_s + d.EmailEmp);
+        texto(0, 35, 120, u"AUTORIZAÇÃO DE SAÍDA Nº"_s, d.CodAutorizacao);
+        texto(130, 35, 60, u"Página"_s, u"%1/%2"_s.arg(b + 1).arg(blocos));
+        texto(0, 42, 190, u"Cliente"_s, d.Cliente + (d.Fantasia.isEmpty() ? QString() : u" ("_s + d.Fantasia + u')'));
+        texto(0, 47, 190, u"Endereço"_s, d.Endereco + u" - "_s + d.Bairro + u" - CEP "_s + d.Cep);
+        texto(0, 52, 120, u"Cidade"_s, d.CidadeCliente + u" - "_s + d.EstadoCliente);
+        texto(130, 52, 60, u"Fone"_s, d.Fone);
+        texto(0, 57, 190, u"Pedidos"_s, d.PedidosSaida);
+        texto(0, 62, 190, u"Vendedor"_s, d.Vendedor);
+        if (moldura_) {
+            texto(0, kTopoItens - kLinha, 25, {}, u"Código"_s);
+            texto(25, kTopoItens - kLinha, 120, {}, u"Produto"_s);
+            texto(145, kTopoItens - kLinha, 15, {}, u"Unid."_s);
+            texto(160, kTopoItens - kLinha, 30, {}, u"Quantidade"_s);
+        }
+        for (int i = b * qtdeItens_; i < std::min<int>(d.Itens.size(), (b + 1) * qtdeItens_); ++i) {
+            const auto& it = d.Itens[i];
+            const double y = kTopoItens + (i - b * qtdeItens_) * alturaItem;
+            texto(0, y, 25, {}, it.CodProd);
+            texto(25, y, 120, {}, it.Produto);
+            texto(145, y, 15, {}, it.Unidade);
+            texto(160, y, 30, {}, formatoBR::numero(it.Quantidade, 2));
+        }
+        const double pe = kTopoItens + kAlturaBloco + 5;
+        texto(0, pe, 60, u"Data da Entrega"_s, d.DataEntrega);
+        texto(70, pe, 120, u"Transportadora"_s, d.CodTranspt + u" "_s + d.NomeTransp);
+        texto(0, pe + 5, 60, u"Placa"_s, d.PlacaTransp);
+        texto(0, pe + 10, 190, u"Observações"_s, d.Observacao1);
+        if (moldura_)
+            texto(0, pe + 25, 190, {}, u"Recebi as mercadorias acima: ____________________________________"_s);
+        paginas << p;
+    }
+    return paginas;
+}
+
+QStringList TImpressaoSaidaPedido::Texto() const
+{
+    QStringList linhas;
+    const auto paginas = Paginas();
+    for (int i = 0; i < paginas.size(); ++i) {
+        linhas << u"--- página %1"_s.arg(i + 1);
+        for (const TElementoSaida& e : paginas[i])
+            if (!e.Moldura)
+                linhas << e.Texto;
+    }
+    return linhas;
+}
+
+int TImpressaoSaidaPedido::Desenhar(QPagedPaintDevice& Dispositivo) const
+{
+    const auto paginas = Paginas();
+    QPainter p(&Dispositivo);
+    const double escala = Dispositivo.logicalDpiX() / 25.4;
+    QFont fonte(u"Helvetica"_s);
+    fonte.setPointSizeF(8);
+    p.setFont(fonte);
+    QImage logo;
+    if (moldura_ && !dados_.TipoLogo.isEmpty())
+        logo.loadFromData(dados_.Logo, dados_.TipoLogo.toLatin1().constData());
+    for (int i = 0; i < paginas.size(); ++i) {
+        if (i > 0)
+            Dispositivo.newPage();
+        if (!logo.isNull())
+            p.drawImage(QRectF(kEsquerda * escala, 12 * escala, 45 * escala, 25 * escala), logo);
+        for (const TElementoSaida& e : paginas[i]) {
+            const QRectF r(e.Area.x() * escala, e.Area.y() * escala, e.Area.width() * escala,
+                           e.Area.height() * escala);
+            if (e.Moldura)
+                p.drawRect(r);
+            else
+                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, e.Texto);
+        }
+    }
+    return paginas.size();
+}
