@@ -173,11 +173,17 @@ void medirMontagemNFe100Itens()
                    "VALUES ('001', '5102', 'VENDA', '1', 'N')");
     banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO, HORAEMISSAO, CODOPER, "
                    "NOP) VALUES ('01', '000123', '1', '00000001', '2024-05-10', '10:20:30', '001', '5102')");
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 100; ++i) {
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, TIPOPROD) "
+                                      "VALUES ('%1', 'PRODUTO %1', 'UN', 'P')")
+                           .arg(i, 6, 10, QLatin1Char('0')));
         banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
-                                      "QUANTIDADE, PRECOUNIT) VALUES ('01', '000123', '1', '%1', '0000', %2, 1, 10)")
+                                      "QUANTIDADE, PRECOUNIT, UNIDADESAIDA, CODTRIBUT, CSTPIS, CSTCOFINS, CFOP) "
+                                      "VALUES ('01', '000123', '1', '%1', '0000', %2, 1, 10, 'UN', '000', '01', "
+                                      "'01', '5102')")
                            .arg(i, 6, 10, QLatin1Char('0'))
                            .arg(i));
+    }
     QTemporaryDir pasta;
     QString chave, resultado;
     const Tempos t = medir(

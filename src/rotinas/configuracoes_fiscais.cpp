@@ -1,5 +1,6 @@
 #include "rotinas/configuracoes_fiscais.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -87,7 +88,10 @@ bool FPermiteDataReceberRetroativa(TSQLConnection* Conexao)
 
 int FOperacaoExportacao(TSQLConnection* Conexao, const QString& CodOper)
 {
-    return tipoExportacao(operacao(Conexao, CodOper).get());
+    // The operation does not change under a run: its checks ask once.
+    return *TCacheExecucao::Obter<int>(
+        QStringLiteral("OperacaoExportacao|%1|%2").arg(reinterpret_cast<quintptr>(Conexao)).arg(CodOper),
+        [&] { return std::make_shared<const int>(tipoExportacao(operacao(Conexao, CodOper).get())); });
 }
 
 double FAliqIcmsEstado(const QString& Estado, TSQLConnection* Conexao)

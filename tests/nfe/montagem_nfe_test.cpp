@@ -19,54 +19,7 @@ namespace {
 
 using G = TClassGerarXmlNfe;
 
-// The generated file read back; texts by XPath with the prefix n for the
-// layout's namespace.
-class NFeGerada {
-public:
-    explicit NFeGerada(const QString& Arquivo)
-    {
-        doc_ = xmlReadFile(QFile::encodeName(Arquivo).constData(), nullptr, XML_PARSE_NONET);
-    }
-    ~NFeGerada() { xmlFreeDoc(doc_); }
-    bool existe() const { return doc_ != nullptr; }
-    QString texto(const char* Caminho) const
-    {
-        const QStringList t = textos(Caminho);
-        return t.isEmpty() ? QStringLiteral("<ausente>") : t.first();
-    }
-    QStringList textos(const char* Caminho) const
-    {
-        QStringList r;
-        xmlXPathContextPtr ctx = xmlXPathNewContext(doc_);
-        xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST Caminho, ctx);
-        for (int i = 0; o && o->nodesetval && i < o->nodesetval->nodeNr; ++i) {
-            xmlChar* c = xmlNodeGetContent(o->nodesetval->nodeTab[i]);
-            r << QString::fromUtf8(reinterpret_cast<const char*>(c));
-            xmlFree(c);
-        }
-        xmlXPathFreeObject(o);
-        xmlXPathFreeContext(ctx);
-        return r;
-    }
-    // The names of ide's children, in order.
-    QStringList filhosIde() const { return textosNomes("/n:NFe/n:infNFe/n:ide/*"); }
-    QStringList textosNomes(const char* Caminho) const
-    {
-        QStringList r;
-        xmlXPathContextPtr ctx = xmlXPathNewContext(doc_);
-        xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST Caminho, ctx);
-        for (int i = 0; o && o->nodesetval && i < o->nodesetval->nodeNr; ++i)
-            r << QString::fromUtf8(reinterpret_cast<const char*>(o->nodesetval->nodeTab[i]->name));
-        xmlXPathFreeObject(o);
-        xmlXPathFreeContext(ctx);
-        return r;
-    }
-
-private:
-    xmlDocPtr doc_ = nullptr;
-};
+using nfeteste::NFeGerada;
 
 class MontagemNFe : public TesteComConexao {
 protected:
@@ -302,7 +255,7 @@ TEST_F(MontagemNFe, AccountantPurchaseAndTechnicalResponsible)
     EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:infRespTec/n:hashCSRT"),
               G::FHashCSRT(chave, QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
     EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/*"),
-              QStringList({"ide", "emit", "dest", "autXML", "total", "transp", "compra", "infRespTec"}));
+              QStringList({"ide", "emit", "dest", "autXML", "det", "total", "transp", "pag", "compra", "infRespTec"}));
 }
 
 TEST_F(MontagemNFe, TransportFreightModeCarrierVehicleAndVolumes)
@@ -394,7 +347,7 @@ TEST_F(MontagemNFe, AdditionalInformationOnlyProcessOrFcpComplement)
 TEST_F(MontagemNFe, TotalsFromTheStoredHeader)
 {
     banco.executar("UPDATE NFSAIDC SET BASEICM = 100, TOTALICM = 12, TOTALNF = 150, FRETE = 5, SEGURO = 1.5, "
-                   "TOTALIPI = 7, OUTRASDESPESAS = 2, TOTALFCP = 3, TOTALFCPST = 0.5, BASESUBSTRIB = 40, "
+                   "TOTALIPI = 7, BASEIPI = 70, OUTRASDESPESAS = 2, TOTALFCP = 3, TOTALFCPST = 0.5, BASESUBSTRIB = 40, "
                    "TOTALICMSSUBSTRIB = 4.8");
     banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, ICMSDESONERADO, "
                    "VLRICMSDESONERADO) VALUES ('01', '000123', '1', '000001', '0000', 1, 1, 2.25)");
@@ -461,8 +414,13 @@ TEST_F(MontagemNFe, ReferencedDocumentsOfReversalComplementAndExport)
                        .arg(original));
     banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NUMNFORIGCOMPL, SERIENFORIGEM) "
                    "VALUES ('01', '000123', '1', '100', '1')");
+    // Without an item of the complemented invoice there is no document.
+    EXPECT_EQ(gerar(), QString::fromUtf8("Nota Fiscal Complementar 100 não encontrada na base de dados."));
+    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, CFOP) "
+                   "VALUES ('01', '100', '1', '000001', '0000', 1, '6102')");
     ASSERT_EQ(gerar(), QString());
     NFeGerada complemento(arquivo());
+    EXPECT_EQ(complemento.texto("/n:NFe/n:infNFe/n:det/n:prod/n:cProd"), QStringLiteral("100"));
     EXPECT_EQ(complemento.texto("/n:NFe/n:infNFe/n:ide/n:finNFe"), QStringLiteral("2"));
     EXPECT_EQ(complemento.textos("/n:NFe/n:infNFe/n:ide/n:NFref/n:refNFe"), QStringList({original}));
     EXPECT_EQ(complemento.filhosIde().last(), QStringLiteral("NFref"));

@@ -11,6 +11,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
@@ -133,6 +135,58 @@ QByteArray textoDe(xmlDocPtr Documento)
 xmlDocPtr lerTexto(const QByteArray& Texto)
 {
     return xmlReadMemory(Texto.constData(), int(Texto.size()), nullptr, nullptr, XML_PARSE_NONET);
+}
+
+NFeGerada::NFeGerada(const QString& Arquivo)
+{
+    doc_ = xmlReadFile(QFile::encodeName(Arquivo).constData(), nullptr, XML_PARSE_NONET);
+}
+
+NFeGerada::~NFeGerada()
+{
+    xmlFreeDoc(doc_);
+}
+
+namespace {
+
+template <typename F>
+QStringList consultar(xmlDocPtr Doc, const char* Caminho, F Ler)
+{
+    QStringList r;
+    if (!Doc)
+        return r;
+    xmlXPathContextPtr ctx = xmlXPathNewContext(Doc);
+    xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
+    xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST Caminho, ctx);
+    for (int i = 0; o && o->nodesetval && i < o->nodesetval->nodeNr; ++i)
+        r << Ler(o->nodesetval->nodeTab[i]);
+    xmlXPathFreeObject(o);
+    xmlXPathFreeContext(ctx);
+    return r;
+}
+
+}  // namespace
+
+QString NFeGerada::texto(const char* Caminho) const
+{
+    const QStringList t = textos(Caminho);
+    return t.isEmpty() ? QStringLiteral("<ausente>") : t.first();
+}
+
+QStringList NFeGerada::textos(const char* Caminho) const
+{
+    return consultar(doc_, Caminho, [](xmlNodePtr No) {
+        xmlChar* c = xmlNodeGetContent(No);
+        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(c));
+        xmlFree(c);
+        return t;
+    });
+}
+
+QStringList NFeGerada::textosNomes(const char* Caminho) const
+{
+    return consultar(doc_, Caminho,
+                     [](xmlNodePtr No) { return QString::fromUtf8(reinterpret_cast<const char*>(No->name)); });
 }
 
 AssinadorTeste::AssinadorTeste(const QString& PastaPrograma, const QString& Nome) : pasta_(PastaPrograma)

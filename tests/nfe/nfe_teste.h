@@ -3,6 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// Texts read in test messages.
+inline void PrintTo(const QString& Texto, std::ostream* os)
+{
+    *os << '"' << Texto.toStdString() << '"';
+}
+
 struct _xmlDoc;
 using xmlDocPtr = _xmlDoc*;
 
@@ -21,6 +29,26 @@ xmlDocPtr novaNFe(const QString& Chave = QStringLiteral("35240512345678000195550
 QByteArray textoDe(xmlDocPtr Documento);
 // Parses text without network.
 xmlDocPtr lerTexto(const QByteArray& Texto);
+
+// The generated file read back; texts by XPath with the prefix n for the
+// layout's namespace.
+class NFeGerada {
+public:
+    explicit NFeGerada(const QString& Arquivo);
+    ~NFeGerada();
+    NFeGerada(const NFeGerada&) = delete;
+    NFeGerada& operator=(const NFeGerada&) = delete;
+    bool existe() const { return doc_ != nullptr; }
+    // The first text, "<ausente>" when there is none.
+    QString texto(const char* Caminho) const;
+    QStringList textos(const char* Caminho) const;
+    // The names of the elements found.
+    QStringList textosNomes(const char* Caminho) const;
+    QStringList filhosIde() const { return textosNomes("/n:NFe/n:infNFe/n:ide/*"); }
+
+private:
+    xmlDocPtr doc_ = nullptr;
+};
 
 // A program folder with a PKCS#12 certificate "NAME:CNPJ" made by openssl,
 // the configuration file naming it and the signer's password in the

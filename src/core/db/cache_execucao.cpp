@@ -86,3 +86,18 @@ void TCacheExecucao::Esquecer(const QString& Prefixo)
         else
             ++i;
 }
+
+QString TCacheExecucao::ChaveDeColunas(const QStringList& Valores)
+{
+    QString chave;
+    for (qsizetype i = 0; i < Valores.size(); ++i) {
+        const QString& v = Valores.at(i);
+        qsizetype n = v.size();
+        while (n > 0 && v.at(n - 1) == QLatin1Char(' '))
+            --n;
+        if (i > 0)
+            chave += QLatin1Char('|');
+        chave += QStringView(v).left(n);
+    }
+    return chave;
+}

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,31 @@ public:
     // (after the run wrote such rows).
     static void Esquecer(const QString& Prefixo);
 
+    // What the run keeps of rows it writes itself (the keys of a document's
+    // rows, read once and then changed by each of the run's own writes):
+    // the value under Chave, read by Ler the first time, that its holder
+    // changes in place; nullptr when no scope is open. Chave is taken as
+    // given to ChaveDeEscrita.
+    template <class T>
+    static std::shared_ptr<T> ObterParaEscrita(const QString& Chave, const std::function<std::shared_ptr<T>()>& Ler)
+    {
+        if (!Ativo())
+            return nullptr;
+        const QString chave = ChaveDeEscrita(Chave);
+        if (std::shared_ptr<void>* guardado = procurar(chave))
+            return std::static_pointer_cast<T>(*guardado);
+        std::shared_ptr<T> lido = Ler();
+        guardar(chave, lido);
+        return lido;
+    }
+    // The key of a kept row from its column values as the server compares
+    // them: text without its trailing blanks, joined by "|".
+    static QString ChaveDeColunas(const QStringList& Valores);
+    // Forgets what ObterParaEscrita keeps under keys starting with Prefixo.
+    static void EsquecerEscrita(const QString& Prefixo) { Esquecer(ChaveDeEscrita(Prefixo)); }
+    // A rollback undoes the run's writes: what the run kept of them goes.
+    static void EsquecerEscritas() { Esquecer(ChaveDeEscrita({})); }
+
     // The statements of the run. A query that lets go of a prepared
     // statement while a scope is open hands it to the run (Devolver), and
     // the next query of the same text on the same attachment takes it back
@@ -72,6 +98,7 @@ public:
     static void DevolverComando(std::unique_ptr<db::Comando> Comando);
 
 private:
+    static QString ChaveDeEscrita(const QString& Chave) { return QStringLiteral("escrita|") + Chave; }
     static std::shared_ptr<void>* procurar(const QString& Chave);
     static void guardar(const QString& Chave, std::shared_ptr<void> Valor);
 };

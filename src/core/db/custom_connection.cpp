@@ -1,6 +1,7 @@
 #include "core/db/custom_connection.h"
 
 #include "core/db/anexo.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/database.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
@@ -155,8 +156,10 @@ void TCustomConnection::CancelarTransacaoInterna()
     std::unique_ptr<db::Transacao> t = std::move(transacao_);
     niveis_ = niveis_ > 1 ? niveis_ - 1 : 0;
     cancelada_ = niveis_ > 0;
-    // Nothing of the run will be committed.
+    // Nothing of the run will be committed, nor is what it kept of its own
+    // writes true any more.
     aposConfirmar_.clear();
+    TCacheExecucao::EsquecerEscritas();
     // Holders are left: what they still run is caught in a transaction of
     // its own, opened first so that a failing rollback leaves them framed.
     if (cancelada_)

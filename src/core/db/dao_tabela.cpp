@@ -18,6 +18,11 @@ constexpr size_t kMaximoComandos = 32;
 struct TDaoTabela::Comando {
     std::unique_ptr<TSQLQuery> query;
     std::unique_ptr<TVinculadorModelo> vinculador;
+    // An entry that only points at the INSERT of a returned column (none:
+    // empty key), so a DAO inserting row after row makes its text once. Both
+    // entries live and go together in the DAO's statements.
+    Comando* insercao = nullptr;
+    const ColunaModelo* retorno = nullptr;
 };
 
 TDaoTabela::TDaoTabela(TCustomConnection* Conexao, QString Tabela, QStringList Chave, const QMetaObject& Classe)
@@ -128,15 +133,26 @@ void TDaoTabela::escrever(Comando& c, const void* Modelo, const TCondicaoSQL& On
 
 void TDaoTabela::InserirModelo(void* Modelo, const QString& Retorno)
 {
-    const auto colunas = mapeamento_->Gravaveis(conexao_, tabela_);
-    QString texto = QStringLiteral("INSERT INTO ") + tabela_ + QStringLiteral(" (") + listaColunas(colunas, {})
-                    + QStringLiteral(") VALUES (") + listaColunas(colunas, QStringLiteral(":")) + QLatin1Char(')');
-    const ColunaModelo* retorno = nullptr;
-    if (!Retorno.isEmpty()) {
-        retorno = mapeamento_->Coluna(Retorno);
-        texto += QStringLiteral(" RETURNING ") + nomeSql(Retorno);
+    // No statement text starts with this character.
+    const QString chave = QChar(u'\x01') + QStringLiteral("INSERT ") + Retorno;
+    auto marca = comandos_.find(chave);
+    if (marca == comandos_.end()) {
+        const auto colunas = mapeamento_->Gravaveis(conexao_, tabela_);
+        QString texto = QStringLiteral("INSERT INTO ") + tabela_ + QStringLiteral(" (") + listaColunas(colunas, {})
+                        + QStringLiteral(") VALUES (") + listaColunas(colunas, QStringLiteral(":")) + QLatin1Char(')');
+        const ColunaModelo* retorno = nullptr;
+        if (!Retorno.isEmpty()) {
+            retorno = mapeamento_->Coluna(Retorno);
+            texto += QStringLiteral(" RETURNING ") + nomeSql(Retorno);
+        }
+        Comando& insercao = comando(texto);
+        auto nova = std::make_unique<Comando>();
+        nova->insercao = &insercao;
+        nova->retorno = retorno;
+        marca = comandos_.emplace(chave, std::move(nova)).first;
     }
-    Comando& c = comando(texto);
+    Comando& c = *marca->second->insercao;
+    const ColunaModelo* retorno = marca->second->retorno;
     escrever(c, Modelo, {});
     if (!retorno) {
         c.query->ExecSQL();

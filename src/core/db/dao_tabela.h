@@ -129,19 +129,21 @@ protected:
         });
         return m;
     }
-    // Every row whose column Coluna holds one of Valores, handed to Linha:
-    // a statement for every kLoteValores values, an IN list of bound
-    // parameters (the last list filled up with its last value, so every
-    // statement has the same text and is prepared once).
+    // Every row whose column Coluna holds one of Valores (and that meets
+    // Mais, when given), handed to Linha: a statement for every
+    // kLoteValores values, an IN list of bound parameters (the last list
+    // filled up with its last value, so every statement has the same text
+    // and is prepared once).
     void PercorrerEmLotes(const QString& Coluna, const QStringList& Valores,
-                          const std::function<void(std::unique_ptr<M>)>& Linha)
+                          const std::function<void(std::unique_ptr<M>)>& Linha, const TCondicaoSQL& Mais = {})
     {
         for (qsizetype inicio = 0; inicio < Valores.size(); inicio += kLoteValores) {
             QStringList lote = Valores.mid(inicio, kLoteValores);
             while (lote.size() < kLoteValores)
                 lote << lote.back();
-            TCondicaoSQL onde;
-            onde.Texto = nomeSql(Coluna) + QStringLiteral(" IN ") + ListaEmParametros(QStringLiteral("V"), lote, onde);
+            TCondicaoSQL onde = Mais;
+            onde.Texto = (Mais.Texto.isEmpty() ? QString() : QLatin1Char('(') + Mais.Texto + QStringLiteral(") AND "))
+                         + nomeSql(Coluna) + QStringLiteral(" IN ") + ListaEmParametros(QStringLiteral("V"), lote, onde);
             Selecionar(onde, {}, [&](const TLeitorModelo& l) {
                 Linha(std::unique_ptr<M>(l.template Novo<M>()));
                 return true;

@@ -85,8 +85,12 @@ void TSQLQuery::executar()
     sincronizarParametros();
     prepararComando();
     const QStringList nomes = comando_->nomesParametros();
-    for (int i = 0; i < nomes.size(); ++i)
-        comando_->definirDistinto(i, params_.ParamByName(nomes[i]).Value);
+    for (int i = 0; i < nomes.size(); ++i) {
+        // The parameters were made from the same text, in the same order:
+        // a wide statement run in a loop looks none of them up by name.
+        const bool mesmaPosicao = i < params_.Count() && params_[i].Name == nomes[i];
+        comando_->definirDistinto(i, (mesmaPosicao ? params_[i] : params_.ParamByName(nomes[i])).Value);
+    }
     db::Transacao* transacao = conexao_->TransacaoAtiva();
     if (!transacao) {
         transacaoPropria_ = std::make_unique<db::Transacao>(conexao_->Anexo());

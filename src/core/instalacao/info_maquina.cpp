@@ -21,7 +21,9 @@ void TInfoMaquina::substituir(TInfoMaquina* Maquina)
 
 QString TInfoMaquina::SerieHD()
 {
-    return TFuncoes::LerSerialDisco().trimmed();
+    // The disk does not change under a running program: read once.
+    static const QString serie = TFuncoes::LerSerialDisco().trimmed();
+    return serie;
 }
 
 QString TInfoMaquina::SerieVolume()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class IFormularioDigitacaoNF;
+class TNfsaidcapuracaoicmsst;
 class TItem;
 class TNotaProdutoRural;
 
@@ -105,6 +106,36 @@ public:
     }
 
     // --- taxes ---------------------------------------------------------------
+
+    // "Valor do " + Tipo ("Ressarcimento", "Complemento" or empty): the
+    // period, ICMS ST and FEM settled; on OK Apuracao is replaced by the new
+    // record.
+    virtual void InformaValoresApuracaoICMSST(const QString& Tipo, std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao)
+    {
+        (void)Tipo;
+        (void)Apuracao;
+        registroDetalhe::naoImplementada();
+    }
+    // "Código Benefício": the product's benefit code for the ICMS CST (two
+    // digits), stored on OK; whether the caller may go on.
+    virtual bool SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
+                                         const QString& EstadosSemCodigo, const QString& EstadoFilial)
+    {
+        (void)CST;
+        (void)CodProd;
+        (void)Obrigatorio;
+        (void)EstadosSemCodigo;
+        (void)EstadoFilial;
+        registroDetalhe::naoImplementada();
+    }
+    // The IPI framing code of a product that has none: Codigo emptied, then
+    // the three-digit code confirmed (the product updated when asked).
+    virtual void SolicitaCodEnquadramentoIPI(const QString& CodProd, QString& Codigo)
+    {
+        (void)CodProd;
+        (void)Codigo;
+        registroDetalhe::naoImplementada();
+    }
 
     // "Informa motivo de desoneração": the relief reason of the item's ICMS
     // for the CST (3 digits) and the client; -5 when none was chosen.

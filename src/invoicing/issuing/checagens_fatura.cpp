@@ -576,9 +576,16 @@ bool TChecagensFatura::FExistemItensAvulsos()
 
 bool TChecagensFatura::FLucroPresumidoCaixa()
 {
-    TNumeracaoFatura& n = m_.Numeracao();
-    if (n.FLocaliza_Filiais(TMotorFatura::Filial()) && !n.Filiais()->GetRegimetributario().isEmpty())
-        return n.Filiais()->GetRegimetributario() == u"P"_s && n.Filiais()->GetFormaapuracaolpresumido() == 0;
+    // The branch as the sale holds it (read with the sale), else its row.
+    const QString codFilial = TMotorFatura::Filial();
+    const TVendaNF* venda = m_.Documento();
+    const TFiliais* filial = venda && venda->vCabecalho ? venda->vCabecalho->GetFilial().get() : nullptr;
+    if (!filial || filial->GetCodempresa() != codFilial) {
+        TNumeracaoFatura& n = m_.Numeracao();
+        filial = n.FLocaliza_Filiais(codFilial) ? n.Filiais() : nullptr;
+    }
+    if (filial && !filial->GetRegimetributario().isEmpty())
+        return filial->GetRegimetributario() == u"P"_s && filial->GetFormaapuracaolpresumido() == 0;
     auto sped = TParametrosBO::get(m_.Conexao())->BuscaParamsped(TMotorFatura::Filial());
     return sped && sped->GetRegimecontabil() == u"P"_s && sped->GetApuracaolucropres() == u"C"_s;
 }

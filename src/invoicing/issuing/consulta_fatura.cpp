@@ -8,6 +8,11 @@ void vincula(TSQLQuery& Query, const Parametros& Valores)
 {
     for (const auto& [nome, valor] : Valores) {
         TParam& p = Query.ParamByName(nome);
+        // A value left unset (no date, say) goes to the server as NULL.
+        if (!valor.isValid()) {
+            p.Clear();
+            continue;
+        }
         switch (valor.typeId()) {
             case QMetaType::QDateTime:
                 p.SetAsDateTime(valor.toDateTime());

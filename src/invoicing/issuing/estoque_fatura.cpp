@@ -2,6 +2,9 @@
 #include "invoicing/issuing/estoque_fatura_util.h"
 
 #include "core/db/sql_connection.h"
+#include "rotinas/rotinas_pedido_documento.h"
+#include "core/db/mapeamento.h"
+#include "core/db/condicao_sql.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -54,6 +57,95 @@ QString TEstoqueFatura::numOrdem() const
     return entrada.Campos().CodPedido;
 }
 
+QString TEstoqueFatura::selecaoProdutos() const
+{
+    // The entry form's selection of the product (the same rows found), with
+    // the stock steps' columns in place of the register's whole row.
+    const auto parafat = m_.Parametros()->RetornaParafat();
+    QString selecao;
+    FMontaSQLProduto(parafat ? parafat->GetPrecoporfilial() : QString(), selecao);
+    return QStringLiteral("Select PRODUTO.CODPROD, PRODUTO.TIPOPROD, PRODUTO.GRADE, PRODUTO.CONTROLESERIE, "
+                          "PRODUTO.CONTROLELOTE, PRODUTO.CODPRODBAIXA, PRODUTO.FATORCONVBAIXA, "
+                          "PRODUTO.MULTDIVBAIXA, PRODUTO.PESO, PRODUTO.UNIDADESAIDA, PRODUTO.SEGMENTOICMLUCRO, "
+                          "PRODUTO.PERCICMMARGEMLUCRO, PRODUTO.ALIQINTERNAICMLUCRO, PRODUTO.DESCRICAO, "
+                          "PRODUTO.CODFABRIC\n")
+           + selecao.mid(selecao.indexOf(QLatin1String("\nFrom "), 0, Qt::CaseInsensitive) + 1);
+}
+
+void TEstoqueFatura::guardaProdutos(TSQLQuery& Consulta)
+{
+    Consulta.Open();
+    if (Consulta.IsEmpty())
+        return;
+    const db::TLeitorModelo leitor(db::TMapeamento::De(TProduto::staticMetaObject), Consulta,
+                                   db::ColunaAusente::Ignorar);
+    for (; !Consulta.Eof(); Consulta.Next()) {
+        std::shared_ptr<const TProduto> p(leitor.Novo<TProduto>());
+        produtosPassagem_.insert(p->GetCodprod(), p);
+    }
+}
+
+void TEstoqueFatura::carregaProdutosDoPedido(const QList<TPedidoi>& Itens, const QString& CodEmpresa,
+                                             const QString& CodPedido, const QString& CodCliente)
+{
+    bool faltam = false;
+    for (const TPedidoi& item : Itens)
+        faltam = faltam || !produtosPassagem_.contains(item.GetCodprod());
+    if (!faltam)
+        return;
+    for (const TPedidoi& item : Itens)
+        if (!produtosPassagem_.contains(item.GetCodprod()))
+            produtosPassagem_.insert(item.GetCodprod(), nullptr);
+    TSQLQuery q(m_.Conexao());
+    q.SQL().append(selecaoProdutos()
+                   + QStringLiteral(" and (PRODUTO.CODPROD IN (SELECT PEDIDOI.CODPROD FROM PEDIDOI WHERE "
+                                    "PEDIDOI.CODEMPRESA = :ITCODEMPRESA AND PEDIDOI.TIPOPEDIDO = :ITTIPOPEDIDO AND "
+                                    "PEDIDOI.CODPEDIDO = :ITCODPEDIDO AND PEDIDOI.CODCLIENTE = :ITCODCLIENTE))"));
+    q.ParamByName(QStringLiteral("ITCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("ITTIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
+    q.ParamByName(QStringLiteral("ITCODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("ITCODCLIENTE")).SetAsString(CodCliente);
+    guardaProdutos(q);
+}
+
+void TEstoqueFatura::carregaProdutos(const QStringList& CodProds)
+{
+    QStringList faltam;
+    for (const QString& c : CodProds)
+        if (!faltam.contains(c) && !produtosPassagem_.contains(c))
+            faltam << c;
+    if (faltam.isEmpty())
+        return;
+    const QString selecao = selecaoProdutos();
+    // Short lists: a long IN list costs more to prepare than its rows to
+    // read.
+    constexpr qsizetype kLote = 20;
+    TSQLQuery q(m_.Conexao());
+    for (qsizetype inicio = 0; inicio < faltam.size(); inicio += kLote) {
+        QStringList lote = faltam.mid(inicio, kLote);
+        // Every batch has one text (one prepared statement): the last code
+        // fills the list.
+        while (lote.size() < kLote)
+            lote << lote.back();
+        TCondicaoSQL onde;
+        const QString lista = ListaEmParametros(QStringLiteral("PCODPROD"), lote, onde);
+        if (q.SQL().isEmpty())
+            q.SQL().append(selecao + QStringLiteral(" and (PRODUTO.CODPROD IN ") + lista + QLatin1Char(')'));
+        for (const auto& [nome, valor] : onde.Parametros)
+            q.ParamByName(nome).SetAsString(valor.toString());
+        for (const QString& c : lote)
+            produtosPassagem_.insert(c, nullptr);
+        guardaProdutos(q);
+    }
+}
+
+std::shared_ptr<const TProduto> TEstoqueFatura::produtoDoItem(const QString& CodProd)
+{
+    const Passagem passagem(*this);
+    carregaProdutos({CodProd});
+    return produtosPassagem_.value(CodProd);
+}
+
 bool TEstoqueFatura::atualizaEstoque() const
 {
     const TCdoperc* op = estoqueFatura::operacao(m_);
@@ -84,7 +176,6 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
     if (m_.Totais().FComplementoImpostosInformados())
         return true;
 
-    TSQLConnection* cn = m_.Conexao();
     auto* parametros = m_.Parametros();
     const auto paratlm = parametros->RetornaParatlm();
     const auto parafat = parametros->RetornaParafat();
@@ -96,6 +187,13 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
     TLiberacaoQuantidadeDigEmNf::PreparaLista(m_.ProdutosSemEst);
 
     QCoreApplication::processEvents();
+    const Passagem passagem(*this);
+    {
+        QStringList codigos;
+        for (const TPedidoi& item : m_.Entrada().PedidoI())
+            codigos << item.GetCodprod();
+        carregaProdutos(codigos);
+    }
     for (const TPedidoi& item : m_.Entrada().PedidoI()) {
         if (item.GetCodempresa() != filial || item.GetTipopedido() != TMotorFatura::TipoPedidoNota
             || item.GetCodpedido() != ordem)
@@ -103,7 +201,7 @@ bool TEstoqueFatura::FChecaEstoqueItens(bool Carregando)
         if (estoqueFatura::sim(item.GetCancelado()))
             continue;
         item_ = &item;
-        produto_ = digEmNf::LerProduto(cn, item.GetCodprod());
+        produto_ = produtoDoItem(item.GetCodprod());
         const TProduto* produto = produto_.get();
 
         if (Carregando)
@@ -336,7 +434,7 @@ double TEstoqueFatura::FAbateDemandaPedido(const QString& CodEmpresa, const QStr
     q.Open();
 
     // The factor of the item's own product converts rows of the stock product.
-    const auto produtoItem = outroItem ? digEmNf::LerProduto(m_.Conexao(), CodProdItem) : nullptr;
+    const auto produtoItem = outroItem ? produtoDoItem(CodProdItem) : nullptr;
     const double fatorItem = produtoItem ? produtoItem->GetFatorconvbaixa() : 0;
     const QString multDivItem = produtoItem ? produtoItem->GetMultdivbaixa() : QString();
     double demanda = 0;

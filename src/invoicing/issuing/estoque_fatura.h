@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -8,6 +10,7 @@ class TMotorFatura;
 class TCompprod;
 class TPedidoi;
 class TProduto;
+class TSQLQuery;
 class TVendaNF;
 
 // The free stock of the items, the stock movements, reservations and serial
@@ -99,6 +102,41 @@ private:
     bool PReacaoSemEstoque(bool Carregando);
     void PSomaPesoBruto(const TPedidoi& Item);
     void PAdicionaIcmsLucro(const TPedidoi& Item);
+    // The product of that code as the entry form finds it, with the columns
+    // the stock steps and the items' import and export lines read (the
+    // others keep their defaults); none when no
+    // product has the code. A pass reads its items' products at once and
+    // keeps them while it lasts; outside a pass each is read anew.
+    std::shared_ptr<const TProduto> produtoDoItem(const QString& CodProd);
+    // Reads the products of those codes the pass does not hold yet.
+    void carregaProdutos(const QStringList& CodProds);
+    // Reads at once the products of the order's items the pass does not
+    // hold yet.
+    void carregaProdutosDoPedido(const QList<TPedidoi>& Itens, const QString& CodEmpresa, const QString& CodPedido,
+                                 const QString& CodCliente);
+    QString selecaoProdutos() const;
+    // Keeps the products the query's rows hold.
+    void guardaProdutos(TSQLQuery& Consulta);
+    // A pass over the items: the products read stay while the outermost
+    // pass lasts.
+    class Passagem {
+    public:
+        explicit Passagem(TEstoqueFatura& Estoque) : e_(Estoque)
+        {
+            if (e_.passagens_++ == 0)
+                e_.produtosPassagem_.clear();
+        }
+        ~Passagem()
+        {
+            if (--e_.passagens_ == 0)
+                e_.produtosPassagem_.clear();
+        }
+        Passagem(const Passagem&) = delete;
+        Passagem& operator=(const Passagem&) = delete;
+
+    private:
+        TEstoqueFatura& e_;
+    };
     QString numOrdem() const;
     QString tipoMovimento() const;
     QString dataMovimentoTexto() const;
@@ -107,6 +145,8 @@ private:
     TMotorFatura& m_;
     const TPedidoi* item_ = nullptr;        // the item the pass is at
     std::shared_ptr<const TProduto> produto_;  // its product
+    QHash<QString, std::shared_ptr<const TProduto>> produtosPassagem_;
+    int passagens_ = 0;
     std::unique_ptr<TCompprod> compProd_;   // the stock row open
     QString descricaoTabMens_;
 };

@@ -3,6 +3,7 @@
 // the engine's connection inside the billing run, which keeps or undoes
 // them together; nothing here commits.
 
+#include "core/db/mapeamento.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -14,7 +15,6 @@
 #include "core/texto/conversao_texto.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/documento_entrada.h"
-#include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/issuing/checagens_fatura.h"
 #include "invoicing/issuing/estoque_fatura.h"
 #include "invoicing/issuing/estoque_fatura_util.h"
@@ -34,7 +34,6 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
-#include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
@@ -47,15 +46,40 @@ namespace {
 
 QDateTime dataDoTextoEstoque(const QString& Texto) { return conversaoTexto::converterData(Texto).startOfDay(); }
 
+// The live items of the order in their sequence, with the columns the stock
+// writes read (the key, the product and grade, quantity, price, discount
+// and unit); the others keep their defaults.
+QList<TPedidoi> itensParaEstoque(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodPedido,
+                                 const QString& CodCliente)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral(
+        "SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, "
+        "PRECOUNIT, DESCONTOVLR, UNIDADESAIDA, CANCELADO FROM PEDIDOI WHERE CODEMPRESA = :CODEMPRESA AND "
+        "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND "
+        "COALESCE(CANCELADO, 'N') <> 'S' ORDER BY SEQUENCIA");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TMotorFatura::TipoPedidoNota);
+    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
+    q.Open();
+    QList<TPedidoi> itens;
+    if (q.IsEmpty())
+        return itens;
+    const db::TLeitorModelo leitor(db::TMapeamento::De(TPedidoi::staticMetaObject), q, db::ColunaAusente::Ignorar);
+    for (; !q.Eof(); q.Next()) {
+        itens.append(TPedidoi());
+        leitor.Ler(&itens.back());
+    }
+    return itens;
+}
+
 }  // namespace
 
 bool TEstoqueFatura::FGravaEstoqueFatura()
 {
     // The items' products are read at once for the check and the writes.
-    QStringList produtos;
-    for (const TPedidoi& item : m_.Entrada().PedidoI())
-        produtos << item.GetCodprod();
-    digEmNf::LerProdutos(m_.Conexao(), produtos);
+    const Passagem passagem(*this);
     if (!FChecaEstoqueItens(false))
         return false;
     try {
@@ -68,18 +92,8 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
             && op->GetTpoperacao() != QLatin1String("A") && op->GetDevvenda() != QLatin1String("S"))
             PGravaSeriesFaturamento(filial, numOrdem(), cliente);
 
-        const QList<TPedidoi> itens = TPedidoiDaoImpl(cn).RetornaLinhas(
-            TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = "
-                                        ":CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND COALESCE(CANCELADO, 'N') <> 'S'"),
-                         {{QStringLiteral("CODEMPRESA"), filial},
-                          {QStringLiteral("TIPOPEDIDO"), TMotorFatura::TipoPedidoNota},
-                          {QStringLiteral("CODPEDIDO"), numOrdem()},
-                          {QStringLiteral("CODCLIENTE"), cliente}}),
-            QStringLiteral("SEQUENCIA"));
-        produtos.clear();
-        for (const TPedidoi& item : itens)
-            produtos << item.GetCodprod();
-        digEmNf::LerProdutos(cn, produtos);
+        const QList<TPedidoi> itens = itensParaEstoque(cn, filial, numOrdem(), cliente);
+        carregaProdutosDoPedido(itens, filial, numOrdem(), cliente);
         for (const TPedidoi& item : itens)
             PGravaEstoqueItem(item);
         return true;
@@ -90,7 +104,7 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
 
 void TEstoqueFatura::PGravaEstoqueItem(const TPedidoi& Item)
 {
-    produto_ = digEmNf::LerProduto(m_.Conexao(), Item.GetCodprod());
+    produto_ = produtoDoItem(Item.GetCodprod());
     item_ = &Item;
     PBaixaEstoqueItem(Item);
     PGravaLotesItem(Item);
@@ -112,7 +126,7 @@ void TEstoqueFatura::PBaixaEstoqueItem(const TPedidoi& Item)
     if (FBaixaEstoqueKit(Item))
         return;
     if (!produto_ || produto_->GetCodprod() != Item.GetCodprod())
-        produto_ = digEmNf::LerProduto(m_.Conexao(), Item.GetCodprod());
+        produto_ = produtoDoItem(Item.GetCodprod());
     if (produto_ && produto_->GetTipoprod() == QLatin1String("S") && !estoqueFatura::sim(produto_->GetControleserie()))
         return;
     const TPedidoi* anterior = item_;
@@ -161,7 +175,7 @@ void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& Cod
         log->Debug("TFFatura", QStringLiteral("Iniciando gravação de MVGeral. Produto: ") + CodProd + QStringLiteral(", grade: ")
                    + CodGrade + QStringLiteral(", pedido: ") + documento);
         if (!produto_ || produto_->GetCodprod() != CodProd)
-            produto_ = digEmNf::LerProduto(cn, CodProd);
+            produto_ = produtoDoItem(CodProd);
         const int tipoGrade = produto_ ? produto_->GetGrade() : 0;
         QString grade = (tipoGrade < 1 || tipoGrade == 2) ? estoqueFatura::gradeNenhuma() : CodGrade;
         if (grade.trimmed().isEmpty())

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 struct _xmlDoc;
@@ -17,6 +20,15 @@ class TParametrosBO;
 class TParanfe;
 class TSQLConnection;
 class TSQLQuery;
+
+// One row of the items data set (or any open query) read by column name:
+// trimmed text, "" for NULL or a column the query does not have; numbers 0
+// then.
+struct TItemNFe {
+    TSQLQuery& q;
+    QString texto(const char* Nome) const;
+    double valor(const char* Nome) const;
+};
 
 // The generation state of one NF-e document: what its group builders share
 // and later groups read, the registers read once for the document (its
@@ -84,6 +96,37 @@ struct TGeracaoNFe {
     double vNF = 0;                // the document total as the totals wrote it
     // The simulated ICMS of interstate sales of previously taxed items.
     double icmsOperacaoTributadosAntes = 0;
+    // Read once for the document by the item builder.
+    QString crt;
+    int quantidadeItens = 0;
+    QString cidadeServicoAnterior;  // the service city of an earlier ISSQN item
+    // The import declaration of an import entry, read once for the document.
+    struct InfoImportacao {
+        struct Produto {
+            QString fabricante;
+            double baseII = 0, despesas = 0, ii = 0, iof = 0, afrmm = 0;
+        };
+        bool existe = false;
+        QString numero, dataRegistro, dataDesembaraco, uf, local, via, exportador;
+        QHash<QString, Produto> produtos;
+    } dadosImportacao;
+    // Switches of the item tax groups, read once for the document.
+    struct OpcoesItens {
+        bool omitirPRedBCST = false, ajustarDesoneracao = false, nota2018005 = false;
+        bool dadosSTRetido = false, icmsEfetivo = false, fcpSTRetidoEmICMSST = false;
+        QString ufsDifalSimples;
+        // The plain sale operations (no return), whose invoices are a source of retained ST.
+        QStringList operacoesVenda;
+    } opcoesItens;
+    // The batch write-offs of an invoice without order, by product, read
+    // once for the batch texts of its items.
+    struct LoteNota {
+        QString codLote;
+        double quantidade = 0;
+        QDate fabricacao, validade;
+    };
+    QHash<QString, QList<LoteNota>> lotesNota;
+    bool lotesNotaLidos = false;
 
     xmlDocPtr documento = nullptr;
 

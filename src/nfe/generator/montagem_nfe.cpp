@@ -431,16 +431,23 @@ void TClassGerarXmlNfe::FMontaXMLNFe(TSQLConnection* Conexao, TSQLQuery& Cabecal
         g.fcpSTRetidoTotal = 0;
         g.fcpItensSemRetido = 0;
 
-        // The item groups join here as they are built; they keep the
-        // running totals the document totals read.
+        TSQLQuery itens(Conexao);
+        PAbrirItens(g, itens);
+        QString erroItens;
+        PGravarDetalhamentoProduto(g, itens, cMunFG, erroItens);
+        if (!erroItens.isEmpty()) {
+            Resultado = erroItens;
+            return;
+        }
         PGerarTotais(g, ajuste);
         PGerarTransporte(g, ajuste);
         g.grupoCobranca = false;
         QString parcelas;
         if (Faturamento || (!g.campo("TIPOPEDIDO").isEmpty() && !g.campo("CODPEDIDO").isEmpty()))
             PGerarTagCobr(g, parcelas);
-        // The payment group joins here as it is built.
         g.usaFormasPagamento = op.GetUsaformadepagamento() == QLatin1String("S");
+        if (g.paranfe->GetVersaolayout().trimmed() == QLatin1String("4.00"))
+            PGerarTagPag(g, Faturamento);
         PGerarTagInfAdic(g, parcelas);
 
         if (g.exportacao)

@@ -102,6 +102,7 @@ class TParacad {
     MOVANTA_COLUNA(int, Difnfentradaprod, 0)
     MOVANTA_COLUNA(double, Toldifnfentrada, 0)
     MOVANTA_COLUNA(QString, Usargenpdv, {})
+    MOVANTA_COLUNA_F(int, Permitevendaclientebloqueado, 0, "nova")
     MOVANTA_COLUNA(QString, Usardescmaxprod, {})
     MOVANTA_COLUNA(double, Isspadrao, 0)
     MOVANTA_COLUNA(double, Icmspadrao, 0)

@@ -36,6 +36,10 @@ class TParaped {
     MOVANTA_COLUNA_F(int, Permitefazersaidasdepdv, 0, "nova")
     MOVANTA_COLUNA_F(QString, Codopernfdentro, {}, "nova")
     MOVANTA_COLUNA_F(QString, Codopernffora, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Controlaalteracaopedidos, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Precokitsomacomponentes, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Alteracomponenteskit, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Validacomponenteskit, {}, "nova")
 };
 
 // Reads PARAPED on the connection given (not owned), in the caller's

@@ -2,6 +2,7 @@
 
 #include "sales/cancelform/screens/f_canc_fat.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
+#include "sales/quickorder/screens/f_lanca.h"
 
 void registrarTelasSales()
 {
@@ -9,4 +10,6 @@ void registrarTelasSales()
     TFCancFat::Registrar();
     // "Saída de Pedidos".
     TFSaidaProduto::Registrar();
+    // "Lançamentos" and the searches its engine opens.
+    TFLanca::Registrar();
 }

@@ -9,6 +9,7 @@
 #include "support/banco_teste.h"
 
 #include <gtest/gtest.h>
+#include <QSet>
 #include <functional>
 
 namespace {
@@ -118,4 +119,36 @@ TEST_F(QueryReutilizada, NaExecucaoOMesmoTextoEPreparadoUmaVez)
         EXPECT_EQ(preparosDe([&] { EXPECT_EQ(ler(2), QStringLiteral("dois")); }), 0u);
     }
     EXPECT_EQ(preparosDe([&] { ler(1); }), 1u);
+}
+
+// What a run keeps of rows it writes itself is changed in place by its
+// holder and read only once; a rollback forgets it (the writes it followed
+// are undone) but not the rows the run only read; outside a run nothing is
+// kept. Kept rows are keyed by their columns as the server compares them.
+TEST_F(QueryReutilizada, OQueAExecucaoGuardaDasSuasEscritasSomeNoRollback)
+{
+    int leituras = 0;
+    const auto ler = [&] {
+        ++leituras;
+        return std::make_shared<QSet<QString>>();
+    };
+    EXPECT_EQ(TCacheExecucao::ObterParaEscrita<QSet<QString>>(QStringLiteral("ITEM|1"), ler), nullptr);
+    EXPECT_EQ(TCacheExecucao::ChaveDeColunas({QStringLiteral("P1  "), QStringLiteral(" 0000"), QString()}),
+              QStringLiteral("P1| 0000|"));
+    {
+        TCacheExecucao execucao;
+        TCacheExecucao::Obter<QString>(QStringLiteral("LIDO"), [] { return std::make_shared<const QString>("x"); });
+        TCacheExecucao::ObterParaEscrita<QSet<QString>>(QStringLiteral("ITEM|1"), ler)->insert(QStringLiteral("a"));
+        EXPECT_TRUE(TCacheExecucao::ObterParaEscrita<QSet<QString>>(QStringLiteral("ITEM|1"), ler)
+                        ->contains(QStringLiteral("a")));
+        EXPECT_EQ(leituras, 1);
+
+        cn->StartTransaction({});
+        cn->Rollback({});
+        EXPECT_TRUE(TCacheExecucao::ObterParaEscrita<QSet<QString>>(QStringLiteral("ITEM|1"), ler)->isEmpty());
+        EXPECT_EQ(leituras, 2);
+        EXPECT_TRUE(TCacheExecucao::Guardado(QStringLiteral("LIDO")));
+    }
+    EXPECT_EQ(TCacheExecucao::ObterParaEscrita<QSet<QString>>(QStringLiteral("ITEM|1"), ler), nullptr);
+    EXPECT_EQ(leituras, 2);
 }

@@ -1,5 +1,7 @@
 #include "nfe/binding/classes_nfe.h"
 
+#include "support/xml_teste.h"
+
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -63,28 +65,28 @@ QString atributoDe(xmlNodePtr Elemento, const char* Nome)
 
 namespace nfe {
 
-#define NFE_NAMESPACE_INICIO(Nome) namespace Nome {
-#define NFE_NAMESPACE_FIM(Nome) }
-#define NFE_TEXTO(Tag) \
+#define XML_NAMESPACE_INICIO(Nome) namespace Nome {
+#define XML_NAMESPACE_FIM(Nome) }
+#define XML_TEXTO(Tag) \
     m.push_back({#Tag, false, [no] { return no->Get_##Tag(); }, [no](const QString& v) { no->Set_##Tag(v); }});
-#define NFE_ATRIBUTO(Tag) \
+#define XML_ATRIBUTO(Tag) \
     m.push_back({#Tag, true, [no] { return no->Get_##Tag(); }, [no](const QString& v) { no->Set_##Tag(v); }});
-#define NFE_FILHO(Tag, Classe)
-#define NFE_FILHO_DSIG(Tag, Classe)
-#define NFE_LISTA(Tag, Lista, Item)
-#define NFE_LISTA_TEXTO(Tag, Lista)
-#define NFE_REGISTRO(Tag, Classe)
-#define NFE_CLASSE(Classe, Membros)                                                           \
+#define XML_FILHO(Tag, Classe)
+#define XML_FILHO_DSIG(Tag, Classe)
+#define XML_LISTA(Tag, Lista, Item)
+#define XML_LISTA_TEXTO(Tag, Lista)
+#define XML_REGISTRO(Tag, Classe)
+#define XML_CLASSE(Classe, Membros)                                                           \
     [[maybe_unused]] static const bool caso##Classe = registrarCaso(                          \
         {#Classe, [](const TDocumentoRef& Doc, xmlNodePtr No) {                 \
              auto no = std::make_shared<Classe>(Doc, No);                                     \
              std::vector<Membro> m;                                                           \
              Membros return m;                                                                \
          }});
-#define NFE_CLASSE_LISTA(Lista, Item)
-#define NFE_CLASSE_LISTA_TEXTO(Lista)
-#define NFE_COLECAO_ELEMENTO(Classe, TagItem, Item)
-#define NFE_COLECAO_TEXTO_ELEMENTO(Classe, TagItem, Membros) NFE_CLASSE(Classe, Membros)
+#define XML_CLASSE_LISTA(Lista, Item)
+#define XML_CLASSE_LISTA_TEXTO(Lista)
+#define XML_COLECAO_ELEMENTO(Classe, TagItem, Item)
+#define XML_COLECAO_TEXTO_ELEMENTO(Classe, TagItem, Membros) XML_CLASSE(Classe, Membros)
 
 #include "nfe/binding/tabela_classes.def"
 
@@ -109,23 +111,16 @@ TEST(AcessoresNFe, CadaTextoEAtributoIdaEVolta)
         for (const Membro& m : membros)
             m.escrever(QStringLiteral("%1 ç%2").arg(QLatin1String(m.tag)).arg(++n));
         n = 0;
-        int textos = 0;
+        QList<QByteArray> tags;
         for (const Membro& m : membros) {
             const QString esperado = QStringLiteral("%1 ç%2").arg(QLatin1String(m.tag)).arg(++n);
             EXPECT_EQ(m.ler(), esperado) << m.tag;
             EXPECT_EQ(m.atributo ? atributoDe(elemento, m.tag) : textoDoFilho(elemento, m.tag), esperado) << m.tag;
-            textos += m.atributo ? 0 : 1;
+            if (!m.atributo)
+                tags << QByteArray(m.tag);
         }
         // One element per text member, in the order of the members' first use.
-        EXPECT_EQ(int(xmlChildElementCount(elemento)), textos);
-        xmlNodePtr f = xmlFirstElementChild(elemento);
-        for (const Membro& m : membros) {
-            if (m.atributo)
-                continue;
-            ASSERT_TRUE(f);
-            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(f->name)), QByteArray(m.tag));
-            f = xmlNextElementSibling(f);
-        }
+        EXPECT_EQ(xmlTeste::nomesDosFilhos(elemento), tags);
     }
 }
 

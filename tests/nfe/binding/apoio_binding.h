@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/dados_publicos.h"
+#include "support/xml_teste.h"
 
 // What the binding's tests share: the official schemas, read where the test
 // data lies (never copied here), and files written for one test.
@@ -10,10 +11,6 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-#include <map>
-#include <string>
 
 namespace apoioBinding {
 
@@ -31,34 +28,7 @@ inline QString pastaEsquemas()
 // schema is compiled once per run.
 inline QString errosDeEsquema(const QByteArray& Xml, const QString& Esquema)
 {
-    static std::map<std::string, xmlSchemaPtr> compilados;
-    const std::string caminho = QDir(pastaEsquemas()).filePath(Esquema).toStdString();
-    xmlSchemaPtr& esquema = compilados[caminho];
-    if (!esquema) {
-        xmlSchemaParserCtxtPtr leitor = xmlSchemaNewParserCtxt(caminho.c_str());
-        esquema = xmlSchemaParse(leitor);
-        xmlSchemaFreeParserCtxt(leitor);
-        if (!esquema)
-            return QStringLiteral("esquema ilegível: ") + QString::fromStdString(caminho);
-    }
-    xmlDocPtr doc = xmlReadMemory(Xml.constData(), int(Xml.size()), nullptr, nullptr, XML_PARSE_NONET);
-    if (!doc)
-        return QStringLiteral("documento mal formado");
-    QString erros;
-    xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(esquema);
-    xmlSchemaSetValidStructuredErrors(
-        validador,
-        [](void* Destino, xmlErrorPtr Erro) {
-            *static_cast<QString*>(Destino) += QStringLiteral("linha %1: %2").arg(Erro->line).arg(
-                QString::fromUtf8(Erro->message));
-        },
-        &erros);
-    const int resultado = xmlSchemaValidateDoc(validador, doc);
-    xmlSchemaFreeValidCtxt(validador);
-    xmlFreeDoc(doc);
-    if (resultado != 0 && erros.isEmpty())
-        erros = QStringLiteral("inválido (%1)").arg(resultado);
-    return erros;
+    return xmlTeste::errosDeEsquema(Xml, QDir(pastaEsquemas()).filePath(Esquema));
 }
 
 // Files of one test, removed with it.

@@ -291,7 +291,7 @@ TEST_F(ParametrosGerais, ColunasNulasCarregamVazias)
 TEST_F(ParametrosGerais, ParacadEParanfGravamCadaPropriedadeNaSuaColuna)
 {
     // Columns the models do not carry keep what they hold.
-    banco.executar(QStringLiteral("UPDATE PARACAD SET CODHISTCOMISSD = 'H1', PERMITEVENDACLIENTEBLOQUEADO = 1"));
+    banco.executar(QStringLiteral("UPDATE PARACAD SET CODHISTCOMISSD = 'H1', ATUCUSTOTODASFILIAIS = 'S'"));
     banco.executar(QStringLiteral("UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'"));
 
     for (const QString& tabela : {QStringLiteral("PARACAD"), QStringLiteral("PARANF")}) {
@@ -311,7 +311,7 @@ TEST_F(ParametrosGerais, ParacadEParanfGravamCadaPropriedadeNaSuaColuna)
         conferirModelo(carregar(tabela), valores, tabela);
     }
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODHISTCOMISSD FROM PARACAD")).toString(), QStringLiteral("H1"));
-    EXPECT_EQ(banco.valor(QStringLiteral("SELECT PERMITEVENDACLIENTEBLOQUEADO FROM PARACAD")).toInt(), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT ATUCUSTOTODASFILIAIS FROM PARACAD")).toString(), QStringLiteral("S"));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT EXIBETELADEMEDIDA FROM PARANF")).toString(), QStringLiteral("N"));
 }
 

@@ -1,6 +1,9 @@
 #include "invoicing/dialogs/screens/dialogos_invoicing_dig_em_nf.h"
 
+#include "core/conexao/conexao.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
+#include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
+#include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 
 void TDialogosInvoicingDigEmNf::Registrar()
 {
@@ -12,4 +15,26 @@ std::optional<IDialogosDigEmNf::TPedidoImportacao>
 TDialogosInvoicingDigEmNf::ImportacaoPedido(const QString& CodOperNota, bool ModoServicos, bool SemPDV)
 {
     return TFImpPDV::Executar(CodOperNota, ModoServicos, SemPDV);
+}
+
+bool TDialogosInvoicingDigEmNf::InformaPercentualDiferimento(double& Percentual, bool Editavel)
+{
+    return TfrmInformaICMSDiferim::InformaPercentual(Percentual, Editavel);
+}
+
+void TDialogosInvoicingDigEmNf::InformaValoresApuracaoICMSST(const QString& Tipo,
+                                                             std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao)
+{
+    TUValorApuracaoICMSST::InformaValores(Tipo, Apuracao);
+}
+
+bool TDialogosInvoicingDigEmNf::SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
+                                                        const QString& EstadosSemCodigo, const QString& EstadoFilial)
+{
+    return TfrmCodBeneficio::SolicitaCodigo(CST, CodProd, Obrigatorio, EstadosSemCodigo, EstadoFilial);
+}
+
+void TDialogosInvoicingDigEmNf::SolicitaCodEnquadramentoIPI(const QString& CodProd, QString& Codigo)
+{
+    TFSolicitaCodEnquadramentoIPI::SolicitaCodigo(TConexao::get()->GetConexao(), CodProd, Codigo);
 }

@@ -10,4 +10,9 @@ public:
 
     std::optional<TPedidoImportacao> ImportacaoPedido(const QString& CodOperNota, bool ModoServicos,
                                                       bool SemPDV) override;
+    bool InformaPercentualDiferimento(double& Percentual, bool Editavel) override;
+    void InformaValoresApuracaoICMSST(const QString& Tipo, std::unique_ptr<TNfsaidcapuracaoicmsst>& Apuracao) override;
+    bool SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
+                                 const QString& EstadosSemCodigo, const QString& EstadoFilial) override;
+    void SolicitaCodEnquadramentoIPI(const QString& CodProd, QString& Codigo) override;
 };

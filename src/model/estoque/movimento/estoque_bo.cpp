@@ -553,13 +553,8 @@ void TEstoqueBO::ReservarGrade(TItem& Item, bool SomenteGrade)
         }
 
         // A grade change leaves one reservation row, of the new grade.
-        const std::unique_ptr<TColReservasi> anteriores = itens.RetornarLista(
-            TCondicaoSQL(QStringLiteral("CODRESERVA = :CODRESERVA AND CODPROD = :CODPROD AND SEQUENCIA = :SEQUENCIA "
-                                        "AND CODGRADE <> :CODGRADE"),
-                         {{QStringLiteral("CODRESERVA"), codigo},
-                          {QStringLiteral("CODPROD"), produto.GetCodprod()},
-                          {QStringLiteral("SEQUENCIA"), novo->GetSequencia()},
-                          {QStringLiteral("CODGRADE"), novo->GetCodgrade()}}));
+        const std::unique_ptr<TColReservasi> anteriores =
+            itens.RetornaOutrasGrades(codigo, produto.GetCodprod(), novo->GetSequencia(), novo->GetCodgrade());
         if (anteriores)
             for (const TReservasi* anterior : anteriores->Itens())
                 itens.Excluir(*anterior);
@@ -673,8 +668,10 @@ void TEstoqueBO::LimparCabecalhoReserva(TVenda& Venda, bool SemItem)
     bool algumaReserva = false;
     if (Venda.vItens)
         for (const std::shared_ptr<TItem>& item : Venda.vItens->Itens())
-            if (ExisteReservaItem(*item, false, SemItem))
+            if (ExisteReservaItem(*item, false, SemItem)) {
                 algumaReserva = true;
+                break;
+            }
     if (!algumaReserva && Venda.vReservasC)
         TReservascDaoImpl(conexao_).Excluir(Venda.vReservasC->GetCodreserva());
 }

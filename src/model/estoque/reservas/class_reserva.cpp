@@ -7,6 +7,8 @@
 #include "core/funcoes/funcoes.h"
 #include "model/estoque/series/item_reserva_serie.h"
 #include "model/estoque/reservas/reserva.h"
+#include "model/estoque/reservas/reservasc_dao.h"
+#include "model/estoque/reservas/reservasi_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
@@ -269,4 +271,7 @@ void TClassReserva::GravaReserva(TCustomConnection* Conexao, const TReserva& Res
         q.ParamByName(QStringLiteral("CODRESERVA")).SetAsInteger(Reserva.GetCodReserva());
         q.ExecSQL();
     }
+    // Written here, not through the reservation DAOs: a run reads them again.
+    TReservascDaoImpl::EsquecerCabecalhos(Conexao);
+    TReservasiDaoImpl::EsquecerReservas(Conexao);
 }

@@ -1,5 +1,6 @@
 #include "model/estoque/reservas/reservasc_dao.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -28,7 +29,17 @@ TCondicaoSQL doPedido(const QString& CodEmpresa, const QString& CodPedido, const
     return onde;
 }
 
+QString prefixoReservasc(const TCustomConnection* Conexao)
+{
+    return QStringLiteral("RESERVASC|%1|").arg(reinterpret_cast<quintptr>(Conexao));
+}
+
 }  // namespace
+
+void TReservascDaoImpl::EsquecerCabecalhos(TCustomConnection* Conexao)
+{
+    TCacheExecucao::EsquecerEscrita(prefixoReservasc(Conexao));
+}
 
 TReservascDaoImpl::TReservascDaoImpl(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("RESERVASC"), {QStringLiteral("CODRESERVA")})
@@ -53,6 +64,7 @@ bool TReservascDaoImpl::Inserir(const TReservasc& Reservasc)
     try {
         // Nothing is read back into the header.
         InserirModelo(const_cast<TReservasc*>(&Reservasc));
+        EsquecerCabecalhos(Conexao());
         return true;
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("inserir", kDaoReservasc, e);
@@ -63,6 +75,7 @@ bool TReservascDaoImpl::Gravar(const TReservasc& Reservasc)
 {
     try {
         GravarModelo(&Reservasc);
+        EsquecerCabecalhos(Conexao());
         return true;
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("inserir", kDaoReservasc, e);
@@ -72,7 +85,9 @@ bool TReservascDaoImpl::Gravar(const TReservasc& Reservasc)
 bool TReservascDaoImpl::Atualizar(const TReservasc& Reservasc)
 {
     try {
-        return AtualizarModelo(&Reservasc) > 0;
+        const bool atualizou = AtualizarModelo(&Reservasc) > 0;
+        EsquecerCabecalhos(Conexao());
+        return atualizou;
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("atualizar", kDaoReservasc, e);
     }
@@ -84,6 +99,9 @@ bool TReservascDaoImpl::Excluir(int CodReserva)
         TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :CODRESERVA"),
                                 TCondicaoSQL({}, {{QStringLiteral("CODRESERVA"), CodReserva}}));
         q.ExecSQL();
+        // The delete takes the items with it.
+        EsquecerCabecalhos(Conexao());
+        TReservasiDaoImpl::EsquecerReserva(Conexao(), CodReserva);
         return q.RowsAffected() > 0;
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("apagar", kDaoReservasc, e);
@@ -128,6 +146,19 @@ bool TReservascDaoImpl::existe(TCondicaoSQL Onde, const QString& TipoPedido)
 }
 
 bool TReservascDaoImpl::ExisteReserva(int CodReserva, const QString& CodEmpresa, const QString& TipoPedido)
+{
+    // Asked for every item a run reserves: answered once per run, until the
+    // run writes a header.
+    if (TCacheExecucao::Ativo()) {
+        const QString chave = prefixoReservasc(Conexao())
+                              + QStringList{QString::number(CodReserva), CodEmpresa, TipoPedido}.join(QLatin1Char('|'));
+        return *TCacheExecucao::ObterParaEscrita<bool>(
+            chave, [&] { return std::make_shared<bool>(ExisteReservaSemCache(CodReserva, CodEmpresa, TipoPedido)); });
+    }
+    return ExisteReservaSemCache(CodReserva, CodEmpresa, TipoPedido);
+}
+
+bool TReservascDaoImpl::ExisteReservaSemCache(int CodReserva, const QString& CodEmpresa, const QString& TipoPedido)
 {
     return existe(TCondicaoSQL(QStringLiteral("CODRESERVA = :CODRESERVA AND CODEMPRESA = :CODEMPRESA"),
                                {{QStringLiteral("CODRESERVA"), CodReserva}, {QStringLiteral("CODEMPRESA"), CodEmpresa}}),

@@ -36,13 +36,19 @@ public:
                                                      const QString& TipoPedido, bool CarregaItens);
     // The first header of the condition (the caller's WHERE).
     std::unique_ptr<TReservasc> RetornaReservaPorFiltro(const TCondicaoSQL& Filtro, bool CarregaItens);
+    // Inside a run (TCacheExecucao) answered once, until the run writes a
+    // header through this class.
     bool ExisteReserva(int CodReserva, const QString& CodEmpresa, const QString& TipoPedido);
+    // The run asks the headers' existence again: for a write that did not
+    // go through this class.
+    static void EsquecerCabecalhos(TCustomConnection* Conexao);
     bool ExisteReservaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
     // Deletes the items, then the header, of the document's first header;
     // true also when there is none.
     bool ExcluirReservaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
 
 private:
+    bool ExisteReservaSemCache(int CodReserva, const QString& CodEmpresa, const QString& TipoPedido);
     std::unique_ptr<TReservasc> completar(std::unique_ptr<TReservasc> Reservasc, bool CarregaItens);
     bool existe(TCondicaoSQL Onde, const QString& TipoPedido);
 };

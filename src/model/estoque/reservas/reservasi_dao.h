@@ -9,12 +9,20 @@
 
 class TReservasc;
 
+namespace reservasiDao {
+struct Linhas;
+}  // namespace reservasiDao
+
 // The items of the stock reservations (RESERVASI) on the connection it is
 // given (not owned), in the caller's transaction. Readers answer nullptr
 // when nothing matches; what they answer belongs to the caller. Writes
 // raise "Ocorreu um erro ao tentar <inserir|apagar> os dados da
 // TReservasiDaoImpl.\rMotivo: " + the cause, keeping a database failure's
 // codes.
+//
+// Inside a run (TCacheExecucao) the rows of a reservation are read once, at
+// the first item asked of it, and the run's writes through this class keep
+// them up to date; a write by any other way forgets them (EsquecerReserva).
 class TReservasiDaoImpl : public db::TDaoModelo<TReservasi> {
 public:
     explicit TReservasiDaoImpl(TCustomConnection* Conexao);
@@ -37,6 +45,16 @@ public:
     bool ExisteItemGrade(int CodReserva, const QString& CodProd, const QString& CodGrade, const QString& NaoUsado,
                          int Sequencia);
 
+    // The items of the product and sequence in the reservation whose grade
+    // is not CodGrade.
+    std::unique_ptr<TColReservasi> RetornaOutrasGrades(int CodReserva, const QString& CodProd, int Sequencia,
+                                                       const QString& CodGrade);
+
+    // The run reads the items of that reservation (of every reservation on
+    // the connection) again: for a write that did not go through this class.
+    static void EsquecerReserva(TCustomConnection* Conexao, int CodReserva);
+    static void EsquecerReservas(TCustomConnection* Conexao);
+
     bool Inserir(const TReservasi& Item);
     // UPDATE OR INSERT matching the reservation, product and grade (with
     // SemSequencia) or the whole key; true once the statement ran.
@@ -46,4 +64,6 @@ public:
 
 private:
     std::unique_ptr<TColReservasi> lista(const TCondicaoSQL& Filtro);
+    std::shared_ptr<reservasiDao::Linhas> linhasDaExecucao(int CodReserva);
+    void lembrarGravado(const TReservasi& Item);
 };

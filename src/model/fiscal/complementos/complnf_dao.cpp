@@ -1,5 +1,6 @@
 #include "model/fiscal/complementos/complnf_dao.h"
 
+#include "core/db/sql_query.h"
 #include "model/pedidos/falha_dao.h"
 
 namespace {
@@ -10,6 +11,15 @@ TCondicaoSQL chaveNotaSerie(const QString& CodEmpresa, const QString& NumNF, con
                         {{QStringLiteral("CODEMPRESA"), CodEmpresa},
                          {QStringLiteral("NUMNF"), NumNF},
                          {QStringLiteral("SERIE"), Serie}});
+}
+
+// Whether the query of a key finds its row.
+bool achaLinhaDaChave(TSQLQuery& Consulta)
+{
+    Consulta.Open();
+    const bool achou = !Consulta.IsEmpty();
+    Consulta.Close();
+    return achou;
 }
 
 }  // namespace
@@ -23,6 +33,12 @@ std::unique_ptr<TComplnf> TComplnfDao::RetornarComplnf(const QString& CodEmpresa
                                                        const QString& NumNF)
 {
     return Primeiro(chaveNotaSerie(CodEmpresa, NumNF, Serie));
+}
+
+bool TComplnfDao::ExisteComplnf(const QString& CodEmpresa, const QString& Serie, const QString& NumNF)
+{
+    const TCondicaoSQL chave = chaveNotaSerie(CodEmpresa, NumNF, Serie);
+    return achaLinhaDaChave(Consulta(QStringLiteral("SELECT 1 FROM COMPLNF WHERE ") + chave.Texto, chave));
 }
 
 bool TComplnfDao::Inserir(const TComplnf& Complnf)
@@ -55,6 +71,12 @@ std::unique_ptr<TTranspnf> TTranspnfDao::RetornarTranspnf(const QString& CodEmpr
                                                           const QString& Serie)
 {
     return Primeiro(chaveNotaSerie(CodEmpresa, NumNF, Serie));
+}
+
+bool TTranspnfDao::ExisteTranspnf(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    const TCondicaoSQL chave = chaveNotaSerie(CodEmpresa, NumNF, Serie);
+    return achaLinhaDaChave(Consulta(QStringLiteral("SELECT 1 FROM TRANSPNF WHERE ") + chave.Texto, chave));
 }
 
 bool TTranspnfDao::Inserir(const TTranspnf& Transpnf)

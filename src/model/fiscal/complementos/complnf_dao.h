@@ -14,6 +14,8 @@ public:
     explicit TComplnfDao(TCustomConnection* Conexao);
 
     std::unique_ptr<TComplnf> RetornarComplnf(const QString& CodEmpresa, const QString& Serie, const QString& NumNF);
+    // Whether the invoice has its row, read without its columns.
+    bool ExisteComplnf(const QString& CodEmpresa, const QString& Serie, const QString& NumNF);
     bool Inserir(const TComplnf& Complnf);
     // Found by branch and number alone: the series is written like the rest.
     bool Atualizar(const TComplnf& Complnf);
@@ -24,6 +26,8 @@ public:
     explicit TTranspnfDao(TCustomConnection* Conexao);
 
     std::unique_ptr<TTranspnf> RetornarTranspnf(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    // Whether the invoice has its row, read without its columns.
+    bool ExisteTranspnf(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
     bool Inserir(const TTranspnf& Transpnf);
     // Found by branch, number and series.
     bool Atualizar(const TTranspnf& Transpnf);

@@ -29,6 +29,16 @@ std::unique_ptr<TComplnfe> TComplnfeDao::RetornarComplnfe(const QString& CodEmpr
     return Primeiro(chave(CodEmpresa, NumNF, Serie));
 }
 
+bool TComplnfeDao::ExisteComplnfe(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    const TCondicaoSQL onde = chave(CodEmpresa, NumNF, Serie);
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT 1 FROM COMPLNFE WHERE ") + onde.Texto, onde);
+    q.Open();
+    const bool achou = !q.IsEmpty();
+    q.Close();
+    return achou;
+}
+
 bool TComplnfeDao::Inserir(const TComplnfe& Complnfe)
 {
     try {

@@ -17,6 +17,8 @@ public:
 
     // nullptr when the invoice has no complement.
     std::unique_ptr<TComplnfe> RetornarComplnfe(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    // Whether the invoice has its complement, read without its columns.
+    bool ExisteComplnfe(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
     bool Inserir(const TComplnfe& Complnfe);
     bool Atualizar(const TComplnfe& Complnfe);
     // STATUS of the row; empty without one.

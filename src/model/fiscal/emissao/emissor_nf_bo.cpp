@@ -4,11 +4,13 @@
 #include "access/sessao.h"
 #include "core/conexao/transacoes.h"
 #include "core/datas/datas.h"
+#include "core/db/cache_execucao.h"
 #include "core/db/condicao_sql.h"
 #include "core/db/objeto_rtti.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
+#include "core/sessao/sessao_atual.h"
 #include "core/log/log_criado.h"
 #include "model/fiscal/complementos/complementos_nfe_dao.h"
 #include "model/fiscal/complementos/complnf.h"
@@ -48,6 +50,26 @@
 
 #include <QTime>
 #include <cmath>
+
+namespace emissorDetalhe {
+
+// The order headers' DAO that also reads a header's row alone, without the
+// registers it names.
+class TPedidocEmissor : public TPedidocDaoImpl {
+public:
+    using TPedidocDaoImpl::TPedidocDaoImpl;
+    using db::TDaoModelo<TPedidoc>::Primeiro;
+};
+
+// What the kind of invoice depends on besides the sale's items.
+struct EntradasTipoNota {
+    QString tp;  // TPOPERACAO of the operation (empty: no such operation)
+    int complementoImportacao = 0;
+    bool usaNFe = false;
+    bool usaNFSe = false;
+};
+
+}  // namespace emissorDetalhe
 
 namespace {
 
@@ -170,10 +192,32 @@ void TEmissorNFBO::RetornaTipoItens(TVendaNF& Venda, QString& Tipo)
 
 void TEmissorNFBO::DefineTipoNota(TVendaNF& Venda, bool SemDocumentoEletronico)
 {
-    const std::unique_ptr<TCdoperc> op = TCdopercDaoImpl(Conexao).BuscaPorCodigo(Venda.vCabecalho->GetCodoper());
-    const QString tp = op ? op->GetTpoperacao() : QString();
-    const bool usaNFe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFe(Conexao);
-    const bool usaNFSe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFSe(Conexao);
+    // The operation and the branch's NF-e and NFS-e settings do not change
+    // under a run: a run that asks again reads them once.
+    const QString codOper = Venda.vCabecalho->GetCodoper();
+    const auto entradas = TCacheExecucao::Obter<emissorDetalhe::EntradasTipoNota>(
+        QStringLiteral("EmissorTipoNota|%1|%2|%3|%4")
+            .arg(reinterpret_cast<quintptr>(Conexao))
+            .arg(SemDocumentoEletronico ? 1 : 0)
+            .arg(sessaoAtual::codigoFilial(), codOper),
+        [&] {
+            auto e = std::make_shared<emissorDetalhe::EntradasTipoNota>();
+            // The operation the sale holds, else its row.
+            const TCdoperc* daVenda = Venda.vCabecalho->GetCdoperc().get();
+            std::unique_ptr<TCdoperc> lida;
+            if (!daVenda || daVenda->GetCodoper() != codOper)
+                lida = TCdopercDaoImpl(Conexao).BuscaPorCodigo(codOper);
+            if (const TCdoperc* op = lida ? lida.get() : (daVenda && daVenda->GetCodoper() == codOper ? daVenda : nullptr)) {
+                e->tp = op->GetTpoperacao();
+                e->complementoImportacao = op->GetNotaComplementoImportacao();
+            }
+            e->usaNFe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFe(Conexao);
+            e->usaNFSe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFSe(Conexao);
+            return std::shared_ptr<const emissorDetalhe::EntradasTipoNota>(std::move(e));
+        });
+    const QString& tp = entradas->tp;
+    const bool usaNFe = entradas->usaNFe;
+    const bool usaNFSe = entradas->usaNFSe;
     QString itens;
     RetornaTipoItens(Venda, itens);
 
@@ -185,7 +229,7 @@ void TEmissorNFBO::DefineTipoNota(TVendaNF& Venda, bool SemDocumentoEletronico)
         else if (tp == QLatin1String("C"))
             Venda.TipoNota = 3;
         else if (tp == QLatin1String("D"))
-            Venda.TipoNota = op->GetNotaComplementoImportacao() == 1 ? 6 : 3;
+            Venda.TipoNota = entradas->complementoImportacao == 1 ? 6 : 3;
         if (tp == QLatin1String("4") && itens == QLatin1String("PS"))
             Venda.TipoNota = 2;
     } else {
@@ -280,9 +324,19 @@ void TEmissorNFBO::AtualizaPedidoC(TVendaNF& Venda)
     log("Atualizando PedidoC Nota:%s", Venda);
     passoEmissor(QStringLiteral("Não foi possível atualizar os dados do Pedido: \r"), [&] {
         const TPedidoc& cab = *Venda.vCabecalho;
-        TPedidocDaoImpl dao(Conexao);
+        emissorDetalhe::TPedidocEmissor dao(Conexao);
+        // The stored row alone: the update writes its own columns, and the
+        // codes of the registers it names stay as the row holds them. A
+        // coupon sale reads its related rows, which settle its fiscal
+        // document.
         std::unique_ptr<TPedidoc> pedido =
-            dao.RetornaPedido(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido(), false);
+            cab.GetTipopedido() == QLatin1String("56")
+                ? dao.RetornaPedido(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido(), false)
+                : dao.Primeiro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                                           "AND CODPEDIDO = :CODPEDIDO"),
+                                            {{QStringLiteral("CODEMPRESA"), cab.GetCodempresa()},
+                                             {QStringLiteral("TIPOPEDIDO"), cab.GetTipopedido()},
+                                             {QStringLiteral("CODPEDIDO"), cab.GetCodpedido()}}));
         if (!pedido) {
             if (!Venda.Pedidos || Venda.Pedidos->Count() == 0)
                 throw Exception(QStringLiteral("Não foi possível atualizar os dados do Pedido.\r"
@@ -358,7 +412,7 @@ void TEmissorNFBO::GravaTranspNF(TVendaNF& Venda)
         return;
     passoEmissor(QStringLiteral("Erro ao gravar dados na TranspNF: \r"), [&] {
         TTranspnfDao dao(Conexao);
-        if (dao.RetornarTranspnf(Venda.vCabecalho->GetCodempresa(), Venda.Numnf, Venda.Serie))
+        if (dao.ExisteTranspnf(Venda.vCabecalho->GetCodempresa(), Venda.Numnf, Venda.Serie))
             dao.Atualizar(transp);
         else
             dao.Inserir(transp);
@@ -373,7 +427,7 @@ void TEmissorNFBO::GravaComplNf(TVendaNF& Venda)
         return;
     passoEmissor(QStringLiteral("Erro ao gravar dados de complemento da NF: \r"), [&] {
         TComplnfDao dao(Conexao);
-        if (dao.RetornarComplnf(Venda.vCabecalho->GetCodempresa(), Venda.Serie, Venda.Numnf))
+        if (dao.ExisteComplnf(Venda.vCabecalho->GetCodempresa(), Venda.Serie, Venda.Numnf))
             dao.Atualizar(compl_);
         else
             dao.Inserir(compl_);
@@ -389,7 +443,7 @@ void TEmissorNFBO::GravaComplNfE(TVendaNF& Venda)
         return;
     passoEmissor(QStringLiteral("Erro ao gravar dados de complemento da NF-e: \r"), [&] {
         TComplnfeDao dao(Conexao);
-        if (dao.RetornarComplnfe(Venda.vCabecalho->GetCodempresa(), Venda.Numnf, Venda.Serie))
+        if (dao.ExisteComplnfe(Venda.vCabecalho->GetCodempresa(), Venda.Numnf, Venda.Serie))
             dao.Atualizar(complNfe);
         else
             dao.Inserir(complNfe);

@@ -73,8 +73,8 @@ TObjRPSPagamento linhaPagamentoNFSe(const TObjRPS& RPS, const QDate& Vencimento,
                                     const QString& Documento, const QString& Tipo)
 {
     TObjRPSPagamento p;
-    p.Sequencia = static_cast<int>(RPS.Pagamentos.size()) + 1;
-    p.Vencimento = Vencimento;
+    p.Numero = QString::number(RPS.Pagamentos.size() + 1);
+    p.DataVencimento = TObjRPS::FormataDataEmissao(QDateTime(Vencimento, QTime()));
     p.Valor = Valor;
     p.Documento = Documento;
     p.TipoPagamento = Tipo;
@@ -171,48 +171,49 @@ std::unique_ptr<TObjRPS> TEmissorNFBO::MontaRPS(TVendaNF& Venda)
         rps->CodCliente = cab.GetCodcliente();
         rps->CodPedido = cab.GetCodpedido();
         rps->TipoPedido = cab.GetTipopedido();
-        rps->NumeroRPS = Venda.Numnf;
-        rps->SerieRPS = Venda.Serie;
-        rps->DataEmissao = Venda.DtEmissao.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
-                           + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-        rps->StatusRPS = QStringLiteral("1");
+        rps->NumNF = Venda.Numnf;
+        rps->SerieNF = Venda.Serie;
+        rps->SetNumeroRPS(Venda.Numnf);
+        rps->SetSerieRPS(Venda.Serie);
+        rps->SetDataEmissao(TObjRPS::FormataDataEmissao(Venda.DtEmissao));
+        rps->SetStatusRPS(QStringLiteral("1"));
 
         // Values.
-        rps->ValorServicos = TObjRPS::FormataValor(Venda.GetTotalItensServico());
-        rps->ValorIr = TObjRPS::FormataValor(Venda.GetTotalIRRF());
-        rps->ValorCsll = TObjRPS::FormataValor(Venda.GetTotalCSLL());
-        rps->ValorCredito = TObjRPS::FormataValor(Venda.GetTotalCreditoISS());
-        rps->BaseCalculo = TObjRPS::FormataValor(Venda.GetTotalBaseISS());
+        rps->SetValorServicos(TObjRPS::FormataValor(Venda.GetTotalItensServico()));
+        rps->SetValorIr(TObjRPS::FormataValor(Venda.GetTotalIRRF()));
+        rps->SetValorCsll(TObjRPS::FormataValor(Venda.GetTotalCSLL()));
+        rps->SetValorCredito(TObjRPS::FormataValor(Venda.GetTotalCreditoISS()));
+        rps->SetBaseCalculo(TObjRPS::FormataValor(Venda.GetTotalBaseISS()));
         const TISS* issPrimeiro = primeiro ? const_cast<TItem*>(primeiro)->GetImpostos()->GetISS() : nullptr;
-        rps->Aliquota = TObjRPS::FormataAliquota(issPrimeiro ? issPrimeiro->GetAliquota() : 0);
-        rps->ValorInss = TObjRPS::FormataValor(Venda.GetTotalINSS());
-        rps->ValorDeducoes = TObjRPS::FormataValor(Venda.VlrDeducaoBaseIss);
-        rps->ValorLiquidoNfse = TObjRPS::FormataValor(Venda.TotalNFSe);
-        rps->ValorPis = TObjRPS::FormataValor(Venda.GetTotalPISRetido());
-        rps->ValorCofins = TObjRPS::FormataValor(Venda.GetTotalCOFINSRetido());
+        rps->SetAliquota(TObjRPS::FormataAliquota(issPrimeiro ? issPrimeiro->GetAliquota() : 0));
+        rps->SetValorInss(TObjRPS::FormataValor(Venda.GetTotalINSS()));
+        rps->SetValorDeducoes(TObjRPS::FormataValor(Venda.VlrDeducaoBaseIss));
+        rps->SetValorLiquidoNfse(TObjRPS::FormataValor(Venda.TotalNFSe));
+        rps->SetValorPis(TObjRPS::FormataValor(Venda.GetTotalPISRetido()));
+        rps->SetValorCofins(TObjRPS::FormataValor(Venda.GetTotalCOFINSRetido()));
 
         const bool clienteRetem = cliente->GetRetemiss() == QLatin1String("S");
-        rps->ValorIss = TObjRPS::FormataValor(Venda.GetTotalISS());
+        rps->SetValorIss(TObjRPS::FormataValor(Venda.GetTotalISS()));
         if (!logada->GetCodcidade().trimmed().isEmpty() && !clienteRetem) {
             const std::unique_ptr<TCidades> cidadeLogada = RetornaCidade(logada->GetCodcidade());
             const QString municipio = cidadeLogada ? cidadeLogada->GetCodmunicipio() : QString();
             if ((municipio == QLatin1String("3118601") && logada->GetRegimetributario() == QLatin1String("S"))
                 || municipio == QLatin1String("5300108"))
-                rps->ValorIss = TObjRPS::FormataValor(0);
+                rps->SetValorIss(TObjRPS::FormataValor(0));
         }
 
         const std::unique_ptr<TParanfse> paranfse = TParanfseDao(Conexao).Busca(cab.GetCodempresa());
         if (logada->GetGeraRetencaoISS() == 1 && clienteRetem) {
-            rps->IssRetido = QStringLiteral("1");
+            rps->SetIssRetido(QStringLiteral("1"));
             const bool g2ka = paranfse && paranfse->GetIntegg2ka() == QLatin1String("S");
             const int padrao = paranfse ? paranfse->GetPadrao() : -1;
             const QString municipioFilial = cidadeFilial ? cidadeFilial->GetCodmunicipio() : QString();
             if ((g2ka && (padrao == 0 || padrao == 4 || padrao == 7 || padrao == 8))
                 || (!g2ka
                     && (municipioFilial == QLatin1String("3143302") || municipioFilial == QLatin1String("3118601"))))
-                rps->ValorIssRetido = TObjRPS::FormataValor(Venda.GetTotalISS());
+                rps->SetValorIssRetido(TObjRPS::FormataValor(Venda.GetTotalISS()));
         } else {
-            rps->IssRetido = QStringLiteral("2");
+            rps->SetIssRetido(QStringLiteral("2"));
         }
 
         // Service list, by the NFS-e city when it is not the branch's.
@@ -224,11 +225,11 @@ std::unique_ptr<TObjRPS> TEmissorNFBO::MontaRPS(TVendaNF& Venda)
             produtoPrimeiro, cab.GetCodempresa(),
             !cidadeNFSe.isEmpty() && cidadeNFSe != filial->GetCodcidade() ? cidadeNFSe : QString());
         if (lista) {
-            rps->ItemListaServico = lista->GetCodigolistaservico();
-            rps->CodigoTributacaoMunicipio = lista->GetCodigoatividade();
+            rps->SetItemListaServico(lista->GetCodigolistaservico());
+            rps->SetCodigoTributacaoMunicipio(lista->GetCodigoatividade());
         }
         if (cab.GetItens() && cab.GetItens()->Count() > 0)
-            rps->CodigoCFPS = cab.GetItens()->GetItem(0)->GetCodcfps();
+            rps->SetCodigoCFPS(cab.GetItens()->GetItem(0)->GetCodcfps());
 
         // Discrimination and items: the service items in order.
         QString discriminacao;
@@ -251,48 +252,53 @@ std::unique_ptr<TObjRPS> TEmissorNFBO::MontaRPS(TVendaNF& Venda)
             linha.Unidade = item->GetUnidade();
             rps->Itens.append(linha);
         }
-        rps->Discriminacao = discriminacao;
+        rps->SetDiscriminacao(discriminacao);
 
         // Taker: the recipient complement when it has a name, else the client.
         const TComplnf* complemento = Venda.GetComplnf().get();
         QString cidadeTomador;
         if (complemento && !complemento->GetNome().isEmpty()) {
-            (ehPessoaFisicaNFSe(complemento->GetPessoa_fj()) ? rps->TomadorCpf : rps->TomadorCnpj) =
-                complemento->GetCgccpf();
-            rps->TomadorInscricaoMunicipal = complemento->GetInscmunicipal();
-            rps->TomadorInscricaoEstadual = complemento->GetInscest();
-            rps->TomadorRazaoSocial = complemento->GetNome();
-            rps->TomadorBairro = complemento->GetBairro();
-            rps->TomadorUF = complemento->GetEstado();
-            rps->TomadorCep = complemento->GetCep();
-            rps->TomadorEndereco = complemento->GetEndereco();
-            rps->TomadorNumero = complemento->GetNumeronfe();
-            rps->TomadorComplemento = complemento->GetComplementonfe();
-            rps->TomadorTelefone = complemento->GetFone();
-            rps->TomadorEmail = complemento->GetEmail();
+            if (ehPessoaFisicaNFSe(complemento->GetPessoa_fj()))
+                rps->SetCPFTomador(complemento->GetCgccpf());
+            else
+                rps->SetCNPJTomador(complemento->GetCgccpf());
+            rps->SetInscricaoMunicipalTomador(complemento->GetInscmunicipal());
+            rps->SetInscricaoEstadualTomador(complemento->GetInscest());
+            rps->SetRazaoSocialTomador(complemento->GetNome());
+            rps->SetBairroTomador(complemento->GetBairro());
+            rps->SetUFTomador(complemento->GetEstado());
+            rps->SetCEPTomador(complemento->GetCep());
+            rps->SetEnderecoTomador(complemento->GetEndereco());
+            rps->SetNumeroTomador(complemento->GetNumeronfe());
+            rps->SetComplementoTomador(complemento->GetComplementonfe());
+            rps->SetTelefoneTomador(complemento->GetFone());
+            rps->SetEmailTomador(complemento->GetEmail());
             cidadeTomador = complemento->GetCodcidade();
         } else {
-            (ehPessoaFisicaNFSe(cliente->GetPessoa_fj()) ? rps->TomadorCpf : rps->TomadorCnpj) = cliente->GetCgccpf();
-            rps->TomadorInscricaoMunicipal = cliente->GetInscmunicipal();
-            rps->TomadorInscricaoEstadual = cliente->GetInscest();
-            rps->TomadorRazaoSocial = cliente->GetNome();
-            rps->TomadorBairro = cliente->GetBairro();
-            rps->TomadorUF = cliente->GetEstado();
-            rps->TomadorCep = cliente->GetCep();
-            rps->TomadorEndereco = cliente->GetEndereco();
+            if (ehPessoaFisicaNFSe(cliente->GetPessoa_fj()))
+                rps->SetCPFTomador(cliente->GetCgccpf());
+            else
+                rps->SetCNPJTomador(cliente->GetCgccpf());
+            rps->SetInscricaoMunicipalTomador(cliente->GetInscmunicipal());
+            rps->SetInscricaoEstadualTomador(cliente->GetInscest());
+            rps->SetRazaoSocialTomador(cliente->GetNome());
+            rps->SetBairroTomador(cliente->GetBairro());
+            rps->SetUFTomador(cliente->GetEstado());
+            rps->SetCEPTomador(cliente->GetCep());
+            rps->SetEnderecoTomador(cliente->GetEndereco());
             if (const TCompclie* compl_ = cliente->GetCompclie()) {
-                rps->TomadorNumero = compl_->GetNumeronfe();
-                rps->TomadorComplemento = compl_->GetComplementonfe();
+                rps->SetNumeroTomador(compl_->GetNumeronfe());
+                rps->SetComplementoTomador(compl_->GetComplementonfe());
             }
-            rps->TomadorTelefone = cliente->GetFone();
-            rps->TomadorFax = cliente->GetFax();
-            rps->TomadorEmail = cliente->GetEmail();
+            rps->SetTelefoneTomador(cliente->GetFone());
+            rps->SetFaxTomador(cliente->GetFax());
+            rps->SetEmailTomador(cliente->GetEmail());
             cidadeTomador = cliente->GetCodcidade();
         }
         if (const std::unique_ptr<TCidades> cidade = RetornaCidade(cidadeTomador)) {
-            rps->TomadorCodigoMunicipio = cidade->GetCodmunicipio();
-            rps->TomadorCodigoSiafi = cidade->GetCodsiafi();
-            rps->TomadorCidade = cidade->GetCidade();
+            rps->SetCodigoMunicipioTomador(cidade->GetCodmunicipio());
+            rps->SetCodigoSIAFICliente(cidade->GetCodsiafi());
+            rps->SetNomeMunicipioCliente(cidade->GetCidade());
         }
 
         // Place of service.
@@ -301,37 +307,37 @@ std::unique_ptr<TObjRPS> TEmissorNFBO::MontaRPS(TVendaNF& Venda)
             if (!cidadeNFSe.isEmpty())
                 cidadeServico = RetornaCidade(cidadeNFSe);
             const TCidades* local = cidadeServico ? cidadeServico.get() : cidadeFilial.get();
-            rps->CodigoMunicipioServico = local->GetCodmunicipio();
-            rps->CodigoSiafiServico = local->GetCodsiafi();
-            rps->CidadeServico = local->GetCidade();
+            rps->SetCodigoMunicipioServico(local->GetCodmunicipio());
+            rps->SetCodigoSIAFIFilial(local->GetCodsiafi());
+            rps->SetNomeMunicipioFilial(local->GetCidade());
             if (cidadeServico && cidadeServico->GetCodcidade() != cidadeFilial->GetCodcidade())
-                rps->NaturezaOperacao = QStringLiteral("2");
+                rps->SetNaturezaOperacao(QStringLiteral("2"));
         }
 
         // CNAE.
         const std::shared_ptr<const TParanfse> paranfseLogada = TParametrosBO::get()->RetornaParanfse();
         if (!paranfseLogada || paranfseLogada->GetENVIACODIGOCNAE() != QLatin1String("N"))
-            rps->CodigoCnae = cab.GetCodCNAE().isEmpty() ? filial->GetCodcnae() : cab.GetCodCNAE();
+            rps->SetCodigoCNAE(cab.GetCodCNAE().isEmpty() ? filial->GetCodcnae() : cab.GetCodCNAE());
 
         // Provider.
-        rps->PrestadorCnpj = filial->GetCgc();
-        rps->PrestadorInscricaoMunicipal = filial->GetInscmunicipal();
-        rps->PrestadorInscricaoEstadual = filial->GetInscest();
-        rps->PrestadorRazaoSocial = filial->GetRazaosocial();
-        rps->SeriePrestador = rps->SerieRPS;
-        rps->DDDPrestador = filial->GetTelefone().left(2);
-        rps->TelefonePrestador = filial->GetTelefone().mid(3, 10);
-        rps->CodigoObra = Venda.GetMatriculaCei();
-        rps->NumeroArt = Venda.GetNumeroArt();
-        rps->CEPPrestador = TFuncoes::SomenteNumeros(filial->GetCep());
-        rps->PrestadorBairro = filial->GetBairro();
-        rps->PrestadorComplemento = filial->GetComplemento();
-        rps->PrestadorEndereco = filial->GetEndereco();
-        rps->PrestadorNumero = filial->GetNumero();
-        rps->PrestadorUF = filial->GetEstado();
-        rps->CodigoMunicipioPrestador = cidadeFilial ? cidadeFilial->GetCodmunicipio() : QString();
-        rps->OptanteSimplesNacional =
-            filial->GetRegimetributario() == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("2");
+        rps->SetCNPJPrestador(filial->GetCgc());
+        rps->SetInscricaoMunicipalPrestador(filial->GetInscmunicipal());
+        rps->SetInscricaoEstadualPrestador(filial->GetInscest());
+        rps->SetRazaoSocialPrestador(filial->GetRazaosocial());
+        rps->SetSeriePrestador(rps->GetSerieRPS());
+        rps->SetDDDPrestador(filial->GetTelefone().left(2));
+        rps->SetTelefonePrestador(filial->GetTelefone().mid(3, 10));
+        rps->SetCodigoObra(Venda.GetMatriculaCei());
+        rps->SetNumeroART(Venda.GetNumeroArt());
+        rps->SetCEPPrestador(TFuncoes::SomenteNumeros(filial->GetCep()));
+        rps->SetBairroPrestador(filial->GetBairro());
+        rps->SetComplementoPrestador(filial->GetComplemento());
+        rps->SetEnderecoPrestador(filial->GetEndereco());
+        rps->SetNumeroPrestador(filial->GetNumero());
+        rps->SetUFPrestador(filial->GetEstado());
+        rps->SetCodigoMunicipioPrestador(cidadeFilial ? cidadeFilial->GetCodmunicipio() : QString());
+        rps->SetOptanteSimplesNacional(filial->GetRegimetributario() == QLatin1String("S") ? QStringLiteral("1")
+                                                                                           : QStringLiteral("2"));
 
         MontaPagamentosRPS(Venda, *rps, paranfse.get());
         return rps;

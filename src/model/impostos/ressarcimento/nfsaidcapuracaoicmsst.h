@@ -20,4 +20,7 @@ class TNfsaidcapuracaoicmsst {
     MOVANTA_COLUNA(double, Valorfem, 0)
     MOVANTA_COLUNA(QString, Tipopedido, {})
     MOVANTA_COLUNA(QString, Codpedido, {})
+    // The kind of settlement (CDOPERC.NFAPURACAOICMSST: 1 refund, 2
+    // complement); not stored.
+    MOVANTA_COLUNA_F(int, TipoApuracao, 0, "fora")
 };

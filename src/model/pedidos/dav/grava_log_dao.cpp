@@ -1,5 +1,6 @@
 #include "model/pedidos/dav/grava_log_dao.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -201,12 +202,38 @@ std::unique_ptr<TGravaLog> TGravaLogDao::RetornarD3Produto(const QString& Codemp
                                {QStringLiteral("CODPROD"), Codprod}}));
 }
 
+std::shared_ptr<QSet<int>> TGravaLogDao::itensD3DaExecucao(const QString& Codempresa, const QString& Numdav)
+{
+    const QString empresa = Codempresa.trimmed();
+    const QString numero = TGravaLog::NumeroDAV(Numdav);
+    return TCacheExecucao::ObterParaEscrita<QSet<int>>(
+        QStringLiteral("ECF_REGISTROD3|%1|%2|%3").arg(reinterpret_cast<quintptr>(Conexao())).arg(empresa, numero), [&] {
+            auto itens = std::make_shared<QSet<int>>();
+            TSQLQuery& q = Consulta(QStringLiteral("SELECT NUMITEM FROM ECF_REGISTROD3 WHERE ") + kGravaLogChaveD2,
+                                    TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), empresa},
+                                                      {QStringLiteral("NUMDAV"), numero}}));
+            for (q.Open(); !q.Eof(); q.Next())
+                itens->insert(q.FieldByName(QStringLiteral("NUMITEM")).AsInteger());
+            q.Close();
+            return itens;
+        });
+}
+
+bool TGravaLogDao::ExisteD3(const QString& Codempresa, const QString& Numdav, int Numitem)
+{
+    if (const auto itens = itensD3DaExecucao(Codempresa, Numdav))
+        return itens->contains(Numitem);
+    return RetornarD3(Codempresa, Numdav, Numitem) != nullptr;
+}
+
 bool TGravaLogDao::InserirD3(const TGravaLog& Log)
 {
     executar(insercaoDoLog(QStringLiteral("ECF_REGISTROD3"), kGravaLogColunasD3), Log);
     executar(QStringLiteral("INSERT INTO ESPELHOECF_REGISTROD3 (CODEMPRESA, NUMDAV, NUMITEM, MD5) "
                             "VALUES (:CODEMPRESA, :NUMDAV, :NUMITEM, :MD5)"),
              Log, GerarMD5(RegistroD3, Log));
+    if (const auto itens = itensD3DaExecucao(Log.GetCODEMPRESA(), Log.GetNUMDAV()))
+        itens->insert(Log.GetNUMITEM());
     return true;
 }
 
@@ -224,6 +251,8 @@ bool TGravaLogDao::ExcluirD3(const TGravaLog& Log)
 {
     executar(QStringLiteral("DELETE FROM ECF_REGISTROD3 WHERE ") + kGravaLogChaveD3, Log);
     executar(QStringLiteral("DELETE FROM ESPELHOECF_REGISTROD3 WHERE ") + kGravaLogChaveD3, Log);
+    if (const auto itens = itensD3DaExecucao(Log.GetCODEMPRESA(), Log.GetNUMDAV()))
+        itens->remove(Log.GetNUMITEM());
     return true;
 }
 
@@ -231,6 +260,8 @@ bool TGravaLogDao::ExcluirD3DoDAV(const TGravaLog& Log)
 {
     executar(QStringLiteral("DELETE FROM ECF_REGISTROD3 WHERE ") + kGravaLogChaveD2, Log);
     executar(QStringLiteral("DELETE FROM ESPELHOECF_REGISTROD3 WHERE ") + kGravaLogChaveD2, Log);
+    if (const auto itens = itensD3DaExecucao(Log.GetCODEMPRESA(), Log.GetNUMDAV()))
+        itens->clear();
     return true;
 }
 

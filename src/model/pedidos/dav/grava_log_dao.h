@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/dav/grava_log.h"
 
@@ -34,6 +36,10 @@ public:
     // The first D3 record of the product in the DAV, or nullptr.
     std::unique_ptr<TGravaLog> RetornarD3Produto(const QString& Codempresa, const QString& Numdav,
                                                  const QString& Codprod);
+    // Whether the DAV has a D3 record of that item; inside a run
+    // (TCacheExecucao) the DAV's items are read once and kept up to date by
+    // the run's D3 writes through this class.
+    bool ExisteD3(const QString& Codempresa, const QString& Numdav, int Numitem);
     bool InserirD3(const TGravaLog& Log);
     bool AtualizarD3(const TGravaLog& Log);
     bool ExcluirD3(const TGravaLog& Log);
@@ -47,6 +53,9 @@ public:
     static QString GerarMD5(int Tipo, const TGravaLog& Log);
 
 private:
+    // The items with D3 records of the DAV, kept for the run; nullptr
+    // outside one.
+    std::shared_ptr<QSet<int>> itensD3DaExecucao(const QString& Codempresa, const QString& Numdav);
     // Runs a statement of the DAO's own whose parameters are named after
     // the record's columns, and MD5 when given.
     void executar(const QString& Texto, const TGravaLog& Log, const QString& Md5 = {});

@@ -127,9 +127,7 @@ void TRegistrosDavBO::GravaRegistroD3(const TItem& Item)
 {
     try {
         const TGravaLog log = PreencheRegistroD3(Item, false);
-        const std::unique_ptr<TGravaLog> gravado =
-            dao_->RetornarD3(log.GetCODEMPRESA(), log.GetNUMDAV(), log.GetNUMITEM());
-        if (!gravado)
+        if (!dao_->ExisteD3(log.GetCODEMPRESA(), log.GetNUMDAV(), log.GetNUMITEM()))
             dao_->InserirD3(log);
         else if (Item.GetStatus() == tsCancelado)
             dao_->ExcluirD3(log);

@@ -51,14 +51,32 @@ std::unique_ptr<TColDocumentoambiente> TDocumentoambienteDao::RetornaDocumentos(
                                       {QStringLiteral("ORCDAV"), Orcdav}}));
     if (lista->Count() == 0)
         return nullptr;
-    for (TDocumentoambiente* d : lista->Itens()) {
+    anexarAmbientes(*lista);
+    return lista;
+}
+
+std::unique_ptr<TColDocumentoambiente> TDocumentoambienteDao::RetornaDocumentosDoDocumento(const QString& Codempresa,
+                                                                                           const QString& Codorc,
+                                                                                           int Orcdav)
+{
+    auto lista = std::make_unique<TColDocumentoambiente>();
+    Acrescentar(*lista, TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC AND ORCDAV = :ORCDAV"),
+                                     {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                      {QStringLiteral("CODORC"), Codorc},
+                                      {QStringLiteral("ORCDAV"), Orcdav}}));
+    anexarAmbientes(*lista);
+    return lista;
+}
+
+void TDocumentoambienteDao::anexarAmbientes(TColDocumentoambiente& Lista)
+{
+    for (TDocumentoambiente* d : Lista.Itens()) {
         if (d->GetCodambiente() == 0)
             continue;
         if (!ambientes_)
             ambientes_ = std::make_unique<TCadAmbientesDao>(Conexao());
         d->SetAmbiente(ambientes_->RetornaAmbiente(QString::number(d->GetCodambiente())));
     }
-    return lista;
 }
 
 bool TDocumentoambienteDao::Insere(const TDocumentoambiente& Documento)

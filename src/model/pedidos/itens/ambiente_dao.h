@@ -27,6 +27,10 @@ public:
     std::unique_ptr<TColDocumentoambiente> RetornaDocumentos(const QString& Codempresa, const QString& Codorc,
                                                              int Orcdav, int Id_item, const QString& Codgrade,
                                                              const QString& Codprod);
+    // Every row of the document's items (Orcdav as in RetornaDocumentos),
+    // each with its register environment, in the server's order.
+    std::unique_ptr<TColDocumentoambiente> RetornaDocumentosDoDocumento(const QString& Codempresa,
+                                                                        const QString& Codorc, int Orcdav);
     bool Insere(const TDocumentoambiente& Documento);
     // Each row inserted in list order; stops at the first that is not.
     bool InsereDocumentos(const TColDocumentoambiente& Lista);
@@ -39,5 +43,6 @@ public:
     int RetornaProximoId(int Quantidade = 1);
 
 private:
+    void anexarAmbientes(TColDocumentoambiente& Lista);
     std::unique_ptr<TCadAmbientesDao> ambientes_;
 };

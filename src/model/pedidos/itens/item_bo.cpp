@@ -1,5 +1,6 @@
 #include "model/pedidos/itens/item_bo.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -36,7 +37,36 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais.h"
 
+#include <QSet>
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace itemBO {
+
+// The environment documents and vehicles of the order whose lines
+// RetornaItens converts, read once for all of them, by product, grade and
+// item id; the lines of another order read their own.
+struct LidosDoPedido {
+    QString pedido;  // branch, type and code
+    QSet<QString> repetidas;  // keys of more than one line: read by each
+    std::unordered_map<QString, std::vector<std::unique_ptr<TDocumentoambiente>>> documentos;
+    std::unordered_map<QString, std::unique_ptr<TPedidoiVeiculo>> veiculos;
+};
+
+LidosDoPedido* g_lidosDoPedido = nullptr;
+
+QString chavePedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido)
+{
+    return TCacheExecucao::ChaveDeColunas({Codempresa, Tipopedido, Codpedido});
+}
+
+QString chaveLinha(const QString& Codprod, const QString& Codgrade, int IdItem)
+{
+    return TCacheExecucao::ChaveDeColunas({Codprod, Codgrade, QString::number(IdItem)});
+}
+
+}  // namespace itemBO
 
 namespace {
 
@@ -369,6 +399,27 @@ std::shared_ptr<TItem> TItemBO::ConverteItem(const TPedidoi& Pedidoi, int TipoVa
             item->GetImpostos()->GetICMS()->SetPercDiferimento(
                 Pedidoi.GetPercDiferim() > 0 ? Pedidoi.GetPercDiferim() : produto->GetPercPadraoDiferimento());
         }
+        itemBO::LidosDoPedido* lidos = itemBO::g_lidosDoPedido;
+        const QString linha = itemBO::chaveLinha(Pedidoi.GetCodprod(), Pedidoi.GetCodgrade(), Pedidoi.GetId_Item());
+        if (lidos && !lidos->repetidas.contains(linha)
+            && lidos->pedido
+                   == itemBO::chavePedido(Pedidoi.GetCodempresa(), Pedidoi.GetTipopedido(), Pedidoi.GetCodpedido())) {
+            std::shared_ptr<TColDocumentoambiente> lista;
+            if (auto documentos = lidos->documentos.find(linha); documentos != lidos->documentos.end()) {
+                lista = std::make_shared<TColDocumentoambiente>();
+                for (auto& d : documentos->second)
+                    lista->Add(std::move(d));
+                lidos->documentos.erase(documentos);
+            }
+            item->SetDocumentosAmbiente(std::move(lista));
+            std::shared_ptr<TPedidoiVeiculo> veiculo;
+            if (auto v = lidos->veiculos.find(linha); v != lidos->veiculos.end()) {
+                veiculo = std::move(v->second);
+                lidos->veiculos.erase(v);
+            }
+            item->SetPedidoiVeiculo(std::move(veiculo));
+            return item;
+        }
         item->SetDocumentosAmbiente(ambienteDao_->RetornaDocumentos(Pedidoi.GetCodempresa(), Pedidoi.GetCodpedido(), 1,
                                                                     Pedidoi.GetId_Item(), Pedidoi.GetCodgrade(),
                                                                     Pedidoi.GetCodprod()));
@@ -394,6 +445,48 @@ std::shared_ptr<TColItens> TItemBO::RetornaItens(TVenda& Venda, int TipoVariacao
         auto lista = std::make_shared<TColItens>(&Venda);
         refazPreco_ = cab.GetId_davpv().trimmed().isEmpty() && cab.GetTipopedido() == QLatin1String("55")
                       && cab.GetTipovenda() && cab.GetTipovenda()->GetDescperc() > 0;
+        // Inside a run what the products' lookups hang off them is read
+        // for all the lines at once.
+        QStringList codigos;
+        QStringList empresas;
+        for (const TPedidoi* linha : cab.GetItens()->Itens()) {
+            codigos << linha->GetCodprod();
+            if (!empresas.contains(linha->GetCodempresa()))
+                empresas << linha->GetCodempresa();
+        }
+        for (const QString& empresa : std::as_const(empresas))
+            produtoDao_->PreCarregar(codigos, empresa, true);
+        // The order's environment documents and vehicles, for every line.
+        itemBO::LidosDoPedido lidos;
+        lidos.pedido = itemBO::chavePedido(filialDe(cab), cab.GetTipopedido(), cab.GetCodpedido());
+        QSet<QString> vistas;
+        for (const TPedidoi* linha : cab.GetItens()->Itens()) {
+            const QString chave = itemBO::chaveLinha(linha->GetCodprod(), linha->GetCodgrade(), linha->GetId_Item());
+            if (vistas.contains(chave))
+                lidos.repetidas.insert(chave);
+            vistas.insert(chave);
+        }
+        if (std::unique_ptr<TColDocumentoambiente> documentos =
+                ambienteDao_->RetornaDocumentosDoDocumento(filialDe(cab), cab.GetCodpedido(), 1)) {
+            // Taken from the end, handed out in the order read.
+            std::vector<std::unique_ptr<TDocumentoambiente>> todos;
+            while (documentos->Count() > 0)
+                todos.emplace_back(documentos->Extrair(documentos->Count() - 1));
+            for (auto d = todos.rbegin(); d != todos.rend(); ++d)
+                lidos.documentos[itemBO::chaveLinha((*d)->GetCodprod(), (*d)->GetCodgrade(), (*d)->GetId_item())]
+                    .push_back(std::move(*d));
+        }
+        veiculoDao_->PercorrerDoPedido(filialDe(cab), cab.GetTipopedido(), cab.GetCodpedido(),
+                                       [&](std::unique_ptr<TPedidoiVeiculo> v) {
+                                           const QString linha =
+                                               itemBO::chaveLinha(v->GetCodProd(), v->GetCodGrade(), v->GetId_Item());
+                                           lidos.veiculos.try_emplace(linha, std::move(v));
+                                       });
+        struct Lidos {
+            itemBO::LidosDoPedido* anteriores;
+            ~Lidos() { itemBO::g_lidosDoPedido = anteriores; }
+        } fimDosLidos{itemBO::g_lidosDoPedido};
+        itemBO::g_lidosDoPedido = &lidos;
         int maior = 0;
         bool ultimoSemSequencia = false;
         for (const TPedidoi* linha : cab.GetItens()->Itens()) {

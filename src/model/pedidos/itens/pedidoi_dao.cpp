@@ -119,14 +119,15 @@ std::unique_ptr<TColPedidoi> TPedidoiDaoImpl::RetornaItens(const TCondicaoSQL& W
     QStringList codigos;
     for (const auto& item : lidos)
         codigos << item->GetCodprod();
-    TProdutodetalheDao(conexao_).PreCarregar(codigos);
     TCSOSNPorProdutoDAO(conexao_).PreCarregar(codigos);
     QStringList empresas;
     for (const auto& item : lidos)
         if (!empresas.contains(item->GetCodempresa()))
             empresas << item->GetCodempresa();
+    if (!relacionados_)
+        relacionados_ = std::make_unique<Relacionados>(conexao_);
     for (const QString& empresa : std::as_const(empresas))
-        TPrecofilialDaoImpl(conexao_).PreCarregar(empresa, codigos);
+        relacionados_->produtos.PreCarregar(codigos, empresa, true);
     for (auto& item : lidos)
         lista->Add(completar(std::move(item)));
     if (lista->Count() == 0)

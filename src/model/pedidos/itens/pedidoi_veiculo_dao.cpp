@@ -29,3 +29,20 @@ std::unique_ptr<TPedidoiVeiculo> TPedidoiVeiculoDAO::Retornar(const TCondicaoSQL
 {
     return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Where); });
 }
+
+void TPedidoiVeiculoDAO::PercorrerDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                           const QString& CodPedido,
+                                           const std::function<void(std::unique_ptr<TPedidoiVeiculo>)>& Linha)
+{
+    ComoGenerico(db::OperacaoTabela::Retornar, [&] {
+        Selecionar(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                               "AND CODPEDIDO = :CODPEDIDO"),
+                                {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                 {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                                 {QStringLiteral("CODPEDIDO"), CodPedido}}),
+                   {}, [&](const db::TLeitorModelo& l) {
+                       Linha(std::unique_ptr<TPedidoiVeiculo>(l.Novo<TPedidoiVeiculo>()));
+                       return true;
+                   });
+    });
+}

@@ -16,4 +16,7 @@ public:
     bool Atualizar(const TPedidoiVeiculo& Veiculo, const TCondicaoSQL& Where);
     // The first row the condition selects, or nullptr.
     std::unique_ptr<TPedidoiVeiculo> Retornar(const TCondicaoSQL& Where);
+    // Every row of the order's items, handed to Linha.
+    void PercorrerDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                           const std::function<void(std::unique_ptr<TPedidoiVeiculo>)>& Linha);
 };

@@ -157,7 +157,7 @@ void TEspelhoPedidoBO::AtualizaEspelhoPedidoI(const TPedidoi& Pedidoi, const TIt
             return;
         }
         espelho.SetMd5(Digest(LayoutItem(Pedidoi, Item)));
-        if (Operacao == 1 && !itemDao_->RetornarEspelho(espelho))
+        if (Operacao == 1 && !itemDao_->ExisteEspelho(espelho))
             itemDao_->Inserir(espelho);
         else
             itemDao_->Atualizar(espelho);

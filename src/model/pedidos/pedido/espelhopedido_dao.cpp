@@ -1,5 +1,7 @@
 #include "model/pedidos/pedido/espelhopedido_dao.h"
 
+#include "core/db/cache_execucao.h"
+
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/falha_dao.h"
 
@@ -87,10 +89,51 @@ std::unique_ptr<TEspelhopedidoi> TEspelhopedidoiDaoImpl::RetornarEspelho(const T
     }
 }
 
+namespace {
+
+QString chaveDoEspelhoItem(const QString& Codprod, const QString& Codgrade, int Sequencia)
+{
+    return TCacheExecucao::ChaveDeColunas({Codprod, Codgrade, QString::number(Sequencia)});
+}
+
+}  // namespace
+
+std::shared_ptr<QSet<QString>> TEspelhopedidoiDaoImpl::chavesDaExecucao(const QString& Codempresa,
+                                                                       const QString& Tipopedido,
+                                                                       const QString& Codpedido)
+{
+    const QString pedido = TCacheExecucao::ChaveDeColunas({Codempresa, Tipopedido, Codpedido});
+    return TCacheExecucao::ObterParaEscrita<QSet<QString>>(
+        QStringLiteral("ESPELHOPEDIDOI|%1|%2").arg(reinterpret_cast<quintptr>(Conexao())).arg(pedido), [&] {
+            auto chaves = std::make_shared<QSet<QString>>();
+            Selecionar(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                                   "AND CODPEDIDO = :CODPEDIDO"),
+                                    {{QStringLiteral("CODEMPRESA"), Codempresa},
+                                     {QStringLiteral("TIPOPEDIDO"), Tipopedido},
+                                     {QStringLiteral("CODPEDIDO"), Codpedido}}),
+                       {}, [&](const db::TLeitorModelo& l) {
+                           const std::unique_ptr<TEspelhopedidoi> e(l.Novo<TEspelhopedidoi>());
+                           chaves->insert(chaveDoEspelhoItem(e->GetCodprod(), e->GetCodgrade(), e->GetSequencia()));
+                           return true;
+                       });
+            return chaves;
+        });
+}
+
+bool TEspelhopedidoiDaoImpl::ExisteEspelho(const TEspelhopedidoi& Espelho)
+{
+    if (const auto chaves = chavesDaExecucao(Espelho.GetCodempresa(), Espelho.GetTipopedido(), Espelho.GetCodpedido()))
+        return chaves->contains(chaveDoEspelhoItem(Espelho.GetCodprod(), Espelho.GetCodgrade(), Espelho.GetSequencia()));
+    return RetornarEspelho(Espelho) != nullptr;
+}
+
 bool TEspelhopedidoiDaoImpl::Inserir(const TEspelhopedidoi& Espelho)
 {
     try {
         InserirModelo(const_cast<TEspelhopedidoi*>(&Espelho));
+        if (const auto chaves =
+                chavesDaExecucao(Espelho.GetCodempresa(), Espelho.GetTipopedido(), Espelho.GetCodpedido()))
+            chaves->insert(chaveDoEspelhoItem(Espelho.GetCodprod(), Espelho.GetCodgrade(), Espelho.GetSequencia()));
         return true;
     } catch (const std::exception& e) {
         throw Exception(QLatin1Char('\r') + pedidos::TextoFalhaDeEscrita("inserir", kDaoEspelhoItem, e));
@@ -111,7 +154,11 @@ bool TEspelhopedidoiDaoImpl::Excluir(const QString& Codempresa, const QString& T
 {
     TEspelhopedidoi espelho;
     try {
-        return ExcluirModelo(&espelho, chave(Codempresa, Tipopedido, Sequencia, Codgrade, Codprod, Codpedido)) > 0;
+        const bool excluiu =
+            ExcluirModelo(&espelho, chave(Codempresa, Tipopedido, Sequencia, Codgrade, Codprod, Codpedido)) > 0;
+        if (const auto chaves = chavesDaExecucao(Codempresa, Tipopedido, Codpedido))
+            chaves->remove(chaveDoEspelhoItem(Codprod, Codgrade, Sequencia));
+        return excluiu;
     } catch (const std::exception& e) {
         pedidos::FalhaDeEscrita("apagar", kDaoEspelhoItem, e);
     }

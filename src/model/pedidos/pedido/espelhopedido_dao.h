@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "core/db/dao_tabela.h"
 #include "model/pedidos/pedido/espelhopedidoc.h"
 #include "model/pedidos/pedido/espelhopedidoi.h"
@@ -34,6 +36,10 @@ public:
     // Retornar with the mirror's key. Raises "Erro ao obter registro de
     // espelho do item.\r" and the cause.
     std::unique_ptr<TEspelhopedidoi> RetornarEspelho(const TEspelhopedidoi& Espelho);
+    // Whether the mirror's key has a row; inside a run (TCacheExecucao) the
+    // keys of the mirror's order are read once and kept up to date by the
+    // run's writes through this class.
+    bool ExisteEspelho(const TEspelhopedidoi& Espelho);
     bool Inserir(const TEspelhopedidoi& Espelho);
     // The digest of the row of the mirror's key.
     bool Atualizar(const TEspelhopedidoi& Espelho);
@@ -44,6 +50,9 @@ public:
     bool ExcluirEspelho(const TEspelhopedidoi& Espelho);
 
 private:
+    // The keys of the order's mirrors kept for the run; nullptr outside one.
+    std::shared_ptr<QSet<QString>> chavesDaExecucao(const QString& Codempresa, const QString& Tipopedido,
+                                                    const QString& Codpedido);
     static TCondicaoSQL chave(const QString& Codempresa, const QString& Tipopedido, int Sequencia,
                               const QString& Codgrade, const QString& Codprod, const QString& Codpedido);
 };

@@ -328,26 +328,148 @@ void TProdutoDaoImpl::anexar(TProduto& Produto, const Busca& b, bool DaLista)
             detalheDao_ = std::make_unique<TProdutodetalheDao>(connection_);
         Produto.SetProdutodetalhe(detalheDao_->RetornaProdutodetalhe(codprod));
     }
-    if (!DaLista) {
-        if (!produnidDao_)
-            produnidDao_ = std::make_unique<TProdunidDao>(connection_);
-        // Units kept without branch may hold an empty or a NULL branch.
-        Produto.SetProdunids(produnidDao_->RetornaProdunids(
-            TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
-                         {{QStringLiteral("CODPROD"), codprod},
-                          {QStringLiteral("CODEMPRESA"), b.precoPorFilial ? b.codempresa : QString()}})));
-    }
-    if (!precosEspeciaisDao_)
-        precosEspeciaisDao_ = std::make_unique<TPrecosespeciaisDao>(connection_);
-    const QDateTime dia(TSessao::getInstancia()->RetornaDataMovimento().date(), QTime(0, 0));
-    Produto.SetPrecosEspeciais(precosEspeciaisDao_->RetornaPrecosespeciais(
-        TCondicaoSQL(QStringLiteral(" Where Codprod      = :CODPROD\r   And Datainicial <= :DIA\r   And Datafinal   >= :DIA\r"),
-                     {{QStringLiteral("CODPROD"), codprod}, {QStringLiteral("DIA"), dia}})));
+    if (!DaLista)
+        Produto.SetProdunids(unidadesDoProduto(codprod, b.precoPorFilial ? b.codempresa : QString()));
+    Produto.SetPrecosEspeciais(precosEspeciaisDoDia(codprod));
     if (!DaLista && !Produto.GetCodclasfis().isEmpty()) {
         if (!clasfiscDao_)
             clasfiscDao_ = std::make_unique<TClasfiscDao>(connection_);
         Produto.SetClasfisc(clasfiscDao_->RetornarClasfisc(Produto.GetCodclasfis()));
     }
+}
+
+namespace produtoDao {
+
+// The keys of the rows a product's lookup hangs off it, kept for a run: its
+// units in a branch and its special prices of a day.
+QString chaveUnidades(const TCustomConnection* Conexao, const QString& Empresa, const QString& Codprod)
+{
+    return QStringLiteral("PRODUNID|%1|").arg(reinterpret_cast<quintptr>(Conexao))
+           + TCacheExecucao::ChaveDeColunas({Empresa, Codprod});
+}
+
+QString chavePrecosEspeciais(const TCustomConnection* Conexao, const QDate& Dia, const QString& Codprod)
+{
+    return QStringLiteral("PRECOSESPECIAIS|%1|%2|")
+               .arg(reinterpret_cast<quintptr>(Conexao))
+               .arg(Dia.toString(Qt::ISODate))
+           + TCacheExecucao::ChaveDeColunas({Codprod});
+}
+
+// A list of its own for the caller, from the rows kept; nullptr for none.
+template <class Lista, class Linha>
+std::unique_ptr<Lista> copiaDasLinhas(const std::shared_ptr<const QList<Linha>>& Linhas)
+{
+    if (!Linhas || Linhas->isEmpty())
+        return nullptr;
+    auto lista = std::make_unique<Lista>();
+    for (const Linha& l : *Linhas)
+        lista->Adicionar(new Linha(l));
+    return lista;
+}
+
+template <class Linha, class Lista>
+std::shared_ptr<const QList<Linha>> linhasDe(const std::unique_ptr<Lista>& Lidas)
+{
+    if (!Lidas)
+        return nullptr;
+    auto linhas = std::make_shared<QList<Linha>>();
+    for (const Linha* l : Lidas->Itens())
+        linhas->append(*l);
+    return linhas;
+}
+
+// Keeps for the run the rows of every product of Faltam, grouped by
+// product (those without rows have none), under the key Chave gives.
+template <class Linha>
+void guardarPorProduto(const QStringList& Faltam, const std::function<QString(const QString&)>& Chave,
+                       const std::function<void(const std::function<void(std::unique_ptr<Linha>)>&)>& Percorrer)
+{
+    QHash<QString, QList<Linha>> porProduto;
+    Percorrer([&](std::unique_ptr<Linha> l) { porProduto[TCacheExecucao::ChaveDeColunas({l->GetCodprod()})].append(*l); });
+    for (const QString& codprod : Faltam) {
+        const auto i = porProduto.constFind(TCacheExecucao::ChaveDeColunas({codprod}));
+        TCacheExecucao::Guardar<QList<Linha>>(
+            Chave(codprod), i == porProduto.cend() ? nullptr : std::make_shared<const QList<Linha>>(*i));
+    }
+}
+
+}  // namespace produtoDao
+
+std::unique_ptr<TColProdunid> TProdutoDaoImpl::unidadesDoProduto(const QString& Codprod, const QString& Empresa)
+{
+    if (!produnidDao_)
+        produnidDao_ = std::make_unique<TProdunidDao>(connection_);
+    const auto ler = [&] {
+        // Units kept without branch may hold an empty or a NULL branch.
+        return produnidDao_->RetornaProdunids(
+            TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
+                         {{QStringLiteral("CODPROD"), Codprod}, {QStringLiteral("CODEMPRESA"), Empresa}}));
+    };
+    if (!TCacheExecucao::Ativo())
+        return ler();
+    return produtoDao::copiaDasLinhas<TColProdunid>(TCacheExecucao::Obter<QList<TProdunid>>(
+        produtoDao::chaveUnidades(connection_, Empresa, Codprod),
+        [&] { return produtoDao::linhasDe<TProdunid>(ler()); }));
+}
+
+std::unique_ptr<TColPrecosespeciais> TProdutoDaoImpl::precosEspeciaisDoDia(const QString& Codprod)
+{
+    if (!precosEspeciaisDao_)
+        precosEspeciaisDao_ = std::make_unique<TPrecosespeciaisDao>(connection_);
+    const QDateTime dia(TSessao::getInstancia()->RetornaDataMovimento().date(), QTime(0, 0));
+    const auto ler = [&] {
+        return precosEspeciaisDao_->RetornaPrecosespeciais(TCondicaoSQL(
+            QStringLiteral(" Where Codprod      = :CODPROD\r   And Datainicial <= :DIA\r   And Datafinal   >= :DIA\r"),
+            {{QStringLiteral("CODPROD"), Codprod}, {QStringLiteral("DIA"), dia}}));
+    };
+    if (!TCacheExecucao::Ativo())
+        return ler();
+    return produtoDao::copiaDasLinhas<TColPrecosespeciais>(TCacheExecucao::Obter<QList<TPrecosespeciais>>(
+        produtoDao::chavePrecosEspeciais(connection_, dia.date(), Codprod),
+        [&] { return produtoDao::linhasDe<TPrecosespeciais>(ler()); }));
+}
+
+void TProdutoDaoImpl::PreCarregar(const QStringList& Codprods, const QString& Codempresa, bool CarregaDetalhe)
+{
+    if (!TCacheExecucao::Ativo())
+        return;
+    QStringList codigos;
+    for (const QString& c : Codprods)
+        if (!c.isEmpty() && !codigos.contains(c))
+            codigos << c;
+    if (codigos.isEmpty())
+        return;
+    if (!Codempresa.isEmpty())
+        TPrecofilialDaoImpl(connection_).PreCarregar(Codempresa, codigos);
+    if (CarregaDetalhe)
+        TProdutodetalheDao(connection_).PreCarregar(codigos);
+
+    const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
+    const QString empresaUnidades = parafat && ehSim(parafat->GetPrecoporfilial()) ? Codempresa : QString();
+    const auto faltam = [&](const std::function<QString(const QString&)>& Chave) {
+        QStringList f;
+        for (const QString& c : std::as_const(codigos))
+            if (!TCacheExecucao::Guardado(Chave(c)))
+                f << c;
+        return f;
+    };
+    const auto chaveUnidades = [&](const QString& c) {
+        return produtoDao::chaveUnidades(connection_, empresaUnidades, c);
+    };
+    if (const QStringList f = faltam(chaveUnidades); !f.isEmpty())
+        produtoDao::guardarPorProduto<TProdunid>(f, chaveUnidades, [&](const auto& Linha) {
+            TProdunidDao(connection_).PercorrerDosProdutos(f, empresaUnidades, Linha);
+        });
+
+    const QDateTime dia(TSessao::getInstancia()->RetornaDataMovimento().date(), QTime(0, 0));
+    const auto chavePrecos = [&](const QString& c) {
+        return produtoDao::chavePrecosEspeciais(connection_, dia.date(), c);
+    };
+    if (const QStringList f = faltam(chavePrecos); !f.isEmpty())
+        produtoDao::guardarPorProduto<TPrecosespeciais>(f, chavePrecos, [&](const auto& Linha) {
+            TPrecosespeciaisDao(connection_).PercorrerDosProdutos(f, dia, Linha);
+        });
 }
 
 std::unique_ptr<TColProduto> TProdutoDaoImpl::RetornaProdutos(const TCondicaoSQL& Where, const QString& Codempresa,

@@ -68,6 +68,12 @@ public:
     // Inside a run, reads the descriptions of these products in a statement
     // for every hundred and keeps them for the run; nothing outside a run.
     void PreCarregarDescricoes(const QStringList& Codprods);
+    // Inside a run, reads what the full lookup of these products hangs off
+    // them (their prices in the branch, their detail with CarregaDetalhe,
+    // their units and the special prices of the day) in a statement for
+    // every hundred products and keeps it for the run, where each lookup
+    // takes a copy of its own; nothing outside a run.
+    void PreCarregar(const QStringList& Codprods, const QString& Codempresa, bool CarregaDetalhe);
     // The product's CEST code (PRODUTO.CODCEST); empty when the product does
     // not exist. Database errors reach the caller.
     QString RetornaCodcest(const QString& Codprod);
@@ -96,6 +102,11 @@ public:
 
 private:
     struct Busca;
+
+    // A product's units in the branch and its special prices of the
+    // session's day, kept for a run inside one.
+    std::unique_ptr<TColProdunid> unidadesDoProduto(const QString& Codprod, const QString& Empresa);
+    std::unique_ptr<TColPrecosespeciais> precosEspeciaisDoDia(const QString& Codprod);
 
     // The statements of the lookup; the searched value is :CODPROD, the
     // branch's code prefix :FILIALPROD.

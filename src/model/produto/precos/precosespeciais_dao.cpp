@@ -16,3 +16,11 @@ std::unique_ptr<TColPrecosespeciais> TPrecosespeciaisDao::RetornaPrecosespeciais
         return nullptr;
     return lista;
 }
+
+void TPrecosespeciaisDao::PercorrerDosProdutos(const QStringList& CodProds, const QDateTime& Dia,
+                                               const std::function<void(std::unique_ptr<TPrecosespeciais>)>& Linha)
+{
+    PercorrerEmLotes(QStringLiteral("CODPROD"), CodProds, Linha,
+                     TCondicaoSQL(QStringLiteral("DATAINICIAL <= :DIA AND DATAFINAL >= :DIA"),
+                                  {{QStringLiteral("DIA"), Dia}}));
+}

@@ -4,6 +4,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/produto/precos/precosespeciais.h"
 
+#include <QDateTime>
 #include <memory>
 
 class TCustomConnection;
@@ -18,4 +19,8 @@ public:
     // the statement: the caller's whole clause, beginning with WHERE, its
     // values bound. The rows in the server's order, or nullptr when none.
     std::unique_ptr<TColPrecosespeciais> RetornaPrecosespeciais(const TCondicaoSQL& Filtro = {});
+    // The special prices of these products valid on Dia, handed to Linha,
+    // a statement for every hundred products.
+    void PercorrerDosProdutos(const QStringList& CodProds, const QDateTime& Dia,
+                              const std::function<void(std::unique_ptr<TPrecosespeciais>)>& Linha);
 };

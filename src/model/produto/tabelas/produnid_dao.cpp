@@ -1,5 +1,6 @@
 #include "model/produto/tabelas/produnid_dao.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -35,6 +36,15 @@ std::unique_ptr<TProdunid> TProdunidDao::RetornaProdunid(const QString& CodProd,
                              {{QStringLiteral("CODPROD"), CodProd}, {QStringLiteral("UNIDADE"), Unidade}}));
 }
 
+void TProdunidDao::PercorrerDosProdutos(const QStringList& CodProds, const QString& CodEmpresa,
+                                        const std::function<void(std::unique_ptr<TProdunid>)>& Linha)
+{
+    // Rows kept without branch may hold an empty or a NULL branch.
+    PercorrerEmLotes(QStringLiteral("CODPROD"), CodProds, Linha,
+                     condicao(QStringLiteral("COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
+                              {{QStringLiteral("CODEMPRESA"), CodEmpresa}}));
+}
+
 std::unique_ptr<TProdunid> TProdunidDao::RetornaProdunidPorCodBarra(const QString& CodBarra, const QString& CodEmpresa)
 {
     return Primeiro(condicao(QStringLiteral("CODBARRA = :CODBARRA AND CODEMPRESA = :CODEMPRESA"),
@@ -46,6 +56,8 @@ bool TProdunidDao::Inserir(const TProdunid& Produnid)
     try {
         TProdunid linha(Produnid);
         InserirModelo(&linha);
+        // A run reads the products' units again.
+        TCacheExecucao::Esquecer(QStringLiteral("PRODUNID|"));
         return true;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TProdunidDao.\rMotivo: ") +
@@ -69,6 +81,7 @@ bool TProdunidDao::Excluir(const QString& CodProd, const QString& CodEmpresa)
         ExcluirModelo(nullptr, condicao(QStringLiteral("CODPROD = :CODPROD AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
                                         {{QStringLiteral("CODPROD"), CodProd},
                                          {QStringLiteral("CODEMPRESA"), CodEmpresa}}));
+        TCacheExecucao::Esquecer(QStringLiteral("PRODUNID|"));
         return true;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TProdunidDao.\rMotivo: ") +

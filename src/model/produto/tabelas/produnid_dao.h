@@ -25,6 +25,12 @@ public:
     // The first row of the branch with that barcode.
     std::unique_ptr<TProdunid> RetornaProdunidPorCodBarra(const QString& CodBarra, const QString& CodEmpresa);
 
+    // The rows of these products in the branch (an empty branch: the rows
+    // kept without branch), handed to Linha, a statement for every hundred
+    // products.
+    void PercorrerDosProdutos(const QStringList& CodProds, const QString& CodEmpresa,
+                              const std::function<void(std::unique_ptr<TProdunid>)>& Linha);
+
     // Raises "Ocorreu um erro ao tentar inserir os dados da TProdunidDao.\r
     // Motivo: " and the reason.
     bool Inserir(const TProdunid& Produnid);

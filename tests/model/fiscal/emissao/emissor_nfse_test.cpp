@@ -70,8 +70,8 @@ protected:
         QStringList l;
         for (const TObjRPSPagamento& p : Rps.Pagamentos)
             l << QStringLiteral("%1 %2 %3 %4 %5")
-                     .arg(p.Sequencia)
-                     .arg(p.Vencimento.toString(QStringLiteral("dd/MM")))
+                     .arg(p.Numero)
+                     .arg(p.DataVencimento.mid(8, 2) + QLatin1Char('/') + p.DataVencimento.mid(5, 2))
                      .arg(TObjRPS::FormataValor(p.Valor), p.Documento, p.TipoPagamento);
         return l;
     }
@@ -88,7 +88,7 @@ TEST_F(EmissorNFSe, EmissaoPeloMotorTemSucessoQuandoANotaRecebeONumero)
     // The engine ran but the invoice has no NFS-e number yet.
     EXPECT_FALSE(emissor()->EmiteNFSe(*v));
     ASSERT_EQ(servicos.rps.size(), 1u);
-    EXPECT_EQ(servicos.rps[0]->NumeroRPS, QStringLiteral("00000123"));
+    EXPECT_EQ(servicos.rps[0]->GetNumeroRPS(), QStringLiteral("00000123"));
     EXPECT_EQ(servicos.filialGerador, QStringLiteral("01"));
     EXPECT_TRUE(servicos.impressoes.isEmpty());
 
@@ -202,29 +202,30 @@ TEST_F(EmissorNFSe, RPSDaVendaDeServicos)
 
     const std::unique_ptr<TObjRPS> rps = emissor()->MontaRPS(*v);
 
-    EXPECT_TRUE(rps->DataEmissao.startsWith(QStringLiteral("2026-03-10T")));
-    EXPECT_EQ(rps->DataEmissao.size(), 19);
-    EXPECT_EQ(QStringList({rps->NumeroRPS, rps->SerieRPS, rps->SeriePrestador, rps->StatusRPS, rps->TipoPedido,
-                           rps->CodPedido, rps->CodCliente}),
+    EXPECT_TRUE(rps->GetDataEmissao().startsWith(QStringLiteral("2026-03-10T")));
+    EXPECT_EQ(rps->GetDataEmissao().size(), 19);
+    EXPECT_EQ(QStringList({rps->GetNumeroRPS(), rps->GetSerieRPS(), rps->GetSeriePrestador(), rps->GetStatusRPS(),
+                           rps->TipoPedido, rps->CodPedido, rps->CodCliente}),
               QStringList({"00000123", "A", "A", "1", "55", "00000001", "00000001"}));
-    EXPECT_EQ(QStringList({rps->ValorServicos, rps->ValorIss, rps->Aliquota, rps->ValorLiquidoNfse}),
-              QStringList({"250.00", "12.50", "0.05", "250.00"}));
+    EXPECT_EQ(
+        QStringList({rps->GetValorServicos(), rps->GetValorIss(), rps->GetAliquota(), rps->GetValorLiquidoNfse()}),
+        QStringList({"250.00", "12.50", "0.05", "250.00"}));
     // Withheld by the customer, outside the cities and standards that send
     // the withheld value.
-    EXPECT_EQ(rps->IssRetido, QStringLiteral("1"));
-    EXPECT_TRUE(rps->ValorIssRetido.isEmpty());
-    EXPECT_EQ(rps->Discriminacao,
+    EXPECT_EQ(rps->GetIssRetido(), QStringLiteral("1"));
+    EXPECT_TRUE(rps->GetValorIssRetido().isEmpty());
+    EXPECT_EQ(rps->GetDiscriminacao(),
               QStringLiteral("2 CONSERTO  - R$200,00 /// 1 INSTALACAO DO PAINEL  - R$50,00"));
     ASSERT_EQ(rps->Itens.size(), 2);
     EXPECT_EQ(QStringList({rps->Itens[0].Descricao, rps->Itens[0].Quantidade, rps->Itens[0].ValorUnitario,
                            rps->Itens[0].ValorTotal, rps->Itens[0].Unidade}),
               QStringList({"CONSERTO", "2", "100,00", "200,00", "UN"}));
     EXPECT_EQ(rps->Itens[1].Descricao, QStringLiteral("INSTALACAO"));
-    EXPECT_EQ(QStringList({rps->TomadorCnpj, rps->TomadorCpf, rps->TomadorRazaoSocial, rps->TomadorInscricaoMunicipal,
-                           rps->TomadorCidade}),
+    EXPECT_EQ(QStringList({rps->GetCNPJTomador(), rps->GetCPFTomador(), rps->GetRazaoSocialTomador(),
+                           rps->GetInscricaoMunicipalTomador(), rps->GetNomeMunicipioCliente()}),
               QStringList({"12345678000199", "", "CLIENTE DE TESTE", "998877", "CIDADE"}));
-    EXPECT_EQ(QStringList({rps->PrestadorCnpj, rps->PrestadorRazaoSocial, rps->DDDPrestador, rps->TelefonePrestador,
-                           rps->CEPPrestador, rps->OptanteSimplesNacional}),
+    EXPECT_EQ(QStringList({rps->GetCNPJPrestador(), rps->GetRazaoSocialPrestador(), rps->GetDDDPrestador(),
+                           rps->GetTelefonePrestador(), rps->GetCEPPrestador(), rps->GetOptanteSimplesNacional()}),
               QStringList({"11222333000144", "PRESTADORA", "11", "55556666", "01310100", "2"}));
 
     // A customer that does not withhold in Brasília pays no ISS on the RPS.
@@ -234,8 +235,8 @@ TEST_F(EmissorNFSe, RPSDaVendaDeServicos)
     TSessao::get()->DefineFilial(QStringLiteral("01"));
     v->vCabecalho->GetCliente()->SetRetemiss(QStringLiteral("N"));
     const std::unique_ptr<TObjRPS> brasilia = emissor()->MontaRPS(*v);
-    EXPECT_EQ(brasilia->ValorIss, QStringLiteral("0.00"));
-    EXPECT_EQ(brasilia->IssRetido, QStringLiteral("2"));
+    EXPECT_EQ(brasilia->GetValorIss(), QStringLiteral("0.00"));
+    EXPECT_EQ(brasilia->GetIssRetido(), QStringLiteral("2"));
 }
 
 TEST_F(EmissorNFSe, PagamentosDoRPSFechamComOTotalDeServicos)

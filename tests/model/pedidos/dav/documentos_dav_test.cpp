@@ -226,8 +226,10 @@ TEST_F(DocumentosDav, DavGravadoEDepoisComOSegundoItemCancelado)
 
 // The statements of a 50-item DAV save, counted on the save's connection:
 // the rows every item shares (branch, state, city, customer, the products'
-// detail and CSOSN rows) are read once for the save, so one read per item
-// coming back shows as 50 more.
+// detail and CSOSN rows, the reservation's header and items, the DAV's
+// fiscal-device records and item mirrors) are read once for the save, and
+// what is left per item are its writes and its stock lock (nine), so one
+// read per item coming back shows as 50 more and passes the bound.
 TEST_F(DocumentosDav, DavDeCinquentaItensNaoLeDeNovoPorItemOQueOsItensCompartilham)
 {
     constexpr int kItens = 50;
@@ -254,7 +256,7 @@ TEST_F(DocumentosDav, DavDeCinquentaItensNaoLeDeNovoPorItemOQueOsItensCompartilh
 
     EXPECT_EQ(contar("PEDIDOI"), kItens);
     EXPECT_EQ(contar("RESERVASI"), kItens);
-    EXPECT_LE(comandos, 15u * kItens) << comandos << " comandos";
+    EXPECT_LE(comandos, 10u * kItens) << comandos << " comandos";
 }
 
 TEST_F(DocumentosDav, OEspelhoDoCabecalhoGuardaOResumoDoSeuLeiaute)

@@ -3,6 +3,7 @@
 // item list of a loaded order, single-row writes, free descriptions and the
 // product's tax letter.
 #include "access/sessao.h"
+#include "core/db/comando.h"
 #include "core/db/sql_connection.h"
 #include "model/impostos/tributos/cofins.h"
 #include "model/impostos/tributos/fcp.h"
@@ -11,6 +12,7 @@
 #include "model/impostos/tributos/ipi.h"
 #include "model/impostos/tributos/pis.h"
 #include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/itens/ambiente.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/item_bo.h"
 #include "model/pedidos/itens/item_servicos.h"
@@ -35,6 +37,7 @@
 #include "support/estoque_pedido_falso.h"
 
 #include <QMap>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +99,19 @@ protected:
                            .arg(QLatin1String(Cancelado))
                            .arg(Totalrateado)
                            .arg(Qtdeunidpadrao));
+    }
+    // The vehicle of line IdItem of order 00000042, chassis 9BWZZZ377VT004251.
+    void veiculo(int IdItem)
+    {
+        TPedidoiVeiculo v;
+        v.SetCodEmpresa(QStringLiteral("01"));
+        v.SetTipoPedido(QStringLiteral("55"));
+        v.SetCodPedido(QStringLiteral("00000042"));
+        v.SetCodProd(QStringLiteral("000123"));
+        v.SetCodGrade(QStringLiteral("0000"));
+        v.SetId_Item(IdItem);
+        v.SetChassi(QStringLiteral("9BWZZZ377VT004251"));
+        TPedidoiVeiculoDAO(cn.get()).Inserir(v);
     }
     std::shared_ptr<TColPedidoi> linhasGravadas()
     {
@@ -337,6 +353,70 @@ TEST_F(ItemBO, DavNumeradoCujoUltimoItemNaoTemSequenciaRenumera)
     EXPECT_EQ(itens->GetUltimoSequencial(), 4);
 }
 
+// The lines of a loaded order take their own environment documents (in the
+// order stored) and vehicle, read once for the whole order; a document of
+// another order with the same item id is not theirs, and two lines with
+// the same product, grade and item id both get theirs.
+TEST_F(ItemBO, DocumentosDeAmbienteEVeiculosLidosUmaVezParaOPedido)
+{
+    linha(1, 101, "N");
+    linha(2, 102, "N");
+    linha(3, 103, "N");
+    linha(4, 0, "N");
+    linha(5, 0, "N");
+    const auto documento = [&](int Codigo, const char* Codorc, int IdItem, const char* Descricao) {
+        banco.executar(QStringLiteral("INSERT INTO DOCUMENTOAMBIENTE (CODDOCUMENTOAMBIENTE, CODEMPRESA, CODORC, CODPROD, "
+                                      "CODGRADE, ID_ITEM, ORCDAV, DESCAMBIENTEAVULSO) VALUES (%1, '01', '%2', '000123', "
+                                      "'0000', %3, 1, '%4')")
+                           .arg(Codigo)
+                           .arg(QLatin1String(Codorc))
+                           .arg(IdItem)
+                           .arg(QLatin1String(Descricao)));
+    };
+    documento(1, "00000042", 103, "SALA");
+    documento(2, "00000042", 101, "COZINHA");
+    documento(3, "00000042", 101, "VARANDA");
+    documento(4, "00000099", 102, "OUTRO PEDIDO");
+    documento(5, "00000042", 0, "SEM ID");
+    veiculo(102);
+
+    TVenda venda;
+    cabecalho(venda);
+    venda.vCabecalho->SetCodempresa(QStringLiteral("01"));
+    venda.vCabecalho->SetItens(linhasGravadas());
+    QHash<QString, quint64> contagem;
+    db::Comando::definirContagem(&contagem);
+    auto itens = bo->RetornaItens(venda, 0, false);
+    db::Comando::definirContagem(nullptr);
+    ASSERT_EQ(itens->Count(), 5);
+
+    QStringList lidos;
+    for (const auto& item : itens->Itens()) {
+        QStringList ambientes;
+        if (const auto& d = item->GetDocumentosAmbiente())
+            for (const TDocumentoambiente* a : d->Itens())
+                ambientes << a->GetDescambienteavulso();
+        const auto& doItem = item->GetPedidoiVeiculo();
+        lidos << QStringLiteral("%1:%2:%3").arg(item->GetIdItem()).arg(ambientes.join(QLatin1Char('+')),
+                                                                     doItem ? doItem->GetChassi() : QString());
+    }
+    std::sort(lidos.begin(), lidos.end());
+    EXPECT_EQ(lidos, (QStringList{QStringLiteral("0:SEM ID:"), QStringLiteral("0:SEM ID:"),
+                                  QStringLiteral("101:COZINHA+VARANDA:"), QStringLiteral("102::9BWZZZ377VT004251"),
+                                  QStringLiteral("103:SALA:")}));
+    // Once for the order, once more for each of the two lines that share a key.
+    quint64 documentos = 0;
+    quint64 veiculos = 0;
+    for (auto i = contagem.cbegin(); i != contagem.cend(); ++i) {
+        if (i.key().contains(QLatin1String("FROM DOCUMENTOAMBIENTE")))
+            documentos += i.value();
+        if (i.key().contains(QLatin1String("FROM PEDIDOIVEICULO")))
+            veiculos += i.value();
+    }
+    EXPECT_EQ(documentos, 3u);
+    EXPECT_EQ(veiculos, 3u);
+}
+
 TEST_F(ItemBO, GravacaoDeLinhasEVeiculo)
 {
     linha(1, 401, "N");
@@ -350,15 +430,7 @@ TEST_F(ItemBO, GravacaoDeLinhasEVeiculo)
     EXPECT_EQ(bo->RetornaIdItem(), antes + 1);
 
     EXPECT_FALSE(bo->RetornaPedidoiVeiculo(&p));
-    TPedidoiVeiculo v;
-    v.SetCodEmpresa(QStringLiteral("01"));
-    v.SetTipoPedido(QStringLiteral("55"));
-    v.SetCodPedido(QStringLiteral("00000042"));
-    v.SetCodProd(QStringLiteral("000123"));
-    v.SetCodGrade(QStringLiteral("0000"));
-    v.SetId_Item(401);
-    v.SetChassi(QStringLiteral("9BWZZZ377VT004251"));
-    TPedidoiVeiculoDAO(cn.get()).Inserir(v);
+    veiculo(401);
     auto lido = bo->RetornaPedidoiVeiculo(&p);
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->GetChassi(), QStringLiteral("9BWZZZ377VT004251"));

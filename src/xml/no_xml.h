@@ -1,7 +1,7 @@
 #pragma once
 
-// The node layer under the typed NF-e classes: a thin wrapper of a libxml2
-// document. A node object wraps one element; every value lives in the tree,
+// The node layer under the typed classes of the fiscal documents (NF-e,
+// NFS-e) and of their answers: a thin wrapper of a libxml2 document. A node object wraps one element; every value lives in the tree,
 // and each accessor looks its child up by tag at every call. Reading an
 // absent element or attribute appends an empty one to the tree in memory, so
 // a bound tree is for reading only: it is never signed, sent or saved.
@@ -16,10 +16,8 @@
 #include <optional>
 #include <vector>
 
-namespace nfe {
+namespace xmlbind {
 
-// The namespace of the NF-e layout and of the authority's answers.
-inline constexpr const char* NamespaceNFe = "http://www.portalfiscal.inf.br/nfe";
 // The namespace of the XML signature.
 inline constexpr const char* NamespaceDSig = "http://www.w3.org/2000/09/xmldsig#";
 
@@ -104,6 +102,9 @@ public:
     void SetText(const QString& Valor) const;
     // As Text, but nothing for an empty text.
     std::optional<QString> Value() const;
+    // The element with all its content, without an XML declaration, with
+    // the namespaces it takes from its ancestors declared on it.
+    QString XML() const;
     // Every child node, elements of a registered tag as their class.
     std::vector<std::shared_ptr<TXMLNode>> ChildNodes() const;
 
@@ -114,8 +115,23 @@ protected:
     // The first child element of the tag in the namespace (null: this
     // element's), appended empty when there is none.
     xmlNodePtr filhoPorTag(const char* Tag, const char* Ns = nullptr) const;
-    QString texto(const char* Tag) const;
-    void definirTexto(const char* Tag, const QString& Valor) const;
+    QString texto(const char* Tag, const char* Ns = nullptr) const;
+    void definirTexto(const char* Tag, const QString& Valor, const char* Ns = nullptr) const;
+    // The typed members: an absent or empty element, or a text that is no
+    // integer (optional minus, decimal digits), fails with EConvertError.
+    QString textoEstrito(const char* Tag) const;
+    qint32 inteiro32(const char* Tag) const;
+    // The low 8 bits of the integer, signed.
+    qint8 inteiro8(const char* Tag) const;
+    // The low 32 bits of a 64-bit integer, unsigned.
+    quint32 inteiroSemSinal32(const char* Tag) const;
+    void definirInteiro(const char* Tag, qint64 Valor) const;
+    // Up to 2147483647; a larger value fails with EConvertError.
+    void definirInteiroSemSinal32(const char* Tag, quint32 Valor) const;
+    // The text as Windows-1252 holds it: a character outside the set reads
+    // as '?'.
+    QString texto8Bits(const char* Tag) const;
+    void definirTexto8Bits(const char* Tag, const QString& Valor) const;
     QString atributo(const char* Nome) const;
     void definirAtributo(const char* Nome, const QString& Valor) const;
     std::shared_ptr<TXMLNode> embrulhar(xmlNodePtr Filho) const;
@@ -185,14 +201,15 @@ public:
     QString Get_Item(int Indice) const;
 };
 
-// Parses a file without network, entities or DTD; a DOCTYPE is refused.
+// Parses a file, or a text, without network, entities or DTD; a DOCTYPE is
+// refused.
 TDocumentoRef carregarDocumento(const QString& Arquivo);
+// A text is parsed as UTF-8, whatever its declaration says.
+TDocumentoRef lerDocumento(const QString& Texto);
 
-// The document element as T when its tag and the NF-e namespace match.
-template <class T>
-std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag);
-
-bool raizConfere(const TDocumentoRef& Doc, const char* Tag);
+// Whether the document element has the tag and lies in the namespace (null:
+// in any namespace, or in none).
+bool raizConfere(const TDocumentoRef& Doc, const char* Tag, const char* Ns);
 [[noreturn]] void erroConversaoInterface();
 
 // A node of the generic child list as the class it has, failing with
@@ -206,18 +223,26 @@ std::shared_ptr<T> como(const std::shared_ptr<TXMLNode>& No)
     return tipado;
 }
 
+// The document element as T when its tag and namespace match; otherwise
+// EIntfCastError.
 template <class T>
-std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag)
+std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag, const char* Ns)
 {
-    if (!raizConfere(Doc, Tag))
+    if (!raizConfere(Doc, Tag, Ns))
         erroConversaoInterface();
     return std::make_shared<T>(Doc, xmlDocGetRootElement(Doc->doc()));
 }
 
 template <class T>
-std::shared_ptr<T> carregarRaiz(const QString& Arquivo, const char* Tag)
+std::shared_ptr<T> carregarRaiz(const QString& Arquivo, const char* Tag, const char* Ns)
 {
-    return ligarRaiz<T>(carregarDocumento(Arquivo), Tag);
+    return ligarRaiz<T>(carregarDocumento(Arquivo), Tag, Ns);
 }
 
-}  // namespace nfe
+template <class T>
+std::shared_ptr<T> lerRaiz(const QString& Texto, const char* Tag, const char* Ns)
+{
+    return ligarRaiz<T>(lerDocumento(Texto), Tag, Ns);
+}
+
+}  // namespace xmlbind

@@ -1,14 +1,16 @@
-#include "nfe/binding/no_xml.h"
+#include "xml/no_xml.h"
 
 #include "core/texto/conversao_texto.h"
+#include "platform/win1252.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <cstring>
+#include <limits>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
-namespace nfe {
+namespace xmlbind {
 
 namespace noXmlDetalhe {
 
@@ -69,6 +71,12 @@ int contarFilhos(xmlNodePtr Elemento)
 // on the element itself when no ancestor declares it.
 xmlNodePtr novoElemento(xmlNodePtr Pai, const char* Tag, const char* Ns)
 {
+    // A prefixed tag names the namespace its prefix is declared for.
+    if (const char* doisPontos = std::strchr(Tag, ':'); doisPontos && !Ns) {
+        const QByteArray prefixo(Tag, int(doisPontos - Tag));
+        if (xmlNsPtr declarado = xmlSearchNs(Pai->doc, Pai, x(prefixo.constData())))
+            return xmlNewDocNode(Pai->doc, declarado, x(doisPontos + 1), nullptr);
+    }
     if (!Ns || mesmoNamespace(Ns, hrefDe(Pai)))
         return xmlNewDocNode(Pai->doc, Pai->ns, x(Tag), nullptr);
     xmlNodePtr novo = xmlNewDocNode(Pai->doc, nullptr, x(Tag), nullptr);
@@ -144,6 +152,22 @@ std::optional<QString> TXMLNode::Value() const
     return t;
 }
 
+QString TXMLNode::XML() const
+{
+    // A copy of its own declares the namespaces the element takes from its
+    // ancestors, so that the text reads back in the same namespaces.
+    xmlDocPtr copia = xmlNewDoc(x("1.0"));
+    xmlNodePtr raiz = xmlDocCopyNode(no_, copia, 1);
+    xmlDocSetRootElement(copia, raiz);
+    xmlReconciliateNs(copia, raiz);
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, copia, raiz, 0, 0);
+    QString r = QString::fromUtf8(c(xmlBufferContent(buffer)));
+    xmlBufferFree(buffer);
+    xmlFreeDoc(copia);
+    return r;
+}
+
 std::vector<std::shared_ptr<TXMLNode>> TXMLNode::ChildNodes() const
 {
     std::vector<std::shared_ptr<TXMLNode>> filhos;
@@ -174,14 +198,88 @@ xmlNodePtr TXMLNode::filhoPorTag(const char* Tag, const char* Ns) const
     return xmlAddChild(no_, novoElemento(no_, Tag, Ns));
 }
 
-QString TXMLNode::texto(const char* Tag) const
+QString TXMLNode::texto(const char* Tag, const char* Ns) const
 {
-    return deUtf8(noDeTexto(filhoPorTag(Tag))->content);
+    return deUtf8(noDeTexto(filhoPorTag(Tag, Ns))->content);
 }
 
-void TXMLNode::definirTexto(const char* Tag, const QString& Valor) const
+void TXMLNode::definirTexto(const char* Tag, const QString& Valor, const char* Ns) const
 {
-    xmlNodeSetContent(noDeTexto(filhoPorTag(Tag)), x(Valor.toUtf8().constData()));
+    xmlNodeSetContent(noDeTexto(filhoPorTag(Tag, Ns)), x(Valor.toUtf8().constData()));
+}
+
+namespace noXmlDetalhe {
+
+[[noreturn]] void erroSemValor()
+{
+    throw EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (String)"));
+}
+
+// An optional minus and decimal digits, nothing else.
+qint64 inteiroDoTexto(const QString& Texto)
+{
+    if (Texto.isEmpty())
+        erroSemValor();
+    const qsizetype inicio = Texto.startsWith(QLatin1Char('-')) ? 1 : 0;
+    bool digitos = Texto.size() > inicio;
+    for (qsizetype i = inicio; digitos && i < Texto.size(); ++i)
+        digitos = Texto[i].isDigit() && Texto[i].unicode() < 128;
+    bool ok = false;
+    const qint64 valor = digitos ? Texto.toLongLong(&ok) : 0;
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Texto));
+    return valor;
+}
+
+}  // namespace noXmlDetalhe
+
+QString TXMLNode::textoEstrito(const char* Tag) const
+{
+    QString t = texto(Tag);
+    if (t.isEmpty())
+        erroSemValor();
+    return t;
+}
+
+qint32 TXMLNode::inteiro32(const char* Tag) const
+{
+    const QString t = texto(Tag);
+    const qint64 valor = inteiroDoTexto(t);
+    if (valor < std::numeric_limits<qint32>::min() || valor > std::numeric_limits<qint32>::max())
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+    return qint32(valor);
+}
+
+qint8 TXMLNode::inteiro8(const char* Tag) const
+{
+    return qint8(quint8(quint64(inteiroDoTexto(texto(Tag))) & 0xFFu));
+}
+
+quint32 TXMLNode::inteiroSemSinal32(const char* Tag) const
+{
+    return quint32(quint64(inteiroDoTexto(texto(Tag))) & 0xFFFFFFFFu);
+}
+
+void TXMLNode::definirInteiro(const char* Tag, qint64 Valor) const
+{
+    definirTexto(Tag, QString::number(Valor));
+}
+
+void TXMLNode::definirInteiroSemSinal32(const char* Tag, quint32 Valor) const
+{
+    if (Valor > quint32(std::numeric_limits<qint32>::max()))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Valor));
+    definirTexto(Tag, QString::number(Valor));
+}
+
+QString TXMLNode::texto8Bits(const char* Tag) const
+{
+    return plataforma::win1252::decodificar(plataforma::win1252::codificarComPerda(texto(Tag)));
+}
+
+void TXMLNode::definirTexto8Bits(const char* Tag, const QString& Valor) const
+{
+    definirTexto(Tag, plataforma::win1252::decodificar(plataforma::win1252::codificarComPerda(Valor)));
 }
 
 QString TXMLNode::atributo(const char* Nome) const
@@ -212,7 +310,7 @@ bool TXMLNodeCollection::ehItem(xmlNodePtr Filho) const
     if (Filho->type != XML_ELEMENT_NODE)
         return false;
     if (textual_)
-        return std::strcmp(c(Filho->name), tagItem_) == 0;
+        return mesmoNome(Filho, tagItem_);
     return mesmoNome(Filho, tagItem_) && mesmoNamespace(hrefDe(Filho), hrefDe(no_));
 }
 
@@ -304,7 +402,7 @@ QString TXMLListaTexto::Get_Item(int Indice) const
 {
     std::optional<QString> valor = TXMLNode(doc_, item(Indice)).Value();
     if (!valor)
-        throw EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (String)"));
+        erroSemValor();
     return *valor;
 }
 
@@ -321,40 +419,55 @@ void recusarDoctype(void* Contexto, const xmlChar*, const xmlChar*, const xmlCha
 
 }  // namespace noXmlDetalhe
 
-TDocumentoRef carregarDocumento(const QString& Arquivo)
+namespace noXmlDetalhe {
+
+// Origem names the file, or the text, in the messages.
+TDocumentoRef analisar(const QByteArray& Conteudo, const char* Codificacao, const QString& Origem)
 {
-    QFile arquivo(Arquivo);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw EDOMParseError(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(Arquivo, arquivo.errorString()));
-    const QByteArray conteudo = arquivo.readAll();
     xmlParserCtxtPtr contexto = xmlNewParserCtxt();
     if (!contexto)
-        throw EDOMParseError(QStringLiteral("Falta memória para ler %1").arg(Arquivo));
+        throw EDOMParseError(QStringLiteral("Falta memória para ler %1").arg(Origem));
     contexto->sax->internalSubset = recusarDoctype;
     // Answers come from the network: no external resource, no entity
     // substitution, no DTD, no whitespace-only text kept.
     const int opcoes = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc = xmlCtxtReadMemory(contexto, conteudo.constData(), int(conteudo.size()), nullptr, nullptr, opcoes);
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(contexto, Conteudo.constData(), int(Conteudo.size()), nullptr, Codificacao, opcoes);
     const bool comDoctype = contexto->_private != nullptr;
-    QString motivo = QStringLiteral("Documento com DOCTYPE recusado: %1").arg(Arquivo);
+    QString motivo = QStringLiteral("Documento com DOCTYPE recusado: %1").arg(Origem);
     if (!comDoctype && !doc) {
         const xmlError* erro = xmlCtxtGetLastError(contexto);
         motivo = erro && erro->message ? QString::fromUtf8(erro->message).trimmed()
-                                       : QStringLiteral("Documento vazio ou mal formado: %1").arg(Arquivo);
+                                       : QStringLiteral("Documento vazio ou mal formado: %1").arg(Origem);
     }
     xmlFreeParserCtxt(contexto);
     TDocumentoRef ref = doc ? std::make_shared<TDocumentoXml>(doc) : nullptr;
     if (comDoctype || !doc)
         throw EDOMParseError(motivo);
     if (!xmlDocGetRootElement(doc))
-        throw EDOMParseError(QStringLiteral("Documento sem elemento raiz: %1").arg(Arquivo));
+        throw EDOMParseError(QStringLiteral("Documento sem elemento raiz: %1").arg(Origem));
     return ref;
 }
 
-bool raizConfere(const TDocumentoRef& Doc, const char* Tag)
+}  // namespace noXmlDetalhe
+
+TDocumentoRef carregarDocumento(const QString& Arquivo)
+{
+    QFile arquivo(Arquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EDOMParseError(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(Arquivo, arquivo.errorString()));
+    return analisar(arquivo.readAll(), nullptr, Arquivo);
+}
+
+TDocumentoRef lerDocumento(const QString& Texto)
+{
+    return analisar(Texto.toUtf8(), "UTF-8", QStringLiteral("texto XML"));
+}
+
+bool raizConfere(const TDocumentoRef& Doc, const char* Tag, const char* Ns)
 {
     xmlNodePtr raiz = xmlDocGetRootElement(Doc->doc());
-    return raiz && mesmoNome(raiz, Tag) && mesmoNamespace(hrefDe(raiz), NamespaceNFe);
+    return raiz && mesmoNome(raiz, Tag) && (!Ns || mesmoNamespace(hrefDe(raiz), Ns));
 }
 
 void erroConversaoInterface()
@@ -362,4 +475,4 @@ void erroConversaoInterface()
     throw EIntfCastError(QStringLiteral("Interface not supported"));
 }
 
-}  // namespace nfe
+}  // namespace xmlbind

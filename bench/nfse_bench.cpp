@@ -1,0 +1,83 @@
+// The NFS-e engine's steps that are built so far: the LOTENFSE rows of a
+// 50-RPS batch written (and written again, as a resend rewrites them), and a
+// batch consultation answer with 50 NFS-e read through the binding. Prints
+// the median and the slowest of several runs against each limit, and the
+// statements a run sends.
+//
+//   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench-release --target nfse_bench
+//   build-bench-release/bench/nfse_bench
+#include "banco_novo_bench.h"
+#include "medicao_bench.h"
+
+#include "nfse/binding/carregar_nfse.h"
+#include "nfse/engine/gera_xml_nfse.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRPS = 50;
+constexpr int kExecucoes = 7;
+
+void relatarNFSe(const char* Nome, const Tempos& t, double LimiteMs)
+{
+    std::printf("%-40s median %7.1f ms  slowest %7.1f ms  %3.0f statements, %3.0f prepared  (limit %.0f ms) %s\n", Nome,
+                t.mediana, t.pior, t.comandos, t.preparos, LimiteMs, t.pior < LimiteMs ? "ok" : "OVER");
+}
+
+QString respostaComNFSe(int Quantas)
+{
+    QString itens;
+    for (int i = 1; i <= Quantas; ++i)
+        itens += QStringLiteral("<CompNfse><Nfse><InfNfse><Numero>%1</Numero><IdentificacaoRps><Numero>%2</Numero>"
+                                "<Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps><Servico><Valores>"
+                                "<ValorServicos>1000.00</ValorServicos><Aliquota>0.05</Aliquota></Valores>"
+                                "<CodigoMunicipio>3106200</CodigoMunicipio></Servico></InfNfse></Nfse></CompNfse>")
+                     .arg(201500000000000LL + i)
+                     .arg(i);
+    return QStringLiteral("<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse>%1"
+                          "</ListaNfse></ConsultarLoteRpsResposta>")
+        .arg(itens);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    BancoNovoBench banco(QStringLiteral("NFSE_BENCH.FDB"));
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+
+    TClassGeraXMLNFSe gerador(&banco.cn, QStringLiteral("01"));
+    for (int i = 1; i <= kRPS; ++i) {
+        auto rps = std::make_unique<TObjRPS>();
+        rps->SetNumeroRPS(QString::number(i));
+        rps->SetSerieRPS(QStringLiteral("A"));
+        rps->SetTipoRPS(QStringLiteral("1"));
+        rps->CodCliente = QStringLiteral("00000001");
+        rps->NumNF = QString::number(i).rightJustified(8, QLatin1Char('0'));
+        rps->SerieNF = QStringLiteral("A");
+        gerador.AdicionaRPS(std::move(rps));
+    }
+    TObjLoteRPS& lote = gerador.Lotes().Lote(0);
+    int numero = 1000;
+    relatarNFSe("50 LOTENFSE rows of a new batch",
+                medir(
+                    kExecucoes, [&] { lote.SetNumeroLote(QString::number(++numero)); },
+                    [&] { gerador.GravaLoteNFSe(lote); }),
+                200);
+    relatarNFSe("the same 50 rows written again", medir(kExecucoes, [] {}, [&] { gerador.GravaLoteNFSe(lote); }), 200);
+
+    const QString resposta = respostaComNFSe(kRPS);
+    int lidas = 0;
+    relatarNFSe("answer with 50 NFS-e bound and read", medir(kExecucoes, [] {}, [&] {
+                    auto r = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(resposta);
+                    auto lista = r->Get_ListaNfse()->Get_CompNfse();
+                    for (int i = 0; i < lista->Count(); ++i)
+                        lidas += lista->Get_Item(i)->Get_Nfse()->Get_InfNfse()->Get_Numero().isEmpty() ? 0 : 1;
+                }),
+                50);
+    return lidas == kRPS * kExecucoes ? 0 : 1;
+}

@@ -1,0 +1,225 @@
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranfe.h"
+
+#include <libxml/tree.h>
+
+#include <typeinfo>
+
+namespace gruposEspecificosDetalhe {
+
+using G = TClassGerarXmlNfe;
+
+struct Grupo {
+    xmlDocPtr d;
+    xmlNodePtr no;
+    void operator()(const char* Nome, const QString& Valor) const
+    {
+        G::PAdicionarTag(d, no, QString::fromLatin1(Nome), Valor, true, true);
+    }
+    void operator()(const char* Nome, double Valor, int Decimais = 2) const
+    {
+        (*this)(Nome, G::FFormataNumero(Valor, Decimais));
+    }
+};
+
+Grupo novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome)
+{
+    xmlNodePtr n = G::FCriarElemento(D, QString::fromLatin1(Nome));
+    G::PAdicionarNo(Pai, n);
+    return {D, n};
+}
+
+QString data(const TItemNFe& Linha, const char* Campo)
+{
+    const TField* f = Linha.q.FindField(QString::fromLatin1(Campo));
+    return !f || f->IsNull() ? QString() : G::FFormataDataXML(f->AsDateTime().date());
+}
+
+}  // namespace gruposEspecificosDetalhe
+
+void TClassGerarXmlNfe::FCarregaInfoImportacao(TGeracaoNFe& Ger)
+{
+    TGeracaoNFe::InfoImportacao& info = Ger.dadosImportacao;
+    info = {};
+    const TCdoperc& op = *Ger.operacao;
+    const QString tp = op.GetTpoperacao().trimmed().toUpper();
+    if (!(tp == QLatin1String("A") || (tp == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1)))
+        return;
+    if (!FOperacaoImportacao(Ger.campo("NOP"), Ger.campo("NOP2")) || FDevolucaoVenda(op))
+        return;
+    TSQLQuery q(Ger.conexao);
+    q.SQL() << QStringLiteral("SELECT NRODOCIMP, DTREGDI, DTDESEMBARACO, UFLOCEMBARQUE, NOMELOCEMBARQUE, VIATRANSP, "
+                              "AFRMM FROM COMPLNFE WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const TItemNFe c{q};
+    info.existe = true;
+    info.numero = c.texto("NRODOCIMP");
+    info.dataRegistro = gruposEspecificosDetalhe::data(c, "DTREGDI");
+    info.dataDesembaraco = gruposEspecificosDetalhe::data(c, "DTDESEMBARACO");
+    info.uf = c.texto("UFLOCEMBARQUE");
+    info.local = c.texto("NOMELOCEMBARQUE");
+    info.via = c.texto("VIATRANSP");
+    info.exportador = Ger.campo("CODCLIENTE");
+    TSQLQuery i(Ger.conexao);
+    i.SQL() << QStringLiteral("SELECT CODPROD, CODFABRIC, VLRBCII, VLRDESPADU, VLRII, VLRIOF, AFRMMITEM FROM COMPLNFEI "
+                              "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S");
+    i.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
+    i.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
+    i.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
+    i.Open();
+    for (; !i.Eof(); i.Next()) {
+        const TItemNFe l{i};
+        const QString prod = l.texto("CODPROD");
+        if (info.produtos.contains(prod))
+            continue;
+        info.produtos.insert(prod, {l.texto("CODFABRIC"), l.valor("VLRBCII"), l.valor("VLRDESPADU"), l.valor("VLRII"),
+                                    l.valor("VLRIOF"), l.valor("AFRMMITEM")});
+    }
+}
+
+void TClassGerarXmlNfe::PGerarGrupoDI(TGeracaoNFe& Ger, xmlNodePtr Prod, bool Complemento, const QString& CodProd)
+{
+    using namespace gruposEspecificosDetalhe;
+    const TGeracaoNFe::InfoImportacao& info = Ger.dadosImportacao;
+    const TGeracaoNFe::InfoImportacao::Produto produto = info.produtos.value(CodProd);
+    Grupo di = novo(Ger.documento, Prod, "DI");
+    di("nDI", info.numero);
+    di("dDI", info.dataRegistro);
+    di("xLocDesemb", info.local);
+    di("UFDesemb", info.uf);
+    di("dDesemb", info.dataDesembaraco);
+    di("tpViaTransp", info.via);
+    if (info.via == QLatin1String("1"))
+        di("vAFRMM", produto.afrmm);
+    di("tpIntermedio", QStringLiteral("1"));
+    di("cExportador", info.exportador);
+    Grupo adi = novo(Ger.documento, di.no, "adi");
+    adi("nAdicao", Complemento ? QStringLiteral("100") : QStringLiteral("1"));
+    adi("nSeqAdic", QStringLiteral("1"));
+    adi("cFabricante", Complemento ? QStringLiteral("000000000") : produto.fabricante);
+}
+
+void TClassGerarXmlNfe::PGerarGrupoII(TGeracaoNFe& Ger, xmlNodePtr Imposto, const QString& CodProd)
+{
+    const TGeracaoNFe::InfoImportacao::Produto produto = Ger.dadosImportacao.produtos.value(CodProd);
+    gruposEspecificosDetalhe::Grupo ii = gruposEspecificosDetalhe::novo(Ger.documento, Imposto, "II");
+    ii("vBC", produto.baseII);
+    ii("vDespAdu", produto.despesas);
+    ii("vII", produto.ii);
+    ii("vIOF", produto.iof);
+    Ger.totalII += produto.ii;
+}
+
+bool TClassGerarXmlNfe::FUnidadeTributavelAnp(TGeracaoNFe& Ger, const QString& CodigoAnp, QString& Unidade)
+{
+    if (CodigoAnp.trimmed().isEmpty())
+        return false;
+    try {
+        TSQLQuery q(Ger.conexao);
+        q.SQL() << QStringLiteral("SELECT UNIDADETRIB FROM PRODUTOANP WHERE CODPRODANP = :C AND ANPMONOFASICO = 1");
+        q.ParamByName(QStringLiteral("C")).SetAsString(CodigoAnp.trimmed());
+        q.Open();
+        if (q.IsEmpty())
+            return false;
+        Unidade = TItemNFe{q}.texto("UNIDADETRIB");
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8("Falha ao verificar tipo de operação.") + MensagemDe(e));
+    }
+}
+
+void TClassGerarXmlNfe::PGerarGrupoComb(TGeracaoNFe& Ger, const TItemNFe& Item, xmlNodePtr Prod)
+{
+    using namespace gruposEspecificosDetalhe;
+    const QString anp = Item.texto("CODPRODANP");
+    if (FCfopCombustivel(Item.texto("CFOP")) && anp.isEmpty())
+        throw Exception(QStringLiteral("O código de produto ANP não foi encontrado para o produto (") + Item.texto("CODPROD")
+                        + QStringLiteral(").\rVerifique no cadastro do produto se esta informado o campo \"Produto ANP\" "
+                                         "na aba complementos corretamente."));
+    if (anp.isEmpty())
+        return;
+    Grupo comb = novo(Ger.documento, Prod, "comb");
+    comb("cProdANP", anp);
+    if (Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00")) {
+        QString desc = FRemoveAcentos(Item.texto("DESCPRODANP"));
+        desc.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        desc.remove(QLatin1Char('\n'));
+        comb("descANP", desc.trimmed());
+        if (anp == QLatin1String("210203001")) {
+            comb("pGLP", Item.valor("PERCGLPDERIVADO"), 4);
+            comb("pGNn", Item.valor("PERCGASNATURAL"), 4);
+            comb("pGNi", Item.valor("PERCGASNATURALINTERNACIONAL"), 4);
+            comb("vPart", Item.valor("VALORPARTIDAANP"));
+        }
+    }
+    comb("UFCons", Ger.ufDestinatario.isEmpty() ? Ger.campo("ESTADO") : Ger.ufDestinatario);
+    if (Item.valor("PERCBIO") > 0.001)
+        comb("pBio", Item.valor("PERCBIO"), 4);
+}
+
+QString TClassGerarXmlNfe::PGerarGrupoVeicProd(TGeracaoNFe& Ger, xmlNodePtr Prod, const TItemNFe& Item)
+{
+    using namespace gruposEspecificosDetalhe;
+    const QString tipo = Ger.campo("TIPOPEDIDO"), pedido = Ger.campo("CODPEDIDO"), produto = Item.texto("CODPROD"),
+                  grade = Item.texto("CODGRADE");
+    if (Ger.codEmpresa.isEmpty() || tipo.isEmpty() || pedido.isEmpty() || produto.isEmpty() || grade.isEmpty())
+        return {};
+    try {
+        TSQLQuery q(Ger.conexao);
+        q.SQL() << QStringLiteral("SELECT * FROM PEDIDOIVEICULO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                                  "AND CODPROD = :PR AND CODGRADE = :G AND ID_ITEM = :I");
+        q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
+        q.ParamByName(QStringLiteral("T")).SetAsString(tipo);
+        q.ParamByName(QStringLiteral("P")).SetAsString(pedido);
+        q.ParamByName(QStringLiteral("PR")).SetAsString(produto);
+        q.ParamByName(QStringLiteral("G")).SetAsString(grade);
+        q.ParamByName(QStringLiteral("I")).SetAsString(Item.texto("ID_ITEM"));
+        q.Open();
+        if (q.IsEmpty())
+            return {};
+        const TItemNFe v{q};
+        const auto zero = [&v](const char* Campo) {
+            const QString t = v.texto(Campo);
+            return t.isEmpty() ? QStringLiteral("0") : t;
+        };
+        Grupo g = novo(Ger.documento, Prod, "veicProd");
+        g("tpOp", v.texto("TIPOOPERACAO"));
+        g("chassi", v.texto("CHASSI"));
+        g("cCor", v.texto("CODIGOCOR"));
+        g("xCor", v.texto("DESCRICAOCOR"));
+        g("pot", zero("POTENCIAMOTOR"));
+        g("cilin", zero("CILINDRADAS"));
+        g("pesoL", v.valor("PESOLIQUIDO"), 4);
+        g("pesoB", v.valor("PESOBRUTO"), 4);
+        g("nSerie", v.texto("SERIE"));
+        g("tpComb", v.texto("COMBUSTIVEL"));
+        g("nMotor", v.texto("NUMEROMOTOR"));
+        g("CMT", v.valor("CAPACIDADEMAXTRACAO"), 4);
+        g("dist", zero("DISTANCIAENTREEIXOS"));
+        g("anoMod", v.texto("ANOMODELOFABRICACAO"));
+        g("anoFab", v.texto("ANOFABRICACAO"));
+        g("tpPint", v.texto("TIPOPINTURA"));
+        g("tpVeic", v.texto("TIPOVEICULO"));
+        g("espVeic", v.texto("ESPECIEVEICULO"));
+        g("VIN", v.texto("CONDICAOVIN"));
+        g("condVeic", v.texto("CONDICAOVEICULO"));
+        g("cMod", v.texto("CODIGOMARCAMODELO"));
+        g("cCorDENATRAN", v.texto("CODIGOCORDENATRAN"));
+        g("lota", zero("LOTACAO"));
+        g("tpRest", v.texto("RESTRICAO"));
+        return v.texto("INFADPROD").left(500);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao gerar a tag <veicprod>\r") + MensagemDe(e) + QLatin1Char('\r')
+                        + QString::fromLatin1(typeid(e).name()));
+    }
+}

@@ -1,0 +1,546 @@
+#include "core/datas/relogio.h"
+#include "core/db/condicao_sql.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/texto/arredondamento.h"
+#include "model/produto/tabelas/unidade_bo.h"
+#include "model/produto/tabelas/unidades.h"
+#include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfe.h"
+#include "params/gerais/paracad.h"
+#include "params/gerais/paradiv.h"
+#include "params/gerais/paradivemp.h"
+#include "params/parametros_bo.h"
+#include "refdata/filiais.h"
+
+#include <QSet>
+
+#include <libxml/tree.h>
+
+namespace icmsItemNFeDetalhe {
+
+using G = TClassGerarXmlNfe;
+
+struct Grupo {
+    xmlDocPtr d;
+    xmlNodePtr no;
+    void operator()(const char* Nome, const QString& Valor) const
+    {
+        G::PAdicionarTag(d, no, QString::fromLatin1(Nome), Valor, true, true);
+    }
+    void operator()(const char* Nome, double Valor, int Decimais = 2) const
+    {
+        (*this)(Nome, G::FFormataNumero(Valor, Decimais));
+    }
+};
+
+bool umDe(const QString& Valor, std::initializer_list<const char*> Valores)
+{
+    for (const char* v : Valores)
+        if (Valor == QLatin1String(v))
+            return true;
+    return false;
+}
+
+// The fuels and lubricants whose retained ST passes on in an ICMSST group.
+bool produtoANP(const QString& Codigo)
+{
+    static const QSet<QString> codigos = [] {
+        QSet<QString> s;
+        for (const char* c :
+             {"210203001", "320101001", "320101002", "320102002", "320102001", "320102003", "320102005", "320201001",
+              "320103001", "220102001", "320301001", "320103002", "820101032", "820101026", "820101027", "820101004",
+              "820101005", "820101022", "820101031", "820101030", "820101014", "820101006", "820101016", "820101015",
+              "820101025", "820101017", "820101018", "820101019", "820101020", "820101021", "420105001", "420101005",
+              "420101004", "420102005", "420102004", "420104001", "820101033", "820101034", "420106001", "820101011",
+              "820101003", "820101013", "820101012", "420106002", "830101001", "420301004", "420202001", "420301001",
+              "420301002", "410103001", "410101001", "410102001", "430101004", "510101001", "510101002", "510102001",
+              "510102002", "510201001", "510201003", "510301003", "510103001", "510301001"})
+            s.insert(QString::fromLatin1(c));
+        return s;
+    }();
+    return codigos.contains(Codigo.trimmed().toUpper());
+}
+
+// One number of a one-row query; 0 when there is no row or it is NULL.
+double umValor(TSQLConnection* Conexao, const QString& Sql, std::initializer_list<std::pair<const char*, QString>> Params)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Params)
+        q.ParamByName(QString::fromLatin1(nome)).SetAsString(valor);
+    q.Open();
+    return q.IsEmpty() || q.Fields(0).IsNull() ? 0.0 : q.Fields(0).AsFloat();
+}
+
+// The latest source of retained ST per unit: purchases, own outgoing
+// invoices of plain sales and the previous-ST fields of purchases. Mode
+// FCP reads the retained FCP-ST columns instead.
+QString sqlUltimaEntrada(bool Fcp, const QString& OperacoesVenda)
+{
+    const QString qtd = QStringLiteral(
+        "CAST(CASE WHEN I.QTDUNIDSAIDA > 0.000001 THEN I.QTDUNIDSAIDA ELSE I.QUANTIDADE END AS DOUBLE PRECISION)");
+    const QString entradas = QStringLiteral(
+        "FROM NFENTRC C INNER JOIN NFENTRI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMERONF = C.NUMERONF "
+        "AND I.CODFORNEC = C.CODFORNEC WHERE C.CODEMPRESA = :CODEMPRESA AND I.CODPROD = :CODPROD "
+        "AND I.CODGRADE = :CODGRADE AND C.DT_ENTRADA <= :DATA ");
+    const QString valorCompra = Fcp ? QStringLiteral("I.VALORFCPST") : QStringLiteral("I.VALORSUBSTRIB");
+    const QString valorSaida = Fcp ? QStringLiteral("S.VALORFCPST") : QStringLiteral("S.VLRICMSST");
+    const QString baseAnterior = Fcp ? QStringLiteral("I.VLRBASEFCPSTANTERIOR") : QStringLiteral("I.VLRBASEICMSSTANTERIOR");
+    const QString valorAnterior = Fcp ? QStringLiteral("I.VLRFCPSTANTERIOR") : QStringLiteral("I.VLRICMSSTANTERIOR");
+    const QString aliqAnterior = Fcp ? QStringLiteral("I.ALIQUOTAFCPSTANTERIOR") : QStringLiteral("I.ALIQFCPUFDEST");
+    return QStringLiteral("SELECT FIRST 1 BASE, VALOR, PROPRIO, ALIQ, DATA FROM (")
+           + QStringLiteral("SELECT I.BASESTVALOR / %1 AS BASE, %2 / %1 AS VALOR, I.VLRICMS / %1 AS PROPRIO, "
+                            "I.ALIQFCPUFDEST AS ALIQ, C.DT_ENTRADA AS DATA ")
+                 .arg(qtd, valorCompra)
+           + entradas + QStringLiteral("AND %1 > 0 ").arg(valorCompra)
+           + QStringLiteral("UNION ALL SELECT S.VLRBASEICMSST / CAST(S.QUANTIDADE AS DOUBLE PRECISION), "
+                            "%1 / CAST(S.QUANTIDADE AS DOUBLE PRECISION), S.VLRICMS / CAST(S.QUANTIDADE AS DOUBLE PRECISION), "
+                            "S.ALIQFCPUFDEST, N.DT_EMISSAO FROM NFSAIDC N INNER JOIN NFSAIDI S ON S.CODEMPRESA = N.CODEMPRESA "
+                            "AND S.NUMNF = N.NUMNF AND S.SERIE = N.SERIE "
+                            "WHERE N.CODEMPRESA = :CODEMPRESA AND S.CODPROD = :CODPROD AND S.CODGRADE = :CODGRADE "
+                            "AND N.DT_EMISSAO <= :DATA AND N.CODOPER IN %2 AND %1 > 0 ")
+                 .arg(valorSaida, OperacoesVenda)
+           + QStringLiteral("UNION ALL SELECT %2 / %1, %3 / %1, I.VLRICMS / %1, %4, C.DT_ENTRADA ")
+                 .arg(qtd, baseAnterior, valorAnterior, aliqAnterior)
+           + entradas + QStringLiteral("AND %1 > 0 ").arg(valorAnterior) + QStringLiteral(") ORDER BY DATA DESC");
+}
+
+}  // namespace icmsItemNFeDetalhe
+
+QString TClassGerarXmlNfe::FRetornaCRT(TGeracaoNFe& Ger)
+{
+    const TFiliais* filial = Ger.filial(Ger.codEmpresa);
+    const QString regime = filial ? filial->GetRegimetributario().trimmed() : QString();
+    if (regime == QLatin1String("S"))
+        return Ger.paranfeLogada->GetCodregtribut().trimmed() == QLatin1String("2") ? QStringLiteral("2")
+                                                                                     : QStringLiteral("1");
+    return QStringLiteral("3");
+}
+
+void TClassGerarXmlNfe::PLerOpcoesItens(TGeracaoNFe& Ger)
+{
+    TParametrosBO* parametros = Ger.parametros.get();
+    const QString logada = Ger.filialLogada->GetCodempresa();
+    const auto inteiro = [&](const char* Chave) {
+        return parametros->RetornaParaDiv(QString::fromLatin1(Chave))->GetCampoInteger();
+    };
+    const auto inteiroFilial = [&](const char* Chave) {
+        return parametros->RetornaParaDivEmp(logada, QString::fromLatin1(Chave))->GetCampoInteger();
+    };
+    TGeracaoNFe::OpcoesItens& o = Ger.opcoesItens;
+    o.omitirPRedBCST = inteiro("OMITIR_PREDBCST_NFE") == 1;
+    o.ajustarDesoneracao = inteiro("AJUSTAR_DESONERACAO_ULTIMO_ITEM_NFE") == 1;
+    o.fcpSTRetidoEmICMSST = inteiro("GERATAGSICMSSTFCPRETIDO") != 0;
+    o.nota2018005 =
+        relogio::hoje() >= parametros->RetornaParaDiv(QStringLiteral("NOTATECNICA_2018.005_1.10"))->GetCampoDate().date();
+    o.ufsDifalSimples = parametros->RetornaParaDiv(QStringLiteral("UF_GERARDIFALSIMPLESNACIONAL"))->GetCampoString();
+    o.dadosSTRetido = inteiroFilial("ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE") == 1;
+    o.icmsEfetivo = inteiroFilial("ENVIAR_ICMSEFETIVO") == 1;
+    o.operacoesVenda = TCdopercDaoImpl(Ger.conexao)
+                           .Codigos(TCondicaoSQL(QStringLiteral("TPOPERACAO = 'A' AND COALESCE(DEVVENDA, 'N') <> 'S' "
+                                                                "AND COALESCE(DEVCMP, 'N') <> 'S'")));
+}
+
+void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDate& Data, const QString& CodProd,
+                                                      const QString& CodGrade, bool Fcp, double& Base, double& Valor,
+                                                      double& Proprio, double& AliquotaFcp)
+{
+    try {
+        TCondicaoSQL operacoes;
+        const QString lista = ListaEmParametros(QStringLiteral("OP"), Ger.opcoesItens.operacoesVenda, operacoes);
+        TSQLQuery q(Ger.conexao);
+        q.SQL() << icmsItemNFeDetalhe::sqlUltimaEntrada(Fcp, lista);
+        for (const auto& [nome, valor] : operacoes.Parametros)
+            q.ParamByName(nome).SetAsString(valor.toString());
+        q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.filialLogada->GetCodempresa());
+        q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+        q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+        q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(Data, QTime(0, 0)));
+        q.Open();
+        if (q.IsEmpty())
+            return;
+        const auto v = [&q](int I) { return q.Fields(I).IsNull() ? 0.0 : q.Fields(I).AsFloat(); };
+        Base = v(0);
+        Valor = v(1);
+        Proprio = v(2);
+        AliquotaFcp = v(3);
+    } catch (const std::exception&) {
+        throw Exception(QStringLiteral("Houve um problema no calculo do ST Retido na nota."));
+    }
+}
+
+double TClassGerarXmlNfe::FAliquotaIcmsUFEmitente(TGeracaoNFe& Ger)
+{
+    return icmsItemNFeDetalhe::umValor(Ger.conexao, QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :UF"),
+                                       {{"UF", Ger.ufFilialLogada}});
+}
+
+double TClassGerarXmlNfe::FAliquotaFcpPerfilImposto(TGeracaoNFe& Ger, const QString& CodProd,
+                                                    const QString& CodEmpresa, const QString& CodOper)
+{
+    return icmsItemNFeDetalhe::umValor(
+        Ger.conexao,
+        QStringLiteral("SELECT FIRST 1 U.ALIQFCP FROM PERFILIMPOSTO P "
+                       "INNER JOIN PERFILIMPOSTO_TRIBUTACAO_UF U ON U.ID_PERFILIMPOSTO = P.ID AND U.UF = :UF "
+                       "INNER JOIN PERFILIMPOSTO_FILIAL F ON F.ID_PERFILIMPOSTO = P.ID AND F.CODEMPRESA = :CODEMPRESA "
+                       "INNER JOIN PERFILIMPOSTO_ITENS I ON I.ID_PERFILIMPOSTO = P.ID AND I.CODPROD = :CODPROD "
+                       "INNER JOIN PERFILIMPOSTO_OPERACAO O ON O.ID_PERFILIMPOSTO = P.ID AND O.CODOPER = :CODOPER "
+                       "WHERE P.ATIVO = 1"),
+        {{"UF", Ger.ufFilialLogada}, {"CODEMPRESA", CodEmpresa}, {"CODPROD", CodProd}, {"CODOPER", CodOper}});
+}
+
+double TClassGerarXmlNfe::FAliquotaFcpPorUF(TGeracaoNFe& Ger, const QString& CodProd)
+{
+    return icmsItemNFeDetalhe::umValor(
+        Ger.conexao, QStringLiteral("SELECT ALIQUOTA FROM ALIQFCPPORUF WHERE CODPROD = :CODPROD AND UF = :UF"),
+        {{"CODPROD", CodProd}, {"UF", Ger.ufFilialLogada}});
+}
+
+void TClassGerarXmlNfe::PGerarTagsSTRetido(TGeracaoNFe& Ger, xmlNodePtr Grupo, const QString& NomeGrupo,
+                                           const TItemNFe& Item)
+{
+    using namespace icmsItemNFeDetalhe;
+    if (Item.texto("SUBSTRIB") != QLatin1String("S"))
+        return;
+    const icmsItemNFeDetalhe::Grupo g{Ger.documento, Grupo};
+    const TGeracaoNFe::OpcoesItens& opcoes = Ger.opcoesItens;
+    const bool icmsST = NomeGrupo == QLatin1String("ICMSST");
+    const bool nota110 = opcoes.nota2018005;
+    double fator = 1;
+    if (const auto unidade = TUnidadeBO::getInstancia()->RetornaUnidade(Item.texto("UNIDADESAIDA")))
+        fator = unidade->GetFatorconversao() > 0 ? unidade->GetFatorconversao() : 1;
+    const double q = Item.valor("QTDE") * fator;
+    const QDate data = Ger.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date();
+    const QString codProd = Item.texto("CODPROD"), codGrade = Item.texto("CODGRADE");
+    double b = 0, v = 0, p = 0, semUso = 0;
+    PBuscarSTRetidoUltimaEntrada(Ger, data, codProd, codGrade, false, b, v, p, semUso);
+    double f = FAliquotaFcpPerfilImposto(Ger, codProd, Ger.campo("CODEMPRESA"), Ger.campo("CODOPER"));
+    if (f == 0)
+        f = FAliquotaFcpPorUF(Ger, codProd);
+    const double aliquotaEmitente = FAliquotaIcmsUFEmitente(Ger);
+    const double pST = aliquotaEmitente + f;
+    const auto seValor = [v](double X) { return v > 0 ? X : 0.0; };
+    if (icmsST) {
+        g("vBCSTRet", seValor(b * q));
+        if (nota110) {
+            g("pST", seValor(pST));
+            g("vICMSSubstituto", p > 0 ? p * q : 0.0);
+        }
+        g("vICMSSTRet", seValor(v * q));
+    } else if (opcoes.dadosSTRetido) {
+        g("vBCSTRet", seValor(b * q));
+        g("pST", seValor(pST));
+        if (nota110)
+            g("vICMSSubstituto", p > 0 ? p * q : 0.0);
+        g("vICMSSTRet", seValor(v * q));
+    }
+
+    double bf = 0, vf = 0, pf = 0, gf = 0;
+    PBuscarSTRetidoUltimaEntrada(Ger, data, codProd, codGrade, true, bf, vf, pf, gf);
+    if (gf == 0) {
+        gf = FAliquotaFcpPerfilImposto(Ger, codProd, Ger.campo("CODEMPRESA"), Ger.campo("CODOPER"));
+        if (gf == 0)
+            gf = FAliquotaFcpPorUF(Ger, codProd);
+    }
+    if (gf > 0) {
+        if (vf == 0 && bf > 0)
+            vf = bf * gf / 100;
+        bf = FArredonda(2, bf);
+        vf = FArredonda(2, vf);
+        if (bf > 0 && vf > 0) {
+            const double implicita = FArredonda(2, vf * 100 / gf);
+            if (std::abs(implicita - bf) > 0.001)
+                bf = implicita;
+        }
+    }
+    if (vf > 0 && bf > 0 && gf > 0
+        && (!icmsST || opcoes.fcpSTRetidoEmICMSST)) {
+        const double retido = FArredonda(2, vf * q);
+        g("vBCFCPSTRet", FArredonda(2, bf * q));
+        g("pFCPSTRet", gf);
+        g("vFCPSTRet", retido);
+        Ger.fcpSTRetidoTotal += retido;
+    }
+    if (vf == 0 && Item.valor("VALORFCP") > 0)
+        Ger.fcpItensSemRetido += Item.valor("VALORFCP");
+    if (icmsST) {
+        const double r = Ger.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
+        g("vBCSTDest", seValor(q * b));
+        g("vICMSSTDest", seValor(q * b * r / 100));
+    }
+    if ((!icmsST || nota110) && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && opcoes.icmsEfetivo) {
+        const double bruto = Item.valor("PRECOUNIT") * Item.valor("QTDE");
+        g("pRedBCEfet", Item.valor("VLRBASEICMS"));
+        g("vBCEfet", bruto);
+        g("pICMSEfet", aliquotaEmitente);
+        g("vICMSEfet", bruto * aliquotaEmitente / 100);
+    }
+}
+
+void TClassGerarXmlNfe::PGerarGrupoICMS(TGeracaoNFe& Ger, xmlNodePtr Imposto, const TItemNFe& Item,
+                                        const QString& Crt, bool UltimoItem)
+{
+    using namespace icmsItemNFeDetalhe;
+    xmlDocPtr d = Ger.documento;
+    xmlNodePtr icms = FCriarElemento(d, QStringLiteral("ICMS"));
+    PAdicionarNo(Imposto, icms);
+    TParametrosBO* parametros = Ger.parametros.get();
+    const TCdoperc& op = *Ger.operacao;
+    const bool layout4 = Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
+    const auto parafat = parametros->RetornaParafat();
+    const auto paracad = parametros->RetornaParacad();
+    const auto paranf = parametros->RetornaParanf();
+    const bool stSaida = paracad && paracad->GetSubstribsaida().trimmed() == QLatin1String("S");
+    const bool r1 = parafat && parafat->GetUsarmvacadprodreducaobase().trimmed() == QLatin1String("S") && stSaida
+                    && op.GetIcmsbasereduzida().trimmed() != QLatin1String("S");
+    const bool r2 = paranf && paranf->GetUsaSTnaSaidaPorUF().trimmed() == QLatin1String("S");
+    const bool r3 = op.GetDevcmp().trimmed() == QLatin1String("S");
+    const bool interestadual = Ger.ufFilialLogada != Ger.campo("ESTADO");
+    const bool anp = produtoANP(Item.texto("CODPRODANP"));
+    const QString codTribut = Item.texto("CODTRIBUT");
+    const QString cst = codTribut.mid(1, 2);
+    const QString csosn = Item.texto("CODCSOSN").mid(1, 3);
+    double mva = FArredonda(2, Item.valor("PERCBASEST"));
+    if (r1 || r2 || r3)
+        mva = FArredonda(2, Item.valor("PERCIVASUBSTRIBSAIDA"));
+    else if (mva > 100)
+        mva -= 100;
+    const bool pauta = Item.valor("VLRPAUTAFISCAL") > 0.001;
+    const bool precoMaximo = Item.valor("PRECOMAXVENDA") > 0;
+    const auto n2 = [](double V) { return FFormataNumero(V, 2); };
+    const QString vBC = n2(Item.valor("VLRBASEICMS")), pICMS = n2(Item.valor("ALIQICM"));
+    const QString vICMS = n2(FArredondaFormato(3, Item.valor("VLRICMS")));
+    const QString vBCST = n2(Item.valor("VLRBASEICMSST")), vICMSST = n2(Item.valor("VLRICMSST"));
+    const bool omitirRedST = Ger.opcoesItens.omitirPRedBCST;
+    const double redBCST = omitirRedST ? 0.0 : Item.valor("REDBASEST");
+    QString vBCFCP = vBC, pFCP = n2(Item.valor("ALIQFCP")), vFCP = n2(Item.valor("VALORFCP"));
+    if (interestadual && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && Ger.inteiro("CONTRIBUINTEICMS") == 0)
+        vBCFCP = pFCP = vFCP = QStringLiteral("0");
+    QString vICMSDeson = n2(Item.valor("VLRICMSDESONERADO"));
+    const bool desonerado = Item.valor("ICMSDESONERADO") == 1;
+
+    const auto blocoFCP = [&](const icmsItemNFeDetalhe::Grupo& g, bool ComBase) {
+        if (layout4 && Item.valor("VLRICMS") > 0 && Item.valor("ALIQFCP") > 0 && Item.valor("VALORFCP") != 0) {
+            if (ComBase)
+                g("vBCFCP", vBCFCP);
+            g("pFCP", pFCP);
+            g("vFCP", vFCP);
+        }
+    };
+    const auto blocoFCPST = [&](const icmsItemNFeDetalhe::Grupo& g) {
+        if (layout4 && Item.valor("VLRICMSST") > 0 && Item.valor("ALIQFCPST") > 0) {
+            if (Item.valor("VLRBASEICMSST") > 0)
+                g("vBCFCPST", vBCST);
+            g("pFCPST", Item.valor("ALIQFCPST"));
+            if (Item.valor("VALORFCPST") > 0)
+                g("vFCPST", Item.valor("VALORFCPST"));
+        }
+    };
+    const auto blocoDeson = [&](const icmsItemNFeDetalhe::Grupo& g) {
+        if (desonerado) {
+            g("vICMSDeson", vICMSDeson);
+            g("motDesICMS", Item.texto("MOTIVODESONERACAO"));
+        }
+    };
+
+    if (Crt == QLatin1String("1") && Ger.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2")
+        && cst.trimmed() != QLatin1String("61")) {
+        double aliquotaST = Item.valor("ALIQICMSST");
+        if (!(aliquotaST > 0))
+            aliquotaST = Ger.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
+        const auto blocoST = [&](const icmsItemNFeDetalhe::Grupo& g) {
+            if (pauta) {
+                g("modBCST", QStringLiteral("5"));
+            } else {
+                g("modBCST", QStringLiteral("4"));
+                g("pMVAST", mva);
+            }
+            if (redBCST > 0)
+                g("pRedBCST", redBCST);
+            g("vBCST", vBCST);
+            g("pICMSST", aliquotaST);
+            g("vICMSST", vICMSST);
+        };
+        const auto credito = [&](const icmsItemNFeDetalhe::Grupo& g) {
+            const auto paranfeItem = parametros->RetornaParanfe(Item.texto("CODEMPRESA"));
+            g("pCredSN", paranfeItem ? paranfeItem->GetAliqcredito() : 0.0);
+            g("vCredICMSSN", Item.valor("VLRAPROVCREDITOICMS"));
+        };
+        const char* nome = csosn == QLatin1String("101")                         ? "ICMSSN101"
+                           : umDe(csosn, {"102", "103", "300", "400"})           ? "ICMSSN102"
+                           : csosn == QLatin1String("201")                       ? "ICMSSN201"
+                           : umDe(csosn, {"202", "203"})                         ? "ICMSSN202"
+                           : csosn == QLatin1String("500")                       ? "ICMSSN500"
+                           : csosn == QLatin1String("900")                       ? "ICMSSN900"
+                                                                                 : nullptr;
+        if (!nome)
+            return;
+        const icmsItemNFeDetalhe::Grupo g{d, FCriarElemento(d, QString::fromLatin1(nome))};
+        g("orig", Item.texto("CODCSOSN").left(1));
+        g("CSOSN", csosn);
+        if (csosn == QLatin1String("101")) {
+            credito(g);
+        } else if (csosn == QLatin1String("201")) {
+            blocoST(g);
+            blocoFCPST(g);
+            credito(g);
+        } else if (umDe(csosn, {"202", "203"})) {
+            blocoST(g);
+            blocoFCPST(g);
+        } else if (csosn == QLatin1String("500")) {
+            PGerarTagsSTRetido(Ger, g.no, QStringLiteral("ICMSSN500"), Item);
+        } else if (csosn == QLatin1String("900")) {
+            g("modBC", pauta ? QStringLiteral("1") : QStringLiteral("0"));
+            g("vBC", vBC);
+            g("pRedBC", 100 - Item.valor("PERCBASEICMS"));
+            g("pICMS", pICMS);
+            g("vICMS", vICMS);
+            if (vICMSST.toDouble() > 0.001)
+                blocoST(g);
+            blocoFCPST(g);
+            credito(g);
+        }
+        PAdicionarNo(icms, g.no);
+        return;
+    }
+
+    // Relief adjusted on the last item so the items add up to the stored total.
+    if (desonerado && Item.texto("MOTIVODESONERACAO") == QLatin1String("8")
+        && Ger.opcoesItens.ajustarDesoneracao) {
+        double valorItem = vICMSDeson.toDouble();
+        Ger.totalDesonerado += valorItem;
+        if (UltimoItem) {
+            const double guardado = FFormataNumero(
+                FTotalIcmsDesonerado(Ger.conexao, Item.texto("CODEMPRESA"), Item.texto("NUMNF"), Item.texto("SERIE")), 2)
+                                        .toDouble();
+            if (std::abs(guardado - Ger.totalDesonerado) > 0.001) {
+                valorItem += guardado - Ger.totalDesonerado;
+                Ger.totalDesonerado = guardado;
+                vICMSDeson = n2(valorItem);
+            }
+        }
+    }
+
+    bool ok = false;
+    const int cstNumero = cst.toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(cst));
+    if (Item.texto("SUBSTRIB") == QLatin1String("S")
+        && ((cstNumero == 60 && anp) || ((cstNumero == 41 || cstNumero == 60) && interestadual && !anp))) {
+        const icmsItemNFeDetalhe::Grupo g{d, FCriarElemento(d, QStringLiteral("ICMSST"))};
+        g("orig", codTribut.left(1));
+        g("CST", cst);
+        PGerarTagsSTRetido(Ger, g.no, QStringLiteral("ICMSST"), Item);
+        PAdicionarNo(icms, g.no);
+        return;
+    }
+    const QString nome = umDe(cst, {"40", "41", "50"}) ? QStringLiteral("ICMS40") : QStringLiteral("ICMS") + cst;
+    const icmsItemNFeDetalhe::Grupo g{d, FCriarElemento(d, nome)};
+    g("orig", codTribut.left(1));
+    g("CST", cst);
+    if (umDe(cst, {"00", "10", "20", "51", "70", "90"}))
+        g("modBC", pauta ? QStringLiteral("1")
+                   : umDe(cst, {"10", "70"}) && (r1 || r2) ? QStringLiteral("0")
+                                                            : QStringLiteral("3"));
+    const auto blocoST = [&](bool ComReducao, const QString& AliquotaST) {
+        if (precoMaximo) {
+            g("modBCST", pauta ? QStringLiteral("5") : QStringLiteral("0"));
+        } else if (pauta) {
+            g("modBCST", QStringLiteral("5"));
+        } else {
+            g("modBCST", QStringLiteral("4"));
+            g("pMVAST", mva);
+        }
+        if (ComReducao && redBCST > 0)
+            g("pRedBCST", redBCST);
+        g("vBCST", vBCST);
+        g("pICMSST", AliquotaST);
+        g("vICMSST", vICMSST);
+    };
+    const QString pICMSST = n2(Item.valor("ALIQICMSST"));
+    const QString pRedBC = n2(100 - Item.valor("PERCBASEICMS"));
+    switch (cstNumero) {
+    case 0:
+        g("vBC", vBC);
+        g("pICMS", pICMS);
+        g("vICMS", vICMS);
+        blocoFCP(g, false);
+        break;
+    case 10:
+        g("vBC", vBC);
+        g("pICMS", pICMS);
+        g("vICMS", vICMS);
+        blocoFCP(g, true);
+        blocoST(true, stSaida ? pICMSST : pICMS);
+        blocoFCPST(g);
+        break;
+    case 20:
+        g("pRedBC", pRedBC);
+        g("vBC", vBC);
+        g("pICMS", pICMS);
+        g("vICMS", vICMS);
+        blocoFCP(g, true);
+        blocoDeson(g);
+        break;
+    case 30:
+        blocoST(false, pICMSST);
+        blocoFCPST(g);
+        blocoDeson(g);
+        break;
+    case 40:
+    case 41:
+    case 50:
+        blocoDeson(g);
+        break;
+    case 51: {
+        g("pRedBC", pRedBC);
+        g("vBC", vBC);
+        g("pICMS", pICMS);
+        const double perc = Item.valor("PERCDIFERIM");
+        g("vICMSOp", perc > 0.0001 ? n2(Item.valor("VLRICMS") + Item.valor("VALORICMSDIFERIM")) : vICMS);
+        g("pDif", perc, 4);
+        g("vICMSDif", Item.valor("VALORICMSDIFERIM"));
+        g("vICMS", vICMS);
+        blocoFCP(g, true);
+        break;
+    }
+    case 60:
+        if (!interestadual && Item.texto("SUBSTRIB") == QLatin1String("S"))
+            PGerarTagsSTRetido(Ger, g.no, QStringLiteral("ICMS60"), Item);
+        break;
+    case 61:
+        g("qBCMonoRet", Item.valor("BCMONORET"), 4);
+        g("adRemICMSRet", Item.valor("ADREMICMSRET"), 4);
+        g("vICMSMonoRet", Item.valor("ICMSMONORET"));
+        break;
+    case 70:
+        g("pRedBC", pRedBC);
+        g("vBC", vBC);
+        g("pICMS", pICMS);
+        g("vICMS", vICMS);
+        blocoFCP(g, true);
+        blocoST(true, pICMSST);
+        blocoFCPST(g);
+        blocoDeson(g);
+        break;
+    case 90:
+        g("vBC", vBC);
+        g("pICMS", pICMS);
+        g("vICMS", vICMS);
+        blocoFCP(g, true);
+        if (vICMSST.toDouble() > 0.001)
+            blocoST(true, pICMSST);
+        blocoFCPST(g);
+        blocoDeson(g);
+        break;
+    default:
+        break;
+    }
+    PAdicionarNo(icms, g.no);
+}

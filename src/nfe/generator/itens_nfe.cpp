@@ -1,0 +1,715 @@
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/preenchimento.h"
+#include "core/texto/rotinas_numero.h"
+#include "model/impostos/motor/imposto_bo.h"
+#include "model/produto/tabelas/unidade_bo.h"
+#include "model/produto/tabelas/unidades.h"
+#include "nfe/generator/geracao_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfe.h"
+#include "params/gerais/paradiv.h"
+#include "params/gerais/paradivemp.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paratlm.h"
+#include "refdata/cidades.h"
+#include "refdata/filiais.h"
+#include "rotinas/consultas_tributarias.h"
+
+#include <QHash>
+
+#include <libxml/tree.h>
+
+namespace itensNFeDetalhe {
+
+using G = TClassGerarXmlNfe;
+
+// The items of the invoice with their product, the product's details, its
+// classification and its manufacturer.
+const QString kItens = QStringLiteral(
+    "SELECT NFSAIDI.*, NFSAIDI.QUANTIDADE AS QTDE, NFSAIDI.PERCBASESUBSTRIBSAIDA AS PERCBASEST, "
+    "NFSAIDI.PERCICMSSUBSTRIBSAIDA AS ALIQICMSST, NFSAIDI.PERCBASEREDST AS REDBASEST, "
+    "PRODUTO.DESCRICAO, PRODUTO.DESCRICAO2, PRODUTO.DESCRICAO3, PRODUTO.REFERENCIA, PRODUTO.REFFABRICANTE, "
+    "PRODUTO.UNIDADESAIDA AS UNIDADEPRODUTO, PRODUTO.ENVIARGTIN, PRODUTO.CODCEST, PRODUTO.ESCALARELEVANTE, "
+    "PRODUTO.TIPOLISTA, PRODUTO.TIPOPROD, PRODUTO.CODPRODANP, PRODUTO.CODGRUPO, PRODUTO.PESO AS PESOPRODUTO, "
+    "PRODUTO.SUBSTRIB, PRODUTO.CODIGOEXTIPI, PRODUTO.SOLICITA_QUANTIDADE_ADICIONAL, "
+    "COALESCE(PRODUTODETALHE.PRECOMAXVENDA, 0) AS PRECOMAXVENDA, "
+    "COALESCE(PRODUTODETALHE.VLRPAUTAFISCAL, 0) AS VLRPAUTAFISCAL, PRODUTODETALHE.INCIDEMPDOBEM, "
+    "PRODUTO.GRADE AS GRADEPRODUTO, PRODUTO.CONTROLESERIE, "
+    "COALESCE(PRODUTO.CODREGISTROANVISA, 0) AS CODREGISTROANVISA, PRODUTO.PERCGLPDERIVADO, PRODUTO.PERCGASNATURAL, PRODUTO.PERCGASNATURALINTERNACIONAL, "
+    "PRODUTOANP.DESCPRODANP, CLASFISC.CODIGONCM, CADFABR.CGCCPF AS CGCFABRICANTE "
+    "FROM NFSAIDI INNER JOIN PRODUTO ON PRODUTO.CODPROD = NFSAIDI.CODPROD "
+    "LEFT JOIN PRODUTODETALHE ON PRODUTODETALHE.CODPROD = NFSAIDI.CODPROD "
+    "LEFT JOIN CLASFISC ON CLASFISC.CODCLASFIS = PRODUTO.CODCLASFIS "
+    "LEFT JOIN CADFABR ON CADFABR.CODFABRIC = PRODUTO.CODFABRIC "
+    "LEFT JOIN PRODUTOANP ON PRODUTOANP.CODPRODANP = PRODUTO.CODPRODANP "
+    "WHERE NFSAIDI.CODEMPRESA = :CODEMPRESA AND NFSAIDI.NUMNF = :NUMNF AND NFSAIDI.SERIE = :SERIE");
+
+struct Prod {
+    xmlDocPtr d;
+    xmlNodePtr no;
+    void operator()(const char* Nome, const QString& Valor) const
+    {
+        G::PAdicionarTag(d, no, QString::fromLatin1(Nome), Valor, true, true);
+    }
+    // A value omitted at 0.00.
+    void semZero(const char* Nome, double Valor) const
+    {
+        G::PAdicionarTag(d, no, QString::fromLatin1(Nome), G::FFormataNumero(Valor, 2));
+    }
+};
+
+Prod novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome)
+{
+    xmlNodePtr n = G::FCriarElemento(D, QString::fromLatin1(Nome));
+    G::PAdicionarNo(Pai, n);
+    return {D, n};
+}
+
+QString primeiraColuna(TSQLConnection* Conexao, const QString& Sql,
+                       std::initializer_list<std::pair<const char*, QString>> Params)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Params)
+        q.ParamByName(QString::fromLatin1(nome)).SetAsString(valor);
+    q.Open();
+    return q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString().trimmed();
+}
+
+bool gtinValido(const QString& Codigo)
+{
+    return !Codigo.isEmpty() && TFuncoes::ValidarCodigoBarras(Codigo) && TFuncoes::ValidarPrefixoGTIN(Codigo);
+}
+
+QString valorBR(double Valor)
+{
+    return formatarMascara(QStringLiteral("###,##0.00"), Valor);
+}
+
+// The free descriptions of the invoice's items by product and item: those
+// of its order, or of the first order billed by the invoice that has one.
+QHash<QString, QString> descricoesLivres(TGeracaoNFe& Ger)
+{
+    QHash<QString, QString> r;
+    TSQLQuery q(Ger.conexao);
+    if (!Ger.campo("TIPOPEDIDO").isEmpty() || !Ger.campo("CODPEDIDO").isEmpty()) {
+        q.SQL() << QStringLiteral("SELECT CODPROD, ID_ITEM, DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E "
+                                  "AND TIPOPEDIDO = :T AND CODPEDIDO = :P");
+        q.ParamByName(QStringLiteral("T")).SetAsString(Ger.campo("TIPOPEDIDO"));
+        q.ParamByName(QStringLiteral("P")).SetAsString(Ger.campo("CODPEDIDO"));
+    } else {
+        q.SQL() << QStringLiteral("SELECT D.CODPROD, D.ID_ITEM, D.DESCLIVRE FROM NFEPEDI N INNER JOIN PRDNCAD D "
+                                  "ON D.CODEMPRESA = N.CODEMPRESA AND D.TIPOPEDIDO = N.TIPOPEDIDO "
+                                  "AND D.CODPEDIDO = N.CODPEDIDO WHERE N.CODEMPRESA = :E AND N.SERIE = :S "
+                                  "AND N.NUMNF = :N AND N.TIPOPEDIDO = '51'");
+        q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
+        q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
+    }
+    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const TItemNFe linha{q};
+        const QString chave = linha.texto("CODPROD") + QLatin1Char('|') + linha.texto("ID_ITEM");
+        if (!r.contains(chave))
+            r.insert(chave, q.FieldByName(QStringLiteral("DESCLIVRE")).IsNull()
+                                ? QString()
+                                : q.FieldByName(QStringLiteral("DESCLIVRE")).AsString());
+    }
+    return r;
+}
+
+// The serial numbers reserved or moved for the order item, joined by " / ".
+QString numerosSerie(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& Tipo, const QString& Pedido,
+                     const QString& CodProd, const QString& IdItem)
+{
+    if (CodEmpresa.isEmpty() || Tipo.isEmpty() || Pedido.isEmpty() || IdItem.isEmpty())
+        return {};
+    try {
+        TSQLQuery q(Ger.conexao);
+        q.SQL() << QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL AND MOVATUAL = 'S' "
+                                  "AND CODEMPRESA = :E AND CODPROD = :P AND (TRIM(TIPODOCRESERVA) || TRIM(DOCTORESERVA) "
+                                  "|| ID_ITEM_RESERVA = :CHAVE OR TRIM(TIPOMOV) || TRIM(DOCUMENTO) || ID_ITEM = :CHAVE)");
+        q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsString(Tipo + Pedido + IdItem);
+        q.Open();
+        QStringList series;
+        for (; !q.Eof(); q.Next())
+            series << TItemNFe{q}.texto("NUMSERIE");
+        return series.join(QStringLiteral(" / "));
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8("Houve um erro ao consultar as séries.\r") + MensagemDe(e));
+    }
+}
+
+// The grade's description of the item and its complete forms.
+struct TextoGrade {
+    QString descricao, completa, subCompleta;
+};
+
+TextoGrade textoGrade(TGeracaoNFe& Ger, const QString& TipoGrade, const QString& CodGrade)
+{
+    TextoGrade t;
+    t.completa = primeiraColuna(Ger.conexao, QStringLiteral("SELECT DESCGRADECOMPLETA FROM GRADE WHERE CODGRADE = :G"),
+                                {{"G", CodGrade}});
+    if (TipoGrade == QLatin1String("3")) {
+        const auto sub = [&](const QString& Codigo, const QString& Tipo, const char* Coluna) {
+            return primeiraColuna(Ger.conexao,
+                                  QStringLiteral("SELECT %1 FROM SUBGRADE WHERE CODSUBGRADE = :C AND TIPODIVISAO = :T")
+                                      .arg(QLatin1String(Coluna)),
+                                  {{"C", Codigo}, {"T", Tipo}});
+        };
+        const QString um = CodGrade.left(2), dois = CodGrade.mid(2, 2);
+        t.descricao = sub(um, QStringLiteral("1"), "DESCSUBGRADE") + QStringLiteral(" - ")
+                      + sub(dois, QStringLiteral("2"), "DESCSUBGRADE");
+        t.subCompleta = (sub(um, QStringLiteral("1"), "DESCSUBGRADECOMPLETA") + QLatin1Char(' ')
+                         + sub(dois, QStringLiteral("2"), "DESCSUBGRADECOMPLETA"))
+                            .trimmed();
+    } else {
+        t.descricao = primeiraColuna(Ger.conexao, QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :G"),
+                                     {{"G", CodGrade}});
+    }
+    return t;
+}
+
+// The FCP of the order item a Simples Nacional issuer returns to its supplier.
+QString textoFcpDevolucaoSimples(TGeracaoNFe& Ger, const TItemNFe& Item)
+{
+    TSQLQuery q(Ger.conexao);
+    q.SQL() << QStringLiteral("SELECT BASEFCP, ALIQFCP, VALORFCP FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                              "AND CODPEDIDO = :P AND CODPROD = :PR AND ID_ITEM = :I");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(Ger.campo("TIPOPEDIDO"));
+    q.ParamByName(QStringLiteral("P")).SetAsString(Ger.campo("CODPEDIDO"));
+    q.ParamByName(QStringLiteral("PR")).SetAsString(Item.texto("CODPROD"));
+    q.ParamByName(QStringLiteral("I")).SetAsString(Item.texto("ID_ITEM"));
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    const TItemNFe l{q};
+    if (!(l.valor("VALORFCP") > 0.001))
+        return {};
+    return QStringLiteral(" B.C.FECP: R$") + valorBR(l.valor("BASEFCP")) + QStringLiteral("; Alq.FECP: ")
+           + valorBR(l.valor("ALIQFCP")) + QStringLiteral("; Vlr.FECP: R$") + valorBR(l.valor("VALORFCP"));
+}
+
+// xProd within 120 characters; what is cut off starts the additional text.
+void cortarDescricao(QString Texto, QString& XProd, QString& Resto)
+{
+    if (Texto.size() > 121 && Texto[120] == QLatin1Char(' ') && !Texto.mid(121, 100).trimmed().isEmpty())
+        Texto[120] = QLatin1Char('_');
+    if (Texto.size() <= 120) {
+        XProd = Texto;
+        Resto.clear();
+        return;
+    }
+    int corte = Texto.left(120).lastIndexOf(QLatin1Char(' '));
+    if (corte < 0)
+        corte = 120;
+    XProd = Texto.left(corte).trimmed();
+    Resto = Texto.mid(corte).trimmed();
+}
+
+}  // namespace itensNFeDetalhe
+
+void TClassGerarXmlNfe::PAbrirItens(TGeracaoNFe& Ger, TSQLQuery& Itens)
+{
+    QString ordem;
+    const QString opcao = Ger.paranfe->GetOrdenaritenspor().trimmed();
+    if (opcao == QLatin1String("0"))
+        ordem = QStringLiteral(" ORDER BY NFSAIDI.CODPROD");
+    else if (opcao == QLatin1String("1"))
+        ordem = QStringLiteral(" ORDER BY PRODUTO.DESCRICAO");
+    else if (opcao == QLatin1String("2"))
+        ordem = QStringLiteral(" ORDER BY PRODUTO.REFERENCIA");
+    else if (opcao == QLatin1String("3"))
+        ordem = QStringLiteral(" ORDER BY NFSAIDI.SEQUENCIA, NFSAIDI.ID_ITEM");
+    Itens.SetSQLConnection(Ger.conexao);
+    Itens.SQL().clear();
+    Itens.SQL() << itensNFeDetalhe::kItens + ordem;
+    Itens.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.codEmpresa);
+    Itens.ParamByName(QStringLiteral("NUMNF")).SetAsString(Ger.numNF);
+    Itens.ParamByName(QStringLiteral("SERIE")).SetAsString(Ger.serie);
+    Itens.Open();
+}
+
+int TClassGerarXmlNfe::FTipoReferenciaProduto(TGeracaoNFe& Ger)
+{
+    const TParanfe& p = *Ger.paranfeLogada;
+    if (p.GetUsarreffabricante().trimmed() == QLatin1String("S"))
+        return 1;
+    if (p.GetUsarrefgrade().trimmed() == QLatin1String("S"))
+        return 2;
+    return p.GetUsarrefunidade() == 1 ? 3 : 0;
+}
+
+QString TClassGerarXmlNfe::FCodigoBarraUnidade(TSQLConnection* Conexao, const QString& CodProd, const QString& Unidade)
+{
+    try {
+        return itensNFeDetalhe::primeiraColuna(
+            Conexao, QStringLiteral("SELECT FIRST 1 CODBARRA FROM PRODUNID WHERE CODPROD = :P AND UNIDADE = :U"),
+            {{"P", CodProd}, {"U", Unidade}});
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Houve um erro ao consultar o código de barra do produto.\r") + MensagemDe(e));
+    }
+}
+
+bool TClassGerarXmlNfe::FTruncarValorItem(TGeracaoNFe& Ger)
+{
+    const QString cupom = itensNFeDetalhe::primeiraColuna(
+        Ger.conexao,
+        QStringLiteral("SELECT FIRST 1 E.TRUNCARRED FROM NFEPEDI N INNER JOIN ENCERRA E ON E.CODEMPRESA = N.CODEMPRESA "
+                       "AND E.PDV = '00' || SUBSTRING(N.CODPEDIDO FROM 1 FOR 2) "
+                       "AND E.CUPOM = SUBSTRING(N.CODPEDIDO FROM 3 FOR 6) "
+                       "WHERE N.CODEMPRESA = :E AND N.SERIE = :S AND N.NUMNF = :N ORDER BY E.TRUNCARRED DESC"),
+        {{"E", Ger.codEmpresa}, {"S", Ger.serie}, {"N", Ger.numNF}});
+    if (!cupom.isEmpty())
+        return cupom == QLatin1String("T");
+    return itensNFeDetalhe::primeiraColuna(
+               Ger.conexao,
+               QStringLiteral("SELECT TRUNCAVALOR FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+               {{"E", Ger.codEmpresa}, {"T", Ger.campo("TIPOPEDIDO")}, {"P", Ger.campo("CODPEDIDO")}})
+           == QLatin1String("1");
+}
+
+void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& Itens, const QString& CidadeFilial,
+                                                   QString& Erro)
+{
+    using namespace itensNFeDetalhe;
+    Erro.clear();
+    Ger.totalProdutos = Ger.totalDescontos = Ger.totalServicos = 0;
+    Ger.pisProdutos = Ger.cofinsProdutos = Ger.pisServicos = Ger.cofinsServicos = 0;
+    Ger.totalDesonerado = 0;
+    Ger.totalII = 0;
+    Ger.icmsOperacaoTributadosAntes = 0;
+    Ger.cidadeServicoAnterior.clear();
+    try {
+        xmlDocPtr d = Ger.documento;
+        TParametrosBO* parametros = Ger.parametros.get();
+        const TCdoperc& op = *Ger.operacao;
+        const TParanfe& paranfe = *Ger.paranfe;
+        const auto paratlm = parametros->RetornaParatlm();
+        const auto paranf = parametros->RetornaParanf();
+        const int concatenarGrade = paratlm ? paratlm->GetConcatenar_Produto_Grade() : 0;
+        const bool tresDescricoes = paranf && paranf->GetProduto3descricoes().trimmed() == QLatin1String("S");
+        const bool impReferencia = paranfe.GetImpreferencia().trimmed() == QLatin1String("S");
+        const QString logada = Ger.filialLogada->GetCodempresa();
+        const bool layout4 = Ger.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
+        const bool semGtin =
+            layout4 && parametros->RetornaParaDivEmp(logada, QStringLiteral("ENVIARSEMGTIN"))->GetCampoInteger() == 1;
+        const bool usaExTipi = parametros->RetornaParaDivEmp(logada, QStringLiteral("USAEXTIPI"))->GetCampoInteger() == 1;
+        Ger.crt = FRetornaCRT(Ger);
+        const QString& crt = Ger.crt;
+        const bool issRetido = Ger.cabecalho.FieldByName(QStringLiteral("VALORISSRETIDO")).AsFloat() > 0;
+        const bool simples = Ger.filialLogada->GetRegimetributario().trimmed() == QLatin1String("S")
+                             && Ger.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2");
+        const bool complementoValor = op.GetNotacomplementovalor() == 1;
+        const bool complementoImportacao =
+            op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1;
+        const QString tipoAjuste = FTipoAjusteOperacao(op);
+        const bool devolucaoCompra = op.GetDevcmp().trimmed() == QLatin1String("S");
+        const bool semIpiDevolucao = layout4 && devolucaoCompra
+                                     && Ger.filialLogada->GetUsaripi().trimmed() != QLatin1String("S");
+        const bool ipiFrete = op.GetIpiincidefrete().trimmed() == QLatin1String("S");
+        const bool naoGeraPisCofins = op.GetNaogerapiscofins() == 1;
+        const bool truncar = FTruncarValorItem(Ger);
+        const int tipoReferencia = FTipoReferenciaProduto(Ger);
+        const bool refFabricanteAdic = paranfe.GetImreffabricante().trimmed() == QLatin1String("S");
+        const bool quantidadeAdicional = paratlm && paratlm->GetUtiliza_Quantidade_Adicional() > 0;
+
+        // Documents without goods carry one det built from the header.
+        const bool semItens = Itens.IsEmpty();
+        int forma = 0;
+        if (semItens && (Ger.apuracaoICMSST == 1 || Ger.apuracaoICMSST == 2) && !Ger.restituicaoICMSST)
+            forma = 1;
+        else if (semItens && Ger.restituicaoICMSST)
+            forma = 2;
+        else if (Ger.notaCreditoICMS
+                 && !primeiraColuna(Ger.conexao,
+                                    QStringLiteral("SELECT FIRST 1 NUMNF FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = :E "
+                                                   "AND NUMNF = :N AND SERIE = :S"),
+                                    {{"E", Ger.codEmpresa}, {"N", Ger.numNF}, {"S", Ger.serie}})
+                         .isEmpty())
+            forma = 3;
+        else if (semItens || tipoAjuste.toInt() > 0 || Ger.anulacaoFrete)
+            forma = 4;
+        if (forma > 0) {
+            PGravarDetalheAjuste(Ger, Itens, forma, Erro);
+            return;
+        }
+
+        PLerOpcoesItens(Ger);
+        FCarregaInfoImportacao(Ger);
+        const bool veiculos = (op.GetTpoperacao() == QLatin1String("2") || op.GetTpoperacao() == QLatin1String("3"))
+                              && parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() == 1;
+        const QString gruposVeiculo =
+            veiculos ? parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"))->GetCampoString() : QString();
+        const QHash<QString, QString> livres = descricoesLivres(Ger);
+        Ger.quantidadeItens = 0;
+        for (Itens.First(); !Itens.Eof(); Itens.Next())
+            ++Ger.quantidadeItens;
+        Itens.First();
+
+        double descontosBrutos = 0, descontosEscritos = 0;
+        int nItem = 0;
+        for (; !Itens.Eof(); Itens.Next()) {
+            const TItemNFe item{Itens};
+            ++nItem;
+            const bool servico = item.texto("TIPOPROD") == QLatin1String("S");
+            const QString codProd = item.texto("CODPROD");
+            xmlNodePtr det = FCriarElemento(d, QStringLiteral("det"));
+            PAdicionarAtributo(d, det, QStringLiteral("nItem"), QString::number(nItem));
+            Prod prod = novo(d, det, "prod");
+
+            // PIS and COFINS of the item.
+            const bool mpDoBem = item.valor("INCIDEMPDOBEM") == 1;
+            const double aliqPis = mpDoBem ? 0 : item.valor("ALIQPIS");
+            const double aliqCofins = mpDoBem ? 0 : item.valor("ALIQCOFINS");
+            const QString cstPis = mpDoBem ? QStringLiteral("09") : item.texto("CSTPIS");
+            const QString cstCofins = mpDoBem ? QStringLiteral("09") : item.texto("CSTCOFINS");
+
+            // Description.
+            const QString codGradeItem = item.texto("CODGRADE");
+            QString descricao = livres.value(codProd + QLatin1Char('|') + item.texto("ID_ITEM"))
+                                    .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                                    .trimmed();
+            if (descricao.isEmpty() && tresDescricoes)
+                descricao = item.texto("DESCRICAO") + QLatin1Char(' ') + item.texto("DESCRICAO2") + QLatin1Char(' ')
+                            + item.texto("DESCRICAO3");
+            const bool livre = livres.contains(codProd + QLatin1Char('|') + item.texto("ID_ITEM"));
+            if (descricao.trimmed().isEmpty())
+                descricao = item.texto("DESCRICAO");
+            if (!livre && item.texto("CONTROLESERIE") == QLatin1String("S")) {
+                QString series = numerosSerie(Ger, Ger.codEmpresa, Ger.campo("TIPOPEDIDO"), Ger.campo("CODPEDIDO"),
+                                              codProd, item.texto("ID_ITEM"));
+                if (series.isEmpty() && !Ger.campo("CODPEDIDOIMPORTADO").isEmpty()) {
+                    const QString empresa = Ger.campo("CODEMPRESAIMPORTADO");
+                    series = numerosSerie(Ger, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"), Ger.campo("CODPEDIDOIMPORTADO"),
+                                          codProd, item.texto("ID_ITEM"));
+                    if (series.isEmpty())
+                        series = numerosSerie(Ger, empresa, Ger.campo("TIPOPEDIDOIMPORTADO"),
+                                              Ger.campo("CODPEDIDOIMPORTADO"), codProd,
+                                              FIdItemImportado(Ger, empresa, item.texto("ID_ITEM")));
+                }
+                if (!series.isEmpty())
+                    descricao += QStringLiteral(" No.Serie(s) - ") + series;
+            }
+            const QString tipoGrade = item.texto("GRADEPRODUTO");
+            if (!tipoGrade.isEmpty() && tipoGrade != QLatin1String("0") && codGradeItem != QLatin1String("0000")
+                && !codGradeItem.isEmpty()) {
+                const TextoGrade grade = textoGrade(Ger, tipoGrade, codGradeItem);
+                descricao = (descricao + (concatenarGrade > 0 ? QStringLiteral(" - ") : QStringLiteral(" "))
+                             + grade.descricao)
+                                .trimmed();
+                if (concatenarGrade < 1 && paranfe.GetImpdescprodgradecompl().trimmed() == QLatin1String("S")) {
+                    if (!grade.completa.isEmpty())
+                        descricao = grade.completa;
+                    if (!grade.subCompleta.isEmpty())
+                        descricao = grade.subCompleta;
+                }
+            }
+            descricao = FRemoveAcentos(descricao);
+            descricao.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            descricao.remove(QLatin1Char('\n'));
+            QString xProd, adicional;
+            cortarDescricao(descricao.trimmed(), xProd, adicional);
+
+            // Code.
+            const QString codGrade = item.texto("CODGRADE");
+            QString cProd = concatenarGrade > 0 && !codProd.isEmpty() && !codGrade.isEmpty() ? codProd + codGrade
+                                                                                            : codProd;
+            if (impReferencia && concatenarGrade == 0 && !item.texto("REFERENCIA").isEmpty())
+                cProd = item.texto("REFERENCIA").left(20);
+
+            // GTIN.
+            const QString unidadeItem = item.texto("UNIDADESAIDA"), unidadeProduto = item.texto("UNIDADEPRODUTO");
+            const bool unidadesDiferem = unidadeItem != unidadeProduto;
+            QString referencia, candidatoUnidade;
+            if (!servico) {
+                switch (tipoReferencia) {
+                case 1:
+                    referencia = item.texto("REFFABRICANTE");
+                    break;
+                case 2:
+                    referencia = primeiraColuna(
+                        Ger.conexao,
+                        QStringLiteral("SELECT CODBARRA FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"),
+                        {{"P", codProd}, {"G", codGrade}});
+                    break;
+                case 3:
+                    referencia = FCodigoBarraUnidade(Ger.conexao, codProd, unidadeItem);
+                    if (referencia.isEmpty())
+                        referencia = item.texto("REFERENCIA");
+                    break;
+                default:
+                    referencia = item.texto("REFERENCIA");
+                }
+                if (unidadesDiferem)
+                    candidatoUnidade = FCodigoBarraUnidade(Ger.conexao, codProd, unidadeItem);
+                if (candidatoUnidade.isEmpty())
+                    candidatoUnidade = referencia;
+            }
+            const QString gtin = unidadesDiferem ? candidatoUnidade : referencia;
+            const bool enviaGtin = item.valor("ENVIARGTIN") == 1;
+            const QString semCodigo = semGtin ? QStringLiteral("SEM GTIN") : QString();
+            const bool gtinOk = gtinValido(gtin);
+            prod("cProd", cProd);
+            prod("cEAN", gtinOk && enviaGtin ? gtin : semCodigo);
+            prod("xProd", xProd);
+
+            // NCM.
+            QString ncm;
+            const auto ncmComplemento = [&] {
+                return complementoValor || complementoImportacao ? item.texto("CODIGONCM") : QStringLiteral("00");
+            };
+            if (!servico) {
+                if ((!Ger.numNFOrigCompl.isEmpty() && Ger.finNFe != QLatin1String("4"))
+                    || tipoAjuste == QLatin1String("1") || tipoAjuste == QLatin1String("2"))
+                    ncm = ncmComplemento();
+                else
+                    ncm = item.texto("CODIGONCM");
+            } else {
+                ncm = ncmComplemento();
+            }
+            prod("NCM", ncm);
+            const QString cstItem = item.texto("CODTRIBUT").mid(1, 2), csosnItem = item.texto("CODCSOSN").mid(1, 3);
+            if (!item.texto("CODCEST").isEmpty()
+                && consultasTributarias::FCSTComSubstituicao(csosnItem, cstItem, crt == QLatin1String("1"))) {
+                prod("CEST", item.texto("CODCEST"));
+                if (layout4) {
+                    const QString escala = item.valor("ESCALARELEVANTE") == 1 ? QStringLiteral("S") : QStringLiteral("N");
+                    prod("indEscala", escala);
+                    if (escala == QLatin1String("N"))
+                        prod("CNPJFab", FSomenteNumeros(item.texto("CGCFABRICANTE")));
+                }
+            }
+            prod("cBenef", item.texto("CODIGOBENEFICIO"));
+            if (usaExTipi && !item.texto("CODIGOEXTIPI").isEmpty())
+                prod("EXTIPI", FStrZero(item.texto("CODIGOEXTIPI"), 2));
+            prod("CFOP", item.texto("CFOP"));
+            prod("uCom", unidadeItem);
+            double q = FArredondaFormato(4, item.valor("QTDE"));
+            double p = FArredondaFormato(10, item.valor("PRECOUNIT"));
+            prod("qCom", complementoValor ? QStringLiteral("0.0000") : FFormataNumero(q, 4));
+            prod("vUnCom", FFormataNumero(p, 10));
+            const double vProd = truncar ? FTruncaDecimais(q * p, 2) : FArredonda(2, q * p);
+            prod("vProd", FFormataNumero(vProd, 2));
+            const double bruto = q * p;
+            if (item.texto("CODPRODANP") == QLatin1String("210203001")) {
+                const double peso = item.valor("PESOPRODUTO");
+                q = q * peso;
+                p = peso == 0 ? 0 : p / peso;
+            }
+            prod("cEANTrib", gtinOk && gtinValido(referencia) && enviaGtin ? referencia : semCodigo);
+            QString unidadeTributavel = unidadeProduto;
+            FUnidadeTributavelAnp(Ger, item.texto("CODPRODANP"), unidadeTributavel);
+            prod("uTrib", unidadeTributavel.trimmed());
+            double qTrib = q, vUnTrib = p;
+            if (unidadesDiferem)
+                if (const auto unidade = TUnidadeBO::getInstancia()->RetornaUnidade(unidadeItem);
+                    unidade && unidade->GetFatorconversao() != 0) {
+                    qTrib = unidade->GetFatorconversao() * q;
+                    vUnTrib = p / unidade->GetFatorconversao();
+                }
+            prod("qTrib", FFormataNumero(qTrib, 4));
+            prod("vUnTrib", FFormataNumero(complementoImportacao ? 0.0 : vUnTrib, 10));
+            prod.semZero("vFrete", item.valor("VLRRATEIOFRETE"));
+            prod.semZero("vSeg", item.valor("VLRRATEIOSEGURO"));
+            const double descontoBruto = item.valor("TOTDESCITEM");
+            double desconto = FArredonda(2, descontoBruto);
+            descontosBrutos += descontoBruto;
+            descontosEscritos += desconto;
+            if (nItem == Ger.quantidadeItens
+                && std::abs(FArredonda(2, descontosBrutos) - descontosEscritos) > 0.001) {
+                desconto = FArredonda(2, desconto + FArredonda(2, descontosBrutos) - descontosEscritos);
+                if (desconto < 0)
+                    desconto = 0;
+            }
+            prod.semZero("vDesc", desconto);
+            Ger.totalDescontos += desconto;
+            if (!servico)
+                prod.semZero("vOutro", item.valor("VLRRATEIOODESPESAS"));
+            prod("indTot", servico ? QStringLiteral("0") : QStringLiteral("1"));
+            if (Ger.dadosImportacao.existe)
+                PGerarGrupoDI(Ger, prod.no, complementoImportacao, codProd);
+            if (Ger.exportacao)
+                PGerarTagDetExport(Ger, prod.no, codProd);
+            prod("xPed", Ger.campo("PEDIDOCOMPRA"));
+            prod("nItemPed", item.texto("LINHAPEDIDOCOMPRA"));
+            prod("nFCI", item.texto("CODIGOFCI"));
+            const bool semPedido = Ger.campo("TIPOPEDIDO").isEmpty() && Ger.campo("CODPEDIDO").isEmpty();
+            if (!semPedido || item.valor("TIPOLISTA") > 0)
+                PGerarGruposRastreabilidade(Ger, item, prod.no);
+            QString textoVeiculo;
+            if (veiculos && !item.texto("CODGRUPO").isEmpty() && gruposVeiculo.contains(item.texto("CODGRUPO")))
+                textoVeiculo = PGerarGrupoVeicProd(Ger, prod.no, item);
+
+            // Taxes.
+            xmlNodePtr imposto = FCriarElemento(d, QStringLiteral("imposto"));
+            PAdicionarNo(det, imposto);
+            if (Ger.totalAproxTributos > 0)
+                PAdicionarTag(d, imposto, QStringLiteral("vTotTrib"), FFormataNumero(Ger.totalAproxTributos, 2));
+            PGerarGrupoComb(Ger, item, prod.no);
+            const double v = vProd - descontoBruto;
+            if (!servico && item.texto("CODTRIBUT").isEmpty() && !simples) {
+                Erro = QStringLiteral("Falta informação do Código da Tributação na nota fiscal %1 produto %2.")
+                           .arg(Ger.numNF, codProd);
+                PAdicionarNo(Ger.infNFe, det);
+                return;
+            }
+            if (!servico && item.texto("CODCSOSN").isEmpty() && simples) {
+                Erro = QStringLiteral("Falta informação do CSOSN na nota fiscal %1 produto %2.").arg(Ger.numNF, codProd);
+                PAdicionarNo(Ger.infNFe, det);
+                return;
+            }
+            const bool comICMS = !servico && !(item.valor("ALIQISS") > 0);
+            if (comICMS) {
+                Ger.totalProdutos += FArredondaFormato(2, vProd);
+                PGerarGrupoICMS(Ger, imposto, item, crt, nItem == Ger.quantidadeItens);
+                if (!(semIpiDevolucao && item.valor("VALORIPI") > 0.001))
+                    PGerarGrupoIPI(Ger, imposto, item, ipiFrete ? v + item.valor("VLRRATEIOFRETE") : v);
+            } else {
+                Ger.totalServicos += vProd + descontoBruto;
+                const double baseIss = crt == QLatin1String("1") && !(item.valor("ALIQISS") > 0) ? 0.0 : v;
+                QString cidade;
+                if (const TCidades* c = Ger.cidade(item.texto("CODCIDADESERVPREST")))
+                    cidade = FCidadeMunicipio(c);
+                if (cidade.isEmpty())
+                    cidade = FCidadeServicoPedido(Ger);
+                if (cidade.isEmpty())
+                    cidade = Ger.cidadeServicoAnterior.isEmpty() ? CidadeFilial : Ger.cidadeServicoAnterior;
+                Ger.cidadeServicoAnterior = cidade;
+                PGerarGrupoISSQN(Ger, imposto, item, cidade, baseIss, issRetido);
+            }
+            if (Ger.dadosImportacao.existe && !complementoImportacao)
+                PGerarGrupoII(Ger, imposto, codProd);
+            const double vPis = FGerarGrupoPIS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRPIS"), aliqPis,
+                                               item.valor("BASEPIS"), cstPis);
+            const double vCofins = FGerarGrupoCOFINS(d, imposto, naoGeraPisCofins ? 0.0 : item.valor("VLRCOFINS"),
+                                                     aliqCofins, item.valor("BASECOFINS"), cstCofins);
+            (comICMS ? Ger.pisProdutos : Ger.pisServicos) += vPis;
+            (comICMS ? Ger.cofinsProdutos : Ger.cofinsServicos) += vCofins;
+            if (Ger.inteiro("CONTRIBUINTEICMS") == 0 && Ger.campo("TIPOCLIENTE") == QLatin1String("0")
+                && (crt != QLatin1String("1")
+                    || Ger.opcoesItens.ufsDifalSimples.contains(Ger.ufFilialLogada)
+                    || op.GetTpoperacao() == QLatin1String("9") || FDevolucaoVenda(op)))
+                PGerarGrupoICMSUFDest(Ger, imposto, item);
+            // Interstate sales to consumers from Minas Gerais of goods taxed before.
+            const QString ufDestino = Ger.ufDestinatario.isEmpty() ? Ger.campo("ESTADO") : Ger.ufDestinatario;
+            if (Ger.finNFe == QLatin1String("1") && Ger.inteiro("CONTRIBUINTEICMS") == 0
+                && Ger.campo("TIPOCLIENTE") == QLatin1String("0") && Ger.ufFilialLogada == QLatin1String("MG")
+                && ufDestino != QLatin1String("MG") && cstItem == QLatin1String("60"))
+                Ger.icmsOperacaoTributadosAntes += TImpostoBO::getInstancia(Ger.conexao, Ger.codEmpresa)
+                                                       ->SimularICMSProduto(codProd, ufDestino, ufDestino, bruto, vProd,
+                                                                            Ger.campo("CODOPER"), Ger.campo("CODSEGMENTO"));
+
+            if (semIpiDevolucao && item.valor("VALORIPI") > 0.001) {
+                Prod devol = novo(d, det, "impostoDevol");
+                devol("pDevol", FFormataNumero(item.valor("QTDEPERCDEVOLVIDA"), 2));
+                Prod ipi = novo(d, devol.no, "IPI");
+                ipi("vIPIDevol", FFormataNumero(item.valor("VALORIPI"), 2));
+            }
+
+            // Additional text of the item.
+            QString texto = adicional + textoVeiculo;
+            const QString lista = item.texto("TIPOLISTA");
+            if (lista == QLatin1String("1"))
+                texto += QStringLiteral(" Lista: Positiva");
+            else if (lista == QLatin1String("2"))
+                texto += QStringLiteral(" Lista: Negativa");
+            else if (lista == QLatin1String("3"))
+                texto += QStringLiteral(" Lista: Neutra");
+            if (semPedido)
+                texto += FTextoLotesItem(Ger, codProd);
+            if (refFabricanteAdic && !item.texto("REFFABRICANTE").isEmpty() && concatenarGrade == 0)
+                texto += QStringLiteral("\\\\R.Fab.:") + item.texto("REFFABRICANTE");
+            if (layout4) {
+                if (item.valor("VLRICMS") > 0 && item.valor("ALIQFCP") > 0 && item.valor("VALORFCP") > 0)
+                    texto += QStringLiteral(" B.C.FECP: R$") + valorBR(item.valor("VLRBASEICMS"))
+                             + QStringLiteral("; Alq.FECP: ") + valorBR(item.valor("ALIQFCP"))
+                             + QStringLiteral("; Vlr.FECP: R$") + valorBR(item.valor("VALORFCP"));
+                if (item.valor("VLRICMSST") > 0 && item.valor("ALIQFCPST") > 0)
+                    texto += QStringLiteral(" B.C.FECP-ST: R$") + valorBR(item.valor("BASEFCPST"))
+                             + QStringLiteral("; Alq.FECP-ST: ") + valorBR(item.valor("ALIQFCPST"))
+                             + QStringLiteral("; Vlr.FECP-ST: R$") + valorBR(item.valor("VALORFCPST"));
+                else if (devolucaoCompra && crt == QLatin1String("1"))
+                    texto += textoFcpDevolucaoSimples(Ger, item);
+            }
+            if (item.valor("PERCDIFERIM") > 0.0001) {
+                if (!texto.isEmpty())
+                    texto += QStringLiteral("; ");
+                texto += QStringLiteral("Perc. Diferim. ") + formatarMascara(QStringLiteral("##0.0000"), item.valor("PERCDIFERIM"))
+                         + QStringLiteral("% Vlr. Diferido R$") + valorBR(item.valor("VALORICMSDIFERIM"));
+            }
+            texto = texto.trimmed();
+            if (quantidadeAdicional && item.valor("SOLICITA_QUANTIDADE_ADICIONAL") == 1
+                && item.valor("QUANTIDADE_ADICIONAL") > 0)
+                texto += QStringLiteral("Qtde/Adic: ") + FFormataNumero(item.valor("QUANTIDADE_ADICIONAL"), 2);
+            if (!texto.trimmed().isEmpty()) {
+                texto = texto.left(500).trimmed();
+                if (texto != QLatin1String("/"))
+                    PAdicionarTag(d, det, QStringLiteral("infAdProd"), texto, true, true);
+            }
+            PAdicionarNo(Ger.infNFe, det);
+        }
+    } catch (const std::exception& e) {
+        Erro = QStringLiteral("Erro ao gerar xml em Gravar Detalhamento Produto. Motivo: %1.").arg(MensagemDe(e));
+    }
+}
+
+QString TClassGerarXmlNfe::FIdItemImportado(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& IdItem)
+{
+    return itensNFeDetalhe::primeiraColuna(
+        Ger.conexao,
+        QStringLiteral("SELECT FIRST 1 ID_ITEM FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                       "AND SEQUENCIA = :S"),
+        {{"E", CodEmpresa}, {"T", Ger.campo("TIPOPEDIDOIMPORTADO")}, {"P", Ger.campo("CODPEDIDOIMPORTADO")}, {"S", IdItem}});
+}
+
+QString TClassGerarXmlNfe::FCidadeMunicipio(const TCidades* Cidade)
+{
+    return Cidade ? Cidade->GetCodmunicipio().trimmed() : QString();
+}
+
+QString TClassGerarXmlNfe::FCidadeServicoPedido(TGeracaoNFe& Ger)
+{
+    return itensNFeDetalhe::primeiraColuna(
+        Ger.conexao,
+        QStringLiteral("SELECT C.CODMUNICIPIO FROM MUNICIPIONFSE M INNER JOIN CIDADES C ON C.CODCIDADE = M.CODCIDADE "
+                       "WHERE M.CODEMPRESA = :E AND M.TIPOPEDIDO = :T AND M.CODPEDIDO = :P"),
+        {{"E", Ger.codEmpresa}, {"T", Ger.campo("TIPOPEDIDO")}, {"P", Ger.campo("CODPEDIDO")}});
+}
+
+void TClassGerarXmlNfe::PGerarTagDetExport(TGeracaoNFe& Ger, xmlNodePtr Prod, const QString& CodProd)
+{
+    TSQLQuery q(Ger.conexao);
+    q.SQL() << QStringLiteral("SELECT NRDRAWBACK, NRREGEXPORT, CHAVENFEORIGEM, QUANTEXPORT FROM COMPLNFEI "
+                              "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S AND CODPROD = :P");
+    q.ParamByName(QStringLiteral("E")).SetAsString(Ger.codEmpresa);
+    q.ParamByName(QStringLiteral("N")).SetAsString(Ger.numNF);
+    q.ParamByName(QStringLiteral("S")).SetAsString(Ger.serie);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodProd);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const TItemNFe linha{q};
+        const QString draw = linha.texto("NRDRAWBACK"), re = linha.texto("NRREGEXPORT"),
+                      chave = linha.texto("CHAVENFEORIGEM");
+        if (draw.isEmpty() && re.isEmpty() && chave.isEmpty())
+            continue;
+        itensNFeDetalhe::Prod det = itensNFeDetalhe::novo(Ger.documento, Prod, "detExport");
+        if (!draw.isEmpty()) {
+            det("nDraw", draw);
+        } else if (!re.isEmpty() && !chave.isEmpty()) {
+            itensNFeDetalhe::Prod ind = itensNFeDetalhe::novo(Ger.documento, det.no, "exportInd");
+            ind("nRE", re);
+            ind("chNFe", chave);
+            ind("qExport", FFormataNumero(linha.valor("QUANTEXPORT"), 4));
+        }
+    }
+}

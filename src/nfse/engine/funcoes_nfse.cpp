@@ -1,0 +1,267 @@
+#include "nfse/engine/funcoes_nfse.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "core/instalacao/configuracao_instalacao.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/conversao_texto.h"
+#include "access/sessao.h"
+#include "params/faturamento/paranfe.h"
+#include "params/faturamento/paranfse.h"
+#include "platform/pasta_programa.h"
+#include "platform/win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+void gravaTextoNFSe(const QString& Arquivo, const QString& Texto)
+{
+    QFile arquivo(Arquivo);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(Arquivo, arquivo.errorString()));
+    arquivo.write((Texto + QStringLiteral("\r\n")).toUtf8());
+}
+
+QString consultaValorNFSe(TSQLConnection* Conexao, const QString& Sql, const QString& Parametro,
+                          const QString& Valor, const QString& Campo)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    if (!Parametro.isEmpty())
+        q.ParamByName(Parametro).SetAsString(Valor);
+    q.Open();
+    const QString r = q.IsEmpty() ? QString() : q.FieldByName(Campo).AsString();
+    q.Close();
+    return r;
+}
+
+}  // namespace
+
+QString FRetornaCampoTabela(TSQLConnection* Conexao, const QString& Tabela, const QString& Campo,
+                            const QString& CampoChave, const QString& ValorChave)
+{
+    QString sql = QStringLiteral(" SELECT ") + db::nomeSql(Campo) + QStringLiteral(" FROM ") + db::nomeSql(Tabela);
+    if (!CampoChave.isEmpty())
+        sql += QStringLiteral(" WHERE ") + db::nomeSql(CampoChave) + QStringLiteral(" = :PVALORCHAVE");
+    return consultaValorNFSe(Conexao, sql, CampoChave.isEmpty() ? QString() : QStringLiteral("PVALORCHAVE"),
+                             ValorChave, Campo);
+}
+
+qint64 FValorGenerator(TSQLConnection* Conexao, const QString& Generator, int Incremento)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral(" SELECT GEN_ID (") + db::nomeSql(Generator) + QLatin1Char(',')
+                   + QString::number(Incremento) + QStringLiteral(") NUMEROGERADO FROM RDB$DATABASE ");
+    q.Open();
+    const qint64 valor = q.FieldByName(QStringLiteral("NUMEROGERADO")).AsString().toLongLong();
+    q.Close();
+    return valor;
+}
+
+QString FLeArquivoTexto(const QString& Arquivo)
+{
+    QFile arquivo(Arquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(Arquivo, arquivo.errorString()));
+    return QString::fromUtf8(arquivo.readAll());
+}
+
+void PGravaArquivoTexto(const QString& Arquivo, const QString& Texto) { gravaTextoNFSe(Arquivo, Texto.trimmed()); }
+
+void PApagaArquivo(const QString& Arquivo)
+{
+    if (QFile::exists(Arquivo))
+        QFile::remove(Arquivo);
+}
+
+QString FInsereAntes(const QString& Texto, const QString& Insercao, const QString& Marcador)
+{
+    const qsizetype posicao = Texto.indexOf(Marcador);
+    if (Marcador.isEmpty() || posicao < 0)
+        return Texto;
+    return Texto.left(posicao) + Insercao + Texto.mid(posicao);
+}
+
+QString FTextoEntre(const QString& Inicio, const QString& Fim, const QString& Texto)
+{
+    const qsizetype ini = Texto.indexOf(Inicio);
+    const qsizetype fim = Texto.indexOf(Fim);
+    if (ini < 0 || fim < 0)
+        return QString();
+    const qsizetype comeco = ini + Inicio.size();
+    if (fim < comeco)
+        return QString();
+    return Texto.mid(comeco, fim - comeco).trimmed();
+}
+
+void PVerificaErroSimplificado(const QString& Console)
+{
+    const QString marcador = QString::fromUtf8(kErroSimplificadoNFSe);
+    const qsizetype posicao = Console.indexOf(marcador);
+    if (posicao >= 0)
+        throw Exception(Console.mid(posicao + marcador.size()));
+}
+
+QString FErroFatal(const QString& ArquivoBase)
+{
+    const QStringList linhas = FLeArquivoTexto(ArquivoBase + QStringLiteral(".txt")).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (!linhas[i].contains(QStringLiteral("Erro Fatal")))
+            continue;
+        // A file whose marker line is its last has no reason to give.
+        if (i + 1 >= linhas.size() || (i + 2 == linhas.size() && linhas[i + 1].isEmpty()))
+            ErroIndiceLista(int(i + 1));
+        QString proxima = linhas[i + 1];
+        if (proxima.endsWith(QLatin1Char('\r')))
+            proxima.chop(1);
+        return QLatin1Char('-') + proxima;
+    }
+    return QString();
+}
+
+void PGravaRetornoTexto(const QString& ArquivoBase, const QString& Texto)
+{
+    gravaTextoNFSe(ArquivoBase + QStringLiteral(".txt"), Texto);
+}
+
+QString FRetornaPrefeitura(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa);
+    if (!parametros)
+        throw EConvertError(QStringLiteral("'' is not a valid integer value"));
+    static const char* const kPrefeituras[] = {"BH", "SP", "RJ", "Campinas", "MOC", "NL"};
+    const int codigo = parametros->GetPrefeitura();
+    if (codigo < 0 || codigo >= int(std::size(kPrefeituras)))
+        return QString();
+    return QString::fromLatin1(kPrefeituras[codigo]);
+}
+
+QString FRetornaLogParaNFe(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    return TParanfeDao(Conexao).Busca(CodEmpresa)->GetLog();
+}
+
+QString FDiretorioExecutavel()
+{
+    return QDir::toNativeSeparators(plataforma::pastaPrograma());
+}
+
+QString FArquivoIniNFSe() { return FDiretorioExecutavel() + QStringLiteral("QVD_NFSe.ini"); }
+
+QString FDiretorioXSDNFSe()
+{
+    QString pasta = FDiretorioExecutavel() + QStringLiteral("nfse_xsd");
+    const QString filial = sessaoAtual::codigoFilial();
+    if (instalacao::InstalacaoInterna() && filial != QLatin1String("00"))
+        pasta += filial;
+    return pasta;
+}
+
+QString FAssinadorNFSe() { return FDiretorioExecutavel() + QStringLiteral("QVD_Assinatura_NFS-e.exe"); }
+
+QString FAssinadorNFe() { return FDiretorioExecutavel() + QStringLiteral("QVD_Assinatura_NF-e.exe"); }
+
+void PMostraProgressoNFSE()
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Mostra();
+}
+
+void PFechaProgressoNFSE()
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Fecha();
+}
+
+void PMensagemProgressoNFSE(const QString& Mensagem)
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Mensagem(Mensagem);
+}
+
+void PAtualizaProgressoNFSE()
+{
+    if (IProgressoNFSE* progresso = Registro<IProgressoNFSE>::atual())
+        progresso->Atualiza();
+}
+
+void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    try {
+        const QString arquivo = plataforma::arquivoNaPasta({QStringLiteral("QVD_NFse.ini"), QStringLiteral("QVD_NFSe.ini")});
+        if (!QFile::exists(arquivo))
+            return;
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Exception(f.errorString());
+        QStringList linhas = plataforma::win1252::decodificar(f.readAll()).split(QStringLiteral("\n"));
+        // The password stays on the workstation.
+        linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
+                                    [](const QString& l) {
+                                        return l.trimmed().startsWith(QStringLiteral("senhaCertificado"),
+                                                                      Qt::CaseInsensitive);
+                                    }),
+                     linhas.end());
+        const QString texto = linhas.join(QStringLiteral("\n"));
+        if (texto.trimmed().isEmpty())
+            return;
+        const QString serial = TSessao::get()->RetornaSerialHD();
+        TSQLQuery busca(Conexao);
+        busca.SQL() << QStringLiteral("Select * From NFECERT  Where NFeCert.CodEmpresa = :PCodEmpresa    And "
+                                      "NfeCert.SerialHD   = :PSerialHD   ");
+        busca.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+        busca.ParamByName(QStringLiteral("PSerialHD")).SetAsString(serial);
+        busca.Open();
+        const bool existe = !busca.IsEmpty();
+        busca.Close();
+        TSQLQuery grava(Conexao);
+        if (existe) {
+            grava.SQL() << QStringLiteral("UPDATE NfeCert SET                TextoCertificado = :pTextoCert  Where "
+                                          "CodEmpresa = :PCodEmpresa    And SerialHD   = :PSerialHD   ");
+            grava.ParamByName(QStringLiteral("pTextoCert")).SetAsMemo(texto);
+        } else {
+            grava.SQL() << QStringLiteral(" INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO, SERIALHD)  VALUES "
+                                          "(:PCODEMPRESA, :PTEXTOCERTIFICADO, :PSERIALHD) ");
+            grava.ParamByName(QStringLiteral("PTEXTOCERTIFICADO")).SetAsMemo(texto);
+        }
+        grava.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        grava.ParamByName(QStringLiteral("PSERIALHD")).SetAsString(serial);
+        grava.ExecSQL();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Não foi possível abrir o arquivo .ini\r") + MensagemDe(e));
+    }
+}
+
+QString FTextoEmailNotas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Periodo)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("Select CGC, RazaoSocial From Filiais")
+            << QStringLiteral(" Where CodEmpresa = :PCodEmpresa    ");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.Open();
+    const QString cgc = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CGC")).AsString().trimmed();
+    const QString nome = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("RAZAOSOCIAL")).AsString();
+    q.Close();
+    const QString documento =
+        cgc.size() < 12 ? cgc.mid(0, 3) + QLatin1Char('.') + cgc.mid(3, 3) + QLatin1Char('.') + cgc.mid(6, 3)
+                              + QLatin1Char('-') + cgc.mid(9, 2)
+                        : cgc.mid(0, 2) + QLatin1Char('.') + cgc.mid(2, 3) + QLatin1Char('.') + cgc.mid(5, 3)
+                              + QLatin1Char('/') + cgc.mid(8, 4) + QLatin1Char('-') + cgc.mid(12, 2);
+    const QString branco = QStringLiteral(" ");
+    return QStringList({QStringLiteral("Sr(a),"), branco, branco,
+                        QStringLiteral("Segue anexo as notas fiscais eletrônicas emitidas pela empresa ") + nome
+                            + QStringLiteral(", CNPJ ") + documento + QStringLiteral(", no período de ") + Periodo
+                            + QLatin1Char('.'),
+                        branco, QStringLiteral("Obrigado pela preferência."), branco,
+                        QStringLiteral("Observação: Conforme a quantidade de notas fiscais emitidas no período, "
+                                       "poderá receber um ou mais e-mails."),
+                        branco, branco, QStringLiteral("Atenciosamente,"), branco, nome})
+        .join(QStringLiteral("\r\n"));
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// The free routines every part of the NFS-e engine shares: a single-value
+// lookup, the engine's files and folders, small text-file routines, the scan
+// of the signer's console output, generator values and the branch's city
+// hall. Only the file routines touch the disk; none keeps state.
+
+#include <QString>
+
+class TSQLConnection;
+
+// The marker the signer writes before a short error on its console.
+inline constexpr const char* kErroSimplificadoNFSe = "Erro Simplificado:";
+
+// The field of the first row of the table (of the row whose key field holds
+// the value, when a key field is given); empty when there is no row. Table
+// and field names must be plain identifiers (our constants); the value is
+// bound.
+QString FRetornaCampoTabela(TSQLConnection* Conexao, const QString& Tabela, const QString& Campo,
+                            const QString& CampoChave, const QString& ValorChave);
+// The generator's value after adding the increment.
+qint64 FValorGenerator(TSQLConnection* Conexao, const QString& Generator, int Incremento);
+
+QString FLeArquivoTexto(const QString& Arquivo);
+// Replaces the file with the trimmed text and a line break.
+void PGravaArquivoTexto(const QString& Arquivo, const QString& Texto);
+void PApagaArquivo(const QString& Arquivo);
+// The text with the insertion just before the first marker; unchanged when
+// the marker does not occur.
+QString FInsereAntes(const QString& Texto, const QString& Insercao, const QString& Marcador);
+// The trimmed text between the first start and the first end marker; empty
+// when either is missing or the end comes first.
+QString FTextoEntre(const QString& Inicio, const QString& Fim, const QString& Texto);
+
+// Raises Exception with the rest of the text after the signer's error
+// marker, when the text holds it.
+void PVerificaErroSimplificado(const QString& Console);
+// "-" and the line after the first line of <base>.txt that holds "Erro
+// Fatal"; empty when none holds it.
+QString FErroFatal(const QString& ArquivoBase);
+// Replaces <base>.txt with the text and a line break.
+void PGravaRetornoTexto(const QString& ArquivoBase, const QString& Texto);
+
+// The city hall of the branch: 0 "BH", 1 "SP", 2 "RJ", 3 "Campinas",
+// 4 "MOC", 5 "NL"; any other code empty. A branch without settings fails
+// with EConvertError.
+QString FRetornaPrefeitura(TSQLConnection* Conexao, const QString& CodEmpresa);
+// PARANFE.LOG of the branch ("S" switches the fiscal web-service logs on).
+QString FRetornaLogParaNFe(TSQLConnection* Conexao, const QString& CodEmpresa);
+
+// The program's folder (see plataforma::pastaPrograma), with its trailing
+// separator.
+QString FDiretorioExecutavel();
+QString FArquivoIniNFSe();
+// The work folder of the engine beside the program: "nfse_xsd", followed by
+// the logged branch's code in a per-branch installation (InstalacaoInterna)
+// outside branch "00".
+QString FDiretorioXSDNFSe();
+QString FAssinadorNFSe();
+QString FAssinadorNFe();
+
+// Keeps the certificate settings chosen in the signer program: the text of
+// its settings file goes to the branch's NFECERT row of this workstation
+// (inserted when missing), in the caller's transaction, without the
+// certificate's password. Nothing happens without the file or with an empty
+// one. Failures: "Não foi possível abrir o arquivo .ini" and the reason.
+void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa);
+
+// The one progress display of the long NFS-e operations, registered by the
+// screens at start-up; without one the operations run without it.
+class IProgressoNFSE {
+public:
+    virtual ~IProgressoNFSE() = default;
+    // Creates the display when there is none, and shows it.
+    virtual void Mostra() = 0;
+    // Closes and frees the display, when there is one.
+    virtual void Fecha() = 0;
+    // The message of the display, when there is one.
+    virtual void Mensagem(const QString& Texto) = 0;
+    // Lets the display repaint.
+    virtual void Atualiza() = 0;
+};
+void PMostraProgressoNFSE();
+void PFechaProgressoNFSE();
+void PMensagemProgressoNFSE(const QString& Mensagem);
+void PAtualizaProgressoNFSE();
+
+// The body of the e-mail that sends a period's invoices of the branch.
+QString FTextoEmailNotas(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Periodo);

@@ -1,0 +1,234 @@
+#include "nfse/engine/gera_xml_nfse.h"
+
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/db/texto_sql.h"
+#include "core/funcoes/excecao.h"
+#include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/id_lote_nfse.h"
+#include "nfse/engine/log_nfse.h"
+#include "nfse/engine/processa_nfse.h"
+#include "nfse/engine/transmite_nfse.h"
+#include "params/faturamento/paranfse.h"
+
+TClassGeraXMLNFSe::TClassGeraXMLNFSe(TSQLConnection* Conexao_, const QString& CodEmpresa_)
+    : Conexao(Conexao_), CodEmpresa(CodEmpresa_)
+{
+    PApagaArquivo(FDiretorioExecutavel() + QStringLiteral("soap_log.txt"));
+}
+
+void TClassGeraXMLNFSe::ValidaRPS(TObjRPS&) {}
+
+bool TClassGeraXMLNFSe::FGerarValidarXmlNfse(bool) { return false; }
+
+void TClassGeraXMLNFSe::ProcessarEmissao() {}
+
+void TClassGeraXMLNFSe::GerarXMLConsultaSituacao(int) {}
+
+void TClassGeraXMLNFSe::GerarXMLConsultaNfseRps(TObjRPS&, int) {}
+
+void TClassGeraXMLNFSe::GerarXMLConsultaLote(int) {}
+
+void TClassGeraXMLNFSe::GerarXMLCancelamentoNFSe(const QString&, const QString&, const QString&, const QString&) {}
+
+void TClassGeraXMLNFSe::ValidarXML(const QString&) {}
+
+void TClassGeraXMLNFSe::GerarXMLRPS(TObjLoteRPS&, QString&) {}
+
+bool TClassGeraXMLNFSe::RegerarNFSEdeXML(const QString&, QString&) { return false; }
+
+int TClassGeraXMLNFSe::AdicionaRPS(std::unique_ptr<TObjRPS> RPS) { return lotes_.AdicionaRPS(std::move(RPS)); }
+
+void TClassGeraXMLNFSe::PValidaLotesRPS()
+{
+    try {
+        if (lotes_.Count() == 0)
+            throw Exception(QStringLiteral("Não existem RPS para enviar!"));
+        for (int i = 0; i < lotes_.Count(); ++i) {
+            TObjLoteRPS& lote = lotes_.Lote(i);
+            if (lote.Count() == 0)
+                throw Exception(QStringLiteral("Lote sem RPS!"));
+            if (lote.Count() > lotes_.MaxRPSPorLote())
+                throw Exception(QStringLiteral("Limite de RPS por lote estourado!"));
+            for (int r = 0; r < lote.Count(); ++r)
+                ValidaRPS(lote.RPS(r));
+        }
+    } catch (const std::exception& e) {
+        const QString motivo = MensagemDe(e);
+        GetLogNFSe()->Erro(this, QStringLiteral("PValidaLotesRPS: ") + motivo);
+        throw Exception(QStringLiteral("Erro ao validar Lote de RPS: ") + motivo);
+    }
+}
+
+void TClassGeraXMLNFSe::GeraIdsLotes(bool Previa)
+{
+    const TIDLoteNFSe ids(Conexao, CodEmpresa);
+    for (int i = 0; i < lotes_.Count(); ++i) {
+        TObjLoteRPS& lote = lotes_.Lote(i);
+        lote.SetNumeroLote(Previa ? QString::number(ids.NovoNumeroLote(QStringLiteral("0")).toLongLong() + 1)
+                                  : ids.NovoNumeroLote(QStringLiteral("1")));
+        for (int r = 0; r < lote.Count(); ++r) {
+            TObjRPS& rps = lote.RPS(r);
+            if (rps.GetNumeroRPS().isEmpty())
+                rps.SetNumeroRPS(ids.NovoNumeroRPS());
+            if (rps.GetSerieRPS().isEmpty())
+                rps.SetSerieRPS(ids.SerieRPSPadrao());
+            if (rps.GetTipoRPS().isEmpty())
+                rps.SetTipoRPS(ids.TipoRPSPadrao());
+            if (Regerando) {
+                const QString existente = ids.BuscaLote(rps.GetNumeroRPS(), rps.GetSerieRPS(), rps.GetTipoRPS(),
+                                                        rps.CodCliente, CodEmpresa, rps.CodDocto, rps.TipoDocto);
+                if (!existente.isEmpty())
+                    lote.SetNumeroLote(existente);
+            }
+        }
+    }
+}
+
+void TClassGeraXMLNFSe::PAbreDadosBasicos()
+{
+    try {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT FILIAIS.CGC, FILIAIS.INSCMUNICIPAL, CIDADES.CODMUNICIPIO, FILIAIS.RAZAOSOCIAL, "
+                                  "FILIAIS.SENHAISSDIGITAL, FILIAIS.FRASEISSDIGITAL FROM FILIAIS LEFT JOIN CIDADES ON "
+                                  "CIDADES.CODCIDADE = FILIAIS.CODCIDADE WHERE FILIAIS.CODEMPRESA = :PCODEMPRESA");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.Open();
+        if (q.IsEmpty())
+            return;
+        Cnpj = q.FieldByName(QStringLiteral("CGC")).AsString();
+        InscricaoMunicipal = q.FieldByName(QStringLiteral("INSCMUNICIPAL")).AsString();
+        CodigoMunicipio = q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString();
+        RazaoSocial = q.FieldByName(QStringLiteral("RAZAOSOCIAL")).AsString();
+        SenhaIssDigital = q.FieldByName(QStringLiteral("SENHAISSDIGITAL")).AsString();
+        FraseIssDigital = q.FieldByName(QStringLiteral("FRASEISSDIGITAL")).AsString();
+        q.Close();
+        if (Cnpj.isEmpty())
+            throw Exception(QStringLiteral("CNPJ da FILIAL está em branco!"));
+        if (InscricaoMunicipal.isEmpty())
+            throw Exception(QStringLiteral("Inscrição Municipal da FILIAL está em branco!"));
+        if (CodigoMunicipio.isEmpty())
+            throw Exception(QStringLiteral("Código do Município da FILIAL está em branco!"));
+    } catch (const std::exception& e) {
+        const QString motivo = MensagemDe(e);
+        GetLogNFSe()->Erro(this, QStringLiteral("PAbreDadosBasicos: ") + motivo);
+        throw Exception(motivo);
+    }
+}
+
+void TClassGeraXMLNFSe::GravaLoteNFSe(TObjLoteRPS& Lote)
+{
+    const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa);
+    const QString ambiente = parametros ? parametros->GetTipoambiente() : QString();
+    // One statement of each kind for the whole batch, prepared once.
+    TSQLQuery busca(Conexao);
+    busca.SQL() << QStringLiteral("SELECT LOTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE AND "
+                                  "NUMERORPS = :PNUMERORPS AND SERIERPS = :PSERIERPS AND TIPORPS = :PTIPORPS");
+    TSQLQuery atualiza(Conexao);
+    atualiza.SQL() << QStringLiteral("UPDATE LOTENFSE SET CODCLIENTE = :PCODCLIENTE, TIPODOCTO = :PTIPODOCTO, "
+                                     "CODDOCTO = :PCODDOCTO, TIPOPEDIDO = :PTIPOPEDIDO, CODPEDIDO = :PCODPEDIDO, "
+                                     "NUMNF = :PNUMNF, SERIENF = :PSERIENF, STATUS = :PSTATUS, TIPOAMBIENTE = "
+                                     ":PTIPOAMBIENTE WHERE LOTE = :PLOTE AND NUMERORPS = :PNUMERORPS AND SERIERPS "
+                                     "= :PSERIERPS AND TIPORPS = :PTIPORPS AND CODEMPRESA = :PCODEMPRESA");
+    TSQLQuery insere(Conexao);
+    insere.SQL() << QStringLiteral("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, "
+                                   "CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOPEDIDO, CODPEDIDO, NUMNF, SERIENF, "
+                                   "STATUS, TIPOAMBIENTE) VALUES (:PLOTE, :PNUMERORPS, :PSERIERPS, :PTIPORPS, "
+                                   ":PCODEMPRESA, :PCODCLIENTE, :PTIPODOCTO, :PCODDOCTO, :PTIPOPEDIDO, "
+                                   ":PCODPEDIDO, :PNUMNF, :PSERIENF, :PSTATUS, :PTIPOAMBIENTE)");
+    for (int r = 0; r < Lote.Count(); ++r) {
+        const TObjRPS& rps = Lote.RPS(r);
+        const auto chave = [&](TSQLQuery& q) {
+            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+            q.ParamByName(QStringLiteral("PLOTE")).SetAsString(Lote.NumeroLote());
+            q.ParamByName(QStringLiteral("PNUMERORPS")).SetAsString(rps.GetNumeroRPS());
+            q.ParamByName(QStringLiteral("PSERIERPS")).SetAsString(rps.GetSerieRPS());
+            q.ParamByName(QStringLiteral("PTIPORPS")).SetAsString(rps.GetTipoRPS());
+        };
+        chave(busca);
+        busca.Open();
+        const bool existe = !busca.IsEmpty();
+        busca.Close();
+        TSQLQuery& grava = existe ? atualiza : insere;
+        chave(grava);
+        grava.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(rps.CodCliente);
+        grava.ParamByName(QStringLiteral("PTIPODOCTO")).SetAsString(rps.TipoDocto);
+        grava.ParamByName(QStringLiteral("PCODDOCTO")).SetAsString(rps.CodDocto);
+        grava.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(rps.TipoPedido);
+        grava.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(rps.CodPedido);
+        grava.ParamByName(QStringLiteral("PNUMNF")).SetAsString(rps.NumNF);
+        grava.ParamByName(QStringLiteral("PSERIENF")).SetAsString(rps.SerieNF);
+        grava.ParamByName(QStringLiteral("PSTATUS")).SetAsInteger(0);
+        grava.ParamByName(QStringLiteral("PTIPOAMBIENTE")).SetAsString(ambiente);
+        grava.ExecSQL();
+    }
+}
+
+void TClassGeraXMLNFSe::GravaComplNFSe(TObjLoteRPS& Lote, const QString& ArquivoAssinado)
+{
+    TSQLQuery busca(Conexao);
+    busca.SQL() << QStringLiteral("SELECT LOTE FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    busca.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    busca.ParamByName(QStringLiteral("PLOTE")).SetAsString(Lote.NumeroLote());
+    busca.Open();
+    const bool existe = !busca.IsEmpty();
+    busca.Close();
+    TSQLQuery grava(Conexao);
+    if (existe)
+        grava.SQL() << QStringLiteral("UPDATE COMPLNFSE SET LOTERPSASSINADO = :PLOTERPSASSINADO, QUANTIDADERPS = "
+                                      ":PQUANTIDADERPS, DT_CRIACAO = :PDT_CRIACAO WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                      "LOTE = :PLOTE");
+    else
+        grava.SQL() << QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, LOTERPSASSINADO, QUANTIDADERPS, "
+                                      "DT_CRIACAO) VALUES (:PCODEMPRESA, :PLOTE, :PLOTERPSASSINADO, :PQUANTIDADERPS, "
+                                      ":PDT_CRIACAO)");
+    grava.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    grava.ParamByName(QStringLiteral("PLOTE")).SetAsString(Lote.NumeroLote());
+    grava.ParamByName(QStringLiteral("PLOTERPSASSINADO")).SetAsMemo(FLeArquivoTexto(ArquivoAssinado));
+    grava.ParamByName(QStringLiteral("PQUANTIDADERPS")).SetAsInteger(Lote.Count());
+    grava.ParamByName(QStringLiteral("PDT_CRIACAO")).SetAsDateTime(TSessao::get()->RetornaDataMovimento());
+    grava.ExecSQL();
+}
+
+QString TClassGeraXMLNFSe::RetornaCampoComplNFSe(int Lote, const QString& Campo) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral(" Select ") + db::nomeSql(Campo) + QStringLiteral(" From ComplNFSe ")
+            << QStringLiteral("  Where CodEmpresa = :PCodEmpresa ") << QStringLiteral("    And Lote = :PLote ");
+    q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLote")).SetAsInteger(Lote);
+    q.Open();
+    const QString valor = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    return valor;
+}
+
+QString TClassGeraXMLNFSe::RetornaProtocolo(int Lote) const
+{
+    return RetornaCampoComplNFSe(Lote, QStringLiteral("Protocolo"));
+}
+
+void TClassGeraXMLNFSe::ExcluiLoteRPS(TObjLoteRPS& Lote)
+{
+    // Only the RPS without a document of their own leave the batch, each on
+    // its own row of this branch: an RPS tied to a document stays.
+    TClassProcessaNFSe processador(Conexao, CodEmpresa);
+    const int numero = Lote.NumeroLote().toInt();
+    for (int r = 0; r < Lote.Count(); ++r) {
+        const TObjRPS& rps = Lote.RPS(r);
+        if (!rps.TipoDocto.isEmpty() || !rps.CodDocto.isEmpty())
+            continue;
+        try {
+            processador.AtualizaStatusRPS(numero, rps.GetNumeroRPS().toLongLong(), rps.GetSerieRPS(),
+                                          rps.GetTipoRPS(), 7, true);
+        } catch (const std::exception& e) {
+            throw Exception(QStringLiteral("Erro ao excluir Lote/RPS. Motivo: ") + MensagemDe(e));
+        }
+    }
+}
+
+void TClassGeraXMLNFSe::AtualizaIniAssinador()
+{
+    TClassTransmiteNFSe transmissor(Conexao, CodEmpresa);
+}

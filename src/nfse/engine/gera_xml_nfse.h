@@ -1,0 +1,77 @@
+#pragma once
+
+// The base of the NFS-e generators: one branch and one issue run. The caller
+// adds the RPS of its invoices and starts the issue; each city's generator
+// overrides the operations it needs and builds on the shared steps here:
+// the batches and their validation, their numbering, the provider's data,
+// the bookkeeping rows of a batch and the marking of a failed one.
+
+#include "model/fiscal/emissao/obj_rps.h"
+#include "nfse/engine/lote_rps.h"
+
+#include <QString>
+#include <memory>
+
+class TSQLConnection;
+
+class TClassGeraXMLNFSe {
+public:
+    // Conexao is not owned. Deletes the signer's exchange log beside the
+    // program.
+    TClassGeraXMLNFSe(TSQLConnection* Conexao, const QString& CodEmpresa);
+    virtual ~TClassGeraXMLNFSe() = default;
+
+    // The operations each city overrides; the base ones do nothing.
+    virtual void ValidaRPS(TObjRPS& RPS);
+    virtual bool FGerarValidarXmlNfse(bool Previa);
+    virtual void ProcessarEmissao();
+    virtual void GerarXMLConsultaSituacao(int Lote);
+    virtual void GerarXMLConsultaNfseRps(TObjRPS& RPS, int Lote);
+    virtual void GerarXMLConsultaLote(int Lote);
+    virtual void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                          const QString& Motivo);
+    virtual void ValidarXML(const QString& Arquivo);
+    virtual void GerarXMLRPS(TObjLoteRPS& Lote, QString& Xml);
+    virtual bool RegerarNFSEdeXML(const QString& Xml, QString& Mensagem);
+
+    // The record goes to the first batch with room; the generator owns it.
+    int AdicionaRPS(std::unique_ptr<TObjRPS> RPS);
+    // "Erro ao validar Lote de RPS: " and the reason, logged too.
+    void PValidaLotesRPS();
+    // Numbers the batches (Previa: the next number, without taking it) and
+    // fills the RPS's empty number, series and type.
+    void GeraIdsLotes(bool Previa);
+    // The provider's CNPJ, municipal registration, city code, name and ISS
+    // credentials; the first three must be filled.
+    void PAbreDadosBasicos();
+    // The batch's LOTENFSE rows at status 0, in the caller's transaction.
+    void GravaLoteNFSe(TObjLoteRPS& Lote);
+    // The batch's COMPLNFSE row with the signed request, in the caller's
+    // transaction.
+    void GravaComplNFSe(TObjLoteRPS& Lote, const QString& ArquivoAssinado);
+    // A column (a name of ours) of the batch's COMPLNFSE row.
+    QString RetornaCampoComplNFSe(int Lote, const QString& Campo) const;
+    QString RetornaProtocolo(int Lote) const;
+    // Marks the RPS of a failed batch that carry no document as removed.
+    void ExcluiLoteRPS(TObjLoteRPS& Lote);
+    // Rewrites the signer's settings file.
+    void AtualizaIniAssinador();
+
+    TColecaoObjLoteRPS& Lotes() { return lotes_; }
+    bool EnvioPorControlador = false;
+    bool Regerando = false;
+
+    QString Cnpj;
+    QString InscricaoMunicipal;
+    QString CodigoMunicipio;
+    QString RazaoSocial;
+    QString SenhaIssDigital;
+    QString FraseIssDigital;
+
+protected:
+    TSQLConnection* Conexao;
+    QString CodEmpresa;
+
+private:
+    TColecaoObjLoteRPS lotes_;
+};

@@ -1,0 +1,132 @@
+#pragma once
+
+// The return processor of the standard city: it reads the city's answers
+// that the transmitter stored with their batch (COMPLNFSE.RETORNOXML) and
+// records their outcome. So far: the batch send and batch situation answers,
+// and the check of the ISS rate the city applied to each NFS-e of a sent
+// batch against the invoice's items, which also brings the service list's
+// rate in step with the city.
+
+#include "core/conexao/transacoes.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "nfse/engine/processa_nfse.h"
+
+#include <QString>
+#include <vector>
+
+// One issued NFS-e as the rate check takes it.
+struct TRNota {
+    QString NumeroNfse;
+    QString NumeroRps;
+    QString CodigoMunicipio;
+    // The percentage (the answer's fraction x 100); 0 when the answer has none.
+    double Aliquota = 0;
+    // The city's service code, nine digits.
+    QString CodigoAtividade;
+};
+using TRNotaList = std::vector<TRNota>;
+
+// A message's text as the error list keeps it: accents and special signs
+// removed.
+QString semAcentosNFSe(const QString& Texto);
+
+class TClassProcessaNFSeBH : public TClassProcessaNFSe {
+public:
+    using TClassProcessaNFSe::TClassProcessaNFSe;
+
+    // The batch is sent (status 2, committed first) and its protocol stored;
+    // the city's messages become the batch's error list (status 3), raised
+    // unless the batch is tied to a document.
+    void PProcessaRetornoEnvioLoteRPS(int Lote);
+    // Without messages the city's situation becomes the batch's status;
+    // messages become its error list, never raised.
+    void PProcessaRetornoConsSit(int Lote);
+    // The synchronous send of a small batch: protocol, then both message
+    // lists (kept together), or its NFS-e stored (status 5).
+    void PProcessaRetornoEnvioRPS(int Lote);
+    // The batch query: the batch list's messages replace the general ones;
+    // without messages its NFS-e are stored (status 5).
+    void PProcessaRetornoConsLote(int Lote);
+    // Each NFS-e's number and code with its RPS rows, its number with the
+    // invoice, the invoice queued; then the list with the batch and the
+    // stored answer emptied. In the caller's transaction; the texts stored
+    // are the city's, as received.
+    template <class ListaNfse>
+    void PGravaNFSE(int Lote, const ListaNfse& Lista);
+    // The city's answer file to a cancellation: cancelled (status 6, the
+    // answer kept, the cancellation queued) without messages or with the
+    // message "E79"; otherwise the messages are raised.
+    void PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                          const QString& ArquivoRetorno, const QString& SerieNF);
+
+    // Each message's code, " - ", its text without accents and a carriage
+    // return.
+    template <class Lista>
+    static QString ListaErros(const Lista& Mensagens);
+
+    // Mensagem: empty when every rate matches or there is nothing to compare,
+    // else "A alíquota de ISS referente ao código da atividade de NFSe vigente
+    // difere do cadastro no sistema.". Rates compare at four decimals. Writes
+    // LISTASERVICOSNFSE.ALIQUOTAISS in the caller's transaction and the
+    // stored list's copy beside the branch's XML files.
+    void PVerificaAliquotaISS(const QString& CodEmpresa, int Lote, QString& Mensagem);
+
+private:
+    // Stores the NFS-e of a list in one transaction (status 5), after the
+    // order and invoice of a batch tied to a document.
+    template <class ListaNfse>
+    void gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado);
+    void gravaNFSeDoRPS(const QString& NumeroNFSe, const QString& CodigoVerificacao, const QString& NumeroRPS,
+                        const QString& SerieRPS, const QString& TipoRPS, const QString& Xml);
+    void fechaListaDoLote(int Lote, const QString& XmlLista);
+    // The stored answer of the batch; Erro when the batch has no row.
+    QString RetornoArmazenado(int Lote, const QString& Erro) const;
+    void FAtualizaAliquotaAtividade(const QString& CodigoAtividade, const QString& CodigoMunicipio, double Aliquota);
+    bool FAliquotaNotaConfere(const QString& NumeroNfse, const QString& NumeroRps, int Lote, double Aliquota);
+};
+
+template <class Lista>
+QString TClassProcessaNFSeBH::ListaErros(const Lista& Mensagens)
+{
+    QString texto;
+    for (int i = 0; i < Mensagens.Count(); ++i) {
+        const auto m = Mensagens.Get_Item(i);
+        texto += m->Get_Codigo() + QStringLiteral(" - ") + semAcentosNFSe(m->Get_Mensagem()) + QLatin1Char('\r');
+    }
+    return texto;
+}
+
+template <class ListaNfse>
+void TClassProcessaNFSeBH::PGravaNFSE(int Lote, const ListaNfse& Lista)
+{
+    // The texts are taken before any read, which would add absent members.
+    const QString xmlLista = Lista.XML();
+    for (int i = 0; i < Lista.Count(); ++i) {
+        const auto comp = Lista.Get_Item(i);
+        const QString xml = comp->XML();
+        const auto inf = comp->Get_Nfse()->Get_InfNfse();
+        const auto rps = inf->Get_IdentificacaoRps();
+        gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(), rps->Get_Numero(), rps->Get_Serie(),
+                       QString::number(rps->Get_Tipo()), xml);
+    }
+    fechaListaDoLote(Lote, xmlLista);
+}
+
+template <class ListaNfse>
+void TClassProcessaNFSeBH::gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado)
+{
+    try {
+        // The order and invoice of NFS-e issued from a receivable come with
+        // the invoicing of the linked batches.
+        if (Vinculado)
+            registroDetalhe::naoImplementada();
+        PIniciaTransacao(Conexao, 1);
+        PGravaNFSE(Lote, Lista);
+        AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
+        PConfirmaTransacao(Conexao, 1);
+    } catch (const std::exception& e) {
+        PCancelaTransacao(Conexao, 1);
+        throw Exception(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e));
+    }
+}

@@ -1,0 +1,211 @@
+#include "nfse/engine/transmite_nfse.h"
+
+#include "access/sessao.h"
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "nfse/engine/funcoes_nfse.h"
+#include "params/faturamento/paranfse.h"
+#include "params/faturamento/paranfsews.h"
+#include "platform/ini_file.h"
+#include "platform/win1252.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kSecaoAssinadorNFSe = QStringLiteral("NFe");
+
+QString textoCertificadoNFSe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Serial)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT TEXTOCERTIFICADO, SERIALHD FROM NFECERT WHERE CODEMPRESA = :PCODEMPRESA "
+                              "ORDER BY SERIALHD");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    QString daEstacao;
+    QString primeiro;
+    bool temPrimeiro = false;
+    for (; !q.Eof(); q.Next()) {
+        const QString texto = q.FieldByName(QStringLiteral("TEXTOCERTIFICADO")).AsString();
+        if (!temPrimeiro) {
+            primeiro = texto;
+            temPrimeiro = true;
+        }
+        if (q.FieldByName(QStringLiteral("SERIALHD")).AsString() == Serial)
+            daEstacao = texto;
+    }
+    q.Close();
+    return daEstacao.isEmpty() ? primeiro : daEstacao;
+}
+
+// The schema lists the signer validates one RPS and a batch with, by the
+// city hall of the branch.
+QString esquemasAssinadorNFSe(int Prefeitura, bool Lote)
+{
+    switch (Prefeitura) {
+    case 0:
+        return QStringLiteral("xmldsig-core-schema.xsd");
+    case 1:
+        return Lote ? QStringLiteral("xmldsig-core-schema_v01.xsd;TiposNFe_v01.xsd;PedidoEnvioLoteRPS_v01.xsd")
+                    : QStringLiteral("xmldsig-core-schema_v01.xsd;TiposNFe_v01.xsd;PedidoEnvioRPS_v01.xsd");
+    case 2:
+        return QStringLiteral("xmldsig-core-schema_v01.xsd;tipos_nfse_v01.xsd;nfse_pcrj_v01.xsd");
+    case 3:
+        return QStringLiteral("xmldsig-core-schema_v1.01.xsd;Tipos.xsd;ReqEnvioLoteRPS.xsd");
+    case 4:
+        return QStringLiteral("xmldsig-core-schema20020212.xsd;tipos_simples.xsd;tipos_complexos.xsd");
+    default:
+        return QString();
+    }
+}
+
+QString ambienteDaLinhaNFSe(TSQLQuery& q, const QString& Erro)
+{
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(Erro);
+    const QString ambiente = q.FieldByName(QStringLiteral("TIPOAMBIENTE")).AsString();
+    q.Close();
+    return ambiente;
+}
+
+}  // namespace
+
+TClassTransmiteNFSe::TClassTransmiteNFSe(TSQLConnection* Conexao_, const QString& CodEmpresa)
+    : Conexao(Conexao_), codEmpresa_(CodEmpresa)
+{
+    logAtivo_ = RetornaLog() == QLatin1String("S");
+    GravaIniAssinador();
+}
+
+bool TClassTransmiteNFSe::FEnviaRPS(int) { return false; }
+
+bool TClassTransmiteNFSe::FConsultaSituacaoLoteRPS(int, const QString&) { return false; }
+
+bool TClassTransmiteNFSe::FConsultaLoteRPS(int, const QString&) { return false; }
+
+bool TClassTransmiteNFSe::FCancelaNFSe(const QString&, const QString&, const QString&, const QString&)
+{
+    return false;
+}
+
+void TClassTransmiteNFSe::GravaIniAssinador()
+{
+    QString texto = textoCertificadoNFSe(Conexao, codEmpresa_, TSessao::get()->RetornaSerialHD());
+    if (!texto.startsWith(QStringLiteral("[NFe]")))
+        texto = QStringLiteral("[NFe]\r\n") + texto;
+    const QString arquivo = FArquivoIniNFSe();
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(plataforma::win1252::codificarComPerda(texto));
+    }
+    TIniFile ini(arquivo);
+    const bool completo = texto.contains(QStringLiteral("senhaCertificado"));
+    const auto ler = [&](const char* Chave, bool SoCompleto) {
+        return SoCompleto && !completo ? QString() : ini.ReadString(kSecaoAssinadorNFSe, QString::fromLatin1(Chave));
+    };
+    const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(codEmpresa_);
+    const int prefeitura = parametros ? parametros->GetPrefeitura() : -1;
+    const int timeout = parametros && parametros->GetTIMEOUT() > 0 ? parametros->GetTIMEOUT() : 30000;
+    const std::pair<const char*, QString> chaves[] = {
+        {"nomeCertificado", ler("nomeCertificado", false)},
+        // The password comes from the workstation's environment, never from
+        // this file.
+        {"senhaCertificado", QString()},
+        {"lembrarSenha", ler("lembrarSenha", true)},
+        {"nomeCSP", ler("nomeCSP", true)},
+        {"tipoCSP", ler("tipoCSP", true)},
+        {"proxyURL", ler("proxyURL", false)},
+        {"proxyUsuario", ler("proxyUsuario", false)},
+        {"proxySenha", ler("proxySenha", false)},
+        {"tipoNota", FRetornaPrefeitura(Conexao, codEmpresa_)},
+        {"pastaNFE", FDiretorioExecutavel()},
+        {"pastaXSD", FDiretorioXSDNFSe()},
+        {"tipoAmb", parametros && parametros->GetTipoambiente() == QLatin1String("1") ? QStringLiteral("PRD")
+                                                                                       : QStringLiteral("HOM")},
+        {"timeOut", QString::number(timeout)},
+        {"arquivosXSD.rps", esquemasAssinadorNFSe(prefeitura, false)},
+        {"arquivosXSD.lote", esquemasAssinadorNFSe(prefeitura, true)},
+    };
+    for (const auto& [chave, valor] : chaves)
+        ini.WriteString(kSecaoAssinadorNFSe, QString::fromLatin1(chave), valor);
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString TClassTransmiteNFSe::RetornaLog() const { return FRetornaLogParaNFe(Conexao, codEmpresa_); }
+
+QString TClassTransmiteNFSe::TipoAmbienteLote(int Lote) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral(" SELECT LOTENFSE.TIPOAMBIENTE        FROM LOTENFSE                    WHERE CODEMPRESA "
+                              "= :PCODEMPRESA     AND LOTE       = :PLOTE          ROWS 1                         ");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    return ambienteDaLinhaNFSe(q, QStringLiteral("Ao pesquisar o ambiente em que o lote foi/será emitido, não foi "
+                                                 "possível encontrar o registro especificado!"));
+}
+
+QString TClassTransmiteNFSe::TipoAmbienteNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                              const QString& SerieNF) const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral(" SELECT LOTENFSE.TIPOAMBIENTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "NUMERONFSE = :PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF ROWS 1 ");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    q.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
+    return ambienteDaLinhaNFSe(q, QStringLiteral("Ao pesquisar o ambiente em que a nota foi/será emitida, não foi "
+                                                 "possível encontrar o registro especificado!"));
+}
+
+QString TClassTransmiteNFSe::URLWebService(const QString& Ambiente, int TipoWebService) const
+{
+    const bool producao = Ambiente == QLatin1String("1");
+    QString url;
+    if (TipoWebService > 0) {
+        url = paranfsews::RetornaURLWebService(Conexao, codEmpresa_, TipoWebService, producao);
+    } else if (const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(codEmpresa_)) {
+        url = producao ? parametros->GetUrlwsproducao() : parametros->GetUrlwshomologacao();
+    }
+    if (url.isEmpty())
+        throw Exception(QStringLiteral("A URL do WebService correspondente ao Tipo de Ambiente está vazia!"));
+    return url;
+}
+
+void TClassTransmiteNFSe::GravaRetornoXML(int Lote, const QString& ArquivoRetorno, const QString& ArquivoLoteAssinado)
+{
+    if (!QFile::exists(ArquivoRetorno))
+        throw Exception(QStringLiteral(
+            "O arquivo de RETORNO não foi localizado.\rEste erro acontece quando\r   - ao assinar, o CERTIFICADO não "
+            "esteja devidamente configurado\r   - ao transmitir, algum FIREWALL ou PROXY bloqueou a conexão\r   - ao "
+            "transmitir, não houve resposta por parte do WebService"));
+    PIniciaTransacao(Conexao, 1);
+    try {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral(" UPDATE COMPLNFSE SET RETORNOXML = :PRETORNOXML ");
+        if (!ArquivoLoteAssinado.isEmpty())
+            q.SQL() << QStringLiteral(" ,LOTERPSASSINADO = :PLOTERPSASSINADO ");
+        q.SQL() << QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA") << QStringLiteral("    AND LOTE       = :PLOTE     ");
+        q.ParamByName(QStringLiteral("PRETORNOXML")).SetAsMemo(RemoveCaminhoABRASF(FLeArquivoTexto(ArquivoRetorno)));
+        if (!ArquivoLoteAssinado.isEmpty())
+            q.ParamByName(QStringLiteral("PLOTERPSASSINADO")).SetAsMemo(FLeArquivoTexto(ArquivoLoteAssinado));
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
+        q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+        q.ExecSQL();
+        PConfirmaTransacao(Conexao, 1);
+    } catch (const std::exception& e) {
+        PCancelaTransacao(Conexao, 1);
+        throw Exception(QStringLiteral("Erro gravar arquivo XML de retorno no banco: ") + MensagemDe(e));
+    }
+}
+
+QString TClassTransmiteNFSe::RemoveCaminhoABRASF(const QString& Texto)
+{
+    return QString(Texto).remove(QStringLiteral("/ABRASF/arquivos"));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The base of the NFS-e transmitters: the signer program's settings file
+// (QVD_NFSe.ini beside the program), the environment and web-service address
+// of a batch or an NFS-e, and the storing of the signer's answer with its
+// batch. Each city-hall variant implements the four operations.
+//
+// The certificate's password never goes into the settings file: the signer
+// takes it from the workstation's environment. The file is readable by its
+// owner only.
+
+#include <QString>
+
+class TSQLConnection;
+
+class TClassTransmiteNFSe {
+public:
+    // Conexao is not owned. Writes the signer's settings file.
+    TClassTransmiteNFSe(TSQLConnection* Conexao, const QString& CodEmpresa);
+    virtual ~TClassTransmiteNFSe() = default;
+
+    virtual bool FEnviaRPS(int Lote);
+    virtual bool FConsultaSituacaoLoteRPS(int Lote, const QString& ArquivoConsulta);
+    virtual bool FConsultaLoteRPS(int Lote, const QString& ArquivoConsulta);
+    virtual bool FCancelaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                              const QString& ArquivoCancelamento);
+
+    // Rewrites the signer's settings file from the branch's stored
+    // certificate text and its settings.
+    void GravaIniAssinador();
+    QString RetornaLog() const;
+    QString TipoAmbienteLote(int Lote) const;
+    QString TipoAmbienteNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF) const;
+    // Ambiente "1" production, else test; type 0 the branch's own addresses,
+    // a larger type the city hall's web service of that type.
+    QString URLWebService(const QString& Ambiente, int TipoWebService) const;
+    // Stores the answer file's text (and the signed batch, when given) with
+    // the batch, in a transaction of its own.
+    void GravaRetornoXML(int Lote, const QString& ArquivoRetorno, const QString& ArquivoLoteAssinado);
+    // The text without "/ABRASF/arquivos": the longer form of the ABRASF
+    // namespace brought to the one the answer readers take.
+    static QString RemoveCaminhoABRASF(const QString& Texto);
+
+    const QString& CodEmpresa() const { return codEmpresa_; }
+    bool LogAtivo() const { return logAtivo_; }
+
+protected:
+    TSQLConnection* Conexao;
+
+private:
+    QString codEmpresa_;
+    bool logAtivo_ = false;
+};

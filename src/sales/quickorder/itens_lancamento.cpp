@@ -1,0 +1,547 @@
+// The counter order's item grid: the cell checks, the product lookup, the
+// kits of the order and the row deletion.
+#include "sales/quickorder/motor_lancamento.h"
+
+#include "sales/quickorder/constantes_lancamento.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/rotinas_numero.h"
+#include "invoicing/issuing/consulta_fatura.h"
+#include "model/estoque/documentos/colecao_kit.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paraped.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lancaItensDetalhe {
+
+bool marcado(const TParaped* Paraped, QString (TParaped::*Campo)() const)
+{
+    return Paraped && (Paraped->*Campo)() == u"S"_s;
+}
+}  // namespace lancaItensDetalhe
+
+using namespace lancaItensDetalhe;
+using namespace lanca;
+
+// --- grid state -------------------------------------------------------------------
+
+double TMotorLancamento::numero(const QString& Texto, bool* Ok) const
+{
+    QString t = Texto.trimmed();
+    t.remove(u'.');
+    const auto v = formatoBR::lerNumero(t);
+    if (Ok)
+        *Ok = v.has_value();
+    return v.value_or(0);
+}
+
+QString TMotorLancamento::mascaraQuantidade() const
+{
+    const TParaped* paraped = &this->paraped();
+    const int casas = paraped ? paraped->GetCasasdecimaisquant() : 0;
+    return casas > 0 ? u"0."_s + QString(casas, u'0') : u"0"_s;
+}
+
+QString TMotorLancamento::mascaraValor() const
+{
+    const TParaped* paraped = &this->paraped();
+    const int casas = paraped ? paraped->GetCasasdecimaisvalor() : 0;
+    return casas > 0 ? u"0."_s + QString(casas, u'0') : u"0"_s;
+}
+
+void TMotorLancamento::mostrarGrade() { visao_.MostrarGrade(grade_, coluna_, linha_); }
+
+void TMotorLancamento::Posicionar(int Coluna, int Linha)
+{
+    coluna_ = Coluna;
+    linha_ = Linha;
+    mostrarGrade();
+}
+
+void TMotorLancamento::DefinirCelula(int Coluna, int Linha, const QString& Texto)
+{
+    while (grade_.size() <= Linha)
+        grade_ << QStringList(kColunas);
+    // The grid takes no letters and no minus; a point is the decimal comma.
+    QString t;
+    for (QChar c : Texto.toUpper()) {
+        if (c == u'.')
+            c = u',';
+        if (Coluna != 0 && (c.isLetter() || c == u'-'))
+            continue;
+        t += c;
+    }
+    grade_[Linha][Coluna] = t;
+}
+
+void TMotorLancamento::limparLinha(int Linha)
+{
+    grade_[Linha] = QStringList(kColunas);
+    Posicionar(0, Linha);
+}
+
+bool TMotorLancamento::linhaCompleta(int Linha) const
+{
+    for (int c = 0; c < kColunas; ++c)
+        if (grade_[Linha][c].trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+double TMotorLancamento::FSomaItens()
+{
+    double total = 0;
+    for (int r = 1; r < grade_.size(); ++r) {
+        const QString t = grade_[r][6].trimmed();
+        if (t.isEmpty())
+            continue;
+        bool ok = false;
+        const double v = numero(t, &ok);
+        if (!ok) {
+            TMessageUtil::MostrarAlerta(t + u" não é um valor de válido!"_s, nullptr, u"Alerta"_s);
+            continue;
+        }
+        total += v;
+    }
+    return total;
+}
+
+// --- product -----------------------------------------------------------------------------
+
+std::optional<TProdutoLanca> TMotorLancamento::FMontaSqlProduto(const QString& CodProd)
+{
+    const bool porFilial =
+        TParametrosBO::getInstancia(conexao_)->RetornaParafat()->GetPrecoporfilial().trimmed() == u"S"_s;
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT P.CODPROD, P.DESCRICAO, P.UNIDADESAIDA, P.ATIVO, P.PRODBLOQUEADO, P.FRACIONADO, "
+               "P.TIPOPROD, P.CODPRODBAIXA, P.MULTDIVBAIXA, P.FATORCONVBAIXA, P.CODTIPOPRODUTO, P.GRADE, P.PESO, "
+               "P.ALIQISS, P.TIPODIVERSOS, P.ALIQICMSDIVERSOS, P.BASEICMSDIVERSOS, P.CODTRIBUTDIVERSOS, "
+               "P.ALIQICMSREG00, P.BASEICMSREG00, P.CODTRIBUT00, P.ALIQICMSREG01, P.BASEICMSREG01, P.CODTRIBUT01, "
+               "P.ALIQICMSREG02, P.BASEICMSREG02, P.CODTRIBUT02, P.ALIQICMSREG03, P.BASEICMSREG03, P.CODTRIBUT03, "_s;
+    if (porFilial)
+        q.SQL() << u"F.PRECO FROM PRODUTO P LEFT JOIN PRECOFILIAL F ON F.CODEMPRESA = :E AND F.CODPROD = P.CODPROD"_s;
+    else
+        q.SQL() << u"P.PRECO FROM PRODUTO P"_s;
+    q.SQL() << u"WHERE P.CODPROD = :C"_s;
+    if (porFilial)
+        q.ParamByName(u"E"_s).SetAsString(sessaoAtual::codigoFilial());
+    q.ParamByName(u"C"_s).SetAsString(CodProd.trimmed());
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    TProdutoLanca p;
+    const auto s = [&](const QString& c) { return q.FieldByName(c).AsString(); };
+    const auto f = [&](const QString& c) { return q.FieldByName(c).AsFloat(); };
+    p.CodProd = s(u"CODPROD"_s).trimmed();
+    p.Descricao = s(u"DESCRICAO"_s);
+    p.UnidadeSaida = s(u"UNIDADESAIDA"_s);
+    p.Ativo = s(u"ATIVO"_s);
+    p.ProdBloqueado = s(u"PRODBLOQUEADO"_s);
+    p.Fracionado = s(u"FRACIONADO"_s);
+    p.TipoProd = s(u"TIPOPROD"_s);
+    p.CodProdBaixa = s(u"CODPRODBAIXA"_s).trimmed();
+    p.MultDivBaixa = s(u"MULTDIVBAIXA"_s).trimmed();
+    p.FatorConvBaixa = f(u"FATORCONVBAIXA"_s);
+    p.CodTipoProduto = q.FieldByName(u"CODTIPOPRODUTO"_s).AsInteger();
+    p.Grade = q.FieldByName(u"GRADE"_s).AsInteger();
+    p.Peso = f(u"PESO"_s);
+    p.AliqIss = f(u"ALIQISS"_s);
+    p.TipoDiversos = s(u"TIPODIVERSOS"_s);
+    p.AliqIcmsDiversos = f(u"ALIQICMSDIVERSOS"_s);
+    p.BaseIcmsDiversos = f(u"BASEICMSDIVERSOS"_s);
+    p.CodTributDiversos = s(u"CODTRIBUTDIVERSOS"_s);
+    for (int r = 0; r < 4; ++r) {
+        const QString n = QString::number(r).rightJustified(2, u'0');
+        p.AliqIcmsReg[r] = f(u"ALIQICMSREG"_s + n);
+        p.BaseIcmsReg[r] = f(u"BASEICMSREG"_s + n);
+        p.CodTribut[r] = s(u"CODTRIBUT"_s + n);
+    }
+    p.PrecoVazio = q.FieldByName(u"PRECO"_s).AsVariant().isNull();
+    p.Preco = f(u"PRECO"_s);
+    return p;
+}
+
+// --- cell checks --------------------------------------------------------------------------
+
+bool TMotorLancamento::FValidaQuantidadeItem(int Linha)
+{
+    QStringList& l = grade_[Linha];
+    const auto falha = [&](const QString& Msg, const QString& Celula) {
+        TMessageUtil::MostrarAlerta(Msg);
+        l[3] = Celula;
+        Posicionar(3, Linha);
+        return false;
+    };
+    if (l[3].trimmed().isEmpty())
+        return falha(u"A quantidade do produto não pode ficar em branco."_s, {});
+    bool ok = false;
+    const double q = numero(l[3], &ok);
+    if (!ok)
+        return falha(u"Valor inválido."_s, {});
+    if (q <= 0)
+        return falha(u"A quantidade do produto tem que ser maior que 0."_s, u"1"_s);
+    l[3] = formatarMascara(mascaraQuantidade(), q);
+    l[6] = formatarMascara(u"#####0.00"_s, numero(l[4]) * q);
+    const auto produto = FMontaSqlProduto(l[0]);
+    if (produto && produto->Fracionado == u"N"_s && q != std::floor(q))
+        return falha(u"Esse produto não pode ser fracionado."_s, {});
+    return true;
+}
+
+bool TMotorLancamento::fFormataItens(int Coluna, int Linha, bool NaoInterativo)
+{
+    if (Linha < 1 || Linha >= grade_.size())
+        return true;
+    QStringList& l = grade_[Linha];
+    const TParaped* paraped = &this->paraped();
+    const auto semCodigo = [&] {
+        if (!l[0].trimmed().isEmpty())
+            return false;
+        TMessageUtil::MostrarAlerta(u"O produto não pode ficar em branco."_s);
+        limparLinha(Linha);
+        return true;
+    };
+    const auto recusa = [&](const QString& Msg) {
+        TMessageUtil::MostrarAlerta(Msg);
+        limparLinha(Linha);
+        return false;
+    };
+    switch (Coluna) {
+        case 0: {
+            if (l[0].trimmed().isEmpty()) {
+                if (codigoComFoco() || NaoInterativo)
+                    return recusa(u"O produto não pode ficar em branco."_s);
+                const auto escolhido = Registro<IDialogosLanca>::exigido().PesquisaProduto();
+                if (!escolhido || escolhido->trimmed().isEmpty()) {
+                    limparLinha(Linha);
+                    return false;
+                }
+                l[0] = *escolhido;
+            }
+            const auto produto = FMontaSqlProduto(l[0]);
+            if (!produto)
+                return recusa(u"Produto não cadastrado."_s);
+            if (produto->CodTipoProduto == 7 || produto->CodTipoProduto == 8)
+                return recusa(u"Este produto é somente para uso e consumo, não podendo ser comercializado."_s);
+            if (produto->Ativo == u"N"_s)
+                return recusa(u"Produto desativado."_s);
+            if (produto->ProdBloqueado == u"S"_s)
+                return recusa(u"Produto bloqueado para movimentação."_s);
+            if (Linha > 1)
+                for (int r = 1; r < grade_.size(); ++r)
+                    if (r != Linha && grade_[r][0].trimmed() == produto->CodProd)
+                        return recusa(u"Produto já cadastrado para esta lista."_s);
+            const bool ehKit = FEhKit(produto->CodProd);
+            if (!NaoInterativo && ehKit)
+                PCarregaKit(produto->CodProd);
+            l[0] = produto->CodProd;
+            l[1] = produto->Descricao;
+            l[2] = produto->UnidadeSaida;
+            const bool somaComponentes = ehKit && marcado(paraped, &TParaped::GetPrecokitsomacomponentes);
+            if (l[4].trimmed().isEmpty() || numero(l[4]) == 0) {
+                if (somaComponentes)
+                    l[4] = formatarMascara(mascaraValor(), FValorKit(produto->CodProd));
+                else if (!produto->PrecoVazio)
+                    l[4] = formatarMascara(mascaraValor(), produto->Preco);
+                else
+                    l[4].clear();
+            }
+            if (opcao_ == u"A"_s && somaComponentes) {
+                const double preco = FValorKit(produto->CodProd);
+                l[4] = formatarMascara(mascaraValor(), preco);
+                const double d = numero(l[5]);
+                l[6] = formatarMascara(kPercentual, numero(l[3]) * (preco - d * preco / 100));
+            }
+            Posicionar(2, Linha);
+            return true;
+        }
+        case 1:
+        case 2:
+            return !semCodigo();
+        case 3: {
+            if (semCodigo() || !FValidaQuantidadeItem(Linha))
+                return false;
+            if (!NaoInterativo && FEhKit(l[0]) && !FConfirmaComponentesKit(l[0], numero(l[3]))) {
+                Posicionar(3, Linha);
+                return false;
+            }
+            return true;
+        }
+        case 4: {
+            if (semCodigo() || !FValidaQuantidadeItem(Linha))
+                return false;
+            const auto falha = [&](const QString& Msg, const QString& Celula) {
+                TMessageUtil::MostrarAlerta(Msg);
+                l[4] = Celula;
+                Posicionar(4, Linha);
+                return false;
+            };
+            if (l[4].trimmed().isEmpty())
+                return falha(u"O valor unitário do produto não pode ficar em branco."_s, {});
+            bool ok = false;
+            const double p = numero(l[4], &ok);
+            if (!ok)
+                return falha(u"Valor inválido."_s, {});
+            if (p <= 0)
+                return falha(u"O valor unitário do produto tem que ser maior que 0."_s, u"1,0000"_s);
+            l[4] = formatarMascara(mascaraValor(), p);
+            l[6] = formatarMascara(kPercentual, numero(l[3]) * p);
+            return true;
+        }
+        case 5: {
+            if (semCodigo())
+                return false;
+            const auto falha = [&](const QString& Msg, const QString& Celula) {
+                TMessageUtil::MostrarAlerta(Msg);
+                l[5] = Celula;
+                Posicionar(5, Linha);
+                return false;
+            };
+            if (l[5].trimmed().isEmpty())
+                l[5] = u"0,00"_s;
+            bool ok = false;
+            const double d = numero(l[5], &ok);
+            if (!ok)
+                return falha(u"Valor inválido."_s, {});
+            if (d < 0)
+                return falha(u"O valor desconto do produto não pode ser menor que 0."_s, u"0,00"_s);
+            if (d >= 100)
+                return falha(u"O valor desconto do produto não pode ser maior ou igual que valor unitário do "
+                             "produto."_s,
+                             u"0,00"_s);
+            const double p = numero(l[4]);
+            l[5] = formatarMascara(kPercentual, d);
+            l[6] = formatarMascara(kPercentual, numero(l[3]) * (p - d * p / 100));
+            if (!FValidaQtdeComponentesKit(l[0], numero(l[3]))) {
+                Posicionar(5, Linha);
+                return false;
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+void TMotorLancamento::GridProdEnter()
+{
+    if (!visao_.Habilitado(u"bbOKPedidoC"_s))
+        return;
+    const int col = coluna_, lin = linha_;
+    if (!fFormataItens(col, lin, false)) {
+        mostrarGrade();
+        return;
+    }
+    visao_.DefinirTexto(u"VlrTotItems"_s, formatoBR::numero(FSomaItens(), 2));
+    AtualizaTotalPedido();
+    if (col >= 5) {
+        if (linhaCompleta(grade_.size() - 1))
+            grade_ << QStringList{{}, {}, {}, formatarMascara(mascaraQuantidade(), 0),
+                                  formatarMascara(mascaraValor(), 0), formatarMascara(kPercentual, 0),
+                                  formatarMascara(kPercentual, 0)};
+        Posicionar(0, grade_.size() - 1);
+    } else {
+        Posicionar(qMin(coluna_ + 1, kColunas - 1), linha_);
+    }
+}
+
+void TMotorLancamento::GridProdInsert()
+{
+    if (!visao_.Habilitado(u"bbOKPedidoC"_s))
+        return;
+    const int ultima = grade_.size() - 1;
+    if (linhaCompleta(ultima) && numero(grade_[ultima][3]) != 0 && numero(grade_[ultima][4]) != 0 &&
+        numero(grade_[ultima][5]) != 0 && numero(grade_[ultima][6]) != 0)
+        grade_ << QStringList(kColunas);
+    Posicionar(0, grade_.size() - 1);
+}
+
+void TMotorLancamento::PExcluiProd()
+{
+    const int r = linha_;
+    if (r < 1 || r >= grade_.size())
+        return;
+    if (r == grade_.size() - 1 && grade_[r][0].trimmed().isEmpty())
+        return;
+    if (!TMessageUtil::Perguntar(u"Deseja excluir o lançamento do produto "_s + grade_[r][0] + u" - "_s +
+                                 grade_[r][1] + u"?"_s))
+        return;
+    colecaoKit_->RemoverKit(grade_[r][0].trimmed());
+    const auto formatado = [&](const QString& Celula, const QString& Mascara) {
+        return formatarMascara(Mascara, numero(Celula));
+    };
+    for (int i = r; i + 1 < grade_.size(); ++i) {
+        const QStringList& de = grade_[i + 1];
+        grade_[i] = {de[0], de[1], de[2], formatado(de[3], mascaraQuantidade()), formatado(de[4], mascaraValor()),
+                     formatado(de[5], kPercentual), formatado(de[6], kPercentual)};
+    }
+    if (grade_.size() > 2) {
+        grade_.removeLast();
+    } else {
+        grade_[1] = {{}, {}, {}, formatarMascara(mascaraQuantidade(), 0), formatarMascara(mascaraValor(), 0),
+                     formatarMascara(kPercentual, 0), formatarMascara(kPercentual, 0)};
+    }
+    Posicionar(0, qMin(r, static_cast<int>(grade_.size()) - 1));
+    visao_.DefinirTexto(u"VlrTotItems"_s, formatoBR::numero(FSomaItens(), 2));
+    AtualizaTotalPedido();
+}
+
+// --- kits ----------------------------------------------------------------------------------
+
+bool TMotorLancamento::FEhKit(const QString& CodProd)
+{
+    return !valor(u"SELECT FIRST 1 1 FROM KITPADRAO WHERE CODKIT = :K"_s,
+                          {{u"K"_s, CodProd.trimmed()}})
+                .isNull();
+}
+
+void TMotorLancamento::PCarregaKit(const QString& CodKit)
+{
+    const QString kit = CodKit.trimmed();
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT K.CODPROD, K.QUANTIDADE, P.PRECO FROM KITPADRAO K JOIN PRODUTO P ON P.CODPROD = K.CODPROD "
+               "WHERE K.CODKIT = :K ORDER BY K.CODPROD"_s;
+    q.ParamByName(u"K"_s).SetAsString(kit);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    QList<IDialogosLanca::TComponente> componentes;
+    if (const int i = colecaoKit_->IndiceDoKit(kit); i >= 0) {
+        // A kit already in the order keeps the components it was given.
+        const TComponentesKit* c = colecaoKit_->GetItem(i)->GetComponentes();
+        for (int k = 0; k < c->Count(); ++k)
+            componentes << IDialogosLanca::TComponente{c->GetItem(k)->GetCodProd(), c->GetItem(k)->GetQuantidade(),
+                                                       c->GetItem(k)->GetPrecoUnit()};
+    } else {
+        for (q.First(); !q.Eof(); q.Next())
+            componentes << IDialogosLanca::TComponente{q.FieldByName(u"CODPROD"_s).AsString().trimmed(),
+                                                       q.FieldByName(u"QUANTIDADE"_s).AsFloat(),
+                                                       q.FieldByName(u"PRECO"_s).AsFloat()};
+    }
+    if (marcado(&paraped(), &TParaped::GetAlteracomponenteskit))
+        if (const auto editados = Registro<IDialogosLanca>::exigido().AlteraKit(kit, componentes))
+            componentes = *editados;
+    auto novo = std::make_unique<TKit>();
+    novo->SetCodKit(kit);
+    for (const IDialogosLanca::TComponente& c : componentes) {
+        auto comp = std::make_unique<TComponenteKit>();
+        comp->SetCodProd(c.CodProd);
+        comp->SetQuantidade(c.Quantidade);
+        comp->SetPrecoUnit(c.PrecoUnit);
+        novo->GetComponentes()->Adicionar(comp.release());
+    }
+    colecaoKit_->RemoverKit(kit);
+    colecaoKit_->Adicionar(novo.release());
+}
+
+double TMotorLancamento::FValorKit(const QString& CodKit)
+{
+    const int i = colecaoKit_->IndiceDoKit(CodKit.trimmed());
+    if (i < 0)
+        return 0;
+    double total = 0;
+    const TComponentesKit* c = colecaoKit_->GetItem(i)->GetComponentes();
+    for (int k = 0; k < c->Count(); ++k)
+        total += c->GetItem(k)->GetQuantidade() * c->GetItem(k)->GetPrecoUnit();
+    return total;
+}
+
+bool TMotorLancamento::FConfirmaComponentesKit(const QString& CodKit, double Quantidade)
+{
+    const auto confirmados = Registro<IDialogosLanca>::exigido().ValidaComponentesKit(CodKit, Quantidade);
+    if (!confirmados) {
+        coluna_ = 3;
+        return false;
+    }
+    componentesKit_.erase(std::remove_if(componentesKit_.begin(), componentesKit_.end(),
+                                         [&](const Componente& c) { return c.CodKit == CodKit.trimmed(); }),
+                          componentesKit_.end());
+    for (const auto& [codigo, quantidade] : *confirmados)
+        componentesKit_ << Componente{CodKit.trimmed(), codigo.trimmed(), quantidade};
+    return true;
+}
+
+bool TMotorLancamento::FValidaQtdeComponentesKit(const QString& CodKit, double Quantidade)
+{
+    const TParaped* paraped = &this->paraped();
+    if (!marcado(paraped, &TParaped::GetValidacomponenteskit))
+        return true;
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT CODPROD, QUANTIDADE FROM KITPADRAO WHERE CODKIT = :K ORDER BY CODPROD"_s;
+    q.ParamByName(u"K"_s).SetAsString(CodKit.trimmed());
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString comp = q.FieldByName(u"CODPROD"_s).AsString().trimmed();
+        const double exigida = q.FieldByName(u"QUANTIDADE"_s).AsFloat() * Quantidade;
+        double confirmada = 0;
+        for (const Componente& c : componentesKit_)
+            if (c.CodKit == CodKit.trimmed() && c.Codigo == comp)
+                confirmada = c.Quantidade;
+        if (qAbs(exigida - confirmada) > 1e-9) {
+            TMessageUtil::MostrarAlerta(u"O componente '"_s + comp + u"' do kit "_s + CodKit.trimmed() +
+                                        u" está com a quantidade inválida!"_s + u"\r"_s +
+                                        u"Favor validar os componentes do kit."_s);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TMotorLancamento::PCarregaKitPedido(const QString& CodKit)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+               "AND CODPEDIDO = :P AND CODKIT = :K"_s;
+    q.ParamByName(u"E"_s).SetAsString(filial());
+    q.ParamByName(u"T"_s).SetAsString(u"55"_s);
+    q.ParamByName(u"P"_s).SetAsString(texto(u"CodPedido"_s));
+    q.ParamByName(u"K"_s).SetAsString(CodKit.trimmed());
+    q.Open();
+    colecaoKit_->RemoverKit(CodKit.trimmed());
+    auto kit = std::make_unique<TKit>();
+    kit->SetCodKit(CodKit.trimmed());
+    for (q.First(); !q.Eof(); q.Next()) {
+        auto c = std::make_unique<TComponenteKit>();
+        c->SetCodProd(q.FieldByName(u"CODPROD"_s).AsString().trimmed());
+        c->SetQuantidade(q.FieldByName(u"QUANTIDADE"_s).AsFloat());
+        c->SetPrecoUnit(q.FieldByName(u"PRECOUNIT"_s).AsFloat());
+        kit->GetComponentes()->Adicionar(c.release());
+    }
+    colecaoKit_->Adicionar(kit.release());
+}
+
+void TMotorLancamento::PExcluiKitPedido(const QString& CodKit, const QString& CodPedido, const QString& TipoPedido)
+{
+    QString sql = u"DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
+    consultaFatura::Parametros v{{u"E"_s, filial()}, {u"T"_s, TipoPedido}, {u"P"_s, CodPedido}};
+    if (!CodKit.trimmed().isEmpty()) {
+        sql += u" AND CODKIT = :K"_s;
+        v.append({u"K"_s, CodKit.trimmed()});
+    }
+    executar(sql, v);
+}
+
+void TMotorLancamento::PGravaKitPedido(const QString& CodKit, const QString& CodPedido, const QString& TipoPedido)
+{
+    const int i = colecaoKit_->IndiceDoKit(CodKit.trimmed());
+    if (i < 0)
+        return;
+    const TComponentesKit* c = colecaoKit_->GetItem(i)->GetComponentes();
+    for (int k = 0; k < c->Count(); ++k)
+        executar(u"INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) "
+                "VALUES (:E, :T, :P, :K, :C, :Q, :U)"_s,
+                {{u"E"_s, filial()},
+                 {u"T"_s, TipoPedido},
+                 {u"P"_s, CodPedido},
+                 {u"K"_s, CodKit.trimmed()},
+                 {u"C"_s, c->GetItem(k)->GetCodProd()},
+                 {u"Q"_s, c->GetItem(k)->GetQuantidade()},
+                 {u"U"_s, c->GetItem(k)->GetPrecoUnit()}});
+}

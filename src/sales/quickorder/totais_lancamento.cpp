@@ -1,0 +1,300 @@
+// The day's totals listing of the counter orders: the launches of the
+// period, the gaps in their numbering and the totals.
+#include "sales/quickorder/totais_lancamento.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/rotinas_numero.h"
+#include "invoicing/issuing/consulta_fatura.h"
+#include "sales/quickorder/consultas_preparadas.h"
+#include "sales/quickorder/constantes_lancamento.h"
+
+#include <QDateTime>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lancaTotaisDetalhe {
+
+// One printed line: each piece at its column, blanks up to it.
+struct TLinhaTotais {
+    QString texto;
+    TLinhaTotais& em(int Coluna, const QString& Texto)
+    {
+        if (Texto.isEmpty())
+            return *this;
+        if (texto.size() < Coluna)
+            texto = texto.leftJustified(Coluna);
+        texto += Texto;
+        return *this;
+    }
+};
+
+QString valor(const QString& Mascara, double Valor) { return FFormataMascara(Mascara, Valor); }
+
+QDateTime dia(const QString& Data) { return QDateTime(formatoBR::lerData(Data), QTime(0, 0)); }
+
+// The code as a number; -1 when it is none.
+double numeroPedido(const QString& Codigo)
+{
+    bool ok = false;
+    const qint64 n = Codigo.trimmed().toLongLong(&ok);
+    return ok ? static_cast<double>(n) : -1;
+}
+
+const QString kV = u"###,##0.00"_s;
+
+}  // namespace lancaTotaisDetalhe
+
+using namespace lancaTotaisDetalhe;
+
+TListagemTotaisLancamento::TListagemTotaisLancamento(TSQLConnection* Conexao, const QString& CodEmpresa)
+    : conexao_(Conexao), filial_(CodEmpresa)
+{
+}
+
+bool TListagemTotaisLancamento::temFinanciamento()
+{
+    // A database without the financing plans has none.
+    if (conexao_->ColunasDaTabela(u"PLANOSFINANC"_s).isEmpty())
+        return false;
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT FIRST 1 1 FROM PLANOSFINANC"_s;
+    q.Open();
+    return !q.IsEmpty();
+}
+
+QString TListagemTotaisLancamento::ColunasCabecalho()
+{
+    return u"NO PED   CLIENTE      TOTAL PED   CH VISTA   CH PRAZO  CONVENIOS   DINHEIRO CONTAS REC    TROCO  "
+           "ACRESC."_s +
+           (temFinanciamento() ? u"   FINANC.   FIN. LIQ"_s : u" CRD. APVT. CRD. GER."_s) +
+           u"     TROCA VENDEDOR        ORC."_s;
+}
+
+void TListagemTotaisLancamento::checarNumeracao(double& Anterior, double Atual, const QString& CodEmpresa,
+                                                bool FiltraUsuario, QStringList& Saida)
+{
+    // A gap wider than the check's window is checked over its last codes.
+    if (Atual - Anterior > 49)
+        Anterior = Atual - 49;
+    if (Anterior >= 0 && Atual - Anterior > 1 && Atual - Anterior < 50) {
+        auto consultas = std::make_unique<TConsultasPreparadas>(conexao_);
+        for (double c = Anterior + 1; c < Atual; ++c) {
+            const QString codigo = QString::number(static_cast<qint64>(c)).rightJustified(8, u'0');
+            TSQLQuery& q = consultas->Abrir(
+                u"SELECT P.CODPEDIDOVENDA, P.CODVENDEDOR, P.USUARIO, P.TOTALPEDIDO, P.FATURADO, P.DATAPEDIDO, "
+                "P.CODORC, C.NOME, V.NOME AS NOMEVEND FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = "
+                "P.CODCLIENTE LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR WHERE P.CODEMPRESA = :E AND "
+                "P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P"_s,
+                {{u"E"_s, CodEmpresa}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+            if (q.IsEmpty()) {
+                Saida << TLinhaTotais{}.em(0, codigo).em(42, u"* * * * * AUSENTE * * * * *"_s).texto;
+                continue;
+            }
+            const QString vendedor = q.FieldByName(u"CODVENDEDOR"_s).AsString().trimmed();
+            if (!q.FieldByName(u"CODPEDIDOVENDA"_s).AsString().trimmed().isEmpty() ||
+                (!filtros_.CodVendedor.isEmpty() && vendedor != filtros_.CodVendedor) ||
+                (FiltraUsuario && !filtros_.Usuario.isEmpty() &&
+                 q.FieldByName(u"USUARIO"_s).AsString().trimmed() != filtros_.Usuario))
+                continue;
+            TLinhaTotais l;
+            l.em(0, codigo)
+                .em(9, q.FieldByName(u"NOME"_s).AsString().trimmed().left(11))
+                .em(21, valor(kV, q.FieldByName(u"TOTALPEDIDO"_s).AsFloat()));
+            const QDate data = q.FieldByName(u"DATAPEDIDO"_s).AsDateTime().date();
+            if (q.FieldByName(u"FATURADO"_s).AsString() != u"S"_s)
+                l.em(40, u"* * * * * NAO FATURADO * * * * *"_s);
+            else if (data >= formatoBR::lerData(filtros_.DataIni) && data <= formatoBR::lerData(filtros_.DataFim))
+                l.em(36, u"* * * * * PROBLEMA DESCONHECIDO * * * * *"_s);
+            else
+                l.em(40, u"* * * * * FORA DE ORDEM * * * * *"_s);
+            l.em(136, vendedor + u" "_s + q.FieldByName(u"NOMEVEND"_s).AsString().trimmed().left(8))
+                .em(150, q.FieldByName(u"CODORC"_s).AsString().trimmed());
+            Saida << l.texto;
+        }
+    }
+    Anterior = Atual;
+}
+
+QStringList TListagemTotaisLancamento::Gerar(const TFiltrosTotaisLancamento& Filtros)
+{
+    filtros_ = Filtros;
+    if (QString(filtros_.DataIni).remove(u'/').trimmed().isEmpty())
+        filtros_.DataIni = u"01/01/1950"_s;
+    if (QString(filtros_.DataFim).remove(u'/').trimmed().isEmpty())
+        filtros_.DataFim = u"31/12/2999"_s;
+    const bool financiamento = temFinanciamento();
+    TConsultasPreparadas consultas(conexao_);
+    const TConsultasPreparadas::Valores periodo{
+        {u"E"_s, filial_}, {u"DI"_s, dia(filtros_.DataIni)}, {u"DF"_s, dia(filtros_.DataFim)}};
+
+    TSQLQuery& limites =
+        consultas.Abrir(u"SELECT MIN(CODPEDIDO), MAX(CODPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
+                        "'55' AND DATAPEDIDO BETWEEN :DI AND :DF"_s,
+                        periodo);
+    double anterior = -1, ultimo = -1;
+    if (!limites.IsEmpty()) {
+        const double menor = numeroPedido(limites.Fields(0).AsString());
+        const double maior = numeroPedido(limites.Fields(1).AsString());
+        anterior = menor < 0 ? -1 : menor - 1;
+        ultimo = maior < 0 ? -1 : maior + 1;
+    }
+    limites.Close();
+
+    QString sql =
+        u"SELECT E.CODEMPRESA, E.TIPOPEDIDO, E.CODPEDIDO, E.VLRCHEQUE, E.VLRCHPREDATADO, E.VLRCONVENIO, "
+        "E.VLRDINHEIRO, E.VLRRECEBER, E.VLRTROCO, E.VLRACRESCIMO, E.VLRFINANC, E.VLRFINLIQ, E.VLRCARTAO, E.VLRBANCO, "
+        "E.CODPRAZO, E.CODVENDEDOR, P.TOTALPEDIDO, P.DESCONTOTROCA, P.FRETE, P.DATAFATURA, P.FATURADO, P.CODORC, "
+        "P.CODCLIENTE, C.NOME, V.NOME AS NOMEVEND, CP.DESCRICAO AS PRAZO FROM ENCEFAT E JOIN PEDIDOC P ON "
+        "P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO LEFT JOIN "
+        "CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE LEFT JOIN VENDEND V ON V.CODVENDEDOR = E.CODVENDEDOR LEFT JOIN "
+        "CONDPAG CP ON CP.CODPRAZO = E.CODPRAZO WHERE "_s;
+    sql += filtros_.FiltraDtFatur
+               ? u"P.DATAFATURA IS NOT NULL AND P.DATAFATURA BETWEEN :DI AND :DF AND P.TIPOPEDIDO = '55' AND "
+                 "P.CODEMPRESA = :E AND P.CODPEDIDOVENDA IS NULL"_s
+               : u"E.DT_MOVIMENTO BETWEEN :DI AND :DF AND E.TIPOPEDIDO = '55' AND E.CODEMPRESA = :E"_s;
+    TConsultasPreparadas::Valores valores = periodo;
+    if (!filtros_.CodVendedor.isEmpty()) {
+        sql += u" AND E.CODVENDEDOR = :V"_s;
+        valores.append({u"V"_s, filtros_.CodVendedor});
+    }
+    if (!filtros_.Usuario.isEmpty()) {
+        sql += u" AND P.USUARIO = :U"_s;
+        valores.append({u"U"_s, filtros_.Usuario});
+    }
+    sql += u" ORDER BY E.CODPEDIDO"_s;
+
+    QStringList saida;
+    if (filtros_.FiltraDtFatur)
+        saida << u"* * * * * * * * * * * * * * * * * * * * * * ATENCAO * * * * * * * * * * * * * * * * * * * * * *"_s
+              << u"Este relatorio esta sendo impresso com a opcao \"Filtrar por Data de Faturamento\" ativada."_s
+              << u"Por esta razao, os resultados aqui exibidos poderao diferir de outros relatorios do sistema."_s
+              << u"Se desejar comparar os resultados deste relatorio com outro relatorio do sistema, voce devera"_s
+              << u"desativar esta opcao em primeiro lugar."_s
+              << u"* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *"_s
+              << QString();
+
+    // Column 21, 32 ... 126 totals, in the launch line's order.
+    double tot[11] = {0};
+    double depositos = 0, frete = 0, receberDia = 0;
+    int quantos = 0;
+    QList<QPair<QString, double>> prazos;
+    TSQLQuery lanc(conexao_);
+    lanc.SQL() << sql;
+    consultaFatura::vincula(lanc, valores);
+    lanc.Open();
+    for (lanc.First(); !lanc.Eof(); lanc.Next()) {
+        const auto s = [&](const char* c) { return lanc.FieldByName(QString::fromLatin1(c)).AsString(); };
+        const auto f = [&](const char* c) { return lanc.FieldByName(QString::fromLatin1(c)).AsFloat(); };
+        const QString empresa = s("CODEMPRESA"), tipo = s("TIPOPEDIDO"), codigo = s("CODPEDIDO").trimmed();
+        const QString cliente = s("CODCLIENTE");
+        if (filtros_.ChecaAusentes)
+            checarNumeracao(anterior, numeroPedido(codigo), empresa, true, saida);
+        else
+            anterior = numeroPedido(codigo);
+        const bool cabecalho = s("FATURADO") != u"X"_s;
+        if (cabecalho)
+            frete += f("FRETE");
+        const double usados =
+            consultas
+                .Valor(u"SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND "
+                       "TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = :T AND DOCUMENTOBAIXA = :P"_s,
+                       {{u"E"_s, empresa}, {u"C"_s, cliente}, {u"T"_s, tipo}, {u"P"_s, codigo}})
+                .toDouble();
+        const double gerados =
+            consultas
+                .Valor(u"SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND "
+                       "TIPOREGISTRO = 'C' AND TIPODOCUMENTO = :T AND DOCUMENTO = :P"_s,
+                       {{u"E"_s, empresa}, {u"C"_s, cliente}, {u"T"_s, tipo}, {u"P"_s, codigo}})
+                .toDouble();
+        const bool noDia =
+            !consultas
+                 .Valor(u"SELECT FIRST 1 1 FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND "
+                        "D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO AND D.CODCLIENTE = M.CODCLIENTE WHERE "
+                        "M.CODCLIENTE = :C AND D.NUMDOCORIG = :O AND COALESCE(M.ESTORNADO, 'N') = 'N' AND "
+                        "M.TIPOMOV = '04' AND M.DT_MOVIMENTO = D.DT_EMISSAO"_s,
+                        {{u"C"_s, cliente}, {u"O"_s, tipo + codigo}})
+                 .isNull();
+        const double total = f("TOTALPEDIDO") + f("FRETE");
+        const double troco = financiamento ? f("VLRTROCO") : f("VLRTROCO") - gerados;
+        const double col105 = financiamento ? f("VLRFINANC") : usados;
+        const double col116 = financiamento ? f("VLRFINLIQ") : gerados;
+        TLinhaTotais l;
+        l.em(0, codigo)
+            .em(9, lanc.FieldByName(u"NOME"_s).AsVariant().isNull() ? u"???????????"_s : s("NOME").trimmed().left(11))
+            .em(21, valor(kV, total))
+            .em(32, valor(kV, f("VLRCHEQUE")))
+            .em(43, valor(kV, f("VLRCHPREDATADO")))
+            .em(54, valor(kV, f("VLRCONVENIO")))
+            .em(65, valor(kV, f("VLRDINHEIRO")))
+            .em(76, valor(kV, f("VLRRECEBER")));
+        if (noDia)
+            l.em(86, u"*"_s);
+        l.em(87, valor(u"#,##0.00"_s, troco))
+            .em(96, valor(u"#,##0.00"_s, f("VLRACRESCIMO")))
+            .em(105, valor(u"##,##0.00"_s, col105))
+            .em(116, valor(u"##,##0.00"_s, col116))
+            .em(126, valor(u"##,##0.00"_s, f("DESCONTOTROCA")))
+            .em(136, s("CODVENDEDOR").trimmed() + u" "_s +
+                         (lanc.FieldByName(u"NOMEVEND"_s).AsVariant().isNull() ? u"????????"_s
+                                                                             : s("NOMEVEND").trimmed().left(8)))
+            .em(150, cabecalho ? s("CODORC").trimmed() : QString());
+        saida << l.texto;
+
+        const QVariant deposito =
+            consultas.Valor(u"SELECT FIRST 1 VALORMOV FROM MOVIBAN WHERE CODEMPRESAORIGEM = :E AND NUMDOCORIG = :O "
+                            "AND DATAMOV = :D AND VALORMOV > 0"_s,
+                            {{u"E"_s, empresa}, {u"O"_s, tipo + codigo}, {u"D"_s, lanc.FieldByName(u"DATAFATURA"_s).AsVariant()}});
+        const double banco = !deposito.isNull() ? deposito.toDouble() : f("VLRBANCO");
+        if (banco > 0) {
+            saida << TLinhaTotais{}.em(117, u"VALOR DEPÓSITO BANCÁRIO -> "_s).em(127, valor(u"##,##0.00"_s, banco)).texto;
+            depositos += banco;
+        }
+        const double linhaTot[11] = {total,           f("VLRCHEQUE"),    f("VLRCHPREDATADO"), f("VLRCONVENIO"),
+                                     f("VLRDINHEIRO"), f("VLRRECEBER"),   troco,               f("VLRACRESCIMO"),
+                                     col105,          col116,            f("DESCONTOTROCA")};
+        for (int i = 0; i < 11; ++i)
+            tot[i] += linhaTot[i];
+        if (noDia)
+            receberDia += f("VLRRECEBER");
+        ++quantos;
+        const QString prazo =
+            lanc.FieldByName(u"PRAZO"_s).AsVariant().isNull() ? u"OUTROS PRAZOS"_s : s("PRAZO").left(30);
+        const double pago = f("VLRCHEQUE") + f("VLRCHPREDATADO") + f("VLRCONVENIO") +
+                            (f("VLRDINHEIRO") - f("VLRTROCO")) + f("VLRRECEBER") + f("VLRCARTAO");
+        auto it = std::find_if(prazos.begin(), prazos.end(), [&](const auto& p) { return p.first == prazo; });
+        if (it == prazos.end())
+            prazos.append({prazo, pago});
+        else
+            it->second += pago;
+    }
+    lanc.Close();
+    if (filtros_.ChecaAusentes && ultimo != -1)
+        checarNumeracao(anterior, ultimo, filial_, false, saida);
+
+    saida << QString();
+    TLinhaTotais totais;
+    totais.em(0, u"TOTAIS --->"_s);
+    const int colunas[11] = {21, 32, 43, 54, 65, 76, 87, 96, 105, 116, 126};
+    const QString mascaras[11] = {kV, kV, kV, kV, kV, kV, u"#,##0.00"_s, u"#,##0.00"_s, u"##,##0.00"_s,
+                                  u"##,##0.00"_s, u"##,##0.00"_s};
+    for (int i = 0; i < 11; ++i)
+        totais.em(colunas[i], valor(mascaras[i], tot[i]));
+    saida << totais.texto << QString()
+          << TLinhaTotais{}.em(0, u"TOTAL DEPÓSITOS BANCÁRIOS->"_s).em(32, valor(kV, depositos)).texto << QString();
+    saida << TLinhaTotais{}.em(0, u"(Total - Troca) --->"_s).em(21, valor(kV, tot[0] - tot[10])).texto
+          << TLinhaTotais{}
+                 .em(0, u"(Dinheiro - Troco)-->"_s)
+                 .em(21, valor(kV, tot[4] - tot[6]))
+                 .em(36, u"(Receber pago após o dia da emissão)-->"_s)
+                 .em(76, valor(kV, tot[5] - receberDia))
+                 .texto
+          << TLinhaTotais{}.em(0, u"Quant. Pedidos --->"_s).em(21, valor(u"###,##0"_s, quantos)).texto;
+    saida << QString() << TLinhaTotais{}.em(0, u"** TOTAL  DO FRETE **:"_s).em(22, valor(kV, frete)).texto
+          << u"** TOTAIS POR PRAZO DE PAGAMENTO **"_s << QString();
+    for (const auto& [prazo, pago] : prazos)
+        saida << TLinhaTotais{}.em(0, prazo).em(50, valor(kV, pago)).texto;
+    return saida;
+}

@@ -1,0 +1,90 @@
+#include "sales/quickorder/screens/f_lanca.h"
+
+#include "../lancamento_teste.h"
+#include "shell/screens/menu_itens.h"
+#include "support/tela_ativa.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The screen over the counter order's fixture, shown as the active window.
+class TelaLanca : public LancamentoTeste {
+protected:
+    std::unique_ptr<TFLanca> tela;
+
+    void SetUp() override
+    {
+        LancamentoTeste::SetUp();
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
+        tela = std::make_unique<TFLanca>();
+        mostrarAtiva(*tela);
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
+        LancamentoTeste::TearDown();
+    }
+    QLineEdit* campo(const QString& Nome) { return tela->findChild<QLineEdit*>(Nome); }
+    QTableWidget* grade() { return tela->findChild<QTableWidget*>(u"GridProd"_s); }
+    void tecla(Qt::Key Tecla) { QTest::keyClick(QApplication::focusWidget(), Tecla); }
+};
+
+TEST_F(TelaLanca, MenuAbreATela)
+{
+    TFLanca::Registrar();
+    ASSERT_TRUE(TelaMenu(u"Lanca"_s));
+    std::unique_ptr<QWidget> aberta(TelaMenu(u"Lanca"_s)());
+    EXPECT_EQ(aberta->objectName(), u"FLanca"_s);
+    EXPECT_EQ(aberta->windowTitle(), u"Lançamentos"_s);
+    RemoverTelaMenu(u"Lanca"_s);
+}
+
+// The day's totals are not here yet: the button says so and does nothing.
+TEST_F(TelaLanca, SomatoriaAindaNaoImplementada)
+{
+    QTest::mouseClick(tela->findChild<QPushButton*>(u"BtSomaDia"_s), Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Rotina não implementada!"_s});
+}
+
+// F2 starts an order; the customer is left with Enter, a product typed in
+// the grid, and F12 hands the order over to the closing.
+TEST_F(TelaLanca, IncluiPedidoPeloTecladoEEntregaAoFechamento)
+{
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(tela->Motor().Opcao(), u"I"_s);
+    EXPECT_TRUE(tela->findChild<QPushButton*>(u"bbOKPedidoC"_s)->isEnabled());
+    EXPECT_FALSE(tela->findChild<QPushButton*>(u"BtIncCab"_s)->isEnabled());
+
+    campo(u"CodCliente"_s)->setFocus();
+    campo(u"CodCliente"_s)->setText(u"1"_s);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(campo(u"CodCliente"_s)->text(), u"00000001"_s);
+    EXPECT_EQ(campo(u"MostraCliente"_s)->text(), u"MARIA"_s);
+    campo(u"CodVendedor"_s)->setText(u"1"_s);
+
+    grade()->setFocus();
+    grade()->setCurrentCell(0, 0);
+    grade()->item(0, 0)->setText(u"000002"_s);
+    QTest::keyClick(grade(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grade()->item(0, 1)->text(), u"AÇÚCAR"_s);
+    EXPECT_EQ(grade()->currentColumn(), 3);
+    grade()->item(0, 3)->setText(u"2"_s);
+    QTest::keyClick(grade(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grade()->item(0, 6)->text(), u"10,00"_s);
+
+    tecla(Qt::Key_F12);
+    EXPECT_TRUE(fechamento.mostrado) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(fechamento.entrega.TotalVenda, 10);
+}
+
+}  // namespace
