@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/lista_inconsistencias.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -68,7 +69,10 @@ bool dataVazia(const QString& Texto)
 
 using namespace nfvarped_motor;
 
-TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao) {}
+TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
+{
+    Opcoes.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
+}
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
 
@@ -165,6 +169,7 @@ void TMotorNfVarPed::PCamposLimpa()
     QtdeSelecionados_ = 0;
     TotalSelecionados_ = 0;
     LiquidoSelecionados_ = 0;
+    DescontosSelecionados_ = 0;
     PedidosEncontrados_ = 0;
     for (const char* c : {"NumerNf", "CodCliente", "MostraCliente", "CodTranspt", "DataIni", "DataFim", "CodOper"})
         v_.DefinirTexto(QString::fromLatin1(c), QString());
@@ -526,6 +531,7 @@ bool TMotorNfVarPed::FTotalizaSelecionados()
     descontos += descontoVlr;
     acrescimos += outrasDespesas;
     LiquidoSelecionados_ = outrasDespesas + TotalSelecionados_ - descontoVlr;
+    DescontosSelecionados_ = descontos;
     v_.DefinirTexto(QStringLiteral("lblAcrescimo"), formataValor(acrescimos));
     v_.DefinirTexto(QStringLiteral("labDesconto"), formataValor(descontos));
     v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(LiquidoSelecionados_));
@@ -620,6 +626,35 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
                          QStringLiteral("pedido não pode ser importado pois o mesmo não passou pela conferência."));
             return false;
         }
+        if (l.Tipodocumentopedido == tiposPedido::tdCupomFiscal && !FValidaCupomECF(Linha))
+            return false;
+        if (!FSemRecebimentosBaixados(Linha)) {
+            recusaPedido(Linha, QStringLiteral("LIQUIDAÇÃO"),
+                         QStringLiteral("Um ou mais dos documentos do contas a receber foi total ou parcialmente "
+                                        "liquidado."));
+            return false;
+        }
+        const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
+        if (FPedidoDocumentosAgrupados(l.Codempresa, cliente, l.Tipopedido, l.Codpedido)) {
+            recusaPedido(Linha, QStringLiteral("DOCUMENTOS AGRUPADOS"),
+                         QStringLiteral("Existe agrupamento de documentos a receber para este pedido.\rNão é possível "
+                                        "emitir nota para pedidos com agrupamento de documentos a receber."));
+            return false;
+        }
+        QString troca;
+        if (!FValidaTrocaPedido(Linha, troca)) {
+            recusaPedido(Linha, QStringLiteral("PEDIDO TROCA"), troca);
+            return false;
+        }
+        // The operation's observation joins the additional data once.
+        if (const std::unique_ptr<TCdoperc> operacao =
+                TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed())) {
+            const QString observacao = operacao->GetObservacao();
+            const QString dados = v_.Texto(QStringLiteral("DadosAdic"));
+            if (!observacao.isEmpty() && !dados.contains(observacao, Qt::CaseInsensitive))
+                v_.DefinirTexto(QStringLiteral("DadosAdic"),
+                                dados.isEmpty() ? observacao : dados + QLatin1Char('\n') + observacao);
+        }
     } catch (const std::exception&) {
         throw Exception(QStringLiteral("Erro ao validar pedido(s) selecionado(s)."));
     }
@@ -636,7 +671,8 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
     }
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
         v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
-        if (pedidos_[i].Selecionado == 1 && (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i)))
+        if (pedidos_[i].Selecionado == 1 &&
+            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !FValidaTributacaoPedido(i)))
             PMarcaPedido(i, false);
     }
     PAtualizaMarcarTodos();
@@ -878,5 +914,25 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
             !FValidaServicosOperacao(Linha, *operacao, *pedido))
             return false;
     }
-    return FValidaMultiplosPedido(Linha, *pedido);
+    if ((UsaNFe_ || UsaNFSe_) && v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") &&
+        FPedidoItemAvulsoNFe(*pedido)) {
+        recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
+                     QStringLiteral("Não é possível emitir nota fiscal eletrônica de pedidos com produto(s) ou "
+                                    "serviços(s) avulso(s)."));
+        return false;
+    }
+    if (QtdeSelecionados_ > 0 && fVerificaProdutoAvulso(Linha)) {
+        PMarcaPedido(Linha, false);
+        recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
+                     QStringLiteral("Este pedido não poderá ser selecionado, pois o mesmo possui item(s) avulso(s) "
+                                    "já encontrado(s) no(s) outro(s) pedido(s) selecionado(s)."));
+        return false;
+    }
+    if (!FValidaMultiplosPedido(Linha, *pedido))
+        return false;
+    // The ST highlight of the codes: pre-sales and service orders are
+    // checked item by item later.
+    if (l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65"))
+        return true;
+    return FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
 }

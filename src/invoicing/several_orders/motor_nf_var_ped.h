@@ -7,8 +7,16 @@
 
 class IVisaoNfVarPed;
 class TCdoperc;
+class TCliente;
 class TColPedidoc;
+class TColVendaNF;
+class TFormaPagamentoMovanta;
+class TItem;
+class TMunicipionfse;
 class TPedidoc;
+class TPedidoi;
+class TTranspnf;
+class TVendaNF;
 
 // One row of the order grid: an order the search found, its totals and
 // its mark.
@@ -29,6 +37,40 @@ struct TLinhaPedidoNfVarPed {
     // 0 none, 1 wholly returned or exchanged, 2 partly.
     int TipoDevolucao = 0;
     QString MsgDevolucao;
+};
+
+// One row of the tax-message grid: the message code (3 digits), the item
+// references that use it ("r1, r2 e r3") and the message text.
+struct TMensagemTribNfVarPed {
+    QString Codigo;
+    QString Referencias;
+    QString Mensagem;
+};
+
+// What this installation sets for the screen.
+struct TOpcoesNfVarPed {
+    // Every refill of the observation also appends its lines to the
+    // additional data (the installation's CopiaObservacaoDadosAdic).
+    bool CopiaObservacaoParaDadosAdicionais = false;
+    // Settled receivables of an order do not keep it from the invoice.
+    bool IgnoraRecebimentosBaixados = false;
+    // The outgoing substitution tax comes from the customer's state.
+    bool STPorEstado = false;
+};
+
+// The walk-in customer's data typed on the screen, for an invoice to the
+// walk-in customer code.
+struct TClienteAvulsoNfVarPed {
+    QString Nome;
+    QString Endereco;
+    QString Bairro;
+    QString CodCidade;
+    QString Estado;
+    QString Fone;
+    QString Cep;
+    QString CgcCpf;
+    QString InscEst;
+    QString PessoaFJ;
 };
 
 // The engine of the several-orders invoice screen: its state and what it
@@ -120,6 +162,188 @@ public:
     bool FCarregaPedidosSelecionados();
     void PHabilitaDescontos(bool Habilitar);
 
+    // --- carrier, exit date and time, discounts, CNAE --------------------
+    // Each check passes a disabled or empty field; a refusal clears the
+    // field and focuses it.
+    bool CodTransptExit2();
+    bool FValidaDataSaida();
+    bool FValidaHoraSaida();
+    bool FValidaCNAE();
+    // The discount percentage and value follow each other while the one
+    // typed has the focus; without a selected total both are 0.
+    void DescontoPercChange();
+    void DescontoVlrChange();
+    // A discount of the whole selection or more is refused: both fields 0,
+    // the focus back on Campo.
+    void DescontoKeyUp(const QString& Campo);
+    // The transport data of the invoice, made by the carrier check.
+    std::shared_ptr<TTranspnf> Transporte;
+
+    // --- questions about the orders, products and registers ------------
+    // The order of the grid row has no settled receivable that keeps it
+    // from an operation generating receivables.
+    bool FSemRecebimentosBaixados(int Linha);
+    // The invoice (DOCURECFATURA) of an origin document; empty when none.
+    QString FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig);
+    // A walk-in product ("P…", "S…") occurs more than once in the marked
+    // orders; with a grid row, only a product of that row's order counts.
+    bool fVerificaProdutoAvulso(int Linha = -1);
+    // The order has walk-in items an electronic invoice cannot carry
+    // (services alone pass while services go on paper).
+    bool FPedidoItemAvulsoNFe(const TPedidoc& Pedido);
+    // The receivables of the order were gathered into an invoice or group.
+    bool FPedidoDocumentosAgrupados(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoPedido,
+                                    const QString& CodPedido);
+    // The fiscal-printer coupon behind the order of a grid row exists and is
+    // the screen's customer's; otherwise the order is listed as refused.
+    bool FValidaCupomECF(int Linha);
+    // The exchange credit an order used as payment.
+    double FValorTrocaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido);
+    // False, with the reason, for an order paid with an exchange credit under
+    // an operation generating receivables.
+    bool FValidaTrocaPedido(int Linha, QString& Mensagem);
+    // A service, a blank code or a product with an NCM.
+    bool FProdutoTemNCM(const QString& CodProd);
+    // Every item of the marked orders has a valid NCM; the others listed.
+    bool FNCMItensValido();
+    // The registers allow the branch's electronic documents; otherwise the
+    // clerk is told why.
+    bool FValidaCadastrosDocumentoEletronico();
+    bool FAmbienteProducao();
+    bool FEstadoTemAliquota(const QString& Estado);
+    bool FProdutoTipoServico(const QString& CodProd);
+    // The item was refused (its quantity 0 and some quantity refused).
+    bool FItemRecusado(const TPedidoi& Item);
+    // Under an operation with IPI, an item of the order carries IPI (its
+    // own rate, else its product's rate or value).
+    bool FPedidoTemIPI(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                       const QString& TipoPedido);
+    // The order, or another marked one, has an item without ISS rate;
+    // without any, false only for a branch of MG issuing services apart.
+    bool FNFeTemItemICMS(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                         const QString& TipoPedido);
+    // The clerk declined to invoice services of the order without ISS rate.
+    bool FRecusaServicosSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
+    // --- services of the other steps ------------------------------------
+    // The invoice's customer record: the register row of the customer
+    // typed, with the walk-in data when it is the walk-in customer.
+    void PMontaClienteNota();
+    std::shared_ptr<TCliente> ClienteNota;
+    TClienteAvulsoNfVarPed ClienteAvulso;
+    // The product's municipal activity code and service-list item, or
+    // "SERVICO" when service invoices go on paper.
+    QString FCodigoServico(const QString& CodProd, const QString& CodCidade);
+    double FPrecoMaxVenda(const QString& CodProd);
+    // The first billing region (0 to 3) that lists the state (the
+    // alternative one when it is empty); 0 when none does.
+    int FRegiaoEstado(const QString& Estado, const QString& EstadoAlternativo);
+    int FRegiaoCliente(const TCliente& Cliente);
+    // The outgoing substitution-tax numbers of a product for a customer.
+    struct TDadosSTSaida {
+        double PercBase = 0;
+        double PercIcms = 0;
+        double PercIVA = 0;
+        double PercBaseRedST = 0;
+        double PrecoMaxVenda = 0;
+    };
+    TDadosSTSaida PDadosSubstTribSaida(const QString& CodProd, const QString& CodCliente);
+    // Set 0 is the base set, 1 to 4 the sets R1 to R4.
+    TDadosSTSaida PLeConjuntoST(const QString& CodProd, int Conjunto);
+    double FPercReducaoBaseST(const QString& CodProd, int Conjunto);
+    TDadosSTSaida PDadosSTEstado(const QString& CodProd, const QString& UF);
+    // The service city of a city code (its state and code); nullptr for an
+    // empty or unknown code.
+    std::unique_ptr<TMunicipionfse> FMunicipioServico(const QString& CodCidade);
+
+    // --- the operation and the coupons ----------------------------------
+    bool FOperacaoGeraReceber();
+    // The operation invoices goods sold on coupons (CFOP 5929 or 6929).
+    bool FOperacaoNFCupom();
+    // "5929" for a customer in the branch's state (delivery state first),
+    // else "6929".
+    void PRetornaCFOPCupom(QString& CFOP);
+    // A customer other than a final consumer needs the coupon CFOP in the
+    // operation; otherwise the order (or the CFOP) is listed as refused.
+    bool FValidaCFOPOperacaoCupom(const QString& Pedido);
+
+    // --- tax codes of the items -----------------------------------------
+    // One list of problems: up to 11 entries, one per key when a key is
+    // given.
+    struct TListaProblemas {
+        QStringList Entradas;
+        QStringList Chaves;
+        bool Adiciona(const QString& Entrada, const QString& Chave);
+    };
+    struct TListasTributarias {
+        TListaProblemas CfopCsosn;
+        TListaProblemas CsosnSemST;
+        TListaProblemas CfopCst;
+        TListaProblemas STSemCodigo;
+        TListaProblemas IPI;
+        TListaProblemas Retencao;
+        TListaProblemas ServicoSemISS;
+        TListaProblemas ServicoSemTipo;
+        // An NF-e of services only where it needs an item under ICMS.
+        bool NFeSemItemICMS = false;
+        bool Vazias() const;
+    };
+    TListasTributarias ListasTrib;
+    void PLimpaListasTributarias();
+    // Files the item's tax-code problems in the lists; true while every
+    // list is empty and the NF-e keeps an item under ICMS.
+    bool FValidaImpostosItem(TItem& Item, const TPedidoi& PedidoI, TVendaNF& Venda);
+    // False when the CSOSN forbids substitution tax and the product has it
+    // for the screen's customer (NF-e printed, Simples Nacional only).
+    bool FCSOSNPermiteST(const QString& CodProd, const QString& CSOSN);
+    bool FCSOSNPermiteSTPedido(const QString& CodEmpresa, const QString& TipoPedido, bool MostrarEmLista,
+                               const QString& CodPedido);
+    // Reports the lists as refusals of Codigo (grouped with their entries,
+    // or each in one sentence), asks about services without ISS rate when
+    // nothing else blocks, and empties the lists; whether billing may go on.
+    bool FExibeInconsistenciasTributarias(bool Agrupado, const QString& Codigo);
+    // The tax checks of the order of a grid row at the closing: services
+    // without ISS rate, codes without ST on products with ST, an NF-e without
+    // an item under ICMS, IPI, ST typed by hand.
+    bool FValidaTributacaoPedido(int Linha);
+    bool FValidaSTPorCST(int Linha);
+    // The operation takes ST typed by hand and the order is of type 51.
+    bool FPedidoSTManual(const QString& TipoPedido);
+    // The order, or a marked one, has an item not cancelled without ISS rate.
+    bool FPedidosItemSemISS(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
+    // --- the observation and additional-data texts ----------------------
+    // The marked orders as a line of the observation, after the default
+    // observation; only while "CkPedObs" is checked.
+    void PPedidosObs();
+    void CkPedObsClick();
+    // The line of the products of the marked orders whose PIS/COFINS is
+    // withheld, added to the additional data.
+    void PListaProdutosRetencaoPisCofins();
+    // Registers the message code for the item reference in the grid.
+    void PAdicionaMensagemTrib(const QString& Referencia, const QString& Codigo);
+    // Whether the message is valid on the movement date; its text in
+    // Descricao.
+    bool FMensagemVigente(const QString& Codigo, QString* Descricao = nullptr);
+    void PLimpaMensagensTrib() { MensagensTrib_.clear(); }
+    // The tax messages of the grid as they enter the additional data,
+    // each after a blank; empty when none.
+    void PMensagensTributarias(QString& Texto) const;
+    // The heading of the documents a document gathers.
+    static void PTituloDocumentosOrigem(const TVendaNF& Documento, QString& Texto);
+    // The final additional data of one document of the billing (all of
+    // them in Documentos); sets the observation of its order header.
+    QString FMontaDadosAdicionais(TVendaNF& Documento, const TColVendaNF& Documentos);
+    // The plates and mileages of the service orders behind the selection.
+    QString FMontaPlacaKm();
+    // The withheld-tax sentence of a document; empty without one.
+    QString FMontaTextoRetencoes(const TVendaNF& Documento) const;
+
+    const std::vector<TMensagemTribNfVarPed>& MensagensTrib() const { return MensagensTrib_; }
+    TOpcoesNfVarPed Opcoes;
+    // The payment composite of the selection.
+    std::shared_ptr<TFormaPagamentoMovanta> FormaPagamento;
+
     const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
     int QtdeSelecionados() const { return QtdeSelecionados_; }
     double TotalSelecionados() const { return TotalSelecionados_; }
@@ -149,6 +373,11 @@ private:
     int QtdeSelecionados_ = 0;
     double TotalSelecionados_ = 0;
     double LiquidoSelecionados_ = 0;
+    double DescontosSelecionados_ = 0;
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
+    std::vector<TMensagemTribNfVarPed> MensagensTrib_;
+    QString TextoCEST_;
+    // The product's outgoing ST flag of the set the customer falls in.
+    QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);
 };

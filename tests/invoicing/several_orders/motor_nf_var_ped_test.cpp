@@ -1,99 +1,8 @@
-#include "access/sessao.h"
-#include "core/conexao/conexao.h"
-#include "core/sessao/valores_login.h"
-#include "core/datas/relogio.h"
-#include "core/db/database.h"
-#include "core/funcoes/registro.h"
-#include "invoicing/several_orders/motor_nf_var_ped.h"
-#include "invoicing/several_orders/visao_nf_var_ped.h"
-#include "model/pedidos/parceiros/cliente_bo.h"
-#include "params/parametros_bo.h"
-#include "support/banco_teste.h"
-#include "support/consultas_teste.h"
-#include "support/dialogos_roteirizados.h"
-#include "support/lista_inconsistencias_gravada.h"
-#include "support/sessao_teste.h"
-#include "support/venda_impostos_teste.h"
-#include "support/visao_controles_falsa.h"
-
-#include "travas_teste.h"
+#include "motor_teste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class VisaoNfVarPedFalsa : public VisaoControlesFalsa<IVisaoNfVarPed> {
-public:
-    void AtualizarPedidos() override { ++atualizacoes; }
-    void Progresso(int Maximo, int Posicao) override { progresso << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo); }
-    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
-    void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
-    QHash<QString, int> indices;
-    int atualizacoes = 0;
-    QStringList progresso;
-};
-
-// The engine over the recording fake screen on a fresh database: branch
-// "01" and user "ADMIN" logged in on 19/12/2026, the customer 00000001 and
-// the stock-moving operation "500" registered, messages scripted.
-class MotorNfVarPedTeste : public TesteComBanco {
-protected:
-    SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("ADMIN")};
-    DialogosRoteirizados dialogos;
-    VisaoNfVarPedFalsa visao;
-    TMotorNfVarPed motor{visao};
-
-    void SetUp() override
-    {
-        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
-        TSessao::get()->DefineFilial(QStringLiteral("01"));
-        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
-        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::getInstancia()->GetConexao(); });
-        vendaImpostos::CenarioImpostos cenario;
-        cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
-                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
-        vendaImpostos::gravarCadastros(banco, cenario);
-        vendaImpostos::ProdutoImpostos produto;
-        produto.produto = {{QStringLiteral("MULTIPLO"), QStringLiteral("5")}};
-        vendaImpostos::gravarProduto(banco, produto);
-        visao.indices[QStringLiteral("rdgTipopedido")] = 0;
-        visao.indices[QStringLiteral("tpSituacaoPedido")] = 2;
-        motor.FormCreate();
-    }
-    void TearDown() override
-    {
-        TParametrosBO::destruirInstancia();
-        Registro<TParametrosBO::TFonteConexao>::registrar({});
-        TClienteBO::destruirInstancia();
-        TSessao::destruirInstancia();
-        ValoresLogin() = TValoresLogin();
-        relogio::fixar(QDateTime());
-    }
-
-    // A billed order of type 51 of the customer with one item of Quantidade
-    // at Preco (and an order-level discount and surcharge).
-    void pedido(const QString& Codigo, double Quantidade, double Preco, double Desconto = 0, double Acrescimo = 0,
-                const QString& Faturado = QStringLiteral("S"))
-    {
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
-                                      "VALUES ('01', '51', '%1', '00000001', '000001', '0000', 1, 1, %2, %3, %4, 'N')")
-                           .arg(Codigo)
-                           .arg(Quantidade)
-                           .arg(Preco)
-                           .arg(Quantidade * Preco));
-        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, DESCONTOVLR, VLRACRESCIMO) "
-                                      "VALUES ('01', '51', '%1', '00000001', '500', '2026-12-18', %2, '%3', '6', %4, %5)")
-                           .arg(Codigo)
-                           .arg(Quantidade * Preco)
-                           .arg(Faturado)
-                           .arg(Desconto)
-                           .arg(Acrescimo));
-    }
-};
 
 TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
 {
@@ -398,6 +307,152 @@ TEST_F(EncerramentoNfVarPedTeste, TheOperationComesBeforeTheChecks)
     EXPECT_EQ(travas(), QString());
     EXPECT_EQ(motor.QtdeSelecionados(), 2);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
+}
+
+// Under an operation generating receivables the closing refuses an order
+// whose receivables were settled or gathered, or that was paid with an
+// exchange credit; the operation's observation joins the additional data.
+TEST_F(EncerramentoNfVarPedTeste, ReceivablesAndExchangeCreditsRefuseOrders)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', OBSERVACAO = 'OBS DA OPERACAO'"));
+    banco.executar(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                  "SITUACAO) VALUES ('01', '00000001', 'DP', '1', '5100000001', '3')"));
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOTROCA = 7.5 WHERE CODPEDIDO = '00000002'"));
+    banco.executar(QStringLiteral("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES "
+                                  "('01', '51', '00000002', '00000001')"));
+    pedido(QStringLiteral("00000003"), 1, 5);
+    banco.executar(QStringLiteral("INSERT INTO DOCURECFATURA (CODEMPRESA, FATURA, NUMDOCORIG, CODCLIENTE) VALUES "
+                                  "('01', 'F1', '5100000003', '00000001')"));
+    ASSERT_TRUE(motor.PLocalizaPedidos());
+    motor.PMarcaTodosPedidos(true);
+    visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
+    dialogos.responder(true);
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 3);
+    EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("LIQUIDAÇÃO"));
+    EXPECT_EQ(lista.exibidas[0][1].Descricao, QStringLiteral("PEDIDO TROCA"));
+    EXPECT_TRUE(lista.exibidas[0][1].MensagemDetalhe.endsWith(
+        QStringLiteral("(51 - 00000002) é incompatível com a emissão de nota fiscal de vários pedidos.\r"
+                       "Valor da Troca : R$7,50")));
+    EXPECT_EQ(lista.exibidas[0][2].Codigo, QStringLiteral("00000003"));
+    EXPECT_EQ(lista.exibidas[0][2].Descricao, QStringLiteral("DOCUMENTOS AGRUPADOS"));
+    EXPECT_EQ(travas(), QString());
+}
+
+// A walk-in product in two marked orders refuses the first; the second
+// then stands alone and is closed, the operation's observation added once
+// to the additional data.
+TEST_F(EncerramentoNfVarPedTeste, AWalkInProductRepeatedInAnotherOrderRefusesTheFirst)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET OBSERVACAO = 'Obs da operacao'"));
+    visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
+    for (const char* pedido : {"00000001", "00000002"})
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '51', '%1', '00000001', 'P00001', '0000', 2, 2, 1, 1, 1, 'N')")
+                           .arg(QLatin1String(pedido)));
+    motor.BtEncerraSelecaoClick();
+    ASSERT_EQ(lista.exibidas.size(), 1);
+    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000001"));
+    EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("ITEM AVULSO"));
+    EXPECT_EQ(travas(), QStringLiteral("00000002:ADMIN"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nObs da operacao"));
+}
+
+// The tax checks of the closing, one configuration at a time: ST typed by
+// hand, IPI on a printed invoice, a code without ST on a product with ST.
+TEST_F(EncerramentoNfVarPedTeste, TaxChecksRefuseOrdersTheNFeCannotCarry)
+{
+    struct Caso {
+        const char* sql;
+        const char* categoria;
+    } casos[] = {
+        {"UPDATE CDOPERC SET SUBSTRIBMANUAL = 'S'", "ST MANUAL"},
+        {"UPDATE CDOPERC SET SUBSTRIBMANUAL = 'N', IPI = 'S'; UPDATE PEDIDOI SET ALIQIPI = 4", "ALÍQUOTA DE IPI"},
+        {"UPDATE CDOPERC SET IPI = 'N'; UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+         "MATCHING (CODEMPRESA); UPDATE FILIAIS SET REGIMETRIBUTARIO = 'N'; UPDATE PARACAD SET SUBSTRIBSAIDA = 'S'; "
+         "UPDATE CLIENTE SET TIPOCLIENTE = '1', PESSOA_FJ = 'J'; UPDATE PEDIDOI SET CODTRIBUT = '000'; "
+         "UPDATE PRODUTODETALHE SET PRECOMAXVENDA = 10",
+         "SUBSTITUIÇÃO TRIBUTÁRIA"},
+    };
+    visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+    for (const Caso& c : casos) {
+        for (const QString& sql : QString::fromUtf8(c.sql).split(QStringLiteral("; ")))
+            banco.executar(sql);
+        TParametrosBO::destruirInstancia();
+        TClienteBO::destruirInstancia();
+        motor.FormCreate();
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        ASSERT_TRUE(motor.PLocalizaPedidos());
+        motor.PMarcaTodosPedidos(true);
+        dialogos.limpar();
+        dialogos.responder(false);
+        lista.exibidas.clear();
+        motor.BtEncerraSelecaoClick();
+        ASSERT_EQ(lista.exibidas.size(), 1) << c.categoria;
+        ASSERT_EQ(lista.exibidas[0].size(), 2) << c.categoria;
+        EXPECT_EQ(lista.exibidas[0][0].Descricao, QString::fromUtf8(c.categoria));
+        EXPECT_EQ(lista.exibidas[0][1].Descricao, QString::fromUtf8(c.categoria));
+        EXPECT_EQ(travas(), QString());
+    }
+}
+
+// A fiscal-printer coupon is closed only when its sale is found and is the
+// customer's.
+TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
+{
+    ListaGravada lista;
+    TDatabase bde;
+    bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+    bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+    Registro<TDatabase>::Substituicao principal(&bde);
+    for (const char* codigo : {"01000123", "01000124"}) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '56', '%1', '00000001', '000001', '0000', 1, 1, 5, 2, 10, 'N')")
+                           .arg(QLatin1String(codigo)));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, TIPODOCUMENTOPEDIDO) VALUES "
+                                      "('01', '56', '%1', '00000001', '500', '2026-12-18', 10, 'S', '6', 1)")
+                           .arg(QLatin1String(codigo)));
+    }
+    banco.executar(QStringLiteral("INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT) "
+                                  "VALUES ('01', '0001', '000123', '001', '000001', '0000', 5, 2)"));
+    banco.executar(QStringLiteral("INSERT INTO ENCERRA (CUPOM, PDV, CODEMPRESA, CODCLIENTE) VALUES ('000123', '0001', "
+                                  "'01', '00000001')"));
+    visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    struct Caso {
+        const char* cliente;
+        const char* recusas;
+        const char* travas;
+    } casos[] = {{"00000001", "01000124:CUPOM NÃO ENCONTRADO", "01000123:ADMIN"},
+                 {"00000002", "01000123:CLIENTE DIVERGENTE 01000124:CUPOM NÃO ENCONTRADO", ""},
+                 {"", "01000123:CLIENTE NÃO CADASTRADO 01000124:CUPOM NÃO ENCONTRADO", ""}};
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("UPDATE ENCERRA SET CODCLIENTE = '%1'").arg(QLatin1String(c.cliente)));
+        ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        motor.PMarcaTodosPedidos(true);
+        lista.exibidas.clear();
+        // With every coupon refused the clerk is asked whether to give up.
+        if (!*c.travas)
+            dialogos.responder(false);
+        motor.BtEncerraSelecaoClick();
+        ASSERT_EQ(lista.exibidas.size(), 1) << c.cliente;
+        QStringList recusas;
+        for (const TLinhaInconsistencia& l : lista.exibidas[0])
+            recusas << l.Codigo + QLatin1Char(':') + l.Descricao;
+        EXPECT_EQ(recusas.join(QLatin1Char(' ')), QString::fromUtf8(c.recusas)) << c.cliente;
+        EXPECT_EQ(travasDoBanco(banco), QString::fromUtf8(c.travas)) << c.cliente;
+        motor.PCamposLimpa();
+        visao.indices[QStringLiteral("rdgTipopedido")] = 1;
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    }
 }
 
 }  // namespace

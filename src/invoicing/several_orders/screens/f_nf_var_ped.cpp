@@ -125,7 +125,11 @@ void TFNfVarPed::montarTela()
             .lista(QStringLiteral("MostraTransportadora"), 220)
             .botao(QStringLiteral("btDadosTransp"), QStringLiteral("Dados Transporte"))
             .rotulo(QStringLiteral("Nº NF"), QStringLiteral("LbNumerNf")).campo(QStringLiteral("NumerNf"), 80)
-            .rotulo(QStringLiteral("Emissão"), QStringLiteral("LbDtEmissao")).campo(QStringLiteral("Dt_Emissao"), 85);
+            .rotulo(QStringLiteral("Emissão"), QStringLiteral("LbDtEmissao")).campo(QStringLiteral("Dt_Emissao"), 85)
+            .rotulo(QStringLiteral("Saída"), QStringLiteral("LbDataSaida")).campo(QStringLiteral("DataSaida"), 85)
+            .campo(QStringLiteral("HoraSaida"), 50)
+            .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 70)
+            .lista(QStringLiteral("MostraCNAE"), 200);
     }
     {
         TLinhaControles l(this, controles_, geral);
@@ -166,6 +170,19 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
     ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
+    ligar(QStringLiteral("CkPedObs"), [this] { motor_->CkPedObsClick(); });
+    for (const char* nome : {"DescontoPerc", "DescontoVlr"}) {
+        const QString campo = QString::fromLatin1(nome);
+        connect(qobject_cast<QLineEdit*>(controles_.Controle(campo)), &QLineEdit::textEdited, this, [this, campo] {
+            protegido([&] {
+                if (campo == QLatin1String("DescontoPerc"))
+                    motor_->DescontoPercChange();
+                else
+                    motor_->DescontoVlrChange();
+                motor_->DescontoKeyUp(campo);
+            });
+        });
+    }
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
@@ -237,6 +254,21 @@ bool TFNfVarPed::TeclaEnter(int& Tecla)
         protegido([this] { motor_->grdPedidosDblClick(linhaAtual()); });
         Tecla = 0;
         return true;
+    }
+    // The fields checked when left with Enter keep the focus when refused.
+    const QString nome = focusWidget() ? focusWidget()->objectName() : QString();
+    const std::function<bool()> checagens[] = {
+        [this] { return motor_->CodTransptExit2(); }, [this] { return motor_->FValidaDataSaida(); },
+        [this] { return motor_->FValidaHoraSaida(); }, [this] { return motor_->FValidaCNAE(); }};
+    const QStringList campos = {QStringLiteral("CodTranspt"), QStringLiteral("DataSaida"), QStringLiteral("HoraSaida"),
+                                QStringLiteral("edtCodCNAE")};
+    if (const qsizetype i = campos.indexOf(nome); i >= 0) {
+        bool aceito = false;
+        protegido([&] { aceito = checagens[i](); });
+        if (!aceito || focusWidget() != controles_.Controle(nome)) {
+            Tecla = 0;
+            return true;
+        }
     }
     return TFrmChildBasico::TeclaEnter(Tecla);
 }

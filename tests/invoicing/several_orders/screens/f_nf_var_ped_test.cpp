@@ -1,9 +1,11 @@
 #include "invoicing/several_orders/screens/f_nf_var_ped.h"
 
+#include "access/sessao.h"
 #include "core/datas/relogio.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
 #include "shell/screens/menu_itens.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -11,10 +13,12 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
+#include "support/venda_impostos_teste.h"
 
 #include "../travas_teste.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +50,7 @@ protected:
     {
         delete tela.data();
         RemoverTelaMenu(QStringLiteral("EmisNf"));
+        TSessao::destruirInstancia();
         TabelaAcessos().Limpar();
         ValoresLogin() = TValoresLogin();
         relogio::fixar(QDateTime());
@@ -124,6 +129,65 @@ TEST_F(TelaNfVarPed, ConsultOnlyCannotBill)
     abrir();
     EXPECT_TRUE(w("BtFatura")->isEnabled());
     EXPECT_TRUE(w("BtEncerraSelecao")->isEnabled());
+}
+
+// Ticking "include the orders" writes the observation afresh from the
+// default one.
+TEST_F(TelaNfVarPed, TickingTheOrderListRewritesTheObservation)
+{
+    banco.executar(QStringLiteral("UPDATE PARAFAT SET OBSERVACAONF = 'PADRAO'"));
+    abrir();
+    w<QPlainTextEdit>("Observacao")->setPlainText(QStringLiteral("DIGITADA"));
+    QTest::mouseClick(w("CkPedObs"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w<QPlainTextEdit>("Observacao")->toPlainText(), QStringLiteral("PADRAO"));
+}
+
+// Enter on a refused exit date keeps the focus on the emptied field.
+TEST_F(TelaNfVarPed, EnterOnARefusedFieldKeepsTheFocus)
+{
+    abrir();
+    w<QLineEdit>("DataSaida")->setText(QStringLiteral("18/12/2026"));
+    w("DataSaida")->setFocus();
+    QTest::keyClick(w("DataSaida"), Qt::Key_Return);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Data de saída não pode ser menor que a data de movimento.")});
+    EXPECT_EQ(tela->focusWidget(), w("DataSaida"));
+    EXPECT_TRUE(w<QLineEdit>("DataSaida")->text().isEmpty());
+}
+
+// Closing a selection on the screen itself: the operation's kind shows or
+// hides the CNAE fields the screen holds, and the order is locked for the
+// user.
+TEST_F(TelaNfVarPed, ClosingASelectionOnTheScreenLocksTheOrder)
+{
+    vendaImpostos::CenarioImpostos cenario;
+    cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
+                        {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
+    vendaImpostos::gravarCadastros(banco, cenario);
+    vendaImpostos::gravarProduto(banco, vendaImpostos::ProdutoImpostos());
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES "
+                                  "('01', '51', '00000005', '00000001', '000001', '0000', 1, 1, 1, 10, 10, 'N')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                  "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '51', '00000005', "
+                                  "'00000001', '500', '2026-12-18', 10, 'S', '6')"));
+    ValoresLogin().FilialLogada = QStringLiteral("01");
+    abrir();
+    // The session the login would have set.
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') "
+                                  "MATCHING (USUARIO)"));
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    TSessao::get()->DefineUsuario(QStringLiteral("JOAO"));
+    tela->DefinirIndice(QStringLiteral("rdgTipopedido"), 0);
+    w<QLineEdit>("CodOper")->setText(QStringLiteral("500"));
+    w<QLineEdit>("CodCliente")->setText(QStringLiteral("00000001"));
+    QTest::mouseClick(w("BtLocaliza"), Qt::LeftButton);
+    ASSERT_EQ(tela->Motor().Pedidos().size(), 1u) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    tela->Motor().PMarcaTodosPedidos(true);
+    QTest::mouseClick(w("BtEncerraSelecao"), Qt::LeftButton);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(travas(), QStringLiteral("00000002:BETO 00000005:JOAO"));
+    EXPECT_FALSE(w("edtCodCNAE")->isVisibleTo(tela));
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "access/sessao.h"
+#include "core/conexao/conexao.h"
+#include "core/sessao/valores_login.h"
+#include "core/datas/relogio.h"
+#include "core/db/database.h"
+#include "core/funcoes/registro.h"
+#include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/visao_nf_var_ped.h"
+#include "model/pedidos/parceiros/cliente_bo.h"
+#include "params/parametros_bo.h"
+#include "support/banco_teste.h"
+#include "support/consultas_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/lista_inconsistencias_gravada.h"
+#include "support/sessao_teste.h"
+#include "support/venda_impostos_teste.h"
+#include "support/visao_controles_falsa.h"
+
+#include "travas_teste.h"
+
+#include <gtest/gtest.h>
+
+class VisaoNfVarPedFalsa : public VisaoControlesFalsa<IVisaoNfVarPed> {
+public:
+    void AtualizarPedidos() override { ++atualizacoes; }
+    void Progresso(int Maximo, int Posicao) override { progresso << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo); }
+    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
+    void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    QHash<QString, int> indices;
+    int atualizacoes = 0;
+    QStringList progresso;
+};
+
+// The engine over the recording fake screen on a fresh database: branch
+// "01" and user "ADMIN" logged in on 19/12/2026, the customer 00000001 and
+// the stock-moving operation "500" registered, messages scripted.
+class MotorNfVarPedTeste : public TesteComBanco {
+protected:
+    SessaoDeTeste sessao{QStringLiteral("01"), QStringLiteral("ADMIN")};
+    DialogosRoteirizados dialogos;
+    VisaoNfVarPedFalsa visao;
+    TMotorNfVarPed motor{visao};
+
+    void SetUp() override
+    {
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+        ValoresLogin().FilialLogada = QStringLiteral("01");
+        ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        Registro<TParametrosBO::TFonteConexao>::registrar([] { return TConexao::getInstancia()->GetConexao(); });
+        vendaImpostos::CenarioImpostos cenario;
+        cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
+                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
+        vendaImpostos::gravarCadastros(banco, cenario);
+        vendaImpostos::ProdutoImpostos produto;
+        produto.produto = {{QStringLiteral("MULTIPLO"), QStringLiteral("5")}};
+        vendaImpostos::gravarProduto(banco, produto);
+        visao.indices[QStringLiteral("rdgTipopedido")] = 0;
+        visao.indices[QStringLiteral("tpSituacaoPedido")] = 2;
+        motor.FormCreate();
+    }
+    void TearDown() override
+    {
+        TParametrosBO::destruirInstancia();
+        Registro<TParametrosBO::TFonteConexao>::registrar({});
+        TClienteBO::destruirInstancia();
+        TSessao::destruirInstancia();
+        ValoresLogin() = TValoresLogin();
+        relogio::fixar(QDateTime());
+    }
+
+    // A billed order of type 51 of the customer with one item of Quantidade
+    // at Preco (and an order-level discount and surcharge).
+    void pedido(const QString& Codigo, double Quantidade, double Preco, double Desconto = 0, double Acrescimo = 0,
+                const QString& Faturado = QStringLiteral("S"))
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
+                                      "VALUES ('01', '51', '%1', '00000001', '000001', '0000', 1, 1, %2, %3, %4, 'N')")
+                           .arg(Codigo)
+                           .arg(Quantidade)
+                           .arg(Preco)
+                           .arg(Quantidade * Preco));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                                      "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE, DESCONTOVLR, VLRACRESCIMO) "
+                                      "VALUES ('01', '51', '%1', '00000001', '500', '2026-12-18', %2, '%3', '6', %4, %5)")
+                           .arg(Codigo)
+                           .arg(Quantidade * Preco)
+                           .arg(Faturado)
+                           .arg(Desconto)
+                           .arg(Acrescimo));
+    }
+};
