@@ -7,6 +7,7 @@
 #include "model/impostos/motor/imposto_bo.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/generator/grupo_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 #include "params/gerais/paradivemp.h"
@@ -19,25 +20,9 @@ namespace ajustesNFeDetalhe {
 
 using G = TClassGerarXmlNfe;
 
-struct Grupo {
-    xmlDocPtr d;
-    xmlNodePtr no;
-    void operator()(const char* Nome, const QString& Valor) const
-    {
-        G::PAdicionarTag(d, no, QString::fromLatin1(Nome), Valor, true, true);
-    }
-    void operator()(const char* Nome, double Valor, int Decimais = 2) const
-    {
-        (*this)(Nome, G::FFormataNumero(Valor, Decimais));
-    }
-};
+using Grupo = TGrupoXmlNFe;
 
-Grupo novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome)
-{
-    xmlNodePtr n = G::FCriarElemento(D, QString::fromLatin1(Nome));
-    G::PAdicionarNo(Pai, n);
-    return {D, n};
-}
+inline Grupo novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome) { return TGrupoXmlNFe::Novo(D, Pai, Nome); }
 
 // What the single det of an adjustment or complement is made of.
 struct Det {

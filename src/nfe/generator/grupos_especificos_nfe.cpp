@@ -3,6 +3,7 @@
 #include "core/funcoes/excecao.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/generator/grupo_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
 
@@ -14,25 +15,9 @@ namespace gruposEspecificosDetalhe {
 
 using G = TClassGerarXmlNfe;
 
-struct Grupo {
-    xmlDocPtr d;
-    xmlNodePtr no;
-    void operator()(const char* Nome, const QString& Valor) const
-    {
-        G::PAdicionarTag(d, no, QString::fromLatin1(Nome), Valor, true, true);
-    }
-    void operator()(const char* Nome, double Valor, int Decimais = 2) const
-    {
-        (*this)(Nome, G::FFormataNumero(Valor, Decimais));
-    }
-};
+using Grupo = TGrupoXmlNFe;
 
-Grupo novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome)
-{
-    xmlNodePtr n = G::FCriarElemento(D, QString::fromLatin1(Nome));
-    G::PAdicionarNo(Pai, n);
-    return {D, n};
-}
+inline Grupo novo(xmlDocPtr D, xmlNodePtr Pai, const char* Nome) { return TGrupoXmlNFe::Novo(D, Pai, Nome); }
 
 QString data(const TItemNFe& Linha, const char* Campo)
 {
