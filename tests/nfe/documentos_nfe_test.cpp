@@ -659,6 +659,41 @@ TEST_F(DocumentosNFe, RetainedStOfTheLatestSourcePerUnit)
     EXPECT_EQ(tag("vFCPSTRet"), QStringLiteral("<ausente>"));
 }
 
+TEST_F(DocumentosNFe, RetainedStPaidOutsideThePurchaseThenTheStockImplantation)
+{
+    banco.executar("UPDATE PRODUTO SET SUBSTRIB = 'S'");
+    banco.executar("UPDATE NFSAIDI SET CODTRIBUT = '060'");
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('01', 'ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE', 'I', 1)");
+    // A purchase without ST on the invoice, its ST paid apart.
+    banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES ('01', '9', '0001', "
+                   "'2024-03-01')");
+    banco.executar("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, "
+                   "BASESTVALOR, VALORSUBSTRIB, VLRICMS) VALUES ('01', '9', '0001', '000001', '0000', 1, 10, 0, 0, 30)");
+    banco.executar("INSERT INTO NFENTRIICMSST (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, "
+                   "BASESTFORANF, VALORSTFORANF) VALUES ('01', '9', '0001', '000001', '0000', 1, 400, 40)");
+    banco.executar("INSERT INTO INCIEST (CODEMPRESA, CODPROD, CODGRADE, DATAINICIO, QUANTIDADE, PRECOMEDIO, "
+                   "VLRICMSSTIMPLANTACAO, VLRICMSOPIMPLANTACAO) VALUES ('01', '000001', '0000', '2024-01-01', 0, 100, "
+                   "7, 1.5)");
+    const auto tags = [&] {
+        NFeGerada nfe(arquivo());
+        QStringList t;
+        for (const char* nome : {"vBCSTRet", "vICMSSubstituto", "vICMSSTRet"})
+            t << nfe.texto((det("n:imposto/n:ICMS/n:ICMS60/n:") + QLatin1String(nome)).toLatin1().constData());
+        return t;
+    };
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(tags(), QStringList({"80.00", "6.00", "8.00"}));
+    // Without the paid-apart row the implantation counts, its quantity 0 as 1.
+    banco.executar("DELETE FROM NFENTRIICMSST");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(tags(), QStringList({"200.00", "3.00", "14.00"}));
+    // An implantation after the invoice date gives nothing.
+    banco.executar("UPDATE INCIEST SET DATAINICIO = '2024-06-01'");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(tags(), QStringList({"0.00", "0.00", "0.00"}));
+}
+
 TEST_F(DocumentosNFe, ReceivablesDueOnTheSaleDayCountAsMoneyOrOnTerm)
 {
     banco.executar("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DT_MOVIMENTO, VLRDINHEIRO, "

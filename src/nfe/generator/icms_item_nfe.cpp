@@ -111,6 +111,32 @@ QString sqlUltimaEntrada(bool Fcp, const QString& OperacoesVenda)
            + entradas + QStringLiteral("AND %1 > 0 ").arg(valorAnterior) + QStringLiteral(") ORDER BY DATA DESC");
 }
 
+// Per-unit ST of purchases whose ST was paid outside the invoice.
+QString sqlSTForaDaNota()
+{
+    const QString qtd = QStringLiteral(
+        "CAST(CASE WHEN I.QTDUNIDSAIDA > 0.000001 THEN I.QTDUNIDSAIDA ELSE I.QUANTIDADE END AS DOUBLE PRECISION)");
+    return QStringLiteral("SELECT FIRST 1 F.BASESTFORANF / %1, F.VALORSTFORANF / %1, I.VLRICMS / %1 "
+                          "FROM NFENTRC C INNER JOIN NFENTRI I ON I.CODEMPRESA = C.CODEMPRESA "
+                          "AND I.NUMERONF = C.NUMERONF AND I.CODFORNEC = C.CODFORNEC "
+                          "INNER JOIN NFENTRIICMSST F ON F.CODEMPRESA = I.CODEMPRESA AND F.CODFORNEC = I.CODFORNEC "
+                          "AND F.NUMERONF = I.NUMERONF AND F.CODPROD = I.CODPROD AND F.CODGRADE = I.CODGRADE "
+                          "AND F.ID_ITEM = I.ID_ITEM "
+                          "WHERE C.CODEMPRESA = :CODEMPRESA AND I.CODPROD = :CODPROD AND I.CODGRADE = :CODGRADE "
+                          "AND C.DT_ENTRADA <= :DATA AND F.VALORSTFORANF > 0 ORDER BY C.DT_ENTRADA DESC")
+        .arg(qtd);
+}
+
+// Per-unit values of the stock implantation; a quantity not above 0 counts as 1.
+QString sqlImplantacaoEstoque()
+{
+    return QStringLiteral(
+        "SELECT FIRST 1 E.PRECOMEDIO / CAST(CASE WHEN E.QUANTIDADE > 0 THEN E.QUANTIDADE ELSE 1 END AS DOUBLE "
+        "PRECISION), E.VLRICMSSTIMPLANTACAO, E.VLRICMSOPIMPLANTACAO FROM INCIEST E "
+        "WHERE E.CODEMPRESA = :CODEMPRESA AND E.CODPROD = :CODPROD AND E.CODGRADE = :CODGRADE "
+        "AND E.DATAINICIO <= :DATA");
+}
+
 }  // namespace icmsItemNFeDetalhe
 
 QString TClassGerarXmlNfe::FRetornaCRT(TGeracaoNFe& Ger)
@@ -163,13 +189,33 @@ void TClassGerarXmlNfe::PBuscarSTRetidoUltimaEntrada(TGeracaoNFe& Ger, const QDa
         q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
         q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(Data, QTime(0, 0)));
         q.Open();
-        if (q.IsEmpty())
-            return;
         const auto v = [&q](int I) { return q.Fields(I).IsNull() ? 0.0 : q.Fields(I).AsFloat(); };
-        Base = v(0);
-        Valor = v(1);
-        Proprio = v(2);
-        AliquotaFcp = v(3);
+        if (!q.IsEmpty()) {
+            Base = v(0);
+            Valor = v(1);
+            Proprio = v(2);
+            AliquotaFcp = v(3);
+            return;
+        }
+        if (Fcp)
+            return;
+        // ST paid outside the purchase invoice, then the stock implantation.
+        for (const QString& sql : {icmsItemNFeDetalhe::sqlSTForaDaNota(), icmsItemNFeDetalhe::sqlImplantacaoEstoque()}) {
+            q.Close();
+            q.SQL().clear();
+            q.SQL() << sql;
+            q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Ger.filialLogada->GetCodempresa());
+            q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+            q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+            q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(Data, QTime(0, 0)));
+            q.Open();
+            if (!q.IsEmpty()) {
+                Base = v(0);
+                Valor = v(1);
+                Proprio = v(2);
+                return;
+            }
+        }
     } catch (const std::exception&) {
         throw Exception(QStringLiteral("Houve um problema no calculo do ST Retido na nota."));
     }
