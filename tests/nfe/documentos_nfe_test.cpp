@@ -628,6 +628,62 @@ TEST_F(DocumentosNFe, ReferencedDocumentsOfReturnsRestitutionsAndCounterNotes)
     EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refNFP/n:nNF").constData()), QStringLiteral("321"));
 }
 
+TEST_F(DocumentosNFe, ReferencedSatCouponsAndTheCteOfACounterNote)
+{
+    const QString chaveSAT = QStringLiteral("35240412345678000195590000123450000771234567");
+    const char* ref = "/n:NFe/n:infNFe/n:ide/n:NFref";
+    const auto refs = [&] {
+        NFeGerada nfe(arquivo());
+        return nfe.textos((QByteArray(ref) + "/*").constData());
+    };
+    banco.executar(QStringLiteral("INSERT INTO CFESATC (CODEMPRESA, NUMEROSERIE, NUMCUPOMINTERNO, TIPOPEDIDO, CODPEDIDO, "
+                                  "NUMCUPOMSAT) VALUES ('01', '900001234', '02000077', '56', '02000077', '000345')"));
+    banco.executar(QStringLiteral("INSERT INTO COMPLCFESAT (CODEMPRESA, NUMEROSERIE, NUMCUPOMINTERNO, NUMCUPOMSAT, "
+                                  "CHAVEACESSO) VALUES ('01', '900001234', '02000077', '000345', '%1')")
+                       .arg(chaveSAT));
+    // A sale return of a SAT coupon named by its serial and coupon number.
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S', NOP = '1202'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '1202'");
+    banco.executar("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, "
+                   "ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM) VALUES "
+                   "('01', '51', '00000009', '000001', '0000', 1, 1, '-', 'G', '000345', '900001234', 'ST', 1)");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(refs(), QStringList({chaveSAT}));
+    // A SAT origin without stored key gives no group.
+    banco.executar("UPDATE PEDIDOIDEVOLUCAO SET DOCTOORIGEM = '000999'");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(refs(), QStringList());
+    // A returned coupon order found neither as a printer coupon nor as an NFC-e.
+    banco.executar("DELETE FROM PEDIDOIDEVOLUCAO");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, TIPOPEDIDODEVOLUCAO, "
+                   "CODPEDIDODEVOLUCAO) VALUES ('01', '51', '00000009', '00000001', '56', '02000077')");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(refs(), QStringList({chaveSAT}));
+    // An invoice covering coupons: the SAT key of the coupon's order.
+    banco.executar("DELETE FROM PEDIDOC");
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = '1', DEVVENDA = 'N', NOP = '5929'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '5929'");
+    banco.executar("INSERT INTO NFECUPOM (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO) "
+                   "VALUES ('01', '000123', '1', '02000077', '56')");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(refs(), QStringList({chaveSAT}));
+    // A counter-note whose producer's invoice came with a CT-e.
+    const QString chaveCTe = QStringLiteral("35240411222333000181570010000001231000001230");
+    banco.executar("DELETE FROM NFECUPOM");
+    banco.executar("UPDATE CDOPERC SET CONTRANOTAPRODUTOR = 'S', NOP = '1102'");
+    banco.executar("UPDATE NFSAIDC SET NOP = '1102'");
+    banco.executar("UPDATE CLIENTE SET CODFORNEC = '0001'");
+    banco.executar("INSERT INTO CONTRANOTAPRODUTOR (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMNFPRODUTOR, SERIENFPRODUTOR, "
+                   "MODELONFPRODUTOR, DTEMISSAONFPRODUTOR) VALUES ('01', '51', '00000009', '321', '1', '04', '2024-05-01')");
+    banco.executar(QStringLiteral("INSERT INTO CHAVENFEVINCULADACTE_NFENTRCMAT (CODIGO, CODEMPRESA, CODFORNEC, NUMERONF, "
+                                  "CHAVEACESSO, MODELOCHAVE) VALUES (1, '01', '0001', '000123', '%1', '57')")
+                       .arg(chaveCTe));
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes((QByteArray(ref) + "/*").constData()), QStringList({"refNFP", "refCTe"}));
+    EXPECT_EQ(nfe.texto((QByteArray(ref) + "/n:refCTe").constData()), chaveCTe);
+}
+
 TEST_F(DocumentosNFe, RetainedStOfTheLatestSourcePerUnit)
 {
     banco.executar("UPDATE PRODUTO SET SUBSTRIB = 'S'");

@@ -176,6 +176,14 @@ void refOrigemSaida(TGeracaoNFe& G, xmlNodePtr Ide, const TItemNFe& Linha)
         refNotaSaida(G, Ide, Linha.texto("DOCTOORIGEM"), Linha.texto("COMPDOCTOORIGEM"));
 }
 
+// The access key of a SAT coupon of the branch chosen by the condition given.
+QString chaveCFeSAT(TGeracaoNFe& G, const QString& Condicao,
+                    std::initializer_list<std::pair<const char*, QString>> Params)
+{
+    const auto q = abrir(G, QStringLiteral("SELECT FIRST 1 S.CHAVEACESSO FROM COMPLCFESAT S WHERE ") + Condicao, Params);
+    return q->IsEmpty() ? QString() : TItemNFe{*q}.texto("CHAVEACESSO");
+}
+
 void refDevolucaoVenda(TGeracaoNFe& G, xmlNodePtr Ide)
 {
     const auto q = origensDevolucao(G);
@@ -186,6 +194,15 @@ void refDevolucaoVenda(TGeracaoNFe& G, xmlNodePtr Ide)
             refOrigemSaida(G, Ide, l);
         else if (tipo == QLatin1String("CF") && !refECF(G, Ide, l.texto("COMPDOCTOORIGEM"), l.texto("DOCTOORIGEM")))
             Ref(G, Ide);
+        else if (tipo == QLatin1String("ST"))
+            if (const QString chave = chaveCFeSAT(G,
+                                                  QStringLiteral("S.CODEMPRESA = :E AND S.NUMEROSERIE = :S "
+                                                                 "AND S.NUMCUPOMSAT = :N"),
+                                                  {{"E", l.texto("CODEMPRESA")},
+                                                   {"S", l.texto("COMPDOCTOORIGEM")},
+                                                   {"N", l.texto("DOCTOORIGEM")}});
+                !chave.isEmpty())
+                refNFe(G, Ide, chave);
     }
 }
 
@@ -307,6 +324,12 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
                 const QString pedido = l.texto("CODPEDIDO");
                 if (refECF(G, Ide, FStrZero(pedido.left(2), 4), pedido.mid(2, 6)))
                     continue;
+                const QString chaveSAT = chaveCFeSAT(G, QStringLiteral("S.CODEMPRESA = :E AND S.NUMCUPOMINTERNO = :P"),
+                                                     {{"E", l.texto("CODEMPRESA")}, {"P", pedido}});
+                if (!chaveSAT.isEmpty()) {
+                    Ref(G, Ide).chave(chaveSAT);
+                    continue;
+                }
                 const QString chave = chaveDe(G,
                                               QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFCE WHERE CODEMPRESA = "
                                                              ":CODEMPRESA AND NUMNFCE = :NUMERO AND SERIE = :SERIE"),
@@ -342,6 +365,17 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
                                             {"mod", l.texto("MODELONFPRODUTOR")},
                                             {"serie", l.texto("SERIENFPRODUTOR")},
                                             {"nNF", l.texto("NUMNFPRODUTOR")}});
+                // The CT-e that carried the producer's invoice.
+                const auto cte = abrir(G,
+                                       QStringLiteral("SELECT FIRST 1 CHAVEACESSO FROM CHAVENFEVINCULADACTE_NFENTRCMAT "
+                                                      "WHERE CODEMPRESA = :E AND CODFORNEC = :F AND NUMERONF = :N"),
+                                       {{"E", G.codEmpresa}, {"F", fornecedorDoCliente(G)}, {"N", G.numNF}});
+                if (!cte->IsEmpty())
+                    if (const QString chave = TItemNFe{*cte}.texto("CHAVEACESSO"); !chave.isEmpty()) {
+                        xmlNodePtr ref = FCriarElemento(G.documento, QStringLiteral("NFref"));
+                        PAdicionarTag(G.documento, ref, QStringLiteral("refCTe"), chave, true, true);
+                        PAdicionarNo(Ide, ref);
+                    }
             }
         }
         return;
@@ -386,8 +420,18 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
                                                 "ORDER BY C.CHAVEACESSO DESC"),
                                  {{"E", G.codEmpresa}, {"P", codDevolucao}});
             const Ref ref(G, Ide);
-            if (!q->IsEmpty())
+            if (!q->IsEmpty()) {
                 ref.chave(TItemNFe{*q}.texto("CHAVEACESSO"));
+            } else if (const QString chave = chaveCFeSAT(
+                           G,
+                           QStringLiteral("EXISTS (SELECT 1 FROM CFESATC C WHERE C.CODEMPRESA = S.CODEMPRESA "
+                                          "AND C.NUMEROSERIE = S.NUMEROSERIE AND C.NUMCUPOMINTERNO = S.NUMCUPOMINTERNO "
+                                          "AND C.CODEMPRESA = :E AND C.TIPOPEDIDO = '56' AND C.CODPEDIDO = :P)"),
+                           {{"E", G.codEmpresa}, {"P", codDevolucao}});
+                       !chave.isEmpty()) {
+                // Into the group already opened: an empty one would fail the schema.
+                ref.chave(chave);
+            }
         }
     }
 }
