@@ -181,6 +181,17 @@ const TipoDocumento kTipos[] = {
       "OBSERVACAO_FISCAL, VALOR_CREDITO_ICMS) VALUES ('01', '51', '00000009', '000123', '1', 'CREDITO DE ICMS', "
       "'CREDITO PRESUMIDO', 25.5)"},
      "n:imposto/n:ICMS/n:ICMS90/n:vICMS", "25.50"},
+    {"CombustivelDeBomba",
+     {"INSERT INTO PARAMECF (CODEMPRESA, USAPOSTO, GRUPOCOMBUSTIVEL) VALUES ('01', 'S', '010')",
+      "INSERT INTO PRODUTOANP (CODPRODANP, DESCPRODANP, ANPMONOFASICO, UNIDADETRIB, GERAORIGCOMB) "
+      "VALUES ('320102001', 'GASOLINA', 1, 'L', 1)",
+      "UPDATE PRODUTO SET CODPRODANP = '320102001', CODGRUPO = '010'",
+      "INSERT INTO BOMBAS (CODBICO, CODTANQUE) VALUES ('01003', 'T1-02')",
+      "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, CODPROD, CODGRADE, EMITIDO, NUMNF, SERIE) "
+      "VALUES ('2024-05-10', '10:00:00', '01003', 2, '000001', '0000', 'F', '000123', '1')",
+      "UPDATE NFSAIDC SET NOP = '5656'",
+      "UPDATE NFSAIDI SET CFOP = '5656', CODBICO = '01003', ENCERRANTEINICIAL = 1000.5, ENCERRANTEFINAL = 1002.5"},
+     "n:prod/n:comb/n:encerrante/n:nBomba", "01"},
 };
 
 class DocumentoCompleto : public DocumentosNFe, public ::testing::WithParamInterface<TipoDocumento> {};
@@ -508,6 +519,54 @@ TEST_F(DocumentosNFe, FuelItemsCarryTheirAnpGroup)
     EXPECT_EQ(nfe.textosNomes(det("n:prod/n:comb/*").toLatin1().constData()),
               QStringList({"cProdANP", "descANP", "UFCons"}));
     EXPECT_EQ(nfe.texto(det("n:prod/n:uTrib").toLatin1().constData()), QStringLiteral("L"));
+}
+
+TEST_F(DocumentosNFe, PumpReadingsAndOriginOfAFuelItem)
+{
+    const auto comb = [](const char* Resto) { return det("n:prod/n:comb/") + QLatin1String(Resto); };
+    banco.executar("INSERT INTO PARAMECF (CODEMPRESA, USAPOSTO, GRUPOCOMBUSTIVEL) VALUES ('01', 'S', '010')");
+    banco.executar("INSERT INTO PRODUTOANP (CODPRODANP, DESCPRODANP, ANPMONOFASICO, UNIDADETRIB, GERAORIGCOMB) "
+                   "VALUES ('320102001', 'GASOLINA', 1, 'L', 1)");
+    banco.executar("UPDATE PRODUTO SET CODPRODANP = '320102001', CODGRUPO = '010'");
+    banco.executar("INSERT INTO BOMBAS (CODBICO, CODTANQUE) VALUES ('01003', 'T1-02')");
+    banco.executar("INSERT INTO BOMBAS (CODBICO, CODTANQUE) VALUES ('02004', 'T3-05')");
+    banco.executar("INSERT INTO MVABAST (DATA, HORA, CODBICO, CODPROD, CODGRADE, NUMNF, SERIE, ENCERRANTEINICIAL, "
+                   "ENCERRANTEFINAL) VALUES ('2024-05-10', '09:00:00', '02004', '000001', '0000', '000123', '1', 500, "
+                   "520)");
+    banco.executar("INSERT INTO MVABAST (DATA, HORA, CODBICO, CODPROD, CODGRADE, NUMNF, SERIE, ENCERRANTEINICIAL, "
+                   "ENCERRANTEFINAL) VALUES ('2024-05-10', '10:00:00', '01003', '000001', '0000', '000123', '1', 900, "
+                   "910)");
+    banco.executar("UPDATE NFSAIDC SET NOP = '5656'");
+    banco.executar("UPDATE NFSAIDI SET CFOP = '5656', CODBICO = '01003', ENCERRANTEINICIAL = 1000.5, "
+                   "ENCERRANTEFINAL = 1002.5");
+    // The fuel group: the item's nozzle, its pump and its own readings.
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes(comb("*").toLatin1().constData()),
+                  QStringList({"cProdANP", "descANP", "UFCons", "encerrante", "origComb"}));
+        EXPECT_EQ(nfe.textos(comb("n:encerrante/*").toLatin1().constData()),
+                  QStringList({"03", "01", "102", "1000.500", "1002.500"}));
+        EXPECT_EQ(nfe.textos(comb("n:origComb/*").toLatin1().constData()), QStringList({"0", "35", "100.0000"}));
+    }
+    // Another group: the readings of the stored dispensing, no pump.
+    banco.executar("UPDATE PRODUTO SET CODGRUPO = '020'");
+    banco.executar("DELETE FROM MVABAST WHERE CODBICO = '02004'");
+    banco.executar("UPDATE PRODUTOANP SET GERAORIGCOMB = 0");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes(comb("n:encerrante/*").toLatin1().constData()),
+                  QStringList({"nBico", "nTanque", "vEncIni", "vEncFin"}));
+        EXPECT_EQ(nfe.textos(comb("n:encerrante/*").toLatin1().constData()),
+                  QStringList({"03", "102", "900.000", "910.000"}));
+        EXPECT_EQ(nfe.texto(comb("n:origComb").toLatin1().constData()), QStringLiteral("<ausente>"));
+    }
+    // Outside a fuel station there are no readings.
+    banco.executar("UPDATE PARAMECF SET USAPOSTO = 'N'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textosNomes(comb("*").toLatin1().constData()), QStringList({"cProdANP", "descANP", "UFCons"}));
 }
 
 TEST_F(DocumentosNFe, BatchesAndMedicineOfTheItem)

@@ -79,6 +79,13 @@ public:
     static bool FUnidadeTributavelAnp(TGeracaoNFe& G, const QString& CodigoAnp, QString& Unidade);
     // The fuel group of an item with an ANP code.
     static void PGerarGrupoComb(TGeracaoNFe& G, const TItemNFe& Item, xmlNodePtr Prod);
+    // The pump readings of a fuel item (nothing when no reading matches;
+    // a database failure only warns).
+    static void PGerarGrupoEncerrante(TGeracaoNFe& G, xmlNodePtr Comb, const TItemNFe& Item);
+    // The ANP code is a monophase fuel whose origin goes in the document.
+    static bool FAnpMonofasico(TGeracaoNFe& G, const QString& CodigoAnp);
+    // The product group sold by pump nozzle at the logged branch; empty when none.
+    static QString FGrupoCombustivel(TGeracaoNFe& G);
     // The new vehicle's group; the text for the item's additional information.
     static QString PGerarGrupoVeicProd(TGeracaoNFe& G, xmlNodePtr Prod, const TItemNFe& Item);
     // The item's batches (rastro, or med per batch before the 1.5 note) and

@@ -6,6 +6,9 @@
 #include "nfe/generator/grupo_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+#include "params/pdv/paramecf.h"
+#include "core/interface/message_util.h"
 
 #include <libxml/tree.h>
 
@@ -148,8 +151,84 @@ void TClassGerarXmlNfe::PGerarGrupoComb(TGeracaoNFe& Ger, const TItemNFe& Item, 
         }
     }
     comb("UFCons", Ger.ufDestinatario.isEmpty() ? Ger.campo("ESTADO") : Ger.ufDestinatario);
+    const auto paramecf = Ger.parametros->RetornaParamecf();
+    const QString cfop = Item.texto("CFOP");
+    if (paramecf && paramecf->GetUsaposto().trimmed() == QLatin1String("S")
+        && (cfop == QLatin1String("5656") || cfop == QLatin1String("5667")))
+        PGerarGrupoEncerrante(Ger, comb.no, Item);
     if (Item.valor("PERCBIO") > 0.001)
         comb("pBio", Item.valor("PERCBIO"), 4);
+    if (FAnpMonofasico(Ger, anp)) {
+        Grupo origem = novo(Ger.documento, comb.no, "origComb");
+        origem("indImport", QStringLiteral("0"));
+        origem("cUFOrig", QString::number(FRetornaCodigoUF(Ger.ufFilialLogada)));
+        origem("pOrig", 100.0, 4);
+    }
+}
+
+QString TClassGerarXmlNfe::FGrupoCombustivel(TGeracaoNFe& Ger)
+{
+    const auto paramecf = Ger.parametros->RetornaParamecf();
+    return paramecf ? paramecf->GetGrupocombustivel().trimmed() : QString();
+}
+
+void TClassGerarXmlNfe::PGerarGrupoEncerrante(TGeracaoNFe& Ger, xmlNodePtr Comb, const TItemNFe& Item)
+{
+    using namespace gruposEspecificosDetalhe;
+    const QString grupo = FGrupoCombustivel(Ger);
+    const bool grupoCombustivel = !grupo.isEmpty() && Item.texto("CODGRUPO") == grupo;
+    QString bico, bomba, tanque;
+    double inicial = 0, final_ = 0;
+    try {
+        TSQLQuery q(Ger.conexao);
+        q.SQL() << QStringLiteral(
+                       "SELECT SUBSTRING(M.CODBICO FROM 4 FOR 2) AS BICO, SUBSTRING(B.CODBICO FROM 1 FOR 2) AS BOMBA, "
+                       "SUBSTRING(B.CODTANQUE FROM 2 FOR 1) || SUBSTRING(B.CODTANQUE FROM 4 FOR 2) AS TANQUE, "
+                       "M.ENCERRANTEINICIAL, M.ENCERRANTEFINAL FROM MVABAST M INNER JOIN BOMBAS B ON B.CODBICO = M.CODBICO "
+                       "WHERE M.NUMNF = :N AND M.SERIE = :S AND M.CODPROD = :P AND M.CODGRADE = :G")
+                       + (grupoCombustivel ? QStringLiteral(" AND M.CODBICO = :BICO") : QString());
+        q.ParamByName(QStringLiteral("N")).SetAsString(Item.texto("NUMNF"));
+        q.ParamByName(QStringLiteral("S")).SetAsString(Item.texto("SERIE"));
+        q.ParamByName(QStringLiteral("P")).SetAsString(Item.texto("CODPROD"));
+        q.ParamByName(QStringLiteral("G")).SetAsString(Item.texto("CODGRADE"));
+        if (grupoCombustivel)
+            q.ParamByName(QStringLiteral("BICO")).SetAsString(Item.texto("CODBICO"));
+        q.Open();
+        if (q.IsEmpty())
+            return;
+        const TItemNFe leitura{q};
+        bico = leitura.texto("BICO");
+        bomba = leitura.texto("BOMBA");
+        tanque = leitura.texto("TANQUE");
+        inicial = grupoCombustivel ? Item.valor("ENCERRANTEINICIAL") : leitura.valor("ENCERRANTEINICIAL");
+        final_ = grupoCombustivel ? Item.valor("ENCERRANTEFINAL") : leitura.valor("ENCERRANTEFINAL");
+    } catch (const std::exception&) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Erro ao verificar abastecimentos na tabela MVABAST."));
+        return;
+    }
+    Grupo enc = novo(Ger.documento, Comb, "encerrante");
+    enc("nBico", bico);
+    if (grupoCombustivel)
+        enc("nBomba", bomba);
+    enc("nTanque", tanque);
+    enc("vEncIni", inicial, 3);
+    enc("vEncFin", final_, 3);
+}
+
+bool TClassGerarXmlNfe::FAnpMonofasico(TGeracaoNFe& Ger, const QString& CodigoAnp)
+{
+    if (CodigoAnp.trimmed().isEmpty())
+        return false;
+    try {
+        TSQLQuery q(Ger.conexao);
+        q.SQL() << QStringLiteral("SELECT 1 FROM PRODUTOANP WHERE CODPRODANP = :C AND GERAORIGCOMB = 1 "
+                                  "AND ANPMONOFASICO = 1");
+        q.ParamByName(QStringLiteral("C")).SetAsString(CodigoAnp.trimmed());
+        q.Open();
+        return !q.IsEmpty();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao verificar Origem Combustivel ANP Monofasico.") + MensagemDe(e));
+    }
 }
 
 QString TClassGerarXmlNfe::PGerarGrupoVeicProd(TGeracaoNFe& Ger, xmlNodePtr Prod, const TItemNFe& Item)
