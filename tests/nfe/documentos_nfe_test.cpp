@@ -599,6 +599,33 @@ TEST_F(DocumentosNFe, BatchesAndMedicineOfTheItem)
     EXPECT_EQ(nfe.textos(det("n:prod/n:med/n:nLote").toLatin1().constData()), QStringList({"L1", "L2"}));
 }
 
+TEST_F(DocumentosNFe, MedicineExemptFromRegistrationGivesItsReason)
+{
+    const QString motivo = QStringLiteral("USO HOSPITALAR ") + QString(285, QLatin1Char('X'));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CODREGISTROANVISA = 0, ISENTOANVISA = 1, MOTIVOISENTOANVISA = '%1'")
+                       .arg(motivo));
+    banco.executar("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, ID_ITEM, QUANTIDADE, "
+                   "DT_FABRICACAO, DT_VALIDADE) VALUES ('01', '51', '00000009', '000001', 'L1', 1, 2, '2024-01-10', "
+                   "'2025-01-10')");
+    banco.executar("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPODATE) VALUES ('DATA_NT_2018.005_1.0', 'D', '2018-01-01')");
+    banco.executar("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPODATE) VALUES ('NOTATECNICA_2018.005_1.10', 'D', "
+                   "'2999-01-01')");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textosNomes(det("n:prod/n:med/*").toLatin1().constData()),
+                  QStringList({"cProdANVISA", "xMotivoIsencao", "vPMC"}));
+        EXPECT_EQ(nfe.texto(det("n:prod/n:med/n:cProdANVISA").toLatin1().constData()), QStringLiteral("ISENTO"));
+        EXPECT_EQ(nfe.texto(det("n:prod/n:med/n:xMotivoIsencao").toLatin1().constData()), motivo.left(255));
+    }
+    // Before both dates of the technical note an exempt product without registration has no medicine group.
+    banco.executar("UPDATE PARADIV SET CAMPODATE = '2999-01-01' WHERE ID_DESCRICAO = 'DATA_NT_2018.005_1.0'");
+    ASSERT_EQ(gerar(), QString());
+    NFeGerada nfe(arquivo());
+    EXPECT_EQ(nfe.textos(det("n:prod/n:med").toLatin1().constData()), QStringList());
+    EXPECT_EQ(nfe.textos(det("n:prod/n:rastro/n:nLote").toLatin1().constData()), QStringList({"L1"}));
+}
+
 TEST_F(DocumentosNFe, ReferencedDocumentsOfReturnsRestitutionsAndCounterNotes)
 {
     const QString chave = QStringLiteral("35240412345678000195550010000000501000000501");
