@@ -424,8 +424,24 @@ TEST_F(DocumentosNFe, DescriptionTakesTheSerialNumbersAndTheGrade)
     banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 2)");
     banco.executar("UPDATE NFSAIDI SET CODGRADE = '0102'");
     ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("CAMISETA AZUL - M"));
+    }
+    // A branch whose bookkeeping does not detail grades leaves them out.
+    banco.executar("INSERT INTO PARAMSPED (CODEMPRESA, SPEDDETALHAMENTODEGRADE, PERCPIS, PERCCOFINS) "
+                   "VALUES ('01', 'N', 1.65, 7.6)");
+    ASSERT_EQ(gerar(), QString());
     NFeGerada nfe(arquivo());
-    EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("CAMISETA AZUL - M"));
+    EXPECT_EQ(nfe.texto(det("n:prod/n:xProd").toLatin1().constData()), QStringLiteral("CAMISETA"));
+}
+
+TEST_F(DocumentosNFe, UnreadablePisCofinsPercentagesStopTheItems)
+{
+    banco.executar("DROP TABLE PARAMSPED");
+    const QString erro = gerar();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao obter percentual PIS/Cofins. Motivo: "))) << erro.toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo()));
 }
 
 TEST_F(DocumentosNFe, SimplesPurchaseReturnNotesTheOrderItemsFcp)

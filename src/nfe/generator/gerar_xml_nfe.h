@@ -79,6 +79,10 @@ public:
     static bool FUnidadeTributavelAnp(TGeracaoNFe& G, const QString& CodigoAnp, QString& Unidade);
     // The fuel group of an item with an ANP code.
     static void PGerarGrupoComb(TGeracaoNFe& G, const TItemNFe& Item, xmlNodePtr Prod);
+    // The branch's PIS and COFINS percentages (those of entries when tpNF is
+    // not "1"); an error text when they cannot be read, else empty.
+    static QString FPercentuaisPisCofins(TGeracaoNFe& G, const QString& CodEmpresa, const QString& TpNF,
+                                         double& PercPis, double& PercCofins);
     // The pump readings of a fuel item (nothing when no reading matches;
     // a database failure only warns).
     static void PGerarGrupoEncerrante(TGeracaoNFe& G, xmlNodePtr Comb, const TItemNFe& Item);

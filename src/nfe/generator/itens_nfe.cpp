@@ -16,6 +16,7 @@
 #include "params/gerais/paradiv.h"
 #include "params/gerais/paradivemp.h"
 #include "params/parametros_bo.h"
+#include "params/faturamento/paramsped.h"
 #include "params/vendas/paratlm.h"
 #include "refdata/cidades.h"
 #include "refdata/filiais.h"
@@ -298,6 +299,14 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
         const auto paratlm = parametros->RetornaParatlm();
         const auto paranf = parametros->RetornaParanf();
         const int concatenarGrade = paratlm ? paratlm->GetConcatenar_Produto_Grade() : 0;
+        double percPis = 0, percCofins = 0;
+        Erro = FPercentuaisPisCofins(Ger, Ger.codEmpresa, Ger.tpNF, percPis, percCofins);
+        if (!Erro.isEmpty())
+            return;
+        const auto paramsped = parametros->BuscaParamsped(Ger.codEmpresa);
+        const QString detalheGrade = paramsped ? paramsped->GetSpeddetalhamentodegrade().trimmed() : QString();
+        const bool consideraGrade =
+            detalheGrade.isEmpty() || detalheGrade == QLatin1String("S") || concatenarGrade > 0;
         const bool tresDescricoes = paranf && paranf->GetProduto3descricoes().trimmed() == QLatin1String("S");
         const bool impReferencia = paranfe.GetImpreferencia().trimmed() == QLatin1String("S");
         const QString logada = Ger.filialLogada->GetCodempresa();
@@ -402,8 +411,8 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
                     descricao += QStringLiteral(" No.Serie(s) - ") + series;
             }
             const QString tipoGrade = item.texto("GRADEPRODUTO");
-            if (!tipoGrade.isEmpty() && tipoGrade != QLatin1String("0") && codGradeItem != QLatin1String("0000")
-                && !codGradeItem.isEmpty()) {
+            if (consideraGrade && !tipoGrade.isEmpty() && tipoGrade != QLatin1String("0")
+                && codGradeItem != QLatin1String("0000") && !codGradeItem.isEmpty()) {
                 const TextoGrade grade = textoGrade(Ger, tipoGrade, codGradeItem);
                 descricao = (descricao + (concatenarGrade > 0 ? QStringLiteral(" - ") : QStringLiteral(" "))
                              + grade.descricao)
@@ -661,6 +670,20 @@ void TClassGerarXmlNfe::PGravarDetalhamentoProduto(TGeracaoNFe& Ger, TSQLQuery& 
         }
     } catch (const std::exception& e) {
         Erro = QStringLiteral("Erro ao gerar xml em Gravar Detalhamento Produto. Motivo: %1.").arg(MensagemDe(e));
+    }
+}
+
+QString TClassGerarXmlNfe::FPercentuaisPisCofins(TGeracaoNFe& Ger, const QString& CodEmpresa, const QString& TpNF,
+                                                 double& PercPis, double& PercCofins)
+{
+    try {
+        const auto sped = Ger.parametros->BuscaParamsped(CodEmpresa);
+        const bool saida = TpNF == QLatin1String("1");
+        PercPis = !sped ? 0 : saida ? sped->GetPercpis() : sped->GetPercpisent();
+        PercCofins = !sped ? 0 : saida ? sped->GetPerccofins() : sped->GetPerccofinsent();
+        return {};
+    } catch (const std::exception& e) {
+        return QStringLiteral("Erro ao obter percentual PIS/Cofins. Motivo: ") + MensagemDe(e);
     }
 }
 

@@ -13,12 +13,19 @@ class TSQLConnection;
 // (SPED), one row per branch. This system reads the accounting regime
 // there (Regimecontabil "P" presumed profit, "R" real profit) and how
 // presumed profit is appraised (Apuracaolucropres "C" on a cash basis), the
-// fall-back when the branch register leaves the tax regime blank.
+// fall-back when the branch register leaves the tax regime blank. The NF-e
+// items read whether grades are detailed (Speddetalhamentodegrade "S" or
+// blank) and the PIS/COFINS percentages of outgoing and incoming invoices.
 class TParamsped {
     Q_GADGET
     MOVANTA_COLUNA(QString, Codempresa, {})
     MOVANTA_COLUNA(QString, Regimecontabil, {})
     MOVANTA_COLUNA(QString, Apuracaolucropres, {})
+    MOVANTA_COLUNA(QString, Speddetalhamentodegrade, {})
+    MOVANTA_COLUNA(double, Percpis, 0)
+    MOVANTA_COLUNA(double, Perccofins, 0)
+    MOVANTA_COLUNA(double, Percpisent, 0)
+    MOVANTA_COLUNA(double, Perccofinsent, 0)
 };
 
 // PARAMSPED on the connection given (not owned), in whatever transaction the
