@@ -1,9 +1,11 @@
 #include "invoicing/dialogs/class_porto_seguro.h"
 
 #include "core/db/sql_connection.h"
+#include "core/datas/relogio.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "params/faturamento/parafat.h"
+#include "params/faturamento/paranfse.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 
@@ -124,4 +126,112 @@ bool TClassPortoSeguro::FValidaNCMProdutos(const PortoCAPS::buscarDAV& Dados)
                                              "cadastro no CapsWeb e em seguida importar novamente a O.S. para "
                                              "Emissão da NF-e."));
     return true;
+}
+
+bool TClassPortoSeguro::FGerarPedido(const PortoCAPS::buscarDAV& Dados, QString& CodPedido)
+{
+    QString codCliente;
+    try {
+        const QString documento = Dados.cliente ? Dados.cliente->CNPJ + Dados.cliente->CPF : QString();
+        codCliente = FRetornaCodigoCliente(documento);
+        PGravaCabecalhoPedido(Dados, codCliente, CodPedido);
+        PGravaItensPedido(Dados, codCliente, CodPedido);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao processar pedido. Motivo: %1").arg(MensagemDe(e)));
+    }
+    if (!FPossuiItensPedido(codCliente, CodPedido))
+        throw Exception(QStringLiteral("A ordem de serviço possui somente itens de serviço, o parâmetro da NFS-e, aba "
+                                       "integração, \"Na emissão da nota fiscal desconsiderar item de serviço\", está "
+                                       "habilitado."));
+    return true;
+}
+
+void TClassPortoSeguro::PGravaCabecalhoPedido(const PortoCAPS::buscarDAV& Dados, const QString& CodCliente,
+                                              QString& CodPedido)
+{
+    try {
+        CodPedido = completaZeros(QString::number(FProximoCodigoPedido()), 8);
+        const PortoCAPS::formPag pagamento = Dados.formpag.value_or(PortoCAPS::formPag{});
+        const QDateTime data(QDate::fromString(dataMovimento_, QStringLiteral("dd/MM/yyyy")), QTime());
+        TSQLQuery q(conexao_);
+        q.SQL() << QStringLiteral(
+            "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, DATAFATURA, FATURADO, "
+            "DESCONTOVLR, VLRACRESCIMO, TOTALPEDIDO, HORA, OBSERVACAO) VALUES (:E, '55', :P, :C, :D, :D, 'S', :DV, :AC, "
+            ":TP, :H, :O)");
+        q.ParamByName(QStringLiteral("E")).SetAsString(codEmpresa_);
+        q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+        q.ParamByName(QStringLiteral("C")).SetAsString(CodCliente);
+        q.ParamByName(QStringLiteral("D")).SetAsDateTime(data);
+        q.ParamByName(QStringLiteral("DV")).SetAsFloat(pagamento.vDesc);
+        q.ParamByName(QStringLiteral("AC")).SetAsFloat(pagamento.vAcresc);
+        q.ParamByName(QStringLiteral("TP")).SetAsFloat(pagamento.totalPed);
+        q.ParamByName(QStringLiteral("H")).SetAsString(relogio::agora().toString(QStringLiteral("hh:mm")));
+        q.ParamByName(QStringLiteral("O")).SetAsString(QStringLiteral("DAV:") + completaZeros(Dados.DAV, 8));
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao incluir cabecalho do pedido. Motivo: %1").arg(MensagemDe(e)));
+    }
+}
+
+void TClassPortoSeguro::PGravaItensPedido(const PortoCAPS::buscarDAV& Dados, const QString& CodCliente,
+                                          const QString& CodPedido)
+{
+    const auto paranfse = TParametrosBO::get(conexao_)->BuscaParanfse(codEmpresa_);
+    desconsiderarItemServicoNF_ = paranfse ? paranfse->GetDesconsideraritemserviconf() : QString();
+    if (!Dados.produto)
+        return;
+    int idItem = 0;
+    for (const PortoCAPS::produto& p : *Dados.produto) {
+        if (p.xStatus == 2 || p.xStatus == 4)
+            continue;
+        QString codProd;
+        try {
+            TSQLQuery prod(conexao_);
+            prod.SQL() << QStringLiteral("SELECT CODPROD, TIPOPROD FROM PRODUTO WHERE REFERENCIA = :R");
+            prod.ParamByName(QStringLiteral("R")).SetAsString(p.cProd);
+            prod.Open();
+            codProd = prod.FieldByName(QStringLiteral("CODPROD")).AsString();
+            const QString tipoProd = prod.FieldByName(QStringLiteral("TIPOPROD")).AsString();
+            prod.Close();
+            if (tipoProd == QLatin1String("S") && desconsiderarItemServicoNF_ == QLatin1String("S"))
+                continue;
+            TSQLQuery q(conexao_);
+            q.SQL() << QStringLiteral(
+                "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ALIQICM, "
+                "ALIQISS, QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, PRECOTABELA, CFOP, CODTRIBUT, UNIDADESAIDA, ID_ITEM, "
+                "DESCONTOVLR) VALUES (:E, '55', :P, :C, :PR, '0000', :ICM, :ISS, :Q, :Q, :PU, :PU, :CFOP, :CST, :U, "
+                ":ID, :DV)");
+            q.ParamByName(QStringLiteral("E")).SetAsString(codEmpresa_);
+            q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+            q.ParamByName(QStringLiteral("C")).SetAsString(CodCliente);
+            q.ParamByName(QStringLiteral("PR")).SetAsString(codProd);
+            q.ParamByName(QStringLiteral("ICM")).SetAsFloat(p.pICMS);
+            q.ParamByName(QStringLiteral("ISS")).SetAsFloat(p.ISS);
+            q.ParamByName(QStringLiteral("Q")).SetAsFloat(p.qCom);
+            q.ParamByName(QStringLiteral("PU")).SetAsFloat(p.vUnVen);
+            q.ParamByName(QStringLiteral("CFOP")).SetAsString(p.CFOP);
+            q.ParamByName(QStringLiteral("CST")).SetAsString(p.CST.trimmed().isEmpty() ? QStringLiteral("000") : p.CST);
+            q.ParamByName(QStringLiteral("U")).SetAsString(p.uVen);
+            q.ParamByName(QStringLiteral("ID")).SetAsInteger(++idItem);
+            // A line's discount is kept per unit; a line without quantity has none.
+            q.ParamByName(QStringLiteral("DV")).SetAsFloat(p.qCom != 0 ? p.vDesc / p.qCom : 0);
+            q.ExecSQL();
+        } catch (const std::exception& e) {
+            throw Exception(QStringLiteral("Falha ao incluir produto %1 do pedido. Motivo: %2").arg(codProd, MensagemDe(e)));
+        }
+    }
+}
+
+bool TClassPortoSeguro::FPossuiItensPedido(const QString& CodCliente, const QString& CodPedido)
+{
+    if (desconsiderarItemServicoNF_ == QLatin1String("N"))
+        return true;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
+                              "CODPEDIDO = :P AND CODCLIENTE = :C AND COALESCE(CANCELADO, 'N') = 'N'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(codEmpresa_);
+    q.ParamByName(QStringLiteral("P")).SetAsString(CodPedido);
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodCliente);
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
 }

@@ -25,11 +25,20 @@ public:
     // numbers taken by pre-sales of type 55 that are not voided; the
     // generator ends at the number returned.
     int FProximoCodigoPedido();
+    // Writes the order as a pre-sale of type 55 with its lines (lines with
+    // status 2 or 4 left out, service lines too when the branch's service
+    // invoices leave them out); its code goes in CodPedido. Raises.
+    bool FGerarPedido(const PortoCAPS::buscarDAV& Dados, QString& CodPedido);
     // Raises for the first goods line without NCM.
     bool FValidaNCMProdutos(const PortoCAPS::buscarDAV& Dados);
 
 private:
+    void PGravaCabecalhoPedido(const PortoCAPS::buscarDAV& Dados, const QString& CodCliente, QString& CodPedido);
+    void PGravaItensPedido(const PortoCAPS::buscarDAV& Dados, const QString& CodCliente, const QString& CodPedido);
+    bool FPossuiItensPedido(const QString& CodCliente, const QString& CodPedido);
+
     TSQLConnection* conexao_;
     QString codEmpresa_;
     QString dataMovimento_;
+    QString desconsiderarItemServicoNF_;
 };

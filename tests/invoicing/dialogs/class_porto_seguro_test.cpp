@@ -22,7 +22,8 @@ protected:
             banco.executar(QStringLiteral("CREATE SEQUENCE GENPDV01"));
     }
     void TearDown() override { TParametrosBO::destruirInstancia(); }
-    TClassPortoSeguro classe() { return TClassPortoSeguro(cn.get(), QStringLiteral("01"), QStringLiteral("19/12/2026")); }
+    TClassPortoSeguro classe()
+    { return TClassPortoSeguro(cn.get(), QStringLiteral("01"), QStringLiteral("19/12/2026")); }
     void preVenda(const QString& Codigo, const QString& Faturado)
     {
         banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
@@ -69,6 +70,88 @@ TEST_F(ClassPortoSeguro, ClientLookupFallsBackOnTheWalkInClient)
     EXPECT_EQ(c.FRetornaCodigoCliente(QStringLiteral("12345678909")), QStringLiteral("00000777"));
     EXPECT_TRUE(c.FExisteCodigoCliente(QStringLiteral("00000777")));
     EXPECT_FALSE(c.FExisteCodigoCliente(QStringLiteral("ZZ999999")));
+}
+
+PortoCAPS::produto linha(const QString& Ref, const QString& Clas, double Qtde, double Preco, double Desconto,
+                         qint8 Status = 0)
+{
+    PortoCAPS::produto p;
+    p.cProd = Ref;
+    p.clas = Clas;
+    p.qCom = Qtde;
+    p.vUnVen = Preco;
+    p.vDesc = Desconto;
+    p.xStatus = Status;
+    p.pICMS = 18;
+    p.CFOP = QStringLiteral("5102");
+    p.uVen = QStringLiteral("UN");
+    return p;
+}
+
+class PreVendaPortoSeguro : public ClassPortoSeguro {
+protected:
+    void SetUp() override
+    {
+        ClassPortoSeguro::SetUp();
+        banco.executar(QStringLiteral("SET GENERATOR GENPDV01 TO 0"));
+        for (const char* p : {"'900001', 'PS-P1', 'R'", "'900002', 'PS-P2', 'R'", "'900003', 'PS-S1', 'S'"})
+            banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, REFERENCIA, TIPOPROD, DESCRICAO) VALUES (%1, "
+                                          "'Item')")
+                               .arg(QLatin1String(p)));
+        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000777', 'Maria', "
+                                      "'12345678909')"));
+        dav.DAV = QStringLiteral("1234");
+        dav.cliente = PortoCAPS::cliente{};
+        dav.cliente->CPF = QStringLiteral("12345678909");
+        dav.formpag = PortoCAPS::formPag{};
+        dav.formpag->vDesc = 1.5;
+        dav.formpag->totalPed = 98.5;
+    }
+    void servicosFora(const QString& Valor)
+    {
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, DESCONSIDERARITEMSERVICONF) "
+                                      "VALUES ('01', '%1') MATCHING (CODEMPRESA)")
+                           .arg(Valor));
+    }
+    PortoCAPS::buscarDAV dav;
+};
+
+TEST_F(PreVendaPortoSeguro, OrderIsWrittenWithItsLinesAndObservation)
+{
+    servicosFora(QStringLiteral("N"));
+    dav.produto = QList<PortoCAPS::produto>{linha(QStringLiteral("PS-P1"), QStringLiteral("P"), 4, 10, 2),
+                                            linha(QStringLiteral("PS-P2"), QStringLiteral("P"), 1, 5, 0, 2),
+                                            linha(QStringLiteral("PS-S1"), QStringLiteral("S"), 1, 50, 0)};
+    QString codigo;
+    EXPECT_TRUE(classe().FGerarPedido(dav, codigo));
+    EXPECT_EQ(codigo, QStringLiteral("00000001"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODCLIENTE || '|' || FATURADO || '|' || CAST(OBSERVACAO AS "
+                                         "VARCHAR(50)) || '|' || EXTRACT(DAY FROM DATAPEDIDO) || '/' || EXTRACT(MONTH FROM DATAPEDIDO) FROM PEDIDOC WHERE CODEMPRESA = '01' AND "
+                                         "TIPOPEDIDO = '55' AND CODPEDIDO = '00000001'"))
+                  .toString(),
+              QStringLiteral("00000777|S|DAV:00001234|19/12"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD || ':' || ID_ITEM || ':' || CAST(DESCONTOVLR AS "
+                                         "NUMERIC(9,2)), ',') FROM (SELECT * FROM PEDIDOI WHERE CODPEDIDO = '00000001' "
+                                         "AND TIPOPEDIDO = '55' ORDER BY ID_ITEM)"))
+                  .toString(),
+              QStringLiteral("900001:1:0.50,900003:2:0.00"))
+        << "status 2 left out; discount per unit";
+}
+
+TEST_F(PreVendaPortoSeguro, ServicesOnlyOrderIsRefusedWhenServicesAreLeftOut)
+{
+    servicosFora(QStringLiteral("S"));
+    dav.produto = QList<PortoCAPS::produto>{linha(QStringLiteral("PS-S1"), QStringLiteral("S"), 1, 50, 0)};
+    QString codigo;
+    try {
+        classe().FGerarPedido(dav, codigo);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A ordem de serviço possui somente itens de serviço, o parâmetro da "
+                                              "NFS-e, aba integração, \"Na emissão da nota fiscal desconsiderar item "
+                                              "de serviço\", está habilitado."));
+    }
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE CODPEDIDO = '%1'").arg(codigo)).toInt(), 0);
 }
 
 TEST_F(ClassPortoSeguro, GoodsLineWithoutNcmIsRefused)
