@@ -539,7 +539,8 @@ void TClassGerarXmlNfe::PGerarTagPag(TGeracaoNFe& Ger, bool Faturamento)
                       numNF,
                       Ger.serie,
                       Ger.campo("CODCLIENTE"),
-                      Ger.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date()};
+                      Ger.cabecalho.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime().date(),
+                      {}};
         coleta.coletar();
     }
     const auto receber = [&pag](double Valor) {

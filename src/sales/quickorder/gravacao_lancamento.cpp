@@ -385,7 +385,6 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
     TSQLQuery log(conexao_);
     // An altered order's items were deleted before: each is written anew.
     PGravaMovLogDbx(u"PEDIDOI"_s, filial() + kTipo + clientePedido_ + prod + u"0000"_s, u"I"_s, log, {});
-    const TParaped* paraped = &this->paraped();
     const TCdoperc* oper = operacaoLanc();
     const bool movimenta =
         faturando_ ? (oper && oper->GetAtualest() == u"S"_s && produto->TipoProd != u"S"_s)
@@ -404,7 +403,6 @@ void TMotorLancamento::CarregaImpostos(const TProdutoLanca& Produto)
     codTribut_.clear();
     const auto parafat = TParametrosBO::getInstancia(conexao_)->RetornaParafat();
     const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
-    const TParaped* paraped = &this->paraped();
     // The default operation when it exists, else the launch operation.
     const TCdoperc* oper = operacaoPadrao_ ? operacaoPadrao_.get() : operacaoLanc();
     if (Produto.TipoProd == u"S"_s)
@@ -692,7 +690,6 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
             codPedidoGravado_ = numero;
             clientePedido_ = texto(u"CodCliente"_s);
             double total = 0;
-            const TParaped* paraped = &this->paraped();
             const TCdoperc* oper = operacaoLanc();
             for (const TRegistroTroca::TItem& item : troca_.Itens) {
                 const QString grade = item.Grade.left(4).isEmpty() ? u"0000"_s : item.Grade.left(4);

@@ -39,7 +39,10 @@ protected:
 // leaves cancelled items out; the values only ever go in as parameters.
 TEST(CondicoesDigEmNf, ItensSoComOsArgumentosDados)
 {
-    const TCondicaoSQL c = digEmNf::CondicaoPedidoI({QStringLiteral("1"), QStringLiteral("51")});
+    digEmNf::FiltroPedidoI filtro;
+    filtro.CodEmpresa = QStringLiteral("1");
+    filtro.TipoPedido = QStringLiteral("51");
+    const TCondicaoSQL c = digEmNf::CondicaoPedidoI(filtro);
     EXPECT_EQ(c.Texto, QStringLiteral("WHERE PEDIDOI.CODEMPRESA = :PCODEMPRESA AND PEDIDOI.TIPOPEDIDO = :PTIPOPEDIDO "
                                       "AND COALESCE(PEDIDOI.CANCELADO, 'N') = 'N'"));
     ASSERT_EQ(c.Parametros.size(), 2);

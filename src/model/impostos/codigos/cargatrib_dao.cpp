@@ -22,8 +22,13 @@ std::unique_ptr<TRegistroCargatrib> TCargatribDao::Retornar(int Codigo, int Ex, 
 std::unique_ptr<TRegistroCargatrib> TCargatribDao::RetornarPorTipo(const QString& CodEmpresa, const QString& Tipo,
                                                                    int Codigo)
 {
+    // One statement for both kinds: the own kind ("0" or "1") sorts before
+    // the general one ("2").
     const QString tabela = Tipo == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0");
-    if (std::unique_ptr<TRegistroCargatrib> linha = Retornar(Codigo, 0, CodEmpresa, tabela))
-        return linha;
-    return Retornar(Codigo, 0, CodEmpresa, QStringLiteral("2"));
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODIGO = :CODIGO AND EX = 0 AND "
+                                                "TABELA IN (:TABELA, '2')"),
+                                 {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                  {QStringLiteral("CODIGO"), Codigo},
+                                  {QStringLiteral("TABELA"), tabela}}),
+                    QStringLiteral("TABELA"));
 }
