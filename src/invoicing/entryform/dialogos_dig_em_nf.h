@@ -13,6 +13,7 @@ class IFormularioDigitacaoNF;
 class TNfsaidcapuracaoicmsst;
 class TItem;
 class TNotaProdutoRural;
+class TMunicipionfse;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -43,6 +44,18 @@ public:
     {
         Q_UNUSED(Nota);
         Q_UNUSED(EstadoCliente);
+        registroDetalhe::naoImplementada();
+        return false;
+    }
+    // "Município NFS-e": the state and city where the document's (or a
+    // service item's) service is rendered, written into Municipio on OK;
+    // Estado and CodCidade (the customer's) are offered when Municipio has
+    // neither. False when the clerk gave it up.
+    virtual bool InformaMunicipioNFSe(TMunicipionfse& Municipio, const QString& Estado, const QString& CodCidade)
+    {
+        Q_UNUSED(Municipio);
+        Q_UNUSED(Estado);
+        Q_UNUSED(CodCidade);
         registroDetalhe::naoImplementada();
         return false;
     }

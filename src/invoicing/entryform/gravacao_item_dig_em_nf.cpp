@@ -32,6 +32,7 @@
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/operacoes_usuario.h"
+#include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/rotinas_diarios.h"

@@ -3,6 +3,7 @@
 #include "core/conexao/conexao.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
+#include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 
@@ -43,4 +44,20 @@ bool TDialogosInvoicingDigEmNf::SolicitaCodigoBeneficio(const QString& CST, cons
 void TDialogosInvoicingDigEmNf::SolicitaCodEnquadramentoIPI(const QString& CodProd, QString& Codigo)
 {
     TFSolicitaCodEnquadramentoIPI::SolicitaCodigo(TConexao::get()->GetConexao(), CodProd, Codigo);
+}
+
+void TDialogosInvoicingDigEmNf::ObservacaoEmNf(QString& Observacao1, QString& Observacao2, QString& Observacao3)
+{
+    TFObsEmNf::Executar(Observacao1, Observacao2, Observacao3);
+}
+
+bool TDialogosInvoicingDigEmNf::EditarNotaProdutorRural(TNotaProdutoRural& Nota, const QString& EstadoCliente)
+{
+    return TfrmCadProdRural::InformaNota(Nota, EstadoCliente);
+}
+
+bool TDialogosInvoicingDigEmNf::InformaMunicipioNFSe(TMunicipionfse& Municipio, const QString& Estado,
+                                                     const QString& CodCidade)
+{
+    return TfrmMunicipioNFSe::InformaMunicipio(Municipio, Estado, CodCidade);
 }

@@ -16,4 +16,7 @@ public:
     bool SolicitaCodigoBeneficio(const QString& CST, const QString& CodProd, bool Obrigatorio,
                                  const QString& EstadosSemCodigo, const QString& EstadoFilial) override;
     void SolicitaCodEnquadramentoIPI(const QString& CodProd, QString& Codigo) override;
+    void ObservacaoEmNf(QString& Observacao1, QString& Observacao2, QString& Observacao3) override;
+    bool EditarNotaProdutorRural(TNotaProdutoRural& Nota, const QString& EstadoCliente) override;
+    bool InformaMunicipioNFSe(TMunicipionfse& Municipio, const QString& Estado, const QString& CodCidade) override;
 };
