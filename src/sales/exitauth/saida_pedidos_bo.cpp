@@ -1091,3 +1091,58 @@ QList<TAutorizacaoPesquisada> TSaidaPedidosBO::FAutorizacoesDoPedido(const QStri
                                           q.FieldByName(u"DATAPEDIDO"_s).AsDateTime(), {}};
     return achadas;
 }
+
+namespace saidaPedidosConsultas {
+
+// The first row of a statement with one bound code; none when it has none.
+std::optional<QStringList> primeiraLinha(TSQLConnection* Conexao, const QString& Sql, const QString& Codigo,
+                                         const QStringList& Campos)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    q.ParamByName(QStringLiteral("C")).SetAsString(Codigo);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    QStringList valores;
+    for (const QString& campo : Campos)
+        valores << q.FieldByName(campo).AsString();
+    return valores;
+}
+
+}  // namespace saidaPedidosConsultas
+
+QList<QPair<QString, QString>> TSaidaPedidosBO::ListaVendedores()
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY NOME");
+    q.Open();
+    QList<QPair<QString, QString>> vendedores;
+    for (; !q.Eof(); q.Next())
+        vendedores << qMakePair(q.FieldByName(QStringLiteral("CODVENDEDOR")).AsString(),
+                                q.FieldByName(QStringLiteral("NOME")).AsString());
+    return vendedores;
+}
+
+std::optional<QString> TSaidaPedidosBO::NomeClienteCadastrado(const QString& CodCliente)
+{
+    const auto linha = saidaPedidosConsultas::primeiraLinha(
+        conexao_, QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"), CodCliente, {QStringLiteral("NOME")});
+    return linha ? std::optional<QString>(linha->first()) : std::nullopt;
+}
+
+std::optional<QPair<QString, QString>> TSaidaPedidosBO::Transportadora(const QString& CodTranspt)
+{
+    const auto linha = saidaPedidosConsultas::primeiraLinha(
+        conexao_, QStringLiteral("SELECT NOME, PLACA FROM TRANSPT WHERE CODTRANSPT = :C"), CodTranspt,
+        {QStringLiteral("NOME"), QStringLiteral("PLACA")});
+    return linha ? std::optional<QPair<QString, QString>>(qMakePair(linha->at(0), linha->at(1))) : std::nullopt;
+}
+
+std::optional<QString> TSaidaPedidosBO::NomeVendedor(const QString& CodVendedor)
+{
+    const auto linha = saidaPedidosConsultas::primeiraLinha(
+        conexao_, QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"), CodVendedor,
+        {QStringLiteral("NOME")});
+    return linha ? std::optional<QString>(linha->first()) : std::nullopt;
+}

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -130,6 +131,14 @@ public:
     // the document's COMPLPEDIDO row).
     QString FNomeCliente(const QString& CodCliente, const QString& TipoPedido, const QString& CodPedido,
                          const QString& CodEmpresa = {});
+    // The look-ups of the screen's code fields: the sellers by name (code,
+    // name), and a customer's, carrier's (name, plate) or seller's row;
+    // none when the code is not registered.
+    QList<QPair<QString, QString>> ListaVendedores();
+    std::optional<QString> NomeClienteCadastrado(const QString& CodCliente);
+    std::optional<QPair<QString, QString>> Transportadora(const QString& CodTranspt);
+    std::optional<QString> NomeVendedor(const QString& CodVendedor);
+
     // Closed at the checkout (FPedidoEncerradoNoPDV).
     static bool FPedidoEncerradoNoPDV(const TPedidoSaida& Pedido);
 

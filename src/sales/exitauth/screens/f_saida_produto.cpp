@@ -2,7 +2,6 @@
 
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
@@ -239,15 +238,7 @@ void TFSaidaProduto::FormCreate()
 {
     bo_->PCarregaParametros();
     setWindowTitle(u"Saída de Pedidos"_s);
-    {
-        TSQLQuery q(ConexaoPrincipal());
-        q.SQL() << u"SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY NOME"_s;
-        q.Open();
-        QList<QPair<QString, QString>> vendedores;
-        for (; !q.Eof(); q.Next())
-            vendedores << qMakePair(q.FieldByName(u"CODVENDEDOR"_s).AsString(), q.FieldByName(u"NOME"_s).AsString());
-        controles_.DefinirLista(u"MostraVendedor"_s, vendedores);
-    }
+    controles_.DefinirLista(u"MostraVendedor"_s, bo_->ListaVendedores());
     AbertaPeloVisualizador = false;
     controles_.DefinirTexto(u"CodEmpresa"_s, ValoresLogin().FilialLogada);
     permiteExcluir_ = FNivelAcessoNomeForm(objectName()) != u"2"_s;
@@ -461,11 +452,7 @@ bool TFSaidaProduto::CodClienteExit2()
         return false;
     codigo = FStrZero(codigo, 8);
     controles_.DefinirTexto(u"CodCliente"_s, codigo);
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"_s;
-    q.ParamByName(u"C"_s).SetAsString(codigo);
-    q.Open();
-    if (q.IsEmpty()) {
+    if (!bo_->NomeClienteCadastrado(codigo)) {
         TMessageUtil::MostrarInformacao(u"Cliente não cadastrado."_s, nullptr, u"Informação"_s);
         controles_.DefinirTexto(u"CodCliente"_s, {});
         return false;
@@ -740,18 +727,15 @@ bool TFSaidaProduto::CodTranspExit2(bool PeloOk)
     if (okFocado)
         return true;
     codigo = FStrZero(codigo, 4);
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << u"SELECT NOME, PLACA FROM TRANSPT WHERE CODTRANSPT = :C"_s;
-    q.ParamByName(u"C"_s).SetAsString(codigo);
-    q.Open();
-    if (q.IsEmpty()) {
+    const auto transportadora = bo_->Transportadora(codigo);
+    if (!transportadora) {
         TMessageUtil::MostrarInformacao(u"Transportadora não cadastrada."_s, nullptr, u"Aviso"_s);
         controles_.DefinirTexto(u"CodTransp"_s, {});
         return false;
     }
     controles_.DefinirTexto(u"CodTransp"_s, codigo);
-    controles_.DefinirTexto(u"MostraTransportadora"_s, q.FieldByName(u"NOME"_s).AsString());
-    controles_.DefinirTexto(u"Placa"_s, q.FieldByName(u"PLACA"_s).AsString());
+    controles_.DefinirTexto(u"MostraTransportadora"_s, transportadora->first);
+    controles_.DefinirTexto(u"Placa"_s, transportadora->second);
     controles_.Habilitar(u"MostraTransportadora"_s, false);
     return true;
 }
@@ -780,11 +764,7 @@ bool TFSaidaProduto::CodVendedorExit2()
     if (!controles_.Habilitado(u"CodVendedor"_s) || controles_.Texto(u"CodVendedor"_s).trimmed().isEmpty())
         return true;
     const QString codigo = FStrZero(controles_.Texto(u"CodVendedor"_s).trimmed(), 4);
-    TSQLQuery q(ConexaoPrincipal());
-    q.SQL() << u"SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"_s;
-    q.ParamByName(u"C"_s).SetAsString(codigo);
-    q.Open();
-    if (q.IsEmpty()) {
+    if (!bo_->NomeVendedor(codigo)) {
         TMessageUtil::MostrarInformacao(u"Vendedor não cadastrado."_s, nullptr, u"Aviso"_s);
         controles_.DefinirTexto(u"CodVendedor"_s, {});
         return false;
