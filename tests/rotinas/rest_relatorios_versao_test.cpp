@@ -13,7 +13,10 @@
 #include "support/maquina_teste.h"
 #include "support/servidor_http_falso.h"
 
-#include <QTcpServer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -152,12 +155,22 @@ TEST_F(RelatoriosVersao, SemLinhaEmParaLoginOInicioLevanta)
 
 TEST_F(RelatoriosVersao, ServicoForaDoArNaoChegaAoChamador)
 {
-    quint16 portaFechada = 0;
-    {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        portaFechada = s.serverPort();
-    }
+    // A port bound but not listening refuses the connection, and stays
+    // taken for the test: no other test's server can answer on it.
+    const int reservada = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(reservada, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    endereco.sin_port = 0;
+    ASSERT_EQ(::bind(reservada, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(::getsockname(reservada, reinterpret_cast<sockaddr*>(&endereco), &tamanho), 0);
+    const quint16 portaFechada = ntohs(endereco.sin_port);
+    struct Fecha {
+        int s;
+        ~Fecha() { ::close(s); }
+    } fecha{reservada};
     configurar(QStringLiteral("http://127.0.0.1:%1/ws").arg(portaFechada));
     LiberarLogArquivo();
     EXPECT_NO_THROW(TTransmiteVersaoCliente::Transmitir(conexao(), QStringLiteral("1"), QStringLiteral("2"),
