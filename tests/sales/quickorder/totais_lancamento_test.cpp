@@ -1,6 +1,9 @@
 #include "lancamento_teste.h"
 
+#include "platform/ini_file.h"
+#include "printing/print_fast.h"
 #include "sales/quickorder/totais_lancamento.h"
+#include "sales/quickorder/totais_lancamento_bo.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -282,6 +285,46 @@ TEST_F(TotaisLancamento, DescontosAutorizados)
               "     90,00       10,00       100,00    GERENTE");
     EXPECT_EQ(s.Linhas.last().toStdString(), "Total: "s + std::string(14, ' ') + "    140,00       10,00       150,00");
     EXPECT_EQ(lista().Linhas.last(), s.Linhas.last());
+}
+
+// Printed, the main part goes under its page header and every optional
+// part starts a page of its own; the discount list without page header.
+TEST_F(TotaisLancamento, ImpressaoPorPaginas)
+{
+    pedido(1, true, u"S"_s, 100);
+    TIniFile(banco.pasta().arquivo(u"Impressoras.ini"_s))
+        .WriteString(u"Portas"_s, u"LPT1"_s, u"arquivo:"_s + banco.pasta().arquivo(u"totais.prn"_s));
+    const TRelatorioTotaisLancamento r = montar([](TFiltrosTotaisLancamento& f) {
+        f.CaixaDia = true;
+        f.AutorizaDesc = true;
+    });
+    TPrintFast motor;
+    motor.PrinterPort = u"LPT1"_s;
+    motor.GerarRelatorioMemoria = true;
+    motor.ForcarGuardarConteudo = true;
+    motor.HeaderData().PrintDateTime = false;
+    motor.DefineArquivoSaida(QString());
+    ASSERT_TRUE(motor.IniciaImpressao());
+    TFiltrosTotaisLancamento f;
+    f.DataIni = u"10/12/2026"_s;
+    f.DataFim = u"10/12/2026"_s;
+    f.NomeEmpresa = u"LOJA TESTE"_s;
+    TTotaisLancamentoBO::Imprimir(motor, r, f, u"NO PED"_s);
+    const QStringList& c = motor.Conteudo;
+    const auto linhaCom = [&](const QString& Texto) {
+        for (int i = 0; i < c.size(); ++i)
+            if (c[i].contains(Texto))
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(linhaCom(u"Totais do Lançamento"_s), 0);
+    EXPECT_TRUE(c.value(1).startsWith(u"LOJA TESTE"_s));
+    EXPECT_TRUE(c.value(1).contains(u"Período: 10/12/2026 a 10/12/2026"_s));
+    EXPECT_EQ(linhaCom(u"FECHAMENTO DE CAIXA"_s), motor.QtLines);
+    const int descontos = linhaCom(u"Relacao de Pedidos c/ Descontos Autorizacao"_s);
+    EXPECT_EQ(descontos, 2 * motor.QtLines);
+    EXPECT_EQ(c.value(descontos).trimmed(), u"Relacao de Pedidos c/ Descontos Autorizacao"_s);
+    EXPECT_FALSE(c.value(descontos).contains(u"Página"_s));
 }
 
 }  // namespace

@@ -47,11 +47,14 @@ TEST_F(TelaLanca, MenuAbreATela)
     RemoverTelaMenu(u"Lanca"_s);
 }
 
-// The day's totals are not here yet: the button says so and does nothing.
-TEST_F(TelaLanca, SomatoriaAindaNaoImplementada)
+// "S&omatória" opens the day's totals listing as a menu screen.
+TEST_F(TelaLanca, SomatoriaAbreATelaDosTotais)
 {
+    QString aberta;
+    Registro<AbridorTelaMenu>::registrar([&aberta](const QString& Nome) { aberta = Nome; });
     QTest::mouseClick(tela->findChild<QPushButton*>(u"BtSomaDia"_s), Qt::LeftButton);
-    EXPECT_EQ(dialogos.textos(), QStringList{u"Rotina não implementada!"_s});
+    Registro<AbridorTelaMenu>::registrar({});
+    EXPECT_EQ(aberta, u"LancaToDia"_s);
 }
 
 // F2 starts an order; the customer is left with Enter, a product typed in
