@@ -3,7 +3,6 @@
 #include "sales/cancelform/screens/f_canc_fat.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/quickorder/screens/f_lanca.h"
-#include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 void registrarTelasSales()
 {
@@ -13,6 +12,4 @@ void registrarTelasSales()
     TFSaidaProduto::Registrar();
     // "Lançamentos" and the searches its engine opens.
     TFLanca::Registrar();
-    // "Lista Totais do Lançamento", opened from the counter order.
-    TFLancaToDia::Registrar();
 }

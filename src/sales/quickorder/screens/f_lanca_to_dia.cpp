@@ -12,7 +12,6 @@
 #include "printing/print_fast.h"
 #include "printing/screens/tela_imp.h"
 #include "rotinas/configura_impressao.h"
-#include "shell/screens/menu_itens.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -55,9 +57,37 @@ TFLancaToDia::TFLancaToDia(QWidget* Pai) : TFrmChildBasico(Pai)
 
 TFLancaToDia::~TFLancaToDia() = default;
 
-void TFLancaToDia::Registrar()
+namespace lancaToDiaTelaDetalhe {
+QPointer<TFLancaToDia>& aberta()
 {
-    RegistrarTelaMenu(u"LancaToDia"_s, []() -> QWidget* { return new TFLancaToDia; });
+    static QPointer<TFLancaToDia> tela;
+    return tela;
+}
+}  // namespace lancaToDiaTelaDetalhe
+
+TFLancaToDia* TFLancaToDia::Aberta() { return aberta().data(); }
+
+TFLancaToDia& TFLancaToDia::Abrir()
+{
+    TFLancaToDia* tela = aberta();
+    if (!tela) {
+        tela = new TFLancaToDia;
+        aberta() = tela;
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        if (QMdiArea* area = AreaPrincipal()) {
+            QMdiSubWindow* janela = area->addSubWindow(tela);
+            janela->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    if (auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget())) {
+        janela->showNormal();
+        janela->mdiArea()->setActiveSubWindow(janela);
+    } else {
+        tela->showNormal();
+        tela->raise();
+        tela->activateWindow();
+    }
+    return *tela;
 }
 
 void TFLancaToDia::montarTela()
@@ -283,7 +313,8 @@ void TFLancaToDia::Imprimir()
     TPrintFast motor;
     motor.Preview = destino == u"V"_s;
     TMotorImpressaoPrintFast adaptador(motor);
-    if (FConfiguraImpressaoSimples(adaptador, objectName(), ConexaoPrincipal()) && motor.IniciaImpressao())
+    // The print set-up is kept under the key the destination dialog uses.
+    if (FConfiguraImpressaoSimples(adaptador, objectName().left(8), ConexaoPrincipal()) && motor.IniciaImpressao())
         TTotaisLancamentoBO::Imprimir(motor, relatorio, f, listagem.ColunasCabecalho());
     reiniciar();
 }

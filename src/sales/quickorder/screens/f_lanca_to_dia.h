@@ -19,9 +19,11 @@ public:
     explicit TFLancaToDia(QWidget* Pai = nullptr);
     ~TFLancaToDia() override;
 
-    // Registers the screen under its menu name, the one instance the quick
-    // order's "S&omatória" opens.
-    static void Registrar();
+    // The one instance, created when missing as a child window of the main
+    // window and brought forward ("S&omatória" of the counter order).
+    static TFLancaToDia& Abrir();
+    // The open instance, null when there is none.
+    static TFLancaToDia* Aberta();
 
     TControlesNomeados& Controles() { return controles_; }
     QListWidget* FormasPgto() const { return formas_; }
