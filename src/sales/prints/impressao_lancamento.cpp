@@ -30,10 +30,6 @@ namespace impressaoLancamentoDetalhe {
 const QString kConsumidorLancamento = u"99999999"_s;
 const int kLinhasMatrizLancamento = 25;
 
-// The data sets a layout row may name, by their upper-cased names.
-const char* const kConjuntosLancamento[] = {"PEDIDOC",  "PEDIDOI", "PRODUTO", "COMPPROD",    "CLIENTE", "ENCEFAT", "CIDADES",
-                                  "VENDEND",  "CONDPAG", "FILIAIS", "COMPLPEDIDO", "DOCUREC", "PRDNCAD"};
-
 // A number as the general float format writes it.
 QString textoGeralLancamento(double Valor)
 {
@@ -58,60 +54,40 @@ int numeroDoNomeLancamento(const QString& Nome, int Posicao)
 using namespace impressaoLancamentoDetalhe;
 
 TImpressaoLancamento::TImpressaoLancamento(TSQLConnection* Conexao, TPrintFast& Motor, TTelaImpressaoLancamento Tela)
-    : conexao_(Conexao), motor_(Motor), tela_(std::move(Tela)), filial_(ValoresLogin().FilialLogada)
+    : conexao_(Conexao),
+      motor_(Motor),
+      tela_(std::move(Tela)),
+      filial_(ValoresLogin().FilialLogada),
+      conjuntos_(Conexao, {"PedidoC", "PedidoI", "Produto", "CompProd", "Cliente", "EnceFat", "Cidades", "Vendend",
+                           "CondPag", "Filiais", "CompLPedido", "DocuRec", "PrdNCad"})
 {
-    for (const char* nome : kConjuntosLancamento)
-        conjuntos_.insert(QString::fromLatin1(nome), std::make_shared<TSQLQuery>(conexao_));
 }
 
 TImpressaoLancamento::~TImpressaoLancamento() = default;
 
 // ---- data sets ---------------------------------------------------------------
 
-TSQLQuery* TImpressaoLancamento::conjunto(const QString& Nome)
-{
-    const auto i = conjuntos_.constFind(Nome.trimmed().toUpper());
-    return i == conjuntos_.constEnd() ? nullptr : i->get();
-}
+TSQLQuery* TImpressaoLancamento::conjunto(const QString& Nome) { return conjuntos_.Procurar(Nome); }
 
 void TImpressaoLancamento::abrir(const QString& Nome, const QString& Sql,
                                  const QList<QPair<QString, QVariant>>& Parametros)
 {
-    TSQLQuery& q = *conjunto(Nome);
-    q.Close();
-    q.SQL().clear();
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).Value = valor;
-    q.Open();
+    conjuntos_.Abrir(Nome, Sql, Parametros);
 }
 
 QString TImpressaoLancamento::campo(const QString& Conjunto, const QString& Campo)
 {
-    TSQLQuery* q = conjunto(Conjunto);
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof())
-        return {};
-    TField* f = q->FindField(Campo);
-    return f ? f->AsString() : QString();
+    return conjuntos_.Campo(Conjunto, Campo);
 }
 
 double TImpressaoLancamento::campoReal(const QString& Conjunto, const QString& Campo)
 {
-    TSQLQuery* q = conjunto(Conjunto);
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof())
-        return 0;
-    TField* f = q->FindField(Campo);
-    return f ? f->AsFloat() : 0;
+    return conjuntos_.CampoReal(Conjunto, Campo);
 }
 
 bool TImpressaoLancamento::localizar(TSQLQuery& Conjunto, const QString& Campo, const QString& Valor)
 {
-    if (!Conjunto.Active() || Conjunto.IsEmpty() || !Conjunto.FindField(Campo))
-        return false;
-    for (Conjunto.First(); !Conjunto.Eof(); Conjunto.Next())
-        if (Conjunto.FieldByName(Campo).AsString() == Valor)
-            return true;
-    return false;
+    return TConjuntosTabulacao::Localizar(Conjunto, Campo, Valor);
 }
 
 bool TImpressaoLancamento::itemDaOrdem()
@@ -621,19 +597,26 @@ double TImpressaoLancamento::FTotalDescontosItens(TSQLConnection* Conexao, const
     return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }
 
+void TImpressaoLancamento::AtualizaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                 const QString& TipoPedido, const QString& CodPedido,
+                                                 const QString& CodCliente)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E AND "
+               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"_s;
+    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
+    q.ParamByName(u"T"_s).SetAsString(TipoPedido);
+    q.ParamByName(u"P"_s).SetAsString(CodPedido);
+    q.ParamByName(u"C"_s).SetAsString(CodCliente);
+    q.ExecSQL();
+}
+
 void TImpressaoLancamento::PIncrementaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                     const QString& TipoPedido, const QString& CodPedido,
                                                     const QString& CodCliente)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E AND "
-                   "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"_s;
-        q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-        q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-        q.ParamByName(u"P"_s).SetAsString(CodPedido);
-        q.ParamByName(u"C"_s).SetAsString(CodCliente);
-        q.ExecSQL();
+        AtualizaVezesImpresso(Conexao, CodEmpresa, TipoPedido, CodPedido, CodCliente);
     } catch (const std::exception&) {
         // Counting the prints never stops one.
     }

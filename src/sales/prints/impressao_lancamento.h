@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/layouts/conjuntos_tabulacao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 
 #include <QHash>
@@ -71,7 +72,10 @@ public:
     // The discounts of the order's items not cancelled.
     static double FTotalDescontosItens(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
                                        const QString& CodPedido);
-    // One more print of the order; a failure is not reported.
+    // One more print of the order (PEDIDOC.VEZESIMPRESSO); failures raise.
+    static void AtualizaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
+                                      const QString& CodPedido, const QString& CodCliente);
+    // The same, a failure not reported.
     static void PIncrementaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
                                          const QString& CodPedido, const QString& CodCliente);
 
@@ -98,7 +102,7 @@ private:
     TTelaImpressaoLancamento tela_;
     QString filial_;
     TLeiauteTabulacao leiaute_;
-    QHash<QString, std::shared_ptr<TSQLQuery>> conjuntos_;
+    TConjuntosTabulacao conjuntos_;
     bool temEncefat_ = false;
     bool valorUnitarioSemDesconto_ = false;
     int itensPorPagina_ = 10;
