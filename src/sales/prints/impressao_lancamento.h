@@ -3,7 +3,6 @@
 #include "printing/layouts/conjuntos_tabulacao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,11 +79,6 @@ public:
                                          const QString& CodPedido, const QString& CodCliente);
 
 private:
-    TSQLQuery* conjunto(const QString& Nome);
-    void abrir(const QString& Nome, const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
-    QString campo(const QString& Conjunto, const QString& Campo);
-    double campoReal(const QString& Conjunto, const QString& Campo);
-    bool localizar(TSQLQuery& Conjunto, const QString& Campo, const QString& Valor);
     bool itemDaOrdem();
     void imprimir(const QString& Texto, int Coluna);
     void saltar(int Linhas);
