@@ -2,12 +2,15 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
+#include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -184,6 +187,17 @@ void TFNfVarPed::montarTela()
         });
     }
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
+    ligar(QStringLiteral("BtConfigurar"), [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            TfrmConfigNfVarPed dialogo(this);
+            QApplication::restoreOverrideCursor();
+            dialogoModal::executar(dialogo);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+    });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
     });
