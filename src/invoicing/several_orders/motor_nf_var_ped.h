@@ -47,6 +47,21 @@ struct TMensagemTribNfVarPed {
     QString Mensagem;
 };
 
+// One product of the marked orders in the item viewer: what the invoice
+// will print (reference and description, which the clerk may change) and
+// the register's own texts, the summed quantity and the serial control.
+struct TItemVisualizadoNfVarPed {
+    QString Codigo;
+    QString Referencia;
+    QString Descricao;
+    QString Descricao2;
+    QString Descricao3;
+    QString ReferenciaCadastro;
+    QString DescricaoCadastro;
+    double Quantidade = 0;
+    QString ControleSerie;
+};
+
 // What this installation sets for the screen.
 struct TOpcoesNfVarPed {
     // Every refill of the observation also appends its lines to the
@@ -334,10 +349,34 @@ public:
     // The final additional data of one document of the billing (all of
     // them in Documentos); sets the observation of its order header.
     QString FMontaDadosAdicionais(TVendaNF& Documento, const TColVendaNF& Documentos);
+    // The observation rebuilt with the substitution tax paid in advance on
+    // the cost of the marked orders' goods (PARATLM CalcSubstCusto "S" on
+    // the current cost, "T" on the last purchase; anything else leaves the
+    // memo untouched).
+    void PObservacaoSTCusto();
+    void PSTCustoPreco(double& Base, double& Debito, double& Credito);
+    void PSTCustoUltimaEntrada(double& Base, double& Debito, double& Credito);
     // The plates and mileages of the service orders behind the selection.
     QString FMontaPlacaKm();
     // The withheld-tax sentence of a document; empty without one.
     QString FMontaTextoRetencoes(const TVendaNF& Documento) const;
+
+    // --- the item viewer ---------------------------------------------------
+    // One row per product of the marked orders, in the orders' and items'
+    // order, with its quantity summed over them.
+    void PMontaGradeItens();
+    std::vector<TItemVisualizadoNfVarPed>& ItensVisualizados() { return ItensVisualizados_; }
+    // "&Visualizar Itens": false, after its warning, when stock is kept by
+    // grade; otherwise the header controls are disabled and the rows filled.
+    bool BtVisualizarItensClick();
+    // "&Voltar": the header controls back, the closed selection's fields
+    // kept disabled.
+    void BtVoltarClick();
+    // The row picked in the viewer (0 based; -1 none): its product and
+    // quantity for the serial reservation; whether its texts may be edited.
+    bool GridAlteraDescProdSelectCell(int Linha);
+    QString ProdutoSelecionado;
+    double QuantidadeSelecionada = 0;
 
     const std::vector<TMensagemTribNfVarPed>& MensagensTrib() const { return MensagensTrib_; }
     TOpcoesNfVarPed Opcoes;
@@ -377,6 +416,7 @@ private:
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
     std::vector<TMensagemTribNfVarPed> MensagensTrib_;
+    std::vector<TItemVisualizadoNfVarPed> ItensVisualizados_;
     QString TextoCEST_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);

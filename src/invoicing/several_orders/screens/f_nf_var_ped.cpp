@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoNfVarPed>(controles_, *this)
@@ -104,6 +105,7 @@ void TFNfVarPed::montarTela()
             .rotulo(QStringLiteral("Tecle ESC para encerrar a seleção"), QStringLiteral("LbInformacao"))
             .botao(QStringLiteral("btNaoFaturados"), QStringLiteral("&Não Faturados"))
             .botao(QStringLiteral("BtEncerraSelecao"), QStringLiteral("&Encerrar Seleção"))
+            .botao(QStringLiteral("BtVisualizarItens"), QStringLiteral("&Visualizar Itens"))
             .rotulo(QStringLiteral("Total:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblTotSelecionados"))
             .rotulo(QStringLiteral("Desconto:")).rotulo(QStringLiteral("0,00"), QStringLiteral("labDesconto"))
             .rotulo(QStringLiteral("Acréscimo:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblAcrescimo"))
@@ -167,13 +169,18 @@ void TFNfVarPed::montarTela()
     lp->addWidget(barra_);
     geral->addWidget(painel);
 
+    montarPainelItens();
+
     qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("Serie")))->setMaxLength(1);
     DefinirTexto(QStringLiteral("Serie"), QStringLiteral("U"));
 
     ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
     ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
-    ligar(QStringLiteral("CkPedObs"), [this] { motor_->CkPedObsClick(); });
+    ligar(QStringLiteral("CkPedObs"), [this] {
+        motor_->CkPedObsClick();
+        motor_->PObservacaoSTCusto();
+    });
     for (const char* nome : {"DescontoPerc", "DescontoVlr"}) {
         const QString campo = QString::fromLatin1(nome);
         connect(qobject_cast<QLineEdit*>(controles_.Controle(campo)), &QLineEdit::textEdited, this, [this, campo] {
@@ -201,6 +208,86 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
     });
+}
+
+// The item viewer: a panel over the whole screen, hidden until
+// "&Visualizar Itens".
+void TFNfVarPed::montarPainelItens()
+{
+    painelItens_ = new QFrame(this);
+    painelItens_->setObjectName(QStringLiteral("PnlAlteraDescProd"));
+    painelItens_->setFrameShape(QFrame::Panel);
+    painelItens_->setAutoFillBackground(true);
+    controles_.Registrar(painelItens_);
+    auto* l = new QVBoxLayout(painelItens_);
+    gradeItens_ = new QTableWidget(0, 5, painelItens_);
+    gradeItens_->setObjectName(QStringLiteral("GridAlteraDescProd"));
+    gradeItens_->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Referência"),
+                                            QStringLiteral("Descrição"), QStringLiteral("Descrição2"),
+                                            QStringLiteral("Descrição3")});
+    gradeItens_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gradeItens_->setSelectionMode(QAbstractItemView::SingleSelection);
+    controles_.Registrar(gradeItens_);
+    l->addWidget(gradeItens_, 1);
+    {
+        TLinhaControles b(painelItens_, controles_, l);
+        b.botao(QStringLiteral("BtReservaSerie"), QStringLiteral("Reservar Série"))
+            .botao(QStringLiteral("BtVoltar"), QStringLiteral("&Voltar"));
+    }
+    painelItens_->hide();
+    connect(gradeItens_, &QTableWidget::currentCellChanged, this, [this](int Linha, int, int, int) {
+        protegido([&] {
+            const bool editavel = motor_->GridAlteraDescProdSelectCell(Linha);
+            gradeItens_->setEditTriggers(editavel ? QAbstractItemView::AllEditTriggers
+                                                  : QAbstractItemView::NoEditTriggers);
+        });
+    });
+    // The clerk's changes of reference and description go to the engine.
+    connect(gradeItens_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
+        if (preenchendoItens_)
+            return;
+        auto& itens = motor_->ItensVisualizados();
+        const int linha = Item->row();
+        if (linha < 0 || linha >= static_cast<int>(itens.size()))
+            return;
+        if (Item->column() == 1)
+            itens[static_cast<size_t>(linha)].Referencia = Item->text();
+        else if (Item->column() == 2)
+            itens[static_cast<size_t>(linha)].Descricao = Item->text();
+    });
+    ligar(QStringLiteral("BtVisualizarItens"), [this] {
+        if (!motor_->BtVisualizarItensClick())
+            return;
+        preencherGradeItens();
+        painelItens_->setGeometry(rect());
+        painelItens_->show();
+        painelItens_->raise();
+        controles_.Controle(QStringLiteral("BtVoltar"))->setFocus();
+    });
+    ligar(QStringLiteral("BtVoltar"), [this] {
+        painelItens_->hide();
+        motor_->BtVoltarClick();
+        controles_.Controle(QStringLiteral("BtVisualizarItens"))->setFocus();
+    });
+}
+
+void TFNfVarPed::preencherGradeItens()
+{
+    preenchendoItens_ = true;
+    const auto& itens = motor_->ItensVisualizados();
+    gradeItens_->setRowCount(static_cast<int>(itens.size()));
+    for (int r = 0; r < static_cast<int>(itens.size()); ++r) {
+        const TItemVisualizadoNfVarPed& i = itens[static_cast<size_t>(r)];
+        const QString textos[] = {i.Codigo, i.Referencia, i.Descricao, i.Descricao2, i.Descricao3};
+        for (int c = 0; c < 5; ++c) {
+            auto* celula = new QTableWidgetItem(textos[c]);
+            if (c != 1 && c != 2)
+                celula->setFlags(celula->flags() & ~Qt::ItemIsEditable);
+            gradeItens_->setItem(r, c, celula);
+        }
+    }
+    gradeItens_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preenchendoItens_ = false;
 }
 
 void TFNfVarPed::ligar(const QString& Botao, const std::function<void()>& Acao)

@@ -10,7 +10,9 @@
 
 class QProgressBar;
 class QStandardItemModel;
+class QFrame;
 class QTableView;
+class QTableWidget;
 class TMotorNfVarPed;
 
 // "NF de Vários Pedidos": the screen on which a clerk bills several orders
@@ -45,6 +47,8 @@ protected:
 
 private:
     void montarTela();
+    void montarPainelItens();
+    void preencherGradeItens();
     void ligar(const QString& Botao, const std::function<void()>& Acao);
     void protegido(const std::function<void()>& Acao);
     int linhaAtual() const;
@@ -54,4 +58,7 @@ private:
     QTableView* grade_ = nullptr;
     QStandardItemModel* modelo_ = nullptr;
     QProgressBar* barra_ = nullptr;
+    QFrame* painelItens_ = nullptr;
+    QTableWidget* gradeItens_ = nullptr;
+    bool preenchendoItens_ = false;
 };
