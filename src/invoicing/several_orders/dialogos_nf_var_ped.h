@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "invoicing/dialogs/dav_porto_seguro.h"
 
 #include <QString>
+#include <optional>
+
+class TSQLConnection;
 
 // The windows the several-orders engine opens besides messages: the screen
 // fills them with its dialogs, engine tests with fakes.
@@ -17,6 +21,17 @@ public:
     virtual QString DestinoImpressao(const QString& OpcaoMenu)
     {
         (void)OpcaoMenu;
+        registroDetalhe::naoImplementada();
+    }
+    // "Importar OS": the partner's service order the clerk fetched and the
+    // dialog checked; none when the clerk gave up or it failed (the clerk
+    // was told why).
+    virtual std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() { registroDetalhe::naoImplementada(); }
+    // Brings the partner's customer and products of the order into the
+    // registers, on the connection given inside its transaction; raises.
+    virtual void PImportaCadastrosParceiro(TSQLConnection* Conexao, const PortoCAPS::buscarDAV& Dados)
+    {
+        (void)Conexao, (void)Dados;
         registroDetalhe::naoImplementada();
     }
 };

@@ -159,6 +159,7 @@ void TMotorNfVarPed::FormCreate()
 
 void TMotorNfVarPed::FormClose()
 {
+    PExcluiPedidosImportados();
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
 }
 
@@ -205,6 +206,7 @@ void TMotorNfVarPed::PCamposLimpa()
 
 void TMotorNfVarPed::BtCancelarClick()
 {
+    PExcluiPedidosImportados();
     PCamposLimpa();
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);

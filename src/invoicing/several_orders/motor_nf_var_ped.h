@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class IDialogosNfVarPed;
 class IVisaoNfVarPed;
 class TCdoperc;
 class TCliente;
@@ -378,6 +379,21 @@ public:
     QString ProdutoSelecionado;
     double QuantidadeSelecionada = 0;
 
+    // --- partner service orders -------------------------------------------
+    // "&OS Porto Seguro": imports one partner service order and closes the
+    // selection of its new order.
+    void btOSPortoSeguroClick(IDialogosNfVarPed& Dialogos);
+    bool FImportaOSParceiro(IDialogosNfVarPed& Dialogos);
+    // The code of an earlier unbilled import of the DAV (type "55"); empty
+    // when there is none or the first one found was billed.
+    QString FPedidoDAVNaoFaturado(const QString& DAV);
+    void PExcluiPedidoDAVDuplicado(const QString& CodPedido);
+    void PSelecionaPedidosImportados();
+    // The imported orders left unbilled go, in one transaction.
+    void PExcluiPedidosImportados();
+    const QStringList& PedidosImportados() const { return PedidosImportados_; }
+    bool ImportacaoRealizada() const { return ImportacaoRealizada_; }
+
     const std::vector<TMensagemTribNfVarPed>& MensagensTrib() const { return MensagensTrib_; }
     TOpcoesNfVarPed Opcoes;
     // The payment composite of the selection.
@@ -417,6 +433,10 @@ private:
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
     std::vector<TMensagemTribNfVarPed> MensagensTrib_;
     std::vector<TItemVisualizadoNfVarPed> ItensVisualizados_;
+    QString DAVsImportados_;
+    QStringList PedidosImportados_;
+    QString ClienteImportado_;
+    bool ImportacaoRealizada_ = false;
     QString TextoCEST_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);

@@ -6,7 +6,10 @@
 #include "core/screens/radio_group.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/texto/formato_br.h"
+#include "core/interface/liberacao_parametro.h"
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "printing/screens/tela_imp.h"
 #include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 
 #include <QAbstractButton>
@@ -29,11 +32,29 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+// The windows the engine opens from the screen: the manager's release and
+// the print destination. The partner's order fetch comes with the import of
+// its registers.
+class TDialogosTelaNfVarPed : public IDialogosNfVarPed {
+public:
+    bool FLiberaParametro(const QString& NomeForm) override
+    {
+        return Registro<ILiberacaoParametro>::exigido().SolicitaLiberacao(NomeForm, false);
+    }
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        TTelaImp* tela = TTelaImp::TelaImp();
+        tela->OpcaoMenu = OpcaoMenu;
+        return tela->Executar();
+    }
+};
+
 TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoNfVarPed>(controles_, *this)
 {
     setObjectName(QStringLiteral("FNfVarPed"));
     setWindowTitle(QStringLiteral("NF de Vários Pedidos"));
     motor_ = std::make_unique<TMotorNfVarPed>(*this);
+    dialogos_ = std::make_unique<TDialogosTelaNfVarPed>();
     montarTela();
 }
 
@@ -106,6 +127,7 @@ void TFNfVarPed::montarTela()
             .botao(QStringLiteral("btNaoFaturados"), QStringLiteral("&Não Faturados"))
             .botao(QStringLiteral("BtEncerraSelecao"), QStringLiteral("&Encerrar Seleção"))
             .botao(QStringLiteral("BtVisualizarItens"), QStringLiteral("&Visualizar Itens"))
+            .botao(QStringLiteral("btOSPortoSeguro"), QStringLiteral("&OS Porto Seguro"))
             .rotulo(QStringLiteral("Total:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblTotSelecionados"))
             .rotulo(QStringLiteral("Desconto:")).rotulo(QStringLiteral("0,00"), QStringLiteral("labDesconto"))
             .rotulo(QStringLiteral("Acréscimo:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblAcrescimo"))
@@ -194,6 +216,7 @@ void TFNfVarPed::montarTela()
         });
     }
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
+    ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -315,6 +338,7 @@ bool TFNfVarPed::Abrir()
     protegido([&] {
         motor_->FormCreate();
         motor_->PCamposLimpa();
+        Habilitar(QStringLiteral("btOSPortoSeguro"), motor_->ModoParceiro());
         aberto = true;
     });
     return aberto;

@@ -13,6 +13,7 @@ class QStandardItemModel;
 class QFrame;
 class QTableView;
 class QTableWidget;
+class TDialogosTelaNfVarPed;
 class TMotorNfVarPed;
 
 // "NF de Vários Pedidos": the screen on which a clerk bills several orders
@@ -54,6 +55,7 @@ private:
     int linhaAtual() const;
 
     std::unique_ptr<TMotorNfVarPed> motor_;
+    std::unique_ptr<TDialogosTelaNfVarPed> dialogos_;
     TControlesNomeados controles_;
     QTableView* grade_ = nullptr;
     QStandardItemModel* modelo_ = nullptr;
