@@ -8,6 +8,15 @@
 
 class TSQLConnection;
 
+// The invoice picked in "Localiza N.Fs." for a reprint; an empty number
+// when none was.
+struct TNotaLocalizadaNfVarPed {
+    QString CodCliente;
+    QString NumNF;
+    QString Serie;
+    QString DataEmissao;
+};
+
 // The windows the several-orders engine opens besides messages: the screen
 // fills them with its dialogs, engine tests with fakes.
 class IDialogosNfVarPed {
@@ -23,6 +32,8 @@ public:
         (void)OpcaoMenu;
         registroDetalhe::naoImplementada();
     }
+    // "Localiza N.Fs.": an invoice of a customer to print again.
+    virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
     // "Importar OS": the partner's service order the clerk fetched and the
     // dialog checked; none when the clerk gave up or it failed (the clerk
     // was told why).

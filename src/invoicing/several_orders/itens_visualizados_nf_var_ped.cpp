@@ -111,6 +111,11 @@ void TMotorNfVarPed::BtVoltarClick()
     habilitaControlesVisualizacao(v_, true, filialNoDistritoFederal());
     for (const char* c : {"CodCliente", "MostraCliente", "CkPedObs", "DataIni", "DataFim"})
         v_.Habilitar(QString::fromLatin1(c), false);
+    // An imported partner order keeps the fields that would change it.
+    if (ModoParceiro_ && ImportacaoRealizada_)
+        for (const char* c : {"chkAlterarInfoItens", "BtEncerraSelecao", "CheckImprimir", "CkPedObs", "CodTranspt",
+                              "BtIncluirTransp", "MostraTransportadora", "btDadosTransp"})
+            v_.Habilitar(QString::fromLatin1(c), false);
 }
 
 bool TMotorNfVarPed::GridAlteraDescProdSelectCell(int Linha)

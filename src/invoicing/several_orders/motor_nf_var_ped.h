@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -62,6 +65,12 @@ struct TItemVisualizadoNfVarPed {
     double Quantidade = 0;
     QString ControleSerie;
 };
+
+// The layout walk of the several-orders screen over the invoice layout:
+// prints the invoices of the lists, the i-th with the i-th series.
+struct TImpressaoFormularioNfVarPed
+    : FuncaoRegistrada<void(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series,
+                            bool Preview)> {};
 
 // What this installation sets for the screen.
 struct TOpcoesNfVarPed {
@@ -378,6 +387,22 @@ public:
     bool GridAlteraDescProdSelectCell(int Linha);
     QString ProdutoSelecionado;
     double QuantidadeSelecionada = 0;
+
+    // --- printing on pre-printed forms -------------------------------------
+    // The invoices of the last billing (or of a reprint) and their series,
+    // in print order.
+    QStringList NotasImpressao;
+    QStringList SeriesImpressao;
+    // Prints them: "S" in USAIMPRESSAONFNOVA hands both lists to the invoice
+    // print module; otherwise the screen's own layout walk prints them
+    // (TImpressaoFormularioNfVarPed). "C" in the destination asked stops the
+    // printing only. Reads only.
+    void PImprimeNota(IDialogosNfVarPed& Dialogos);
+    // "&Reimpressão": an invoice issued earlier printed again; writes
+    // nothing and leaves the series "U" and the screen cleared.
+    void BtReimpressaoClick(IDialogosNfVarPed& Dialogos);
+    // The order (type, code) of the invoice last reprinted.
+    QStringList PedidoReimpressao;
 
     // --- partner service orders -------------------------------------------
     // "&OS Porto Seguro": imports one partner service order and closes the

@@ -17,6 +17,17 @@
 #include "model/pedidos/parceiros/cliente.h"
 #include "model/pedidos/parceiros/cliente_bo.h"
 
+namespace nfvarped_parceiro {
+
+// An imported order an invoice already took is never deleted.
+const QString kSemNotaParceiro = QStringLiteral(
+    " AND NOT EXISTS (SELECT 1 FROM NFEPEDI N WHERE N.CODEMPRESA = %1.CODEMPRESA AND N.TIPOPEDIDO = %1.TIPOPEDIDO "
+    "AND N.CODPEDIDO = %1.CODPEDIDO)");
+
+}  // namespace nfvarped_parceiro
+
+using namespace nfvarped_parceiro;
+
 void TMotorNfVarPed::btOSPortoSeguroClick(IDialogosNfVarPed& Dialogos)
 {
     if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
@@ -162,11 +173,11 @@ void TMotorNfVarPed::PExcluiPedidosImportados()
             TSQLQuery itens(conexao);
             itens.SQL() << QStringLiteral(
                 "DELETE FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '55' AND CODPEDIDO = :PCODPEDIDO "
-                "AND CODCLIENTE = :PCODCLIENTE AND CODGRADE = '0000'");
+                "AND CODCLIENTE = :PCODCLIENTE AND CODGRADE = '0000'") << kSemNotaParceiro.arg(QStringLiteral("PEDIDOI"));
             TSQLQuery cabecalho(conexao);
             cabecalho.SQL() << QStringLiteral(
                 "DELETE FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '55' AND CODPEDIDO = :PCODPEDIDO "
-                "AND CODCLIENTE = :PCODCLIENTE");
+                "AND CODCLIENTE = :PCODCLIENTE") << kSemNotaParceiro.arg(QStringLiteral("PEDIDOC"));
             for (const QString& codigo : PedidosImportados_) {
                 for (TSQLQuery* q : {&itens, &cabecalho}) {
                     q->ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(sessaoAtual::codigoFilial());

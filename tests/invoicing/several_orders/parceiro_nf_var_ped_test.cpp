@@ -109,4 +109,16 @@ TEST_F(ParceiroNfVarPed, CancellingDeletesTheUnbilledImports)
     EXPECT_TRUE(motor.PedidosImportados().isEmpty());
 }
 
+// An imported order an invoice took is never deleted by the clean-up.
+TEST_F(ParceiroNfVarPed, TheCleanUpKeepsAnImportAnInvoiceTook)
+{
+    ASSERT_TRUE(motor.FImportaOSParceiro(dialogosParceiro));
+    banco.executar(QStringLiteral("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) "
+                                  "VALUES ('01', '000123', 'U', '55', '%1')")
+                       .arg(motor.PedidosImportados().front()));
+    motor.PExcluiPedidosImportados();
+    EXPECT_EQ(preVendas(), 1);
+    EXPECT_GT(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE TIPOPEDIDO = '55'")).toInt(), 0);
+}
+
 }  // namespace

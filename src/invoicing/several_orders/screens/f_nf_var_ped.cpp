@@ -117,7 +117,12 @@ void TFNfVarPed::montarTela()
     controles_.Registrar(grade_);
     geral->addWidget(grade_, 1);
     connect(grade_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& i) { protegido([&] { motor_->grdPedidosDblClick(i.row()); }); });
+            [this](const QModelIndex& i) {
+                protegido([&] {
+                    motor_->grdPedidosDblClick(i.row());
+                    motor_->PObservacaoSTCusto();
+                });
+            });
 
     {
         TLinhaControles l(this, controles_, geral);
@@ -217,6 +222,7 @@ void TFNfVarPed::montarTela()
     }
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
     ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
+    ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -230,6 +236,7 @@ void TFNfVarPed::montarTela()
     });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
+        motor_->PObservacaoSTCusto();
     });
 }
 
@@ -347,7 +354,10 @@ bool TFNfVarPed::Abrir()
 void TFNfVarPed::showEvent(QShowEvent* Evento)
 {
     TFrmChildBasico::showEvent(Evento);
-    protegido([this] { motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName())); });
+    protegido([this] {
+        motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName()));
+        motor_->PObservacaoSTCusto();
+    });
 }
 
 void TFNfVarPed::closeEvent(QCloseEvent* Evento)
