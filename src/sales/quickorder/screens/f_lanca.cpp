@@ -1,4 +1,5 @@
 #include "sales/quickorder/screens/f_lanca.h"
+#include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
@@ -254,9 +255,9 @@ void TFLanca::ligarEventos()
     clique(u"bbOKPedidoC"_s, [this] { motor_->bbOKPedidoCClick(); });
     clique(u"bbCancPedC"_s, [this] { motor_->bbCancPedCClick(); });
     clique(u"BbSair"_s, [this] { Fechar(); });
-    // The day's totals listing and the order's exit authorisations are
-    // screens of their own, not here yet.
-    clique(u"BtSomaDia"_s, [] { registroDetalhe::naoImplementada(); });
+    // The day's totals listing, one instance; the order's exit
+    // authorisations are a screen of their own, not here yet.
+    clique(u"BtSomaDia"_s, [] { TFLancaToDia::Abrir(); });
     clique(u"btPesqAut"_s, [] { registroDetalhe::naoImplementada(); });
     clique(u"btOkClie"_s, [this] {
         motor_->LerPainelCliente();
