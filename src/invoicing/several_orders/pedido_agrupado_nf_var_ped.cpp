@@ -206,20 +206,28 @@ QString TPedidoAgrupadoNfVarPed::FUnidadeSaidaProduto(const QString& CodProd)
 void TPedidoAgrupadoNfVarPed::PGravaPedidosAgrupados(const TDadosPedidoAgrupado& Dados, const QString& CodPedido)
 {
     etapaPedidoAgrupado(QStringLiteral("Erro ao Gerar o Pedido Agrupado.\rErro: "), [&] {
-        TSQLQuery q(conexao_);
-        q.SQL() << QStringLiteral(
-            "Insert Into PedidosAgrupados (CodEmpresa, TipoPedidoGerado, CodPedidoGerado, TipoPedido, CodPedido, "
-            "CodEmpresaPedido) Values (:PCodEmpresa, '51', :PCodPedidoGerado, :PTipoPedido, :PCodPedido, "
-            ":PCodEmpresaPedido)");
-        for (const TChavePedidoNfVarPed& p : Dados.Pedidos) {
-            q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Dados.CodEmpresa);
-            q.ParamByName(QStringLiteral("PCodPedidoGerado")).SetAsString(CodPedido);
-            q.ParamByName(QStringLiteral("PTipoPedido")).SetAsString(p.TipoPedido);
-            q.ParamByName(QStringLiteral("PCodPedido")).SetAsString(p.CodPedido);
-            q.ParamByName(QStringLiteral("PCodEmpresaPedido")).SetAsString(p.CodEmpresa);
-            q.ExecSQL();
-        }
+        insereOrigens(QStringLiteral("Insert Into PedidosAgrupados (CodEmpresa, TipoPedidoGerado, CodPedidoGerado, "
+                                     "TipoPedido, CodPedido, CodEmpresaPedido) Values (:PCODEMPRESA, '51', "
+                                     ":PCODPEDIDOGERADO, :PTIPOPEDIDO, :PCODPEDIDO, :PCODEMPRESAPEDIDO)"),
+                      Dados, CodPedido);
     });
+}
+
+// One row per source order: the new order's branch and code with the
+// source order's branch, type and code.
+void TPedidoAgrupadoNfVarPed::insereOrigens(const QString& Sql, const TDadosPedidoAgrupado& Dados,
+                                            const QString& CodPedido)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << Sql;
+    for (const TChavePedidoNfVarPed& p : Dados.Pedidos) {
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Dados.CodEmpresa);
+        q.ParamByName(QStringLiteral("PCODPEDIDOGERADO")).SetAsString(CodPedido);
+        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(p.TipoPedido);
+        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(p.CodPedido);
+        q.ParamByName(QStringLiteral("PCODEMPRESAPEDIDO")).SetAsString(p.CodEmpresa);
+        q.ExecSQL();
+    }
 }
 
 void TPedidoAgrupadoNfVarPed::PGeraReceberPedidoAgrupado(const TDadosPedidoAgrupado& Dados,
@@ -237,18 +245,10 @@ void TPedidoAgrupadoNfVarPed::PGeraReceberPedidoAgrupado(const TDadosPedidoAgrup
 
 void TPedidoAgrupadoNfVarPed::PGravaVinculoPedido(const TDadosPedidoAgrupado& Dados, const QString& CodPedido)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "INSERT INTO VINCULOPEDIDO (CODEMPRESA, CODPEDIDOVP, CODEMPRESAPEDIDO, TIPOPEDIDO, CODPEDIDO) "
-        "VALUES (:PCODEMPRESA, :PCODPEDIDOVP, :PCODEMPRESAPEDIDO, :PTIPOPEDIDO, :PCODPEDIDO)");
-    for (const TChavePedidoNfVarPed& p : Dados.Pedidos) {
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Dados.CodEmpresa);
-        q.ParamByName(QStringLiteral("PCODPEDIDOVP")).SetAsString(CodPedido);
-        q.ParamByName(QStringLiteral("PCODEMPRESAPEDIDO")).SetAsString(p.CodEmpresa);
-        q.ParamByName(QStringLiteral("PTIPOPEDIDO")).SetAsString(p.TipoPedido);
-        q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(p.CodPedido);
-        q.ExecSQL();
-    }
+    insereOrigens(QStringLiteral("INSERT INTO VINCULOPEDIDO (CODEMPRESA, CODPEDIDOVP, CODEMPRESAPEDIDO, TIPOPEDIDO, "
+                                 "CODPEDIDO) VALUES (:PCODEMPRESA, :PCODPEDIDOGERADO, :PCODEMPRESAPEDIDO, "
+                                 ":PTIPOPEDIDO, :PCODPEDIDO)"),
+                  Dados, CodPedido);
 }
 
 void TPedidoAgrupadoNfVarPed::PImprimePedidoAgrupado(IDialogosNfVarPed& Dialogos, const TDadosPedidoAgrupado& Dados,

@@ -104,6 +104,7 @@ private:
     void PGeraReceberPedidoAgrupado(const TDadosPedidoAgrupado& Dados, const QString& CodPedido);
     void PGravaVinculoPedido(const TDadosPedidoAgrupado& Dados, const QString& CodPedido);
     QString FUnidadeSaidaProduto(const QString& CodProd);
+    void insereOrigens(const QString& Sql, const TDadosPedidoAgrupado& Dados, const QString& CodPedido);
 
     TSQLConnection* conexao_;
     IEtapasPedidoAgrupado& etapas_;
