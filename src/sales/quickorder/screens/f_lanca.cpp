@@ -4,6 +4,8 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/rotinas_tela.h"
+#include "printing/screens/tela_imp.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/screens/menu_itens.h"
 #include "shell/screens/pesq_cliente.h"
@@ -55,6 +57,20 @@ public:
         if (dialogoModal::executar(dialogo) != QDialog::Accepted)
             return std::nullopt;
         return dialogo.Texto();
+    }
+    QString DestinoImpressao(bool Bandeja) override
+    {
+        TTelaImp* tela = TTelaImp::TelaImp();
+        tela->OpcaoMenu = u"FLanca"_s;
+        tela->BloqueiaConfiguracao = Bandeja;
+        return tela->Executar();
+    }
+    std::optional<QString> SenhaGerente() override
+    {
+        QString senha;
+        if (!FInputSenha(u"Senha do Gerente"_s, u"Senha:"_s, senha))
+            return std::nullopt;
+        return senha;
     }
 };
 
