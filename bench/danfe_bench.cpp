@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         QFile arquivo(xml);
         if (!arquivo.open(QIODevice::WriteOnly))
             return 1;
-        arquivo.write(nfeExemplo::nfe({.Itens = 41}));
+        arquivo.write(nfeExemplo::nfe({.Itens = 41, .Assinada = true}));
     }
     TOpcoesDanfe opcoes;
     TNotaDanfe nota;

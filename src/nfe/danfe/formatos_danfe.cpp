@@ -1,8 +1,8 @@
 #include "nfe/danfe/formatos_danfe.h"
 
 #include "core/texto/conversao_texto.h"
+#include "core/texto/formato_br.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -58,7 +58,7 @@ QString TFormatosDanfe::FFormataNumero(double Valor, int Decimais)
     double arredondado = std::round(Valor * fator) / fator;
     if (arredondado == 0)
         arredondado = 0;  // no "-0,00"
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(arredondado, 'f', Decimais);
+    return formatoBR::numero(arredondado, Decimais);
 }
 
 QString TFormatosDanfe::FFormataValor(const QString& Texto, int Decimais, bool ZeroSeVazio)
@@ -81,15 +81,9 @@ QString TFormatosDanfe::FFormataCEP(const QString& Texto)
     return mascaraDanfe(Texto, {{2, u'.'}, {5, u'-'}});
 }
 
-QString TFormatosDanfe::FFormataCNPJ(const QString& Texto)
-{
-    return mascaraDanfe(Texto, {{2, u'.'}, {5, u'.'}, {8, u'/'}, {12, u'-'}});
-}
+QString TFormatosDanfe::FFormataCNPJ(const QString& Texto) { return formatoBR::cpfCnpj(Texto); }
 
-QString TFormatosDanfe::FFormataCPF(const QString& Texto)
-{
-    return mascaraDanfe(Texto, {{3, u'.'}, {6, u'.'}, {9, u'-'}});
-}
+QString TFormatosDanfe::FFormataCPF(const QString& Texto) { return formatoBR::cpfCnpj(Texto); }
 
 QString TFormatosDanfe::FFormataChaveAcesso(const QString& Texto) { return agrupaDigitosDanfe(Texto, 4); }
 

@@ -1,6 +1,7 @@
 #include "nfe/danfe/termo_agrotoxico.h"
 
 #include "core/db/sql_connection.h"
+#include "core/texto/formato_br.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/complementos/complnf_dao.h"
 #include "model/fiscal/notas/nfsaidc.h"
@@ -17,28 +18,11 @@
 
 #include <QFile>
 
-namespace {
-
-QString mascaraTermo(const QString& Digitos, const QString& Mascara)
-{
-    QString saida;
-    qsizetype d = 0;
-    for (const QChar c : Mascara) {
-        if (d >= Digitos.size())
-            break;
-        saida += c == u'0' ? Digitos[d++] : c;
-    }
-    return saida + Digitos.mid(d);
-}
-
-}  // namespace
 
 QString TTermoAgrotoxicoBO::FMascaraDocumento(const QString& CgcCpf, const QString& PessoaFJ)
 {
-    if (PessoaFJ == QLatin1String("F"))
-        return mascaraTermo(CgcCpf, QStringLiteral("000.000.000-00"));
-    if (PessoaFJ == QLatin1String("J"))
-        return mascaraTermo(CgcCpf, QStringLiteral("00.000.000/0000-00"));
+    if (PessoaFJ == QLatin1String("F") || PessoaFJ == QLatin1String("J"))
+        return formatoBR::cpfCnpj(CgcCpf);
     return CgcCpf;
 }
 
@@ -107,7 +91,7 @@ QList<TPaginaDanfe> TTermoAgrotoxicoBO::FPaginas(const TTermoAgrotoxico& Termo)
     const double x = 10;
     const double l = 190;
     const QString data = Termo.DtEmissao.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString cep = mascaraTermo(Termo.Cep, QStringLiteral("00000-000"));
+    const QString cep = Termo.Cep.size() == 8 ? Termo.Cep.left(5) + u'-' + Termo.Cep.mid(5) : Termo.Cep;
     const QString documento = FMascaraDocumento(Termo.CgcCpf, Termo.PessoaFJ);
 
     if (!Termo.Logotipo.trimmed().isEmpty()) {

@@ -73,7 +73,7 @@ void confereDescricao(const QString& Descricao, const char* Nome)
 TDocumentoDanfe documento(int Itens, const TOpcoesDanfe& Opcoes = {}, const QByteArray& TpEmis = "1")
 {
     // Production environment, so the pages hold 22 and 24 rows.
-    QByteArray xml = danfeTeste::ide(nfeExemplo::nfe({.Itens = Itens}), "tpEmis", TpEmis);
+    QByteArray xml = danfeTeste::ide(nfeExemplo::nfe({.Itens = Itens, .Assinada = true}), "tpEmis", TpEmis);
     xml = danfeTeste::ide(xml, "tpAmb", "1");
     TNotaDanfe nota;
     nota.Protocolo = QStringLiteral("135240000012345");

@@ -137,8 +137,9 @@ TEST(ParametrosDanfe, DadosDaContingenciaEmFormularioDeSeguranca)
     EXPECT_EQ(p.value(QStringLiteral("ContingenciaDPEC")), QStringLiteral("N"));
 
     // Without ICMS nor ST, a CPF recipient.
-    QByteArray semImposto = danfeTeste::itens(nfeExemplo::nfe(), {danfeTeste::TItemTeste{
-                                                                      .icms = "<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"}});
+    danfeTeste::TItemTeste isento;
+    isento.icms = "<ICMS40><orig>0</orig><CST>40</CST></ICMS40>";
+    QByteArray semImposto = danfeTeste::itens(nfeExemplo::nfe(), {isento});
     semImposto = danfeTeste::trocar(semImposto, "<CNPJ>98765432000198</CNPJ>", "<CPF>12345678909</CPF>");
     const QString d = cabecalho(danfeTeste::ide(semImposto, "tpEmis", "2")).value(QStringLiteral("CodBarraConting"));
     EXPECT_EQ(d.mid(3, 14), QStringLiteral("00012345678909"));
