@@ -1,0 +1,342 @@
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "nfe/exchange/troca_interna_nfe.h"
+#include "nfe/exchange/troca_nfe.h"
+#include "nfe/generator/esquema_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/nfe_teste.h"
+#include "nfe/troca_teste.h"
+#include "params/parametros_bo.h"
+#include "platform/ini_file.h"
+#include "support/autoridade_nfe_falsa.h"
+#include "support/banco_teste.h"
+#include "support/pasta_temporaria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <libxml/tree.h>
+
+#include <gtest/gtest.h>
+#include <optional>
+
+// One stored NF-e sent to the fake authority through the signer stand-in:
+// the lot, its answers and what is stored of them, on a real database.
+
+namespace {
+
+using G = TClassGerarXmlNfe;
+
+const QString kChave1 = QStringLiteral("35240512345678000195550010000001231000012345");
+const QString kChave2 = QStringLiteral("35240512345678000195550010000001241000012340");
+
+class TrocaNFe : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        TParametrosBO::destruirInstancia();
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        banco.executar("UPDATE FILIAIS SET CGC = '12345678000195', ESTADO = 'SP' WHERE CODEMPRESA = '01'");
+        troca_.emplace(cn.get());
+        ASSERT_TRUE(troca_->valido());
+        autoridade_ = &troca_->autoridade();
+        notaAssinada(QStringLiteral("000123"), kChave1);
+    }
+    void TearDown() override
+    {
+        troca_.reset();
+        TParametrosBO::destruirInstancia();
+        trocaNFe::valores() = {};
+    }
+
+    QString arquivoXml(const QString& Nome) const { return troca_->arquivoXml(Nome); }
+
+    // A note signed by the stand-in and stored as the generation stage
+    // leaves it (COMPLNFE "I").
+    void notaAssinada(const QString& NumNF, const QString& Chave)
+    {
+        xmlDocPtr d = nfeteste::novaNFe(Chave);
+        QFile f(arquivoXml(QStringLiteral("XML_NFE") + NumNF + QStringLiteral(".XML")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(nfeteste::textoDe(d));
+        f.close();
+        xmlFreeDoc(d);
+        G::GravarINIAssinador(cn.get(), QString(), QStringLiteral("01"));
+        G::PCarregaParametrosNFe(cn.get(), QStringLiteral("01"));
+        QProcess assina;
+        assina.start(G::FCaminhoAssinador(), {QStringLiteral("assina"), QStringLiteral("infNFe"), f.fileName(),
+                                               arquivoXml(QStringLiteral("NFE_ASSINADA") + NumNF + QStringLiteral(".XML"))});
+        ASSERT_TRUE(assina.waitForFinished(60000));
+        ASSERT_EQ(assina.exitCode(), 0) << assina.readAllStandardOutput().toStdString();
+        QString resultado;
+        G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), NumNF, QStringLiteral("1"), Chave,
+                              trocaNFe::lerTexto(arquivoXml(QStringLiteral("NFE_ASSINADA") + NumNF +
+                                                            QStringLiteral(".XML"))),
+                              resultado);
+        ASSERT_EQ(resultado, QString());
+    }
+
+    QString transmitir(TNotasNFe Notas = {{QStringLiteral("000123")}, {QStringLiteral("1")}, {kChave1}})
+    {
+        QString resultado;
+        G::FTransmitirXML(cn.get(), QStringLiteral("01"), Notas, false, true, false, resultado);
+        return resultado;
+    }
+
+    QString coluna(const QString& NumNF, const char* Coluna)
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE WHERE CODEMPRESA = '01' AND NUMNF = :N")
+                       .arg(QLatin1String(Coluna));
+        q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+        q.Open();
+        return q.Eof() ? QStringLiteral("<sem linha>") : q.FieldByName(QString::fromLatin1(Coluna)).AsString();
+    }
+
+    QString validar(const QString& Arquivo, const QString& Esquema)
+    {
+        return TEsquemaNFe::ValidarArquivo(Arquivo, nfeteste::pastaEsquemas(), {Esquema},
+                                           QStringLiteral("http://www.portalfiscal.inf.br/nfe"));
+    }
+
+    int esperas = 0;
+    Registro<TEsperaNFe>::Substituicao semEspera{[this](int) { ++esperas; }};
+    Registro<TVerificaInternetNFe>::Substituicao comInternet{[](bool) { return true; }};
+    std::optional<nfeteste::AmbienteTroca> troca_;
+    AutoridadeNFeFalsa* autoridade_ = nullptr;
+};
+
+TEST_F(TrocaNFe, ReceivedLotIsPolledAndItsAuthorisationStoredAndQueued)
+{
+    autoridade_->definirProcessamento(2);
+    ASSERT_EQ(transmitir(), QString());
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "PROTOCOLO"), autoridade_->protocoloDe(kChave1));
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUSPROC"), QStringLiteral("100"));
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "SINCEMISSAO"), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "DATAHORAPROTOCOLO"), QStringLiteral("10/05/2024 10:21:00"));
+    const QString proc = coluna(QStringLiteral("000123"), "PROTNFEASSINADAXML");
+    EXPECT_TRUE(proc.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc")));
+    EXPECT_TRUE(proc.contains(QStringLiteral("</NFe><protNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"")));
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).size(), 3);
+    // The distribution text is what the layout publishes.
+    QFile procArquivo(arquivoXml(QStringLiteral("proc.xml")));
+    ASSERT_TRUE(procArquivo.open(QIODevice::WriteOnly));
+    procArquivo.write(proc.toUtf8());
+    procArquivo.close();
+    EXPECT_EQ(validar(procArquivo.fileName(), QStringLiteral("procNFe_v4.00.xsd")), QString());
+    // The answers and queries go; the signed note and its lot stay.
+    for (const char* n : {"RetEnvio000123.xml", "RetStatus000123.xml", "ConsLote000123.xml"})
+        EXPECT_FALSE(QFile::exists(arquivoXml(QString::fromLatin1(n)))) << n;
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("XML_LOTE000123.XML"))));
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("NFE_ASSINADA000123.XML"))));
+}
+
+TEST_F(TrocaNFe, EveryRequestSentValidatesAgainstItsSchema)
+{
+    ASSERT_EQ(transmitir(), QString());
+    const struct {
+        const char* servico;
+        const char* esquema;
+    } casos[] = {{"NFeAutorizacao4", "enviNFe_v4.00.xsd"}, {"NFeRetAutorizacao4", "consReciNFe_v4.00.xsd"}};
+    for (const auto& c : casos) {
+        const QStringList msgs = autoridade_->mensagens(QString::fromLatin1(c.servico));
+        ASSERT_FALSE(msgs.isEmpty()) << c.servico;
+        QFile f(arquivoXml(QStringLiteral("enviado.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(msgs.first().toUtf8());
+        f.close();
+        EXPECT_EQ(validar(f.fileName(), QString::fromLatin1(c.esquema)), QString()) << c.servico;
+    }
+    QFile sit(arquivoXml(QStringLiteral("sit.xml")));
+    ASSERT_TRUE(sit.open(QIODevice::WriteOnly));
+    sit.write(G::FConsultaSituacaoXml(kChave1, QStringLiteral("4.00"), QStringLiteral("2")).toUtf8());
+    sit.close();
+    EXPECT_EQ(validar(sit.fileName(), QStringLiteral("consSitNFe_v4.00.xsd")), QString());
+}
+
+TEST_F(TrocaNFe, SynchronousLotGetsItsProtocolWithoutPolling)
+{
+    banco.executar("UPDATE PARANFE SET USAENVIOSINCRONO = 1");
+    QFile::remove(arquivoXml(QStringLiteral("XML_LOTE000123.XML")));
+    autoridade_->definirEnvio(QStringLiteral("104"));
+    ASSERT_EQ(transmitir(), QString());
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "SINCEMISSAO"), QStringLiteral("1"));
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).isEmpty());
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).value(0).contains(
+        QStringLiteral("<indSinc>1</indSinc>")));
+}
+
+TEST_F(TrocaNFe, LotStillInProcessIsSettledByTheSituationQuery)
+{
+    autoridade_->definirProcessamento(1000);
+    ASSERT_EQ(transmitir(), QString());
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).size(), 15);
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeConsultaProtocolo4")).size(), 1);
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_FALSE(coluna(QStringLiteral("000123"), "PROTOCOLO").isEmpty());
+}
+
+TEST_F(TrocaNFe, PollingGivesUpOnTheFifteenthAnswerInProcess)
+{
+    TNotasNFe notas{{QStringLiteral("000123")}, {QStringLiteral("1")}, {kChave1}};
+    G::PCarregaParametrosNFe(cn.get(), QStringLiteral("01"));
+    const struct {
+        int processando;
+        const char* resultado;
+    } casos[] = {{14, ""}, {15, "Lote em processamento"}};
+    for (const auto& c : casos) {
+        autoridade_->definirProcessamento(c.processando);
+        autoridade_->definirEnvio(QStringLiteral("103"));
+        QString resultado;
+        // A fresh lot for the fake, then its result polled.
+        QString recibo;
+        G::PMontaLoteNFe(cn.get(), QStringLiteral("01"), notas.Numeros, notas.Series, QStringLiteral("4.00"));
+        G::PExecutarWs(cn.get(),
+                       G::FComandoAssinador(QStringLiteral("envia"),
+                                            {autoridade_->url(QStringLiteral("NFeAutorizacao4")),
+                                             QStringLiteral("35;4.00"), arquivoXml(QStringLiteral("XML_LOTE000123.XML")),
+                                             arquivoXml(QStringLiteral("RetEnvio000123.xml"))}),
+                       arquivoXml(QStringLiteral("RetEnvio000123.xml")), QStringLiteral("01"), false);
+        G::FRetornoStatusLote(cn.get(), QStringLiteral("01"), QStringLiteral("351000000012345"), notas, 0, resultado);
+        EXPECT_EQ(resultado, QString::fromUtf8(c.resultado)) << c.processando;
+        banco.executar("UPDATE COMPLNFE SET STATUS = 'I', PROTOCOLO = NULL");
+    }
+}
+
+TEST_F(TrocaNFe, LotWithAnAuthorisedAndARejectedNoteStoresBoth)
+{
+    notaAssinada(QStringLiteral("000124"), kChave2);
+    autoridade_->definirProtocolos({QStringLiteral("100"), QStringLiteral("539")});
+    autoridade_->definirSituacao(QStringLiteral("217"));
+    const QString r = transmitir({{QStringLiteral("000123"), QStringLiteral("000124")},
+                                  {QStringLiteral("1"), QStringLiteral("1")},
+                                  {kChave1, kChave2}});
+    EXPECT_TRUE(r.startsWith(QStringLiteral("-Rejeicao-Status: 539"))) << r.toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("000124"), "STATUS"), QStringLiteral("R"));
+    EXPECT_EQ(coluna(QStringLiteral("000124"), "STATUSPROC"), QStringLiteral("539"));
+    EXPECT_EQ(coluna(QStringLiteral("000124"), "PROTOCOLO"), QString());
+    // A failed send keeps its answers for the next try.
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("RetStatus000123.xml"))));
+}
+
+TEST_F(TrocaNFe, DeniedNoteKeepsItsProtocolAndTellsTheReason)
+{
+    autoridade_->definirProtocolos({QStringLiteral("301")});
+    autoridade_->definirSituacao(QStringLiteral("301"));
+    const QString r = transmitir();
+    EXPECT_EQ(r, QStringLiteral("Uso Denegado: Irregularidade fiscal do emitente junto a SEFAZ."));
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("D"));
+    EXPECT_FALSE(coluna(QStringLiteral("000123"), "PROTOCOLO").isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "SINCEMISSAO"), QStringLiteral("0"));
+}
+
+TEST_F(TrocaNFe, FailureWhileStoringTheLotsProtocolsWritesNothing)
+{
+    notaAssinada(QStringLiteral("000124"), kChave2);
+    autoridade_->definirSituacao(QStringLiteral("217"));
+    banco.executar("CREATE EXCEPTION E_FILA_TESTE 'fila indisponivel'");
+    banco.executar("CREATE TRIGGER T_FILA_TESTE FOR COMPLNFE BEFORE UPDATE AS BEGIN "
+                   "IF (NEW.NUMNF = '000124' AND NEW.SINCEMISSAO = 1) THEN EXCEPTION E_FILA_TESTE; END");
+    const QString r = transmitir({{QStringLiteral("000123"), QStringLiteral("000124")},
+                                  {QStringLiteral("1"), QStringLiteral("1")},
+                                  {kChave1, kChave2}});
+    EXPECT_TRUE(r.contains(QStringLiteral("fila indisponivel"))) << r.toStdString();
+    for (const QString& n : {QStringLiteral("000123"), QStringLiteral("000124")}) {
+        EXPECT_EQ(coluna(n, "STATUS"), QStringLiteral("E")) << n.toStdString();
+        EXPECT_EQ(coluna(n, "PROTOCOLO"), QString()) << n.toStdString();
+        EXPECT_EQ(coluna(n, "SINCEMISSAO"), QStringLiteral("0")) << n.toStdString();
+    }
+}
+
+TEST_F(TrocaNFe, RefusalsBeforeAnythingIsSent)
+{
+    {
+        Registro<TVerificaInternetNFe>::Substituicao semInternet{[](bool) { return false; }};
+        EXPECT_EQ(transmitir(), QStringLiteral("Falha de comunicação com a internet."));
+    }
+    banco.executar("DELETE FROM PARANFEWS WHERE TIPOWS = '2'");
+    autoridade_->definirSituacao(QStringLiteral("217"));
+    EXPECT_EQ(transmitir(), QStringLiteral("A URL para envio do lote para SEFAZ não foi cadastrada."));
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("I"));
+}
+
+TEST_F(TrocaNFe, AuthorisedOrCancelledNoteIsNotGeneratedAgain)
+{
+    banco.executar("UPDATE COMPLNFE SET STATUS = 'A', PROTOCOLO = '135240000000001', "
+                   "DATAHORAPROTOCOLO = '2024-05-10 10:00:00'");
+    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("1")),
+              QStringLiteral("Nota fiscal já foi autorizada."));
+    banco.executar("UPDATE COMPLNFE SET CANCELXML = '<procEventoNFe><retEvento><infEvento><cStat>135</cStat>"
+                   "</infEvento></retEvento></procEventoNFe>'");
+    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("1")),
+              QStringLiteral("Nota fiscal já foi cancelada."));
+    TNotasNFe notas;
+    QString resultado;
+    G::GerarXMLNFe(cn.get(), QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("000123"), QStringLiteral("1"),
+                   QStringLiteral("S"), notas, false, false, resultado);
+    EXPECT_EQ(resultado, QStringLiteral("Nota fiscal já foi cancelada."));
+    EXPECT_TRUE(notas.Numeros.isEmpty());
+    QString gravacao;
+    G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("1"), kChave1,
+                          QStringLiteral("<NFe/>"), gravacao);
+    EXPECT_TRUE(gravacao.startsWith(QStringLiteral("A nota fiscal eletrônica 000123 está cancelada")));
+}
+
+TEST_F(TrocaNFe, SignerConfigurationKeepsTheWorkstationsChoicesButNoPassword)
+{
+    banco.executar("UPDATE NFECERT SET TEXTOCERTIFICADO = 'nomeCertificado=LOJA\r\nsenhaCertificado=segredo\r\n"
+                   "proxySenha=outro\r\nnomeCSP=csp\r\n'");
+    G::GravarINIAssinador(cn.get(), QStringLiteral("123"), QStringLiteral("01"));
+    QFile f(G::FArquivoIniAssinador());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("[NFe]"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("segredo")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("outro")));
+    TIniFile ini(G::FArquivoIniAssinador());
+    const auto chave = [&](const char* c) { return ini.ReadString(QStringLiteral("NFe"), QString::fromLatin1(c)); };
+    EXPECT_EQ(chave("NumeroLote"), QStringLiteral("123"));
+    EXPECT_EQ(chave("nomeCertificado"), QStringLiteral("LOJA"));
+    EXPECT_EQ(chave("nomeCSP"), QStringLiteral("csp"));
+    EXPECT_EQ(chave("EnviaURL"), autoridade_->url(QStringLiteral("NFeAutorizacao4")));
+    EXPECT_EQ(chave("arquivosXSD.NFe"), QString());
+    EXPECT_EQ(G::FCabecalhoEnviNFe(QStringLiteral("4.00"), QStringLiteral("123"), false).section(QLatin1Char('>'), 2),
+              QStringLiteral("<idLote>000000000000123</idLote><indSinc>0</indSinc>"));
+}
+
+TEST_F(TrocaNFe, SignerRefusesAServerOutsideTheAuthoritiesFolder)
+{
+    AutoridadeNFeFalsa estranha(troca_->arquivoPrograma(QStringLiteral("estranha")));
+    ASSERT_TRUE(estranha.valido());
+    qputenv("MOVANTA_AUTORIDADES", estranha.pastaAutoridades().toUtf8());
+    G::GravarINIAssinador(cn.get(), QString(), QStringLiteral("01"));
+    const QString retorno = arquivoXml(QStringLiteral("RetSitWs1.xml"));
+    QFile pedido(arquivoXml(QStringLiteral("ConsSitWs1.xml")));
+    ASSERT_TRUE(pedido.open(QIODevice::WriteOnly));
+    pedido.write("<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                 "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>");
+    pedido.close();
+    const QString comando =
+        G::FComandoAssinador(QStringLiteral("status"), {autoridade_->url(QStringLiteral("NFeStatusServico4")),
+                                                        QStringLiteral("35;4.00"), pedido.fileName(), retorno});
+    G::PExecutarWs(cn.get(), comando, retorno, QStringLiteral("01"), false);
+    EXPECT_FALSE(QFile::exists(retorno));
+    QString fatal;
+    G::FErroFatalAssinador(retorno, fatal);
+    EXPECT_TRUE(fatal.startsWith(QStringLiteral("-Certificado do servidor recusado"))) << fatal.toStdString();
+    // With the test's authority the same request is answered in the layout.
+    qputenv("MOVANTA_AUTORIDADES", autoridade_->pastaAutoridades().toUtf8());
+    G::PExecutarWs(cn.get(), comando, retorno, QStringLiteral("01"), false);
+    ASSERT_TRUE(QFile::exists(retorno));
+    EXPECT_EQ(validar(retorno, QStringLiteral("retConsStatServ_v4.00.xsd")), QString());
+    EXPECT_EQ(autoridade_->requisicoes().value(0).certificadoCliente, AutoridadeNFeFalsa::nomeCliente());
+}
+
+}  // namespace
