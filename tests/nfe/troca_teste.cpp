@@ -38,7 +38,7 @@ AmbienteTroca::AmbienteTroca(TSQLConnection* Conexao)
     TSQLQuery u(Conexao);
     u.SQL() << QStringLiteral("UPDATE PARANFE SET UFWS = 'SP', DIRETORIOXML = :PASTA, VERSAOCABECXML = '4.00', "
                               "VERSAODADOSCABECXML = '4.00', VERSAOENVILOTEXML = '4.00', VERSAOPROCLOTEXML = '4.00', "
-                              "VERSAOPROCDISTXML = '4.00', PORTALFISCAL = 'http://www.portalfiscal.inf.br/nfe', "
+                              "VERSAOPROCDISTXML = '4.00', VERSAOCONSSITXML = '4.00', PORTALFISCAL = 'http://www.portalfiscal.inf.br/nfe', "
                               "USAENVIOSINCRONO = 0 WHERE CODEMPRESA = '01'");
     u.ParamByName(QStringLiteral("PASTA")).SetAsString(pastaXml());
     u.ExecSQL();

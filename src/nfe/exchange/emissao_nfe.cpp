@@ -232,23 +232,12 @@ bool TClassGerarXmlNfe::PConsultarChaveAcesso(TSQLConnection* Conexao, const QSt
                                               const QString& NumNF, const QString& Serie, const QString& Chave,
                                               bool ManterAutorizadorNormal)
 {
-    (void)ManterAutorizadorNormal;
-    PCarregaParametrosNFe(Conexao, CodEmpresa);
+    QString mensagem, protocolo, dataHora, mensagemRetorno, cStatConsulta;
+    FConsultaNotaSefaz(Conexao, Chave, mensagem, !ManterAutorizadorNormal && valores().ForcarSVC, CodEmpresa, protocolo,
+                       dataHora, mensagemRetorno, cStatConsulta);
     const auto& v = valores();
-    const QString versao = v.VersaoProcLoteXML.isEmpty() ? QStringLiteral("4.00") : v.VersaoProcLoteXML;
-    const QString pedido = trocaNFe::pastaXml(QStringLiteral("ConsSitNFe") + Chave + QStringLiteral(".xml"));
+    const QString versao = v.VersaoProcLoteXML.isEmpty() ? QStringLiteral("SEF") : v.VersaoProcLoteXML;
     const QString retorno = trocaNFe::pastaXml(QStringLiteral("RetConsulta") + Chave + QStringLiteral(".xml"));
-    const QString url = FRetornaURLWebService(Conexao, v.UFWS, QStringLiteral("6"), v.TipoAmbiente, v.VersaoLayout);
-    if (url.isEmpty())
-        return false;
-    trocaNFe::gravarTexto(pedido, FConsultaSituacaoXml(Chave, versao, v.TipoAmbiente).toUtf8());
-    PApagaArquivo(retorno);
-    const QString uf = FRetornaUFEmpresa(Conexao, CodEmpresa);
-    PExecutarWs(Conexao,
-                FComandoAssinador(QStringLiteral("consultanota"),
-                                  {url, QString::number(FRetornaCodigoUF(uf)) + QLatin1Char(';') + v.VersaoCabecXML,
-                                   pedido, retorno}),
-                retorno, CodEmpresa, v.A3 == QLatin1String("S"));
     if (!QFile::exists(retorno))
         return false;
     try {

@@ -290,6 +290,27 @@ public:
     static bool PConsultarChaveAcesso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                       const QString& Serie, const QString& Chave, bool ManterAutorizadorNormal);
     static QString FConsultaSituacaoXml(const QString& Chave, const QString& Versao, const QString& Ambiente);
+    static void PGerarXMLConsSitNFe(const QString& Arquivo, const QString& Chave, const QString& Versao,
+                                    const QString& Ambiente);
+    static void PGerarXMLConsStatServ(const QString& UF, const QString& Arquivo, const QString& Ambiente,
+                                      const QString& Versao);
+    // The authority's service status, its files stamped with Marca; empty
+    // when the service is available (107 or 113), "SVC desabilitada..." for
+    // 114, else why not. An empty Url takes the branch's status service.
+    static QString FConsultaStatusServico(TSQLConnection* Conexao, const QString& Marca, QString& Mensagem,
+                                          const QString& Url, const QString& CodEmpresa);
+    // The situation of the note of that key ("Concluído." once an answer
+    // came), through the SVC authoriser with SVC.
+    static void FConsultaNotaSefaz(TSQLConnection* Conexao, const QString& Chave, QString& Mensagem, bool SVC,
+                                   const QString& CodEmpresa, QString& Protocolo, QString& DataHora,
+                                   QString& MensagemRetorno, QString& CStat);
+    static void PLerRetornoConsulta(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Arquivo,
+                                    QString& CStat, QString& Protocolo, QString& DataHora, QString& MensagemRetorno);
+    // The percentage of the quantity returned against the incoming invoice's.
+    static double FPercentualDevolvido(const QString& CodEmpresa, const QString& NumeroNF, const QString& CodGrade,
+                                       const QString& CodProd, double Quantidade);
+    // A three-digit series 9nn as stored in two characters; empty otherwise.
+    static QString FSerieCodificada(const QString& Serie);
 
     // The signer program: its configuration file, its runs, its answers.
     static QString FCaminhoAssinador();

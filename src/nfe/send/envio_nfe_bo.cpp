@@ -8,6 +8,8 @@
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/send/status_envio_nfe.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
 #include "rotinas/rotinas_pedido_documento.h"
 
 namespace {
@@ -157,6 +159,35 @@ QString TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QString& CodE
                                     nullptr, QStringLiteral("Atenção."));
         return QStringLiteral("Inconsistencia");
     }
+    bool imprimir = true;
+    const auto paranfe = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
+    if (paranfe->GetUsaenviosincrono() != 1 && paranfe->GetConsultarnfe().trimmed() == QLatin1String("S")) {
+        Janela.AtualizaMensagem(QStringLiteral("Consultando NF-e."));
+        logEnvio(QStringLiteral("Consultando NF-e. Nota: ") + numero);
+        imprimir = false;
+        QString mensagem, protocolo, dataHora, mensagemRetorno, cStat;
+        for (int tentativa = 0; tentativa < 3 && !imprimir; ++tentativa) {
+            G::FConsultaNotaSefaz(Conexao, notas.Chaves.value(0), mensagem, false, CodEmpresa, protocolo, dataHora,
+                                  mensagemRetorno, cStat);
+            imprimir = !mensagem.isEmpty();
+        }
+        if (!G::FAutorizada(cStat)) {
+            if (cStat == QLatin1String("999"))
+                TMessageUtil::MostrarAlerta(
+                    QStringLiteral("Não foi possível consultar a NF-e na SEFAZ. \rRealize a consulta manualmente "
+                                   "através da rotina \"Nf-e/Pesquisa Status\" ou no portal da SEFAZ utilizando a "
+                                   "chave de acesso."),
+                    nullptr, QStringLiteral("Atenção."));
+            else
+                TMessageUtil::MostrarAlerta(QStringLiteral("Nota fiscal eletrônica não foi autorizada. \r") +
+                                                (mensagem == QStringLiteral("Concluído.") ? mensagemRetorno : mensagem),
+                                            nullptr, QStringLiteral("Atenção."));
+            logEnvio(QStringLiteral("Inconsistencia. Nota: ") + numero);
+            return QStringLiteral("Inconsistencia");
+        }
+    }
+    if (!imprimir)
+        return QString();
     logEnvio(QStringLiteral("Gerar Danfe. Nota: ") + numero);
     QString erroDanfe;
     if (IDanfeEnvioNFe* danfe = Registro<IDanfeEnvioNFe>::atual()) {

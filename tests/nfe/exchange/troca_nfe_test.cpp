@@ -11,6 +11,7 @@
 #include "platform/ini_file.h"
 #include "support/autoridade_nfe_falsa.h"
 #include "support/banco_teste.h"
+#include "support/sessao_teste.h"
 #include "support/pasta_temporaria.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ protected:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
+        sessao_.emplace(QStringLiteral("01"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         banco.executar("UPDATE FILIAIS SET CGC = '12345678000195', ESTADO = 'SP' WHERE CODEMPRESA = '01'");
         troca_.emplace(cn.get());
@@ -105,6 +107,7 @@ protected:
     int esperas = 0;
     Registro<TEsperaNFe>::Substituicao semEspera{[this](int) { ++esperas; }};
     Registro<TVerificaInternetNFe>::Substituicao comInternet{[](bool) { return true; }};
+    std::optional<SessaoDeTeste> sessao_;
     std::optional<nfeteste::AmbienteTroca> troca_;
     AutoridadeNFeFalsa* autoridade_ = nullptr;
 };
@@ -337,6 +340,68 @@ TEST_F(TrocaNFe, SignerRefusesAServerOutsideTheAuthoritiesFolder)
     ASSERT_TRUE(QFile::exists(retorno));
     EXPECT_EQ(validar(retorno, QStringLiteral("retConsStatServ_v4.00.xsd")), QString());
     EXPECT_EQ(autoridade_->requisicoes().value(0).certificadoCliente, AutoridadeNFeFalsa::nomeCliente());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrocaNFe, ServiceStatusByTheAuthoritysCode)
+{
+    const struct {
+        const char* cStat;
+        const char* inicio;
+    } casos[] = {{"107", ""}, {"113", ""}, {"114", "SVC desabilitadaStatus: 114 - "}, {"108", "Status: 108 - "}};
+    for (const auto& c : casos) {
+        autoridade_->definirStatusServico(QString::fromLatin1(c.cStat));
+        QString mensagem;
+        G::FConsultaStatusServico(cn.get(), QStringLiteral("1"), mensagem, QString(), QStringLiteral("01"));
+        if (*c.inicio)
+            EXPECT_TRUE(mensagem.startsWith(QString::fromLatin1(c.inicio))) << c.cStat << " " << mensagem.toStdString();
+        else
+            EXPECT_EQ(mensagem, QString()) << c.cStat;
+    }
+    EXPECT_FALSE(QFile::exists(arquivoXml(QStringLiteral("ConsSitWs1.xml"))));
+    const QStringList enviados = autoridade_->mensagens(QStringLiteral("NFeStatusServico4"));
+    ASSERT_EQ(enviados.size(), 4);
+    QFile f(arquivoXml(QStringLiteral("status.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(enviados.first().toUtf8());
+    f.close();
+    EXPECT_EQ(validar(f.fileName(), QStringLiteral("consStatServ_v4.00.xsd")), QString());
+}
+
+TEST_F(TrocaNFe, SituationQueryReadsTheProtocolOfTheKey)
+{
+    QString mensagem, protocolo, dataHora, retorno, cStat;
+    G::FConsultaNotaSefaz(cn.get(), kChave1, mensagem, false, QStringLiteral("01"), protocolo, dataHora, retorno, cStat);
+    EXPECT_EQ(mensagem, QStringLiteral("Concluído."));
+    EXPECT_EQ(cStat, QStringLiteral("100"));
+    EXPECT_EQ(protocolo, autoridade_->protocoloDe(kChave1));
+    EXPECT_EQ(dataHora, QStringLiteral("10/05/2024 10:21:00"));
+    QFile f(arquivoXml(QStringLiteral("sitenviada.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(autoridade_->mensagens(QStringLiteral("NFeConsultaProtocolo4")).value(0).toUtf8());
+    f.close();
+    EXPECT_EQ(validar(f.fileName(), QStringLiteral("consSitNFe_v4.00.xsd")), QString());
+    EXPECT_EQ(validar(arquivoXml(QStringLiteral("RetConsulta") + kChave1 + QStringLiteral(".xml")),
+                      QStringLiteral("retConsSitNFe_v4.00.xsd")),
+              QString());
+    // On the send's own connection, whose reading transaction would not see
+    // another connection's change.
+    TSQLQuery apaga(cn.get());
+    apaga.SQL() << QStringLiteral("DELETE FROM PARANFEWS WHERE TIPOWS = '6'");
+    apaga.ExecSQL();
+    G::FConsultaNotaSefaz(cn.get(), kChave1, mensagem, false, QStringLiteral("01"), protocolo, dataHora, retorno, cStat);
+    EXPECT_EQ(mensagem, QStringLiteral("Arquivo da consulta não foi retornado."));
+    EXPECT_EQ(cStat, QString());
+}
+
+TEST(SerieCodificadaNFe, ThreeDigitSeriesOfNine)
+{
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("910")), QStringLiteral("9:"));
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("12")), QString());
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("9AB")), QString());
 }
 
 }  // namespace

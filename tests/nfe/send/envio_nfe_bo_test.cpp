@@ -10,6 +10,7 @@
 #include "nfe/troca_teste.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
+#include "support/sessao_teste.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ public:
     {
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
+        sessao_.emplace(QStringLiteral("01"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         nfeteste::gravarNotaDeVenda(banco);
         banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, "
@@ -113,6 +115,7 @@ public:
     bool internet = true;
     Registro<TVerificaInternetNFe>::Substituicao conexao{[this](bool) { return internet; }};
     DialogosRoteirizados dialogos;
+    std::optional<SessaoDeTeste> sessao_;
     std::optional<nfeteste::AmbienteTroca> troca_;
 };
 
@@ -125,6 +128,15 @@ TEST_F(EnvioNFe, AuthorisedNoteGoesToTheDanfe)
     EXPECT_TRUE(janela.textos.contains(QStringLiteral("Transmitindo XML.")));
     EXPECT_EQ(janela.textos.last(), QStringLiteral("Conferindo Protocolo."));
     EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(EnvioNFe, AuthorisationConfirmedByTheSituationQueryGoesToTheDanfe)
+{
+    executar("UPDATE PARANFE SET CONSULTARNFE = 'S'");
+    EXPECT_EQ(enviar(), QString());
+    EXPECT_TRUE(janela.textos.contains(QStringLiteral("Consultando NF-e.")));
+    EXPECT_EQ(troca_->autoridade().mensagens(QStringLiteral("NFeConsultaProtocolo4")).size(), 1);
+    EXPECT_EQ(danfe.chamadas.size(), 1);
 }
 
 TEST_F(EnvioNFe, DanfeFailureLeavesTheSendAuthorised)
@@ -190,6 +202,12 @@ const CasoEnvio kCasosEnvio[] = {
      [](EnvioNFe& t) {
          t.executar("CREATE TRIGGER T_PROTOCOLO_TESTE FOR COMPLNFE BEFORE UPDATE AS BEGIN IF (NEW.STATUS = "
                           "'A') THEN NEW.PROTOCOLO = NULL; END");
+     },
+     "Inconsistencia", "A"},
+    {"ConsultaAntesDoDanfe",
+     [](EnvioNFe& t) {
+         t.executar("UPDATE PARANFE SET CONSULTARNFE = 'S'");
+         t.troca_->autoridade().definirSituacao(QStringLiteral("217"));
      },
      "Inconsistencia", "A"},
 };
