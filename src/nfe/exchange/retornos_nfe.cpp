@@ -505,9 +505,9 @@ void TClassGerarXmlNfe::FGravaProtocolos(TSQLConnection* Conexao, const TListaPr
                     dados.Limpar();
                     dados.TipoNFe = tpNFe;
                     dados.TipoSincNFe = tsEMISSAO;
-                    dados.CodEmpresa = CodEmpresa;
-                    dados.NumNF = numero;
-                    dados.Serie = serie;
+                    dados.SetCodEmpresa(CodEmpresa);
+                    dados.SetNumNF(TFuncoes::PreencherZerosEsquerda(numero.trimmed(), 8));
+                    dados.SetSerie(serie);
                     fila.AdicionaFilaSincronizacao(dados);
                 }
             }

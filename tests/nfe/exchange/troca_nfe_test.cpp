@@ -45,7 +45,7 @@ protected:
         troca_.emplace(cn.get());
         ASSERT_TRUE(troca_->valido());
         autoridade_ = &troca_->autoridade();
-        notaAssinada(QStringLiteral("000123"), kChave1);
+        notaAssinada(QStringLiteral("00000123"), kChave1);
     }
     void TearDown() override
     {
@@ -81,7 +81,7 @@ protected:
         ASSERT_EQ(resultado, QString());
     }
 
-    QString transmitir(TNotasNFe Notas = {{QStringLiteral("000123")}, {QStringLiteral("1")}, {kChave1}})
+    QString transmitir(TNotasNFe Notas = {{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}})
     {
         QString resultado;
         G::FTransmitirXML(cn.get(), QStringLiteral("01"), Notas, false, true, false, resultado);
@@ -116,12 +116,12 @@ TEST_F(TrocaNFe, ReceivedLotIsPolledAndItsAuthorisationStoredAndQueued)
 {
     autoridade_->definirProcessamento(2);
     ASSERT_EQ(transmitir(), QString());
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "PROTOCOLO"), autoridade_->protocoloDe(kChave1));
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUSPROC"), QStringLiteral("100"));
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "SINCEMISSAO"), QStringLiteral("1"));
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "DATAHORAPROTOCOLO"), QStringLiteral("10/05/2024 10:21:00"));
-    const QString proc = coluna(QStringLiteral("000123"), "PROTNFEASSINADAXML");
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "PROTOCOLO"), autoridade_->protocoloDe(kChave1));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUSPROC"), QStringLiteral("100"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "SINCEMISSAO"), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "DATAHORAPROTOCOLO"), QStringLiteral("10/05/2024 10:21:00"));
+    const QString proc = coluna(QStringLiteral("00000123"), "PROTNFEASSINADAXML");
     EXPECT_TRUE(proc.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc")));
     EXPECT_TRUE(proc.contains(QStringLiteral("</NFe><protNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"")));
     EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).size(), 3);
@@ -132,10 +132,10 @@ TEST_F(TrocaNFe, ReceivedLotIsPolledAndItsAuthorisationStoredAndQueued)
     procArquivo.close();
     EXPECT_EQ(validar(procArquivo.fileName(), QStringLiteral("procNFe_v4.00.xsd")), QString());
     // The answers and queries go; the signed note and its lot stay.
-    for (const char* n : {"RetEnvio000123.xml", "RetStatus000123.xml", "ConsLote000123.xml"})
+    for (const char* n : {"RetEnvio00000123.xml", "RetStatus00000123.xml", "ConsLote00000123.xml"})
         EXPECT_FALSE(QFile::exists(arquivoXml(QString::fromLatin1(n)))) << n;
-    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("XML_LOTE000123.XML"))));
-    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("NFE_ASSINADA000123.XML"))));
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("XML_LOTE00000123.XML"))));
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("NFE_ASSINADA00000123.XML"))));
 }
 
 TEST_F(TrocaNFe, EveryRequestSentValidatesAgainstItsSchema)
@@ -164,11 +164,11 @@ TEST_F(TrocaNFe, EveryRequestSentValidatesAgainstItsSchema)
 TEST_F(TrocaNFe, SynchronousLotGetsItsProtocolWithoutPolling)
 {
     banco.executar("UPDATE PARANFE SET USAENVIOSINCRONO = 1");
-    QFile::remove(arquivoXml(QStringLiteral("XML_LOTE000123.XML")));
+    QFile::remove(arquivoXml(QStringLiteral("XML_LOTE00000123.XML")));
     autoridade_->definirEnvio(QStringLiteral("104"));
     ASSERT_EQ(transmitir(), QString());
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "SINCEMISSAO"), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "SINCEMISSAO"), QStringLiteral("1"));
     EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).isEmpty());
     EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).value(0).contains(
         QStringLiteral("<indSinc>1</indSinc>")));
@@ -180,13 +180,13 @@ TEST_F(TrocaNFe, LotStillInProcessIsSettledByTheSituationQuery)
     ASSERT_EQ(transmitir(), QString());
     EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).size(), 15);
     EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeConsultaProtocolo4")).size(), 1);
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
-    EXPECT_FALSE(coluna(QStringLiteral("000123"), "PROTOCOLO").isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_FALSE(coluna(QStringLiteral("00000123"), "PROTOCOLO").isEmpty());
 }
 
 TEST_F(TrocaNFe, PollingGivesUpOnTheFifteenthAnswerInProcess)
 {
-    TNotasNFe notas{{QStringLiteral("000123")}, {QStringLiteral("1")}, {kChave1}};
+    TNotasNFe notas{{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}};
     G::PCarregaParametrosNFe(cn.get(), QStringLiteral("01"));
     const struct {
         int processando;
@@ -202,9 +202,9 @@ TEST_F(TrocaNFe, PollingGivesUpOnTheFifteenthAnswerInProcess)
         G::PExecutarWs(cn.get(),
                        G::FComandoAssinador(QStringLiteral("envia"),
                                             {autoridade_->url(QStringLiteral("NFeAutorizacao4")),
-                                             QStringLiteral("35;4.00"), arquivoXml(QStringLiteral("XML_LOTE000123.XML")),
-                                             arquivoXml(QStringLiteral("RetEnvio000123.xml"))}),
-                       arquivoXml(QStringLiteral("RetEnvio000123.xml")), QStringLiteral("01"), false);
+                                             QStringLiteral("35;4.00"), arquivoXml(QStringLiteral("XML_LOTE00000123.XML")),
+                                             arquivoXml(QStringLiteral("RetEnvio00000123.xml"))}),
+                       arquivoXml(QStringLiteral("RetEnvio00000123.xml")), QStringLiteral("01"), false);
         G::FRetornoStatusLote(cn.get(), QStringLiteral("01"), QStringLiteral("351000000012345"), notas, 0, resultado);
         EXPECT_EQ(resultado, QString::fromUtf8(c.resultado)) << c.processando;
         banco.executar("UPDATE COMPLNFE SET STATUS = 'I', PROTOCOLO = NULL");
@@ -213,19 +213,19 @@ TEST_F(TrocaNFe, PollingGivesUpOnTheFifteenthAnswerInProcess)
 
 TEST_F(TrocaNFe, LotWithAnAuthorisedAndARejectedNoteStoresBoth)
 {
-    notaAssinada(QStringLiteral("000124"), kChave2);
+    notaAssinada(QStringLiteral("00000124"), kChave2);
     autoridade_->definirProtocolos({QStringLiteral("100"), QStringLiteral("539")});
     autoridade_->definirSituacao(QStringLiteral("217"));
-    const QString r = transmitir({{QStringLiteral("000123"), QStringLiteral("000124")},
+    const QString r = transmitir({{QStringLiteral("00000123"), QStringLiteral("00000124")},
                                   {QStringLiteral("1"), QStringLiteral("1")},
                                   {kChave1, kChave2}});
     EXPECT_TRUE(r.startsWith(QStringLiteral("-Rejeicao-Status: 539"))) << r.toStdString();
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("A"));
-    EXPECT_EQ(coluna(QStringLiteral("000124"), "STATUS"), QStringLiteral("R"));
-    EXPECT_EQ(coluna(QStringLiteral("000124"), "STATUSPROC"), QStringLiteral("539"));
-    EXPECT_EQ(coluna(QStringLiteral("000124"), "PROTOCOLO"), QString());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("00000124"), "STATUS"), QStringLiteral("R"));
+    EXPECT_EQ(coluna(QStringLiteral("00000124"), "STATUSPROC"), QStringLiteral("539"));
+    EXPECT_EQ(coluna(QStringLiteral("00000124"), "PROTOCOLO"), QString());
     // A failed send keeps its answers for the next try.
-    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("RetStatus000123.xml"))));
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("RetStatus00000123.xml"))));
 }
 
 TEST_F(TrocaNFe, DeniedNoteKeepsItsProtocolAndTellsTheReason)
@@ -234,23 +234,23 @@ TEST_F(TrocaNFe, DeniedNoteKeepsItsProtocolAndTellsTheReason)
     autoridade_->definirSituacao(QStringLiteral("301"));
     const QString r = transmitir();
     EXPECT_EQ(r, QStringLiteral("Uso Denegado: Irregularidade fiscal do emitente junto a SEFAZ."));
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("D"));
-    EXPECT_FALSE(coluna(QStringLiteral("000123"), "PROTOCOLO").isEmpty());
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "SINCEMISSAO"), QStringLiteral("0"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("D"));
+    EXPECT_FALSE(coluna(QStringLiteral("00000123"), "PROTOCOLO").isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "SINCEMISSAO"), QStringLiteral("0"));
 }
 
 TEST_F(TrocaNFe, FailureWhileStoringTheLotsProtocolsWritesNothing)
 {
-    notaAssinada(QStringLiteral("000124"), kChave2);
+    notaAssinada(QStringLiteral("00000124"), kChave2);
     autoridade_->definirSituacao(QStringLiteral("217"));
     banco.executar("CREATE EXCEPTION E_FILA_TESTE 'fila indisponivel'");
     banco.executar("CREATE TRIGGER T_FILA_TESTE FOR COMPLNFE BEFORE UPDATE AS BEGIN "
-                   "IF (NEW.NUMNF = '000124' AND NEW.SINCEMISSAO = 1) THEN EXCEPTION E_FILA_TESTE; END");
-    const QString r = transmitir({{QStringLiteral("000123"), QStringLiteral("000124")},
+                   "IF (NEW.NUMNF = '00000124' AND NEW.SINCEMISSAO = 1) THEN EXCEPTION E_FILA_TESTE; END");
+    const QString r = transmitir({{QStringLiteral("00000123"), QStringLiteral("00000124")},
                                   {QStringLiteral("1"), QStringLiteral("1")},
                                   {kChave1, kChave2}});
     EXPECT_TRUE(r.contains(QStringLiteral("fila indisponivel"))) << r.toStdString();
-    for (const QString& n : {QStringLiteral("000123"), QStringLiteral("000124")}) {
+    for (const QString& n : {QStringLiteral("00000123"), QStringLiteral("00000124")}) {
         EXPECT_EQ(coluna(n, "STATUS"), QStringLiteral("E")) << n.toStdString();
         EXPECT_EQ(coluna(n, "PROTOCOLO"), QString()) << n.toStdString();
         EXPECT_EQ(coluna(n, "SINCEMISSAO"), QStringLiteral("0")) << n.toStdString();
@@ -267,29 +267,29 @@ TEST_F(TrocaNFe, RefusalsBeforeAnythingIsSent)
     autoridade_->definirSituacao(QStringLiteral("217"));
     EXPECT_EQ(transmitir(), QStringLiteral("A URL para envio do lote para SEFAZ não foi cadastrada."));
     EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).isEmpty());
-    EXPECT_EQ(coluna(QStringLiteral("000123"), "STATUS"), QStringLiteral("I"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("I"));
 }
 
 TEST_F(TrocaNFe, AuthorisedOrCancelledNoteIsNotGeneratedAgain)
 {
     banco.executar("UPDATE COMPLNFE SET STATUS = 'A', PROTOCOLO = '135240000000001', "
                    "DATAHORAPROTOCOLO = '2024-05-10 10:00:00'");
-    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("1")),
+    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1")),
               QStringLiteral("Nota fiscal já foi autorizada."));
     banco.executar("UPDATE COMPLNFE SET CANCELXML = '<procEventoNFe><retEvento><infEvento><cStat>135</cStat>"
                    "</infEvento></retEvento></procEventoNFe>'");
-    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("1")),
+    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1")),
               QStringLiteral("Nota fiscal já foi cancelada."));
     TNotasNFe notas;
     QString resultado;
-    G::GerarXMLNFe(cn.get(), QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("000123"), QStringLiteral("1"),
+    G::GerarXMLNFe(cn.get(), QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("00000123"), QStringLiteral("1"),
                    QStringLiteral("S"), notas, false, false, resultado);
     EXPECT_EQ(resultado, QStringLiteral("Nota fiscal já foi cancelada."));
     EXPECT_TRUE(notas.Numeros.isEmpty());
     QString gravacao;
-    G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("1"), kChave1,
+    G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1"), kChave1,
                           QStringLiteral("<NFe/>"), gravacao);
-    EXPECT_TRUE(gravacao.startsWith(QStringLiteral("A nota fiscal eletrônica 000123 está cancelada")));
+    EXPECT_TRUE(gravacao.startsWith(QStringLiteral("A nota fiscal eletrônica 00000123 está cancelada")));
 }
 
 TEST_F(TrocaNFe, SignerConfigurationKeepsTheWorkstationsChoicesButNoPassword)

@@ -67,9 +67,10 @@ public:
         sessao_.emplace(QStringLiteral("01"));
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         nfeteste::gravarNotaDeVenda(banco);
+        banco.executar("UPDATE NFSAIDC SET NUMNF = '00000123'");
         banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, QUANTIDADE, "
                        "PRECOUNIT, UNIDADESAIDA, CFOP, CODTRIBUT, ALIQICM, VLRBASEICMS, VLRICMS, CSTPIS, ALIQPIS, "
-                       "BASEPIS, VLRPIS, CSTCOFINS, ALIQCOFINS, BASECOFINS, VLRCOFINS) VALUES ('01', '000123', '1', "
+                       "BASEPIS, VLRPIS, CSTCOFINS, ALIQCOFINS, BASECOFINS, VLRCOFINS) VALUES ('01', '00000123', '1', "
                        "'000001', '0000', 1, 2, 50, 'UN', '5102', '000', 18, 100, 18, '01', 1.65, 100, 1.65, '01', "
                        "7.6, 100, 7.6)");
         troca_.emplace(cn.get());
@@ -93,7 +94,7 @@ public:
     QString enviar()
     {
         TOpcoesEnvioNFe opcoes;
-        opcoes.NumNF = QStringLiteral("000123");
+        opcoes.NumNF = QStringLiteral("00000123");
         opcoes.Serie = QStringLiteral("1");
         opcoes.ImprimirDanfe = true;
         TParametrosBO::destruirInstancia();
@@ -103,7 +104,7 @@ public:
     QString status()
     {
         TSQLQuery q(cn.get());
-        q.SQL() << QStringLiteral("SELECT STATUS FROM COMPLNFE WHERE NUMNF = '000123'");
+        q.SQL() << QStringLiteral("SELECT STATUS FROM COMPLNFE WHERE NUMNF = '00000123'");
         q.Open();
         return q.Eof() ? QString() : q.FieldByName(QStringLiteral("STATUS")).AsString();
     }
@@ -123,7 +124,7 @@ TEST_F(EnvioNFe, AuthorisedNoteGoesToTheDanfe)
 {
     EXPECT_EQ(enviar(), QString());
     EXPECT_EQ(status(), QStringLiteral("A"));
-    EXPECT_EQ(danfe.chamadas, QStringList{QStringLiteral("000123 impressa")});
+    EXPECT_EQ(danfe.chamadas, QStringList{QStringLiteral("00000123 impressa")});
     EXPECT_EQ(janela.textos.first(), QStringLiteral("Gerando XML."));
     EXPECT_TRUE(janela.textos.contains(QStringLiteral("Transmitindo XML.")));
     EXPECT_EQ(janela.textos.last(), QStringLiteral("Conferindo Protocolo."));
