@@ -193,6 +193,24 @@ struct Documento {
     ~Documento() { xmlFreeDoc(doc); }
 };
 
+// Writes the text beside the file and moves it into place once complete.
+void gravarNoLugar(const fs::path& Saida, const std::string& Texto)
+{
+    const fs::path temporario = Saida.string() + ".tmp";
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        f << Texto;
+        if (!f.flush())
+            throw Falha("Não foi possível gravar o arquivo " + Saida.string());
+    }
+    std::error_code erro;
+    fs::rename(temporario, Saida, erro);
+    if (erro) {
+        fs::remove(temporario, erro);
+        throw Falha("Não foi possível gravar o arquivo " + Saida.string());
+    }
+}
+
 void assina(const std::string& Grupo, const fs::path& Entrada, const fs::path& Saida)
 {
     if (Grupo != "infNFe" && Grupo != "infEvento" && Grupo != "infInut")
@@ -229,19 +247,7 @@ void assina(const std::string& Grupo, const fs::path& Entrada, const fs::path& S
     std::string texto(reinterpret_cast<const char*>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
     xmlBufferFree(buf);
 
-    const fs::path temporario = Saida.string() + ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        f << texto;
-        if (!f.flush())
-            throw Falha("Não foi possível gravar o arquivo " + Saida.string());
-    }
-    std::error_code erro;
-    fs::rename(temporario, Saida, erro);
-    if (erro) {
-        fs::remove(temporario, erro);
-        throw Falha("Não foi possível gravar o arquivo " + Saida.string());
-    }
+    gravarNoLugar(Saida, texto);
 }
 
 // Writes nomeCertificado of section [NFe] with the folder's one certificate
@@ -303,23 +309,6 @@ fs::path pastaAutoridades()
     if (const char* p = std::getenv("MOVANTA_AUTORIDADES"); p && *p)
         return fs::path(p);
     return pastaPrograma() / "Autoridades";
-}
-
-void gravarNoLugar(const fs::path& Saida, const std::string& Texto)
-{
-    const fs::path temporario = Saida.string() + ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        f << Texto;
-        if (!f.flush())
-            throw Falha("Não foi possível gravar o arquivo " + Saida.string());
-    }
-    std::error_code erro;
-    fs::rename(temporario, Saida, erro);
-    if (erro) {
-        fs::remove(temporario, erro);
-        throw Falha("Não foi possível gravar o arquivo " + Saida.string());
-    }
 }
 
 void transmite(const std::string& Verbo, const std::string& Url, const std::string& Cabecalho,

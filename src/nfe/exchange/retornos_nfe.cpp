@@ -51,6 +51,28 @@ void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF
     Q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
 }
 
+// One column of every note of the lists set to the value, in one
+// transaction; the failure's text (rolled back), empty on success.
+QString atualizarNotasComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const TNotasNFe& Notas,
+                               const QString& Coluna, const QString& Valor)
+{
+    PIniciaTransacao(Conexao, 1);
+    try {
+        for (int i = 0; i < Notas.Numeros.size(); ++i) {
+            TSQLQuery q(Conexao);
+            q.SQL() << QStringLiteral("UPDATE COMPLNFE SET %1 = :PVALOR").arg(Coluna) + kChaveComplNFe;
+            q.ParamByName(QStringLiteral("PVALOR")).SetAsMemo(Valor);
+            chaveComplNFe(q, CodEmpresa, Notas.Numeros[i], Notas.Series.value(i));
+            q.ExecSQL();
+        }
+        PConfirmaTransacao(Conexao, 1);
+    } catch (const std::exception& e) {
+        PCancelaTransacao(Conexao, 1);
+        return MensagemDe(e);
+    }
+    return {};
+}
+
 // The protocol a protNFe carries, read for the note's row.
 struct TProtocoloLido {
     QString versao, tpAmb, verAplic, chNFe, dhRecbto, nProt, digVal, cStat, xMotivo, cMsg, xMsg;
@@ -227,21 +249,7 @@ void TClassGerarXmlNfe::FGravarNFEAssinada(TSQLConnection* Conexao, const QStrin
 void TClassGerarXmlNfe::PAtualizaStatusComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                 const QString& Status, const TNotasNFe& Notas, QString& Resultado)
 {
-    Resultado.clear();
-    PIniciaTransacao(Conexao, 1);
-    try {
-        for (int i = 0; i < Notas.Numeros.size(); ++i) {
-            TSQLQuery q(Conexao);
-            q.SQL() << QStringLiteral("UPDATE COMPLNFE SET STATUS = :PSTATUS") + kChaveComplNFe;
-            q.ParamByName(QStringLiteral("PSTATUS")).SetAsString(Status);
-            chaveComplNFe(q, CodEmpresa, Notas.Numeros[i], Notas.Series.value(i));
-            q.ExecSQL();
-        }
-        PConfirmaTransacao(Conexao, 1);
-    } catch (const std::exception& e) {
-        PCancelaTransacao(Conexao, 1);
-        Resultado = MensagemDe(e);
-    }
+    Resultado = atualizarNotasComplNFe(Conexao, CodEmpresa, Notas, QStringLiteral("STATUS"), Status);
 }
 
 void TClassGerarXmlNfe::FTratarRetornoEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, int Modo,
@@ -403,21 +411,9 @@ void TClassGerarXmlNfe::FTratarMensagemStatusLote(TSQLConnection* Conexao, const
     }
     logRetorno(QStringLiteral("FTratarMensagemStatusLote Nota:%1 CodigoRetorno:%2").arg(nota, cStat));
     if (cStat != QLatin1String("104")) {
-        PIniciaTransacao(Conexao, 1);
-        try {
-            for (int i = 0; i < Notas.Numeros.size(); ++i) {
-                TSQLQuery q(Conexao);
-                q.SQL() << QStringLiteral("UPDATE COMPLNFE SET RETORNOENVIOXML = :PTEXTO") + kChaveComplNFe;
-                q.ParamByName(QStringLiteral("PTEXTO")).SetAsMemo(texto);
-                chaveComplNFe(q, CodEmpresa, Notas.Numeros[i], Notas.Series.value(i));
-                q.ExecSQL();
-            }
-            PConfirmaTransacao(Conexao, 1);
-        } catch (const std::exception& e) {
-            PCancelaTransacao(Conexao, 1);
-            Resultado = MensagemDe(e);
+        Resultado = atualizarNotasComplNFe(Conexao, CodEmpresa, Notas, QStringLiteral("RETORNOENVIOXML"), texto);
+        if (!Resultado.isEmpty())
             return;
-        }
         Resultado = mensagemAutoridade(Conexao, CodEmpresa, cStat, r->Get_xMotivo(), nota);
         return;
     }

@@ -60,7 +60,7 @@ QString FormatarValorJson(const QString& Valor)
     return t + QLatin1Char('"');
 }
 
-QString ObjetoParaJson(const TDadosNF& D, const QString& Indentacao)
+QString ObjetoParaJson(const recepcaoNF::TDadosNF& D, const QString& Indentacao)
 {
     const QString recuo = Indentacao + QLatin1Char('\t');
     const std::pair<const char*, const QString*> campos[] = {
@@ -91,7 +91,7 @@ QString TRecepcaoNFAPI::MensagemErro(const QByteArray& Corpo)
     return d.object().value(QStringLiteral("mensagem")).toString();
 }
 
-bool TRecepcaoNFAPI::EnviarNota(const TDadosNF& Dados)
+bool TRecepcaoNFAPI::EnviarNota(const recepcaoNF::TDadosNF& Dados)
 {
     try {
         const QString endereco = base_ + QStringLiteral("/v1/nota");

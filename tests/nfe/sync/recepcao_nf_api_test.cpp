@@ -7,7 +7,7 @@
 
 namespace {
 
-QString falhaEnvio(TRecepcaoNFAPI& Api, const TDadosNF& Dados)
+QString falhaEnvio(TRecepcaoNFAPI& Api, const recepcaoNF::TDadosNF& Dados)
 {
     try {
         Api.EnviarNota(Dados);
@@ -21,7 +21,7 @@ TEST(RecepcaoNFAPI, DocumentGoesAsItsJsonBody)
 {
     ServidorHttpFalso loja;
     loja.responder(201, R"({"novo":true})");
-    TDadosNF d;
+    recepcaoNF::TDadosNF d;
     d.cnpj = QStringLiteral("12345678000195");
     d.tipoNFe = QStringLiteral("tpNFe");
     d.codEmpresa = QStringLiteral("01");
