@@ -38,13 +38,14 @@ AmbienteTroca::AmbienteTroca(TSQLConnection* Conexao)
     TSQLQuery u(Conexao);
     u.SQL() << QStringLiteral("UPDATE PARANFE SET UFWS = 'SP', DIRETORIOXML = :PASTA, VERSAOCABECXML = '4.00', "
                               "VERSAODADOSCABECXML = '4.00', VERSAOENVILOTEXML = '4.00', VERSAOPROCLOTEXML = '4.00', "
-                              "VERSAOPROCDISTXML = '4.00', VERSAOCONSSITXML = '4.00', PORTALFISCAL = 'http://www.portalfiscal.inf.br/nfe', "
+                              "VERSAOPROCDISTXML = '4.00', VERSAOCONSSITXML = '4.00', VERSAOINUTXML = '4.00', PORTALFISCAL = 'http://www.portalfiscal.inf.br/nfe', "
                               "USAENVIOSINCRONO = 0 WHERE CODEMPRESA = '01'");
     u.ParamByName(QStringLiteral("PASTA")).SetAsString(pastaXml());
     u.ExecSQL();
     const std::pair<const char*, const char*> servicos[] = {{"1", "NFeStatusServico4"},
                                                             {"2", "NFeAutorizacao4"},
                                                             {"3", "NFeRetAutorizacao4"},
+                                                            {"5", "NFeInutilizacao4"},
                                                             {"6", "NFeConsultaProtocolo4"}};
     for (const auto& [tipo, servico] : servicos) {
         TSQLQuery w(Conexao);

@@ -20,6 +20,7 @@ QByteArray motivoDe(const QString& CStat)
 {
     static const QMap<QString, QByteArray> motivos = {
         {QStringLiteral("100"), "Autorizado o uso da NF-e"},
+        {QStringLiteral("102"), "Inutilizacao de numero homologado"},
         {QStringLiteral("103"), "Lote recebido com sucesso"},
         {QStringLiteral("104"), "Lote processado"},
         {QStringLiteral("105"), "Lote em processamento"},
@@ -98,6 +99,12 @@ void AutoridadeNFeFalsa::definirSituacao(const QString& CStat)
 {
     std::lock_guard<std::mutex> l(trava_);
     situacao_ = CStat;
+}
+
+void AutoridadeNFeFalsa::definirInutilizacao(const QString& CStat)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    inutilizacao_ = CStat;
 }
 
 QStringList AutoridadeNFeFalsa::mensagens(const QString& Servico) const
@@ -188,6 +195,18 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
             protocolosCStat_ = antes.split(QLatin1Char(','));
         }
         r.corpo = envelopeAutoridade("NFeConsultaProtocolo4", corpo + "</retConsSitNFe>");
+    } else if (R.alvo.endsWith("/NFeInutilizacao4")) {
+        QByteArray corpo = "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut>" +
+                           cabecalho + "<cStat>" + inutilizacao_.toLatin1() + "</cStat><xMotivo>" +
+                           motivoDe(inutilizacao_) + "</xMotivo><cUF>35</cUF>";
+        if (inutilizacao_ == QLatin1String("102"))
+            for (const char* tag : {"ano", "CNPJ", "mod", "serie", "nNFIni", "nNFFin"})
+                corpo += QByteArray("<") + tag + ">" + textoDe(msg, QString::fromLatin1(tag)).toLatin1() + "</" +
+                         tag + ">";
+        corpo += "<dhRecbto>" + kDataHoraAutoridade + "</dhRecbto>";
+        if (inutilizacao_ == QLatin1String("102"))
+            corpo += "<nProt>135240000000099</nProt>";
+        r.corpo = envelopeAutoridade("NFeInutilizacao4", corpo + "</infInut></retInutNFe>");
     } else {
         r.status = 404;
     }

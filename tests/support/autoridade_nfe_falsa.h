@@ -44,6 +44,8 @@ public:
     // The situation query's cStat (100 unless changed; its protocol is the
     // one of the last authorisation, or a fixed one).
     void definirSituacao(const QString& CStat);
+    // The voiding answer's cStat (102 unless changed).
+    void definirInutilizacao(const QString& CStat);
 
     QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
     // The requests' messages (the element inside nfeDadosMsg) for the
@@ -67,6 +69,7 @@ private:
     int consultasRecibo_ = 0;
     QStringList protocolosCStat_ = {QStringLiteral("100")};
     QString situacao_ = QStringLiteral("100");
+    QString inutilizacao_ = QStringLiteral("102");
     QStringList chavesLote_;
     QMap<QString, QString> protocolosEmitidos_;
     int sequencia_ = 0;

@@ -312,6 +312,25 @@ public:
     // A three-digit series 9nn as stored in two characters; empty otherwise.
     static QString FSerieCodificada(const QString& Serie);
 
+    // Voiding a range of numbers of a series: the request text (Id "ID" +
+    // cUF + year + CNPJ + "55" + series + both limits), its signing and
+    // sending, and the answer read (Status "A" for cStat 102, else "R").
+    static QString FInutilizacaoXml(const QString& Versao, const QString& Justificativa, const QString& Serie,
+                                    const QString& Ano, const QString& Ambiente, const QString& NumeroFinal,
+                                    const QString& NumeroInicial, const QString& Cnpj, const QString& UF);
+    static void PGerarXMLInutNFe(const QString& Arquivo, const QString& Versao, const QString& Justificativa,
+                                 const QString& Serie, const QString& Ano, const QString& Ambiente,
+                                 const QString& NumeroFinal, const QString& NumeroInicial, const QString& Cnpj,
+                                 const QString& UF);
+    static bool FProcessaRetornoInutilizacao(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                             const QString& ArquivoAssinado, const QString& ArquivoRetorno,
+                                             QString& CStat, QString& Status, QString& Retorno, QString& Envio,
+                                             QString& Mensagem);
+    static bool FInutilizarNumeracao(TSQLConnection* Conexao, const QString& CodEmpresa, QString& CStat,
+                                     QString& Status, QString& Retorno, QString& Envio, QString& Mensagem,
+                                     const QString& Justificativa, const QString& Serie, const QString& Ano,
+                                     const QString& NumeroFinal, const QString& NumeroInicial);
+
     // The signer program: its configuration file, its runs, its answers.
     static QString FCaminhoAssinador();
     static QString FArquivoIniAssinador();

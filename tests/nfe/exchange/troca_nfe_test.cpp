@@ -405,3 +405,72 @@ TEST(SerieCodificadaNFe, ThreeDigitSeriesOfNine)
 }
 
 }  // namespace
+
+#include "nfe/exchange/inutilizacaonfe_dao.h"
+
+namespace {
+
+TEST_F(TrocaNFe, VoidingANumberOfTheSeries)
+{
+    const QString pedido = G::FInutilizacaoXml(QStringLiteral("4.00"), QStringLiteral("Numero pulado <teste>"),
+                                               QStringLiteral("001"), QStringLiteral("2024"), QStringLiteral("2"),
+                                               QStringLiteral("15"), QStringLiteral("15"),
+                                               QStringLiteral("12345678000195"), QStringLiteral("SP"));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("Id=\"ID352412345678000195" "55001000000015000000015\"")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("<serie>1</serie>")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("<xJust>Numero pulado &lt;teste&gt;</xJust>")));
+    const struct {
+        const char* cStat;
+        const char* status;
+    } casos[] = {{"102", "A"}, {"241", "R"}};
+    for (const auto& c : casos) {
+        autoridade_->definirInutilizacao(QString::fromLatin1(c.cStat));
+        QString cStat, status, retorno, envio, mensagem;
+        ASSERT_TRUE(G::FInutilizarNumeracao(cn.get(), QStringLiteral("01"), cStat, status, retorno, envio, mensagem,
+                                            QStringLiteral("Numero pulado na emissao"), QStringLiteral("001"),
+                                            QStringLiteral("2024"), QStringLiteral("15"), QStringLiteral("15")))
+            << mensagem.toStdString();
+        EXPECT_EQ(cStat, QString::fromLatin1(c.cStat));
+        EXPECT_EQ(status, QString::fromLatin1(c.status));
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("  Resposta da inutilização \r\n\r\nMensagem: Status: ") +
+                                        QString::fromLatin1(c.cStat)))
+            << mensagem.toStdString();
+        EXPECT_EQ(mensagem.endsWith(QStringLiteral("\r\nProtocolo: 135240000000099")), *c.status == 'A');
+        EXPECT_TRUE(envio.contains(QStringLiteral("</infInut><Signature")));
+        QFile f(arquivoXml(QStringLiteral("inut.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(envio.toUtf8());
+        f.close();
+        EXPECT_EQ(validar(f.fileName(), QStringLiteral("inutNFe_v4.00.xsd")), QString());
+        QFile a(arquivoXml(QStringLiteral("retinut.xml")));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        a.write(retorno.toUtf8());
+        a.close();
+        EXPECT_EQ(validar(a.fileName(), QStringLiteral("retInutNFe_v4.00.xsd")), QString());
+    }
+    // The unsigned requests never stay behind.
+    EXPECT_TRUE(QDir(troca_->pastaXml()).entryList({QStringLiteral("Inutiliz[0-9]*.xml")}).isEmpty());
+}
+
+TEST_F(TrocaNFe, VoidedRangesAreRecordedAndListed)
+{
+    TInutilizacaonfeDAO dao(cn.get());
+    EXPECT_EQ(dao.Listar(), nullptr);
+    TInutilizacaonfe m;
+    m.IdInutilizacaonfe = 1;
+    m.LimiteInicial = m.LimiteFinal = 15;
+    m.Status = QStringLiteral("A");
+    m.Serie = QStringLiteral("1");
+    m.Data = QDate(2024, 5, 10);
+    m.CodEmpresa = QStringLiteral("01");
+    m.XmlEnvio = QStringLiteral("<inutNFe/>");
+    ASSERT_TRUE(dao.Inserir(m));
+    ASSERT_NE(dao.Listar(), nullptr);
+    EXPECT_EQ(dao.Listar()->size(), 1u);
+    EXPECT_EQ(dao.Listar(QStringLiteral("01"), QStringLiteral("1"), 15, 15)->front().XmlEnvio,
+              QStringLiteral("<inutNFe/>"));
+    EXPECT_EQ(dao.Listar(QStringLiteral("01"), QStringLiteral("1"), 16, 16), nullptr);
+    EXPECT_THROW(dao.Inserir(m), std::exception);
+}
+
+}  // namespace
