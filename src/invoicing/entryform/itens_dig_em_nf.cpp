@@ -202,7 +202,9 @@ TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_uni
     Dependencias.FIncluiItensKit = [this](const QString& CodKit) {
         return m_.RegrasItem().KitsDocumento().FInsereItensKit(CodKit, itensKitDetalhe::usaLog(m_.Conexao()));
     };
-    Dependencias.PMontaGrade = [](const QString&, int) { registroDetalhe::naoImplementada(); };
+    Dependencias.PMontaGrade = [this](const QString& CodProd, int TipoGrade) {
+        m_.RegrasItem().Grades().PMontaGrade(CodProd, TipoGrade);
+    };
 }
 
 TItensDigEmNf::~TItensDigEmNf() = default;

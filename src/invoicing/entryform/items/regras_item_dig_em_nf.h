@@ -3,6 +3,7 @@
 #include "invoicing/entryform/items/descontos_dig_em_nf.h"
 #include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
+#include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_documento_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
@@ -22,7 +23,7 @@ class TRegrasItemDigEmNf {
 public:
     explicit TRegrasItemDigEmNf(TMotorDigEmNf& Motor)
         : precos_(Motor), estoque_(Motor), liberacao_(Motor), descontos_(Motor), kits_(Motor), produtoVenda_(Motor),
-          quantidades_(Motor), lotes_(Motor), seriais_(Motor), escolhaLotes_(Motor), kitsDocumento_(Motor)
+          quantidades_(Motor), lotes_(Motor), seriais_(Motor), escolhaLotes_(Motor), kitsDocumento_(Motor), grades_(Motor)
     {
     }
 
@@ -40,6 +41,7 @@ public:
     TEscolhaLotesDigEmNf& EscolhaLotes() { return escolhaLotes_; }
     // Kits sold as one item per component (KITCAB).
     TKitsDocumentoDigEmNf& KitsDocumento() { return kitsDocumento_; }
+    TGradesItemDigEmNf& Grades() { return grades_; }
 
     // The operations the rest of the form calls most.
     double FPrecoPadrao(bool Converter, const QString& CodProd, const QString& CodGrade)
@@ -87,4 +89,5 @@ private:
     TSeriaisItemDigEmNf seriais_;
     TEscolhaLotesDigEmNf escolhaLotes_;
     TKitsDocumentoDigEmNf kitsDocumento_;
+    TGradesItemDigEmNf grades_;
 };
