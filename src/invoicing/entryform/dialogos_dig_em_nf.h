@@ -2,6 +2,7 @@
 
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/receituario_item.h"
+#include "invoicing/entryform/serial_selecionado.h"
 
 #include <QList>
 #include <QPair>
@@ -9,9 +10,14 @@
 #include <memory>
 #include <optional>
 
+class IDigitacaoNotaLotes;
 class IFormularioDigitacaoNF;
+class TEscolhaLotesDigEmNf;
 class TNfsaidcapuracaoicmsst;
+class TColItens;
 class TItem;
+class TKitcab;
+class TVendaNF;
 class TNotaProdutoRural;
 class TMunicipionfse;
 
@@ -211,6 +217,80 @@ public:
     virtual QString ImportaCupomFiscal(const QString& CodOperNota)
     {
         (void)CodOperNota;
+        registroDetalhe::naoImplementada();
+    }
+
+    // --- lots and serials of an item ------------------------------------------
+    // "Lançar lote": the lots of the item, read and written through the entry
+    // form's lot tables (Nota).
+    struct TAberturaLancaLote {
+        QString Modo;         // the item mode
+        QString Mascara;      // "0." and one zero per decimal of the quantity
+        QString Produto;      // code + " - " + description
+        QString TotalLancar;  // the item's quantity as Mascara writes it
+        bool BloqueiaLotes = false;
+        int Situacao = 0;     // 0 free, 3 the origin's lots, 4 only the order's own lots
+        int IdItem = 0;
+    };
+    virtual void LancaLote(IDigitacaoNotaLotes& Nota, const TAberturaLancaLote& Abertura)
+    {
+        (void)Nota;
+        (void)Abertura;
+        registroDetalhe::naoImplementada();
+    }
+    // "Baixa de Lotes na Consignação": the rows Lotes.LinhasConsignacao, the
+    // quantities checked by Lotes and confirmed by its btOkConsigClick; OK
+    // and Limpar enabled only when Editavel.
+    virtual void BaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, const QString& Produto, bool Editavel)
+    {
+        (void)Lotes;
+        (void)Produto;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
+    // "Devolução / Entrada de Seriais": Tipo "D" a return, "E" an entry; the
+    // serials typed replace Seriais on OK.
+    struct TAberturaSeriais {
+        QString Tipo;
+        QString CodEmpresa;
+        bool SomenteLeitura = false;
+        QString TipoPedidoDevol;
+        QString DocumentoDevolvido;
+        int Quantidade = 0;
+        QString CodProd;
+        QString CodPedido;
+        QString TipoPedido;
+        bool VariosPedidos = false;
+    };
+    virtual void DevEntSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaSeriais& Abertura)
+    {
+        (void)Seriais;
+        (void)Abertura;
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Detalhamento de kit": the kit's components as sale items (nothing
+    // when the clerk gave up); on OK Kit holds the line's quantity, unit
+    // price, discount and surcharge.
+    struct TAberturaKit {
+        QString CodKit;
+        TVendaNF* Venda = nullptr;
+        bool OrigemDav = false;
+        bool OrigemCupom = false;
+        bool BloqueiaAlteracao = false;
+        QString Modo;  // "A" a stored kit line, empty a new one
+        QString TipoVenda;
+        QString CodPedido;
+        TColItens* Itens = nullptr;  // the line's current items; not owned
+        int SequencialKit = 0;
+        QString CfopCabecalho2, CfopCabecalho, CodOperacao;
+        double Quantidade = 0;
+        QString CodCliente;
+    };
+    virtual std::shared_ptr<TColItens> DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit, const TAberturaKit& Abertura)
+    {
+        (void)Kit;
+        (void)Abertura;
         registroDetalhe::naoImplementada();
     }
 

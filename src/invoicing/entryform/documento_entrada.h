@@ -2,6 +2,7 @@
 
 #include "core/funcoes/registro.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -100,6 +101,25 @@ public:
     virtual bool FImportadoDePreVenda() const = 0;
     // The entry form moves the stock when it saves the order.
     virtual bool FBaixaEstoqueNFAuto() = 0;
+    // Rewrites the lot write-offs (LOTEMOVBAIXA) of one billed item from its
+    // lot movements, inside the billing's run; SaidaConsignacao "S" records
+    // the quantity as sent on consignment.
+    virtual void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido, const QString& Documento,
+                                    const QString& CodProd, const QString& CodCliente, const QDateTime& Data,
+                                    const QString& SaidaConsignacao, int IdItem)
+    {
+        (void)CodEmpresa, (void)TipoPedido, (void)Documento, (void)CodProd, (void)CodCliente, (void)Data;
+        (void)SaidaConsignacao, (void)IdItem;
+        registroDetalhe::naoImplementada();
+    }
+    // Every lot-controlled item of the document has its lots, with the stock
+    // PARATLM.ACAONFSEMESTOQUE asks for.
+    virtual bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                      const QString& DocPreVenda)
+    {
+        (void)CodEmpresa, (void)TipoPedido, (void)CodPedido, (void)DocPreVenda;
+        registroDetalhe::naoImplementada();
+    }
 
     // Brings the entry form back to the front after a billed run.
     virtual void Mostrar() = 0;

@@ -127,6 +127,21 @@ void TDocumentoEntradaDigEmNf::DefinirAvisoImpressaoFatura() { m_.AvisoImpressao
 
 bool TDocumentoEntradaDigEmNf::FBaixaEstoqueNFAuto() { return m_.RegrasItem().Estoque().FBaixaEstoqueNFAuto(); }
 
+void TDocumentoEntradaDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido,
+                                                  const QString& Documento, const QString& CodProd,
+                                                  const QString& CodCliente, const QDateTime& Data,
+                                                  const QString& SaidaConsignacao, int IdItem)
+{
+    m_.RegrasItem().EscolhaLotes().PGravaLoteMovBaixa(CodEmpresa, TipoPedido, Documento, CodProd, CodCliente, Data,
+                                                      SaidaConsignacao, IdItem);
+}
+
+bool TDocumentoEntradaDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                    const QString& CodPedido, const QString& DocPreVenda)
+{
+    return m_.RegrasItem().Lotes().FVerificaLotesPedido(CodEmpresa, TipoPedido, CodPedido, DocPreVenda);
+}
+
 void TDocumentoEntradaDigEmNf::Mostrar()
 {
     if (m_.MostrarFormulario)

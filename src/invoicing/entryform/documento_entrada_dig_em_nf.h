@@ -44,6 +44,11 @@ public:
     bool FVerificaUtilizacaoDAV() const override;
     bool FImportadoDePreVenda() const override;
     bool FBaixaEstoqueNFAuto() override;
+    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido, const QString& Documento,
+                            const QString& CodProd, const QString& CodCliente, const QDateTime& Data,
+                            const QString& SaidaConsignacao, int IdItem) override;
+    bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                              const QString& DocPreVenda) override;
     void Mostrar() override;
 
     // --- set-up of the issuing form ---

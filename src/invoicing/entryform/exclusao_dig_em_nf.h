@@ -23,17 +23,21 @@ public:
     // is gone. When none is left, offers to go on typing items or deletes
     // the header too.
     bool FExcluiItem();
+    // One item row with what its entry wrote (serials, audit, integration,
+    // related rows), inside the caller's run; the kit deletion uses it for
+    // each component. Its lots are the caller's.
+    void excluiItem(const TPedidoi& Item, const QString& TipoMovSerie);
+    // The document lost its last item: go on typing items or delete it.
+    void semItens();
 
 private:
     bool podeExcluir(bool Silencioso);
     void excluiDocumento();
-    void excluiItem(const TPedidoi& Item, const QString& TipoMovSerie);
     void excluiLinhaPedidoI(const TPedidoi& Item);
     // The item's prescriptions and return links.
     void excluiLinhasDoItem(const TPedidoi& Item);
     void voltaConsulta();
     void recusaItem();
-    void semItens();
     // The integration rows of a deleted item or header.
     void integracaoItem(const TPedidoi& Item);
     void integracaoCabecalho(const TPedidoc& Cab);

@@ -22,6 +22,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 
 #include <QColor>
@@ -102,6 +103,17 @@ const QColor kCorInativa = Qt::gray;
 
 }  // namespace
 
+namespace itensKitDetalhe {
+
+// The kit runs write audit rows when the general parameters ask for them.
+bool usaLog(TSQLConnection* Conexao)
+{
+    const auto paracad = TParametrosBO::get(Conexao)->RetornaParacad();
+    return paracad && paracad->GetUsarlog().trimmed() == QLatin1String("S");
+}
+
+}  // namespace itensKitDetalhe
+
 QList<QVariantHash> itensDigEmNf::todasLinhas(TSQLConnection* Conexao, const QString& Sql,
                                              const QList<QPair<QString, QVariant>>& Parametros)
 {
@@ -180,12 +192,19 @@ TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_uni
     // Deleting and abandoning an item.
     Dependencias.FExcluiItem = [this] { return m_.Exclusao().FExcluiItem(); };
     Dependencias.PCancelaItem = [this] { m_.GravacaoItem().PCancelaItem(); };
-    // Kits and grades of products come with their own rooms; until then a
-    // document that has one stops here.
+    // Kits sold as their components: inserted and deleted as a whole.
     Dependencias.FAlteraKit = [] { registroDetalhe::naoImplementada(); };
-    Dependencias.FExcluiKit = [] { registroDetalhe::naoImplementada(); };
-    Dependencias.FIncluiItensKit = [](const QString&) -> bool { registroDetalhe::naoImplementada(); };
-    Dependencias.PMontaGrade = [](const QString&, int) { registroDetalhe::naoImplementada(); };
+    Dependencias.FExcluiKit = [this] {
+        const TPedidoi* item = itemAtual();
+        if (item)
+            m_.RegrasItem().KitsDocumento().FExcluiKit(item->GetIdSeqKit(), itensKitDetalhe::usaLog(m_.Conexao()));
+    };
+    Dependencias.FIncluiItensKit = [this](const QString& CodKit) {
+        return m_.RegrasItem().KitsDocumento().FInsereItensKit(CodKit, itensKitDetalhe::usaLog(m_.Conexao()));
+    };
+    Dependencias.PMontaGrade = [this](const QString& CodProd, int TipoGrade) {
+        m_.RegrasItem().Grades().PMontaGrade(CodProd, TipoGrade);
+    };
 }
 
 TItensDigEmNf::~TItensDigEmNf() = default;

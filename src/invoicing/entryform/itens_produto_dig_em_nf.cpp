@@ -1,4 +1,5 @@
 // The item section's product entry and the display of a saved item.
+#include "core/db/sql_connection.h"
 #include "core/interface/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"

@@ -71,6 +71,11 @@ void TMotorDigEmNf::ligaSalas()
 
     quadro.PExcluiCab = [this](bool Silencioso) { exclusao_->PExcluiCab(Silencioso); };
     quadro.FExcluiItem = [this] { return exclusao_->FExcluiItem(); };
+    quadro.FExcluiKit = [this](bool ComLog) {
+        const int posicao = PosicaoItem;
+        return posicao >= 0 && posicao < PedidoI.size()
+            && regrasItem_->KitsDocumento().FExcluiKit(PedidoI.at(posicao).GetIdSeqKit(), ComLog);
+    };
     quadro.PImprimePedido = [this] { cabecalho_->PImprimePedido51(); };
     quadro.PMostraDescricaoLivre = [this] { gravacaoItem_->PAbreDescricaoLivre(); };
 

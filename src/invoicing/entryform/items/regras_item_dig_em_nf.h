@@ -1,7 +1,10 @@
 #pragma once
 
 #include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
+#include "invoicing/entryform/items/grades_item_dig_em_nf.h"
+#include "invoicing/entryform/items/kits_documento_dig_em_nf.h"
 #include "invoicing/entryform/items/kits_item_dig_em_nf.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
 #include "invoicing/entryform/items/lotes_item_dig_em_nf.h"
@@ -20,7 +23,7 @@ class TRegrasItemDigEmNf {
 public:
     explicit TRegrasItemDigEmNf(TMotorDigEmNf& Motor)
         : precos_(Motor), estoque_(Motor), liberacao_(Motor), descontos_(Motor), kits_(Motor), produtoVenda_(Motor),
-          quantidades_(Motor), lotes_(Motor), seriais_(Motor)
+          quantidades_(Motor), lotes_(Motor), seriais_(Motor), escolhaLotes_(Motor), kitsDocumento_(Motor), grades_(Motor)
     {
     }
 
@@ -33,6 +36,12 @@ public:
     TQuantidadesItemDigEmNf& Quantidades() { return quantidades_; }
     TLotesItemDigEmNf& Lotes() { return lotes_; }
     TSeriaisItemDigEmNf& Seriais() { return seriais_; }
+    // The lot button, its picker and consignment box, and the lot rows of
+    // imports and billing; what the lot dialogs read of the form.
+    TEscolhaLotesDigEmNf& EscolhaLotes() { return escolhaLotes_; }
+    // Kits sold as one item per component (KITCAB).
+    TKitsDocumentoDigEmNf& KitsDocumento() { return kitsDocumento_; }
+    TGradesItemDigEmNf& Grades() { return grades_; }
 
     // The operations the rest of the form calls most.
     double FPrecoPadrao(bool Converter, const QString& CodProd, const QString& CodGrade)
@@ -78,4 +87,7 @@ private:
     TQuantidadesItemDigEmNf quantidades_;
     TLotesItemDigEmNf lotes_;
     TSeriaisItemDigEmNf seriais_;
+    TEscolhaLotesDigEmNf escolhaLotes_;
+    TKitsDocumentoDigEmNf kitsDocumento_;
+    TGradesItemDigEmNf grades_;
 };

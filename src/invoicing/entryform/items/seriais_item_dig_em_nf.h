@@ -39,6 +39,23 @@ public:
     // lists.
     void PReservaSeriesOrcamento(const QList<TItemOrcamento>& Itens);
 
+    // "Sé&rie": the serials of the item in the entry or return dialog.
+    void BtSerieClick();
+    // The captions of BtReservaSerie (a sale) or BtSerie (entries and
+    // returns) count the serials chosen for the item.
+    void SeriaisSelAfterPost();
+    void SeriaisSelAfterClose();
+
+    // The serial movements (CONTSER) and exchange parts (CTPERMU) of one
+    // condition per filled argument; true when a row matches. Without a
+    // supplier's invoice (SemNotaFornecedor) an empty number and supplier
+    // match rows that have none.
+    bool FMontaSqlContSer(const QString& CodEmpresa, const QString& TipoMov, const QString& NumeroNF,
+                          const QString& CodFornec, const QString& CodPedido, const QString& CodProd,
+                          const QString& NumSerie, bool SemNotaFornecedor, int IdItem);
+    bool FMontaSqlCtPermu(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                          const QString& CodProdNovo);
+
 private:
     TMotorDigEmNf& m_;
 };

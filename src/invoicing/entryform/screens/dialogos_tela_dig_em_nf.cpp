@@ -2,9 +2,16 @@
 
 #include "access/screens/fsenha_biometrica.h"
 #include "access/screens/senha_alcada.h"
+#include "core/interface/client_data_set.h"
+#include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
+#include "model/estoque/lotes/digitacao_nota_lotes.h"
+#include "model/estoque/screens/dev_ent_seriais.h"
+#include "model/estoque/screens/lanca_lote.h"
 #include "model/fiscal/screens/mod_nf.h"
+
+#include <QLabel>
 
 void TDialogosTelaDigEmNf::Registrar()
 {
@@ -32,4 +39,46 @@ bool TDialogosTelaDigEmNf::SenhaAlcada()
 void TDialogosTelaDigEmNf::ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario)
 {
     TFModNF::Executar(&Formulario);
+}
+
+void TDialogosTelaDigEmNf::LancaLote(IDigitacaoNotaLotes& Nota, const TAberturaLancaLote& Abertura)
+{
+    TFLancaLote lancaLote(Nota);
+    lancaLote.FModo = Abertura.Modo;
+    lancaLote.FMascara = Abertura.Mascara;
+    lancaLote.FBloqueiaLotes = Abertura.BloqueiaLotes;
+    lancaLote.FSituacao = Abertura.Situacao;
+    lancaLote.FIdItem = Abertura.IdItem;
+    lancaLote.lbProduto->setText(Abertura.Produto);
+    lancaLote.TotalLancar->setText(Abertura.TotalLancar);
+    lancaLote.QtdeDisponivel->setText(QStringLiteral("0"));
+    dialogoModal::executar(lancaLote);
+}
+
+void TDialogosTelaDigEmNf::DevEntSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaSeriais& Abertura)
+{
+    // The dialog fills a data set of "serial" and "garantia"; the entry form
+    // keeps its serials as a list.
+    TClientDataSet tabela;
+    tabela.AddField(QStringLiteral("serial"));
+    tabela.AddField(QStringLiteral("garantia"));
+    tabela.CreateDataSet();
+    for (const TSerialSelecionado& s : Seriais) {
+        tabela.Append();
+        tabela.FieldByName(QStringLiteral("serial")).SetValue(s.serial);
+        tabela.FieldByName(QStringLiteral("garantia")).SetValue(s.garantia);
+        tabela.Post();
+    }
+    TFDevEntSeriais dialogo(TFrmBasico::ConexaoPrincipal());
+    dialogo.VariosPedidos = Abertura.VariosPedidos;
+    if (!dialogo.FInformaSeriais(tabela, Abertura.CodEmpresa, Abertura.TipoPedido, Abertura.CodPedido,
+                                 Abertura.CodProd, Abertura.Tipo, Abertura.Quantidade, Abertura.DocumentoDevolvido,
+                                 Abertura.TipoPedidoDevol, Abertura.SomenteLeitura))
+        return;
+    QList<TSerialSelecionado> lidos;
+    const int idItem = Seriais.isEmpty() ? 0 : Seriais.first().idItem;
+    for (tabela.First(); !tabela.Eof(); tabela.Next())
+        lidos.append({tabela.FieldByName(QStringLiteral("serial")).AsString().trimmed(),
+                      tabela.FieldByName(QStringLiteral("garantia")).AsString().trimmed(), idItem, 0});
+    Seriais = lidos;
 }

@@ -13,4 +13,6 @@ public:
     bool SenhaAlcada() override;
     bool FInputSenha(const QString& Titulo, const QString& Rotulo, QString& Valor) override;
     void ConfigurarNumeracaoNF(IFormularioDigitacaoNF& Formulario) override;
+    void LancaLote(IDigitacaoNotaLotes& Nota, const TAberturaLancaLote& Abertura) override;
+    void DevEntSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaSeriais& Abertura) override;
 };

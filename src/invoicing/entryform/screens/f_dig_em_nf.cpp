@@ -268,10 +268,10 @@ void TFDigEmNf::montarTela()
         TLinhaControles l(this, controles_, itens);
         l.botao(QStringLiteral("sbDocumentoOrigem"), QStringLiteral("Documento Origem"))
             .botao(QStringLiteral("btnDadosVeiculo"), QStringLiteral("Dados Veículo"))
-            .botao(QStringLiteral("BtReservaSerie"), QStringLiteral("Reserva Série"))
-            .botao(QStringLiteral("BtSerie"), QStringLiteral("Séries"))
-            .botao(QStringLiteral("btLote"), QStringLiteral("Lotes"))
-            .botao(QStringLiteral("btKit"), QStringLiteral("Kit"))
+            .botao(QStringLiteral("BtReservaSerie"), QStringLiteral("&Reserva Série"))
+            .botao(QStringLiteral("BtSerie"), QStringLiteral("Sé&rie"))
+            .botao(QStringLiteral("btLote"), QStringLiteral("&Lote"))
+            .botao(QStringLiteral("btKit"), QStringLiteral("&Kit"))
             .botao(QStringLiteral("btnIncluir"), QStringLiteral("Incluir"))
             .botao(QStringLiteral("btnAlterar"), QStringLiteral("Alterar"))
             .botao(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"))
@@ -400,6 +400,8 @@ void TFDigEmNf::ligarBotoes()
         {"BtIncluirVendedor2", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirTransp", [] { AbrirTelaMenu(QStringLiteral("CadTrans")); }},
         {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
+        {"btLote", [this] { motor_->RegrasItem().EscolhaLotes().btLoteClick(); }},
+        {"BtSerie", [this] { motor_->RegrasItem().Seriais().BtSerieClick(); }},
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,

@@ -3,7 +3,11 @@
 #include "access/sessao.h"
 #include "core/screens/dialogo_modal.h"
 
+#include "core/interface/client_data_set.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "model/estoque/screens/dev_ent_seriais.h"
+#include "model/estoque/screens/lanca_lote.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "params/parametros_bo.h"
@@ -16,9 +20,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -220,6 +226,65 @@ TEST_F(TelaDigEmNf, ConfigurarAbreAsConfiguracoesDaNota)
     Registro<ISessaoAtual>::registrar(&sessao);
     EXPECT_THAT(janelas, ElementsAre(QStringLiteral("FModNF/Nota Fiscal")));
     EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
+}
+
+// "&Lote" opens the lot picker over the item, which writes its choice into
+// the item's lot table; "Sé&rie" opens the serial dialog, whose serials the
+// item keeps for its OK.
+TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
+{
+    banco.executar("INSERT INTO PARAFAT (CONFLOTESAIDA) SELECT 1 FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
+    banco.executar("UPDATE PARAFAT SET CONFLOTESAIDA = 1, CONTROLESERIE = 'N'");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, DEVVENDA, DEVCMP, ATUALEST) "
+                   "VALUES ('001', '1', 'N', 'N', 'S')");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, CONTROLESERIE, GRADE) "
+                   "VALUES ('000030', 'PARAFUSO', 'UN', 'S', 0)");
+    TParametrosBO::destruirInstancia();
+    abrir("3");
+    TMotorDigEmNf& m = tela->Motor();
+    m.CdOperc = TCdoperc();
+    m.CdOperc->SetTpoperacao(QStringLiteral("1"));
+    m.CdOperc->SetAtualest(QStringLiteral("S"));
+    m.OpcaoItem = QStringLiteral("I");
+    m.IdItemAtual = 1;
+    w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
+    w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
+    w<QLineEdit>("MostraProduto")->setText(QStringLiteral("PARAFUSO"));
+    w<QLineEdit>("Quantidade")->setText(QStringLiteral("2"));
+    QStringList janelas;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        janelas << QString::fromLatin1(d.metaObject()->className());
+        if (auto* lote = qobject_cast<TFLancaLote*>(&d)) {
+            EXPECT_EQ(lote->lbProduto->text(), QStringLiteral("000030 - PARAFUSO"));
+            EXPECT_EQ(lote->FModo, QStringLiteral("I"));
+            TClientDataSet& t = *m.RegrasItem().EscolhaLotes().MvLotesTmp();
+            t.Append();
+            t.FieldByName(QStringLiteral("CODLOTE")).SetValue(QStringLiteral("L1"));
+            t.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(2.0);
+            t.Post();
+        }
+        if (auto* serie = qobject_cast<TFDevEntSeriais*>(&d)) {
+            serie->SgSeriais->setItem(0, 0, new QTableWidgetItem(QStringLiteral("S-1")));
+            serie->SgSeriais->setItem(1, 0, new QTableWidgetItem(QStringLiteral("S-2")));
+            serie->BtOkClick();
+            return d.result();
+        }
+        return int(QDialog::Rejected);
+    });
+    w("btLote")->setEnabled(true);
+    QTest::mouseClick(w<QPushButton>("btLote"), Qt::LeftButton);
+    w("BtSerie")->setEnabled(true);
+    QTest::mouseClick(w<QPushButton>("BtSerie"), Qt::LeftButton);
+    Registro<dialogoModal::Executor>::registrar({});
+    EXPECT_THAT(janelas, ElementsAre(QStringLiteral("TFLancaLote"), QStringLiteral("TFDevEntSeriais")));
+    EXPECT_EQ(m.MvLotesTmp.RecordCount(), 1);
+    ASSERT_TRUE(m.SeriaisSel);
+    QStringList seriais;
+    for (const TSerialSelecionado& s : *m.SeriaisSel)
+        seriais << s.serial + QLatin1Char('/') + QString::number(s.idItem);
+    EXPECT_THAT(seriais, ElementsAre(QStringLiteral("S-1/1"), QStringLiteral("S-2/1")));
+    EXPECT_EQ(w<QPushButton>("BtReservaSerie")->text(), QStringLiteral("&Reserva Série (2)"));
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+// The serial button of an item, the captions that count its serials and the
+// statement builders of the serial and exchange-part checks.
+#include "core/db/condicao_sql.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/formato_br.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/parametros_bo.h"
+
+#include <cmath>
+
+namespace seriaisBotoesDetalhe {
+
+bool ligado(const QString& Valor)
+{
+    return Valor.trimmed() == QLatin1String("S");
+}
+
+// Whether a statement of that text and values finds a row.
+bool encontra(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
+{
+    return !itensDigEmNf::linhaUnica(Conexao, Sql, Valores).isEmpty();
+}
+
+}  // namespace seriaisBotoesDetalhe
+
+using seriaisBotoesDetalhe::ligado;
+
+void TSeriaisItemDigEmNf::BtSerieClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto bo = TParametrosBO::getInstancia(m_.Conexao());
+    const auto parafat = bo->RetornaParafat();
+    const auto paranf = bo->RetornaParanf();
+    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
+    if (parafat && ligado(parafat->GetControleserie()) && op && ligado(op->GetAtualest())) {
+        const QString controle = itensDigEmNf::linhaUnica(m_.Conexao(),
+                                                          QStringLiteral("SELECT CONTROLESERIE FROM PRODUTO WHERE "
+                                                                         "CODPROD = :P"),
+                                                          {{QStringLiteral("P"), codProd}})
+                                     .value(QStringLiteral("CONTROLESERIE"))
+                                     .toString();
+        if (!ligado(controle)) {
+            TMessageUtil::MostrarInformacao(QStringLiteral("O produto atual não possui controle de série."));
+            return;
+        }
+    }
+    const bool devVenda = op && ligado(op->GetDevvenda());
+    const bool porItem = paranf && paranf->GetUsaDevolucaoPorItem();
+    // The origin rows of a returned item are not kept by this form yet: a
+    // return by item stops here rather than take serials it cannot check.
+    if (devVenda && porItem)
+        registroDetalhe::naoImplementada();
+    if (op && ligado(op->GetDevcmp())) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Para produtos com controle de série, é necessário informar os documentos de origem."));
+        return;
+    }
+    IDialogosDigEmNf::TAberturaSeriais a;
+    a.Tipo = devVenda ? QStringLiteral("D") : QStringLiteral("E");
+    a.CodEmpresa = sessaoAtual::codigoFilial();
+    a.SomenteLeitura = !(m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"));
+    a.TipoPedidoDevol = v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed();
+    a.DocumentoDevolvido = m_.DocumentoDevolvido;
+    a.Quantidade = static_cast<int>(std::trunc(formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0)));
+    a.CodProd = codProd;
+    a.CodPedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
+    a.TipoPedido = QStringLiteral("51");
+    a.VariosPedidos = devVenda && op && ligado(op->GetDevolucaovariospedidos());
+    if (!m_.SeriaisSel)
+        m_.SeriaisSel.emplace();
+    TMotorDigEmNf::Dialogos().DevEntSeriais(*m_.SeriaisSel, a);
+    for (TSerialSelecionado& s : *m_.SeriaisSel)
+        s.idItem = m_.IdItemAtual;
+    SeriaisSelAfterPost();
+    if (v.Habilitado(QStringLiteral("BtOkItem")))
+        v.Focar(QStringLiteral("BtOkItem"));
+}
+
+void TSeriaisItemDigEmNf::SeriaisSelAfterPost()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const int n = m_.SeriaisSel ? static_cast<int>(m_.SeriaisSel->size()) : 0;
+    if (n <= 0) {
+        SeriaisSelAfterClose();
+        return;
+    }
+    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const bool venda = !(op && (op->GetTpoperacao().trimmed() == QLatin1String("A") || ligado(op->GetDevvenda())));
+    if (venda)
+        v.DefinirTexto(QStringLiteral("BtReservaSerie"), QStringLiteral("&Reserva Série (%1)").arg(n));
+    else
+        v.DefinirTexto(QStringLiteral("BtSerie"), QStringLiteral("Sé&rie (%1)").arg(n));
+}
+
+void TSeriaisItemDigEmNf::SeriaisSelAfterClose()
+{
+    m_.Visao().DefinirTexto(QStringLiteral("BtReservaSerie"), QStringLiteral("&Reserva Série"));
+    m_.Visao().DefinirTexto(QStringLiteral("BtSerie"), QStringLiteral("Sé&rie"));
+}
+
+bool TSeriaisItemDigEmNf::FMontaSqlContSer(const QString& CodEmpresa, const QString& TipoMov,
+                                           const QString& NumeroNF, const QString& CodFornec,
+                                           const QString& CodPedido, const QString& CodProd,
+                                           const QString& NumSerie, bool SemNotaFornecedor, int IdItem)
+{
+    QStringList condicoes;
+    QList<QPair<QString, QVariant>> valores;
+    const auto igual = [&](const char* Coluna, const QString& Valor) {
+        if (Valor.isEmpty())
+            return;
+        const QString nome = QStringLiteral("P%1").arg(valores.size());
+        condicoes << QString::fromLatin1(Coluna) + QStringLiteral(" = :") + nome;
+        valores.append({nome, Valor});
+    };
+    const auto semValor = [&](const char* Coluna) {
+        condicoes << QStringLiteral("(%1 = '' OR %1 IS NULL)").arg(QString::fromLatin1(Coluna));
+    };
+    igual("CODEMPRESA", CodEmpresa);
+    igual("TIPOMOV", TipoMov);
+    if (NumeroNF.isEmpty() && SemNotaFornecedor)
+        semValor("NUMERONF");
+    else
+        igual("NUMERONF", NumeroNF);
+    if (CodFornec.isEmpty() && SemNotaFornecedor)
+        semValor("CODFORNEC");
+    else
+        igual("CODFORNEC", CodFornec);
+    igual("CODPEDIDO", CodPedido);
+    igual("CODPROD", CodProd);
+    if (IdItem > 0) {
+        condicoes << QStringLiteral("ID_ITEM = :PID");
+        valores.append({QStringLiteral("PID"), IdItem});
+    }
+    igual("NUMSERIE", NumSerie);
+    QString sql = QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM CONTSER");
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    return seriaisBotoesDetalhe::encontra(m_.Conexao(), sql, valores);
+}
+
+bool TSeriaisItemDigEmNf::FMontaSqlCtPermu(const QString& CodEmpresa, const QString& TipoPedido,
+                                           const QString& CodPedido, const QString& CodProdNovo)
+{
+    QStringList condicoes;
+    QList<QPair<QString, QVariant>> valores;
+    const QList<QPair<const char*, QString>> campos = {
+        {"CODEMPRESA", CodEmpresa}, {"TIPOPEDIDO", TipoPedido}, {"CODPEDIDO", CodPedido}, {"CODPRODNOVO", CodProdNovo}};
+    for (const auto& [coluna, valor] : campos) {
+        if (valor.isEmpty())
+            continue;
+        const QString nome = QStringLiteral("P%1").arg(valores.size());
+        condicoes << QString::fromLatin1(coluna) + QStringLiteral(" = :") + nome;
+        valores.append({nome, valor});
+    }
+    QString sql = QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM CTPERMU");
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    return seriaisBotoesDetalhe::encontra(m_.Conexao(), sql, valores);
+}

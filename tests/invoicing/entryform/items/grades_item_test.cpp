@@ -1,0 +1,71 @@
+// The grades an item offers: plain grades described by GRADE, subdivided
+// ones by their two halves, in code or description order.
+#include "invoicing/entryform/items/regras_item_teste.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class GradesItem : public TesteRegrasItem {
+protected:
+    void SetUp() override
+    {
+        TesteRegrasItem::SetUp();
+        banco.executar("INSERT INTO PARAFAT (ORDEMEXIBICAOGRADE) SELECT 0 FROM RDB$DATABASE "
+                       "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
+        for (const char* g : {"0102", "0201", "0103"})
+            banco.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000040', '%1', "
+                                          "'S')")
+                               .arg(QString::fromLatin1(g)));
+        banco.executar("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000040', '0909', 'N')");
+        banco.executar("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0102', 'VERDE')");
+        banco.executar("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0201', 'AZUL')");
+        banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'P', 1)");
+        banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 1)");
+        banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'BRANCO', 2)");
+        banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'PRETO', 2)");
+        motor->OpcaoItem = QStringLiteral("I");
+    }
+    QStringList combo() const
+    {
+        QStringList r;
+        for (const auto& [codigo, descricao] : visao.listas.value(QStringLiteral("ComboGrade")))
+            r << codigo + QLatin1Char('|') + descricao;
+        return r;
+    }
+};
+
+// Active grades only; a grade without a GRADE row has an empty description;
+// the description order follows the billing parameter.
+TEST_F(GradesItem, GradesSimplesPorCodigoOuDescricao)
+{
+    regras().Grades().PMontaGrade(QStringLiteral("000040"), 1);
+    EXPECT_THAT(combo(), ElementsAre(QStringLiteral("0102|0102 - VERDE"), QStringLiteral("0103|0103 - "),
+                                     QStringLiteral("0201|0201 - AZUL")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("ComboGrade")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("btGradeSub")));
+    banco.executar("UPDATE PARAFAT SET ORDEMEXIBICAOGRADE = 1");
+    TParametrosBO::destruirInstancia();
+    motor->OpcaoItem = QStringLiteral("C");
+    regras().Grades().PMontaGrade(QStringLiteral("000040"), 2);
+    EXPECT_THAT(combo(), ElementsAre(QStringLiteral("0103|0103 - "), QStringLiteral("0201|0201 - AZUL"),
+                                     QStringLiteral("0102|0102 - VERDE")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("ComboGrade")));
+}
+
+// A subdivided grade reads its two halves; the halves' lists hold only the
+// halves the product uses.
+TEST_F(GradesItem, GradeSubdividida)
+{
+    regras().Grades().PMontaGrade(QStringLiteral("000040"), 3);
+    EXPECT_THAT(combo(), ElementsAre(QStringLiteral("0102|0102 - P BRANCO"), QStringLiteral("0103|0103 - P"),
+                                     QStringLiteral("0201|0201 - M PRETO")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("btGradeSub")));
+    regras().Grades().PMontaSub(QStringLiteral("000040"));
+    EXPECT_THAT(regras().Grades().Lista1, ElementsAre(QStringLiteral("M - 02"), QStringLiteral("P - 01")));
+    EXPECT_THAT(regras().Grades().Lista2, ElementsAre(QStringLiteral("BRANCO - 02"), QStringLiteral("PRETO - 01")));
+}
+
+}  // namespace
