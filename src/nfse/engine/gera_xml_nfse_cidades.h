@@ -1,0 +1,47 @@
+#pragma once
+
+// The city generators the dispatcher hands out. The standard city's own
+// documents and those of São Paulo, Campinas, MOC and NL are built on these
+// classes; until a city's issue and cancellation are there, they answer
+// "Rotina não implementada!" before anything is written, so no invoice is
+// ever reported issued or cancelled when nothing did it. A branch served by
+// the NFS-e component never reaches them: its generator carries
+// EnvioPorControlador and the controller issues.
+
+#include "nfse/engine/gera_xml_nfse.h"
+
+class TClassGeraXMLNFSeNaoImplementada : public TClassGeraXMLNFSe {
+public:
+    using TClassGeraXMLNFSe::TClassGeraXMLNFSe;
+    void ProcessarEmissao() override;
+    void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                  const QString& Motivo) override;
+};
+
+class TClassGeraXMLNFSeBH : public TClassGeraXMLNFSeNaoImplementada {
+public:
+    using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
+};
+
+class TClassGeraXMLNFSeSP : public TClassGeraXMLNFSeNaoImplementada {
+public:
+    using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
+};
+
+class TClassGeraXMLNFSeCMP : public TClassGeraXMLNFSeNaoImplementada {
+public:
+    using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
+};
+
+class TClassGeraXMLNFSeMOC : public TClassGeraXMLNFSeBH {
+public:
+    using TClassGeraXMLNFSeBH::TClassGeraXMLNFSeBH;
+};
+
+class TClassGeraXMLNFSeNL : public TClassGeraXMLNFSeNaoImplementada {
+public:
+    TClassGeraXMLNFSeNL(TSQLConnection* Conexao, const QString& CodEmpresa)
+        : TClassGeraXMLNFSeNaoImplementada(Conexao, CodEmpresa)
+    {
+    }
+};
