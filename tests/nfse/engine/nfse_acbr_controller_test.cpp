@@ -67,7 +67,11 @@ protected:
         venda.Numnf = QStringLiteral("00000123");
         venda.Serie = QStringLiteral("A");
     }
-    void TearDown() override { TCertificadoDigitalBO::destruirInstancia(); }
+    void TearDown() override
+    {
+        TCertificadoDigitalBO::destruirInstancia();
+        TSessao::destruirInstancia();
+    }
 
     QString transmitir(QString* Numero = nullptr)
     {
