@@ -1,7 +1,8 @@
 #pragma once
 
-// The city generators the dispatcher hands out. The standard city's own
-// documents and those of São Paulo, Campinas, MOC and NL are built on these
+// The city generators the dispatcher hands out (NL's has a file of its
+// own). The standard city's own documents and those of São Paulo, Campinas
+// and MOC are built on these
 // classes; until a city's issue and cancellation are there, they answer
 // "Rotina não implementada!" before anything is written, so no invoice is
 // ever reported issued or cancelled when nothing did it. A branch served by
@@ -38,10 +39,3 @@ public:
     using TClassGeraXMLNFSeBH::TClassGeraXMLNFSeBH;
 };
 
-class TClassGeraXMLNFSeNL : public TClassGeraXMLNFSeNaoImplementada {
-public:
-    TClassGeraXMLNFSeNL(TSQLConnection* Conexao, const QString& CodEmpresa)
-        : TClassGeraXMLNFSeNaoImplementada(Conexao, CodEmpresa)
-    {
-    }
-};
