@@ -1,0 +1,181 @@
+#include "nfse/engine/processa_nfse_nl.h"
+
+#include "core/conexao/transacoes.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "model/fiscal/emissao/mensagemnfe_dao.h"
+#include "nfse/binding/carregar_nfse.h"
+#include "nfse/engine/log_nfse.h"
+#include "nfse/engine/sincronizacao_nfse.h"
+
+namespace {
+
+const QString kSemRetornoNL = QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente.");
+
+QString codigoMensagemNL(const QString& Codigo)
+{
+    const qsizetype igual = Codigo.indexOf(QLatin1Char('='));
+    return igual >= 0 ? Codigo.left(igual) : Codigo;
+}
+
+double valorNL(QString Texto)
+{
+    bool ok = false;
+    const double v = Texto.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+QString TclassProcessaNFSENL::textoMensagem(const QString& Codigo, const QString& Mensagem)
+{
+    QString texto;
+    TMensagemnfeDao(Conexao).RetornaMensagem(Codigo, Mensagem, texto, QString(), CodEmpresa(), QString(), false);
+    return texto + QLatin1Char('\r');
+}
+
+QString TclassProcessaNFSENL::FMontaListaMensagens(const nfse::nfsexsdNL::TXMLListaMensagemRetorno& Lista)
+{
+    QString texto;
+    for (int i = 0; i < Lista.Count(); ++i) {
+        const auto m = Lista.Get_Item(i);
+        const QString codigo = codigoMensagemNL(m->Get_Codigo());
+        if (codigo == QLatin1String("998"))
+            break;
+        texto += textoMensagem(codigo, m->Get_Mensagem());
+    }
+    return texto;
+}
+
+QString TclassProcessaNFSENL::FMontaListaMensagensLote(const nfse::nfsexsdNL::TXMLListaMensagemRetornoLote& Lista)
+{
+    QString texto;
+    for (int i = 0; i < Lista.Count(); ++i) {
+        const auto m = Lista.Get_Item(i);
+        texto += textoMensagem(codigoMensagemNL(m->Get_Codigo()), m->Get_Mensagem());
+    }
+    return texto;
+}
+
+void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
+{
+    const QString xml = Comp.XML();
+    const auto inf = Comp.Get_Nfse()->Get_InfNfse();
+    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
+    auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
+    if (rps->Get_Serie().isEmpty())
+        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
+    gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(), QString::number(rps->Get_Numero()),
+                   rps->Get_Serie(), QString::number(rps->Get_Tipo()), xml);
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
+{
+    const bool vinculado = LoteVinculadoDocumento(Lote);
+    const auto falha = [&](const QString& Texto, bool Grava) {
+        if (Grava)
+            GravaListaErros(Lote, Texto, true);
+        if (!vinculado)
+            throw Exception(Texto);
+    };
+    try {
+        const QString retorno =
+            RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!"));
+        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarLoteRpsResposta> resposta;
+        try {
+            if (!retorno.trimmed().isEmpty())
+                resposta = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(retorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            falha(kSemRetornoNL, true);
+            return;
+        }
+        const auto lista = resposta->Get_ListaNfse();
+        const QString xmlLista = lista->XML();
+        const auto gerais = resposta->Get_ListaMensagemRetorno();
+        const auto doLote = resposta->Get_ListaMensagemRetornoLote();
+        GetLogNFSe()->Info(this, QStringLiteral("ProcessaNFSeNL RetornoConsLote: %1, MRetorno.ListaMensagemRetorno."
+                                                "Count: %2  MRetorno.ListaMensagemRetornoLote.Count: %3")
+                                     .arg(Lote)
+                                     .arg(gerais->Count())
+                                     .arg(doLote->Count()));
+        QString texto;
+        for (const QString& parte : {FMontaListaMensagens(*gerais), FMontaListaMensagensLote(*doLote)}) {
+            if (parte.trimmed().isEmpty())
+                continue;
+            texto += parte;
+            if (resposta->Get_Situacao() == 2)
+                AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
+            else
+                falha(parte, true);
+        }
+        if (!texto.trimmed().isEmpty())
+            return;
+
+        // The order and invoice of NFS-e issued from a receivable come with
+        // the invoicing of the linked batches.
+        if (vinculado)
+            registroDetalhe::naoImplementada();
+        try {
+            PIniciaTransacao(Conexao, 1);
+            const auto notas = lista->Get_CompNfse();
+            for (int i = 0; i < notas->Count(); ++i) {
+                const auto comp = notas->Get_Item(i);
+                const auto valores = comp->Get_Nfse()
+                                         ->Get_InfNfse()
+                                         ->Get_DeclaracaoPrestacaoServico()
+                                         ->Get_InfDeclaracaoPrestacaoServico()
+                                         ->Get_Servico()
+                                         ->Get_Valores();
+                if (valorNL(valores->Get_ValorServicos()) > 0)
+                    gravaNFSeNL(*comp);
+            }
+            fechaListaDoLote(Lote, xmlLista);
+            AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
+            PConfirmaTransacao(Conexao, 1);
+        } catch (const std::exception& e) {
+            PCancelaTransacao(Conexao, 1);
+            falha(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e), true);
+        }
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsLote: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                            const QString& ArquivoRetorno, const QString& SerieNF)
+{
+    try {
+        const TRPSDaNFSe rps =
+            RPSDaNFSe(NumeroNFSe, NumNF, SerieNF,
+                      QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
+        std::shared_ptr<nfse::nfsexsdNL::TXMLCancelarNfseResposta> resposta;
+        try {
+            resposta = nfse::nfsexsdNL::LoadCancelarNfseResposta(ArquivoRetorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            GravaListaErros(rps.Lote, kSemRetornoNL, true);
+            if (!LoteVinculadoDocumento(rps.Lote))
+                throw Exception(kSemRetornoNL);
+            return;
+        }
+        const QString xml = resposta->XML();
+        const QString texto = FMontaListaMensagens(*resposta->Get_ListaMensagemRetorno());
+        if (!texto.trimmed().isEmpty() && !texto.contains(QStringLiteral(" E79 ")))
+            throw Exception(texto);
+        ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
+        AtualizaStatusRPS(rps.Lote, rps.NumeroRPS.toLongLong(), rps.SerieRPS, rps.TipoRPS, 6, false);
+        AtualizaDadosLote(rps.NumeroRPS, rps.SerieRPS, rps.TipoRPS, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                          QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + xml, 0);
+        sincronizacao.AdicionaFilaSincronizacao({2, 1, CodEmpresa(), NumNF, SerieNF});
+        sincronizacao.IniciaSincronizacao();
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoCancelamentoNFSe: ") + MensagemDe(e));
+        throw;
+    }
+}
