@@ -4,6 +4,7 @@
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfse/engine/gera_xml_nfse_cidades.h"
 #include "nfse/engine/gera_xml_nfse_nl.h"
+#include "nfse/engine/gera_xml_nfse_sp.h"
 #include "nfse/engine/nfse_acbr_controller.h"
 #include "params/faturamento/paranfse.h"
 #include "params/parametros_bo.h"

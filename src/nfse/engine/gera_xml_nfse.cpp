@@ -232,3 +232,50 @@ void TClassGeraXMLNFSe::AtualizaIniAssinador()
 {
     TClassTransmiteNFSe transmissor(Conexao, CodEmpresa);
 }
+
+void TClassGeraXMLNFSe::CompletaRPS(TObjRPS& RPS, bool ExigeRegime)
+{
+    const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
+    const TParanfse vazio;
+    const TParanfse& par = p ? *p : vazio;
+    const auto ou = [](const QString& Valor, const QString& Padrao) { return Valor.isEmpty() ? Padrao : Valor; };
+    if (RPS.GetNaturezaOperacao().isEmpty())
+        RPS.SetNaturezaOperacao(ou(par.GetNaturezaoperacao(), QStringLiteral("1")));
+    if (RPS.GetOptanteSimplesNacional().isEmpty())
+        RPS.SetOptanteSimplesNacional(ou(par.GetOptantesimples(), QStringLiteral("1")));
+    if (RPS.GetRegimeEspecialTributacao().isEmpty())
+        RPS.SetRegimeEspecialTributacao(par.GetRegimeespecialtributacao());
+    if (ExigeRegime && RPS.GetRegimeEspecialTributacao().isEmpty()
+        && RPS.GetOptanteSimplesNacional() == QLatin1String("1"))
+        throw Exception(QStringLiteral(
+            "Código de identificação do Regime Especial de Tributação não informado para Optante Simples Nacional"));
+}
+
+void TClassGeraXMLNFSe::VerificaTomadorRPS(const TObjRPS& RPS)
+{
+    QString faltando;
+    if (RPS.GetCNPJTomador().isEmpty() && RPS.GetCPFTomador().isEmpty())
+        faltando = QStringLiteral("CPF/CNPJ");
+    else if (RPS.GetEnderecoTomador().isEmpty())
+        faltando = QStringLiteral("Endereço");
+    else if (RPS.GetNumeroTomador().isEmpty())
+        faltando = QStringLiteral("Número");
+    else if (RPS.GetBairroTomador().isEmpty())
+        faltando = QStringLiteral("Bairro");
+    else if (RPS.GetCodigoMunicipioTomador().isEmpty())
+        faltando = QStringLiteral("Código do Município");
+    else if (RPS.GetUFTomador().isEmpty())
+        faltando = QStringLiteral("Estado");
+    else if (RPS.GetCEPTomador().isEmpty())
+        faltando = QStringLiteral("CEP");
+    if (faltando.isEmpty())
+        return;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(RPS.CodCliente);
+    q.Open();
+    const QString nome = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    throw Exception(faltando + QStringLiteral(" do Cliente [") + RPS.CodCliente + QStringLiteral(" - ") + nome
+                    + QStringLiteral("] vazio!"));
+}

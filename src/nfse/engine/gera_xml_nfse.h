@@ -69,6 +69,15 @@ public:
     QString FraseIssDigital;
 
 protected:
+    // The nature of the operation, the Simples Nacional option and the
+    // special regime an RPS lacks, from the branch's settings ("1" when the
+    // first two have none); with ExigeRegime an optant without a regime is
+    // refused.
+    void CompletaRPS(TObjRPS& RPS, bool ExigeRegime);
+    // "<label> do Cliente [<code> - <name>] vazio!" for the first taker field
+    // the RPS lacks.
+    void VerificaTomadorRPS(const TObjRPS& RPS);
+
     TSQLConnection* Conexao;
     QString CodEmpresa;
 

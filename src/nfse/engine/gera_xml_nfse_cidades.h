@@ -1,13 +1,12 @@
 #pragma once
 
-// The city generators the dispatcher hands out (NL's has a file of its
-// own). The standard city's own documents and those of São Paulo, Campinas
-// and MOC are built on these
-// classes; until a city's issue and cancellation are there, they answer
-// "Rotina não implementada!" before anything is written, so no invoice is
-// ever reported issued or cancelled when nothing did it. A branch served by
-// the NFS-e component never reaches them: its generator carries
-// EnvioPorControlador and the controller issues.
+// The city generators the dispatcher hands out (NL's and São Paulo's have
+// files of their own). The standard city's own documents and those of
+// Campinas and MOC are built on these classes; until a city's issue and
+// cancellation are there, they answer "Rotina não implementada!" before
+// anything is written, so no invoice is ever reported issued or cancelled
+// when nothing did it. A branch served by the NFS-e component never reaches
+// them: its generator carries EnvioPorControlador and the controller issues.
 
 #include "nfse/engine/gera_xml_nfse.h"
 
@@ -20,11 +19,6 @@ public:
 };
 
 class TClassGeraXMLNFSeBH : public TClassGeraXMLNFSeNaoImplementada {
-public:
-    using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
-};
-
-class TClassGeraXMLNFSeSP : public TClassGeraXMLNFSeNaoImplementada {
 public:
     using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
 };

@@ -88,20 +88,10 @@ QString TClassGeraXMLNFSeNL::ArquivoCabecalho()
 void TClassGeraXMLNFSeNL::ValidaRPS(TObjRPS& RPS)
 {
     const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
-    const TParanfse vazio;
-    const TParanfse& par = p ? *p : vazio;
-    const bool g2ka = par.GetIntegg2ka() == QLatin1String("S");
-    if (RPS.GetNaturezaOperacao().isEmpty())
-        RPS.SetNaturezaOperacao(ouNL(par.GetNaturezaoperacao(), QStringLiteral("1")));
-    if (RPS.GetOptanteSimplesNacional().isEmpty())
-        RPS.SetOptanteSimplesNacional(ouNL(par.GetOptantesimples(), QStringLiteral("1")));
-    if (RPS.GetRegimeEspecialTributacao().isEmpty())
-        RPS.SetRegimeEspecialTributacao(par.GetRegimeespecialtributacao());
-    if (RPS.GetRegimeEspecialTributacao().isEmpty() && !g2ka && RPS.GetOptanteSimplesNacional() == QLatin1String("1"))
-        throw Exception(QStringLiteral(
-            "Código de identificação do Regime Especial de Tributação não informado para Optante Simples Nacional"));
+    const bool g2ka = p && p->GetIntegg2ka() == QLatin1String("S");
+    CompletaRPS(RPS, !g2ka);
     if (RPS.GetIncentivadorCultural().isEmpty())
-        RPS.SetIncentivadorCultural(ouNL(par.GetIncentivadorcultural(), QStringLiteral("2")));
+        RPS.SetIncentivadorCultural(ouNL(p ? p->GetIncentivadorcultural() : QString(), QStringLiteral("2")));
 
     const QList<QPair<const QString*, const char*>> obrigatorios = {
         {&RPS.GetIssRetido(), "Retenção de ISS não informada!"},
@@ -131,32 +121,7 @@ void TClassGeraXMLNFSeNL::ValidaRPS(TObjRPS& RPS)
                         + QStringLiteral("] prestado vazio!"));
     if (RPS.GetCodigoMunicipioServico().isEmpty())
         throw Exception(QStringLiteral("Código do município do serviço vazio!"));
-
-    QString faltando;
-    if (RPS.GetCNPJTomador().isEmpty() && RPS.GetCPFTomador().isEmpty())
-        faltando = QStringLiteral("CPF/CNPJ");
-    else if (RPS.GetEnderecoTomador().isEmpty())
-        faltando = QStringLiteral("Endereço");
-    else if (RPS.GetNumeroTomador().isEmpty())
-        faltando = QStringLiteral("Número");
-    else if (RPS.GetBairroTomador().isEmpty())
-        faltando = QStringLiteral("Bairro");
-    else if (RPS.GetCodigoMunicipioTomador().isEmpty())
-        faltando = QStringLiteral("Código do Município");
-    else if (RPS.GetUFTomador().isEmpty())
-        faltando = QStringLiteral("Estado");
-    else if (RPS.GetCEPTomador().isEmpty())
-        faltando = QStringLiteral("CEP");
-    if (faltando.isEmpty())
-        return;
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
-    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(RPS.CodCliente);
-    q.Open();
-    const QString nome = q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    throw Exception(faltando + QStringLiteral(" do Cliente [") + RPS.CodCliente + QStringLiteral(" - ") + nome
-                    + QStringLiteral("] vazio!"));
+    VerificaTomadorRPS(RPS);
 }
 
 QString TClassGeraXMLNFSeNL::DocumentoCabecalho() const

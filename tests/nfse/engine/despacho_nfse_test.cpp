@@ -2,6 +2,7 @@
 
 #include "nfse/engine/gera_xml_nfse_cidades.h"
 #include "nfse/engine/gera_xml_nfse_nl.h"
+#include "nfse/engine/gera_xml_nfse_sp.h"
 #include "nfse/engine/nfse_acbr_controller.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"

@@ -7,6 +7,7 @@
 #include "support/conexao_parametros.h"
 #include "support/esquemas_nfse.h"
 #include "support/sessao_teste.h"
+#include "rps_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,35 +50,7 @@ protected:
     }
     void TearDown() override { TSessao::destruirInstancia(); }
 
-    std::unique_ptr<TObjRPS> rps(const QString& Numero = QStringLiteral("15"))
-    {
-        auto r = std::make_unique<TObjRPS>();
-        r->CodCliente = QStringLiteral("00000007");
-        r->SetNumeroRPS(Numero);
-        r->SetSerieRPS(QStringLiteral("NF"));
-        r->SetTipoRPS(QStringLiteral("1"));
-        r->SetDataEmissao(QStringLiteral("2026-03-10T10:20:30"));
-        r->SetStatusRPS(QStringLiteral("1"));
-        r->SetValorServicos(QStringLiteral("250.00"));
-        r->SetBaseCalculo(QStringLiteral("250.00"));
-        r->SetValorIss(QStringLiteral("12.50"));
-        r->SetAliquota(QStringLiteral("0.05"));
-        r->SetIssRetido(QStringLiteral("2"));
-        r->SetItemListaServico(QStringLiteral("01.07"));
-        r->SetCodigoTributacaoMunicipio(QStringLiteral("010701"));
-        r->SetDiscriminacao(QStringLiteral("2 CONSERTO"));
-        r->SetCodigoMunicipioServico(QStringLiteral("2408102"));
-        r->SetCodigoMunicipioPrestador(QStringLiteral("2408102"));
-        r->SetCPFTomador(QStringLiteral("12345678909"));
-        r->SetRazaoSocialTomador(QStringLiteral("JOÃO DA CONCEIÇÃO"));
-        r->SetEnderecoTomador(QStringLiteral("RUA DAS AÇUCENAS"));
-        r->SetNumeroTomador(QStringLiteral("10"));
-        r->SetBairroTomador(QStringLiteral("CENTRO"));
-        r->SetCodigoMunicipioTomador(QStringLiteral("2408102"));
-        r->SetUFTomador(QStringLiteral("RN"));
-        r->SetCEPTomador(QStringLiteral("59000000"));
-        return r;
-    }
+    static std::unique_ptr<TObjRPS> rps(const QString& Numero = QStringLiteral("15")) { return rpsDeTeste(Numero); }
     QString lote(TClassGeraXMLNFSeNL& G)
     {
         G.PAbreDadosBasicos();
