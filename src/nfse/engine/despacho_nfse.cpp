@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfse/engine/gera_xml_nfse_cidades.h"
+#include "nfse/engine/gera_xml_nfse_cmp.h"
 #include "nfse/engine/gera_xml_nfse_nl.h"
 #include "nfse/engine/gera_xml_nfse_sp.h"
 #include "nfse/engine/nfse_acbr_controller.h"

@@ -279,3 +279,71 @@ void TClassGeraXMLNFSe::VerificaTomadorRPS(const TObjRPS& RPS)
     throw Exception(faltando + QStringLiteral(" do Cliente [") + RPS.CodCliente + QStringLiteral(" - ") + nome
                     + QStringLiteral("] vazio!"));
 }
+
+TClassGeraXMLNFSe::TTotaisNotasRPS TClassGeraXMLNFSe::TotaisNotasRPS(const TObjRPS& RPS, bool ComNotaPropria) const
+{
+    QString pedido;
+    {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
+                                  ":PNUMNF AND SERIE = :PSERIE");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+        q.Open();
+        if (!q.IsEmpty())
+            pedido = q.Fields(0).AsString();
+        q.Close();
+    }
+    if (pedido.isEmpty() && ComNotaPropria) {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
+                                  ":PNUMNF AND SERIE = :PSERIE");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+        q.Open();
+        if (!q.IsEmpty())
+            pedido = q.Fields(0).AsString();
+        q.Close();
+    }
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT MIN(N.DT_EMISSAO), MAX(N.DT_EMISSAO), SUM(N.TOTALNF) FROM NFSAIDC N WHERE "
+                              "N.CODEMPRESA = :PCODEMPRESA AND N.SERIE = :PSERIE AND (N.NUMNF IN (SELECT P.NUMNF FROM "
+                              "NFEPEDI P WHERE P.CODEMPRESA = :PCODEMPRESA AND (P.NUMNF = :PNUMNF OR P.CODPEDIDO = "
+                              ":PCODPEDIDO))")
+            << (ComNotaPropria ? QStringLiteral(" OR N.NUMNF = :PNUMNF)") : QStringLiteral(")"));
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+    q.Open();
+    TTotaisNotasRPS t;
+    if (!q.IsEmpty()) {
+        t.Inicio = q.Fields(0).AsDateTime().date();
+        t.Fim = q.Fields(1).AsDateTime().date();
+        t.Valor = q.Fields(2).AsFloat();
+    }
+    q.Close();
+    return t;
+}
+
+void TClassGeraXMLNFSe::ValidaRPSLayoutMunicipal(TObjRPS& RPS)
+{
+    CompletaRPS(RPS, true);
+    RPS.SetIncentivadorCultural(QString());
+    const QList<QPair<const QString*, const char*>> obrigatorios = {
+        {&RPS.GetIssRetido(), "Retenção de ISS não informada!"},
+        {&RPS.GetDataEmissao(), "Data de Emissão do RPS vazia!"},
+        {&RPS.GetStatusRPS(), "Código de Status do RPS vazio!"},
+        {&RPS.GetValorServicos(), "Valor de Serviço Prestado vazio!"},
+        {&RPS.GetBaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!"},
+        {&RPS.GetCodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!"},
+        {&RPS.GetDiscriminacao(), "Discriminação do Serviço Prestado vazia!"},
+        {&RPS.GetCodigoMunicipioServico(), "Código do Município do Serviço vazio!"},
+    };
+    for (const auto& [valor, erro] : obrigatorios)
+        if (valor->isEmpty())
+            throw Exception(QString::fromUtf8(erro));
+    VerificaTomadorRPS(RPS);
+}

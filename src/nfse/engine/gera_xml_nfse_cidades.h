@@ -1,8 +1,8 @@
 #pragma once
 
-// The city generators the dispatcher hands out (NL's and São Paulo's have
-// files of their own). The standard city's own documents and those of
-// Campinas and MOC are built on these classes; until a city's issue and
+// The city generators the dispatcher hands out (NL's, São Paulo's and
+// Campinas's have files of their own). The standard city's own documents
+// and MOC's are built on these classes; until a city's issue and
 // cancellation are there, they answer "Rotina não implementada!" before
 // anything is written, so no invoice is ever reported issued or cancelled
 // when nothing did it. A branch served by the NFS-e component never reaches
@@ -19,11 +19,6 @@ public:
 };
 
 class TClassGeraXMLNFSeBH : public TClassGeraXMLNFSeNaoImplementada {
-public:
-    using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
-};
-
-class TClassGeraXMLNFSeCMP : public TClassGeraXMLNFSeNaoImplementada {
 public:
     using TClassGeraXMLNFSeNaoImplementada::TClassGeraXMLNFSeNaoImplementada;
 };

@@ -92,57 +92,14 @@ void rpsSP(QXmlStreamWriter& W, const TObjRPS& R, const QString& InscricaoPresta
     W.writeEndElement();
 }
 
-struct TTotaisLoteSP {
-    QDate Inicio;
-    QDate Fim;
-    double Valor = 0;
-};
-
 }  // namespace
 
-void TClassGeraXMLNFSeSP::ValidaRPS(TObjRPS& RPS)
-{
-    CompletaRPS(RPS, true);
-    RPS.SetIncentivadorCultural(QString());
-    const QList<QPair<const QString*, const char*>> obrigatorios = {
-        {&RPS.GetIssRetido(), "Retenção de ISS não informada!"},
-        {&RPS.GetDataEmissao(), "Data de Emissão do RPS vazia!"},
-        {&RPS.GetStatusRPS(), "Código de Status do RPS vazio!"},
-        {&RPS.GetValorServicos(), "Valor de Serviço Prestado vazio!"},
-        {&RPS.GetBaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!"},
-        {&RPS.GetCodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!"},
-        {&RPS.GetDiscriminacao(), "Discriminação do Serviço Prestado vazia!"},
-        {&RPS.GetCodigoMunicipioServico(), "Código do Município do Serviço vazio!"},
-    };
-    for (const auto& [valor, erro] : obrigatorios)
-        if (valor->isEmpty())
-            throw Exception(QString::fromUtf8(erro));
-    VerificaTomadorRPS(RPS);
-}
+void TClassGeraXMLNFSeSP::ValidaRPS(TObjRPS& RPS) { ValidaRPSLayoutMunicipal(RPS); }
 
 QString TClassGeraXMLNFSeSP::DocumentoLote(const TObjLoteRPS& Lote) const
 {
     const bool varios = Lote.Count() > 1;
-    TTotaisLoteSP totais;
-    if (varios) {
-        const TObjRPS& primeiro = Lote.RPS(0);
-        TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral(
-            "SELECT MIN(N.DT_EMISSAO), MAX(N.DT_EMISSAO), SUM(N.TOTALNF) FROM NFSAIDC N WHERE N.CODEMPRESA = "
-            ":PCODEMPRESA AND N.SERIE = :PSERIE AND N.NUMNF IN (SELECT P.NUMNF FROM NFEPEDI P WHERE P.CODEMPRESA = "
-            ":PCODEMPRESA AND (P.NUMNF = :PNUMNF OR P.CODPEDIDO = (SELECT FIRST 1 X.CODPEDIDO FROM NFEPEDI X WHERE "
-            "X.CODEMPRESA = :PCODEMPRESA AND X.NUMNF = :PNUMNF AND X.SERIE = :PSERIE)))");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(primeiro.SerieNF);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(primeiro.NumNF);
-        q.Open();
-        if (!q.IsEmpty()) {
-            totais.Inicio = q.Fields(0).AsDateTime().date();
-            totais.Fim = q.Fields(1).AsDateTime().date();
-            totais.Valor = q.Fields(2).AsFloat();
-        }
-        q.Close();
-    }
+    const TTotaisNotasRPS totais = varios ? TotaisNotasRPS(Lote.RPS(0), false) : TTotaisNotasRPS();
     return documentoSP(varios ? QStringLiteral("PedidoEnvioLoteRPS") : QStringLiteral("PedidoEnvioRPS"),
                        [&](QXmlStreamWriter& w) {
                            abreSemNamespaceSP(w, QStringLiteral("Cabecalho"));

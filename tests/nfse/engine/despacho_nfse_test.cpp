@@ -1,6 +1,7 @@
 #include "nfse/engine/despacho_nfse.h"
 
 #include "nfse/engine/gera_xml_nfse_cidades.h"
+#include "nfse/engine/gera_xml_nfse_cmp.h"
 #include "nfse/engine/gera_xml_nfse_nl.h"
 #include "nfse/engine/gera_xml_nfse_sp.h"
 #include "nfse/engine/nfse_acbr_controller.h"
