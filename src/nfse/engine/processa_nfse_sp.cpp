@@ -36,7 +36,7 @@ QString arquivoAssinadoSP(int Lote)
 
 }  // namespace
 
-QStringList FListaMensagensTag(const QString& Texto, const QString& Nome)
+QStringList FListaMensagensTag(const QString& Texto, const QString& Nome, bool SoComDescricao)
 {
     QStringList lista;
     const QString abre = QLatin1Char('<') + Nome;
@@ -45,26 +45,32 @@ QStringList FListaMensagensTag(const QString& Texto, const QString& Nome)
     while (i >= 0) {
         // "<Erro" must not match a longer name.
         const QChar seguinte = i + abre.size() < Texto.size() ? Texto.at(i + abre.size()) : QChar();
-        const qsizetype fim = Texto.indexOf(fecha, i);
-        if (seguinte == QLatin1Char('>') || seguinte.isSpace()) {
-            const QString bloco = fim < 0 ? Texto.mid(i) : Texto.mid(i, fim - i);
-            const QString descricao = textoTagSP(bloco, QStringLiteral("Descricao"));
-            lista << (lista.isEmpty() ? Nome + QStringLiteral(": ") + descricao : descricao);
+        if (seguinte != QLatin1Char('>') && !seguinte.isSpace()) {
+            i = Texto.indexOf(abre, i + 1);
+            continue;
         }
+        const qsizetype fim = Texto.indexOf(fecha, i);
+        const QString bloco = fim < 0 ? Texto.mid(i) : Texto.mid(i, fim - i);
+        const QString descricao = textoTagSP(bloco, QStringLiteral("Descricao"));
+        if (!SoComDescricao || bloco.contains(QStringLiteral("<Descricao>")))
+            lista << (lista.isEmpty() ? Nome + QStringLiteral(": ") + descricao : descricao);
         i = Texto.indexOf(abre, (fim < 0 ? i : fim) + 1);
     }
     return lista;
 }
 
-std::unique_ptr<TChaveRPSNFSeLista> FProcessarRPSNFSe(const QString& Texto, const QString& ElementoChave,
-                                                      bool ComValorCredito)
+std::unique_ptr<TChaveRPSNFSeLista> FProcessarRPSNFSe(const QString& TextoLido, const QString& ElementoChave,
+                                                      bool Campinas)
 {
+    const QString Texto = Campinas ? QString(TextoLido).remove(QStringLiteral("\r\n")) : TextoLido;
     auto lista = std::make_unique<TChaveRPSNFSeLista>();
     lista->SetSucesso(textoTagSP(Texto, QStringLiteral("Sucesso")) == QLatin1String("true"));
     GetLogNFSe()->Info(nullptr, QStringLiteral("Retorno do arquivo. Resultado: %1")
                                     .arg(lista->GetSucesso() ? QStringLiteral("true") : QStringLiteral("false")));
-    lista->SetErros(FListaMensagensTag(Texto, QStringLiteral("Erro")));
-    lista->SetAlertas(FListaMensagensTag(Texto, QStringLiteral("Alerta")));
+    lista->SetErros(FListaMensagensTag(Texto, QStringLiteral("Erro"), Campinas));
+    lista->SetAlertas(FListaMensagensTag(Texto, QStringLiteral("Alerta"), Campinas));
+    if (Campinas)
+        lista->SetProtocolo(textoTagSP(Texto, QStringLiteral("NumeroLote")));
     const QString abre = QLatin1Char('<') + ElementoChave;
     for (qsizetype i = Texto.indexOf(abre); i >= 0; i = Texto.indexOf(abre, i + 1)) {
         auto dados = std::make_unique<TDadosRPSNFSe>();
@@ -72,7 +78,7 @@ std::unique_ptr<TChaveRPSNFSeLista> FProcessarRPSNFSe(const QString& Texto, cons
         dados->SetCodigoVerificacao(textoTagSP(Texto, QStringLiteral("CodigoVerificacao"), i));
         dados->SetNumeroRPS(textoTagSP(Texto, QStringLiteral("NumeroRPS"), i));
         dados->SetSerieRPS(textoTagSP(Texto, QStringLiteral("SerieRPS"), i));
-        if (ComValorCredito)
+        if (!Campinas)
             dados->SetValorCredito(textoTagSP(Texto, QStringLiteral("ValorCredito"), i).toDouble());
         lista->Add(std::move(dados));
     }
@@ -89,7 +95,8 @@ std::unique_ptr<TChaveRPSNFSeLista> TClassProcessaNFSeSP::FProcessarArqRetorno(c
         throw Exception(QStringLiteral("Falha ao ler o arquivo de retorno %1").arg(Arquivo));
     }
     GetLogNFSe()->Info(this, QStringLiteral("Retorno do arquivo da prefeitura: %1").arg(texto));
-    return FProcessarRPSNFSe(texto, QStringLiteral("ChaveNFeRPS"), true);
+    return FProcessarRPSNFSe(texto, Campinas ? QStringLiteral("ConsultaNFSe") : QStringLiteral("ChaveNFeRPS"),
+                             Campinas);
 }
 
 QString TClassProcessaNFSeSP::FMontaXMLProcessado(const QString& Elemento, const QString& Assinado,
@@ -124,10 +131,12 @@ void TClassProcessaNFSeSP::PProcessarNFSe(int Lote, const TDadosRPSNFSe& Chave, 
         const QString serieNF = q.IsEmpty() ? QString() : q.Fields(1).AsString();
         q.Close();
         TSQLQuery nota(Conexao);
-        nota.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE, VALORCREDITOISS = :PCREDITO WHERE "
-                                     "CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE");
+        nota.SQL() << QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE")
+                   << (Campinas ? QString() : QStringLiteral(", VALORCREDITOISS = :PCREDITO"))
+                   << QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE");
         nota.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(Chave.GetNumeroNFSe());
-        nota.ParamByName(QStringLiteral("PCREDITO")).SetAsFloat(Chave.GetValorCredito());
+        if (!Campinas)
+            nota.ParamByName(QStringLiteral("PCREDITO")).SetAsFloat(Chave.GetValorCredito());
         nota.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa());
         nota.ParamByName(QStringLiteral("PNUMNF")).SetAsString(numNF);
         nota.ParamByName(QStringLiteral("PSERIE")).SetAsString(serieNF);

@@ -16,9 +16,10 @@
 // The answer's texts: the success flag, every "Erro" and "Alerta"
 // description (the first prefixed with its name and ": ") and every key
 // block of the element given.
+// Campinas lists an occurrence only when a description follows it.
 std::unique_ptr<TChaveRPSNFSeLista> FProcessarRPSNFSe(const QString& Texto, const QString& ElementoChave,
-                                                      bool ComValorCredito);
-QStringList FListaMensagensTag(const QString& Texto, const QString& Nome);
+                                                      bool Campinas);
+QStringList FListaMensagensTag(const QString& Texto, const QString& Nome, bool SoComDescricao);
 
 class TClassProcessaNFSeSP : public TClassProcessaNFSe {
 public:
@@ -35,6 +36,13 @@ public:
                                           const QString& ArquivoRetorno, const QString& SerieNF);
 
     std::unique_ptr<TChaveRPSNFSeLista> FProcessarArqRetorno(const QString& Arquivo);
+
+protected:
+    // Campinas: keys in "ConsultaNFSe" blocks with the city's batch number,
+    // no ISS credit.
+    bool Campinas = false;
+
+public:
     // One key: the NFS-e with its RPS rows, the invoice (number and ISS
     // credit) and the batch, the invoice queued. In the caller's
     // transaction.
