@@ -26,5 +26,11 @@ public:
 class TClassGeraXMLNFSeMOC : public TClassGeraXMLNFSeBH {
 public:
     using TClassGeraXMLNFSeBH::TClassGeraXMLNFSeBH;
+
+    // After a send: up to 11 situation consultations 20 s apart, until the
+    // city reports status 3 or more. Status 3 raises the batch's error list;
+    // 4 fetches its NFS-e; anything else tells the user to consult the batch
+    // later, without an error.
+    void AguardaProcessamentoLote(int Lote);
 };
 
