@@ -73,6 +73,13 @@ public:
     void PVerificaAliquotaISS(const QString& CodEmpresa, int Lote, QString& Mensagem);
 
 protected:
+    // The stored list of the batch's NFS-e copied beside the branch's XML
+    // files (its path; empty when there is none) and the batch's RPS count.
+    QString CopiaListaGerada(const QString& CodEmpresa, int Lote, int& Quantidade);
+    // Each NFS-e with a rate and an activity: the service list takes the
+    // city's rate; false when an invoice item's rate differs, at four
+    // decimals.
+    bool ConfereAliquotas(const TRNotaList& Notas, int Lote);
     void gravaNFSeDoRPS(const QString& NumeroNFSe, const QString& CodigoVerificacao, const QString& NumeroRPS,
                         const QString& SerieRPS, const QString& TipoRPS, const QString& Xml);
     void fechaListaDoLote(int Lote, const QString& XmlLista);

@@ -2,6 +2,7 @@
 
 #include "core/conexao/transacoes.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "nfse/binding/carregar_nfse.h"
@@ -178,4 +179,53 @@ void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& Numer
         GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoCancelamentoNFSe: ") + MensagemDe(e));
         throw;
     }
+}
+
+TRNota TclassProcessaNFSENL::notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
+{
+    const auto inf = Comp.Get_Nfse()->Get_InfNfse();
+    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
+    const auto infDeclaracao = declaracao->Get_InfDeclaracaoPrestacaoServico();
+    auto rps = infDeclaracao->Get_Rps()->Get_IdentificacaoRps();
+    if (rps->Get_Serie().isEmpty())
+        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
+    const auto servico = infDeclaracao->Get_Servico();
+    TRNota nota;
+    nota.NumeroNfse = inf->Get_Numero();
+    nota.NumeroRps = QString::number(rps->Get_Numero());
+    const QString aliquota = servico->Get_Valores()->Get_Aliquota().trimmed();
+    nota.Aliquota = aliquota.isEmpty() ? 0 : valorNL(aliquota);
+    if (servico->Get_CodigoMunicipio() >= 1) {
+        nota.CodigoMunicipio = QString::number(servico->Get_CodigoMunicipio());
+        nota.CodigoAtividade =
+            TFuncoes::PreencherZerosEsquerda(servico->Get_CodigoTributacaoMunicipio().trimmed().right(9), 9);
+    }
+    return nota;
+}
+
+QString TclassProcessaNFSENL::FVerificaAliquotaISS(const QString& CodEmpresa_, int Lote)
+{
+    int quantidade = 0;
+    const QString copia = CopiaListaGerada(CodEmpresa_, Lote, quantidade);
+    if (copia.isEmpty())
+        return {};
+    TRNotaList notas;
+    if (quantidade < 2) {
+        notas.push_back(notaNL(*nfse::nfsexsdNL::LoadListaNfse(copia)->Get_CompNfse()));
+    } else {
+        const auto lista = nfse::nfsexsdNL::LoadListaNfse3(copia)->Get_CompNfse();
+        for (int i = 0; i < lista->Count() && i < quantidade; ++i)
+            notas.push_back(notaNL(*lista->Get_Item(i)));
+    }
+    if (ConfereAliquotas(notas, Lote))
+        return {};
+    const bool vinculado = LoteVinculadoDocumento(Lote);
+    QString mensagem =
+        QStringLiteral("A alíquota de ISS referente ao código da atividade de NFSe vigente difere do cadastro no sistema.");
+    if (vinculado)
+        mensagem += QStringLiteral("\rRealize o CANCELAMENTO desta nota na prefeitura, efetue a correção da alíquota e "
+                                   "ISS e realiza emissão novamente.");
+    // The NFS-e are issued: the batch keeps its status.
+    GravaListaErros(Lote, mensagem, true, false);
+    return vinculado ? QString() : mensagem;
 }

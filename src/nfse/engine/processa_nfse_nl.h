@@ -24,6 +24,12 @@ public:
     void PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
                                           const QString& ArquivoRetorno, const QString& SerieNF);
 
+    // The ISS rate the city applied to each NFS-e of the batch against the
+    // invoice's items (the service list taking the city's rate). A mismatch
+    // is stored as the batch's error list and answered, for a batch tied to
+    // a document only stored, with the advice to cancel and issue again.
+    QString FVerificaAliquotaISS(const QString& CodEmpresa, int Lote);
+
     // Each message's user text and a carriage return; a code ends at its
     // first "=", and the code "998" ends the list.
     QString FMontaListaMensagens(const nfse::nfsexsdNL::TXMLListaMensagemRetorno& Lista);
@@ -32,4 +38,5 @@ public:
 private:
     QString textoMensagem(const QString& Codigo, const QString& Mensagem);
     void gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
+    static TRNota notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
 };

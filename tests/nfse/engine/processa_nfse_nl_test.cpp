@@ -139,3 +139,48 @@ TEST_F(RetornoNL, CancelamentoComE79)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RetornoNL, AliquotaDaPrefeituraContraAsNotas)
+{
+    PastaProgramaTemporaria pasta;
+    banco.executar("UPDATE LOTENFSE SET STATUS = 5, NUMERONFSE = '90' || NUMERORPS");
+    banco.executar("INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, ALIQUOTAISS) VALUES ('2408102', "
+                   "'000010701', 4)");
+    for (int n : {1, 2})
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, CODGRADE, "
+                                      "ALIQISS) VALUES ('01', '0000000%1', 'A', '000001', 1, '0000', 5)")
+                           .arg(n));
+    const auto nota = [](const char* Numero, const char* Rps, const char* Aliquota) {
+        return QStringLiteral("<CompNfse><Nfse><InfNfse><Numero>%1</Numero><DeclaracaoPrestacaoServico>"
+                              "<InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps><Numero>%2</Numero><Serie>NF"
+                              "</Serie><Tipo>1</Tipo></IdentificacaoRps></Rps><Servico><Valores><Aliquota>%3"
+                              "</Aliquota></Valores><CodigoTributacaoMunicipio>10701</CodigoTributacaoMunicipio>"
+                              "<CodigoMunicipio>2408102</CodigoMunicipio></Servico></InfDeclaracaoPrestacaoServico>"
+                              "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>")
+            .arg(QLatin1String(Numero), QLatin1String(Rps), QLatin1String(Aliquota));
+    };
+    const auto guardar = [&](const QString& Itens) {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("UPDATE COMPLNFSE SET NFSEGERADA = :L");
+        q.ParamByName(QStringLiteral("L")).SetAsMemo(
+            QStringLiteral("<ListaNfse xmlns=\"http://www.abrasf.org.br/nfse.xsd\">") + Itens
+            + QStringLiteral("</ListaNfse>"));
+        q.ExecSQL();
+    };
+    guardar(nota("901", "1", "5") + nota("902", "2", "5.0000"));
+    EXPECT_EQ(processador().FVerificaAliquotaISS(QStringLiteral("01"), 30), QString());
+    // The service list takes the city's rate.
+    EXPECT_EQ(banco.valor("SELECT ALIQUOTAISS FROM LISTASERVICOSNFSE").toString(), QStringLiteral("5"));
+
+    guardar(nota("901", "1", "5") + nota("902", "2", "2"));
+    EXPECT_EQ(processador().FVerificaAliquotaISS(QStringLiteral("01"), 30),
+              QStringLiteral("A alíquota de ISS referente ao código da atividade de NFSe vigente difere do cadastro "
+                             "no sistema."));
+    // A warning: the issued NFS-e keep their status.
+    EXPECT_EQ(estado(), QStringLiteral("5:901 5:902"));
+    EXPECT_FALSE(banco.valor("SELECT LISTAERROS FROM COMPLNFSE").isNull());
+}
+
+}  // namespace
