@@ -175,6 +175,17 @@ TEST_F(ControladorNFSe, NumeroComAlertaEmitidoEErroSemNumeroFalha)
     EXPECT_DOUBLE_EQ(banco.valor("SELECT TOTALISS FROM NFSAIDC").toDouble(), 12.5);
 }
 
+TEST_F(ControladorNFSe, FalhaAoGravarATentativaNadaDeixaPelaMetade)
+{
+    NfseComponenteRoteirizado componente;
+    componente.resposta.NumeroNFSe = QStringLiteral("2026000042");
+    banco.executar("CREATE EXCEPTION E_LOTE_TESTE 'recusado'");
+    banco.executar("CREATE TRIGGER LOTE_TESTE FOR LOTENFSE BEFORE INSERT AS BEGIN EXCEPTION E_LOTE_TESTE; END");
+    EXPECT_THROW(transmitir(), std::exception);
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM COMPLNFSE").toInt(), 0);
+    EXPECT_EQ(numeroNFSe(), QString());
+}
+
 TEST_F(ControladorNFSe, CancelamentoEConsulta)
 {
     banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, NUMNF, SERIENF, STATUS, "
