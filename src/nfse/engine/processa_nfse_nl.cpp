@@ -6,6 +6,8 @@
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "nfse/binding/carregar_nfse.h"
+#include "nfse/engine/despacho_nfse.h"
+#include "nfse/engine/gera_xml_nfse.h"
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/sincronizacao_nfse.h"
 
@@ -177,6 +179,86 @@ void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& Numer
         sincronizacao.IniciaSincronizacao();
     } catch (const std::exception& e) {
         GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoCancelamentoNFSe: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoEnvioLoteRPS(int Lote)
+{
+    try {
+        GetLogNFSe()->Debug(this, QStringLiteral("Inicializa PProcessaRetornoEnvioLoteRPS: Lote: %1").arg(Lote));
+        const QString retorno =
+            RetornoArmazenado(Lote, QStringLiteral("Não foi encontrado o número do lote na tabela COMPLNFSE"));
+        AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
+        const bool vinculado = LoteVinculadoDocumento(Lote);
+        const auto falha = [&](const QString& Texto) {
+            GravaListaErros(Lote, Texto, true);
+            if (!vinculado)
+                throw Exception(Texto);
+        };
+        QString texto;
+        if (retorno.toUpper().contains(QStringLiteral("<ERRO>"))) {
+            const qsizetype a = retorno.indexOf(QStringLiteral("<MENSAGEM>"), 0, Qt::CaseInsensitive);
+            const qsizetype b = retorno.indexOf(QStringLiteral("</MENSAGEM>"), a, Qt::CaseInsensitive);
+            texto = QStringLiteral("Falha no envio da NFS-e. Motivo: \r")
+                    + (a >= 0 && b > a ? retorno.mid(a + 10, b - a - 10) : QString());
+            falha(texto);
+            return;
+        }
+        std::shared_ptr<nfse::nfsexsdNL::TXMLEnviarLoteRpsResposta> resposta;
+        try {
+            if (!retorno.trimmed().isEmpty())
+                resposta = nfse::nfsexsdNL::LoadEnviarLoteRpsRespostaFromXML(retorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            falha(kSemRetornoNL);
+            return;
+        }
+        GravaProtocolo(Lote, resposta->Get_Protocolo(), true);
+        texto = FMontaListaMensagens(*resposta->Get_ListaMensagemRetorno());
+        if (!texto.trimmed().isEmpty()) {
+            falha(texto);
+            return;
+        }
+        try {
+            FRetornaClasseGeraXMLNFSe(Conexao, CodEmpresa())->GerarXMLConsultaSituacao(Lote);
+        } catch (const std::exception& e) {
+            PCancelaTransacao(Conexao, 1);
+            throw Exception(QStringLiteral("Erro ao consultar situação do lote na prefeitura: ") + MensagemDe(e));
+        }
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoEnvioLoteRPS: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoConsSit(int Lote)
+{
+    try {
+        const QString retorno =
+            RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar retorno de consulta!"));
+        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarLoteRpsResposta> resposta;
+        try {
+            if (!retorno.trimmed().isEmpty())
+                resposta = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(retorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            GravaListaErros(Lote, kSemRetornoNL, true);
+            if (!LoteVinculadoDocumento(Lote))
+                throw Exception(kSemRetornoNL);
+            return;
+        }
+        const QString texto = FMontaListaMensagens(*resposta->Get_ListaMensagemRetorno());
+        if (!texto.trimmed().isEmpty())
+            GravaListaErros(Lote, texto, true);
+        else
+            AtualizaStatusRPS(Lote, 0, QString(), QString(), resposta->Get_Situacao(), true);
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsSit: ") + MensagemDe(e));
         throw;
     }
 }

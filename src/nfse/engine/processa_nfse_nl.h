@@ -12,6 +12,15 @@ class TclassProcessaNFSENL : public TClassProcessaNFSeBH {
 public:
     using TClassProcessaNFSeBH::TClassProcessaNFSeBH;
 
+    // The batch is sent (status 2, committed first). A signer error, the
+    // city's messages or a silent answer become the batch's error list
+    // (status 3), raised unless the batch is tied to a document; otherwise
+    // the protocol is stored and the batch's situation consulted at once.
+    void PProcessaRetornoEnvioLoteRPS(int Lote);
+    // Messages become the error list (never raised); otherwise the city's
+    // situation becomes the batch's status.
+    void PProcessaRetornoConsSit(int Lote);
+
     // Messages without "Situacao" 2 become the error list (status 3), raised
     // unless the batch is tied to a document; with it the batch stays sent
     // (status 2). Without messages the NFS-e whose service value is above 0

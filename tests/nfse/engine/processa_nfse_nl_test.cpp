@@ -184,3 +184,46 @@ TEST_F(RetornoNL, AliquotaDaPrefeituraContraAsNotas)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RetornoNL, RespostaDoEnvioESituacao)
+{
+    const auto guardar = [&](const QString& Texto) {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("UPDATE COMPLNFSE SET RETORNOXML = :R");
+        q.ParamByName(QStringLiteral("R")).SetAsMemo(Texto);
+        q.ExecSQL();
+    };
+    const QString ns = QStringLiteral(" xmlns=\"http://www.abrasf.org.br/nfse.xsd\"");
+    guardar(QStringLiteral("<erro><mensagem>Certificado vencido</mensagem></erro>"));
+    try {
+        processador().PProcessaRetornoEnvioLoteRPS(30);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Falha no envio da NFS-e. Motivo: \rCertificado vencido"));
+    }
+    EXPECT_EQ(estado(), QStringLiteral("3:- 3:-"));
+
+    // Received: the protocol is kept and the situation consulted at once,
+    // which the generator cannot do yet.
+    guardar(QStringLiteral("<EnviarLoteRpsResposta") + ns
+            + QStringLiteral("><NumeroLote>30</NumeroLote><Protocolo>PROT77</Protocolo></EnviarLoteRpsResposta>"));
+    try {
+        processador().PProcessaRetornoEnvioLoteRPS(30);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao consultar situação do lote na prefeitura: ")));
+    }
+    EXPECT_EQ(estado(), QStringLiteral("2:- 2:-"));
+    EXPECT_EQ(banco.valor("SELECT PROTOCOLO FROM COMPLNFSE").toString(), QStringLiteral("PROT77"));
+
+    resposta(QStringLiteral("<Situacao>4</Situacao>"));
+    processador().PProcessaRetornoConsSit(30);
+    EXPECT_EQ(estado(), QStringLiteral("4:- 4:-"));
+    resposta(mensagensNL("E4", "Lote com erro"));
+    EXPECT_NO_THROW(processador().PProcessaRetornoConsSit(30));
+    EXPECT_EQ(estado(), QStringLiteral("3:- 3:-"));
+}
+
+}  // namespace
