@@ -30,10 +30,6 @@ namespace impressaoLancamentoDetalhe {
 const QString kConsumidorLancamento = u"99999999"_s;
 const int kLinhasMatrizLancamento = 25;
 
-// The data sets a layout row may name, by their upper-cased names.
-const char* const kConjuntosLancamento[] = {"PEDIDOC",  "PEDIDOI", "PRODUTO", "COMPPROD",    "CLIENTE", "ENCEFAT", "CIDADES",
-                                  "VENDEND",  "CONDPAG", "FILIAIS", "COMPLPEDIDO", "DOCUREC", "PRDNCAD"};
-
 // A number as the general float format writes it.
 QString textoGeralLancamento(double Valor)
 {
@@ -58,68 +54,25 @@ int numeroDoNomeLancamento(const QString& Nome, int Posicao)
 using namespace impressaoLancamentoDetalhe;
 
 TImpressaoLancamento::TImpressaoLancamento(TSQLConnection* Conexao, TPrintFast& Motor, TTelaImpressaoLancamento Tela)
-    : conexao_(Conexao), motor_(Motor), tela_(std::move(Tela)), filial_(ValoresLogin().FilialLogada)
+    : conexao_(Conexao),
+      motor_(Motor),
+      tela_(std::move(Tela)),
+      filial_(ValoresLogin().FilialLogada),
+      conjuntos_(Conexao, {"PedidoC", "PedidoI", "Produto", "CompProd", "Cliente", "EnceFat", "Cidades", "Vendend",
+                           "CondPag", "Filiais", "CompLPedido", "DocuRec", "PrdNCad"})
 {
-    for (const char* nome : kConjuntosLancamento)
-        conjuntos_.insert(QString::fromLatin1(nome), std::make_shared<TSQLQuery>(conexao_));
 }
 
 TImpressaoLancamento::~TImpressaoLancamento() = default;
 
 // ---- data sets ---------------------------------------------------------------
 
-TSQLQuery* TImpressaoLancamento::conjunto(const QString& Nome)
-{
-    const auto i = conjuntos_.constFind(Nome.trimmed().toUpper());
-    return i == conjuntos_.constEnd() ? nullptr : i->get();
-}
-
-void TImpressaoLancamento::abrir(const QString& Nome, const QString& Sql,
-                                 const QList<QPair<QString, QVariant>>& Parametros)
-{
-    TSQLQuery& q = *conjunto(Nome);
-    q.Close();
-    q.SQL().clear();
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).Value = valor;
-    q.Open();
-}
-
-QString TImpressaoLancamento::campo(const QString& Conjunto, const QString& Campo)
-{
-    TSQLQuery* q = conjunto(Conjunto);
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof())
-        return {};
-    TField* f = q->FindField(Campo);
-    return f ? f->AsString() : QString();
-}
-
-double TImpressaoLancamento::campoReal(const QString& Conjunto, const QString& Campo)
-{
-    TSQLQuery* q = conjunto(Conjunto);
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof())
-        return 0;
-    TField* f = q->FindField(Campo);
-    return f ? f->AsFloat() : 0;
-}
-
-bool TImpressaoLancamento::localizar(TSQLQuery& Conjunto, const QString& Campo, const QString& Valor)
-{
-    if (!Conjunto.Active() || Conjunto.IsEmpty() || !Conjunto.FindField(Campo))
-        return false;
-    for (Conjunto.First(); !Conjunto.Eof(); Conjunto.Next())
-        if (Conjunto.FieldByName(Campo).AsString() == Valor)
-            return true;
-    return false;
-}
-
 bool TImpressaoLancamento::itemDaOrdem()
 {
-    TSQLQuery& i = *conjunto(u"PEDIDOI"_s);
-    return i.Active() && !i.IsEmpty() && !i.Eof() && campo(u"PEDIDOI"_s, u"CODEMPRESA"_s) == filial_ &&
-           campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s) == campo(u"PEDIDOC"_s, u"TIPOPEDIDO"_s) &&
-           campo(u"PEDIDOI"_s, u"CODPEDIDO"_s) == campo(u"PEDIDOC"_s, u"CODPEDIDO"_s);
+    TSQLQuery& i = *conjuntos_.Procurar(u"PEDIDOI"_s);
+    return i.Active() && !i.IsEmpty() && !i.Eof() && conjuntos_.Campo(u"PEDIDOI"_s, u"CODEMPRESA"_s) == filial_ &&
+           conjuntos_.Campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s) == conjuntos_.Campo(u"PEDIDOC"_s, u"TIPOPEDIDO"_s) &&
+           conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDO"_s) == conjuntos_.Campo(u"PEDIDOC"_s, u"CODPEDIDO"_s);
 }
 
 // ---- output --------------------------------------------------------------------
@@ -174,8 +127,8 @@ QString TImpressaoLancamento::valorConjunto(const TLinhaTabulacao& Linha, bool I
 {
     const QString tabela = Linha.GetTabela().trimmed();
     const QString tabelaChave = Linha.GetTabelaChave().trimmed();
-    TSQLQuery* dados = conjunto(tabela);
-    TSQLQuery* chave = tabelaChave.isEmpty() ? nullptr : conjunto(tabelaChave);
+    TSQLQuery* dados = conjuntos_.Procurar(tabela);
+    TSQLQuery* chave = tabelaChave.isEmpty() ? nullptr : conjuntos_.Procurar(tabelaChave);
     Achou = dados && (tabelaChave.isEmpty() || chave);
     if (!Achou) {
         const QString falta = dados ? tabelaChave : tabela;
@@ -187,12 +140,12 @@ QString TImpressaoLancamento::valorConjunto(const TLinhaTabulacao& Linha, bool I
     const QString coluna = Linha.GetCampo().trimmed();
     if (chave) {
         const QString campoChave = Linha.GetCampoChave().trimmed();
-        if (!localizar(*dados, campoChave, campo(tabelaChave, campoChave)))
+        if (!TConjuntosTabulacao::Localizar(*dados, campoChave, conjuntos_.Campo(tabelaChave, campoChave)))
             return {};
     }
-    if (!Item && tabela.toUpper() == u"CLIENTE"_s && campo(u"PEDIDOC"_s, u"CODCLIENTE"_s).trimmed() == kConsumidorLancamento)
+    if (!Item && tabela.toUpper() == u"CLIENTE"_s && conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s).trimmed() == kConsumidorLancamento)
         return FDadoConsumidor(coluna.toUpper());
-    return campo(tabela, coluna);
+    return conjuntos_.Campo(tabela, coluna);
 }
 
 // ---- the print ---------------------------------------------------------------
@@ -200,26 +153,26 @@ QString TImpressaoLancamento::valorConjunto(const TLinhaTabulacao& Linha, bool I
 void TImpressaoLancamento::PImprimePedido()
 {
     const QString codigo = tela_.CodPedido;
-    abrir(u"PEDIDOC"_s,
+    conjuntos_.Abrir(u"PEDIDOC"_s,
           u"SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
           "COALESCE(FATURADO, 'N') <> 'X'"_s,
           {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
-    abrir(u"CIDADES"_s, u"SELECT * FROM CIDADES ORDER BY CODCIDADE"_s, {});
-    abrir(u"ENCEFAT"_s, u"SELECT * FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
+    conjuntos_.Abrir(u"CIDADES"_s, u"SELECT * FROM CIDADES ORDER BY CODCIDADE"_s, {});
+    conjuntos_.Abrir(u"ENCEFAT"_s, u"SELECT * FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
           {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
-    temEncefat_ = !conjunto(u"ENCEFAT"_s)->IsEmpty();
+    temEncefat_ = !conjuntos_.Procurar(u"ENCEFAT"_s)->IsEmpty();
     leiaute_ = TLeiauteTabulacao::Ler(conexao_, TTabelaTabulacao::Lancamento);
-    abrir(u"CLIENTE"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
-          {{u"C"_s, campo(u"PEDIDOC"_s, u"CODCLIENTE"_s)}});
-    abrir(u"VENDEND"_s, u"SELECT * FROM VENDEND ORDER BY CODVENDEDOR"_s, {});
-    localizar(*conjunto(u"VENDEND"_s), u"CODVENDEDOR"_s, campo(u"PEDIDOC"_s, u"CODVENDEDOR"_s));
-    abrir(u"CONDPAG"_s, u"SELECT * FROM CONDPAG ORDER BY CODPRAZO"_s, {});
-    localizar(*conjunto(u"CONDPAG"_s), u"CODPRAZO"_s, campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
-    abrir(u"FILIAIS"_s, u"SELECT * FROM FILIAIS WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial_}});
-    abrir(u"COMPLPEDIDO"_s,
+    conjuntos_.Abrir(u"CLIENTE"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
+          {{u"C"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s)}});
+    conjuntos_.Abrir(u"VENDEND"_s, u"SELECT * FROM VENDEND ORDER BY CODVENDEDOR"_s, {});
+    TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"VENDEND"_s), u"CODVENDEDOR"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODVENDEDOR"_s));
+    conjuntos_.Abrir(u"CONDPAG"_s, u"SELECT * FROM CONDPAG ORDER BY CODPRAZO"_s, {});
+    TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"CONDPAG"_s), u"CODPRAZO"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
+    conjuntos_.Abrir(u"FILIAIS"_s, u"SELECT * FROM FILIAIS WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial_}});
+    conjuntos_.Abrir(u"COMPLPEDIDO"_s,
           u"SELECT * FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
           {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
-    abrir(u"DOCUREC"_s, u"SELECT * FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"_s,
+    conjuntos_.Abrir(u"DOCUREC"_s, u"SELECT * FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"_s,
           {{u"E"_s, filial_}, {u"O"_s, lanca::kTipo + codigo}});
 
     valorUnitarioSemDesconto_ = leiaute_.LigadoFixo(u"Valor Unitario Desc"_s);
@@ -229,7 +182,7 @@ void TImpressaoLancamento::PImprimePedido()
         motor_.PageWidth = largura;
 
     totalLiq_ = FCalCulaValorPedidoQ(conexao_, filial_, lanca::kTipo, codigo, false, 0, {0, 0, 0, 0, 0}, u"1"_s);
-    totalGeralDesconto_ = tela_.DescVrl > 0 && campoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s) > 0
+    totalGeralDesconto_ = tela_.DescVrl > 0 && conjuntos_.CampoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s) > 0
                               ? tela_.DescVrl
                               : FTotalDescontosItens(conexao_, filial_, lanca::kTipo, codigo);
     if (leiaute_.Linha(u"Qtd. De Itens"_s)) {
@@ -250,8 +203,8 @@ void TImpressaoLancamento::PImprimePedido()
                   "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND "
                   "COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY "_s;
     sql += ordem == 2 ? u"P.DESCRICAO, I.CODPROD"_s : ordem == 3 ? u"P.REFERENCIA, I.CODPROD"_s : u"I.CODPROD"_s;
-    abrir(u"PEDIDOI"_s, sql, {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
-    TSQLQuery& itens = *conjunto(u"PEDIDOI"_s);
+    conjuntos_.Abrir(u"PEDIDOI"_s, sql, {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+    TSQLQuery& itens = *conjuntos_.Procurar(u"PEDIDOI"_s);
     int quantos = 0;
     somaQuantidade_ = 0;
     for (itens.First(); !itens.Eof(); itens.Next()) {
@@ -263,8 +216,8 @@ void TImpressaoLancamento::PImprimePedido()
 
     const auto parapdv = TParametrosBO::getInstancia(conexao_)->RetornaParapdv();
     const QString observacao = parapdv && parapdv->GetUtilizapedidocobservacaoblob().trimmed() == u"S"_s
-                                   ? campo(u"PEDIDOC"_s, u"OBSERVACAO"_s)
-                                   : campo(u"PEDIDOC"_s, u"OBSERVACAO1"_s);
+                                   ? conjuntos_.Campo(u"PEDIDOC"_s, u"OBSERVACAO"_s)
+                                   : conjuntos_.Campo(u"PEDIDOC"_s, u"OBSERVACAO1"_s);
     int largura = leiaute_.ValorFixo(u"Colunas Observação"_s);
     if (largura <= 0)
         largura = 40;
@@ -348,10 +301,10 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
         return {};
     }
     if (nome == u"Descrição do Prazo"_s)
-        return FDescricaoPrazo(conexao_, campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
+        return FDescricaoPrazo(conexao_, conjuntos_.Campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
     if (nome.startsWith(u"Observação "_s) && nome.size() == 12 && nome.at(11).isDigit())
         return observacoes_.value(nome.at(11).digitValue() - 1);
-    const double descontoPerc = campoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s);
+    const double descontoPerc = conjuntos_.CampoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s);
     if (nome == u"Desconto"_s)
         return numeroMemoria(descontoPerc > 0 ? TFuncoes::CalcularPercentual(std::trunc(totalLiq_ * 100) / 100,
                                                                              FArredondaFormato(2, descontoPerc))
@@ -382,7 +335,7 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
     if (nome == u"Soma Quantidade"_s)
         return numeroMemoria(somaQuantidade_, Linha, true);
     if (nome == u"X da Saída"_s) {
-        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(campo(u"PEDIDOC"_s, u"CODOPER"_s));
+        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(conjuntos_.Campo(u"PEDIDOC"_s, u"CODOPER"_s));
         return operacao && FContemTexto(operacao->GetTpoperacao().trimmed(), u"123"_s) &&
                        !operacao->GetTpoperacao().trimmed().isEmpty()
                    ? u"X"_s
@@ -414,8 +367,8 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
                    : QString();
     }
     if (nome == u"Cidade de Entrega"_s) {
-        TSQLQuery& cidades = *conjunto(u"CIDADES"_s);
-        return localizar(cidades, u"CODCIDADE"_s, campo(u"CLIENTE"_s, u"CODCIDADEENT"_s))
+        TSQLQuery& cidades = *conjuntos_.Procurar(u"CIDADES"_s);
+        return TConjuntosTabulacao::Localizar(cidades, u"CODCIDADE"_s, conjuntos_.Campo(u"CLIENTE"_s, u"CODCIDADEENT"_s))
                    ? cidades.FieldByName(u"CIDADE"_s).AsString()
                    : u"???????"_s;
     }
@@ -429,12 +382,12 @@ void TImpressaoLancamento::imprimirItens(const QList<TLinhaTabulacao>& Colunas)
     ultimoBloco_ = 0;
     if (itensPorPagina_ < 1)
         return;
-    TSQLQuery& itens = *conjunto(u"PEDIDOI"_s);
+    TSQLQuery& itens = *conjuntos_.Procurar(u"PEDIDOI"_s);
     for (int n = 0; n < itensPorPagina_ && itemDaOrdem(); ++n) {
-        const QString codProd = campo(u"PEDIDOI"_s, u"CODPROD"_s);
-        abrir(u"PRODUTO"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :P"_s, {{u"P"_s, codProd}});
-        abrir(u"COMPPROD"_s, u"SELECT * FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P AND CODGRADE = :G"_s,
-              {{u"E"_s, filial_}, {u"P"_s, codProd}, {u"G"_s, campo(u"PEDIDOI"_s, u"CODGRADE"_s)}});
+        const QString codProd = conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s);
+        conjuntos_.Abrir(u"PRODUTO"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :P"_s, {{u"P"_s, codProd}});
+        conjuntos_.Abrir(u"COMPPROD"_s, u"SELECT * FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P AND CODGRADE = :G"_s,
+              {{u"E"_s, filial_}, {u"P"_s, codProd}, {u"G"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODGRADE"_s)}});
         for (const TLinhaTabulacao& c : Colunas) {
             saltar(c.GetLinha());
             QString valor;
@@ -455,9 +408,9 @@ QString TImpressaoLancamento::campoMemoriaItem(const TLinhaTabulacao& Linha)
 {
     const QString nome = Linha.GetNome();
     const QString maiusculo = nome.toUpper();
-    const double preco = campoReal(u"PEDIDOI"_s, u"PRECOUNIT"_s);
-    const double desconto = campoReal(u"PEDIDOI"_s, u"DESCONTOVLR"_s);
-    const double quantidade = campoReal(u"PEDIDOI"_s, u"QUANTIDADE"_s);
+    const double preco = conjuntos_.CampoReal(u"PEDIDOI"_s, u"PRECOUNIT"_s);
+    const double desconto = conjuntos_.CampoReal(u"PEDIDOI"_s, u"DESCONTOVLR"_s);
+    const double quantidade = conjuntos_.CampoReal(u"PEDIDOI"_s, u"QUANTIDADE"_s);
     if (nome == u"Total Item"_s)
         return pipeline(textoGeralLancamento((preco - desconto) * quantidade), Linha);
     if (nome == u"Total Item Bruto"_s)
@@ -466,18 +419,18 @@ QString TImpressaoLancamento::campoMemoriaItem(const TLinhaTabulacao& Linha)
         return pipeline(textoGeralLancamento(valorUnitarioSemDesconto_ ? preco : preco - desconto), Linha);
     if (maiusculo == u"GRADE"_s) {
         saltar(Linha.GetLinha());
-        return pipeline(FImprimeGrade(conexao_, campo(u"PEDIDOI"_s, u"CODPROD"_s), campo(u"PEDIDOI"_s, u"CODGRADE"_s)),
+        return pipeline(FImprimeGrade(conexao_, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s), conjuntos_.Campo(u"PEDIDOI"_s, u"CODGRADE"_s)),
                         Linha);
     }
     if (maiusculo == u"DESCRICAO AVULSA"_s) {
-        abrir(u"PRDNCAD"_s,
+        conjuntos_.Abrir(u"PRDNCAD"_s,
               u"SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :C"_s,
               {{u"E"_s, filial_},
-               {u"T"_s, campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s)},
-               {u"P"_s, campo(u"PEDIDOI"_s, u"CODPEDIDO"_s)},
-               {u"C"_s, campo(u"PEDIDOI"_s, u"CODPROD"_s)}});
-        const QString livre = campo(u"PRDNCAD"_s, u"LINHA1"_s);
-        return pipeline(livre.isEmpty() ? campo(u"PRODUTO"_s, u"DESCRICAO"_s) : livre, Linha);
+               {u"T"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s)},
+               {u"P"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDO"_s)},
+               {u"C"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s)}});
+        const QString livre = conjuntos_.Campo(u"PRDNCAD"_s, u"LINHA1"_s);
+        return pipeline(livre.isEmpty() ? conjuntos_.Campo(u"PRODUTO"_s, u"DESCRICAO"_s) : livre, Linha);
     }
     return {};
 }
@@ -621,19 +574,26 @@ double TImpressaoLancamento::FTotalDescontosItens(TSQLConnection* Conexao, const
     return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }
 
+void TImpressaoLancamento::AtualizaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                 const QString& TipoPedido, const QString& CodPedido,
+                                                 const QString& CodCliente)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E AND "
+               "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"_s;
+    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
+    q.ParamByName(u"T"_s).SetAsString(TipoPedido);
+    q.ParamByName(u"P"_s).SetAsString(CodPedido);
+    q.ParamByName(u"C"_s).SetAsString(CodCliente);
+    q.ExecSQL();
+}
+
 void TImpressaoLancamento::PIncrementaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                     const QString& TipoPedido, const QString& CodPedido,
                                                     const QString& CodCliente)
 {
     try {
-        TSQLQuery q(Conexao);
-        q.SQL() << u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E AND "
-                   "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"_s;
-        q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-        q.ParamByName(u"T"_s).SetAsString(TipoPedido);
-        q.ParamByName(u"P"_s).SetAsString(CodPedido);
-        q.ParamByName(u"C"_s).SetAsString(CodCliente);
-        q.ExecSQL();
+        AtualizaVezesImpresso(Conexao, CodEmpresa, TipoPedido, CodPedido, CodCliente);
     } catch (const std::exception&) {
         // Counting the prints never stops one.
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "printing/layouts/conjuntos_tabulacao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,16 +71,14 @@ public:
     // The discounts of the order's items not cancelled.
     static double FTotalDescontosItens(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
                                        const QString& CodPedido);
-    // One more print of the order; a failure is not reported.
+    // One more print of the order (PEDIDOC.VEZESIMPRESSO); failures raise.
+    static void AtualizaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
+                                      const QString& CodPedido, const QString& CodCliente);
+    // The same, a failure not reported.
     static void PIncrementaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
                                          const QString& CodPedido, const QString& CodCliente);
 
 private:
-    TSQLQuery* conjunto(const QString& Nome);
-    void abrir(const QString& Nome, const QString& Sql, const QList<QPair<QString, QVariant>>& Parametros);
-    QString campo(const QString& Conjunto, const QString& Campo);
-    double campoReal(const QString& Conjunto, const QString& Campo);
-    bool localizar(TSQLQuery& Conjunto, const QString& Campo, const QString& Valor);
     bool itemDaOrdem();
     void imprimir(const QString& Texto, int Coluna);
     void saltar(int Linhas);
@@ -98,7 +96,7 @@ private:
     TTelaImpressaoLancamento tela_;
     QString filial_;
     TLeiauteTabulacao leiaute_;
-    QHash<QString, std::shared_ptr<TSQLQuery>> conjuntos_;
+    TConjuntosTabulacao conjuntos_;
     bool temEncefat_ = false;
     bool valorUnitarioSemDesconto_ = false;
     int itensPorPagina_ = 10;
