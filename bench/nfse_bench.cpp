@@ -1,6 +1,8 @@
 // The NFS-e engine's steps that are built so far: the LOTENFSE rows of a
-// 50-RPS batch written (and written again, as a resend rewrites them), and a
-// batch consultation answer with 50 NFS-e read through the binding. Prints
+// 50-RPS batch written (and written again, as a resend rewrites them), a
+// batch consultation answer with 50 NFS-e read through the binding, and a
+// 50-RPS ABRASF 2.04 batch built and validated against the published schema
+// (its signing comes with the signer's exchange). Prints
 // the median and the slowest of several runs against each limit, and the
 // statements a run sends.
 //
@@ -11,7 +13,12 @@
 #include "medicao_bench.h"
 
 #include "nfse/binding/carregar_nfse.h"
+#include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/gera_xml_nfse.h"
+#include "nfse/engine/gera_xml_nfse_nl.h"
+#include "support/dados_publicos.h"
+
+#include <QFile>
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -79,5 +86,59 @@ int main(int argc, char** argv)
                         lidas += lista->Get_Item(i)->Get_Nfse()->Get_InfNfse()->Get_Numero().isEmpty() ? 0 : 1;
                 }),
                 50);
-    return lidas == kRPS * kExecucoes ? 0 : 1;
+
+    // The installed schemas beside the program, from the published ones.
+    const QDir publicada(pastaDadosPublicos(QStringLiteral("nfse/abrasf"), QStringLiteral(MOVANTA_DADOS_TESTE)));
+    const QString pastaXsd = FDiretorioExecutavel() + QStringLiteral("nfse_xsd/");
+    QDir().mkpath(pastaXsd);
+    QFile::copy(publicada.filePath(QStringLiteral("nfse_v2-04.xsd")), pastaXsd + QStringLiteral("nfse.xsd"));
+    for (const char* nome : {"xmldsig-core-schema.xsd", "xmldsig-core-schema20020212.xsd"})
+        QFile::copy(publicada.filePath(QStringLiteral("xmldsig-core-schema20020212.xsd")), pastaXsd + QLatin1String(nome));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES "
+                                  "('99001', 'NATAL', 'RN', '2408102') MATCHING (CODCIDADE)"));
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET CGC = '12345678000195', INSCMUNICIPAL = '998877', "
+                                  "INDEXIGIBILIDADEISS = '1', CODCIDADE = '99001' WHERE CODEMPRESA = '01'"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, REGIMEESPECIALTRIBUTACAO) "
+                                  "VALUES ('01', 5, '6') MATCHING (CODEMPRESA)"));
+    TSessao::destruirInstancia();
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    bool valido = true;
+    relatarNFSe("50-RPS ABRASF 2.04 batch built, validated", medir(kExecucoes, [] {}, [&] {
+                    TClassGeraXMLNFSeNL nl(&banco.cn, QStringLiteral("01"));
+                    for (int i = 1; i <= kRPS; ++i) {
+                        auto r = std::make_unique<TObjRPS>();
+                        r->CodCliente = QStringLiteral("00000001");
+                        r->SetNumeroRPS(QString::number(i));
+                        r->SetSerieRPS(QStringLiteral("NF"));
+                        r->SetTipoRPS(QStringLiteral("1"));
+                        r->SetDataEmissao(QStringLiteral("2026-03-10T10:20:30"));
+                        r->SetStatusRPS(QStringLiteral("1"));
+                        r->SetValorServicos(QStringLiteral("1000.00"));
+                        r->SetBaseCalculo(QStringLiteral("1000.00"));
+                        r->SetAliquota(QStringLiteral("0.05"));
+                        r->SetIssRetido(QStringLiteral("2"));
+                        r->SetItemListaServico(QStringLiteral("01.07"));
+                        r->SetCodigoTributacaoMunicipio(QStringLiteral("010701"));
+                        r->SetDiscriminacao(QStringLiteral("CONSERTO"));
+                        r->SetCodigoMunicipioServico(QStringLiteral("2408102"));
+                        r->SetCodigoMunicipioPrestador(QStringLiteral("2408102"));
+                        r->SetCNPJTomador(QStringLiteral("11222333000181"));
+                        r->SetRazaoSocialTomador(QStringLiteral("TOMADORA"));
+                        r->SetEnderecoTomador(QStringLiteral("RUA A"));
+                        r->SetNumeroTomador(QStringLiteral("1"));
+                        r->SetBairroTomador(QStringLiteral("CENTRO"));
+                        r->SetCodigoMunicipioTomador(QStringLiteral("2408102"));
+                        r->SetUFTomador(QStringLiteral("RN"));
+                        r->SetCEPTomador(QStringLiteral("59000000"));
+                        nl.AdicionaRPS(std::move(r));
+                    }
+                    try {
+                        nl.FGerarValidarXmlNfse(true);
+                    } catch (const std::exception& e) {
+                        std::printf("%s\n", qPrintable(MensagemDe(e)));
+                        valido = false;
+                    }
+                }),
+                2000);
+    return lidas == kRPS * kExecucoes && valido ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "nfe/registro_nfe.h"
 #include "nfe/send/screens/f_enviar_nfe.h"
+#include "nfse/engine/despacho_nfse.h"
 #include "nfse/screens/frm_progresso_nfse.h"
 #include "sales/registro_sales.h"
 #include "sales/screens/registro_telas_sales.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     registrarTelasSales();
     registrarNfe();
     registrarTelasNFe();
+    registrarNFSe();
     registrarTelasNFSe();
     registrarAtualizacaoBD();
     // An older database's structure is brought up to date in this window.

@@ -232,3 +232,118 @@ void TClassGeraXMLNFSe::AtualizaIniAssinador()
 {
     TClassTransmiteNFSe transmissor(Conexao, CodEmpresa);
 }
+
+void TClassGeraXMLNFSe::CompletaRPS(TObjRPS& RPS, bool ExigeRegime)
+{
+    const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
+    const TParanfse vazio;
+    const TParanfse& par = p ? *p : vazio;
+    const auto ou = [](const QString& Valor, const QString& Padrao) { return Valor.isEmpty() ? Padrao : Valor; };
+    if (RPS.GetNaturezaOperacao().isEmpty())
+        RPS.SetNaturezaOperacao(ou(par.GetNaturezaoperacao(), QStringLiteral("1")));
+    if (RPS.GetOptanteSimplesNacional().isEmpty())
+        RPS.SetOptanteSimplesNacional(ou(par.GetOptantesimples(), QStringLiteral("1")));
+    if (RPS.GetRegimeEspecialTributacao().isEmpty())
+        RPS.SetRegimeEspecialTributacao(par.GetRegimeespecialtributacao());
+    if (ExigeRegime && RPS.GetRegimeEspecialTributacao().isEmpty()
+        && RPS.GetOptanteSimplesNacional() == QLatin1String("1"))
+        throw Exception(QStringLiteral(
+            "Código de identificação do Regime Especial de Tributação não informado para Optante Simples Nacional"));
+}
+
+void TClassGeraXMLNFSe::VerificaTomadorRPS(const TObjRPS& RPS)
+{
+    QString faltando;
+    if (RPS.GetCNPJTomador().isEmpty() && RPS.GetCPFTomador().isEmpty())
+        faltando = QStringLiteral("CPF/CNPJ");
+    else if (RPS.GetEnderecoTomador().isEmpty())
+        faltando = QStringLiteral("Endereço");
+    else if (RPS.GetNumeroTomador().isEmpty())
+        faltando = QStringLiteral("Número");
+    else if (RPS.GetBairroTomador().isEmpty())
+        faltando = QStringLiteral("Bairro");
+    else if (RPS.GetCodigoMunicipioTomador().isEmpty())
+        faltando = QStringLiteral("Código do Município");
+    else if (RPS.GetUFTomador().isEmpty())
+        faltando = QStringLiteral("Estado");
+    else if (RPS.GetCEPTomador().isEmpty())
+        faltando = QStringLiteral("CEP");
+    if (faltando.isEmpty())
+        return;
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE");
+    q.ParamByName(QStringLiteral("PCODCLIENTE")).SetAsString(RPS.CodCliente);
+    q.Open();
+    const QString nome = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    throw Exception(faltando + QStringLiteral(" do Cliente [") + RPS.CodCliente + QStringLiteral(" - ") + nome
+                    + QStringLiteral("] vazio!"));
+}
+
+TClassGeraXMLNFSe::TTotaisNotasRPS TClassGeraXMLNFSe::TotaisNotasRPS(const TObjRPS& RPS, bool ComNotaPropria) const
+{
+    QString pedido;
+    {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
+                                  ":PNUMNF AND SERIE = :PSERIE");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+        q.Open();
+        if (!q.IsEmpty())
+            pedido = q.Fields(0).AsString();
+        q.Close();
+    }
+    if (pedido.isEmpty() && ComNotaPropria) {
+        TSQLQuery q(Conexao);
+        q.SQL() << QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
+                                  ":PNUMNF AND SERIE = :PSERIE");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+        q.Open();
+        if (!q.IsEmpty())
+            pedido = q.Fields(0).AsString();
+        q.Close();
+    }
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT MIN(N.DT_EMISSAO), MAX(N.DT_EMISSAO), SUM(N.TOTALNF) FROM NFSAIDC N WHERE "
+                              "N.CODEMPRESA = :PCODEMPRESA AND N.SERIE = :PSERIE AND (N.NUMNF IN (SELECT P.NUMNF FROM "
+                              "NFEPEDI P WHERE P.CODEMPRESA = :PCODEMPRESA AND (P.NUMNF = :PNUMNF OR P.CODPEDIDO = "
+                              ":PCODPEDIDO))")
+            << (ComNotaPropria ? QStringLiteral(" OR N.NUMNF = :PNUMNF)") : QStringLiteral(")"));
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(RPS.SerieNF);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(RPS.NumNF);
+    q.ParamByName(QStringLiteral("PCODPEDIDO")).SetAsString(pedido);
+    q.Open();
+    TTotaisNotasRPS t;
+    if (!q.IsEmpty()) {
+        t.Inicio = q.Fields(0).AsDateTime().date();
+        t.Fim = q.Fields(1).AsDateTime().date();
+        t.Valor = q.Fields(2).AsFloat();
+    }
+    q.Close();
+    return t;
+}
+
+void TClassGeraXMLNFSe::ValidaRPSLayoutMunicipal(TObjRPS& RPS)
+{
+    CompletaRPS(RPS, true);
+    RPS.SetIncentivadorCultural(QString());
+    const QList<QPair<const QString*, const char*>> obrigatorios = {
+        {&RPS.GetIssRetido(), "Retenção de ISS não informada!"},
+        {&RPS.GetDataEmissao(), "Data de Emissão do RPS vazia!"},
+        {&RPS.GetStatusRPS(), "Código de Status do RPS vazio!"},
+        {&RPS.GetValorServicos(), "Valor de Serviço Prestado vazio!"},
+        {&RPS.GetBaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!"},
+        {&RPS.GetCodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!"},
+        {&RPS.GetDiscriminacao(), "Discriminação do Serviço Prestado vazia!"},
+        {&RPS.GetCodigoMunicipioServico(), "Código do Município do Serviço vazio!"},
+    };
+    for (const auto& [valor, erro] : obrigatorios)
+        if (valor->isEmpty())
+            throw Exception(QString::fromUtf8(erro));
+    VerificaTomadorRPS(RPS);
+}

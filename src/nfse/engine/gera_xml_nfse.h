@@ -9,6 +9,7 @@
 #include "model/fiscal/emissao/obj_rps.h"
 #include "nfse/engine/lote_rps.h"
 
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -69,6 +70,29 @@ public:
     QString FraseIssDigital;
 
 protected:
+    // The nature of the operation, the Simples Nacional option and the
+    // special regime an RPS lacks, from the branch's settings ("1" when the
+    // first two have none); with ExigeRegime an optant without a regime is
+    // refused.
+    void CompletaRPS(TObjRPS& RPS, bool ExigeRegime);
+    // The checks of the cities with layouts of their own (São Paulo,
+    // Campinas): the RPS completed (no cultural incentive), its required
+    // fields and its taker.
+    void ValidaRPSLayoutMunicipal(TObjRPS& RPS);
+    // "<label> do Cliente [<code> - <name>] vazio!" for the first taker field
+    // the RPS lacks.
+    void VerificaTomadorRPS(const TObjRPS& RPS);
+    // The invoices behind an RPS: those of its series that NFEPEDI links to
+    // its invoice or to the invoice's order (the order found in NFEPEDI, or
+    // with ComNotaPropria in NFSAIDC too, the invoice itself then counting):
+    // first and last issue date and total.
+    struct TTotaisNotasRPS {
+        QDate Inicio;
+        QDate Fim;
+        double Valor = 0;
+    };
+    TTotaisNotasRPS TotaisNotasRPS(const TObjRPS& RPS, bool ComNotaPropria) const;
+
     TSQLConnection* Conexao;
     QString CodEmpresa;
 

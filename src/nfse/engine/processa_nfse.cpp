@@ -84,7 +84,7 @@ void TClassProcessaNFSe::GravaProtocolo(int Lote, const QString& Protocolo, bool
     });
 }
 
-void TClassProcessaNFSe::GravaListaErros(int Lote, const QString& ListaErros, bool ComTransacao)
+void TClassProcessaNFSe::GravaListaErros(int Lote, const QString& ListaErros, bool ComTransacao, bool MarcaErro)
 {
     escrever(ComTransacao, QStringLiteral("Erro ao gravar lista de erros do retorno: "), [&] {
         TSQLQuery q(Conexao);
@@ -94,7 +94,8 @@ void TClassProcessaNFSe::GravaListaErros(int Lote, const QString& ListaErros, bo
         q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(codEmpresa_);
         q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
         q.ExecSQL();
-        AtualizaStatusRPS(Lote, 0, QString(), QString(), 3, false);
+        if (MarcaErro)
+            AtualizaStatusRPS(Lote, 0, QString(), QString(), 3, false);
     });
 }
 

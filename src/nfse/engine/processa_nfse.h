@@ -24,9 +24,9 @@ public:
                            bool ComTransacao);
     // "Erro ao gravar protocolo do retorno: " on failure.
     void GravaProtocolo(int Lote, const QString& Protocolo, bool ComTransacao);
-    // The list, then the whole batch at status 3. "Erro ao gravar lista de
-    // erros do retorno: " on failure.
-    void GravaListaErros(int Lote, const QString& ListaErros, bool ComTransacao);
+    // The list, then (with MarcaErro) the whole batch at status 3. "Erro ao
+    // gravar lista de erros do retorno: " on failure.
+    void GravaListaErros(int Lote, const QString& ListaErros, bool ComTransacao, bool MarcaErro = true);
     // The non-empty values on the RPS's rows (of the batch, when not 0) that
     // are not removed; joins the caller's transaction, errors unwrapped.
     void AtualizaDadosLote(const QString& NumeroRPS, const QString& SerieRPS, const QString& TipoRPS,

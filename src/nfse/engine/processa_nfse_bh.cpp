@@ -205,9 +205,8 @@ void TClassProcessaNFSeBH::PProcessaRetornoCancelamentoNFSe(const QString& Numer
     sincronizacao.IniciaSincronizacao();
 }
 
-void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int Lote, QString& Mensagem)
+QString TClassProcessaNFSeBH::CopiaListaGerada(const QString& CodEmpresa_, int Lote, int& Quantidade)
 {
-    Mensagem.clear();
     TSQLQuery q(Conexao);
     q.SQL() << QStringLiteral("SELECT NFSEGERADA, QUANTIDADERPS FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
                               "LOTE = :PLOTE");
@@ -215,12 +214,12 @@ void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int 
     q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
     q.Open();
     if (q.IsEmpty())
-        return;
+        return {};
     const QString lista = q.FieldByName(QStringLiteral("NFSEGERADA")).AsString();
-    const int quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
+    Quantidade = q.FieldByName(QStringLiteral("QUANTIDADERPS")).AsInteger();
     q.Close();
     if (lista.trimmed().isEmpty())
-        return;
+        return {};
 
     const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa());
     const QString pasta = parametros && !parametros->GetDiretorioxml().trimmed().isEmpty()
@@ -228,12 +227,33 @@ void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int 
                               : FDiretorioExecutavel();
     const QString copia =
         QDir(pasta).filePath(QStringLiteral("XML_NFSE_ASSINADO-") + QString::number(Lote) + QStringLiteral(".xml"));
-    {
-        QFile arquivo(copia);
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(copia, arquivo.errorString()));
-        arquivo.write(lista.toUtf8());
+    QFile arquivo(copia);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(copia, arquivo.errorString()));
+    arquivo.write(lista.toUtf8());
+    return copia;
+}
+
+bool TClassProcessaNFSeBH::ConfereAliquotas(const TRNotaList& Notas, int Lote)
+{
+    bool confere = true;
+    for (const TRNota& nota : Notas) {
+        if (nota.Aliquota == 0 || nota.CodigoAtividade == QLatin1String("000000000"))
+            continue;
+        FAtualizaAliquotaAtividade(nota.CodigoAtividade, nota.CodigoMunicipio, nota.Aliquota);
+        if (!FAliquotaNotaConfere(nota.NumeroNfse, nota.NumeroRps, Lote, nota.Aliquota))
+            confere = false;
     }
+    return confere;
+}
+
+void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int Lote, QString& Mensagem)
+{
+    Mensagem.clear();
+    int quantidade = 0;
+    const QString copia = CopiaListaGerada(CodEmpresa_, Lote, quantidade);
+    if (copia.isEmpty())
+        return;
     const auto raiz = nfse::nfsexsd::LoadListaNfse(copia);
     TRNotaList notas;
     for (int i = 0; i < quantidade; ++i) {
@@ -248,14 +268,9 @@ void TClassProcessaNFSeBH::PVerificaAliquotaISS(const QString& CodEmpresa_, int 
             TFuncoes::PreencherZerosEsquerda(servico->Get_CodigoTributacaoMunicipio().trimmed().right(9), 9);
         notas.push_back(nota);
     }
-    for (const TRNota& nota : notas) {
-        if (nota.Aliquota == 0 || nota.CodigoAtividade == QLatin1String("000000000"))
-            continue;
-        FAtualizaAliquotaAtividade(nota.CodigoAtividade, nota.CodigoMunicipio, nota.Aliquota);
-        if (!FAliquotaNotaConfere(nota.NumeroNfse, nota.NumeroRps, Lote, nota.Aliquota))
-            Mensagem = QStringLiteral(
-                "A alíquota de ISS referente ao código da atividade de NFSe vigente difere do cadastro no sistema.");
-    }
+    if (!ConfereAliquotas(notas, Lote))
+        Mensagem = QStringLiteral(
+            "A alíquota de ISS referente ao código da atividade de NFSe vigente difere do cadastro no sistema.");
 }
 
 void TClassProcessaNFSeBH::FAtualizaAliquotaAtividade(const QString& CodigoAtividade, const QString& CodigoMunicipio,

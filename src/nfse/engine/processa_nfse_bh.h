@@ -72,16 +72,25 @@ public:
     // stored list's copy beside the branch's XML files.
     void PVerificaAliquotaISS(const QString& CodEmpresa, int Lote, QString& Mensagem);
 
-private:
-    // Stores the NFS-e of a list in one transaction (status 5), after the
-    // order and invoice of a batch tied to a document.
-    template <class ListaNfse>
-    void gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado);
+protected:
+    // The stored list of the batch's NFS-e copied beside the branch's XML
+    // files (its path; empty when there is none) and the batch's RPS count.
+    QString CopiaListaGerada(const QString& CodEmpresa, int Lote, int& Quantidade);
+    // Each NFS-e with a rate and an activity: the service list takes the
+    // city's rate; false when an invoice item's rate differs, at four
+    // decimals.
+    bool ConfereAliquotas(const TRNotaList& Notas, int Lote);
     void gravaNFSeDoRPS(const QString& NumeroNFSe, const QString& CodigoVerificacao, const QString& NumeroRPS,
                         const QString& SerieRPS, const QString& TipoRPS, const QString& Xml);
     void fechaListaDoLote(int Lote, const QString& XmlLista);
     // The stored answer of the batch; Erro when the batch has no row.
     QString RetornoArmazenado(int Lote, const QString& Erro) const;
+
+private:
+    // Stores the NFS-e of a list in one transaction (status 5), after the
+    // order and invoice of a batch tied to a document.
+    template <class ListaNfse>
+    void gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado);
     void FAtualizaAliquotaAtividade(const QString& CodigoAtividade, const QString& CodigoMunicipio, double Aliquota);
     bool FAliquotaNotaConfere(const QString& NumeroNfse, const QString& NumeroRps, int Lote, double Aliquota);
 };

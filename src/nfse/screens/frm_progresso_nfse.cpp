@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "nfse/engine/funcoes_nfse.h"
+#include "nfse/screens/frm_enviar_nfse.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -80,4 +81,5 @@ void registrarTelasNFSe()
 {
     static TProgressoNFSETela progresso;
     Registro<IProgressoNFSE>::registrar(&progresso);
+    registrarTelaEnviarNFSe();
 }

@@ -17,5 +17,6 @@ protected:
     void showEvent(QShowEvent* Evento) override;
 };
 
-// Registers the window as the engine's progress display.
+// Registers the window as the engine's progress display, and the NFS-e
+// component's send window.
 void registrarTelasNFSe();

@@ -60,6 +60,7 @@ public:
             throw Exception(falha_);
     }
     void Transmitir(TVendaNF&, QString&, QString&) override {}
+    void GerarXMLCancelamentoNFSe(const QString&, const QString&, const QString&, const QString&) override {}
 
 private:
     std::vector<std::unique_ptr<TObjRPS>>& lote_;

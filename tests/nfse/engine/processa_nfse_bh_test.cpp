@@ -7,6 +7,7 @@
 #include "core/funcoes/registro.h"
 #include "nfse/engine/sincronizacao_nfse.h"
 #include "support/pasta_temporaria.h"
+#include "support/sincronizacao_nfse_falsa.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -209,24 +210,6 @@ TEST_F(RetornoLoteBH, SituacaoDoLote)
 }  // namespace
 
 namespace {
-
-// The synchronisation service of the tests: the documents it was given.
-class SincronizacaoFalsa final : public ISincronizacaoNF {
-public:
-    SincronizacaoFalsa() { anterior_ = Registro<ISincronizacaoNF>::registrar(this); }
-    ~SincronizacaoFalsa() override { Registro<ISincronizacaoNF>::registrar(anterior_); }
-    void AdicionaFilaSincronizacao(const TDocumentoSincronizacaoNF& D) override
-    {
-        fila << QStringLiteral("%1/%2 %3 %4-%5").arg(D.TipoNFe).arg(D.TipoSincNFe).arg(D.CodEmpresa, D.NumNF, D.Serie);
-    }
-    void IniciaSincronizacao() override { ++inicios; }
-
-    QStringList fila;
-    int inicios = 0;
-
-private:
-    ISincronizacaoNF* anterior_;
-};
 
 class NFSeDoLoteBH : public RetornoLoteBH {
 protected:

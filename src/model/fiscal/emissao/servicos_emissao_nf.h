@@ -53,6 +53,10 @@ public:
     virtual void ProcessarEmissao() = 0;
     // Component mode: transmits the sale; an error ends in Erro.
     virtual void Transmitir(TVendaNF& Venda, QString& Identificacao, QString& Erro) = 0;
+    // Generates, signs and sends the cancellation of an issued NFS-e and
+    // records its outcome; failures are raised.
+    virtual void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                          const QString& Motivo) = 0;
 };
 
 // What the invoice issuer asks of the subsystems that come after it, one

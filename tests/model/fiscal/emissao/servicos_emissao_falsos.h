@@ -90,6 +90,7 @@ private:
             Identificacao = dono_.identificacaoComponente;
             Erro = dono_.erroComponente;
         }
+        void GerarXMLCancelamentoNFSe(const QString&, const QString&, const QString&, const QString&) override {}
 
     private:
         ServicosEmissaoFalsos& dono_;

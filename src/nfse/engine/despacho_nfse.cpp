@@ -1,0 +1,120 @@
+#include "nfse/engine/despacho_nfse.h"
+
+#include "core/funcoes/registro.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "nfse/engine/gera_xml_nfse_cidades.h"
+#include "nfse/engine/gera_xml_nfse_cmp.h"
+#include "nfse/engine/gera_xml_nfse_nl.h"
+#include "nfse/engine/gera_xml_nfse_sp.h"
+#include "nfse/engine/nfse_acbr_controller.h"
+#include "params/faturamento/paranfse.h"
+#include "params/parametros_bo.h"
+
+TEscolhaGeradorNFSe FEscolheGeradorNFSe(int Prefeitura, const std::function<QString()>& IntegG2KA)
+{
+    const auto integrado = [&] { return IntegG2KA() == QLatin1String("S"); };
+    switch (Prefeitura) {
+    case 0:
+    case 4:
+        return integrado() ? TEscolhaGeradorNFSe{TCidadeNFSe::MOC, false} : TEscolhaGeradorNFSe{TCidadeNFSe::BH, true};
+    case 1:
+        return integrado() ? TEscolhaGeradorNFSe{TCidadeNFSe::SP, false} : TEscolhaGeradorNFSe{TCidadeNFSe::BH, true};
+    case 3:
+        return {TCidadeNFSe::CMP, false};
+    case 5:
+        return {TCidadeNFSe::NL, false};
+    default:
+        return {TCidadeNFSe::BH, (Prefeitura >= 6 && Prefeitura <= 49) || Prefeitura == 999};
+    }
+}
+
+int FRetornaCodigoPrefeitura(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    const std::unique_ptr<TParanfse> parametros = TParanfseDao(Conexao).Busca(CodEmpresa);
+    return parametros ? parametros->GetPrefeitura() : 0;
+}
+
+std::unique_ptr<TClassGeraXMLNFSe> FRetornaClasseGeraXMLNFSe(TSQLConnection* Conexao, const QString& CodEmpresa)
+{
+    const TEscolhaGeradorNFSe escolha =
+        FEscolheGeradorNFSe(FRetornaCodigoPrefeitura(Conexao, CodEmpresa), [] {
+            const std::shared_ptr<const TParanfse> logada = TParametrosBO::get()->RetornaParanfse();
+            return logada ? logada->GetIntegg2ka() : QString();
+        });
+    std::unique_ptr<TClassGeraXMLNFSe> gerador;
+    switch (escolha.Cidade) {
+    case TCidadeNFSe::BH:
+        gerador = std::make_unique<TClassGeraXMLNFSeBH>(Conexao, CodEmpresa);
+        break;
+    case TCidadeNFSe::SP:
+        gerador = std::make_unique<TClassGeraXMLNFSeSP>(Conexao, CodEmpresa);
+        break;
+    case TCidadeNFSe::CMP:
+        gerador = std::make_unique<TClassGeraXMLNFSeCMP>(Conexao, CodEmpresa);
+        break;
+    case TCidadeNFSe::MOC:
+        gerador = std::make_unique<TClassGeraXMLNFSeMOC>(Conexao, CodEmpresa);
+        break;
+    case TCidadeNFSe::NL:
+        gerador = std::make_unique<TClassGeraXMLNFSeNL>(Conexao, CodEmpresa);
+        break;
+    }
+    gerador->EnvioPorControlador = escolha.Componente;
+    return gerador;
+}
+
+namespace {
+
+// The invoice issuer's view of a generator: the engine's batch issue, or,
+// on the component path, the controller's issue of the sale.
+class TGeradorNFSeEmissor : public IGeradorNFSe {
+public:
+    TGeradorNFSeEmissor(TSQLConnection* Conexao, const QString& CodEmpresa)
+        : gerador_(FRetornaClasseGeraXMLNFSe(Conexao, CodEmpresa)), conexao_(Conexao), codEmpresa_(CodEmpresa)
+    {
+    }
+
+    void AdicionaRPS(std::unique_ptr<TObjRPS> RPS) override { gerador_->AdicionaRPS(std::move(RPS)); }
+    bool ModoComponente() override { return gerador_->EnvioPorControlador; }
+    bool UsaIntegracaoG2KA() override
+    {
+        const std::unique_ptr<TParanfse> parametros = TParanfseDao(conexao_).Busca(codEmpresa_);
+        return parametros && parametros->GetIntegg2ka() == QLatin1String("S");
+    }
+    void ProcessarEmissao() override { gerador_->ProcessarEmissao(); }
+    void Transmitir(TVendaNF& Venda, QString& Identificacao, QString& Erro) override
+    {
+        TNFSEACBRController(conexao_).TransmiteNFSeACBR(Venda, Identificacao, Erro);
+    }
+    void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                  const QString& Motivo) override
+    {
+        gerador_->GerarXMLCancelamentoNFSe(NumeroNFSe, NumNF, SerieNF, Motivo);
+    }
+
+private:
+    std::unique_ptr<TClassGeraXMLNFSe> gerador_;
+    TSQLConnection* conexao_;
+    QString codEmpresa_;
+};
+
+class TServicosNFSeEngine : public IServicosNFSe {
+public:
+    std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection* Conexao, const QString& CodEmpresa) override
+    {
+        return std::make_unique<TGeradorNFSeEmissor>(Conexao, CodEmpresa);
+    }
+    // The NFS-e print comes with the engine's print support.
+    void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override
+    {
+        registroDetalhe::naoImplementada();
+    }
+};
+
+}  // namespace
+
+void registrarNFSe()
+{
+    static TServicosNFSeEngine servicos;
+    Registro<IServicosNFSe>::registrar(&servicos);
+}

@@ -1,0 +1,257 @@
+#include "nfse/engine/gera_xml_nfse_cmp.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "nfse/engine/funcoes_nfse.h"
+#include "nfse/engine/log_nfse.h"
+#include "params/faturamento/paranfse.h"
+
+#include <QDir>
+#include <QXmlStreamWriter>
+#include <functional>
+
+namespace {
+
+QString documentoCMP(const QString& Raiz, const QString& Esquema, const std::function<void(QXmlStreamWriter&)>& Corpo)
+{
+    const QString base = QString::fromLatin1(TClassGeraXMLNFSeCMP::EnderecoBase());
+    QString texto;
+    QXmlStreamWriter w(&texto);
+    w.writeStartElement(QStringLiteral("ns1:") + Raiz);
+    w.writeAttribute(QStringLiteral("xmlns:ns1"), base + QStringLiteral("/WsNFe2/lote"));
+    w.writeAttribute(QStringLiteral("xmlns:tipos"), base + QStringLiteral("/WsNFe2/tp"));
+    w.writeAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+    w.writeAttribute(QStringLiteral("xsi:schemaLocation"), base + QStringLiteral("/WsNFe2/lote ") + base
+                                                               + QStringLiteral("/WsNFe2/xsd/") + Esquema);
+    Corpo(w);
+    w.writeEndElement();
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto.trimmed();
+}
+
+void textoCMP(QXmlStreamWriter& W, const QString& Nome, const QString& Valor) { W.writeTextElement(Nome, Valor); }
+
+// Trimmed, its rightmost nine characters, left-padded with zeros.
+QString inscricaoTomadorCMP(const QString& Inscricao)
+{
+    return Inscricao.trimmed().right(9).rightJustified(9, QLatin1Char('0'));
+}
+
+QString arquivoCMP(const QString& Nome) { return QDir(FDiretorioXSDNFSe()).filePath(Nome); }
+
+}  // namespace
+
+void TClassGeraXMLNFSeCMP::ValidaRPS(TObjRPS& RPS) { ValidaRPSLayoutMunicipal(RPS); }
+
+QString TClassGeraXMLNFSeCMP::CodigoSIAFIFilial() const
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 CODSIAFI, CIDADE FROM CIDADES WHERE CODMUNICIPIO = :PCODMUNICIPIO");
+    q.ParamByName(QStringLiteral("PCODMUNICIPIO")).SetAsString(CodigoMunicipio);
+    q.Open();
+    const QString siafi = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
+    const QString cidade = q.IsEmpty() ? QString() : q.Fields(1).AsString();
+    q.Close();
+    if (siafi.isEmpty())
+        throw Exception(QStringLiteral("Cadastre o código SIAFI no cadastro da cidade de %1.").arg(cidade));
+    return siafi;
+}
+
+QString TClassGeraXMLNFSeCMP::DocumentoLote(const TObjLoteRPS& Lote) const
+{
+    QString siafi;
+    TTotaisNotasRPS totais;
+    try {
+        siafi = CodigoSIAFIFilial();
+        totais = TotaisNotasRPS(Lote.RPS(0), true);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Falha ao criar cabeçalho do XML. ") + MensagemDe(e));
+    }
+    const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
+    const bool simples = p && p->GetOptantesimples() == QLatin1String("1");
+    return documentoCMP(QStringLiteral("ReqEnvioLoteRPS"), QStringLiteral("ReqEnvioLoteRPS.xsd"), [&](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("Cabecalho"));
+        textoCMP(w, QStringLiteral("CodCidade"), siafi);
+        textoCMP(w, QStringLiteral("CPFCNPJRemetente"), Cnpj);
+        textoCMP(w, QStringLiteral("RazaoSocialRemetente"), RazaoSocial);
+        textoCMP(w, QStringLiteral("transacao"), QStringLiteral("true"));
+        textoCMP(w, QStringLiteral("dtInicio"), totais.Inicio.toString(Qt::ISODate));
+        textoCMP(w, QStringLiteral("dtFim"), totais.Fim.toString(Qt::ISODate));
+        textoCMP(w, QStringLiteral("QtdRPS"), QString::number(Lote.Count()));
+        textoCMP(w, QStringLiteral("ValorTotalServicos"), QString::number(totais.Valor, 'f', 2));
+        textoCMP(w, QStringLiteral("ValorTotalDeducoes"), QStringLiteral("0"));
+        textoCMP(w, QStringLiteral("Versao"), QStringLiteral("1"));
+        textoCMP(w, QStringLiteral("MetodoEnvio"), QStringLiteral("WS"));
+        w.writeEndElement();
+        w.writeStartElement(QStringLiteral("Lote"));
+        w.writeAttribute(QStringLiteral("Id"), QStringLiteral("lote:") + Lote.NumeroLote());
+        const QString zero = QStringLiteral("0.00");
+        for (int r = 0; r < Lote.Count(); ++r) {
+            const TObjRPS& R = Lote.RPS(r);
+            w.writeStartElement(QStringLiteral("RPS"));
+            w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rps:") + R.IdInfRps());
+            textoCMP(w, QStringLiteral("InscricaoMunicipalPrestador"), InscricaoMunicipal);
+            textoCMP(w, QStringLiteral("RazaoSocialPrestador"), RazaoSocial);
+            textoCMP(w, QStringLiteral("TipoRPS"), QStringLiteral("RPS"));
+            textoCMP(w, QStringLiteral("SerieRPS"), QStringLiteral("NF"));
+            textoCMP(w, QStringLiteral("NumeroRPS"), R.GetNumeroRPS());
+            textoCMP(w, QStringLiteral("DataEmissaoRPS"), R.GetDataEmissao());
+            textoCMP(w, QStringLiteral("SituacaoRPS"), QStringLiteral("N"));
+            textoCMP(w, QStringLiteral("SeriePrestacao"), QStringLiteral("99"));
+            textoCMP(w, QStringLiteral("InscricaoMunicipalTomador"), inscricaoTomadorCMP(R.GetInscricaoMunicipalTomador()));
+            textoCMP(w, QStringLiteral("CPFCNPJTomador"),
+                     R.GetCNPJTomador().isEmpty() ? R.GetCPFTomador() : R.GetCNPJTomador());
+            textoCMP(w, QStringLiteral("RazaoSocialTomador"), R.GetRazaoSocialTomador());
+            textoCMP(w, QStringLiteral("TipoLogradouroTomador"), QString());
+            textoCMP(w, QStringLiteral("LogradouroTomador"), R.GetEnderecoTomador());
+            textoCMP(w, QStringLiteral("NumeroEnderecoTomador"), R.GetNumeroTomador());
+            if (!R.GetComplementoTomador().isEmpty())
+                textoCMP(w, QStringLiteral("ComplementoEnderecoTomador"), R.GetComplementoTomador());
+            textoCMP(w, QStringLiteral("TipoBairroTomador"), QStringLiteral("Bairro"));
+            textoCMP(w, QStringLiteral("BairroTomador"), R.GetBairroTomador());
+            textoCMP(w, QStringLiteral("CidadeTomador"), R.GetCodigoSIAFICliente());
+            textoCMP(w, QStringLiteral("CidadeTomadorDescricao"), R.GetNomeMunicipioCliente());
+            textoCMP(w, QStringLiteral("CEPTomador"), R.GetCEPTomador());
+            textoCMP(w, QStringLiteral("EmailTomador"), QStringLiteral("-"));
+            textoCMP(w, QStringLiteral("CodigoAtividade"), R.GetCodigoTributacaoMunicipio());
+            textoCMP(w, QStringLiteral("AliquotaAtividade"), R.GetAliquota());
+            textoCMP(w, QStringLiteral("TipoRecolhimento"),
+                     R.GetIssRetido() == QLatin1String("1") ? QStringLiteral("R") : QStringLiteral("A"));
+            textoCMP(w, QStringLiteral("MunicipioPrestacao"), R.GetCodigoSIAFIFilial());
+            textoCMP(w, QStringLiteral("MunicipioPrestacaoDescricao"), R.GetNomeMunicipioFilial());
+            textoCMP(w, QStringLiteral("Operacao"), QStringLiteral("A"));
+            textoCMP(w, QStringLiteral("Tributacao"), simples ? QStringLiteral("H") : QStringLiteral("T"));
+            for (const char* nome : {"ValorPIS", "ValorCOFINS", "ValorINSS", "ValorIR", "ValorCSLL", "AliquotaPIS",
+                                     "AliquotaCOFINS", "AliquotaINSS", "AliquotaIR", "AliquotaCSLL"})
+                textoCMP(w, QLatin1String(nome), zero);
+            textoCMP(w, QStringLiteral("DescricaoRPS"), R.GetDiscriminacao());
+            for (const char* nome : {"DDDPrestador", "TelefonePrestador", "DDDTomador", "TelefoneTomador"})
+                textoCMP(w, QLatin1String(nome), QString());
+            w.writeStartElement(QStringLiteral("Itens"));
+            w.writeStartElement(QStringLiteral("Item"));
+            textoCMP(w, QStringLiteral("DiscriminacaoServico"), R.GetDiscriminacao());
+            textoCMP(w, QStringLiteral("Quantidade"), QStringLiteral("1"));
+            textoCMP(w, QStringLiteral("ValorUnitario"), R.GetValorServicos());
+            textoCMP(w, QStringLiteral("ValorTotal"), R.GetValorServicos());
+            w.writeEndElement();
+            w.writeEndElement();
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    });
+}
+
+QString TClassGeraXMLNFSeCMP::DocumentoConsultaLote(const QString& NumeroLote) const
+{
+    const QString siafi = CodigoSIAFIFilial();
+    return documentoCMP(QStringLiteral("ReqConsultaLote"), QStringLiteral("ReqConsultaLote.xsd"), [&](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("Cabecalho"));
+        textoCMP(w, QStringLiteral("CodCidade"), siafi);
+        textoCMP(w, QStringLiteral("CPFCNPJRemetente"), Cnpj);
+        textoCMP(w, QStringLiteral("Versao"), QStringLiteral("1"));
+        textoCMP(w, QStringLiteral("NumeroLote"), NumeroLote);
+        w.writeEndElement();
+    });
+}
+
+QString TClassGeraXMLNFSeCMP::DocumentoCancelamento(const QString& NumeroNFSe, const QString& NumNF,
+                                                    const QString& CodigoVerificacao, const QString& Motivo) const
+{
+    const QString siafi = CodigoSIAFIFilial();
+    return documentoCMP(QStringLiteral("ReqCancelamentoNFSe"), QStringLiteral("ReqCancelamentoNFSe.xsd"),
+                        [&](QXmlStreamWriter& w) {
+                            w.writeStartElement(QStringLiteral("Cabecalho"));
+                            w.writeAttribute(QStringLiteral("Versao"), QStringLiteral("1"));
+                            textoCMP(w, QStringLiteral("CodCidade"), siafi);
+                            textoCMP(w, QStringLiteral("CPFCNPJRemetente"), Cnpj);
+                            textoCMP(w, QStringLiteral("transacao"), QStringLiteral("true"));
+                            w.writeEndElement();
+                            w.writeStartElement(QStringLiteral("Lote"));
+                            w.writeAttribute(QStringLiteral("Id"), QStringLiteral("lote:") + NumNF);
+                            w.writeStartElement(QStringLiteral("Nota"));
+                            w.writeAttribute(QStringLiteral("Id"), QStringLiteral("nota:") + NumeroNFSe);
+                            textoCMP(w, QStringLiteral("InscricaoMunicipalPrestador"), InscricaoMunicipal);
+                            textoCMP(w, QStringLiteral("NumeroNota"), NumeroNFSe);
+                            textoCMP(w, QStringLiteral("CodigoVerificacao"), CodigoVerificacao);
+                            textoCMP(w, QStringLiteral("MotivoCancelamento"), Motivo);
+                            w.writeEndElement();
+                            w.writeEndElement();
+                        });
+}
+
+bool TClassGeraXMLNFSeCMP::FGerarValidarXmlNfse(bool Previa)
+{
+    PAbreDadosBasicos();
+    PValidaLotesRPS();
+    GeraIdsLotes(Previa);
+    bool algum = false;
+    for (int i = 0; i < Lotes().Count(); ++i) {
+        TObjLoteRPS& lote = Lotes().Lote(i);
+        try {
+            const QString arquivo = arquivoCMP(QStringLiteral("temp_envio_loterps_") + lote.NumeroLote() + ".xml");
+            QDir().mkpath(QFileInfo(arquivo).absolutePath());
+            PGravaArquivoTexto(arquivo, DocumentoLote(lote));
+            // The batch rows are stored when the request can leave: that
+            // comes with the signer's exchange for this layout.
+            if (!Previa)
+                registroDetalhe::naoImplementada();
+            algum = true;
+        } catch (const std::exception& e) {
+            const QString motivo = MensagemDe(e);
+            GetLogNFSe()->Erro(this, QStringLiteral("FGerarValidarXmlNfse: ") + motivo);
+            throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + motivo);
+        }
+    }
+    return algum;
+}
+
+void TClassGeraXMLNFSeCMP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
+
+void TClassGeraXMLNFSeCMP::GerarXMLConsultaLote(int Lote)
+{
+    PAbreDadosBasicos();
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PLOTE")).SetAsInteger(Lote);
+    q.Open();
+    if (q.IsEmpty())
+        throw Exception(QStringLiteral("Lote não encontrado!"));
+    const QString protocolo = q.Fields(0).AsString();
+    q.Close();
+    const QString arquivo = arquivoCMP(QStringLiteral("temp_consulta_lote_%1.xml").arg(Lote));
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    PGravaArquivoTexto(arquivo, DocumentoConsultaLote(protocolo));
+    registroDetalhe::naoImplementada();
+}
+
+void TClassGeraXMLNFSeCMP::GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                    const QString& SerieNF, const QString& Motivo)
+{
+    PAbreDadosBasicos();
+    // The branch's own row decides: only an issued NFS-e (status 4 or 5).
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
+                              ":PNUMERONFSE");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMERONFSE")).SetAsString(NumeroNFSe);
+    q.Open();
+    const int status = q.IsEmpty() ? -1 : q.Fields(0).AsInteger();
+    q.Close();
+    if (status != 4 && status != 5)
+        return;
+    TSQLQuery c(Conexao);
+    c.SQL() << QStringLiteral("SELECT FIRST 1 CODIGOVERIFICACAO FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "NUMNF = :PNUMNF AND SERIENF = :PSERIENF");
+    c.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    c.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF);
+    c.ParamByName(QStringLiteral("PSERIENF")).SetAsString(SerieNF);
+    c.Open();
+    const QString codigo = c.IsEmpty() ? QString() : c.Fields(0).AsString();
+    c.Close();
+    const QString arquivo = arquivoCMP(QStringLiteral("temp_solicita_cancelamento_") + NumeroNFSe + ".xml");
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    PGravaArquivoTexto(arquivo, DocumentoCancelamento(NumeroNFSe, NumNF, codigo, Motivo));
+    registroDetalhe::naoImplementada();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The generator of the São Paulo city hall (city-hall code 1 with the G2KA
+// integration on): the single and batch RPS requests and the cancellation
+// of the city's own layout, written to the engine's work folder as one
+// line. The city validates them; the signer signs each RPS and the request.
+// Until the signer's exchange for this layout is there, an issue or a
+// cancellation that would send answers "Rotina não implementada!" before
+// any row is written.
+
+#include "nfse/engine/gera_xml_nfse.h"
+
+#include <QString>
+
+class TClassGeraXMLNFSeSP : public TClassGeraXMLNFSe {
+public:
+    using TClassGeraXMLNFSe::TClassGeraXMLNFSe;
+
+    static const char* Namespace() { return "http://www.prefeitura.sp.gov.br/nfe"; }
+
+    void ValidaRPS(TObjRPS& RPS) override;
+    // Builds the request of every batch (Previa: nothing numbered or
+    // stored). True when a batch was built.
+    bool FGerarValidarXmlNfse(bool Previa) override;
+    void ProcessarEmissao() override;
+    void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
+                                  const QString& Motivo) override;
+
+    // The request of a batch: "PedidoEnvioRPS" for one RPS, else
+    // "PedidoEnvioLoteRPS" with the totals of the invoices behind its first
+    // RPS.
+    QString DocumentoLote(const TObjLoteRPS& Lote) const;
+    QString DocumentoCancelamento(const QString& NumeroNFSe) const;
+};

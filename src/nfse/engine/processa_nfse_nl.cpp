@@ -1,0 +1,313 @@
+#include "nfse/engine/processa_nfse_nl.h"
+
+#include "core/conexao/transacoes.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/funcoes/registro.h"
+#include "model/fiscal/emissao/mensagemnfe_dao.h"
+#include "nfse/binding/carregar_nfse.h"
+#include "nfse/engine/despacho_nfse.h"
+#include "nfse/engine/gera_xml_nfse.h"
+#include "nfse/engine/log_nfse.h"
+#include "nfse/engine/sincronizacao_nfse.h"
+
+namespace {
+
+const QString kSemRetornoNL = QStringLiteral("Não foi possível obter retorno da prefeitura. Tente novamente.");
+
+QString codigoMensagemNL(const QString& Codigo)
+{
+    const qsizetype igual = Codigo.indexOf(QLatin1Char('='));
+    return igual >= 0 ? Codigo.left(igual) : Codigo;
+}
+
+double valorNL(QString Texto)
+{
+    bool ok = false;
+    const double v = Texto.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+QString TclassProcessaNFSENL::textoMensagem(const QString& Codigo, const QString& Mensagem)
+{
+    QString texto;
+    TMensagemnfeDao(Conexao).RetornaMensagem(Codigo, Mensagem, texto, QString(), CodEmpresa(), QString(), false);
+    return texto + QLatin1Char('\r');
+}
+
+QString TclassProcessaNFSENL::FMontaListaMensagens(const nfse::nfsexsdNL::TXMLListaMensagemRetorno& Lista)
+{
+    QString texto;
+    for (int i = 0; i < Lista.Count(); ++i) {
+        const auto m = Lista.Get_Item(i);
+        const QString codigo = codigoMensagemNL(m->Get_Codigo());
+        if (codigo == QLatin1String("998"))
+            break;
+        texto += textoMensagem(codigo, m->Get_Mensagem());
+    }
+    return texto;
+}
+
+QString TclassProcessaNFSENL::FMontaListaMensagensLote(const nfse::nfsexsdNL::TXMLListaMensagemRetornoLote& Lista)
+{
+    QString texto;
+    for (int i = 0; i < Lista.Count(); ++i) {
+        const auto m = Lista.Get_Item(i);
+        texto += textoMensagem(codigoMensagemNL(m->Get_Codigo()), m->Get_Mensagem());
+    }
+    return texto;
+}
+
+void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
+{
+    const QString xml = Comp.XML();
+    const auto inf = Comp.Get_Nfse()->Get_InfNfse();
+    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
+    auto rps = declaracao->Get_InfDeclaracaoPrestacaoServico()->Get_Rps()->Get_IdentificacaoRps();
+    if (rps->Get_Serie().isEmpty())
+        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
+    gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(), QString::number(rps->Get_Numero()),
+                   rps->Get_Serie(), QString::number(rps->Get_Tipo()), xml);
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
+{
+    const bool vinculado = LoteVinculadoDocumento(Lote);
+    const auto falha = [&](const QString& Texto, bool Grava) {
+        if (Grava)
+            GravaListaErros(Lote, Texto, true);
+        if (!vinculado)
+            throw Exception(Texto);
+    };
+    try {
+        const QString retorno =
+            RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar Retorno de Consulta!"));
+        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarLoteRpsResposta> resposta;
+        try {
+            if (!retorno.trimmed().isEmpty())
+                resposta = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(retorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            falha(kSemRetornoNL, true);
+            return;
+        }
+        const auto lista = resposta->Get_ListaNfse();
+        const QString xmlLista = lista->XML();
+        const auto gerais = resposta->Get_ListaMensagemRetorno();
+        const auto doLote = resposta->Get_ListaMensagemRetornoLote();
+        GetLogNFSe()->Info(this, QStringLiteral("ProcessaNFSeNL RetornoConsLote: %1, MRetorno.ListaMensagemRetorno."
+                                                "Count: %2  MRetorno.ListaMensagemRetornoLote.Count: %3")
+                                     .arg(Lote)
+                                     .arg(gerais->Count())
+                                     .arg(doLote->Count()));
+        QString texto;
+        for (const QString& parte : {FMontaListaMensagens(*gerais), FMontaListaMensagensLote(*doLote)}) {
+            if (parte.trimmed().isEmpty())
+                continue;
+            texto += parte;
+            if (resposta->Get_Situacao() == 2)
+                AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
+            else
+                falha(parte, true);
+        }
+        if (!texto.trimmed().isEmpty())
+            return;
+
+        // The order and invoice of NFS-e issued from a receivable come with
+        // the invoicing of the linked batches.
+        if (vinculado)
+            registroDetalhe::naoImplementada();
+        try {
+            PIniciaTransacao(Conexao, 1);
+            const auto notas = lista->Get_CompNfse();
+            for (int i = 0; i < notas->Count(); ++i) {
+                const auto comp = notas->Get_Item(i);
+                const auto valores = comp->Get_Nfse()
+                                         ->Get_InfNfse()
+                                         ->Get_DeclaracaoPrestacaoServico()
+                                         ->Get_InfDeclaracaoPrestacaoServico()
+                                         ->Get_Servico()
+                                         ->Get_Valores();
+                if (valorNL(valores->Get_ValorServicos()) > 0)
+                    gravaNFSeNL(*comp);
+            }
+            fechaListaDoLote(Lote, xmlLista);
+            AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
+            PConfirmaTransacao(Conexao, 1);
+        } catch (const std::exception& e) {
+            PCancelaTransacao(Conexao, 1);
+            falha(QStringLiteral("Erro ao gravar NFS-e gerada no banco: ") + MensagemDe(e), true);
+        }
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsLote: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                                            const QString& ArquivoRetorno, const QString& SerieNF)
+{
+    try {
+        const TRPSDaNFSe rps =
+            RPSDaNFSe(NumeroNFSe, NumNF, SerieNF,
+                      QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
+        std::shared_ptr<nfse::nfsexsdNL::TXMLCancelarNfseResposta> resposta;
+        try {
+            resposta = nfse::nfsexsdNL::LoadCancelarNfseResposta(ArquivoRetorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            GravaListaErros(rps.Lote, kSemRetornoNL, true);
+            if (!LoteVinculadoDocumento(rps.Lote))
+                throw Exception(kSemRetornoNL);
+            return;
+        }
+        const QString xml = resposta->XML();
+        const QString texto = FMontaListaMensagens(*resposta->Get_ListaMensagemRetorno());
+        if (!texto.trimmed().isEmpty() && !texto.contains(QStringLiteral(" E79 ")))
+            throw Exception(texto);
+        ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
+        AtualizaStatusRPS(rps.Lote, rps.NumeroRPS.toLongLong(), rps.SerieRPS, rps.TipoRPS, 6, false);
+        AtualizaDadosLote(rps.NumeroRPS, rps.SerieRPS, rps.TipoRPS, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                          QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + xml, 0);
+        sincronizacao.AdicionaFilaSincronizacao({2, 1, CodEmpresa(), NumNF, SerieNF});
+        sincronizacao.IniciaSincronizacao();
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoCancelamentoNFSe: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoEnvioLoteRPS(int Lote)
+{
+    try {
+        GetLogNFSe()->Debug(this, QStringLiteral("Inicializa PProcessaRetornoEnvioLoteRPS: Lote: %1").arg(Lote));
+        const QString retorno =
+            RetornoArmazenado(Lote, QStringLiteral("Não foi encontrado o número do lote na tabela COMPLNFSE"));
+        AtualizaStatusRPS(Lote, 0, QString(), QString(), 2, true);
+        const bool vinculado = LoteVinculadoDocumento(Lote);
+        const auto falha = [&](const QString& Texto) {
+            GravaListaErros(Lote, Texto, true);
+            if (!vinculado)
+                throw Exception(Texto);
+        };
+        QString texto;
+        if (retorno.toUpper().contains(QStringLiteral("<ERRO>"))) {
+            const qsizetype a = retorno.indexOf(QStringLiteral("<MENSAGEM>"), 0, Qt::CaseInsensitive);
+            const qsizetype b = retorno.indexOf(QStringLiteral("</MENSAGEM>"), a, Qt::CaseInsensitive);
+            texto = QStringLiteral("Falha no envio da NFS-e. Motivo: \r")
+                    + (a >= 0 && b > a ? retorno.mid(a + 10, b - a - 10) : QString());
+            falha(texto);
+            return;
+        }
+        std::shared_ptr<nfse::nfsexsdNL::TXMLEnviarLoteRpsResposta> resposta;
+        try {
+            if (!retorno.trimmed().isEmpty())
+                resposta = nfse::nfsexsdNL::LoadEnviarLoteRpsRespostaFromXML(retorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            falha(kSemRetornoNL);
+            return;
+        }
+        GravaProtocolo(Lote, resposta->Get_Protocolo(), true);
+        texto = FMontaListaMensagens(*resposta->Get_ListaMensagemRetorno());
+        if (!texto.trimmed().isEmpty()) {
+            falha(texto);
+            return;
+        }
+        try {
+            FRetornaClasseGeraXMLNFSe(Conexao, CodEmpresa())->GerarXMLConsultaSituacao(Lote);
+        } catch (const std::exception& e) {
+            PCancelaTransacao(Conexao, 1);
+            throw Exception(QStringLiteral("Erro ao consultar situação do lote na prefeitura: ") + MensagemDe(e));
+        }
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoEnvioLoteRPS: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+void TclassProcessaNFSENL::PProcessaRetornoConsSit(int Lote)
+{
+    try {
+        const QString retorno =
+            RetornoArmazenado(Lote, QStringLiteral("Lote não encontrado ao processar retorno de consulta!"));
+        std::shared_ptr<nfse::nfsexsdNL::TXMLConsultarLoteRpsResposta> resposta;
+        try {
+            if (!retorno.trimmed().isEmpty())
+                resposta = nfse::nfsexsdNL::LoadConsultarLoteRpsRespostaFromXML(retorno);
+        } catch (const std::exception&) {
+            resposta.reset();
+        }
+        if (!resposta || resposta->ChildNodes().empty()) {
+            GravaListaErros(Lote, kSemRetornoNL, true);
+            if (!LoteVinculadoDocumento(Lote))
+                throw Exception(kSemRetornoNL);
+            return;
+        }
+        const QString texto = FMontaListaMensagens(*resposta->Get_ListaMensagemRetorno());
+        if (!texto.trimmed().isEmpty())
+            GravaListaErros(Lote, texto, true);
+        else
+            AtualizaStatusRPS(Lote, 0, QString(), QString(), resposta->Get_Situacao(), true);
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PProcessaRetornoConsSit: ") + MensagemDe(e));
+        throw;
+    }
+}
+
+TRNota TclassProcessaNFSENL::notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
+{
+    const auto inf = Comp.Get_Nfse()->Get_InfNfse();
+    const auto declaracao = inf->Get_DeclaracaoPrestacaoServico();
+    const auto infDeclaracao = declaracao->Get_InfDeclaracaoPrestacaoServico();
+    auto rps = infDeclaracao->Get_Rps()->Get_IdentificacaoRps();
+    if (rps->Get_Serie().isEmpty())
+        rps = declaracao->Get_Rps()->Get_IdentificacaoRps();
+    const auto servico = infDeclaracao->Get_Servico();
+    TRNota nota;
+    nota.NumeroNfse = inf->Get_Numero();
+    nota.NumeroRps = QString::number(rps->Get_Numero());
+    const QString aliquota = servico->Get_Valores()->Get_Aliquota().trimmed();
+    nota.Aliquota = aliquota.isEmpty() ? 0 : valorNL(aliquota);
+    if (servico->Get_CodigoMunicipio() >= 1) {
+        nota.CodigoMunicipio = QString::number(servico->Get_CodigoMunicipio());
+        nota.CodigoAtividade =
+            TFuncoes::PreencherZerosEsquerda(servico->Get_CodigoTributacaoMunicipio().trimmed().right(9), 9);
+    }
+    return nota;
+}
+
+QString TclassProcessaNFSENL::FVerificaAliquotaISS(const QString& CodEmpresa_, int Lote)
+{
+    int quantidade = 0;
+    const QString copia = CopiaListaGerada(CodEmpresa_, Lote, quantidade);
+    if (copia.isEmpty())
+        return {};
+    TRNotaList notas;
+    if (quantidade < 2) {
+        notas.push_back(notaNL(*nfse::nfsexsdNL::LoadListaNfse(copia)->Get_CompNfse()));
+    } else {
+        const auto lista = nfse::nfsexsdNL::LoadListaNfse3(copia)->Get_CompNfse();
+        for (int i = 0; i < lista->Count() && i < quantidade; ++i)
+            notas.push_back(notaNL(*lista->Get_Item(i)));
+    }
+    if (ConfereAliquotas(notas, Lote))
+        return {};
+    const bool vinculado = LoteVinculadoDocumento(Lote);
+    QString mensagem =
+        QStringLiteral("A alíquota de ISS referente ao código da atividade de NFSe vigente difere do cadastro no sistema.");
+    if (vinculado)
+        mensagem += QStringLiteral("\rRealize o CANCELAMENTO desta nota na prefeitura, efetue a correção da alíquota e "
+                                   "ISS e realiza emissão novamente.");
+    // The NFS-e are issued: the batch keeps its status.
+    GravaListaErros(Lote, mensagem, true, false);
+    return vinculado ? QString() : mensagem;
+}

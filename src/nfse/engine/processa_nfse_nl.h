@@ -1,0 +1,51 @@
+#pragma once
+
+// The answer processor of the ABRASF 2.04 city halls: the batch
+// consultation's NFS-e stored with their RPS and invoices, its messages as
+// the batch's error list, and the cancellation answer. Builds on the
+// standard city's processor, whose storing of one NFS-e it shares.
+
+#include "nfse/binding/classes_nfse.h"
+#include "nfse/engine/processa_nfse_bh.h"
+
+class TclassProcessaNFSENL : public TClassProcessaNFSeBH {
+public:
+    using TClassProcessaNFSeBH::TClassProcessaNFSeBH;
+
+    // The batch is sent (status 2, committed first). A signer error, the
+    // city's messages or a silent answer become the batch's error list
+    // (status 3), raised unless the batch is tied to a document; otherwise
+    // the protocol is stored and the batch's situation consulted at once.
+    void PProcessaRetornoEnvioLoteRPS(int Lote);
+    // Messages become the error list (never raised); otherwise the city's
+    // situation becomes the batch's status.
+    void PProcessaRetornoConsSit(int Lote);
+
+    // Messages without "Situacao" 2 become the error list (status 3), raised
+    // unless the batch is tied to a document; with it the batch stays sent
+    // (status 2). Without messages the NFS-e whose service value is above 0
+    // are stored, and every RPS of the batch goes to status 5, in one
+    // transaction.
+    void PProcessaRetornoConsLote(int Lote);
+    // Cancelled (status 6, the answer kept, the cancellation queued) without
+    // messages or with one whose text holds " E79 "; any other message text
+    // is raised.
+    void PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
+                                          const QString& ArquivoRetorno, const QString& SerieNF);
+
+    // The ISS rate the city applied to each NFS-e of the batch against the
+    // invoice's items (the service list taking the city's rate). A mismatch
+    // is stored as the batch's error list and answered, for a batch tied to
+    // a document only stored, with the advice to cancel and issue again.
+    QString FVerificaAliquotaISS(const QString& CodEmpresa, int Lote);
+
+    // Each message's user text and a carriage return; a code ends at its
+    // first "=", and the code "998" ends the list.
+    QString FMontaListaMensagens(const nfse::nfsexsdNL::TXMLListaMensagemRetorno& Lista);
+    QString FMontaListaMensagensLote(const nfse::nfsexsdNL::TXMLListaMensagemRetornoLote& Lista);
+
+private:
+    QString textoMensagem(const QString& Codigo, const QString& Mensagem);
+    void gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
+    static TRNota notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
+};

@@ -1,0 +1,106 @@
+// The invoice issuer's NFS-e hand-off through the registered generators:
+// the component path issues with a component and fails without one; a
+// city whose documents are not built answers "Rotina não implementada!".
+#include "access/sessao.h"
+#include "core/funcoes/excecao.h"
+#include "model/fiscal/certificado/certificado_digital_bo.h"
+#include "model/fiscal/emissao/emissor_nf_teste.h"
+#include "model/fiscal/emissao/servicos_emissao_falsos.h"
+#include "nfse/engine/despacho_nfse.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/nfse_componente_roteirizado.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using vendaImpostos::ProdutoImpostos;
+
+class EmissaoNFSeDespacho : public TesteEmissorNF {
+protected:
+    void SetUp() override
+    {
+        TesteEmissorNF::SetUp();
+        TCertificadoDigitalBO::destruirInstancia();
+        banco.executar("CREATE SEQUENCE G_NUMERORPS01");
+        banco.executar("INSERT INTO NFECERT (CODEMPRESA, SERIALHD, SERIECERTIFICADO) VALUES ('01', 'X', '5A3F')");
+        ProdutoImpostos conserto;
+        conserto.codigo = QStringLiteral("000010");
+        conserto.descricao = QStringLiteral("CONSERTO");
+        conserto.tipo = QStringLiteral("S");
+        venda_ = venda({conserto});
+        venda_->TipoNota = 1;
+        venda_->Numnf = QStringLiteral("00000123");
+        venda_->Serie = QStringLiteral("A");
+        venda_->TotalNFSe = 100;
+        banco.executar("UPDATE CIDADES SET CODMUNICIPIO = '3170107'");
+        banco.executar("UPDATE FILIAIS SET CODCIDADE = (SELECT FIRST 1 CODCIDADE FROM CIDADES) WHERE CODEMPRESA = "
+                       "'01'");
+        banco.executar("INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO) VALUES "
+                       "('3170107', '0107', '01.07')");
+        banco.executar("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODIGOATIVIDADE, CODMUNICIPIO) VALUES ('000010', "
+                       "'0107', '3170107')");
+        banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, TIPOPEDIDO, TOTALNF) VALUES "
+                       "('01', '00000123', 'A', '00000001', 'VP', 100)");
+        banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, CODGRADE, QUANTIDADE, "
+                       "PRECOUNIT, TIPOPEDIDO) VALUES ('01', '00000123', 'A', '000010', 1, '0000', 1, 100, 'VP')");
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        registrarNFSe();
+    }
+    void liberar() override
+    {
+        TCertificadoDigitalBO::destruirInstancia();
+        TesteEmissorNF::liberar();
+    }
+    void prefeitura(int Codigo)
+    {
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA) VALUES ('01', %1) "
+                                      "MATCHING (CODEMPRESA)")
+                           .arg(Codigo));
+        TParametrosBO::destruirInstancia();
+    }
+    QString numeroNFSe() { return valor("SELECT COALESCE(NUMERONFSE, '') FROM NFSAIDC").toString(); }
+    QString statusLotes() { return valor("SELECT LIST(STATUS) FROM LOTENFSE").toString(); }
+
+    // Registered before the engine's generators, given back after them.
+    ServicosEmissaoFalsos servicos_;
+    std::unique_ptr<TVendaNF> venda_;
+    DialogosRoteirizados dialogos_;
+};
+
+TEST_F(EmissaoNFSeDespacho, ComponenteEmiteEOutraCidadeNaoEstaImplementada)
+{
+    prefeitura(6);
+    // Without a component: a failed attempt, nothing issued.
+    EXPECT_TRUE(emissor()->EmiteNFSe(*venda_));
+    EXPECT_THAT(emissor()->MensagemErro.toStdString(), HasSubstr("Rotina não implementada!"));
+    EXPECT_EQ(numeroNFSe(), QString());
+    EXPECT_EQ(statusLotes(), QStringLiteral("0"));
+    EXPECT_TRUE(servicos_.impressoes.isEmpty());
+
+    NfseComponenteRoteirizado componente;
+    componente.resposta.NumeroNFSe = QStringLiteral("2026000042");
+    venda_->Imprimir = false;
+    emissor()->MensagemErro.clear();
+    EXPECT_TRUE(emissor()->EmiteNFSe(*venda_));
+    EXPECT_EQ(emissor()->MensagemErro, QString());
+    EXPECT_EQ(numeroNFSe(), QStringLiteral("2026000042"));
+    EXPECT_EQ(statusLotes(), QStringLiteral("0,5"));
+    ASSERT_EQ(componente.emitidas.size(), 1u);
+    EXPECT_EQ(componente.emitidas[0].Discriminacao, QStringLiteral("1 CONSERTO  - R$100,00"));
+
+    for (int codigo : {2, 5}) {
+        prefeitura(codigo);
+        try {
+            emissor()->EmiteNFSe(*venda_);
+            ADD_FAILURE() << codigo;
+        } catch (const std::exception& e) {
+            EXPECT_THAT(MensagemDe(e).toStdString(), HasSubstr("Rotina não implementada!"));
+        }
+        EXPECT_EQ(componente.emitidas.size(), 1u);
+    }
+}
+
+}  // namespace
