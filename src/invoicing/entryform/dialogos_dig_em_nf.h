@@ -14,6 +14,7 @@ class TNfsaidcapuracaoicmsst;
 class TItem;
 class TNotaProdutoRural;
 class TMunicipionfse;
+class TVenda;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -183,6 +184,17 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // --- activation ---------------------------------------------------------------
+    // The certificate expiry notice, shown when one is due.
+    virtual void VerificaValidadeCertificado() { registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes" shown (not modal) when NF-e are pending at
+    // the authority; true when it was.
+    virtual bool ExibeNotasPendentes() { registroDetalhe::naoImplementada(); }
+    // The machine's certificate tool; empty when it cannot be found.
+    virtual QString CaminhoCertutil() { registroDetalhe::naoImplementada(); }
+    // Brings the machine's certificate chain up to date (it may ask first).
+    virtual void AtualizaCadeiaCertificado() { registroDetalhe::naoImplementada(); }
+
     // --- imports ----------------------------------------------------------------
     // "Importação de Pedido": the order of type 51, 55 or 66 the clerk chose
     // to copy into the document under the operation CodOperNota, checked (and
@@ -211,6 +223,36 @@ public:
     virtual QString ImportaCupomFiscal(const QString& CodOperNota)
     {
         (void)CodOperNota;
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Importação de DAV": the DAV or pre-sale the clerk chose for the
+    // branch and the operation, as a sale; null when none was chosen.
+    virtual std::shared_ptr<TVenda> PesquisaImportacaoDAV(const QString& CodEmpresa, const QString& CodOper)
+    {
+        (void)CodEmpresa;
+        (void)CodOper;
+        registroDetalhe::naoImplementada();
+    }
+    // The delivery complement's check of a chosen DAV (with the totals
+    // switch of its DAV settings): false with the reason in Motivo.
+    virtual bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo)
+    {
+        (void)Venda;
+        (void)Motivo;
+        registroDetalhe::naoImplementada();
+    }
+    // "Confirmação das informações dos itens": the CFOP and CST of the
+    // items of an imported order, changed in place.
+    virtual void AlteraCFOPCSTnaNF(const QString& CFOPs, const QString& CFOPs2, const QString& CodEmpresa,
+                                   const QString& TipoPedido, const QString& CodOper, const QString& CodPedido)
+    {
+        (void)CFOPs;
+        (void)CFOPs2;
+        (void)CodEmpresa;
+        (void)TipoPedido;
+        (void)CodOper;
+        (void)CodPedido;
         registroDetalhe::naoImplementada();
     }
 

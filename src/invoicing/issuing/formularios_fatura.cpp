@@ -1,6 +1,8 @@
 #include "invoicing/issuing/formularios_fatura.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
