@@ -226,6 +226,16 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Importação de Orçamento": the quote chosen (branch empty: the logged
+    // one) and whether its receivables follow the invoice's date; nothing
+    // when cancelled.
+    struct TOrcamentoEscolhido {
+        QString CodOrc;
+        QString CodEmpresa;
+        bool ReceberPelaEmissao = true;
+    };
+    virtual std::optional<TOrcamentoEscolhido> ImportacaoOrcamento() { registroDetalhe::naoImplementada(); }
+
     // "Importação de DAV": the DAV or pre-sale the clerk chose for the
     // branch and the operation, as a sale; null when none was chosen.
     virtual std::shared_ptr<TVenda> PesquisaImportacaoDAV(const QString& CodEmpresa, const QString& CodOper)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+
 #include <QList>
 #include <QString>
+#include <QVariantHash>
 #include <functional>
 #include <memory>
 
@@ -109,6 +112,16 @@ public:
     void PFaixaProgresso(int Minimo, int Maximo);
     void PMostraProgresso(bool Visivel);
 
+    // --- the quote import ----------------------------------------------------------
+    void ImportarOramento1Click();
+    // True when the quote was copied to the end or has no client; false
+    // when a check stopped it, the copy failed or the quote was not found.
+    bool FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEscolhido& Escolha);
+    // The quote's total discount: its items at their prices less its total
+    // without freight and service fee.
+    double FTotalDescontosOrcamento(const QString& CodEmpresa, const QString& CodOrc) const;
+    QString CodOrcImportado;  // the quote copied into the document
+
     // --- the PDV order import of the activation ---------------------------------
     // Runs when CodPedidoImp is pending; false when the activation ends here.
     bool PImportaPDV();
@@ -124,6 +137,10 @@ private:
     bool copiaOrigem(const TPedidoc& Origem);
     void copiaItens(const TPedidoc& Origem, const QString& TipoOrigemDav, const QString& CodOrigemDav);
     void passosFinais();
+    void mostraReceberImportacao(bool PelaEmissao);
+    // The stock and return checks of a quote item; false: it is left out.
+    bool estoqueItemOrcamento(const QVariantHash& Item, const QString& CodOrc, const QString& CodEmpresaOrc,
+                              const QString& Acao);
     void limpaOperacao(const QString& Mensagem);
 
     TMotorDigEmNf& m_;

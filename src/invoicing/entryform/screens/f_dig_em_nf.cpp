@@ -423,7 +423,8 @@ void TFDigEmNf::ligarBotoes()
     // The import menu's commands.
     for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
              {"ImportarPedidosTipos1", [this] { motor_->Importacao().ImportarPedidosTipos1Click(); }},
-             {"ImportarDAVPrvenda1", [this] { motor_->Importacao().ImportarDAVPrvenda1Click(); }}})
+             {"ImportarDAVPrvenda1", [this] { motor_->Importacao().ImportarDAVPrvenda1Click(); }},
+             {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }}})
         connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
 

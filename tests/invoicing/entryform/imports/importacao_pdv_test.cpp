@@ -1,4 +1,4 @@
-#include "../gravacao_cabecalho_fixture.h"
+#include "importacao_teste.h"
 
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
@@ -14,55 +14,21 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// Messages shown in a failure's report as text.
-std::string textosLegiveis(const QStringList& Textos) { return Textos.join(QStringLiteral(" | ")).toStdString(); }
-
 // A PDV order 00000777 of type "55" of the client 00000001 (seller 0012)
-// pending for import, with the pens 000123 (grade 0102) and 000456 in it;
-// the clerk is including a new header 00000200 under the sale operation.
-class ImportacaoPdv : public GravacaoCabecalhoTeste {
+// pending for import, with the pens 000123 (grade 0102) and 000456 in it.
+class ImportacaoPdv : public ImportacaoTeste {
 protected:
     void SetUp() override
     {
-        GravacaoCabecalhoTeste::SetUp();
-        banco.executar("UPDATE PARACAD SET USARLOG = 'N'");
-        banco.executar("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18) MATCHING (ESTADO)");
-        banco.executar("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'CIDADE', 'SP') "
-                       "MATCHING (CODCIDADE)");
-        banco.executar("UPDATE CLIENTE SET CODCIDADE = '00001'");
-        banco.executar("UPDATE FILIAIS SET CODCIDADE = '00001'");
-        banco.executar("UPDATE OR INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('01', '22011000') "
-                       "MATCHING (CODCLASFIS)");
-        banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)");
-        produto("000123", "CANETA", 5, 1);
-        produto("000456", "LAPIS", 2, 0);
+        ImportacaoTeste::SetUp();
         banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, FATURADO, "
                        "TOTALPEDIDO, DESCONTOVLR, DESCONTOPERC, TIPOFRETE, FRETE) VALUES ('01', '55', '00000777', "
                        "'00000001', '0012', 'N', 100, 0, 0, '0', 0)");
         item("000123", "0102", 1, 2, 10);
         item("000456", "0000", 2, 3, 4);
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
-        motor->TpOperacaoAtual = QStringLiteral("2");
-        digitarCabecalhoNovo();
-        visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");
-        visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102");
-        banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
-        visao.Mostrar(QStringLiteral("TipoVenda"), false);
         pendente();
     }
 
-    // A goods product taxed in full (CST "000").
-    void produto(const char* Codigo, const char* Descricao, double Preco, int Grade)
-    {
-        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, CODCLASFIS, GRADE, "
-                                      "UNIDADESAIDA, UNIDADEENT, PRECO, CODTRIBUT00, CODTIPOPRODUTO, CONTROLELOTE, "
-                                      "CONTROLESERIE) VALUES ('%1', '%2', 'S', 'R', '01', %3, 'UN', 'UN', %4, '000', "
-                                      "'00', 'N', 'N')")
-                           .arg(QLatin1String(Codigo), QLatin1String(Descricao))
-                           .arg(Grade)
-                           .arg(Preco));
-        banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('%1')").arg(QLatin1String(Codigo)));
-    }
     void item(const char* Produto, const char* Grade, int Id, double Quantidade, double Preco,
               const char* Pedido = "00000777")
     {
@@ -81,12 +47,6 @@ protected:
         motor->CodPedidoImp = QStringLiteral("00000777");
     }
 
-    TImportacaoDigEmNf& importacao() { return motor->Importacao(); }
-    int linhasImportadas()
-    {
-        return contar("SELECT COUNT(*) FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000200'") +
-               contar("SELECT COUNT(*) FROM PEDIDOI WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000200'");
-    }
     QString statusOrigem()
     {
         return banco.valor("SELECT COALESCE(STATUSPEDIDO, '') FROM PEDIDOC WHERE TIPOPEDIDO = '55'").toString();
@@ -148,9 +108,7 @@ TEST_F(ImportacaoPdv, ClienteDaOrigemRecusado)
 // import: no header, no item, the origin not taken, the DAV's sale let go.
 TEST_F(ImportacaoPdv, FalhaNoMeioDaCopiaNaoDeixaNada)
 {
-    banco.executar("CREATE EXCEPTION E_TESTE_IMPORTACAO 'falha do teste'");
-    banco.executar("CREATE TRIGGER T_TESTE_IMPORTACAO FOR PEDIDOI BEFORE INSERT AS BEGIN "
-                   "IF (NEW.TIPOPEDIDO = '51' AND NEW.CODPROD = '000456') THEN EXCEPTION E_TESTE_IMPORTACAO; END");
+    falhaAoGravar("000456");
     importacao().VendaImportacao = std::make_shared<TVenda>();
     EXPECT_FALSE(importacao().PImportaPDV());
     EXPECT_EQ(linhasImportadas(), 0);
