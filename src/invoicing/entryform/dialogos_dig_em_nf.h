@@ -15,6 +15,7 @@ class TItem;
 class TNotaProdutoRural;
 class TMunicipionfse;
 class TVenda;
+class TPedidoc;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -235,6 +236,39 @@ public:
         bool ReceberPelaEmissao = true;
     };
     virtual std::optional<TOrcamentoEscolhido> ImportacaoOrcamento() { registroDetalhe::naoImplementada(); }
+
+    // The DAV search in its billed pre-sale mode (for the quote command when
+    // PeloOrcamento); null when none was chosen.
+    virtual std::shared_ptr<TVenda> SelecionaPreVenda(const QString& CodOper, bool PeloOrcamento)
+    {
+        (void)CodOper;
+        (void)PeloOrcamento;
+        registroDetalhe::naoImplementada();
+    }
+    // The invoice business object's copies of a coupon's order (kind 1 ECF,
+    // 2 NFC-e, 3 SAT) and of a pre-sale into a new order of type "51", in
+    // its own transaction; the new order (null: none), its notices in
+    // Informacao and Alerta. A refusal is raised with its text.
+    virtual std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
+                                                   QString& Informacao, QString& Alerta)
+    {
+        (void)Tipo;
+        (void)CodOper;
+        (void)Cupom;
+        (void)Informacao;
+        (void)Alerta;
+        registroDetalhe::naoImplementada();
+    }
+    virtual std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda,
+                                                      const QString& CodPedido, QString& Informacao, QString& Alerta)
+    {
+        (void)CodOper;
+        (void)PreVenda;
+        (void)CodPedido;
+        (void)Informacao;
+        (void)Alerta;
+        registroDetalhe::naoImplementada();
+    }
 
     // "Importação de DAV": the DAV or pre-sale the clerk chose for the
     // branch and the operation, as a sale; null when none was chosen.

@@ -122,6 +122,24 @@ public:
     double FTotalDescontosOrcamento(const QString& CodEmpresa, const QString& CodOrc) const;
     QString CodOrcImportado;  // the quote copied into the document
 
+    // --- fiscal coupons and billed pre-sales --------------------------------------
+    void N51e551Click();
+    // The type-"56" order a coupon key names and its kind (1 ECF, 2 NFC-e,
+    // 3 SAT): "NFCE" + order, "SAT" + number, or cash register (4) + "|" +
+    // coupon (6), whose order is the register's last two digits and the
+    // coupon.
+    static QString FPedidoDoCupom(const QString& Chave, int& Tipo);
+    void mniImportarDavFaturadoClick();
+    // The pre-sale chosen, checked and locked for the clerk; null when none.
+    std::shared_ptr<TVenda> FSelecionaPreVenda();
+    // The sale has digital-wallet payments and none effected (warned).
+    bool FPreVendaCarteiraPendente(const TVenda& Venda) const;
+    // The reminder of every item of an imported pre-sale that needs its
+    // lots or serials; empty when none does.
+    QString FAvisoLotesSeries() const;
+    bool ImportacaoPeloOrcamento = false;  // the quote command runs the pre-sale import
+    bool ImportandoItens = false;          // a pre-sale's items are being imported
+
     // --- the PDV order import of the activation ---------------------------------
     // Runs when CodPedidoImp is pending; false when the activation ends here.
     bool PImportaPDV();

@@ -96,10 +96,18 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
     };
     if (v.Visivel(QStringLiteral("mniImportarDavFaturado"))) {
         // Where billed pre-sales are in use the command imports them.
-        if (v.Habilitado(QStringLiteral("CodPedido")) && v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
+        if (v.Habilitado(QStringLiteral("CodPedido")) && v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty()) {
             recusa(QStringLiteral("Antes de importar um orçamento informe o número do pedido."), "CodPedido", true);
-        else
-            registroDetalhe::naoImplementada();
+            return;
+        }
+        ImportacaoPeloOrcamento = true;
+        try {
+            mniImportarDavFaturadoClick();
+        } catch (...) {
+            ImportacaoPeloOrcamento = false;
+            throw;
+        }
+        ImportacaoPeloOrcamento = false;
         return;
     }
     if (v.Texto(QStringLiteral("CodOper")).trimmed().isEmpty())

@@ -424,7 +424,8 @@ void TFDigEmNf::ligarBotoes()
     for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
              {"ImportarPedidosTipos1", [this] { motor_->Importacao().ImportarPedidosTipos1Click(); }},
              {"ImportarDAVPrvenda1", [this] { motor_->Importacao().ImportarDAVPrvenda1Click(); }},
-             {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }}})
+             {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }},
+             {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }}})
         connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
 
