@@ -196,6 +196,25 @@ public:
     // Brings the machine's certificate chain up to date (it may ask first).
     virtual void AtualizaCadeiaCertificado() { registroDetalhe::naoImplementada(); }
 
+    // --- related items ------------------------------------------------------------
+    // The entry dialogs' check of an item related to an invoiced origin
+    // line: false when Quantidade exceeds what remains of that line (its
+    // quantity less what other documents took and what was returned).
+    virtual bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                        const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
+                                        double Quantidade)
+    {
+        (void)CodEmpresa;
+        (void)TipoPedido;
+        (void)CodPedido;
+        (void)CodProd;
+        (void)CodGrade;
+        (void)Sequencia;
+        (void)IdItem;
+        (void)Quantidade;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- imports ----------------------------------------------------------------
     // "Importação de Pedido": the order of type 51, 55 or 66 the clerk chose
     // to copy into the document under the operation CodOperNota, checked (and
