@@ -220,7 +220,6 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                         m_.UFEmpresa == QLatin1String("DF") && orc::textoDe(cliente, "ESTADOENT") == QLatin1String("DF");
     const double frete = orc::numeroDe(orcamento, "FRETE");
     const double taxaServico = orc::numeroDe(orcamento, "TAXASERVICO");
-    bool copiou = false;
     try {
         cn->ExecutarEmTransacao([&] {
             // The header.
@@ -430,14 +429,14 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                                      {QStringLiteral("E"), empresaOrc},
                                      {QStringLiteral("O"), codOrc}});
         });
-        copiou = true;
     } catch (const std::exception& e) {
+        m_.PedidoC.reset();
+        m_.PedidoI.clear();
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do orçamento:\r") +
                                     MensagemDe(e));
         m_.Quadro().BtCancelCabClick();
         return false;
     }
-    (void)copiou;
 
     // The document as stored.
     const QString pedido = texto("CodPedido");

@@ -101,6 +101,9 @@ bool TImportacaoDigEmNf::PImportaPDV()
             try {
                 copiado = copiaOrigem(*origem);
             } catch (const std::exception& e) {
+                // Nothing of the copy was kept: neither is the header it made.
+                m_.PedidoC.reset();
+                m_.PedidoI.clear();
                 VendaImportacao.reset();
                 TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r") +
                                             MensagemDe(e));

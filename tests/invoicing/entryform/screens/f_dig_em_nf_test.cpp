@@ -16,7 +16,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -220,6 +222,29 @@ TEST_F(TelaDigEmNf, ConfigurarAbreAsConfiguracoesDaNota)
     Registro<ISessaoAtual>::registrar(&sessao);
     EXPECT_THAT(janelas, ElementsAre(QStringLiteral("FModNF/Nota Fiscal")));
     EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The import menu's "Importar Pedidos (Tipos 51 e 55)" runs the import's
+// checks: without an operation it only asks for one.
+TEST_F(TelaDigEmNf, MenuDeImportacaoChegaAImportacao)
+{
+    abrir("3");
+    auto* menu = w<QPushButton>("btnImportarDoc")->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* importar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("ImportarPedidosTipos1"))
+            importar = a;
+    ASSERT_NE(importar, nullptr);
+    EXPECT_EQ(importar->text(), QStringLiteral("Importar Pedidos (Tipos 51 e 55)"));
+    importar->trigger();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Antes de importar o pedido, informe o código da operação.")));
+    EXPECT_TRUE(tela->Motor().CodPedidoImp.isEmpty());
 }
 
 }  // namespace
