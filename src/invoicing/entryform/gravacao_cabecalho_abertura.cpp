@@ -269,7 +269,17 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
         dialogos.VerificaValidadeCertificado();
     if (m_.EmiteNFe)
         m_.RegimeAmbiente().PAvisaHorarioVerao();
-    v.Mostrar(QStringLiteral("btnStatusNfe"), m_.EmiteNFe && dialogos.ExibeNotasPendentes());
+    // A message here would come back with every activation it causes: a
+    // list that cannot be asked leaves the button hidden.
+    bool pendentes = false;
+    if (m_.EmiteNFe) {
+        try {
+            pendentes = dialogos.ExibeNotasPendentes();
+        } catch (const std::exception&) {
+            pendentes = false;
+        }
+    }
+    v.Mostrar(QStringLiteral("btnStatusNfe"), pendentes);
     atualizaCadeiaCertificado();
 }
 

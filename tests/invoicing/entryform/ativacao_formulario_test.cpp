@@ -129,3 +129,28 @@ TEST_F(AtivacaoFormulario, CertificadoDeQuemEmiteNFe)
 }
 
 }  // namespace
+
+namespace {
+
+// Only the certificate notice is there: the pending-invoice list cannot be
+// asked, and the activation neither fails nor shows anything for it.
+class SoCertificado : public IDialogosDigEmNf {
+public:
+    void VerificaValidadeCertificado() override {}
+    QString CaminhoCertutil() override { return QStringLiteral("certutil"); }
+    void AtualizaCadeiaCertificado() override {}
+};
+
+TEST_F(AtivacaoFormulario, SemListaDePendentesOBotaoFicaOculto)
+{
+    SoCertificado so;
+    Registro<IDialogosDigEmNf>::registrar(&so);
+    motor->EmiteNFe = true;
+    visao.Mostrar(QStringLiteral("btnStatusNfe"), true);
+    EXPECT_NO_THROW(gravacao().FormActivate());
+    EXPECT_FALSE(visao.Visivel(QStringLiteral("btnStatusNfe")));
+    EXPECT_THAT(dialogos.textos(), ::testing::Not(::testing::Contains(QStringLiteral("Rotina não implementada!"))));
+    Registro<IDialogosDigEmNf>::registrar(&certificado);
+}
+
+}  // namespace
