@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -108,6 +109,8 @@ void TControlesNomeados::DefinirTexto(const QString& Nome, const QString& Valor)
         m->setPlainText(Valor);
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(Valor);
+    else if (auto* p = qobject_cast<QProgressBar*>(w))
+        p->setValue(Valor.toInt());
 }
 
 QStringList TControlesNomeados::Itens(const QString& Nome) const

@@ -20,6 +20,8 @@ class TKitcab;
 class TVendaNF;
 class TNotaProdutoRural;
 class TMunicipionfse;
+class TVenda;
+class TPedidoc;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -189,6 +191,36 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // --- activation ---------------------------------------------------------------
+    // The certificate expiry notice, shown when one is due.
+    virtual void VerificaValidadeCertificado() { registroDetalhe::naoImplementada(); }
+    // "Notas Fiscais Pendentes" shown (not modal) when NF-e are pending at
+    // the authority; true when it was.
+    virtual bool ExibeNotasPendentes() { registroDetalhe::naoImplementada(); }
+    // The machine's certificate tool; empty when it cannot be found.
+    virtual QString CaminhoCertutil() { registroDetalhe::naoImplementada(); }
+    // Brings the machine's certificate chain up to date (it may ask first).
+    virtual void AtualizaCadeiaCertificado() { registroDetalhe::naoImplementada(); }
+
+    // --- related items ------------------------------------------------------------
+    // The entry dialogs' check of an item related to an invoiced origin
+    // line: false when Quantidade exceeds what remains of that line (its
+    // quantity less what other documents took and what was returned).
+    virtual bool ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                        const QString& CodProd, const QString& CodGrade, int Sequencia, int IdItem,
+                                        double Quantidade)
+    {
+        (void)CodEmpresa;
+        (void)TipoPedido;
+        (void)CodPedido;
+        (void)CodProd;
+        (void)CodGrade;
+        (void)Sequencia;
+        (void)IdItem;
+        (void)Quantidade;
+        registroDetalhe::naoImplementada();
+    }
+
     // --- imports ----------------------------------------------------------------
     // "Importação de Pedido": the order of type 51, 55 or 66 the clerk chose
     // to copy into the document under the operation CodOperNota, checked (and
@@ -291,6 +323,78 @@ public:
     {
         (void)Kit;
         (void)Abertura;
+        registroDetalhe::naoImplementada();
+    }
+    // "Importação de Orçamento": the quote chosen (branch empty: the logged
+    // one) and whether its receivables follow the invoice's date; nothing
+    // when cancelled.
+    struct TOrcamentoEscolhido {
+        QString CodOrc;
+        QString CodEmpresa;
+        bool ReceberPelaEmissao = true;
+    };
+    virtual std::optional<TOrcamentoEscolhido> ImportacaoOrcamento() { registroDetalhe::naoImplementada(); }
+
+    // The DAV search in its billed pre-sale mode (for the quote command when
+    // PeloOrcamento); null when none was chosen.
+    virtual std::shared_ptr<TVenda> SelecionaPreVenda(const QString& CodOper, bool PeloOrcamento)
+    {
+        (void)CodOper;
+        (void)PeloOrcamento;
+        registroDetalhe::naoImplementada();
+    }
+    // The invoice business object's copies of a coupon's order (kind 1 ECF,
+    // 2 NFC-e, 3 SAT) and of a pre-sale into a new order of type "51", in
+    // its own transaction; the new order (null: none), its notices in
+    // Informacao and Alerta. A refusal is raised with its text.
+    virtual std::unique_ptr<TPedidoc> ImportaCupom(int Tipo, const QString& CodOper, const TPedidoc& Cupom,
+                                                   QString& Informacao, QString& Alerta)
+    {
+        (void)Tipo;
+        (void)CodOper;
+        (void)Cupom;
+        (void)Informacao;
+        (void)Alerta;
+        registroDetalhe::naoImplementada();
+    }
+    virtual std::unique_ptr<TPedidoc> ImportaPreVenda(const QString& CodOper, TVenda& PreVenda,
+                                                      const QString& CodPedido, QString& Informacao, QString& Alerta)
+    {
+        (void)CodOper;
+        (void)PreVenda;
+        (void)CodPedido;
+        (void)Informacao;
+        (void)Alerta;
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Importação de DAV": the DAV or pre-sale the clerk chose for the
+    // branch and the operation, as a sale; null when none was chosen.
+    virtual std::shared_ptr<TVenda> PesquisaImportacaoDAV(const QString& CodEmpresa, const QString& CodOper)
+    {
+        (void)CodEmpresa;
+        (void)CodOper;
+        registroDetalhe::naoImplementada();
+    }
+    // The delivery complement's check of a chosen DAV (with the totals
+    // switch of its DAV settings): false with the reason in Motivo.
+    virtual bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo)
+    {
+        (void)Venda;
+        (void)Motivo;
+        registroDetalhe::naoImplementada();
+    }
+    // "Confirmação das informações dos itens": the CFOP and CST of the
+    // items of an imported order, changed in place.
+    virtual void AlteraCFOPCSTnaNF(const QString& CFOPs, const QString& CFOPs2, const QString& CodEmpresa,
+                                   const QString& TipoPedido, const QString& CodOper, const QString& CodPedido)
+    {
+        (void)CFOPs;
+        (void)CFOPs2;
+        (void)CodEmpresa;
+        (void)TipoPedido;
+        (void)CodOper;
+        (void)CodPedido;
         registroDetalhe::naoImplementada();
     }
 

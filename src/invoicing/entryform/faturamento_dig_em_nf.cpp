@@ -1,4 +1,5 @@
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
 #include "core/db/cache_execucao.h"
 
 #include "core/datas/relogio.h"
@@ -551,12 +552,7 @@ bool TFaturamentoDigEmNf::FValidaDescontoMaximoGrupo()
 
 bool TFaturamentoDigEmNf::FInformaValorApuracaoST() { registroDetalhe::naoImplementada(); }
 
-bool TFaturamentoDigEmNf::FValidaSaldoEntregaFutura()
-{
-    if (operacao().GetFaturamentoEntregaFutura() != 2)
-        return true;
-    registroDetalhe::naoImplementada();
-}
+bool TFaturamentoDigEmNf::FValidaSaldoEntregaFutura() { return TEntregaFuturaDigEmNf(m_).FValidaSaldoEntregaFutura(); }
 
 bool TFaturamentoDigEmNf::FValidaDataBaixaEstoque()
 {

@@ -15,6 +15,12 @@
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/consultas_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "params/faturamento/parafat.h"
+#include "params/parametros_bo.h"
+#include "rotinas/rotinas_diarios.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "rotinas/configuracoes_fiscais.h"
@@ -194,8 +200,113 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
 {
     if (m_.FormFechando)
         return;
-    m_.EmiteNFSe = configuracoesFiscais::FUtilizaNFSe(m_.Conexao());
+    IVisaoDigEmNf& v = m_.Visao();
+    TSQLConnection* cn = m_.Conexao();
+    m_.EmiteNFSe = configuracoesFiscais::FUtilizaNFSe(cn);
     m_.Cabecalho().PAbreListasCabecalho();
+
+    TImportacaoDigEmNf& importacao = m_.Importacao();
+    importacao.ImportacaoNestaAtivacao = false;
+    const QStringList agrupados{QStringLiteral("lbProdAgrup"), QStringLiteral("CodProdAgrup"),
+                                QStringLiteral("MostraProdAgrup")};
+    for (const QString& c : agrupados + QStringList{QStringLiteral("DescontoPerc"), QStringLiteral("DescontoVlr")})
+        v.Habilitar(c, false);
+    TParametrosBO* p = TParametrosBO::get(cn);
+    const auto parafat = p->RetornaParafat();
+    if (parafat && !parafat->GetGruposagrupaveis().trimmed().isEmpty())
+        for (const QString& c : agrupados)
+            v.Habilitar(c, true);
+    // The header discounts exclude each other.
+    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    if (parafat && parafat->GetDescontocab() == QLatin1String("S") &&
+        (m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) && op &&
+        op->GetIcmsbasereduzida() == QLatin1String("N") && op->GetTpoperacao() != QLatin1String("C") &&
+        op->GetTpoperacao() != QLatin1String("D")) {
+        v.Habilitar(QStringLiteral("LbDesc"), true);
+        v.Habilitar(QStringLiteral("LbDescVlrCab"), true);
+        v.Habilitar(QStringLiteral("DescontoPerc"), cab::numero(v.Texto(QStringLiteral("DescontoVlr"))) <= 0);
+        v.Habilitar(QStringLiteral("DescontoVlr"), cab::numero(v.Texto(QStringLiteral("DescontoPerc"))) <= 0);
+    }
+    for (const char* c : {"CodVendedor2", "BtIncluirVendedor2", "MostraVendedor2", "Comissao2", "LbVendedor2",
+                          "LbComissao2"})
+        v.Habilitar(QLatin1String(c), false);
+    m_.PedeSegundoVendedor = p->ParafatTemColuna(QStringLiteral("PEDE2VENDEDORESNF")) && parafat &&
+                             parafat->GetPede2vendedoresnf() == QLatin1String("S");
+    if (!m_.FormAtivado)
+        m_.Quadro().HabilitaOpcaoCab();
+    m_.FormAtivado = true;
+
+    if (m_.RetornoDaCalculadora && m_.RetornoDaCalculadora())
+        return;
+    if (m_.IgnorarAtivacao) {
+        m_.IgnorarAtivacao = false;
+        return;
+    }
+    if ((!m_.OpcaoCab.isEmpty() || !m_.OpcaoItem.isEmpty()) && m_.CodPedidoImp.isEmpty() &&
+        m_.ChaveCupomImportacao.isEmpty())
+        return;
+    const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
+    if (!pedido.isEmpty())
+        v.DefinirTexto(QStringLiteral("CodPedido"), pedido.rightJustified(8, QLatin1Char('0')));
+    if (!m_.CodPedidoImp.isEmpty() && !importacao.PImportaPDV())
+        return;
+    if (m_.OpcaoCab == QLatin1String("C")) {
+        if (v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
+            m_.Quadro().PExecutaOpcaoCab(false);
+        else if (!importacao.ImportacaoNestaAtivacao && !m_.CadastroProdutoAberto) {
+            m_.EmItens = true;
+            m_.Itens().FMudaDeOpcao();
+        }
+    }
+    if (m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) {
+        if (m_.ItemSelecionado)
+            m_.Itens().VoltaConsItem();
+        else if (m_.OpcaoItem == QLatin1String("I"))
+            m_.Itens().PExecutaOpcaoItem();
+    }
+    IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
+    if (m_.EmiteNFe || m_.EmiteNFSe)
+        dialogos.VerificaValidadeCertificado();
+    if (m_.EmiteNFe)
+        m_.RegimeAmbiente().PAvisaHorarioVerao();
+    // A message here would come back with every activation it causes: a
+    // list that cannot be asked leaves the button hidden.
+    bool pendentes = false;
+    if (m_.EmiteNFe) {
+        try {
+            pendentes = dialogos.ExibeNotasPendentes();
+        } catch (const std::exception&) {
+            pendentes = false;
+        }
+    }
+    v.Mostrar(QStringLiteral("btnStatusNfe"), pendentes);
+    atualizaCadeiaCertificado();
+}
+
+void TGravacaoCabecalhoDigEmNf::atualizaCadeiaCertificado()
+{
+    if (m_.CadeiaCertificadoAtualizada)
+        return;
+    // Whatever goes wrong here is only recorded: the form opens anyway.
+    const auto registra = [](const QString& Observacao) {
+        try {
+            PGravaMovLog(QStringLiteral("INTEGRADOR_WEB"), cab::filial(), QStringLiteral("X"), Observacao);
+        } catch (const std::exception&) {
+        }
+    };
+    if (m_.EmiteNFe) {
+        try {
+            IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
+            if (dialogos.CaminhoCertutil().trimmed().isEmpty())
+                registra(QStringLiteral("Falha ao localizar arquivo certutil.exe na maquina - ") +
+                         sessaoAtual::nomeComputador());
+            else
+                dialogos.AtualizaCadeiaCertificado();
+        } catch (const std::exception&) {
+            registra(QStringLiteral("Falha ao atualizar a cadeia de certificado - Parâmetros NFe"));
+        }
+    }
+    m_.CadeiaCertificadoAtualizada = true;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FormClose()

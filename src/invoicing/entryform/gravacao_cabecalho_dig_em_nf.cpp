@@ -80,6 +80,34 @@ bool TGravacaoCabecalhoDigEmNf::numeracaoAutomatica() const
     return parafat && parafat->GetNumerarpedauto() == QLatin1String("S");
 }
 
+bool TGravacaoCabecalhoDigEmNf::FConfirmaMunicipioServico(bool Importacao)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const bool todosNoMunicipio = v.Texto(QStringLiteral("chkTodosServMesmoMunic")) == QLatin1String("S");
+    const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
+    if (m_.OpcaoCab != QLatin1String("I") || !todosNoMunicipio || foraMunicipio)
+        return true;
+    const auto op = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
+    const QString tipo = op ? op->GetTpoperacao() : QString();
+    const bool servico = (tipo == QLatin1String("1") && m_.UtilizaCNAE) ||
+                         (m_.UFEmpresa == QLatin1String("DF") && (tipo == QLatin1String("1") || tipo == QLatin1String("4")));
+    if (!servico)
+        return true;
+    // The place of service cannot change once the header is saved.
+    QString pergunta = QStringLiteral("Atenção!\r\rAo ") +
+                       (Importacao ? QStringLiteral("concluir a importação") : QStringLiteral("gravar o cabeçalho do pedido")) +
+                       QStringLiteral(", o município de prestação do serviço não poderá mais ser alterado!\rMunicípio: ") +
+                       v.Texto(QStringLiteral("lblMunicipioServico")) + QStringLiteral("\r\r");
+    if (m_.UFEmpresa == QLatin1String("DF"))
+        pergunta += QStringLiteral("O campo 'Alíq ISS' do serviço será zerado, pois a alíquota será determinada "
+                                   "pela prefeitura.\r\r");
+    if (!TMessageUtil::Perguntar(pergunta + QStringLiteral("Deseja continuar?"))) {
+        v.Focar(QStringLiteral("cbxForaMunicipio"));
+        return false;
+    }
+    return true;
+}
+
 bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
 {
     IVisaoDigEmNf& v = m_.Visao();
@@ -100,24 +128,9 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
     const bool inclusao = m_.OpcaoCab == QLatin1String("I");
-    const bool todosNoMunicipio = v.Texto(QStringLiteral("chkTodosServMesmoMunic")) == QLatin1String("S");
     const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
-    const QString tipo = op ? op->GetTpoperacao() : QString();
-    const bool servico = (tipo == QLatin1String("1") && m_.UtilizaCNAE) ||
-                         (m_.UFEmpresa == QLatin1String("DF") && (tipo == QLatin1String("1") || tipo == QLatin1String("4")));
-    // The place of service cannot change once the header is saved.
-    if (inclusao && todosNoMunicipio && !foraMunicipio && servico) {
-        QString pergunta = QStringLiteral("Atenção!\r\rAo gravar o cabeçalho do pedido, o município de prestação do "
-                                          "serviço não poderá mais ser alterado!\rMunicípio: ") +
-                           v.Texto(QStringLiteral("lblMunicipioServico")) + QStringLiteral("\r\r");
-        if (m_.UFEmpresa == QLatin1String("DF"))
-            pergunta += QStringLiteral("O campo 'Alíq ISS' do serviço será zerado, pois a alíquota será determinada "
-                                       "pela prefeitura.\r\r");
-        if (!TMessageUtil::Perguntar(pergunta + QStringLiteral("Deseja continuar?"))) {
-            v.Focar(QStringLiteral("cbxForaMunicipio"));
-            return false;
-        }
-    }
+    if (!FConfirmaMunicipioServico(false))
+        return false;
     if (v.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Código do cliente não pode ficar em branco."));
         v.DefinirTexto(QStringLiteral("CodCliente"), {});

@@ -86,6 +86,10 @@ public:
     void PGravaMunicipioServico(const QString& CodEmpresa, const digEmNf::CodPedido& CodPedido,
                                 const QString& TipoPedido);
     bool FCondicaoPagamentoDesativada(const QString& CodPrazo);
+    // The place of service of a new header cannot change once the header
+    // is saved (or an import ends): asked for a service header in the
+    // branch's own city; false when the clerk declined.
+    bool FConfirmaMunicipioServico(bool Importacao);
     // An imported pre-sale may be billed only once it went through the
     // delivery check or was checked blind.
     bool FValidaConferenciaPreVenda();
@@ -116,6 +120,8 @@ public:
 
 private:
     bool validaCabecalho();
+    // The machine's certificate chain, once per form (errors only logged).
+    void atualizaCadeiaCertificado();
     // In inclusion, return fields left empty are asked about; false when
     // the clerk fills them in or the supervisor does not release.
     bool confirmaSemDevolucao();

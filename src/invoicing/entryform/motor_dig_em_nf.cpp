@@ -14,6 +14,7 @@
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
@@ -46,6 +47,7 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       exclusao_(std::make_unique<TExclusaoDigEmNf>(*this)),
       faturamento_(std::make_unique<TFaturamentoDigEmNf>(*this)),
       vendaNF_(std::make_unique<TVendaNFDigEmNf>(*this)),
+      importacao_(std::make_unique<TImportacaoDigEmNf>(*this)),
       entrada_(std::make_unique<TDocumentoEntradaDigEmNf>(*this))
 {
     CriarTabelaLotesNota(MvLotesTmp, false);

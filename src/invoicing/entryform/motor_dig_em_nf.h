@@ -50,6 +50,7 @@ class TValidaPisCofins;
 class TUtilitariosItemDigEmNf;
 class TRegimeAmbienteDigEmNf;
 class TChecagensDevolucaoDigEmNf;
+class TImportacaoDigEmNf;
 class TServicosDocumentoDigEmNf;
 class TValorDocumentoDigEmNf;
 class TProdunid;
@@ -110,6 +111,8 @@ public:
     TFaturamentoDigEmNf& Faturamento() { return *faturamento_; }
     // The document's object model for the tax engine (taxes/).
     TVendaNFDigEmNf& VendaNF() { return *vendaNF_; }
+    // The imports of PDV orders, DAVs and pre-sales (imports/).
+    TImportacaoDigEmNf& Importacao() { return *importacao_; }
 
     // An import: the header CFOP (or its second one) starts with "3" and the
     // operation is not a sales return.
@@ -157,6 +160,14 @@ public:
     bool PedidoNaoSelecionavel = false;  // the display refused the order (in use elsewhere)
     bool ItensCopiados = false;      // items were copied in from another document since the header was cleared
     bool FecharJanela = false;       // the frame asks the screen to close
+    bool FormAtivado = false;        // the window was activated once
+    bool CadeiaCertificadoAtualizada = false;  // the certificate chain was brought up to date once
+    bool IgnorarAtivacao = false;    // the measures dialog was shown: the next activation only clears this
+    bool CadastroProdutoAberto = false;  // the product register was opened from the form
+    bool PedeSegundoVendedor = false;    // the header asks for a second seller
+    // The main window started the calculator (answers and forgets it); not
+    // set: it never did.
+    std::function<bool()> RetornoDaCalculadora;
     QStringList Observacoes = QStringList(3);  // the three observation lines of the header
 
     // --- state: item rules (units, prices, stock, releases) ---
@@ -326,5 +337,6 @@ private:
     std::unique_ptr<TExclusaoDigEmNf> exclusao_;
     std::unique_ptr<TFaturamentoDigEmNf> faturamento_;
     std::unique_ptr<TVendaNFDigEmNf> vendaNF_;
+    std::unique_ptr<TImportacaoDigEmNf> importacao_;
     std::unique_ptr<IDocumentoEntrada> entrada_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"

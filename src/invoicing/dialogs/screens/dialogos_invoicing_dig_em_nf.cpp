@@ -3,6 +3,7 @@
 #include "core/conexao/conexao.h"
 #include "invoicing/dialogs/screens/f_imp_pdv.h"
 #include "invoicing/dialogs/screens/f_importa_cupom_fiscal.h"
+#include "invoicing/dialogs/screens/f_validade_certificado.h"
 #include "invoicing/entrydialogs/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/screens/valores_fiscais_dialogos.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
@@ -22,6 +23,12 @@ TDialogosInvoicingDigEmNf::ImportacaoPedido(const QString& CodOperNota, bool Mod
 QString TDialogosInvoicingDigEmNf::ImportaCupomFiscal(const QString& CodOperNota)
 {
     return TFImportaCumpomFiscal::Executar(CodOperNota);
+}
+
+void TDialogosInvoicingDigEmNf::VerificaValidadeCertificado()
+{
+    // Binding a new certificate belongs to the NF-e settings, not built here.
+    TFrmValidadeCertificado::VerificaValidade([] { registroDetalhe::naoImplementada(); });
 }
 
 bool TDialogosInvoicingDigEmNf::InformaPercentualDiferimento(double& Percentual, bool Editavel)

@@ -1,9 +1,12 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 
+#include <QProgressBar>
+
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/controles_nomeados.h"
 #include "core/sessao/tabela_acessos.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/documento_entrada.h"
 #include "invoicing/entryform/faturamento_dig_em_nf.h"
@@ -153,7 +156,7 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Total")).campo(QStringLiteral("ValorTotal"), 90);
         auto* importar = new QMenu(this);
         for (const auto& [nome, legenda] :
-             {std::pair{"ImportarPedidosTipos1", "Importar Pedidos"}, std::pair{"ImportarDAVPrvenda1", "Importar DAV/Pré-venda"},
+             {std::pair{"ImportarPedidosTipos1", "Importar Pedidos (Tipos 51 e 55)"}, std::pair{"ImportarDAVPrvenda1", "Importar DAV/Pré-venda"},
               std::pair{"ImportarOramento1", "Importar Orçamento"},
               std::pair{"mniImportarDavFaturado", "Importar DAV Faturado"}}) {
             QAction* a = importar->addAction(QString::fromUtf8(legenda));
@@ -170,6 +173,18 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnTrocas"), QStringLiteral("Trocas"));
     }
     geral->addWidget(gbCab);
+    {
+        // The progress of an import, shown while it runs.
+        auto* painel = new QGroupBox(QStringLiteral("Processando importação "), this);
+        painel->setObjectName(QStringLiteral("painelDaBarra"));
+        auto* barra = new QProgressBar(painel);
+        barra->setObjectName(QStringLiteral("barraDeProgresso"));
+        (new QHBoxLayout(painel))->addWidget(barra);
+        controles_.Registrar(painel);
+        controles_.Registrar(barra);
+        painel->hide();
+        geral->addWidget(painel);
+    }
 
     {
         TLinhaControles l(this, controles_, geral);
@@ -405,6 +420,15 @@ void TFDigEmNf::ligarBotoes()
     };
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
+                [this, acao] { protegido(acao); });
+
+    // The import menu's commands.
+    for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"ImportarPedidosTipos1", [this] { motor_->Importacao().ImportarPedidosTipos1Click(); }},
+             {"ImportarDAVPrvenda1", [this] { motor_->Importacao().ImportarDAVPrvenda1Click(); }},
+             {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }},
+             {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }}})
+        connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
 
     auto* codPedido = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedido")));

@@ -20,8 +20,10 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -285,6 +287,29 @@ TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
         seriais << s.serial + QLatin1Char('/') + QString::number(s.idItem);
     EXPECT_THAT(seriais, ElementsAre(QStringLiteral("S-1/1"), QStringLiteral("S-2/1")));
     EXPECT_EQ(w<QPushButton>("BtReservaSerie")->text(), QStringLiteral("&Reserva Série (2)"));
+}
+
+}  // namespace
+
+namespace {
+
+// The import menu's "Importar Pedidos (Tipos 51 e 55)" runs the import's
+// checks: without an operation it only asks for one.
+TEST_F(TelaDigEmNf, MenuDeImportacaoChegaAImportacao)
+{
+    abrir("3");
+    auto* menu = w<QPushButton>("btnImportarDoc")->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* importar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("ImportarPedidosTipos1"))
+            importar = a;
+    ASSERT_NE(importar, nullptr);
+    EXPECT_EQ(importar->text(), QStringLiteral("Importar Pedidos (Tipos 51 e 55)"));
+    importar->trigger();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Antes de importar o pedido, informe o código da operação.")));
+    EXPECT_TRUE(tela->Motor().CodPedidoImp.isEmpty());
 }
 
 }  // namespace

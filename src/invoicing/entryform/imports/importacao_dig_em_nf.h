@@ -1,0 +1,165 @@
+#pragma once
+
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantHash>
+#include <functional>
+#include <memory>
+
+class TMotorDigEmNf;
+class TPedidoc;
+class TSQLConnection;
+class TVenda;
+class TColDocumentokit;
+
+// The imports of the entry form: the commands that choose an origin (a PDV
+// order, a DAV or pre-sale), the checks an origin passes before anything is
+// copied, the copy of its header and items into the document and the small
+// questions the rest of the form asks about an imported document.
+//
+// The commands only leave the origin pending (EmpresaPedidoImp,
+// TMotorDigEmNf::CodPedidoImp, TipoPedidoImp) and activate the form again;
+// the activation then runs PImportaPDV. The copy is one transaction on the
+// form's connection: header, items, kit write-offs, prescriptions,
+// descriptions, serials, lots, kit rows, audit rows and the mark on the
+// origin are kept together or not at all.
+class TImportacaoDigEmNf {
+public:
+    explicit TImportacaoDigEmNf(TMotorDigEmNf& Motor);
+    ~TImportacaoDigEmNf();
+
+    // What the copy asks of the item rooms that are not part of this one.
+    // The engine hands in its own; a test may replace one.
+    struct TOperacoes {
+        // The serial numbers of an origin item copied to the new item.
+        std::function<void(const QString& CodEmpresaOrig, const QString& CodPedidoOrig, const QString& TipoPedidoOrig,
+                           const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido,
+                           const QString& CodProd, const QString& CodCliente, int IdItemOrig, int IdItem)>
+            PImportaSeriesItem;
+        // The lot reservations of a DAV's items made lot rows of the items.
+        std::function<void(TVenda& Venda)> PImportaLotesDAV;
+        // The kit rows of the DAV re-keyed to the new order; null when none.
+        std::function<std::unique_ptr<TColDocumentokit>(const QString& CodEmpresa, const QString& TipoDocto,
+                                                        const QString& CodPedidoNovo, const QString& CodDocto)>
+            FImportaDocumentoKitDAV;
+    };
+    TOperacoes Operacoes;
+
+    // --- shared import state ---------------------------------------------------
+    QString EmpresaPedidoImp;   // branch of the pending origin
+    QString TipoPedidoImp;      // order type of the pending origin ("51", "55", "56")
+    // A pre-sale chosen and locked for the activation run.
+    bool ImportacaoPreVendaPendente = false;
+    // The sale chosen in the DAV search, kept until the activation copies it.
+    std::shared_ptr<TVenda> VendaImportacao;
+    // "Alterar informações dos itens" was ticked in the import dialog.
+    bool AlterarInfoItens = false;
+    // An import ran in the current activation.
+    bool ImportacaoNestaAtivacao = false;
+    // The progress gauge of an import.
+    int ProgressoMinimo = 0, ProgressoMaximo = 0, ProgressoPosicao = 0;
+
+    // --- commands of the import menu --------------------------------------------
+    void ImportarPedidosTipos1Click();
+    void ImportarDAVPrvenda1Click();
+    void PAbreImportacaoPDV();
+    void PImportaDAV();
+
+    // --- checks and copy routines -----------------------------------------------
+    // Origem: "ORÇAMENTO", "PDV", "DAV/PREVENDA", "ECF", "SAT", "NFCE" or
+    // anything else for an order. True when the import may go on.
+    bool FValidaItensOrigem(const QString& CodEmpresa, const QString& Codigo, const QString& TipoPedido,
+                            const QString& Origem, const QString& Cupom);
+
+    struct TCabecalhoImportado {
+        QString CodEmpresa, TipoPedido, CodPedido, CodOper, CodCliente, DataPedido, CodPrazo, CodTranspt,
+            CodVendedor, CodVendedor2, Faturado, PedidoCompra, TipoFrete, CodPedidoImportado, CodEmpresaImportado,
+            TipoPedidoImportado, CodTVenda, Observacao1, Observacao2, Observacao3, Observacao;
+        double Comissao = 0, Comissao2 = 0, DescontoVlr = 0, DescontoPerc = 0, VlrAcrescimo = 0, Frete = 0,
+               OutrasDespesas = 0;
+    };
+    // The imported header's columns written into Pedido (delivery place
+    // from the form's fields).
+    void PPreencheCabecalhoImportado(TPedidoc& Pedido, const TCabecalhoImportado& Dados) const;
+
+    struct TItemImportado {
+        QString CodEmpresa, CodPedido, TipoPedido, CodCliente, CodProd, CodGrade, LinhaPedidoCompra, CodTribut,
+            CodCsosn, CSTPis, CSTIPI, CodEnqIPI, CSTCofins, ImportaCFOPOrcPDV, CFOPCabec, CFOPCabec2, CFOP,
+            UnidadeSaida, CodProdAgrupado, MensagemTrib, CodCidadeServPrest;
+        double AliqIPI = 0, AliqICM = 0, AliqISS = 0, BaseICM = 0, Quantidade = 0, PrecoUnit = 0, AliqPis = 0,
+               AliqCofins = 0, DescontoVlr = 0, ComissaoPerc = 0, PrecoTabela = 0, Peso = 0, PesoTotal = 0;
+        int PIS_ST = 0, COFINS_ST = 0, IdItem = 0, IdSeqKit = 0;
+        double QuantidadeAdicional = 0;
+    };
+    // Appends one imported item to the document (in the caller's transaction).
+    void PAdicionaItemImportado(const TItemImportado& Dados);
+
+    // --- questions about an imported document -----------------------------------
+    bool FDocumentoDeCupom() const;
+    bool FVerificaCodOperPdvImportadoAtualEstoque(const QString& CodPedidoImportado, const QString& TipoPedidoImportado,
+                                                  const QString& CodEmpresaImportado) const;
+    bool FOrigemJaImportada(TSQLConnection* Conexao, const QString& CodPedidoImportado,
+                            const QString& TipoPedidoImportado) const;
+    bool FPDVDeTroca(const QString& CodPedido, const QString& CodEmpresa) const;
+    void PTotaisProdutoOrigem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                              const QString& CodProd, double& Quantidade, double& PrecoMedio) const;
+    bool FOrigemSistemaTW(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
+
+    // --- progress ---------------------------------------------------------------
+    void PAvancaProgresso(int Passos);
+    void PFaixaProgresso(int Minimo, int Maximo);
+    void PMostraProgresso(bool Visivel);
+
+    // --- the quote import ----------------------------------------------------------
+    void ImportarOramento1Click();
+    // True when the quote was copied to the end or has no client; false
+    // when a check stopped it, the copy failed or the quote was not found.
+    bool FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEscolhido& Escolha);
+    // The quote's total discount: its items at their prices less its total
+    // without freight and service fee.
+    double FTotalDescontosOrcamento(const QString& CodEmpresa, const QString& CodOrc) const;
+    QString CodOrcImportado;  // the quote copied into the document
+
+    // --- fiscal coupons and billed pre-sales --------------------------------------
+    void N51e551Click();
+    // The type-"56" order a coupon key names and its kind (1 ECF, 2 NFC-e,
+    // 3 SAT): "NFCE" + order, "SAT" + number, or cash register (4) + "|" +
+    // coupon (6), whose order is the register's last two digits and the
+    // coupon.
+    static QString FPedidoDoCupom(const QString& Chave, int& Tipo);
+    void mniImportarDavFaturadoClick();
+    // The pre-sale chosen, checked and locked for the clerk; null when none.
+    std::shared_ptr<TVenda> FSelecionaPreVenda();
+    // The sale has digital-wallet payments and none effected (warned).
+    bool FPreVendaCarteiraPendente(const TVenda& Venda) const;
+    // The reminder of every item of an imported pre-sale that needs its
+    // lots or serials; empty when none does.
+    QString FAvisoLotesSeries() const;
+    bool ImportacaoPeloOrcamento = false;  // the quote command runs the pre-sale import
+    bool ImportandoItens = false;          // a pre-sale's items are being imported
+
+    // --- the PDV order import of the activation ---------------------------------
+    // Runs when CodPedidoImp is pending; false when the activation ends here.
+    bool PImportaPDV();
+
+private:
+    enum class TResultadoCopia { Continua, Encerra };
+    // The checks of the origin before the copy; Copiar false: nothing is
+    // copied and the closing steps run.
+    TResultadoCopia verificaOrigem(const TPedidoc& Origem, bool& Copiar);
+    bool verificaEstoqueOrigem();
+    // The header, the items and the marks, in the caller's transaction;
+    // false when the clerk declined the exchange discount.
+    bool copiaOrigem(const TPedidoc& Origem);
+    void copiaItens(const TPedidoc& Origem, const QString& TipoOrigemDav, const QString& CodOrigemDav);
+    void passosFinais();
+    void mostraReceberImportacao(bool PelaEmissao);
+    // The stock and return checks of a quote item; false: it is left out.
+    bool estoqueItemOrcamento(const QVariantHash& Item, const QString& CodOrc, const QString& CodEmpresaOrc,
+                              const QString& Acao);
+    void limpaOperacao(const QString& Mensagem);
+
+    TMotorDigEmNf& m_;
+};

@@ -1,0 +1,533 @@
+// The quote import of the entry form: the menu command, the checks of the
+// quote and the copy of its header and items in one transaction.
+
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/funcoes.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/rotinas_texto.h"
+#include "invoicing/entryform/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/chaves_dig_em_nf.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_cabecalho_comum.h"
+#include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/items/estoque_item_dig_em_nf.h"
+#include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf_dados.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "invoicing/entryform/valor_documento_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/fiscal/emissao/municipionfse.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/compprod.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
+#include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paramentrega.h"
+#include "params/vendas/paratlm.h"
+#include "rotinas/rotinas_diarios.h"
+
+#include <QTime>
+
+using digEmNf::CodCliente;
+using digEmNf::CodGrade;
+using digEmNf::CodPedido;
+using digEmNf::CodProd;
+using digEmNf::IdItem;
+
+namespace importacaoOrcamentoDigEmNf {
+
+const QString k51 = QStringLiteral("51");
+
+double numeroDe(const QVariantHash& Linha, const char* Coluna) { return Linha.value(QLatin1String(Coluna)).toDouble(); }
+QString textoDe(const QVariantHash& Linha, const char* Coluna) { return Linha.value(QLatin1String(Coluna)).toString(); }
+
+void gravaOrcamento(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Valores) {
+        TParam& p = q.ParamByName(nome);
+        if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Int)
+            p.SetAsFloat(valor.toDouble());
+        else
+            p.SetAsString(valor.toString());
+    }
+    q.ExecSQL();
+}
+
+// The net value of a quote line: quantity times the discounted price, less
+// the header percentage.
+double liquidoLinha(const QVariantHash& Item, double DescontoPerc)
+{
+    const double linha = numeroDe(Item, "QUANTIDADE") * (numeroDe(Item, "PRECOUNIT") - numeroDe(Item, "DESCONTOVLR"));
+    return linha - TFuncoes::CalcularPercentual(linha, DescontoPerc);
+}
+
+}  // namespace importacaoOrcamentoDigEmNf
+
+namespace orc = importacaoOrcamentoDigEmNf;
+
+void TImportacaoDigEmNf::ImportarOramento1Click()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto recusa = [&](const QString& Texto, const char* Campo, bool Limpar) {
+        TMessageUtil::MostrarAlerta(Texto);
+        if (Limpar)
+            v.DefinirTexto(QLatin1String(Campo), QString());
+        v.Focar(QLatin1String(Campo));
+    };
+    if (v.Visivel(QStringLiteral("mniImportarDavFaturado"))) {
+        // Where billed pre-sales are in use the command imports them.
+        if (v.Habilitado(QStringLiteral("CodPedido")) && v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty()) {
+            recusa(QStringLiteral("Antes de importar um orçamento informe o número do pedido."), "CodPedido", true);
+            return;
+        }
+        ImportacaoPeloOrcamento = true;
+        try {
+            mniImportarDavFaturadoClick();
+        } catch (...) {
+            ImportacaoPeloOrcamento = false;
+            throw;
+        }
+        ImportacaoPeloOrcamento = false;
+        return;
+    }
+    if (v.Texto(QStringLiteral("CodOper")).trimmed().isEmpty())
+        return recusa(QStringLiteral("Antes de importar o orçamento, informe o código da operação."), "CodOper", false);
+    if (m_.CdOperc && m_.CdOperc->GetTpoperacao() == QLatin1String("C"))
+        return recusa(QStringLiteral("Este tipo de operação não pode importar orçamentos."), "CodOper", true);
+    const QString data = v.Texto(QStringLiteral("DataPedido"));
+    if (data.trimmed().isEmpty() || data == QLatin1String("  /  /    ")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Antes de importar o orçamento, informe a data do pedido."));
+        return;
+    }
+    if (v.Habilitado(QStringLiteral("CodPedido")) && v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
+        return recusa(QStringLiteral("Antes de importar o orçamento, informe o número do pedido."), "CodPedido", true);
+    if (!m_.GravacaoCab().FConfirmaMunicipioServico(true))
+        return;
+    if (!v.Texto(QStringLiteral("CodPrazo")).trimmed().isEmpty()) {
+        TMessageUtil::MostrarInformacao(QStringLiteral(
+            "O prazo informado não será aproveitado pela importação, portanto ele será apagado."));
+        v.DefinirTexto(QStringLiteral("CodPrazo"), QString());
+        v.DefinirTexto(QStringLiteral("MostraPrazo"), QString());
+    }
+    const auto escolha = TMotorDigEmNf::Dialogos().ImportacaoOrcamento();
+    if (escolha && FImportaOrcamento(*escolha))
+        m_.OrcamentoImportado = true;
+    m_.OpcaoAnterior.clear();
+}
+
+bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEscolhido& Escolha)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    TSQLConnection* cn = m_.Conexao();
+    const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
+    const auto numero = [&](const char* Campo) { return formatoBR::lerNumero(texto(Campo)).value_or(0); };
+    if (!m_.Cabecalho().CodOperExit2() || Escolha.CodOrc.trimmed().isEmpty())
+        return false;
+    const QString empresaOrc = Escolha.CodEmpresa.isEmpty() ? sessaoAtual::codigoFilial() : Escolha.CodEmpresa;
+    const QString codOrc = Escolha.CodOrc;
+    TParametrosBO* p = TParametrosBO::get(cn);
+    const auto entrega = p->RetornaParamentrega();
+    const QVariantHash orcamento = itensDigEmNf::linhaUnica(
+        cn, QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
+        {{QStringLiteral("E"), empresaOrc}, {QStringLiteral("O"), codOrc}});
+    // A quote not found copies nothing and marks nothing imported.
+    if (orcamento.isEmpty())
+        return false;
+    const QString clienteOrc = orc::textoDe(orcamento, "CODCLIENTE").trimmed();
+    if (clienteOrc.isEmpty()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O orçamento que você deseja importar não é de um cliente cadastrado."
+                                                   "\rVocê terá que colocar uma código de cliente no orçamento\rantes "
+                                                   "de fazer a importação."));
+        v.Habilitar(QStringLiteral("Label9"), false);
+        v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
+        CodOrcImportado = codOrc;
+        return true;
+    }
+    if (!texto("CodCliente").isEmpty() && texto("CodCliente") != clienteOrc) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O cliente do orçamento é diferente do cliente que você já informou."
+                                                   "\rA importação não será efetuada."));
+        return false;
+    }
+    const QString vendedorOrc = orc::textoDe(orcamento, "CODVENDEDOR");
+    if (!texto("CodVendedor").isEmpty() && texto("CodVendedor") != vendedorOrc.trimmed())
+        TMessageUtil::MostrarAlerta(QStringLiteral("O vendedor do orçamento é diferente do vendedor que você já "
+                                                   "informou.\rO sistema irá considerar o vendedor do orçamento."));
+    v.DefinirTexto(QStringLiteral("CodCliente"), clienteOrc);
+    m_.MensagemImportacao = QStringLiteral("O Orçamento ") + codOrc + QStringLiteral(" não será importado.");
+    const bool clienteAceito = m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"));
+    m_.MensagemImportacao.clear();
+    if (!clienteAceito) {
+        v.DefinirTexto(QStringLiteral("CodCliente"), QString());
+        return false;
+    }
+    const auto parafat = p->RetornaParafat();
+    const QString prazo = orc::textoDe(orcamento, "CODPRAZO");
+    if (!FContemTexto(prazo, parafat ? parafat->GetPrazossemparcelas() : QString())) {
+        v.DefinirTexto(QStringLiteral("CodPrazo"), prazo);
+        if (!m_.Cabecalho().FValidaPrazo()) {
+            m_.Quadro().BtCancelCabClick();
+            return false;
+        }
+    }
+    if (orc::numeroDe(orcamento, "DESCONTOVALOR") < 0 || orc::numeroDe(orcamento, "DESCONTOPERC") < 0)
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("O desconto informado no orçamento é negativo. Esse desconto será desconsiderado."));
+    if (!FValidaItensOrigem(empresaOrc, codOrc, QString(), QStringLiteral("ORÇAMENTO"), QString()))
+        return false;
+    const QList<QVariantHash> itens = itensDigEmNf::todasLinhas(
+        cn,
+        QStringLiteral("SELECT I.*, P.GRADE AS GRADEPRODUTO, P.TIPOPROD FROM ORCITEM I JOIN PRODUTO P ON "
+                       "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.CODORC = :O"),
+        {{QStringLiteral("E"), empresaOrc}, {QStringLiteral("O"), codOrc}});
+    const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
+    for (const QVariantHash& item : itens)
+        if (orc::textoDe(item, "TIPOPROD") == QLatin1String("S") && tpOperacao != QLatin1String("1") &&
+            tpOperacao != QLatin1String("A") && tpOperacao != QLatin1String("4")) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Operação será cancelada, pois o orçamento importado contém "
+                                                       "itens de serviço \re o tipo de operação utilizado não é para "
+                                                       "serviços,"));
+            m_.Quadro().BtCancelCabClick();
+            return false;
+        }
+
+    const QString filial = sessaoAtual::codigoFilial();
+    const auto paratlm = p->RetornaParatlm();
+    const auto paranf = p->RetornaParanf();
+    const auto paracad = p->RetornaParacad();
+    const QVariantHash cliente = itensDigEmNf::linhaUnica(
+        cn, QStringLiteral("SELECT ESTADOENT FROM CLIENTE WHERE CODCLIENTE = :C"), {{QStringLiteral("C"), clienteOrc}});
+    const bool rateia = paratlm && paratlm->GetRateiafreteaoimportar() == QLatin1String("S") &&
+                        m_.UFEmpresa == QLatin1String("DF") && orc::textoDe(cliente, "ESTADOENT") == QLatin1String("DF");
+    const double frete = orc::numeroDe(orcamento, "FRETE");
+    const double taxaServico = orc::numeroDe(orcamento, "TAXASERVICO");
+    try {
+        cn->ExecutarEmTransacao([&] {
+            // The header.
+            v.DefinirTexto(QStringLiteral("CodVendedor"), vendedorOrc);
+            if (m_.PedeSegundoVendedor)
+                v.DefinirTexto(QStringLiteral("CodVendedor2"), orc::textoDe(orcamento, "CODVENDEDOR2"));
+            const double descontoVlr = std::max(0.0, orc::numeroDe(orcamento, "DESCONTOVALOR"));
+            const double descontoPerc = std::max(0.0, orc::numeroDe(orcamento, "DESCONTOPERC"));
+            v.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(descontoVlr, 2));
+            v.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(descontoPerc, 2));
+            v.DefinirTexto(QStringLiteral("TipoVenda"), orc::textoDe(orcamento, "CODTVENDA"));
+            v.DefinirTexto(QStringLiteral("CodTranspt"), orc::textoDe(orcamento, "CODTRANSPT"));
+            const QVariantHash vendedor = itensDigEmNf::linhaUnica(
+                cn, QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
+                {{QStringLiteral("V"), vendedorOrc}});
+            if (!vendedor.isEmpty())
+                v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(orc::numeroDe(vendedor, "COMISSAO"), 2));
+            if (texto("DataPedido").isEmpty())
+                v.DefinirTexto(QStringLiteral("DataPedido"), ValoresLogin().DataMovimento);
+            double totalLiquido = 1;
+            if (rateia) {
+                totalLiquido = 0;
+                for (const QVariantHash& item : itens)
+                    totalLiquido += orc::liquidoLinha(item, descontoPerc);
+            }
+            TPedidoc cab;
+            cab.SetCodempresa(filial);
+            cab.SetCodpedido(texto("CodPedido"));
+            cab.SetCodpedidoimportado(codOrc);
+            cab.SetTipopedidoimportado(QStringLiteral("99"));
+            cab.SetTipopedido(orc::k51);
+            cab.SetCodoper(texto("CodOper"));
+            cab.SetCodprazo(texto("CodPrazo"));
+            cab.SetCodcliente(clienteOrc);
+            cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
+            cab.SetCodvendedor(texto("CodVendedor"));
+            if (m_.PedeSegundoVendedor)
+                cab.SetCodvendedor2(texto("CodVendedor2"));
+            if (m_.CdOperc && tpOperacao == QLatin1String("C") &&
+                (m_.CdOperc->GetNotacomplementovalor() == 1 || m_.CdOperc->GetNotaComplementoFCP())) {
+                cab.SetNumNFOrigCompl(texto("EdtNotaComplemento"));
+                cab.SetSerienforigem(texto("edSerieNfOrigem"));
+            }
+            cab.SetCodtvenda(texto("TipoVenda"));
+            cab.SetFaturado(QStringLiteral("N"));
+            cab.SetCodorc(codOrc);
+            cab.SetCodempresaorc(empresaOrc);
+            cab.SetVlracrescimo(0);
+            cab.SetComissao(numero("Comissao"));
+            cab.SetCodtranspt(texto("CodTranspt"));
+            cab.SetUsuario(sessaoAtual::nomeUsuario());
+            cab.SetHora(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+            if (!texto("Observacao").isEmpty()) {
+                cab.SetObservacao1(m_.Observacoes.value(0));
+                cab.SetObservacao2(m_.Observacoes.value(1));
+                cab.SetObservacao3(m_.Observacoes.value(2));
+            }
+            if (!(paranf && paranf->GetFreteorcamentodespacessorias() == QLatin1String("S"))) {
+                cab.SetDescontovlr(descontoVlr);
+                cab.SetOutrasdespesas(taxaServico);
+                if (!rateia) {
+                    cab.SetDescontoperc(descontoPerc);
+                    cab.SetFrete(frete);
+                }
+            } else {
+                const double d = frete + taxaServico - FTotalDescontosOrcamento(empresaOrc, codOrc);
+                if (d >= 0)
+                    cab.SetOutrasdespesas(d);
+                else
+                    cab.SetDescontovlr(-d);
+            }
+            mostraReceberImportacao(Escolha.ReceberPelaEmissao);
+            digEmNf::cabecalho::soltarVinculos(cab);
+            TPedidocDaoImpl(cn).InserePedido(cab);
+            m_.PedidoC = cab;
+            m_.Observacoes = QStringList(3);
+            TSQLQuery log(cn);
+            PGravaMovLogDbx(QStringLiteral("PedidoC"),
+                            filial + orc::k51 + cab.GetCodpedido() + clienteOrc + QStringLiteral("V") +
+                                cab.GetCodvendedor(),
+                            QStringLiteral("I"), log, QString());
+            m_.OpcaoItem = QStringLiteral("I");
+
+            // The items.
+            const QString pedido = cab.GetCodpedido();
+            const auto acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
+            int idItem = 0;
+            for (const QVariantHash& item : itens) {
+                const QString codProd = orc::textoDe(item, "CODPROD");
+                const QString grade = orc::textoDe(item, "CODGRADE");
+                if (m_.GravacaoCab().FMontaSqlPedidoI(empresaOrc, orc::k51, CodPedido(pedido), CodCliente(clienteOrc),
+                                                      CodProd(codProd), CodGrade(grade), nullptr))
+                    continue;
+                m_.Produto = itensDigEmNf::linhaUnica(
+                    cn, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                    {{QStringLiteral("PCODPROD"), codProd}});
+                const double quantidade = orc::numeroDe(item, "QUANTIDADE");
+                v.DefinirTexto(QStringLiteral("CodProd"), codProd);
+                v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(orc::numeroDe(item, "PRECOUNIT"), 2));
+                v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
+                const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
+                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? grade.left(4) : QStringLiteral("0000");
+                m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
+                m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
+                                                  m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
+                if (!estoqueItemOrcamento(item, codOrc, empresaOrc, acao)) {
+                    m_.ItemAtual.reset();
+                    continue;
+                }
+                double preco = orc::numeroDe(item, "PRECOUNIT");
+                if (rateia && quantidade != 0) {
+                    const double liquido = orc::liquidoLinha(item, descontoPerc);
+                    const double linha = liquido + frete * (liquido / totalLiquido);
+                    preco = orc::numeroDe(item, "DESCONTOVLR") + linha / quantidade;
+                }
+                // Kit components chosen in the quote.
+                const QList<QVariantHash> componentes = itensDigEmNf::todasLinhas(
+                    cn,
+                    QStringLiteral("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM ORCITENSKIT WHERE CODEMPRESA = :E AND "
+                                   "CODORC = :O AND CODKIT = :K"),
+                    {{QStringLiteral("E"), orc::textoDe(item, "CODEMPRESA")},
+                     {QStringLiteral("O"), codOrc},
+                     {QStringLiteral("K"), codProd}});
+                for (const QVariantHash& c : componentes)
+                    orc::gravaOrcamento(
+                        cn,
+                        QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
+                                       "QUANTIDADE, PRECOVENDA) VALUES (:E, :T, :P, :K, :R, :Q, :V)"),
+                        {{QStringLiteral("E"), filial},
+                         {QStringLiteral("T"), orc::k51},
+                         {QStringLiteral("P"), pedido},
+                         {QStringLiteral("K"), codProd},
+                         {QStringLiteral("R"), c.value(QStringLiteral("CODPROD"))},
+                         {QStringLiteral("Q"), c.value(QStringLiteral("QUANTIDADE"))},
+                         {QStringLiteral("V"), c.value(QStringLiteral("PRECOUNIT"))}});
+                m_.ImpostosItem().PAplicaMpDoBem();
+                ++idItem;
+                const double pecas = orc::numeroDe(item, "NUMPECAS");
+                const double comprimento = orc::numeroDe(item, "COMPRIMENTO");
+                if (pecas != 0 && comprimento != 0) {
+                    const int i = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens, idItem, grade, codProd);
+                    TMotorDigEmNf::TMedidaItem medida;
+                    if (i >= 0)
+                        medida = m_.MedidasItens.at(i);
+                    medida.CodProd = codProd;
+                    medida.CodGrade = grade;
+                    medida.IdItem = idItem;
+                    medida.NumPecas = pecas;
+                    medida.Comprimento = comprimento;
+                    medida.Largura = orc::numeroDe(item, "LARGURA");
+                    medida.Espessura = orc::numeroDe(item, "ESPESSURA");
+                    if (i >= 0)
+                        m_.MedidasItens[i] = medida;
+                    else
+                        m_.MedidasItens << medida;
+                }
+                TItemImportado d;
+                d.CodEmpresa = filial;
+                d.CodPedido = pedido;
+                d.TipoPedido = orc::k51;
+                d.CodCliente = clienteOrc;
+                d.CodProd = codProd;
+                d.CodGrade = grade;
+                d.AliqIPI = numero("AliqIpi");
+                d.AliqICM = numero("AliqIcm");
+                d.BaseICM = numero("BaseIcm");
+                d.AliqISS = numero("AliqISS");
+                d.Quantidade = quantidade;
+                d.PrecoUnit = preco;
+                d.DescontoVlr = orc::numeroDe(item, "DESCONTOVLR");
+                d.CodTribut = texto("CT");
+                d.CodCsosn = texto("CodCsosn");
+                d.ImportaCFOPOrcPDV = paranf ? paranf->GetImportacfoporcpdv() : QString();
+                d.CFOPCabec = texto("CFOPCabec");
+                d.CFOPCabec2 = texto("CFOPCabec2");
+                d.CFOP = texto("CFOPItens");
+                const QString unidade = orc::textoDe(item, "UNIDADESAIDA").trimmed();
+                d.UnidadeSaida = unidade.isEmpty() ? m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString() : unidade;
+                d.MensagemTrib = m_.CodMensagemTrib;
+                d.CodProdAgrupado = texto("CodProdAgrup");
+                d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
+                d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
+                d.CSTPis = texto("CSTPis");
+                d.AliqPis = numero("AliqPis");
+                d.CSTCofins = texto("CSTCofins");
+                d.AliqCofins = numero("AliqCofins");
+                d.IdItem = idItem;
+                d.CodCidadeServPrest = m_.MunicipioNFSeCab && !m_.MunicipioNFSeCab->GetCodcidade().isEmpty()
+                                           ? m_.MunicipioNFSeCab->GetCodcidade()
+                                           : m_.CodCidadeFilial;
+                PAdicionaItemImportado(d);
+                m_.GravacaoItem().PCopiaDescricaoImportada(orc::textoDe(item, "CODEMPRESA"), QStringLiteral("99"),
+                                                           CodPedido(codOrc), CodProd(codProd), IdItem(idItem));
+                TSQLQuery logItem(cn);
+                PGravaMovLogDbx(QStringLiteral("PedidoI"),
+                                filial + orc::k51 + pedido + clienteOrc + codProd + grade + QString::number(idItem),
+                                QStringLiteral("I"), logItem, QString());
+                m_.ItemAtual.reset();
+            }
+            m_.GravacaoCab().PExcluiReservaOrc();
+            if (paratlm && paratlm->GetFinalizaorcnf() == QLatin1String("S") &&
+                !m_.Cabecalho().FOrcamentoRecebidoCaixa(codOrc, empresaOrc))
+                orc::gravaOrcamento(cn,
+                                    QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :F WHERE CODEMPRESA = :E AND "
+                                                   "CODORC = :O"),
+                                    {{QStringLiteral("F"), paracad ? paracad->GetCodigofeed1() : QString()},
+                                     {QStringLiteral("E"), empresaOrc},
+                                     {QStringLiteral("O"), codOrc}});
+        });
+    } catch (const std::exception& e) {
+        m_.PedidoC.reset();
+        m_.PedidoI.clear();
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do orçamento:\r") +
+                                    MensagemDe(e));
+        m_.Quadro().BtCancelCabClick();
+        return false;
+    }
+
+    // The document as stored.
+    const QString pedido = texto("CodPedido");
+    m_.VendaAtual.reset();
+    m_.VendaNF().PCarregaVendaNF(pedido, false);
+    m_.GravacaoCab().FMontaSqlPedidoI(filial, orc::k51, CodPedido(pedido), CodCliente(clienteOrc), {}, {});
+    const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(filial, orc::k51, pedido, true, numero("DescontoPerc"),
+                                                                     numero("DescontoVlr"), 0, 0, 0, 0, QString(), 2, true);
+    v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
+    if (m_.EmiteNFSe && m_.PedidoC)
+        m_.GravacaoCab().PGravaMunicipioServico(filial, CodPedido(pedido), orc::k51);
+    m_.OpcaoItem = QStringLiteral("C");
+    m_.Itens().PCamposNaoEnabledItem();
+    m_.Quadro().HabilitaOpcaoItem(true);
+    v.AtualizarGrades();
+    if (pedido.isEmpty())
+        return false;
+    m_.Quadro().BtDownClick();
+    v.Habilitar(QStringLiteral("Label9"), false);
+    v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
+    CodOrcImportado = codOrc;
+    return true;
+}
+
+double TImportacaoDigEmNf::FTotalDescontosOrcamento(const QString& CodEmpresa, const QString& CodOrc) const
+{
+    const QVariantHash r = itensDigEmNf::linhaUnica(
+        m_.Conexao(),
+        QStringLiteral("SELECT SUM(I.QUANTIDADE * I.PRECOUNIT) - MAX(C.TOTALORCAMENTO - COALESCE(C.FRETE, 0) - "
+                       "COALESCE(C.TAXASERVICO, 0)) AS DESCONTO FROM ORCITEM I JOIN ORCCABE C ON C.CODEMPRESA = "
+                       "I.CODEMPRESA AND C.CODORC = I.CODORC WHERE I.CODEMPRESA = :E AND I.CODORC = :O"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("O"), CodOrc}});
+    return orc::numeroDe(r, "DESCONTO");
+}
+
+void TImportacaoDigEmNf::mostraReceberImportacao(bool PelaEmissao)
+{
+    m_.ReceberPelaEmissao = PelaEmissao;
+    m_.Cabecalho().PMostraReceberImportacao(PelaEmissao);
+}
+
+bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QString& CodOrc,
+                                              const QString& CodEmpresaOrc, const QString& Acao)
+{
+    const QString codProd = orc::textoDe(Item, "CODPROD");
+    const QChar inicial = codProd.trimmed().isEmpty() ? QChar() : codProd.trimmed().at(0).toUpper();
+    if (inicial == QLatin1Char('P') || inicial == QLatin1Char('S') ||
+        orc::textoDe(Item, "TIPOPROD") == QLatin1String("S") || !m_.CdOperc ||
+        m_.CdOperc->GetAtualest() != QLatin1String("S") || Acao == QLatin1String("I"))
+        return true;
+    QString grade = orc::numeroDe(Item, "GRADEPRODUTO") == 2 ? QStringLiteral("0000") : orc::textoDe(Item, "CODGRADE");
+    if (!m_.GravacaoCab().FLocalizaCompProd(CodEmpresaOrc, CodProd(codProd), CodGrade(grade))) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não localizou registro de estoque para o produto ") + codProd +
+                                    QStringLiteral("\r") + QStringLiteral(" do Orçamento ") + CodOrc +
+                                    QStringLiteral(".") + QStringLiteral("\r") +
+                                    QStringLiteral("Este produto não será gravado."));
+        return false;
+    }
+    const double q = orc::numeroDe(Item, "QUANTIDADE") - m_.RegrasItem().FQuantidadeJaBaixada(codProd, grade);
+    const auto paratlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
+    const int casas = paratlm ? paratlm->GetDecimaisqtdedignf() : 2;
+    if (m_.CdOperc->GetDevconsignaovend() == QLatin1String("S")) {
+        const double maximo = m_.CompProd ? m_.CompProd->GetEstoqueconsig() - m_.CompProd->GetQuantbloqueada() : 0;
+        if (FArredondaFormato(6, q) > FArredondaFormato(6, maximo)) {
+            TMessageUtil::MostrarInformacao(QStringLiteral("A Quantidade máxima deste produto que pode ser Devolvida é "
+                                                           "de ") +
+                                            formatoBR::numero(maximo, 2) +
+                                            QStringLiteral(" (na unidade de saída padrão)."));
+            return false;
+        }
+        return true;
+    }
+    if (m_.CdOperc->GetTpoperacao() == QLatin1String("A"))
+        return true;
+    grade = QStringLiteral("0000");
+    if (FArredondaFormato(casas, m_.RegrasItem().FEstoqueDisponivel(false)) >= FArredondaFormato(casas, q) ||
+        m_.RegrasItem().Liberacao().FQteProdAutorizada(codProd, grade, q))
+        return true;
+    if (Acao == QLatin1String("A")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não há estoque disponível para o produto ") + codProd +
+                                    QStringLiteral(" do Orçamento ") + CodOrc + QStringLiteral("."));
+        return true;
+    }
+    if (Acao == QLatin1String("B")) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A Configuração da NF está para bloquear produto sem estoque.\rO "
+                                                   "produto ") +
+                                    codProd + QStringLiteral(" do Orçamento ") + CodOrc + QStringLiteral(", ") +
+                                    QStringLiteral("não possui estoque e não será importado."));
+        return false;
+    }
+    if (Acao == QLatin1String("S"))
+        return m_.RegrasItem().FAutorizQteProd(codProd, grade, q);
+    return true;
+}

@@ -1,0 +1,31 @@
+#include "invoicing/entryform/specialdocs/entrega_futura_dig_em_nf.h"
+
+#include "core/interface/lista_inconsistencias.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "model/pedidos/itens/produto_bo.h"
+#include "params/faturamento/cdoperc.h"
+
+bool TEntregaFuturaDigEmNf::FValidaSaldoEntregaFutura()
+{
+    if (m_.Itens().Operacao().GetFaturamentoEntregaFutura() != 2)
+        return true;
+    listaInconsistencias::Limpar();
+    IDialogosDigEmNf& servicos = TMotorDigEmNf::Dialogos();
+    for (const TPedidoi& item : m_.PedidoI) {
+        if (servicos.ValidaSaldoRelacionado(item.GetCodempresa(), item.GetTipopedido(), item.GetCodpedido(),
+                                            item.GetCodprod(), item.GetCodgrade(), item.GetSequencia(),
+                                            item.GetId_Item(), item.GetQuantidade()))
+            continue;
+        QString descricao;
+        TProdutoBO::get()->RetornaDescricao(item.GetCodprod(), descricao);
+        listaInconsistencias::Adicionar(item.GetCodprod(), descricao,
+                                        QStringLiteral("A quantidade a entregar é superior ao saldo disponível."),
+                                        QStringLiteral("Exclua o pedido e faça novamente."), 0);
+    }
+    if (listaInconsistencias::Quantidade() == 0)
+        return true;
+    listaInconsistencias::Exibir();
+    return false;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class TMotorDigEmNf;
+
+// A future-delivery document ("Simples Remessa (Entrega)") delivers no more
+// of an item than remains of the invoiced origin line it is related to.
+class TEntregaFuturaDigEmNf {
+public:
+    explicit TEntregaFuturaDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+
+    // True for any other operation; otherwise every item above its balance
+    // is listed (and the list shown) and the answer is false.
+    bool FValidaSaldoEntregaFutura();
+
+private:
+    TMotorDigEmNf& m_;
+};
