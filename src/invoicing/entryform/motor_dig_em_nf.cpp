@@ -1,4 +1,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "model/pedidos/kits/documentokit.h"
+#include "invoicing/entryform/items/kits_documento_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 
 #include "core/db/sql_connection.h"
@@ -79,6 +82,16 @@ void TMotorDigEmNf::ligaSalas()
             && regrasItem_->KitsDocumento().FExcluiKit(PedidoI.at(posicao).GetIdSeqKit(), ComLog);
     };
     quadro.PImprimePedido = [this] { cabecalho_->PImprimePedido51(); };
+
+    // The imports copy a DAV's lot reservations and kit lines through the
+    // item rules.
+    importacao_->Operacoes.PImportaLotesDAV = [this](TVenda& Venda) {
+        regrasItem_->EscolhaLotes().PImportaLotesDAV(Venda);
+    };
+    importacao_->Operacoes.FImportaDocumentoKitDAV = [this](const QString& CodEmpresa, const QString& TipoDocto,
+                                                            const QString& CodPedidoNovo, const QString& CodDocto) {
+        return regrasItem_->KitsDocumento().FImportaDocumentoKitDAV(CodEmpresa, TipoDocto, CodPedidoNovo, CodDocto);
+    };
     quadro.PMostraDescricaoLivre = [this] { gravacaoItem_->PAbreDescricaoLivre(); };
 
     auto& cabecalho = cabecalho_->Acoes;
