@@ -11,6 +11,7 @@
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/registro.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/arredondamento.h"
 #include "core/texto/extenso.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
@@ -65,7 +66,7 @@ TFormularioNfVarPed::TFormularioNfVarPed(TSQLConnection* Conexao)
     : conexao_(Conexao),
       pf_(std::make_unique<TPrintFast>()),
       vlrExtenso_(std::make_unique<TVlrExtenso>()),
-      conjuntos_(Conexao, {"NFSaidC", "NFSaidI", "Produto", "Cliente", "CondPag", "Cidades"})
+      conjuntos_(Conexao, {"NFSaidC", "NFSaidI", "Produto", "Cliente", "CondPag", "Cidades", "NFSaidISrv"})
 {
     pf_->PrinterName = pfEpson9pinos;
     pf_->PrinterPort = u"LPT1"_s;
@@ -126,6 +127,8 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
     linhasEntreNF_ = leiaute_.ValorFixo(u"Linhas Entre NF"_s);
     notaUnica_ = leiaute_.LigadoFixo(u"Gera Nota Unica"_s);
     servicos_ = leiaute_.LigadoFixo(u"Serviços"_s);
+    if (servicos_)
+        leiauteServico_ = TLeiauteTabulacao::Ler(conexao_, TTabelaTabulacao::Servico);
     const TLinhaTabulacao* adicional = leiaute_.Linha(u"Linha Adicional 1"_s);
     const int larguraAdicional = adicional && adicional->GetTamanho() > 0 ? adicional->GetTamanho() : 100;
     conjuntos_.Abrir(u"Cidades"_s, u"SELECT * FROM CIDADES"_s, {});
@@ -162,6 +165,7 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
         numNF_ = campo(u"NUMNF"_s);
         serie_ = campo(u"SERIE"_s);
         descontoCorrente_ = conjuntos_.CampoReal(u"NFSaidC"_s, u"DESCONTOVLR"_s);
+        totalServicosNota_ = 0;
         paginas_ = FQtdPaginasNF(numNF_, serie_);
         conjuntos_.Abrir(u"Cliente"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
                          {{u"C"_s, campo(u"CODCLIENTE"_s)}});
@@ -469,8 +473,10 @@ void TFormularioNfVarPed::PImprimeCampoNota(const TLinhaTabulacao& Linha)
         return;
     }
     const QString nome = Linha.GetNome();
-    if (nome == u"Serviços"_s)
-        registroDetalhe::naoImplementada();
+    if (nome == u"Serviços"_s) {
+        PImprimeServicos(Linha.GetLinha(), coluna, tamanho);
+        return;
+    }
     saltar(Linha.GetLinha());
     if (Linha.EhCampoLivre()) {
         PImprimeCampo(Linha, Linha.GetRotulo().trimmed(), coluna);
@@ -567,6 +573,162 @@ void TFormularioNfVarPed::PImprimeCampoNota(const TLinhaTabulacao& Linha)
             t = t.left(tamanho);
         PImprimeCampo(Linha, t, coluna);
     }
+}
+
+// ---- the service block --------------------------------------------------------
+
+// The block is laid out on its reserved lines first: every value is written
+// at its line and character position, then the lines are printed at the
+// row's column.
+void TFormularioNfVarPed::PImprimeServicos(int LinhasAntes, int Coluna, int Reservadas)
+{
+    QStringList reservadas(qMax(0, Reservadas), QString());
+    saltar(LinhasAntes);
+    const TLinhaTabulacao* inicial = leiauteServico_.Linha(u"LinhaInicialItens"_s);
+    if (!inicial)
+        throw Exception(u"Não localizou o campo \"LinhaInicialItens\" do tabulador de Serviços de NF.\r"
+                        "Não será possível gerar esta Nota Fiscal."_s);
+    int linhaItem = inicial->GetTamanho();
+
+    const TLinhaTabulacao* ordemRow = leiaute_.Linha(u"Ordem de Impressão"_s);
+    const int ordem = ordemRow ? ordemRow->GetTamanho() : -1;
+    QString sql = u"SELECT ni.*, pr.DESCRICAO AS DESCRICAOPRODUTO FROM NFSAIDI ni JOIN PRODUTO pr ON pr.CODPROD = "
+                  "ni.CODPROD WHERE ni.CODEMPRESA = :E AND ni.NUMNF = :N AND ni.SERIE = :S AND pr.TIPOPROD = 'S'"_s;
+    QList<QPair<QString, QVariant>> params{{u"E"_s, codEmpresa_}, {u"N"_s, numNF_}, {u"S"_s, serie_}};
+    if (notaUnica_) {
+        sql += u" AND ni.PAGINA = :P"_s;
+        params << qMakePair(u"P"_s, QVariant(pagina_));
+    }
+    if (ordem == 1)
+        sql += u" ORDER BY ni.CODPROD"_s;
+    else if (ordem == 2)
+        sql += u" ORDER BY pr.DESCRICAO"_s;
+    conjuntos_.Abrir(u"NFSaidISrv"_s, sql, params);
+
+    const TLinhaTabulacao* total = leiauteServico_.Linha(u"Total Servicos"_s);
+    const bool acumula = total && MarcaSim(total->GetAsteriscosSeNaoUltPagina());
+    servico_ = {};
+    TSQLQuery& itens = conjuntos_.Conjunto(u"NFSaidISrv"_s);
+    auto item = [this](const char* c) { return conjuntos_.CampoReal(u"NFSaidISrv"_s, QString::fromLatin1(c)); };
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        conjuntos_.Abrir(u"Produto"_s, u"SELECT * FROM PRODUTO WHERE CODPROD = :C"_s,
+                         {{u"C"_s, conjuntos_.Campo(u"NFSaidISrv"_s, u"CODPROD"_s)}});
+        servico_.Item = FArredonda(2, item("TOTALRATEADO"));
+        servico_.Pagina += servico_.Item;
+        servico_.Bruto += item("PRECOUNIT") * item("QUANTIDADE");
+        servico_.Desconto += item("DESCRATEADO");
+        servico_.Iss += item("ALIQISS") * servico_.Item / 100;
+        if (acumula && notaUnica_)
+            totalServicosNota_ += servico_.Item;
+        else
+            totalServicosNota_ = servico_.Pagina;
+        for (const TLinhaTabulacao& linha : leiauteServico_.ItensServico())
+            campoServico(linha, linhaItem, reservadas);
+        ++linhaItem;
+    }
+    for (const TLinhaTabulacao& linha : leiauteServico_.TotaisServico())
+        campoServico(linha, 0, reservadas);
+    for (const QString& linha : reservadas)
+        imprimir(linha, Coluna, true);
+}
+
+void TFormularioNfVarPed::escreveServico(const TLinhaTabulacao& Linha, QStringList& Reservadas, int Numero,
+                                         const QString& Texto) const
+{
+    if (Numero < 0 || Numero >= Reservadas.size())
+        throw Exception(u"Foi ultrapassado o número de linhas reservadas ao serviço.\rTentou-se imprimir o texto "
+                        "\"%1\" na linha %2.\rVerifique a sua tabulação."_s.arg(Texto)
+                            .arg(Numero));
+    const int coluna = qMax(0, Linha.GetColuna());
+    // Unlike the invoice layout, an empty mark counts as yes here.
+    const bool ocultar = Linha.GetAsteriscosSeNaoUltPagina().trimmed() != u"N"_s && pagina_ < paginas_;
+    const QString texto = ocultar ? QString(Texto.size(), u'*') : Texto;
+    QString& destino = Reservadas[Numero];
+    if (destino.size() < coluna + texto.size())
+        destino = destino.leftJustified(coluna + texto.size(), u' ');
+    destino.replace(coluna, texto.size(), texto);
+}
+
+QString TFormularioNfVarPed::numeroServico(const TLinhaTabulacao& Linha, double Valor) const
+{
+    QString mascara = u"#,##0."_s + QString(qMax(0, Linha.GetDecimais()), u'0');
+    // A number is always right-aligned, whichever sign its width has.
+    return formatoTabulacao::AjustaTamanho(formata(mascara, Valor).trimmed(), -qAbs(Linha.GetTamanho()));
+}
+
+void TFormularioNfVarPed::campoServico(const TLinhaTabulacao& Linha, int Base, QStringList& Reservadas)
+{
+    const int numero = Base + Linha.GetLinha();
+    const QString nome = Linha.GetNome().toUpper();
+    if (Linha.GetTipo().trimmed() != u"M"_s) {
+        auto chamada = [](QString t) {
+            t = t.trimmed().toUpper();
+            return t == u"NFSAIDI"_s ? u"NFSAIDISRV"_s : t;
+        };
+        const QString tabela = chamada(Linha.GetTabela());
+        const QString tabelaChave = chamada(Linha.GetTabelaChave());
+        TSQLQuery* dados = conjuntos_.Procurar(tabela);
+        if (!dados)
+            throw Exception(u"Não foi possível localizar a tabela \"%1\".\rVerifique a tabulação de serviços."_s.arg(
+                Linha.GetTabela()));
+        if (!tabelaChave.isEmpty()) {
+            TSQLQuery* chave = conjuntos_.Procurar(tabelaChave);
+            if (!chave)
+                throw Exception(u"Não foi possível localizar a tabela-chave \"%1\".\rVerifique a tabulação de "
+                                "serviços."_s.arg(Linha.GetTabelaChave()));
+            const QString campoChave = Linha.GetCampoChave().trimmed();
+            if (!chave->FindField(campoChave))
+                throw Exception(u"Não foi possível localizar o campo \"%1\" da tabela-chave \"%2\".\rVerifique a "
+                                "tabulação de serviços."_s.arg(campoChave, Linha.GetTabelaChave()));
+            if (!TConjuntosTabulacao::Localizar(*dados, campoChave, conjuntos_.Campo(tabelaChave, campoChave)))
+                return;
+        }
+        const TField* campo = dados->FindField(Linha.GetCampo().trimmed());
+        if (!campo)
+            throw Exception(u"Não foi possível localizar o campo \"%1\" da tabela \"%2\".\rVerifique a tabulação "
+                            "de serviços."_s.arg(Linha.GetCampo(), Linha.GetTabela()));
+        try {
+            const QString valor = dados->Eof() ? QString() : campo->AsString();
+            QString texto;
+            if (Linha.GetDecimais() == 0) {
+                texto = formatoTabulacao::AjustaTamanho(valor, Linha.GetTamanho());
+            } else {
+                bool ok = false;
+                const double v = valor.trimmed().isEmpty() ? 0 : valor.trimmed().toDouble(&ok);
+                if (!ok && !valor.trimmed().isEmpty())
+                    throw Exception(u"\"%1\" não é um valor numérico válido.\rSe o campo não for numérico, o número "
+                                    "de decimais na tabulação deverá ser zero."_s.arg(valor));
+                texto = numeroServico(Linha, v);
+            }
+            escreveServico(Linha, Reservadas, numero, texto);
+        } catch (const EMovanta& e) {
+            throw Exception(u"Erro ao imprimir o campo %1 da tabela %2:\r%3"_s.arg(Linha.GetCampo(), Linha.GetTabela(),
+                                                                                   e.Message()));
+        }
+        return;
+    }
+    if (nome.left(10) == u"CAMPOLIVRE"_s)
+        escreveServico(Linha, Reservadas, numero, formatoTabulacao::AjustaTamanho(Linha.GetRotulo(), Linha.GetTamanho()));
+    else if (nome == u"TOTAL ISS"_s)
+        escreveServico(Linha, Reservadas, numero, numeroServico(Linha, servico_.Iss));
+    else if (nome == u"TOTAL ITEM"_s)
+        escreveServico(Linha, Reservadas, numero, numeroServico(Linha, servico_.Item));
+    else if (nome == u"TOTAL SERVICOS BRUTO"_s)
+        escreveServico(Linha, Reservadas, numero, numeroServico(Linha, servico_.Bruto));
+    else if (nome == u"TOTAL DESC SERVICO"_s)
+        escreveServico(Linha, Reservadas, numero, Linha.GetRotulo() + numeroServico(Linha, servico_.Desconto));
+    else if (nome == u"TOTAL SERVICOS"_s)
+        escreveServico(Linha, Reservadas, numero, numeroServico(Linha, totalServicosNota_));
+    else if (nome == u"DESCRICAO AVULSA"_s) {
+        QString d = conjuntos_.Campo(u"Produto"_s, u"DESCRICAO"_s);
+        while (d.endsWith(u' '))
+            d.chop(1);
+        const QStringList linhas = formatoTabulacao::QuebraTexto(d, Linha.GetTamanho() != 0 ? Linha.GetTamanho() : 40);
+        for (int i = 0; i < linhas.size(); ++i)
+            escreveServico(Linha, Reservadas, numero + i, linhas[i]);
+    } else
+        throw Exception(u"O campo de memória \"%1\" não existe.\rFavor, verificar a tabulação de serviços."_s.arg(
+            Linha.GetNome()));
 }
 
 // ---- amount in words and receivables -----------------------------------------

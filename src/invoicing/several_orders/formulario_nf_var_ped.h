@@ -77,11 +77,17 @@ private:
     void PImprimeCampoNota(const TLinhaTabulacao& Linha);
     double valorProdutos(bool ComDesconto) const;
 
+    void PImprimeServicos(int LinhasAntes, int Coluna, int Reservadas);
+    void campoServico(const TLinhaTabulacao& Linha, int Base, QStringList& Reservadas);
+    void escreveServico(const TLinhaTabulacao& Linha, QStringList& Reservadas, int Numero, const QString& Texto) const;
+    QString numeroServico(const TLinhaTabulacao& Linha, double Valor) const;
+
     TSQLConnection* conexao_;
     std::unique_ptr<TPrintFast> pf_;
     std::unique_ptr<TVlrExtenso> vlrExtenso_;
     TConjuntosTabulacao conjuntos_;
     TLeiauteTabulacao leiaute_;
+    TLeiauteTabulacao leiauteServico_;
     QString codEmpresa_;
 
     // per run
@@ -107,6 +113,11 @@ private:
     QStringList pendentes_;
     int colunaPendente_ = -1;
     bool novaLinha_ = true;
+    // the service block: the invoice's services total and the block's sums
+    double totalServicosNota_ = 0;
+    struct {
+        double Item = 0, Pagina = 0, Bruto = 0, Desconto = 0, Iss = 0;
+    } servico_;
 };
 
 // Registers the print above as the several-orders screen's layout printer.

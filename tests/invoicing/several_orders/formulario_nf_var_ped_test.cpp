@@ -208,4 +208,54 @@ TEST_F(FormularioNfVarPed, UmNomeForaDaImpressaoParaAImpressao)
     EXPECT_THROW(imprimir(), EMovanta);
 }
 
+// Service items laid out on the reserved lines of the row "Serviços": each
+// item's value on its own line from "LinhaInicialItens", the services total
+// on line 0; more items than reserved lines stop the print naming the text
+// and the line.
+TEST_F(FormularioNfVarPed, BlocoDeServicosNasLinhasReservadas)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 250"));
+    item(1, "000001", 1, 1, 100);
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, TIPOPROD) VALUES "
+                                  "('000009', 'MAO DE OBRA', 'UN', 0, 'S')"));
+    auto servico = [this](int id, double valor) {
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
+                                      "PAGINA, QUANTIDADE, PRECOUNIT, DESCONTOVLR, TOTALRATEADO, DESCRATEADO, ALIQISS) "
+                                      "VALUES ('01', '000123', '1', '000009', '0000', %1, 1, 1, %2, 0, %2, 0, 5)")
+                           .arg(id)
+                           .arg(QString::number(valor, 'f', 2)));
+    };
+    servico(11, 100);
+    servico(12, 50);
+    campo({.posicao = 1, .nome = "Codigo", .produto = "S", .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+           .campo = "CODPROD"});
+    campo({.posicao = 2, .nome = "Serviços", .linha = 1, .coluna = 5, .tamanho = 3});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 2});
+    auto linhaServico = [this](const CampoTabulacao& c) {
+        inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"), c);
+    };
+    linhaServico({.posicao = 1, .nome = "Valor", .produto = "S", .coluna = 2, .tamanho = -8, .decimais = 2,
+                  .codigo = 1, .asteriscos = "N"});
+    linhaServico({.posicao = 2, .nome = "DESCRICAO AVULSA", .produto = "S", .coluna = 12, .tamanho = 20, .codigo = 2,
+                  .asteriscos = "N"});
+    linhaServico({.posicao = 3, .nome = "TOTAL SERVICOS", .coluna = 20, .tamanho = -10, .decimais = 2, .codigo = 3,
+                  .asteriscos = "N"});
+    linhaServico({.posicao = 4, .nome = "TOTAL ISS", .coluna = 32, .tamanho = -6, .decimais = 2, .codigo = 4,
+                  .asteriscos = "N"});
+    linhaServico({.posicao = 5, .nome = "LinhaInicialItens", .impresso = "N", .tamanho = 1, .codigo = 5});
+    banco.executar(QStringLiteral("UPDATE TABULASERVICO SET NOME = 'TOTAL ITEM' WHERE NOME = 'Valor'"));
+
+    imprimir();
+    EXPECT_EQ(paginas(), guardado("nota_bloco_servicos.txt"));
+
+    servico(13, 25);
+    try {
+        imprimir();
+        ADD_FAILURE() << "sem erro";
+    } catch (const EMovanta& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Foi ultrapassado o número de linhas reservadas ao serviço.\rTentou-se "
+                                              "imprimir o texto \"   25,00\" na linha 3.\rVerifique a sua tabulação."));
+    }
+}
+
 }  // namespace
