@@ -738,9 +738,13 @@ QStringList TFormularioNfVarPed::ValorExtenso(double Valor) const
     vlrExtenso_->setValor(Valor);
     const TLinhaTabulacao* linha = leiaute_.Linha(u"Extenso 1"_s);
     const int largura = linha ? linha->GetTamanho() : 0;
-    // Without a width the amount is one line.
-    if (largura <= 0)
-        return {vlrExtenso_->Texto(), QString(), QString()};
+    // Without a width the amount is one line, without its trailing blank.
+    if (largura <= 0) {
+        QString texto = vlrExtenso_->Texto();
+        while (texto.endsWith(u' '))
+            texto.chop(1);
+        return {texto, QString(), QString()};
+    }
     return formatoTabulacao::LinhasExtenso(vlrExtenso_->Texto(), largura);
 }
 

@@ -258,4 +258,25 @@ TEST_F(FormularioNfVarPed, BlocoDeServicosNasLinhasReservadas)
     }
 }
 
+// The amount in words at the width of "Extenso 1": a word longer than the
+// line is cut at the width, and without a width the amount is one line.
+TEST_F(FormularioNfVarPed, ExtensoSemBrancoOuSemLargura)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 300"));
+    const struct {
+        int largura;
+        QStringList linhas;
+    } casos[] = {
+        {5, {QStringLiteral("TREZE"), QStringLiteral("NTOS"), QStringLiteral("REAIS")}},
+        {0, {QStringLiteral("TREZENTOS REAIS"), QString(), QString()}},
+        {-3, {QStringLiteral("TREZENTOS REAIS"), QString(), QString()}},
+    };
+    for (const auto& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM TABULANF"));
+        campo({.posicao = 1, .nome = "Extenso 1", .tamanho = c.largura});
+        imprimir();
+        EXPECT_EQ(formulario->ValorExtenso(300), c.linhas) << c.largura;
+    }
+}
+
 }  // namespace
