@@ -204,6 +204,7 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
         }
         for (pagina_ = 1; pagina_ <= paginas_; ++pagina_) {
             linhasExtras_ = 0;
+            ultimoPedido_.clear();
             abrirItens(numNF_, serie_, pagina_);
             imprimirForm(pagina_, paginas_);
         }
@@ -432,6 +433,7 @@ void TFormularioNfVarPed::PImprimeItens(int& Indice)
         const double base = (itemReal("PRECOUNIT") - itemReal("DESCONTOVLR")) * itemReal("QUANTIDADE") *
                             (ipiOperacao_ ? 1 + itemReal("ALIQIPI") / 100 : 1);
         descontoCorrente_ += TFuncoes::CalcularPercentual(base, descontoPerc);
+        ultimoPedido_ = {item("TIPOPEDIDO"), item("CODPEDIDO")};
         itens.Next();
     }
     if (todas && !itens.Eof() && item("CODEMPRESA") == codEmpresa_ && item("CODPEDIDO") == numNF_) {
@@ -567,12 +569,47 @@ void TFormularioNfVarPed::PImprimeCampoNota(const TLinhaTabulacao& Linha)
                                                   fisica ? u"999.999.999-99;1;_"_s : u"99.999.999/9999-99;1;_"_s),
                       coluna);
     }
+    if (simples == u"TOTAL DESC SERVICO"_s || simples == u"TOTAL VLR SERVICO"_s || simples == u"TOTAL DESC VENDA"_s ||
+        simples == u"TOTAL VLR VENDA"_s)
+        PImprimeCampo(Linha,
+                      regraValor(totalDoPedido(simples, Linha.GetDecimais()),
+                                 formatoTabulacao::MascaraDecimais(Linha.GetDecimais()), tamanho, true),
+                      coluna);
     if (simples == u"PRAZO TRATANDO VAZIO"_s) {
         QString t = prazoAchado ? conjuntos_.Campo(u"CondPag"_s, u"DESCRICAO"_s) : QString();
         if (tamanho > 0)
             t = t.left(tamanho);
         PImprimeCampo(Linha, t, coluna);
     }
+}
+
+// The totals of the order of the form's last item line (of the invoice for
+// "TOTAL VLR VENDA"), services or sales apart.
+double TFormularioNfVarPed::totalDoPedido(const QString& Nome, int Decimais) const
+{
+    TSQLQuery q(conexao_);
+    if (Nome == u"TOTAL VLR VENDA"_s) {
+        q.SQL() << u"SELECT SUM(ni.QUANTIDADE * (ni.PRECOUNIT - ni.DESCONTOVLR)) AS TOTAL FROM NFSAIDI ni "
+                   "LEFT JOIN PRODUTO pr ON pr.CODPROD = ni.CODPROD WHERE ni.CODEMPRESA = :PCODEMPRESA "
+                   "AND ni.NUMNF = :PNUMNF AND ni.SERIE = :PSERIE AND COALESCE(pr.TIPOPROD, '') <> 'S'"_s;
+        q.ParamByName(u"PCODEMPRESA"_s).Value = codEmpresa_;
+        q.ParamByName(u"PNUMNF"_s).Value = numNF_;
+        q.ParamByName(u"PSERIE"_s).Value = serie_;
+        q.Open();
+        return FArredonda(Decimais, q.FieldByName(u"TOTAL"_s).AsFloat());
+    }
+    const bool servico = Nome.contains(u"SERVICO"_s);
+    const QString valor = Nome.startsWith(u"TOTAL DESC"_s) ? u"pi.DESCONTOVLR"_s : u"pi.PRECOUNIT"_s;
+    q.SQL() << u"SELECT SUM(pi.QUANTIDADE * "_s + valor +
+                   u") AS TOTAL FROM PEDIDOI pi LEFT JOIN PRODUTO pr ON pr.CODPROD = pi.CODPROD "
+                   "WHERE pi.CODEMPRESA = :PCODEMPRESA AND pi.TIPOPEDIDO = :PTIPOPEDIDO AND pi.CODPEDIDO = :PCODPEDIDO "
+                   "AND COALESCE(pi.CANCELADO, 'N') IN ('N', '') AND "_s +
+                   (servico ? u"pr.TIPOPROD = 'S'"_s : u"COALESCE(pr.TIPOPROD, '') <> 'S'"_s);
+    q.ParamByName(u"PCODEMPRESA"_s).Value = codEmpresa_;
+    q.ParamByName(u"PTIPOPEDIDO"_s).Value = ultimoPedido_.value(0);
+    q.ParamByName(u"PCODPEDIDO"_s).Value = ultimoPedido_.value(1);
+    q.Open();
+    return q.FieldByName(u"TOTAL"_s).AsFloat();
 }
 
 // ---- the service block --------------------------------------------------------

@@ -76,6 +76,7 @@ private:
     void imprimirTotalDesconto();
     void PImprimeCampoNota(const TLinhaTabulacao& Linha);
     double valorProdutos(bool ComDesconto) const;
+    double totalDoPedido(const QString& Nome, int Decimais) const;
 
     void PImprimeServicos(int LinhasAntes, int Coluna, int Reservadas);
     void campoServico(const TLinhaTabulacao& Linha, int Base, QStringList& Reservadas);
@@ -103,6 +104,7 @@ private:
     // per invoice and form
     QString numNF_, serie_;
     QString tpOperacao_;
+    QStringList ultimoPedido_;  // order type and code of the form's last item
     bool ipiOperacao_ = false;
     int pagina_ = 1, paginas_ = 1;
     double descontoCorrente_ = 0;

@@ -210,8 +210,8 @@ TEST_F(FormularioNfVarPed, UmNomeForaDaImpressaoParaAImpressao)
 
 // Service items laid out on the reserved lines of the row "Serviços": each
 // item's value on its own line from "LinhaInicialItens", the services total
-// on line 0; more items than reserved lines stop the print naming the text
-// and the line.
+// on line 0, and the sales total below the block without the services; more
+// items than reserved lines stop the print naming the text and the line.
 TEST_F(FormularioNfVarPed, BlocoDeServicosNasLinhasReservadas)
 {
     nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 250"));
@@ -230,7 +230,9 @@ TEST_F(FormularioNfVarPed, BlocoDeServicosNasLinhasReservadas)
     campo({.posicao = 1, .nome = "Codigo", .produto = "S", .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
            .campo = "CODPROD"});
     campo({.posicao = 2, .nome = "Serviços", .linha = 1, .coluna = 5, .tamanho = 3});
+    campo({.posicao = 3, .nome = "TOTAL VLR VENDA", .coluna = 5, .tamanho = 10, .decimais = 2});
     campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 2});
+    campo({.posicao = 81, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
     auto linhaServico = [this](const CampoTabulacao& c) {
         inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"), c);
     };
