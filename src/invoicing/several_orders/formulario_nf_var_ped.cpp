@@ -205,7 +205,7 @@ void TFormularioNfVarPed::PImprimeNota(const QString& CodEmpresa, const QStringL
         for (pagina_ = 1; pagina_ <= paginas_; ++pagina_) {
             linhasExtras_ = 0;
             ultimoPedido_.clear();
-            abrirItens(numNF_, serie_, pagina_);
+            abrirItens(false);
             imprimirForm(pagina_, paginas_);
         }
         pagina_ = paginas_;
@@ -228,7 +228,10 @@ int TFormularioNfVarPed::FQtdPaginasNF(const QString& NumNF, const QString& Seri
     return qMax(1, q.FieldByName(u"PAGINAS"_s).AsInteger());
 }
 
-void TFormularioNfVarPed::abrirItens(const QString& NumNF, const QString& Serie, int Pagina)
+// The form's item lines (NFSaidI: without the service products when the
+// layout prints them as the service block) or its service items
+// (NFSaidISrv), in the layout's print order.
+void TFormularioNfVarPed::abrirItens(bool Servicos)
 {
     const TLinhaTabulacao* ordemRow = leiaute_.Linha(u"Ordem de Impressão"_s);
     const int ordem = ordemRow ? ordemRow->GetTamanho() : -1;
@@ -236,21 +239,23 @@ void TFormularioNfVarPed::abrirItens(const QString& NumNF, const QString& Serie,
     if (ordem == 2)
         sql += u", pr.DESCRICAO"_s;
     sql += u" FROM NFSAIDI ni"_s;
-    if (ordem == 2 || servicos_)
+    if (ordem == 2 || servicos_ || Servicos)
         sql += u" LEFT JOIN PRODUTO pr ON pr.CODPROD = ni.CODPROD"_s;
     sql += u" WHERE ni.CODEMPRESA = :E AND ni.NUMNF = :N AND ni.SERIE = :S"_s;
-    if (servicos_)
+    if (Servicos)
+        sql += u" AND pr.TIPOPROD = 'S'"_s;
+    else if (servicos_)
         sql += u" AND COALESCE(pr.TIPOPROD, '') <> 'S'"_s;
-    QList<QPair<QString, QVariant>> params{{u"E"_s, codEmpresa_}, {u"N"_s, NumNF}, {u"S"_s, Serie}};
+    QList<QPair<QString, QVariant>> params{{u"E"_s, codEmpresa_}, {u"N"_s, numNF_}, {u"S"_s, serie_}};
     if (notaUnica_) {
         sql += u" AND ni.PAGINA = :P"_s;
-        params << qMakePair(u"P"_s, QVariant(Pagina));
+        params << qMakePair(u"P"_s, QVariant(pagina_));
     }
     if (ordem == 1)
         sql += u" ORDER BY ni.CODPROD"_s;
     else if (ordem == 2)
         sql += u" ORDER BY pr.DESCRICAO"_s;
-    conjuntos_.Abrir(u"NFSaidI"_s, sql, params);
+    conjuntos_.Abrir(Servicos ? u"NFSaidISrv"_s : u"NFSaidI"_s, sql, params);
 }
 
 void TFormularioNfVarPed::imprimirForm(int, int)
@@ -627,20 +632,7 @@ void TFormularioNfVarPed::PImprimeServicos(int LinhasAntes, int Coluna, int Rese
                         "Não será possível gerar esta Nota Fiscal."_s);
     int linhaItem = inicial->GetTamanho();
 
-    const TLinhaTabulacao* ordemRow = leiaute_.Linha(u"Ordem de Impressão"_s);
-    const int ordem = ordemRow ? ordemRow->GetTamanho() : -1;
-    QString sql = u"SELECT ni.*, pr.DESCRICAO AS DESCRICAOPRODUTO FROM NFSAIDI ni JOIN PRODUTO pr ON pr.CODPROD = "
-                  "ni.CODPROD WHERE ni.CODEMPRESA = :E AND ni.NUMNF = :N AND ni.SERIE = :S AND pr.TIPOPROD = 'S'"_s;
-    QList<QPair<QString, QVariant>> params{{u"E"_s, codEmpresa_}, {u"N"_s, numNF_}, {u"S"_s, serie_}};
-    if (notaUnica_) {
-        sql += u" AND ni.PAGINA = :P"_s;
-        params << qMakePair(u"P"_s, QVariant(pagina_));
-    }
-    if (ordem == 1)
-        sql += u" ORDER BY ni.CODPROD"_s;
-    else if (ordem == 2)
-        sql += u" ORDER BY pr.DESCRICAO"_s;
-    conjuntos_.Abrir(u"NFSaidISrv"_s, sql, params);
+    abrirItens(true);
 
     const TLinhaTabulacao* total = leiauteServico_.Linha(u"Total Servicos"_s);
     const bool acumula = total && MarcaSim(total->GetAsteriscosSeNaoUltPagina());

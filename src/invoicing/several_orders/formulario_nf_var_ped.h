@@ -64,7 +64,7 @@ private:
     void PImprimeCampo(const TLinhaTabulacao& Linha, const QString& Texto, int Coluna, bool FimLinha = false);
 
     int FQtdPaginasNF(const QString& NumNF, const QString& Serie) const;
-    void abrirItens(const QString& NumNF, const QString& Serie, int Pagina);
+    void abrirItens(bool Servicos);
     void imprimirForm(int Pagina, int Paginas);
     TSQLQuery& conjuntoDaLinha(const QString& Tabela, const QString& Prefixo) const;
     QString valorDaLinha(const TLinhaTabulacao& Linha);
