@@ -1,5 +1,6 @@
 #include "invoicing/registro_invoicing.h"
 
+#include "invoicing/several_orders/formulario_nf_var_ped.h"
 #include "invoicing/several_orders/nf_varios_pedidos_bo.h"
 #include "invoicing/several_orders/pedidos_da_nota.h"
 
@@ -7,4 +8,5 @@ void registrarInvoicing()
 {
     registrarPedidosSelecionados();
     registrarPedidosDaNota();
+    registrarFormularioNfVarPed();
 }

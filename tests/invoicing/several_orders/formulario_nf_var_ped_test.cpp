@@ -1,0 +1,284 @@
+// The several-orders invoices printed on pre-printed forms by the invoice
+// layout, on a real database: whole runs printed into the page file and
+// compared with the stored page files, and the layout's faults.
+#include "invoicing/several_orders/formulario_nf_var_ped.h"
+
+#include "core/datas/relogio.h"
+#include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/sessao/valores_login.h"
+#include "params/parametros_bo.h"
+#include "printing/print_fast.h"
+#include "support/banco_teste.h"
+#include "support/impressao_texto_teste.h"
+#include "support/tabulacao_teste.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Invoice 000123 series "1" of orders 51/00000007 and 51/00000008 to one
+// customer; the layout in TABULANF written by each test.
+class FormularioNfVarPed : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        conexao = banco.novaConexao();
+        prepararImpressaoEmTexto(banco, conexao.get());
+        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CODCIDADEENT) VALUES ('00000001', "
+                                      "'CLIENTE TESTE LTDA', '0001')"));
+        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE) VALUES ('0001', 'LONDRINA')"));
+        banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, NOP, DESCRICAO, TPOPERACAO, IPI) VALUES "
+                                      "('500', '5102', 'VENDA', '1', 'N')"));
+        for (const char* p : {"'00000007'", "'00000008'"})
+            banco.executar(QStringLiteral("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, "
+                                          "CODEMPRESAPEDIDO) VALUES ('01', '000123', '1', '51', %1, '01')")
+                               .arg(QLatin1String(p)));
+        produto("000001", "PARAFUSO SEXTAVADO 10MM");
+        produto("000002", "ARRUELA LISA");
+        produto("000003", "CHAVE DE FENDA");
+        formulario = std::make_unique<TFormularioNfVarPed>(conexao.get());
+        formulario->PFNfVarPed().DefineArquivoSaida(banco.pasta().arquivo(QStringLiteral("paginas.txt")));
+    }
+    void TearDown() override
+    {
+        formulario.reset();
+        TParametrosBO::destruirInstancia();
+        ValoresLogin() = TValoresLogin{};
+        relogio::fixar(QDateTime());
+    }
+
+    void nota(const QString& colunas, const QString& valores, const QString& numero = QStringLiteral("000123"))
+    {
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO, CODCLIENTE, CODOPER, "
+                                      "TIPOPEDIDO, CODPEDIDO%1) VALUES ('01', '%3', '1', '2026-03-10', '00000001', "
+                                      "'500', '', ''%2)")
+                           .arg(colunas, valores, numero));
+    }
+    void produto(const char* cod, const char* descricao)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, TIPOPROD) VALUES "
+                                      "('%1', '%2', 'UN', 0, 'P')")
+                           .arg(QLatin1String(cod), QLatin1String(descricao)));
+    }
+    void item(int id, const char* prod, int pagina, double quantidade, double preco, const char* numero = "000123")
+    {
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
+                                      "PAGINA, QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI, CODPEDIDO, TIPOPEDIDO) "
+                                      "VALUES ('01', '%1', '1', '%2', '0000', %3, %4, %5, %6, 0, 0, '00000007', '51')")
+                           .arg(QLatin1String(numero), QLatin1String(prod))
+                           .arg(id)
+                           .arg(pagina)
+                           .arg(quantidade)
+                           .arg(QString::number(preco, 'f', 4)));
+    }
+    void campo(const CampoTabulacao& c) { inserirCampo(conexao.get(), QStringLiteral("TABULANF"), c); }
+    void imprimir(const QStringList& notas = {QStringLiteral("000123")})
+    {
+        formulario->PImprimeNota(QStringLiteral("01"), notas, QStringList(notas.size(), QStringLiteral("1")), false);
+    }
+    std::string paginas()
+    {
+        QFile f(banco.pasta().arquivo(QStringLiteral("paginas.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+    static std::string guardado(const char* nome)
+    {
+        QFile f(QStringLiteral(MOVANTA_DADOS_TESTE "/invoicing/several_orders/dados/") + QLatin1String(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(sem arquivo)");
+    }
+
+    std::unique_ptr<TSQLConnection> conexao;
+    std::unique_ptr<TFormularioNfVarPed> formulario;
+};
+
+// One invoice number over three forms: "SEQUENCIA DA NOTA" counts them,
+// each form prints its own items, and the products value (1150 less IPI 50
+// and the type-2 freight 100) shows asterisks on all but the last form.
+TEST_F(FormularioNfVarPed, TresFormulariosDeUmaNotaIgualAoArquivoGuardado)
+{
+    nota(QStringLiteral(", TOTALNF, TOTALIPI, FRETE, TIPOFRETE, SEGURO, OUTRASDESPESAS, DESCONTOVLR, DESCONTOPERC"),
+         QStringLiteral(", 1150, 50, 100, '2', 0, 0, 0, 0"));
+    item(1, "000001", 1, 10, 50);
+    item(2, "000002", 2, 100, 3);
+    item(3, "000003", 3, 2, 100);
+    int p = 0;
+    campo({.posicao = ++p, .nome = "Numero Nota Fiscal", .coluna = 60});
+    campo({.posicao = ++p, .nome = "SEQUENCIA DA NOTA", .coluna = 70});
+    campo({.posicao = ++p, .nome = "Cliente", .linha = 1, .coluna = 5, .tipo = "A", .tabela = "Cliente",
+           .campo = "NOME"});
+    campo({.posicao = ++p, .nome = "CIDADE DE ENTREGA", .coluna = 40});
+    campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 2, .coluna = 1, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "CODPROD"});
+    campo({.posicao = ++p, .nome = "DESCRICAO AVULSA", .produto = "S", .coluna = 10, .tamanho = 20});
+    campo({.posicao = ++p, .nome = "Quantidade", .produto = "S", .coluna = 32, .tamanho = 8, .decimais = 2,
+           .tipo = "A", .tabela = "NFSaidI", .campo = "QUANTIDADE"});
+    campo({.posicao = ++p, .nome = "Valor Total", .produto = "S", .coluna = 42, .tamanho = 10, .decimais = 2});
+    campo({.posicao = ++p, .nome = "Valor dos Produtos", .linha = 1, .coluna = 42, .tamanho = 10, .decimais = 2,
+           .asteriscos = "S"});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 2});
+    campo({.posicao = 81, .nome = "Gera Nota Unica", .fixo = "S"});
+    campo({.posicao = 82, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+
+    imprimir();
+
+    EXPECT_EQ(paginas(), guardado("nota_tres_formularios.txt"));
+}
+
+// Two invoices of one run. The first: its running discount (its 5,00 and
+// 10 % of the items' 150,00) closes the items at the column of "Desconto %
+// Total"; its 30/60/90 term on 300 counts the due dates from the invoice's
+// issue, so a reprint a day later repeats them. The second prints no
+// receivables, and its amount in words fills "Extenso 2" with "*" up to the
+// width.
+TEST_F(FormularioNfVarPed, DescontoExtensoEParcelasIgualAoArquivoGuardado)
+{
+    relogio::fixar(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
+    if (banco.valor(QStringLiteral("SELECT COUNT(*) FROM PARATLM")).toInt() == 0)
+        banco.executar(QStringLiteral("INSERT INTO PARATLM (IMPVENCTONFSEMCR) VALUES ('S')"));
+    banco.executar(QStringLiteral("UPDATE PARATLM SET IMPVENCTONFSEMCR = 'S'"));
+    TParametrosBO::destruirInstancia();
+    TParametrosBO::getInstancia(conexao.get());
+    banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3) "
+                                  "VALUES ('030', '30/60/90 DIAS', 3, 30, 60, 90)"));
+    nota(QStringLiteral(", TOTALNF, DESCONTOVLR, DESCONTOPERC, CODPRAZO"), QStringLiteral(", 300, 5, 10, '030'"));
+    item(1, "000001", 1, 2, 50);
+    item(2, "000002", 1, 10, 5);
+    banco.executar(QStringLiteral("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, "
+                                  "CODEMPRESAPEDIDO) VALUES ('01', '000124', '1', '51', '00000009', '01')"));
+    nota(QStringLiteral(", TOTALNF, CODPRAZO"), QStringLiteral(", 1234567.4, '030'"), QStringLiteral("000124"));
+    item(1, "000003", 1, 1, 1234567.4, "000124");
+    int p = 0;
+    campo({.posicao = ++p, .nome = "PRAZO DE PAGAMENTO", .coluna = 5});
+    campo({.posicao = ++p, .nome = "Numero Nota Fiscal", .coluna = 50});
+    campo({.posicao = ++p, .nome = "Codigo", .produto = "S", .linha = 1, .coluna = 1, .tipo = "A",
+           .tabela = "NFSaidI", .campo = "CODPROD"});
+    campo({.posicao = ++p, .nome = "Valor Total", .produto = "S", .coluna = 42, .tamanho = 12, .decimais = 2});
+    campo({.posicao = ++p, .nome = "Extenso 1", .linha = 1, .coluna = 1, .tamanho = 60});
+    campo({.posicao = ++p, .nome = "Extenso 2", .linha = 1, .coluna = 1, .tamanho = 60});
+    for (int k = 1; k <= 3; ++k) {
+        const QString n = QString::number(k);
+        campo({.posicao = ++p, .nome = QStringLiteral("Numero Duplicata ") + n, .linha = 1, .coluna = 1});
+        campo({.posicao = ++p, .nome = QStringLiteral("Vencimento ") + n, .coluna = 20});
+        campo({.posicao = ++p, .nome = QStringLiteral("Valor ") + n, .coluna = 32, .tamanho = 10});
+    }
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 4});
+    campo({.posicao = 81, .nome = "Desconto % Total", .impresso = "N", .coluna = 20});
+    campo({.posicao = 82, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+
+    imprimir({QStringLiteral("000123"), QStringLiteral("000124")});
+
+    EXPECT_EQ(paginas(), guardado("notas_desconto_parcelas_extenso.txt"));
+}
+
+// What a layout row names resolves only against the run's data sets and
+// their columns: anything else stops the print with the layout's error.
+TEST_F(FormularioNfVarPed, UmNomeForaDaImpressaoParaAImpressao)
+{
+    nota(QString(), QString());
+    item(1, "000001", 1, 1, 10);
+    struct Caso {
+        CampoTabulacao linha;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {{.posicao = 1, .nome = "Pedido", .tipo = "A", .tabela = "PEDIDOC", .campo = "CODPEDIDO"},
+         "Erro na tabulação: Tabela PEDIDOC"},
+        {{.posicao = 1, .nome = "Usuario", .tipo = "A", .tabela = "NFSaidC", .campo = "CODPEDIDO",
+          .tabelaChave = "USUARIOS", .campoChave = "CODPEDIDO"},
+         "Erro na tabulação: Tabela chave USUARIOS"},
+        {{.posicao = 1, .nome = "Item", .produto = "S", .tipo = "A", .tabela = "PedidoI", .campo = "CODPROD"},
+         "Erro na Tabulação: Tabela PedidoI"},
+    };
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM TABULANF"));
+        campo(c.linha);
+        campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 2});
+        try {
+            imprimir();
+            ADD_FAILURE() << c.mensagem;
+        } catch (const EMovanta& e) {
+            EXPECT_EQ(e.Message().toStdString(), c.mensagem);
+        }
+    }
+    // A column the data set lacks is the data layer's error.
+    banco.executar(QStringLiteral("DELETE FROM TABULANF"));
+    campo({.posicao = 1, .nome = "Senha", .tipo = "A", .tabela = "Cliente", .campo = "NAOEXISTE"});
+    EXPECT_THROW(imprimir(), EMovanta);
+}
+
+// Service items laid out on the reserved lines of the row "Serviços": each
+// item's value on its own line from "LinhaInicialItens", the services total
+// on line 0, and the sales total below the block without the services; more
+// items than reserved lines stop the print naming the text and the line.
+TEST_F(FormularioNfVarPed, BlocoDeServicosNasLinhasReservadas)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 250"));
+    item(1, "000001", 1, 1, 100);
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, TIPOPROD) VALUES "
+                                  "('000009', 'MAO DE OBRA', 'UN', 0, 'S')"));
+    auto servico = [this](int id, double valor) {
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
+                                      "PAGINA, QUANTIDADE, PRECOUNIT, DESCONTOVLR, TOTALRATEADO, DESCRATEADO, ALIQISS) "
+                                      "VALUES ('01', '000123', '1', '000009', '0000', %1, 1, 1, %2, 0, %2, 0, 5)")
+                           .arg(id)
+                           .arg(QString::number(valor, 'f', 2)));
+    };
+    servico(11, 100);
+    servico(12, 50);
+    campo({.posicao = 1, .nome = "Codigo", .produto = "S", .coluna = 1, .tipo = "A", .tabela = "NFSaidI",
+           .campo = "CODPROD"});
+    campo({.posicao = 2, .nome = "Serviços", .linha = 1, .coluna = 5, .tamanho = 3});
+    campo({.posicao = 3, .nome = "TOTAL VLR VENDA", .coluna = 5, .tamanho = 10, .decimais = 2});
+    campo({.posicao = 80, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 2});
+    campo({.posicao = 81, .nome = "Linhas Entre NF", .fixo = "S", .tamanho = 1});
+    auto linhaServico = [this](const CampoTabulacao& c) {
+        inserirCampo(conexao.get(), QStringLiteral("TABULASERVICO"), c);
+    };
+    linhaServico({.posicao = 1, .nome = "Valor", .produto = "S", .coluna = 2, .tamanho = -8, .decimais = 2,
+                  .codigo = 1, .asteriscos = "N"});
+    linhaServico({.posicao = 2, .nome = "DESCRICAO AVULSA", .produto = "S", .coluna = 12, .tamanho = 20, .codigo = 2,
+                  .asteriscos = "N"});
+    linhaServico({.posicao = 3, .nome = "TOTAL SERVICOS", .coluna = 20, .tamanho = -10, .decimais = 2, .codigo = 3,
+                  .asteriscos = "N"});
+    linhaServico({.posicao = 4, .nome = "TOTAL ISS", .coluna = 32, .tamanho = -6, .decimais = 2, .codigo = 4,
+                  .asteriscos = "N"});
+    linhaServico({.posicao = 5, .nome = "LinhaInicialItens", .impresso = "N", .tamanho = 1, .codigo = 5});
+    banco.executar(QStringLiteral("UPDATE TABULASERVICO SET NOME = 'TOTAL ITEM' WHERE NOME = 'Valor'"));
+
+    imprimir();
+    EXPECT_EQ(paginas(), guardado("nota_bloco_servicos.txt"));
+
+    servico(13, 25);
+    try {
+        imprimir();
+        ADD_FAILURE() << "sem erro";
+    } catch (const EMovanta& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Foi ultrapassado o número de linhas reservadas ao serviço.\rTentou-se "
+                                              "imprimir o texto \"   25,00\" na linha 3.\rVerifique a sua tabulação."));
+    }
+}
+
+// The amount in words at the width of "Extenso 1": a word longer than the
+// line is cut at the width, and without a width the amount is one line.
+TEST_F(FormularioNfVarPed, ExtensoSemBrancoOuSemLargura)
+{
+    nota(QStringLiteral(", TOTALNF"), QStringLiteral(", 300"));
+    const struct {
+        int largura;
+        QStringList linhas;
+    } casos[] = {
+        {5, {QStringLiteral("TREZE"), QStringLiteral("NTOS"), QStringLiteral("REAIS")}},
+        {0, {QStringLiteral("TREZENTOS REAIS"), QString(), QString()}},
+        {-3, {QStringLiteral("TREZENTOS REAIS"), QString(), QString()}},
+    };
+    for (const auto& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM TABULANF"));
+        campo({.posicao = 1, .nome = "Extenso 1", .tamanho = c.largura});
+        imprimir();
+        EXPECT_EQ(formulario->ValorExtenso(300), c.linhas) << c.largura;
+    }
+}
+
+}  // namespace
