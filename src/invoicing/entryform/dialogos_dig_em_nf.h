@@ -151,6 +151,13 @@ public:
         registroDetalhe::naoImplementada();
     }
 
+    // "Selecione a entrada a ser devolvida": the incoming invoices of the
+    // branch from the supplier; the NUMERONF chosen, empty when none.
+    virtual QString SelecionaNotaEntrada(const QString& CodFornec)
+    {
+        (void)CodFornec;
+        registroDetalhe::naoImplementada();
+    }
     // "Seleção de CST IPI": the IPI CST chosen, empty when none was.
     virtual QString SelecionaCstIpi() { registroDetalhe::naoImplementada(); }
     // "Informações sobre o veículo": the item's vehicle data, changed on OK

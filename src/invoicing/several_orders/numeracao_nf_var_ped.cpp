@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/numeracao_nf_var_ped.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/interface/message_util.h"

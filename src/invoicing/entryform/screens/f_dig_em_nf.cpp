@@ -446,6 +446,10 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("CFOPItens"), [&impostos] { impostos.CFOPItensExit(); });
     saidas_.insert(QStringLiteral("CodCsosn"), [&impostos] { impostos.CodCsosnExit(); });
     saidas_.insert(QStringLiteral("DescLivre"), [this] { motor_->GravacaoItem().DescLivreExit(); });
+    TChecagensDevolucaoDigEmNf& devolucao = motor_->Devolucao();
+    for (const char* c : {"TipoPedidoDevol", "MostraTipoPedidoDevol"})
+        saidas_.insert(QLatin1String(c), [&devolucao] { devolucao.TipoPedidoDevolExit(); });
+    saidas_.insert(QStringLiteral("CodPedidoDevol"), [&devolucao] { devolucao.CodPedidoDevolExit(); });
     TTributosItemDigEmNf& tributos = motor_->Tributos();
     saidas_.insert(QStringLiteral("AliqIpi"), [&tributos] { tributos.AliqIpiExit(); });
     saidas_.insert(QStringLiteral("ValorIPI"), [&tributos] { tributos.ValorIPIExit(); });
