@@ -296,6 +296,7 @@ void TMotorLancamento::PExecutaOpcao()
         const TParaped* paraped = &this->paraped();
         const bool controla = paraped && paraped->GetControlaalteracaopedidos() == u"S"_s;
         if (opcao_ == u"L"_s) {
+            PImprimePedido();
             pedidoCarregado_ = false;
             PExecutaOpcao();
         } else if (opcao_ == u"E"_s) {
