@@ -122,9 +122,8 @@ bool TChecagensDevolucaoDigEmNf::FLocalizaPedidoCDevol(const QString& CodEmpresa
     PedidoCDevol.reset();
     TSQLQuery q(m_.Conexao());
     q.SQL() << QStringLiteral(
-        "SELECT PC.CODCLIENTE, CL.NOME, OP.DEVVENDA, OP.DEVCMP, PC.FATURADO, PC.CODVENDEDOR, PC.CODOPER FROM PEDIDOC PC "
-        "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = PC.CODCLIENTE LEFT JOIN CDOPERC OP ON OP.CODOPER = PC.CODOPER "
-        "WHERE PC.CODEMPRESA = :CODEMPRESA AND PC.TIPOPEDIDO = :TIPOPEDIDO AND PC.CODPEDIDO = :CODPEDIDO AND "
+        "SELECT PC.CODCLIENTE, CL.NOME, PC.FATURADO, PC.CODVENDEDOR, PC.CODOPER FROM PEDIDOC PC "
+        "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = PC.CODCLIENTE WHERE PC.CODEMPRESA = :CODEMPRESA AND PC.TIPOPEDIDO = :TIPOPEDIDO AND PC.CODPEDIDO = :CODPEDIDO AND "
         "PC.CODCLIENTE LIKE :CODCLIENTE AND COALESCE(PC.FATURADO, 'N') <> 'X'");
     q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
     q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(TipoPedido);
@@ -134,8 +133,15 @@ bool TChecagensDevolucaoDigEmNf::FLocalizaPedidoCDevol(const QString& CodEmpresa
     if (q.Eof())
         return false;
     const auto c = [&](const char* Coluna) { return q.FieldByName(QLatin1String(Coluna)).AsString().trimmed(); };
-    PedidoCDevol = TPedidoCDevol{c("CODCLIENTE"), c("NOME"),        c("DEVVENDA"), c("DEVCMP"),
-                                 c("FATURADO"),   c("CODVENDEDOR"), c("CODOPER")};
+    // The origin's operation, through the operations' own reader.
+    const auto operacao = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(c("CODOPER"));
+    PedidoCDevol = TPedidoCDevol{c("CODCLIENTE"),
+                                 c("NOME"),
+                                 operacao ? operacao->GetDevvenda().trimmed() : QString(),
+                                 operacao ? operacao->GetDevcmp().trimmed() : QString(),
+                                 c("FATURADO"),
+                                 c("CODVENDEDOR"),
+                                 c("CODOPER")};
     return true;
 }
 
