@@ -191,8 +191,12 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
-    const bool devolucao = op && (sim(op->GetDevvenda()) || sim(op->GetDevcmp()) || sim(op->GetDevolucaosimbolica())
-                                  || sim(op->GetDevolucaovariospedidos()));
+    // Only a purchase return, and a sales return made item by item, take
+    // their items' origin documents at the item (the other returns name
+    // their origin in the header).
+    const auto paranf = C.Paranf();
+    const bool origemPorItem = op && (sim(op->GetDevcmp())
+                                      || (sim(op->GetDevvenda()) && paranf && paranf->GetUsaDevolucaoPorItem()));
 
     // 1-5: product, grouped product, grade, unit, the quantity and value fields.
     if (!chamar(o.CodProdExit2, true, true))
@@ -233,7 +237,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!t.FValidaCSTIPI() || !t.FValidaCstIpiItem())
         return false;
-    if (!semAssunto(devolucao))
+    if (!semAssunto(origemPorItem))
         return false;
     if (!m_.RegrasItem().Lotes().FVerificaLote())
         return false;

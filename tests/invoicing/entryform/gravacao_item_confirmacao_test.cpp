@@ -232,10 +232,24 @@ TEST_F(ConfirmacaoItem, ValorFcpStContaComoPreenchidoAcimaDeUmMilesimo)
 // check, before anything is written.
 TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
 {
-    banco.executar("UPDATE PRODUTO SET GRADE = 1");
-    TParametrosBO::destruirInstancia();
-    EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
-    EXPECT_EQ(itensGravados(), 0);
+    for (const char* sql : {"UPDATE PRODUTO SET GRADE = 1", "UPDATE CDOPERC SET DEVCMP = 'S'"}) {
+        SCOPED_TRACE(sql);
+        banco.executar("UPDATE PRODUTO SET GRADE = 0");
+        banco.executar("UPDATE CDOPERC SET DEVCMP = 'N'");
+        banco.executar(sql);
+        TParametrosBO::destruirInstancia();
+        EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
+        EXPECT_EQ(itensGravados(), 0);
+    }
+}
+
+// A sales return that names its order in the header takes its items as
+// typed: no origin document is asked of the item.
+TEST_F(ConfirmacaoItem, DevolucaoPeloCabecalhoGravaOItem)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S'");
+    confirmar();
+    EXPECT_EQ(itensGravados(), 1);
 }
 
 // The ST and IPI fields are checked in the item's order: the first failing
