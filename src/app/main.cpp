@@ -14,6 +14,7 @@
 #include "invoicing/registro_invoicing.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "nfe/registro_nfe.h"
+#include "nfe/send/screens/f_enviar_nfe.h"
 #include "nfse/screens/frm_progresso_nfse.h"
 #include "sales/registro_sales.h"
 #include "sales/screens/registro_telas_sales.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     registrarSales();
     registrarTelasSales();
     registrarNfe();
+    registrarTelasNFe();
     registrarTelasNFSe();
     registrarAtualizacaoBD();
     // An older database's structure is brought up to date in this window.

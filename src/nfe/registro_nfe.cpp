@@ -2,10 +2,28 @@
 
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+
+namespace {
+
+class TPercentualDevolvidoNFe : public IPercentualDevolvido {
+public:
+    double RetornaPercentualDevolvido(const QString& CodEmpresa, const QString& DoctoOrigem, const QString& CodGrade,
+                                      const QString& CodProd, double Quantidade) override
+    {
+        return TClassGerarXmlNfe::FPercentualDevolvido(CodEmpresa, DoctoOrigem, CodGrade, CodProd, Quantidade);
+    }
+};
+
+}  // namespace
 
 void registrarNfe()
 {
+    // The issuer's returns take the returned share of the origin invoice.
+    static TPercentualDevolvidoNFe percentual;
+    Registro<IPercentualDevolvido>::registrar(&percentual);
+
     // The entry form asks for the register gaps of an NF-e before issuing.
     Registro<TValidacaoCadastrosNFe>::registrar(
         [](TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente) {

@@ -1,4 +1,5 @@
 #include "params/parametros_bo.h"
+#include "params/faturamento/paranfews.h"
 
 #include "core/db/cache_execucao.h"
 
@@ -490,6 +491,12 @@ std::shared_ptr<const TParanfce> TParametrosBO::RetornaParanfce(const QString& C
     return fachadaParametros::manterPorFilial(
         paranfce_, CodEmpresa, [](const TParanfce& M) { return M.GetCodempresa(); },
         [&] { return BuscaParanfce(CodEmpresa); });
+}
+
+QString TParametrosBO::RetornaURLWebServiceNFe(const QString& UFWS, const QString& TipoWs, const QString& TipoAmb,
+                                               const QString& VersaoXML)
+{
+    return paranfews::RetornaURLWebService(Conexao(), UFWS, TipoWs, TipoAmb, VersaoXML);
 }
 
 std::shared_ptr<const TParanfe> TParametrosBO::RetornaParanfe(const QString& CodEmpresa)

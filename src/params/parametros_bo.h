@@ -173,6 +173,10 @@ public:
     // values (empty branch code), which is looked up again at the next call.
     std::shared_ptr<const TParanfe> RetornaParanfe(const QString& CodEmpresa);
     std::shared_ptr<const TParafatemp> RetornaParafatemp(const QString& CodEmpresa);
+    // The address of the NF-e web service of that type for the authoriser
+    // state, environment and layout version; empty when none is stored.
+    QString RetornaURLWebServiceNFe(const QString& UFWS, const QString& TipoWs, const QString& TipoAmb,
+                                    const QString& VersaoXML);
     std::shared_ptr<const TParaecom> RetornaParaecom(const QString& CodEmpresa);
 
     // --- Loaders: a new model of the caller's, nothing kept -----------------

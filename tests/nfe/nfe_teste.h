@@ -11,6 +11,7 @@ inline void PrintTo(const QString& Texto, std::ostream* os)
     *os << '"' << Texto.toStdString() << '"';
 }
 
+class BancoDeTeste;
 struct _xmlDoc;
 using xmlDocPtr = _xmlDoc*;
 
@@ -72,5 +73,10 @@ private:
 // Whether the enveloped signature of the document verifies with the
 // certificate (PEM file), by the XML security library.
 bool assinaturaConfere(const QByteArray& Documento, const QString& CertificadoPem);
+
+// A branch in Sao Paulo under the normal regime, a final consumer in the
+// same state, one product and the header of invoice 000123 series 1 of its
+// order (its items are the test's).
+void gravarNotaDeVenda(BancoDeTeste& Banco);
 
 }  // namespace nfeteste

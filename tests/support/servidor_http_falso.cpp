@@ -115,14 +115,27 @@ bool ServidorHttpFalso::aguardarRequisicoes(int n, int ms) const
     return sinal_.wait_for(l, std::chrono::milliseconds(ms), [&] { return recebidas_.size() >= n; });
 }
 
-ServidorHttpFalso::Resposta ServidorHttpFalso::proximaResposta()
+void ServidorHttpFalso::definirTratador(std::function<Resposta(const Requisicao&)> Tratador)
 {
     std::lock_guard<std::mutex> l(trava_);
-    if (fila_.empty())
-        return padrao_;
-    Resposta r = fila_.front();
-    fila_.pop_front();
-    return r;
+    tratador_ = std::move(Tratador);
+}
+
+ServidorHttpFalso::Resposta ServidorHttpFalso::proximaResposta(const Requisicao& Req)
+{
+    std::function<Resposta(const Requisicao&)> tratador;
+    {
+        std::lock_guard<std::mutex> l(trava_);
+        if (!fila_.empty()) {
+            Resposta r = fila_.front();
+            fila_.pop_front();
+            return r;
+        }
+        if (!tratador_)
+            return padrao_;
+        tratador = tratador_;
+    }
+    return tratador(Req);
 }
 
 void ServidorHttpFalso::servir()
@@ -206,7 +219,7 @@ void ServidorHttpFalso::servir()
         }
         sinal_.notify_all();
 
-        const Resposta r = proximaResposta();
+        const Resposta r = proximaResposta(req);
         if (r.semResposta) {
             while (!parado() && s->state() == QAbstractSocket::ConnectedState) {
                 s->waitForReadyRead(50);

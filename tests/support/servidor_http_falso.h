@@ -7,6 +7,7 @@
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -63,6 +64,9 @@ public:
     void responder(int status, const QByteArray& corpo = {}, const QByteArray& tipo = "application/json");
     // The answer when nothing is queued (200 with no body unless changed).
     void definirPadrao(const Resposta& r);
+    // Answers every request that has no queued answer by the function, run
+    // on the server's thread (in place of the default answer).
+    void definirTratador(std::function<Resposta(const Requisicao&)> Tratador);
 
     QList<Requisicao> requisicoes() const;
     // Waits up to ms for at least n requests; true when they came.
@@ -70,7 +74,7 @@ public:
 
 private:
     void servir();
-    Resposta proximaResposta();
+    Resposta proximaResposta(const Requisicao& Req);
 
     std::optional<Tls> tls_;
     std::thread thread_;
@@ -81,5 +85,6 @@ private:
     bool pronto_ = false;
     std::deque<Resposta> fila_;
     Resposta padrao_;
+    std::function<Resposta(const Requisicao&)> tratador_;
     QList<Requisicao> recebidas_;
 };

@@ -2,6 +2,16 @@
 //
 //   QVD_Assinatura_NF-e.exe assina <group> "<unsigned file>" "<signed file>"
 //   QVD_Assinatura_NF-e.exe config
+//   QVD_Assinatura_NF-e.exe <verb> "<url>" "<cUF>;<version>" "<request>" "<answer>"
+//
+// The exchange verbs (envia, resultado, status, consultanota, cartacorrecao,
+// inutiliza, epecrecepcao) post the request file in a SOAP 1.2 envelope of
+// the verb's service over TLS, with the workstation's certificate as client
+// certificate; the server's certificate must come from an authority of the
+// authorities folder (the environment's MOVANTA_AUTORIDADES, else
+// "Autoridades" in the program folder) and name the URL's host. The
+// authority's answer element is written to the answer file as one line of
+// UTF-8, moved into place once complete.
 //
 // assina signs the element of that name (infNFe, infEvento, infInut) by its
 // Id with an enveloped XML signature as the NF-e manual asks (inclusive C14N,
@@ -18,6 +28,7 @@
 // line, the reason, and ends with exit code 1.
 
 #include "assinatura_nfe.h"
+#include "transmissao_nfe.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -182,6 +193,24 @@ struct Documento {
     ~Documento() { xmlFreeDoc(doc); }
 };
 
+// Writes the text beside the file and moves it into place once complete.
+void gravarNoLugar(const fs::path& Saida, const std::string& Texto)
+{
+    const fs::path temporario = Saida.string() + ".tmp";
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        f << Texto;
+        if (!f.flush())
+            throw Falha("Não foi possível gravar o arquivo " + Saida.string());
+    }
+    std::error_code erro;
+    fs::rename(temporario, Saida, erro);
+    if (erro) {
+        fs::remove(temporario, erro);
+        throw Falha("Não foi possível gravar o arquivo " + Saida.string());
+    }
+}
+
 void assina(const std::string& Grupo, const fs::path& Entrada, const fs::path& Saida)
 {
     if (Grupo != "infNFe" && Grupo != "infEvento" && Grupo != "infInut")
@@ -218,19 +247,7 @@ void assina(const std::string& Grupo, const fs::path& Entrada, const fs::path& S
     std::string texto(reinterpret_cast<const char*>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
     xmlBufferFree(buf);
 
-    const fs::path temporario = Saida.string() + ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        f << texto;
-        if (!f.flush())
-            throw Falha("Não foi possível gravar o arquivo " + Saida.string());
-    }
-    std::error_code erro;
-    fs::rename(temporario, Saida, erro);
-    if (erro) {
-        fs::remove(temporario, erro);
-        throw Falha("Não foi possível gravar o arquivo " + Saida.string());
-    }
+    gravarNoLugar(Saida, texto);
 }
 
 // Writes nomeCertificado of section [NFe] with the folder's one certificate
@@ -287,6 +304,44 @@ void config()
     fs::rename(temporario, ini);
 }
 
+fs::path pastaAutoridades()
+{
+    if (const char* p = std::getenv("MOVANTA_AUTORIDADES"); p && *p)
+        return fs::path(p);
+    return pastaPrograma() / "Autoridades";
+}
+
+void transmite(const std::string& Verbo, const std::string& Url, const std::string& Cabecalho,
+               const fs::path& Requisicao, const fs::path& Resposta)
+{
+    std::ifstream f(Requisicao, std::ios::binary);
+    if (!f)
+        throw Falha("Não foi possível ler o arquivo " + Requisicao.string());
+    std::stringstream texto;
+    texto << f.rdbuf();
+    const std::vector<std::string> ini = linhasDe(arquivoConfiguracao());
+    transmissaoNFe::Pedido p;
+    p.verbo = Verbo;
+    p.url = Url;
+    p.cabecalho = Cabecalho;
+    p.certificado = certificadoDe(valorIni(ini, "nomeCertificado")).arquivo;
+    p.senha = senhaCertificado();
+    p.autoridades = pastaAutoridades();
+    try {
+        gravarNoLugar(Resposta, transmissaoNFe::transmitir(p, texto.str()));
+    } catch (const transmissaoNFe::Falha& e) {
+        throw Falha(e.what());
+    }
+}
+
+bool verboDeTransmissao(const std::string& Verbo)
+{
+    for (const char* v : {"envia", "resultado", "status", "consultanota", "cartacorrecao", "inutiliza", "epecrecepcao"})
+        if (Verbo == v)
+            return true;
+    return false;
+}
+
 struct Xmlsec {
     Xmlsec()
     {
@@ -311,6 +366,10 @@ int main(int argc, char** argv)
                 throw Falha("Uso: assina <grupo> <arquivo> <arquivo assinado>");
             Xmlsec xmlsec;
             assina(argv[2], argv[3], argv[4]);
+        } else if (verboDeTransmissao(verbo)) {
+            if (argc != 6)
+                throw Falha("Uso: " + verbo + " <url> <cUF;versao> <arquivo> <arquivo de retorno>");
+            transmite(verbo, argv[2], argv[3], argv[4], argv[5]);
         } else if (verbo == "config") {
             config();
         } else {

@@ -255,12 +255,6 @@ void TfrmGeraCartaoIdentificacao::DesenhaCartao(QPainter& Pintor, double PontosP
     const double altura = kAlturaBarrasCartaoMm * PontosPorMm;
     Pintor.setPen(Qt::NoPen);
     Pintor.setBrush(Qt::black);
-    for (qsizetype i = 0; i < modulos.size();) {
-        qsizetype fim = i;
-        while (fim < modulos.size() && modulos[fim] == modulos[i])
-            ++fim;
-        if (modulos[i] == u'1')
-            Pintor.drawRect(QRectF(i * largura, 0, (fim - i) * largura, altura));
-        i = fim;
-    }
+    for (const codigoBarras128::TBarra& barra : codigoBarras128::Barras(modulos))
+        Pintor.drawRect(QRectF(barra.Inicio * largura, 0, barra.Largura * largura, altura));
 }

@@ -20,6 +20,7 @@ constexpr const char* kSimbolos128[] = {
     "113141", "114131", "311141", "411131", "211412", "211214", "211232",
 };
 constexpr int kInicioB = 104;
+constexpr int kInicioC = 105;
 constexpr const char* kParada = "2331112";
 
 void acrescentaLarguras128(QString& modulos, const char* larguras)
@@ -31,24 +32,68 @@ void acrescentaLarguras128(QString& modulos, const char* larguras)
     }
 }
 
-}  // namespace
+[[noreturn]] void caractereInvalido128()
+{
+    throw Exception(QStringLiteral("Caractere inválido para o código de barras."));
+}
 
-QString ModulosB(const QString& Texto)
+// The start symbol, the symbols of the values, the check symbol and the stop.
+QString modulosDosValores128(int Inicio, const QList<int>& Valores)
 {
     QString modulos;
-    acrescentaLarguras128(modulos, kSimbolos128[kInicioB]);
-    int soma = kInicioB;
+    acrescentaLarguras128(modulos, kSimbolos128[Inicio]);
+    int soma = Inicio;
     int posicao = 1;
-    for (const QChar c : Texto) {
-        const int valor = c.unicode() - 32;
-        if (valor < 0 || valor > 94)
-            throw Exception(QStringLiteral("Caractere inválido para o código de barras."));
+    for (const int valor : Valores) {
         acrescentaLarguras128(modulos, kSimbolos128[valor]);
         soma += valor * posicao++;
     }
     acrescentaLarguras128(modulos, kSimbolos128[soma % 103]);
     acrescentaLarguras128(modulos, kParada);
     return modulos;
+}
+
+}  // namespace
+
+QString ModulosB(const QString& Texto)
+{
+    QList<int> valores;
+    for (const QChar c : Texto) {
+        const int valor = c.unicode() - 32;
+        if (valor < 0 || valor > 94)
+            caractereInvalido128();
+        valores << valor;
+    }
+    return modulosDosValores128(kInicioB, valores);
+}
+
+QString ModulosC(const QString& Digitos)
+{
+    if (Digitos.size() % 2 != 0)
+        caractereInvalido128();
+    QList<int> valores;
+    for (qsizetype i = 0; i < Digitos.size(); i += 2) {
+        const QChar a = Digitos[i];
+        const QChar b = Digitos[i + 1];
+        if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
+            caractereInvalido128();
+        valores << (a.unicode() - '0') * 10 + (b.unicode() - '0');
+    }
+    return modulosDosValores128(kInicioC, valores);
+}
+
+QList<TBarra> Barras(const QString& Modulos)
+{
+    QList<TBarra> barras;
+    for (qsizetype i = 0; i < Modulos.size();) {
+        qsizetype fim = i;
+        while (fim < Modulos.size() && Modulos[fim] == Modulos[i])
+            ++fim;
+        if (Modulos[i] == u'1')
+            barras << TBarra{int(i), int(fim - i)};
+        i = fim;
+    }
+    return barras;
 }
 
 }  // namespace codigoBarras128

@@ -13,6 +13,23 @@ using xmlNodePtr = _xmlNode*;
 // tree of the document being built, the number and text formats every group
 // builder writes through, and the access key. All of them are stateless; what
 // one document's groups share lives in that document's generation state.
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+namespace nfe {
+class TXMLTProtNFe;
+}
+
+// The notes that travel through the send stages, one entry per note in the
+// same order: numbers, series, access keys.
+struct TNotasNFe {
+    QStringList Numeros;
+    QStringList Series;
+    QStringList Chaves;
+};
+using TListaProtNFe = QList<std::shared_ptr<nfe::TXMLTProtNFe>>;
+
 class TCdoperc;
 class TCidades;
 class TSQLConnection;
@@ -255,4 +272,125 @@ public:
     // The technical responsible's hash: Base64 of the SHA-1 of the CSRT
     // followed by the access key.
     static QString FHashCSRT(const QString& Chave, const QString& Csrt);
+    // --- The exchange with the authority through the signer program -------
+    // The two stages of one stored invoice: generated, signed and stored
+    // (Lote "S" also writes the batch file), then transmitted. Empty result
+    // on success; otherwise why not.
+    static void GerarXMLNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TpEmis,
+                            const QString& NumNF, const QString& Serie, const QString& Lote, TNotasNFe& Notas,
+                            bool Faturamento, bool A3Transmissao, QString& Resultado);
+    static void FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
+                               bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado);
+    // "Nota fiscal já foi autorizada." / "Nota fiscal já foi cancelada." or empty.
+    static QString FVerificaSituacaoNota(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                         const QString& Serie);
+    static void PRemoveXmlnsVazio(const QString& Arquivo);
+    // Asks the authority about the note by its key and stores an
+    // authorisation found; true when the note is authorised.
+    static bool PConsultarChaveAcesso(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                      const QString& Serie, const QString& Chave, bool ManterAutorizadorNormal);
+    static QString FConsultaSituacaoXml(const QString& Chave, const QString& Versao, const QString& Ambiente);
+    static void PGerarXMLConsSitNFe(const QString& Arquivo, const QString& Chave, const QString& Versao,
+                                    const QString& Ambiente);
+    static void PGerarXMLConsStatServ(const QString& UF, const QString& Arquivo, const QString& Ambiente,
+                                      const QString& Versao);
+    // The authority's service status, its files stamped with Marca; empty
+    // when the service is available (107 or 113), "SVC desabilitada..." for
+    // 114, else why not. An empty Url takes the branch's status service.
+    static QString FConsultaStatusServico(TSQLConnection* Conexao, const QString& Marca, QString& Mensagem,
+                                          const QString& Url, const QString& CodEmpresa);
+    // The situation of the note of that key ("Concluído." once an answer
+    // came), through the SVC authoriser with SVC.
+    static void FConsultaNotaSefaz(TSQLConnection* Conexao, const QString& Chave, QString& Mensagem, bool SVC,
+                                   const QString& CodEmpresa, QString& Protocolo, QString& DataHora,
+                                   QString& MensagemRetorno, QString& CStat);
+    static void PLerRetornoConsulta(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Arquivo,
+                                    QString& CStat, QString& Protocolo, QString& DataHora, QString& MensagemRetorno);
+    // The percentage of the quantity returned against the incoming invoice's.
+    static double FPercentualDevolvido(const QString& CodEmpresa, const QString& NumeroNF, const QString& CodGrade,
+                                       const QString& CodProd, double Quantidade);
+    // A three-digit series 9nn as stored in two characters; empty otherwise.
+    static QString FSerieCodificada(const QString& Serie);
+
+    // Voiding a range of numbers of a series: the request text (Id "ID" +
+    // cUF + year + CNPJ + "55" + series + both limits), its signing and
+    // sending, and the answer read (Status "A" for cStat 102, else "R").
+    static QString FInutilizacaoXml(const QString& Versao, const QString& Justificativa, const QString& Serie,
+                                    const QString& Ano, const QString& Ambiente, const QString& NumeroFinal,
+                                    const QString& NumeroInicial, const QString& Cnpj, const QString& UF);
+    static void PGerarXMLInutNFe(const QString& Arquivo, const QString& Versao, const QString& Justificativa,
+                                 const QString& Serie, const QString& Ano, const QString& Ambiente,
+                                 const QString& NumeroFinal, const QString& NumeroInicial, const QString& Cnpj,
+                                 const QString& UF);
+    static bool FProcessaRetornoInutilizacao(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                             const QString& ArquivoAssinado, const QString& ArquivoRetorno,
+                                             QString& CStat, QString& Status, QString& Retorno, QString& Envio,
+                                             QString& Mensagem);
+    static bool FInutilizarNumeracao(TSQLConnection* Conexao, const QString& CodEmpresa, QString& CStat,
+                                     QString& Status, QString& Retorno, QString& Envio, QString& Mensagem,
+                                     const QString& Justificativa, const QString& Serie, const QString& Ano,
+                                     const QString& NumeroFinal, const QString& NumeroInicial);
+
+    // The signer program: its configuration file, its runs, its answers.
+    static QString FCaminhoAssinador();
+    static QString FArquivoIniAssinador();
+    // The signer path, the verb and each argument in double quotes.
+    static QString FComandoAssinador(const QString& Verbo, const QStringList& Argumentos);
+    static void PCarregaParametrosNFe(TSQLConnection* Conexao, const QString& CodEmpresa);
+    static void GravarINIAssinador(TSQLConnection* Conexao, const QString& Lote, const QString& CodEmpresa);
+    static void PGravaTextoCertificado(TSQLConnection* Conexao, const QString& CodEmpresa);
+    static void PExecutarWs(TSQLConnection* Conexao, const QString& Comando, const QString& ArquivoRetorno,
+                            const QString& CodEmpresa, bool A3);
+    static bool FAguardaArqRetorno(const QString& Arquivo, bool Contagem);
+    static void FErroFatalAssinador(const QString& Arquivo, QString& Texto);
+    static void FAssinaNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                           const QString& A3, QString& Resultado);
+    static void FProximoLoteNFe(TSQLConnection* Conexao, QString& Texto);
+    static QString FCabecalhoEnviNFe(const QString& Versao, const QString& Lote, bool Sincrono);
+    static void PMontaLoteNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QStringList& Numeros,
+                              const QStringList& Series, const QString& Versao);
+    static QString FRetornaURLWebService(TSQLConnection* Conexao, const QString& UF, const QString& TipoWs,
+                                         const QString& Ambiente, const QString& Versao);
+    static bool FLerArquivoRetorno(const QString& Arquivo, QString& Texto);
+    static QString FRetornaUFEmpresa(TSQLConnection* Conexao, const QString& CodEmpresa);
+    static void PApagaArquivo(const QString& Arquivo);
+
+    // The authority's answers and the storing of their state.
+    static const QString kSemRespostaSefaz;
+    static bool FNotaAutorizada(const QString& CStat);
+    static bool FAutorizada(const QString& CStat);
+    static bool FNotaDenegada(const QString& CStat);
+    static bool FStatus125(const QString& CStat);
+    static QString FRetornaValorTag(const QString& Texto, const QString& Abre, const QString& Fecha);
+    static bool FCancelamentoHomologado(const QString& CancelXML);
+    static QDateTime FConverteDataHoraSefaz(const QString& Texto);
+    // The answer file's text, a second XML declaration taken out (and the
+    // file saved so).
+    static QString FTextoRetorno(const QString& Arquivo, bool& Ok);
+    static void FGravarNFEAssinada(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                   const QString& Serie, const QString& Chave, const QString& TextoAssinado,
+                                   QString& Resultado);
+    static void PAtualizaStatusComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Status,
+                                        const TNotasNFe& Notas, QString& Resultado);
+    // Modo 1 a service-status answer, 2 a lot-sending answer.
+    static void FTratarRetornoEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, int Modo,
+                                    const QString& Arquivo, QString& Recibo, const TNotasNFe& Notas,
+                                    QString& Resultado);
+    static QString FConsultaReciboXml(const QString& Recibo, const QString& Versao, const QString& Ambiente);
+    static void FRetornoStatusLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Recibo,
+                                   const TNotasNFe& Notas, int Pausa, QString& Resultado);
+    static void FTratarMensagemStatusLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Arquivo,
+                                          const TNotasNFe& Notas, QString& Resultado);
+    // The protocols of a lot result (or, Sincrono, the one of a synchronous
+    // answer, for the first note), with the queueing of the authorised
+    // notes, in one transaction.
+    static void FGravaProtocolos(TSQLConnection* Conexao, const TListaProtNFe& Protocolos, const TNotasNFe& Notas,
+                                 const QString& CodEmpresa, const QString& Texto, bool Sincrono, QString& Resultado);
+    static QString FMontaProtNFe(const QString& Chave, const QString& Portal, const TListaProtNFe& Protocolos);
+    static QString FMontaProcNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                 const QString& Serie, const QString& ProtNFe);
+    static bool FNotaAutorizadaRegistrada(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                          const QString& NumNFArquivo, const QString& NumNF, const QString& Serie);
+    static bool FConfirmaAutorizacaoLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                         const QString& Serie);
 };

@@ -17,6 +17,8 @@ class TSQLQuery;
 // statement; the queries are opened by the print with statements of its own.
 class TConjuntosTabulacao {
 public:
+    using Valores = QList<QPair<QString, QVariant>>;
+
     TConjuntosTabulacao(TCustomConnection* Conexao, std::initializer_list<const char*> Nomes);
     ~TConjuntosTabulacao();
 

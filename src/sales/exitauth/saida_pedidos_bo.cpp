@@ -1,4 +1,9 @@
 #include "sales/exitauth/saida_pedidos_bo.h"
+#include "core/funcoes/registro.h"
+#include "sales/prints/impressao_saida_pedido.h"
+#include "rotinas/configura_impressao.h"
+#include "printing/print_fast.h"
+#include "printing/motor_impressao_print_fast.h"
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -1145,4 +1150,41 @@ std::optional<QString> TSaidaPedidosBO::NomeVendedor(const QString& CodVendedor)
         conexao_, QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"), CodVendedor,
         {QStringLiteral("NOME")});
     return linha ? std::optional<QString>(linha->first()) : std::nullopt;
+}
+
+bool TSaidaPedidosBO::PImprimePedido(const QString& CodAutorizacao, const QString& PedidoVendido,
+                                     const QString& CodPedidoTroca, const TPerguntasImpressao& Perguntas)
+{
+    const QString filial = ValoresLogin().FilialLogada;
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT VEZESIMPRESSO, CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '66' AND "
+               "CODPEDIDO = :P"_s;
+    q.ParamByName(u"E"_s).SetAsString(filial);
+    q.ParamByName(u"P"_s).SetAsString(CodAutorizacao);
+    q.Open();
+    const int vezes = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
+    const QString cliente = q.IsEmpty() ? QString() : q.Fields(1).AsString();
+    q.Close();
+    const QString destino =
+        TImpressaoLancamento::EscolheDestino(conexao_, vezes, config_.ReimprimePedido, config_.UtilizaImpressoraBandeja,
+                                             Perguntas, u"Não é permitido reimprimir essa autorização."_s);
+    if (destino == u"C"_s)
+        return false;
+    // The graphic form of the tray printer is not printed here: refused
+    // before the print is counted.
+    if (config_.UtilizaImpressoraBandeja)
+        registroDetalhe::naoImplementada();
+    TImpressaoSaidaPedido::PIncrementaVezesImpresso(conexao_, filial, CodAutorizacao, cliente);
+    TPrintFast motor;
+    motor.Preview = destino == u"V"_s;
+    TMotorImpressaoPrintFast adaptador(motor);
+    if (!FConfiguraImpressaoSimples(adaptador, u"FSaidaPr"_s, conexao_) || !motor.IniciaImpressao())
+        return true;
+    TTelaImpressaoLancamento tela;
+    tela.CodPedido = CodAutorizacao;
+    tela.PedidoVendido = PedidoVendido;
+    tela.CodPedidoTroca = CodPedidoTroca;
+    TImpressaoLancamento(conexao_, motor, tela, TImpressaoLancamento::TDocumento::Saida).PImprimePedido();
+    motor.FinalizaImpressao();
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sales/prints/impressao_lancamento.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -121,6 +123,13 @@ public:
     // Reads the settings again (PCarregaParametros).
     void PCarregaParametros();
     const TConfigSaida& Config() const { return config_; }
+
+    // The authorisation printed by its layout (TABULAPD): the destination
+    // asked (a second print only when the settings or a manager allow it),
+    // counted, then printed; PedidoVendido is the first sold order the
+    // screen lists. False when cancelled or refused.
+    bool PImprimePedido(const QString& CodAutorizacao, const QString& PedidoVendido, const QString& CodPedidoTroca,
+                        const TPerguntasImpressao& Perguntas);
 
     // Order headers (every argument optional) with a blank CODPEDIDOVENDA,
     // not marked "X", and not replaced by a copy, by date, branch, type and

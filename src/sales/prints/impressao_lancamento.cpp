@@ -6,13 +6,16 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/interface/message_util.h"
+#include "core/seguranca/hash_senha.h"
 #include "core/sessao/valores_login.h"
+#include "core/datas/rotinas_data.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "printing/layouts/formato_tabulacao.h"
@@ -21,6 +24,7 @@
 #include "sales/quickorder/constantes_lancamento.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,10 +57,12 @@ int numeroDoNomeLancamento(const QString& Nome, int Posicao)
 
 using namespace impressaoLancamentoDetalhe;
 
-TImpressaoLancamento::TImpressaoLancamento(TSQLConnection* Conexao, TPrintFast& Motor, TTelaImpressaoLancamento Tela)
+TImpressaoLancamento::TImpressaoLancamento(TSQLConnection* Conexao, TPrintFast& Motor, TTelaImpressaoLancamento Tela,
+                                           TDocumento Documento)
     : conexao_(Conexao),
       motor_(Motor),
       tela_(std::move(Tela)),
+      documento_(Documento),
       filial_(ValoresLogin().FilialLogada),
       conjuntos_(Conexao, {"PedidoC", "PedidoI", "Produto", "CompProd", "Cliente", "EnceFat", "Cidades", "Vendend",
                            "CondPag", "Filiais", "CompLPedido", "DocuRec", "PrdNCad"})
@@ -140,40 +146,81 @@ QString TImpressaoLancamento::valorConjunto(const TLinhaTabulacao& Linha, bool I
     const QString coluna = Linha.GetCampo().trimmed();
     if (chave) {
         const QString campoChave = Linha.GetCampoChave().trimmed();
+        if (Item && saida() && campoChave.toUpper() == u"CODPROD"_s) {
+            // The free description the sold order gave the product.
+            TSQLQuery livre(conexao_);
+            livre.SQL() << u"SELECT LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND "
+                           "CODPROD = :C"_s;
+            livre.ParamByName(u"E"_s).SetAsString(filial_);
+            livre.ParamByName(u"P"_s).SetAsString(conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDOANT"_s));
+            livre.ParamByName(u"C"_s).SetAsString(conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s));
+            livre.Open();
+            const QString texto = livre.IsEmpty() ? QString()
+                                                  : livre.Fields(0).AsString() + livre.Fields(1).AsString() +
+                                                        livre.Fields(2).AsString();
+            if (!texto.trimmed().isEmpty())
+                return texto;
+        }
         if (!TConjuntosTabulacao::Localizar(*dados, campoChave, conjuntos_.Campo(tabelaChave, campoChave)))
             return {};
     }
-    if (!Item && tabela.toUpper() == u"CLIENTE"_s && conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s).trimmed() == kConsumidorLancamento)
-        return FDadoConsumidor(coluna.toUpper());
+    if (!Item && tabela.toUpper() == u"CLIENTE"_s &&
+        conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s).trimmed() == kConsumidorLancamento)
+        return saida() ? dadoCliente(coluna) : FDadoConsumidor(coluna);
     return conjuntos_.Campo(tabela, coluna);
 }
 
 // ---- the print ---------------------------------------------------------------
 
+QString TImpressaoLancamento::EscolheDestino(TSQLConnection* Conexao, int VezesImpresso, bool Reimprime, bool Bandeja,
+                                             const TPerguntasImpressao& Perguntas, const QString& Recusa)
+{
+    if (VezesImpresso < 1 || Reimprime)
+        return Perguntas.Destino(Bandeja);
+    // A second print needs the manager's release password.
+    std::optional<QString> digitada = Perguntas.SenhaGerente();
+    const auto paracad = TParametrosBO::getInstancia(Conexao)->RetornaParacad();
+    const bool liberado =
+        digitada && paracad && senha::iguaisTempoConstante(digitada->toUtf8(), paracad->GetSenhalib().toUtf8());
+    if (digitada)
+        digitada->fill(u' ');
+    if (liberado)
+        return Perguntas.Destino(Bandeja);
+    TMessageUtil::MostrarAlerta(Recusa);
+    return u"C"_s;
+}
+
+QString TImpressaoLancamento::tipo() const { return saida() ? u"66"_s : lanca::kTipo; }
+
 void TImpressaoLancamento::PImprimePedido()
 {
     const QString codigo = tela_.CodPedido;
+    const QString tipoPedido = tipo();
+    const TConjuntosTabulacao::Valores chave{{u"E"_s, filial_}, {u"T"_s, tipoPedido}, {u"P"_s, codigo}};
     conjuntos_.Abrir(u"PEDIDOC"_s,
-          u"SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-          "COALESCE(FATURADO, 'N') <> 'X'"_s,
-          {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+                     u"SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+                     "COALESCE(FATURADO, 'N') <> 'X'"_s,
+                     chave);
     conjuntos_.Abrir(u"CIDADES"_s, u"SELECT * FROM CIDADES ORDER BY CODCIDADE"_s, {});
-    conjuntos_.Abrir(u"ENCEFAT"_s, u"SELECT * FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-          {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+    conjuntos_.Abrir(u"ENCEFAT"_s,
+                     u"SELECT * FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s, chave);
     temEncefat_ = !conjuntos_.Procurar(u"ENCEFAT"_s)->IsEmpty();
-    leiaute_ = TLeiauteTabulacao::Ler(conexao_, TTabelaTabulacao::Lancamento);
+    leiaute_ = TLeiauteTabulacao::Ler(conexao_, saida() ? TTabelaTabulacao::Pedido : TTabelaTabulacao::Lancamento);
     conjuntos_.Abrir(u"CLIENTE"_s, u"SELECT * FROM CLIENTE WHERE CODCLIENTE = :C"_s,
-          {{u"C"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s)}});
+                     {{u"C"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODCLIENTE"_s)}});
     conjuntos_.Abrir(u"VENDEND"_s, u"SELECT * FROM VENDEND ORDER BY CODVENDEDOR"_s, {});
-    TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"VENDEND"_s), u"CODVENDEDOR"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODVENDEDOR"_s));
+    TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"VENDEND"_s), u"CODVENDEDOR"_s,
+                                   conjuntos_.Campo(u"PEDIDOC"_s, u"CODVENDEDOR"_s));
     conjuntos_.Abrir(u"CONDPAG"_s, u"SELECT * FROM CONDPAG ORDER BY CODPRAZO"_s, {});
-    TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"CONDPAG"_s), u"CODPRAZO"_s, conjuntos_.Campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
+    TConjuntosTabulacao::Localizar(*conjuntos_.Procurar(u"CONDPAG"_s), u"CODPRAZO"_s,
+                                   conjuntos_.Campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
     conjuntos_.Abrir(u"FILIAIS"_s, u"SELECT * FROM FILIAIS WHERE CODEMPRESA = :E"_s, {{u"E"_s, filial_}});
     conjuntos_.Abrir(u"COMPLPEDIDO"_s,
-          u"SELECT * FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s,
-          {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+                     u"SELECT * FROM COMPLPEDIDO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s, chave);
+    // An exit authorisation's installments are those of its first sold order.
+    const QString origem = saida() ? lanca::kTipo + tela_.PedidoVendido.left(8) : lanca::kTipo + codigo;
     conjuntos_.Abrir(u"DOCUREC"_s, u"SELECT * FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :O"_s,
-          {{u"E"_s, filial_}, {u"O"_s, lanca::kTipo + codigo}});
+                     {{u"E"_s, filial_}, {u"O"_s, origem}});
 
     valorUnitarioSemDesconto_ = leiaute_.LigadoFixo(u"Valor Unitario Desc"_s);
     motor_.PageHeader = false;
@@ -181,18 +228,36 @@ void TImpressaoLancamento::PImprimePedido()
     if (const int largura = leiaute_.ValorFixo(u"Tamanho da Linha"_s); largura > 0)
         motor_.PageWidth = largura;
 
-    totalLiq_ = FCalCulaValorPedidoQ(conexao_, filial_, lanca::kTipo, codigo, false, 0, {0, 0, 0, 0, 0}, u"1"_s);
-    totalGeralDesconto_ = tela_.DescVrl > 0 && conjuntos_.CampoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s) > 0
-                              ? tela_.DescVrl
-                              : FTotalDescontosItens(conexao_, filial_, lanca::kTipo, codigo);
+    const double valorPedido =
+        FCalCulaValorPedidoQ(conexao_, filial_, tipoPedido, codigo, false, 0, {0, 0, 0, 0, 0}, u"1"_s);
+    totalLiq_ = valorPedido;
+    if (saida()) {
+        totalPedido_ = std::max(0.0, conjuntos_.CampoReal(u"PEDIDOC"_s, u"TOTALPEDIDO"_s)) +
+                       conjuntos_.CampoReal(u"PEDIDOC"_s, u"VLRACRESCIMO"_s) +
+                       conjuntos_.CampoReal(u"PEDIDOC"_s, u"FRETE"_s);
+        somaItens_ = valorPedido;
+    } else {
+        totalPedido_ = tela_.TotalPedido;
+        somaItens_ = tela_.VlrTotItems;
+        totalGeralDesconto_ = tela_.DescVrl > 0 && conjuntos_.CampoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s) > 0
+                                  ? tela_.DescVrl
+                                  : FTotalDescontosItens(conexao_, filial_, tipoPedido, codigo);
+    }
     if (leiaute_.Linha(u"Qtd. De Itens"_s)) {
         itensPorPagina_ = leiaute_.ValorFixo(u"Qtd. De Itens"_s);
     } else {
         itensPorPagina_ = 10;
-        TMessageUtil::MostrarAlerta(u"Não achou a configuração para quantidade de itens no Pdv. \rO sistema vai assumir "
-                                    "10 itens por Pdv !\rContacte o suporte da QVD para acerto, ou vá na configuração do "
-                                    "Pdv e o faça."_s,
-                                    nullptr, u"Alerta"_s);
+        if (saida())
+            TMessageUtil::MostrarInformacao(
+                u"Aviso: Mão achou a configuração para quantidade de itens na tabulação de pedidos. \rO sistema vai "
+                "assumir 10 itens por pedido.\rContacte o suporte da QVD para acerto, ou vá na configuração do pedido e "
+                "altere."_s,
+                nullptr, u"Informação"_s);
+        else
+            TMessageUtil::MostrarAlerta(u"Não achou a configuração para quantidade de itens no Pdv. \rO sistema vai "
+                                        "assumir 10 itens por Pdv !\rContacte o suporte da QVD para acerto, ou vá na "
+                                        "configuração do Pdv e o faça."_s,
+                                        nullptr, u"Alerta"_s);
     }
 
     // The items in the layout's order.
@@ -203,7 +268,7 @@ void TImpressaoLancamento::PImprimePedido()
                   "P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND "
                   "COALESCE(I.CANCELADO, 'N') = 'N' ORDER BY "_s;
     sql += ordem == 2 ? u"P.DESCRICAO, I.CODPROD"_s : ordem == 3 ? u"P.REFERENCIA, I.CODPROD"_s : u"I.CODPROD"_s;
-    conjuntos_.Abrir(u"PEDIDOI"_s, sql, {{u"E"_s, filial_}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
+    conjuntos_.Abrir(u"PEDIDOI"_s, sql, chave);
     TSQLQuery& itens = *conjuntos_.Procurar(u"PEDIDOI"_s);
     int quantos = 0;
     somaQuantidade_ = 0;
@@ -215,7 +280,7 @@ void TImpressaoLancamento::PImprimePedido()
     paginas_ = itensPorPagina_ > 0 ? (quantos + itensPorPagina_ - 1) / itensPorPagina_ : 0;
 
     const auto parapdv = TParametrosBO::getInstancia(conexao_)->RetornaParapdv();
-    const QString observacao = parapdv && parapdv->GetUtilizapedidocobservacaoblob().trimmed() == u"S"_s
+    const QString observacao = !saida() && parapdv && parapdv->GetUtilizapedidocobservacaoblob().trimmed() == u"S"_s
                                    ? conjuntos_.Campo(u"PEDIDOC"_s, u"OBSERVACAO"_s)
                                    : conjuntos_.Campo(u"PEDIDOC"_s, u"OBSERVACAO1"_s);
     int largura = leiaute_.ValorFixo(u"Colunas Observação"_s);
@@ -230,32 +295,54 @@ void TImpressaoLancamento::PImprimePedido()
             observacoes_ << l;
     }
 
-    const int larguraExtenso = leiaute_.Linha(u"Extenso 1"_s) ? leiaute_.Linha(u"Extenso 1"_s)->GetTamanho()
-                                                               : valorExtenso::LarguraPadrao;
-    const QList<TLinhaTabulacao>& linhas = leiaute_.Impressas();
+    // An exit authorisation prints each page as many times as its copies,
+    // each copy with the same items.
+    const int copias = saida() ? std::max(1, leiaute_.ValorFixo(u"Numero de Copias"_s)) : 1;
     pagina_ = 1;
     for (int estaPagina = 1; estaPagina <= paginas_; ++estaPagina) {
-        extenso_ = tela_.TotalPedido > 0 ? valorExtenso::PValorExtenso(tela_.TotalPedido, larguraExtenso)
-                                         : std::array<QString, 3>{};
-        if (primeiraPagina_)
-            parcelas_ = MatrizDocuRec(conexao_, filial_, lanca::kTipo + codigo, ValoresLogin().DataMovimento);
-        for (int i = 0; i < linhas.size(); ++i) {
-            if (!linhas[i].EhDadoProduto()) {
-                imprimirCabecalho(linhas[i], estaPagina == paginas_);
-                continue;
+        const int primeiroItem = itens.RecNo();
+        for (int copia = 1; copia <= copias; ++copia) {
+            if (copia > 1) {
+                itens.First();
+                while (itens.RecNo() < primeiroItem && !itens.Eof())
+                    itens.Next();
             }
-            QList<TLinhaTabulacao> colunas;
-            int j = i;
-            for (; j < linhas.size() && linhas[j].EhDadoProduto(); ++j)
-                colunas.append(linhas[j]);
-            i = j - 1;
-            imprimirItens(colunas);
+            mostraParcelas_ = copia == 1;
+            imprimirPagina(estaPagina, primeiraPagina_);
+            if (saida() && !leiaute_.LigadoFixo(u"Pular Pagina"_s))
+                saltar(std::max(0, leiaute_.ValorFixo(u"Linhas Entre Pedidos"_s)));
+            if (copia == 1)
+                primeiraPagina_ = false;
         }
-        motor_.ImprimeTexto(QString(), QString(), 0, true);
-        if (leiaute_.LigadoFixo(u"Pular Pagina"_s))
-            motor_.NovaPagina();
-        primeiraPagina_ = false;
     }
+}
+
+void TImpressaoLancamento::imprimirPagina(int Pagina, bool Parcelas)
+{
+    const int larguraExtenso = leiaute_.Linha(u"Extenso 1"_s) ? leiaute_.Linha(u"Extenso 1"_s)->GetTamanho()
+                                                               : valorExtenso::LarguraPadrao;
+    extenso_ = totalPedido_ > 0 ? valorExtenso::PValorExtenso(totalPedido_, larguraExtenso) : std::array<QString, 3>{};
+    if (Parcelas)
+        parcelas_ = MatrizDocuRec(conexao_, filial_,
+                                  saida() ? lanca::kTipo + tela_.PedidoVendido.left(8) : lanca::kTipo + tela_.CodPedido,
+                                  ValoresLogin().DataMovimento);
+    const QList<TLinhaTabulacao>& linhas = leiaute_.Impressas();
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (!linhas[i].EhDadoProduto()) {
+            imprimirCabecalho(linhas[i], Pagina == paginas_);
+            continue;
+        }
+        QList<TLinhaTabulacao> colunas;
+        int j = i;
+        for (; j < linhas.size() && linhas[j].EhDadoProduto(); ++j)
+            if (!saida() || colunas.size() < 26)
+                colunas.append(linhas[j]);
+        i = j - 1;
+        imprimirItens(colunas);
+    }
+    motor_.ImprimeTexto(QString(), QString(), 0, true);
+    if (leiaute_.LigadoFixo(u"Pular Pagina"_s))
+        motor_.NovaPagina();
 }
 
 void TImpressaoLancamento::imprimirCabecalho(const TLinhaTabulacao& Linha, bool UltimaPagina)
@@ -267,7 +354,7 @@ void TImpressaoLancamento::imprimirCabecalho(const TLinhaTabulacao& Linha, bool 
     if (!Linha.EhArquivo()) {
         saltar(Linha.GetLinha());
         const QString valor = campoMemoria(Linha);
-        if (Linha.GetNome() == u"Pagina"_s)
+        if (!saida() && Linha.GetNome() == u"Pagina"_s)
             imprimir(valor, Linha.GetColuna());
         else if (Linha.GetNome() != u"Avanço Produtos"_s)
             imprimir(comRotulo(Linha, valor), Linha.GetColuna());
@@ -284,7 +371,7 @@ void TImpressaoLancamento::imprimirCabecalho(const TLinhaTabulacao& Linha, bool 
             valor = formatoBR::cpfCnpj(valor);
     }
     valor = pipeline(valor, Linha);
-    if (tabela == u"PEDIDOC"_s && Linha.GetCampo().trimmed().toUpper() == u"DESCONTOVLR"_s) {
+    if (!saida() && tabela == u"PEDIDOC"_s && Linha.GetCampo().trimmed().toUpper() == u"DESCONTOVLR"_s) {
         QString formatado;
         motor_.FormataNumero(CasasDecimais(Linha.GetDecimais()), formatado, tela_.DescVrl);
         valor = formatado.trimmed();
@@ -300,46 +387,23 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
         saltar(ultimoBloco_ < 0 ? itensPorPagina_ + 1 : itensPorPagina_ - ultimoBloco_);
         return {};
     }
-    if (nome == u"Descrição do Prazo"_s)
-        return FDescricaoPrazo(conexao_, conjuntos_.Campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
     if (nome.startsWith(u"Observação "_s) && nome.size() == 12 && nome.at(11).isDigit())
         return observacoes_.value(nome.at(11).digitValue() - 1);
     const double descontoPerc = conjuntos_.CampoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s);
-    if (nome == u"Desconto"_s)
-        return numeroMemoria(descontoPerc > 0 ? TFuncoes::CalcularPercentual(std::trunc(totalLiq_ * 100) / 100,
-                                                                             FArredondaFormato(2, descontoPerc))
-                                              : tela_.DescVrl,
-                             Linha, true);
-    if (maiusculo == u"TOTAL PESO"_s) {
-        TSQLQuery q(conexao_);
-        q.SQL() << u"SELECT SUM(PESOTOTAL) FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
-        q.ParamByName(u"E"_s).SetAsString(filial_);
-        q.ParamByName(u"T"_s).SetAsString(lanca::kTipo);
-        q.ParamByName(u"P"_s).SetAsString(tela_.CodPedido);
-        q.Open();
-        return numeroMemoria(q.IsEmpty() ? 0 : q.Fields(0).AsFloat(), Linha, true);
-    }
-    if (nome == u"Desconto Percentual"_s)
-        return numeroMemoria(totalLiq_ != 0 ? descontoPerc * totalLiq_ / 100 * 100 / totalLiq_ : descontoPerc, Linha,
-                             true);
-    if (nome == u"Total Geral Desconto"_s)
-        return numeroMemoria(totalGeralDesconto_, Linha, true);
     if (nome == u"TotalLiq"_s)
         return numeroMemoria(totalLiq_, Linha, true);
     if (nome == u"Total Pedido"_s)
-        return numeroMemoria(tela_.TotalPedido, Linha, true);
+        return numeroMemoria(totalPedido_, Linha, true);
     if (nome == u"Total Pedido2"_s)
-        return numeroMemoria(tela_.TotalPedido, Linha, false);
+        return numeroMemoria(totalPedido_, Linha, false);
     if (nome == u"Soma dos Itens"_s)
-        return numeroMemoria(tela_.VlrTotItems, Linha, true);
+        return numeroMemoria(somaItens_, Linha, true);
     if (nome == u"Soma Quantidade"_s)
         return numeroMemoria(somaQuantidade_, Linha, true);
     if (nome == u"X da Saída"_s) {
         const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(conjuntos_.Campo(u"PEDIDOC"_s, u"CODOPER"_s));
-        return operacao && FContemTexto(operacao->GetTpoperacao().trimmed(), u"123"_s) &&
-                       !operacao->GetTpoperacao().trimmed().isEmpty()
-                   ? u"X"_s
-                   : QString();
+        const QString tpOperacao = operacao ? operacao->GetTpoperacao().trimmed() : QString();
+        return !tpOperacao.isEmpty() && FContemTexto(tpOperacao, u"123"_s) ? u"X"_s : QString();
     }
     const QString primeiroVencimento = parcelas_.isEmpty() ? QString() : parcelas_.first().Vencimento;
     if (nome == u"X a Vista"_s)
@@ -352,6 +416,36 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
         const QString linha = extenso_[nome.right(1).toInt() - 1];
         return linha.size() < Linha.GetTamanho() ? linha.leftJustified(Linha.GetTamanho(), u'*') : linha;
     }
+    if (nome == u"Cidade de Entrega"_s) {
+        TSQLQuery& cidades = *conjuntos_.Procurar(u"CIDADES"_s);
+        return TConjuntosTabulacao::Localizar(cidades, u"CODCIDADE"_s, conjuntos_.Campo(u"CLIENTE"_s, u"CODCIDADEENT"_s))
+                   ? cidades.FieldByName(u"CIDADE"_s).AsString()
+                   : u"???????"_s;
+    }
+    if (saida())
+        return campoMemoriaSaida(Linha, descontoPerc);
+
+    if (nome == u"Descrição do Prazo"_s)
+        return FDescricaoPrazo(conexao_, conjuntos_.Campo(u"PEDIDOC"_s, u"CODPRAZO"_s));
+    if (nome == u"Desconto"_s)
+        return numeroMemoria(descontoPerc > 0 ? TFuncoes::CalcularPercentual(std::trunc(totalLiq_ * 100) / 100,
+                                                                             FArredondaFormato(2, descontoPerc))
+                                              : tela_.DescVrl,
+                             Linha, true);
+    if (maiusculo == u"TOTAL PESO"_s) {
+        TSQLQuery q(conexao_);
+        q.SQL() << u"SELECT SUM(PESOTOTAL) FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"_s;
+        q.ParamByName(u"E"_s).SetAsString(filial_);
+        q.ParamByName(u"T"_s).SetAsString(tipo());
+        q.ParamByName(u"P"_s).SetAsString(tela_.CodPedido);
+        q.Open();
+        return numeroMemoria(q.IsEmpty() ? 0 : q.Fields(0).AsFloat(), Linha, true);
+    }
+    if (nome == u"Desconto Percentual"_s)
+        return numeroMemoria(totalLiq_ != 0 ? descontoPerc * totalLiq_ / 100 * 100 / totalLiq_ : descontoPerc, Linha,
+                             true);
+    if (nome == u"Total Geral Desconto"_s)
+        return numeroMemoria(totalGeralDesconto_, Linha, true);
     if (nome.contains(u"Numero Duplicata"_s)) {
         const int n = numeroDoNomeLancamento(nome, 17);
         return primeiraPagina_ && n >= 1 && n <= parcelas_.size() ? parcelas_[n - 1].Numero : QString();
@@ -366,15 +460,40 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
                    ? FAlinhaDireita(Linha.GetTamanho(), parcelas_[n - 1].Valor)
                    : QString();
     }
-    if (nome == u"Cidade de Entrega"_s) {
-        TSQLQuery& cidades = *conjuntos_.Procurar(u"CIDADES"_s);
-        return TConjuntosTabulacao::Localizar(cidades, u"CODCIDADE"_s, conjuntos_.Campo(u"CLIENTE"_s, u"CODCIDADEENT"_s))
-                   ? cidades.FieldByName(u"CIDADE"_s).AsString()
-                   : u"???????"_s;
-    }
     if (nome == u"Pagina"_s)
         return QString::number(pagina_++) + u"/"_s + QString::number(paginas_);
     return {};
+}
+
+// The memory fields only the exit authorisation has, and its own discount
+// and installment names.
+QString TImpressaoLancamento::campoMemoriaSaida(const TLinhaTabulacao& Linha, double DescontoPerc)
+{
+    const QString nome = Linha.GetNome();
+    const QDate movimento = formatoBR::lerData(ValoresLogin().DataMovimento);
+    if (nome == u"Desconto"_s)
+        return numeroMemoria(DescontoPerc * totalLiq_ / 100 + conjuntos_.CampoReal(u"PEDIDOC"_s, u"DESCONTOVLR"_s),
+                             Linha, true);
+    if (nome == u"Dia da Impressão"_s)
+        return movimento.isValid() ? QString::number(movimento.day()).rightJustified(2, u'0') : QString();
+    if (nome == u"Mês da Impressão"_s)
+        return movimento.isValid() ? FMesExtenso(movimento.month()) : QString();
+    if (nome == u"Ano da Impressão"_s)
+        return movimento.isValid() ? QString::number(movimento.year()) : QString();
+    if (nome.toUpper() == u"CODPEDIDOTROCA"_s)
+        return tela_.CodPedidoTroca.trimmed();
+    static const QRegularExpression parcela(u"^(Numero Duplicata|Vencimento|Valor) (\\d{1,2})$"_s);
+    const QRegularExpressionMatch m = parcela.match(nome);
+    if (!m.hasMatch())
+        return {};
+    const int n = m.captured(2).toInt();
+    if (!primeiraPagina_ || n < 1 || n > 12 || n > parcelas_.size())
+        return {};
+    if (m.captured(1) == u"Numero Duplicata"_s)
+        return parcelas_[n - 1].Numero;
+    if (m.captured(1) == u"Vencimento"_s)
+        return parcelas_[n - 1].Vencimento;
+    return mostraParcelas_ ? FAlinhaDireita(Linha.GetTamanho(), parcelas_[n - 1].Valor) : QString();
 }
 
 void TImpressaoLancamento::imprimirItens(const QList<TLinhaTabulacao>& Colunas)
@@ -411,6 +530,37 @@ QString TImpressaoLancamento::campoMemoriaItem(const TLinhaTabulacao& Linha)
     const double preco = conjuntos_.CampoReal(u"PEDIDOI"_s, u"PRECOUNIT"_s);
     const double desconto = conjuntos_.CampoReal(u"PEDIDOI"_s, u"DESCONTOVLR"_s);
     const double quantidade = conjuntos_.CampoReal(u"PEDIDOI"_s, u"QUANTIDADE"_s);
+    const auto descricaoAvulsa = [&] {
+        conjuntos_.Abrir(u"PRDNCAD"_s,
+                         u"SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
+                         "CODPROD = :C"_s,
+                         {{u"E"_s, filial_},
+                          {u"T"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s)},
+                          {u"P"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDO"_s)},
+                          {u"C"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s)}});
+        const QString livre = conjuntos_.Campo(u"PRDNCAD"_s, u"LINHA1"_s);
+        return livre.isEmpty() ? conjuntos_.Campo(u"PRODUTO"_s, u"DESCRICAO"_s) : livre;
+    };
+    if (saida()) {
+        // The exit's numbers always pass the row's mask (the general format
+        // without decimals).
+        const auto numero = [&](const QString& Texto) {
+            const QString cortado = formatoTabulacao::CortaTamanho(Texto, Linha.GetTamanho());
+            QString formatado;
+            if (Linha.GetDecimais() != 0)
+                motor_.FormataNumero(CasasDecimais(Linha.GetDecimais()), formatado, FValorTexto(cortado));
+            else
+                formatado = textoGeralLancamento(FValorTexto(cortado));
+            return FAlinhaDireita(Linha.GetTamanho(), formatado.trimmed());
+        };
+        if (nome == u"Total Item"_s)
+            return numero(textoGeralLancamento((preco - desconto) * quantidade));
+        if (nome == u"Valor Unitario"_s)
+            return numero(FFormataMascara(u"########0.00"_s, valorUnitarioSemDesconto_ ? preco : preco - desconto));
+        if (maiusculo == u"DESCRICAO AVULSA"_s)
+            return descricaoAvulsa();
+        return {};
+    }
     if (nome == u"Total Item"_s)
         return pipeline(textoGeralLancamento((preco - desconto) * quantidade), Linha);
     if (nome == u"Total Item Bruto"_s)
@@ -419,20 +569,33 @@ QString TImpressaoLancamento::campoMemoriaItem(const TLinhaTabulacao& Linha)
         return pipeline(textoGeralLancamento(valorUnitarioSemDesconto_ ? preco : preco - desconto), Linha);
     if (maiusculo == u"GRADE"_s) {
         saltar(Linha.GetLinha());
-        return pipeline(FImprimeGrade(conexao_, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s), conjuntos_.Campo(u"PEDIDOI"_s, u"CODGRADE"_s)),
+        return pipeline(FImprimeGrade(conexao_, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s),
+                                      conjuntos_.Campo(u"PEDIDOI"_s, u"CODGRADE"_s)),
                         Linha);
     }
-    if (maiusculo == u"DESCRICAO AVULSA"_s) {
-        conjuntos_.Abrir(u"PRDNCAD"_s,
-              u"SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :C"_s,
-              {{u"E"_s, filial_},
-               {u"T"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"TIPOPEDIDO"_s)},
-               {u"P"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPEDIDO"_s)},
-               {u"C"_s, conjuntos_.Campo(u"PEDIDOI"_s, u"CODPROD"_s)}});
-        const QString livre = conjuntos_.Campo(u"PRDNCAD"_s, u"LINHA1"_s);
-        return pipeline(livre.isEmpty() ? conjuntos_.Campo(u"PRODUTO"_s, u"DESCRICAO"_s) : livre, Linha);
-    }
+    if (maiusculo == u"DESCRICAO AVULSA"_s)
+        return pipeline(descricaoAvulsa(), Linha);
     return {};
+}
+
+// A customer column of the authorisation: its COMPLPEDIDO row when it has
+// one, else the customer's.
+QString TImpressaoLancamento::dadoCliente(const QString& Coluna)
+{
+    static const QStringList colunas{u"NOME"_s,   u"ENDERECO"_s, u"BAIRRO"_s, u"ESTADO"_s, u"FONE"_s,
+                                     u"CGCCPF"_s, u"INSCEST"_s,  u"CEP"_s,    u"CIDADE"_s};
+    const QString c = Coluna.toUpper();
+    if (!colunas.contains(c))
+        return {};
+    const bool complemento = !conjuntos_.Procurar(u"COMPLPEDIDO"_s)->IsEmpty();
+    if (c == u"CIDADE"_s) {
+        const QString codCidade = conjuntos_.Campo(complemento ? u"COMPLPEDIDO"_s : u"CLIENTE"_s, u"CODCIDADE"_s);
+        TSQLQuery& cidades = *conjuntos_.Procurar(u"CIDADES"_s);
+        return TConjuntosTabulacao::Localizar(cidades, u"CODCIDADE"_s, codCidade)
+                   ? cidades.FieldByName(u"CIDADE"_s).AsString()
+                   : QString();
+    }
+    return conjuntos_.Campo(complemento ? u"COMPLPEDIDO"_s : u"CLIENTE"_s, c);
 }
 
 // ---- the values of the print ------------------------------------------------

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TPrintFast;
 class TSQLConnection;
@@ -17,7 +19,10 @@ class TSQLQuery;
 // order: the totals and the term as shown, and the walk-in customer's
 // fields.
 struct TTelaImpressaoLancamento {
-    QString CodPedido;
+    QString CodPedido;  // the counter order or the exit authorisation
+    // The exit authorisation's: the first sold order listed (its
+    // installments) and the screen's order code.
+    QString PedidoVendido, CodPedidoTroca;
     QString CodPrazo;
     double DescVrl = 0, VlrTotItems = 0, TotalPedido = 0;
     QString NomeCliente, Endereco, Bairro, Estado, Telefone, PessoaFJ, CgcCpf, InscEstCI;
@@ -28,7 +33,15 @@ struct TParcelaLancamento {
     QString Numero, Vencimento, Valor;
 };
 
-// The counter order printed on pre-printed paper by its layout (TABPDV):
+// What a print asks before it starts: the destination ("I", "V", "C"; Bandeja
+// greys out the tray printer's set-up) and the manager's password.
+struct TPerguntasImpressao {
+    std::function<QString(bool Bandeja)> Destino;
+    std::function<std::optional<QString>()> SenhaGerente;
+};
+
+// The counter order (TABPDV) or the exit authorisation (TABULAPD) printed on
+// pre-printed paper by its layout:
 // the layout's rows in print order, each value placed at its column after
 // its line feeds, the item rows repeated for every item with a fixed number
 // of items per page, the totals, installments and amount in words the
@@ -42,7 +55,16 @@ struct TParcelaLancamento {
 // statement.
 class TImpressaoLancamento {
 public:
-    TImpressaoLancamento(TSQLConnection* Conexao, TPrintFast& Motor, TTelaImpressaoLancamento Tela);
+    enum class TDocumento { Lancamento, Saida };
+
+    TImpressaoLancamento(TSQLConnection* Conexao, TPrintFast& Motor, TTelaImpressaoLancamento Tela,
+                         TDocumento Documento = TDocumento::Lancamento);
+
+    // The destination of a print: asked at once for a document never
+    // printed or when reprints are allowed, else only after the manager's
+    // release password (PARACAD's); a refusal tells Recusa and answers "C".
+    static QString EscolheDestino(TSQLConnection* Conexao, int VezesImpresso, bool Reimprime, bool Bandeja,
+                                  const TPerguntasImpressao& Perguntas, const QString& Recusa);
     ~TImpressaoLancamento();
 
     // Prints the order once on the engine, which the caller has configured,
@@ -89,11 +111,18 @@ private:
     QString campoMemoria(const TLinhaTabulacao& Linha);
     void imprimirItens(const QList<TLinhaTabulacao>& Colunas);
     QString campoMemoriaItem(const TLinhaTabulacao& Linha);
+    QString campoMemoriaSaida(const TLinhaTabulacao& Linha, double DescontoPerc);
+    QString dadoCliente(const QString& Coluna);
     static QString comRotulo(const TLinhaTabulacao& Linha, const QString& Valor);
+
+    bool saida() const { return documento_ == TDocumento::Saida; }
+    QString tipo() const;
+    void imprimirPagina(int Pagina, bool Parcelas);
 
     TSQLConnection* conexao_;
     TPrintFast& motor_;
     TTelaImpressaoLancamento tela_;
+    TDocumento documento_;
     QString filial_;
     TLeiauteTabulacao leiaute_;
     TConjuntosTabulacao conjuntos_;
@@ -103,7 +132,8 @@ private:
     int pagina_ = 1, paginas_ = 0;  // the counter the "Pagina" row prints and moves; the pages
     int ultimoBloco_ = -1;  // items printed by the latest item block; -1 before any
     bool primeiraPagina_ = true;
-    double totalLiq_ = 0, totalGeralDesconto_ = 0, somaQuantidade_ = 0;
+    double totalLiq_ = 0, totalGeralDesconto_ = 0, somaQuantidade_ = 0, totalPedido_ = 0, somaItens_ = 0;
+    bool mostraParcelas_ = true;  // the installment values on this copy
     QStringList observacoes_;
     std::array<QString, 3> extenso_;
     QList<TParcelaLancamento> parcelas_;

@@ -2,9 +2,7 @@
 // release and the copies.
 #include "core/funcoes/registro.h"
 #include "core/interface/message_util.h"
-#include "core/seguranca/hash_senha.h"
 #include "core/sessao/valores_login.h"
-#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paraped.h"
 #include "printing/motor_impressao_print_fast.h"
@@ -26,22 +24,11 @@ void TMotorLancamento::PImprimePedido()
                                  {{u"E"_s, filial()}, {u"T"_s, lanca::kTipo}, {u"P"_s, codigo}});
     pedidoCarregado_ = false;
     IDialogosLanca& dialogos = Registro<IDialogosLanca>::exigido();
-    QString destino = u"C"_s;
-    if (vezes.toInt() < 1 || parametros.GetReimprimepedido().trimmed() == u"S"_s) {
-        destino = dialogos.DestinoImpressao(bandeja);
-    } else {
-        // A second print needs the manager's release password.
-        std::optional<QString> digitada = dialogos.SenhaGerente();
-        const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
-        const bool liberado = digitada && paracad &&
-                              senha::iguaisTempoConstante(digitada->toUtf8(), paracad->GetSenhalib().toUtf8());
-        if (digitada)
-            digitada->fill(u' ');
-        if (liberado)
-            destino = dialogos.DestinoImpressao(bandeja);
-        else
-            TMessageUtil::MostrarAlerta(u"Não é permitido reimprimir esse pedido."_s);
-    }
+    const QString destino = TImpressaoLancamento::EscolheDestino(
+        conexao_, vezes.toInt(), parametros.GetReimprimepedido().trimmed() == u"S"_s, bandeja,
+        {[&dialogos](bool Bandeja) { return dialogos.DestinoImpressao(Bandeja); },
+         [&dialogos] { return dialogos.SenhaGerente(); }},
+        u"Não é permitido reimprimir esse pedido."_s);
     if (destino == u"C"_s)
         return;
     // The graphic order form of the tray printer is not printed here: refused

@@ -13,6 +13,7 @@ class TCdoperc;
 class TColecaoKit;
 class TConsultasPreparadas;
 class TParaped;
+class TCliente;
 class TSQLConnection;
 class TSQLQuery;
 
@@ -318,6 +319,7 @@ private:
     QVariant valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
     int executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
     const TParaped& paraped() const;
+    void avisarCreditoCliente(const TCliente& Cliente);
     const TCdoperc* operacaoLanc() const { return operacaoLanc_.get(); }
 
     struct Componente {

@@ -26,4 +26,28 @@ TEST(CodigoBarras128, ModulosDoConjuntoB)
     EXPECT_THROW(codigoBarras128::ModulosB(QStringLiteral("\t")), std::exception);
 }
 
+// Set C: the published start symbol C, "12" as the one symbol of value 12
+// and the check symbol (105 + 12) mod 103 = 14.
+TEST(CodigoBarras128, ModulosDoConjuntoCEmPares)
+{
+    const QString startC = QStringLiteral("11010011100");
+    const QString doze = QStringLiteral("10110011100");
+    const QString quatorze = QStringLiteral("10011001110");
+    const QString stop = QStringLiteral("1100011101011");
+    EXPECT_EQ(codigoBarras128::ModulosC(QStringLiteral("12")), startC + doze + quatorze + stop);
+    // 44 digits: 22 symbols between start and check.
+    EXPECT_EQ(codigoBarras128::ModulosC(QString(44, u'7')).size(), 11 * 25 + 2);
+
+    for (const char* invalido : {"123", "1a", "1 "})
+        EXPECT_THROW(codigoBarras128::ModulosC(QString::fromLatin1(invalido)), std::exception) << invalido;
+}
+
+TEST(CodigoBarras128, BarrasDaFileiraDeModulos)
+{
+    using codigoBarras128::TBarra;
+    EXPECT_EQ(codigoBarras128::Barras(QStringLiteral("1101000")), (QList<TBarra>{{0, 2}, {3, 1}}));
+    EXPECT_EQ(codigoBarras128::Barras(QStringLiteral("0011")), (QList<TBarra>{{2, 2}}));
+    EXPECT_TRUE(codigoBarras128::Barras(QString()).isEmpty());
+}
+
 }  // namespace

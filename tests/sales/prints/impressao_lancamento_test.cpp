@@ -1,6 +1,7 @@
 #include "sales/prints/impressao_lancamento.h"
 
 #include "../quickorder/lancamento_teste.h"
+#include "sales/exitauth/saida_pedidos_bo.h"
 #include "platform/ini_file.h"
 #include "printing/print_fast.h"
 
@@ -53,7 +54,7 @@ protected:
                            .arg(Decimais)
                            .arg(Fixo, Impresso));
     }
-    QStringList imprimir(double TotalPedido = 0)
+    QStringList imprimir(double TotalPedido = 0, bool Saida = false)
     {
         TPrintFast motor;
         motor.PrinterPort = u"LPT1"_s;
@@ -65,7 +66,11 @@ protected:
         TTelaImpressaoLancamento tela;
         tela.CodPedido = u"00000050"_s;
         tela.TotalPedido = TotalPedido;
-        TImpressaoLancamento(cn.get(), motor, tela).PImprimePedido();
+        tela.PedidoVendido = u"00000050"_s;
+        tela.CodPedidoTroca = u"00000777"_s;
+        TImpressaoLancamento(cn.get(), motor, tela,
+                             Saida ? TImpressaoLancamento::TDocumento::Saida : TImpressaoLancamento::TDocumento::Lancamento)
+            .PImprimePedido();
         motor.FinalizaImpressao();
         QStringList linhas = motor.Conteudo;
         while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
@@ -177,6 +182,69 @@ TEST_F(ImpressaoLancamento, ReimpressaoSoComSenhaDoGerente)
     dlg.senhaGerente = u"certa"_s;
     motor->PImprimePedido();
     EXPECT_EQ(dlg.destinos.size(), 2);
+}
+
+// An exit authorisation by TABULAPD: each page as many times as its copies,
+// the installment value on the first copy only, its own memory fields; a
+// second print without the reprint switch needs the manager.
+TEST_F(ImpressaoLancamento, AutorizacaoDeSaidaComCopias)
+{
+    banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, TOTALPEDIDO, "
+                   "VEZESIMPRESSO, ID_DAVPV) VALUES ('01', '66', '00000050', '00000001', '2026-12-10', 20, 0, 0)"_s);
+    banco.executar("UPDATE PEDIDOI SET TIPOPEDIDO = '66'");
+    for (int i = 1; i <= 3; ++i)
+        banco.executar(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, NUMSERIE, CONTRATO, "
+                       "SEQUENCIA, ID_ITEM, IDSEQKIT, QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI, CANCELADO) VALUES "
+                       "('01', '66', '00000050', '000001', '0000', '', '', %1, %1, 0, 1, 10, 0, 0, 'N')"_s.arg(i));
+    banco.executar(u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_VENCIMENTO, "
+                   "VALORDOCTO, VALORDESC) VALUES ('01', '00000001', 'DP', '000001', '5500000050', '2027-01-10', 30, 0)"_s);
+    const auto pd = [&](int Posicao, const QString& Nome, int Linha, int Coluna, int Tamanho, const QString& Tipo,
+                        const QString& Tabela, const QString& Campo, const QString& Produto, const QString& Fixo,
+                        const QString& Impresso) {
+        banco.executar(u"INSERT INTO TABULAPD (POSICAO, NOME, LINHA, COLUNA, TAMANHO, TIPO, TABELA, CAMPO, "
+                       "DADOPRODUTO, FIXO, SELECIONADO_IMPRESSO, DECIMAIS) VALUES (%1, '%2', %3, %4, %5, '%6', '%7', "
+                       "'%8', '%9', '%10', '%11', 0)"_s.arg(Posicao)
+                           .arg(Nome)
+                           .arg(Linha)
+                           .arg(Coluna)
+                           .arg(Tamanho)
+                           .arg(Tipo, Tabela, Campo, Produto, Fixo, Impresso));
+    };
+    pd(1, u"CODPEDIDOTROCA"_s, 0, 0, 0, u"M"_s, {}, {}, u"N"_s, u"N"_s, u"S"_s);
+    pd(2, u"Mês da Impressão"_s, 0, 10, 0, u"M"_s, {}, {}, u"N"_s, u"N"_s, u"S"_s);
+    pd(3, u"Valor 1"_s, 0, 30, 10, u"M"_s, {}, {}, u"N"_s, u"N"_s, u"S"_s);
+    pd(4, u"Codigo"_s, 1, 0, 0, u"A"_s, u"PedidoI"_s, u"SEQUENCIA"_s, u"S"_s, u"N"_s, u"S"_s);
+    pd(5, u"Total Pedido"_s, 1, 0, 0, u"M"_s, {}, {}, u"N"_s, u"N"_s, u"S"_s);
+    pd(6, u"Qtd. De Itens"_s, 0, 0, 2, u"M"_s, {}, {}, u"N"_s, u"S"_s, u"N"_s);
+    pd(7, u"Numero de Copias"_s, 0, 0, 2, u"M"_s, {}, {}, u"N"_s, u"S"_s, u"N"_s);
+    const QStringList l = imprimir(0, true);
+    QStringList cabecalhos;
+    for (const QString& t : l)
+        if (t.startsWith(u"00000777"_s))
+            cabecalhos << t;
+    // Two pages of two items, each twice; the value only on page 1, copy 1.
+    ASSERT_EQ(cabecalhos.size(), 4);
+    EXPECT_EQ(cabecalhos[0], u"00000777  Dezembro"_s.leftJustified(30) + u"     30,00"_s);
+    EXPECT_EQ(cabecalhos[1].trimmed(), u"00000777  Dezembro"_s);
+    EXPECT_EQ(l.count(u"3"_s), 2);
+    EXPECT_THAT(l, Contains(u"20"_s));
+
+    // The screen's print: counted once; then refused without the manager.
+    cria(false);
+    TSaidaPedidosBO bo(cn.get());
+    int destinos = 0;
+    const TPerguntasImpressao perguntas{[&destinos](bool) {
+                                            ++destinos;
+                                            return u"C"_s;
+                                        },
+                                        [] { return std::optional<QString>(u"errada"_s); }};
+    EXPECT_FALSE(bo.PImprimePedido(u"00000050"_s, u"00000050"_s, {}, perguntas));
+    EXPECT_EQ(destinos, 1);
+    banco.executar("UPDATE PEDIDOC SET VEZESIMPRESSO = 1 WHERE TIPOPEDIDO = '66'");
+    bo.PCarregaParametros();
+    EXPECT_FALSE(bo.PImprimePedido(u"00000050"_s, u"00000050"_s, {}, perguntas));
+    EXPECT_EQ(destinos, 1);
+    EXPECT_THAT(dialogos.textos(), Contains(u"Não é permitido reimprimir essa autorização."_s));
 }
 
 }  // namespace

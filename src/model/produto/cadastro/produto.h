@@ -253,6 +253,7 @@ class TProduto {
     MOVANTA_COLUNA(QString, Agrotoxico, {})
     MOVANTA_COLUNA(QString, Codigomapa, {})
     MOVANTA_COLUNA(QString, Codigoembalagem, {})
+    MOVANTA_COLUNA_F(int, Tipomateremba, 0, "nova")
 
 public:
     // Stock kind from the control columns: serial numbers win over lots, lots

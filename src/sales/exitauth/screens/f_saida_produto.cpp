@@ -1,4 +1,6 @@
 #include "sales/exitauth/screens/f_saida_produto.h"
+#include "core/screens/rotinas_tela.h"
+#include "printing/screens/tela_imp.h"
 
 #include "core/datas/rotinas_data.h"
 #include "core/db/sql_connection.h"
@@ -377,8 +379,26 @@ void TFSaidaProduto::PExecutaOpcao(const QString& Opcao, const QString& Status)
         controles_.Habilitar(u"bbCancPedC"_s, true);
         AutorizacaoCarregada = true;
     } else if (Opcao == u"L"_s) {
-        // The authorisation's print comes with the print layouts.
         AutorizacaoCarregada = false;
+        const bool impresso = bo_->PImprimePedido(
+            controles_.Texto(u"CodAutorizacao"_s), listaPedidos_.isEmpty() ? QString() : listaPedidos_.first().CodPedido,
+            controles_.Texto(u"CodPedido"_s),
+            {[](bool Bandeja) {
+                 TTelaImp* tela = TTelaImp::TelaImp();
+                 tela->OpcaoMenu = u"FSaidaPr"_s;
+                 tela->BloqueiaConfiguracao = Bandeja;
+                 return tela->Executar();
+             },
+             []() -> std::optional<QString> {
+                 QString senha;
+                 if (!FInputSenha(u"Senha do Gerente"_s, u"Senha:"_s, senha))
+                     return std::nullopt;
+                 return senha;
+             }});
+        if (!impresso) {
+            show();
+            raise();
+        }
         PExecutaOpcao(Opcao, {});
     }
 }

@@ -1,0 +1,295 @@
+#include "core/conexao/transacoes.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/log/log.h"
+#include "nfe/binding/carregar_nfe.h"
+#include "nfe/exchange/troca_interna_nfe.h"
+#include "nfe/exchange/troca_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "params/faturamento/paranfe.h"
+#include "params/parametros_bo.h"
+
+#include <QFile>
+
+using trocaNFe::valores;
+
+namespace {
+
+void logEmissao(const QString& Texto)
+{
+    GetLog()->Info("TClassGerarXmlNfe", Texto);
+}
+
+QString nomeNota(const QString& Prefixo, const QString& NumNF, const QString& Extensao)
+{
+    return trocaNFe::pastaXml(Prefixo + NumNF + Extensao);
+}
+
+}  // namespace
+
+QString TClassGerarXmlNfe::FVerificaSituacaoNota(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                 const QString& NumNF, const QString& Serie)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT CANCELXML, STATUS, PROTOCOLO, DATAHORAPROTOCOLO FROM COMPLNFE "
+                              "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
+    q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
+    q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
+    q.Open();
+    QString texto;
+    if (!q.Eof()) {
+        if (q.FieldByName(QStringLiteral("STATUS")).AsString() == QLatin1String("A")
+            && !q.FieldByName(QStringLiteral("PROTOCOLO")).AsString().trimmed().isEmpty()
+            && !q.FieldByName(QStringLiteral("DATAHORAPROTOCOLO")).IsNull())
+            texto = QStringLiteral("Nota fiscal já foi autorizada.");
+        if (FCancelamentoHomologado(q.FieldByName(QStringLiteral("CANCELXML")).AsString()))
+            texto = QStringLiteral("Nota fiscal já foi cancelada.");
+    }
+    q.Close();
+    return texto;
+}
+
+void TClassGerarXmlNfe::PRemoveXmlnsVazio(const QString& Arquivo)
+{
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QByteArray texto = f.readAll();
+    f.close();
+    texto.replace(" xmlns=\"\"", "");
+    trocaNFe::gravarTexto(Arquivo, texto);
+}
+
+void TClassGerarXmlNfe::GerarXMLNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TpEmis,
+                                    const QString& NumNF, const QString& Serie, const QString& Lote, TNotasNFe& Notas,
+                                    bool Faturamento, bool A3Transmissao, QString& Resultado)
+{
+    Resultado = FVerificaSituacaoNota(Conexao, CodEmpresa, NumNF, Serie);
+    if (!Resultado.isEmpty())
+        return;
+    try {
+        GravarINIAssinador(Conexao, QString(), CodEmpresa);
+        PCarregaParametrosNFe(Conexao, CodEmpresa);
+        auto& v = valores();
+        CriarLog(QStringLiteral("NFe"), v.Log);
+        logEmissao(QStringLiteral("GerarXMLNFe Nota:%1").arg(NumNF));
+        if (v.VersaoLayout.isEmpty() || v.TipoAmbiente.isEmpty()) {
+            Resultado = QStringLiteral("Deverá ser informado os parâmetros de versão e tipo de ambiente da NF-e.");
+            return;
+        }
+        logEmissao(QStringLiteral("Processar Nota Fiscal. Nota:%1").arg(NumNF));
+        QString chave;
+        {
+            TSQLQuery cabecalho(Conexao);
+            FMontaXMLNFe(Conexao, cabecalho, CodEmpresa, NumNF, Serie, TpEmis, trocaNFe::pastaXml(QString()).chopped(1),
+                         Faturamento, chave, Resultado);
+        }
+        if (!Resultado.isEmpty())
+            return;
+        logEmissao(QStringLiteral("Processou Nota Fiscal. Nota:%1 ChaveAcesso:%2").arg(NumNF, chave));
+        Notas.Numeros << NumNF;
+        Notas.Series << Serie.trimmed();
+        Notas.Chaves << chave;
+        const QString xmlNFe = nomeNota(QStringLiteral("XML_NFE"), NumNF, QStringLiteral(".XML"));
+        PRemoveXmlnsVazio(xmlNFe);
+        if (v.A3 == QLatin1String("S") && A3Transmissao) {
+            logEmissao(QStringLiteral("Gravar NFEAssinada CertificadoA3. Nota:%1 ChaveAcesso:%2").arg(NumNF, chave));
+            FGravarNFEAssinada(Conexao, CodEmpresa, NumNF, Serie, chave, QString(), Resultado);
+            return;
+        }
+        logEmissao(QStringLiteral("Assina NFe. Nota:%1 ChaveAcesso:%2").arg(NumNF, chave));
+        FAssinaNFe(Conexao, CodEmpresa, NumNF, v.A3, Resultado);
+        logEmissao(QStringLiteral("GerarXMLNFe RetornoFAssinaNFe Nota:%1 Retorno:%2").arg(NumNF, Resultado));
+        if (!Resultado.isEmpty())
+            return;
+        const QString assinada =
+            trocaNFe::lerTexto(nomeNota(QStringLiteral("NFE_ASSINADA"), NumNF, QStringLiteral(".XML")));
+        FGravarNFEAssinada(Conexao, CodEmpresa, NumNF, Serie, chave, assinada, Resultado);
+        logEmissao(QStringLiteral("GerarXMLNFe RetornoFGravarNFeAssinada Nota:%1 Retorno:%2").arg(NumNF, Resultado));
+        if (!Resultado.isEmpty())
+            return;
+        if (Lote == QLatin1String("S")) {
+            QString numeroLote;
+            FProximoLoteNFe(Conexao, numeroLote);
+            bool ok = false;
+            numeroLote.toLongLong(&ok);
+            if (!ok) {
+                Resultado = QStringLiteral("Erro ao buscar número do lote. Motivo: %1").arg(numeroLote);
+                return;
+            }
+            trocaNFe::gravarTexto(nomeNota(QStringLiteral("XML_LOTE"), NumNF, QStringLiteral(".XML")),
+                                  (FCabecalhoEnviNFe(v.VersaoEnviLoteXML, numeroLote, v.Sincrono) + assinada
+                                   + QStringLiteral("\r\n</enviNFe>"))
+                                      .toUtf8());
+        }
+        PApagaArquivo(xmlNFe);
+    } catch (const std::exception& e) {
+        Resultado = MensagemDe(e);
+    }
+}
+
+void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& CodEmpresa, TNotasNFe& Notas,
+                                       bool ConsultarLote, bool A3Completo, bool SVC, QString& Resultado)
+{
+    (void)A3Completo;
+    Resultado.clear();
+    const QString nota = Notas.Numeros.value(0);
+    const QString chave = Notas.Chaves.value(0);
+    const QString uf = FRetornaUFEmpresa(Conexao, CodEmpresa);
+    auto& v = valores();
+    if (!v.ForcarSVC)
+        v.ForcarSVC = SVC;
+    QString retorno;
+    try {
+        logEmissao(QStringLiteral("Verificando conexão internet, Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+        bool conectado = trocaNFe::internet(false);
+        for (int i = 0; i < 3 && !conectado; ++i) {
+            trocaNFe::esperar(200);
+            logEmissao(QStringLiteral("Testando conexão Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+            conectado = trocaNFe::internet(false);
+        }
+        if (!conectado && !trocaNFe::internet(true)) {
+            Resultado = QStringLiteral("Falha de comunicação com a internet.");
+            logEmissao(QStringLiteral("Falha de comunicação com a internet. Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+        } else {
+            PCarregaParametrosNFe(Conexao, CodEmpresa);
+            logEmissao(QStringLiteral("FTransmitirXML Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+            QString lote;
+            FProximoLoteNFe(Conexao, lote);
+            GravarINIAssinador(Conexao, lote, CodEmpresa);
+            const QString arquivoLote = nomeNota(QStringLiteral("XML_LOTE"), nota, QStringLiteral(".XML"));
+            if (!QFile::exists(arquivoLote))
+                PMontaLoteNFe(Conexao, CodEmpresa, Notas.Numeros, Notas.Series, v.VersaoEnviLoteXML);
+            retorno = nomeNota(QStringLiteral("RetEnvio"), nota, QStringLiteral(".xml"));
+            const QString ufEnvio = v.ForcarSVC && !v.UFSVC.isEmpty() ? v.UFSVC : v.UFWS;
+            v.URL = FRetornaURLWebService(Conexao, ufEnvio, QStringLiteral("2"), v.TipoAmbiente, v.VersaoLayout);
+            if (v.URL.isEmpty()) {
+                Resultado = QStringLiteral("A URL para envio do lote para SEFAZ não foi cadastrada.");
+            } else {
+                // An answer left by an earlier run would read as this one's.
+                PApagaArquivo(retorno);
+                PApagaArquivo(retorno + QStringLiteral(".txt"));
+                const QString comando = FComandoAssinador(
+                    QStringLiteral("envia"),
+                    {v.URL, QString::number(FRetornaCodigoUF(uf)) + QLatin1Char(';') + v.VersaoCabecXML, arquivoLote,
+                     retorno});
+                logEmissao(QStringLiteral("ExecutarWs, Nota:%1 ChaveAcesso:%2 MParametros:%3").arg(nota, chave, comando));
+                PExecutarWs(Conexao, comando, retorno, CodEmpresa, v.A3 == QLatin1String("S"));
+                logEmissao(QStringLiteral("FAguardaArqRetorno Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+                if (!FAguardaArqRetorno(retorno, true)) {
+                    QString fatal;
+                    FErroFatalAssinador(retorno, fatal);
+                    Resultado = QStringLiteral("Arquivo de retorno %1 não encontrado no diretório.").arg(retorno);
+                    if (!fatal.isEmpty())
+                        logEmissao(QStringLiteral("Avaliar Retorno Exec %1").arg(fatal));
+                } else if (!FCancelamentoSolicitado()) {
+                    QString recibo;
+                    FTratarRetornoEnvio(Conexao, CodEmpresa, 2, retorno, recibo, Notas, Resultado);
+                    logEmissao(QStringLiteral("ArqRetorno, Nota:%1 ChaveAcesso:%2 Retorno:%3").arg(nota, chave, Resultado));
+                    if (!Resultado.isEmpty() || (v.Sincrono && !ConsultarLote)) {
+                        if (Resultado.trimmed().contains(QLatin1String("- Rejeicao:")))
+                            Resultado = QStringLiteral("-Rejeicao-") + Resultado;
+                    } else {
+                        logEmissao(QStringLiteral("Aguarda Retorno Status Lote Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+                        FRetornoStatusLote(Conexao, CodEmpresa, recibo, Notas, 2000, Resultado);
+                        logEmissao(QStringLiteral("Retorno Status Lote, Nota:%1 ChaveAcesso:%2 Retorno:%3")
+                                       .arg(nota, chave, Resultado));
+                    }
+                }
+            }
+            if (!Resultado.isEmpty()) {
+                logEmissao(QStringLiteral("PConsultarChaveAcesso Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+                if (PConsultarChaveAcesso(Conexao, CodEmpresa, nota, Notas.Series.value(0), chave, false))
+                    Resultado.clear();
+            }
+        }
+    } catch (const std::exception& e) {
+        Resultado = MensagemDe(e);
+    }
+    logEmissao(QStringLiteral("Fim FTransmitirXML Nota:%1 ChaveAcesso:%2").arg(nota, chave));
+    if (Resultado.isEmpty() && !retorno.isEmpty()) {
+        for (const QString& a :
+             {retorno, retorno + QStringLiteral(".txt"), nomeNota(QStringLiteral("ProcA3"), nota, QStringLiteral(".txt")),
+              nomeNota(QStringLiteral("RetStatus"), nota, QStringLiteral(".xml")),
+              nomeNota(QStringLiteral("RetStatus"), nota, QStringLiteral(".xml.txt")),
+              nomeNota(QStringLiteral("ConsLote"), nota, QStringLiteral(".xml"))})
+            PApagaArquivo(a);
+    }
+    v.ForcarSVC = false;
+}
+
+QString TClassGerarXmlNfe::FConsultaSituacaoXml(const QString& Chave, const QString& Versao, const QString& Ambiente)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><consSitNFe xmlns=\"%1\" versao=\"%2\">"
+                          "<tpAmb>%3</tpAmb><xServ>CONSULTAR</xServ><chNFe>%4</chNFe></consSitNFe>")
+        .arg(kNamespaceNFe, Versao.toHtmlEscaped(), Ambiente.toHtmlEscaped(), Chave.toHtmlEscaped());
+}
+
+bool TClassGerarXmlNfe::PConsultarChaveAcesso(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                              const QString& NumNF, const QString& Serie, const QString& Chave,
+                                              bool ManterAutorizadorNormal)
+{
+    QString mensagem, protocolo, dataHora, mensagemRetorno, cStatConsulta;
+    FConsultaNotaSefaz(Conexao, Chave, mensagem, !ManterAutorizadorNormal && valores().ForcarSVC, CodEmpresa, protocolo,
+                       dataHora, mensagemRetorno, cStatConsulta);
+    const auto& v = valores();
+    const QString versao = v.VersaoProcLoteXML.isEmpty() ? QStringLiteral("SEF") : v.VersaoProcLoteXML;
+    const QString retorno = trocaNFe::pastaXml(QStringLiteral("RetConsulta") + Chave + QStringLiteral(".xml"));
+    if (!QFile::exists(retorno))
+        return false;
+    try {
+        const auto r = nfe::LoadretConsSitNFe(retorno);
+        const auto prot = r->Get_protNFe();
+        const auto inf = prot ? prot->Get_infProt() : nullptr;
+        const QString cStat = inf ? inf->Get_cStat() : r->Get_cStat();
+        if (!inf || (!FAutorizada(cStat) && !FStatus125(cStat)))
+            return false;
+        const QString portal = v.PortalFiscal.isEmpty() ? kNamespaceNFe : v.PortalFiscal;
+        const QString e = [&] {
+            QString t = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsReciNFe xmlns=\"%1\" "
+                                       "versao=\"%2\"><tpAmb>%3</tpAmb><verAplic>%2</verAplic><nRec>%4</nRec>"
+                                       "<cStat>104</cStat><xMotivo>%5</xMotivo><cUF>%4</cUF>")
+                            .arg(portal.toHtmlEscaped(), versao.toHtmlEscaped(), r->Get_tpAmb().toHtmlEscaped(),
+                                 r->Get_cUF().toHtmlEscaped(), r->Get_xMotivo().toHtmlEscaped());
+            t += QStringLiteral("<protNFe versao=\"%1\"><infProt><tpAmb>%2</tpAmb><verAplic>%1</verAplic>"
+                                "<chNFe>%3</chNFe><dhRecbto>%4</dhRecbto><nProt>%5</nProt><digVal>%6</digVal>"
+                                "<cStat>%7</cStat>")
+                     .arg(versao.toHtmlEscaped(), inf->Get_tpAmb().toHtmlEscaped(), Chave.toHtmlEscaped(),
+                          inf->Get_dhRecbto().toHtmlEscaped(), inf->Get_nProt().toHtmlEscaped(),
+                          inf->Get_digVal().toHtmlEscaped(), cStat.toHtmlEscaped());
+            t += QStringLiteral("<xMotivo>%1</xMotivo>").arg(inf->Get_xMotivo().toHtmlEscaped());
+            if (!inf->Get_cMsg().trimmed().isEmpty())
+                t += QStringLiteral("<cMsg>%1</cMsg><xMsg>%2</xMsg>")
+                         .arg(inf->Get_cMsg().toHtmlEscaped(), inf->Get_xMsg().toHtmlEscaped());
+            return t + QStringLiteral("</infProt></protNFe></retConsReciNFe>");
+        }();
+        PIniciaTransacao(Conexao, 1);
+        try {
+            TSQLQuery q(Conexao);
+            q.SQL() << QStringLiteral("UPDATE COMPLNFE SET STATUS = :PSTATUS, STATUSPROC = :PCSTAT, PROTOCOLO = :PPROT, "
+                                      "DATAHORAPROTOCOLO = :PDATAHORA, RETORNOENVIOXML = :PTEXTO WHERE CODEMPRESA = "
+                                      ":PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
+            q.ParamByName(QStringLiteral("PSTATUS")).SetAsString(FStatus125(cStat) ? QStringLiteral("E")
+                                                                                     : QStringLiteral("A"));
+            q.ParamByName(QStringLiteral("PCSTAT")).SetAsString(cStat);
+            q.ParamByName(QStringLiteral("PPROT")).SetAsString(inf->Get_nProt());
+            q.ParamByName(QStringLiteral("PDATAHORA")).SetAsDateTime(FConverteDataHoraSefaz(inf->Get_dhRecbto()));
+            q.ParamByName(QStringLiteral("PTEXTO")).SetAsMemo(e);
+            q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+            q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
+            q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
+            q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
+            q.ExecSQL();
+            PConfirmaTransacao(Conexao, 1);
+        } catch (const std::exception&) {
+            PCancelaTransacao(Conexao, 1);
+            return false;
+        }
+        return FAutorizada(r->Get_cStat());
+    } catch (const std::exception&) {
+        return false;
+    }
+}

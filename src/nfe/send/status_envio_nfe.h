@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The status window of the NF-e exchange: the send form shows where a send
+// stands and takes Esc; the waiting loops of the exchange write their
+// countdowns into it and read its Esc flag through the registered cancel
+// check. There is one window at a time; the exchange reaches it through
+// janelaStatusNFe(), which is nullptr while none exists.
+class IStatusEnvioNFe {
+public:
+    virtual ~IStatusEnvioNFe() = default;
+    // Sets the status text and paints it at once.
+    virtual void AtualizaMensagem(const QString& Texto) = 0;
+    // Shows the window without making it modal (and, with SomenteMensagem,
+    // without starting a send), resets the gauge and sets the text.
+    virtual void ExibeMensagem(const QString& Texto, bool SomenteMensagem) = 0;
+    virtual bool EscPressionado() const = 0;
+    virtual void SetNumNF(const QString& Valor) = 0;
+    virtual void SetSerie(const QString& Valor) = 0;
+    virtual void SetStatus(const QString& Valor) = 0;
+    virtual void SetOrigem(const QString& Valor) = 0;
+    virtual QString GetNumNF() const = 0;
+    virtual QString GetSerie() const = 0;
+    virtual QString GetStatus() const = 0;
+};
+
+// The window that exists now; nullptr when none.
+IStatusEnvioNFe* janelaStatusNFe();
+// Set by the window when it is made and cleared when it goes.
+void definirJanelaStatusNFe(IStatusEnvioNFe* Janela);

@@ -1,0 +1,186 @@
+#include "access/sessao.h"
+
+#include "nfe/danfe/danfe_bo.h"
+#include "nfe/danfe/termo_agrotoxico.h"
+#include "params/parametros_bo.h"
+
+#include "nfe/danfe/danfe_teste.h"
+#include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An invoice 1234 of series 1 with three products (references P1 to P3,
+// the codes of the sample NF-e), the first two
+// agrochemicals in plastic and metal packages, and its complements.
+class DanfeBanco : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        TParametrosBO::destruirInstancia();
+        banco.executar("UPDATE FILIAIS SET RAZAOSOCIAL = 'FERRAGENS MOVANTA LTDA' WHERE CODEMPRESA = '01'");
+        banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                       "VALUES ('00010', 'BELO HORIZONTE', 'MG', '3106200')");
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('007', '30/60/90 DIAS')");
+        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, UNIDADESAIDA, TIPOPROD, EMBALAGEM, "
+                       "AGROTOXICO, TIPOMATEREMBA) VALUES ('000001', 'HERBICIDA', 'P1', 'LT', 'P', 'GALAO 5', 'S', 0)");
+        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, UNIDADESAIDA, TIPOPROD, EMBALAGEM, "
+                       "AGROTOXICO, TIPOMATEREMBA) VALUES ('000002', 'FUNGICIDA', 'P2', 'KG', 'P', 'LATA 1', 'S', 1)");
+        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, UNIDADESAIDA, TIPOPROD) "
+                       "VALUES ('000003', 'PA', 'P3', 'UN', 'P')");
+        banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, DT_EMISSAO, CODOPER, NOP, CODPRAZO, "
+                       "CANCELADO, HORASAIDA) VALUES ('01', '1234', '1', '00000042', '2024-05-10', '', '6102', '007', "
+                       "'N', '11:00')");
+        for (int i = 1; i <= 3; ++i)
+            banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
+                                          "QUANTIDADE, PRECOUNIT, UNIDADESAIDA, CFOP) VALUES ('01', '1234', '1', '00000%1', "
+                                          "'0000', %1, %2, 10, 'UN', '6102')")
+                               .arg(i)
+                               .arg(i * 2));
+        banco.executar("INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, NOME, PESSOA_FJ, CGCCPF, CEP, ESTADO, "
+                       "CODCIDADE, ENDERECO) VALUES ('01', '1234', '1', 'SITIO BOA VISTA', 'J', '98765432000198', "
+                       "'30130000', 'MG', '00010', 'ESTRADA KM 4')");
+        banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, PROTOCOLO, DATAHORAPROTOCOLO) "
+                       "VALUES ('01', '1234', '1', '135240000012345', '2024-05-10')");
+        banco.executar("INSERT INTO PARANFE (CODEMPRESA, DANFEPAISAGEM, IMPREFERENCIA, IMPDESCONTOITEM, "
+                       "IMPRIMETOTALITEMPAISAGEMDESC, MOSTRARCODCLIENTEDANFE, IMREFFABRICANTE, IMPDECIMAISIPI, "
+                       "TERMOAGROTOXICO) VALUES ('01', 'N', 'S', 'S', 1, 1, 'S', 'N', 'Devolveremos as embalagens')");
+        banco.executar("UPDATE PARACAD SET SUBSTRIBSAIDA = 'S'");
+        banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPODATE) "
+                       "VALUES ('01', 'DATA_NT_2024.0107', 'D', '2030-01-01')");
+        TSessao::destruirInstancia();
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+    }
+    ConexaoDosParametros parametros;
+
+    void TearDown() override
+    {
+        TParametrosBO::destruirInstancia();
+        TSessao::destruirInstancia();
+    }
+
+    QString xml(const QByteArray& Texto = nfeExemplo::nfe())
+    {
+        const QString arquivo = banco.pasta().arquivo(QStringLiteral("DANF1234.xml"));
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write(Texto);
+        return arquivo;
+    }
+};
+
+TEST_F(DanfeBanco, OpcoesDaFilialENadaParaOutraFilial)
+{
+    const TOpcoesDanfe o = TOpcoesDanfeBO::Ler(QStringLiteral("01"), cn.get());
+    EXPECT_FALSE(o.DanfePaisagem);
+    EXPECT_TRUE(o.ImpReferencia);
+    EXPECT_TRUE(o.ImpDescontoItem);
+    EXPECT_TRUE(o.ImprimeTotalItemPaisagemDesc);
+    EXPECT_TRUE(o.MostrarCodClienteDanfe);
+    EXPECT_TRUE(o.ImpRefFabricante);
+    EXPECT_FALSE(o.ImpDecimaisIPI);
+    EXPECT_TRUE(o.SubsTribSaida);
+    EXPECT_EQ(o.DataNT2024, QDate(2030, 1, 1));
+    EXPECT_EQ(o.TermoAgrotoxico, QStringLiteral("Devolveremos as embalagens"));
+    EXPECT_TRUE(TOpcoesDanfeBO::FImpDescontoItem(QStringLiteral("01"), cn.get()));
+    EXPECT_TRUE(TOpcoesDanfeBO::FMostrarCodClienteDanfe(QStringLiteral("01"), cn.get()));
+    EXPECT_TRUE(TOpcoesDanfeBO::FImprimeTotalItemPaisagemDesc(QStringLiteral("01"), cn.get()));
+    EXPECT_TRUE(TOpcoesDanfeBO::FImpRefFabricante(QStringLiteral("01"), cn.get()));
+    EXPECT_FALSE(TOpcoesDanfeBO::FImpDecimaisIPI(QStringLiteral("01"), cn.get()));
+    EXPECT_FALSE(TOpcoesDanfeBO::FImpDescCodANP(QStringLiteral("01"), cn.get()));
+    EXPECT_TRUE(TOpcoesDanfeBO::FSubsTribSaida(cn.get()));
+
+    const TOpcoesDanfe nenhuma = TOpcoesDanfeBO::Ler(QStringLiteral("02"), cn.get());
+    EXPECT_FALSE(nenhuma.ImpReferencia || nenhuma.ImpDescontoItem || nenhuma.MostrarCodClienteDanfe);
+    EXPECT_FALSE(nenhuma.DataNT2024.isValid());
+    EXPECT_FALSE(TOpcoesDanfeBO::FImpDescontoItem(QStringLiteral("02"), cn.get()));
+}
+
+TEST_F(DanfeBanco, EstadoDaNotaLidoDoBanco)
+{
+    TNotaDanfe nota;
+    TNotaItensDanfe itens;
+    TDanfeBO::PLeNota(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), nota, itens);
+    EXPECT_EQ(nota.CodCliente, QStringLiteral("00000042"));
+    EXPECT_EQ(nota.HoraSaida, QStringLiteral("11:00"));
+    EXPECT_FALSE(nota.Cancelada);
+    EXPECT_EQ(nota.CodPrazo, QStringLiteral("007"));
+    EXPECT_EQ(nota.DescricaoCondPagamento, QStringLiteral("30/60/90 DIAS"));
+    EXPECT_EQ(nota.Protocolo, QStringLiteral("135240000012345"));
+    ASSERT_EQ(itens.Itens.size(), 3);
+    EXPECT_EQ(itens.Itens[1].CodProd, QStringLiteral("000002"));
+    EXPECT_EQ(itens.Itens[1].Referencia, QStringLiteral("P2"));
+    EXPECT_EQ(TDanfeBO::FDescricaoCondPagamento(cn.get(), QStringLiteral(" ")), QString());
+    EXPECT_EQ(TDanfeBO::FDescricaoCondPagamento(cn.get(), QStringLiteral("999")), QString());
+}
+
+TEST_F(DanfeBanco, PdfDoXmlAutorizado)
+{
+    // The branch prints references: the sample's products P1..P3 are
+    // found by REFERENCIA.
+    const QString pdf = banco.pasta().arquivo(QStringLiteral("DANF1234.pdf"));
+    TDanfeBO::PGerarPdf(cn.get(), xml(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), false, pdf);
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.readAll().startsWith("%PDF"));
+
+    const QList<TPaginaDanfe> paginas = TDanfeBO::FPaginas(cn.get(), xml(), QStringLiteral("01"), QStringLiteral("1234"),
+                                                           QStringLiteral("1"), true, false);
+    ASSERT_EQ(paginas.size(), 1);
+    bool comCliente = false;
+    for (const TElementoDanfe& e : paginas[0].Elementos)
+        comCliente = comCliente || e.Conteudo == QLatin1String("00000042-CONSTRUTORA HORIZONTE SA");
+    EXPECT_TRUE(comCliente);
+}
+
+TEST_F(DanfeBanco, ErrosDoDanfeComOTextoDoPasso)
+{
+    banco.executar("DELETE FROM NFSAIDI WHERE ID_ITEM = 3");
+    const QString pdf = banco.pasta().arquivo(QStringLiteral("DANF1234.pdf"));
+    auto erro = [&](const QString& Xml) {
+        try {
+            TDanfeBO::PGerarPdf(cn.get(), Xml, QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), false,
+                                pdf);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(erro(xml()), QStringLiteral("Ocorreu um erro durante a emissão do DANFE:\rAo tentar imprimir o produto "
+                                          "P3-PARAFUSO SEXTAVADO 3 & PORCAindentificou-se que o mesmo não pertence a "
+                                          "nota 1234"));
+    EXPECT_TRUE(erro(banco.pasta().arquivo(QStringLiteral("nao_existe.xml")))
+                    .startsWith(QStringLiteral("Ocorreu um erro durante a emissão do DANFE:\r")));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(DanfeBanco, TermoComAsEmbalagensAgrotoxicas)
+{
+    const TTermoAgrotoxico t =
+        TTermoAgrotoxicoBO::FPreparaTermo(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"));
+    EXPECT_EQ(t.NumNF, QStringLiteral("1234"));
+    EXPECT_EQ(t.DtEmissao, QDate(2024, 5, 10));
+    EXPECT_EQ(t.RazaoSocial, QStringLiteral("FERRAGENS MOVANTA LTDA"));
+    EXPECT_EQ(t.Cidade, QStringLiteral("BELO HORIZONTE"));
+    EXPECT_EQ(t.Termo, QStringLiteral("Devolveremos as embalagens"));
+    EXPECT_EQ(TTermoAgrotoxicoBO::FMascaraDocumento(t.CgcCpf, t.PessoaFJ), QStringLiteral("98.765.432/0001-98"));
+    ASSERT_EQ(t.Linhas.size(), 2);
+    const double plastico[] = {2, 0, 0, 0, 0};
+    const double metal[] = {0, 4, 0, 0, 0};
+    for (int m = 0; m < 5; ++m) {
+        EXPECT_DOUBLE_EQ(t.Linhas[0].Quantidades[m], plastico[m]) << m;
+        EXPECT_DOUBLE_EQ(t.Linhas[1].Quantidades[m], metal[m]) << m;
+    }
+
+    banco.executar("UPDATE PRODUTO SET AGROTOXICO = NULL");
+    const TTermoAgrotoxico nenhum =
+        TTermoAgrotoxicoBO::FPreparaTermo(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"));
+    EXPECT_TRUE(nenhum.Linhas.isEmpty());
+    EXPECT_FALSE(TTermoAgrotoxicoBO::FExportaPdf(nenhum, banco.pasta().arquivo(QStringLiteral("TERMO.pdf"))));
+}
+
+}  // namespace

@@ -1,0 +1,476 @@
+#include "access/sessao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "nfe/exchange/troca_interna_nfe.h"
+#include "nfe/exchange/troca_nfe.h"
+#include "nfe/generator/esquema_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/nfe_teste.h"
+#include "nfe/troca_teste.h"
+#include "params/parametros_bo.h"
+#include "platform/ini_file.h"
+#include "support/autoridade_nfe_falsa.h"
+#include "support/banco_teste.h"
+#include "support/sessao_teste.h"
+#include "support/pasta_temporaria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <libxml/tree.h>
+
+#include <gtest/gtest.h>
+#include <optional>
+
+// One stored NF-e sent to the fake authority through the signer stand-in:
+// the lot, its answers and what is stored of them, on a real database.
+
+namespace {
+
+using G = TClassGerarXmlNfe;
+
+const QString kChave1 = QStringLiteral("35240512345678000195550010000001231000012345");
+const QString kChave2 = QStringLiteral("35240512345678000195550010000001241000012340");
+
+class TrocaNFe : public TesteComConexao {
+protected:
+    void SetUp() override
+    {
+        TesteComConexao::SetUp();
+        TParametrosBO::destruirInstancia();
+        sessao_.emplace(QStringLiteral("01"));
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        banco.executar("UPDATE FILIAIS SET CGC = '12345678000195', ESTADO = 'SP' WHERE CODEMPRESA = '01'");
+        troca_.emplace(cn.get());
+        ASSERT_TRUE(troca_->valido());
+        autoridade_ = &troca_->autoridade();
+        notaAssinada(QStringLiteral("00000123"), kChave1);
+    }
+    void TearDown() override
+    {
+        troca_.reset();
+        TParametrosBO::destruirInstancia();
+        trocaNFe::valores() = {};
+    }
+
+    QString arquivoXml(const QString& Nome) const { return troca_->arquivoXml(Nome); }
+
+    // A note signed by the stand-in and stored as the generation stage
+    // leaves it (COMPLNFE "I").
+    void notaAssinada(const QString& NumNF, const QString& Chave)
+    {
+        xmlDocPtr d = nfeteste::novaNFe(Chave);
+        QFile f(arquivoXml(QStringLiteral("XML_NFE") + NumNF + QStringLiteral(".XML")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(nfeteste::textoDe(d));
+        f.close();
+        xmlFreeDoc(d);
+        G::GravarINIAssinador(cn.get(), QString(), QStringLiteral("01"));
+        G::PCarregaParametrosNFe(cn.get(), QStringLiteral("01"));
+        QProcess assina;
+        assina.start(G::FCaminhoAssinador(), {QStringLiteral("assina"), QStringLiteral("infNFe"), f.fileName(),
+                                               arquivoXml(QStringLiteral("NFE_ASSINADA") + NumNF + QStringLiteral(".XML"))});
+        ASSERT_TRUE(assina.waitForFinished(60000));
+        ASSERT_EQ(assina.exitCode(), 0) << assina.readAllStandardOutput().toStdString();
+        QString resultado;
+        G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), NumNF, QStringLiteral("1"), Chave,
+                              trocaNFe::lerTexto(arquivoXml(QStringLiteral("NFE_ASSINADA") + NumNF +
+                                                            QStringLiteral(".XML"))),
+                              resultado);
+        ASSERT_EQ(resultado, QString());
+    }
+
+    QString transmitir(TNotasNFe Notas = {{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}})
+    {
+        QString resultado;
+        G::FTransmitirXML(cn.get(), QStringLiteral("01"), Notas, false, true, false, resultado);
+        return resultado;
+    }
+
+    QString coluna(const QString& NumNF, const char* Coluna)
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE WHERE CODEMPRESA = '01' AND NUMNF = :N")
+                       .arg(QLatin1String(Coluna));
+        q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+        q.Open();
+        return q.Eof() ? QStringLiteral("<sem linha>") : q.FieldByName(QString::fromLatin1(Coluna)).AsString();
+    }
+
+    QString validar(const QString& Arquivo, const QString& Esquema)
+    {
+        return TEsquemaNFe::ValidarArquivo(Arquivo, nfeteste::pastaEsquemas(), {Esquema},
+                                           QStringLiteral("http://www.portalfiscal.inf.br/nfe"));
+    }
+
+    int esperas = 0;
+    Registro<TEsperaNFe>::Substituicao semEspera{[this](int) { ++esperas; }};
+    Registro<TVerificaInternetNFe>::Substituicao comInternet{[](bool) { return true; }};
+    std::optional<SessaoDeTeste> sessao_;
+    std::optional<nfeteste::AmbienteTroca> troca_;
+    AutoridadeNFeFalsa* autoridade_ = nullptr;
+};
+
+TEST_F(TrocaNFe, ReceivedLotIsPolledAndItsAuthorisationStoredAndQueued)
+{
+    autoridade_->definirProcessamento(2);
+    ASSERT_EQ(transmitir(), QString());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "PROTOCOLO"), autoridade_->protocoloDe(kChave1));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUSPROC"), QStringLiteral("100"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "SINCEMISSAO"), QStringLiteral("1"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "DATAHORAPROTOCOLO"), QStringLiteral("10/05/2024 10:21:00"));
+    const QString proc = coluna(QStringLiteral("00000123"), "PROTNFEASSINADAXML");
+    EXPECT_TRUE(proc.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc")));
+    EXPECT_TRUE(proc.contains(QStringLiteral("</NFe><protNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"")));
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).size(), 3);
+    // The distribution text is what the layout publishes.
+    QFile procArquivo(arquivoXml(QStringLiteral("proc.xml")));
+    ASSERT_TRUE(procArquivo.open(QIODevice::WriteOnly));
+    procArquivo.write(proc.toUtf8());
+    procArquivo.close();
+    EXPECT_EQ(validar(procArquivo.fileName(), QStringLiteral("procNFe_v4.00.xsd")), QString());
+    // The answers and queries go; the signed note and its lot stay.
+    for (const char* n : {"RetEnvio00000123.xml", "RetStatus00000123.xml", "ConsLote00000123.xml"})
+        EXPECT_FALSE(QFile::exists(arquivoXml(QString::fromLatin1(n)))) << n;
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("XML_LOTE00000123.XML"))));
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("NFE_ASSINADA00000123.XML"))));
+}
+
+TEST_F(TrocaNFe, EveryRequestSentValidatesAgainstItsSchema)
+{
+    ASSERT_EQ(transmitir(), QString());
+    const struct {
+        const char* servico;
+        const char* esquema;
+    } casos[] = {{"NFeAutorizacao4", "enviNFe_v4.00.xsd"}, {"NFeRetAutorizacao4", "consReciNFe_v4.00.xsd"}};
+    for (const auto& c : casos) {
+        const QStringList msgs = autoridade_->mensagens(QString::fromLatin1(c.servico));
+        ASSERT_FALSE(msgs.isEmpty()) << c.servico;
+        QFile f(arquivoXml(QStringLiteral("enviado.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(msgs.first().toUtf8());
+        f.close();
+        EXPECT_EQ(validar(f.fileName(), QString::fromLatin1(c.esquema)), QString()) << c.servico;
+    }
+    QFile sit(arquivoXml(QStringLiteral("sit.xml")));
+    ASSERT_TRUE(sit.open(QIODevice::WriteOnly));
+    sit.write(G::FConsultaSituacaoXml(kChave1, QStringLiteral("4.00"), QStringLiteral("2")).toUtf8());
+    sit.close();
+    EXPECT_EQ(validar(sit.fileName(), QStringLiteral("consSitNFe_v4.00.xsd")), QString());
+}
+
+TEST_F(TrocaNFe, SynchronousLotGetsItsProtocolWithoutPolling)
+{
+    banco.executar("UPDATE PARANFE SET USAENVIOSINCRONO = 1");
+    QFile::remove(arquivoXml(QStringLiteral("XML_LOTE00000123.XML")));
+    autoridade_->definirEnvio(QStringLiteral("104"));
+    ASSERT_EQ(transmitir(), QString());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "SINCEMISSAO"), QStringLiteral("1"));
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).isEmpty());
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).value(0).contains(
+        QStringLiteral("<indSinc>1</indSinc>")));
+}
+
+TEST_F(TrocaNFe, LotStillInProcessIsSettledByTheSituationQuery)
+{
+    autoridade_->definirProcessamento(1000);
+    ASSERT_EQ(transmitir(), QString());
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeRetAutorizacao4")).size(), 15);
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeConsultaProtocolo4")).size(), 1);
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_FALSE(coluna(QStringLiteral("00000123"), "PROTOCOLO").isEmpty());
+}
+
+TEST_F(TrocaNFe, PollingGivesUpOnTheFifteenthAnswerInProcess)
+{
+    TNotasNFe notas{{QStringLiteral("00000123")}, {QStringLiteral("1")}, {kChave1}};
+    G::PCarregaParametrosNFe(cn.get(), QStringLiteral("01"));
+    const struct {
+        int processando;
+        const char* resultado;
+    } casos[] = {{14, ""}, {15, "Lote em processamento"}};
+    for (const auto& c : casos) {
+        autoridade_->definirProcessamento(c.processando);
+        autoridade_->definirEnvio(QStringLiteral("103"));
+        QString resultado;
+        // A fresh lot for the fake, then its result polled.
+        QString recibo;
+        G::PMontaLoteNFe(cn.get(), QStringLiteral("01"), notas.Numeros, notas.Series, QStringLiteral("4.00"));
+        G::PExecutarWs(cn.get(),
+                       G::FComandoAssinador(QStringLiteral("envia"),
+                                            {autoridade_->url(QStringLiteral("NFeAutorizacao4")),
+                                             QStringLiteral("35;4.00"), arquivoXml(QStringLiteral("XML_LOTE00000123.XML")),
+                                             arquivoXml(QStringLiteral("RetEnvio00000123.xml"))}),
+                       arquivoXml(QStringLiteral("RetEnvio00000123.xml")), QStringLiteral("01"), false);
+        G::FRetornoStatusLote(cn.get(), QStringLiteral("01"), QStringLiteral("351000000012345"), notas, 0, resultado);
+        EXPECT_EQ(resultado, QString::fromUtf8(c.resultado)) << c.processando;
+        banco.executar("UPDATE COMPLNFE SET STATUS = 'I', PROTOCOLO = NULL");
+    }
+}
+
+TEST_F(TrocaNFe, LotWithAnAuthorisedAndARejectedNoteStoresBoth)
+{
+    notaAssinada(QStringLiteral("00000124"), kChave2);
+    autoridade_->definirProtocolos({QStringLiteral("100"), QStringLiteral("539")});
+    autoridade_->definirSituacao(QStringLiteral("217"));
+    const QString r = transmitir({{QStringLiteral("00000123"), QStringLiteral("00000124")},
+                                  {QStringLiteral("1"), QStringLiteral("1")},
+                                  {kChave1, kChave2}});
+    EXPECT_TRUE(r.startsWith(QStringLiteral("-Rejeicao-Status: 539"))) << r.toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("A"));
+    EXPECT_EQ(coluna(QStringLiteral("00000124"), "STATUS"), QStringLiteral("R"));
+    EXPECT_EQ(coluna(QStringLiteral("00000124"), "STATUSPROC"), QStringLiteral("539"));
+    EXPECT_EQ(coluna(QStringLiteral("00000124"), "PROTOCOLO"), QString());
+    // A failed send keeps its answers for the next try.
+    EXPECT_TRUE(QFile::exists(arquivoXml(QStringLiteral("RetStatus00000123.xml"))));
+}
+
+TEST_F(TrocaNFe, DeniedNoteKeepsItsProtocolAndTellsTheReason)
+{
+    autoridade_->definirProtocolos({QStringLiteral("301")});
+    autoridade_->definirSituacao(QStringLiteral("301"));
+    const QString r = transmitir();
+    EXPECT_EQ(r, QStringLiteral("Uso Denegado: Irregularidade fiscal do emitente junto a SEFAZ."));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("D"));
+    EXPECT_FALSE(coluna(QStringLiteral("00000123"), "PROTOCOLO").isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "SINCEMISSAO"), QStringLiteral("0"));
+}
+
+TEST_F(TrocaNFe, FailureWhileStoringTheLotsProtocolsWritesNothing)
+{
+    notaAssinada(QStringLiteral("00000124"), kChave2);
+    autoridade_->definirSituacao(QStringLiteral("217"));
+    banco.executar("CREATE EXCEPTION E_FILA_TESTE 'fila indisponivel'");
+    banco.executar("CREATE TRIGGER T_FILA_TESTE FOR COMPLNFE BEFORE UPDATE AS BEGIN "
+                   "IF (NEW.NUMNF = '00000124' AND NEW.SINCEMISSAO = 1) THEN EXCEPTION E_FILA_TESTE; END");
+    const QString r = transmitir({{QStringLiteral("00000123"), QStringLiteral("00000124")},
+                                  {QStringLiteral("1"), QStringLiteral("1")},
+                                  {kChave1, kChave2}});
+    EXPECT_TRUE(r.contains(QStringLiteral("fila indisponivel"))) << r.toStdString();
+    for (const QString& n : {QStringLiteral("00000123"), QStringLiteral("00000124")}) {
+        EXPECT_EQ(coluna(n, "STATUS"), QStringLiteral("E")) << n.toStdString();
+        EXPECT_EQ(coluna(n, "PROTOCOLO"), QString()) << n.toStdString();
+        EXPECT_EQ(coluna(n, "SINCEMISSAO"), QStringLiteral("0")) << n.toStdString();
+    }
+}
+
+TEST_F(TrocaNFe, RefusalsBeforeAnythingIsSent)
+{
+    {
+        Registro<TVerificaInternetNFe>::Substituicao semInternet{[](bool) { return false; }};
+        EXPECT_EQ(transmitir(), QStringLiteral("Falha de comunicação com a internet."));
+    }
+    banco.executar("DELETE FROM PARANFEWS WHERE TIPOWS = '2'");
+    autoridade_->definirSituacao(QStringLiteral("217"));
+    EXPECT_EQ(transmitir(), QStringLiteral("A URL para envio do lote para SEFAZ não foi cadastrada."));
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeAutorizacao4")).isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "STATUS"), QStringLiteral("I"));
+}
+
+TEST_F(TrocaNFe, AuthorisedOrCancelledNoteIsNotGeneratedAgain)
+{
+    banco.executar("UPDATE COMPLNFE SET STATUS = 'A', PROTOCOLO = '135240000000001', "
+                   "DATAHORAPROTOCOLO = '2024-05-10 10:00:00'");
+    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1")),
+              QStringLiteral("Nota fiscal já foi autorizada."));
+    banco.executar("UPDATE COMPLNFE SET CANCELXML = '<procEventoNFe><retEvento><infEvento><cStat>135</cStat>"
+                   "</infEvento></retEvento></procEventoNFe>'");
+    EXPECT_EQ(G::FVerificaSituacaoNota(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1")),
+              QStringLiteral("Nota fiscal já foi cancelada."));
+    TNotasNFe notas;
+    QString resultado;
+    G::GerarXMLNFe(cn.get(), QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("00000123"), QStringLiteral("1"),
+                   QStringLiteral("S"), notas, false, false, resultado);
+    EXPECT_EQ(resultado, QStringLiteral("Nota fiscal já foi cancelada."));
+    EXPECT_TRUE(notas.Numeros.isEmpty());
+    QString gravacao;
+    G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1"), kChave1,
+                          QStringLiteral("<NFe/>"), gravacao);
+    EXPECT_TRUE(gravacao.startsWith(QStringLiteral("A nota fiscal eletrônica 00000123 está cancelada")));
+}
+
+TEST_F(TrocaNFe, SignerConfigurationKeepsTheWorkstationsChoicesButNoPassword)
+{
+    banco.executar("UPDATE NFECERT SET TEXTOCERTIFICADO = 'nomeCertificado=LOJA\r\nsenhaCertificado=segredo\r\n"
+                   "proxySenha=outro\r\nnomeCSP=csp\r\n'");
+    G::GravarINIAssinador(cn.get(), QStringLiteral("123"), QStringLiteral("01"));
+    QFile f(G::FArquivoIniAssinador());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("[NFe]"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("segredo")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("outro")));
+    TIniFile ini(G::FArquivoIniAssinador());
+    const auto chave = [&](const char* c) { return ini.ReadString(QStringLiteral("NFe"), QString::fromLatin1(c)); };
+    EXPECT_EQ(chave("NumeroLote"), QStringLiteral("123"));
+    EXPECT_EQ(chave("nomeCertificado"), QStringLiteral("LOJA"));
+    EXPECT_EQ(chave("nomeCSP"), QStringLiteral("csp"));
+    EXPECT_EQ(chave("EnviaURL"), autoridade_->url(QStringLiteral("NFeAutorizacao4")));
+    EXPECT_EQ(chave("arquivosXSD.NFe"), QString());
+    EXPECT_EQ(G::FCabecalhoEnviNFe(QStringLiteral("4.00"), QStringLiteral("123"), false).section(QLatin1Char('>'), 2),
+              QStringLiteral("<idLote>000000000000123</idLote><indSinc>0</indSinc>"));
+}
+
+TEST_F(TrocaNFe, SignerRefusesAServerOutsideTheAuthoritiesFolder)
+{
+    AutoridadeNFeFalsa estranha(troca_->arquivoPrograma(QStringLiteral("estranha")));
+    ASSERT_TRUE(estranha.valido());
+    qputenv("MOVANTA_AUTORIDADES", estranha.pastaAutoridades().toUtf8());
+    G::GravarINIAssinador(cn.get(), QString(), QStringLiteral("01"));
+    const QString retorno = arquivoXml(QStringLiteral("RetSitWs1.xml"));
+    QFile pedido(arquivoXml(QStringLiteral("ConsSitWs1.xml")));
+    ASSERT_TRUE(pedido.open(QIODevice::WriteOnly));
+    pedido.write("<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                 "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>");
+    pedido.close();
+    const QString comando =
+        G::FComandoAssinador(QStringLiteral("status"), {autoridade_->url(QStringLiteral("NFeStatusServico4")),
+                                                        QStringLiteral("35;4.00"), pedido.fileName(), retorno});
+    G::PExecutarWs(cn.get(), comando, retorno, QStringLiteral("01"), false);
+    EXPECT_FALSE(QFile::exists(retorno));
+    QString fatal;
+    G::FErroFatalAssinador(retorno, fatal);
+    EXPECT_TRUE(fatal.startsWith(QStringLiteral("-Certificado do servidor recusado"))) << fatal.toStdString();
+    // With the test's authority the same request is answered in the layout.
+    qputenv("MOVANTA_AUTORIDADES", autoridade_->pastaAutoridades().toUtf8());
+    G::PExecutarWs(cn.get(), comando, retorno, QStringLiteral("01"), false);
+    ASSERT_TRUE(QFile::exists(retorno));
+    EXPECT_EQ(validar(retorno, QStringLiteral("retConsStatServ_v4.00.xsd")), QString());
+    EXPECT_EQ(autoridade_->requisicoes().value(0).certificadoCliente, AutoridadeNFeFalsa::nomeCliente());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrocaNFe, ServiceStatusByTheAuthoritysCode)
+{
+    const struct {
+        const char* cStat;
+        const char* inicio;
+    } casos[] = {{"107", ""}, {"113", ""}, {"114", "SVC desabilitadaStatus: 114 - "}, {"108", "Status: 108 - "}};
+    for (const auto& c : casos) {
+        autoridade_->definirStatusServico(QString::fromLatin1(c.cStat));
+        QString mensagem;
+        G::FConsultaStatusServico(cn.get(), QStringLiteral("1"), mensagem, QString(), QStringLiteral("01"));
+        if (*c.inicio)
+            EXPECT_TRUE(mensagem.startsWith(QString::fromLatin1(c.inicio))) << c.cStat << " " << mensagem.toStdString();
+        else
+            EXPECT_EQ(mensagem, QString()) << c.cStat;
+    }
+    EXPECT_FALSE(QFile::exists(arquivoXml(QStringLiteral("ConsSitWs1.xml"))));
+    const QStringList enviados = autoridade_->mensagens(QStringLiteral("NFeStatusServico4"));
+    ASSERT_EQ(enviados.size(), 4);
+    QFile f(arquivoXml(QStringLiteral("status.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(enviados.first().toUtf8());
+    f.close();
+    EXPECT_EQ(validar(f.fileName(), QStringLiteral("consStatServ_v4.00.xsd")), QString());
+}
+
+TEST_F(TrocaNFe, SituationQueryReadsTheProtocolOfTheKey)
+{
+    QString mensagem, protocolo, dataHora, retorno, cStat;
+    G::FConsultaNotaSefaz(cn.get(), kChave1, mensagem, false, QStringLiteral("01"), protocolo, dataHora, retorno, cStat);
+    EXPECT_EQ(mensagem, QStringLiteral("Concluído."));
+    EXPECT_EQ(cStat, QStringLiteral("100"));
+    EXPECT_EQ(protocolo, autoridade_->protocoloDe(kChave1));
+    EXPECT_EQ(dataHora, QStringLiteral("10/05/2024 10:21:00"));
+    QFile f(arquivoXml(QStringLiteral("sitenviada.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(autoridade_->mensagens(QStringLiteral("NFeConsultaProtocolo4")).value(0).toUtf8());
+    f.close();
+    EXPECT_EQ(validar(f.fileName(), QStringLiteral("consSitNFe_v4.00.xsd")), QString());
+    EXPECT_EQ(validar(arquivoXml(QStringLiteral("RetConsulta") + kChave1 + QStringLiteral(".xml")),
+                      QStringLiteral("retConsSitNFe_v4.00.xsd")),
+              QString());
+    // On the send's own connection, whose reading transaction would not see
+    // another connection's change.
+    TSQLQuery apaga(cn.get());
+    apaga.SQL() << QStringLiteral("DELETE FROM PARANFEWS WHERE TIPOWS = '6'");
+    apaga.ExecSQL();
+    G::FConsultaNotaSefaz(cn.get(), kChave1, mensagem, false, QStringLiteral("01"), protocolo, dataHora, retorno, cStat);
+    EXPECT_EQ(mensagem, QStringLiteral("Arquivo da consulta não foi retornado."));
+    EXPECT_EQ(cStat, QString());
+}
+
+TEST(SerieCodificadaNFe, ThreeDigitSeriesOfNine)
+{
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("910")), QStringLiteral("9:"));
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("12")), QString());
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("9AB")), QString());
+}
+
+}  // namespace
+
+#include "nfe/exchange/inutilizacaonfe_dao.h"
+
+namespace {
+
+TEST_F(TrocaNFe, VoidingANumberOfTheSeries)
+{
+    const QString pedido = G::FInutilizacaoXml(QStringLiteral("4.00"), QStringLiteral("Numero pulado <teste>"),
+                                               QStringLiteral("001"), QStringLiteral("2024"), QStringLiteral("2"),
+                                               QStringLiteral("15"), QStringLiteral("15"),
+                                               QStringLiteral("12345678000195"), QStringLiteral("SP"));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("Id=\"ID352412345678000195" "55001000000015000000015\"")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("<serie>1</serie>")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("<xJust>Numero pulado &lt;teste&gt;</xJust>")));
+    const struct {
+        const char* cStat;
+        const char* status;
+    } casos[] = {{"102", "A"}, {"241", "R"}};
+    for (const auto& c : casos) {
+        autoridade_->definirInutilizacao(QString::fromLatin1(c.cStat));
+        QString cStat, status, retorno, envio, mensagem;
+        ASSERT_TRUE(G::FInutilizarNumeracao(cn.get(), QStringLiteral("01"), cStat, status, retorno, envio, mensagem,
+                                            QStringLiteral("Numero pulado na emissao"), QStringLiteral("001"),
+                                            QStringLiteral("2024"), QStringLiteral("15"), QStringLiteral("15")))
+            << mensagem.toStdString();
+        EXPECT_EQ(cStat, QString::fromLatin1(c.cStat));
+        EXPECT_EQ(status, QString::fromLatin1(c.status));
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("  Resposta da inutilização \r\n\r\nMensagem: Status: ") +
+                                        QString::fromLatin1(c.cStat)))
+            << mensagem.toStdString();
+        EXPECT_EQ(mensagem.endsWith(QStringLiteral("\r\nProtocolo: 135240000000099")), *c.status == 'A');
+        EXPECT_TRUE(envio.contains(QStringLiteral("</infInut><Signature")));
+        QFile f(arquivoXml(QStringLiteral("inut.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(envio.toUtf8());
+        f.close();
+        EXPECT_EQ(validar(f.fileName(), QStringLiteral("inutNFe_v4.00.xsd")), QString());
+        QFile a(arquivoXml(QStringLiteral("retinut.xml")));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        a.write(retorno.toUtf8());
+        a.close();
+        EXPECT_EQ(validar(a.fileName(), QStringLiteral("retInutNFe_v4.00.xsd")), QString());
+    }
+    // The unsigned requests never stay behind.
+    EXPECT_TRUE(QDir(troca_->pastaXml()).entryList({QStringLiteral("Inutiliz[0-9]*.xml")}).isEmpty());
+}
+
+TEST_F(TrocaNFe, VoidedRangesAreRecordedAndListed)
+{
+    TInutilizacaonfeDAO dao(cn.get());
+    EXPECT_EQ(dao.Listar(), nullptr);
+    TInutilizacaonfe m;
+    m.IdInutilizacaonfe = 1;
+    m.LimiteInicial = m.LimiteFinal = 15;
+    m.Status = QStringLiteral("A");
+    m.Serie = QStringLiteral("1");
+    m.Data = QDate(2024, 5, 10);
+    m.CodEmpresa = QStringLiteral("01");
+    m.XmlEnvio = QStringLiteral("<inutNFe/>");
+    ASSERT_TRUE(dao.Inserir(m));
+    ASSERT_NE(dao.Listar(), nullptr);
+    EXPECT_EQ(dao.Listar()->size(), 1u);
+    EXPECT_EQ(dao.Listar(QStringLiteral("01"), QStringLiteral("1"), 15, 15)->front().XmlEnvio,
+              QStringLiteral("<inutNFe/>"));
+    EXPECT_EQ(dao.Listar(QStringLiteral("01"), QStringLiteral("1"), 16, 16), nullptr);
+    EXPECT_THROW(dao.Inserir(m), std::exception);
+}
+
+}  // namespace

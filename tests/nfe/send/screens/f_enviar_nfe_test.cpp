@@ -1,0 +1,63 @@
+#include "nfe/exchange/troca_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/nfe_teste.h"
+#include "nfe/send/screens/f_enviar_nfe.h"
+#include "support/pasta_temporaria.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// The send form as the status window of the exchange, driven headless.
+
+namespace {
+
+TEST(EnviarNFE, EscShowsClosingAndEndsTheWaitForTheAnswer)
+{
+    PastaProgramaTemporaria pasta;
+    TfEnviarNFE janela;
+    janela.ExibeMensagem(QStringLiteral("Transmitindo XML."), true);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(janela.TimerFProcessar->isActive());
+    EXPECT_EQ(janelaStatusNFe(), &janela);
+    PRegistraVerificaCancelamento([&janela] { return janela.EscPressionado(); });
+    int passos = 0;
+    Registro<TEsperaNFe>::Substituicao espera{[&](int) {
+        if (++passos == 5)
+            QTest::keyClick(&janela, Qt::Key_Escape);
+    }};
+    EXPECT_FALSE(TClassGerarXmlNfe::FAguardaArqRetorno(pasta.arquivo(QStringLiteral("RetEnvio1.xml")), true));
+    PRegistraVerificaCancelamento({});
+    EXPECT_EQ(passos, 5);
+    EXPECT_TRUE(janela.EscPressionado());
+    EXPECT_EQ(janela.lblFechar->text(), QStringLiteral("Encerrando..."));
+    EXPECT_EQ(janela.LbMensagem->text(), QStringLiteral("Aguardando Retorno SEFAZ. (60)"));
+}
+
+TEST(EnviarNFE, EscDoesNothingWithAnOriginText)
+{
+    TfEnviarNFE janela;
+    janela.SetOrigem(QStringLiteral("ListagemPendes"));
+    janela.ExibeMensagem(QStringLiteral("Aguarde"), true);
+    EXPECT_FALSE(janela.lblFechar->isVisible());
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    QTest::keyClick(&janela, Qt::Key_Return);
+    EXPECT_FALSE(janela.EscPressionado());
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.lblFechar->text(), QStringLiteral("Fechar (ESC)"));
+}
+
+TEST(EnviarNFE, WindowIsGoneForTheExchangeOnceFreed)
+{
+    {
+        TfEnviarNFE janela;
+        EXPECT_EQ(janelaStatusNFe(), &janela);
+        EXPECT_EQ(janela.windowTitle(), QStringLiteral("Envio da NF-e"));
+        EXPECT_EQ(janela.size(), QSize(340, 173));
+    }
+    EXPECT_EQ(janelaStatusNFe(), nullptr);
+}
+
+}  // namespace

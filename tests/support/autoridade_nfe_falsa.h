@@ -1,0 +1,76 @@
+#pragma once
+
+#include "support/certificados_teste.h"
+#include "support/servidor_http_falso.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <mutex>
+
+// A stand-in for the tax authority's NF-e web services: HTTPS on 127.0.0.1
+// on a thread of its own, with certificates made by openssl for the test
+// (a client without a certificate of the test's authority is refused in the
+// handshake). It answers the SOAP 1.2 requests of the signer program in the
+// published layouts of version 4.00: service status, lot sending (103 with
+// a receipt, or 104 with the protocol), lot result (105 while the lot is
+// "in process", then 104 with one protocol per NF-e of the lot), situation
+// query. What it answers is scripted by the test.
+class AutoridadeNFeFalsa {
+public:
+    explicit AutoridadeNFeFalsa(const QString& Pasta);
+
+    bool valido() const { return certificados_.valido() && servidor_ != nullptr; }
+    // "https://127.0.0.1:<port>/ws/<Servico>"
+    QString url(const QString& Servico) const;
+    // The folder holding only the authority that signed the server's and
+    // the client's certificates.
+    QString pastaAutoridades() const { return pastaAutoridades_; }
+    // The client's PKCS#12 file (common name "LOJA TESTE") and its password.
+    QString clientePfx() const { return certificados_.clientePfx(); }
+    static QString senhaPfx() { return CertificadosTeste::senhaPfx(); }
+    static QString nomeCliente() { return QStringLiteral("LOJA TESTE"); }
+
+    // retConsStatServ's cStat (107 unless changed).
+    void definirStatusServico(const QString& CStat);
+    // The lot answer: "103" (received: the result is polled), "104" (the
+    // protocol comes with it, synchronous lots only) or any refusal.
+    void definirEnvio(const QString& CStat);
+    // How many result polls answer 105 before the 104.
+    void definirProcessamento(int Vezes);
+    // The protocols' cStat, one per NF-e of the lot in their order (the last
+    // repeats; "100" unless changed).
+    void definirProtocolos(const QStringList& CStats);
+    // The situation query's cStat (100 unless changed; its protocol is the
+    // one of the last authorisation, or a fixed one).
+    void definirSituacao(const QString& CStat);
+    // The voiding answer's cStat (102 unless changed).
+    void definirInutilizacao(const QString& CStat);
+
+    QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
+    // The requests' messages (the element inside nfeDadosMsg) for the
+    // service of that WSDL name, in their order.
+    QStringList mensagens(const QString& Servico) const;
+
+    // The number of the protocol handed out for the key; empty when none.
+    QString protocoloDe(const QString& Chave) const;
+
+private:
+    ServidorHttpFalso::Resposta responder(const ServidorHttpFalso::Requisicao& R);
+    QByteArray protocolos(const QStringList& Chaves);
+
+    CertificadosTeste certificados_;
+    QString pastaAutoridades_;
+    std::unique_ptr<ServidorHttpFalso> servidor_;
+    mutable std::mutex trava_;
+    QString statusServico_ = QStringLiteral("107");
+    QString envio_ = QStringLiteral("103");
+    int processamento_ = 0;
+    int consultasRecibo_ = 0;
+    QStringList protocolosCStat_ = {QStringLiteral("100")};
+    QString situacao_ = QStringLiteral("100");
+    QString inutilizacao_ = QStringLiteral("102");
+    QStringList chavesLote_;
+    QMap<QString, QString> protocolosEmitidos_;
+    int sequencia_ = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace transmissaoNFe {
+
+struct Falha : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What one exchange with the authority needs: the service's address
+// (https only), the verb that names the service, the "cUF;version" text of
+// the header, the client certificate (PKCS#12 file and its password) and
+// the folder of the authorities the server's certificate must come from.
+struct Pedido {
+    std::string verbo;
+    std::string url;
+    std::string cabecalho;
+    std::filesystem::path certificado;
+    std::string senha;
+    std::filesystem::path autoridades;
+    int tempoLimiteMs = 60000;
+};
+
+// The SOAP 1.2 envelope of the request text (its XML declaration dropped)
+// for the verb's service; throws Falha for an unknown verb.
+std::string envelope(const std::string& Verbo, const std::string& Cabecalho, const std::string& Requisicao);
+
+// Posts the request over TLS with the client certificate, the server's
+// certificate checked against the authorities' folder and its name or
+// address against the URL, and answers the authority's answer element as
+// one line of UTF-8 (no declaration). Any failure throws Falha with the
+// reason.
+std::string transmitir(const Pedido& P, const std::string& Requisicao);
+
+// The answer element of a SOAP answer body, as one line; throws Falha when
+// the body holds none (a SOAP fault gives its reason).
+std::string respostaDoEnvelope(const std::string& Corpo);
+
+}  // namespace transmissaoNFe
