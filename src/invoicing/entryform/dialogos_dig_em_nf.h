@@ -22,6 +22,7 @@ class TNotaProdutoRural;
 class TMunicipionfse;
 class TVenda;
 class TPedidoc;
+class TPedidoiVeiculo;
 
 // Each modal window the entry form opens, plain values in and out. The
 // form registers the dialogs it has; the dialogs of later subsystems are
@@ -155,6 +156,38 @@ public:
     {
         (void)CodProd;
         (void)Codigo;
+        registroDetalhe::naoImplementada();
+    }
+
+    // "Selecione a entrada a ser devolvida": the incoming invoices of the
+    // branch from the supplier; the NUMERONF chosen, empty when none.
+    virtual QString SelecionaNotaEntrada(const QString& CodFornec)
+    {
+        (void)CodFornec;
+        registroDetalhe::naoImplementada();
+    }
+    // "Seleção de CST IPI": the IPI CST chosen, empty when none was.
+    virtual QString SelecionaCstIpi() { registroDetalhe::naoImplementada(); }
+    // "Informações sobre o veículo": the item's vehicle data, changed on OK
+    // when Editavel; true on OK.
+    virtual bool InformaDadosVeiculo(TPedidoiVeiculo& Veiculo, const QString& CodProd, const QString& Descricao,
+                                     bool Editavel)
+    {
+        (void)Veiculo;
+        (void)CodProd;
+        (void)Descricao;
+        (void)Editavel;
+        registroDetalhe::naoImplementada();
+    }
+    // "Define local de entrega": the delivery place of the header for the
+    // customer, changed on OK; true on OK.
+    struct TLocalEntregaDialogo {
+        QString Cep, Endereco, Numero, Complemento, Bairro, Estado, CodCidade;
+    };
+    virtual bool DefineLocalEntrega(const QString& CodCliente, TLocalEntregaDialogo& Local)
+    {
+        (void)CodCliente;
+        (void)Local;
         registroDetalhe::naoImplementada();
     }
 

@@ -572,7 +572,23 @@ bool TFaturamentoDigEmNf::FPedidoImportadoFaturado() { registroDetalhe::naoImple
 
 bool TFaturamentoDigEmNf::FNFeDevolvidaNaoAutorizada()
 {
-    if (m_.DocumentoDevolvido.trimmed().isEmpty())
+    const QString pedido = texto(QStringLiteral("CodPedidoDevol")).trimmed();
+    if (pedido.isEmpty())
         return false;
-    registroDetalhe::naoImplementada();
+    TSQLQuery q(m_.Conexao());
+    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM COMPLNFE C INNER JOIN NFSAIDC N ON N.NUMNF = C.NUMNF AND "
+                              "N.SERIE = C.SERIE AND N.CODEMPRESA = C.CODEMPRESA WHERE C.CODEMPRESA = :E AND "
+                              "N.CODPEDIDO = :P AND N.CODCLIENTE = :C AND N.CANCELADO = 'N' AND N.TIPOPEDIDO = :T AND "
+                              "C.STATUS <> 'A'");
+    q.ParamByName(QStringLiteral("E")).SetAsString(sessaoAtual::codigoFilial());
+    q.ParamByName(QStringLiteral("P")).SetAsString(pedido);
+    q.ParamByName(QStringLiteral("C")).SetAsString(texto(QStringLiteral("CodCliente")).trimmed());
+    q.ParamByName(QStringLiteral("T")).SetAsString(texto(QStringLiteral("TipoPedidoDevol")).trimmed());
+    q.Open();
+    if (q.Eof())
+        return false;
+    TMessageUtil::MostrarAlerta(QStringLiteral("A NF-e a ser devolvida, referente ao pedido ") + pedido
+                                + QStringLiteral(" não está \"Autorizada\"!\rVerifique a rotina de \"Pesquisa Status "
+                                                 "NF-e\"."));
+    return true;
 }

@@ -26,6 +26,9 @@ public:
     // percentage of the sale total) is counted, stop billing unless a
     // supervisor authorises it.
     bool FValidaDescontoMaximoGrupo();
+    // A sales return whose returned order's NF-e is not authorised: the
+    // warning, and true (refuse).
+    bool FNFeDevolvidaNaoAutorizada();
 
 private:
     // The run itself; true when the issuing form was opened.
@@ -62,7 +65,6 @@ private:
     bool FValidaDataBaixaEstoque();
     void PCalculaDescontoAtacado();
     bool FPedidoImportadoFaturado();
-    bool FNFeDevolvidaNaoAutorizada();
 
     TMotorDigEmNf& m_;
 };

@@ -1,4 +1,5 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include "invoicing/entryform/gravacao_cabecalho_comum.h"
 
@@ -116,6 +117,8 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
     // first that refuses ends the save.
     TCabecalhoDigEmNf& c = m_.Cabecalho();
     if (!c.CodOperExit2() || !c.CodPedidoExit2() || !c.CodClienteExit2(QStringLiteral("BtOkCab")))
+        return false;
+    if (!m_.Devolucao().TipoPedidoDevolExit2() || !m_.Devolucao().CodPedidoDevolExit2(QStringLiteral("BtOkCab")))
         return false;
     if (cab::numero(v.Texto(QStringLiteral("DescontoVlr"))) < 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O desconto em valor não pode ser negativo."));

@@ -168,13 +168,6 @@ private:
     // already grouped under it.
     bool CodProdAgrupExit2(Contexto& C);
     bool FChecaAgrupamento();
-    // The purchase-order line of the item against the header's order.
-    bool LinhaPedidoCompraExit2();
-    // The relief motive fits the item's CST.
-    bool FValidaMotivoDesoneracao(Contexto& C);
-    // The additional quantity the product asks for, on the operations that
-    // take it.
-    bool FValidaQuantidadeAdicional(Contexto& C);
     bool verificaFcpSt(Contexto& C);
     bool verificaPisCofins(Contexto& C);
     // False when the item's tax data refused it.

@@ -14,6 +14,7 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_contexto.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -142,18 +143,8 @@ bool TGravacaoItemDigEmNf::Contexto::DevolucaoDeNFCe()
 
 bool TGravacaoItemDigEmNf::Contexto::ExigeDadosVeiculo()
 {
-    // The item's vehicle data come with its sale item, which the form
-    // creates once the item's taxes are resolved; until then it has none.
     const TProduto* produto = Produto();
-    if (!produto)
-        return false;
-    auto* parametros = TParametrosBO::getInstancia(g.m_.Conexao());
-    if (parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() != 1)
-        return false;
-    const auto grupos = parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULOGRUPO"));
-    const QString lista = grupos->GetCampoString() + grupos->GetCampoBlob();
-    const QString grupo = produto->GetCodgrupo().trimmed();
-    return !grupo.isEmpty() && lista.contains(grupo);
+    return produto && g.m_.Tributos().FProdutoEmiteNFVeiculo(produto->GetCodgrupo());
 }
 
 bool TGravacaoItemDigEmNf::Contexto::ExigeDesoneracao()
@@ -200,12 +191,12 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     const TCdoperc* op = C.Operacao();
     const auto parafat = C.Parafat();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
-    const bool temSt = preenchido(QStringLiteral("VlrIcmsST")) || preenchido(QStringLiteral("BaseST"))
-                       || preenchido(QStringLiteral("AliqIcmsST")) || preenchido(QStringLiteral("edtPercMVA"));
-    const bool temIpi = !texto(QStringLiteral("edtCstIpi")).trimmed().isEmpty() || preenchido(QStringLiteral("AliqIpi"));
-    const bool servico = produto && produto->GetTipoprod() == QLatin1String("S");
-    const bool devolucao = op && (sim(op->GetDevvenda()) || sim(op->GetDevcmp()) || sim(op->GetDevolucaosimbolica())
-                                  || sim(op->GetDevolucaovariospedidos()));
+    // Only a purchase return, and a sales return made item by item, take
+    // their items' origin documents at the item (the other returns name
+    // their origin in the header).
+    const auto paranf = C.Paranf();
+    const bool origemPorItem = op && (sim(op->GetDevcmp())
+                                      || (sim(op->GetDevvenda()) && paranf && paranf->GetUsaDevolucaoPorItem()));
 
     // 1-5: product, grouped product, grade, unit, the quantity and value fields.
     if (!chamar(o.CodProdExit2, true, true))
@@ -237,11 +228,16 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     // 12-21: ST fields, services, purchase-order line, IPI, returns, lots,
     // serials, ICMS credit note, IPI decimals and untaxed IPI CST.
-    if (!semAssunto(temSt) || !semAssunto(servico))
+    TTributosItemDigEmNf& t = m_.Tributos();
+    if (!t.FValidaValorIcmsST() || !t.FValidaBaseST() || !t.FValidaAliquotaST() || !t.FValidaBaseValorST())
         return false;
-    if (!LinhaPedidoCompraExit2())
+    if (!t.FValidaAtividadeNFSe() || !t.FValidaAliquotaISS())
         return false;
-    if (!semAssunto(temIpi) || !semAssunto(devolucao))
+    if (!t.LinhaPedidoCompraExit2())
+        return false;
+    if (!t.FValidaCSTIPI() || !t.FValidaCstIpiItem())
+        return false;
+    if (!semAssunto(origemPorItem))
         return false;
     if (!m_.RegrasItem().Lotes().FVerificaLote())
         return false;
@@ -249,6 +245,8 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!semAssunto(v.Visivel(QStringLiteral("edtVlrCreditoICMS")) && v.Habilitado(QStringLiteral("edtVlrCreditoICMS"))
                     && preenchido(QStringLiteral("edtVlrCreditoICMS"))))
+        return false;
+    if (!t.VerificaDecimalIPI() || !t.FValidaCSTIPISemTributacao(texto(QStringLiteral("edtCstIpi")).trimmed()))
         return false;
     // 22: warnings only.
     consultasTributarias::PAvisaCSTIPICFOP(texto(QStringLiteral("CFOPItens")), texto(QStringLiteral("edtCstIpi")));
@@ -264,9 +262,15 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // 26-33: the lot price warning needs chosen lots (none without lots); ST
     // region; ST without an NF-e group; additional quantity; place and CFPS
     // of services; the sundry product's description; ST consistency.
+    if (!t.FValidaRegiaoST(codProd))
+        return false;
     if (FSTSemReferenciaNFe())
         return false;
-    if (!FValidaQuantidadeAdicional(C))
+    if (!t.FValidaQuantidadeAdicional(produto))
+        return false;
+    if (m_.UFEmpresa == QLatin1String("DF") && !t.FValidaMunicipioItem())
+        return false;
+    if (!t.FValidaCFPS())
         return false;
     if ((codProd.startsWith(QLatin1Char('S')) || codProd.startsWith(QLatin1Char('P')))
         && texto(QStringLiteral("DescLivre")).trimmed().isEmpty()) {
@@ -275,6 +279,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         v.Clicar(QStringLiteral("btDescAvulsa"));
         return false;
     }
+    t.FValidaConsistenciaST();
     // 34-38: maximum discounts, FCP ST, PIS and COFINS, benefit code.
     if (!verificaDescontoMaximoProduto(C))
         return false;
@@ -287,15 +292,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!verificaPisCofins(C))
         return false;
-    // A benefit code is asked only in the states that demand one, and never
-    // of a Simples Nacional branch.
-    const QString ufsBeneficio = TParametrosBO::getInstancia(m_.Conexao())
-                                     ->RetornaParaDiv(QStringLiteral("UF_OBRIGA_CBENEF"))
-                                     ->GetCampoString()
-                                     .trimmed();
-    const QString uf = m_.UFEmpresa.trimmed();
-    return semAssunto(m_.EmiteNFe && !m_.CRTSimplesNacional && !texto(QStringLiteral("CT")).trimmed().isEmpty()
-                      && !codProd.isEmpty() && !uf.isEmpty() && ufsBeneficio.contains(uf));
+    return t.FValidaCodigoBeneficio();
 }
 
 // --- Grouped products and the purchase-order line -------------------------------
@@ -385,51 +382,6 @@ bool TGravacaoItemDigEmNf::FChecaAgrupamento()
     return false;
 }
 
-bool TGravacaoItemDigEmNf::LinhaPedidoCompraExit2()
-{
-    IVisaoDigEmNf& v = m_.Visao();
-    const QString campo = QStringLiteral("EdLinhaPedidoCompra");
-    if (!v.Visivel(campo))
-        return true;
-    const bool linha = valor(campo) != 0;
-    if (texto(QStringLiteral("EdPedidoCompra")).trimmed().isEmpty()) {
-        if (!linha)
-            return true;
-        TMessageUtil::MostrarAlerta(QStringLiteral("Pedido de compra no cabeçalho deve ser preenchido para que se possa "
-                                                   "informar uma linha no item do pedido."));
-        v.DefinirTexto(campo, QString());
-        return false;
-    }
-    if (linha)
-        return true;
-    TMessageUtil::MostrarAlerta(QStringLiteral(
-        "Linha de pedido compra deve ser informada , pois foi informado linha de pedido compra nos itens."));
-    if (v.Habilitado(campo))
-        v.Focar(campo);
-    return false;
-}
-
-// The relief motives each CST accepts (by its last two digits); a CST not
-// listed accepts any.
-bool TGravacaoItemDigEmNf::FValidaMotivoDesoneracao(Contexto& C)
-{
-    const QString ct = texto(QStringLiteral("CT")).trimmed();
-    if (ct.isEmpty() || texto(QStringLiteral("chkIcmsDesonerado")) != QLatin1String("S"))
-        return true;
-    if (C.ExigeDesoneracao())
-        return true;
-    static const QList<QPair<QStringList, QList<int>>> aceitos = {
-        {{QStringLiteral("20"), QStringLiteral("70"), QStringLiteral("90")}, {3, 9, 12}},
-        {{QStringLiteral("30")}, {6, 7, 9}},
-        {{QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("50")}, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-    };
-    const QString situacao = ct.right(2);
-    for (const auto& [csts, motivos] : aceitos)
-        if (csts.contains(situacao))
-            return motivos.contains(m_.MotivoDesoneracaoItem);
-    return true;
-}
-
 bool TGravacaoItemDigEmNf::verificaMotivoDesoneracao(Contexto& C)
 {
     IVisaoDigEmNf& v = m_.Visao();
@@ -437,7 +389,7 @@ bool TGravacaoItemDigEmNf::verificaMotivoDesoneracao(Contexto& C)
     const bool marcada = v.Visivel(caixa) && texto(caixa) == QLatin1String("S");
     if (!((!v.Visivel(caixa) && C.ExigeDesoneracao()) || marcada))
         return true;
-    if (m_.MotivoDesoneracaoItem <= 0 || !FValidaMotivoDesoneracao(C)) {
+    if (m_.MotivoDesoneracaoItem <= 0 || !m_.Tributos().FValidaMotivoDesoneracao()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Informe o motivo de desoneração de ICMS."));
         const QString cst = FStrZero(texto(QStringLiteral("CT")).trimmed(), 3);
         m_.MotivoDesoneracaoItem =
@@ -453,35 +405,6 @@ bool TGravacaoItemDigEmNf::verificaMotivoDesoneracao(Contexto& C)
         m_.MotivoDesoneracaoItem = 9;
         return true;
     }
-    return false;
-}
-
-bool TGravacaoItemDigEmNf::FValidaQuantidadeAdicional(Contexto& C)
-{
-    const TProduto* produto = C.Produto();
-    if (!produto || texto(QStringLiteral("CodProd")).trimmed().isEmpty()
-        || produto->GetSolicita_Quantidade_Adicional() != 1)
-        return true;
-    const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
-    if (!paratlm || paratlm->GetUtiliza_Quantidade_Adicional() < 1)
-        return true;
-    QString tipo = m_.TpOperacaoAtual;
-    if (tipo.isEmpty() && C.Operacao())
-        tipo = C.Operacao()->GetTpoperacao();
-    if (tipo.isEmpty() || !QStringLiteral("2;3;4;B").split(QLatin1Char(';')).contains(tipo))
-        return true;
-    const QString campo = QStringLiteral("edtQtdAdic");
-    const double quantidade = valor(campo);
-    QString aviso;
-    if (quantidade <= 0)
-        aviso = QStringLiteral("A quantidade adicional deve ser maior que zero.");
-    else if (quantidade - 9999.99 > 0.001)
-        aviso = QStringLiteral("A quantidade adicional não pode ser maior que 9.999,99.");
-    if (aviso.isEmpty())
-        return true;
-    TMessageUtil::MostrarAlerta(aviso);
-    m_.Visao().DefinirTexto(campo, QString());
-    m_.Visao().Focar(campo);
     return false;
 }
 

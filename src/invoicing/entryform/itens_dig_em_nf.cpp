@@ -1,4 +1,5 @@
 #include "invoicing/entryform/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/exclusao_dig_em_nf.h"
@@ -192,6 +193,7 @@ TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_uni
     // Deleting and abandoning an item.
     Dependencias.FExcluiItem = [this] { return m_.Exclusao().FExcluiItem(); };
     Dependencias.PCancelaItem = [this] { m_.GravacaoItem().PCancelaItem(); };
+    Dependencias.PCalculaValorIPI = [this] { m_.Tributos().PCalculaValorIPI(); };
     // Kits sold as their components: inserted and deleted as a whole.
     Dependencias.FAlteraKit = [] { registroDetalhe::naoImplementada(); };
     Dependencias.FExcluiKit = [this] {

@@ -25,6 +25,7 @@
 #include "invoicing/entryform/servicos_documento_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
@@ -41,6 +42,7 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       itens_(std::make_unique<TItensDigEmNf>(*this)),
       gravacaoItem_(std::make_unique<TGravacaoItemDigEmNf>(*this)),
       impostosItem_(std::make_unique<TImpostosItemDigEmNf>(*this)),
+      tributos_(std::make_unique<TTributosItemDigEmNf>(*this)),
       regrasItem_(std::make_unique<TRegrasItemDigEmNf>(*this)),
       servicos_(std::make_unique<TServicosDocumentoDigEmNf>(*this)),
       valorDocumento_(std::make_unique<TValorDocumentoDigEmNf>(*this)),

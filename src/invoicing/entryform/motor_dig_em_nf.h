@@ -40,6 +40,7 @@ class TGravacaoCabecalhoDigEmNf;
 class TItensDigEmNf;
 class TGravacaoItemDigEmNf;
 class TImpostosItemDigEmNf;
+class TTributosItemDigEmNf;
 class TRegrasItemDigEmNf;
 class TQuadroDigEmNf;
 class TExclusaoDigEmNf;
@@ -67,6 +68,7 @@ class IDocumentoEntrada;
 //   Itens()           item section, item modes, product entry and display;
 //   GravacaoItem()    item confirmation, the item row and its companions;
 //   ImpostosItem()    tax profile, CFOP, CST and CSOSN of an item (taxes/);
+//   Tributos()        the per-item tax rules: IPI, ST, relief, ISS, vehicles (taxes/);
 //   RegrasItem()      units, prices, stock, releases, discounts (items/);
 //   Servicos()        entry lots, DAV serials, quote release (for others);
 //   ValorDocumento()  the value of a stored document as its invoice shows it;
@@ -99,6 +101,7 @@ public:
     TItensDigEmNf& Itens() { return *itens_; }
     TGravacaoItemDigEmNf& GravacaoItem() { return *gravacaoItem_; }
     TImpostosItemDigEmNf& ImpostosItem() { return *impostosItem_; }
+    TTributosItemDigEmNf& Tributos() { return *tributos_; }
     TRegrasItemDigEmNf& RegrasItem() { return *regrasItem_; }
     TServicosDocumentoDigEmNf& Servicos() { return *servicos_; }
     TValorDocumentoDigEmNf& ValorDocumento() { return *valorDocumento_; }
@@ -328,6 +331,7 @@ private:
     std::unique_ptr<TItensDigEmNf> itens_;
     std::unique_ptr<TGravacaoItemDigEmNf> gravacaoItem_;
     std::unique_ptr<TImpostosItemDigEmNf> impostosItem_;
+    std::unique_ptr<TTributosItemDigEmNf> tributos_;
     std::unique_ptr<TRegrasItemDigEmNf> regrasItem_;
     std::unique_ptr<TServicosDocumentoDigEmNf> servicos_;
     std::unique_ptr<TValorDocumentoDigEmNf> valorDocumento_;

@@ -232,26 +232,51 @@ TEST_F(ConfirmacaoItem, ValorFcpStContaComoPreenchidoAcimaDeUmMilesimo)
 // check, before anything is written.
 TEST_F(ConfirmacaoItem, AssuntoAindaNaoTratadoInterrompeSemGravar)
 {
+    for (const char* sql : {"UPDATE PRODUTO SET GRADE = 1", "UPDATE CDOPERC SET DEVCMP = 'S'"}) {
+        SCOPED_TRACE(sql);
+        banco.executar("UPDATE PRODUTO SET GRADE = 0");
+        banco.executar("UPDATE CDOPERC SET DEVCMP = 'N'");
+        banco.executar(sql);
+        TParametrosBO::destruirInstancia();
+        EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
+        EXPECT_EQ(itensGravados(), 0);
+    }
+}
+
+// A sales return that names its order in the header takes its items as
+// typed: no origin document is asked of the item.
+TEST_F(ConfirmacaoItem, DevolucaoPeloCabecalhoGravaOItem)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S'");
+    confirmar();
+    EXPECT_EQ(itensGravados(), 1);
+}
+
+// The ST and IPI fields are checked in the item's order: the first failing
+// one speaks, focuses its field, and nothing is written.
+TEST_F(ConfirmacaoItem, CamposDeSTEIPIConferidosAntesDeGravar)
+{
     struct Caso {
-        const char* nome;
-        const char* sql;
         std::initializer_list<std::pair<const char*, const char*>> campos;
+        const char* mensagem;
+        const char* foco;
     };
     const Caso casos[] = {
-        {"grade", "UPDATE PRODUTO SET GRADE = 1", {}},
-        {"ST", nullptr, {{"VlrIcmsST", "3,00"}}},
-        {"IPI", nullptr, {{"edtCstIpi", "50"}}},
+        {{{"VlrIcmsST", "3,00"}},
+         "Quando o valor do ICMS ST for informado a alíquota ICMS ST não pode ser zero.\rInforme o valor da alíquota.",
+         "AliqIcmsST"},
+        {{{"BaseST", "-1,00"}}, "Base ST não pode ser menor que zero.", "BaseST"},
+        {{{"edtCstIpi", "77"}}, "Código de CST IPI não cadastrado.", "edtCstIpi"},
+        {{{"AliqIpi", "5,00"}}, "CST do IPI não pode ficar em branco!", "edtCstIpi"},
     };
-    banco.executar("UPDATE PARAFAT SET CONTROLELOTE = 'S', BAIXARLOTENAVENDA = 'S'");
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        banco.executar("UPDATE PRODUTO SET GRADE = 0, CONTROLELOTE = 'N'");
-        TParametrosBO::destruirInstancia();
-        if (caso.sql)
-            banco.executar(caso.sql);
-        painel({{"VlrIcmsST", ""}, {"edtCstIpi", ""}});
+        SCOPED_TRACE(caso.mensagem);
+        dialogos.limpar();
+        painel({{"VlrIcmsST", ""}, {"BaseST", ""}, {"edtCstIpi", ""}, {"AliqIpi", ""}});
         painel(caso.campos);
-        EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
+        confirmar();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
+        EXPECT_EQ(visao.foco, QLatin1String(caso.foco));
         EXPECT_EQ(itensGravados(), 0);
     }
 }

@@ -13,6 +13,7 @@
 #include "invoicing/entryform/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/itens_dig_em_nf.h"
 #include "invoicing/entryform/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
@@ -242,15 +243,16 @@ void TFDigEmNf::montarTela()
     {
         TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("IPI %"), QStringLiteral("LbAliqIpi")).campo(QStringLiteral("AliqIpi"), 45)
-            .rotulo(QStringLiteral("Vlr IPI")).campo(QStringLiteral("ValorIPI"), 65)
-            .rotulo(QStringLiteral("CST IPI")).campo(QStringLiteral("edtCstIpi"), 40)
+            .rotulo(QStringLiteral("Vlr IPI"), QStringLiteral("lbValorIPI")).campo(QStringLiteral("ValorIPI"), 65)
+            .rotulo(QStringLiteral("CST IPI"), QStringLiteral("lblCstIpi")).campo(QStringLiteral("edtCstIpi"), 40)
+            .botao(QStringLiteral("btnInfoCstIpi"), QStringLiteral("..."), 24)
             .rotulo(QStringLiteral("ICMS %"), QStringLiteral("LbAliqIcm")).campo(QStringLiteral("AliqIcm"), 45)
             .rotulo(QStringLiteral("Base ICMS"), QStringLiteral("LbBaseIcm")).campo(QStringLiteral("BaseIcm"), 70)
             .rotulo(QStringLiteral("ISS %")).campo(QStringLiteral("AliqISS"), 45)
             .rotulo(QStringLiteral("CST"), QStringLiteral("LbCt")).campo(QStringLiteral("CT"), 45)
             .rotulo(QStringLiteral("CSOSN"), QStringLiteral("lbCsosn")).campo(QStringLiteral("CodCsosn"), 45)
             .rotulo(QStringLiteral("CFOP")).campo(QStringLiteral("CFOPItens"), 50)
-            .rotulo(QStringLiteral("CFPS")).campo(QStringLiteral("edtCFPS"), 50)
+            .rotulo(QStringLiteral("CFPS"), QStringLiteral("lCFPS")).campo(QStringLiteral("edtCFPS"), 50)
             .botao(QStringLiteral("btnICMSDiferim"), QStringLiteral("(%) Diferimento (Alt + D)"))
             .caixa(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("ICMS desonerado"));
     }
@@ -258,8 +260,8 @@ void TFDigEmNf::montarTela()
         TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("Base ST"), QStringLiteral("lbBaseSt")).campo(QStringLiteral("BaseST"), 70)
             .rotulo(QStringLiteral("ST %"), QStringLiteral("lbAliqIcmsST")).campo(QStringLiteral("AliqIcmsST"), 45)
-            .rotulo(QStringLiteral("Vlr ST")).campo(QStringLiteral("VlrIcmsST"), 70)
-            .rotulo(QStringLiteral("MVA %")).campo(QStringLiteral("edtPercMVA"), 50)
+            .rotulo(QStringLiteral("Vlr ST"), QStringLiteral("lbSubsTribManualValor")).campo(QStringLiteral("VlrIcmsST"), 70)
+            .rotulo(QStringLiteral("MVA %"), QStringLiteral("lblMVA")).campo(QStringLiteral("edtPercMVA"), 50)
             .rotulo(QStringLiteral("FCP ST:"), QStringLiteral("grpFCPST"))
             .rotulo(QStringLiteral("Base FCP ST"), QStringLiteral("lblBaseFCPST")).campo(QStringLiteral("edtBaseFCPST"), 70)
             .rotulo(QStringLiteral("FCP ST %"), QStringLiteral("lblAliqFCPST")).campo(QStringLiteral("edtaliqFCPST"), 45)
@@ -408,6 +410,8 @@ void TFDigEmNf::ligarBotoes()
         {"BtModNF", [this] { motor_->GravacaoCab().BtModNFClick(); }},
         {"btnContraNotaProdRural", [this] { motor_->GravacaoCab().btnContraNotaProdRuralClick(); }},
         {"BtPesqItem", [this] { motor_->Itens().BtPesqItemClick(); }},
+        {"btnInfoCstIpi", [this] { motor_->Tributos().btnInfoCstIpiClick(); }},
+        {"btnDadosVeiculo", [this] { motor_->Tributos().btnDadosVeiculoClick(); }},
         {"BtLeftItem", [&q] { q.PItemAnterior(); }},
         {"BtRightItem", [&q] { q.PProximoItem(); }},
         {"BtIncluirCliente", [] { AbrirTelaMenu(QStringLiteral("Clientes")); }},
@@ -468,6 +472,30 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("CFOPItens"), [&impostos] { impostos.CFOPItensExit(); });
     saidas_.insert(QStringLiteral("CodCsosn"), [&impostos] { impostos.CodCsosnExit(); });
     saidas_.insert(QStringLiteral("DescLivre"), [this] { motor_->GravacaoItem().DescLivreExit(); });
+    TChecagensDevolucaoDigEmNf& devolucao = motor_->Devolucao();
+    for (const char* c : {"TipoPedidoDevol", "MostraTipoPedidoDevol"})
+        saidas_.insert(QLatin1String(c), [&devolucao] { devolucao.TipoPedidoDevolExit(); });
+    saidas_.insert(QStringLiteral("CodPedidoDevol"), [&devolucao] { devolucao.CodPedidoDevolExit(); });
+    TTributosItemDigEmNf& tributos = motor_->Tributos();
+    saidas_.insert(QStringLiteral("AliqIpi"), [&tributos] { tributos.AliqIpiExit(); });
+    saidas_.insert(QStringLiteral("ValorIPI"), [&tributos] { tributos.ValorIPIExit(); });
+    saidas_.insert(QStringLiteral("edtCstIpi"), [&tributos] { tributos.edtCstIpiExit(); });
+    saidas_.insert(QStringLiteral("CSTPis"), [&tributos] { tributos.CSTPisExit(); });
+    saidas_.insert(QStringLiteral("AliqPis"), [&tributos] { tributos.AliqPisExit(); });
+    saidas_.insert(QStringLiteral("CSTCofins"), [&tributos] { tributos.CSTCofinsExit(); });
+    saidas_.insert(QStringLiteral("AliqCofins"), [&tributos] { tributos.AliqCofinsExit(); });
+    for (const char* c : {"CSTPis", "AliqPis", "CSTCofins", "AliqCofins"})
+        entradas_.insert(QLatin1String(c), [&tributos] { tributos.PisCofinsEnter(); });
+    saidas_.insert(QStringLiteral("VlrIcmsST"), [&tributos] { tributos.VlrIcmsSTExit(); });
+    for (const char* c : {"BaseST", "edtPesoUnit"})
+        saidas_.insert(QLatin1String(c), [&tributos] { tributos.BaseSTExit(); });
+    for (const char* c : {"AliqIcmsST", "edtPesoTotal", "edtPercMVA"})
+        saidas_.insert(QLatin1String(c), [&tributos] { tributos.AliqIcmsSTExit(); });
+    saidas_.insert(QStringLiteral("AliqISS"), [&tributos] { tributos.AliqISSExit(); });
+    saidas_.insert(QStringLiteral("edtCFPS"), [&tributos] { tributos.edtCFPSExit(); });
+    saidas_.insert(QStringLiteral("edtQtdAdic"), [&tributos] { tributos.edtQtdAdicExit(); });
+    saidas_.insert(QStringLiteral("EdPedidoCompra"), [&tributos] { tributos.EdPedidoCompraExit(); });
+    saidas_.insert(QStringLiteral("EdLinhaPedidoCompra"), [&tributos] { tributos.EdLinhaPedidoCompraExit(); });
 
     connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
         q.LinhaPedido = Indice.row();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class TMotorDigEmNf;
 
@@ -41,6 +42,38 @@ public:
     // The CFOP is one that reversal invoices may carry.
     bool FCfopGeraNotaEstorno(const QString& CFOP);
 
+    // --- the returned order of a sales return (devolucao_cabecalho_dig_em_nf.cpp)
+
+    // The header's order of a sales return, read by FLocalizaPedidoCDevol.
+    struct TPedidoCDevol {
+        QString CodCliente, Nome, DevVenda, DevCmp, Faturado, CodVendedor, CodOper;
+    };
+    std::optional<TPedidoCDevol> PedidoCDevol;
+
+    // The type of the returned order: exactly "51", "55" or "56" ("51" or
+    // "56" when the list offers two).
+    bool TipoPedidoDevolExit2();
+    void TipoPedidoDevolExit();
+    void CodPedidoDevolExit();
+    // The returned order (number padded to 8 digits): present, not
+    // cancelled, billed, not a return itself, not imported elsewhere; takes
+    // its seller and, when none is typed, its customer (unless Sender is
+    // the header's OK button).
+    bool CodPedidoDevolExit2(const QString& Sender);
+    // The order of the branch, type and number, of the customer given (any
+    // when empty), unless cancelled; kept in PedidoCDevol.
+    bool FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               const QString& CodCliente);
+
+    // --- the returned incoming invoice of a purchase return ------------------
+
+    void PDevCompraVisivel();
+    bool CodPedidoDevolEntradaExit2();
+
 private:
+    // Some document of the branch (type "51" or "56") was imported from
+    // the order.
+    bool origemJaImportada(const QString& TipoPedido, const QString& CodPedido);
+
     TMotorDigEmNf& m_;
 };

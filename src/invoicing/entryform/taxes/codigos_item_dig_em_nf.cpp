@@ -2,6 +2,7 @@
 // the item panel: their key filters, exit checks and the CFOP proposals the
 // checks and the imports share.
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/utilitarios_item_dig_em_nf.h"
 
 #include "core/db/sql_connection.h"
@@ -390,30 +391,12 @@ int TImpostosItemDigEmNf::FInformaMotivoDesoneracao()
                                                               texto(QStringLiteral("CodCliente")).trimmed());
 }
 
-// Benefit codes are asked only of an NF-e branch outside Simples Nacional
-// whose state requires them; that dialog comes with the benefit-code rules.
 bool TImpostosItemDigEmNf::FValidaCodigoBeneficio()
 {
-    if (!m_.EmiteNFe || m_.CRTSimplesNacional || vazio(texto(campoCT)) || vazio(texto(QStringLiteral("CodProd"))))
-        return true;
-    const QString estados =
-        TParametrosBO::getInstancia(m_.Conexao())->RetornaParaDiv(QStringLiteral("UF_OBRIGA_CBENEF"))->GetCampoString();
-    if (vazio(m_.UFEmpresa) || !estados.trimmed().contains(m_.UFEmpresa.trimmed()))
-        return true;
-    registroDetalhe::naoImplementada();
+    return m_.Tributos().FValidaCodigoBeneficio();
 }
 
-// A CSOSN without ST may not carry ST: only asked of a Simples Nacional
-// branch selling such a CSOSN to a contributor; that check comes with the ST
-// rules.
 bool TImpostosItemDigEmNf::FValidaCsosnST(const QString& CodProd)
 {
-    (void)CodProd;
-    if (!m_.CRTSimplesNacional
-        || !QStringLiteral("101/102/103/300/400/500").contains(texto(campoCsosn).trimmed().mid(1, 3)))
-        return true;
-    const TCliente* cliente = m_.VendaAtual ? m_.VendaAtual->vCabecalho->GetCliente().get() : nullptr;
-    if (!cliente || cliente->GetTipocliente() == QLatin1String("0"))
-        return true;
-    registroDetalhe::naoImplementada();
+    return m_.Tributos().FValidaCsosnST(CodProd);
 }

@@ -10,6 +10,7 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse.h"
 #include "invoicing/entryform/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/visao_dig_em_nf.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -423,26 +424,7 @@ bool TImpostosItemDigEmNf::FConfirmaCSTTributadoSemICMS(const QString& CST)
 
 void TImpostosItemDigEmNf::PCalculaAliquotaIPI(double Valor)
 {
-    // The rate follows the value only when the value was typed last; the
-    // item set-ups of this folder always leave the rate leading.
-    if (m_.ValorIPIDigitadoPorUltimo)
-        registroDetalhe::naoImplementada();
-    const auto limpar = [&] {
-        definir(QStringLiteral("AliqIpi"), QString());
-        definir(QStringLiteral("ValorIPI"), QString());
-        m_.Visao().Focar(QStringLiteral("ValorIPI"));
-    };
-    const bool comBase = numero(QStringLiteral("PrecoNf")) > 0 && numero(QStringLiteral("Quantidade")) > 0;
-    if (Valor < 0 && comBase) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Valor IPI não pode ser menor que zero."));
-        limpar();
-        return;
-    }
-    const TCdoperc* op = operacao();
-    if (numero(QStringLiteral("AliqIpi")) > 100 && !(op && op->GetDevcmp() == QLatin1String("S")) && comBase) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Valor IPI não pode ser maior que o Valor Total."));
-        limpar();
-    }
+    m_.Tributos().PCalculaAliquotaIPI(Valor);
 }
 
 // A value complement reads the taxes of its origin invoice's item.
@@ -451,21 +433,9 @@ bool TImpostosItemDigEmNf::FCarregaItemNotaOrigem()
     registroDetalhe::naoImplementada();
 }
 
-// --- stand-in of the item's IPI refresh (item discount) -------------------
+// --- the item's IPI refresh (item discount) ---------------------------------
 
 void TImpostosItemDigEmNf::PAtualizaIPIItem()
 {
-    auto& v = m_.Visao();
-    const QString codProd = v.Texto(QStringLiteral("CodProd"));
-    if (codProd.isEmpty() || codProd.size() > 6 || v.Focado() == QLatin1String("CodProd"))
-        return;
-    const auto& operacao = m_.CdOperc;
-    if (!operacao)
-        return;
-    const QString tipo = operacao->GetTpoperacao();
-    const bool comIPI = tipo == QLatin1String("2")
-                        || (tipo == QLatin1String("B") && operacao->GetDevcmp() == QLatin1String("S"))
-                        || operacao->GetIpi() == QLatin1String("S");
-    if (comIPI)
-        throw Exception(QStringLiteral("Rotina não implementada!"));
+    m_.Tributos().PAtualizaIPIItem();
 }

@@ -86,11 +86,7 @@ public:
     bool FConfirmaCSTTributadoSemICMS(const QString& CST);
     // The IPI rate from the IPI value and the checks of both.
     void PCalculaAliquotaIPI(double Valor);
-
-    // --- stand-in of the item's IPI refresh, used by the item discount
-    // (items/) until the IPI fields come ---
-    // Nothing for an operation without IPI; for one with IPI the refresh
-    // raises "Rotina não implementada!".
+    // The item's IPI brought up to date (the item discount calls it).
     void PAtualizaIPIItem();
 
 private:

@@ -25,6 +25,22 @@ bool TPedidoiVeiculoDAO::Atualizar(const TPedidoiVeiculo& Veiculo, const TCondic
     return true;
 }
 
+bool TPedidoiVeiculoDAO::Excluir(const TPedidoiVeiculo& Veiculo)
+{
+    return ComoGenerico(db::OperacaoTabela::Excluir, [&] { return ExcluirModelo(&Veiculo) > 0; });
+}
+
+int TPedidoiVeiculoDAO::ExcluirDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    return ComoGenerico(db::OperacaoTabela::Excluir, [&] {
+        return ExcluirModelo(nullptr, TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
+                                                                  ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                                                   {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                                    {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                                                    {QStringLiteral("CODPEDIDO"), CodPedido}}));
+    });
+}
+
 std::unique_ptr<TPedidoiVeiculo> TPedidoiVeiculoDAO::Retornar(const TCondicaoSQL& Where)
 {
     return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Where); });

@@ -14,6 +14,10 @@ public:
     bool Inserir(TPedidoiVeiculo& Veiculo);
     // Update of the rows the condition selects; a condition is required.
     bool Atualizar(const TPedidoiVeiculo& Veiculo, const TCondicaoSQL& Where);
+    // Deletes the item's row (by its key); true when one went.
+    bool Excluir(const TPedidoiVeiculo& Veiculo);
+    // Deletes every row of the order's items; the number deleted.
+    int ExcluirDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     // The first row the condition selects, or nullptr.
     std::unique_ptr<TPedidoiVeiculo> Retornar(const TCondicaoSQL& Where);
     // Every row of the order's items, handed to Linha.

@@ -1,0 +1,515 @@
+// Service items: ISS rate, NFS-e activity, CFPS and CNAE codes, and the
+// municipality where the services are rendered (document and item).
+
+#include "invoicing/entryform/taxes/tributos_item_dig_em_nf.h"
+
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/interface/message_util.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/texto/arredondamento.h"
+#include "core/texto/formato_br.h"
+#include "core/texto/preenchimento.h"
+#include "invoicing/entryform/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/visao_dig_em_nf.h"
+#include "model/fiscal/emissao/municipionfse.h"
+#include "model/impostos/motor/venda_nf.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/parceiros/cidades_bo.h"
+#include "model/pedidos/parceiros/cliente.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/produto/cadastro/produto.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/paranfse.h"
+#include "params/parametros_bo.h"
+#include "refdata/filiais.h"
+#include "refdata/filiais_dao.h"
+#include "rotinas/consultas_tributarias.h"
+
+namespace tributosServicos {
+
+const QString kAliqISS = QStringLiteral("AliqISS");
+const QString kCFPS = QStringLiteral("edtCFPS");
+const QString kCNAE = QStringLiteral("edtCodCNAE");
+// The IBGE code of the Federal District's municipality (Brasília).
+const QString kBrasilia = QStringLiteral("5300108");
+
+bool marcado(IVisaoDigEmNf& V, const char* Caixa)
+{
+    return V.Texto(QLatin1String(Caixa)) == QLatin1String("S");
+}
+
+bool existeLinha(TSQLConnection* Conexao, const QString& Sql, const QString& Valor)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    q.ParamByName(QStringLiteral("V")).SetAsString(Valor);
+    q.Open();
+    return !q.Eof();
+}
+
+}  // namespace tributosServicos
+
+using namespace tributosServicos;
+
+// --- ISS, activity, CFPS, CNAE ------------------------------------------------------
+
+bool TTributosItemDigEmNf::FValidaAtividadeNFSe()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc* op = operacao();
+    if (!op || op->GetTpoperacao() != QLatin1String("1") || !m_.EmiteNFSe)
+        return true;
+    const TCliente* c = cliente();
+    const QString retemIss = c ? c->GetRetemiss().trimmed() : QString();
+    const QString empresa = sessaoAtual::codigoFilial();
+    const auto filial = TFiliaisDao(m_.Conexao()).Busca(empresa);
+    const QString cidadeFilial = filial ? filial->GetCodcidade().trimmed() : m_.CodCidadeFilial.trimmed();
+    if (retemIss != QLatin1String("S")) {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT CODMUNICIPIO FROM CIDADES WHERE CODCIDADE = :C");
+        q.ParamByName(QStringLiteral("C")).SetAsString(cidadeFilial);
+        q.Open();
+        if (!q.Eof() && q.FieldByName(QStringLiteral("CODMUNICIPIO")).AsString().trimmed() == kBrasilia)
+            return true;
+    }
+    const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
+    const int prefeituraDefine = paranfse ? paranfse->GetALIQISSPREFEITURA() : 0;
+    if (prefeituraDefine == 1 || (prefeituraDefine == 2 && retemIss == QLatin1String("N")))
+        return true;
+
+    const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
+    const bool mesmoMunicipio = marcado(v, "chkTodosServMesmoMunic");
+    const QString cidadeCab = m_.MunicipioNFSeCab ? m_.MunicipioNFSeCab->GetCodcidade().trimmed() : QString();
+    QString cidade;
+    if (!cidadeCab.isEmpty())
+        cidade = cidadeCab;
+    else if (!mesmoMunicipio && m_.ItemAtual)
+        cidade = m_.ItemAtual->GetCodCidadeServPrest().trimmed();
+    TListaServicosNfe servico;
+    consultasTributarias::PRetornaDadosISS(m_.Conexao(), codProd, empresa, cidade, servico);
+    if (servico.CodigoAtividade.trimmed().isEmpty())
+        return recusa(cidadeCab.isEmpty()
+                          ? QStringLiteral("Não existe nenhuma \"Atividade de NFS-e\" relacionada ao serviço para o "
+                                           "município da filial logada.")
+                          : QStringLiteral("Não existe nenhuma \"Atividade de NFS-e\" relacionada ao serviço para o "
+                                           "município configurado."),
+                      QString());
+
+    if (mesmoMunicipio) {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral(
+            "SELECT DISTINCT I.ALIQISS, S.CODIGOATIVIDADE, S.CODIGOLISTASERVICO FROM PEDIDOI I "
+            "INNER JOIN SERVICO_CODATIVIDADE S ON S.CODPROD = I.CODPROD "
+            "INNER JOIN CIDADES C ON C.CODMUNICIPIO = S.CODMUNICIPIO "
+            "INNER JOIN LISTASERVICOSNFSE L ON L.CODMUNICIPIO = S.CODMUNICIPIO "
+            "AND L.CODIGOATIVIDADE = S.CODIGOATIVIDADE AND L.CODIGOLISTASERVICO = S.CODIGOLISTASERVICO "
+            "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = '51' AND I.CODPEDIDO = :P "
+            "AND COALESCE(I.CANCELADO, 'N') <> 'S' AND C.CODCIDADE = :C");
+        q.ParamByName(QStringLiteral("E")).SetAsString(empresa);
+        q.ParamByName(QStringLiteral("P")).SetAsString(texto(QStringLiteral("CodPedido")).trimmed());
+        q.ParamByName(QStringLiteral("C")).SetAsString(cidadeCab.isEmpty() ? cidadeFilial : cidadeCab);
+        q.Open();
+        if (!q.Eof()
+            && q.FieldByName(QStringLiteral("CODIGOATIVIDADE")).AsString().trimmed() != servico.CodigoAtividade.trimmed())
+            return recusa(QStringLiteral("A \"Atividade de NFS-e\" relacionada ao serviço difere dos já inseridos."),
+                          QString());
+    }
+
+    const double digitada = FArredondaFormato(2, numero(kAliqISS));
+    const double daAtividade = FArredondaFormato(2, servico.AliquotaISS);
+    if (servico.Isento) {
+        if (digitada > 0)
+            TMessageUtil::MostrarAlerta(QStringLiteral("A \"Alíquota de ISS\" do serviço está marcada como ISENTO no "
+                                                       "cadastro da \"Atividade NFS-e\".\rSeu valor será zerado."));
+        definir(kAliqISS, 0.0);
+        return true;
+    }
+    if (daAtividade == 0 && digitada == 0)
+        return recusa(QStringLiteral("A aliquota de ISS do serviço deve ser maior que zero."), QString());
+    if (daAtividade > 0 && daAtividade != digitada) {
+        const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+        const bool somenteRetido = paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S");
+        const bool permite = FPermiteAlterarISS();
+        if (op->GetIsencaoiss() != QLatin1String("S") && !somenteRetido && (FParanfsePrefeituraZero() || !permite)) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("A \"Alíquota de ISS\" do serviço difere da alíquota da "
+                                                       "\"Atividade NFS-e\" que é de ")
+                                        + formatoBR::numero(daAtividade, 2, false)
+                                        + QStringLiteral("%.\rO valor da alíquota será alterado."));
+            definir(kAliqISS, daAtividade);
+            if (v.Habilitado(kAliqISS))
+                v.Focar(kAliqISS);
+            return true;
+        }
+        if (permite)
+            TMessageUtil::MostrarInformacao(QStringLiteral("A alíquota de ISS do serviço será alterada."));
+    }
+    return true;
+}
+
+bool TTributosItemDigEmNf::FValidaAliquotaISS()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (numero(kAliqISS) < 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O percentual não pode ser negativo."));
+        definir(kAliqISS, 0.0);
+        v.Focar(kAliqISS);
+        return true;
+    }
+    const TCdoperc* op = operacao();
+    if ((m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56"))
+        || (op && op->GetIsencaoiss() == QLatin1String("S")))
+        return true;
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    if (paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")) {
+        const auto filial = TFiliaisDao(m_.Conexao()).Busca(sessaoAtual::codigoFilial());
+        const TCliente* c = cliente();
+        if (!(filial && filial->GetGeraRetencaoISS() == 1 && c && c->GetRetemiss() == QLatin1String("S")))
+            return true;
+    }
+    if (!m_.EmiteNFe || m_.EmiteNFSe)
+        return true;
+    const TProduto* p = produto();
+    if (p && p->GetTipoprod() == QLatin1String("S") && numero(kAliqISS) <= 0) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("A alíquota de ISS deve ser maior que zero."));
+        if (v.Habilitado(kAliqISS))
+            v.Focar(kAliqISS);
+        return false;
+    }
+    return true;
+}
+
+bool TTributosItemDigEmNf::FParanfsePrefeituraZero()
+{
+    const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
+    return paranfse && paranfse->GetPrefeitura() == 0;
+}
+
+bool TTributosItemDigEmNf::FPermiteAlterarISS()
+{
+    const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
+    return paranfse && paranfse->GetPermitealterariss() == QLatin1String("S");
+}
+
+bool TTributosItemDigEmNf::FIntegraG2KA()
+{
+    const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
+    const QString ambiente = paranfse ? paranfse->GetTipoambiente().trimmed() : QString();
+    return paranfse && paranfse->GetIntegg2ka() == QLatin1String("S") && !ambiente.isEmpty()
+           && QStringLiteral("1,2").contains(ambiente);
+}
+
+bool TTributosItemDigEmNf::FExigeCFPS()
+{
+    try {
+        if (!FIntegraG2KA())
+            return false;
+        QString tipo;
+        consultasTributarias::FTipoProduto(FStrZero(texto(QStringLiteral("CodProd")).trimmed(), 6), m_.Conexao(), tipo);
+        if (tipo != QLatin1String("S"))
+            return false;
+        const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
+        return paranfse && paranfse->GetPadrao() == 8;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TTributosItemDigEmNf::PHabilitaCFPS()
+{
+    const bool exige = FExigeCFPS();
+    for (const char* c : {"edtCFPS", "lCFPS"}) {
+        m_.Visao().Mostrar(QLatin1String(c), exige);
+        m_.Visao().Habilitar(QLatin1String(c), exige);
+    }
+}
+
+bool TTributosItemDigEmNf::FValidaCFPS()
+{
+    if (!FExigeCFPS())
+        return true;
+    const QString codigo = texto(kCFPS).trimmed();
+    if (codigo.isEmpty())
+        return recusa(QStringLiteral("O código CFPS não pode ficar em branco."), kCFPS, true);
+    definir(kCFPS, FStrZero(codigo, 3));
+    if (existeLinha(m_.Conexao(), QStringLiteral("SELECT CODIGO FROM CFPS WHERE CODIGO = :V"), texto(kCFPS)))
+        return true;
+    return recusa(QStringLiteral("O código CFPS e inválido."), kCFPS, true);
+}
+
+bool TTributosItemDigEmNf::FProdutoBaseISSQN(const QString& CodProd)
+{
+    if (!existeLinha(m_.Conexao(),
+                     QStringLiteral("SELECT CODIGOATIVIDADE FROM SERVICO_CODATIVIDADE WHERE CODPROD = :V AND "
+                                    "COALESCE(TRIM(CODIGOATIVIDADE), '') <> ''"),
+                     CodProd.trimmed()))
+        return false;
+    const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+    return paranf && paranf->GetPermiteprodbaseissqn() == QLatin1String("S");
+}
+
+bool TTributosItemDigEmNf::FValidaCNAE()
+{
+    const QString codigo = texto(kCNAE).trimmed();
+    if (!m_.Visao().Habilitado(kCNAE) || codigo.isEmpty())
+        return true;
+    definir(kCNAE, FStrZero(codigo, 7));
+    if (existeLinha(m_.Conexao(), QStringLiteral("SELECT CODIGOCNAE FROM CNAE WHERE CODIGOCNAE = :V"), texto(kCNAE)))
+        return true;
+    return recusa(QStringLiteral("Código CNAE não cadastrado!"), kCNAE, true);
+}
+
+void TTributosItemDigEmNf::AliqISSExit()
+{
+    if (m_.UltimaTecla == 13)
+        FValidaAliquotaISS();
+}
+
+void TTributosItemDigEmNf::edtCFPSExit()
+{
+    if (m_.UltimaTecla == 13)
+        FValidaCFPS();
+}
+
+void TTributosItemDigEmNf::edtCodCNAEExit()
+{
+    if (m_.UltimaTecla == 13)
+        FValidaCNAE();
+}
+
+bool TTributosItemDigEmNf::edtCodCNAEKeyPress(int Tecla)
+{
+    return (Tecla >= '0' && Tecla <= '9') || Tecla == 8 || Tecla == 13 || Tecla == 27;
+}
+
+// --- place of service -------------------------------------------------------------------
+
+bool TTributosItemDigEmNf::FEmiteNFSe()
+{
+    const TCdoperc* op = operacao();
+    return m_.EmiteNFSe && op && op->GetTpoperacao() == QLatin1String("1");
+}
+
+namespace tributosServicos {
+
+QString cidadeUF(const QString& CodCidade)
+{
+    return TCidadesBO::getInstancia()->RetornaCidadeEstado(CodCidade, QStringLiteral(" / "));
+}
+
+}  // namespace tributosServicos
+
+void TTributosItemDigEmNf::PHabilitaTributacaoNFSe(bool Habilita)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!Habilita) {
+        for (const char* c : {"grbTributacaoNFSe", "cbxForaMunicipio", "btnMunicipio", "chkTodosServMesmoMunic",
+                              "lblCidadeUF"})
+            v.Habilitar(QLatin1String(c), false);
+    } else {
+        PMostraMunicipioNFSe();
+        if (m_.OpcaoCab == QLatin1String("I")) {
+            v.Habilitar(QStringLiteral("chkTodosServMesmoMunic"), m_.UFEmpresa == QLatin1String("DF"));
+            if (marcado(v, "chkTodosServMesmoMunic")) {
+                for (const char* c : {"grbTributacaoNFSe", "cbxForaMunicipio", "lblCidadeUF"})
+                    v.Habilitar(QLatin1String(c), true);
+                v.Habilitar(QStringLiteral("btnMunicipio"), marcado(v, "cbxForaMunicipio"));
+            } else {
+                m_.MunicipioNFSeCab.reset();
+                for (const char* c : {"grbTributacaoNFSe", "cbxForaMunicipio", "btnMunicipio"})
+                    v.Habilitar(QLatin1String(c), false);
+                v.DefinirTexto(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
+            }
+        }
+    }
+    PMostraCidadeUF();
+}
+
+void TTributosItemDigEmNf::PMostraCidadeUF()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!marcado(v, "chkTodosServMesmoMunic"))
+        definir(QStringLiteral("lblCidadeUF"), QString());
+    else if (marcado(v, "cbxForaMunicipio"))
+        PMostraMunicipioNFSe();
+    else
+        definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.CodCidadeFilial));
+}
+
+void TTributosItemDigEmNf::PMostraMunicipioNFSe()
+{
+    if (!m_.VendaAtual || !m_.VendaAtual->GetMunicipioNFSe())
+        return;
+    const TMunicipionfse& local = *m_.VendaAtual->GetMunicipioNFSe();
+    const QString cidade = local.GetCodcidade().trimmed();
+    const bool fora = !local.GetUf().trimmed().isEmpty() && !cidade.isEmpty() && cidade != m_.CodCidadeFilial.trimmed();
+    definir(QStringLiteral("cbxForaMunicipio"), fora ? QStringLiteral("S") : QStringLiteral("N"));
+    definir(QStringLiteral("lblCidadeUF"), cidadeUF(fora ? cidade : m_.CodCidadeFilial));
+    m_.Visao().Habilitar(QStringLiteral("btnMunicipio"), false);
+}
+
+void TTributosItemDigEmNf::PPreparaMunicipioNFSe()
+{
+    if (m_.VendaAtual && m_.MunicipioNFSeCab)
+        m_.VendaAtual->SetMunicipioNFSe(m_.MunicipioNFSeCab);
+    if (m_.VendaAtual && (m_.OpcaoCab == QLatin1String("A") || m_.OpcaoCab == QLatin1String("C")))
+        m_.MunicipioNFSeCab = m_.VendaAtual->GetMunicipioNFSe();
+    if (!m_.MunicipioNFSeCab)
+        m_.MunicipioNFSeCab = std::make_shared<TMunicipionfse>();
+}
+
+void TTributosItemDigEmNf::btnMunicipioClick()
+{
+    PPreparaMunicipioNFSe();
+    TMunicipionfse& local = *m_.MunicipioNFSeCab;
+    const TCliente* c = cliente();
+    const bool editavel = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
+    if (editavel && local.GetCodcidade().trimmed().isEmpty() && c && !c->GetEstado().trimmed().isEmpty())
+        TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, c->GetEstado(), c->GetCodcidade());
+    else
+        TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, QString(), QString());
+    definir(QStringLiteral("lblCidadeUF"), local.GetDescricaoCidade());
+    if (local.GetCodcidade().trimmed() == m_.CodCidadeFilial.trimmed()) {
+        definir(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
+        local.SetUf(QString());
+        local.SetCodcidade(QString());
+        local.SetDescricaoCidade(QString());
+    }
+}
+
+void TTributosItemDigEmNf::cbxForaMunicipioClick()
+{
+    const bool fora = marcado(m_.Visao(), "cbxForaMunicipio");
+    m_.Visao().Habilitar(QStringLiteral("btnMunicipio"), fora);
+    definir(QStringLiteral("lblCidadeUF"), fora ? QString() : cidadeUF(m_.CodCidadeFilial));
+}
+
+void TTributosItemDigEmNf::chkTodosServMesmoMunicClick()
+{
+    if (FEmiteNFSe() || m_.UFEmpresa == QLatin1String("DF"))
+        PHabilitaTributacaoNFSe(true);
+}
+
+void TTributosItemDigEmNf::PHabilitaServPrestadoItem(bool Habilita)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (Habilita && m_.UFEmpresa == QLatin1String("DF")) {
+        for (const char* c : {"grbServPrestadoItem", "chkForaMunicItem", "lblCidadeUFItem"})
+            v.Habilitar(QLatin1String(c), true);
+        v.Mostrar(QStringLiteral("lblCidadeUFItem"), true);
+        definir(QStringLiteral("chkForaMunicItem"), QStringLiteral("N"));
+        PMarcaForaMunicItem();
+    } else if (!Habilita) {
+        for (const char* c : {"grbServPrestadoItem", "chkForaMunicItem", "btnMunicipioItem", "lblCidadeUFItem"})
+            v.Habilitar(QLatin1String(c), false);
+    }
+}
+
+void TTributosItemDigEmNf::PMarcaForaMunicItem()
+{
+    if (!m_.VendaAtual || !m_.VendaAtual->GetMunicipioNFSe())
+        return;
+    const TMunicipionfse& local = *m_.VendaAtual->GetMunicipioNFSe();
+    const QString uf = local.GetUf().trimmed();
+    const QString cidade = local.GetCodcidade().trimmed();
+    if (!uf.isEmpty() && !cidade.isEmpty() && uf != m_.UFEmpresa.trimmed() && cidade != m_.CodCidadeFilial.trimmed())
+        definir(QStringLiteral("chkForaMunicItem"), QStringLiteral("S"));
+    m_.Visao().Habilitar(QStringLiteral("btnMunicipioItem"), false);
+}
+
+void TTributosItemDigEmNf::PMostraMunicipioItem()
+{
+    if (!m_.ItemAtual) {
+        definir(QStringLiteral("lblCidadeUFItem"), QString());
+        return;
+    }
+    if (m_.UFEmpresa != QLatin1String("DF"))
+        return;
+    if (!marcado(m_.Visao(), "chkForaMunicItem"))
+        m_.ItemAtual->SetCodCidadeServPrest(m_.CodCidadeFilial);
+    definir(QStringLiteral("lblCidadeUFItem"), cidadeUF(m_.ItemAtual->GetCodCidadeServPrest()));
+}
+
+void TTributosItemDigEmNf::chkForaMunicItemClick()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (marcado(v, "chkForaMunicItem")) {
+        v.Habilitar(QStringLiteral("btnMunicipioItem"),
+                    m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"));
+        definir(QStringLiteral("lblCidadeUFItem"), QString());
+        return;
+    }
+    v.Habilitar(QStringLiteral("btnMunicipioItem"), false);
+    PMostraMunicipioItem();
+    m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
+}
+
+void TTributosItemDigEmNf::btnMunicipioItemClick()
+{
+    if (m_.UFEmpresa != QLatin1String("DF"))
+        return;
+    TMunicipionfse local;
+    const bool consulta = m_.OpcaoItem == QLatin1String("A") || m_.OpcaoItem == QLatin1String("C");
+    if (consulta && m_.VendaAtual && m_.ItemAtual && !m_.ItemAtual->GetCodCidadeServPrest().trimmed().isEmpty()) {
+        TSQLQuery q(m_.Conexao());
+        q.SQL() << QStringLiteral("SELECT ESTADO FROM CIDADES WHERE CODCIDADE = :C");
+        q.ParamByName(QStringLiteral("C")).SetAsString(m_.ItemAtual->GetCodCidadeServPrest().trimmed());
+        q.Open();
+        if (!q.Eof()) {
+            local.SetUf(q.FieldByName(QStringLiteral("ESTADO")).AsString().trimmed());
+            local.SetCodcidade(m_.ItemAtual->GetCodCidadeServPrest().trimmed());
+        }
+    }
+    const TCliente* c = cliente();
+    const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    if (editavel && local.GetCodcidade().isEmpty() && c && !c->GetEstado().trimmed().isEmpty())
+        TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, c->GetEstado(), c->GetCodcidade());
+    else
+        TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, QString(), QString());
+    if (!local.GetCodcidade().trimmed().isEmpty() && m_.ItemAtual)
+        m_.ItemAtual->SetCodCidadeServPrest(local.GetCodcidade().trimmed());
+    PMostraMunicipioItem();
+    if (m_.ItemAtual && m_.ItemAtual->GetCodCidadeServPrest().trimmed() == m_.CodCidadeFilial.trimmed())
+        definir(QStringLiteral("chkForaMunicItem"), QStringLiteral("N"));
+    m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
+}
+
+bool TTributosItemDigEmNf::FValidaMunicipioItem()
+{
+    if (!marcado(m_.Visao(), "chkForaMunicItem"))
+        return true;
+    const QString cidade = m_.ItemAtual ? m_.ItemAtual->GetCodCidadeServPrest().trimmed() : QString();
+    if (!cidade.isEmpty() && cidade != m_.CodCidadeFilial.trimmed())
+        return true;
+    return recusa(QStringLiteral("Habilitada a tributação fora do município no item.\rPorém não foi informada a cidade "
+                                 "onde o serviço foi prestado."),
+                  QStringLiteral("btnMunicipioItem"));
+}
+
+bool TTributosItemDigEmNf::FConfirmaMunicipioServico(bool Importacao)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (m_.OpcaoCab != QLatin1String("I") || !marcado(v, "chkTodosServMesmoMunic") || marcado(v, "cbxForaMunicipio"))
+        return true;
+    QString pergunta = Importacao ? QStringLiteral("Atenção!\r\rAo concluir a importação, o município de prestação do "
+                                                   "serviço não poderá mais ser alterado!\rMunicípio: ")
+                                  : QStringLiteral("Atenção!\r\rAo gravar o cabeçalho do pedido, o município de "
+                                                   "prestação do serviço não poderá mais ser alterado!\rMunicípio: ");
+    pergunta += texto(QStringLiteral("lblCidadeUF")) + QStringLiteral("\r\r");
+    const bool df = m_.UFEmpresa == QLatin1String("DF");
+    if (df)
+        pergunta += QStringLiteral("O campo 'Alíq ISS' do serviço será zerado, pois a alíquota será determinada pela "
+                                   "prefeitura.\r\r");
+    pergunta += QStringLiteral("Deseja continuar?");
+    const TCdoperc* op = operacao();
+    const QString tipo = op ? op->GetTpoperacao() : QString();
+    if (!FEmiteNFSe() && !(df && (tipo == QLatin1String("1") || tipo == QLatin1String("4"))))
+        return true;
+    if (TMessageUtil::Perguntar(pergunta))
+        return true;
+    v.Focar(QStringLiteral("cbxForaMunicipio"));
+    return false;
+}
