@@ -1,5 +1,7 @@
 #include "access/cadastro_filiais_bo.h"
 
+#include "core/texto/formato_br.h"
+
 #include "access/dados_fiscais_filial_dao.h"
 #include "access/filiais_email_dao.h"
 #include "access/filial_dados_gerais_dao.h"
@@ -82,17 +84,7 @@ QString TCadastroFiliaisBO::CodigoAposExclusao(const QStringList& Codigos, const
     return Codigos.value(0);
 }
 
-QString TCadastroFiliaisBO::FormataCgcLista(const QString& Cgc)
-{
-    const QString c = Cgc.trimmed();
-    if (c.size() == 11)
-        return c.left(3) + QLatin1Char('.') + c.mid(3, 3) + QLatin1Char('.') + c.mid(6, 3) + QLatin1Char('-') +
-               c.mid(9, 2);
-    if (c.size() == 14)
-        return c.left(2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/') +
-               c.mid(8, 4) + QLatin1Char('-') + c.mid(12, 2);
-    return c;
-}
+QString TCadastroFiliaisBO::FormataCgcLista(const QString& Cgc) { return formatoBR::cpfCnpj(Cgc); }
 
 void TCadastroFiliaisBO::PImprimeLista(IMotorImpressaoTexto& Motor)
 {

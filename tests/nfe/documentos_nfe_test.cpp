@@ -761,6 +761,24 @@ TEST_F(DocumentosNFe, ReferencedSatCouponsAndTheCteOfACounterNote)
                    "CODPEDIDODEVOLUCAO) VALUES ('01', '51', '00000009', '00000001', '56', '02000077')");
     ASSERT_EQ(gerar(), QString());
     EXPECT_EQ(refs(), QStringList({chaveSAT}));
+    // A returned coupon without SAT key: an empty group, except for an exchange,
+    // which names the origins of its items.
+    banco.executar("UPDATE PEDIDOC SET CODPEDIDODEVOLUCAO = '02000088'");
+    banco.executar("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, "
+                   "ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM) VALUES "
+                   "('01', '51', '00000009', '000001', '0000', 1, 1, '-', 'G', '000345', '900001234', 'ST', 1)");
+    ASSERT_EQ(gerar(), QString());
+    {
+        NFeGerada nfe(arquivo());
+        EXPECT_EQ(nfe.textos(ref), QStringList({QString()}));
+    }
+    banco.executar("DELETE FROM PARAMTROCAS");
+    banco.executar("INSERT INTO PARAMTROCAS (CODOPERDOCTOIDENT, CODOPERDOCTONAOIDENT) SELECT CODOPER, '099' FROM NFSAIDC");
+    ASSERT_EQ(gerar(), QString());
+    EXPECT_EQ(refs(), QStringList({chaveSAT}));
+    banco.executar("DELETE FROM PARAMTROCAS");
+    banco.executar("DELETE FROM PEDIDOIDEVOLUCAO");
+    banco.executar("UPDATE PEDIDOC SET CODPEDIDODEVOLUCAO = '02000077'");
     // An invoice covering coupons: the SAT key of the coupon's order.
     banco.executar("DELETE FROM PEDIDOC");
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = '1', DEVVENDA = 'N', NOP = '5929'");

@@ -1,5 +1,7 @@
 #include "access/screens/cad_fili.h"
 
+#include "core/texto/formato_br.h"
+
 #include "access/cadastro_filiais_regras.h"
 #include "access/screens/cad_fili_regime_especial.h"
 #include "access/screens/cad_fili_regime_tributario.h"
@@ -1468,17 +1470,7 @@ void TCadFili::aposExclusao(bool DaGrade)
 
 // --- List report ----------------------------------------------------------------------------
 
-QString TCadFili::FormataCgcLista(const QString& Cgc)
-{
-    const QString c = Cgc.trimmed();
-    if (c.size() == 11)
-        return c.left(3) + QLatin1Char('.') + c.mid(3, 3) + QLatin1Char('.') + c.mid(6, 3) + QLatin1Char('-') +
-               c.mid(9, 2);
-    if (c.size() == 14)
-        return c.left(2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/') +
-               c.mid(8, 4) + QLatin1Char('-') + c.mid(12, 2);
-    return c;
-}
+QString TCadFili::FormataCgcLista(const QString& Cgc) { return formatoBR::cpfCnpj(Cgc); }
 
 void TCadFili::BtListaClick()
 {

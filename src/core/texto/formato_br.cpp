@@ -44,4 +44,16 @@ QDate lerData(const QString& texto)
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
+QString cpfCnpj(const QString& texto)
+{
+    const QString c = texto.trimmed();
+    if (c.size() == 11)
+        return c.left(3) + QLatin1Char('.') + c.mid(3, 3) + QLatin1Char('.') + c.mid(6, 3) + QLatin1Char('-') +
+               c.mid(9, 2);
+    if (c.size() == 14)
+        return c.left(2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/') +
+               c.mid(8, 4) + QLatin1Char('-') + c.mid(12, 2);
+    return c;
+}
+
 }  // namespace formatoBR

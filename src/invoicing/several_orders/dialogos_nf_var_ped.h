@@ -1,6 +1,21 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+#include "invoicing/dialogs/dav_porto_seguro.h"
+
 #include <QString>
+#include <optional>
+
+class TSQLConnection;
+
+// The invoice picked in "Localiza N.Fs." for a reprint; an empty number
+// when none was.
+struct TNotaLocalizadaNfVarPed {
+    QString CodCliente;
+    QString NumNF;
+    QString Serie;
+    QString DataEmissao;
+};
 
 // The windows the several-orders engine opens besides messages: the screen
 // fills them with its dialogs, engine tests with fakes.
@@ -10,4 +25,24 @@ public:
     // The manager's release of a parameter guarded by the form NomeForm,
     // without recording it; true when granted.
     virtual bool FLiberaParametro(const QString& NomeForm) = 0;
+    // The print destination of a report (the shared destination window
+    // with its document key): "V" preview, "I" printer, "C" cancelled.
+    virtual QString DestinoImpressao(const QString& OpcaoMenu)
+    {
+        (void)OpcaoMenu;
+        registroDetalhe::naoImplementada();
+    }
+    // "Localiza N.Fs.": an invoice of a customer to print again.
+    virtual TNotaLocalizadaNfVarPed FLocalizaNF() { registroDetalhe::naoImplementada(); }
+    // "Importar OS": the partner's service order the clerk fetched and the
+    // dialog checked; none when the clerk gave up or it failed (the clerk
+    // was told why).
+    virtual std::optional<PortoCAPS::buscarDAV> FBuscarOSParceiro() { registroDetalhe::naoImplementada(); }
+    // Brings the partner's customer and products of the order into the
+    // registers, on the connection given inside its transaction; raises.
+    virtual void PImportaCadastrosParceiro(TSQLConnection* Conexao, const PortoCAPS::buscarDAV& Dados)
+    {
+        (void)Conexao, (void)Dados;
+        registroDetalhe::naoImplementada();
+    }
 };

@@ -159,11 +159,17 @@ void TMotorNfVarPed::FormCreate()
 
 void TMotorNfVarPed::FormClose()
 {
+    PExcluiPedidosImportados();
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
 }
 
 void TMotorNfVarPed::PCamposLimpa()
 {
+    // The imported partner orders are the billing's or were deleted by now.
+    DAVsImportados_.clear();
+    PedidosImportados_.clear();
+    ClienteImportado_.clear();
+    ImportacaoRealizada_ = false;
     pedidos_.clear();
     PedidosCarregados_.reset();
     QtdeSelecionados_ = 0;
@@ -205,6 +211,7 @@ void TMotorNfVarPed::PCamposLimpa()
 
 void TMotorNfVarPed::BtCancelarClick()
 {
+    PExcluiPedidosImportados();
     PCamposLimpa();
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
@@ -213,6 +220,7 @@ void TMotorNfVarPed::BtCancelarClick()
 TMotorNfVarPed::TResultadoEsc TMotorNfVarPed::TeclaEsc(bool NaGrade)
 {
     if (!v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
+        PExcluiPedidosImportados();
         PCamposLimpa();
         v_.Focar(QStringLiteral("CodOper"));
         return TResultadoEsc::Nada;
@@ -743,8 +751,10 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             v_.Progresso(maximo, maximo);
             if (listaInconsistencias::Quantidade() > 0)
                 listaInconsistencias::Exibir();
-            if (TMessageUtil::Confirmar(QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?")))
+            if (TMessageUtil::Confirmar(QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?"))) {
+                PExcluiPedidosImportados();
                 PCamposLimpa();
+            }
             fim();
             return;
         }

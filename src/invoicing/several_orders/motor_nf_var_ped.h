@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
+class IDialogosNfVarPed;
 class IVisaoNfVarPed;
 class TCdoperc;
 class TCliente;
@@ -46,6 +50,27 @@ struct TMensagemTribNfVarPed {
     QString Referencias;
     QString Mensagem;
 };
+
+// One product of the marked orders in the item viewer: what the invoice
+// will print (reference and description, which the clerk may change) and
+// the register's own texts, the summed quantity and the serial control.
+struct TItemVisualizadoNfVarPed {
+    QString Codigo;
+    QString Referencia;
+    QString Descricao;
+    QString Descricao2;
+    QString Descricao3;
+    QString ReferenciaCadastro;
+    QString DescricaoCadastro;
+    double Quantidade = 0;
+    QString ControleSerie;
+};
+
+// The layout walk of the several-orders screen over the invoice layout:
+// prints the invoices of the lists, the i-th with the i-th series.
+struct TImpressaoFormularioNfVarPed
+    : FuncaoRegistrada<void(const QString& CodEmpresa, const QStringList& Notas, const QStringList& Series,
+                            bool Preview)> {};
 
 // What this installation sets for the screen.
 struct TOpcoesNfVarPed {
@@ -334,10 +359,65 @@ public:
     // The final additional data of one document of the billing (all of
     // them in Documentos); sets the observation of its order header.
     QString FMontaDadosAdicionais(TVendaNF& Documento, const TColVendaNF& Documentos);
+    // The observation rebuilt with the substitution tax paid in advance on
+    // the cost of the marked orders' goods (PARATLM CalcSubstCusto "S" on
+    // the current cost, "T" on the last purchase; anything else leaves the
+    // memo untouched).
+    void PObservacaoSTCusto();
+    void PSTCustoPreco(double& Base, double& Debito, double& Credito);
+    void PSTCustoUltimaEntrada(double& Base, double& Debito, double& Credito);
     // The plates and mileages of the service orders behind the selection.
     QString FMontaPlacaKm();
     // The withheld-tax sentence of a document; empty without one.
     QString FMontaTextoRetencoes(const TVendaNF& Documento) const;
+
+    // --- the item viewer ---------------------------------------------------
+    // One row per product of the marked orders, in the orders' and items'
+    // order, with its quantity summed over them.
+    void PMontaGradeItens();
+    std::vector<TItemVisualizadoNfVarPed>& ItensVisualizados() { return ItensVisualizados_; }
+    // "&Visualizar Itens": false, after its warning, when stock is kept by
+    // grade; otherwise the header controls are disabled and the rows filled.
+    bool BtVisualizarItensClick();
+    // "&Voltar": the header controls back, the closed selection's fields
+    // kept disabled.
+    void BtVoltarClick();
+    // The row picked in the viewer (0 based; -1 none): its product and
+    // quantity for the serial reservation; whether its texts may be edited.
+    bool GridAlteraDescProdSelectCell(int Linha);
+    QString ProdutoSelecionado;
+    double QuantidadeSelecionada = 0;
+
+    // --- printing on pre-printed forms -------------------------------------
+    // The invoices of the last billing (or of a reprint) and their series,
+    // in print order.
+    QStringList NotasImpressao;
+    QStringList SeriesImpressao;
+    // Prints them: "S" in USAIMPRESSAONFNOVA hands both lists to the invoice
+    // print module; otherwise the screen's own layout walk prints them
+    // (TImpressaoFormularioNfVarPed). "C" in the destination asked stops the
+    // printing only. Reads only.
+    void PImprimeNota(IDialogosNfVarPed& Dialogos);
+    // "&Reimpressão": an invoice issued earlier printed again; writes
+    // nothing and leaves the series "U" and the screen cleared.
+    void BtReimpressaoClick(IDialogosNfVarPed& Dialogos);
+    // The order (type, code) of the invoice last reprinted.
+    QStringList PedidoReimpressao;
+
+    // --- partner service orders -------------------------------------------
+    // "&OS Porto Seguro": imports one partner service order and closes the
+    // selection of its new order.
+    void btOSPortoSeguroClick(IDialogosNfVarPed& Dialogos);
+    bool FImportaOSParceiro(IDialogosNfVarPed& Dialogos);
+    // The code of an earlier unbilled import of the DAV (type "55"); empty
+    // when there is none or the first one found was billed.
+    QString FPedidoDAVNaoFaturado(const QString& DAV);
+    void PExcluiPedidoDAVDuplicado(const QString& CodPedido);
+    void PSelecionaPedidosImportados();
+    // The imported orders left unbilled go, in one transaction.
+    void PExcluiPedidosImportados();
+    const QStringList& PedidosImportados() const { return PedidosImportados_; }
+    bool ImportacaoRealizada() const { return ImportacaoRealizada_; }
 
     const std::vector<TMensagemTribNfVarPed>& MensagensTrib() const { return MensagensTrib_; }
     TOpcoesNfVarPed Opcoes;
@@ -377,6 +457,11 @@ private:
     int PedidosEncontrados_ = 0;
     std::unique_ptr<TColPedidoc> PedidosCarregados_;
     std::vector<TMensagemTribNfVarPed> MensagensTrib_;
+    std::vector<TItemVisualizadoNfVarPed> ItensVisualizados_;
+    QString DAVsImportados_;
+    QStringList PedidosImportados_;
+    QString ClienteImportado_;
+    bool ImportacaoRealizada_ = false;
     QString TextoCEST_;
     // The product's outgoing ST flag of the set the customer falls in.
     QString flagSTCliente(const QString& CodProd, const TCliente& Cliente);

@@ -6,6 +6,8 @@
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
+#include "params/vendas/paramtrocas.h"
 
 #include <QSet>
 
@@ -224,6 +226,18 @@ void refDevolucaoCompra(TGeracaoNFe& G, xmlNodePtr Ide, const QString& CodFornec
     }
 }
 
+// The invoice's operation is one of the exchange operations, and the
+// unidentified one is set.
+bool operacaoDeTroca(TGeracaoNFe& G)
+{
+    const auto trocas = G.parametros->RetornaParamtrocas();
+    if (!trocas || trocas->GetCodoperdoctonaoident().trimmed().toInt() == 0)
+        return false;
+    const QString codOper = G.campo("CODOPER").trimmed();
+    return !codOper.isEmpty()
+           && (codOper == trocas->GetCodoperdoctoident().trimmed() || codOper == trocas->GetCodoperdoctonaoident().trimmed());
+}
+
 QString fornecedorDoCliente(TGeracaoNFe& G)
 {
     const auto q = abrir(G, QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C"), {{"C", G.campo("CODCLIENTE")}});
@@ -431,6 +445,12 @@ void TClassGerarXmlNfe::PGerarTagNFref(TGeracaoNFe& G, xmlNodePtr Ide, bool Reve
                        !chave.isEmpty()) {
                 // Into the group already opened: an empty one would fail the schema.
                 ref.chave(chave);
+            } else if (operacaoDeTroca(G)) {
+                // An exchange names the origins of its items instead; the empty
+                // group would fail the schema.
+                xmlUnlinkNode(ref.no);
+                xmlFreeNode(ref.no);
+                refDevolucaoVenda(G, Ide);
             }
         }
     }

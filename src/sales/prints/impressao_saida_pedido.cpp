@@ -1,5 +1,7 @@
 #include "sales/prints/impressao_saida_pedido.h"
 
+#include "sales/prints/impressao_lancamento.h"
+
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -193,13 +195,7 @@ TDadosImpressaoSaida TImpressaoSaidaPedido::Carregar(TSQLConnection* Conexao, co
 void TImpressaoSaidaPedido::PIncrementaVezesImpresso(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                      const QString& CodAutorizacao, const QString& CodCliente)
 {
-    TSQLQuery q(Conexao);
-    q.SQL() << u"UPDATE PEDIDOC SET VEZESIMPRESSO = COALESCE(VEZESIMPRESSO, 0) + 1 WHERE CODEMPRESA = :E "
-               "AND TIPOPEDIDO = '66' AND CODPEDIDO = :A AND CODCLIENTE = :C"_s;
-    q.ParamByName(u"E"_s).SetAsString(CodEmpresa);
-    q.ParamByName(u"A"_s).SetAsString(CodAutorizacao);
-    q.ParamByName(u"C"_s).SetAsString(CodCliente);
-    q.ExecSQL();
+    TImpressaoLancamento::AtualizaVezesImpresso(Conexao, CodEmpresa, u"66"_s, CodAutorizacao, CodCliente);
 }
 
 QList<QList<TElementoSaida>> TImpressaoSaidaPedido::Paginas() const

@@ -2,6 +2,9 @@
 // the hand-over to the sale closing.
 #include "sales/quickorder/motor_lancamento.h"
 
+#include "core/validacoes/validacoes.h"
+#include "rotinas/rotinas_moeda_juros.h"
+
 #include "sales/quickorder/constantes_lancamento.h"
 #include "sales/quickorder/consultas_preparadas.h"
 
@@ -296,6 +299,7 @@ void TMotorLancamento::PExecutaOpcao()
         const TParaped* paraped = &this->paraped();
         const bool controla = paraped && paraped->GetControlaalteracaopedidos() == u"S"_s;
         if (opcao_ == u"L"_s) {
+            PImprimePedido();
             pedidoCarregado_ = false;
             PExecutaOpcao();
         } else if (opcao_ == u"E"_s) {
@@ -612,6 +616,8 @@ bool TMotorLancamento::CodClienteExit2()
     clienteRapido_.CgcCpf = cliente->GetCgccpf();
     clienteRapido_.InscEst = cliente->GetInscest();
     habilitar(kCamposCliente, false);
+    if (!codigoComFoco())
+        avisarCreditoCliente(*cliente);
     // From the F12 check the focus stays on the button, so that the seller
     // check after it still knows the order is being handed over.
     if (!codigoComFoco() && visao_.Habilitado(u"CodVendedor"_s))
@@ -970,4 +976,29 @@ bool TMotorLancamento::bbOKPedidoCClick()
         valorAcrescimo_ = dados.TotalVenda * FTaxaAumentoPreco() / 100;
     fechamento.Mostrar();
     return true;
+}
+
+// The customer's credit situation told as warnings when the customer is
+// chosen; the order goes on whatever it finds. With blocked customers
+// allowed to buy, only an inactive register is told.
+void TMotorLancamento::avisarCreditoCliente(const TCliente& Cliente)
+{
+    const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
+    if (paracad && paracad->GetPermitevendaclientebloqueado() == 1 && Cliente.GetAtivo().trimmed() != u"N"_s)
+        return;
+    TClienteValidacao v;
+    v.Nome = Cliente.GetNome();
+    v.CliBloqueado = Cliente.GetClibloqueado().trimmed();
+    v.Ativo = Cliente.GetAtivo().trimmed();
+    v.LimiteCredito = Cliente.GetLimitecredito();
+    v.Dt_ValCad = Cliente.GetDt_valcad().date();
+    const QString primeira = valor(u"SELECT MIN(CODEMPRESA) FROM FILIAIS"_s).toString();
+    const QString ultima = valor(u"SELECT MAX(CODEMPRESA) FROM FILIAIS"_s).toString();
+    QString codigo = Cliente.GetCodcliente();
+    FVerificaCreditoCliente(codigo, true, v, FTitulosAbertosCliente(conexao_, primeira, ultima, codigo),
+                            paracad ? paracad->GetBloqclidebito().trimmed() : QString(), 0,
+                            formatoBR::lerData(dataMovimento()),
+                            [](double Valor, const QString& Moeda, const QDate& Data) {
+                                return FConverteMoeda(Moeda, u"01"_s, formatoBR::data(Data), Valor);
+                            });
 }

@@ -13,6 +13,7 @@ class TCdoperc;
 class TColecaoKit;
 class TConsultasPreparadas;
 class TParaped;
+class TCliente;
 class TSQLConnection;
 class TSQLQuery;
 
@@ -104,6 +105,15 @@ public:
         (void)Atual;
         registroDetalhe::naoImplementada();
     }
+    // The print-destination dialog: "I" print, "V" preview, "C" cancelled;
+    // Bandeja greys out the set-up of the tray printer.
+    virtual QString DestinoImpressao(bool Bandeja)
+    {
+        (void)Bandeja;
+        registroDetalhe::naoImplementada();
+    }
+    // The manager's password typed for a release; none when cancelled.
+    virtual std::optional<QString> SenhaGerente() { registroDetalhe::naoImplementada(); }
 };
 
 // The product row the grid and the saving read (FMontaSqlProduto).
@@ -171,6 +181,13 @@ public:
     void BtConsCabClick();
     void btImpCabClick();
     void BtPesqCabClick();
+    // The order shown printed by the counter order's layout: the destination
+    // asked (a second print only when the parameters or a manager allow it),
+    // then one print per copy; nothing when cancelled or refused.
+    void PImprimePedido();
+    // The copies of the order to the destination chosen ("C": none), on one
+    // print job.
+    void PGeraImpressao(const QString& Destino);
     void PExecutaOpcao();
     void PhabilitaOpcao();
     void InicioDaTela();
@@ -302,6 +319,7 @@ private:
     QVariant valor(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
     int executar(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores = {});
     const TParaped& paraped() const;
+    void avisarCreditoCliente(const TCliente& Cliente);
     const TCdoperc* operacaoLanc() const { return operacaoLanc_.get(); }
 
     struct Componente {

@@ -194,6 +194,7 @@ bool TMotorLancamento::CodPedidoExit2()
     const TParaped* paraped = &this->paraped();
     const bool controla = paraped && paraped->GetControlaalteracaopedidos() == u"S"_s;
     if (opcao_ == u"L"_s) {
+        PImprimePedido();
         PExecutaOpcao();
     } else if (opcao_ == u"E"_s) {
         if (controla)

@@ -7,45 +7,18 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "invoicing/issuing/consulta_fatura.h"
+#include "core/db/condicao_sql.h"
+#include "params/faturamento/cdoperc.h"
 #include "sales/quickorder/consultas_preparadas.h"
 #include "sales/quickorder/constantes_lancamento.h"
+#include "sales/quickorder/totais_lancamento_linha.h"
 
 #include <QDateTime>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace lancaTotaisDetalhe {
 
-// One printed line: each piece at its column, blanks up to it.
-struct TLinhaTotais {
-    QString texto;
-    TLinhaTotais& em(int Coluna, const QString& Texto)
-    {
-        if (Texto.isEmpty())
-            return *this;
-        if (texto.size() < Coluna)
-            texto = texto.leftJustified(Coluna);
-        texto += Texto;
-        return *this;
-    }
-};
-
-QString valor(const QString& Mascara, double Valor) { return FFormataMascara(Mascara, Valor); }
-
-QDateTime dia(const QString& Data) { return QDateTime(formatoBR::lerData(Data), QTime(0, 0)); }
-
-// The code as a number; -1 when it is none.
-double numeroPedido(const QString& Codigo)
-{
-    bool ok = false;
-    const qint64 n = Codigo.trimmed().toLongLong(&ok);
-    return ok ? static_cast<double>(n) : -1;
-}
-
-const QString kV = u"###,##0.00"_s;
-
-}  // namespace lancaTotaisDetalhe
 
 using namespace lancaTotaisDetalhe;
 
@@ -120,6 +93,11 @@ void TListagemTotaisLancamento::checarNumeracao(double& Anterior, double Atual, 
 
 QStringList TListagemTotaisLancamento::Gerar(const TFiltrosTotaisLancamento& Filtros)
 {
+    return Montar(Filtros).Principal;
+}
+
+TRelatorioTotaisLancamento TListagemTotaisLancamento::Montar(const TFiltrosTotaisLancamento& Filtros)
+{
     filtros_ = Filtros;
     if (QString(filtros_.DataIni).remove(u'/').trimmed().isEmpty())
         filtros_.DataIni = u"01/01/1950"_s;
@@ -143,28 +121,27 @@ QStringList TListagemTotaisLancamento::Gerar(const TFiltrosTotaisLancamento& Fil
     }
     limites.Close();
 
-    QString sql =
-        u"SELECT E.CODEMPRESA, E.TIPOPEDIDO, E.CODPEDIDO, E.VLRCHEQUE, E.VLRCHPREDATADO, E.VLRCONVENIO, "
-        "E.VLRDINHEIRO, E.VLRRECEBER, E.VLRTROCO, E.VLRACRESCIMO, E.VLRFINANC, E.VLRFINLIQ, E.VLRCARTAO, E.VLRBANCO, "
-        "E.CODPRAZO, E.CODVENDEDOR, P.TOTALPEDIDO, P.DESCONTOTROCA, P.FRETE, P.DATAFATURA, P.FATURADO, P.CODORC, "
-        "P.CODCLIENTE, C.NOME, V.NOME AS NOMEVEND, CP.DESCRICAO AS PRAZO FROM ENCEFAT E JOIN PEDIDOC P ON "
-        "P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO LEFT JOIN "
-        "CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE LEFT JOIN VENDEND V ON V.CODVENDEDOR = E.CODVENDEDOR LEFT JOIN "
-        "CONDPAG CP ON CP.CODPRAZO = E.CODPRAZO WHERE "_s;
-    sql += filtros_.FiltraDtFatur
-               ? u"P.DATAFATURA IS NOT NULL AND P.DATAFATURA BETWEEN :DI AND :DF AND P.TIPOPEDIDO = '55' AND "
-                 "P.CODEMPRESA = :E AND P.CODPEDIDOVENDA IS NULL"_s
-               : u"E.DT_MOVIMENTO BETWEEN :DI AND :DF AND E.TIPOPEDIDO = '55' AND E.CODEMPRESA = :E"_s;
+    // The launches' selection, shared by the covenants.
+    QString selecao = condicaoPedidosBalcao();
     TConsultasPreparadas::Valores valores = periodo;
     if (!filtros_.CodVendedor.isEmpty()) {
-        sql += u" AND E.CODVENDEDOR = :V"_s;
+        selecao += u" AND E.CODVENDEDOR = :V"_s;
         valores.append({u"V"_s, filtros_.CodVendedor});
     }
     if (!filtros_.Usuario.isEmpty()) {
-        sql += u" AND P.USUARIO = :U"_s;
+        selecao += u" AND P.USUARIO = :U"_s;
         valores.append({u"U"_s, filtros_.Usuario});
     }
-    sql += u" ORDER BY E.CODPEDIDO"_s;
+    const QString sql =
+        u"SELECT E.CODEMPRESA, E.TIPOPEDIDO, E.CODPEDIDO, E.VLRCHEQUE, E.VLRCHPREDATADO, E.VLRCONVENIO, "
+        "E.VLRDINHEIRO, E.VLRRECEBER, E.VLRTROCO, E.VLRACRESCIMO, E.VLRFINANC, E.VLRFINLIQ, E.VLRCARTAO, E.VLRBANCO, "
+        "E.CODPRAZO, E.CODVENDEDOR, P.TOTALPEDIDO, P.DESCONTOTROCA, P.FRETE, P.DATAFATURA, P.FATURADO, P.CODORC, "
+        "P.CODCLIENTE, P.USUARIO, C.NOME, V.NOME AS NOMEVEND, CP.DESCRICAO AS PRAZO FROM ENCEFAT E JOIN PEDIDOC P ON "
+        "P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO LEFT JOIN "
+        "CLIENTE C ON C.CODCLIENTE = P.CODCLIENTE LEFT JOIN VENDEND V ON V.CODVENDEDOR = E.CODVENDEDOR LEFT JOIN "
+        "CONDPAG CP ON CP.CODPRAZO = E.CODPRAZO WHERE "_s +
+        selecao + u" ORDER BY E.CODPEDIDO"_s;
+    TRelatorioTotaisLancamento relatorio;
 
     QStringList saida;
     if (filtros_.FiltraDtFatur)
@@ -190,6 +167,8 @@ QStringList TListagemTotaisLancamento::Gerar(const TFiltrosTotaisLancamento& Fil
         const auto f = [&](const char* c) { return lanc.FieldByName(QString::fromLatin1(c)).AsFloat(); };
         const QString empresa = s("CODEMPRESA"), tipo = s("TIPOPEDIDO"), codigo = s("CODPEDIDO").trimmed();
         const QString cliente = s("CODCLIENTE");
+        if (quantos == 0)
+            relatorio.Usuario = s("USUARIO").trimmed();
         if (filtros_.ChecaAusentes)
             checarNumeracao(anterior, numeroPedido(codigo), empresa, true, saida);
         else
@@ -284,7 +263,21 @@ QStringList TListagemTotaisLancamento::Gerar(const TFiltrosTotaisLancamento& Fil
         totais.em(colunas[i], valor(mascaras[i], tot[i]));
     saida << totais.texto << QString()
           << TLinhaTotais{}.em(0, u"TOTAL DEPÓSITOS BANCÁRIOS->"_s).em(32, valor(kV, depositos)).texto << QString();
-    saida << TLinhaTotais{}.em(0, u"(Total - Troca) --->"_s).em(21, valor(kV, tot[0] - tot[10])).texto
+    TTotaisPrincipais principais;
+    principais.Dinheiro = tot[4];
+    principais.Troco = tot[6];
+    principais.Cheques = tot[1];
+    principais.ChequesPre = tot[2];
+    if (filtros_.ImpDevVenda) {
+        principais.Devolucoes = listarDevolucoes(consultas, saida);
+        saida << TLinhaTotais{}
+                     .em(0, u"(Total - Troca - DEVOLUCAO) --->"_s)
+                     .em(21, valor(kV, tot[0] - tot[10] - principais.Devolucoes))
+                     .texto;
+    } else {
+        saida << TLinhaTotais{}.em(0, u"(Total - Troca) --->"_s).em(21, valor(kV, tot[0] - tot[10])).texto;
+    }
+    saida
           << TLinhaTotais{}
                  .em(0, u"(Dinheiro - Troco)-->"_s)
                  .em(21, valor(kV, tot[4] - tot[6]))
@@ -292,9 +285,110 @@ QStringList TListagemTotaisLancamento::Gerar(const TFiltrosTotaisLancamento& Fil
                  .em(76, valor(kV, tot[5] - receberDia))
                  .texto
           << TLinhaTotais{}.em(0, u"Quant. Pedidos --->"_s).em(21, valor(u"###,##0"_s, quantos)).texto;
+    listarConvenios(selecao, valores, saida);
     saida << QString() << TLinhaTotais{}.em(0, u"** TOTAL  DO FRETE **:"_s).em(22, valor(kV, frete)).texto
           << u"** TOTAIS POR PRAZO DE PAGAMENTO **"_s << QString();
     for (const auto& [prazo, pago] : prazos)
         saida << TLinhaTotais{}.em(0, prazo).em(50, valor(kV, pago)).texto;
-    return saida;
+    relatorio.Principal = saida;
+    if (filtros_.Liquidados)
+        relatorio.Secoes << secaoLiquidacoes(principais);
+    if (filtros_.Cheques)
+        relatorio.Secoes << secaoCheques(principais);
+    if (filtros_.CaixaDia)
+        relatorio.Secoes << secaoFechamentoCaixa(principais);
+    if (filtros_.AutorizaDesc)
+        relatorio.Secoes << secaoDescontos();
+    return relatorio;
+}
+
+QString TListagemTotaisLancamento::condicaoPedidosBalcao() const
+{
+    return filtros_.FiltraDtFatur
+               ? u"P.DATAFATURA IS NOT NULL AND P.DATAFATURA BETWEEN :DI AND :DF AND P.TIPOPEDIDO = '55' AND "
+                 "P.CODEMPRESA = :E AND P.CODPEDIDOVENDA IS NULL"_s
+               : u"E.DT_MOVIMENTO BETWEEN :DI AND :DF AND E.TIPOPEDIDO = '55' AND E.CODEMPRESA = :E"_s;
+}
+
+// The sale returns of the period; their sum.
+double TListagemTotaisLancamento::listarDevolucoes(TConsultasPreparadas& Consultas, QStringList& Saida)
+{
+    Saida << u"DEVOLUCOES"_s << traco(157);
+    TConsultasPreparadas::Valores valores{
+        {u"E"_s, filial_}, {u"DI"_s, dia(filtros_.DataIni)}, {u"DF"_s, dia(filtros_.DataFim)}};
+    // The operations of sale returns, bound one by one.
+    QStringList marcas;
+    const QStringList operacoes = TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(u"DEVVENDA = 'S'"_s));
+    for (int i = 0; i < operacoes.size(); ++i) {
+        marcas << u":OP%1"_s.arg(i);
+        valores.append({u"OP%1"_s.arg(i), operacoes.at(i)});
+    }
+    QString sql = u"SELECT P.CODPEDIDO, P.TOTALPEDIDO, C.NOME FROM PEDIDOC P LEFT JOIN CLIENTE C ON C.CODCLIENTE = "
+                  "P.CODCLIENTE WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '51' AND P.DATAPEDIDO BETWEEN :DI AND :DF "
+                  "AND "_s +
+                  (marcas.isEmpty() ? u"1 = 0"_s : u"P.CODOPER IN ("_s + marcas.join(u", "_s) + u")"_s);
+    if (!filtros_.CodVendedor.isEmpty()) {
+        sql += u" AND P.CODVENDEDOR = :V"_s;
+        valores.append({u"V"_s, filtros_.CodVendedor});
+    }
+    sql += u" ORDER BY P.CODPEDIDO"_s;
+    TSQLQuery& q = Consultas.Abrir(sql, valores);
+    double soma = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const double total = q.FieldByName(u"TOTALPEDIDO"_s).AsFloat();
+        soma += total;
+        Saida << TLinhaTotais{}
+                     .em(0, q.FieldByName(u"CODPEDIDO"_s).AsString().trimmed())
+                     .em(10, q.FieldByName(u"NOME"_s).AsString().trimmed().left(11))
+                     .em(21, valor(u"##,##0.00"_s, -total))
+                     .texto;
+    }
+    q.Close();
+    Saida << TLinhaTotais{}.em(21, u"----------"_s).texto << TLinhaTotais{}.em(21, valor(u"##,##0.00"_s, -soma)).texto;
+    return soma;
+}
+
+// The covenants paid in the launches: gross and net of each covenant's
+// discount. A launch's covenant rows name their own covenant; without them
+// the closing's covenant counts.
+void TListagemTotaisLancamento::listarConvenios(const QString& Selecao, const QList<QPair<QString, QVariant>>& Valores,
+                                                QStringList& Saida)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << u"SELECT E.CONVENIO AS CONV1, C1.NOME AS NOME1, C1.PERCDESC AS PERC1, E.VLRCONVENIO, "
+               "V.CONVENIO AS CONV2, C2.NOME AS NOME2, C2.PERCDESC AS PERC2, V.VALOR FROM ENCEFAT E JOIN PEDIDOC P "
+               "ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO = E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO "
+               "LEFT JOIN CONVENCEFAT V ON V.CODEMPRESA = E.CODEMPRESA AND V.TIPOPEDIDO = E.TIPOPEDIDO AND "
+               "V.CODPEDIDO = E.CODPEDIDO LEFT JOIN CARTCON C1 ON C1.CODIGO = E.CONVENIO LEFT JOIN CARTCON C2 ON "
+               "C2.CODIGO = V.CONVENIO WHERE (C1.CODIGO IS NOT NULL OR C2.CODIGO IS NOT NULL) AND "_s +
+                   Selecao + u" ORDER BY 1, 5"_s;
+    consultaFatura::vincula(q, Valores);
+    q.Open();
+    struct Convenio {
+        QString codigo, nome;
+        double bruto = 0, liquido = 0;
+    };
+    QList<Convenio> convenios;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const bool proprio = !q.FieldByName(u"NOME2"_s).AsVariant().isNull();
+        const QString codigo = q.FieldByName(proprio ? u"CONV2"_s : u"CONV1"_s).AsString().trimmed();
+        const QString nome = q.FieldByName(proprio ? u"NOME2"_s : u"NOME1"_s).AsString().trimmed();
+        const double valorPago = q.FieldByName(proprio ? u"VALOR"_s : u"VLRCONVENIO"_s).AsFloat();
+        const double desconto = q.FieldByName(proprio ? u"PERC2"_s : u"PERC1"_s).AsFloat();
+        auto it = std::find_if(convenios.begin(), convenios.end(), [&](const Convenio& c) { return c.codigo == codigo; });
+        if (it == convenios.end())
+            it = convenios.insert(convenios.end(), Convenio{codigo, nome});
+        it->bruto += valorPago;
+        it->liquido += valorPago * (100 - desconto) / 100;
+    }
+    q.Close();
+    Saida << QString()
+          << TLinhaTotais{}.em(0, u"CONVENIO:"_s).em(34, u"     BRUTO"_s).em(46, u"   LIQUIDO"_s).texto;
+    double bruto = 0, liquido = 0;
+    for (const Convenio& c : convenios) {
+        Saida << TLinhaTotais{}.em(0, c.nome).em(34, valor(kV, c.bruto)).em(46, valor(kV, c.liquido)).texto;
+        bruto += c.bruto;
+        liquido += c.liquido;
+    }
+    Saida << TLinhaTotais{}.em(0, u"TOTAIS -->"_s).em(34, valor(kV, bruto)).em(46, valor(kV, liquido)).texto;
 }

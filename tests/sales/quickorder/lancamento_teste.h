@@ -87,6 +87,12 @@ public:
         kitsEditados << C.size();
         return kitEditado;
     }
+    QString DestinoImpressao(bool Bandeja) override
+    {
+        destinos << Bandeja;
+        return destino;
+    }
+    std::optional<QString> SenhaGerente() override { return senhaGerente; }
 
     QStringList codigos;
     bool senha = false;
@@ -96,6 +102,9 @@ public:
     std::optional<QString> observacao;
     QList<qsizetype> kitsEditados;
     std::optional<QList<TComponente>> kitEditado;
+    QString destino = QStringLiteral("C");
+    QList<bool> destinos;  // the destination asked, with its tray switch
+    std::optional<QString> senhaGerente;
 };
 
 // A session whose user has a given access level on the screen.

@@ -282,6 +282,30 @@ TEST_F(LancamentoTeste, CodigosCurtosSaoCompletadosComZeros)
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Pedido não cadastrado."_s));
 }
 
+// Choosing a customer tells his credit situation as a warning and goes on;
+// with blocked customers allowed to buy, only an inactive register is told.
+TEST_F(LancamentoTeste, CreditoDoClienteSoAvisa)
+{
+    banco.executar(u"UPDATE CLIENTE SET LIMITECREDITO = 10 WHERE CODCLIENTE = '00000001'"_s);
+    banco.executar(u"INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, SITUACAO, DT_VENCIMENTO, "
+                   "VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL) VALUES ('01', '00000001', 'DP', '000001', '1', "
+                   "'2026-12-30', 50, 0, 0, 0)"_s);
+    cria();
+    visao.textos[u"CodCliente"_s] = u"1"_s;
+    EXPECT_TRUE(motor->CodClienteExit2());
+    EXPECT_EQ(visao.textos[u"MostraCliente"_s], u"MARIA"_s);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Atenção!\rO saldo deste cliente irá ultrapassar o limite de crédito do mesmo.\rEsta "
+                            "venda será autorizada somente através da senha de liberação!"_s));
+    dialogos.limpar();
+    parametro(u"PARACAD"_s, u"PERMITEVENDACLIENTEBLOQUEADO"_s, u"1"_s);
+    EXPECT_TRUE(motor->CodClienteExit2());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    banco.executar(u"UPDATE CLIENTE SET ATIVO = 'N' WHERE CODCLIENTE = '00000001'"_s);
+    EXPECT_TRUE(motor->CodClienteExit2());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Este cliente está desativado!"_s));
+}
+
 TEST_F(LancamentoTeste, CodigoZeroAbrePainelDeClienteRapido)
 {
     cria();

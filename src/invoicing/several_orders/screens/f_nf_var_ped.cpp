@@ -2,12 +2,18 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
+#include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/texto/formato_br.h"
+#include "core/interface/liberacao_parametro.h"
+#include "invoicing/several_orders/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/motor_nf_var_ped.h"
+#include "printing/screens/tela_imp.h"
+#include "invoicing/several_orders/screens/config_nf_var_ped_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,13 +29,32 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+// The windows the engine opens from the screen: the manager's release and
+// the print destination. The partner's order fetch comes with the import of
+// its registers.
+class TDialogosTelaNfVarPed : public IDialogosNfVarPed {
+public:
+    bool FLiberaParametro(const QString& NomeForm) override
+    {
+        return Registro<ILiberacaoParametro>::exigido().SolicitaLiberacao(NomeForm, false);
+    }
+    QString DestinoImpressao(const QString& OpcaoMenu) override
+    {
+        TTelaImp* tela = TTelaImp::TelaImp();
+        tela->OpcaoMenu = OpcaoMenu;
+        return tela->Executar();
+    }
+};
 
 TFNfVarPed::TFNfVarPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoNfVarPed>(controles_, *this)
 {
     setObjectName(QStringLiteral("FNfVarPed"));
     setWindowTitle(QStringLiteral("NF de Vários Pedidos"));
     motor_ = std::make_unique<TMotorNfVarPed>(*this);
+    dialogos_ = std::make_unique<TDialogosTelaNfVarPed>();
     montarTela();
 }
 
@@ -92,7 +117,12 @@ void TFNfVarPed::montarTela()
     controles_.Registrar(grade_);
     geral->addWidget(grade_, 1);
     connect(grade_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& i) { protegido([&] { motor_->grdPedidosDblClick(i.row()); }); });
+            [this](const QModelIndex& i) {
+                protegido([&] {
+                    motor_->grdPedidosDblClick(i.row());
+                    motor_->PObservacaoSTCusto();
+                });
+            });
 
     {
         TLinhaControles l(this, controles_, geral);
@@ -101,6 +131,8 @@ void TFNfVarPed::montarTela()
             .rotulo(QStringLiteral("Tecle ESC para encerrar a seleção"), QStringLiteral("LbInformacao"))
             .botao(QStringLiteral("btNaoFaturados"), QStringLiteral("&Não Faturados"))
             .botao(QStringLiteral("BtEncerraSelecao"), QStringLiteral("&Encerrar Seleção"))
+            .botao(QStringLiteral("BtVisualizarItens"), QStringLiteral("&Visualizar Itens"))
+            .botao(QStringLiteral("btOSPortoSeguro"), QStringLiteral("&OS Porto Seguro"))
             .rotulo(QStringLiteral("Total:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblTotSelecionados"))
             .rotulo(QStringLiteral("Desconto:")).rotulo(QStringLiteral("0,00"), QStringLiteral("labDesconto"))
             .rotulo(QStringLiteral("Acréscimo:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblAcrescimo"))
@@ -164,13 +196,18 @@ void TFNfVarPed::montarTela()
     lp->addWidget(barra_);
     geral->addWidget(painel);
 
+    montarPainelItens();
+
     qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("Serie")))->setMaxLength(1);
     DefinirTexto(QStringLiteral("Serie"), QStringLiteral("U"));
 
     ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
     ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
-    ligar(QStringLiteral("CkPedObs"), [this] { motor_->CkPedObsClick(); });
+    ligar(QStringLiteral("CkPedObs"), [this] {
+        motor_->CkPedObsClick();
+        motor_->PObservacaoSTCusto();
+    });
     for (const char* nome : {"DescontoPerc", "DescontoVlr"}) {
         const QString campo = QString::fromLatin1(nome);
         connect(qobject_cast<QLineEdit*>(controles_.Controle(campo)), &QLineEdit::textEdited, this, [this, campo] {
@@ -184,9 +221,103 @@ void TFNfVarPed::montarTela()
         });
     }
     ligar(QStringLiteral("BtSair"), [this] { Fechar(); });
+    ligar(QStringLiteral("btOSPortoSeguro"), [this] { motor_->btOSPortoSeguroClick(*dialogos_); });
+    ligar(QStringLiteral("BtReimpressao"), [this] { motor_->BtReimpressaoClick(*dialogos_); });
+    ligar(QStringLiteral("BtConfigurar"), [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            TfrmConfigNfVarPed dialogo(this);
+            QApplication::restoreOverrideCursor();
+            dialogoModal::executar(dialogo);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+    });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
+        motor_->PObservacaoSTCusto();
     });
+}
+
+// The item viewer: a panel over the whole screen, hidden until
+// "&Visualizar Itens".
+void TFNfVarPed::montarPainelItens()
+{
+    painelItens_ = new QFrame(this);
+    painelItens_->setObjectName(QStringLiteral("PnlAlteraDescProd"));
+    painelItens_->setFrameShape(QFrame::Panel);
+    painelItens_->setAutoFillBackground(true);
+    controles_.Registrar(painelItens_);
+    auto* l = new QVBoxLayout(painelItens_);
+    gradeItens_ = new QTableWidget(0, 5, painelItens_);
+    gradeItens_->setObjectName(QStringLiteral("GridAlteraDescProd"));
+    gradeItens_->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Referência"),
+                                            QStringLiteral("Descrição"), QStringLiteral("Descrição2"),
+                                            QStringLiteral("Descrição3")});
+    gradeItens_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gradeItens_->setSelectionMode(QAbstractItemView::SingleSelection);
+    controles_.Registrar(gradeItens_);
+    l->addWidget(gradeItens_, 1);
+    {
+        TLinhaControles b(painelItens_, controles_, l);
+        b.botao(QStringLiteral("BtReservaSerie"), QStringLiteral("Reservar Série"))
+            .botao(QStringLiteral("BtVoltar"), QStringLiteral("&Voltar"));
+    }
+    painelItens_->hide();
+    connect(gradeItens_, &QTableWidget::currentCellChanged, this, [this](int Linha, int, int, int) {
+        protegido([&] {
+            const bool editavel = motor_->GridAlteraDescProdSelectCell(Linha);
+            gradeItens_->setEditTriggers(editavel ? QAbstractItemView::AllEditTriggers
+                                                  : QAbstractItemView::NoEditTriggers);
+        });
+    });
+    // The clerk's changes of reference and description go to the engine.
+    connect(gradeItens_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
+        if (preenchendoItens_)
+            return;
+        auto& itens = motor_->ItensVisualizados();
+        const int linha = Item->row();
+        if (linha < 0 || linha >= static_cast<int>(itens.size()))
+            return;
+        if (Item->column() == 1)
+            itens[static_cast<size_t>(linha)].Referencia = Item->text();
+        else if (Item->column() == 2)
+            itens[static_cast<size_t>(linha)].Descricao = Item->text();
+    });
+    ligar(QStringLiteral("BtVisualizarItens"), [this] {
+        if (!motor_->BtVisualizarItensClick())
+            return;
+        preencherGradeItens();
+        painelItens_->setGeometry(rect());
+        painelItens_->show();
+        painelItens_->raise();
+        controles_.Controle(QStringLiteral("BtVoltar"))->setFocus();
+    });
+    ligar(QStringLiteral("BtVoltar"), [this] {
+        painelItens_->hide();
+        motor_->BtVoltarClick();
+        controles_.Controle(QStringLiteral("BtVisualizarItens"))->setFocus();
+    });
+}
+
+void TFNfVarPed::preencherGradeItens()
+{
+    preenchendoItens_ = true;
+    const auto& itens = motor_->ItensVisualizados();
+    gradeItens_->setRowCount(static_cast<int>(itens.size()));
+    for (int r = 0; r < static_cast<int>(itens.size()); ++r) {
+        const TItemVisualizadoNfVarPed& i = itens[static_cast<size_t>(r)];
+        const QString textos[] = {i.Codigo, i.Referencia, i.Descricao, i.Descricao2, i.Descricao3};
+        for (int c = 0; c < 5; ++c) {
+            auto* celula = new QTableWidgetItem(textos[c]);
+            if (c != 1 && c != 2)
+                celula->setFlags(celula->flags() & ~Qt::ItemIsEditable);
+            gradeItens_->setItem(r, c, celula);
+        }
+    }
+    gradeItens_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preenchendoItens_ = false;
 }
 
 void TFNfVarPed::ligar(const QString& Botao, const std::function<void()>& Acao)
@@ -214,6 +345,7 @@ bool TFNfVarPed::Abrir()
     protegido([&] {
         motor_->FormCreate();
         motor_->PCamposLimpa();
+        Habilitar(QStringLiteral("btOSPortoSeguro"), motor_->ModoParceiro());
         aberto = true;
     });
     return aberto;
@@ -222,7 +354,10 @@ bool TFNfVarPed::Abrir()
 void TFNfVarPed::showEvent(QShowEvent* Evento)
 {
     TFrmChildBasico::showEvent(Evento);
-    protegido([this] { motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName())); });
+    protegido([this] {
+        motor_->PAjustaBotoesNivelAcesso(FNivelAcessoNomeForm(objectName()));
+        motor_->PObservacaoSTCusto();
+    });
 }
 
 void TFNfVarPed::closeEvent(QCloseEvent* Evento)

@@ -10,7 +10,10 @@
 
 class QProgressBar;
 class QStandardItemModel;
+class QFrame;
 class QTableView;
+class QTableWidget;
+class TDialogosTelaNfVarPed;
 class TMotorNfVarPed;
 
 // "NF de Vários Pedidos": the screen on which a clerk bills several orders
@@ -45,13 +48,19 @@ protected:
 
 private:
     void montarTela();
+    void montarPainelItens();
+    void preencherGradeItens();
     void ligar(const QString& Botao, const std::function<void()>& Acao);
     void protegido(const std::function<void()>& Acao);
     int linhaAtual() const;
 
     std::unique_ptr<TMotorNfVarPed> motor_;
+    std::unique_ptr<TDialogosTelaNfVarPed> dialogos_;
     TControlesNomeados controles_;
     QTableView* grade_ = nullptr;
     QStandardItemModel* modelo_ = nullptr;
     QProgressBar* barra_ = nullptr;
+    QFrame* painelItens_ = nullptr;
+    QTableWidget* gradeItens_ = nullptr;
+    bool preenchendoItens_ = false;
 };

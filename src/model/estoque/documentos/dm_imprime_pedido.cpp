@@ -81,7 +81,13 @@ QString textoGeral(double Valor)
 }  // namespace
 
 TDmImprimePedido::TDmImprimePedido(TCustomConnection* Conexao)
-    : conexao_(Conexao), pf_(std::make_unique<TPrintFast>()), vlrExtenso_(std::make_unique<TVlrExtenso>())
+    : conexao_(Conexao),
+      pf_(std::make_unique<TPrintFast>()),
+      vlrExtenso_(std::make_unique<TVlrExtenso>()),
+      conjuntos_(Conexao, {"PedidoC", "PedidoI", "Produto", "CompProd", "Locprod", "PrdNCad", "Unidades", "Cliente",
+                           "Vendend", "OrcCabe", "Encefat", "Filiais", "CIDADES", "Transpt", "CLASFISC", "CondPag",
+                           "CadFabr", "QPreterc", "QDocRec", "QTotal", "QRetSeries", "ProdGrade", "Grade", "SubGrade",
+                           "QAux", "QLotes", "BaixaNF", "CtPermu"})
 {
     pf_->PrinterName = pfEpson24pinos;
     pf_->PrinterPort = QStringLiteral("LPT1");
@@ -94,11 +100,6 @@ TDmImprimePedido::TDmImprimePedido(TCustomConnection* Conexao)
     vlrExtenso_->setMoedaNoSingular(QStringLiteral("Real"));
     vlrExtenso_->setMoedaNoPlural(QStringLiteral("Reais"));
     vlrExtenso_->setTipoDoTexto(ttMaiuscula);
-    for (const char* nome : {"PedidoC", "PedidoI", "Produto", "CompProd", "Locprod", "PrdNCad", "Unidades",
-                             "Cliente", "Vendend", "OrcCabe", "Encefat", "Filiais", "CIDADES", "Transpt",
-                             "CLASFISC", "CondPag", "CadFabr", "QPreterc", "QDocRec", "QTotal", "QRetSeries",
-                             "ProdGrade", "Grade", "SubGrade", "QAux", "QLotes", "BaixaNF", "CtPermu"})
-        conjuntos_.insert(QString::fromLatin1(nome).toUpper(), std::make_shared<TSQLQuery>(conexao_));
 }
 
 TDmImprimePedido::~TDmImprimePedido() = default;
@@ -118,59 +119,29 @@ void TDmImprimePedido::destruirInstancia()
 
 // ---- data sets ---------------------------------------------------------
 
-TSQLQuery* TDmImprimePedido::procurarConjunto(const QString& Nome)
-{
-    const auto i = conjuntos_.constFind(Nome.trimmed().toUpper());
-    return i == conjuntos_.constEnd() ? nullptr : i->get();
-}
+TSQLQuery* TDmImprimePedido::procurarConjunto(const QString& Nome) { return conjuntos_.Procurar(Nome); }
 
-TSQLQuery& TDmImprimePedido::conjunto(const QString& Nome)
-{
-    return *procurarConjunto(Nome);
-}
+TSQLQuery& TDmImprimePedido::conjunto(const QString& Nome) { return conjuntos_.Conjunto(Nome); }
 
 void TDmImprimePedido::abrir(const QString& Nome, const QString& Sql,
                              const QList<QPair<QString, QVariant>>& Parametros)
 {
-    TSQLQuery& q = conjunto(Nome);
-    q.Close();
-    q.SQL().clear();
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Parametros)
-        q.ParamByName(nome).Value = valor;
-    q.Open();
+    conjuntos_.Abrir(Nome, Sql, Parametros);
 }
 
 QString TDmImprimePedido::campo(const QString& Conjunto, const QString& Campo)
 {
-    TSQLQuery* q = procurarConjunto(Conjunto);
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof())
-        return {};
-    TField* f = q->FindField(Campo);
-    return f ? f->AsString() : QString();
+    return conjuntos_.Campo(Conjunto, Campo);
 }
 
 double TDmImprimePedido::campoReal(const QString& Conjunto, const QString& Campo)
 {
-    TSQLQuery* q = procurarConjunto(Conjunto);
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof())
-        return 0;
-    TField* f = q->FindField(Campo);
-    return f ? f->AsFloat() : 0;
+    return conjuntos_.CampoReal(Conjunto, Campo);
 }
 
 bool TDmImprimePedido::localizar(TSQLQuery& Conjunto, const QString& Campo, const QString& Valor)
 {
-    if (!Conjunto.Active() || Conjunto.IsEmpty() || !Conjunto.FindField(Campo))
-        return false;
-    const int antes = Conjunto.RecNo();
-    for (Conjunto.First(); !Conjunto.Eof(); Conjunto.Next())
-        if (Conjunto.FieldByName(Campo).AsString() == Valor)
-            return true;
-    Conjunto.First();
-    while (Conjunto.RecNo() < antes && !Conjunto.Eof())
-        Conjunto.Next();
-    return false;
+    return TConjuntosTabulacao::Localizar(Conjunto, Campo, Valor);
 }
 
 void TDmImprimePedido::abrirPedido()

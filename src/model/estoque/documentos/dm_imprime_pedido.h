@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "printing/layouts/conjuntos_tabulacao.h"
 #include "printing/layouts/leiaute_tabulacao.h"
 #include "printing/print_fast.h"
 
@@ -180,7 +181,7 @@ private:
     TCustomConnection* conexao_;
     std::unique_ptr<TPrintFast> pf_;
     std::unique_ptr<TVlrExtenso> vlrExtenso_;
-    QMap<QString, std::shared_ptr<TSQLQuery>> conjuntos_;  // by upper-case name
+    TConjuntosTabulacao conjuntos_;
     TLeiauteTabulacao leiaute_;
     bool iniciado_ = false;
 

@@ -1,8 +1,11 @@
 #include "sales/quickorder/screens/f_lanca.h"
+#include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/message_util.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/rotinas_tela.h"
+#include "printing/screens/tela_imp.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/screens/menu_itens.h"
 #include "shell/screens/pesq_cliente.h"
@@ -54,6 +57,20 @@ public:
         if (dialogoModal::executar(dialogo) != QDialog::Accepted)
             return std::nullopt;
         return dialogo.Texto();
+    }
+    QString DestinoImpressao(bool Bandeja) override
+    {
+        TTelaImp* tela = TTelaImp::TelaImp();
+        tela->OpcaoMenu = u"FLanca"_s;
+        tela->BloqueiaConfiguracao = Bandeja;
+        return tela->Executar();
+    }
+    std::optional<QString> SenhaGerente() override
+    {
+        QString senha;
+        if (!FInputSenha(u"Senha do Gerente"_s, u"Senha:"_s, senha))
+            return std::nullopt;
+        return senha;
     }
 };
 
@@ -254,9 +271,9 @@ void TFLanca::ligarEventos()
     clique(u"bbOKPedidoC"_s, [this] { motor_->bbOKPedidoCClick(); });
     clique(u"bbCancPedC"_s, [this] { motor_->bbCancPedCClick(); });
     clique(u"BbSair"_s, [this] { Fechar(); });
-    // The day's totals listing and the order's exit authorisations are
-    // screens of their own, not here yet.
-    clique(u"BtSomaDia"_s, [] { registroDetalhe::naoImplementada(); });
+    // The day's totals listing, one instance; the order's exit
+    // authorisations are a screen of their own, not here yet.
+    clique(u"BtSomaDia"_s, [] { TFLancaToDia::Abrir(); });
     clique(u"btPesqAut"_s, [] { registroDetalhe::naoImplementada(); });
     clique(u"btOkClie"_s, [this] {
         motor_->LerPainelCliente();

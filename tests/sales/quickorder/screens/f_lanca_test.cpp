@@ -1,10 +1,12 @@
 #include "sales/quickorder/screens/f_lanca.h"
+#include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "../lancamento_teste.h"
 #include "shell/screens/menu_itens.h"
 #include "support/tela_ativa.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -47,11 +49,18 @@ TEST_F(TelaLanca, MenuAbreATela)
     RemoverTelaMenu(u"Lanca"_s);
 }
 
-// The day's totals are not here yet: the button says so and does nothing.
-TEST_F(TelaLanca, SomatoriaAindaNaoImplementada)
+// "S&omatória" opens the day's totals screen, one instance.
+TEST_F(TelaLanca, SomatoriaAbreATelaDosTotais)
 {
     QTest::mouseClick(tela->findChild<QPushButton*>(u"BtSomaDia"_s), Qt::LeftButton);
-    EXPECT_EQ(dialogos.textos(), QStringList{u"Rotina não implementada!"_s});
+    QPointer<TFLancaToDia> totais = TFLancaToDia::Aberta();
+    ASSERT_TRUE(totais);
+    EXPECT_TRUE(totais->isVisible());
+    QTest::mouseClick(tela->findChild<QPushButton*>(u"BtSomaDia"_s), Qt::LeftButton);
+    EXPECT_EQ(TFLancaToDia::Aberta(), totais.data());
+    totais->close();
+    QApplication::processEvents();
+    delete totais.data();
 }
 
 // F2 starts an order; the customer is left with Enter, a product typed in
