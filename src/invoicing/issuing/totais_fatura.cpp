@@ -432,8 +432,11 @@ void TTotaisFatura::gravaDescontoNoPedido()
     const double perc = valor(u"DescontoPerc"_s), vlr = valor(u"DescontoVlr"_s);
     m_.Conexao()->ExecutarEmTransacao([&] {
         TSQLQuery q(m_.Conexao());
+        // A row that already holds the discount is left alone: closing the
+        // form after a billing writes nothing more.
         q.SQL() << u"UPDATE PEDIDOC SET DESCONTOVLR = :VLR, DESCONTOPERC = :PERC WHERE CODEMPRESA = :EMP AND "
-                   "TIPOPEDIDO = :TIPO AND CODPEDIDO = :PED"_s;
+                   "TIPOPEDIDO = :TIPO AND CODPEDIDO = :PED AND (DESCONTOVLR IS DISTINCT FROM :VLR OR "
+                   "DESCONTOPERC IS DISTINCT FROM :PERC)"_s;
         q.ParamByName(u"VLR"_s).SetAsFloat(vlr);
         q.ParamByName(u"PERC"_s).SetAsFloat(perc);
         q.ParamByName(u"EMP"_s).SetAsString(TMotorFatura::Filial());

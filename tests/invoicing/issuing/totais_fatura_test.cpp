@@ -195,9 +195,17 @@ TEST_F(TotaisFatura, ClosingWritesTheDiscountWithoutTheReliefAndShowsAFailedWrit
     banco.executar(u"CREATE EXCEPTION E_PEDIDO_FECHADO 'pedido bloqueado'"_s);
     banco.executar(u"CREATE TRIGGER T_PEDIDO_FECHADO FOR PEDIDOC BEFORE UPDATE AS BEGIN "
                    "EXCEPTION E_PEDIDO_FECHADO; END"_s);
+    // The row already holds the discount without the relief: nothing is
+    // written.
+    const double alivio = valor(u"edVlrIcmsRed"_s);
+    texto(u"DescontoVlr"_s, 1 + alivio);
+    totais().PRemoveDescontoICMSDispensado();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    texto(u"DescontoVlr"_s, 2 + alivio);
     totais().PRemoveDescontoICMSDispensado();
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_TRUE(dialogos.textos().first().contains(u"pedido bloqueado"_s));
+    EXPECT_DOUBLE_EQ(noBanco(u"SELECT DESCONTOVLR FROM PEDIDOC"_s), 1.0);
     EXPECT_FALSE(cn->InTransaction());
 }
 

@@ -53,14 +53,6 @@
 
 namespace emissorDetalhe {
 
-// The order headers' DAO that also reads a header's row alone, without the
-// registers it names.
-class TPedidocEmissor : public TPedidocDaoImpl {
-public:
-    using TPedidocDaoImpl::TPedidocDaoImpl;
-    using db::TDaoModelo<TPedidoc>::Primeiro;
-};
-
 // What the kind of invoice depends on besides the sale's items.
 struct EntradasTipoNota {
     QString tp;  // TPOPERACAO of the operation (empty: no such operation)
@@ -77,6 +69,15 @@ std::unique_ptr<TEmissorNFBO>& instanciaEmissorNF()
 {
     static std::unique_ptr<TEmissorNFBO> instancia;
     return instancia;
+}
+
+// The order of the invoice has no row: an error unless the invoice gathers
+// several orders.
+void pedidoDaNotaAusente(const TVendaNF& Venda)
+{
+    if (!Venda.Pedidos || Venda.Pedidos->Count() == 0)
+        throw Exception(QStringLiteral("Não foi possível atualizar os dados do Pedido.\r"
+                                       "Pedido não foi encotrado."));
 }
 
 // Runs a writer step and raises its failure as Prefixo + the failure's text.
@@ -202,17 +203,22 @@ void TEmissorNFBO::DefineTipoNota(TVendaNF& Venda, bool SemDocumentoEletronico)
             .arg(sessaoAtual::codigoFilial(), codOper),
         [&] {
             auto e = std::make_shared<emissorDetalhe::EntradasTipoNota>();
-            // The operation the sale holds, else its row.
-            const TCdoperc* daVenda = Venda.vCabecalho->GetCdoperc().get();
-            std::unique_ptr<TCdoperc> lida;
-            if (!daVenda || daVenda->GetCodoper() != codOper)
-                lida = TCdopercDaoImpl(Conexao).BuscaPorCodigo(codOper);
-            if (const TCdoperc* op = lida ? lida.get() : (daVenda && daVenda->GetCodoper() == codOper ? daVenda : nullptr)) {
-                e->tp = op->GetTpoperacao();
-                e->complementoImportacao = op->GetNotaComplementoImportacao();
-            }
-            e->usaNFe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFe(Conexao);
-            e->usaNFSe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFSe(Conexao);
+            // Read in one transaction (the caller's when one is open), not
+            // one for each row.
+            Conexao->ExecutarEmTransacao([&] {
+                // The operation the sale holds, else its row.
+                const TCdoperc* daVenda = Venda.vCabecalho->GetCdoperc().get();
+                std::unique_ptr<TCdoperc> lida;
+                if (!daVenda || daVenda->GetCodoper() != codOper)
+                    lida = TCdopercDaoImpl(Conexao).BuscaPorCodigo(codOper);
+                if (const TCdoperc* op =
+                        lida ? lida.get() : (daVenda && daVenda->GetCodoper() == codOper ? daVenda : nullptr)) {
+                    e->tp = op->GetTpoperacao();
+                    e->complementoImportacao = op->GetNotaComplementoImportacao();
+                }
+                e->usaNFe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFe(Conexao);
+                e->usaNFSe = !SemDocumentoEletronico && configuracoesFiscais::FUtilizaNFSe(Conexao);
+            });
             return std::shared_ptr<const emissorDetalhe::EntradasTipoNota>(std::move(e));
         });
     const QString& tp = entradas->tp;
@@ -324,25 +330,30 @@ void TEmissorNFBO::AtualizaPedidoC(TVendaNF& Venda)
     log("Atualizando PedidoC Nota:%s", Venda);
     passoEmissor(QStringLiteral("Não foi possível atualizar os dados do Pedido: \r"), [&] {
         const TPedidoc& cab = *Venda.vCabecalho;
-        emissorDetalhe::TPedidocEmissor dao(Conexao);
-        // The stored row alone: the update writes its own columns, and the
-        // codes of the registers it names stay as the row holds them. A
-        // coupon sale reads its related rows, which settle its fiscal
-        // document.
-        std::unique_ptr<TPedidoc> pedido =
-            cab.GetTipopedido() == QLatin1String("56")
-                ? dao.RetornaPedido(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido(), false)
-                : dao.Primeiro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
-                                                           "AND CODPEDIDO = :CODPEDIDO"),
-                                            {{QStringLiteral("CODEMPRESA"), cab.GetCodempresa()},
-                                             {QStringLiteral("TIPOPEDIDO"), cab.GetTipopedido()},
-                                             {QStringLiteral("CODPEDIDO"), cab.GetCodpedido()}}));
-        if (!pedido) {
-            if (!Venda.Pedidos || Venda.Pedidos->Count() == 0)
-                throw Exception(QStringLiteral("Não foi possível atualizar os dados do Pedido.\r"
-                                               "Pedido não foi encotrado."));
-            return;
+        TPedidocDaoImpl dao(Conexao);
+        // A coupon sale reads the stored row with its related rows, which
+        // settle its fiscal document, and writes it back whole; any other
+        // order has only the columns of the billing written.
+        std::unique_ptr<TPedidoc> pedido;
+        if (cab.GetTipopedido() == QLatin1String("56")) {
+            pedido = dao.RetornaPedido(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido(), false);
+            if (!pedido) {
+                pedidoDaNotaAusente(Venda);
+                return;
+            }
+        } else {
+            pedido = std::make_unique<TPedidoc>();
+            pedido->SetCodempresa(cab.GetCodempresa());
+            pedido->SetTipopedido(cab.GetTipopedido());
+            pedido->SetCodpedido(cab.GetCodpedido());
         }
+        QStringList colunas{QStringLiteral("DESCFINANCEIRO"), QStringLiteral("DESCONTOPERC"),
+                            QStringLiteral("DESCONTOVLR"),    QStringLiteral("FRETE"),
+                            QStringLiteral("TIPOFRETE"),      QStringLiteral("OUTRASDESPESAS"),
+                            QStringLiteral("SEGURO"),         QStringLiteral("CODPRAZO"),
+                            QStringLiteral("DESCONTOATACADO"), QStringLiteral("HORAENTREGA"),
+                            QStringLiteral("HORA"),           QStringLiteral("DESCPERMUTA"),
+                            QStringLiteral("FATURADO"),       QStringLiteral("DATAFATURA")};
         pedido->SetDescfinanceiro(cab.GetDescfinanceiro());
         pedido->SetDescontoperc(cab.GetDescontoperc());
         pedido->SetDescontovlr(cab.GetDescontovlr());
@@ -352,9 +363,12 @@ void TEmissorNFBO::AtualizaPedidoC(TVendaNF& Venda)
         pedido->SetSeguro(cab.GetSeguro());
         pedido->SetCodprazo(cab.GetCodprazo());
         pedido->SetDescontoAtacado(cab.GetDescontoAtacado());
-        if (!datas::ehDataZero(Venda.DataEntrega) && Venda.DataEntrega.isValid())
+        if (!datas::ehDataZero(Venda.DataEntrega) && Venda.DataEntrega.isValid()) {
             pedido->SetDataentrega(Venda.DataEntrega);
+            colunas << QStringLiteral("DATAENTREGA");
+        }
         pedido->SetHoraentrega(Venda.HoraEntrega);
+        // The time of the order stays when it has one.
         if (pedido->GetHora().isEmpty())
             pedido->SetHora(QTime::currentTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
         pedido->SetDescpermuta(0);
@@ -366,9 +380,15 @@ void TEmissorNFBO::AtualizaPedidoC(TVendaNF& Venda)
             if (paranf && paranf->GetUsaDevolucaoPorItem()) {
                 pedido->SetTipopedidodevolucao(cab.GetTipopedidodevolucao());
                 pedido->SetCodpedidodevolucao(cab.GetCodpedidodevolucao());
+                colunas << QStringLiteral("TIPOPEDIDODEVOLUCAO") << QStringLiteral("CODPEDIDODEVOLUCAO");
             }
         }
-        dao.AtualizaPedido(*pedido);
+        if (cab.GetTipopedido() == QLatin1String("56"))
+            dao.AtualizaPedido(*pedido);
+        else if (!dao.AtualizaColunas(*pedido, colunas, {QStringLiteral("HORA")})) {
+            pedidoDaNotaAusente(Venda);
+            return;
+        }
         AtualizaPedidoImportado(Venda);
     });
 }

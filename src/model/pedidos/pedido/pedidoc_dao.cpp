@@ -21,6 +21,8 @@
 #include "refdata/filiais.h"
 #include "refdata/filiais_dao.h"
 
+#include <QSet>
+
 namespace {
 
 const char* const kDaoPedidoc = "TPedidocDaoImpl";
@@ -335,11 +337,33 @@ bool TPedidocDaoImpl::AtualizaPedido(TPedidoc& Pedidoc)
         QStringLiteral("USADOPOR"),    QStringLiteral("REGISTROEMUSO"), QStringLiteral("USUARIOWINDOWS"),
         QStringLiteral("NOMEMAQUINA"), QStringLiteral("HASHMAQUINA"),   QStringLiteral("APLICATIVOUSANDOREGISTRO"),
         QStringLiteral("VERSAO"),      QStringLiteral("VEZESIMPRESSO")};
+    QStringList colunas;
     try {
-        QStringList atribuicoes;
         for (const db::ColunaModelo* col : Mapeamento().Gravaveis(Conexao(), Tabela()))
             if (!kColunasDeOutrasEstacoes.contains(col->nomeMaiusculo))
-                atribuicoes << col->nomeMaiusculo + QStringLiteral(" = :") + col->nomeMaiusculo;
+                colunas << col->nomeMaiusculo;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", kDaoPedidoc, e);
+    }
+    return AtualizaColunas(Pedidoc, colunas);
+}
+
+bool TPedidocDaoImpl::AtualizaColunas(const TPedidoc& Pedidoc, const QStringList& Colunas, const QStringList& SeVazias)
+{
+    try {
+        const QSet<QString> escolhidas(Colunas.cbegin(), Colunas.cend());
+        QStringList atribuicoes;
+        for (const db::ColunaModelo* col : Mapeamento().Gravaveis(Conexao(), Tabela())) {
+            const QString& nome = col->nomeMaiusculo;
+            if (!escolhidas.contains(nome))
+                continue;
+            atribuicoes << (SeVazias.contains(nome)
+                                ? nome + QStringLiteral(" = COALESCE(NULLIF(") + nome + QStringLiteral(", ''), :") + nome
+                                      + QLatin1Char(')')
+                                : nome + QStringLiteral(" = :") + nome);
+        }
+        if (atribuicoes.isEmpty())
+            return ExistePedido(Pedidoc.GetCodempresa(), Pedidoc.GetTipopedido(), Pedidoc.GetCodpedido());
         TSQLQuery& u = Consulta(QStringLiteral("UPDATE PEDIDOC SET ") + atribuicoes.join(QStringLiteral(", "))
                                 + QStringLiteral(" WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
                                                  "AND CODPEDIDO = :CODPEDIDO"));

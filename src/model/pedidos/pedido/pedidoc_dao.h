@@ -84,6 +84,11 @@ public:
     // The linked members' codes copied, then the header's row updated by its
     // key; false when no row has that key.
     bool AtualizaPedido(TPedidoc& Pedidoc);
+    // Only Colunas of the header's row (those the table has), from the
+    // header's values, by its key; a column also in SeVazias keeps the value
+    // the row has unless that is empty. The other columns stay as the row
+    // holds them. False when no row has that key.
+    bool AtualizaColunas(const TPedidoc& Pedidoc, const QStringList& Colunas, const QStringList& SeVazias = {});
     // The next order code, eight digits, drawn from the order generator;
     // with AlinharAoMaximo the generator is first brought past the highest
     // code of the branch's orders (type "51").

@@ -169,6 +169,44 @@ TEST_F(PedidocDao, AtualizacaoImpressoesEReaberturaDoOrcamento)
     }
 }
 
+// Writing some columns of the header: the others stay as the row holds them
+// (another station's change included), a column kept when not empty keeps a
+// value and takes one where it has none, and an absent row answers false.
+TEST_F(PedidocDao, AtualizacaoDeColunasDoPedido)
+{
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO, TOTALPEDIDO, FRETE, HORA, OBSERVACAO1",
+           "'01', '51', '00000030', 50, 1, '08:15:00', 'ORIGINAL'");
+    pedido("CODEMPRESA, TIPOPEDIDO, CODPEDIDO, TOTALPEDIDO, HORA", "'01', '51', '00000031', 60, ''");
+    TPedidocDaoImpl dao(cn.get());
+    TPedidoc p;
+    p.SetCodempresa(QStringLiteral("01"));
+    p.SetTipopedido(QStringLiteral("51"));
+    p.SetCodpedido(QStringLiteral("00000030"));
+    p.SetFrete(7.5);
+    p.SetFaturado(QStringLiteral("S"));
+    p.SetHora(QStringLiteral("10:00:00"));
+    p.SetTotalpedido(999);  // not among the columns written
+    const QStringList colunas{QStringLiteral("FRETE"), QStringLiteral("FATURADO"), QStringLiteral("HORA")};
+    const QStringList seVazias{QStringLiteral("HORA")};
+    banco.executar("UPDATE PEDIDOC SET OBSERVACAO1 = 'OUTRA ESTACAO' WHERE CODPEDIDO = '00000030'");
+    EXPECT_TRUE(dao.AtualizaColunas(p, colunas, seVazias));
+    const auto coluna = [&](const char* Coluna, const char* Pedido) {
+        return banco.valor(QStringLiteral("SELECT %1 FROM PEDIDOC WHERE CODPEDIDO = '%2'")
+                               .arg(QLatin1String(Coluna), QLatin1String(Pedido)));
+    };
+    EXPECT_DOUBLE_EQ(coluna("FRETE", "00000030").toDouble(), 7.5);
+    EXPECT_EQ(coluna("FATURADO", "00000030").toString(), QStringLiteral("S"));
+    EXPECT_EQ(coluna("TRIM(HORA)", "00000030").toString(), QStringLiteral("08:15:00"));
+    EXPECT_DOUBLE_EQ(coluna("TOTALPEDIDO", "00000030").toDouble(), 50);
+    EXPECT_EQ(coluna("TRIM(OBSERVACAO1)", "00000030").toString(), QStringLiteral("OUTRA ESTACAO"));
+    p.SetCodpedido(QStringLiteral("00000031"));
+    EXPECT_TRUE(dao.AtualizaColunas(p, colunas, seVazias));
+    EXPECT_EQ(coluna("TRIM(HORA)", "00000031").toString(), QStringLiteral("10:00:00"));
+    EXPECT_DOUBLE_EQ(coluna("TOTALPEDIDO", "00000031").toDouble(), 60);
+    p.SetCodpedido(QStringLiteral("00000032"));
+    EXPECT_FALSE(dao.AtualizaColunas(p, colunas, seVazias));
+}
+
 TEST_F(PedidocDao, CodigoDoPedidoAlinhaOGeradorAoMaiorCodigoDaFilial)
 {
     banco.executar("SET GENERATOR G_CODPEDIDO TO 40");
