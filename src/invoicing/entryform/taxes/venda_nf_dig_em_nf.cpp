@@ -49,7 +49,7 @@ namespace {
 // The entry form's documents are sales orders of type "51".
 const QString kTipoPedidoVenda = QStringLiteral("51");
 
-bool sim(const QString& Valor)
+bool simVendaNF(const QString& Valor)
 {
     return Valor == QLatin1String("S");
 }
@@ -147,14 +147,14 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
     TEmissorNFBO::getInstancia(m_.Conexao(), empresa, nullptr)->DefineTipoNota(vendaNF, false);
 
     // The returned rows of a return's items.
-    const bool devolucao = op && (sim(op->GetDevvenda()) || sim(op->GetDevcmp()));
+    const bool devolucao = op && (simVendaNF(op->GetDevvenda()) || simVendaNF(op->GetDevcmp()));
     if (devolucao && vendaNF.vItens && vendaNF.vItens->Count() > 0)
         registroDetalhe::naoImplementada();
 
     // A purchase return of a Simples Nacional branch hands back the FCP it
     // was charged.
     const TFiliais* filialPedido = cab.GetFilial().get();
-    if (filialPedido && sim(filialPedido->GetRegimetributario()) && op && sim(op->GetDevcmp())
+    if (filialPedido && simVendaNF(filialPedido->GetRegimetributario()) && op && simVendaNF(op->GetDevcmp())
         && vendaNF.GetTotalFCP() > 0 && vendaNF.vItens) {
         for (const std::shared_ptr<TItem>& item : vendaNF.vItens->Itens()) {
             TFCP* fcp = item->GetImpostos()->GetICMS()->GetFCP();
@@ -209,7 +209,7 @@ void TVendaNFDigEmNf::PAtualizaImpostosVendaNF(TVendaNF& Venda, bool RecarregaIt
     const QString empresa = codEmpresa();
     TImpostoBO* impostos = TImpostoBO::getInstancia(m_.Conexao(), empresa);
     const TCdoperc* op = operacao(&Venda);
-    const bool stDigitado = op && (sim(op->GetDevcmp()) || sim(op->GetSubstribmanual()));
+    const bool stDigitado = op && (simVendaNF(op->GetDevcmp()) || simVendaNF(op->GetSubstribmanual()));
     for (const std::shared_ptr<TItem>& item : Venda.vItens->Itens()) {
         const TProduto* produto = item->GetProduto().get();
         if (!produto)
@@ -440,14 +440,14 @@ std::unique_ptr<TDigitacaoEmissaoNfBO> TVendaNFDigEmNf::FCriaDocumentoImpostos()
     TDigitacaoEmissaoNfBO& d = *documento;
     if (const TCdoperc* op = operacao(m_.VendaAtual.get())) {
         documentoImpostos::TIncidenciasPisCofins& inc = d.Incidencias;
-        inc.PisCofinsIncideFrete = sim(op->GetPiscofinsincidefrete());
-        inc.PisCofinsIncideEncargos = sim(op->GetPiscofinsincideencargos());
-        inc.PisCofinsIncideSeguro = sim(op->GetPiscofinsincideseguro());
-        inc.PisCofinsIncideOutrasDespesas = sim(op->GetPiscofinsincideoutrasdespesas());
-        inc.PisCofinsIncideImpImportacao = sim(op->GetPiscofinsincideimpimportacao());
-        inc.PisCofinsIncideDescontos = sim(op->GetPiscofinsincidedescontos());
-        inc.PisCofinsIncideIpi = sim(op->GetPiscofinsincideipi());
-        inc.PisCofinsIncideIcmsst = sim(op->GetPiscofinsincideicmsst());
+        inc.PisCofinsIncideFrete = simVendaNF(op->GetPiscofinsincidefrete());
+        inc.PisCofinsIncideEncargos = simVendaNF(op->GetPiscofinsincideencargos());
+        inc.PisCofinsIncideSeguro = simVendaNF(op->GetPiscofinsincideseguro());
+        inc.PisCofinsIncideOutrasDespesas = simVendaNF(op->GetPiscofinsincideoutrasdespesas());
+        inc.PisCofinsIncideImpImportacao = simVendaNF(op->GetPiscofinsincideimpimportacao());
+        inc.PisCofinsIncideDescontos = simVendaNF(op->GetPiscofinsincidedescontos());
+        inc.PisCofinsIncideIpi = simVendaNF(op->GetPiscofinsincideipi());
+        inc.PisCofinsIncideIcmsst = simVendaNF(op->GetPiscofinsincideicmsst());
         d.OutrasDespesasTributadas = op->GetOutrasdespesastributadas();
         d.IpiIncideFrete = op->GetIpiincidefrete() != QLatin1String("N");
         d.NaoGeraPisCofins = op->GetNaogerapiscofins();
