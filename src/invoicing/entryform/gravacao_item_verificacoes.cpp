@@ -33,6 +33,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/campo_painel_dig_em_nf.h"
 #include "rotinas/consultas_tributarias.h"
 
 #include <array>
@@ -40,21 +41,6 @@
 
 namespace {
 
-// A field of the item panel as the PIS/COFINS validator sees it.
-class CampoDoPainel : public ICampoTexto, public ICampoValor {
-public:
-    CampoDoPainel(IVisaoDigEmNf& Visao, QString Nome) : v_(Visao), nome_(std::move(Nome)) {}
-    bool Habilitado() const override { return v_.Habilitado(nome_); }
-    void Focar(bool) override { v_.Focar(nome_); }
-    QString Texto() const override { return v_.Texto(nome_); }
-    void DefinirTexto(const QString& Texto) override { v_.DefinirTexto(nome_, Texto); }
-    double Valor() const override { return formatoBR::lerNumero(v_.Texto(nome_).trimmed()).value_or(0); }
-    void DefinirValor(double Valor) override { v_.DefinirTexto(nome_, formatoBR::numero(Valor, 2, false)); }
-
-private:
-    IVisaoDigEmNf& v_;
-    QString nome_;
-};
 
 bool sim(const QString& Valor)
 {
@@ -482,11 +468,11 @@ bool TGravacaoItemDigEmNf::verificaPisCofins(Contexto& C)
     TValidaPisCofins& validador = *m_.ValidaPisCofins;
     const TCdoperc* op = C.Operacao();
     const bool naoGera = op && op->GetNaogerapiscofins() == 1;
-    CampoDoPainel cstPis(m_.Visao(), QStringLiteral("CSTPis"));
-    CampoDoPainel aliqPis(m_.Visao(), QStringLiteral("AliqPis"));
+    TCampoPainelDigEmNf cstPis(m_.Visao(), QStringLiteral("CSTPis"));
+    TCampoPainelDigEmNf aliqPis(m_.Visao(), QStringLiteral("AliqPis"));
     if (!validador.ValidaCSTPis(cstPis, aliqPis, true, naoGera, true, false))
         return false;
-    CampoDoPainel cstCofins(m_.Visao(), QStringLiteral("CSTCofins"));
-    CampoDoPainel aliqCofins(m_.Visao(), QStringLiteral("AliqCofins"));
+    TCampoPainelDigEmNf cstCofins(m_.Visao(), QStringLiteral("CSTCofins"));
+    TCampoPainelDigEmNf aliqCofins(m_.Visao(), QStringLiteral("AliqCofins"));
     return validador.ValidaCSTCofins(cstCofins, aliqCofins, true, naoGera, true, false);
 }

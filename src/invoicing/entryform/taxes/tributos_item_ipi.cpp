@@ -10,6 +10,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
+#include "invoicing/entryform/campo_painel_dig_em_nf.h"
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
@@ -41,21 +42,6 @@ const QString kAliqIpi = QStringLiteral("AliqIpi");
 const QString kValorIPI = QStringLiteral("ValorIPI");
 const QString kCstIpi = QStringLiteral("edtCstIpi");
 
-// A field of the item panel as the PIS/COFINS validator sees it.
-class CampoPisCofins : public ICampoTexto, public ICampoValor {
-public:
-    CampoPisCofins(IVisaoDigEmNf& Visao, QString Nome) : v_(Visao), nome_(std::move(Nome)) {}
-    bool Habilitado() const override { return v_.Habilitado(nome_); }
-    void Focar(bool) override { v_.Focar(nome_); }
-    QString Texto() const override { return v_.Texto(nome_); }
-    void DefinirTexto(const QString& Texto) override { v_.DefinirTexto(nome_, Texto); }
-    double Valor() const override { return formatoBR::lerNumero(v_.Texto(nome_).trimmed()).value_or(0); }
-    void DefinirValor(double Valor) override { v_.DefinirTexto(nome_, formatoBR::numero(Valor, 2, false)); }
-
-private:
-    IVisaoDigEmNf& v_;
-    QString nome_;
-};
 
 }  // namespace tributosIpi
 
@@ -385,8 +371,8 @@ static void saidaPisCofins(TMotorDigEmNf& M, TTributosItemDigEmNf& T, SaidaPisCo
         const bool naoGera = M.CdOperc && M.CdOperc->GetNaogerapiscofins() == 1;
         const bool pis = Campo == SaidaPisCofins::CSTPis || Campo == SaidaPisCofins::AliqPis;
         const bool aliquota = Campo == SaidaPisCofins::AliqPis || Campo == SaidaPisCofins::AliqCofins;
-        CampoPisCofins cst(M.Visao(), pis ? QStringLiteral("CSTPis") : QStringLiteral("CSTCofins"));
-        CampoPisCofins aliq(M.Visao(), pis ? QStringLiteral("AliqPis") : QStringLiteral("AliqCofins"));
+        TCampoPainelDigEmNf cst(M.Visao(), pis ? QStringLiteral("CSTPis") : QStringLiteral("CSTCofins"));
+        TCampoPainelDigEmNf aliq(M.Visao(), pis ? QStringLiteral("AliqPis") : QStringLiteral("AliqCofins"));
         if (pis)
             M.ValidaPisCofins->ValidaCSTPis(cst, aliq, false, naoGera, true, aliquota);
         else
