@@ -5,12 +5,16 @@
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
 #include "nfse/engine/funcoes_nfse.h"
 #include "nfse/engine/id_lote_nfse.h"
 #include "nfse/engine/log_nfse.h"
 #include "nfse/engine/processa_nfse.h"
 #include "nfse/engine/transmite_nfse.h"
 #include "params/faturamento/paranfse.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 TClassGeraXMLNFSe::TClassGeraXMLNFSe(TSQLConnection* Conexao_, const QString& CodEmpresa_)
     : Conexao(Conexao_), CodEmpresa(CodEmpresa_)
@@ -346,4 +350,31 @@ void TClassGeraXMLNFSe::ValidaRPSLayoutMunicipal(TObjRPS& RPS)
         if (valor->isEmpty())
             throw Exception(QString::fromUtf8(erro));
     VerificaTomadorRPS(RPS);
+}
+
+bool TClassGeraXMLNFSe::GravaLotesSemEnvio(bool Previa, const std::function<QString(const TObjLoteRPS& Lote)>& Documento)
+{
+    PAbreDadosBasicos();
+    PValidaLotesRPS();
+    GeraIdsLotes(Previa);
+    bool algum = false;
+    for (int i = 0; i < Lotes().Count(); ++i) {
+        TObjLoteRPS& lote = Lotes().Lote(i);
+        try {
+            const QString arquivo = QDir(FDiretorioXSDNFSe())
+                                        .filePath(QStringLiteral("temp_envio_loterps_") + lote.NumeroLote() + ".xml");
+            QDir().mkpath(QFileInfo(arquivo).absolutePath());
+            PGravaArquivoTexto(arquivo, Documento(lote));
+            // The batch rows are stored when the request can leave: that
+            // comes with the signer's exchange for this layout.
+            if (!Previa)
+                registroDetalhe::naoImplementada();
+            algum = true;
+        } catch (const std::exception& e) {
+            const QString motivo = MensagemDe(e);
+            GetLogNFSe()->Erro(this, QStringLiteral("FGerarValidarXmlNfse: ") + motivo);
+            throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + motivo);
+        }
+    }
+    return algum;
 }

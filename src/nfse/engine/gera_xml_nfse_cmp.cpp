@@ -182,28 +182,7 @@ QString TClassGeraXMLNFSeCMP::DocumentoCancelamento(const QString& NumeroNFSe, c
 
 bool TClassGeraXMLNFSeCMP::FGerarValidarXmlNfse(bool Previa)
 {
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    GeraIdsLotes(Previa);
-    bool algum = false;
-    for (int i = 0; i < Lotes().Count(); ++i) {
-        TObjLoteRPS& lote = Lotes().Lote(i);
-        try {
-            const QString arquivo = arquivoCMP(QStringLiteral("temp_envio_loterps_") + lote.NumeroLote() + ".xml");
-            QDir().mkpath(QFileInfo(arquivo).absolutePath());
-            PGravaArquivoTexto(arquivo, DocumentoLote(lote));
-            // The batch rows are stored when the request can leave: that
-            // comes with the signer's exchange for this layout.
-            if (!Previa)
-                registroDetalhe::naoImplementada();
-            algum = true;
-        } catch (const std::exception& e) {
-            const QString motivo = MensagemDe(e);
-            GetLogNFSe()->Erro(this, QStringLiteral("FGerarValidarXmlNfse: ") + motivo);
-            throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + motivo);
-        }
-    }
-    return algum;
+    return GravaLotesSemEnvio(Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); });
 }
 
 void TClassGeraXMLNFSeCMP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }

@@ -139,29 +139,7 @@ QString TClassGeraXMLNFSeSP::DocumentoCancelamento(const QString& NumeroNFSe) co
 
 bool TClassGeraXMLNFSeSP::FGerarValidarXmlNfse(bool Previa)
 {
-    PAbreDadosBasicos();
-    PValidaLotesRPS();
-    GeraIdsLotes(Previa);
-    bool algum = false;
-    for (int i = 0; i < Lotes().Count(); ++i) {
-        TObjLoteRPS& lote = Lotes().Lote(i);
-        try {
-            const QString arquivo = QDir(FDiretorioXSDNFSe())
-                                        .filePath(QStringLiteral("temp_envio_loterps_") + lote.NumeroLote() + ".xml");
-            QDir().mkpath(QFileInfo(arquivo).absolutePath());
-            PGravaArquivoTexto(arquivo, DocumentoLote(lote));
-            // The batch rows are stored when the request can leave: that
-            // comes with the signer's exchange for this layout.
-            if (!Previa)
-                registroDetalhe::naoImplementada();
-            algum = true;
-        } catch (const std::exception& e) {
-            const QString motivo = MensagemDe(e);
-            GetLogNFSe()->Erro(this, QStringLiteral("FGerarValidarXmlNfse: ") + motivo);
-            throw Exception(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + motivo);
-        }
-    }
-    return algum;
+    return GravaLotesSemEnvio(Previa, [this](const TObjLoteRPS& Lote) { return DocumentoLote(Lote); });
 }
 
 void TClassGeraXMLNFSeSP::ProcessarEmissao() { registroDetalhe::naoImplementada(); }
