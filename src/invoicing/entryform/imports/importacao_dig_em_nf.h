@@ -3,6 +3,8 @@
 #include "invoicing/entryform/dialogos_dig_em_nf.h"
 
 #include <QList>
+#include <QPair>
+#include <QVariant>
 #include <QString>
 #include <QVariantHash>
 #include <functional>
@@ -163,3 +165,8 @@ private:
 
     TMotorDigEmNf& m_;
 };
+
+// Runs one write of an import with its values bound (numbers as numbers,
+// the rest as text), in the caller's transaction.
+void executaImportacaoDigEmNf(TSQLConnection* Conexao, const QString& Sql,
+                              const QList<QPair<QString, QVariant>>& Valores);

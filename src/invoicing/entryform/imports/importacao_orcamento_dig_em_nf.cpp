@@ -59,19 +59,6 @@ const QString k51 = QStringLiteral("51");
 double numeroDe(const QVariantHash& Linha, const char* Coluna) { return Linha.value(QLatin1String(Coluna)).toDouble(); }
 QString textoDe(const QVariantHash& Linha, const char* Coluna) { return Linha.value(QLatin1String(Coluna)).toString(); }
 
-void gravaOrcamento(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Valores) {
-        TParam& p = q.ParamByName(nome);
-        if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Int)
-            p.SetAsFloat(valor.toDouble());
-        else
-            p.SetAsString(valor.toString());
-    }
-    q.ExecSQL();
-}
 
 // The net value of a quote line: quantity times the discounted price, less
 // the header percentage.
@@ -344,7 +331,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                      {QStringLiteral("O"), codOrc},
                      {QStringLiteral("K"), codProd}});
                 for (const QVariantHash& c : componentes)
-                    orc::gravaOrcamento(
+                    executaImportacaoDigEmNf(
                         cn,
                         QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
                                        "QUANTIDADE, PRECOVENDA) VALUES (:E, :T, :P, :K, :R, :Q, :V)"),
@@ -422,7 +409,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             m_.GravacaoCab().PExcluiReservaOrc();
             if (paratlm && paratlm->GetFinalizaorcnf() == QLatin1String("S") &&
                 !m_.Cabecalho().FOrcamentoRecebidoCaixa(codOrc, empresaOrc))
-                orc::gravaOrcamento(cn,
+                executaImportacaoDigEmNf(cn,
                                     QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :F WHERE CODEMPRESA = :E AND "
                                                    "CODORC = :O"),
                                     {{QStringLiteral("F"), paracad ? paracad->GetCodigofeed1() : QString()},

@@ -56,20 +56,6 @@ namespace importacaoPdvDigEmNf {
 
 const QString k51 = QStringLiteral("51");
 
-// Writes one statement with its values bound, in the caller's transaction.
-void executaImportacao(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << Sql;
-    for (const auto& [nome, valor] : Valores) {
-        TParam& p = q.ParamByName(nome);
-        if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Int)
-            p.SetAsFloat(valor.toDouble());
-        else
-            p.SetAsString(valor.toString());
-    }
-    q.ExecSQL();
-}
 
 void auditoriaImportacao(TSQLConnection* Conexao, const QString& Tabela, const QString& Chave)
 {
@@ -338,7 +324,7 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     const QString pedido = texto("CodPedido");
     cn->ExecutarEmTransacao([&] {
         // The origin is taken: it cannot be imported again.
-        pdv::executaImportacao(
+        executaImportacaoDigEmNf(
             cn,
             QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = '02'") +
                 (origemDav ? QStringLiteral(", FATURADO = 'S'") : QString()) +
@@ -499,7 +485,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                  {QStringLiteral("T"), linha.GetTipopedido()},
                  {QStringLiteral("K"), linha.GetCodprod()}});
             for (const QVariantHash& c : componentes)
-                pdv::executaImportacao(
+                executaImportacaoDigEmNf(
                     cn,
                     QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
                                    "QUANTIDADE, PRECOVENDA) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEIDO, :PCODKIT, "
@@ -524,7 +510,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                      {QStringLiteral("R"), linha.GetCodprod()},
                      {QStringLiteral("G"), linha.GetCodgrade()}});
                 if (!r.isEmpty())
-                    pdv::executaImportacao(
+                    executaImportacaoDigEmNf(
                         cn,
                         QStringLiteral("INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
                                        "CODGRADE, NUMRECEITUARIO) VALUES (:E, :T, :P, :R, :G, :N)"),
@@ -641,4 +627,18 @@ void TImportacaoDigEmNf::passosFinais()
     if (m_.EmiteNFSe && m_.PedidoC)
         m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
                                                 m_.PedidoC->GetTipopedido());
+}
+
+void executaImportacaoDigEmNf(TSQLConnection* Conexao, const QString& Sql, const QList<QPair<QString, QVariant>>& Valores)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << Sql;
+    for (const auto& [nome, valor] : Valores) {
+        TParam& p = q.ParamByName(nome);
+        if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Int)
+            p.SetAsFloat(valor.toDouble());
+        else
+            p.SetAsString(valor.toString());
+    }
+    q.ExecSQL();
 }
