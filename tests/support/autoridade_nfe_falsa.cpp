@@ -29,7 +29,10 @@ QByteArray motivoDe(const QString& CStat)
         {QStringLiteral("108"), "Servico Paralisado Momentaneamente"},
         {QStringLiteral("113"), "Servico SVC em operacao"},
         {QStringLiteral("114"), "SVC-RS desabilitada pela SEFAZ de Origem"},
+        {QStringLiteral("128"), "Lote de Evento Processado"},
+        {QStringLiteral("135"), "Evento registrado e vinculado a NF-e"},
         {QStringLiteral("150"), "Autorizado o uso da NF-e, autorizacao fora de prazo"},
+        {QStringLiteral("155"), "Cancelamento homologado fora de prazo"},
         {QStringLiteral("301"), "Uso Denegado: Irregularidade fiscal do emitente"},
         {QStringLiteral("302"), "Uso Denegado: Irregularidade fiscal do destinatario"},
         {QStringLiteral("303"), "Uso Denegado: Destinatario nao habilitado a operar na UF"},
@@ -105,6 +108,13 @@ void AutoridadeNFeFalsa::definirInutilizacao(const QString& CStat)
 {
     std::lock_guard<std::mutex> l(trava_);
     inutilizacao_ = CStat;
+}
+
+void AutoridadeNFeFalsa::definirEvento(const QString& CStat, const QString& Chave)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    evento_ = CStat;
+    chaveEvento_ = Chave;
 }
 
 QStringList AutoridadeNFeFalsa::mensagens(const QString& Servico) const
@@ -207,6 +217,22 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
         if (inutilizacao_ == QLatin1String("102"))
             corpo += "<nProt>135240000000099</nProt>";
         r.corpo = envelopeAutoridade("NFeInutilizacao4", corpo + "</infInut></retInutNFe>");
+    } else if (R.alvo.endsWith("/NFeRecepcaoEvento4")) {
+        const QString chave = chaveEvento_.isEmpty() ? textoDe(msg, QStringLiteral("chNFe")) : chaveEvento_;
+        const bool registrado = evento_ == QLatin1String("135") || evento_ == QLatin1String("155");
+        QByteArray corpo = "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>"
+                           + textoDe(msg, QStringLiteral("idLote")).toLatin1() + "</idLote>" + cabecalho
+                           + "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>" + motivoDe(QStringLiteral("128"))
+                           + "</xMotivo><retEvento versao=\"1.00\"><infEvento>" + cabecalho
+                           + "<cOrgao>35</cOrgao><cStat>" + evento_.toLatin1() + "</cStat><xMotivo>"
+                           + motivoDe(evento_) + "</xMotivo><chNFe>" + chave.toLatin1()
+                           + "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
+                             "<nSeqEvento>"
+                           + textoDe(msg, QStringLiteral("nSeqEvento")).toLatin1()
+                           + "</nSeqEvento><dhRegEvento>2024-05-10T11:02:03-03:00</dhRegEvento>"
+                           + (registrado ? QByteArray("<nProt>135240000000321</nProt>") : QByteArray())
+                           + "</infEvento></retEvento></retEnvEvento>";
+        r.corpo = envelopeAutoridade("NFeRecepcaoEvento4", corpo);
     } else {
         r.status = 404;
     }

@@ -121,6 +121,17 @@ QString serie2(const QString& Serie)
     return TFuncoes::PreencherZerosEsquerda(Serie.trimmed(), 2);
 }
 
+const QString kChaveComplNFe =
+    QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
+
+void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    Q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    Q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
+    Q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
+    Q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(serie2(Serie));
+}
+
 }  // namespace trocaNFe
 
 using trocaNFe::valores;

@@ -393,4 +393,19 @@ public:
                                           const QString& NumNFArquivo, const QString& NumNF, const QString& Serie);
     static bool FConfirmaAutorizacaoLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                                          const QString& Serie);
+
+    // After a cancellation event: the answer's message (empty for 135 or
+    // 155), the summary shown to the user, and the distribution file
+    // XML_CANCEL_NFE<NumNF>.xml of an accepted cancellation (in Pasta, else
+    // the branch's NF-e folder), validated unless PularValidacao.
+    static void PVerificaRetornoEvento(TSQLConnection* Conexao, const QString& Arquivo, QString& Mensagem);
+    static void PResumoCancelamento(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Texto,
+                                    const QString& Serie, const QString& NumNF);
+    static void PGerarArquivoCancelamento(TSQLConnection* Conexao, const QString& CodEmpresa, QString& Mensagem,
+                                          const QString& Pasta, bool PularValidacao, const QString& Serie,
+                                          const QString& NumNF);
+    // The note went (or goes, while a send runs through SVC) through the SVC
+    // authoriser.
+    static bool FNotaEmContingenciaSVC(TSQLConnection* Conexao, const QString& NumNF, const QString& CodEmpresa,
+                                       const QString& Serie);
 };
