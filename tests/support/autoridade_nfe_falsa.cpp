@@ -31,6 +31,8 @@ QByteArray motivoDe(const QString& CStat)
         {QStringLiteral("114"), "SVC-RS desabilitada pela SEFAZ de Origem"},
         {QStringLiteral("128"), "Lote de Evento Processado"},
         {QStringLiteral("135"), "Evento registrado e vinculado a NF-e"},
+        {QStringLiteral("136"), "Evento registrado, mas nao vinculado a NF-e"},
+        {QStringLiteral("142"), "Rejeicao: Ja existe EPEC para esta NF-e"},
         {QStringLiteral("150"), "Autorizado o uso da NF-e, autorizacao fora de prazo"},
         {QStringLiteral("155"), "Cancelamento homologado fora de prazo"},
         {QStringLiteral("301"), "Uso Denegado: Irregularidade fiscal do emitente"},
@@ -115,6 +117,12 @@ void AutoridadeNFeFalsa::definirEvento(const QString& CStat, const QString& Chav
     std::lock_guard<std::mutex> l(trava_);
     evento_ = CStat;
     chaveEvento_ = Chave;
+}
+
+void AutoridadeNFeFalsa::definirEPEC(const QString& CStat)
+{
+    std::lock_guard<std::mutex> l(trava_);
+    epec_ = CStat;
 }
 
 QStringList AutoridadeNFeFalsa::mensagens(const QString& Servico) const
@@ -233,6 +241,22 @@ ServidorHttpFalso::Resposta AutoridadeNFeFalsa::responder(const ServidorHttpFals
                            + (registrado ? QByteArray("<nProt>135240000000321</nProt>") : QByteArray())
                            + "</infEvento></retEvento></retEnvEvento>";
         r.corpo = envelopeAutoridade("NFeRecepcaoEvento4", corpo);
+    } else if (R.alvo.endsWith("/RecepcaoEPEC")) {
+        QByteArray eventos;
+        static const QRegularExpression chaves(QStringLiteral("<chNFe>(\\d{44})</chNFe>"));
+        for (auto it = chaves.globalMatch(msg); it.hasNext();)
+            eventos += "<retEvento versao=\"1.00\"><infEvento>" + cabecalho + "<cOrgao>91</cOrgao><cStat>"
+                       + epec_.toLatin1() + "</cStat><xMotivo>" + motivoDe(epec_) + "</xMotivo><chNFe>"
+                       + it.next().captured(1).toLatin1()
+                       + "</chNFe><tpEvento>110140</tpEvento><xEvento>EPEC</xEvento><nSeqEvento>1</nSeqEvento>"
+                         "<dhRegEvento>2024-05-10T11:30:15-03:00</dhRegEvento>"
+                       + (epec_ == QLatin1String("136") ? QByteArray("<nProt>891240000000777</nProt>") : QByteArray())
+                       + "</infEvento></retEvento>";
+        r.corpo = envelopeAutoridade(
+            "RecepcaoEPEC", "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>"
+                                + textoDe(msg, QStringLiteral("idLote")).toLatin1() + "</idLote>" + cabecalho
+                                + "<cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>" + motivoDe(QStringLiteral("128"))
+                                + "</xMotivo>" + eventos + "</retEnvEvento>");
     } else {
         r.status = 404;
     }

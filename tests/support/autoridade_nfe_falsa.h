@@ -49,6 +49,9 @@ public:
     // The event's cStat inside a lot answer of 128 (135 unless changed),
     // and the key it names (the request's when empty).
     void definirEvento(const QString& CStat, const QString& Chave = {});
+    // The EPEC events' cStat inside a lot answer of 128 (136 unless
+    // changed), one retEvento per evento sent.
+    void definirEPEC(const QString& CStat);
 
     QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
     // The requests' messages (the element inside nfeDadosMsg) for the
@@ -75,6 +78,7 @@ private:
     QString inutilizacao_ = QStringLiteral("102");
     QString evento_ = QStringLiteral("135");
     QString chaveEvento_;
+    QString epec_ = QStringLiteral("136");
     QStringList chavesLote_;
     QMap<QString, QString> protocolosEmitidos_;
     int sequencia_ = 0;

@@ -196,8 +196,11 @@ void TClassGerarXmlNfe::GravarINIAssinador(TSQLConnection* Conexao, const QStrin
     const auto manter = [&](const char* Chave, bool SoCompleto) {
         return SoCompleto && !completo ? QString() : ini.ReadString(kSecaoAssinadorNFe, QString::fromLatin1(Chave));
     };
+    // While a send goes through SVC its authoriser stands for the branch's state.
+    const QString ufServicos =
+        valores().ForcarSVC && !valores().UFSVC.isEmpty() ? valores().UFSVC : p->GetUfws().trimmed();
     const auto servico = [&](const char* Tipo) {
-        return FRetornaURLWebService(Conexao, p->GetUfws().trimmed(), QString::fromLatin1(Tipo),
+        return FRetornaURLWebService(Conexao, ufServicos, QString::fromLatin1(Tipo),
                                      p->GetTipoambiente().trimmed(), p->GetVersaolayout().trimmed());
     };
     QList<std::pair<const char*, QString>> chaves;
