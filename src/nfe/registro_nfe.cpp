@@ -3,7 +3,9 @@
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/sync/thread_sincronizacao_nfe.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ void registrarNfe()
     // The issuer's returns take the returned share of the origin invoice.
     static TPercentualDevolvidoNFe percentual;
     Registro<IPercentualDevolvido>::registrar(&percentual);
+
+    // Each transmission starts the background synchronisation once.
+    Registro<TIniciaSincronizacaoNFe>::registrar([](const QString& CodEmpresa, const QString& DataMov, int Modo) {
+        FThreadTransmissaoNFeWSQVD()->IniciarSincronizacao(CodEmpresa, DataMov, Modo);
+    });
 
     // The entry form asks for the register gaps of an NF-e before issuing.
     Registro<TValidacaoCadastrosNFe>::registrar(

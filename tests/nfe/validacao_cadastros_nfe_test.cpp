@@ -1,4 +1,5 @@
 #include "model/fiscal/emissao/dados_emissao_filial.h"
+#include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/registro_nfe.h"
 #include "support/banco_teste.h"
@@ -86,6 +87,8 @@ TEST_F(ValidacaoCadastrosNFe, EntryFormReachesItThroughItsPortOnceRegistered)
     const Registro<TValidacaoCadastrosNFe>::Substituicao vazio{{}};
     EXPECT_ANY_THROW(TValidacaoCadastrosNFe::FValidaCadastrosNFe(cn.get(), QStringLiteral("01"),
                                                                  QStringLiteral("00000001")));
+    // The background synchronisation stays off for the tests that follow.
+    const Registro<TIniciaSincronizacaoNFe>::Substituicao semSincronizacao{{}};
     registrarNfe();
     EXPECT_EQ(TValidacaoCadastrosNFe::FValidaCadastrosNFe(cn.get(), QStringLiteral("01"), QStringLiteral("00000001")),
               QStringLiteral(" - Informar email no cadastro de clientes.\r\n"));

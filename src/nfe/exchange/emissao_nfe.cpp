@@ -249,6 +249,16 @@ void TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
               nomeNota(QStringLiteral("ConsLote"), nota, QStringLiteral(".xml"))})
             PApagaArquivo(a);
     }
+    if (const auto& sincronizar = Registro<TIniciaSincronizacaoNFe>::atual()) {
+        trocaNFe::esperar(1000);
+        // The send is done: a synchronisation that cannot start only logs why.
+        try {
+            sincronizar(TSessao::get()->CodigoFilial(),
+                        TSessao::get()->RetornaDataMovimento().toString(QStringLiteral("dd/MM/yyyy")), 0);
+        } catch (const std::exception& e) {
+            GetLog()->Erro("TClassGerarXmlNfe", MensagemDe(e));
+        }
+    }
     v.ForcarSVC = false;
 }
 
