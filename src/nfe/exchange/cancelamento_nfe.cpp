@@ -357,6 +357,7 @@ void TClassGerarXmlNfe::PGerarArquivoCancelamento(TSQLConnection* Conexao, const
         if (!erro.isEmpty())
             Mensagem = QStringLiteral("Erro ao validar XML de envio de cancelamento. Motivo: ") + erro;
     }
+    FEnviarEmailNFe(Conexao, CodEmpresa, NumNF, Serie, pasta + QLatin1Char('/') + nome, true, false);
 }
 
 bool TClassGerarXmlNfe::FNotaEmContingenciaSVC(TSQLConnection* Conexao, const QString& NumNF,
