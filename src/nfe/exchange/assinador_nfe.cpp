@@ -132,6 +132,18 @@ void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF
     Q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(serie2(Serie));
 }
 
+QString colunaComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                       const QString& Coluna)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE").arg(Coluna) + kChaveComplNFe;
+    chaveComplNFe(q, CodEmpresa, NumNF, Serie);
+    q.Open();
+    const QString valor = q.Eof() ? QString() : q.FieldByName(Coluna).AsString();
+    q.Close();
+    return valor;
+}
+
 }  // namespace trocaNFe
 
 using trocaNFe::valores;

@@ -37,19 +37,6 @@ QString marcaTempo()
     return QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyhhmmss"));
 }
 
-// One text column of the note's row; empty when there is none.
-QString colunaComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
-                       const QString& Serie, const QString& Coluna)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE").arg(Coluna) + trocaNFe::kChaveComplNFe;
-    trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-    q.Open();
-    const QString valor = q.Eof() ? QString() : q.FieldByName(Coluna).AsString();
-    q.Close();
-    return valor;
-}
-
 }  // namespace cancelamentoNFeDetalhe
 
 using G = TClassGerarXmlNfe;
@@ -231,7 +218,7 @@ void TCancelaNfEletronica::CancelarNFe(TSQLConnection* Conexao, const QString& C
                                        const QString& CodCliente, const QString& Justificativa,
                                        const QString& Serie, const QString& NumNF)
 {
-    using cancelamentoNFeDetalhe::colunaComplNFe;
+    using trocaNFe::colunaComplNFe;
     if (colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("NUMNF")).isEmpty())
         return;
     G::PCarregaParametrosNFe(Conexao, CodEmpresa);
@@ -316,7 +303,7 @@ void TClassGerarXmlNfe::PResumoCancelamento(TSQLConnection* Conexao, const QStri
 {
     PCarregaParametrosNFe(Conexao, CodEmpresa);
     const QString cancelamento =
-        cancelamentoNFeDetalhe::colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CANCELXML"));
+        trocaNFe::colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CANCELXML"));
     if (cancelamento.trimmed().isEmpty()) {
         Texto = QStringLiteral("Houve rejeição no cancelamento");
         return;
@@ -336,7 +323,7 @@ void TClassGerarXmlNfe::PGerarArquivoCancelamento(TSQLConnection* Conexao, const
                                                   QString& Mensagem, const QString& Pasta, bool PularValidacao,
                                                   const QString& Serie, const QString& NumNF)
 {
-    using cancelamentoNFeDetalhe::colunaComplNFe;
+    using trocaNFe::colunaComplNFe;
     Mensagem.clear();
     PCarregaParametrosNFe(Conexao, CodEmpresa);
     if (!FCancelamentoHomologado(colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CANCELXML"))))
@@ -365,7 +352,7 @@ bool TClassGerarXmlNfe::FNotaEmContingenciaSVC(TSQLConnection* Conexao, const QS
 {
     if (valores().ForcarSVC)
         return true;
-    return cancelamentoNFeDetalhe::colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("STATUSCONTING"))
+    return trocaNFe::colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("STATUSCONTING"))
                .trimmed()
            == QLatin1String("SVC");
 }

@@ -138,12 +138,8 @@ bool TEnviarNFEContigenciaSVC::DesvincularPedido(TSQLConnection* Conexao, const 
     PIniciaTransacao(Conexao, 1);
     try {
         TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("UPDATE NFSAIDC SET CODPEDIDO = '', TIPOPEDIDO = '' WHERE CODEMPRESA = :PCODEMPRESA "
-                                  "AND NUMNF = :PNUMNF AND SERIE IN (:PSERIE, :PSERIE2)");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-        q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
+        q.SQL() << QStringLiteral("UPDATE NFSAIDC SET CODPEDIDO = '', TIPOPEDIDO = ''") + trocaNFe::kChaveComplNFe;
+        trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
         q.ExecSQL();
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {
@@ -175,12 +171,8 @@ bool TEnviarNFEContigenciaSVC::OperacaoExportacao(TSQLConnection* Conexao, const
 {
     try {
         TSQLQuery q(Conexao);
-        q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
-                                  "AND SERIE IN (:PSERIE, :PSERIE2)");
-        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(filialLogada());
-        q.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-        q.ParamByName(QStringLiteral("PSERIE")).SetAsString(Serie.trimmed());
-        q.ParamByName(QStringLiteral("PSERIE2")).SetAsString(trocaNFe::serie2(Serie));
+        q.SQL() << QStringLiteral("SELECT CODOPER FROM NFSAIDC") + trocaNFe::kChaveComplNFe;
+        trocaNFe::chaveComplNFe(q, filialLogada(), NumNF, Serie);
         q.Open();
         if (q.Eof())
             return false;

@@ -27,21 +27,9 @@ QString pastaDistribuicao(const QString& Pasta)
     return p + QLatin1Char('/');
 }
 
-QString colunaNota(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
-                   const QString& Coluna)
-{
-    TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE").arg(Coluna) + trocaNFe::kChaveComplNFe;
-    trocaNFe::chaveComplNFe(q, CodEmpresa, NumNF, Serie);
-    q.Open();
-    const QString v = q.Eof() ? QString() : q.FieldByName(Coluna).AsString();
-    q.Close();
-    return v;
-}
-
 }  // namespace distribuicaoNFeDetalhe
 
-using distribuicaoNFeDetalhe::colunaNota;
+using trocaNFe::colunaComplNFe;
 using distribuicaoNFeDetalhe::pastaDistribuicao;
 
 QString TClassGerarXmlNfe::FRetornaProtNFe(const QString& ArquivoDistribuicao, const QString& Chave,
@@ -78,14 +66,14 @@ QString TClassGerarXmlNfe::FGerarArquivoDistribuicao(TSQLConnection* Conexao, co
 {
     const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
     Arquivo = pastaDistribuicao(p->GetDiretorioxml()) + QStringLiteral("NFE_") + NumNF.trimmed() + QStringLiteral(".xml");
-    QString texto = colunaNota(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("PROTNFEASSINADAXML"));
+    QString texto = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("PROTNFEASSINADAXML"));
     if (texto.trimmed().isEmpty()) {
-        const QString resposta = colunaNota(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("RETORNOENVIOXML"));
+        const QString resposta = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("RETORNOENVIOXML"));
         QString protNFe;
         if (!resposta.trimmed().isEmpty()) {
             const QString portal =
                 p->GetPortalfiscal().trimmed().isEmpty() ? kNamespaceNFe : p->GetPortalfiscal().trimmed();
-            FRetornaProtNFe(Arquivo, colunaNota(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed(),
+            FRetornaProtNFe(Arquivo, colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed(),
                             resposta, protNFe, portal);
             if (protNFe == QLatin1String("---"))
                 protNFe.clear();
@@ -102,8 +90,11 @@ QString TClassGerarXmlNfe::FGerarArquivoDanfe(TSQLConnection* Conexao, const QSt
 {
     const auto p = TParametrosBO::get(Conexao)->RetornaParanfe(CodEmpresa);
     Arquivo = pastaDistribuicao(p->GetDiretorioxml()) + QStringLiteral("DANF") + NumNF.trimmed() + QStringLiteral(".xml");
-    const QString texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")
-                          + colunaNota(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("NFEASSINADAXML"));
+    QString assinada = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("NFEASSINADAXML")).trimmed();
+    // The signer's own declaration would make the file a second one.
+    if (assinada.startsWith(QLatin1String("<?xml")))
+        assinada = assinada.mid(assinada.indexOf(QLatin1String("?>")) + 2).trimmed();
+    const QString texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") + assinada;
     if (!trocaNFe::gravarTexto(Arquivo, texto.toUtf8()))
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + Arquivo);
     return Arquivo;
@@ -167,7 +158,7 @@ bool TClassGerarXmlNfe::FEnviarEmailNFe(TSQLConnection* Conexao, const QString& 
     um(QStringLiteral("SELECT CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
                       "SERIE = :PSERIE"),
        [&](TSQLQuery& q) { codCliente = campo(q, "CODCLIENTE"); });
-    const QString chave = colunaNota(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed();
+    const QString chave = colunaComplNFe(Conexao, CodEmpresa, NumNF, Serie, QStringLiteral("CHAVEACESSO")).trimmed();
     QString nome;
     QStringList enderecos;
     const auto acrescentar = [&](const QString& Email) {
@@ -234,12 +225,10 @@ bool TClassGerarXmlNfe::FEnviarEmailNFe(TSQLConnection* Conexao, const QString& 
         enviado = FEnviarEmail(Conexao, endereco, assunto, corpo, anexos);
         try {
             TSQLQuery u(Conexao);
-            u.SQL() << QStringLiteral("UPDATE COMPLNFE SET ENVIOEMAIL = :PENVIO WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                      "NUMNF = :PNUMNF AND SERIE = :PSERIE");
+            // The row's series as stored, padded or not.
+            u.SQL() << QStringLiteral("UPDATE COMPLNFE SET ENVIOEMAIL = :PENVIO") + trocaNFe::kChaveComplNFe;
             u.ParamByName(QStringLiteral("PENVIO")).SetAsString(enviado ? QStringLiteral("S") : QStringLiteral("N"));
-            u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
-            u.ParamByName(QStringLiteral("PNUMNF")).SetAsString(NumNF.trimmed());
-            u.ParamByName(QStringLiteral("PSERIE")).SetAsString(trocaNFe::serie2(Serie));
+            trocaNFe::chaveComplNFe(u, CodEmpresa, NumNF, Serie);
             u.ExecSQL();
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Erro ao gravar status. Motivo: %1").arg(MensagemDe(e)));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+class TSQLConnection;
 class TSQLQuery;
 
 namespace trocaNFe {
@@ -47,5 +48,8 @@ QString serie2(const QString& Serie);
 // bound on the query.
 extern const QString kChaveComplNFe;
 void chaveComplNFe(TSQLQuery& Q, const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+// One column of the note's COMPLNFE row as text; empty when there is none.
+QString colunaComplNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                       const QString& Coluna);
 
 }  // namespace trocaNFe
